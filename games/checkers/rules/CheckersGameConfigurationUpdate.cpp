@@ -14,7 +14,6 @@ constexpr std::array<std::string_view, 2> drawNames{"fourtyMoveDraw", "threeRepe
 
 } // namespace
 
-HOST_CODABLE(CheckersGameConfigurationUpdate::PlayerSlots, _0)
 HOST_CODABLE(CheckersGameConfigurationUpdate::ForcedCaptures, _0)
 HOST_CODABLE(CheckersGameConfigurationUpdate::Theme, _0)
 

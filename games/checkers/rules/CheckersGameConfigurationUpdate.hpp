@@ -4,6 +4,7 @@
 
 #include "host/json/Codable.hpp"
 #include "platform/contract/NamedGameMetaData.hpp"
+#include "platform/contract/PlayerSlotsChange.hpp"
 
 #include <variant>
 
@@ -14,10 +15,7 @@ struct CheckersGameConfigurationUpdate {
     using TypeToUpdate = CheckersGameConfiguration;
 
     // Coded as the cases "playerSlots", "forcedCaptures" and "theme", each payload under "_0".
-    struct PlayerSlots {
-        std::int64_t _0;
-        friend bool operator==(const PlayerSlots&, const PlayerSlots&) = default;
-    };
+    using PlayerSlots = platform::PlayerSlotsChange;
     struct ForcedCaptures {
         CheckersForcedCapture _0;
         friend bool operator==(const ForcedCaptures&, const ForcedCaptures&) = default;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "host/json/Codable.hpp"
+#include "platform/contract/PlayerSlotsChange.hpp"
 
 #include <array>
 #include <cstdint>
@@ -49,10 +50,7 @@ struct ChessGameConfigurationUpdate {
         std::int64_t cosmeticId;
         friend bool operator==(const Theme&, const Theme&) = default;
     };
-    struct PlayerSlots {
-        std::int64_t _0;
-        friend bool operator==(const PlayerSlots&, const PlayerSlots&) = default;
-    };
+    using PlayerSlots = platform::PlayerSlotsChange;
     // Coded as the cases "theme" and "playerSlots".
     std::variant<Theme, PlayerSlots> value;
 
@@ -71,7 +69,6 @@ struct ChessGameConfigurationUpdate {
     friend bool operator==(const ChessGameConfigurationUpdate&, const ChessGameConfigurationUpdate&) = default;
 };
 HOST_CODABLE(ChessGameConfigurationUpdate::Theme, cosmeticId)
-HOST_CODABLE(ChessGameConfigurationUpdate::PlayerSlots, _0)
 inline void encodeCoded(host::Encoder& encoder, const ChessGameConfigurationUpdate& update) {
     static constexpr std::array<std::string_view, 2> names{"theme", "playerSlots"};
     host::encodeTaggedVariant(encoder, update.value, names);

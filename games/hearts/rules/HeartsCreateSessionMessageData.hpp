@@ -1,5 +1,6 @@
 #pragma once
 
+#include "games/cards/CardMatchMessages.hpp"
 #include "games/hearts/rules/HeartsGameStateData.hpp"
 #include "host/json/Codable.hpp"
 #include "host/json/UUID.hpp"
@@ -12,21 +13,9 @@ namespace hearts {
 
 // Which match a device runs: a new one, a restarted one, or one in progress with its full state.
 struct HeartsCreateSessionMessageData {
-    struct newGame {
-        host::UUID matchID;
-        std::int64_t seed;
-        friend bool operator==(const newGame&, const newGame&) = default;
-    };
-    struct runningGame {
-        host::UUID matchID;
-        HeartsGameStateData state;
-        friend bool operator==(const runningGame&, const runningGame&) = default;
-    };
-    struct restart {
-        host::UUID matchID;
-        std::int64_t seed;
-        friend bool operator==(const restart&, const restart&) = default;
-    };
+    using newGame = cards::NewDeal;
+    using runningGame = cards::RunningMatch<HeartsGameStateData>;
+    using restart = cards::Redeal;
 
     std::variant<newGame, runningGame, restart> value;
 
@@ -43,13 +32,7 @@ struct HeartsCreateSessionMessageData {
 // The one-line text form of the creation data.
 std::string description(const HeartsCreateSessionMessageData& data);
 
-// {"newGame": {"matchID", "seed"}} and so on. A seed has to pass platform::isAcceptableSeed:
-// the most negative 64-bit value has no magnitude and is refused as corrupted data.
-void encodeCoded(host::Encoder& encoder, const HeartsCreateSessionMessageData::newGame& data);
-void decodeCoded(const host::Decoder& decoder, HeartsCreateSessionMessageData::newGame& data);
-void encodeCoded(host::Encoder& encoder, const HeartsCreateSessionMessageData::restart& data);
-void decodeCoded(const host::Decoder& decoder, HeartsCreateSessionMessageData::restart& data);
-HOST_CODABLE(HeartsCreateSessionMessageData::runningGame, matchID, state)
+// {"newGame": {"matchID", "seed"}} and so on (see games/cards/CardMatchMessages.hpp).
 HOST_CODABLE_VARIANT(HeartsCreateSessionMessageData, value, newGame, runningGame, restart)
 
 } // namespace hearts

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "games/cards/CardAssetDatabase.hpp"
+#include "games/cards/CardMatchMessages.hpp"
 #include "host/json/Codable.hpp"
+#include "platform/contract/PlayerSlotsChange.hpp"
 
 #include <cstddef>
 #include <cstdint>
@@ -33,15 +35,9 @@ struct HeartsConfigurationAnalyticsData {
 struct HeartsGameConfigurationUpdate {
     using TypeToUpdate = HeartsGameConfiguration;
 
-    struct ThemeChange {
-        cards::CardAssetDatabase::Theme _0;
-        friend bool operator==(const ThemeChange&, const ThemeChange&) = default;
-    };
+    using ThemeChange = cards::DeckThemeChange;
     // The contract's change of the seat count; Hearts keeps four seats whatever it says.
-    struct PlayerSlotsChange {
-        std::int64_t _0;
-        friend bool operator==(const PlayerSlotsChange&, const PlayerSlotsChange&) = default;
-    };
+    using PlayerSlotsChange = platform::PlayerSlotsChange;
 
     std::variant<ThemeChange, PlayerSlotsChange> value;
 
@@ -66,8 +62,6 @@ void encodeCoded(host::Encoder& encoder, const HeartsGameConfiguration& configur
 void decodeCoded(const host::Decoder& decoder, HeartsGameConfiguration& configuration);
 void encodeCoded(host::Encoder& encoder, const HeartsConfigurationAnalyticsData& data);
 // {"theme": {"_0": <theme>}} or {"playerSlots": {"_0": <integer>}}.
-HOST_CODABLE(HeartsGameConfigurationUpdate::ThemeChange, _0)
-HOST_CODABLE(HeartsGameConfigurationUpdate::PlayerSlotsChange, _0)
 void encodeCoded(host::Encoder& encoder, const HeartsGameConfigurationUpdate& update);
 void decodeCoded(const host::Decoder& decoder, HeartsGameConfigurationUpdate& update);
 

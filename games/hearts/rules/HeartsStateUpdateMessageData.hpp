@@ -1,6 +1,6 @@
 #pragma once
 
-#include "games/cards/RankAndSuit.hpp"
+#include "games/cards/CardMatchMessages.hpp"
 #include "games/hearts/rules/HeartsPile.hpp"
 #include "host/json/Codable.hpp"
 
@@ -14,25 +14,11 @@ namespace hearts {
 // every update against the rules when it applies it.
 struct HeartsStateUpdateMessageData {
     // Put these cards onto this pile (a selection-mode move, and every bot move).
-    struct move {
-        std::vector<cards::RankAndSuit> cards;
-        HeartsPile toPile;
-        friend bool operator==(const move&, const move&) = default;
-    };
+    using move = cards::MoveCards<HeartsPile>;
     // These dragged cards were released onto this pile.
-    struct drop {
-        std::vector<cards::RankAndSuit> cards;
-        HeartsPile onPile;
-        friend bool operator==(const drop&, const drop&) = default;
-    };
-    struct pickup {
-        std::vector<cards::RankAndSuit> cards;
-        friend bool operator==(const pickup&, const pickup&) = default;
-    };
-    struct cancelPickup {
-        std::vector<cards::RankAndSuit> cards;
-        friend bool operator==(const cancelPickup&, const cancelPickup&) = default;
-    };
+    using drop = cards::DropCards<HeartsPile>;
+    using pickup = cards::PickUpCards;
+    using cancelPickup = cards::CancelPickup;
 
     std::variant<move, drop, pickup, cancelPickup> value;
 
@@ -40,10 +26,6 @@ struct HeartsStateUpdateMessageData {
                            const HeartsStateUpdateMessageData&) = default;
 };
 
-HOST_CODABLE(HeartsStateUpdateMessageData::move, cards, toPile)
-HOST_CODABLE(HeartsStateUpdateMessageData::drop, cards, onPile)
-HOST_CODABLE(HeartsStateUpdateMessageData::pickup, cards)
-HOST_CODABLE(HeartsStateUpdateMessageData::cancelPickup, cards)
 HOST_CODABLE_VARIANT(HeartsStateUpdateMessageData, value, move, drop, pickup, cancelPickup)
 
 } // namespace hearts

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "games/cards/CardAssetDatabase.hpp"
+#include "games/cards/CardMatchMessages.hpp"
 #include "games/klondike/rules/KlondikeSettings.hpp"
 #include "platform/contract/AiConfiguration.hpp"
 #include "platform/contract/NamedGameMetaData.hpp"
+#include "platform/contract/PlayerSlotsChange.hpp"
 
 #include <cstdint>
 #include <functional>
@@ -72,14 +74,8 @@ void decodeCoded(const host::Decoder& decoder, KlondikeGameConfiguration& config
 struct KlondikeGameConfigurationUpdate {
     using TypeToUpdate = KlondikeGameConfiguration;
 
-    struct ThemeChange {
-        cards::CardAssetDatabase::Theme _0;
-        friend bool operator==(const ThemeChange&, const ThemeChange&) = default;
-    };
-    struct PlayerSlotsChange {
-        std::int64_t _0;
-        friend bool operator==(const PlayerSlotsChange&, const PlayerSlotsChange&) = default;
-    };
+    using ThemeChange = cards::DeckThemeChange;
+    using PlayerSlotsChange = platform::PlayerSlotsChange;
     struct GameModeChange {
         KlondikeGameMode _0;
         friend bool operator==(const GameModeChange&, const GameModeChange&) = default;
@@ -124,8 +120,6 @@ struct KlondikeGameConfigurationUpdate {
 
     friend bool operator==(const KlondikeGameConfigurationUpdate&, const KlondikeGameConfigurationUpdate&) = default;
 };
-HOST_CODABLE(KlondikeGameConfigurationUpdate::ThemeChange, _0)
-HOST_CODABLE(KlondikeGameConfigurationUpdate::PlayerSlotsChange, _0)
 HOST_CODABLE(KlondikeGameConfigurationUpdate::GameModeChange, _0)
 HOST_CODABLE(KlondikeGameConfigurationUpdate::InitialDifficultyChange, _0)
 HOST_CODABLE(KlondikeGameConfigurationUpdate::ScoringSystemChange, _0)

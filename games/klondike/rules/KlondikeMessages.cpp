@@ -72,30 +72,6 @@ void decodeCoded(const host::Decoder& decoder, KlondikeGameStateData& state) {
     }
 }
 
-void encodeCoded(host::Encoder& encoder, const KlondikeCreateSessionMessageData::newGame& data) {
-    auto keyed = encoder.keyed();
-    keyed.encode("matchID", data.matchID);
-    keyed.encode("seed", data.seed);
-}
-
-void decodeCoded(const host::Decoder& decoder, KlondikeCreateSessionMessageData::newGame& data) {
-    auto keyed = decoder.keyed();
-    data.matchID = keyed.decode<host::UUID>("matchID");
-    data.seed = decodeSeed(keyed, "seed");
-}
-
-void encodeCoded(host::Encoder& encoder, const KlondikeCreateSessionMessageData::restart& data) {
-    auto keyed = encoder.keyed();
-    keyed.encode("matchID", data.matchID);
-    keyed.encode("seed", data.seed);
-}
-
-void decodeCoded(const host::Decoder& decoder, KlondikeCreateSessionMessageData::restart& data) {
-    auto keyed = decoder.keyed();
-    data.matchID = keyed.decode<host::UUID>("matchID");
-    data.seed = decodeSeed(keyed, "seed");
-}
-
 const host::UUID& KlondikeCreateSessionMessageData::matchID() const {
     return std::visit([](const auto& c) -> const host::UUID& { return c.matchID; }, value);
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "games/cards/RankAndSuit.hpp"
+#include "games/cards/CardMatchMessages.hpp"
 #include "games/klondike/rules/KlondikeCodableCard.hpp"
 #include "games/klondike/rules/KlondikeLedger.hpp"
 #include "games/klondike/rules/KlondikeStatistics.hpp"
@@ -40,21 +40,9 @@ void decodeCoded(const host::Decoder& decoder, KlondikeGameStateData& state);
 
 // How a Klondike game is created on every device.
 struct KlondikeCreateSessionMessageData {
-    struct newGame {
-        host::UUID matchID;
-        std::int64_t seed;
-        friend bool operator==(const newGame&, const newGame&) = default;
-    };
-    struct runningGame {
-        host::UUID matchID;
-        KlondikeGameStateData state;
-        friend bool operator==(const runningGame&, const runningGame&) = default;
-    };
-    struct restart {
-        host::UUID matchID;
-        std::int64_t seed;
-        friend bool operator==(const restart&, const restart&) = default;
-    };
+    using newGame = cards::NewDeal;
+    using runningGame = cards::RunningMatch<KlondikeGameStateData>;
+    using restart = cards::Redeal;
 
     std::variant<newGame, runningGame, restart> value;
 
@@ -65,33 +53,14 @@ struct KlondikeCreateSessionMessageData {
 
     friend bool operator==(const KlondikeCreateSessionMessageData&, const KlondikeCreateSessionMessageData&) = default;
 };
-void encodeCoded(host::Encoder& encoder, const KlondikeCreateSessionMessageData::newGame& data);
-void decodeCoded(const host::Decoder& decoder, KlondikeCreateSessionMessageData::newGame& data);
-void encodeCoded(host::Encoder& encoder, const KlondikeCreateSessionMessageData::restart& data);
-void decodeCoded(const host::Decoder& decoder, KlondikeCreateSessionMessageData::restart& data);
-HOST_CODABLE(KlondikeCreateSessionMessageData::runningGame, matchID, state)
 HOST_CODABLE_VARIANT(KlondikeCreateSessionMessageData, value, newGame, runningGame, restart)
 
 // One card action, requested by a device and executed by the arbitrator on every device.
 struct KlondikeStateUpdateMessageData {
-    struct move {
-        std::vector<cards::RankAndSuit> cards;
-        KlondikePile toPile;
-        friend bool operator==(const move&, const move&) = default;
-    };
-    struct drop {
-        std::vector<cards::RankAndSuit> cards;
-        KlondikePile onPile;
-        friend bool operator==(const drop&, const drop&) = default;
-    };
-    struct pickup {
-        std::vector<cards::RankAndSuit> cards;
-        friend bool operator==(const pickup&, const pickup&) = default;
-    };
-    struct cancelPickup {
-        std::vector<cards::RankAndSuit> cards;
-        friend bool operator==(const cancelPickup&, const cancelPickup&) = default;
-    };
+    using move = cards::MoveCards<KlondikePile>;
+    using drop = cards::DropCards<KlondikePile>;
+    using pickup = cards::PickUpCards;
+    using cancelPickup = cards::CancelPickup;
     struct drawNewCardFromStock {
         friend bool operator==(const drawNewCardFromStock&, const drawNewCardFromStock&) = default;
     };
@@ -103,10 +72,6 @@ struct KlondikeStateUpdateMessageData {
 
     friend bool operator==(const KlondikeStateUpdateMessageData&, const KlondikeStateUpdateMessageData&) = default;
 };
-HOST_CODABLE(KlondikeStateUpdateMessageData::move, cards, toPile)
-HOST_CODABLE(KlondikeStateUpdateMessageData::drop, cards, onPile)
-HOST_CODABLE(KlondikeStateUpdateMessageData::pickup, cards)
-HOST_CODABLE(KlondikeStateUpdateMessageData::cancelPickup, cards)
 HOST_CODABLE_VARIANT(KlondikeStateUpdateMessageData, value, move, drop, pickup, cancelPickup, drawNewCardFromStock,
                      undo)
 

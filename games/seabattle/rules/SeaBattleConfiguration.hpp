@@ -3,6 +3,7 @@
 #include "host/json/Codable.hpp"
 #include "platform/contract/AiConfiguration.hpp"
 #include "platform/contract/NamedGameMetaData.hpp"
+#include "platform/contract/PlayerSlotsChange.hpp"
 #include "platform/contract/QFString.hpp"
 
 #include <array>
@@ -46,10 +47,7 @@ struct SeaBattleGameConfigurationUpdate {
     using TypeToUpdate = SeaBattleConfiguration;
 
     // The cases "playerSlots", "aiConfiguration" and "nothing", payloads under "_0".
-    struct PlayerSlots {
-        std::int64_t _0;
-        friend bool operator==(const PlayerSlots&, const PlayerSlots&) = default;
-    };
+    using PlayerSlots = platform::PlayerSlotsChange;
     struct AiConfiguration {
         platform::EmberwickAIConfiguration _0;
         friend bool operator==(const AiConfiguration&, const AiConfiguration&) = default;
@@ -88,7 +86,6 @@ std::size_t hashValue(const SeaBattleConfiguration& configuration);
 void encodeCoded(host::Encoder& encoder, const SeaBattleConfiguration& configuration);
 void decodeCoded(const host::Decoder& decoder, SeaBattleConfiguration& configuration);
 void encodeCoded(host::Encoder& encoder, const SeaBattleConfigurationAnalyticsData& data);
-HOST_CODABLE(SeaBattleGameConfigurationUpdate::PlayerSlots, _0)
 HOST_CODABLE(SeaBattleGameConfigurationUpdate::AiConfiguration, _0)
 void encodeCoded(host::Encoder& encoder, const SeaBattleGameConfigurationUpdate& update);
 void decodeCoded(const host::Decoder& decoder, SeaBattleGameConfigurationUpdate& update);

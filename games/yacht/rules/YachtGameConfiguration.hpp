@@ -2,6 +2,7 @@
 
 #include "host/json/Codable.hpp"
 #include "platform/contract/NamedGameMetaData.hpp"
+#include "platform/contract/PlayerSlotsChange.hpp"
 #include "platform/contract/QFString.hpp"
 #include "platform/contract/DiceTheme.hpp"
 
@@ -50,10 +51,7 @@ struct YachtGameConfigurationUpdate {
         DiceTheme _0;
         friend bool operator==(const ThemeChange&, const ThemeChange&) = default;
     };
-    struct PlayerSlotsChange {
-        std::int64_t _0;
-        friend bool operator==(const PlayerSlotsChange&, const PlayerSlotsChange&) = default;
-    };
+    using PlayerSlotsChange = platform::PlayerSlotsChange;
 
     std::variant<ThemeChange, PlayerSlotsChange> value;
 
@@ -83,7 +81,6 @@ void encodeCoded(host::Encoder& encoder, const YachtGameConfiguration& configura
 void decodeCoded(const host::Decoder& decoder, YachtGameConfiguration& configuration);
 void encodeCoded(host::Encoder& encoder, const YachtConfigurationAnalyticsData& data);
 HOST_CODABLE(YachtGameConfigurationUpdate::ThemeChange, _0)
-HOST_CODABLE(YachtGameConfigurationUpdate::PlayerSlotsChange, _0)
 void encodeCoded(host::Encoder& encoder, const YachtGameConfigurationUpdate& update);
 void decodeCoded(const host::Decoder& decoder, YachtGameConfigurationUpdate& update);
 

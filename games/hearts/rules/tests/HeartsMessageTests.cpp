@@ -135,6 +135,37 @@ TEST(HeartsMessages, UpdateForms) {
     }
 }
 
+// The wire form of every case, as devices and saved games hold it.
+TEST(HeartsMessages, EveryCaseKeepsItsWireForm) {
+    const std::string id = R"("matchID":"E621E1F8-C36C-495A-93FC-0C247A3E6E5F")";
+    const struct {
+        Update update;
+        std::string json;
+    } updates[] = {
+        {{Update::pickup{{card(Rank::queen, Suit::spades)}}}, R"({"pickup":{"cards":[{"rank":2,"suit":1}]}})"},
+        {{Update::cancelPickup{{}}}, R"({"cancelPickup":{"cards":[]}})"},
+        {{Update::drop{{}, HeartsPile::trick(0)}}, R"({"drop":{"cards":[],"onPile":300}})"},
+    };
+    for (const auto& c : updates) {
+        EXPECT_EQ(host::encodeJson(c.update), c.json);
+        EXPECT_EQ(host::decodeJson<Update>(c.json), c.update) << c.json;
+    }
+    const struct {
+        Create create;
+        std::string json;
+    } creations[] = {
+        {{Create::newGame{matchID, 42}}, R"({"newGame":{)" + id + R"(,"seed":42}})"},
+        {{Create::restart{matchID, -7}}, R"({"restart":{)" + id + R"(,"seed":-7}})"},
+    };
+    for (const auto& c : creations) {
+        EXPECT_EQ(host::encodeJson(c.create), c.json);
+        EXPECT_EQ(host::decodeJson<Create>(c.json), c.create) << c.json;
+    }
+    const Create running{Create::runningGame{matchID, HeartsGameStateData{}}};
+    EXPECT_EQ(host::encodeJson(running).rfind(R"({"runningGame":{)" + id + R"(,"state":{)", 0), 0u);
+    EXPECT_EQ(host::decodeJson<Create>(host::encodeJson(running)), running);
+}
+
 TEST(HeartsMessages, CreationTexts) {
     EXPECT_EQ(description(Create{Create::newGame{matchID, 42}}),
               "HeartsCreateSessionMessageData.newGame(matchID: "

@@ -316,6 +316,16 @@ std::vector<HeartsCodableCard> takenByAll() {
     return table;
 }
 
+// The step that ends the round of `before`: every card gathered onto the stock, shuffled with
+// the next round's seed and dealt.
+HeartsTableStep nextRoundDealt(const std::vector<HeartsCodableCard>& before) {
+    auto after = before;
+    gatherToStock(after);
+    shuffleDeck(after, nextRoundSeed(after));
+    const auto order = deal(after);
+    return {HeartsTableStep::Kind::roundDealt, after, 0, order};
+}
+
 // At a round's end each seat's taken cards spread out face up where its hand lay, the point
 // cards standing out towards the centre, and the points are counted off them one after
 // another; then the cards are gathered onto the stock, shuffled to their new places and dealt.
@@ -323,11 +333,10 @@ TEST(HeartsCardTimelines, aRoundsEndSpreadsTheTakenCardsCountsThemAndGathersThem
     TimelineTable table;
     const auto before = takenByAll();
     table.view->showCards(before);
-    auto after = before;
-    gatherToStock(after);
-    shuffleDeck(after, nextRoundSeed(after));
-    const auto order = deal(after);
-    table.view->animateStep({HeartsTableStep::Kind::roundDealt, after, 0, order}, table.animator);
+    const HeartsTableStep dealt = nextRoundDealt(before);
+    const auto& after = dealt.cards;
+    const auto& order = dealt.dealt;
+    table.view->animateStep(dealt, table.animator);
 
     // The top card sets off first, the bottom one twelve staggers later; a point card stands
     // out after its slide. Seat 0's hearts are all point cards.
@@ -419,11 +428,7 @@ TEST(HeartsCardTimelines, aRoundsEndFramesEveryPileThenTheTableAgain) {
 
     const auto before = takenByAll();
     table.view->showCards(before);
-    auto after = before;
-    gatherToStock(after);
-    shuffleDeck(after, nextRoundSeed(after));
-    const auto order = deal(after);
-    table.view->animateStep({HeartsTableStep::Kind::roundDealt, after, 0, order}, table.animator);
+    table.view->animateStep(nextRoundDealt(before), table.animator);
     table.advanceTo(1.0);
     ASSERT_TRUE(framing());
     EXPECT_TRUE(std::holds_alternative<runner::PointOfInterest::Focus::Average>(framing()->focus.value));

@@ -52,6 +52,27 @@ TEST(KlondikeStateUpdateMessageData, CasesCodeAsDocumented) {
     }
 }
 
+// The wire form of every update, as devices and saved games hold it.
+TEST(KlondikeStateUpdateMessageData, EveryCaseKeepsItsWireForm) {
+    using Update = KlondikeStateUpdateMessageData;
+    const std::vector<cards::RankAndSuit> king{{cards::Rank::king, cards::Suit::spades}};
+    const struct {
+        Update update;
+        std::string json;
+    } cases[] = {
+        {{Update::move{king, KlondikePile::tableau1}}, R"({"move":{"cards":[{"rank":1,"suit":1}],"toPile":6}})"},
+        {{Update::drop{king, KlondikePile::tableau7}}, R"({"drop":{"cards":[{"rank":1,"suit":1}],"onPile":12}})"},
+        {{Update::pickup{king}}, R"({"pickup":{"cards":[{"rank":1,"suit":1}]}})"},
+        {{Update::cancelPickup{{}}}, R"({"cancelPickup":{"cards":[]}})"},
+        {{Update::drawNewCardFromStock{}}, R"({"drawNewCardFromStock":{}})"},
+        {{Update::undo{}}, R"({"undo":{}})"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(host::encodeJson(c.update), c.json);
+        EXPECT_EQ(host::decodeJson<Update>(c.json), c.update) << c.json;
+    }
+}
+
 TEST(KlondikeGameStateData, SnapshotsRoundTripAndRefuseIncompleteDecks) {
     const KlondikeGameStateData state = snapshot();
     const KlondikeCreateSessionMessageData running{KlondikeCreateSessionMessageData::runningGame{matchID, state}};

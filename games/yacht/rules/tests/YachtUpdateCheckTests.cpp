@@ -1,4 +1,5 @@
 #include "games/yacht/rules/YachtUpdateCheck.hpp"
+#include "games/yacht/rules/tests/YachtMidTurn.hpp"
 
 #include <gtest/gtest.h>
 
@@ -7,20 +8,9 @@
 namespace yacht {
 namespace {
 
+using testing::midTurn;
 using Update = YachtStateUpdateMessageData;
 using Turn = YachtGameStateData::TurnData;
-
-// Two seats, round 3, seat 1 after one throw: dice 3 3 3 5 5, die 0 locked; seat 1 has ones.
-YachtGameState midTurn() {
-    YachtGameState state(12, 2, 3);
-    state.currentRound = 3;
-    state.currentPlayer = 1;
-    state.currentThrowsLeft = 2;
-    state.updateDice({{0, 3, true}, {1, 3, false}, {2, 3, false}, {3, 5, false}, {4, 5, false}});
-    state.setScore(1, YachtCategory::ones, 2);
-    state.setScore(0, YachtCategory::sixes, 18);
-    return state;
-}
 
 Update::markScore markOf(std::map<std::string, std::int64_t> scores, std::optional<YachtCategory> latest,
                          Turn turn = {12, 4, 2, 0, 3, 3}, std::int64_t seat = 1) {
