@@ -135,7 +135,10 @@ bool FrameLoop::runPass() {
     // A view drawn smaller while it moved is drawn sharp once it has stopped for a moment (a
     // pause between two steps of an animation is not worth a whole sharp frame).
     const bool sharpen = surface_.owesSharpFrame() && now - lastViewChange_ >= sharpAfterSeconds;
-    bool draw = changes.any() || sharpen || frameOwed_;
+    // Parts that animate with time are drawn again when due, though nothing else changed.
+    const std::optional<double> animationDue = surface_.animationDue();
+    const bool animate = animationDue && now >= *animationDue;
+    bool draw = changes.any() || sharpen || frameOwed_ || animate;
     // A table about to show first has its programs built, a piece per pass, while the screen
     // keeps the last frame (its loading screen). The time that takes does not count for its
     // views, so that its opening starts with its first frame rather than where that time left it.
@@ -212,6 +215,9 @@ double FrameLoop::waitAfterPass(double now, bool drew) const {
     double wait = longestWaitSeconds;
     if (hadViews_) wait = std::min(wait, nextStillStep_ - now);
     if (const auto due = mainLoop_.nextTimerDue()) wait = std::min(wait, *due - now);
+    // Never sooner than the display's next frame, where they are due every frame.
+    if (const auto due = surface_.animationDue())
+        wait = std::min(wait, std::max(*due - now, passStart_ + surface_.refreshSeconds() - now));
     if (releaseOwed_) wait = std::min(wait, lastRelease_ + releaseEverySeconds - now);
     if (lookOwed_) wait = std::min(wait, lastLook_ + jobLookSeconds - now);
     return std::max(0.0, wait);

@@ -3,6 +3,7 @@
 #include "host/events/InputEvent.hpp"
 #include "host/ui/ViewHost.hpp"
 
+#include <optional>
 #include <vector>
 
 namespace app {
@@ -30,6 +31,10 @@ public:
     // The last frame showed a 3D view drawn smaller while it moved: draw one more frame once
     // it is still, which draws it sharp, even though nothing changed.
     virtual bool owesSharpFrame() const { return false; }
+    // When parts of the last frame that animate with time (water) are next due to be drawn
+    // again, on the loop's clock: the loop draws a frame then although nothing changed. None
+    // when nothing shown animates.
+    virtual std::optional<double> animationDue() const { return std::nullopt; }
     // Frees what the surface's renderer still holds for pictures nobody shows any more (a table
     // that was left): the loop asks once things are quiet, since a still screen draws no frame
     // that would do it. With no 3D view on screen the shader programs go as well.

@@ -39,11 +39,16 @@ public:
     void sleep(double seconds) override { loop_.clock().advance(seconds); }
     void present(FrameComposer&, host::ui::ViewHost&, double) override {
         ++presented;
+        lastPresentAt = loop_.now();
         owesSharp = reducedPresents > 0;
         if (reducedPresents > 0) --reducedPresents;
         loop_.clock().advance(drawSeconds);
     }
     bool owesSharpFrame() const override { return owesSharp; }
+    std::optional<double> animationDue() const override {
+        if (!animationInterval || presented == 0) return std::nullopt;
+        return lastPresentAt + *animationInterval;
+    }
     void releaseUnused(bool viewsShown) override {
         released.push_back(loop_.now());
         releasedWithViews.push_back(viewsShown);
@@ -73,6 +78,9 @@ public:
     // The next presents draw the views smaller, as a software renderer does while they move.
     int reducedPresents = 0;
     bool owesSharp = false;
+    // What the last frame showed animates with time, due again this long after it was drawn.
+    std::optional<double> animationInterval;
+    double lastPresentAt = 0;
     std::atomic<int> wakes{0};
     std::vector<double> released; // when the loop asked to free what nobody shows
     std::vector<bool> releasedWithViews;
@@ -340,6 +348,32 @@ TEST_F(FrameLoopFixture, AViewDrawnSmallerWhileItMovedGetsOneSharpFrameOnceStill
     EXPECT_EQ(runFor(frames, 1), 1); // then the same drawn sharp, once still for a moment
     EXPECT_FALSE(surface.owesSharp);
     EXPECT_EQ(runFor(frames, 3), 0);
+}
+
+// Water over a still table: drawn again each time it is due, never faster than the display,
+// and not at all once nothing on screen animates.
+TEST_F(FrameLoopFixture, PartsThatAnimateWithTimeAreDrawnWhenDueAndNoMoreOften) {
+    struct Case {
+        double interval;
+        int least, most; // frames in two seconds
+    };
+    for (const Case c : {Case{0.1, 19, 21}, Case{0.0, 110, 121}}) {
+        auto ui = table();
+        FrameLoop frames(surface, loop.loop(), *ui);
+        viewport->due = host::notDue;
+        surface.animationInterval.reset();
+        runFor(frames, 3);
+        EXPECT_EQ(runFor(frames, 2), 0) << "nothing animates: still";
+        surface.animationInterval = c.interval;
+        surface.pending.push_back(hover()); // a frame that shows the animated parts
+        frames.runPass();
+        const int drawn = runFor(frames, 2);
+        EXPECT_GE(drawn, c.least) << "every " << c.interval << " s";
+        EXPECT_LE(drawn, c.most) << "every " << c.interval << " s";
+        surface.animationInterval.reset();
+        runFor(frames, 1);
+        EXPECT_EQ(runFor(frames, 5), 0) << "the animated parts gone, still again";
+    }
 }
 
 TEST_F(FrameLoopFixture, ATimerDueLaterWakesTheLoopAtItsTime) {

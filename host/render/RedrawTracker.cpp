@@ -277,6 +277,7 @@ Damage RedrawTracker::update(const ViewLook& look, const DrawList& list, bool an
     parts.reserve(list.items.size());
     itemRects_.clear();
     itemRects_.reserve(list.items.size());
+    hasAnimatedParts_ = false;
     for (const DrawItem& item : list.items) {
         PartRecord r;
         const std::shared_ptr<const MeshResource>& mesh = *item.mesh;
@@ -297,6 +298,7 @@ Damage RedrawTracker::update(const ViewLook& look, const DrawList& list, bool an
         }
         const PartBehaviour behaviour = classify(*item.material);
         r.animated = behaviour.animated;
+        hasAnimatedParts_ = hasAnimatedParts_ || r.animated;
         BoundingBox bounds = mesh->bounds();
         if (item.skin >= 0) bounds = skinnedBounds(*mesh, list.skins[static_cast<std::size_t>(item.skin)]);
         if (behaviour.reach > 0.0f && !bounds.isEmpty()) {

@@ -81,6 +81,8 @@ public:
     // Of the last update's pixels, those that changed in what was drawn (the whole viewport
     // for a new look), leaving out parts drawn again only because they animate with time.
     std::size_t changedArea() const { return changedArea_; }
+    // The last updated list holds parts that animate with time.
+    bool hasAnimatedParts() const { return hasAnimatedParts_; }
     // The next update draws the whole view.
     void forget();
 
@@ -106,6 +108,7 @@ private:
     std::vector<PartRecord> parts_;
     std::vector<PixelRect> itemRects_;
     std::size_t changedArea_ = 0;
+    bool hasAnimatedParts_ = false;
 };
 
 // The smallest rectangle holding both (an empty one holds nothing).

@@ -143,6 +143,7 @@ struct Renderer::Impl {
         PixelRect reducedGl;
         double shaderTime = 0.0;  // the time its parts' shaders were last drawn with
         bool shaderTimeSet = false;
+        bool animated = false; // it shows parts that animate with time
     };
     std::vector<ViewState> views;
     float animatedInterval = 0.0f;
@@ -363,6 +364,18 @@ bool Renderer::owesSharpFrame() const {
     return std::any_of(impl_->views.begin(), impl_->views.end(), [](const Impl::ViewState& view) { return view.blurred.any(); });
 }
 
+std::optional<double> Renderer::animationDue() const {
+    const Impl& d = *impl_;
+    std::optional<double> due;
+    for (std::size_t i = 0; i < std::min(d.views.size(), d.viewCount); ++i) {
+        const Impl::ViewState& view = d.views[i];
+        if (!view.animated || !view.shaderTimeSet) continue;
+        const double next = view.shaderTime + static_cast<double>(d.animatedInterval);
+        due = due ? std::min(*due, next) : next;
+    }
+    return due;
+}
+
 float Renderer::movingScale() const { return impl_->movingScale; }
 
 float Renderer::sceneScale() const { return impl_->sceneScale; }
@@ -438,6 +451,7 @@ void Renderer::drawScene(const Scene& scene, const Entity& camera, const SceneBa
         const std::optional<float> reach = d.materials->vertexReach(material);
         return PartBehaviour{d.materials->readsTime(material), !reach.has_value(), reach.value_or(0.0f)};
     });
+    state.animated = tracker.hasAnimatedParts();
     // Views that overlap share pixels of the scene buffer, so neither may keep its own.
     bool overlaps = false;
     for (const Impl::Pass& pass : d.passes)
@@ -463,11 +477,13 @@ void Renderer::drawScene(const Scene& scene, const Entity& camera, const SceneBa
     const double threshold = reducedShareThreshold(scale, d.sceneScale);
     bool reduce = mayReduce && changedShare >= threshold;
     if (!reduce && mayReduce && d.sharpeningSteps > 1 && state.blurred.any() && state.blurred.view() == rect &&
-        !damage.isEmpty()) {
+        !damage.isEmpty() && tracker.changedArea() > 0) {
         // Still sharpening band by band: a change reaching many bands that show the smaller
         // picture would draw all of them sharp in this frame. Where those bands cost three times
         // the pixels of the whole view at the moving scale (most of the bands), it is drawn
         // smaller again instead; fewer are drawn sharp, so that a move stays sharp where it can.
+        // Parts that only animate with time are left out: due again and again (water over most
+        // of a table), they would draw the view smaller each time and it would never be sharp.
         Damage sharp = damage;
         for (const PixelRect& band : state.blurred.next(damage)) {
             if (damage.intersects(band)) sharp.add(band);

@@ -9,6 +9,7 @@
 #include "host/scene/TextureResource.hpp"
 
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace host {
@@ -130,6 +131,11 @@ public:
     // draws it sharp, or the next band of it, whether or not anything changed, so draw frames
     // until this is false once the view is still.
     bool owesSharpFrame() const;
+    // When the views of the last frame show parts that animate with time (water), the time
+    // (on the clock of the times the frames were drawn with) at which they are next due to be
+    // drawn again: at once where the renderer draws them every frame. None otherwise: a frame
+    // loop that draws only on change draws them again then.
+    std::optional<double> animationDue() const;
     // The moving scale in use (after choosing for the driver).
     float movingScale() const;
     // The scale of 3D views in use (after choosing for the driver).

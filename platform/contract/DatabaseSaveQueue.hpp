@@ -1,10 +1,7 @@
 #pragma once
 
 #include "host/async/AsyncJobQueue.hpp"
-#include "host/async/Cancellation.hpp"
 #include "host/async/MainLoop.hpp"
-#include "host/async/Sleep.hpp"
-#include "host/async/Spawn.hpp"
 #include "platform/contract/AppDatabase.hpp"
 #include "platform/contract/PlayerSlotOccupantType.hpp"
 #include "platform/foundation/Logging.hpp"

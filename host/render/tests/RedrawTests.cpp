@@ -364,6 +364,49 @@ TEST(Redraw, AChangeReachingMostBlurredBandsDrawsTheViewSmallerAgainRatherThanAl
     pictures().context().makeCurrent();
 }
 
+// A part that animates with time over most of the view (sea battle's water) reaches every band
+// still showing the smaller picture each time it is due. Drawn smaller again for it, the view
+// would never be sharp while the table stands still: its bands are drawn sharp instead, and the
+// view says when the part is next due, so that a loop drawing only on change keeps it moving.
+TEST(Redraw, AStillViewWhosePartsAnimateWithTimeOverMostOfItEndsSharp) {
+    std::string error;
+    auto own = OffscreenPicture::create(&error, RendererOptions{.movingScale = 0.35f, .animatedInterval = 0.1f,
+                                                                .sharpeningSteps = 8, .sceneScale = 0.7f});
+    ASSERT_TRUE(own) << error;
+    own->context().makeCurrent();
+    Table table;
+    table.renderer = &own->renderer();
+    const Renderer& r = *table.renderer;
+    CustomMaterial pulse;
+    pulse.surfaceShader = "PulsatingEmissiveShader";
+    pulse.baseColor.tint = {0.3f, 0.3f, 0.3f, 1};
+    pulse.emissiveColor.color = {0.9f, 0.9f, 0.1f, 1};
+    auto floor = std::dynamic_pointer_cast<ModelEntity>(table.root->children().front());
+    ASSERT_TRUE(floor);
+    floor->model()->materials[0] = pulse;
+    table.draw(0.0); // first seen: drawn smaller
+    EXPECT_EQ(r.statistics().reducedViews, 1);
+    // Two seconds at 30 frames a second, the floor due every 0.1 s.
+    int reducedAfterwards = 0, lastOwed = -1;
+    for (int frame = 1; frame <= 60; ++frame) {
+        table.draw(frame / 30.0);
+        reducedAfterwards += r.statistics().reducedViews;
+        if (r.owesSharpFrame()) lastOwed = frame;
+    }
+    EXPECT_EQ(reducedAfterwards, 0);
+    EXPECT_LT(lastOwed, 12);
+    // The floor is due again within the interval of when it last moved, for a loop that
+    // draws only on change; once it no longer animates, nothing is due.
+    ASSERT_TRUE(r.animationDue());
+    EXPECT_GT(*r.animationDue(), 2.0);
+    EXPECT_LE(*r.animationDue(), 2.0 + 0.1 + 1e-6);
+    floor->model()->materials[0] = SimpleMaterial{};
+    table.draw(2.1);
+    EXPECT_FALSE(r.animationDue());
+    own.reset();
+    pictures().context().makeCurrent();
+}
+
 // A 3D layer drawn at a lower resolution than the frame looks like the full-size one, keeps
 // the 2D layer pixel-sharp, and still draws again only around what moved.
 TEST(Redraw, AThreeDLayerDrawnSmallerLooksAlikeUnderASharpLayerAndRedrawsOnlyWhatMoved) {
