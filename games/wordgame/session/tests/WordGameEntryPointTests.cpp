@@ -1,6 +1,7 @@
 #include "games/wordgame/session/WordGameEntryPoint.hpp"
 
 #include "games/wordgame/session/SilentWordGameTable.hpp"
+#include "games/wordgame/session/WordGameInstance.hpp"
 
 #include "games/wordgamecore/tests/PuzzleFixtures.hpp"
 
