@@ -4,10 +4,9 @@
 
 namespace wordgame {
 
-namespace core = wordgamecore;
-template void WordGameEntryPoint::start(const core::State<core::EnglishLetter>&,
-                                           std::shared_ptr<WordGameTable<core::EnglishLetter>>);
-template void WordGameEntryPoint::start(const core::State<core::GermanLetter>&,
-                                           std::shared_ptr<WordGameTable<core::GermanLetter>>);
+template void WordGameEntryPoint::start(const wordgamecore::State<wordgamecore::EnglishLetter>&,
+                                        std::shared_ptr<WordGameTable<wordgamecore::EnglishLetter>>);
+template void WordGameEntryPoint::start(const wordgamecore::State<wordgamecore::GermanLetter>&,
+                                        std::shared_ptr<WordGameTable<wordgamecore::GermanLetter>>);
 
 } // namespace wordgame

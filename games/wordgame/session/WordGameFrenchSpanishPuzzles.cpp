@@ -4,10 +4,9 @@
 
 namespace wordgame {
 
-namespace core = wordgamecore;
-template void WordGameEntryPoint::start(const core::State<core::FrenchLetter>&,
-                                           std::shared_ptr<WordGameTable<core::FrenchLetter>>);
-template void WordGameEntryPoint::start(const core::State<core::SpanishLetter>&,
-                                           std::shared_ptr<WordGameTable<core::SpanishLetter>>);
+template void WordGameEntryPoint::start(const wordgamecore::State<wordgamecore::FrenchLetter>&,
+                                        std::shared_ptr<WordGameTable<wordgamecore::FrenchLetter>>);
+template void WordGameEntryPoint::start(const wordgamecore::State<wordgamecore::SpanishLetter>&,
+                                        std::shared_ptr<WordGameTable<wordgamecore::SpanishLetter>>);
 
 } // namespace wordgame

@@ -4,10 +4,9 @@
 
 namespace wordgame {
 
-namespace core = wordgamecore;
-template void WordGameEntryPoint::start(const core::State<core::ItalianLetter>&,
-                                           std::shared_ptr<WordGameTable<core::ItalianLetter>>);
-template void WordGameEntryPoint::start(const core::State<core::SwedishLetter>&,
-                                           std::shared_ptr<WordGameTable<core::SwedishLetter>>);
+template void WordGameEntryPoint::start(const wordgamecore::State<wordgamecore::ItalianLetter>&,
+                                        std::shared_ptr<WordGameTable<wordgamecore::ItalianLetter>>);
+template void WordGameEntryPoint::start(const wordgamecore::State<wordgamecore::SwedishLetter>&,
+                                        std::shared_ptr<WordGameTable<wordgamecore::SwedishLetter>>);
 
 } // namespace wordgame
