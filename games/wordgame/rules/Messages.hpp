@@ -61,7 +61,10 @@ struct CreateMessage {
     std::vector<std::string> mustUseLetterTexts() const { return allLanguageState().mustUseLetterTexts; }
     friend bool operator==(const CreateMessage&, const CreateMessage&) = default;
 };
-HOST_CODABLE_VARIANT(CreateMessage, value, english, german, spanish, italian, french, swedish)
+// Coded as a tagged variant of its cases. Compiled once, in Messages.cpp: coding six languages'
+// states made every unit that includes this header heavy to compile.
+void encodeCoded(host::Encoder& encoder, const CreateMessage& message);
+void decodeCoded(const host::Decoder& decoder, CreateMessage& message);
 
 struct UpdateMessage {
     using english = UpdatePayload<wordgamecore::EnglishLetter>;
@@ -78,6 +81,8 @@ struct UpdateMessage {
     }
     Language language() const;
 };
-HOST_CODABLE_VARIANT(UpdateMessage, value, english, german, spanish, italian, french, swedish)
+// Coded as a tagged variant of its cases, compiled once as well.
+void encodeCoded(host::Encoder& encoder, const UpdateMessage& message);
+void decodeCoded(const host::Decoder& decoder, UpdateMessage& message);
 
 } // namespace wordgame

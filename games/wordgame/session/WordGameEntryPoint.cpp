@@ -15,23 +15,23 @@ void log(const std::string& message) {
 } // namespace
 
 void WordGameEntryPoint::tick(double deltaTime) {
-    std::visit([&](const auto& instance) { instance->tick(deltaTime); }, instance_);
+    running_->tick(deltaTime);
 }
 
 host::FrameDue WordGameEntryPoint::secondsUntilDue() const {
-    return std::visit([](const auto& instance) { return instance->secondsUntilDue(); }, instance_);
+    return running_->secondsUntilDue();
 }
 
 void WordGameEntryPoint::handleInGameUIEvent(WordGameUIEvent event) {
-    std::visit([&](const auto& instance) { instance->handleInGameUIEvent(event); }, instance_);
+    running_->handleInGameUIEvent(event);
 }
 
 void WordGameEntryPoint::tearDown() {
-    std::visit([](const auto& instance) { instance->tearDown(); }, instance_);
+    running_->tearDown();
 }
 
 bool WordGameEntryPoint::keyPressed(const host::KeyEvent& event) {
-    return std::visit([&](const auto& instance) { return instance->keyPressed(event); }, instance_);
+    return running_->keyPressed(event);
 }
 
 Language WordGameEntryPoint::language() const {
@@ -58,13 +58,7 @@ void WordGameEntryPoint::receiveStateUpdate(const UpdateMessage& update) {
         log("refused an executed update: " + *refusal);
         return;
     }
-    std::visit(
-        [&](const auto& instance) {
-            using L = typename std::decay_t<decltype(*instance)>::LetterType;
-            const auto& payload = std::get<UpdatePayload<L>>(update.value);
-            instance->store().recieve(payload._0, payload._1);
-        },
-        instance_);
+    running_->receive(update);
 }
 
 void WordGameEntryPoint::restart(const CreateMessage& data, const platform::GamePlayerSlots<WordGame>&) {
@@ -72,16 +66,11 @@ void WordGameEntryPoint::restart(const CreateMessage& data, const platform::Game
         log("refused a restart: " + *refusal);
         return;
     }
-    std::visit(
-        [&](const auto& instance) {
-            using L = typename std::decay_t<decltype(*instance)>::LetterType;
-            instance->reload(std::get<CreatePayload<L>>(data.value)._0);
-        },
-        instance_);
+    running_->reload(data);
 }
 
 CreateMessage WordGameEntryPoint::currentCreationData() const {
-    return std::visit([](const auto& instance) { return CreateMessage::of(instance->state()); }, instance_);
+    return running_->creationData();
 }
 
 } // namespace wordgame

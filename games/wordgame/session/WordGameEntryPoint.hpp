@@ -1,8 +1,9 @@
 #pragma once
 
 #include "games/wordgame/rules/Messages.hpp"
+#include "games/wordgame/session/RunningWordPuzzle.hpp"
 #include "games/wordgame/session/WordGame.hpp"
-#include "games/wordgame/session/WordGameInstance.hpp"
+#include "games/wordgame/session/WordGameTable.hpp"
 
 #include "platform/contract/PlayerSlots.hpp"
 #include "platform/foundation/UpdateTicker.hpp"
@@ -15,6 +16,7 @@
 
 namespace wordgame {
 
+template <wordgamecore::Letter L> class WordGameInstance;
 
 // The word game's game instance and network receiver in one: it holds the running puzzle of
 // the creation message's language and routes every operation to it. A message of another
@@ -42,8 +44,7 @@ public:
             [&](const auto& payload) {
                 using L = typename std::decay_t<decltype(payload._0.pendingWord)>::value_type;
                 std::shared_ptr<WordGameTable<L>> table = makeTable(payload._0);
-                entry->instance_ = WordGameInstance<L>::create(payload._0, std::move(table), entry->senderFor<L>(),
-                                                               entry->instanceServices());
+                entry->start<L>(payload._0, std::move(table));
             },
             message.value);
         return entry;
@@ -79,17 +80,10 @@ public:
 private:
     explicit WordGameEntryPoint(Dependencies dependencies) : deps_(std::move(dependencies)) {}
 
-    template <wordgamecore::Letter L> typename NetworkedStore<L>::Sender senderFor() {
-        std::weak_ptr<WordGameEntryPoint> weak = weak_from_this();
-        return [weak](const wordgamecore::Action<L>& action, const wordgamecore::State<L>& state) {
-            auto self = weak.lock();
-            if (self && self->deps_.send)
-                self->deps_.send(UpdateMessage::of(action, state));
-        };
-    }
-    WordGameInstanceServices instanceServices() const {
-        return {deps_.configuration, deps_.save, deps_.now};
-    }
+    // Starts the puzzle of letters L on the table. Compiled once per language, in the units of
+    // WordGameEntryPointStart.hpp, not in every user of the entry point.
+    template <wordgamecore::Letter L>
+    void start(const wordgamecore::State<L>& state, std::shared_ptr<WordGameTable<L>> table);
 
     Dependencies deps_;
     std::variant<std::shared_ptr<WordGameInstance<wordgamecore::EnglishLetter>>,
@@ -99,6 +93,8 @@ private:
                  std::shared_ptr<WordGameInstance<wordgamecore::FrenchLetter>>,
                  std::shared_ptr<WordGameInstance<wordgamecore::SwedishLetter>>>
         instance_;
+    // The same puzzle, as the entry point drives it.
+    std::shared_ptr<RunningWordPuzzle> running_;
 };
 
 } // namespace wordgame

@@ -1,6 +1,7 @@
 #include "games/wordgame/session/WordGameHeadlessMatch.hpp"
 
 #include "games/wordgame/rules/WordGameStartStates.hpp"
+#include "games/wordgame/session/WordGameInstance.hpp"
 #include "games/wordgame/stats/WordGameDailyPuzzles.hpp"
 
 #include "host/async/MainLoop.hpp"
@@ -137,10 +138,6 @@ WordGameMatchTraits::Forgery WordGameMatchTraits::forgery(const Device& device, 
     default:
         return asRequest(UpdateMessage::of<E>({Action::timeOver{}}, state));
     }
-}
-
-WordGameHeadlessMatchReport playWordGameHeadlessMatch(const WordGameHeadlessMatchOptions& options) {
-    return platform::HeadlessMatch<WordGameMatchTraits>::play(options);
 }
 
 } // namespace wordgame

@@ -2,6 +2,8 @@
 
 #include "games/wordgame/visuals/WordGameTypewriter.hpp"
 
+#include "platform/foundation/DailyPeriods.hpp"
+
 #include <gtest/gtest.h>
 
 namespace wordgame {

@@ -1,6 +1,8 @@
 #include "games/wordgame/session/WordGameEntryPoint.hpp"
 
 #include "games/wordgame/session/SilentWordGameTable.hpp"
+#include "games/wordgame/session/WordGameInstance.hpp"
+#include "games/wordgame/stats/WordGameDailyPuzzles.hpp"
 
 #include "games/wordgamecore/tests/PuzzleFixtures.hpp"
 
@@ -207,6 +209,36 @@ TEST(WordGameEntryPoint, restartReloadsOnTheNextTurnAndSendsNothing) {
     EXPECT_EQ(match.state().points, 5);
     EXPECT_TRUE(match.sent.empty());
     EXPECT_TRUE(match.entry->isPlaying());
+}
+
+// Each language's puzzle is compiled apart from the entry point: every one must start, send,
+// apply, restart and refuse in its own letters.
+TEST(WordGameEntryPoint, everyLanguagesPuzzleRunsInItsOwnLetters) {
+    const Language languages[] = {Language::americanEnglish, Language::german, Language::spanish,
+                                  Language::french,          Language::italian, Language::swedish};
+    for (Language language : languages) {
+        SCOPED_TRACE(static_cast<int>(language));
+        const CreateMessage start = WordGameDailyPuzzles::startState(language, day);
+        LoopbackMatch match(start);
+        EXPECT_EQ(match.entry->language(), language);
+        EXPECT_EQ(match.entry->currentCreationData(), start);
+        EXPECT_EQ(match.entry->instance<E>() != nullptr, language == Language::americanEnglish);
+
+        match.entry->handleInGameUIEvent(WordGameUIEvent::showStatistics);
+        ASSERT_EQ(match.sent.size(), 1u);
+        EXPECT_EQ(match.sent[0].language(), language);
+        EXPECT_EQ(match.entry->currentCreationData(), start);
+        match.loop.runUntilIdle();
+        EXPECT_NE(match.entry->currentCreationData(), start);
+
+        const bool english = language == Language::americanEnglish;
+        const CreateMessage other = english ? CreateMessage::of(frenchPuzzle()) : CreateMessage::of(englishPuzzle());
+        EXPECT_TRUE(match.entry->refusalOfRestart(other));
+        EXPECT_FALSE(match.entry->refusalOfRestart(start));
+        match.entry->restart(start, {});
+        match.loop.runUntilIdle();
+        EXPECT_EQ(match.entry->currentCreationData(), start);
+    }
 }
 
 TEST(WordGameEntryPoint, savesAtFirstThenChangesAfterThreeSeconds) {

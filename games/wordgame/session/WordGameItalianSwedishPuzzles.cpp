@@ -1,0 +1,12 @@
+// The running puzzles of the Italian and Swedish letters (see WordGameEntryPointStart.hpp).
+
+#include "games/wordgame/session/WordGameEntryPointStart.hpp"
+
+namespace wordgame {
+
+template void WordGameEntryPoint::start(const wordgamecore::State<wordgamecore::ItalianLetter>&,
+                                        std::shared_ptr<WordGameTable<wordgamecore::ItalianLetter>>);
+template void WordGameEntryPoint::start(const wordgamecore::State<wordgamecore::SwedishLetter>&,
+                                        std::shared_ptr<WordGameTable<wordgamecore::SwedishLetter>>);
+
+} // namespace wordgame
