@@ -50,6 +50,7 @@
 #include <fstream>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -147,6 +148,7 @@ public:
         }
     }
     bool owesSharpFrame() const override { return pictures_.renderer().owesSharpFrame(); }
+    std::optional<double> animationDue() const override { return pictures_.renderer().animationDue(); }
     bool prepareViews(app::FrameComposer& composer, host::ui::ViewHost& ui) override {
         return composer.prepare(renderer(), ui);
     }
