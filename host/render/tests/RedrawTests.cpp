@@ -46,6 +46,15 @@ struct Table {
     }
 };
 
+// A material that glows with time, as sea battle's water moves.
+CustomMaterial glowing(Vec3 tint) {
+    CustomMaterial pulse;
+    pulse.surfaceShader = "PulsatingEmissiveShader";
+    pulse.baseColor.tint = {tint.x, tint.y, tint.z, 1};
+    pulse.emissiveColor.color = {0.9f, 0.9f, 0.1f, 1};
+    return pulse;
+}
+
 // Two renderers draw alike to within this: one may use a material's own program where the other
 // still uses the general one (they agree to 2/255), for example when earlier tests in the same
 // program built the shared renderer's own programs.
@@ -377,13 +386,9 @@ TEST(Redraw, AStillViewWhosePartsAnimateWithTimeOverMostOfItEndsSharp) {
     Table table;
     table.renderer = &own->renderer();
     const Renderer& r = *table.renderer;
-    CustomMaterial pulse;
-    pulse.surfaceShader = "PulsatingEmissiveShader";
-    pulse.baseColor.tint = {0.3f, 0.3f, 0.3f, 1};
-    pulse.emissiveColor.color = {0.9f, 0.9f, 0.1f, 1};
     auto floor = std::dynamic_pointer_cast<ModelEntity>(table.root->children().front());
     ASSERT_TRUE(floor);
-    floor->model()->materials[0] = pulse;
+    floor->model()->materials[0] = glowing({0.3f, 0.3f, 0.3f});
     table.draw(0.0); // first seen: drawn smaller
     EXPECT_EQ(r.statistics().reducedViews, 1);
     // Two seconds at 30 frames a second, the floor due every 0.1 s.
@@ -528,11 +533,7 @@ TEST(Redraw, ChangesOfMaterialVisibilityAndCameraShowInTheNextFrame) {
 
 TEST(Redraw, AMaterialThatReadsTheTimeIsDrawnAgainEveryFrame) {
     Table table;
-    CustomMaterial pulse;
-    pulse.surfaceShader = "PulsatingEmissiveShader";
-    pulse.baseColor.tint = {0.05f, 0.05f, 0.05f, 1};
-    pulse.emissiveColor.color = {0.9f, 0.9f, 0.1f, 1};
-    table.red->model()->materials[0] = pulse;
+    table.red->model()->materials[0] = glowing({0.05f, 0.05f, 0.05f});
     table.draw(0.0);
     RgbaBitmap bright = table.draw(0.35); // sin(4.5 t) near its top
     const std::size_t drawn = stats().scenePixelsDrawn;
@@ -551,14 +552,9 @@ TEST(Redraw, PartsThatAnimateWithTimeAreDrawnAgainOnlyEveryIntervalAndAlwaysWith
     Table table;
     table.renderer = &throttled->renderer();
     const Renderer& r = *table.renderer;
-    // The floor glows with time, as sea battle's water moves.
-    CustomMaterial pulse;
-    pulse.surfaceShader = "PulsatingEmissiveShader";
-    pulse.baseColor.tint = {0.3f, 0.3f, 0.3f, 1};
-    pulse.emissiveColor.color = {0.9f, 0.9f, 0.1f, 1};
     auto floor = std::dynamic_pointer_cast<ModelEntity>(table.root->children().front());
     ASSERT_TRUE(floor);
-    floor->model()->materials[0] = pulse;
+    floor->model()->materials[0] = glowing({0.3f, 0.3f, 0.3f});
     table.draw(0.0);
     table.draw(0.05);
     EXPECT_EQ(r.statistics().scenePixelsDrawn, 0u); // not yet due
