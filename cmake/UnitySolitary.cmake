@@ -144,6 +144,7 @@ set(PLAYDEN_UNITY_SOLITARY_SOURCES
   tools/assetforge/generators/WordGameMakers.cpp
   tools/bgtrainer/PlyDistiller.cpp
   tools/bgtrainer/RaceTrainer.cpp
+  tools/bgtrainer/tests/RaceEndTests.cpp
   tools/scenepreview/DemoTextures.cpp
   tools/uigallery/BackgammonImageArt.cpp
   tools/uigallery/CardImageArt.cpp
