@@ -37,13 +37,7 @@ constexpr double patience = 20;
 constexpr double frameSeconds = 1.0 / 30.0;
 
 std::shared_ptr<platform::AnalyticsSessionContext> analyticsIn(const std::filesystem::path& folder) {
-    platform::AnalyticsEnvironment environment;
-    environment.settings =
-        std::make_shared<platform::AppSettings>(std::make_shared<host::KeyValueStore>(folder / "defaults.json"), &host::MainLoop::current());
-    environment.cloudStore = std::make_shared<host::CloudKeyValueStore>(folder / "cloud.json");
-    environment.gameService = std::make_shared<host::FakeGameService>();
-    environment.now = [] { return host::Date::fromUnixSeconds(1000); };
-    environment.timeZoneOffset = [](host::Date) { return 0.0; };
+    platform::AnalyticsEnvironment environment = analyticstest::fixedEnvironment(folder, &host::MainLoop::current());
     environment.deviceModel = "Linux";
     return platform::AnalyticsSessionContext::create(std::make_shared<analyticstest::RecordingService>(), environment);
 }

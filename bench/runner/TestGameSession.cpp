@@ -8,14 +8,8 @@ namespace benchsession {
 
 Session::Session() {
     ::setenv("PLAYDEN_HOME", home.path.c_str(), 1);
-    platform::AnalyticsEnvironment environment;
-    environment.settings = std::make_shared<platform::AppSettings>(
-        std::make_shared<host::KeyValueStore>(home.path / "defaults.json"), &loop.loop());
-    environment.cloudStore = std::make_shared<host::CloudKeyValueStore>(home.path / "cloud.json");
-    environment.gameService = std::make_shared<host::FakeGameService>();
-    environment.now = [] { return host::Date::fromUnixSeconds(1000); };
-    environment.timeZoneOffset = [](host::Date) { return 0.0; };
-    analytics = platform::AnalyticsSessionContext::create(std::make_shared<analyticstest::RecordingService>(), environment);
+    analytics = platform::AnalyticsSessionContext::create(std::make_shared<analyticstest::RecordingService>(),
+                                                          analyticstest::fixedEnvironment(home.path, &loop.loop()));
 }
 
 void Session::start() {

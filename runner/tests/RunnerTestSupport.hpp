@@ -180,13 +180,7 @@ struct AnalyticsFixture {
     std::shared_ptr<analyticstest::RecordingService> service = std::make_shared<analyticstest::RecordingService>();
     std::shared_ptr<platform::AnalyticsSessionContext> context;
     explicit AnalyticsFixture(host::TestMainLoop& loop) {
-        platform::AnalyticsEnvironment environment;
-        environment.settings = std::make_shared<platform::AppSettings>(
-            std::make_shared<host::KeyValueStore>(folder.path / "defaults.json"), &loop.loop());
-        environment.cloudStore = std::make_shared<host::CloudKeyValueStore>(folder.path / "cloud.json");
-        environment.gameService = std::make_shared<host::FakeGameService>();
-        environment.now = [] { return host::Date::fromUnixSeconds(1000); };
-        environment.timeZoneOffset = [](host::Date) { return 0.0; };
+        platform::AnalyticsEnvironment environment = analyticstest::fixedEnvironment(folder.path, &loop.loop());
         environment.deviceModel = "Linux";
         context = platform::AnalyticsSessionContext::create(service, environment);
     }
