@@ -201,7 +201,11 @@ TEST_F(Handler, ObjectsOfOneShapeShareOneTextureAndLaterOnesGetItAtOnce) {
     table->addChild(late);
     handler->addEffect(late, Shape::circular(0.01f), surface);
     ASSERT_EQ(handler->effects().size(), 5u) << "a drawn footprint needs no second drawing";
-    EXPECT_EQ(handler->effects().back().texture, effects.front().texture);
+    // The footprints are drawn on workers, so the first effect may be the piece's: compare with
+    // the first disc's.
+    const auto firstDisc = std::ranges::find_if(effects, [&](const auto& e) { return e.entity == discs.front(); });
+    ASSERT_NE(firstDisc, effects.end());
+    EXPECT_EQ(handler->effects().back().texture, firstDisc->texture);
     EXPECT_EQ(late->children().size(), 1u);
 }
 
