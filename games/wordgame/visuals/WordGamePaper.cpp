@@ -13,20 +13,24 @@ namespace {
 // The sheet stands in the platen leaning back; the page covers it (metres from its bottom edge)
 // from just above the platen to its top edge.
 constexpr float sheetWidth = 0.21f, pageBottom = 0.055f, pageTop = 0.2f;
-constexpr float onSheet = 0.0012f;
+constexpr float onSheet = 0.0012f, caretOnSheet = 0.0015f;
 
-std::shared_ptr<host::Entity> pagePlane(const std::shared_ptr<host::TextureResource>& texture) {
+// A plane on the sheet, lit as paper; `picture` covers it.
+std::shared_ptr<host::Entity> paperPlane(const char* name, const std::shared_ptr<host::TextureResource>& picture,
+                                         float width, float height) {
     host::PhysicallyBasedMaterial paper;
-    paper.baseColor.texture = host::MaterialTexture{texture};
+    paper.baseColor.texture = host::MaterialTexture{picture};
     paper.roughness.scale = 1.0f;
     paper.specular.scale = 0.1f;
     host::ModelComponent model;
-    model.mesh = host::MeshResource::generateVerticalPlane(sheetWidth, pageTop - pageBottom);
+    model.mesh = host::MeshResource::generateVerticalPlane(width, height);
     model.materials.push_back(paper);
-    auto plane = host::ModelEntity::make("WordGamePaperPage", std::move(model));
-    plane->setPosition({0, (pageBottom + pageTop) / 2, onSheet});
-    return plane;
+    return host::ModelEntity::make(name, std::move(model));
 }
+
+// Page points in metres on the sheet: across from its left edge, down from the page's top.
+constexpr float metresAcross = sheetWidth / static_cast<float>(WordGamePaperPage::width);
+constexpr float metresDown = (pageTop - pageBottom) / static_cast<float>(WordGamePaperPage::height);
 
 } // namespace
 
@@ -38,17 +42,25 @@ WordGamePaper::WordGamePaper(const WordGameAssetManifest& assets, const std::sha
     face_->setOrientation(glm::angleAxis(glm::radians(-12.0f), host::Vec3{1, 0, 0}));
     sceneRoot->addChild(face_);
     texture_ = host::TextureResource::make(host::RgbaBitmap{4, 4, std::vector<std::uint8_t>(64, 255)});
-    face_->addChild(pagePlane(texture_));
+    auto page = paperPlane("WordGamePaperPage", texture_, sheetWidth, pageTop - pageBottom);
+    page->setPosition({0, (pageBottom + pageTop) / 2, onSheet});
+    face_->addChild(page);
+    const host::Rect caret = caretOnPage(page_);
+    caret_ = paperPlane("WordGamePaperCaret", host::TextureResource::make(caretInk()),
+                        static_cast<float>(caret.width) * metresAcross, static_cast<float>(caret.height) * metresDown);
+    caret_->setEnabled(false);
+    face_->addChild(caret_);
     page_.words = std::move(words);
     page_.language = language;
     page_.showLanguage = language != preferredLanguageOfDevice();
+    placeCaret();
 }
 
 void WordGamePaper::show(const std::string& typed, const std::vector<std::string>& found, const std::string& required,
                          std::int64_t revealed, wordgamecore::LevelType level, std::int64_t points) {
     if (typed != page_.activeLine) {
         // A typed or erased letter shows the caret at once, for a whole phase.
-        page_.showingCaret = true;
+        caret_->setEnabled(true);
         sinceCaretChange_ = 0;
     }
     page_.activeLine = typed;
@@ -58,6 +70,13 @@ void WordGamePaper::show(const std::string& typed, const std::vector<std::string
     page_.levelLine = WordGameTexts::levelAndPoints(level, points).description();
     page_.header = headerText();
     redraw();
+    placeCaret();
+}
+
+void WordGamePaper::placeCaret() {
+    const host::Rect caret = caretOnPage(page_);
+    caret_->setPosition({-sheetWidth / 2 + static_cast<float>(caret.midX()) * metresAcross,
+                         pageTop - static_cast<float>(caret.midY()) * metresDown, caretOnSheet});
 }
 
 std::string WordGamePaper::headerText() const {
@@ -73,18 +92,11 @@ std::string WordGamePaper::headerText() const {
 void WordGamePaper::redraw() {
     if (drawn_ == page_)
         return;
-    host::RgbaBitmap bitmap =
-        shownBefore_ && shownBefore_->first == page_ ? shownBefore_->second : drawPaperPage(page_);
+    host::RgbaBitmap bitmap = drawPaperPage(page_);
     // A page that cannot be drawn leaves the previous one on the sheet.
-    if (!bitmap.isValid())
+    if (!bitmap.isValid() || !texture_->replace(std::move(bitmap)))
         return;
-    host::RgbaBitmap picture = bitmap;
-    if (!texture_->replace(std::move(bitmap)))
-        return;
-    if (drawn_)
-        shownBefore_.emplace(std::move(*drawn_), std::move(drawnPicture_));
     drawn_ = page_;
-    drawnPicture_ = std::move(picture);
 }
 
 void WordGamePaper::setCountdown(std::optional<int> secondsLeft) {
@@ -97,8 +109,7 @@ void WordGamePaper::tick(double deltaTime) {
     sinceCaretChange_ += deltaTime;
     if (sinceCaretChange_ > caretPeriod) {
         sinceCaretChange_ = 0;
-        page_.showingCaret = !page_.showingCaret;
-        redraw();
+        caret_->setEnabled(!caret_->isEnabled());
     }
 }
 

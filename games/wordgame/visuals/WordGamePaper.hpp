@@ -11,15 +11,15 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <utility>
 #include <vector>
 
 namespace wordgame {
 
 // The sheet in the typewriter and what sits around it. The sheet's face is a page drawn at run
 // time (`WordGamePaperPage`): the puzzle's whole word list, found words in full and the others
-// as hint patterns, the word count, the level and points, and the word being typed with its
-// blinking caret. Main loop only.
+// as hint patterns, the word count, the level and points, and the word being typed. The caret
+// after it is a thin plane just in front of the page: its blink shows and hides the plane and
+// leaves the page as it is, so a still table redraws only the caret's few pixels. Main loop only.
 class WordGamePaper {
 public:
     // The caret changes phase on the first frame after this many seconds.
@@ -40,20 +40,21 @@ public:
 
     const std::string& typed() const { return page_.activeLine; }
     const WordGamePaperPage& page() const { return page_; }
+    bool showingCaret() const { return caret_->isEnabled(); }
+    // The caret's plane, on the sheet's face like the page.
+    const std::shared_ptr<host::Entity>& caret() const { return caret_; }
     const std::shared_ptr<host::TextureResource>& pageTexture() const { return texture_; }
 
 private:
     void redraw();
+    void placeCaret();
     std::string headerText() const;
 
     std::shared_ptr<host::Entity> face_; // the sheet's plane: the page lies on it
     std::shared_ptr<host::TextureResource> texture_;
+    std::shared_ptr<host::Entity> caret_;
     WordGamePaperPage page_;
     std::optional<WordGamePaperPage> drawn_;
-    host::RgbaBitmap drawnPicture_; // the pixels of `drawn_`
-    // The page shown before `drawn_`, with its pixels: the caret's blink goes back and forth
-    // between two pages, so a blink swaps pictures instead of laying the whole page out again.
-    std::optional<std::pair<WordGamePaperPage, host::RgbaBitmap>> shownBefore_;
     std::string countdown_;
     double sinceCaretChange_ = 0;
 };

@@ -105,19 +105,21 @@ void drawHeader(host::Canvas& canvas, const WordGamePaperPage& page, double& y) 
     }
 }
 
-void drawTypedRow(host::Canvas& canvas, const WordGamePaperPage& page, double top) {
-    const double centreY = top + typedRowHeight / 2;
-    const double width = WordGamePaperPage::width - 2 * padding;
-    double caretX = WordGamePaperPage::width / 2 - 1;
-    if (!page.activeLine.empty()) {
-        const auto text = highlightedRequiredLetters(page.activeLine, page.requiredLetters, attributes(24));
-        host::TextLayout layout = fitted(text, width - 8, typedRowHeight, 1);
-        const double x = (WordGamePaperPage::width - layout.size().width) / 2;
-        canvas.drawText(layout, {x, centreY - layout.size().height / 2}, ink);
-        caretX = x + layout.size().width + 3;
-    }
-    if (page.showingCaret)
-        canvas.fillRect({caretX, centreY - 10, 2, 20}, accent);
+constexpr double typedTop = WordGamePaperPage::height - 2 * padding - typedRowHeight;
+constexpr double typedCentreY = typedTop + typedRowHeight / 2;
+
+// The typed word as the row shows it: as large as fits the row.
+host::TextLayout typedLayout(const WordGamePaperPage& page) {
+    const auto text = highlightedRequiredLetters(page.activeLine, page.requiredLetters, attributes(24));
+    return fitted(text, WordGamePaperPage::width - 2 * padding - 8, typedRowHeight, 1);
+}
+
+void drawTypedRow(host::Canvas& canvas, const WordGamePaperPage& page) {
+    if (page.activeLine.empty())
+        return;
+    const host::TextLayout layout = typedLayout(page);
+    const double x = (WordGamePaperPage::width - layout.size().width) / 2;
+    canvas.drawText(layout, {x, typedCentreY - layout.size().height / 2}, ink);
 }
 
 } // namespace
@@ -159,6 +161,23 @@ host::AttributedText highlightedRequiredLetters(const std::string& text, const s
     return out;
 }
 
+host::RgbaBitmap caretInk() {
+    auto channel = [](float value) { return static_cast<std::uint8_t>(std::lround(value * 255.0f)); };
+    host::RgbaBitmap ink{2, 2, {}};
+    for (int i = 0; i < 4; ++i)
+        ink.pixels.insert(ink.pixels.end(), {channel(accent.r), channel(accent.g), channel(accent.b), 255});
+    return ink;
+}
+
+host::Rect caretOnPage(const WordGamePaperPage& page) {
+    double x = WordGamePaperPage::width / 2 - 1;
+    if (!page.activeLine.empty()) {
+        const double width = typedLayout(page).size().width;
+        x = (WordGamePaperPage::width - width) / 2 + width + 3;
+    }
+    return {x, typedCentreY - 10, 2, 20};
+}
+
 host::RgbaBitmap drawPaperPage(const WordGamePaperPage& page) {
     constexpr double scale = WordGamePaperPage::pixelsPerPoint;
     host::ImageSurface surface(static_cast<int>(WordGamePaperPage::width * scale),
@@ -174,7 +193,6 @@ host::RgbaBitmap drawPaperPage(const WordGamePaperPage& page) {
 
     // The word list fills what lies between the header and the typed word, shrinking to half
     // its size before the text layout cuts it.
-    const double typedTop = WordGamePaperPage::height - 2 * padding - typedRowHeight;
     std::vector<host::AttributedText> entries;
     for (const auto& entry : paperEntries(page))
         entries.push_back(highlightedRequiredLetters(entry.text, page.requiredLetters, attributes(12, entry.newest)));
@@ -185,7 +203,7 @@ host::RgbaBitmap drawPaperPage(const WordGamePaperPage& page) {
         const host::TextLayout layout = fitted(list, width, room, 0);
         canvas.drawText(layout, {padding, y + 2 + std::max(0.0, (room - layout.size().height) / 2)}, ink);
     }
-    drawTypedRow(canvas, page, typedTop);
+    drawTypedRow(canvas, page);
     return surface.toRgbaBitmap();
 }
 

@@ -2,8 +2,9 @@
 
 #include "games/wordgame/rules/Language.hpp"
 
-#include "host/scene/TextureResource.hpp"
+#include "host/graphics/Geometry.hpp"
 #include "host/graphics/TextLayout.hpp"
+#include "host/scene/TextureResource.hpp"
 
 #include <cstdint>
 #include <string>
@@ -13,7 +14,8 @@ namespace wordgame {
 
 // What the sheet in the typewriter shows: the puzzle's whole word list (found words in full,
 // the others as hint patterns), the word count with the language badge, the level line, and the
-// typed word with its caret. Texts are the letters' own (lower-case) texts; the page shows
+// typed word. The caret blinks on the sheet in front of the page (`caretOnPage`), so that a blink
+// leaves the page's pixels as they are. Texts are the letters' own (lower-case) texts; the page shows
 // them upper-cased.
 struct WordGamePaperPage {
     // The page in points; drawn at `pixelsPerPoint` into the sheet's texture. It covers the part
@@ -27,7 +29,6 @@ struct WordGamePaperPage {
     std::string requiredLetters;        // the must-use letters' texts, run together
     std::vector<std::string> words;     // every word of the puzzle: shorter first, then by text
     std::int64_t revealedLetters = 0;   // leading letters shown of every word not yet found
-    bool showingCaret = false;
     Language language = Language::americanEnglish;
     bool showLanguage = false;
     std::string header; // the word count, or the day's last seconds
@@ -50,6 +51,13 @@ std::vector<WordGamePaperEntry> paperEntries(const WordGamePaperPage& page);
 // upper-cased for the page.
 host::AttributedText highlightedRequiredLetters(const std::string& text, const std::string& requiredLetters,
                                                 const host::TextAttributes& attributes);
+
+// The caret's ink as a small picture (the accent colour of the required letters).
+host::RgbaBitmap caretInk();
+
+// Where the caret stands on the page, in points: just after the typed word, or in the middle of
+// the row when nothing is typed.
+host::Rect caretOnPage(const WordGamePaperPage& page);
 
 // The page as pixels (`width` x `height` points at `pixelsPerPoint`); an invalid bitmap when
 // it cannot be drawn.

@@ -86,7 +86,6 @@ TEST(WordGamePaperPage, thePageIsDarkInkOnLightPaper) {
     page.header = "Find 5 words";
     page.levelLine = "Rookie  ·  7";
     page.activeLine = "pla";
-    page.showingCaret = true;
     const host::RgbaBitmap bitmap = drawPaperPage(page);
     ASSERT_TRUE(bitmap.isValid());
     ASSERT_EQ(bitmap.width, static_cast<int>(WordGamePaperPage::width * WordGamePaperPage::pixelsPerPoint));
@@ -161,22 +160,26 @@ struct PaperFixture : ::testing::Test {
     WordGameAssetManifest assets = WordGameAssetManifest::fromModels(testing::standInModels(), Configuration{});
 };
 
-TEST_F(PaperFixture, theCaretBlinksAfterItsPeriodAndShowsAtOnceWhenALetterIsTyped) {
+TEST_F(PaperFixture, theCaretBlinksInFrontOfThePageAndShowsAtOnceAfterTheTypedLetter) {
     auto puzzle = wordgamecore::testing::englishPuzzle();
     auto table = WordGameTypewriter<E>::create(assets, root, puzzle, nullptr);
     const auto& paper = table->paper();
-    EXPECT_FALSE(paper.page().showingCaret);
+    const auto pageGeneration = paper.pageTexture()->generation();
+    EXPECT_FALSE(paper.showingCaret());
     table->tick(WordGamePaper::caretPeriod);
-    EXPECT_FALSE(paper.page().showingCaret) << "a frame reaching the period exactly does not toggle";
+    EXPECT_FALSE(paper.showingCaret()) << "a frame reaching the period exactly does not toggle";
     table->tick(0.01);
-    EXPECT_TRUE(paper.page().showingCaret);
+    EXPECT_TRUE(paper.showingCaret());
     table->tick(WordGamePaper::caretPeriod + 0.01);
-    EXPECT_FALSE(paper.page().showingCaret);
+    EXPECT_FALSE(paper.showingCaret());
+    EXPECT_EQ(paper.pageTexture()->generation(), pageGeneration) << "a blink leaves the page's pixels as they are";
+    const float emptyRowX = paper.caret()->position().x;
 
     auto typed = puzzle;
     typed.pendingWord = {E::p};
     loop.finish(host::spawn([&]() -> host::Task<void> { co_await table->animate({Anim::addLetter{E::p}}, typed); }));
-    EXPECT_TRUE(paper.page().showingCaret);
+    EXPECT_TRUE(paper.showingCaret());
+    EXPECT_GT(paper.caret()->position().x, emptyRowX) << "the caret stands after the typed letter";
     EXPECT_EQ(paper.page().activeLine, "p");
     EXPECT_EQ(paper.page().words, (std::vector<std::string>{"pane", "panel", "plane", "plant", "planet"}));
     EXPECT_EQ(paper.page().requiredLetters, "a");
