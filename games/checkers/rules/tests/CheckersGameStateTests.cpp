@@ -7,6 +7,7 @@ namespace checkers {
 namespace {
 
 using testing::boardFromText;
+using testing::coloursSwapped;
 
 CheckersMoveData moveData(std::int64_t fx, std::int64_t fy, std::int64_t tx, std::int64_t ty) {
     return {{fx, fy}, {tx, ty}};
@@ -225,12 +226,7 @@ TEST(CheckersGameState, thirdOccurrenceOfTheWholePositionDraws) {
 
 TEST(CheckersGameState, positionsThatDifferInColourOrSideToMoveAreNotRepetitions) {
     const CheckersBoardState board = CheckersBoardState::starting();
-    CheckersBoardState::Squares swapped = board.board();
-    for (auto& row : swapped)
-        for (auto& square : row)
-            if (square)
-                square->color = opposite(square->color);
-    const CheckersBoardState colourSwapped(swapped, {}, {});
+    const CheckersBoardState colourSwapped = coloursSwapped(board);
     ASSERT_EQ(board.boardStateHash(), colourSwapped.boardStateHash());
     EXPECT_NE(CheckersPositionKey::of(board, CheckersColor::black),
               CheckersPositionKey::of(colourSwapped, CheckersColor::black));
