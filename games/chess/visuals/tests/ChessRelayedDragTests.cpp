@@ -1,5 +1,6 @@
 #include "games/chess/visuals/ChessRelayedPiece.hpp"
 #include "games/chess/visuals/tests/ChessTwoTables.hpp"
+#include "platform/entities/tests/NearVectors.hpp"
 #include "platform/network/tests/RelayedPositionCases.hpp"
 
 #include <gtest/gtest.h>
@@ -12,7 +13,7 @@ namespace {
 using chesswright::BoardLocation;
 using testing::TwoTables;
 
-bool near(const host::Vec3& a, const host::Vec3& b) { return glm::distance(a, b) < 0.002f; }
+using platform::testing::near;
 
 BoardLocation at(int file, int rank) { return BoardLocation::initWithXY(file, rank); }
 
