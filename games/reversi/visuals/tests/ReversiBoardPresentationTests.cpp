@@ -2,6 +2,7 @@
 #include "games/reversi/visuals/ReversiBoardGeometry.hpp"
 #include "games/reversi/visuals/ReversiBoardPresentation.hpp"
 #include "games/reversi/visuals/ReversiTileInput.hpp"
+#include "games/reversi/visuals/tests/PlainModels.hpp"
 
 #include "host/scene/CollisionComponent.hpp"
 #include "platform/entities/tests/NearVectors.hpp"
@@ -17,13 +18,8 @@
 namespace reversi {
 namespace {
 
+using testing::plainModels;
 using testing::ReversiMatchFixture;
-
-ReversiBoardModels plainModels() {
-    auto model = [](const char* name) { return host::Entity::make(name); };
-    return {model("board"), model("ao"), model("marker"), model("plate"),
-            model("tile"),  model("opponent tile"), model("disc"), nullptr, nullptr};
-}
 
 using platform::testing::expectNear;
 constexpr float tolerance = 1e-5f;
