@@ -11,11 +11,10 @@ namespace chess {
 namespace {
 
 using chesswright::BoardLocation;
+using testing::at;
 using testing::TwoTables;
 
 using platform::testing::near;
-
-BoardLocation at(int file, int rank) { return BoardLocation::initWithXY(file, rank); }
 
 // The player on turn carries a piece over the board: it follows on the other table and pushes
 // the pieces it passes there too. Let go off the board, it goes home on both tables; let go on a
