@@ -3,6 +3,7 @@
 #include "uicomponents/LabelData.hpp"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace ui::testing {
@@ -21,6 +22,14 @@ inline std::vector<std::string> rowValues(const std::vector<LabelDataInstance>& 
     for (const auto& row : rows)
         values.push_back(row.value.description());
     return values;
+}
+
+// The rows as the player reads them: each row's key and its value as shown, in order.
+inline std::vector<std::pair<std::string, std::string>> shownRows(const std::vector<LabelDataInstance>& rows) {
+    std::vector<std::pair<std::string, std::string>> shown;
+    for (const auto& row : rows)
+        shown.emplace_back(row.name.at(0).key, row.value.description());
+    return shown;
 }
 
 } // namespace ui::testing

@@ -18,10 +18,12 @@ void log(const std::string& message) {
     platform::logMessage(message, platform::LogCategory::statistics);
 }
 
+// The table keeps dates to the millisecond. The seconds a date holds may lie a hair below the
+// millisecond they stand for, so they are rounded to it, not cut.
 std::string sqlDate(host::Date date) {
-    const auto since1970 = std::chrono::duration<double>(date.timeIntervalSince1970());
-    return host::formatSqlDate(std::chrono::system_clock::time_point(
-        std::chrono::duration_cast<std::chrono::system_clock::duration>(since1970)));
+    const auto since1970 = std::chrono::round<std::chrono::milliseconds>(
+        std::chrono::duration<double>(date.timeIntervalSince1970()));
+    return host::formatSqlDate(std::chrono::system_clock::time_point(since1970));
 }
 
 // Runs one read; no rows when it fails (logged), so callers can tell failure from emptiness.

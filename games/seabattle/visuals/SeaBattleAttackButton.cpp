@@ -1,21 +1,12 @@
 #include "games/seabattle/visuals/SeaBattleAttackButton.hpp"
 
+#include "games/seabattle/visuals/SeaBattleClones.hpp"
 #include "games/seabattle/visuals/SeaBattleShading.hpp"
 
 #include <algorithm>
 #include <string>
 
 namespace seabattle {
-
-namespace {
-
-std::shared_ptr<host::Entity> cloneLook(const std::shared_ptr<host::Entity>& model, const std::string& name) {
-    auto entity = model ? model->clone(true) : host::Entity::make(name);
-    entity->setName(name);
-    return entity;
-}
-
-} // namespace
 
 SeaBattleAttackButton::SeaBattleAttackButton(const SeaBattleAttackButtonModels& models,
                                              const GridPosition& cell, host::Entity& parent,
@@ -25,9 +16,9 @@ SeaBattleAttackButton::SeaBattleAttackButton(const SeaBattleAttackButtonModels& 
         "SeaBattle Attack Button - " + std::to_string(cell.x) + "," + std::to_string(cell.y);
     root_ = host::Entity::make(name);
     root_->setPosition(at);
-    looks_ = {cloneLook(models.available, name + " Available"), cloneLook(models.pressed, name + " Pressed"),
-              cloneLook(models.miss, name + " Miss"), cloneLook(models.hit, name + " Hit"),
-              cloneLook(models.sunk, name + " Sunk")};
+    looks_ = {cloneNamed(models.available, name + " Available"), cloneNamed(models.pressed, name + " Pressed"),
+              cloneNamed(models.miss, name + " Miss"), cloneNamed(models.hit, name + " Hit"),
+              cloneNamed(models.sunk, name + " Sunk")};
     for (const auto& entity : looks_)
         root_->addChild(entity);
     parent.addChild(root_);
@@ -51,7 +42,7 @@ void SeaBattleAttackButton::ignite() {
     if (!fireModel_)
         return;
     if (!fire_) {
-        fire_ = cloneLook(fireModel_, root_->name() + " Fire");
+        fire_ = cloneNamed(fireModel_, root_->name() + " Fire");
         // Over the tile, tipped a little towards the viewer.
         fire_->setPosition({0.0f, 0.003f, 0.0f});
         fire_->setOrientation(glm::quat(0.99875027f, -0.04997917f, 0.0f, 0.0f));

@@ -11,13 +11,6 @@ namespace wordgame {
 
 namespace {
 
-platform::QFLabel::Options within(float width, float height) {
-    platform::QFLabel::Options options;
-    options.maxWidth = width;
-    options.maxHeight = height;
-    return options;
-}
-
 // The labels' outer edges, each side of the text place.
 constexpr float textEdge = 0.1f;
 
@@ -64,10 +57,12 @@ WordGameLevelMeter::WordGameLevelMeter(const WordGameProgress& progress, const s
     if (!jointEntity_)
         platform::logGameMessage("[WORDGAME] - Did not find meter joined end in meter asset.",
                                  platform::SessionType::wordGame);
-    levelNameLabel_ = platform::QFLabel::initWithStyledString(WordGameTexts::levelName(progress.highestLevel.type),
-                                                              WordGameTexts::meterText(), within(0.15f, 0.015f));
-    pointLabel_ = platform::QFLabel::initWithStyledString(platform::QFString::verbatim(std::to_string(progress.points)),
-                                                          WordGameTexts::meterText(), within(0.05f, 0.015f));
+    levelNameLabel_ = platform::QFLabel::initWithStyledString(
+        WordGameTexts::levelName(progress.highestLevel.type), WordGameTexts::meterText(),
+        WordGameTexts::within(0.15f, 0.015f));
+    pointLabel_ = platform::QFLabel::initWithStyledString(
+        platform::QFString::verbatim(std::to_string(progress.points)), WordGameTexts::meterText(),
+        WordGameTexts::within(0.05f, 0.015f));
     auto textRoot = host::Entity::make("WordGameMeterText");
     textRoot->setTransform(textPlace);
     textRoot->addChild(levelNameLabel_->entity());

@@ -36,6 +36,13 @@ QFLabelStyle WordGameTexts::meterText() {
                               QFFontType(Role::sfProRounded_Semibold_NormalSize), 16.0f, 0.3f);
 }
 
+platform::QFLabel::Options WordGameTexts::within(float width, float height) {
+    platform::QFLabel::Options options;
+    options.maxWidth = width;
+    options.maxHeight = height;
+    return options;
+}
+
 platform::QFString WordGameTexts::levelName(wordgamecore::LevelType level) {
     // One table of level names for the paper, the statistics and the summaries.
     return platform::QFString::localized(std::string(levelKey(level)));

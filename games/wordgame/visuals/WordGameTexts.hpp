@@ -3,6 +3,7 @@
 #include "games/wordgamecore/Models.hpp"
 
 #include "platform/foundation/QFString.hpp"
+#include "platform/widgets3d/QFLabel.hpp"
 #include "platform/widgets3d/QFLabelStyle.hpp"
 
 #include <cstdint>
@@ -18,6 +19,8 @@ struct WordGameTexts {
     static platform::QFLabelStyle panel();
     // The level meter's level name and points, in slate.
     static platform::QFLabelStyle meterText();
+    // A label's text fitted within `width` by `height` metres.
+    static platform::QFLabel::Options within(float width, float height);
 
     static platform::QFString levelName(wordgamecore::LevelType level);
     static platform::QFString rejection(wordgamecore::InvalidWordReason reason);

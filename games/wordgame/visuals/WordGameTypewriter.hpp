@@ -232,13 +232,6 @@ private:
         buttonEnabled_.assign(4, true);
     }
 
-    static platform::QFLabel::Options within(float width, float height) {
-        platform::QFLabel::Options options;
-        options.maxWidth = width;
-        options.maxHeight = height;
-        return options;
-    }
-
     static float keyTop(const std::shared_ptr<host::Entity>& model) {
         const host::BoundingBox bounds = model->visualBounds(true, model.get());
         return (bounds.isEmpty() ? 0.012f : bounds.max.y) + 0.0004f;
@@ -246,8 +239,8 @@ private:
 
     static std::shared_ptr<platform::QFLabel> letterLabel(L letter, bool mustUse) {
         return platform::QFLabel::initWithStyledString(
-            platform::QFString::verbatim(std::string(wordgamecore::text(letter))), WordGameTexts::keyLetter(mustUse),
-            within(0.03f, 0.03f));
+            platform::QFString::verbatim(std::string(wordgamecore::text(letter))),
+            WordGameTexts::keyLetter(mustUse), WordGameTexts::within(0.03f, 0.03f));
     }
 
     static std::shared_ptr<platform::QFLabel> buttonLabel(Button button, bool enabled) {
@@ -256,7 +249,8 @@ private:
         const std::size_t b = static_cast<std::size_t>(button);
         const platform::QFString text = keys[b] ? platform::QFString::localized(keys[b])
                                                 : platform::QFString::verbatim(symbols[b]);
-        return platform::QFLabel::initWithStyledString(text, WordGameTexts::keyButton(enabled), within(0.05f, 0.02f));
+        return platform::QFLabel::initWithStyledString(text, WordGameTexts::keyButton(enabled),
+                                                       WordGameTexts::within(0.05f, 0.02f));
     }
 
     void setButtonEnabled(Button button, bool enabled) {

@@ -4,6 +4,7 @@
 #include "games/backgammon/visuals/BackgammonRelayedPiece.hpp"
 #include "games/backgammon/visuals/tests/BackgammonCatalogueModels.hpp"
 
+#include "platform/entities/tests/NearVectors.hpp"
 #include "platform/network/tests/RelayedPositionCases.hpp"
 #include "platform/network/tests/TwoDeviceTables.hpp"
 
@@ -59,7 +60,7 @@ struct TwoTables : platform::testing::TwoDeviceTables<Backgammon, BackgammonBoar
     }
 };
 
-bool near(const glm::vec3& a, const glm::vec3& b) { return glm::distance(a, b) < 0.002f; }
+using platform::testing::near;
 
 // The player on turn picks up a checker and carries it over the board: the other table's checker
 // follows. Let go where no move ends, it goes home on both tables; let go on a point it may

@@ -2,6 +2,7 @@
 #include "games/cards/visuals/DealtCards.hpp"
 
 #include "platform/animation/MetaAnimator.hpp"
+#include "platform/entities/tests/NearVectors.hpp"
 
 #include <gtest/gtest.h>
 
@@ -11,13 +12,7 @@
 namespace cards {
 namespace {
 
-constexpr float tolerance = 1e-4f;
-
-void expectNear(const glm::vec3& a, const glm::vec3& b) {
-    EXPECT_NEAR(a.x, b.x, tolerance);
-    EXPECT_NEAR(a.y, b.y, tolerance);
-    EXPECT_NEAR(a.z, b.z, tolerance);
-}
+using platform::testing::expectNear;
 
 // The face is the +y side: it points up face up and down face down, whatever the yaw; the
 // card's top edge (towards -z) follows the yaw.

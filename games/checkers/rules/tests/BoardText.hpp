@@ -28,4 +28,14 @@ inline CheckersBoardState boardFromText(std::string_view text) {
     return CheckersBoardState(squares, {}, {});
 }
 
+// The same board with every piece's colour swapped (kings stay kings, ids stay).
+inline CheckersBoardState coloursSwapped(const CheckersBoardState& board) {
+    CheckersBoardState::Squares squares = board.board();
+    for (auto& row : squares)
+        for (auto& square : row)
+            if (square)
+                square->color = opposite(square->color);
+    return CheckersBoardState(squares, {}, {});
+}
+
 } // namespace checkers::testing

@@ -7,6 +7,7 @@ namespace checkers {
 namespace {
 
 using testing::boardFromText;
+using testing::coloursSwapped;
 
 TEST(CheckersBoardState, startingBoardHasTwelveMenASideInReadingOrder) {
     const CheckersBoardState board = CheckersBoardState::starting();
@@ -58,12 +59,7 @@ TEST(CheckersBoardState, aStepChangesExactlyTwoSquares) {
 
 TEST(CheckersBoardState, occupancyKeyIgnoresColoursButNotKings) {
     const CheckersBoardState board = CheckersBoardState::starting();
-    CheckersBoardState::Squares swapped = board.board();
-    for (auto& row : swapped)
-        for (auto& square : row)
-            if (square)
-                square->color = opposite(square->color);
-    EXPECT_EQ(board.boardStateHash(), CheckersBoardState(swapped, {}, {}).boardStateHash());
+    EXPECT_EQ(board.boardStateHash(), coloursSwapped(board).boardStateHash());
     EXPECT_NE(board.boardStateHash(), board.crowning(1, 0).boardStateHash());
 }
 

@@ -7,6 +7,7 @@ namespace checkers {
 namespace {
 
 using testing::boardFromText;
+using testing::coloursSwapped;
 
 CheckersMoveData moveData(std::int64_t fx, std::int64_t fy, std::int64_t tx, std::int64_t ty) {
     return {{fx, fy}, {tx, ty}};
@@ -27,6 +28,20 @@ CheckersGameState replayed(const std::vector<CheckersMoveData>& moves,
         ADD_FAILURE() << refusal;
     return state.value_or(CheckersGameState::fromMoves(configuration, {}));
 }
+
+// A black king and a white king alone in the corners of their far rows.
+CheckersBoardState kingsInCorners() {
+    return boardFromText(".B......"
+                         "........"
+                         "........"
+                         "........"
+                         "........"
+                         "........"
+                         "........"
+                         "W.......");
+}
+// The move of the white king that would have brought it into its corner: white moved last.
+const CheckersMove whiteKingsLastMove{{1, 6}, {0, 7}, std::nullopt, false};
 
 TEST(CheckersGameState, aNewMatchHasBlackToMoveWithSevenMoves) {
     const auto state = CheckersGameState::fromMoves({}, {});
@@ -169,15 +184,8 @@ TEST(CheckersGameState, exhaustionEndsTheMatch) {
 }
 
 TEST(CheckersGameState, fortyQuietMovesDrawOnlyWhenTheRuleIsInForce) {
-    const auto kings = boardFromText(".B......"
-                                     "........"
-                                     "........"
-                                     "........"
-                                     "........"
-                                     "........"
-                                     "........"
-                                     "W.......");
-    const CheckersMove quiet{{1, 6}, {0, 7}, std::nullopt, false}; // white moved last
+    const auto kings = kingsInCorners();
+    const CheckersMove quiet = whiteKingsLastMove;
     CheckersGameConfiguration withForty;
     withForty.supportedDraws.insert(CheckersSupportedDraw::fourtyMoveDraw);
     auto stateWith = [&](std::vector<CheckersMove> moves, const CheckersGameConfiguration& configuration) {
@@ -199,16 +207,7 @@ TEST(CheckersGameState, fortyQuietMovesDrawOnlyWhenTheRuleIsInForce) {
 }
 
 TEST(CheckersGameState, thirdOccurrenceOfTheWholePositionDraws) {
-    const auto kings = boardFromText(".B......"
-                                     "........"
-                                     "........"
-                                     "........"
-                                     "........"
-                                     "........"
-                                     "........"
-                                     "W.......");
-    CheckersGameState state(kings, {{{1, 6}, {0, 7}, std::nullopt, false}}, {},
-                            CheckersForcedEndingReason::none, nullptr);
+    CheckersGameState state(kingsInCorners(), {whiteKingsLastMove}, {}, CheckersForcedEndingReason::none, nullptr);
     ASSERT_EQ(state.currentTurn(), CheckersColor::black);
     const std::vector<std::array<int, 4>> shuffle = {{1, 0, 2, 1}, {0, 7, 1, 6}, {2, 1, 1, 0}, {1, 6, 0, 7}};
     for (int i = 0; i < 8; ++i) {
@@ -225,12 +224,7 @@ TEST(CheckersGameState, thirdOccurrenceOfTheWholePositionDraws) {
 
 TEST(CheckersGameState, positionsThatDifferInColourOrSideToMoveAreNotRepetitions) {
     const CheckersBoardState board = CheckersBoardState::starting();
-    CheckersBoardState::Squares swapped = board.board();
-    for (auto& row : swapped)
-        for (auto& square : row)
-            if (square)
-                square->color = opposite(square->color);
-    const CheckersBoardState colourSwapped(swapped, {}, {});
+    const CheckersBoardState colourSwapped = coloursSwapped(board);
     ASSERT_EQ(board.boardStateHash(), colourSwapped.boardStateHash());
     EXPECT_NE(CheckersPositionKey::of(board, CheckersColor::black),
               CheckersPositionKey::of(colourSwapped, CheckersColor::black));

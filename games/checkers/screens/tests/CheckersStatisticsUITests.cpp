@@ -3,6 +3,7 @@
 
 #include "localizations/Localizations.hpp"
 #include "platform/contract/tests/StatisticsTestDatabase.hpp"
+#include "uicomponents/tests/LabelRowsTesting.hpp"
 
 #include <gtest/gtest.h>
 
@@ -12,12 +13,7 @@ namespace {
 using platform::EmberwickAIConfiguration;
 using Row = std::pair<std::string, std::string>; // key, shown value
 
-std::vector<Row> shown(const std::vector<ui::LabelDataInstance>& rows) {
-    std::vector<Row> out;
-    for (const auto& row : rows)
-        out.emplace_back(row.name.at(0).key, row.value.description());
-    return out;
-}
+using ui::testing::shownRows;
 
 struct CheckersStatisticsUITest : ::testing::Test {
     platform::AppDatabase database = platform::statisticsTestDatabase<CheckersDatabaseStatistics>();
@@ -40,9 +36,9 @@ struct CheckersStatisticsUITest : ::testing::Test {
 
 // Without matches every row is there with 0, in the page's order.
 TEST_F(CheckersStatisticsUITest, anEmptyHistoryShowsEveryRowWithZero) {
-    EXPECT_EQ(shown(checkersStatisticsRows().totalsHeader(database)),
+    EXPECT_EQ(shownRows(checkersStatisticsRows().totalsHeader(database)),
               (std::vector<Row>{{"Checkers.Statistics.Total.MatchesPlayed", "0"}}));
-    EXPECT_EQ(shown(checkersStatisticsRows().totals(database)),
+    EXPECT_EQ(shownRows(checkersStatisticsRows().totals(database)),
               (std::vector<Row>{{"Checkers.Statistics.Total.MatchesWon", "0"},
                                 {"Checkers.Statistics.Total.MatchesDraw", "0"},
                                 {"Checkers.Statistics.Total.WinPercentage", "0%"},
@@ -52,7 +48,7 @@ TEST_F(CheckersStatisticsUITest, anEmptyHistoryShowsEveryRowWithZero) {
                                 {"Checkers.Statistics.Doubles", "0"},
                                 {"Checkers.Statistics.Triples", "0"},
                                 {"Checkers.Statistics.Quadruples", "0"}}));
-    EXPECT_EQ(shown(checkersStatisticsRows().difficulty(database, EmberwickAIConfiguration::hard())),
+    EXPECT_EQ(shownRows(checkersStatisticsRows().difficulty(database, EmberwickAIConfiguration::hard())),
               (std::vector<Row>{{"Checkers.Statistics.Difficulty.MatchesWon", "0"},
                                 {"Checkers.Statistics.Difficulty.MatchesDraw", "0"},
                                 {"Checkers.Statistics.Difficulty.WinPercentage", "0%"}}));
@@ -65,8 +61,8 @@ TEST_F(CheckersStatisticsUITest, theFiguresFollowTheStoredMatches) {
     addMatch(false, "ai_easy", "Black", 21, 2);
     addMatch(true, "human", "Black", 23, 0);
     addMatch(true, "ai_hard", nullptr, 99, 9);
-    const auto totals = shown(checkersStatisticsRows().totals(database));
-    EXPECT_EQ(shown(checkersStatisticsRows().totalsHeader(database)),
+    const auto totals = shownRows(checkersStatisticsRows().totals(database));
+    EXPECT_EQ(shownRows(checkersStatisticsRows().totalsHeader(database)),
               (std::vector<Row>{{"Checkers.Statistics.Total.MatchesPlayed", "3"}}));
     EXPECT_EQ(totals[0], (Row{"Checkers.Statistics.Total.MatchesWon", "2"}));
     EXPECT_EQ(totals[2], (Row{"Checkers.Statistics.Total.WinPercentage", "67%"}));
@@ -80,9 +76,9 @@ TEST_F(CheckersStatisticsUITest, theFiguresFollowTheStoredMatches) {
     for (const Case& c : {Case{EmberwickAIConfiguration::easy(), "2", "2"}, Case{EmberwickAIConfiguration::medium(), "0", "0"},
                           Case{EmberwickAIConfiguration::hard(), "0", "0"}}) {
         SCOPED_TRACE(c.difficulty.identifier());
-        EXPECT_EQ(shown(checkersStatisticsRows().difficultyHeader(database, c.difficulty)),
+        EXPECT_EQ(shownRows(checkersStatisticsRows().difficultyHeader(database, c.difficulty)),
                   (std::vector<Row>{{"Checkers.Statistics.Difficulty.MatchesPlayed", c.played}}));
-        EXPECT_EQ(shown(checkersStatisticsRows().difficulty(database, c.difficulty)).at(0),
+        EXPECT_EQ(shownRows(checkersStatisticsRows().difficulty(database, c.difficulty)).at(0),
                   (Row{"Checkers.Statistics.Difficulty.MatchesWon", c.won}));
     }
 }

@@ -2,6 +2,7 @@
 #include "games/checkers/visuals/CheckersBoardGeometry.hpp"
 #include "games/checkers/visuals/CheckersBoardPresentation.hpp"
 #include "games/checkers/visuals/tests/CheckersCatalogueModels.hpp"
+#include "platform/entities/tests/NearVectors.hpp"
 
 #include <gtest/gtest.h>
 
@@ -14,11 +15,7 @@ using testing::CheckersMatchFixture;
 using testing::botSeat;
 using testing::localSeat;
 
-void expectNear(const glm::vec3& a, const glm::vec3& b) {
-    EXPECT_NEAR(a.x, b.x, 1e-4f);
-    EXPECT_NEAR(a.y, b.y, 1e-4f);
-    EXPECT_NEAR(a.z, b.z, 1e-4f);
-}
+using platform::testing::expectNear;
 
 TEST(CheckersBoardGeometry, squaresAndPointsMapBothWays) {
     expectNear(geometry::squarePosition({0, 0}), {-0.175f, 0.0447625f, -0.175f});

@@ -28,10 +28,7 @@ namespace chess {
 namespace {
 
 using namespace chesswright;
-using testing::botSeat;
-using testing::ChessMatchFixture;
-using testing::creationFromFen;
-using testing::localSeat;
+using namespace testing;
 
 struct PictureFixture : ChessMatchFixture {
     host::testing::TemporaryFolder dir{"playden-chess"};

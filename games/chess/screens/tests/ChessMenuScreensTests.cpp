@@ -5,12 +5,12 @@
 #include "games/chess/session/Chess.hpp"
 
 #include "host/async/TestMainLoop.hpp"
-#include "host/sql/SqlDate.hpp"
 #include "host/ui/UI.hpp"
 #include "host/ui/tests/TestSupport.hpp"
 #include "localizations/Localizations.hpp"
 #include "platform/contract/SeatDifficulty.hpp"
 #include "platform/contract/tests/StatisticsTestDatabase.hpp"
+#include "uicomponents/tests/DebugStatisticsDates.hpp"
 
 #include <gtest/gtest.h>
 
@@ -144,36 +144,10 @@ TEST_F(ChessConfigViewTest, noBotNoDifficulty) {
     EXPECT_TRUE(view.frameOf("chess.config.theme"));
 }
 
-std::vector<std::string> createdAt(const platform::AppDatabase& database) {
-    return database.dbQueue->read([](host::Database& db) {
-        std::vector<std::string> dates;
-        for (const auto& row : db.fetchAll(R"(SELECT "createdAt" FROM "chessMatches" ORDER BY "createdAt")"))
-            dates.push_back(row.get<std::string>("createdAt"));
-        return dates;
-    });
-}
-
-// "Add 30 days" writes 31 matches: now and each of the 30 days before, at the same time of day.
-TEST(ChessDebugStatistics, aSpanOfDaysAddsOneMatchADayAndToday) {
-    host::TestMainLoop loop;
-    auto database = platform::statisticsTestDatabase<ChessDatabaseStatistics>();
-    const auto now = std::chrono::system_clock::time_point(std::chrono::seconds(1'750'000'000));
-    ChessDebugStatistics::addMatches(ui::DebugStatistics::datesBefore(now, 30), database);
-    const auto dates = createdAt(database);
-    ASSERT_EQ(dates.size(), 31u);
-    EXPECT_EQ(dates.back(), host::formatSqlDate(now));
-    EXPECT_EQ(dates.front(), host::formatSqlDate(now - std::chrono::hours(24 * 30)));
-    EXPECT_EQ(ChessDatabaseStatistics::matchesPlayed(database), 31);
-}
-
-TEST(ChessDebugStatistics, theFixedDatesAreSevenMomentsInGMT) {
-    host::TestMainLoop loop;
-    auto database = platform::statisticsTestDatabase<ChessDatabaseStatistics>();
-    ChessDebugStatistics::addMatches(ui::DebugStatistics::fixedDates(), database);
-    EXPECT_EQ(createdAt(database),
-              (std::vector<std::string>{"2024-07-22 08:12:00.000", "2024-07-23 06:28:00.000", "2024-07-28 08:40:00.000",
-                                        "2024-07-29 05:30:00.000", "2024-07-30 06:23:00.000", "2024-08-02 02:03:00.000",
-                                        "2024-08-04 04:33:00.000"}));
+// Each button's dates get one match each in the chess table.
+TEST(ChessDebugStatistics, eachDateOfAButtonGetsOneMatch) {
+    ui::testing::expectOneMatchOnEachDebugDate<ChessDatabaseStatistics>(&ChessDebugStatistics::addMatches,
+                                                                         "chessMatches");
 }
 
 // A press closes the menu before its matches are written; a second press adds to the first.

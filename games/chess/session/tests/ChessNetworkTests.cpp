@@ -8,10 +8,7 @@ namespace chess {
 namespace {
 
 using namespace chesswright;
-using testing::botSeat;
-using testing::ChessMatchFixture;
-using testing::creationFromFen;
-using testing::localSeat;
+using namespace testing;
 using Page = SilentChessPages::Page;
 using Result = platform::Analytics::Result;
 

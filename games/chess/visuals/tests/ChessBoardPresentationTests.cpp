@@ -18,11 +18,7 @@ namespace chess {
 namespace {
 
 using namespace chesswright;
-using testing::botSeat;
-using testing::ChessMatchFixture;
-using testing::creationFromFen;
-using testing::emptyModels;
-using testing::localSeat;
+using namespace testing;
 
 struct TableFixture : ChessMatchFixture {
     std::shared_ptr<host::Entity> gameRoot = host::Entity::make("game root");

@@ -8,9 +8,9 @@ namespace chess {
 namespace {
 
 using chesswright::BoardLocation;
+using testing::at;
 using testing::TwoTables;
 
-BoardLocation at(int file, int rank) { return BoardLocation::initWithXY(file, rank); }
 
 // A person's move made on another device ends with a check mark over the square it went to:
 // shown once the move has been played on this table, just above the tallest piece and facing the

@@ -1,5 +1,6 @@
 #include "games/chess/visuals/ChessRelayedPiece.hpp"
 #include "games/chess/visuals/tests/ChessTwoTables.hpp"
+#include "platform/entities/tests/NearVectors.hpp"
 #include "platform/network/tests/RelayedPositionCases.hpp"
 
 #include <gtest/gtest.h>
@@ -10,11 +11,10 @@ namespace chess {
 namespace {
 
 using chesswright::BoardLocation;
+using testing::at;
 using testing::TwoTables;
 
-bool near(const host::Vec3& a, const host::Vec3& b) { return glm::distance(a, b) < 0.002f; }
-
-BoardLocation at(int file, int rank) { return BoardLocation::initWithXY(file, rank); }
+using platform::testing::near;
 
 // The player on turn carries a piece over the board: it follows on the other table and pushes
 // the pieces it passes there too. Let go off the board, it goes home on both tables; let go on a

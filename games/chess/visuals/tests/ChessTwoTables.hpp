@@ -14,6 +14,11 @@
 
 namespace chess::testing {
 
+// The square of a file and a rank, each counted from 0: a1 is at(0, 0).
+inline chesswright::BoardLocation at(int file, int rank) {
+    return chesswright::BoardLocation::initWithXY(file, rank);
+}
+
 // Two devices of one group session over the in-process hub: white is played on device 0 (which
 // arbitrates), black on 1. The pieces stand up (the classic set), so a carried piece pushes its
 // neighbours.

@@ -1,6 +1,7 @@
 #include "games/hearts/visuals/HeartsPlaceholders.hpp"
 
 #include "games/hearts/rules/HeartsTableReferee.hpp"
+#include "platform/entities/tests/NearVectors.hpp"
 
 #include <gtest/gtest.h>
 
@@ -10,11 +11,7 @@ namespace {
 namespace place = placeholders;
 constexpr float tolerance = 1e-4f;
 
-void expectNear(const glm::vec3& a, const glm::vec3& b) {
-    EXPECT_NEAR(a.x, b.x, tolerance);
-    EXPECT_NEAR(a.y, b.y, tolerance);
-    EXPECT_NEAR(a.z, b.z, tolerance);
-}
+using platform::testing::expectNear;
 
 TEST(HeartsPlaceholders, aFullHandFansAcrossItsSeatsEdge) {
     const auto first = place::restingTransform(HeartsPile::hand(0), {0, 13, true, 0.0f});

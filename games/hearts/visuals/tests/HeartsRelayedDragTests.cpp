@@ -5,7 +5,9 @@
 #include "games/hearts/visuals/HeartsTablePresentation.hpp"
 #include "games/hearts/visuals/tests/PlainCardManifest.hpp"
 
+#include "games/cards/CardList.hpp"
 #include "games/cards/visuals/tests/HeldCards.hpp"
+#include "platform/entities/tests/NearVectors.hpp"
 #include "platform/headless/HeadlessSeatTable.hpp"
 #include "platform/input/InputSessions.hpp"
 #include "platform/network/tests/TwoDeviceTables.hpp"
@@ -52,15 +54,11 @@ struct TwoTables : platform::testing::TwoDeviceTables<Hearts, HeartsTablePresent
               }) {}
 };
 
-bool near(const glm::vec3& a, const glm::vec3& b) { return glm::distance(a, b) < 0.002f; }
+using platform::testing::near;
 
 std::optional<HeartsPile> pileOf(const HeartsGame& game, const cards::RankAndSuit& card) {
-    for (const HeartsCodableCard& onTable : game.referee().cards()) {
-        if (onTable.rank == card.rank && onTable.suit == card.suit) {
-            return onTable.pile;
-        }
-    }
-    return std::nullopt;
+    const auto onTable = cards::firstCardForRankAndSuit(game.referee().cards(), card);
+    return onTable ? std::optional<HeartsPile>(onTable->pile) : std::nullopt;
 }
 
 // Seat 1's player (device 1) drags a card of its hand while the seats pass: device 0's hidden

@@ -2,6 +2,7 @@
 #include "games/klondike/stats/tests/KlondikeStatisticsFixture.hpp"
 
 #include "localizations/Localizations.hpp"
+#include "uicomponents/tests/LabelRowsTesting.hpp"
 
 #include <utility>
 
@@ -13,14 +14,7 @@ using Shown = std::vector<std::pair<std::string, std::string>>;
 constexpr auto one = KlondikeGameMode::oneCardDraw;
 constexpr auto three = KlondikeGameMode::threeCardDraw;
 
-// The rows as the player reads them: key and written value.
-Shown shown(const std::vector<ui::LabelDataInstance>& rows) {
-    Shown out;
-    for (const auto& row : rows) {
-        out.emplace_back(row.name.front().key, row.value.description());
-    }
-    return out;
-}
+using ui::testing::shownRows;
 
 struct KlondikeStatisticsRowsTest : StatisticsFixture {
     void SetUp() override {
@@ -46,9 +40,9 @@ TEST_F(KlondikeStatisticsRowsTest, customRowsWriteTheirFiguresInTheirOwnFormats)
     customMatch(false, 3, 10);
     customMatch(false, 4, 10);
 
-    EXPECT_EQ(shown(Rows::customHeader(one, database)),
+    EXPECT_EQ(shownRows(Rows::customHeader(one, database)),
               (Shown{{"Menu.Stats.GamesWon", "4"}, {"Menu.Stats.WinPercentage", "67"}, {"Menu.Stats.Moves.Avg", "87"}}));
-    const Shown body = shown(Rows::customBody(one, database));
+    const Shown body = shownRows(Rows::customBody(one, database));
     auto value = [&body](const std::string& key) {
         for (const auto& [k, v] : body) {
             if (k == key) {
@@ -66,8 +60,8 @@ TEST_F(KlondikeStatisticsRowsTest, customRowsWriteTheirFiguresInTheirOwnFormats)
     EXPECT_EQ(value("Menu.Stats.Time.Low"), "2m 5s");
 
     // Nothing played in three-card draw: the counts and streaks at 0, every figure absent.
-    EXPECT_EQ(shown(Rows::customHeader(three, database)), (Shown{{"Menu.Stats.GamesWon", "0"}}));
-    EXPECT_EQ(shown(Rows::customBody(three, database)),
+    EXPECT_EQ(shownRows(Rows::customHeader(three, database)), (Shown{{"Menu.Stats.GamesWon", "0"}}));
+    EXPECT_EQ(shownRows(Rows::customBody(three, database)),
               (Shown{{"Menu.Streak.CurrentStreak", "0"},
                      {"Menu.Streak.BestStreak", "0"},
                      {"Menu.Stats.GamesPlayed", "0"},
@@ -80,10 +74,10 @@ TEST_F(KlondikeStatisticsRowsTest, withoutADatabaseOnlyTheDailyCountsShow) {
     const platform::AppDatabase none;
     EXPECT_TRUE(Rows::customHeader(one, none).empty());
     EXPECT_TRUE(Rows::customBody(one, none).empty());
-    EXPECT_EQ(shown(Rows::dailyHeader(none)), (Shown{{"Menu.Stats.GamesWon", "0"},
+    EXPECT_EQ(shownRows(Rows::dailyHeader(none)), (Shown{{"Menu.Stats.GamesWon", "0"},
                                                       {"Menu.Streak.CurrentStreak", "0"},
                                                       {"Menu.Streak.MaxStreak", "0"}}));
-    EXPECT_EQ(shown(Rows::dailyBody(none)), (Shown{{"Menu.Stats.GamesPlayed", "0"}, {"Menu.Stats.GamesWon", "0"}}));
+    EXPECT_EQ(shownRows(Rows::dailyBody(none)), (Shown{{"Menu.Stats.GamesPlayed", "0"}, {"Menu.Stats.GamesWon", "0"}}));
 }
 
 } // namespace

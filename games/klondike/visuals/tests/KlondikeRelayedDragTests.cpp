@@ -7,6 +7,7 @@
 #include "games/cards/CardList.hpp"
 
 #include "games/cards/visuals/tests/HeldCards.hpp"
+#include "platform/entities/tests/NearVectors.hpp"
 #include "platform/headless/HeadlessSeatTable.hpp"
 #include "platform/input/InputSessions.hpp"
 #include "platform/network/tests/TwoDeviceTables.hpp"
@@ -57,7 +58,7 @@ struct TwoTables : platform::testing::TwoDeviceTables<Klondike, KlondikeTablePre
               }) {}
 };
 
-bool near(const glm::vec3& a, const glm::vec3& b) { return glm::distance(a, b) < 0.002f; }
+using platform::testing::near;
 
 // A single tableau card the seat holder may carry to another pile now, and that pile.
 std::optional<std::pair<cards::RankAndSuit, KlondikePile>> movableCard(const KlondikeGame& game) {

@@ -7,6 +7,7 @@
 
 #include "games/cards/CardList.hpp"
 
+#include "platform/entities/tests/NearVectors.hpp"
 #include "platform/input/InputCoordinator2.hpp"
 #include "runner/input/UniversalInputHandler.hpp"
 
@@ -108,7 +109,7 @@ std::optional<std::pair<cards::RankAndSuit, KlondikePile>> tableauMove(const Klo
     return std::nullopt;
 }
 
-bool near(const glm::vec3& a, const glm::vec3& b) { return glm::distance(a, b) < 0.002f; }
+using platform::testing::near;
 
 // A face-up tableau card dragged onto a pile that takes it is played there and comes to rest on
 // that pile's next slot at once, and the card it uncovered turns up where it lies; the same card let go

@@ -1,19 +1,15 @@
 #include "games/reversi/game/ReversiTableWidgetSet.hpp"
 #include "games/reversi/session/tests/ReversiMatchFixture.hpp"
 #include "games/reversi/visuals/ReversiBoardPresentation.hpp"
+#include "games/reversi/visuals/tests/PlainModels.hpp"
 
 #include <gtest/gtest.h>
 
 namespace reversi {
 namespace {
 
+using testing::plainModels;
 using testing::ReversiMatchFixture;
-
-ReversiBoardModels plainModels() {
-    auto model = [](const char* name) { return host::Entity::make(name); };
-    return {model("board"), model("ao"), model("marker"), model("plate"), model("tile"),
-            model("opponent tile"), model("disc"), nullptr, nullptr};
-}
 
 // The table with the widget kit's hint box and name plates (without models: the session of a
 // test loads no interface assets).

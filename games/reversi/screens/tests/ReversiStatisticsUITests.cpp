@@ -10,6 +10,7 @@
 #include "host/ui/tests/TestSupport.hpp"
 #include "localizations/Localizations.hpp"
 #include "platform/contract/tests/StatisticsTestDatabase.hpp"
+#include "uicomponents/tests/LabelRowsTesting.hpp"
 
 #include <gtest/gtest.h>
 
@@ -24,12 +25,7 @@ using platform::EmberwickAIConfiguration;
 using Event = platform::InGameUiEvent<Reversi>;
 using Row = std::pair<std::string, std::string>; // key, shown value
 
-std::vector<Row> shown(const std::vector<ui::LabelDataInstance>& rows) {
-    std::vector<Row> out;
-    for (const auto& row : rows)
-        out.emplace_back(row.name.at(0).key, row.value.description());
-    return out;
-}
+using ui::testing::shownRows;
 
 std::string text(const char* key) { return platform::QFString::localized(key).description(); }
 
@@ -90,8 +86,8 @@ TEST_F(ReversiStatisticsUITest, theRowsFollowTheFixedOrderWithWholeNumbers) {
     addMatch(false, "ai_easy", "Draw", 32, 32, 20);
     addMatch(true, "ai_hard", "White", 20, 44, 33);
     const auto& rows = reversiStatisticsRows();
-    EXPECT_EQ(shown(rows.totalsHeader(database)), (std::vector<Row>{{"Reversi.Statistics.Total.MatchesPlayed", "3"}}));
-    EXPECT_EQ(shown(rows.totals(database)), (std::vector<Row>{{"Reversi.Statistics.Total.MatchesWon", "1"},
+    EXPECT_EQ(shownRows(rows.totalsHeader(database)), (std::vector<Row>{{"Reversi.Statistics.Total.MatchesPlayed", "3"}}));
+    EXPECT_EQ(shownRows(rows.totals(database)), (std::vector<Row>{{"Reversi.Statistics.Total.MatchesWon", "1"},
                                                                  {"Reversi.Statistics.Total.MatchesDraw", "1"},
                                                                  {"Reversi.Statistics.Total.WinPercentage", "33%"},
                                                                  {"Reversi.Statistics.Average.Score", "30"},
@@ -104,9 +100,9 @@ TEST_F(ReversiStatisticsUITest, theRowsFollowTheFixedOrderWithWholeNumbers) {
                           Case{EmberwickAIConfiguration::medium(), "0", "0", "0", "0%"},
                           Case{EmberwickAIConfiguration::hard(), "1", "0", "0", "0%"}}) {
         SCOPED_TRACE(c.played);
-        EXPECT_EQ(shown(rows.difficultyHeader(database, c.difficulty)),
+        EXPECT_EQ(shownRows(rows.difficultyHeader(database, c.difficulty)),
                   (std::vector<Row>{{"Reversi.Statistics.Difficulty.MatchesPlayed", c.played}}));
-        EXPECT_EQ(shown(rows.difficulty(database, c.difficulty)),
+        EXPECT_EQ(shownRows(rows.difficulty(database, c.difficulty)),
                   (std::vector<Row>{{"Reversi.Statistics.Difficulty.MatchesWon", c.won},
                                     {"Reversi.Statistics.Difficulty.MatchesDraw", c.drawn},
                                     {"Reversi.Statistics.Difficulty.WinPercentage", c.percentage}}));
@@ -114,8 +110,8 @@ TEST_F(ReversiStatisticsUITest, theRowsFollowTheFixedOrderWithWholeNumbers) {
     // Two of three won rounds up.
     addMatch(false, "ai_medium", "White", 50, 14, 30);
     addMatch(false, "ai_medium", "White", 50, 14, 30);
-    EXPECT_EQ(shown(rows.difficulty(database, EmberwickAIConfiguration::medium())).at(2).second, "100%");
-    EXPECT_EQ(shown(rows.totals(database)).at(2).second, "60%");
+    EXPECT_EQ(shownRows(rows.difficulty(database, EmberwickAIConfiguration::medium())).at(2).second, "100%");
+    EXPECT_EQ(shownRows(rows.totals(database)).at(2).second, "60%");
 }
 
 TEST_F(ReversiStatisticsUITest, aDatabaseWithoutConnectionGivesNoRows) {

@@ -1,3 +1,4 @@
+#include "games/reversi/rules/tests/MoveRecords.hpp"
 #include "games/reversi/stats/ReversiDatabaseStatistics.hpp"
 #include "games/reversi/stats/ReversiMatch.hpp"
 
@@ -16,14 +17,9 @@ using platform::EmberwickAIConfiguration;
 using Clock = std::chrono::system_clock;
 
 using Seat = platform::StatisticsTestSeat;
+using testing::withOpening;
 
 const host::UUID matchId = *host::UUID::parse("E621E1F8-C36C-495A-93FC-0C247A3E6E5F");
-
-std::vector<PlayerMoveData> withOpening(std::vector<PlayerMoveData> moves) {
-    std::vector<PlayerMoveData> record(openingMoves.begin(), openingMoves.end());
-    record.insert(record.end(), moves.begin(), moves.end());
-    return record;
-}
 
 ReversiGameCreationData running(std::vector<PlayerMoveData> moves, host::UUID id = matchId) {
     return {ReversiGameCreationData::runningGame{{std::move(moves)}, id}};

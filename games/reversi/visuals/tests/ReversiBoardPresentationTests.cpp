@@ -2,8 +2,10 @@
 #include "games/reversi/visuals/ReversiBoardGeometry.hpp"
 #include "games/reversi/visuals/ReversiBoardPresentation.hpp"
 #include "games/reversi/visuals/ReversiTileInput.hpp"
+#include "games/reversi/visuals/tests/PlainModels.hpp"
 
 #include "host/scene/CollisionComponent.hpp"
+#include "platform/entities/tests/NearVectors.hpp"
 #include "platform/entities/tests/RecordingAudio.hpp"
 
 #include "platform/input/PressableInputSessions.hpp"
@@ -16,19 +18,11 @@
 namespace reversi {
 namespace {
 
+using testing::plainModels;
 using testing::ReversiMatchFixture;
 
-ReversiBoardModels plainModels() {
-    auto model = [](const char* name) { return host::Entity::make(name); };
-    return {model("board"), model("ao"), model("marker"), model("plate"),
-            model("tile"),  model("opponent tile"), model("disc"), nullptr, nullptr};
-}
-
-void expectNear(const glm::vec3& actual, const glm::vec3& expected) {
-    EXPECT_NEAR(actual.x, expected.x, 1e-5f);
-    EXPECT_NEAR(actual.y, expected.y, 1e-5f);
-    EXPECT_NEAR(actual.z, expected.z, 1e-5f);
-}
+using platform::testing::expectNear;
+constexpr float tolerance = 1e-5f;
 
 glm::vec3 resting(int tile) {
     return geometry::squareCentre(tile) + glm::vec3(0.0f, geometry::diskHeight, 0.0f);
@@ -73,12 +67,12 @@ TEST(ReversiBoardPresentation, theTableStandsWithTilesDiscsAndPlates) {
     const auto& tile = *data.inputListeners[13];
     EXPECT_EQ(tile.name(), "Reversi Tile - Row: 5 - Column: 1");
     EXPECT_EQ(data.opponentListeners[13]->name(), "Reversi Opponent Tile - Row: 5 - Column: 1");
-    expectNear(tile.position(), {0.075f, 0.023f, -0.125f});
+    expectNear(tile.position(), {0.075f, 0.023f, -0.125f}, tolerance);
     EXPECT_TRUE(tile.has<host::CollisionComponent>());
     // The opening: four discs at rest, the local player's four squares lit.
     for (int t : {27, 28, 35, 36}) {
         EXPECT_TRUE(f.disc(t).isEnabled());
-        expectNear(f.disc(t).position(), resting(t));
+        expectNear(f.disc(t).position(), resting(t), tolerance);
     }
     EXPECT_TRUE(showsWhite(f.disc(27)));
     EXPECT_FALSE(showsWhite(f.disc(28)));
@@ -109,24 +103,24 @@ TEST(ReversiBoardPresentation, aDiscDropsThenEachCapturedDiscFlipsInTurn) {
     f.board->pressed(*f.board->localData().inputListeners[19]);
     f.loop.runUntilIdle();
     // Black on 19 captures 27 alone.
-    expectNear(f.disc(19).position(), resting(19) + glm::vec3(0, geometry::dropHeight, 0));
+    expectNear(f.disc(19).position(), resting(19) + glm::vec3(0, geometry::dropHeight, 0), tolerance);
     EXPECT_FALSE(showsWhite(f.disc(19)));
     f.frames(0.125);
     EXPECT_GT(f.disc(19).position().y, resting(19).y + 0.01f);
     f.frames(0.135); // 0.25 s and a frame
-    expectNear(f.disc(19).position(), resting(19));
+    expectNear(f.disc(19).position(), resting(19), tolerance);
     EXPECT_TRUE(showsWhite(f.disc(27))) << "flips wait for the drop";
     f.frames(0.06);
-    expectNear(f.disc(27).position(), resting(27) + glm::vec3(0, geometry::flipLift, 0));
+    expectNear(f.disc(27).position(), resting(27) + glm::vec3(0, geometry::flipLift, 0), tolerance);
     f.frames(0.1);
     EXPECT_FALSE(showsWhite(f.disc(27)));
     EXPECT_EQ(f.board->localData().lastPlacedDiskIndicator->position(), glm::vec3(0.0f));
     f.frames(0.05);
-    expectNear(f.disc(27).position(), resting(27));
+    expectNear(f.disc(27).position(), resting(27), tolerance);
     f.frames(0.01);
     // The move has ended after 0.25 s + one flip: the marker floats over the placed disc.
     expectNear(f.board->localData().lastPlacedDiskIndicator->position(),
-               resting(19) + glm::vec3(0, geometry::markerExtraHeight, 0));
+               resting(19) + glm::vec3(0, geometry::markerExtraHeight, 0), tolerance);
     EXPECT_TRUE(f.board->localData().opponentListeners[18]->isEnabled() ||
                 f.board->localData().opponentListeners[20]->isEnabled());
 }
@@ -168,8 +162,8 @@ TEST(ReversiBoardPresentation, aPlacementDuringFlipsSnapsEveryDiscToRest) {
     f.frames(0.3); // 27 is in the air, mid-flip
     ASSERT_GT(f.disc(27).position().y, resting(27).y + 1e-4f);
     f.receiver->receiveStateUpdate({ReversiStateUpdateMessageData::placeDisk{1, 18}});
-    expectNear(f.disc(27).position(), resting(27));
-    expectNear(f.disc(19).position(), resting(19));
+    expectNear(f.disc(27).position(), resting(27), tolerance);
+    expectNear(f.disc(19).position(), resting(19), tolerance);
     EXPECT_EQ(f.instance->networkedData().moves.size(), 6u);
 }
 

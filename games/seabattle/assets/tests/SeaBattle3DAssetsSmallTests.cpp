@@ -47,10 +47,6 @@ std::string pathOf(const std::string& url) {
     return dot == std::string::npos ? url : url.substr(0, dot);
 }
 
-bool endsWith(const std::string& text, const std::string& end) {
-    return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
-}
-
 const source::ListedCatalogue& listed() {
     static const source::ListedCatalogue catalogue = source::readList(source::listPath());
     return catalogue;
@@ -72,7 +68,7 @@ void expectTheListedFiles(const char* kind, const std::vector<source::FileEntry>
         EXPECT_TRUE(urls.insert(asset->url).second) << "named twice: " << asset->url;
     for (const auto& row : rows) {
         const bool found = std::any_of(generated.begin(), generated.end(),
-                                       [&](const Asset* asset) { return endsWith(pathOf(asset->url), "/" + row.path); });
+                                       [&](const Asset* asset) { return pathOf(asset->url).ends_with("/" + row.path); });
         EXPECT_TRUE(found) << kind << " " << row.path << " is listed but not in the catalogue";
     }
 }
@@ -105,7 +101,7 @@ TEST(SeaBattle3DAssetsSmall, everyMaterialHasItsListedPartKindAndTexturesByChann
             textures[channelName(channel)] = pathOf(texture.url);
         EXPECT_EQ(textures.size(), row.textures.size()) << row.name;
         for (const auto& [channel, path] : row.textures)
-            EXPECT_TRUE(endsWith(textures[channel], "/" + path)) << row.name << " " << channel << ": " << path;
+            EXPECT_TRUE(textures[channel].ends_with("/" + path)) << row.name << " " << channel << ": " << path;
     }
 }
 
@@ -119,7 +115,7 @@ TEST(SeaBattle3DAssetsSmall, everyModelHasItsListedMeshAndMaterialsInOrderAndNoC
         const auto found = byName.find(row.name);
         ASSERT_NE(found, byName.end()) << row.name << " is listed but not in the catalogue";
         const auto& definition = found->second->modelDefinition;
-        EXPECT_TRUE(endsWith(pathOf(definition.meshName.url), "/" + row.mesh)) << row.name;
+        EXPECT_TRUE(pathOf(definition.meshName.url).ends_with("/" + row.mesh)) << row.name;
         std::vector<std::string> materials;
         for (const auto& material : definition.materialNames)
             materials.push_back(material.name);

@@ -9,10 +9,6 @@ namespace {
 
 namespace Groups = SeaBattleSoundGroups;
 
-bool endsWith(const std::string& text, const std::string& end) {
-    return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
-}
-
 TEST(SeaBattleSoundGroups, eachGroupListsItsFilesWithItsTuning) {
     struct Case {
         const char* name;
@@ -41,10 +37,10 @@ TEST(SeaBattleSoundGroups, eachGroupListsItsFilesWithItsTuning) {
     for (const Case& c : cases) {
         const auto& definition = c.group().groupDefinition;
         ASSERT_EQ(definition.audioFileCount(), c.files) << c.name;
-        EXPECT_TRUE(endsWith(definition.audioFile(0).url, std::string("SeaBattle/Audio/") + c.first + ".m4a"))
+        EXPECT_TRUE(definition.audioFile(0).url.ends_with(std::string("SeaBattle/Audio/") + c.first + ".m4a"))
             << c.name << ": " << definition.audioFile(0).url;
-        EXPECT_TRUE(endsWith(definition.audioFile(static_cast<std::ptrdiff_t>(c.files) - 1).url,
-                             std::string("/") + c.last + ".m4a"))
+        EXPECT_TRUE(definition.audioFile(static_cast<std::ptrdiff_t>(c.files) - 1)
+                        .url.ends_with(std::string("/") + c.last + ".m4a"))
             << c.name;
         EXPECT_EQ(definition.gain(), c.gain) << c.name;
         EXPECT_EQ(definition.randomSpeedRange(), c.randomSpeedRange) << c.name;

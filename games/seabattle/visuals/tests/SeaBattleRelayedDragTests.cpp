@@ -3,6 +3,7 @@
 #include "games/seabattle/visuals/SeaBattleTableGeometry.hpp"
 #include "games/seabattle/visuals/SeaBattleTablePresentation.hpp"
 
+#include "platform/entities/tests/NearVectors.hpp"
 #include "platform/network/tests/TwoDeviceTables.hpp"
 
 #include <gtest/gtest.h>
@@ -48,7 +49,7 @@ struct TwoTables : platform::testing::TwoDeviceTables<SeaBattle, SeaBattleTableP
     Device& player() { return devices[1]; }
 };
 
-bool near(const glm::vec3& a, const glm::vec3& b) { return glm::distance(a, b) < 0.002f; }
+using platform::testing::near;
 
 // The player drags the carrier out of its dock over the pool: the watching table's carrier
 // follows. Let go on a free place, it lands there on both tables; let go off the pool, it goes

@@ -38,13 +38,6 @@ struct SeaBattleTableDrag : runner::testing::InputScene {
     glm::vec3 onTable(host::Vec2 p) const { return pointer.dragTransform(p)->translation; }
     // The top of a hull, where a press finds it.
     host::Vec2 grip(Type type) const { return screen(table->ship(type)->position(nullptr) + glm::vec3(0.0f, 0.02f, 0.0f)); }
-    static bool shown(const host::Entity& entity) {
-        for (const host::Entity* e = &entity; e; e = e->parent()) {
-            if (!e->isEnabled())
-                return false;
-        }
-        return true;
-    }
 };
 
 // A ship the player carries, from its dock or from the grid, is shown above the water all the
@@ -77,7 +70,7 @@ TEST_F(SeaBattleTableDrag, aCarriedShipStaysInSightAboveTheWaterAndFollowsThePoi
         play(0.1);
         ASSERT_EQ(coordinator->currentPickupSessions().size(), 1u) << "the ship was picked up";
         const glm::vec3 carried = ship->position(nullptr);
-        EXPECT_TRUE(shown(*ship));
+        EXPECT_TRUE(ship->isEnabledInHierarchy());
         EXPECT_GT(carried.y, geometry::poolTop + 0.02f) << "clear of the water and the pool's rim";
         const glm::vec3 moved = onTable(to) - onTable(past);
         EXPECT_NEAR(carried.x, resting.x + moved.x, 1e-4f) << "follows the pointer";
@@ -93,7 +86,7 @@ TEST_F(SeaBattleTableDrag, aCarriedShipStaysInSightAboveTheWaterAndFollowsThePoi
         EXPECT_EQ(listener->drops.back(), (std::pair{c.type, std::optional<SeaBattlePose>(c.to)}));
         table->moveShip(0, c.type, c.to, false);
         play(1.0);
-        EXPECT_TRUE(shown(*ship));
+        EXPECT_TRUE(ship->isEnabledInHierarchy());
         const glm::vec3 landed = geometry::shipCentre(true, c.type, c.to);
         EXPECT_NEAR(ship->position().x, landed.x, 1e-4f);
         EXPECT_NEAR(ship->position().z, landed.z, 1e-4f);

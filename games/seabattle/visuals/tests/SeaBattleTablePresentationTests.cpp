@@ -1,7 +1,7 @@
 #include "games/seabattle/visuals/SeaBattleTablePresentation.hpp"
 #include "games/seabattle/visuals/SeaBattleTableGeometry.hpp"
-#include "games/seabattle/visuals/tests/RecordingTableListener.hpp"
 #include "games/seabattle/visuals/tests/SeaBattleFightingMatch.hpp"
+#include "games/seabattle/visuals/tests/SeaBattleTableFixture.hpp"
 
 #include "games/seabattle/rules/SeaBattleLimits.hpp"
 
@@ -15,27 +15,9 @@ namespace {
 using Type = SeaBattleShipType;
 using testing::fightingMatch;
 
-using RecordingListener = testing::RecordingTableListener;
 
-struct TableFixture {
-    std::shared_ptr<host::Entity> root = host::Entity::make("Game Root");
-    // Without models every piece is a bare entity: the table's logic is all that is tested.
-    std::shared_ptr<SeaBattleTablePresentation> table =
-        std::make_shared<SeaBattleTablePresentation>(SeaBattleTableModels{}, root);
-    std::shared_ptr<RecordingListener> listener = std::make_shared<RecordingListener>();
-    platform::MetaAnimator animator;
-    double time = 0.0;
-
-    TableFixture() { table->setListener(listener); }
-
-    void play(double seconds) {
-        for (double t = 0; t < seconds; t += 1.0 / 60.0) {
-            time += 1.0 / 60.0;
-            animator.update(time);
-            table->tick(1.0 / 60.0);
-        }
-    }
-};
+// Without models every piece is a bare entity: the table's logic is all that is tested.
+using testing::TableFixture;
 
 // While a ship is dragged, the cells it would land on light up on the player's pool; over a
 // place it may not lie, off the pool or once it is let go, nothing is lit.

@@ -3,6 +3,7 @@
 #include "games/seabattle/visuals/SeaBattleTablePresentation.hpp"
 #include "games/seabattle/visuals/tests/RecordingTableListener.hpp"
 #include "games/seabattle/visuals/tests/SeaBattleFightingMatch.hpp"
+#include "games/seabattle/visuals/tests/SeaBattleTableFixture.hpp"
 
 #include "games/seabattle/rules/SeaBattleLimits.hpp"
 
@@ -68,34 +69,11 @@ SeaBattleTableModels sceneryModels() {
     return m;
 }
 
-bool shown(const host::Entity& entity) {
-    for (const host::Entity* e = &entity; e; e = e->parent()) {
-        if (!e->isEnabled())
-            return false;
-    }
-    return true;
-}
 
 float flatDistance(const glm::vec3& a, const glm::vec3& b) { return glm::length(glm::vec2(a.x - b.x, a.z - b.z)); }
 
-struct Scenery : ::testing::Test {
-    std::shared_ptr<host::Entity> root = host::Entity::make("Game Root");
-    std::shared_ptr<SeaBattleTablePresentation> table = std::make_shared<SeaBattleTablePresentation>(sceneryModels(), root);
-    std::shared_ptr<testing::RecordingTableListener> listener = std::make_shared<testing::RecordingTableListener>();
-    platform::MetaAnimator animator;
-    double time = 0.0;
-
-    Scenery() {
-        table->setListener(listener);
-        table->setSeats(0, 1);
-    }
-    void play(double seconds) {
-        for (double t = 0; t < seconds; t += 1.0 / 60.0) {
-            time += 1.0 / 60.0;
-            animator.update(time);
-            table->tick(1.0 / 60.0);
-        }
-    }
+struct Scenery : ::testing::Test, testing::TableFixture {
+    Scenery() : TableFixture(sceneryModels()) { table->setSeats(0, 1); }
 };
 
 // The other seat's missile that falls into the player's water stays there: it floats and rocks
@@ -111,8 +89,8 @@ TEST_F(Scenery, aMissOnThePlayersWaterFloatsTheMissileWithItsRipples) {
     const auto& marker = table->floatingMissiles().front();
     EXPECT_EQ(marker.cell, cell);
     EXPECT_EQ(marker.missile->name(), "SeaBattle Missile") << "the missile that flew";
-    EXPECT_TRUE(shown(*marker.missile));
-    EXPECT_TRUE(shown(*marker.ripple));
+    EXPECT_TRUE(marker.missile->isEnabledInHierarchy());
+    EXPECT_TRUE(marker.ripple->isEnabledInHierarchy());
     EXPECT_EQ(marker.ripple->name(), "SeaBattle Missile Ripples");
     const glm::vec3 centre = geometry::cellCentre(true, cell);
     EXPECT_LT(flatDistance(marker.missile->position(), centre), 1e-4f);
@@ -123,7 +101,7 @@ TEST_F(Scenery, aMissOnThePlayersWaterFloatsTheMissileWithItsRipples) {
 
     table->showMatch(match);
     ASSERT_EQ(table->floatingMissiles().size(), 1u);
-    EXPECT_TRUE(shown(*table->floatingMissiles().front().missile));
+    EXPECT_TRUE(table->floatingMissiles().front().missile->isEnabledInHierarchy());
     EXPECT_EQ(std::count_if(root->children().begin(), root->children().end(),
                             [](const auto& e) { return e->name() == "SeaBattle Missile Ripples"; }),
               1)
@@ -138,20 +116,20 @@ TEST_F(Scenery, inTheFightShipsFloatInRipplesAndAHitWrecksThePartOnItsCell) {
     table->showMatch(match);
     const auto& seat = *table->seatInstance(0);
     const auto& carrier = seat.ship(Type::carrier);
-    EXPECT_TRUE(shown(*carrier.merged)) << "whole while placed";
-    EXPECT_FALSE(shown(*carrier.splitIntact));
-    EXPECT_FALSE(shown(*carrier.ripples));
-    EXPECT_TRUE(shown(*seat.boardGrid()));
-    EXPECT_FALSE(shown(*seat.waterGrid()));
+    EXPECT_TRUE(carrier.merged->isEnabledInHierarchy()) << "whole while placed";
+    EXPECT_FALSE(carrier.splitIntact->isEnabledInHierarchy());
+    EXPECT_FALSE(carrier.ripples->isEnabledInHierarchy());
+    EXPECT_TRUE(seat.boardGrid()->isEnabledInHierarchy());
+    EXPECT_FALSE(seat.waterGrid()->isEnabledInHierarchy());
     table->lowerFleets(1.0);
     play(1.1);
-    EXPECT_FALSE(shown(*carrier.merged));
-    EXPECT_TRUE(shown(*carrier.splitIntact));
-    EXPECT_TRUE(shown(*seat.waterGrid())) << "the grid lies on the water in the fight";
-    EXPECT_FALSE(shown(*seat.boardGrid()));
+    EXPECT_FALSE(carrier.merged->isEnabledInHierarchy());
+    EXPECT_TRUE(carrier.splitIntact->isEnabledInHierarchy());
+    EXPECT_TRUE(seat.waterGrid()->isEnabledInHierarchy()) << "the grid lies on the water in the fight";
+    EXPECT_FALSE(seat.boardGrid()->isEnabledInHierarchy());
     for (Type type : allShipTypes) {
         const auto& ship = seat.ship(type);
-        EXPECT_TRUE(shown(*ship.ripples)) << caseName(type);
+        EXPECT_TRUE(ship.ripples->isEnabledInHierarchy()) << caseName(type);
         EXPECT_LT(flatDistance(ship.ripples->position(), ship.hull->position()), 1e-4f) << caseName(type);
     }
     ASSERT_EQ(carrier.partsIntact.size(), 5u);
@@ -177,8 +155,8 @@ TEST_F(Scenery, inTheFightShipsFloatInRipplesAndAHitWrecksThePartOnItsCell) {
     for (const auto& cell : cells)
         match.gameDataNetworked.board(0).attackPoints.push_back(cell);
     table->showMatch(match);
-    EXPECT_FALSE(shown(*carrier.ripples)) << "a sunk ship's ripples are gone";
-    EXPECT_TRUE(shown(*seat.ship(Type::destroyer).ripples));
+    EXPECT_FALSE(carrier.ripples->isEnabledInHierarchy()) << "a sunk ship's ripples are gone";
+    EXPECT_TRUE(seat.ship(Type::destroyer).ripples->isEnabledInHierarchy());
 }
 
 // The opening lays the table's scenery: the frames and the soil fade in with the pools
@@ -194,23 +172,23 @@ TEST_F(Scenery, theOpeningPlacesThePropsAndBlastsTheCovers) {
     const auto& pool = table->seatInstance(0)->pool();
     table->showIntro(0.0, geometry::intro::length);
     play(1.0);
-    EXPECT_FALSE(shown(*decor.props)) << "the plain table first";
-    EXPECT_FALSE(shown(*decor.poolCoverFadeIn));
+    EXPECT_FALSE(decor.props->isEnabledInHierarchy()) << "the plain table first";
+    EXPECT_FALSE(decor.poolCoverFadeIn->isEnabledInHierarchy());
     play(geometry::intro::poolsGrow + 1.5 - 1.0);
-    EXPECT_TRUE(shown(*decor.props));
-    EXPECT_TRUE(shown(*decor.soil));
-    EXPECT_TRUE(shown(*decor.poolCoverFadeIn)) << "the pools are covered";
-    EXPECT_FALSE(shown(*pool)) << "no water yet";
+    EXPECT_TRUE(decor.props->isEnabledInHierarchy());
+    EXPECT_TRUE(decor.soil->isEnabledInHierarchy());
+    EXPECT_TRUE(decor.poolCoverFadeIn->isEnabledInHierarchy()) << "the pools are covered";
+    EXPECT_FALSE(pool->isEnabledInHierarchy()) << "no water yet";
     EXPECT_NEAR(fade(decor.soil), 0.5f, 0.05f) << "half faded in";
     EXPECT_EQ(table->particles().effectCount(SeaBattleParticles::Kind::bigExplosion), 0u);
     play(geometry::intro::blasts + 0.1 - (geometry::intro::poolsGrow + 1.5));
     EXPECT_EQ(table->particles().effectCount(SeaBattleParticles::Kind::bigExplosion), 2u) << "a blast over each pool";
     play(geometry::intro::tableChanges + 0.1 - (geometry::intro::blasts + 0.1));
-    EXPECT_FALSE(shown(*decor.poolCoverFadeIn)) << "blasted open";
-    EXPECT_FALSE(shown(*decor.poolCoverExplode));
-    EXPECT_TRUE(shown(*pool)) << "onto the water";
-    EXPECT_TRUE(shown(*table->seatInstance(0)->boardGrid()));
-    EXPECT_TRUE(shown(*decor.radarFrame));
+    EXPECT_FALSE(decor.poolCoverFadeIn->isEnabledInHierarchy()) << "blasted open";
+    EXPECT_FALSE(decor.poolCoverExplode->isEnabledInHierarchy());
+    EXPECT_TRUE(pool->isEnabledInHierarchy()) << "onto the water";
+    EXPECT_TRUE(table->seatInstance(0)->boardGrid()->isEnabledInHierarchy());
+    EXPECT_TRUE(decor.radarFrame->isEnabledInHierarchy());
     EXPECT_FLOAT_EQ(fade(decor.props), 1.0f);
 }
 

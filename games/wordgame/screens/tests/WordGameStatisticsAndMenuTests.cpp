@@ -6,6 +6,7 @@
 #include "games/wordgame/rules/WordGameStartStates.hpp"
 #include "games/wordgame/stats/WordGameDailyPuzzles.hpp"
 #include "localizations/Localizations.hpp"
+#include "uicomponents/tests/LabelRowsTesting.hpp"
 
 #include <gtest/gtest.h>
 
@@ -14,12 +15,7 @@ namespace {
 
 using testing::StatisticsTest;
 
-std::vector<std::string> values(const std::vector<ui::LabelDataInstance>& rows) {
-    std::vector<std::string> out;
-    for (const auto& row : rows)
-        out.push_back(row.value.description());
-    return out;
-}
+using ui::testing::rowValues;
 
 struct WordGameScreensStatistics : StatisticsTest {
     WordGameScreensStatistics() { loc::installLocalizations(); }
@@ -33,19 +29,19 @@ TEST_F(WordGameScreensStatistics, theFiguresOfALanguageWithoutMatchesAndOfNoData
     setToday(20250);
     addMatch(20249, Language::german, 8, {{"haus", true}, {"maus", true}, {"laus", false}});
     const auto figures = WordGameStatisticsFigures::load(database, Language::americanEnglish, 20250);
-    EXPECT_EQ(values(figures.header), (std::vector<std::string>{"0", "0", "0"}));
-    EXPECT_EQ(values(figures.highlights), (std::vector<std::string>{"-", "0", "0", "0", "2"}));
+    EXPECT_EQ(rowValues(figures.header), (std::vector<std::string>{"0", "0", "0"}));
+    EXPECT_EQ(rowValues(figures.highlights), (std::vector<std::string>{"-", "0", "0", "0", "2"}));
     ASSERT_TRUE(figures.thisWeek);
     ASSERT_TRUE(figures.lastWeek);
     EXPECT_EQ(figures.thisWeek->size(), 7u);
 
     const auto german = WordGameStatisticsFigures::load(database, Language::german, 20250);
-    EXPECT_EQ(values(german.header)[0], "1");
-    EXPECT_EQ(values(german.highlights), (std::vector<std::string>{"HAUS", "1", "0", "0", "2"}));
+    EXPECT_EQ(rowValues(german.header)[0], "1");
+    EXPECT_EQ(rowValues(german.highlights), (std::vector<std::string>{"HAUS", "1", "0", "0", "2"}));
 
     const auto none = WordGameStatisticsFigures::load(platform::AppDatabase{}, Language::german, 20250);
     EXPECT_TRUE(none.header.empty());
-    EXPECT_EQ(values(none.highlights), (std::vector<std::string>{"-", "0", "0", "0", "0"}));
+    EXPECT_EQ(rowValues(none.highlights), (std::vector<std::string>{"-", "0", "0", "0", "0"}));
 }
 
 TEST_F(WordGameScreensStatistics, yesterdaysAnswersSortShorterWordsFirstAndMarkTheMissedOnes) {

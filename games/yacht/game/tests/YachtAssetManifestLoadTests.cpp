@@ -5,7 +5,7 @@
 #include "games/yacht/game/YachtSessionFactory.hpp"
 
 #include "core3dassets/UI3DAssetsSmall/UI3DAssetsSmall.hpp"
-#include "host/storage/ResourceURL.hpp"
+#include "platform/assets/loader/CatalogueTexture.hpp"
 #include "runner/tests/CatalogueLoadedManifest.hpp"
 
 #include <gtest/gtest.h>
@@ -15,9 +15,9 @@ namespace {
 
 using LoadedManifest = runner::testing::CatalogueLoadedManifest<Yacht, YachtAssetManifest, YachtGameConfiguration>;
 
+// A catalogue texture's picture; a file that cannot be read fails the test with its URL.
 host::RgbaBitmap picture(const platform::QFTextureAsset& asset) {
-    auto texture = host::TextureResource::load(host::resourceFilePath(asset.url).string(), host::TextureSemantic::color);
-    return texture ? texture->bitmap() : host::RgbaBitmap{};
+    return platform::loadCatalogueTexture(asset, host::TextureSemantic::color)->bitmap();
 }
 
 // The lit column and row are made of the catalogue's named material, soft-edged by its opacity

@@ -5,6 +5,7 @@
 
 #include "host/scene/PerspectiveCamera.hpp"
 #include "localizations/Localizations.hpp"
+#include "platform/assets/loader/CatalogueTexture.hpp"
 #include "platform/pictures/PixelWalk.hpp"
 #include "platform/pictures/TablePicture.hpp"
 #include "host/ui/tests/TestSupportRendering.hpp"
@@ -17,11 +18,9 @@
 namespace yacht::testing {
 namespace {
 
+// A catalogue texture's picture; a file that cannot be read fails the test with its URL.
 host::RgbaBitmap picture(const platform::QFTextureAsset& asset) {
-    std::string error;
-    auto texture = host::TextureResource::load(host::resourceFilePath(asset.url).string(), host::TextureSemantic::color, &error);
-    EXPECT_TRUE(texture) << error;
-    return texture ? texture->bitmap() : host::RgbaBitmap{};
+    return platform::loadCatalogueTexture(asset, host::TextureSemantic::color)->bitmap();
 }
 
 // The table dressed as the game loads it: the theme's dice looks over the catalogue's models,

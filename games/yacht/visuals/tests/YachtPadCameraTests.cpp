@@ -1,5 +1,6 @@
 #include "games/yacht/visuals/YachtPadCamera.hpp"
 #include "games/yacht/visuals/YachtScorePad.hpp"
+#include "platform/entities/tests/NearVectors.hpp"
 
 #include <gtest/gtest.h>
 
@@ -8,11 +9,8 @@
 namespace yacht {
 namespace {
 
-void expectNear(const host::Vec3& actual, const host::Vec3& expected, const char* what) {
-    EXPECT_NEAR(actual.x, expected.x, 1e-5f) << what;
-    EXPECT_NEAR(actual.y, expected.y, 1e-5f) << what;
-    EXPECT_NEAR(actual.z, expected.z, 1e-5f) << what;
-}
+using platform::testing::expectNear;
+constexpr float tolerance = 1e-5f;
 
 // The pad's box: the page lying down; picked up, with room below for the confirm button and on
 // the reading side (the other side for right-to-left) for the hints; turned, still axis-aligned.
@@ -35,8 +33,8 @@ TEST(YachtPadCamera, theFramedBoxFollowsThePadsPose) {
     };
     for (const Case& c : cases) {
         const auto box = scorePadFocusBounds(c.pickedUp, c.position, c.orientation, c.rightToLeft);
-        expectNear(box.minimum, c.minimum, c.what);
-        expectNear(box.maximum, c.maximum, c.what);
+        expectNear(box.minimum, c.minimum, tolerance, c.what);
+        expectNear(box.maximum, c.maximum, tolerance, c.what);
     }
 }
 
@@ -64,16 +62,16 @@ TEST(YachtPadCamera, theTableAndThePadAreFramedFromAbove) {
     ASSERT_TRUE(table);
     ASSERT_EQ(table->points.size(), 4u) << "the pad's corner, the dice area and a margin beyond both";
     const auto lying = scorePadFocusBounds(false, {0.0f, 0.0f, -0.02f}, host::Quat(1, 0, 0, 0));
-    expectNear(table->points[0], lying.minimum + host::Vec3(0, 1, 0), "the pad's corner");
-    expectNear(table->points[1], {0.1f, 1.003f, 0.22f}, "the dice area");
-    expectNear(table->preferredDirection, above, "from above");
+    expectNear(table->points[0], lying.minimum + host::Vec3(0, 1, 0), tolerance, "the pad's corner");
+    expectNear(table->points[1], {0.1f, 1.003f, 0.22f}, tolerance, "the dice area");
+    expectNear(table->preferredDirection, above, tolerance, "from above");
     ASSERT_TRUE(std::holds_alternative<runner::PointOfInterest::Focus::Point>(table->focus.value));
-    expectNear(std::get<runner::PointOfInterest::Focus::Point>(table->focus.value).point, {0.0f, 1.0f, 0.1f}, "focus");
+    expectNear(std::get<runner::PointOfInterest::Focus::Point>(table->focus.value).point, {0.0f, 1.0f, 0.1f}, tolerance, "focus");
 
     // A seat across the table: the pivot turns the dice area with it.
     t.pivot->setOrientation(glm::angleAxis(static_cast<float>(M_PI), host::Vec3(0, 1, 0)));
     t.camera->focusTable();
-    expectNear(t.camera->lastPointOfInterest()->points[1], {-0.1f, 1.003f, -0.22f}, "the dice area, turned");
+    expectNear(t.camera->lastPointOfInterest()->points[1], {-0.1f, 1.003f, -0.22f}, tolerance, "the dice area, turned");
     EXPECT_NEAR(std::abs(t.camera->padAngle()), static_cast<float>(M_PI), 1e-5f);
 
     t.pivot->setOrientation(host::Quat(1, 0, 0, 0));
@@ -82,12 +80,12 @@ TEST(YachtPadCamera, theTableAndThePadAreFramedFromAbove) {
     t.camera->focusScoresheet(0.0f);
     auto pad = t.camera->lastPointOfInterest();
     const auto held = scorePadFocusBounds(true, {0.0f, 0.0f, -0.02f}, host::Quat(1, 0, 0, 0));
-    expectNear(pad->points[0], held.minimum + host::Vec3(0, 1, 0), "the box's low corner");
-    expectNear(pad->points[1], held.maximum + host::Vec3(0, 1, 0), "the box's high corner");
-    expectNear(pad->preferredDirection, above, "straight above, towards the seat");
+    expectNear(pad->points[0], held.minimum + host::Vec3(0, 1, 0), tolerance, "the box's low corner");
+    expectNear(pad->points[1], held.maximum + host::Vec3(0, 1, 0), tolerance, "the box's high corner");
+    expectNear(pad->preferredDirection, above, tolerance, "straight above, towards the seat");
     EXPECT_TRUE(std::holds_alternative<runner::PointOfInterest::Focus::Average>(pad->focus.value));
     t.camera->focusScoresheet(static_cast<float>(M_PI / 2));
-    expectNear(t.camera->lastPointOfInterest()->preferredDirection, {above.z, above.y, 0.0f}, "turned a quarter");
+    expectNear(t.camera->lastPointOfInterest()->preferredDirection, {above.z, above.y, 0.0f}, tolerance, "turned a quarter");
 }
 
 TEST(YachtPadCamera, withoutACameraTheHeldPadKeepsTheDefaultDistance) {

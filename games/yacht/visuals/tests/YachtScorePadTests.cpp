@@ -1,4 +1,5 @@
 #include "games/yacht/visuals/YachtScorePad.hpp"
+#include "games/yacht/visuals/tests/PadModel.hpp"
 
 #include "host/async/TestMainLoop.hpp"
 #include "host/scene/CollisionComponent.hpp"
@@ -15,12 +16,7 @@
 namespace yacht {
 namespace {
 
-std::shared_ptr<host::Entity> padModel() {
-    auto root = host::Entity::make("YachtScorePad");
-    host::PhysicallyBasedMaterial paper;
-    root->addChild(host::ModelEntity::make("YachtScorePadPage", {host::MeshResource::generateBox({0.2f, 0.001f, 0.3f}), {paper}}));
-    return root;
-}
+using testing::padModel;
 
 host::RgbaBitmap page(std::uint8_t shade) { return {2, 2, std::vector<std::uint8_t>(16, shade)}; }
 

@@ -1,5 +1,6 @@
 #include "games/yacht/visuals/YachtScoresheetViewModel.hpp"
 #include "games/yacht/rules/tests/QuietEngineDelegate.hpp"
+#include "games/yacht/visuals/tests/PadModel.hpp"
 
 #include "host/async/TestMainLoop.hpp"
 #include "host/scene/MeshResource.hpp"
@@ -12,12 +13,7 @@ namespace {
 
 using Update = YachtStateUpdateMessageData;
 
-std::shared_ptr<host::Entity> padModel() {
-    auto root = host::Entity::make("YachtScorePad");
-    root->addChild(host::ModelEntity::make("YachtScorePadPage", {host::MeshResource::generateBox({0.2f, 0.001f, 0.3f}),
-                                                                 {host::PhysicallyBasedMaterial{}}}));
-    return root;
-}
+using testing::padModel;
 
 // Seat 0 has thrown a full house; the pad shows it and the model links them.
 struct ViewModelFixture : ::testing::Test {
