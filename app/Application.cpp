@@ -15,6 +15,7 @@
 #include "app/WindowSurface.hpp"
 
 #include "host/async/MainLoop.hpp"
+#include "host/async/WorkerPool.hpp"
 #include "host/render/GlStartAhead.hpp"
 #include "host/render/OffscreenPicture.hpp"
 #include "host/render/Png.hpp"
@@ -274,9 +275,16 @@ int runApplication(const AppOptions& options) {
     }
 
     // The GL driver starts, and the statistics database opens, while the rest of the start-up
-    // runs; the first frame and the splash screen take them.
-    auto gl = options.screenshotPath ? host::GlStartAhead::offscreenPicture() : host::GlStartAhead::driverOnly();
+    // runs; the first frame and the splash screen take them. Threads come first: a thread
+    // started while the driver's libraries load waits until they are loaded (the C library
+    // sets up a new thread's storage under the loader's lock), and the start-up needs the
+    // worker pool long before that.
     auto openDatabase = openAhead(openStatisticsDatabase);
+    host::WorkerPool::shared();
+    auto gl = options.screenshotPath
+                  ? host::GlStartAhead::offscreenPicture({}, host::GlStartAhead::FrameSize{options.windowWidth,
+                                                                                           options.windowHeight})
+                  : host::GlStartAhead::driverOnly();
     markStartup("driver and database started");
     host::MainLoop loop;
     host::MainLoopScope scope(loop);
