@@ -285,8 +285,8 @@ int runApplication(const AppOptions& options) {
     auto openDatabase = openAhead(openStatisticsDatabase);
     prepareFirstScreenAhead(host::WorkerPool::shared());
     auto gl = options.screenshotPath
-                  ? host::GlStartAhead::offscreenPicture({}, host::GlStartAhead::FrameSize{options.windowWidth,
-                                                                                           options.windowHeight})
+                  ? host::GlStartAhead::offscreenPicture(
+                        {}, host::GlStartAhead::FrameSize{options.windowWidth, options.windowHeight})
                   : host::GlStartAhead::driverOnly();
     markStartup("driver and database started");
     host::MainLoop loop;

@@ -8,7 +8,10 @@ namespace app {
 
 void prepareFirstScreenAhead(host::Executor& workers) {
     // Any question to fontconfig loads its configuration and caches for the whole process.
-    workers.execute([] { host::FontRegistry::isInstalled(host::FontRegistry::systemFace(host::FontWeight::regular, host::FontDesign::standard)); });
+    workers.execute([] {
+        host::FontRegistry::isInstalled(
+            host::FontRegistry::systemFace(host::FontWeight::regular, host::FontDesign::standard));
+    });
     workers.execute([] {
         for (const ui::ImageAsset& picture : gameListPictures()) picture.bitmap();
     });

@@ -44,9 +44,9 @@ const std::vector<GameListEntry>& gameListEntries() {
 const std::vector<ui::ImageAsset>& gameListPictures() {
     static const std::vector<ui::ImageAsset> pictures = [] {
         std::vector<ui::ImageAsset> all;
-        for (const ui::GameMenuPictures& game : {chess::ChessAssets::menu, yacht::YachtAssets::menu,
-                                                 seabattle::SeaBattleAssets::menu, backgammon::BackgammonAssets::menu,
-                                                 hearts::HeartsAssets::menu}) {
+        for (const ui::GameMenuPictures& game :
+             {chess::ChessAssets::menu, yacht::YachtAssets::menu, seabattle::SeaBattleAssets::menu,
+              backgammon::BackgammonAssets::menu, hearts::HeartsAssets::menu}) {
             all.push_back(game.icon());
             all.push_back(game.gameBox());
         }

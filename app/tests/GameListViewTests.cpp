@@ -42,11 +42,12 @@ TEST(GameListView, ThePicturesDecodedAheadAreTheOnesTheListShows) {
         std::set<std::string> names;
     };
     auto recorder = std::make_shared<Recorder>();
-    host::ui::ImageCatalog::setResolver([recorder](const std::string& name) -> std::optional<host::ui::CatalogImage> {
-        std::lock_guard lock(recorder->mutex);
-        recorder->names.insert(name);
-        return host::ui::CatalogImage{host::ImageSurface(8, 8), 1};
-    });
+    host::ui::ImageCatalog::setResolver(
+        [recorder](const std::string& name) -> std::optional<host::ui::CatalogImage> {
+            std::lock_guard lock(recorder->mutex);
+            recorder->names.insert(name);
+            return host::ui::CatalogImage{host::ImageSurface(8, 8), 1};
+        });
     for (const ui::ImageAsset& picture : gameListPictures()) picture.bitmap();
     const std::set<std::string> decodedAhead = recorder->names;
     EXPECT_FALSE(decodedAhead.empty());

@@ -304,7 +304,8 @@ struct Renderer::Impl {
         static const std::array<SceneProgram, 4> programs{{
             {"sky", shaders::skyVertex, shaders::skyFragment, &Impl::sky},
             {"tone map", shaders::fullScreenVertex, shaders::toneMapFragment, &Impl::toneMap},
-            {"scaled tone map", shaders::fullScreenVertex, shaders::scaledToneMapFragment, &Impl::scaledToneMap},
+            {"scaled tone map", shaders::fullScreenVertex, shaders::scaledToneMapFragment,
+             &Impl::scaledToneMap},
             {"stretch", shaders::fullScreenVertex, shaders::stretchFragment, &Impl::stretch},
         }};
         return programs;
@@ -377,7 +378,8 @@ std::unique_ptr<Renderer> Renderer::create(Output output, RendererOptions option
     if (error != nullptr) error->clear();
     impl->blur = buildProgram("blur", shaders::fullScreenVertex, shaders::blurFragment, error);
     if (!impl->blur) return nullptr;
-    impl->roundedCopy = buildProgram("backdrop", shaders::rectangleVertex, shaders::roundedCopyFragment, error);
+    impl->roundedCopy =
+        buildProgram("backdrop", shaders::rectangleVertex, shaders::roundedCopyFragment, error);
     if (!impl->roundedCopy) return nullptr;
     impl->overlay = buildProgram("overlay", shaders::fullScreenVertex, shaders::overlayFragment, error);
     if (!impl->overlay) return nullptr;

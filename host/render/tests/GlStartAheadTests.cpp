@@ -43,11 +43,13 @@ TEST_F(GlStartAheadTest, AFrameDrawnAheadShowsNothingOfItselfInTheTakersFirstFra
         bool namesChangedRectangles;
         bool blursTopLeftQuarter;
     };
-    for (const Case& c : {Case{"layer whole, no panel", true, false}, Case{"no rectangles named, no panel", false, false},
-                          Case{"layer whole, panel where the frame ahead had one", true, true},
-                          Case{"no rectangles named, panel there", false, true}}) {
+    for (const Case& c :
+         {Case{"layer whole, no panel", true, false}, Case{"no rectangles named, no panel", false, false},
+          Case{"layer whole, panel where the frame ahead had one", true, true},
+          Case{"no rectangles named, panel there", false, true}}) {
         SCOPED_TRACE(c.name);
-        auto ahead = GlStartAhead::offscreenPicture(RendererOptions{.samples = 1}, GlStartAhead::FrameSize{width, height});
+        auto ahead = GlStartAhead::offscreenPicture(RendererOptions{.samples = 1},
+                                                    GlStartAhead::FrameSize{width, height});
         std::string error;
         auto picture = ahead.takePicture(&error);
         ASSERT_TRUE(picture) << error;

@@ -8,7 +8,8 @@ namespace {
 // A frame with only what a first screen without a table draws: a glass panel and the 2D layer.
 void drawFrameWithoutViews(Renderer& renderer, int width, int height) {
     std::vector<std::uint8_t> pixels(static_cast<std::size_t>(width * height * 4), 0);
-    for (std::size_t i = 3; i < pixels.size(); i += 4 * 7) pixels[i - 1] = pixels[i] = 255; // red dots
+    for (std::size_t i = 3; i < pixels.size(); i += 4 * 7)
+        pixels[i - 1] = pixels[i] = 255; // red dots
     OverlayLayer layer{width, height, width * 4, pixels.data(), {{0, 0, width, height}}};
     renderer.beginFrame(width, height);
     renderer.blurBackdrop({10, 10, 60, 40}, 8.0f, 6.0f);
@@ -40,14 +41,16 @@ TEST(ScenePrograms, AreBuiltLateYetBeforeTheFirstViewDrawsAndItLooksTheSameWhich
         {"on passes that draw nothing",
          [](Renderer& renderer, const Scene&, const SceneBackground&) {
              int calls = 1;
-             while (renderer.buildWaitingProgram()) ++calls;
+             while (renderer.buildWaitingProgram())
+                 ++calls;
              return calls;
          },
          5},
         {"while the view's scene is prepared",
          [](Renderer& renderer, const Scene& s, const SceneBackground& b) {
              int calls = 1;
-             while (renderer.prepareScene(s, b)) ++calls;
+             while (renderer.prepareScene(s, b))
+                 ++calls;
              return calls;
          },
          5},
