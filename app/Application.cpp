@@ -1,5 +1,6 @@
 #include "app/Application.hpp"
 
+#include "app/FirstScreenAhead.hpp"
 #include "app/FrameComposer.hpp"
 #include "app/FrameLoop.hpp"
 #include "app/GameView.hpp"
@@ -15,6 +16,7 @@
 #include "app/WindowSurface.hpp"
 
 #include "host/async/MainLoop.hpp"
+#include "host/async/WorkerPool.hpp"
 #include "host/render/GlStartAhead.hpp"
 #include "host/render/OffscreenPicture.hpp"
 #include "host/render/Png.hpp"
@@ -200,11 +202,13 @@ int runWindow(const AppOptions& options, host::MainLoop& loop, host::ui::ViewHos
         std::cerr << "playden: cannot open a window: " << error << "\n";
         return 1;
     }
+    markStartup("window opened");
     auto renderer = host::Renderer::create(host::Renderer::Output::window, {}, &error);
     if (!renderer) {
         std::cerr << "playden: cannot draw into the window: " << error << "\n";
         return 1;
     }
+    markStartup("renderer made");
     // Text fields paste what the system's clipboard holds.
     host::ui::setClipboardReader([]() -> std::optional<std::string> {
         char* text = SDL_GetClipboardText();
@@ -274,9 +278,16 @@ int runApplication(const AppOptions& options) {
     }
 
     // The GL driver starts, and the statistics database opens, while the rest of the start-up
-    // runs; the first frame and the splash screen take them.
-    auto gl = options.screenshotPath ? host::GlStartAhead::offscreenPicture() : host::GlStartAhead::driverOnly();
+    // runs; the first frame and the splash screen take them. Threads come first: a thread
+    // started while the driver's libraries load waits until they are loaded (the C library
+    // sets up a new thread's storage under the loader's lock), and the start-up needs the
+    // worker pool long before that: it prepares what the game list will ask for meanwhile.
     auto openDatabase = openAhead(openStatisticsDatabase);
+    prepareFirstScreenAhead(host::WorkerPool::shared());
+    auto gl = options.screenshotPath
+                  ? host::GlStartAhead::offscreenPicture(
+                        {}, host::GlStartAhead::FrameSize{options.windowWidth, options.windowHeight})
+                  : host::GlStartAhead::driverOnly();
     markStartup("driver and database started");
     host::MainLoop loop;
     host::MainLoopScope scope(loop);

@@ -1,9 +1,14 @@
 #include "app/GameList.hpp"
 
+#include "games/backgammon/screens/BackgammonAssets.hpp"
 #include "games/backgammon/screens/BackgammonGameBox.hpp"
+#include "games/chess/screens/ChessAssets.hpp"
 #include "games/chess/screens/ChessGameBox.hpp"
+#include "games/hearts/screens/HeartsAssets.hpp"
 #include "games/hearts/screens/HeartsScreens.hpp"
+#include "games/seabattle/screens/SeaBattleAssets.hpp"
 #include "games/seabattle/screens/SeaBattleGameBox.hpp"
+#include "games/yacht/screens/YachtAssets.hpp"
 #include "games/yacht/screens/YachtScreens.hpp"
 #include "localizations/QFStringKeys.hpp"
 
@@ -34,6 +39,20 @@ const std::vector<GameListEntry>& gameListEntries() {
          Rgba::hex(0x1E5C45), "\u25D0"},
     };
     return entries;
+}
+
+const std::vector<ui::ImageAsset>& gameListPictures() {
+    static const std::vector<ui::ImageAsset> pictures = [] {
+        std::vector<ui::ImageAsset> all;
+        for (const ui::GameMenuPictures& game :
+             {chess::ChessAssets::menu, yacht::YachtAssets::menu, seabattle::SeaBattleAssets::menu,
+              backgammon::BackgammonAssets::menu, hearts::HeartsAssets::menu}) {
+            all.push_back(game.icon());
+            all.push_back(game.gameBox());
+        }
+        return all;
+    }();
+    return pictures;
 }
 
 } // namespace app

@@ -3,6 +3,7 @@
 #include "host/graphics/Rgba.hpp"
 #include "platform/foundation/QFString.hpp"
 #include "uicomponents/GameBox.hpp"
+#include "uicomponents/UIAssets.hpp"
 
 #include <functional>
 #include <string>
@@ -28,5 +29,9 @@ struct GameListEntry {
 
 // The tiles in the order shown: three wide tiles, then the six half tiles two by two.
 const std::vector<GameListEntry>& gameListEntries();
+
+// The pictures the tiles show (those games' own boxes draw their icon and box picture), for
+// decoding them before the list is first laid out.
+const std::vector<ui::ImageAsset>& gameListPictures();
 
 } // namespace app

@@ -1,8 +1,12 @@
 #include "app/GameList.hpp"
 #include "app/GameListView.hpp"
+#include "host/ui/Image.hpp"
 #include "host/ui/ViewHost.hpp"
 
 #include <gtest/gtest.h>
+
+#include <mutex>
+#include <set>
 
 namespace app {
 namespace {
@@ -27,6 +31,34 @@ TEST(GameListView, TilesStandApartInWideAndNarrowWindows) {
             }
         }
     }
+}
+
+// The pictures decoded ahead of the list's first layout are the ones it shows: none left to
+// decode on the main loop, none decoded for nothing. Names are what the image catalogue is
+// asked for, in a wide and a narrow window (the narrow one lays out every tile too).
+TEST(GameListView, ThePicturesDecodedAheadAreTheOnesTheListShows) {
+    struct Recorder {
+        std::mutex mutex;
+        std::set<std::string> names;
+    };
+    auto recorder = std::make_shared<Recorder>();
+    host::ui::ImageCatalog::setResolver(
+        [recorder](const std::string& name) -> std::optional<host::ui::CatalogImage> {
+            std::lock_guard lock(recorder->mutex);
+            recorder->names.insert(name);
+            return host::ui::CatalogImage{host::ImageSurface(8, 8), 1};
+        });
+    for (const ui::ImageAsset& picture : gameListPictures()) picture.bitmap();
+    const std::set<std::string> decodedAhead = recorder->names;
+    EXPECT_FALSE(decodedAhead.empty());
+    for (host::Size window : {host::Size{1280, 800}, host::Size{700, 900}}) {
+        host::ui::ImageCatalog::clearCache();
+        recorder->names.clear();
+        host::ui::ViewHost host(GameListView({}), window);
+        host.render();
+        EXPECT_EQ(recorder->names, decodedAhead) << "in a window " << window.width << " wide";
+    }
+    host::ui::ImageCatalog::setResolver(nullptr);
 }
 
 } // namespace

@@ -1,13 +1,46 @@
 #include "host/render/GlStartAhead.hpp"
 
+#include <algorithm>
 #include <chrono>
+#include <cstdint>
+#include <vector>
 
 namespace host {
 
-GlStartAhead GlStartAhead::offscreenPicture(RendererOptions options) {
-    return GlStartAhead(std::async(std::launch::async, [options] {
+namespace {
+
+// One frame with what a first screen composes: a glass panel's blur with rounded corners and
+// a 2D layer (partly opaque, or the renderer would skip it). Its pixels are never shown, and
+// nothing of it carries over: the layer is smaller than the frame, so the next layer of the
+// frame's size goes up whole, as it would to a new renderer, and the next frame is composed
+// whole.
+void drawFrameOutOfSight(Renderer& renderer, GlStartAhead::FrameSize size) {
+    if (size.width <= 0 || size.height <= 0) return;
+    constexpr int layerSide = 16;
+    std::vector<std::uint8_t> pixels(layerSide * layerSide * 4, 0);
+    // An opaque grey quarter of the layer.
+    for (int y = 0; y < layerSide / 2; ++y) {
+        for (int x = 0; x < layerSide / 2; ++x) {
+            std::uint8_t* pixel = pixels.data() + (y * layerSide + x) * 4;
+            std::fill_n(pixel, 3, std::uint8_t{128});
+            pixel[3] = 255;
+        }
+    }
+    OverlayLayer layer{layerSide, layerSide, layerSide * 4, pixels.data(), {{0, 0, layerSide, layerSide}}};
+    renderer.beginFrame(size.width, size.height);
+    renderer.blurBackdrop({0, 0, std::max(1, size.width / 4), std::max(1, size.height / 4)}, 20.0f, 16.0f);
+    renderer.compositeOverlay(layer);
+    renderer.finish();
+    renderer.invalidate();
+}
+
+} // namespace
+
+GlStartAhead GlStartAhead::offscreenPicture(RendererOptions options, std::optional<FrameSize> firstFrame) {
+    return GlStartAhead(std::async(std::launch::async, [options, firstFrame] {
         Result result;
         result.picture = OffscreenPicture::create(&result.error, options);
+        if (result.picture && firstFrame) drawFrameOutOfSight(result.picture->renderer(), *firstFrame);
         // Handed over: the taker's thread makes the context current.
         if (result.picture) result.picture->context().release();
         return result;

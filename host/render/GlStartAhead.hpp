@@ -5,6 +5,7 @@
 
 #include <future>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace host {
@@ -14,13 +15,25 @@ namespace host {
 // of it needs the caller's thread, so the application starts it on a thread of its own first
 // thing and builds its services and views meanwhile.
 //
-//   auto ahead = GlStartAhead::offscreenPicture();   // or driverOnly() before opening a window
+//   auto ahead = GlStartAhead::offscreenPicture({}, FrameSize{1280, 800}); // or driverOnly()
 //   ... services, views ...
 //   auto pictures = ahead.takePicture(&error);       // current on this thread now
 class GlStartAhead {
 public:
+    // The pixels of the frames the picture will draw.
+    struct FrameSize {
+        int width = 0;
+        int height = 0;
+    };
+
     // Makes an off-screen picture (its context and renderer) on a thread, for `takePicture`.
-    static GlStartAhead offscreenPicture(RendererOptions options = {});
+    // Given the size of its frames, the thread also draws one frame of that size out of sight
+    // (2D layer and a glass panel's blur), so that the first frame the taker draws finds the
+    // frame's buffers made and the pixel code of those passes compiled: a software
+    // rasteriser compiles a pass at its first draw, which costs the first frame more than
+    // everything else in it. The picture's next frame is drawn whole, as a new one would be.
+    static GlStartAhead offscreenPicture(RendererOptions options = {},
+                                         std::optional<FrameSize> firstFrame = std::nullopt);
     // Only loads and starts the driver, for a window whose context the caller makes afterwards
     // (windows belong to the thread that made them).
     static GlStartAhead driverOnly();

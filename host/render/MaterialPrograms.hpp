@@ -42,6 +42,9 @@ public:
     // when a custom name is unknown (logged once per name). Null only when even the standard
     // program fails to build.
     GlProgram* programFor(const Material& material);
+    // The standard general program (no custom functions), built now if it is not yet; null
+    // when it does not build. Nothing is left waiting by it.
+    GlProgram* standard() { return build({std::string(), std::string(), std::nullopt}); }
     // The material's own program, built now if it is not yet (the general one where its own
     // does not build): for making a table's programs ready before it is shown.
     GlProgram* prepare(const Material& material);

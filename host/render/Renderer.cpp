@@ -18,6 +18,7 @@
 #include <glm/gtc/type_ptr.hpp>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cmath>
 #include <cstring>
@@ -93,6 +94,16 @@ double millisecondsSince(std::chrono::steady_clock::time_point start) {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
+// Null, with the program's name and the driver's message in `error`, when it does not build.
+std::unique_ptr<GlProgram> buildProgram(const char* name, const char* vertex, const char* fragment,
+                                        std::string* error) {
+    std::string message;
+    auto program = std::make_unique<GlProgram>(vertex, fragment, &message);
+    if (program->isValid()) return program;
+    if (error != nullptr) *error = std::string(name) + ": " + message;
+    return nullptr;
+}
+
 } // namespace
 
 struct Renderer::Impl {
@@ -101,7 +112,12 @@ struct Renderer::Impl {
     GpuCache cache;
     FrameTargets targets;
     std::unique_ptr<MaterialPrograms> materials;
-    std::unique_ptr<GlProgram> sky, toneMap, scaledToneMap, stretch, blur, roundedCopy, overlay;
+    // Every frame may compose glass panels and the 2D layer: built with the renderer.
+    std::unique_ptr<GlProgram> blur, roundedCopy, overlay;
+    // Only 3D views draw with these and the standard material (see buildNextSceneProgram).
+    std::unique_ptr<GlProgram> sky, toneMap, scaledToneMap, stretch;
+    std::size_t sceneProgramSteps = 0; // done, of sceneProgramStepCount
+    bool sceneProgramsFailed = false;  // then no 3D view is drawn (logged once)
     float movingScale = 1.0f;
     float sceneScale = 1.0f;
     int sharpeningSteps = 1;
@@ -273,6 +289,60 @@ struct Renderer::Impl {
     // how the material's textures are sampled, which is what a driver compiles a draw for.
     using WarmDraw = std::tuple<const GlProgram*, DrawItem::Pass, bool, bool, std::uint64_t>;
     std::set<WarmDraw> warmDraws;
+
+    // The programs of 3D views are built a step at a time when a view is first prepared or
+    // drawn, or on passes that draw nothing: a first screen without a table (the game list)
+    // never waits for them, and each costs a software rasteriser's compiler milliseconds to
+    // tens of them. The last step is the standard material's program.
+    struct SceneProgram {
+        const char* name;
+        const char* vertex;
+        const char* fragment;
+        std::unique_ptr<GlProgram> Impl::*slot;
+    };
+    static const std::array<SceneProgram, 4>& scenePrograms() {
+        static const std::array<SceneProgram, 4> programs{{
+            {"sky", shaders::skyVertex, shaders::skyFragment, &Impl::sky},
+            {"tone map", shaders::fullScreenVertex, shaders::toneMapFragment, &Impl::toneMap},
+            {"scaled tone map", shaders::fullScreenVertex, shaders::scaledToneMapFragment,
+             &Impl::scaledToneMap},
+            {"stretch", shaders::fullScreenVertex, shaders::stretchFragment, &Impl::stretch},
+        }};
+        return programs;
+    }
+    static constexpr std::size_t sceneProgramStepCount = 4 + 1;
+
+    bool sceneProgramsReady() const { return sceneProgramSteps == sceneProgramStepCount; }
+    bool sceneProgramsWaiting() const { return !sceneProgramsReady() && !sceneProgramsFailed; }
+    // Does the next step; false once one failed.
+    bool buildNextSceneProgram() {
+        if (sceneProgramsFailed) return false;
+        if (sceneProgramsReady()) return true;
+        std::string error;
+        bool built = false;
+        if (sceneProgramSteps < scenePrograms().size()) {
+            const SceneProgram& step = scenePrograms()[sceneProgramSteps];
+            this->*step.slot = buildProgram(step.name, step.vertex, step.fragment, &error);
+            built = (this->*step.slot) != nullptr;
+        } else {
+            built = materials->standard() != nullptr;
+            if (!built) error = "the standard material program does not build";
+        }
+        if (!built) {
+            sceneProgramsFailed = true;
+            logger().error("3D views cannot be drawn: " + error);
+            return false;
+        }
+        ++sceneProgramSteps;
+        return true;
+    }
+    // Does every step left; false when one failed.
+    bool buildScenePrograms() {
+        while (!sceneProgramsReady()) {
+            if (!buildNextSceneProgram()) return false;
+        }
+        return true;
+    }
 };
 
 Renderer::Renderer(std::unique_ptr<Impl> impl) : impl_(std::move(impl)), shaders_(ShaderLibrary::withBuiltIns()) {
@@ -305,28 +375,17 @@ std::unique_ptr<Renderer> Renderer::create(Output output, RendererOptions option
     impl->sharpeningSteps = impl->options.sharpeningSteps > 0 ? impl->options.sharpeningSteps
                             : software && output == Output::window ? 8
                                                                    : 1;
-    std::string message;
-    auto build = [&](const char* name, const char* vertex, const char* fragment) {
-        auto program = std::make_unique<GlProgram>(vertex, fragment, &message);
-        if (!program->isValid() && error != nullptr && error->empty()) *error = std::string(name) + ": " + message;
-        return program->isValid() ? std::move(program) : nullptr;
-    };
     if (error != nullptr) error->clear();
-    impl->sky = build("sky", shaders::skyVertex, shaders::skyFragment);
-    impl->toneMap = build("tone map", shaders::fullScreenVertex, shaders::toneMapFragment);
-    impl->scaledToneMap = build("scaled tone map", shaders::fullScreenVertex, shaders::scaledToneMapFragment);
-    impl->stretch = build("stretch", shaders::fullScreenVertex, shaders::stretchFragment);
-    impl->blur = build("blur", shaders::fullScreenVertex, shaders::blurFragment);
-    impl->roundedCopy = build("backdrop", shaders::rectangleVertex, shaders::roundedCopyFragment);
-    impl->overlay = build("overlay", shaders::fullScreenVertex, shaders::overlayFragment);
-    if (!impl->sky || !impl->toneMap || !impl->scaledToneMap || !impl->stretch || !impl->blur || !impl->roundedCopy || !impl->overlay) return nullptr;
+    impl->blur = buildProgram("blur", shaders::fullScreenVertex, shaders::blurFragment, error);
+    if (!impl->blur) return nullptr;
+    impl->roundedCopy =
+        buildProgram("backdrop", shaders::rectangleVertex, shaders::roundedCopyFragment, error);
+    if (!impl->roundedCopy) return nullptr;
+    impl->overlay = buildProgram("overlay", shaders::fullScreenVertex, shaders::overlayFragment, error);
+    if (!impl->overlay) return nullptr;
     glGenVertexArrays(1, &impl->emptyVertexArray);
     impl->defaultSky = defaultEnvironmentSky();
     std::unique_ptr<Renderer> renderer(new Renderer(std::move(impl)));
-    if (!renderer->impl_->materials->programFor(PhysicallyBasedMaterial{})) {
-        if (error != nullptr) *error = "the standard material program does not build";
-        return nullptr;
-    }
     return renderer;
 }
 
@@ -389,7 +448,7 @@ void Renderer::invalidate() {
 void Renderer::drawScene(const Scene& scene, const Entity& camera, const SceneBackground& background,
                          const PixelRect& viewportPx, double timeSeconds) {
     Impl& d = *impl_;
-    if (!d.frameValid) return;
+    if (!d.frameValid || !d.buildScenePrograms()) return;
     const PixelRect rect = viewportPx.clipped(d.targets.width(), d.targets.height());
     if (rect.isEmpty()) return;
     // GL counts rows from the bottom.
@@ -989,12 +1048,22 @@ std::size_t Renderer::releaseUnusedPrograms() {
     return released;
 }
 
-bool Renderer::buildWaitingProgram() { return impl_->materials->buildWaiting(); }
+bool Renderer::buildWaitingProgram() {
+    if (impl_->sceneProgramsWaiting()) {
+        impl_->buildNextSceneProgram();
+        return hasWaitingPrograms();
+    }
+    return impl_->materials->buildWaiting();
+}
 
-bool Renderer::hasWaitingPrograms() const { return impl_->materials->hasWaiting(); }
+bool Renderer::hasWaitingPrograms() const {
+    return impl_->sceneProgramsWaiting() || impl_->materials->hasWaiting();
+}
 
 bool Renderer::prepareScene(const Scene& scene, const SceneBackground& background) {
     Impl& d = *impl_;
+    // The views' own programs first, one per call like the materials' below.
+    if (!d.sceneProgramsReady()) return d.buildNextSceneProgram();
     if (!d.targets.ensureWarmUp()) return false;
     const DrawList list = DrawList::everything(scene);
     const Impl::Environment& environment = d.environmentFor(background);

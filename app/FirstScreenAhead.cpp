@@ -1,0 +1,20 @@
+#include "app/FirstScreenAhead.hpp"
+
+#include "app/GameList.hpp"
+
+#include "host/graphics/FontRegistry.hpp"
+
+namespace app {
+
+void prepareFirstScreenAhead(host::Executor& workers) {
+    // Any question to fontconfig loads its configuration and caches for the whole process.
+    workers.execute([] {
+        host::FontRegistry::isInstalled(
+            host::FontRegistry::systemFace(host::FontWeight::regular, host::FontDesign::standard));
+    });
+    workers.execute([] {
+        for (const ui::ImageAsset& picture : gameListPictures()) picture.bitmap();
+    });
+}
+
+} // namespace app
