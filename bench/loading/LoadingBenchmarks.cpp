@@ -106,8 +106,11 @@ void printLargestMappings(const std::string& title) {
             std::istringstream fields(line);
             std::string range, perms, offset, device, inode;
             fields >> range >> perms >> offset >> device >> inode;
+            // An anonymous mapping has no path: its line ends after the inode, and the stream's
+            // failed read would leave the previous mapping's name in place.
+            mapping.clear();
             std::getline(fields >> std::ws, mapping);
-            if (mapping.empty() || inode == "0") mapping = mapping.empty() ? "[anonymous]" : mapping;
+            if (mapping.empty()) mapping = "[anonymous]";
         } else if (line.rfind("Rss:", 0) == 0) {
             residentKiB[mapping] += std::stod(line.substr(4));
         }
