@@ -1,5 +1,6 @@
 #include "host/scene/TextureResource.hpp"
 
+#include "host/scene/LoadedTextureFiles.hpp"
 #include "host/scene/MipChain.hpp"
 
 #include <png.h>
@@ -58,6 +59,16 @@ public:
         if (found == live_.end()) return;
         auto held = found->second.lock();
         if (!held || held.get() == texture) live_.erase(found);
+    }
+
+    // The textures alive, with the files they were read from.
+    std::vector<std::pair<std::string, std::shared_ptr<TextureResource>>> alive() {
+        std::lock_guard lock(mutex_);
+        std::vector<std::pair<std::string, std::shared_ptr<TextureResource>>> textures;
+        for (const auto& [key, held] : live_) {
+            if (auto texture = held.lock()) textures.emplace_back(key.first, std::move(texture));
+        }
+        return textures;
     }
 
 private:
@@ -150,6 +161,14 @@ std::shared_ptr<TextureResource> TextureResource::load(const std::string& path, 
 }
 
 std::uint64_t TextureResource::filesDecoded() { return decodedFiles.load(); }
+
+std::vector<LoadedTextureFile> loadedTextureFiles() {
+    std::vector<LoadedTextureFile> files;
+    for (const auto& [path, texture] : LoadedTextures::shared().alive()) {
+        files.push_back({path, texture->width(), texture->height(), texture->holdsPixels()});
+    }
+    return files;
+}
 
 const RgbaBitmap& TextureResource::bitmap() const {
     std::lock_guard lock(pixelsMutex_);
