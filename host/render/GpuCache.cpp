@@ -82,17 +82,6 @@ void uploadBitmap(GLuint id, const RgbaBitmap& bitmap, bool srgb, float anisotro
 
 } // namespace
 
-int levelsAboveShownSize(int width, int height, int largestViewSide) {
-    if (largestViewSide <= 0) return 0;
-    int levels = 0;
-    while (std::max(width / 2, height / 2) >= largestViewSide) {
-        width /= 2;
-        height /= 2;
-        ++levels;
-    }
-    return levels;
-}
-
 std::optional<PixelRect> changedRect(const RgbaBitmap& before, const RgbaBitmap& after) {
     if (before.width != after.width || before.height != after.height) return PixelRect{0, 0, after.width, after.height};
     const std::size_t row = static_cast<std::size_t>(after.width) * 4;
@@ -168,7 +157,10 @@ const GpuCache::Mesh& GpuCache::mesh(const std::shared_ptr<const MeshResource>& 
     return inserted->second.value;
 }
 
-void GpuCache::setLargestView(int widthPx, int heightPx) { largestSide_ = std::max(widthPx, heightPx); }
+void GpuCache::setLargestView(int widthPx, int heightPx) {
+    largestSide_ = std::max(widthPx, heightPx);
+    noteLargestShownSide(largestSide_); // files decoded from now on keep no larger picture
+}
 
 std::uint32_t GpuCache::texture(const std::shared_ptr<TextureResource>& resource, Detail detail) {
     auto it = textures_.find(resource.get());
@@ -194,17 +186,18 @@ std::uint32_t GpuCache::texture(const std::shared_ptr<TextureResource>& resource
     const bool grown = texture.shrunkFor != 0 && largestSide_ > texture.shrunkFor &&
                        skipped < levelsAboveShownSize(resource->width(), resource->height(), texture.shrunkFor);
     if (texture.generation != resource->generation() || grown) {
-        const RgbaBitmap& bitmap = resource->bitmap();
-        const bool sameSize = texture.shown.width == bitmap.width && texture.shown.height == bitmap.height;
+        const bool sameSize = texture.shown.width == resource->width() && texture.shown.height == resource->height();
         const bool srgb = isSrgbTexture(resource->semantic());
         if (sameSize && !texture.shown.pixels.empty()) {
-            uploadedBytes_ += uploadChanges(texture, bitmap);
+            uploadedBytes_ += uploadChanges(texture, resource->bitmap());
         } else {
+            // The full-size pixels are read only when they are uploaded or the chain is made
+            // here: a file decoded for smaller views may have dropped them already.
             auto levels = PreparedMipChains::take(*resource);
             if (skipped > 0 && (!levels || levels->size() < static_cast<std::size_t>(skipped)))
-                levels = makeMipLevels(bitmap, srgb);
+                levels = makeMipLevels(resource->bitmap(), srgb);
             const std::size_t first = static_cast<std::size_t>(skipped);
-            const RgbaBitmap& base = skipped > 0 ? (*levels)[first - 1] : bitmap;
+            const RgbaBitmap& base = skipped > 0 ? (*levels)[first - 1] : resource->bitmap();
             uploadBitmap(texture.id, base, srgb, anisotropy_, resource->wrap(),
                          levels ? levels->data() + first : nullptr, levels ? levels->size() - first : 0);
             uploadedBytes_ += base.pixels.size();
@@ -213,7 +206,7 @@ std::uint32_t GpuCache::texture(const std::shared_ptr<TextureResource>& resource
             texture.bytes = mipChainBytes(base.width, base.height);
             texture.shrunkFor = skipped > 0 ? largestSide_ : 0;
             // A replaced texture is a live one: it will likely be replaced again.
-            texture.shown = resource->generation() > 0 ? bitmap : RgbaBitmap{};
+            texture.shown = resource->generation() > 0 ? resource->bitmap() : RgbaBitmap{};
         }
         texture.generation = resource->generation();
         // The driver holds the pixels now; a texture read from a file can read it again if needed.

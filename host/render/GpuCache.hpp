@@ -19,11 +19,6 @@ bool isSrgbTexture(TextureSemantic semantic);
 // between two bitmaps; the whole of `after` when their sizes differ, none when they are equal.
 std::optional<PixelRect> changedRect(const RgbaBitmap& before, const RgbaBitmap& after);
 
-// How many levels of a picture's mip chain lie above what a view whose longest side is
-// `largestViewSide` pixels can show: those whose next smaller level still covers that side
-// (none when the side is not known, 0).
-int levelsAboveShownSize(int width, int height, int largestViewSide);
-
 // GL objects made from scene resources, keyed by the resource. A texture is uploaded again
 // when its resource's generation changes; the GL objects of a resource that no longer exists
 // are deleted by `collectGarbage`, so GPU memory drops when a game's scene is released.

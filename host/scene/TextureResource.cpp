@@ -152,10 +152,15 @@ std::shared_ptr<TextureResource> TextureResource::load(const std::string& path, 
         static const bool byDriver = std::getenv("PLAYDEN_DRIVER_MIPMAPS") != nullptr;
         std::vector<RgbaBitmap> levels;
         if (!byDriver) levels = makeMipLevels(*bitmap, sampledAsSrgb(semantic));
+        // A picture larger than any view can show is uploaded from a smaller level of its chain:
+        // its full size would only wait here for nothing.
+        const bool shownSmaller =
+            !levels.empty() && levelsAboveShownSize(bitmap->width, bitmap->height, largestShownSide()) > 0;
         auto texture = make(std::move(*bitmap), semantic);
         if (!texture) return texture;
         texture->sourcePath_ = path;
         if (!byDriver) PreparedMipChains::keep(texture, std::move(levels));
+        if (shownSmaller) texture->releasePixels();
         return texture;
     });
 }
