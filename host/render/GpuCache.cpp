@@ -186,9 +186,9 @@ std::uint32_t GpuCache::texture(const std::shared_ptr<TextureResource>& resource
     const bool grown = texture.shrunkFor != 0 && largestSide_ > texture.shrunkFor &&
                        skipped < levelsAboveShownSize(resource->width(), resource->height(), texture.shrunkFor);
     if (texture.generation != resource->generation() || grown) {
-        const bool sameSize = texture.shown.width == resource->width() && texture.shown.height == resource->height();
+        const bool sameSize = texture.liveWidth == resource->width() && texture.liveHeight == resource->height();
         const bool srgb = isSrgbTexture(resource->semantic());
-        if (sameSize && !texture.shown.pixels.empty()) {
+        if (sameSize && texture.liveWidth > 0) {
             uploadedBytes_ += uploadChanges(texture, resource->bitmap());
         } else {
             // The full-size pixels are read only when they are uploaded or the chain is made
@@ -206,7 +206,9 @@ std::uint32_t GpuCache::texture(const std::shared_ptr<TextureResource>& resource
             texture.bytes = mipChainBytes(base.width, base.height);
             texture.shrunkFor = skipped > 0 ? largestSide_ : 0;
             // A replaced texture is a live one: it will likely be replaced again.
-            texture.shown = resource->generation() > 0 ? resource->bitmap() : RgbaBitmap{};
+            const bool live = resource->generation() > 0;
+            texture.liveWidth = live ? base.width : 0;
+            texture.liveHeight = live ? base.height : 0;
         }
         texture.generation = resource->generation();
         // The driver holds the pixels now; a texture read from a file can read it again if needed.
@@ -215,8 +217,23 @@ std::uint32_t GpuCache::texture(const std::shared_ptr<TextureResource>& resource
     return texture.id;
 }
 
+namespace {
+
+// The full-size level of an uploaded texture as the driver holds it, read back only to be
+// compared: the driver's copy is the one copy of a live texture's last content.
+RgbaBitmap uploadedPixels(std::uint32_t id, int width, int height) {
+    RgbaBitmap bitmap{width, height, std::vector<std::uint8_t>(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4)};
+    glBindTexture(GL_TEXTURE_2D, id);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glPixelStorei(GL_PACK_ROW_LENGTH, 0);
+    glGetTexImage(GL_TEXTURE_2D, 0, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels.data());
+    return bitmap;
+}
+
+} // namespace
+
 std::size_t GpuCache::uploadChanges(Texture& texture, const RgbaBitmap& bitmap) {
-    const std::optional<PixelRect> changed = changedRect(texture.shown, bitmap);
+    const std::optional<PixelRect> changed = changedRect(uploadedPixels(texture.id, texture.liveWidth, texture.liveHeight), bitmap);
     if (!changed) return 0;
     const PixelRect& r = *changed;
     const std::size_t row = static_cast<std::size_t>(bitmap.width) * 4;
@@ -227,11 +244,6 @@ std::size_t GpuCache::uploadChanges(Texture& texture, const RgbaBitmap& bitmap) 
     glTexSubImage2D(GL_TEXTURE_2D, 0, r.x, r.y, r.width, r.height, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels.data() + start);
     glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
     glGenerateMipmap(GL_TEXTURE_2D);
-    for (int y = r.y; y < r.y + r.height; ++y) {
-        const std::size_t offset = static_cast<std::size_t>(y) * row + static_cast<std::size_t>(r.x) * 4;
-        std::copy_n(bitmap.pixels.begin() + static_cast<std::ptrdiff_t>(offset), static_cast<std::size_t>(r.width) * 4,
-                    texture.shown.pixels.begin() + static_cast<std::ptrdiff_t>(offset));
-    }
     return static_cast<std::size_t>(r.width) * static_cast<std::size_t>(r.height) * 4;
 }
 

@@ -39,9 +39,11 @@ public:
         // The longest side any view could show when it was uploaded, for a texture uploaded
         // smaller than its picture (0: uploaded whole).
         int shrunkFor = 0;
-        // The pixels last uploaded, kept for a texture whose content is replaced while shown
-        // (a page being typed on), so that the next replacement uploads only what differs.
-        RgbaBitmap shown;
+        // The size of a texture whose content is replaced while shown (a page being typed on),
+        // as last uploaded whole: the next replacement of that size is compared with what the
+        // driver holds and uploads only what differs (0: not such a texture).
+        int liveWidth = 0;
+        int liveHeight = 0;
     };
 
     struct Usage {

@@ -3,6 +3,8 @@
 #include "host/render/GpuCache.hpp"
 #include "host/render/Png.hpp"
 
+#include <epoxy/gl.h>
+
 #include <filesystem>
 #include <unistd.h>
 
@@ -71,6 +73,41 @@ TEST(GpuCache, AReplacedTextureUploadsOnlyWhatChangedAndShowsTheNewContent) {
     ASSERT_TRUE(plane.texture->replace(solidBitmap(64, 64, 255, 0, 0))); // blinked off again
     EXPECT_GT(plane.centre().r, 200);
     EXPECT_EQ(renderer.statistics().textureBytesUploaded, 12u * 8u * 4u);
+}
+
+// A live texture keeps no copy of its pixels beside the driver's: a replacement is compared with
+// the level the driver holds, read back. Colour values must come back as they went up (no sRGB
+// decoding on the way) and rows of odd widths unpadded, or the whole texture would count as
+// changed.
+TEST(GpuCache, ALiveTextureIsComparedWithWhatTheDriverHoldsForEveryKindOfValue) {
+    pictures().context().makeCurrent();
+    for (const TextureSemantic semantic : {TextureSemantic::color, TextureSemantic::normal, TextureSemantic::raw}) {
+        GpuCache cache;
+        RgbaBitmap page = solidBitmap(33, 17, 200, 120, 40);
+        for (std::size_t i = 0; i < page.pixels.size(); ++i) page.pixels[i] = static_cast<std::uint8_t>(i * 7 % 251);
+        auto texture = TextureResource::make(solidBitmap(33, 17, 0, 0, 0), semantic);
+        ASSERT_TRUE(texture->replace(page));
+        const std::uint32_t id = cache.texture(texture);
+        EXPECT_EQ(cache.takeUploadedBytes(), 33u * 17u * 4u) << "first upload is whole";
+
+        RgbaBitmap typed = page;
+        for (int y = 9; y < 11; ++y) {
+            for (int x = 30; x < 33; ++x) typed.pixels[(static_cast<std::size_t>(y) * 33 + static_cast<std::size_t>(x)) * 4] ^= 0x55;
+        }
+        ASSERT_TRUE(texture->replace(typed));
+        EXPECT_EQ(cache.texture(texture), id);
+        EXPECT_EQ(cache.takeUploadedBytes(), 3u * 2u * 4u) << "only the changed texels, semantic " << static_cast<int>(semantic);
+
+        ASSERT_TRUE(texture->replace(typed)); // the same content again
+        cache.texture(texture);
+        EXPECT_EQ(cache.takeUploadedBytes(), 0u);
+
+        RgbaBitmap held{33, 17, std::vector<std::uint8_t>(33u * 17u * 4u)};
+        glBindTexture(GL_TEXTURE_2D, id);
+        glPixelStorei(GL_PACK_ALIGNMENT, 1);
+        glGetTexImage(GL_TEXTURE_2D, 0, GL_RGBA, GL_UNSIGNED_BYTE, held.pixels.data());
+        EXPECT_EQ(held, typed) << "the driver holds the new content";
+    }
 }
 
 TEST(GpuCache, TheChangedRectangleHoldsEveryDifferingPixelAndNoMore) {
