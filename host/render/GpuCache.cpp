@@ -47,6 +47,11 @@ template <typename T> std::size_t upload(GLuint buffer, GLenum target, const std
     return static_cast<std::size_t>(bytes);
 }
 
+// A live texture this large (a score sheet, replaced now and then) is compared with what the
+// driver holds rather than with a copy of its own; a smaller one, replaced often (a page with
+// a blinking caret), keeps its copy: reading it back each time would cost more than it holds.
+constexpr std::size_t comparedWithDriverFromBytes = 4 * 1024 * 1024;
+
 std::size_t mipChainBytes(int width, int height) {
     // A full chain adds a third to the base level.
     return static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4 * 4 / 3;
@@ -209,6 +214,7 @@ std::uint32_t GpuCache::texture(const std::shared_ptr<TextureResource>& resource
             const bool live = resource->generation() > 0;
             texture.liveWidth = live ? base.width : 0;
             texture.liveHeight = live ? base.height : 0;
+            texture.shown = live && base.pixels.size() < comparedWithDriverFromBytes ? base : RgbaBitmap{};
         }
         texture.generation = resource->generation();
         // The driver holds the pixels now; a texture read from a file can read it again if needed.
@@ -233,7 +239,9 @@ RgbaBitmap uploadedPixels(std::uint32_t id, int width, int height) {
 } // namespace
 
 std::size_t GpuCache::uploadChanges(Texture& texture, const RgbaBitmap& bitmap) {
-    const std::optional<PixelRect> changed = changedRect(uploadedPixels(texture.id, texture.liveWidth, texture.liveHeight), bitmap);
+    const std::optional<PixelRect> changed =
+        texture.shown.pixels.empty() ? changedRect(uploadedPixels(texture.id, texture.liveWidth, texture.liveHeight), bitmap)
+                                     : changedRect(texture.shown, bitmap);
     if (!changed) return 0;
     const PixelRect& r = *changed;
     const std::size_t row = static_cast<std::size_t>(bitmap.width) * 4;
@@ -244,6 +252,13 @@ std::size_t GpuCache::uploadChanges(Texture& texture, const RgbaBitmap& bitmap) 
     glTexSubImage2D(GL_TEXTURE_2D, 0, r.x, r.y, r.width, r.height, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels.data() + start);
     glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
     glGenerateMipmap(GL_TEXTURE_2D);
+    if (!texture.shown.pixels.empty()) {
+        for (int y = r.y; y < r.y + r.height; ++y) {
+            const std::size_t offset = static_cast<std::size_t>(y) * row + static_cast<std::size_t>(r.x) * 4;
+            std::copy_n(bitmap.pixels.begin() + static_cast<std::ptrdiff_t>(offset), static_cast<std::size_t>(r.width) * 4,
+                        texture.shown.pixels.begin() + static_cast<std::ptrdiff_t>(offset));
+        }
+    }
     return static_cast<std::size_t>(r.width) * static_cast<std::size_t>(r.height) * 4;
 }
 

@@ -40,10 +40,13 @@ public:
         // smaller than its picture (0: uploaded whole).
         int shrunkFor = 0;
         // The size of a texture whose content is replaced while shown (a page being typed on),
-        // as last uploaded whole: the next replacement of that size is compared with what the
-        // driver holds and uploads only what differs (0: not such a texture).
+        // as last uploaded whole: the next replacement of that size uploads only what differs
+        // from what was shown (0: not such a texture).
         int liveWidth = 0;
         int liveHeight = 0;
+        // What was shown, kept for a small live texture (replaced often: compared without reading
+        // back); a large one is compared with what the driver holds, so it has no second copy.
+        RgbaBitmap shown;
     };
 
     struct Usage {

@@ -75,38 +75,46 @@ TEST(GpuCache, AReplacedTextureUploadsOnlyWhatChangedAndShowsTheNewContent) {
     EXPECT_EQ(renderer.statistics().textureBytesUploaded, 12u * 8u * 4u);
 }
 
-// A live texture keeps no copy of its pixels beside the driver's: a replacement is compared with
-// the level the driver holds, read back. Colour values must come back as they went up (no sRGB
-// decoding on the way) and rows of odd widths unpadded, or the whole texture would count as
-// changed.
-TEST(GpuCache, ALiveTextureIsComparedWithWhatTheDriverHoldsForEveryKindOfValue) {
+// A large live texture (a score sheet) keeps no copy of its pixels beside the driver's: a
+// replacement is compared with the level the driver holds, read back; a small one (a page with
+// a caret) is compared with its own copy. Either way only the changed texels go up: colour
+// values must come back as they went up (no sRGB decoding on the way), or the whole texture
+// would count as changed.
+TEST(GpuCache, AReplacedLiveTextureUploadsOnlyTheChangedTexelsWhateverItsSizeAndValues) {
     pictures().context().makeCurrent();
-    for (const TextureSemantic semantic : {TextureSemantic::color, TextureSemantic::normal, TextureSemantic::raw}) {
-        GpuCache cache;
-        RgbaBitmap page = solidBitmap(33, 17, 200, 120, 40);
-        for (std::size_t i = 0; i < page.pixels.size(); ++i) page.pixels[i] = static_cast<std::uint8_t>(i * 7 % 251);
-        auto texture = TextureResource::make(solidBitmap(33, 17, 0, 0, 0), semantic);
-        ASSERT_TRUE(texture->replace(page));
-        const std::uint32_t id = cache.texture(texture);
-        EXPECT_EQ(cache.takeUploadedBytes(), 33u * 17u * 4u) << "first upload is whole";
+    struct Size {
+        int width, height;
+    };
+    for (const Size size : {Size{33, 17}, Size{1031, 1025}}) {
+        for (const TextureSemantic semantic : {TextureSemantic::color, TextureSemantic::normal, TextureSemantic::raw}) {
+            const auto w = static_cast<std::size_t>(size.width);
+            GpuCache cache;
+            RgbaBitmap page = solidBitmap(size.width, size.height, 0, 0, 0);
+            for (std::size_t i = 0; i < page.pixels.size(); ++i) page.pixels[i] = static_cast<std::uint8_t>(i * 7 % 251);
+            auto texture = TextureResource::make(solidBitmap(size.width, size.height, 0, 0, 0), semantic);
+            ASSERT_TRUE(texture->replace(page));
+            const std::uint32_t id = cache.texture(texture);
+            EXPECT_EQ(cache.takeUploadedBytes(), page.pixels.size()) << "the first upload is whole";
 
-        RgbaBitmap typed = page;
-        for (int y = 9; y < 11; ++y) {
-            for (int x = 30; x < 33; ++x) typed.pixels[(static_cast<std::size_t>(y) * 33 + static_cast<std::size_t>(x)) * 4] ^= 0x55;
+            RgbaBitmap typed = page;
+            for (std::size_t y = 9; y < 11; ++y) {
+                for (std::size_t x = w - 3; x < w; ++x) typed.pixels[(y * w + x) * 4] ^= 0x55;
+            }
+            ASSERT_TRUE(texture->replace(typed));
+            EXPECT_EQ(cache.texture(texture), id);
+            EXPECT_EQ(cache.takeUploadedBytes(), 3u * 2u * 4u)
+                << size.width << " wide, semantic " << static_cast<int>(semantic) << ": only the changed texels";
+
+            ASSERT_TRUE(texture->replace(typed)); // the same content again
+            cache.texture(texture);
+            EXPECT_EQ(cache.takeUploadedBytes(), 0u);
+
+            RgbaBitmap held{size.width, size.height, std::vector<std::uint8_t>(page.pixels.size())};
+            glBindTexture(GL_TEXTURE_2D, id);
+            glPixelStorei(GL_PACK_ALIGNMENT, 1);
+            glGetTexImage(GL_TEXTURE_2D, 0, GL_RGBA, GL_UNSIGNED_BYTE, held.pixels.data());
+            EXPECT_TRUE(held == typed) << "the driver holds the new content";
         }
-        ASSERT_TRUE(texture->replace(typed));
-        EXPECT_EQ(cache.texture(texture), id);
-        EXPECT_EQ(cache.takeUploadedBytes(), 3u * 2u * 4u) << "only the changed texels, semantic " << static_cast<int>(semantic);
-
-        ASSERT_TRUE(texture->replace(typed)); // the same content again
-        cache.texture(texture);
-        EXPECT_EQ(cache.takeUploadedBytes(), 0u);
-
-        RgbaBitmap held{33, 17, std::vector<std::uint8_t>(33u * 17u * 4u)};
-        glBindTexture(GL_TEXTURE_2D, id);
-        glPixelStorei(GL_PACK_ALIGNMENT, 1);
-        glGetTexImage(GL_TEXTURE_2D, 0, GL_RGBA, GL_UNSIGNED_BYTE, held.pixels.data());
-        EXPECT_EQ(held, typed) << "the driver holds the new content";
     }
 }
 
