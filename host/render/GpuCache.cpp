@@ -47,10 +47,11 @@ template <typename T> std::size_t upload(GLuint buffer, GLenum target, const std
     return static_cast<std::size_t>(bytes);
 }
 
-// A live texture this large (a score sheet, replaced now and then) is compared with what the
-// driver holds rather than with a copy of its own; a smaller one, replaced often (a page with
-// a blinking caret), keeps its copy: reading it back each time would cost more than it holds.
-constexpr std::size_t comparedWithDriverFromBytes = 4 * 1024 * 1024;
+// A live texture this large (a yacht score sheet, 2.6 MiB, replaced now and then) is compared
+// with what the driver holds rather than with a copy of its own; a smaller one, replaced often
+// (the word game's page, 1.1 MiB, with a blinking caret), keeps its copy: reading it back at
+// every blink would cost more processor time than the copy costs memory.
+constexpr std::size_t comparedWithDriverFromBytes = 2 * 1024 * 1024;
 
 std::size_t mipChainBytes(int width, int height) {
     // A full chain adds a third to the base level.
