@@ -42,6 +42,7 @@
 #include "host/async/MainLoop.hpp"
 #include "host/render/OffscreenPicture.hpp"
 #include "host/render/Png.hpp"
+#include "host/scene/LoadedTextureFiles.hpp"
 #include "host/scene/MipChain.hpp"
 #include "host/scene/TextureResource.hpp"
 #include "host/ui/ViewHost.hpp"
@@ -106,8 +107,11 @@ void printLargestMappings(const std::string& title) {
             std::istringstream fields(line);
             std::string range, perms, offset, device, inode;
             fields >> range >> perms >> offset >> device >> inode;
+            // An anonymous mapping has no path: its line ends after the inode, and the stream's
+            // failed read would leave the previous mapping's name in place.
+            mapping.clear();
             std::getline(fields >> std::ws, mapping);
-            if (mapping.empty() || inode == "0") mapping = mapping.empty() ? "[anonymous]" : mapping;
+            if (mapping.empty()) mapping = "[anonymous]";
         } else if (line.rfind("Rss:", 0) == 0) {
             residentKiB[mapping] += std::stod(line.substr(4));
         }
@@ -140,6 +144,18 @@ void printHeldMemory(const std::string& title, const host::Renderer& renderer) {
                          "mip chains waiting %.1f MiB\n",
                  title.c_str(), heap, static_cast<double>(gpu.bytes) / mebibyte, gpu.textures, gpu.programs,
                  static_cast<double>(host::PreparedMipChains::bytesHeld()) / mebibyte);
+    // The decoded pictures still in memory: not yet uploaded, never drawn, or read again.
+    auto files = host::loadedTextureFiles();
+    std::erase_if(files, [](const host::LoadedTextureFile& file) { return !file.holdsPixels; });
+    std::sort(files.begin(), files.end(), [](const auto& a, const auto& b) { return a.pixelBytes() > b.pixelBytes(); });
+    double held = 0;
+    for (const auto& file : files) held += static_cast<double>(file.pixelBytes()) / mebibyte;
+    std::fprintf(stderr, "%s: %zu of %zu texture files hold their pixels, %.1f MiB; the largest:\n", title.c_str(),
+                 files.size(), host::loadedTextureFiles().size(), held);
+    for (std::size_t i = 0; i < std::min<std::size_t>(files.size(), 8); ++i) {
+        std::fprintf(stderr, "  %7.2f %dx%d %s\n", static_cast<double>(files[i].pixelBytes()) / mebibyte, files[i].width,
+                     files[i].height, files[i].path.c_str());
+    }
 }
 
 // Starts counting the peak resident size afresh from what is resident now.

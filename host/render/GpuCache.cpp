@@ -47,6 +47,12 @@ template <typename T> std::size_t upload(GLuint buffer, GLenum target, const std
     return static_cast<std::size_t>(bytes);
 }
 
+// A live texture this large (a yacht score sheet, 2.6 MiB, replaced now and then) is compared
+// with what the driver holds rather than with a copy of its own; a smaller one, replaced often
+// (the word game's page, 1.1 MiB, with a blinking caret), keeps its copy: reading it back at
+// every blink would cost more processor time than the copy costs memory.
+constexpr std::size_t comparedWithDriverFromBytes = 2 * 1024 * 1024;
+
 std::size_t mipChainBytes(int width, int height) {
     // A full chain adds a third to the base level.
     return static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4 * 4 / 3;
@@ -81,17 +87,6 @@ void uploadBitmap(GLuint id, const RgbaBitmap& bitmap, bool srgb, float anisotro
 }
 
 } // namespace
-
-int levelsAboveShownSize(int width, int height, int largestViewSide) {
-    if (largestViewSide <= 0) return 0;
-    int levels = 0;
-    while (std::max(width / 2, height / 2) >= largestViewSide) {
-        width /= 2;
-        height /= 2;
-        ++levels;
-    }
-    return levels;
-}
 
 std::optional<PixelRect> changedRect(const RgbaBitmap& before, const RgbaBitmap& after) {
     if (before.width != after.width || before.height != after.height) return PixelRect{0, 0, after.width, after.height};
@@ -168,7 +163,10 @@ const GpuCache::Mesh& GpuCache::mesh(const std::shared_ptr<const MeshResource>& 
     return inserted->second.value;
 }
 
-void GpuCache::setLargestView(int widthPx, int heightPx) { largestSide_ = std::max(widthPx, heightPx); }
+void GpuCache::setLargestView(int widthPx, int heightPx) {
+    largestSide_ = std::max(widthPx, heightPx);
+    noteLargestShownSide(largestSide_); // files decoded from now on keep no larger picture
+}
 
 std::uint32_t GpuCache::texture(const std::shared_ptr<TextureResource>& resource, Detail detail) {
     auto it = textures_.find(resource.get());
@@ -194,17 +192,18 @@ std::uint32_t GpuCache::texture(const std::shared_ptr<TextureResource>& resource
     const bool grown = texture.shrunkFor != 0 && largestSide_ > texture.shrunkFor &&
                        skipped < levelsAboveShownSize(resource->width(), resource->height(), texture.shrunkFor);
     if (texture.generation != resource->generation() || grown) {
-        const RgbaBitmap& bitmap = resource->bitmap();
-        const bool sameSize = texture.shown.width == bitmap.width && texture.shown.height == bitmap.height;
+        const bool sameSize = texture.liveWidth == resource->width() && texture.liveHeight == resource->height();
         const bool srgb = isSrgbTexture(resource->semantic());
-        if (sameSize && !texture.shown.pixels.empty()) {
-            uploadedBytes_ += uploadChanges(texture, bitmap);
+        if (sameSize && texture.liveWidth > 0) {
+            uploadedBytes_ += uploadChanges(texture, resource->bitmap());
         } else {
+            // The full-size pixels are read only when they are uploaded or the chain is made
+            // here: a file decoded for smaller views may have dropped them already.
             auto levels = PreparedMipChains::take(*resource);
             if (skipped > 0 && (!levels || levels->size() < static_cast<std::size_t>(skipped)))
-                levels = makeMipLevels(bitmap, srgb);
+                levels = makeMipLevels(resource->bitmap(), srgb);
             const std::size_t first = static_cast<std::size_t>(skipped);
-            const RgbaBitmap& base = skipped > 0 ? (*levels)[first - 1] : bitmap;
+            const RgbaBitmap& base = skipped > 0 ? (*levels)[first - 1] : resource->bitmap();
             uploadBitmap(texture.id, base, srgb, anisotropy_, resource->wrap(),
                          levels ? levels->data() + first : nullptr, levels ? levels->size() - first : 0);
             uploadedBytes_ += base.pixels.size();
@@ -213,7 +212,10 @@ std::uint32_t GpuCache::texture(const std::shared_ptr<TextureResource>& resource
             texture.bytes = mipChainBytes(base.width, base.height);
             texture.shrunkFor = skipped > 0 ? largestSide_ : 0;
             // A replaced texture is a live one: it will likely be replaced again.
-            texture.shown = resource->generation() > 0 ? bitmap : RgbaBitmap{};
+            const bool live = resource->generation() > 0;
+            texture.liveWidth = live ? base.width : 0;
+            texture.liveHeight = live ? base.height : 0;
+            texture.shown = live && base.pixels.size() < comparedWithDriverFromBytes ? base : RgbaBitmap{};
         }
         texture.generation = resource->generation();
         // The driver holds the pixels now; a texture read from a file can read it again if needed.
@@ -222,8 +224,25 @@ std::uint32_t GpuCache::texture(const std::shared_ptr<TextureResource>& resource
     return texture.id;
 }
 
+namespace {
+
+// The full-size level of an uploaded texture as the driver holds it, read back only to be
+// compared: the driver's copy is the one copy of a live texture's last content.
+RgbaBitmap uploadedPixels(std::uint32_t id, int width, int height) {
+    RgbaBitmap bitmap{width, height, std::vector<std::uint8_t>(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4)};
+    glBindTexture(GL_TEXTURE_2D, id);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glPixelStorei(GL_PACK_ROW_LENGTH, 0);
+    glGetTexImage(GL_TEXTURE_2D, 0, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels.data());
+    return bitmap;
+}
+
+} // namespace
+
 std::size_t GpuCache::uploadChanges(Texture& texture, const RgbaBitmap& bitmap) {
-    const std::optional<PixelRect> changed = changedRect(texture.shown, bitmap);
+    const std::optional<PixelRect> changed =
+        texture.shown.pixels.empty() ? changedRect(uploadedPixels(texture.id, texture.liveWidth, texture.liveHeight), bitmap)
+                                     : changedRect(texture.shown, bitmap);
     if (!changed) return 0;
     const PixelRect& r = *changed;
     const std::size_t row = static_cast<std::size_t>(bitmap.width) * 4;
@@ -234,10 +253,12 @@ std::size_t GpuCache::uploadChanges(Texture& texture, const RgbaBitmap& bitmap) 
     glTexSubImage2D(GL_TEXTURE_2D, 0, r.x, r.y, r.width, r.height, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels.data() + start);
     glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
     glGenerateMipmap(GL_TEXTURE_2D);
-    for (int y = r.y; y < r.y + r.height; ++y) {
-        const std::size_t offset = static_cast<std::size_t>(y) * row + static_cast<std::size_t>(r.x) * 4;
-        std::copy_n(bitmap.pixels.begin() + static_cast<std::ptrdiff_t>(offset), static_cast<std::size_t>(r.width) * 4,
-                    texture.shown.pixels.begin() + static_cast<std::ptrdiff_t>(offset));
+    if (!texture.shown.pixels.empty()) {
+        for (int y = r.y; y < r.y + r.height; ++y) {
+            const std::size_t offset = static_cast<std::size_t>(y) * row + static_cast<std::size_t>(r.x) * 4;
+            std::copy_n(bitmap.pixels.begin() + static_cast<std::ptrdiff_t>(offset), static_cast<std::size_t>(r.width) * 4,
+                        texture.shown.pixels.begin() + static_cast<std::ptrdiff_t>(offset));
+        }
     }
     return static_cast<std::size_t>(r.width) * static_cast<std::size_t>(r.height) * 4;
 }

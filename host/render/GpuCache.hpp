@@ -19,11 +19,6 @@ bool isSrgbTexture(TextureSemantic semantic);
 // between two bitmaps; the whole of `after` when their sizes differ, none when they are equal.
 std::optional<PixelRect> changedRect(const RgbaBitmap& before, const RgbaBitmap& after);
 
-// How many levels of a picture's mip chain lie above what a view whose longest side is
-// `largestViewSide` pixels can show: those whose next smaller level still covers that side
-// (none when the side is not known, 0).
-int levelsAboveShownSize(int width, int height, int largestViewSide);
-
 // GL objects made from scene resources, keyed by the resource. A texture is uploaded again
 // when its resource's generation changes; the GL objects of a resource that no longer exists
 // are deleted by `collectGarbage`, so GPU memory drops when a game's scene is released.
@@ -44,8 +39,13 @@ public:
         // The longest side any view could show when it was uploaded, for a texture uploaded
         // smaller than its picture (0: uploaded whole).
         int shrunkFor = 0;
-        // The pixels last uploaded, kept for a texture whose content is replaced while shown
-        // (a page being typed on), so that the next replacement uploads only what differs.
+        // The size of a texture whose content is replaced while shown (a page being typed on),
+        // as last uploaded whole: the next replacement of that size uploads only what differs
+        // from what was shown (0: not such a texture).
+        int liveWidth = 0;
+        int liveHeight = 0;
+        // What was shown, kept for a small live texture (replaced often: compared without reading
+        // back); a large one is compared with what the driver holds, so it has no second copy.
         RgbaBitmap shown;
     };
 

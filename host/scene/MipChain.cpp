@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cmath>
 #include <map>
 #include <mutex>
@@ -142,6 +143,29 @@ RgbaBitmap halveLevel(const RgbaBitmap& above, bool srgb) {
 }
 
 } // namespace
+
+int levelsAboveShownSize(int width, int height, int largestViewSide) {
+    if (largestViewSide <= 0) return 0;
+    int levels = 0;
+    while (std::max(width / 2, height / 2) >= largestViewSide) {
+        width /= 2;
+        height /= 2;
+        ++levels;
+    }
+    return levels;
+}
+
+namespace {
+std::atomic<int> largestSideShown{0};
+} // namespace
+
+void noteLargestShownSide(int pixels) {
+    int known = largestSideShown.load();
+    while (pixels > known && !largestSideShown.compare_exchange_weak(known, pixels)) {
+    }
+}
+
+int largestShownSide() { return largestSideShown.load(); }
 
 std::vector<RgbaBitmap> makeMipLevels(const RgbaBitmap& base, bool srgb) {
     std::vector<RgbaBitmap> levels;

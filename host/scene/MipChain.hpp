@@ -17,6 +17,18 @@ bool sampledAsSrgb(TextureSemantic semantic);
 // values), as a driver making the chain of an sRGB texture does; other data as the bytes are.
 std::vector<RgbaBitmap> makeMipLevels(const RgbaBitmap& base, bool srgb);
 
+// How many levels of a picture's mip chain lie above what a view whose longest side is
+// `largestViewSide` pixels can show: those whose next smaller level still covers that side
+// (none when the side is not known, 0).
+int levelsAboveShownSize(int width, int height, int largestViewSide);
+
+// The longest side, in pixels, that any view of this process has drawn textures for (0 before
+// the first). A texture file decoded later keeps only the levels such a view can show: the
+// full-size picture, which a renderer would skip, is dropped where it was decoded and read
+// again from its file only if something asks for it. Safe on any thread.
+void noteLargestShownSide(int pixels);
+int largestShownSide();
+
 // Mip chains made where a texture file was decoded (a worker), waiting for the renderer to
 // upload them instead of having the driver compute them on the main thread. A chain stands
 // for the texture's content of one generation; it goes with its first upload, or once its

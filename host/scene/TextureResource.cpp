@@ -1,5 +1,6 @@
 #include "host/scene/TextureResource.hpp"
 
+#include "host/scene/LoadedTextureFiles.hpp"
 #include "host/scene/MipChain.hpp"
 
 #include <png.h>
@@ -58,6 +59,16 @@ public:
         if (found == live_.end()) return;
         auto held = found->second.lock();
         if (!held || held.get() == texture) live_.erase(found);
+    }
+
+    // The textures alive, with the files they were read from.
+    std::vector<std::pair<std::string, std::shared_ptr<TextureResource>>> alive() {
+        std::lock_guard lock(mutex_);
+        std::vector<std::pair<std::string, std::shared_ptr<TextureResource>>> textures;
+        for (const auto& [key, held] : live_) {
+            if (auto texture = held.lock()) textures.emplace_back(key.first, std::move(texture));
+        }
+        return textures;
     }
 
 private:
@@ -141,15 +152,28 @@ std::shared_ptr<TextureResource> TextureResource::load(const std::string& path, 
         static const bool byDriver = std::getenv("PLAYDEN_DRIVER_MIPMAPS") != nullptr;
         std::vector<RgbaBitmap> levels;
         if (!byDriver) levels = makeMipLevels(*bitmap, sampledAsSrgb(semantic));
+        // A picture larger than any view can show is uploaded from a smaller level of its chain:
+        // its full size would only wait here for nothing.
+        const bool shownSmaller =
+            !levels.empty() && levelsAboveShownSize(bitmap->width, bitmap->height, largestShownSide()) > 0;
         auto texture = make(std::move(*bitmap), semantic);
         if (!texture) return texture;
         texture->sourcePath_ = path;
         if (!byDriver) PreparedMipChains::keep(texture, std::move(levels));
+        if (shownSmaller) texture->releasePixels();
         return texture;
     });
 }
 
 std::uint64_t TextureResource::filesDecoded() { return decodedFiles.load(); }
+
+std::vector<LoadedTextureFile> loadedTextureFiles() {
+    std::vector<LoadedTextureFile> files;
+    for (const auto& [path, texture] : LoadedTextures::shared().alive()) {
+        files.push_back({path, texture->width(), texture->height(), texture->holdsPixels()});
+    }
+    return files;
+}
 
 const RgbaBitmap& TextureResource::bitmap() const {
     std::lock_guard lock(pixelsMutex_);

@@ -3,6 +3,8 @@
 #include "host/render/GpuCache.hpp"
 #include "host/render/Png.hpp"
 
+#include <epoxy/gl.h>
+
 #include <filesystem>
 #include <unistd.h>
 
@@ -71,6 +73,49 @@ TEST(GpuCache, AReplacedTextureUploadsOnlyWhatChangedAndShowsTheNewContent) {
     ASSERT_TRUE(plane.texture->replace(solidBitmap(64, 64, 255, 0, 0))); // blinked off again
     EXPECT_GT(plane.centre().r, 200);
     EXPECT_EQ(renderer.statistics().textureBytesUploaded, 12u * 8u * 4u);
+}
+
+// A large live texture (a score sheet) keeps no copy of its pixels beside the driver's: a
+// replacement is compared with the level the driver holds, read back; a small one (a page with
+// a caret) is compared with its own copy. Either way only the changed texels go up: colour
+// values must come back as they went up (no sRGB decoding on the way), or the whole texture
+// would count as changed.
+TEST(GpuCache, AReplacedLiveTextureUploadsOnlyTheChangedTexelsWhateverItsSizeAndValues) {
+    pictures().context().makeCurrent();
+    struct Size {
+        int width, height;
+    };
+    for (const Size size : {Size{33, 17}, Size{1031, 1025}}) {
+        for (const TextureSemantic semantic : {TextureSemantic::color, TextureSemantic::normal, TextureSemantic::raw}) {
+            const auto w = static_cast<std::size_t>(size.width);
+            GpuCache cache;
+            RgbaBitmap page = solidBitmap(size.width, size.height, 0, 0, 0);
+            for (std::size_t i = 0; i < page.pixels.size(); ++i) page.pixels[i] = static_cast<std::uint8_t>(i * 7 % 251);
+            auto texture = TextureResource::make(solidBitmap(size.width, size.height, 0, 0, 0), semantic);
+            ASSERT_TRUE(texture->replace(page));
+            const std::uint32_t id = cache.texture(texture);
+            EXPECT_EQ(cache.takeUploadedBytes(), page.pixels.size()) << "the first upload is whole";
+
+            RgbaBitmap typed = page;
+            for (std::size_t y = 9; y < 11; ++y) {
+                for (std::size_t x = w - 3; x < w; ++x) typed.pixels[(y * w + x) * 4] ^= 0x55;
+            }
+            ASSERT_TRUE(texture->replace(typed));
+            EXPECT_EQ(cache.texture(texture), id);
+            EXPECT_EQ(cache.takeUploadedBytes(), 3u * 2u * 4u)
+                << size.width << " wide, semantic " << static_cast<int>(semantic) << ": only the changed texels";
+
+            ASSERT_TRUE(texture->replace(typed)); // the same content again
+            cache.texture(texture);
+            EXPECT_EQ(cache.takeUploadedBytes(), 0u);
+
+            RgbaBitmap held{size.width, size.height, std::vector<std::uint8_t>(page.pixels.size())};
+            glBindTexture(GL_TEXTURE_2D, id);
+            glPixelStorei(GL_PACK_ALIGNMENT, 1);
+            glGetTexImage(GL_TEXTURE_2D, 0, GL_RGBA, GL_UNSIGNED_BYTE, held.pixels.data());
+            EXPECT_TRUE(held == typed) << "the driver holds the new content";
+        }
+    }
 }
 
 TEST(GpuCache, TheChangedRectangleHoldsEveryDifferingPixelAndNoMore) {

@@ -8,6 +8,7 @@
 
 #include <epoxy/gl.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <unistd.h>
 
@@ -199,6 +200,33 @@ TEST_F(ShownSizeUpload, ViewsGrownLargerGetTheTextureAtTheSizeTheyCanShow) {
     const std::uint32_t grown = cache.texture(fromFile);
     EXPECT_EQ(readLevel(grown, 0), picture) << "read from its file again, whole";
     EXPECT_FALSE(fromFile->holdsPixels());
+}
+
+// A file decoded once views are known to be smaller than half of it keeps only its chain: the
+// full-size picture is not held until the upload that would skip it, the upload sends the same
+// levels as before, and the picture can still be read whole from its file.
+TEST_F(ShownSizeUpload, AFileDecodedForSmallerViewsHoldsNoFullSizePictureYetUploadsTheSameLevels) {
+    const int view = std::max(largestShownSide(), 8); // the largest view this process has known
+    noteLargestShownSide(view);
+    const RgbaBitmap large = detailed(view * 2 + 5, view + 3); // its next level still covers the view
+    ASSERT_TRUE(writePng(large, path.string()));
+    const std::vector<RgbaBitmap> chain = makeMipLevels(large, true);
+
+    auto fromFile = TextureResource::load(path.string(), TextureSemantic::color);
+    ASSERT_NE(fromFile, nullptr);
+    EXPECT_FALSE(fromFile->holdsPixels()) << "the full-size picture went where it was decoded";
+    EXPECT_EQ(fromFile->width(), large.width);
+    EXPECT_EQ(fromFile->height(), large.height);
+
+    GpuCache cache;
+    cache.setLargestView(view, view);
+    const std::uint32_t uploaded = cache.texture(fromFile);
+    for (int level = 0; level < 3; ++level) {
+        EXPECT_EQ(largestDifference(readLevel(uploaded, level), chain[static_cast<std::size_t>(level)]), 0)
+            << "level " << level;
+    }
+    EXPECT_FALSE(fromFile->holdsPixels()) << "the upload did not read the file again";
+    EXPECT_EQ(fromFile->bitmap(), large) << "asked for, the picture is read whole from its file";
 }
 
 // On screen nothing differs: a plane showing the whole picture at less than a quarter of its
