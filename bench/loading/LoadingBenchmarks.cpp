@@ -16,7 +16,8 @@
 //     frame that behaves as a window on this GL would (the 3D layer at 0.7 of the frame's size,
 //     or PLAYDEN_BENCH_SCENE_SCALE; views drawn at 0.35 while much of them changes, or
 //     PLAYDEN_BENCH_MOVING_SCALE, then sharp again a band per frame over 8 frames, or
-//     PLAYDEN_BENCH_SHARPENING_STEPS): the processor time of each frame drawn
+//     PLAYDEN_BENCH_SHARPENING_STEPS; parts that animate with time drawn again every 0.1 s, or
+//     PLAYDEN_BENCH_ANIMATED_INTERVAL): the processor time of each frame drawn
 //     during the first 6 s after the table shows (its opening animation; cpuMsMean, cpuMsP99, Frames) and the frames drawn in
 //     the 10 s after that (StillFrames: 0 once the table is still) with the processor time the
 //     process spent meanwhile, every thread counted (StillCpuPercent of one core); StillFramesLate
@@ -182,6 +183,7 @@ host::RendererOptions windowLikeOptions() {
         return value != nullptr ? std::strtof(value, nullptr) : otherwise;
     };
     return host::RendererOptions{.movingScale = setting("PLAYDEN_BENCH_MOVING_SCALE", 0.35f),
+                                 .animatedInterval = setting("PLAYDEN_BENCH_ANIMATED_INTERVAL", 0.1f),
                                  .sharpeningSteps = static_cast<int>(setting("PLAYDEN_BENCH_SHARPENING_STEPS", 8.0f)),
                                  .sceneScale = setting("PLAYDEN_BENCH_SCENE_SCALE", 0.7f)};
 }
