@@ -476,26 +476,15 @@ void Renderer::drawScene(const Scene& scene, const Entity& camera, const SceneBa
     const bool mayReduce = scale < d.sceneScale && d.options.redrawOnlyChanges && !overlaps;
     const double threshold = reducedShareThreshold(scale, d.sceneScale);
     bool reduce = mayReduce && changedShare >= threshold;
-    if (!reduce && mayReduce && d.sharpeningSteps > 1 && state.blurred.any() && state.blurred.view() == rect &&
-        !damage.isEmpty() && tracker.changedArea() > 0) {
-        // Still sharpening band by band: a change reaching many bands that show the smaller
-        // picture would draw all of them sharp in this frame. Where those bands cost three times
-        // the pixels of the whole view at the moving scale (most of the bands), it is drawn
-        // smaller again instead; fewer are drawn sharp, so that a move stays sharp where it can.
-        // Parts that only animate with time are left out: due again and again (water over most
-        // of a table), they would draw the view smaller each time and it would never be sharp.
-        Damage sharp = damage;
-        for (const PixelRect& band : state.blurred.next(damage)) {
-            if (damage.intersects(band)) sharp.add(band);
-        }
-        reduce = static_cast<double>(sharp.within(rect).area()) /
-                     (static_cast<double>(rect.width) * static_cast<double>(rect.height)) >=
-                 3.0 * threshold;
-    }
     if (reduce) {
         reducedGl = scaledViewport({rect.x, glY, rect.width, rect.height}, scale);
         reduce = d.targets.ensureReduced(scaledUp(d.targets.width(), scale) + 1, scaledUp(d.targets.height(), scale) + 1);
     }
+    // While the view is sharpened band by band, the changes within bands that still show the
+    // smaller picture are drawn into that picture, at the moving scale: a change reaching many
+    // bands (a card dealt across the table, water over most of it) costs its own pixels there
+    // rather than all those bands drawn sharp in one frame.
+    Damage small;
     if (reduce) {
         damage = Damage();
         damage.add(rect);
@@ -506,17 +495,27 @@ void Renderer::drawScene(const Scene& scene, const Entity& camera, const SceneBa
         damage = Damage();
         damage.add(rect);
     } else if (state.blurred.any()) {
-        // Still again: sharp a band or more at a time; the rest shows the smaller picture.
-        for (const PixelRect& band : state.blurred.takeNext(damage)) damage.add(band);
+        // Still again: a band a frame is drawn sharp; the rest shows the smaller picture.
+        const std::optional<PixelRect> band = state.blurred.takeNext(damage);
+        Damage sharp;
+        for (const PixelRect& changed : damage.rects()) {
+            for (const PixelRect& part : state.blurred.blurredWithin(changed)) small.add(part);
+            for (const PixelRect& part : state.blurred.sharpWithin(changed)) sharp.add(part);
+        }
+        if (band) sharp.add(*band);
+        damage = sharp;
     }
-    d.passes.push_back({Impl::Pass::Kind::view, rect, 0.0f, 0.0f, damage, reduce, state.reducedGl, state.blurred});
+    Damage changed = damage;
+    changed.add(small);
+    d.passes.push_back({Impl::Pass::Kind::view, rect, 0.0f, 0.0f, changed, reduce, state.reducedGl, state.blurred});
     statistics_.cullSortMilliseconds += millisecondsSince(started);
-    if (damage.isEmpty()) return;
+    if (changed.isEmpty()) return;
     if (reduce) {
         ++statistics_.reducedViews;
         statistics_.scenePixelsDrawn += static_cast<std::size_t>(reducedGl.width) * static_cast<std::size_t>(reducedGl.height);
     } else {
         statistics_.scenePixelsDrawn += static_cast<std::size_t>(static_cast<double>(damage.area()) * d.sceneScale * d.sceneScale);
+        statistics_.scenePixelsDrawn += static_cast<std::size_t>(static_cast<double>(small.area()) * scale * scale);
     }
     const PixelRect sceneGl = scaledViewport({rect.x, glY, rect.width, rect.height}, d.sceneScale);
     const Impl::Environment& environment = d.environmentFor(background);
@@ -524,16 +523,24 @@ void Renderer::drawScene(const Scene& scene, const Entity& camera, const SceneBa
     const bool hasOccluders = std::any_of(list.items.begin(), list.items.end(), [](const DrawItem& item) {
         return item.pass == DrawItem::Pass::occlusion;
     });
-    // Each rectangle of the damage is drawn on its own, with only the parts that reach into it.
-    for (const PixelRect& part : damage.rects()) {
+    // Each rectangle of the damage is drawn on its own, with only the parts that reach into it:
+    // into the smaller picture when the view is drawn smaller or the rectangle lies where that
+    // picture still shows.
+    std::vector<std::pair<PixelRect, bool>> drawnParts;
+    for (const PixelRect& part : damage.rects()) drawnParts.emplace_back(part, reduce);
+    for (const PixelRect& part : small.rects()) drawnParts.emplace_back(part, true);
+    for (const auto& [part, intoSmaller] : drawnParts) {
         const int damageGlY = d.targets.height() - part.y - part.height;
         const PixelRect scenePart = scaledPart({part.x, damageGlY, part.width, part.height}, sceneGl, d.sceneScale);
 
-        if (reduce) {
+        if (intoSmaller) {
+            const PixelRect& smallerGl = state.reducedGl;
+            const PixelRect smallerPart =
+                reduce ? smallerGl : scaledPart({part.x, damageGlY, part.width, part.height}, smallerGl, scale);
             glBindFramebuffer(GL_FRAMEBUFFER, d.targets.reduced().framebuffer);
-            glViewport(reducedGl.x, reducedGl.y, reducedGl.width, reducedGl.height);
+            glViewport(smallerGl.x, smallerGl.y, smallerGl.width, smallerGl.height);
             glEnable(GL_SCISSOR_TEST);
-            glScissor(reducedGl.x, reducedGl.y, reducedGl.width, reducedGl.height);
+            glScissor(smallerPart.x, smallerPart.y, smallerPart.width, smallerPart.height);
         } else {
             glBindFramebuffer(GL_FRAMEBUFFER, d.targets.scene().framebuffer);
             glViewport(sceneGl.x, sceneGl.y, sceneGl.width, sceneGl.height);
@@ -613,7 +620,7 @@ void Renderer::drawScene(const Scene& scene, const Entity& camera, const SceneBa
         if (!skyDrawn) drawSky(true);
         leaveScenePasses();
 
-        if (reduce) {
+        if (intoSmaller) {
             // Encoded at the reduced size (same viewport and scissor): the frame then only
             // stretches it.
             glBindFramebuffer(GL_FRAMEBUFFER, d.targets.reducedEncoded().framebuffer);
@@ -624,7 +631,7 @@ void Renderer::drawScene(const Scene& scene, const Entity& camera, const SceneBa
             d.drawFullScreen();
             ++statistics_.drawCalls;
         }
-        if (d.targets.samples() > 1 && !reduce) {
+        if (d.targets.samples() > 1 && !intoSmaller) {
             glBindFramebuffer(GL_READ_FRAMEBUFFER, d.targets.scene().framebuffer);
             glBindFramebuffer(GL_DRAW_FRAMEBUFFER, d.targets.resolved().framebuffer);
             const PixelRect& p = scenePart;
@@ -820,13 +827,7 @@ void Renderer::runView(std::size_t passIndex, const PixelRect& clip) {
         return;
     }
     for (const PixelRect& part : blurred) runViewPart(pass.rect, part, &pass.reducedGl);
-    // The bands run across the whole view, so what lies between them is a rectangle too.
-    int top = clip.y;
-    for (const PixelRect& part : blurred) {
-        if (part.y > top) runViewPart(pass.rect, {clip.x, top, clip.width, part.y - top}, nullptr);
-        top = part.y + part.height;
-    }
-    if (top < clip.y + clip.height) runViewPart(pass.rect, {clip.x, top, clip.width, clip.y + clip.height - top}, nullptr);
+    for (const PixelRect& part : pass.blurred.sharpWithin(clip)) runViewPart(pass.rect, part, nullptr);
 }
 
 void Renderer::runViewPart(const PixelRect& view, const PixelRect& clip, const PixelRect* reducedGl) {
