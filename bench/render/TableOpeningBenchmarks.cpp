@@ -122,7 +122,8 @@ Process& process() {
     return Process::shared("bench-opening", host::RendererOptions{.movingScale = 0.35f,
                                                                   .animatedInterval = 0.1f,
                                                                   .sharpeningSteps = 8,
-                                                                  .sceneScale = 0.7f});
+                                                                  .sceneScale = 0.7f,
+                                                                  .readyingStepsPerFrame = 1});
 }
 
 // The off-screen frame the loop draws into as it would a window: waits take real time, each

@@ -222,6 +222,11 @@ std::uint32_t GpuCache::texture(const std::shared_ptr<TextureResource>& resource
     return texture.id;
 }
 
+bool GpuCache::hasTexture(const std::shared_ptr<TextureResource>& resource) const {
+    const auto it = textures_.find(resource.get());
+    return it != textures_.end() && it->second.resource.lock() == resource;
+}
+
 std::size_t GpuCache::uploadChanges(Texture& texture, const RgbaBitmap& bitmap) {
     const std::optional<PixelRect> changed = changedRect(texture.shown, bitmap);
     if (!changed) return 0;

@@ -144,10 +144,16 @@ struct Renderer::Impl {
         double shaderTime = 0.0;  // the time its parts' shaders were last drawn with
         bool shaderTimeSet = false;
         bool animated = false; // it shows parts that animate with time
+        bool heldBack = false; // parts in view waited to be made ready
+        double time = 0.0;     // the time it was last drawn with
     };
     std::vector<ViewState> views;
     float animatedInterval = 0.0f;
     std::size_t viewCount = 0;
+    // Steps towards making parts ready a frame (see RendererOptions::readyingStepsPerFrame; 0:
+    // as they come), and those taken so far this frame.
+    int readyingSteps = 0;
+    int stepsTaken = 0;
 
     // Image-based light derived from a sky texture: diffuse harmonics and the reflection atlas.
     struct Environment {
@@ -273,10 +279,94 @@ struct Renderer::Impl {
     // how the material's textures are sampled, which is what a driver compiles a draw for.
     using WarmDraw = std::tuple<const GlProgram*, DrawItem::Pass, bool, bool, std::uint64_t>;
     std::set<WarmDraw> warmDraws;
+
+    WarmDraw warmDrawOf(const GlProgram& program, const DrawItem& item) const {
+        const bool withUvs = !(*item.mesh)->data().uvs.empty();
+        return {&program, item.pass, item.skin >= 0, withUvs, materials->samplingKey(*item.material)};
+    }
+
+    // Draws go into a one-pixel buffer of the scene's formats until endWarmUp. False when
+    // there is none: parts are then made ready without their first draw.
+    bool beginWarmUp() {
+        if (!targets.ensureWarmUp()) return false;
+        glBindFramebuffer(GL_FRAMEBUFFER, targets.warmUp().framebuffer);
+        glViewport(0, 0, 1, 1);
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(0, 0, 1, 1);
+        glDepthMask(GL_TRUE);
+        glClear(GL_DEPTH_BUFFER_BIT);
+        glEnable(GL_DEPTH_TEST);
+        glDepthFunc(GL_LEQUAL);
+        glEnable(GL_CULL_FACE);
+        return true;
+    }
+    static void endWarmUp() {
+        leaveScenePasses();
+        glDisable(GL_SCISSOR_TEST);
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    }
+
+    // A picture smaller than this uploads in well under a millisecond: not a step of its own.
+    static constexpr std::size_t cheapTextureBytes = 512 * 1024;
+
+    bool takeStep(bool limited) {
+        if (!limited || readyingSteps <= 0) return true;
+        if (stepsTaken >= readyingSteps) return false;
+        ++stepsTaken;
+        return true;
+    }
+
+    // Takes the steps towards making the part ready that the frame still allows (`limited`;
+    // all of them otherwise): its material's own program built, its textures uploaded, and a
+    // first draw into the one-pixel warm-up buffer where no part like it was drawn yet. True
+    // once it is ready.
+    bool makeReady(const DrawItem& item, const DrawList& list, const SceneBackground& background,
+                   const LightingSettings& lighting, bool limited) {
+        const Material& material = *item.material;
+        if (!materials->isBuilt(material)) {
+            if (!takeStep(limited)) return false;
+            materials->prepare(material);
+        }
+        for (std::size_t bytes; (bytes = materials->nextTextureBytes(material)) > 0;) {
+            if (bytes >= cheapTextureBytes && !takeStep(limited)) return false;
+            materials->uploadNextTexture(material);
+        }
+        GlProgram* program = materials->prepare(material); // built: looked up only
+        if (program == nullptr || warmDraws.contains(warmDrawOf(*program, item))) return true;
+        if (!takeStep(limited)) return false;
+        warmDraws.insert(warmDrawOf(*program, item));
+        if (!beginWarmUp()) return true; // nowhere to draw it: its first frame compiles it
+        const ViewUniforms uniforms{Mat4(1.0f), Vec3(0.0f), 0.0f, &environmentFor(background)};
+        beginPass(item.pass);
+        useProgram(*program, uniforms, lighting);
+        drawItem(*program, item, list);
+        endWarmUp();
+        return true;
+    }
+
+    // Leaves in the list the parts ready to draw, after the steps this frame still allows
+    // towards the others; true when some have to wait for a later frame.
+    bool keepReady(DrawList& list, const SceneBackground& background, const LightingSettings& lighting) {
+        if (readyingSteps <= 0) return false;
+        bool held = false;
+        std::vector<DrawItem> ready;
+        ready.reserve(list.items.size());
+        for (DrawItem& item : list.items) {
+            if (makeReady(item, list, background, lighting, true)) {
+                ready.push_back(std::move(item));
+            } else {
+                held = true;
+            }
+        }
+        list.items = std::move(ready);
+        return held;
+    }
 };
 
 Renderer::Renderer(std::unique_ptr<Impl> impl) : impl_(std::move(impl)), shaders_(ShaderLibrary::withBuiltIns()) {
     impl_->materials = std::make_unique<MaterialPrograms>(shaders_, impl_->cache);
+    const int steps = impl_->options.readyingStepsPerFrame;
+    impl_->readyingSteps = steps >= 0 ? steps : isSoftwareRasteriser() && impl_->output == Output::window ? 1 : 0;
 }
 
 Renderer::~Renderer() = default;
@@ -348,6 +438,7 @@ void Renderer::beginFrame(int widthPx, int heightPx) {
     d.overlayDirty = Damage();
     d.views.resize(d.viewCount); // views gone from the last frame owe nothing
     d.viewCount = 0;
+    d.stepsTaken = 0;
     if (!d.frameValid) {
         logger().error("cannot allocate a frame of " + std::to_string(widthPx) + "x" + std::to_string(heightPx) +
                        " pixels");
@@ -369,6 +460,7 @@ std::optional<double> Renderer::animationDue() const {
     std::optional<double> due;
     for (std::size_t i = 0; i < std::min(d.views.size(), d.viewCount); ++i) {
         const Impl::ViewState& view = d.views[i];
+        if (view.heldBack) due = due ? std::min(*due, view.time) : view.time;
         if (!view.animated || !view.shaderTimeSet) continue;
         const double next = view.shaderTime + static_cast<double>(d.animatedInterval);
         due = due ? std::min(*due, next) : next;
@@ -404,6 +496,7 @@ void Renderer::drawScene(const Scene& scene, const Entity& camera, const SceneBa
     auto started = std::chrono::steady_clock::now();
     DrawList list = DrawList::build(scene, view, projection);
     statistics_.culledParts += static_cast<int>(list.culled);
+    const bool heldBack = d.keepReady(list, background, lighting_);
 
     // What changed since the last frame decides which pixels to draw again.
     const std::size_t index = d.viewCount++;
@@ -440,6 +533,8 @@ void Renderer::drawScene(const Scene& scene, const Entity& camera, const SceneBa
     // (around a moved piece) matches them.
     if (d.views.size() <= index) d.views.resize(index + 1);
     Impl::ViewState& state = d.views[index];
+    state.heldBack = heldBack;
+    state.time = timeSeconds;
     const bool animate = d.animatedInterval <= 0.0f || !state.shaderTimeSet || timeSeconds < state.shaderTime ||
                          timeSeconds - state.shaderTime >= d.animatedInterval;
     if (animate) {
@@ -998,38 +1093,14 @@ bool Renderer::prepareScene(const Scene& scene, const SceneBackground& backgroun
     Impl& d = *impl_;
     if (!d.targets.ensureWarmUp()) return false;
     const DrawList list = DrawList::everything(scene);
-    const Impl::Environment& environment = d.environmentFor(background);
-    const Impl::ViewUniforms uniforms{Mat4(1.0f), Vec3(0.0f), 0.0f, &environment};
-    glBindFramebuffer(GL_FRAMEBUFFER, d.targets.warmUp().framebuffer);
-    glViewport(0, 0, 1, 1);
-    glEnable(GL_SCISSOR_TEST);
-    glScissor(0, 0, 1, 1);
-    glDepthMask(GL_TRUE);
-    glClear(GL_DEPTH_BUFFER_BIT);
-    glEnable(GL_DEPTH_TEST);
-    glDepthFunc(GL_LEQUAL);
-    glEnable(GL_CULL_FACE);
-    bool builtOne = false, more = false;
+    bool builtOne = false;
     for (const DrawItem& item : list.items) {
         const bool built = d.materials->isBuilt(*item.material);
-        if (!built && builtOne) {
-            more = true; // the next call builds it: one program per call
-            break;
-        }
+        if (!built && builtOne) return true; // the next call builds it: one program per call
         builtOne = builtOne || !built;
-        GlProgram* program = d.materials->prepare(*item.material);
-        if (program == nullptr) continue;
-        const bool withUvs = !(*item.mesh)->data().uvs.empty();
-        const Impl::WarmDraw draw{program, item.pass, item.skin >= 0, withUvs, d.materials->samplingKey(*item.material)};
-        if (!d.warmDraws.insert(draw).second) continue;
-        Impl::beginPass(item.pass);
-        Impl::useProgram(*program, uniforms, lighting_);
-        d.drawItem(*program, item, list);
+        d.makeReady(item, list, background, lighting_, false);
     }
-    leaveScenePasses();
-    glDisable(GL_SCISSOR_TEST);
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    return more;
+    return false;
 }
 
 std::size_t Renderer::collectGarbage() {
