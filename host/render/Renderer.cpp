@@ -121,7 +121,7 @@ struct Renderer::Impl {
         Kind kind = Kind::view;
         PixelRect rect; // frame pixels, rows downwards
         float radius = 0.0f, corner = 0.0f;
-        Damage damage; // a view's pixels drawn again this frame (not part of its identity)
+        std::vector<PixelRect> damage; // a view's pixels drawn again this frame (not part of its identity)
         bool reduced = false;   // a view drawn at the moving scale ...
         PixelRect reducedGl;    // ... into this part of the reduced buffer (rows upwards)
         SharpeningBands blurred; // a view's bands still shown from the reduced buffer
@@ -571,6 +571,11 @@ void Renderer::drawScene(const Scene& scene, const Entity& camera, const SceneBa
     const bool mayReduce = scale < d.sceneScale && d.options.redrawOnlyChanges && !overlaps;
     const double threshold = reducedShareThreshold(scale, d.sceneScale);
     bool reduce = mayReduce && changedShare >= threshold;
+    // Still changing that much while every band shows the smaller picture (cards being dealt,
+    // the frame after the first of a move): that picture is current, so only what changed is
+    // drawn into it, and only that is composed, rather than the whole view again.
+    const bool changesIntoSmaller = reduce && state.blurred.all() && state.blurred.view() == rect;
+    if (changesIntoSmaller) reduce = false;
     if (reduce) {
         reducedGl = scaledViewport({rect.x, glY, rect.width, rect.height}, scale);
         reduce = d.targets.ensureReduced(scaledUp(d.targets.width(), scale) + 1, scaledUp(d.targets.height(), scale) + 1);
@@ -579,38 +584,58 @@ void Renderer::drawScene(const Scene& scene, const Entity& camera, const SceneBa
     // smaller picture are drawn into that picture, at the moving scale: a change reaching many
     // bands (a card dealt across the table, water over most of it) costs its own pixels there
     // rather than all those bands drawn sharp in one frame.
-    Damage small;
-    if (reduce) {
-        damage = Damage();
-        damage.add(rect);
+    // The rectangles drawn again (frame pixels, never overlapping), each at the scene's scale
+    // or into the smaller picture.
+    struct DrawnPart {
+        PixelRect rect;
+        bool intoSmaller = false;
+    };
+    std::vector<DrawnPart> drawnParts;
+    if (changesIntoSmaller) {
+        for (const PixelRect& part : damage.rects()) drawnParts.push_back({part, true});
+    } else if (reduce) {
+        drawnParts.push_back({rect, true});
         state.blurred.blurAll(rect, d.sharpeningSteps);
         state.reducedGl = reducedGl;
     } else if (state.blurred.any() && !(state.blurred.view() == rect)) {
         state.blurred.clear(); // moved or resized: drawn whole at its new place
-        damage = Damage();
-        damage.add(rect);
+        drawnParts.push_back({rect, false});
     } else if (state.blurred.any()) {
-        // Still again: a band a frame is drawn sharp; the rest shows the smaller picture.
+        // Still again: a band a frame is drawn sharp; the rest shows the smaller picture. The
+        // changes' parts are kept apart rather than merged, which would reach across bands.
         const std::optional<PixelRect> band = state.blurred.takeNext(damage);
-        Damage sharp;
+        if (band) drawnParts.push_back({*band, false});
         for (const PixelRect& changed : damage.rects()) {
-            for (const PixelRect& part : state.blurred.blurredWithin(changed)) small.add(part);
-            for (const PixelRect& part : state.blurred.sharpWithin(changed)) sharp.add(part);
+            for (const PixelRect& part : state.blurred.blurredWithin(changed)) drawnParts.push_back({part, true});
+            for (const PixelRect& part : state.blurred.sharpWithin(changed)) {
+                if (!band) {
+                    drawnParts.push_back({part, false});
+                    continue;
+                }
+                // What the band does not cover already: above it and below it.
+                const int bandBottom = band->y + band->height;
+                if (part.y < band->y)
+                    drawnParts.push_back({{part.x, part.y, part.width, std::min(part.y + part.height, band->y) - part.y}, false});
+                if (part.y + part.height > bandBottom) {
+                    const int top = std::max(part.y, bandBottom);
+                    drawnParts.push_back({{part.x, top, part.width, part.y + part.height - top}, false});
+                }
+            }
         }
-        if (band) sharp.add(*band);
-        damage = sharp;
+    } else {
+        for (const PixelRect& part : damage.rects()) drawnParts.push_back({part, false});
     }
-    Damage changed = damage;
-    changed.add(small);
+    std::vector<PixelRect> changed;
+    for (const DrawnPart& part : drawnParts) changed.push_back(part.rect);
     d.passes.push_back({Impl::Pass::Kind::view, rect, 0.0f, 0.0f, changed, reduce, state.reducedGl, state.blurred});
     statistics_.cullSortMilliseconds += millisecondsSince(started);
-    if (changed.isEmpty()) return;
-    if (reduce) {
-        ++statistics_.reducedViews;
-        statistics_.scenePixelsDrawn += static_cast<std::size_t>(reducedGl.width) * static_cast<std::size_t>(reducedGl.height);
-    } else {
-        statistics_.scenePixelsDrawn += static_cast<std::size_t>(static_cast<double>(damage.area()) * d.sceneScale * d.sceneScale);
-        statistics_.scenePixelsDrawn += static_cast<std::size_t>(static_cast<double>(small.area()) * scale * scale);
+    if (drawnParts.empty()) return;
+    if (reduce || changesIntoSmaller) ++statistics_.reducedViews;
+    for (const DrawnPart& part : drawnParts) {
+        const double area = static_cast<double>(part.rect.width) * static_cast<double>(part.rect.height);
+        const float partScale = part.intoSmaller ? scale : d.sceneScale;
+        statistics_.scenePixelsDrawn += reduce ? static_cast<std::size_t>(reducedGl.width) * static_cast<std::size_t>(reducedGl.height)
+                                               : static_cast<std::size_t>(area * partScale * partScale);
     }
     const PixelRect sceneGl = scaledViewport({rect.x, glY, rect.width, rect.height}, d.sceneScale);
     const Impl::Environment& environment = d.environmentFor(background);
@@ -621,9 +646,6 @@ void Renderer::drawScene(const Scene& scene, const Entity& camera, const SceneBa
     // Each rectangle of the damage is drawn on its own, with only the parts that reach into it:
     // into the smaller picture when the view is drawn smaller or the rectangle lies where that
     // picture still shows.
-    std::vector<std::pair<PixelRect, bool>> drawnParts;
-    for (const PixelRect& part : damage.rects()) drawnParts.emplace_back(part, reduce);
-    for (const PixelRect& part : small.rects()) drawnParts.emplace_back(part, true);
     for (const auto& [part, intoSmaller] : drawnParts) {
         const int damageGlY = d.targets.height() - part.y - part.height;
         const PixelRect scenePart = scaledPart({part.x, damageGlY, part.width, part.height}, sceneGl, d.sceneScale);
@@ -976,7 +998,7 @@ void Renderer::compose() {
         for (const PixelRect& r : d.overlayDirty.rects()) damage.add(r);
         for (const Impl::Pass& pass : d.passes) {
             if (pass.kind != Kind::view) continue;
-            for (const PixelRect& r : pass.damage.rects()) damage.add(r);
+            for (const PixelRect& r : pass.damage) damage.add(r);
         }
         // A blur takes in the pixels around its panel: where any of them changed, the panel
         // and its surroundings are composed again.

@@ -7,7 +7,7 @@ namespace host {
 void SharpeningBands::blurAll(const PixelRect& view, int count) {
     view_ = view;
     count_ = std::clamp(std::min(count, view.height), 1, maxBands);
-    blurred_ = count_ == maxBands ? ~0u : (1u << count_) - 1u;
+    blurred_ = everyBand();
 }
 
 PixelRect SharpeningBands::band(int index) const {

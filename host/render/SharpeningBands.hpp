@@ -23,6 +23,8 @@ public:
     void blurAll(const PixelRect& view, int count);
     void clear() { blurred_ = 0; }
     bool any() const { return blurred_ != 0; }
+    // Every band still shows the smaller picture.
+    bool all() const { return blurred_ != 0 && blurred_ == everyBand(); }
     const PixelRect& view() const { return view_; }
 
     // The band the next frame draws sharp, given the pixels it draws again for its own
@@ -37,6 +39,7 @@ public:
 
 private:
     PixelRect band(int index) const;
+    std::uint32_t everyBand() const { return count_ == maxBands ? ~0u : (1u << count_) - 1u; }
     std::optional<int> nextBand(const Damage& changes) const;
     bool isBlurred(int index) const { return (blurred_ & (1u << index)) != 0; }
 

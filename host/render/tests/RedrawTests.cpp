@@ -391,6 +391,48 @@ TEST(Redraw, AChangeReachingEveryBlurredBandIsDrawnSmallWhereItLiesAndOneBandSha
     pictures().context().makeCurrent();
 }
 
+// A view that goes on changing much after it was drawn smaller (cards being dealt) has only
+// what changed drawn into the smaller picture and composed, while every band still shows it,
+// rather than the whole view again; the picture is the one drawing it whole smaller gives.
+TEST(Redraw, AViewStillChangingMuchWhileAllOfItShowsTheSmallerPictureHasOnlyItsChangesDrawnSmall) {
+    std::string error;
+    auto own = OffscreenPicture::create(&error, RendererOptions{.movingScale = 0.35f, .sharpeningSteps = 8, .sceneScale = 0.7f});
+    ASSERT_TRUE(own) << error;
+    own->context().makeCurrent();
+    Table table;
+    table.renderer = &own->renderer();
+    const Renderer& r = *table.renderer;
+    // A slab over a good part of the table, moved a little each frame.
+    auto slab = makeBox("slab", Vec3(3.0f, 0.1f, 1.8f), matte({0.2f, 0.7f, 0.3f, 1}));
+    table.root->addChild(slab);
+    table.draw(); // first seen: the whole view drawn smaller
+    EXPECT_EQ(r.statistics().reducedViews, 1);
+    const std::size_t wholeSmaller = r.statistics().scenePixelsDrawn;
+    for (int frame = 1; frame <= 3; ++frame) {
+        slab->setPosition({0.05f * static_cast<float>(frame), 0.05f, 0});
+        const RgbaBitmap shown = table.draw();
+        EXPECT_EQ(r.statistics().reducedViews, 1) << frame;
+        EXPECT_LT(r.statistics().scenePixelsDrawn, wholeSmaller * 3 / 4) << frame;
+        EXPECT_LT(r.statistics().framePixelsComposed, framePixels * 3 / 4) << frame;
+        EXPECT_TRUE(r.owesSharpFrame());
+        const RgbaBitmap whole = table.drawWhole(); // invalidated: the whole view drawn smaller
+        EXPECT_EQ(r.statistics().reducedViews, 1);
+        EXPECT_EQ(largestDifference(shown, whole), 0) << frame;
+    }
+    // Still again: sharpened a band a frame, and as if drawn whole at the scene's scale.
+    RgbaBitmap sharp;
+    int frames = 0;
+    for (; r.owesSharpFrame() && frames < 9; ++frames) sharp = table.draw();
+    EXPECT_EQ(frames, 8);
+    own->renderer().invalidate();
+    table.draw();
+    RgbaBitmap whole;
+    while (r.owesSharpFrame()) whole = table.draw();
+    EXPECT_EQ(largestDifference(sharp, whole), 0);
+    own.reset();
+    pictures().context().makeCurrent();
+}
+
 // A part that animates with time over most of the view (sea battle's water) reaches every band
 // still showing the smaller picture each time it is due. Drawn smaller again for it, the view
 // would never be sharp while the table stands still: its bands are drawn sharp instead, and the
