@@ -210,13 +210,15 @@ TEST(SharpeningBands, OneBandAFrameGoesSharpFirstOneAChangeReachesThenTheNextFro
 // A renderer that draws views smaller while they change whole, on its own context.
 struct MovingScaleRenderer {
     std::unique_ptr<OffscreenPicture> pictures;
-    explicit MovingScaleRenderer(int sharpeningSteps = 1) {
+    explicit MovingScaleRenderer(int sharpeningSteps = 1)
+        : MovingScaleRenderer(RendererOptions{.movingScale = 0.5f, .sharpeningSteps = sharpeningSteps}) {}
+    explicit MovingScaleRenderer(const RendererOptions& options) {
         // The shared renderer the comparisons draw on is made first: made later, while this one's
         // context is in use, it left this context's next frames reading back empty when the test
         // ran alone or first in its program.
         testing::pictures();
         std::string error;
-        pictures = OffscreenPicture::create(&error, RendererOptions{.movingScale = 0.5f, .sharpeningSteps = sharpeningSteps});
+        pictures = OffscreenPicture::create(&error, options);
         EXPECT_TRUE(pictures) << error;
         if (pictures) pictures->context().makeCurrent();
     }
@@ -347,12 +349,10 @@ TEST(Redraw, AViewDrawnSmallerIsSharpenedABandPerFrameAndEndsAsDrawnWhole) {
 // one band sharp and the change's own pixels small, never all of its bands sharp, and a band a
 // frame sharpens the rest.
 TEST(Redraw, AChangeReachingEveryBlurredBandIsDrawnSmallWhereItLiesAndOneBandSharp) {
-    std::string error;
-    auto own = OffscreenPicture::create(&error, RendererOptions{.movingScale = 0.35f, .sharpeningSteps = 8, .sceneScale = 0.7f});
-    ASSERT_TRUE(own) << error;
-    own->context().makeCurrent();
+    MovingScaleRenderer own(RendererOptions{.movingScale = 0.35f, .sharpeningSteps = 8, .sceneScale = 0.7f});
+    ASSERT_TRUE(own.pictures);
     Table table;
-    table.renderer = &own->renderer();
+    table.renderer = &own.pictures->renderer();
     const Renderer& r = *table.renderer;
     table.draw(); // first seen: drawn smaller
     table.draw(); // the first band sharp
@@ -387,20 +387,16 @@ TEST(Redraw, AChangeReachingEveryBlurredBandIsDrawnSmallWhereItLiesAndOneBandSha
     RgbaBitmap whole;
     while (r.owesSharpFrame()) whole = table.draw();
     EXPECT_EQ(largestDifference(shown, whole), 0);
-    own.reset();
-    pictures().context().makeCurrent();
 }
 
 // A view that goes on changing much after it was drawn smaller (cards being dealt) has only
 // what changed drawn into the smaller picture and composed, while every band still shows it,
 // rather than the whole view again; the picture is the one drawing it whole smaller gives.
 TEST(Redraw, AViewStillChangingMuchWhileAllOfItShowsTheSmallerPictureHasOnlyItsChangesDrawnSmall) {
-    std::string error;
-    auto own = OffscreenPicture::create(&error, RendererOptions{.movingScale = 0.35f, .sharpeningSteps = 8, .sceneScale = 0.7f});
-    ASSERT_TRUE(own) << error;
-    own->context().makeCurrent();
+    MovingScaleRenderer own(RendererOptions{.movingScale = 0.35f, .sharpeningSteps = 8, .sceneScale = 0.7f});
+    ASSERT_TRUE(own.pictures);
     Table table;
-    table.renderer = &own->renderer();
+    table.renderer = &own.pictures->renderer();
     const Renderer& r = *table.renderer;
     // A slab over a good part of the table, moved a little each frame.
     auto slab = makeBox("slab", Vec3(3.0f, 0.1f, 1.8f), matte({0.2f, 0.7f, 0.3f, 1}));
@@ -424,13 +420,11 @@ TEST(Redraw, AViewStillChangingMuchWhileAllOfItShowsTheSmallerPictureHasOnlyItsC
     int frames = 0;
     for (; r.owesSharpFrame() && frames < 9; ++frames) sharp = table.draw();
     EXPECT_EQ(frames, 8);
-    own->renderer().invalidate();
+    own.pictures->renderer().invalidate();
     table.draw();
     RgbaBitmap whole;
     while (r.owesSharpFrame()) whole = table.draw();
     EXPECT_EQ(largestDifference(sharp, whole), 0);
-    own.reset();
-    pictures().context().makeCurrent();
 }
 
 // A part that animates with time over most of the view (sea battle's water) reaches every band
@@ -438,13 +432,10 @@ TEST(Redraw, AViewStillChangingMuchWhileAllOfItShowsTheSmallerPictureHasOnlyItsC
 // would never be sharp while the table stands still: its bands are drawn sharp instead, and the
 // view says when the part is next due, so that a loop drawing only on change keeps it moving.
 TEST(Redraw, AStillViewWhosePartsAnimateWithTimeOverMostOfItEndsSharp) {
-    std::string error;
-    auto own = OffscreenPicture::create(&error, RendererOptions{.movingScale = 0.35f, .animatedInterval = 0.1f,
-                                                                .sharpeningSteps = 8, .sceneScale = 0.7f});
-    ASSERT_TRUE(own) << error;
-    own->context().makeCurrent();
+    MovingScaleRenderer own(RendererOptions{.movingScale = 0.35f, .animatedInterval = 0.1f, .sharpeningSteps = 8, .sceneScale = 0.7f});
+    ASSERT_TRUE(own.pictures);
     Table table;
-    table.renderer = &own->renderer();
+    table.renderer = &own.pictures->renderer();
     const Renderer& r = *table.renderer;
     auto floor = std::dynamic_pointer_cast<ModelEntity>(table.root->children().front());
     ASSERT_TRUE(floor);
@@ -468,8 +459,6 @@ TEST(Redraw, AStillViewWhosePartsAnimateWithTimeOverMostOfItEndsSharp) {
     floor->model()->materials[0] = SimpleMaterial{};
     table.draw(2.1);
     EXPECT_FALSE(r.animationDue());
-    own.reset();
-    pictures().context().makeCurrent();
 }
 
 // A 3D layer drawn at a lower resolution than the frame looks like the full-size one, keeps
