@@ -584,7 +584,7 @@ void Renderer::drawScene(const Scene& scene, const Entity& camera, const SceneBa
     // smaller picture are drawn into that picture, at the moving scale: a change reaching many
     // bands (a card dealt across the table, water over most of it) costs its own pixels there
     // rather than all those bands drawn sharp in one frame.
-    // The rectangles drawn again (frame pixels, never overlapping), each at the scene's scale
+    // The rectangles drawn again (frame pixels), each at the scene's scale
     // or into the smaller picture.
     struct DrawnPart {
         PixelRect rect;
@@ -602,24 +602,28 @@ void Renderer::drawScene(const Scene& scene, const Entity& camera, const SceneBa
         drawnParts.push_back({rect, false});
     } else if (state.blurred.any()) {
         // Still again: a band a frame is drawn sharp; the rest shows the smaller picture. The
-        // changes' parts are kept apart rather than merged, which would reach across bands.
+        // changes' pieces are merged apart from the band, so that no box reaches across bands
+        // from it, and only as far as a few boxes go: each box draws every part it meets.
         const std::optional<PixelRect> band = state.blurred.takeNext(damage);
         if (band) drawnParts.push_back({*band, false});
+        Damage small, sharp;
         for (const PixelRect& changed : damage.rects()) {
-            for (const PixelRect& part : state.blurred.blurredWithin(changed)) drawnParts.push_back({part, true});
-            for (const PixelRect& part : state.blurred.sharpWithin(changed)) {
-                if (!band) {
-                    drawnParts.push_back({part, false});
-                    continue;
-                }
-                // What the band does not cover already: above it and below it.
-                const int bandBottom = band->y + band->height;
-                if (part.y < band->y)
-                    drawnParts.push_back({{part.x, part.y, part.width, std::min(part.y + part.height, band->y) - part.y}, false});
-                if (part.y + part.height > bandBottom) {
-                    const int top = std::max(part.y, bandBottom);
-                    drawnParts.push_back({{part.x, top, part.width, part.y + part.height - top}, false});
-                }
+            for (const PixelRect& part : state.blurred.blurredWithin(changed)) small.add(part);
+            for (const PixelRect& part : state.blurred.sharpWithin(changed)) sharp.add(part);
+        }
+        for (const PixelRect& part : small.rects()) drawnParts.push_back({part, true});
+        for (const PixelRect& part : sharp.rects()) {
+            if (!band) {
+                drawnParts.push_back({part, false});
+                continue;
+            }
+            // What the band does not cover already: above it and below it.
+            const int bandBottom = band->y + band->height;
+            if (part.y < band->y)
+                drawnParts.push_back({{part.x, part.y, part.width, std::min(part.y + part.height, band->y) - part.y}, false});
+            if (part.y + part.height > bandBottom) {
+                const int top = std::max(part.y, bandBottom);
+                drawnParts.push_back({{part.x, top, part.width, part.y + part.height - top}, false});
             }
         }
     } else {
