@@ -122,7 +122,8 @@ Process& process() {
     return Process::shared("bench-opening", host::RendererOptions{.movingScale = 0.35f,
                                                                   .animatedInterval = 0.1f,
                                                                   .sharpeningSteps = 8,
-                                                                  .sceneScale = 0.7f});
+                                                                  .sceneScale = 0.7f,
+                                                                  .readyingStepsPerFrame = 1});
 }
 
 // The off-screen frame the loop draws into as it would a window: waits take real time, each
@@ -131,6 +132,7 @@ class TimedSurface final : public bench::OffscreenFrameSurface {
 public:
     explicit TimedSurface(host::OffscreenPicture& pictures) : OffscreenFrameSurface(widthPx, heightPx), pictures_(pictures) {}
     void present(app::FrameComposer& composer, host::ui::ViewHost& ui, double timeSeconds) override {
+        const double startedAt = monotonicSeconds();
         const double before = app::FrameStatistics::processorSeconds();
         const std::size_t programsBefore = pictures_.renderer().gpuUsage().programs;
         composer.render(renderer(), ui, widthPx, heightPx, timeSeconds);
@@ -139,9 +141,9 @@ public:
         if (logFrames()) {
             const host::FrameStatistics& drawn = pictures_.renderer().statistics();
             std::fprintf(stderr,
-                         "frame at %.3f s %.1f ms: %d draws, %d triangles, scene px %zu%s, composed px %zu, textures %zu B, "
+                         "frame from %.3f to %.3f s %.1f ms: %d draws, %d triangles, scene px %zu%s, composed px %zu, textures %zu B, "
                          "layer %zu B, programs +%zu\n",
-                         monotonicSeconds(), frames.back().cpuMs, drawn.drawCalls, drawn.triangles, drawn.scenePixelsDrawn,
+                         startedAt, monotonicSeconds(), frames.back().cpuMs, drawn.drawCalls, drawn.triangles, drawn.scenePixelsDrawn,
                          drawn.reducedViews > 0 ? " (reduced)" : "", drawn.framePixelsComposed,
                          drawn.textureBytesUploaded, drawn.overlayBytesUploaded,
                          pictures_.renderer().gpuUsage().programs - programsBefore);
@@ -219,6 +221,7 @@ void TableOpening(benchmark::State& state, app::GameId game) {
             }
             const TimedSurface::Frame shown = surface.frames.back();
             surface.frames.clear();
+            if (logFrames()) std::fprintf(stderr, "table %d shown: its opening follows\n", static_cast<int>(game));
             auto lastFrame = shown.at;
             const auto end = shown.at + std::chrono::seconds(30);
             while (Clock::now() < end && Clock::now() - lastFrame < std::chrono::duration<double>(stillGapSeconds)) {
@@ -230,6 +233,7 @@ void TableOpening(benchmark::State& state, app::GameId game) {
             for (const auto& frame : surface.frames) opening.push_back(frame.cpuMs);
 
             // The still table: nothing but what the loop does while nobody touches it.
+            if (logFrames()) std::fprintf(stderr, "table %d settled: still from here\n", static_cast<int>(game));
             const std::size_t framesBefore = frames.framesDrawn(), stepsBefore = frames.viewSteps();
             const auto ticksBefore = threadTicks();
             const double mainBefore = mainThreadSeconds();

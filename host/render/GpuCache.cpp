@@ -239,6 +239,11 @@ RgbaBitmap uploadedPixels(std::uint32_t id, int width, int height) {
 
 } // namespace
 
+bool GpuCache::hasTexture(const std::shared_ptr<TextureResource>& resource) const {
+    const auto it = textures_.find(resource.get());
+    return it != textures_.end() && it->second.resource.lock() == resource;
+}
+
 std::size_t GpuCache::uploadChanges(Texture& texture, const RgbaBitmap& bitmap) {
     const std::optional<PixelRect> changed =
         texture.shown.pixels.empty() ? changedRect(uploadedPixels(texture.id, texture.liveWidth, texture.liveHeight), bitmap)

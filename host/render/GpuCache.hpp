@@ -68,6 +68,9 @@ public:
     // read from a file whose next smaller level still covers the longest side a view can show
     // is uploaded from that level down: its full size would never be drawn, only filtered down.
     std::uint32_t texture(const std::shared_ptr<TextureResource>& resource, Detail detail = Detail::shown);
+    // Whether the resource has a texture here, whatever the content it last uploaded (a
+    // replaced picture is uploaded again at its next use, but it was shown before).
+    bool hasTexture(const std::shared_ptr<TextureResource>& resource) const;
     // Uploads a bitmap once under a key of the renderer's own (default textures).
     std::uint32_t ownTexture(int key, const RgbaBitmap& bitmap, bool srgb);
 

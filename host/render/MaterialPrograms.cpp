@@ -6,6 +6,7 @@
 #include <epoxy/gl.h>
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <chrono>
 #include <cmath>
@@ -118,25 +119,23 @@ bool isBound(const std::optional<MaterialTexture>* texture) {
 
 bool isTransparent(const Values& v) { return v.blending != nullptr && v.blending->mode == Blending::Mode::transparent; }
 
+// The material's texture slots in the order of their units, up to the custom one (null where
+// the material has none).
+std::array<const std::optional<MaterialTexture>*, unitCustom + 1> boundTextures(const Values& v) {
+    return {
+        v.baseColorTexture, v.metallicTexture,  v.roughnessTexture,          v.emissiveTexture,
+        v.normalTexture,    v.occlusionTexture, v.clearcoatTexture,          v.clearcoatRoughnessTexture,
+        v.sheenTexture,     v.specularTexture,  isTransparent(v) ? &v.blending->opacityTexture : nullptr,
+        v.customTexture,
+    };
+}
+
 // The textures a material binds, by unit, as a mask.
 std::uint32_t textureMask(const Values& v) {
-    const std::pair<int, const std::optional<MaterialTexture>*> units[] = {
-        {unitBaseColor, v.baseColorTexture},
-        {unitMetallic, v.metallicTexture},
-        {unitRoughness, v.roughnessTexture},
-        {unitEmissive, v.emissiveTexture},
-        {unitNormal, v.normalTexture},
-        {unitOcclusion, v.occlusionTexture},
-        {unitClearcoat, v.clearcoatTexture},
-        {unitClearcoatRoughness, v.clearcoatRoughnessTexture},
-        {unitSheen, v.sheenTexture},
-        {unitSpecular, v.specularTexture},
-        {unitOpacity, isTransparent(v) ? &v.blending->opacityTexture : nullptr},
-        {unitCustom, v.customTexture},
-    };
+    const auto textures = boundTextures(v);
     std::uint32_t mask = 0;
-    for (const auto& [unit, texture] : units) {
-        if (isBound(texture)) mask |= 1u << unit;
+    for (std::size_t unit = 0; unit < textures.size(); ++unit) {
+        if (isBound(textures[unit])) mask |= 1u << unit;
     }
     return mask;
 }
@@ -318,14 +317,32 @@ std::optional<float> MaterialPrograms::vertexReach(const Material& material) con
     return distance;
 }
 
+namespace {
+
+// The first texture the material binds that has none in the cache yet.
+const std::optional<MaterialTexture>* firstMissing(const Values& v, const GpuCache& cache) {
+    for (const std::optional<MaterialTexture>* texture : boundTextures(v)) {
+        if (isBound(texture) && !cache.hasTexture((*texture)->resource)) return texture;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+std::size_t MaterialPrograms::nextTextureBytes(const Material& material) const {
+    const std::optional<MaterialTexture>* missing = firstMissing(valuesOf(material), cache_);
+    if (missing == nullptr) return 0;
+    const TextureResource& resource = *(*missing)->resource;
+    return static_cast<std::size_t>(resource.width()) * static_cast<std::size_t>(resource.height()) * 4;
+}
+
+void MaterialPrograms::uploadNextTexture(const Material& material) {
+    if (const std::optional<MaterialTexture>* missing = firstMissing(valuesOf(material), cache_)) cache_.texture((*missing)->resource);
+}
+
 std::uint64_t MaterialPrograms::samplingKey(const Material& material) const {
     const Values v = valuesOf(material);
-    const std::optional<MaterialTexture>* textures[] = {
-        v.baseColorTexture, v.metallicTexture,  v.roughnessTexture,          v.emissiveTexture,
-        v.normalTexture,    v.occlusionTexture, v.clearcoatTexture,          v.clearcoatRoughnessTexture,
-        v.sheenTexture,     v.specularTexture,  isTransparent(v) ? &v.blending->opacityTexture : nullptr,
-        v.customTexture,
-    };
+    const auto textures = boundTextures(v);
     auto isPowerOfTwo = [](int n) { return n > 0 && (n & (n - 1)) == 0; };
     std::uint64_t key = 0;
     for (const auto* texture : textures) {

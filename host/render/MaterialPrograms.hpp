@@ -54,6 +54,12 @@ public:
     // whether a texture is bound and how it is sampled (encoding, wrap, power-of-two sides).
     // Materials with equal keys drawn by one program in one pass need one first draw between them.
     std::uint64_t samplingKey(const Material& material) const;
+    // Whether every texture the material binds has been uploaded: what a part new to the
+    // renderer waits for besides its program. The size of the picture the next upload would
+    // send (0 once all are up), and that upload.
+    bool hasTextures(const Material& material) const { return nextTextureBytes(material) == 0; }
+    std::size_t nextTextureBytes(const Material& material) const;
+    void uploadNextTexture(const Material& material);
     // Builds one variant that a material drawn so far is waiting for. Returns whether more
     // are waiting.
     bool buildWaiting();

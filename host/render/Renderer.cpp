@@ -137,7 +137,7 @@ struct Renderer::Impl {
         Kind kind = Kind::view;
         PixelRect rect; // frame pixels, rows downwards
         float radius = 0.0f, corner = 0.0f;
-        Damage damage; // a view's pixels drawn again this frame (not part of its identity)
+        std::vector<PixelRect> damage; // a view's pixels drawn again this frame (not part of its identity)
         bool reduced = false;   // a view drawn at the moving scale ...
         PixelRect reducedGl;    // ... into this part of the reduced buffer (rows upwards)
         SharpeningBands blurred; // a view's bands still shown from the reduced buffer
@@ -160,10 +160,16 @@ struct Renderer::Impl {
         double shaderTime = 0.0;  // the time its parts' shaders were last drawn with
         bool shaderTimeSet = false;
         bool animated = false; // it shows parts that animate with time
+        bool heldBack = false; // parts in view waited to be made ready
+        double time = 0.0;     // the time it was last drawn with
     };
     std::vector<ViewState> views;
     float animatedInterval = 0.0f;
     std::size_t viewCount = 0;
+    // Steps towards making parts ready a frame (see RendererOptions::readyingStepsPerFrame; 0:
+    // as they come), and those taken so far this frame.
+    int readyingSteps = 0;
+    int stepsTaken = 0;
 
     // Image-based light derived from a sky texture: diffuse harmonics and the reflection atlas.
     struct Environment {
@@ -343,10 +349,94 @@ struct Renderer::Impl {
         }
         return true;
     }
+
+    WarmDraw warmDrawOf(const GlProgram& program, const DrawItem& item) const {
+        const bool withUvs = !(*item.mesh)->data().uvs.empty();
+        return {&program, item.pass, item.skin >= 0, withUvs, materials->samplingKey(*item.material)};
+    }
+
+    // Draws go into a one-pixel buffer of the scene's formats until endWarmUp. False when
+    // there is none: parts are then made ready without their first draw.
+    bool beginWarmUp() {
+        if (!targets.ensureWarmUp()) return false;
+        glBindFramebuffer(GL_FRAMEBUFFER, targets.warmUp().framebuffer);
+        glViewport(0, 0, 1, 1);
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(0, 0, 1, 1);
+        glDepthMask(GL_TRUE);
+        glClear(GL_DEPTH_BUFFER_BIT);
+        glEnable(GL_DEPTH_TEST);
+        glDepthFunc(GL_LEQUAL);
+        glEnable(GL_CULL_FACE);
+        return true;
+    }
+    static void endWarmUp() {
+        leaveScenePasses();
+        glDisable(GL_SCISSOR_TEST);
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    }
+
+    // A picture smaller than this uploads in well under a millisecond: not a step of its own.
+    static constexpr std::size_t cheapTextureBytes = 512 * 1024;
+
+    bool takeStep(bool limited) {
+        if (!limited || readyingSteps <= 0) return true;
+        if (stepsTaken >= readyingSteps) return false;
+        ++stepsTaken;
+        return true;
+    }
+
+    // Takes the steps towards making the part ready that the frame still allows (`limited`;
+    // all of them otherwise): its material's own program built, its textures uploaded, and a
+    // first draw into the one-pixel warm-up buffer where no part like it was drawn yet. True
+    // once it is ready.
+    bool makeReady(const DrawItem& item, const DrawList& list, const SceneBackground& background,
+                   const LightingSettings& lighting, bool limited) {
+        const Material& material = *item.material;
+        if (!materials->isBuilt(material)) {
+            if (!takeStep(limited)) return false;
+            materials->prepare(material);
+        }
+        for (std::size_t bytes; (bytes = materials->nextTextureBytes(material)) > 0;) {
+            if (bytes >= cheapTextureBytes && !takeStep(limited)) return false;
+            materials->uploadNextTexture(material);
+        }
+        GlProgram* program = materials->prepare(material); // built: looked up only
+        if (program == nullptr || warmDraws.contains(warmDrawOf(*program, item))) return true;
+        if (!takeStep(limited)) return false;
+        warmDraws.insert(warmDrawOf(*program, item));
+        if (!beginWarmUp()) return true; // nowhere to draw it: its first frame compiles it
+        const ViewUniforms uniforms{Mat4(1.0f), Vec3(0.0f), 0.0f, &environmentFor(background)};
+        beginPass(item.pass);
+        useProgram(*program, uniforms, lighting);
+        drawItem(*program, item, list);
+        endWarmUp();
+        return true;
+    }
+
+    // Leaves in the list the parts ready to draw, after the steps this frame still allows
+    // towards the others; true when some have to wait for a later frame.
+    bool keepReady(DrawList& list, const SceneBackground& background, const LightingSettings& lighting) {
+        if (readyingSteps <= 0) return false;
+        bool held = false;
+        std::vector<DrawItem> ready;
+        ready.reserve(list.items.size());
+        for (DrawItem& item : list.items) {
+            if (makeReady(item, list, background, lighting, true)) {
+                ready.push_back(std::move(item));
+            } else {
+                held = true;
+            }
+        }
+        list.items = std::move(ready);
+        return held;
+    }
 };
 
 Renderer::Renderer(std::unique_ptr<Impl> impl) : impl_(std::move(impl)), shaders_(ShaderLibrary::withBuiltIns()) {
     impl_->materials = std::make_unique<MaterialPrograms>(shaders_, impl_->cache);
+    const int steps = impl_->options.readyingStepsPerFrame;
+    impl_->readyingSteps = steps >= 0 ? steps : isSoftwareRasteriser() && impl_->output == Output::window ? 1 : 0;
 }
 
 Renderer::~Renderer() = default;
@@ -407,6 +497,7 @@ void Renderer::beginFrame(int widthPx, int heightPx) {
     d.overlayDirty = Damage();
     d.views.resize(d.viewCount); // views gone from the last frame owe nothing
     d.viewCount = 0;
+    d.stepsTaken = 0;
     if (!d.frameValid) {
         logger().error("cannot allocate a frame of " + std::to_string(widthPx) + "x" + std::to_string(heightPx) +
                        " pixels");
@@ -428,6 +519,7 @@ std::optional<double> Renderer::animationDue() const {
     std::optional<double> due;
     for (std::size_t i = 0; i < std::min(d.views.size(), d.viewCount); ++i) {
         const Impl::ViewState& view = d.views[i];
+        if (view.heldBack) due = due ? std::min(*due, view.time) : view.time;
         if (!view.animated || !view.shaderTimeSet) continue;
         const double next = view.shaderTime + static_cast<double>(d.animatedInterval);
         due = due ? std::min(*due, next) : next;
@@ -463,6 +555,7 @@ void Renderer::drawScene(const Scene& scene, const Entity& camera, const SceneBa
     auto started = std::chrono::steady_clock::now();
     DrawList list = DrawList::build(scene, view, projection);
     statistics_.culledParts += static_cast<int>(list.culled);
+    const bool heldBack = d.keepReady(list, background, lighting_);
 
     // What changed since the last frame decides which pixels to draw again.
     const std::size_t index = d.viewCount++;
@@ -499,6 +592,8 @@ void Renderer::drawScene(const Scene& scene, const Entity& camera, const SceneBa
     // (around a moved piece) matches them.
     if (d.views.size() <= index) d.views.resize(index + 1);
     Impl::ViewState& state = d.views[index];
+    state.heldBack = heldBack;
+    state.time = timeSeconds;
     const bool animate = d.animatedInterval <= 0.0f || !state.shaderTimeSet || timeSeconds < state.shaderTime ||
                          timeSeconds - state.shaderTime >= d.animatedInterval;
     if (animate) {
@@ -535,47 +630,75 @@ void Renderer::drawScene(const Scene& scene, const Entity& camera, const SceneBa
     const bool mayReduce = scale < d.sceneScale && d.options.redrawOnlyChanges && !overlaps;
     const double threshold = reducedShareThreshold(scale, d.sceneScale);
     bool reduce = mayReduce && changedShare >= threshold;
-    if (!reduce && mayReduce && d.sharpeningSteps > 1 && state.blurred.any() && state.blurred.view() == rect &&
-        !damage.isEmpty() && tracker.changedArea() > 0) {
-        // Still sharpening band by band: a change reaching many bands that show the smaller
-        // picture would draw all of them sharp in this frame. Where those bands cost three times
-        // the pixels of the whole view at the moving scale (most of the bands), it is drawn
-        // smaller again instead; fewer are drawn sharp, so that a move stays sharp where it can.
-        // Parts that only animate with time are left out: due again and again (water over most
-        // of a table), they would draw the view smaller each time and it would never be sharp.
-        Damage sharp = damage;
-        for (const PixelRect& band : state.blurred.next(damage)) {
-            if (damage.intersects(band)) sharp.add(band);
-        }
-        reduce = static_cast<double>(sharp.within(rect).area()) /
-                     (static_cast<double>(rect.width) * static_cast<double>(rect.height)) >=
-                 3.0 * threshold;
-    }
+    // Still changing that much while every band shows the smaller picture (cards being dealt,
+    // the frame after the first of a move): that picture is current, so only what changed is
+    // drawn into it, and only that is composed, rather than the whole view again.
+    const bool changesIntoSmaller = reduce && state.blurred.all() && state.blurred.view() == rect;
+    if (changesIntoSmaller) reduce = false;
     if (reduce) {
         reducedGl = scaledViewport({rect.x, glY, rect.width, rect.height}, scale);
         reduce = d.targets.ensureReduced(scaledUp(d.targets.width(), scale) + 1, scaledUp(d.targets.height(), scale) + 1);
     }
-    if (reduce) {
-        damage = Damage();
-        damage.add(rect);
+    // While the view is sharpened band by band, the changes within bands that still show the
+    // smaller picture are drawn into that picture, at the moving scale: a change reaching many
+    // bands (a card dealt across the table, water over most of it) costs its own pixels there
+    // rather than all those bands drawn sharp in one frame.
+    // The rectangles drawn again (frame pixels), each at the scene's scale
+    // or into the smaller picture.
+    struct DrawnPart {
+        PixelRect rect;
+        bool intoSmaller = false;
+    };
+    std::vector<DrawnPart> drawnParts;
+    if (changesIntoSmaller) {
+        for (const PixelRect& part : damage.rects()) drawnParts.push_back({part, true});
+    } else if (reduce) {
+        drawnParts.push_back({rect, true});
         state.blurred.blurAll(rect, d.sharpeningSteps);
         state.reducedGl = reducedGl;
     } else if (state.blurred.any() && !(state.blurred.view() == rect)) {
         state.blurred.clear(); // moved or resized: drawn whole at its new place
-        damage = Damage();
-        damage.add(rect);
+        drawnParts.push_back({rect, false});
     } else if (state.blurred.any()) {
-        // Still again: sharp a band or more at a time; the rest shows the smaller picture.
-        for (const PixelRect& band : state.blurred.takeNext(damage)) damage.add(band);
-    }
-    d.passes.push_back({Impl::Pass::Kind::view, rect, 0.0f, 0.0f, damage, reduce, state.reducedGl, state.blurred});
-    statistics_.cullSortMilliseconds += millisecondsSince(started);
-    if (damage.isEmpty()) return;
-    if (reduce) {
-        ++statistics_.reducedViews;
-        statistics_.scenePixelsDrawn += static_cast<std::size_t>(reducedGl.width) * static_cast<std::size_t>(reducedGl.height);
+        // Still again: a band a frame is drawn sharp; the rest shows the smaller picture. The
+        // changes' pieces are merged apart from the band, so that no box reaches across bands
+        // from it, and only as far as a few boxes go: each box draws every part it meets.
+        const std::optional<PixelRect> band = state.blurred.takeNext(damage);
+        if (band) drawnParts.push_back({*band, false});
+        Damage small, sharp;
+        for (const PixelRect& changed : damage.rects()) {
+            for (const PixelRect& part : state.blurred.blurredWithin(changed)) small.add(part);
+            for (const PixelRect& part : state.blurred.sharpWithin(changed)) sharp.add(part);
+        }
+        for (const PixelRect& part : small.rects()) drawnParts.push_back({part, true});
+        for (const PixelRect& part : sharp.rects()) {
+            if (!band) {
+                drawnParts.push_back({part, false});
+                continue;
+            }
+            // What the band does not cover already: above it and below it.
+            const int bandBottom = band->y + band->height;
+            if (part.y < band->y)
+                drawnParts.push_back({{part.x, part.y, part.width, std::min(part.y + part.height, band->y) - part.y}, false});
+            if (part.y + part.height > bandBottom) {
+                const int top = std::max(part.y, bandBottom);
+                drawnParts.push_back({{part.x, top, part.width, part.y + part.height - top}, false});
+            }
+        }
     } else {
-        statistics_.scenePixelsDrawn += static_cast<std::size_t>(static_cast<double>(damage.area()) * d.sceneScale * d.sceneScale);
+        for (const PixelRect& part : damage.rects()) drawnParts.push_back({part, false});
+    }
+    std::vector<PixelRect> changed;
+    for (const DrawnPart& part : drawnParts) changed.push_back(part.rect);
+    d.passes.push_back({Impl::Pass::Kind::view, rect, 0.0f, 0.0f, changed, reduce, state.reducedGl, state.blurred});
+    statistics_.cullSortMilliseconds += millisecondsSince(started);
+    if (drawnParts.empty()) return;
+    if (reduce || changesIntoSmaller) ++statistics_.reducedViews;
+    for (const DrawnPart& part : drawnParts) {
+        const double area = static_cast<double>(part.rect.width) * static_cast<double>(part.rect.height);
+        const float partScale = part.intoSmaller ? scale : d.sceneScale;
+        statistics_.scenePixelsDrawn += reduce ? static_cast<std::size_t>(reducedGl.width) * static_cast<std::size_t>(reducedGl.height)
+                                               : static_cast<std::size_t>(area * partScale * partScale);
     }
     const PixelRect sceneGl = scaledViewport({rect.x, glY, rect.width, rect.height}, d.sceneScale);
     const Impl::Environment& environment = d.environmentFor(background);
@@ -583,16 +706,21 @@ void Renderer::drawScene(const Scene& scene, const Entity& camera, const SceneBa
     const bool hasOccluders = std::any_of(list.items.begin(), list.items.end(), [](const DrawItem& item) {
         return item.pass == DrawItem::Pass::occlusion;
     });
-    // Each rectangle of the damage is drawn on its own, with only the parts that reach into it.
-    for (const PixelRect& part : damage.rects()) {
+    // Each rectangle of the damage is drawn on its own, with only the parts that reach into it:
+    // into the smaller picture when the view is drawn smaller or the rectangle lies where that
+    // picture still shows.
+    for (const auto& [part, intoSmaller] : drawnParts) {
         const int damageGlY = d.targets.height() - part.y - part.height;
         const PixelRect scenePart = scaledPart({part.x, damageGlY, part.width, part.height}, sceneGl, d.sceneScale);
 
-        if (reduce) {
+        if (intoSmaller) {
+            const PixelRect& smallerGl = state.reducedGl;
+            const PixelRect smallerPart =
+                reduce ? smallerGl : scaledPart({part.x, damageGlY, part.width, part.height}, smallerGl, scale);
             glBindFramebuffer(GL_FRAMEBUFFER, d.targets.reduced().framebuffer);
-            glViewport(reducedGl.x, reducedGl.y, reducedGl.width, reducedGl.height);
+            glViewport(smallerGl.x, smallerGl.y, smallerGl.width, smallerGl.height);
             glEnable(GL_SCISSOR_TEST);
-            glScissor(reducedGl.x, reducedGl.y, reducedGl.width, reducedGl.height);
+            glScissor(smallerPart.x, smallerPart.y, smallerPart.width, smallerPart.height);
         } else {
             glBindFramebuffer(GL_FRAMEBUFFER, d.targets.scene().framebuffer);
             glViewport(sceneGl.x, sceneGl.y, sceneGl.width, sceneGl.height);
@@ -672,7 +800,7 @@ void Renderer::drawScene(const Scene& scene, const Entity& camera, const SceneBa
         if (!skyDrawn) drawSky(true);
         leaveScenePasses();
 
-        if (reduce) {
+        if (intoSmaller) {
             // Encoded at the reduced size (same viewport and scissor): the frame then only
             // stretches it.
             glBindFramebuffer(GL_FRAMEBUFFER, d.targets.reducedEncoded().framebuffer);
@@ -683,7 +811,7 @@ void Renderer::drawScene(const Scene& scene, const Entity& camera, const SceneBa
             d.drawFullScreen();
             ++statistics_.drawCalls;
         }
-        if (d.targets.samples() > 1 && !reduce) {
+        if (d.targets.samples() > 1 && !intoSmaller) {
             glBindFramebuffer(GL_READ_FRAMEBUFFER, d.targets.scene().framebuffer);
             glBindFramebuffer(GL_DRAW_FRAMEBUFFER, d.targets.resolved().framebuffer);
             const PixelRect& p = scenePart;
@@ -879,13 +1007,7 @@ void Renderer::runView(std::size_t passIndex, const PixelRect& clip) {
         return;
     }
     for (const PixelRect& part : blurred) runViewPart(pass.rect, part, &pass.reducedGl);
-    // The bands run across the whole view, so what lies between them is a rectangle too.
-    int top = clip.y;
-    for (const PixelRect& part : blurred) {
-        if (part.y > top) runViewPart(pass.rect, {clip.x, top, clip.width, part.y - top}, nullptr);
-        top = part.y + part.height;
-    }
-    if (top < clip.y + clip.height) runViewPart(pass.rect, {clip.x, top, clip.width, clip.y + clip.height - top}, nullptr);
+    for (const PixelRect& part : pass.blurred.sharpWithin(clip)) runViewPart(pass.rect, part, nullptr);
 }
 
 void Renderer::runViewPart(const PixelRect& view, const PixelRect& clip, const PixelRect* reducedGl) {
@@ -939,7 +1061,7 @@ void Renderer::compose() {
         for (const PixelRect& r : d.overlayDirty.rects()) damage.add(r);
         for (const Impl::Pass& pass : d.passes) {
             if (pass.kind != Kind::view) continue;
-            for (const PixelRect& r : pass.damage.rects()) damage.add(r);
+            for (const PixelRect& r : pass.damage) damage.add(r);
         }
         // A blur takes in the pixels around its panel: where any of them changed, the panel
         // and its surroundings are composed again.
@@ -1066,38 +1188,14 @@ bool Renderer::prepareScene(const Scene& scene, const SceneBackground& backgroun
     if (!d.sceneProgramsReady()) return d.buildNextSceneProgram();
     if (!d.targets.ensureWarmUp()) return false;
     const DrawList list = DrawList::everything(scene);
-    const Impl::Environment& environment = d.environmentFor(background);
-    const Impl::ViewUniforms uniforms{Mat4(1.0f), Vec3(0.0f), 0.0f, &environment};
-    glBindFramebuffer(GL_FRAMEBUFFER, d.targets.warmUp().framebuffer);
-    glViewport(0, 0, 1, 1);
-    glEnable(GL_SCISSOR_TEST);
-    glScissor(0, 0, 1, 1);
-    glDepthMask(GL_TRUE);
-    glClear(GL_DEPTH_BUFFER_BIT);
-    glEnable(GL_DEPTH_TEST);
-    glDepthFunc(GL_LEQUAL);
-    glEnable(GL_CULL_FACE);
-    bool builtOne = false, more = false;
+    bool builtOne = false;
     for (const DrawItem& item : list.items) {
         const bool built = d.materials->isBuilt(*item.material);
-        if (!built && builtOne) {
-            more = true; // the next call builds it: one program per call
-            break;
-        }
+        if (!built && builtOne) return true; // the next call builds it: one program per call
         builtOne = builtOne || !built;
-        GlProgram* program = d.materials->prepare(*item.material);
-        if (program == nullptr) continue;
-        const bool withUvs = !(*item.mesh)->data().uvs.empty();
-        const Impl::WarmDraw draw{program, item.pass, item.skin >= 0, withUvs, d.materials->samplingKey(*item.material)};
-        if (!d.warmDraws.insert(draw).second) continue;
-        Impl::beginPass(item.pass);
-        Impl::useProgram(*program, uniforms, lighting_);
-        d.drawItem(*program, item, list);
+        d.makeReady(item, list, background, lighting_, false);
     }
-    leaveScenePasses();
-    glDisable(GL_SCISSOR_TEST);
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    return more;
+    return false;
 }
 
 std::size_t Renderer::collectGarbage() {

@@ -59,6 +59,15 @@ struct RendererOptions {
     // rasteriser drawing into a window, where shading is most of a frame and scales with
     // its pixels, else 1 (off-screen pictures keep every pixel).
     float sceneScale = 0.0f;
+    // Parts that come into view and that the renderer has not made ready (their program built,
+    // their textures uploaded, first drawn out of sight, as `prepareScene` does for a table
+    // before it shows) are made ready by at most this many of those steps a frame, pictures
+    // under 512 KiB not counted; a part is drawn from the frame it is ready. A marker made
+    // during play, or a table arriving after its first frame, would otherwise build programs,
+    // upload megabytes of pictures and compile its first draws in one frame. 0 takes every step
+    // as parts are first drawn. Negative chooses: 1 on a software rasteriser drawing into a
+    // window, else 0 (off-screen pictures are single frames to keep).
+    int readyingStepsPerFrame = -1;
 };
 
 // What the last frame cost.
@@ -133,7 +142,8 @@ public:
     bool owesSharpFrame() const;
     // When the views of the last frame show parts that animate with time (water), the time
     // (on the clock of the times the frames were drawn with) at which they are next due to be
-    // drawn again: at once where the renderer draws them every frame. None otherwise: a frame
+    // drawn again: at once where the renderer draws them every frame; and at once while parts
+    // wait to be made ready (see `RendererOptions::readyingStepsPerFrame`). None otherwise: a frame
     // loop that draws only on change draws them again then.
     std::optional<double> animationDue() const;
     // The moving scale in use (after choosing for the driver).

@@ -7,7 +7,7 @@ namespace host {
 void SharpeningBands::blurAll(const PixelRect& view, int count) {
     view_ = view;
     count_ = std::clamp(std::min(count, view.height), 1, maxBands);
-    blurred_ = count_ == maxBands ? ~0u : (1u << count_) - 1u;
+    blurred_ = everyBand();
 }
 
 PixelRect SharpeningBands::band(int index) const {
@@ -16,35 +16,29 @@ PixelRect SharpeningBands::band(int index) const {
     return {view_.x, top, view_.width, bottom - top};
 }
 
-std::uint32_t SharpeningBands::nextBands(const Damage& changes) const {
-    std::uint32_t drawn = 0;
-    // A change inside a band that shows the smaller picture is not in that picture: the band
-    // has to be drawn sharp now, or the change would not show.
+std::optional<int> SharpeningBands::nextBand(const Damage& changes) const {
+    // Part of a band a change reaches is drawn anyway: drawn sharp as a whole instead, it
+    // leaves a band fewer for later frames.
+    std::optional<int> first;
     for (int i = 0; i < count_; ++i) {
-        if (isBlurred(i) && changes.intersects(band(i))) drawn |= 1u << i;
+        if (!isBlurred(i)) continue;
+        if (changes.intersects(band(i))) return i;
+        if (!first) first = i;
     }
-    for (int i = 0; i < count_; ++i) {
-        if (isBlurred(i) && (drawn & (1u << i)) == 0) {
-            drawn |= 1u << i;
-            break;
-        }
-    }
-    return drawn;
+    return first;
 }
 
-std::vector<PixelRect> SharpeningBands::next(const Damage& changes) const {
-    const std::uint32_t drawn = nextBands(changes);
-    std::vector<PixelRect> bands;
-    for (int i = 0; i < count_; ++i) {
-        if ((drawn & (1u << i)) != 0) bands.push_back(band(i));
-    }
-    return bands;
+std::optional<PixelRect> SharpeningBands::next(const Damage& changes) const {
+    const std::optional<int> index = nextBand(changes);
+    if (!index) return std::nullopt;
+    return band(*index);
 }
 
-std::vector<PixelRect> SharpeningBands::takeNext(const Damage& changes) {
-    std::vector<PixelRect> taken = next(changes);
-    blurred_ &= ~nextBands(changes);
-    return taken;
+std::optional<PixelRect> SharpeningBands::takeNext(const Damage& changes) {
+    const std::optional<int> index = nextBand(changes);
+    if (!index) return std::nullopt;
+    blurred_ &= ~(1u << *index);
+    return band(*index);
 }
 
 std::vector<PixelRect> SharpeningBands::blurredWithin(const PixelRect& clip) const {
@@ -54,6 +48,19 @@ std::vector<PixelRect> SharpeningBands::blurredWithin(const PixelRect& clip) con
         const PixelRect part = intersection(band(i), clip);
         if (!part.isEmpty()) parts.push_back(part);
     }
+    return parts;
+}
+
+std::vector<PixelRect> SharpeningBands::sharpWithin(const PixelRect& clip) const {
+    // The bands run across the whole view, so what lies between the blurred parts is a
+    // rectangle too.
+    std::vector<PixelRect> parts;
+    int top = clip.y;
+    for (const PixelRect& blurred : blurredWithin(clip)) {
+        if (blurred.y > top) parts.push_back({clip.x, top, clip.width, blurred.y - top});
+        top = blurred.y + blurred.height;
+    }
+    if (top < clip.y + clip.height) parts.push_back({clip.x, top, clip.width, clip.y + clip.height - top});
     return parts;
 }
 

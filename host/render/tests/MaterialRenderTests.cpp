@@ -4,6 +4,8 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include <array>
+
 namespace host::testing {
 namespace {
 
@@ -229,6 +231,83 @@ void customSurface(inout Surface s, SurfaceInput i) { s.baseColor *= vec3(0.5 + 
     }
     EXPECT_LE(largest, 2);
     keepPicture(first, "prepared-scene");
+}
+
+// Parts new to the renderer that come into a view already shown (markers made during play) are
+// made ready a step a frame: the first frame builds a marker's own program, the next draws it
+// once out of sight (where the driver compiles its draws), and the marker shows from that frame,
+// drawn with its own program. Meanwhile the others wait, and the renderer asks for the frames
+// they need. The view ends as a renderer that takes every step at once draws it.
+TEST(MaterialRender, PartsNewToAShownViewAreMadeReadyOneAFrameWithTheirOwnPrograms) {
+    const std::pair<const char*, std::array<std::uint8_t, 3>> markers[] = {
+        {"testLateRed", {230, 20, 20}}, {"testLateGreen", {20, 230, 20}}, {"testLateBlue", {20, 20, 230}}};
+    auto makeRenderer = [&](RendererOptions options) {
+        std::string error;
+        auto made = OffscreenPicture::create(&error, options); // its programs are this test's alone
+        EXPECT_TRUE(made) << error;
+        for (const auto& [name, colour] : markers) {
+            made->renderer().shaders().registerSurface(name, "void customSurface(inout Surface s, SurfaceInput i) { s.unlit = true; }");
+        }
+        return made;
+    };
+    auto own = makeRenderer(RendererOptions{.readyingStepsPerFrame = 1});
+    ASSERT_TRUE(own);
+    Renderer& r = own->renderer();
+    TopView v;
+    v.add(MeshResource::generateHorizontalPlane(3, 3), matte({0.3f, 0.3f, 0.3f, 1}), {0, 0, 0});
+    while (r.prepareScene(v.scene, v.background)) {
+    }
+    own->render(v.scene, *v.camera, v.background, size, size, 0.0);
+    EXPECT_FALSE(r.animationDue());
+
+    float x = -0.6f;
+    for (const auto& [name, colour] : markers) {
+        CustomMaterial marker;
+        marker.surfaceShader = name;
+        marker.baseColor.texture = MaterialTexture{TextureResource::make(solidBitmap(4, 4, colour[0], colour[1], colour[2]))};
+        v.add(MeshResource::generateBox({0.3f, 0.1f, 0.3f}), marker, {x, 0.05f, 0});
+        x += 0.6f;
+    }
+    auto markersShown = [&](const RgbaBitmap& picture) {
+        int shown = 0;
+        for (const auto& [name, colour] : markers) {
+            bool found = false;
+            for (int py = 0; py < size && !found; ++py) {
+                for (int px = 0; px < size && !found; ++px) {
+                    const Rgb c = pixel(picture, px, py);
+                    found = std::abs(c.r - colour[0]) < 12 && std::abs(c.g - colour[1]) < 12 && std::abs(c.b - colour[2]) < 12;
+                }
+            }
+            shown += found ? 1 : 0;
+        }
+        return shown;
+    };
+    const std::size_t programs = r.gpuUsage().programs;
+    RgbaBitmap last;
+    std::vector<int> shown, built;
+    for (int frame = 1; frame <= 8; ++frame) {
+        const double time = frame / 60.0;
+        last = own->render(v.scene, *v.camera, v.background, size, size, time);
+        shown.push_back(markersShown(last));
+        built.push_back(static_cast<int>(r.gpuUsage().programs - programs));
+        EXPECT_FALSE(r.hasWaitingPrograms()) << "each shows with its own program from its first frame";
+        if (shown.back() < 3) {
+            ASSERT_TRUE(r.animationDue()) << "the markers still waiting ask for a frame";
+            EXPECT_LE(*r.animationDue(), time);
+        }
+    }
+    EXPECT_EQ(shown, (std::vector<int>{0, 1, 1, 2, 2, 3, 3, 3}));
+    EXPECT_EQ(built, (std::vector<int>{1, 1, 2, 2, 3, 3, 3, 3})) << "a program a frame at most";
+    EXPECT_FALSE(r.animationDue());
+
+    auto atOnce = makeRenderer(RendererOptions{.readyingStepsPerFrame = 0});
+    ASSERT_TRUE(atOnce);
+    const RgbaBitmap whole = atOnce->render(v.scene, *v.camera, v.background, size, size, 0.05);
+    EXPECT_EQ(markersShown(whole), 3);
+    int largest = 0;
+    for (std::size_t i = 0; i < whole.pixels.size(); ++i) largest = std::max(largest, std::abs(int(whole.pixels[i]) - int(last.pixels[i])));
+    EXPECT_LE(largest, 2);
+    keepPicture(last, "late-markers");
 }
 
 TEST(MaterialRender, OcclusionMaterialHidesWhatIsBehindAndDrawsNothingItself) {

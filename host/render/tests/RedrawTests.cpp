@@ -187,33 +187,38 @@ void customGeometry(inout GeometryInput g) {
     }
 }
 
-TEST(SharpeningBands, BandsAChangeReachesGoFirstThenOneMorePerFrameUntilAllAreSharp) {
+TEST(SharpeningBands, OneBandAFrameGoesSharpFirstOneAChangeReachesThenTheNextFromTheTop) {
     SharpeningBands bands;
     bands.blurAll({0, 0, 100, 80}, 4); // bands of 20 rows
     Damage change;
-    change.add({10, 65, 5, 5}); // in the last band
-    EXPECT_EQ(bands.next(change), (std::vector<PixelRect>{{0, 0, 100, 20}, {0, 60, 100, 20}}));
+    change.add({10, 45, 5, 30}); // in the last two bands
+    EXPECT_EQ(bands.next(change), (PixelRect{0, 40, 100, 20}));
     EXPECT_EQ(bands.blurredWithin({0, 0, 100, 80}).size(), 4u); // only looked at
-    EXPECT_EQ(bands.takeNext(change), (std::vector<PixelRect>{{0, 0, 100, 20}, {0, 60, 100, 20}}));
-    EXPECT_EQ(bands.takeNext({}), (std::vector<PixelRect>{{0, 20, 100, 20}}));
-    EXPECT_EQ(bands.blurredWithin({0, 30, 50, 50}), (std::vector<PixelRect>{{0, 40, 50, 20}}));
+    EXPECT_EQ(bands.takeNext(change), (PixelRect{0, 40, 100, 20}));
+    EXPECT_EQ(bands.takeNext({}), (PixelRect{0, 0, 100, 20}));
+    EXPECT_EQ(bands.blurredWithin({0, 30, 50, 50}), (std::vector<PixelRect>{{0, 30, 50, 10}, {0, 60, 50, 20}}));
+    EXPECT_EQ(bands.sharpWithin({0, 10, 50, 60}), (std::vector<PixelRect>{{0, 10, 50, 10}, {0, 40, 50, 20}}));
     EXPECT_TRUE(bands.any());
-    EXPECT_EQ(bands.takeNext({}), (std::vector<PixelRect>{{0, 40, 100, 20}}));
+    EXPECT_EQ(bands.takeNext({}), (PixelRect{0, 20, 100, 20}));
+    EXPECT_EQ(bands.takeNext(change), (PixelRect{0, 60, 100, 20}));
     EXPECT_FALSE(bands.any());
-    EXPECT_TRUE(bands.takeNext({}).empty());
+    EXPECT_FALSE(bands.takeNext(change));
     EXPECT_TRUE(bands.blurredWithin({0, 0, 100, 80}).empty());
+    EXPECT_EQ(bands.sharpWithin({5, 5, 10, 10}), (std::vector<PixelRect>{{5, 5, 10, 10}}));
 }
 
 // A renderer that draws views smaller while they change whole, on its own context.
 struct MovingScaleRenderer {
     std::unique_ptr<OffscreenPicture> pictures;
-    explicit MovingScaleRenderer(int sharpeningSteps = 1) {
+    explicit MovingScaleRenderer(int sharpeningSteps = 1)
+        : MovingScaleRenderer(RendererOptions{.movingScale = 0.5f, .sharpeningSteps = sharpeningSteps}) {}
+    explicit MovingScaleRenderer(const RendererOptions& options) {
         // The shared renderer the comparisons draw on is made first: made later, while this one's
         // context is in use, it left this context's next frames reading back empty when the test
         // ran alone or first in its program.
         testing::pictures();
         std::string error;
-        pictures = OffscreenPicture::create(&error, RendererOptions{.movingScale = 0.5f, .sharpeningSteps = sharpeningSteps});
+        pictures = OffscreenPicture::create(&error, options);
         EXPECT_TRUE(pictures) << error;
         if (pictures) pictures->context().makeCurrent();
     }
@@ -309,42 +314,45 @@ TEST(Redraw, AViewDrawnSmallerIsSharpenedABandPerFrameAndEndsAsDrawnWhole) {
     EXPECT_LE(largestDifference(band(shown, 0), band(whole, 0)), betweenRenderers);
     EXPECT_EQ(largestDifference(band(shown, 3), band(reduced, 3)), 0);
 
-    // A piece that moves where the smaller picture still shows is shown moved at once: its
-    // bands are drawn sharp in that frame.
+    // A piece that moves where the smaller picture still shows is shown moved at once: sharp in
+    // the band it reaches first, which this frame sharpens, and in the smaller picture in the
+    // others, drawn again only where it moved. A band a frame goes on sharpening.
     table.blue->setPosition({0.6f, 0.15f, 0.5f});
     shown = table.draw();
     EXPECT_EQ(r.statistics().reducedViews, 0);
-    EXPECT_LT(r.statistics().scenePixelsDrawn, framePixels);
+    EXPECT_LT(r.statistics().scenePixelsDrawn, framePixels / 2);
     const RgbaBitmap moved = drawnWholeAtFullSize(table, *moving.pictures);
-    int changedPixels = 0, shownWrong = 0;
+    int changedPixels = 0;
+    double fromMoved = 0, fromWhole = 0;
     for (std::size_t i = 0; i < moved.pixels.size(); i += 4) {
         if (std::equal(moved.pixels.begin() + static_cast<std::ptrdiff_t>(i), moved.pixels.begin() + static_cast<std::ptrdiff_t>(i) + 3,
                        whole.pixels.begin() + static_cast<std::ptrdiff_t>(i))) {
             continue;
         }
         ++changedPixels;
-        shownWrong += !std::equal(moved.pixels.begin() + static_cast<std::ptrdiff_t>(i),
-                                  moved.pixels.begin() + static_cast<std::ptrdiff_t>(i) + 3,
-                                  shown.pixels.begin() + static_cast<std::ptrdiff_t>(i));
+        for (std::size_t c = i; c < i + 3; ++c) {
+            fromMoved += std::abs(shown.pixels[c] - moved.pixels[c]);
+            fromWhole += std::abs(shown.pixels[c] - whole.pixels[c]);
+        }
     }
     EXPECT_GT(changedPixels, 100);
-    EXPECT_EQ(shownWrong, 0);
+    EXPECT_LT(fromMoved, fromWhole / 4) << "the piece shows where it is, not where it was";
     int frames = 0;
     while (r.owesSharpFrame() && frames++ < 4) shown = table.draw();
+    EXPECT_EQ(frames, 2) << "the first frame and the move's sharpened a band each";
     EXPECT_FALSE(r.owesSharpFrame());
     EXPECT_LE(largestDifference(shown, drawnWholeAtFullSize(table, *moving.pictures)), betweenRenderers);
 }
 
-// While a view is sharpened band by band, a change that reaches most of the bands still
-// showing the smaller picture would draw them all sharp in one frame: the view is drawn
-// smaller again instead, and sharpened afresh once still.
-TEST(Redraw, AChangeReachingMostBlurredBandsDrawsTheViewSmallerAgainRatherThanAllOfThemSharp) {
-    std::string error;
-    auto own = OffscreenPicture::create(&error, RendererOptions{.movingScale = 0.35f, .sharpeningSteps = 8, .sceneScale = 0.7f});
-    ASSERT_TRUE(own) << error;
-    own->context().makeCurrent();
+// While a view is sharpened band by band, a change that reaches every band still showing the
+// smaller picture is drawn into that picture where it lies, at the moving scale: the frame draws
+// one band sharp and the change's own pixels small, never all of its bands sharp, and a band a
+// frame sharpens the rest.
+TEST(Redraw, AChangeReachingEveryBlurredBandIsDrawnSmallWhereItLiesAndOneBandSharp) {
+    MovingScaleRenderer own(RendererOptions{.movingScale = 0.35f, .sharpeningSteps = 8, .sceneScale = 0.7f});
+    ASSERT_TRUE(own.pictures);
     Table table;
-    table.renderer = &own->renderer();
+    table.renderer = &own.pictures->renderer();
     const Renderer& r = *table.renderer;
     table.draw(); // first seen: drawn smaller
     table.draw(); // the first band sharp
@@ -355,22 +363,68 @@ TEST(Redraw, AChangeReachingMostBlurredBandsDrawsTheViewSmallerAgainRatherThanAl
     auto rail = makeBox("rail", Vec3(0.08f, 0.05f, 3.0f), matte({0.9f, 0.8f, 0.1f, 1}));
     rail->setPosition({0, 0.025f, 0});
     table.root->addChild(rail);
-    table.draw();
-    EXPECT_EQ(r.statistics().reducedViews, 1);
-    EXPECT_LE(r.statistics().scenePixelsDrawn, static_cast<std::size_t>((width * 35 / 100 + 1) * (height * 35 / 100 + 1)));
-    RgbaBitmap shown;
-    for (int frames = 0; r.owesSharpFrame() && frames < 8; ++frames) {
+    RgbaBitmap shown = table.draw();
+    EXPECT_EQ(r.statistics().reducedViews, 0);
+    // A band at 0.7 and at most the whole view at 0.35: all seven bands it reaches drawn
+    // sharp would be 0.43 of the frame's pixels.
+    EXPECT_LE(r.statistics().scenePixelsDrawn, framePixels * 49 / 800 + framePixels * 1225 / 10000);
+    // The rail shows in a band near the bottom, which still shows the smaller picture.
+    bool railShows = false;
+    for (int x = 0; x < width; ++x) {
+        const Rgb c = pixel(shown, x, height - 12);
+        railShows = railShows || (c.g > 60 && c.b < 0.5f * c.g);
+    }
+    EXPECT_TRUE(railShows);
+    int frames = 0;
+    for (; r.owesSharpFrame() && frames < 8; ++frames) {
         shown = table.draw();
         EXPECT_EQ(r.statistics().reducedViews, 0);
-        EXPECT_LE(r.statistics().scenePixelsDrawn, framePixels / 8); // a band at 0.7, never all of them
+        EXPECT_LE(r.statistics().scenePixelsDrawn, framePixels / 8); // a band at 0.7
     }
+    EXPECT_EQ(frames, 6);
     EXPECT_FALSE(r.owesSharpFrame());
     table.drawWhole(); // drawn smaller, being whole; then sharp over eight frames
     RgbaBitmap whole;
     while (r.owesSharpFrame()) whole = table.draw();
     EXPECT_EQ(largestDifference(shown, whole), 0);
-    own.reset();
-    pictures().context().makeCurrent();
+}
+
+// A view that goes on changing much after it was drawn smaller (cards being dealt) has only
+// what changed drawn into the smaller picture and composed, while every band still shows it,
+// rather than the whole view again; the picture is the one drawing it whole smaller gives.
+TEST(Redraw, AViewStillChangingMuchWhileAllOfItShowsTheSmallerPictureHasOnlyItsChangesDrawnSmall) {
+    MovingScaleRenderer own(RendererOptions{.movingScale = 0.35f, .sharpeningSteps = 8, .sceneScale = 0.7f});
+    ASSERT_TRUE(own.pictures);
+    Table table;
+    table.renderer = &own.pictures->renderer();
+    const Renderer& r = *table.renderer;
+    // A slab over a good part of the table, moved a little each frame.
+    auto slab = makeBox("slab", Vec3(3.0f, 0.1f, 1.8f), matte({0.2f, 0.7f, 0.3f, 1}));
+    table.root->addChild(slab);
+    table.draw(); // first seen: the whole view drawn smaller
+    EXPECT_EQ(r.statistics().reducedViews, 1);
+    const std::size_t wholeSmaller = r.statistics().scenePixelsDrawn;
+    for (int frame = 1; frame <= 3; ++frame) {
+        slab->setPosition({0.05f * static_cast<float>(frame), 0.05f, 0});
+        const RgbaBitmap shown = table.draw();
+        EXPECT_EQ(r.statistics().reducedViews, 1) << frame;
+        EXPECT_LT(r.statistics().scenePixelsDrawn, wholeSmaller * 3 / 4) << frame;
+        EXPECT_LT(r.statistics().framePixelsComposed, framePixels * 3 / 4) << frame;
+        EXPECT_TRUE(r.owesSharpFrame());
+        const RgbaBitmap whole = table.drawWhole(); // invalidated: the whole view drawn smaller
+        EXPECT_EQ(r.statistics().reducedViews, 1);
+        EXPECT_EQ(largestDifference(shown, whole), 0) << frame;
+    }
+    // Still again: sharpened a band a frame, and as if drawn whole at the scene's scale.
+    RgbaBitmap sharp;
+    int frames = 0;
+    for (; r.owesSharpFrame() && frames < 9; ++frames) sharp = table.draw();
+    EXPECT_EQ(frames, 8);
+    own.pictures->renderer().invalidate();
+    table.draw();
+    RgbaBitmap whole;
+    while (r.owesSharpFrame()) whole = table.draw();
+    EXPECT_EQ(largestDifference(sharp, whole), 0);
 }
 
 // A part that animates with time over most of the view (sea battle's water) reaches every band
@@ -378,13 +432,10 @@ TEST(Redraw, AChangeReachingMostBlurredBandsDrawsTheViewSmallerAgainRatherThanAl
 // would never be sharp while the table stands still: its bands are drawn sharp instead, and the
 // view says when the part is next due, so that a loop drawing only on change keeps it moving.
 TEST(Redraw, AStillViewWhosePartsAnimateWithTimeOverMostOfItEndsSharp) {
-    std::string error;
-    auto own = OffscreenPicture::create(&error, RendererOptions{.movingScale = 0.35f, .animatedInterval = 0.1f,
-                                                                .sharpeningSteps = 8, .sceneScale = 0.7f});
-    ASSERT_TRUE(own) << error;
-    own->context().makeCurrent();
+    MovingScaleRenderer own(RendererOptions{.movingScale = 0.35f, .animatedInterval = 0.1f, .sharpeningSteps = 8, .sceneScale = 0.7f});
+    ASSERT_TRUE(own.pictures);
     Table table;
-    table.renderer = &own->renderer();
+    table.renderer = &own.pictures->renderer();
     const Renderer& r = *table.renderer;
     auto floor = std::dynamic_pointer_cast<ModelEntity>(table.root->children().front());
     ASSERT_TRUE(floor);
@@ -408,8 +459,6 @@ TEST(Redraw, AStillViewWhosePartsAnimateWithTimeOverMostOfItEndsSharp) {
     floor->model()->materials[0] = SimpleMaterial{};
     table.draw(2.1);
     EXPECT_FALSE(r.animationDue());
-    own.reset();
-    pictures().context().makeCurrent();
 }
 
 // A 3D layer drawn at a lower resolution than the frame looks like the full-size one, keeps
