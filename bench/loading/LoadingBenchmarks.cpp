@@ -259,6 +259,7 @@ public:
         }
     }
     bool owesSharpFrame() const override { return renderer_.owesSharpFrame(); }
+    std::optional<double> animationDue() const override { return renderer_.animationDue(); }
     bool hasWorkAhead() const override { return workAhead_ && renderer_.hasWaitingPrograms(); }
     void workAhead() override {
         const double before = app::FrameStatistics::processorSeconds();
