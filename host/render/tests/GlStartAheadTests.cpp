@@ -17,14 +17,8 @@ TEST_F(GlStartAheadTest, APictureMadeOnAnotherThreadDrawsOnTheThreadThatTakesItO
     auto picture = ahead.takePicture(&error);
     ASSERT_TRUE(picture) << error;
 
-    Scene scene;
-    auto root = Entity::make("root");
-    root->addChild(makeBox("box", Vec3(0.4f), matte({0.8f, 0.05f, 0.05f, 1})));
-    scene.addAnchor(root);
-    const auto camera = makeCamera({0, 0.6f, 1.6f}, {0, 0, 0});
-    SceneBackground background;
-    background.kind = SceneBackground::SolidColor{{0.0f, 0.0f, 0.4f, 1}};
-    const RgbaBitmap drawn = picture->render(scene, *camera, background, 96, 64);
+    const RedBoxOnBlue view(0.4f, {0, 0.6f, 1.6f});
+    const RgbaBitmap drawn = picture->render(view.scene, *view.camera, view.background, 96, 64);
     ASSERT_TRUE(drawn.isValid());
     EXPECT_TRUE(isRed(meanColor(drawn, 44, 28, 8, 8)));
     EXPECT_GT(meanColor(drawn, 0, 0, 96, 3).b, 100);

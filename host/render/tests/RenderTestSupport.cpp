@@ -75,4 +75,11 @@ RgbaBitmap solidBitmap(int width, int height, std::uint8_t r, std::uint8_t g, st
     return bitmap;
 }
 
+RedBoxOnBlue::RedBoxOnBlue(float side, Vec3 from) : camera(makeCamera(from, {0, 0, 0})) {
+    auto root = Entity::make("root");
+    root->addChild(makeBox("box", Vec3(side), matte({0.8f, 0.05f, 0.05f, 1})));
+    scene.addAnchor(root);
+    background.kind = SceneBackground::SolidColor{{0.0f, 0.0f, 0.4f, 1}};
+}
+
 } // namespace host::testing

@@ -37,4 +37,13 @@ std::shared_ptr<Entity> makeCamera(Vec3 from, Vec3 at);
 PhysicallyBasedMaterial matte(Color color);
 RgbaBitmap solidBitmap(int width, int height, std::uint8_t r, std::uint8_t g, std::uint8_t b, std::uint8_t a = 255);
 
+// A matte red cube of side `side` at the origin on a dark blue background, seen from `from`.
+struct RedBoxOnBlue {
+    Scene scene;
+    std::shared_ptr<Entity> camera;
+    SceneBackground background;
+
+    RedBoxOnBlue(float side, Vec3 from);
+};
+
 } // namespace host::testing

@@ -22,13 +22,10 @@ void drawFrameWithoutViews(Renderer& renderer, int width, int height) {
 // view's scene. Whichever way, the view looks the same.
 TEST(ScenePrograms, AreBuiltLateYetBeforeTheFirstViewDrawsAndItLooksTheSameWhicheverWay) {
     constexpr int width = 160, height = 100;
-    Scene scene;
-    auto root = Entity::make("root");
-    root->addChild(makeBox("box", Vec3(0.5f), matte({0.8f, 0.05f, 0.05f, 1})));
-    scene.addAnchor(root);
-    const auto camera = makeCamera({0, 0.8f, 1.4f}, {0, 0, 0});
-    SceneBackground background;
-    background.kind = SceneBackground::SolidColor{{0.0f, 0.0f, 0.4f, 1}};
+    const RedBoxOnBlue view(0.5f, {0, 0.8f, 1.4f});
+    const Scene& scene = view.scene;
+    const auto& camera = view.camera;
+    const SceneBackground& background = view.background;
 
     struct Case {
         const char* name;
