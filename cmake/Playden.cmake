@@ -69,7 +69,8 @@ function(_playden_check_deps name)
 endfunction()
 
 # A listed source or test file that does not exist stops the configuration: a test that
-# silently vanished from the build would otherwise pass unnoticed.
+# silently vanished from the build would otherwise pass unnoticed. A source a build step writes
+# (GENERATED) counts as there.
 function(_playden_source_path src out)
   if(IS_ABSOLUTE ${src})
     set(${out} ${src} PARENT_SCOPE)
@@ -82,7 +83,8 @@ function(_playden_existing out)
   set(found)
   foreach(src IN LISTS ARGN)
     _playden_source_path(${src} path)
-    if(EXISTS ${path})
+    get_source_file_property(generated ${path} GENERATED)
+    if(EXISTS ${path} OR generated)
       list(APPEND found ${src})
     else()
       message(FATAL_ERROR "${CMAKE_CURRENT_SOURCE_DIR}: listed source ${src} does not exist")
@@ -385,6 +387,40 @@ function(playden_module)
     target_include_directories(${M_NAME} INTERFACE ${CMAKE_SOURCE_DIR})
     target_link_libraries(${M_NAME} INTERFACE ${M_DEPS} ${M_LIBS})
   endif()
+endfunction()
+
+# An asset catalogue: its C++ (<module>.hpp and .cpp) is written at build time from its asset list
+# tools/assetforge/catalogues/<module>.json by the forge's light half (tools/assetforge), into
+# <tree>/generated/<the list's "sources" folder>, and compiled as the list's "library". Code
+# includes the header by that folder, as if it lay in the source tree:
+#   playden_asset_catalogue(Reversi3DAssetsSmall)
+#   #include "games/reversi/assets/catalogue/Reversi3DAssetsSmall.hpp"
+function(playden_asset_catalogue module)
+  set(list ${CMAKE_SOURCE_DIR}/tools/assetforge/catalogues/${module}.json)
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${list})
+  file(READ ${list} json)
+  string(JSON folder GET "${json}" sources)
+  string(JSON library GET "${json}" library)
+  set(deps core3dassets_support)
+  string(JSON count ERROR_VARIABLE no_dependencies LENGTH "${json}" dependencies)
+  if(NOT no_dependencies AND count GREATER 0)
+    math(EXPR last "${count} - 1")
+    foreach(i RANGE ${last})
+      string(JSON dep GET "${json}" dependencies ${i})
+      list(APPEND deps ${dep})
+    endforeach()
+  endif()
+  set(out ${CMAKE_BINARY_DIR}/generated/${folder})
+  add_custom_command(
+    OUTPUT ${out}/${module}.hpp ${out}/${module}.cpp
+    COMMAND assetcatalogue ${list} ${out}
+    # The writer's library too: a shared one changes without the program being linked again.
+    DEPENDS assetcatalogue tools_assetforge_lists ${list}
+    COMMENT "Writing the catalogue ${module} from its asset list"
+    VERBATIM)
+  playden_module(NAME ${library} SOURCES ${out}/${module}.cpp DEPS ${deps})
+  target_sources(${library} PRIVATE ${out}/${module}.hpp)
+  target_include_directories(${library} PUBLIC ${CMAKE_BINARY_DIR}/generated)
 endfunction()
 
 # A test program runs as a few CTest tests, each one GoogleTest shard of its cases: starting

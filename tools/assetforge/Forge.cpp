@@ -1,14 +1,13 @@
 #include "tools/assetforge/Forge.hpp"
 
-#include "tools/assetforge/CatalogueSource.hpp"
+#include "tools/assetforge/ChangedFiles.hpp"
 #include "tools/assetforge/Generators.hpp"
 
 #include <sndfile.h>
 
 #include <cstring>
-#include <fstream>
-#include <iterator>
 #include <set>
+#include <string_view>
 
 namespace tools::assetforge {
 
@@ -100,26 +99,11 @@ std::string defaultMaker(EntryKind kind) {
     }
 }
 
-bool sameBytes(const fs::path& file, const std::vector<std::uint8_t>& bytes) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return false;
-    std::vector<std::uint8_t> existing((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    return existing == bytes;
+void writeAndCount(const fs::path& file, const std::vector<std::uint8_t>& bytes, ForgeReport& report) {
+    const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    if (writeIfChanged(file, text)) ++report.written;
+    else ++report.unchanged;
 }
-
-void writeIfChanged(const fs::path& file, const std::vector<std::uint8_t>& bytes, ForgeReport& report) {
-    if (sameBytes(file, bytes)) {
-        ++report.unchanged;
-        return;
-    }
-    fs::create_directories(file.parent_path());
-    std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    if (!out) throw AssetListError("cannot write " + file.string());
-    ++report.written;
-}
-
-std::vector<std::uint8_t> bytesOf(const std::string& text) { return {text.begin(), text.end()}; }
 
 } // namespace
 
@@ -148,26 +132,19 @@ std::vector<std::uint8_t> makeSkybox(const SkyboxEntry& entry) {
     return drawTexture(entry.make.empty() ? "library" : entry.make, entry.params, entry.name, 256);
 }
 
-ForgeReport forgeCatalogue(const Catalogue& catalogue, const std::string& listFile, const fs::path& repository,
-                           const fs::path& resources) {
+ForgeReport forgeCatalogue(const Catalogue& catalogue, const fs::path& resources) {
     ForgeReport report;
-    const auto source = writeCatalogueSource(catalogue, listFile);
-    const fs::path sourceDir = repository / catalogue.sourceDir;
-    writeIfChanged(sourceDir / (catalogue.module + ".hpp"), bytesOf(source.header), report);
-    writeIfChanged(sourceDir / (catalogue.module + ".cpp"), bytesOf(source.source), report);
-    writeIfChanged(sourceDir / "CMakeLists.txt", bytesOf(source.cmake), report);
-
     const fs::path bundle = resources / catalogue.bundleName;
     std::set<fs::path> made;
     for (const auto& f : catalogue.files) {
         if (f.sharesMeshFile(catalogue)) continue;
         const fs::path file = bundle / f.folder / (f.file + "." + f.diskExtension());
-        writeIfChanged(file, makeFile(f), report);
+        writeAndCount(file, makeFile(f), report);
         made.insert(file.lexically_normal());
     }
     for (const auto& s : catalogue.skyboxes) {
         const fs::path file = bundle / (s.name + ".png");
-        writeIfChanged(file, makeSkybox(s), report);
+        writeAndCount(file, makeSkybox(s), report);
         made.insert(file.lexically_normal());
     }
     if (fs::exists(bundle)) {

@@ -21,10 +21,10 @@ struct ForgeReport {
     int removed = 0;   // files of the bundle that the list no longer names
 };
 
-// Writes a catalogue's generated source under `repository` and its bundle under `resources`:
-// every file at <bundle>/<folder>/<file>.<disk extension>, every sky box at <bundle>/<name>.png.
-// Files are rewritten only when their bytes change; stray files in the bundle are removed.
-ForgeReport forgeCatalogue(const Catalogue& catalogue, const std::string& listFile, const std::filesystem::path& repository,
-                           const std::filesystem::path& resources);
+// Writes a catalogue's bundle under `resources`: every file at <bundle>/<folder>/<file>.<disk
+// extension>, every sky box at <bundle>/<name>.png. Files are rewritten only when their bytes
+// change; stray files in the bundle are removed. (The catalogue's C++ is written by the build, from
+// the same list: CatalogueSource.hpp.)
+ForgeReport forgeCatalogue(const Catalogue& catalogue, const std::filesystem::path& resources);
 
 } // namespace tools::assetforge

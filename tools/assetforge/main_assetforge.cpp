@@ -1,5 +1,6 @@
 // The asset forge: reads every asset list under tools/assetforge/catalogues (or the lists named
-// on the command line) and regenerates each catalogue's C++ source and its resource bundle.
+// on the command line) and regenerates each catalogue's resource bundle (the stand-in files). The
+// catalogues' C++ is written by the build from the same lists (assetcatalogue).
 //
 //   assetforge [--root <repository>] [list.json ...]
 #include "tools/assetforge/Forge.hpp"
@@ -35,7 +36,7 @@ int main(int argc, char** argv) {
         if (lists.empty()) lists = all;
         for (const auto& list : lists) {
             const auto catalogue = loadCatalogue(list);
-            const auto report = forgeCatalogue(catalogue, "tools/assetforge/catalogues/" + list.filename().string(), root, root / "resources");
+            const auto report = forgeCatalogue(catalogue, root / "resources");
             std::printf("%s: %d written, %d unchanged, %d removed\n", catalogue.module.c_str(), report.written, report.unchanged,
                         report.removed);
         }

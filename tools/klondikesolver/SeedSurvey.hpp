@@ -50,7 +50,8 @@ struct ModeTables {
 std::optional<ModeTables> buildTables(const std::map<std::int64_t, SurveyEntry>& survey,
                                       const std::array<SeedTableSpec, 3>& specs, std::size_t* missing);
 
-// The source file of the six tables.
-std::string generatedSource(const ModeTables& oneCard, const ModeTables& threeCard);
+// Writes the six tables as the game's data files in `folder` (games/klondike/rules/seeds):
+// <level>-<one|three>-card.txt, one seed a line in table order. Throws when a file cannot be written.
+void writeSeedTables(const std::filesystem::path& folder, const ModeTables& oneCard, const ModeTables& threeCard);
 
 } // namespace klondike::solver

@@ -11,7 +11,6 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <iostream>
 #include <map>
 #include <mutex>
@@ -209,9 +208,9 @@ int tables(const Options& options) {
             }
         }
     }
-    std::ofstream out(options.get("out", "KlondikeSeedTables.generated.cpp"));
-    out << generatedSource(*oneTables, *threeTables);
-    std::printf("wrote %s\n", options.get("out", "KlondikeSeedTables.generated.cpp").c_str());
+    const std::string folder = options.get("out", "games/klondike/rules/seeds");
+    writeSeedTables(folder, *oneTables, *threeTables);
+    std::printf("wrote the six tables into %s\n", folder.c_str());
     return 0;
 }
 

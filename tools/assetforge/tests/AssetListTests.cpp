@@ -112,7 +112,6 @@ TEST(AssetList, GeneratedSourceBuildsEntriesFromTheirParts) {
         EXPECT_TRUE(inSource("& " + catalogue.models[i].accessor + "() { return table().model(" +
                              std::to_string(i) + "); }"))
             << catalogue.models[i].accessor;
-    EXPECT_NE(source.cmake.find("playden_module(NAME test_assets"), std::string::npos);
 }
 
 TEST(AssetList, StandInsAreTheSameBytesEveryTime) {

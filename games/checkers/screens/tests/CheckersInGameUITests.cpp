@@ -6,6 +6,7 @@
 #include "host/ui/UI.hpp"
 #include "host/ui/tests/TestSupport.hpp"
 #include "uicomponents/tests/InGamePageFixture.hpp"
+#include "uicomponents/tests/InGamePageChecks.hpp"
 #include "localizations/Localizations.hpp"
 #include "platform/contract/tests/StatisticsTestDatabase.hpp"
 
@@ -56,22 +57,7 @@ struct CheckersInGameUITest : ui::testing::InGamePageFixture<Checkers> {
 // Restart and home take the win page off the stack, send their choice, and the emptied stack
 // then lets the sheet close.
 TEST_F(CheckersInGameUITest, theWinPageSendsItsChoiceThenDismisses) {
-    struct Case {
-        const char* button;
-        const char* event;
-    };
-    for (const Case& c : {Case{"checkers.win.restart", "restart"}, Case{"checkers.win.home", "quit"}}) {
-        SCOPED_TRACE(c.button);
-        events.clear();
-        stack->setStack({winPage()});
-        ViewHost view(pages(), {1280, 800});
-        settle(view);
-        ASSERT_TRUE(view.frameOf("checkers.win"));
-        host::ui::testing::keepPicture(view, "checkers-win-page.png");
-        ASSERT_TRUE(tap(view, c.button));
-        EXPECT_TRUE(stack->stack().empty());
-        EXPECT_EQ(events, (std::vector<std::string>{c.event, "dismissMenu"}));
-    }
+    ui::testing::expectTheWinPageSendsItsChoiceThenDismisses(*this, "checkers", *stack, winPage(), [this] { return pages(); });
 }
 
 // A button of a page whose stack was already emptied (a restart from elsewhere) still sends.
@@ -89,21 +75,9 @@ TEST_F(CheckersInGameUITest, aWinPageButtonSendsEvenWhenTheStackIsEmpty) {
 // The statistics page pops itself; a win page beneath shows again and nothing is sent, and
 // only closing the last page lets the sheet close, once.
 TEST_F(CheckersInGameUITest, theStatisticsPageDismissesOnlyWhenNothingIsLeft) {
-    stack->setStack({winPage(), {CheckersInGamePage::statisticsScreen{}}});
-    ViewHost view(pages(), {1280, 800});
-    settle(view);
-    ASSERT_TRUE(view.frameOf("checkers.statistics"));
-    host::ui::testing::keepPicture(view, "checkers-statistics-page.png");
-    ASSERT_TRUE(tap(view, "bottomPanel.dismiss"));
-    EXPECT_TRUE(events.empty());
-    ASSERT_EQ(stack->stack().size(), 1u);
-    EXPECT_TRUE(view.frameOf("checkers.win"));
-
-    stack->setStack({{CheckersInGamePage::statisticsScreen{}}});
-    settle(view);
-    ASSERT_TRUE(tap(view, "bottomPanel.dismiss"));
-    EXPECT_TRUE(stack->stack().empty());
-    EXPECT_EQ(events, std::vector<std::string>{"dismissMenu"});
+    ui::testing::expectTheStatisticsPageDismissesOnlyWhenNothingIsLeft(
+        *this, "checkers", *stack, winPage(), {CheckersInGamePage::statisticsScreen{}}, "checkers.statistics",
+        [this] { return pages(); });
 }
 
 // Forfeit asks first while the match can still be given up, and then sends the forfeit before

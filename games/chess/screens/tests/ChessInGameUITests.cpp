@@ -7,6 +7,7 @@
 #include "host/ui/UI.hpp"
 #include "host/ui/tests/TestSupport.hpp"
 #include "uicomponents/tests/InGamePageFixture.hpp"
+#include "uicomponents/tests/InGamePageChecks.hpp"
 #include "localizations/Localizations.hpp"
 #include "platform/contract/tests/StatisticsTestDatabase.hpp"
 
@@ -38,6 +39,13 @@ struct ChessInGameUITest : ui::testing::InGamePageFixture<Chess> {
     View optionsMenu() {
         return ChessInGameOptionsUI::body(dependencies, [](View buttons) { return buttons.accessibilityIdentifier("options.menu"); });
     }
+    // White checkmated by the local player against a bot.
+    static ChessInGamePage winPage() {
+        ChessGameSummary summary;
+        summary.endType = {ChessEndType::checkMate{ChessPieceColor::white}};
+        const std::vector<Occupant> players{Occupant::localPlayer({}), Occupant::ai(platform::AIColor::red)};
+        return {ChessInGamePage::winscreen{ChessWinScreenResult::make(summary.endType, players), chessWinScreenStatistics(summary)}};
+    }
 };
 
 // Each picture button hands its own piece's event once per press, whatever the display order.
@@ -57,42 +65,18 @@ TEST_F(ChessInGameUITest, eachPromotionButtonSendsItsOwnEventOnce) {
 }
 
 // Restart and home leave the win page, send their choice, and the emptied stack then lets the
-// sheet close.
+// sheet close; the page says how the match ended.
 TEST_F(ChessInGameUITest, theWinPageSendsItsChoiceThenDismisses) {
-    struct Case {
-        const char* button;
-        const char* event;
-    };
-    for (const Case& c : {Case{"chess.win.restart", "restart"}, Case{"chess.win.home", "quit"}}) {
-        SCOPED_TRACE(c.button);
-        events.clear();
-        ChessGameSummary summary;
-        summary.endType = {ChessEndType::checkMate{ChessPieceColor::white}};
-        const std::vector<Occupant> players{Occupant::localPlayer({}), Occupant::ai(platform::AIColor::red)};
-        stack->setStack({{ChessInGamePage::winscreen{ChessWinScreenResult::make(summary.endType, players),
-                                                     chessWinScreenStatistics(summary)}}});
-        ViewHost view(pages(), {1280, 800});
-        settle(view);
-        EXPECT_TRUE(view.frameOf("chess.win.subtitle"));
-        ASSERT_TRUE(tap(view, c.button));
-        EXPECT_TRUE(stack->stack().empty());
-        EXPECT_EQ(events, (std::vector<std::string>{c.event, "dismissMenu"}));
-    }
+    ui::testing::expectTheWinPageSendsItsChoiceThenDismisses(*this, "chess", *stack, winPage(), [this] { return pages(); },
+                                                             {"chess.win.subtitle"});
 }
 
-// The statistics page closes itself by popping its page; the page beneath (if any) shows again
-// and only an emptied stack lets the sheet close.
+// The statistics page closes itself by popping its page; the win page beneath shows again, and
+// only an emptied stack lets the sheet close.
 TEST_F(ChessInGameUITest, theStatisticsPagePopsItselfAndDismissesOnlyWhenNothingIsLeft) {
-    stack->push({ChessInGamePage::statistics{}});
-    ViewHost view(pages(), {1280, 800});
-    settle(view);
-    ASSERT_TRUE(view.frameOf("chess.statistics"));
-    auto chevron = view.frameOf("bottomPanel.dismiss");
-    ASSERT_TRUE(chevron) << "the panel has a close control";
-    host::ui::testing::click(view, chevron->center());
-    settle(view);
-    EXPECT_TRUE(stack->stack().empty());
-    EXPECT_EQ(events, std::vector<std::string>{"dismissMenu"});
+    ui::testing::expectTheStatisticsPageDismissesOnlyWhenNothingIsLeft(*this, "chess", *stack, winPage(),
+                                                                       {ChessInGamePage::statistics{}}, "chess.statistics",
+                                                                       [this] { return pages(); });
 }
 
 // Forfeit asks first while the match is in progress and then sends the forfeit and closes the

@@ -8,6 +8,7 @@
 #include "host/ui/tests/SheetLayoutCheck.hpp"
 #include "host/ui/tests/TestSupport.hpp"
 #include "uicomponents/tests/InGamePageFixture.hpp"
+#include "uicomponents/tests/InGamePageChecks.hpp"
 #include "localizations/Localizations.hpp"
 
 #include <cstdlib>
@@ -44,39 +45,14 @@ struct HeartsInGameUITest : ui::testing::InGamePageFixture<Hearts> {
                                              platform::PlayerSlotOccupant::ai(platform::AIColor::yellow),
                                              platform::PlayerSlotOccupant::ai(platform::AIColor::blue)}}};
     }
-    // What the statistics page's chevron does: pop its page, animated.
-    bool closeStatistics(ViewHost& view) {
-        if (!view.frameOf("hearts.stats.page"))
-            return false;
-        stack->pop();
-        settle(view);
-        return true;
-    }
 };
 
-// Popping the statistics page over the win page shows the win page again and sends nothing;
-// popping the only page sends `dismissMenu` once.
+// Closing the statistics page over the win page shows the win page again and sends nothing;
+// closing the only page sends `dismissMenu` once.
 TEST_F(HeartsInGameUITest, closingTheStatisticsDismissesOnlyWhenNoPageIsLeft) {
-    for (const bool winBeneath : {false, true}) {
-        SCOPED_TRACE(winBeneath ? "win page beneath" : "the only page");
-        events.clear();
-        stack->setStack({});
-        if (winBeneath)
-            stack->push(win());
-        stack->push({HeartsInGamePage::stats{}});
-        ViewHost view(HeartsInGameUI{stack}.body(dependencies), {1280, 800});
-        settle(view);
-        if (!winBeneath)
-            host::ui::testing::keepPicture(view, "hearts-statistics.png");
-        ASSERT_TRUE(closeStatistics(view));
-        EXPECT_EQ(stack->stack().size(), winBeneath ? 1u : 0u);
-        if (winBeneath) {
-            EXPECT_TRUE(view.frameOf("hearts.win"));
-            EXPECT_TRUE(events.empty());
-        } else {
-            EXPECT_EQ(events, std::vector<std::string>{"dismissMenu"});
-        }
-    }
+    ui::testing::expectTheStatisticsPageDismissesOnlyWhenNothingIsLeft(
+        *this, "hearts", *stack, win(), {HeartsInGamePage::stats{}}, "hearts.stats.page",
+        [this] { return HeartsInGameUI{stack}.body(dependencies); });
 }
 
 // The statistics sheet fits the window: its dismiss chevron is in view, the first rows of the

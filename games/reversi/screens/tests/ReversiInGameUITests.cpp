@@ -5,6 +5,7 @@
 #include "host/ui/UI.hpp"
 #include "host/ui/tests/TestSupport.hpp"
 #include "uicomponents/tests/InGamePageFixture.hpp"
+#include "uicomponents/tests/InGamePageChecks.hpp"
 #include "localizations/Localizations.hpp"
 #include "platform/foundation/QFString.hpp"
 
@@ -82,28 +83,7 @@ TEST_F(ReversiInGameUITest, enterPressesThePassButton) {
 }
 
 TEST_F(ReversiInGameUITest, theWinPageSendsItsChoiceThenDismisses) {
-    struct Case {
-        const char* button;
-        const char* event;
-    };
-    for (const Case& c : {Case{"reversi.win.restart", "restart"}, Case{"reversi.win.home", "quit"}}) {
-        SCOPED_TRACE(c.button);
-        events.clear();
-        stack->setStack({win(33, 31)});
-        ViewHost view(host(), {1280, 800});
-        settle(view);
-        host::ui::testing::keepPicture(view, "reversi-win-page.png");
-        // Both buttons are whole inside the window.
-        for (const char* id : {"reversi.win.restart", "reversi.win.home"}) {
-            const auto frame = view.frameOf(id);
-            ASSERT_TRUE(frame) << id;
-            EXPECT_GE(frame->minY(), 0.0) << id;
-            EXPECT_LE(frame->maxY(), 800.0) << id;
-        }
-        ASSERT_TRUE(tap(view, c.button));
-        EXPECT_TRUE(stack->stack().empty());
-        EXPECT_EQ(events, (std::vector<std::string>{c.event, "dismissMenu"}));
-    }
+    ui::testing::expectTheWinPageSendsItsChoiceThenDismisses(*this, "reversi", *stack, win(33, 31), [this] { return host(); });
 }
 
 } // namespace

@@ -1,5 +1,4 @@
 #include "games/seabattle/assets/catalogue/SeaBattle3DAssetsSmall.hpp"
-#include "games/seabattle/assets/tests/SeaBattleCatalogueSource.hpp"
 
 #include "core3dassets/support/CatalogueCheck.hpp"
 #include "host/scene/AnimationResource.hpp"
@@ -10,118 +9,28 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <array>
-#include <map>
-#include <set>
+#include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace seabattle {
 namespace {
 
 namespace Catalogue = SeaBattle3DAssetsSmall;
-namespace source = catalogue_source;
 
-std::string kindOf(const platform::QFMaterialType& type) {
-    if (const auto* custom = std::get_if<platform::QFMaterialType::custom>(&type.value))
-        return std::string(platform::toString(custom->shader));
-    if (std::holds_alternative<platform::QFMaterialType::unlit>(type.value))
-        return "unlit";
-    if (std::holds_alternative<platform::QFMaterialType::simple>(type.value))
-        return "simple";
-    if (std::holds_alternative<platform::QFMaterialType::occlusion>(type.value))
-        return "occlusion";
-    return "physicallyBased";
-}
-
-std::string channelName(platform::QFMaterialTextureChannel channel) {
-    static const std::array<const char*, 11> names = {"baseColor", "emissive",  "metallic",           "roughness",
-                                                      "normal",    "occlusion", "opacity",            "clearcoat",
-                                                      "clearcoatRoughness",     "sheen",              "custom"};
-    return names.at(static_cast<std::size_t>(channel));
-}
-
-// A file's place in the bundle: its URL's folder and name, without the extension.
-std::string pathOf(const std::string& url) {
-    const auto dot = url.rfind('.');
-    return dot == std::string::npos ? url : url.substr(0, dot);
-}
-
-const source::ListedCatalogue& listed() {
-    static const source::ListedCatalogue catalogue = source::readList(source::listPath());
-    return catalogue;
-}
-
+// That the catalogue holds exactly what its asset list names is checked for every catalogue by the
+// forge's tests (tools/assetforge/tests/CataloguesTests.cpp); here, what the game relies on.
 TEST(SeaBattle3DAssetsSmall, everyEntryResolvesToAGeneratedFile) {
     for (const auto& problem : assets3d::checkCatalogueFiles(Catalogue::contents()))
         ADD_FAILURE() << problem;
 }
 
-// The catalogue holds exactly the files its list names, each once, in its folder under its
-// own name.
-template <typename Asset>
-void expectTheListedFiles(const char* kind, const std::vector<source::FileEntry>& rows,
-                          const std::vector<const Asset*>& generated) {
-    EXPECT_EQ(generated.size(), rows.size()) << kind;
-    std::set<std::string> urls;
-    for (const auto* asset : generated)
-        EXPECT_TRUE(urls.insert(asset->url).second) << "named twice: " << asset->url;
-    for (const auto& row : rows) {
-        const bool found = std::any_of(generated.begin(), generated.end(),
-                                       [&](const Asset* asset) { return pathOf(asset->url).ends_with("/" + row.path); });
-        EXPECT_TRUE(found) << kind << " " << row.path << " is listed but not in the catalogue";
-    }
-}
-
-TEST(SeaBattle3DAssetsSmall, everyTextureMeshAndSoundOfTheListLiesInItsFolder) {
-    const auto& contents = Catalogue::contents();
-    ASSERT_FALSE(listed().textures.empty());
-    expectTheListedFiles("texture", listed().textures, contents.textures);
-    expectTheListedFiles("mesh", listed().meshes, contents.meshes);
-    expectTheListedFiles("sound", listed().sounds, contents.audio);
+// The intro's and the board's locators, and the two boards' colours, are files of their own.
+TEST(SeaBattle3DAssetsSmall, theIntroAndTheThemedBoardHaveFilesOfTheirOwn) {
     EXPECT_NE(Catalogue::seaBattleLocatorsMesh(), Catalogue::introSeaBattleLocatorsMesh());
     EXPECT_NE(Catalogue::ww1GameBoardBaseColorTexture(),
               Catalogue::theme1910SplitWW1GameBoardBaseColorTexture());
-}
-
-TEST(SeaBattle3DAssetsSmall, everyMaterialHasItsListedPartKindAndTexturesByChannel) {
-    std::map<std::string, const platform::QFMaterialAsset*> byName;
-    for (const auto* material : Catalogue::contents().materials)
-        EXPECT_TRUE(byName.emplace(material->name, material).second) << "named twice: " << material->name;
-    ASSERT_FALSE(listed().materials.empty());
-    EXPECT_EQ(byName.size(), listed().materials.size());
-    for (const auto& row : listed().materials) {
-        const auto found = byName.find(row.name);
-        ASSERT_NE(found, byName.end()) << row.name << " is listed but not in the catalogue";
-        const auto& definition = found->second->materialDefinition;
-        EXPECT_EQ(definition.entityName, row.entityName) << row.name;
-        EXPECT_EQ(kindOf(definition.type), row.kind) << row.name;
-        std::map<std::string, std::string> textures;
-        for (const auto& [channel, texture] : definition.textures)
-            textures[channelName(channel)] = pathOf(texture.url);
-        EXPECT_EQ(textures.size(), row.textures.size()) << row.name;
-        for (const auto& [channel, path] : row.textures)
-            EXPECT_TRUE(textures[channel].ends_with("/" + path)) << row.name << " " << channel << ": " << path;
-    }
-}
-
-TEST(SeaBattle3DAssetsSmall, everyModelHasItsListedMeshAndMaterialsInOrderAndNoColliders) {
-    std::map<std::string, const platform::QFModelAsset*> byName;
-    for (const auto* model : Catalogue::contents().models)
-        EXPECT_TRUE(byName.emplace(model->name, model).second) << "named twice: " << model->name;
-    ASSERT_FALSE(listed().models.empty());
-    EXPECT_EQ(byName.size(), listed().models.size());
-    for (const auto& row : listed().models) {
-        const auto found = byName.find(row.name);
-        ASSERT_NE(found, byName.end()) << row.name << " is listed but not in the catalogue";
-        const auto& definition = found->second->modelDefinition;
-        EXPECT_TRUE(pathOf(definition.meshName.url).ends_with("/" + row.mesh)) << row.name;
-        std::vector<std::string> materials;
-        for (const auto& material : definition.materialNames)
-            materials.push_back(material.name);
-        EXPECT_EQ(materials, row.materials) << row.name;
-        EXPECT_FALSE(definition.colliderGroupName) << row.name;
-    }
 }
 
 std::shared_ptr<host::Entity> loaded(const platform::QFModelAsset& model) {

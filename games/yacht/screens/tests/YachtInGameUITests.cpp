@@ -6,6 +6,7 @@
 #include "host/ui/UI.hpp"
 #include "host/ui/tests/TestSupport.hpp"
 #include "uicomponents/tests/InGamePageFixture.hpp"
+#include "uicomponents/tests/InGamePageChecks.hpp"
 #include "localizations/Localizations.hpp"
 
 #include <cstdlib>
@@ -34,45 +35,18 @@ struct YachtInGameUITest : ui::testing::InGamePageFixture<Yacht> {
 };
 
 // Either button of the win page sends its event, takes the page off without animation, and the
-// host then sends `dismissMenu`.
+// host then sends `dismissMenu`; twelve rows, the totals and both buttons fit the window.
 TEST_F(YachtInGameUITest, theWinPageSendsItsChoiceThenDismisses) {
-    struct Case {
-        const char* button;
-        const char* event;
-    };
-    for (const Case& c : {Case{"yacht.win.restart", "restart"}, Case{"yacht.win.home", "quit"}}) {
-        SCOPED_TRACE(c.button);
-        events.clear();
-        stack->setStack({win()});
-        ViewHost view(YachtInGameUI{stack}.body(dependencies), {1280, 800});
-        settle(view);
-        host::ui::testing::keepPicture(view, "yacht-win-page.png");
-        // Twelve rows, the totals and both buttons fit the window: nothing to reach below its edge.
-        const host::Rect window{0, 0, 1280, 800};
-        for (const char* id : {"yacht.win.restart", "yacht.win.home"}) {
-            const auto frame = view.frameOf(id);
-            ASSERT_TRUE(frame) << id;
-            EXPECT_TRUE(window.contains(frame->origin()) && frame->maxX() <= window.maxX() &&
-                        frame->maxY() <= window.maxY())
-                << id << " at " << frame->x << "," << frame->y << " size " << frame->width << "x" << frame->height;
-        }
-        ASSERT_TRUE(tap(view, c.button));
-        EXPECT_TRUE(stack->stack().empty());
-        EXPECT_EQ(events, (std::vector<std::string>{c.event, "dismissMenu"}));
-    }
+    ui::testing::expectTheWinPageSendsItsChoiceThenDismisses(*this, "yacht", *stack, win(),
+                                                             [this] { return YachtInGameUI{stack}.body(dependencies); });
 }
 
-// Popping the statistics page over the win page shows the win page and sends nothing.
+// Closing the statistics page over the win page shows the win page and sends nothing; closing
+// the only page lets the sheet close.
 TEST_F(YachtInGameUITest, theStatisticsPageOverTheWinPageReturnsToIt) {
-    stack->setStack({win(), {YachtInGamePage::stats{}}});
-    ViewHost view(YachtInGameUI{stack}.body(dependencies), {1280, 800});
-    settle(view);
-    host::ui::testing::keepPicture(view, "yacht-statistics.png");
-    EXPECT_TRUE(view.frameOf("yacht.stats.page"));
-    stack->pop();
-    settle(view);
-    EXPECT_TRUE(view.frameOf("yacht.win"));
-    EXPECT_TRUE(events.empty());
+    ui::testing::expectTheStatisticsPageDismissesOnlyWhenNothingIsLeft(
+        *this, "yacht", *stack, win(), {YachtInGamePage::stats{}}, "yacht.stats.page",
+        [this] { return YachtInGameUI{stack}.body(dependencies); });
 }
 
 TEST_F(YachtInGameUITest, theStatisticsButtonFollowsTheController) {
