@@ -920,12 +920,21 @@ void Renderer::compositeOverlay(const OverlayLayer& layer) {
         glTexSubImage2D(GL_TEXTURE_2D, 0, r.x, r.y, r.width, r.height, GL_BGRA, GL_UNSIGNED_BYTE, start);
         statistics_.overlayBytesUploaded += static_cast<std::size_t>(r.width) * static_cast<std::size_t>(r.height) * 4;
     };
+    // The changed rectangles as the layer names them may overlap (the layer redrawn whole for
+    // several reasons in one frame names it several times): each pixel goes up once.
+    DisjointRects changed;
+    if (!whole) {
+        for (const PixelRect& dirty : layer.dirtyRects) {
+            const PixelRect r = dirty.clipped(layer.width, layer.height);
+            if (!r.isEmpty()) changed.add(r);
+        }
+    }
     if (whole) {
         d.overlayCoverage.reset(layer.width, layer.height);
         d.overlayCoverage.update(layer.pixels, layer.stride, {0, 0, layer.width, layer.height});
         d.overlayStale.assign(static_cast<std::size_t>(d.overlayCoverage.columns() * d.overlayCoverage.rows()), 0);
     } else {
-        for (const PixelRect& dirty : layer.dirtyRects) d.overlayCoverage.update(layer.pixels, layer.stride, dirty);
+        for (const PixelRect& dirty : changed.rects()) d.overlayCoverage.update(layer.pixels, layer.stride, dirty);
     }
     const bool frameSized = layer.width == d.targets.width() && layer.height == d.targets.height();
     if (!whole && !frameSized && std::ranges::any_of(d.overlayStale, [](std::uint8_t stale) { return stale != 0; })) {
@@ -933,10 +942,7 @@ void Renderer::compositeOverlay(const OverlayLayer& layer) {
         upload({0, 0, layer.width, layer.height});
         std::ranges::fill(d.overlayStale, 0);
     }
-    const std::vector<PixelRect> noRects;
-    for (const PixelRect& dirty : whole ? noRects : layer.dirtyRects) {
-        const PixelRect r = dirty.clipped(layer.width, layer.height);
-        if (r.isEmpty()) continue;
+    for (const PixelRect& r : changed.rects()) {
         if (!frameSized) {
             upload(r);
             continue;
@@ -963,7 +969,7 @@ void Renderer::compositeOverlay(const OverlayLayer& layer) {
     if (whole || layer.width != frame.width || layer.height != frame.height) {
         d.overlayDirty.add(frame); // uploaded whole, or stretched over the frame
     } else {
-        for (const PixelRect& dirty : layer.dirtyRects) d.overlayDirty.add(dirty.clipped(frame.width, frame.height));
+        for (const PixelRect& dirty : changed.rects()) d.overlayDirty.add(dirty);
     }
     d.passes.push_back({Impl::Pass::Kind::overlay, frame, 0.0f, 0.0f, {}, false, {}, {}});
     if (d.composedPasses > 0) compose();

@@ -74,6 +74,20 @@ TEST(Overlay, OnlyDirtyRectanglesAreUploadedAfterTheFirstFrame) {
     EXPECT_EQ(pictures().renderer().statistics().overlayBytesUploaded, 0u);
 }
 
+// The layer may name a rectangle changed several times in one frame (redrawn whole for two
+// reasons, a panel inside a redrawn whole): each of its pixels still goes up once.
+TEST(Overlay, RectanglesNamedSeveralTimesAreUploadedOnce) {
+    Layer layer;
+    Frame frame;
+    frame.draw(layer.view({}));
+    layer.fill({0, 0, width, height}, 0, 255, 0, 255);
+    const PixelRect all{0, 0, width, height};
+    RgbaBitmap picture = frame.draw(layer.view({all, all, PixelRect{20, 10, 100, 50}, PixelRect{-10, -10, 50, 50}}));
+    EXPECT_EQ(pictures().renderer().statistics().overlayBytesUploaded, std::size_t{width} * height * 4);
+    EXPECT_GT(meanColor(picture, 5, 5, 10, 10).g, 240);
+    EXPECT_GT(meanColor(picture, 150, 70, 20, 20).g, 240);
+}
+
 // A layer of the frame's size is composited only where it holds anything, so tiles that went
 // wholly transparent (a loading screen replaced by the in-game interface) are not uploaded;
 // a tile that holds something again later is uploaded whole, so nothing stale shows around it.
