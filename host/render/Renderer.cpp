@@ -929,6 +929,7 @@ void Renderer::compositeOverlay(const OverlayLayer& layer) {
             if (!r.isEmpty()) changed.add(r);
         }
     }
+    const LayerCoverage coveredBefore = d.overlayCoverage;
     if (whole) {
         d.overlayCoverage.reset(layer.width, layer.height);
         d.overlayCoverage.update(layer.pixels, layer.stride, {0, 0, layer.width, layer.height});
@@ -942,6 +943,10 @@ void Renderer::compositeOverlay(const OverlayLayer& layer) {
         upload({0, 0, layer.width, layer.height});
         std::ranges::fill(d.overlayStale, 0);
     }
+    // The pixels of the frame to compose again for the layer: where it holds something now or
+    // held something before. A tile transparent then and now looks the same, however often the
+    // layer names it changed (an interface drawn again whole as a bar of it fades in).
+    Damage composeAgain;
     for (const PixelRect& r : changed.rects()) {
         if (!frameSized) {
             upload(r);
@@ -954,12 +959,15 @@ void Renderer::compositeOverlay(const OverlayLayer& layer) {
         for (int row = r.y / tile; row <= (r.y + r.height - 1) / tile; ++row) {
             for (int column = r.x / tile; column <= (r.x + r.width - 1) / tile; ++column) {
                 auto stale = d.overlayStale.begin() + row * d.overlayCoverage.columns() + column;
+                const PixelRect area = d.overlayCoverage.tile(column, row);
                 if (!d.overlayCoverage.covered(column, row)) {
                     *stale = 1;
+                    if (coveredBefore.covered(column, row)) composeAgain.add(intersection(area, r));
                     continue;
                 }
-                const PixelRect area = d.overlayCoverage.tile(column, row);
-                upload(*stale != 0 ? area : intersection(area, r));
+                const PixelRect uploaded = *stale != 0 ? area : intersection(area, r);
+                upload(uploaded);
+                composeAgain.add(uploaded);
                 *stale = 0;
             }
         }
@@ -969,7 +977,7 @@ void Renderer::compositeOverlay(const OverlayLayer& layer) {
     if (whole || layer.width != frame.width || layer.height != frame.height) {
         d.overlayDirty.add(frame); // uploaded whole, or stretched over the frame
     } else {
-        for (const PixelRect& dirty : changed.rects()) d.overlayDirty.add(dirty);
+        d.overlayDirty.add(composeAgain);
     }
     d.passes.push_back({Impl::Pass::Kind::overlay, frame, 0.0f, 0.0f, {}, false, {}, {}});
     if (d.composedPasses > 0) compose();

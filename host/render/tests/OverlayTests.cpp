@@ -114,6 +114,34 @@ TEST(Overlay, TilesGoneTransparentAreNotUploadedAndShowNothingStaleWhenTheyHoldS
     EXPECT_LT(meanColor(picture, 160, 85, 10, 10).r, 5);
 }
 
+// A layer named changed whole (an interface drawn again as one bar of it fades in) has the
+// frame composed again only where it holds something now or held something before.
+TEST(Overlay, ALayerNamedChangedWholeIsComposedAgainOnlyWhereItHoldsOrHeldSomething) {
+    const auto tile = static_cast<std::size_t>(LayerCoverage::tileSize);
+    const PixelRect all{0, 0, width, height};
+    struct Case {
+        const char* what;
+        std::uint8_t red, alpha; // the button's colour after the change
+        std::size_t composed;
+    };
+    for (const Case& c : {Case{"recoloured", 255, 255, tile * tile}, Case{"gone", 0, 0, tile * tile},
+                          Case{"still nothing", 0, 0, 0}}) {
+        SCOPED_TRACE(c.what);
+        Layer layer;
+        Frame frame;
+        if (c.composed > 0) layer.fill({10, 10, 20, 20}, 0, 255, 0, 255);
+        frame.draw(layer.view({all}));
+        frame.draw(layer.view({}));
+        layer.fill({10, 10, 20, 20}, c.red, 0, 0, c.alpha);
+        const RgbaBitmap picture = frame.draw(layer.view({all}));
+        EXPECT_EQ(pictures().renderer().statistics().framePixelsComposed, c.composed);
+        const Rgb button = meanColor(picture, 15, 15, 10, 10);
+        EXPECT_NEAR(button.r, c.alpha == 255 ? 255 : 0, 2);
+        EXPECT_LT(button.g, 5) << "nothing of the button as it was";
+        EXPECT_GT(meanColor(picture, 120, 60, 10, 10).b, 250);
+    }
+}
+
 TEST(Overlay, BackdropBlurSoftensTheFrameOnlyUnderItsRectangle) {
     Frame frame;
     // A sharp black and white edge across the middle of the frame.
