@@ -121,6 +121,8 @@ SimpleGameRunner<Game>::create(RunnerStart<Game> start, SessionServices services
             return alive ? alive->currentCreationData() : initial;
         }});
 
+    // The loading screen stays until the table is in the scene.
+    co_await stage.untilTableShown();
     if (start.resumed) host::spawn([handover = self.handover]() -> host::Task<void> { co_await handover->offerToThoseWhoCameBack(); });
     runner->watchParticipants(start);
     co_return runner;

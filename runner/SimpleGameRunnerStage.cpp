@@ -1,10 +1,14 @@
 #include "runner/SimpleGameRunnerStage.hpp"
 
+#include "host/async/CheckedContinuation.hpp"
+#include "host/async/MainLoop.hpp"
 #include "platform/animation/QFMaterialFactory.hpp"
 #include "platform/foundation/FatalError.hpp"
 #include "runner/StandInAssetLoader.hpp"
 
+#include <memory>
 #include <string>
+#include <utility>
 
 namespace runner {
 
@@ -41,6 +45,17 @@ host::Task<void> SessionStage::setUpTable() const {
     }
     environmentManager->setContext(VirtualEnvironmentManager::Context::initial());
     tableManager->moveTable(0.02f);
+}
+
+host::Task<void> SessionStage::untilTableShown() const {
+    co_await host::withCheckedContinuation<void>("SessionStage::untilTableShown()", [this](auto continuation) {
+        auto resumed = std::make_shared<bool>(false);
+        auto resume = [continuation, resumed] {
+            if (!std::exchange(*resumed, true)) continuation.resume();
+        };
+        tableManager->whenShown(resume);
+        if (!*resumed) host::MainLoop::current().postAfter(longestTableWaitSeconds, resume);
+    });
 }
 
 UnfinishedLoads::~UnfinishedLoads() {

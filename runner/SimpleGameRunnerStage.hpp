@@ -48,6 +48,11 @@ struct SessionStage {
     // Loads the basic table (a table that cannot be loaded ends the program: it ships with it),
     // sets the first surroundings and lifts the table into place.
     host::Task<void> setUpTable() const;
+    // Resumes once the table the first surroundings ask for stands in the scene, so that it is
+    // made ready behind the loading screen rather than arriving after the table shows; or after
+    // `longestTableWaitSeconds` when it does not come (surroundings that failed to load).
+    host::Task<void> untilTableShown() const;
+    static constexpr double longestTableWaitSeconds = 2.0;
 };
 
 // Loads started side by side while the session is set up: those still running when the set-up

@@ -10,6 +10,7 @@
 #include "runner/TableCatalogue.hpp"
 
 #include <algorithm>
+#include <utility>
 
 namespace runner {
 
@@ -265,6 +266,17 @@ host::Task<void> VirtualTableManager::showJob(SessionKlumpDefinition definition,
     currentTableEntity_ = table;
     loadingState_ = LoadingState::idle;
     applyPendingChanges();
+    if (loadingState_ == LoadingState::idle) {
+        for (auto& shown : std::exchange(shownWaiters_, {})) shown();
+    }
+}
+
+void VirtualTableManager::whenShown(std::function<void()> shown) {
+    if (currentTableEntity_ && loadingState_ == LoadingState::idle) {
+        shown();
+        return;
+    }
+    shownWaiters_.push_back(std::move(shown));
 }
 
 void VirtualTableManager::hideJob() {

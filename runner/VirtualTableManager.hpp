@@ -7,6 +7,7 @@
 #include "runner/SessionAssetLoader.hpp"
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -55,6 +56,9 @@ public:
     void setBottom(float value) { bottom_ = value; }
     // Shows the table of the current theme and variant (after the jobs before it), or hides it.
     void refreshTable(bool instant);
+    // Calls `shown` once a table stands in the scene with nothing of it loading (at once when
+    // one does already).
+    void whenShown(std::function<void()> shown);
     void tick(double deltaTime) override;
     // Due while the table rises or sinks.
     host::FrameDue secondsUntilDue() const override { return host::dueWhile(animTime_ < 1.0f); }
@@ -112,6 +116,7 @@ private:
     };
     std::optional<PendingTheme> pendingTheme_;
     std::optional<TableVariant> pendingVariant_;
+    std::vector<std::function<void()>> shownWaiters_;
     float bottom_ = 0;
     float animStartHeight_ = 0;
     float animDeltaHeight_ = 0;

@@ -920,12 +920,22 @@ void Renderer::compositeOverlay(const OverlayLayer& layer) {
         glTexSubImage2D(GL_TEXTURE_2D, 0, r.x, r.y, r.width, r.height, GL_BGRA, GL_UNSIGNED_BYTE, start);
         statistics_.overlayBytesUploaded += static_cast<std::size_t>(r.width) * static_cast<std::size_t>(r.height) * 4;
     };
+    // The changed rectangles as the layer names them may overlap (the layer redrawn whole for
+    // several reasons in one frame names it several times): each pixel goes up once.
+    DisjointRects changed;
+    if (!whole) {
+        for (const PixelRect& dirty : layer.dirtyRects) {
+            const PixelRect r = dirty.clipped(layer.width, layer.height);
+            if (!r.isEmpty()) changed.add(r);
+        }
+    }
+    const LayerCoverage coveredBefore = d.overlayCoverage;
     if (whole) {
         d.overlayCoverage.reset(layer.width, layer.height);
         d.overlayCoverage.update(layer.pixels, layer.stride, {0, 0, layer.width, layer.height});
         d.overlayStale.assign(static_cast<std::size_t>(d.overlayCoverage.columns() * d.overlayCoverage.rows()), 0);
     } else {
-        for (const PixelRect& dirty : layer.dirtyRects) d.overlayCoverage.update(layer.pixels, layer.stride, dirty);
+        for (const PixelRect& dirty : changed.rects()) d.overlayCoverage.update(layer.pixels, layer.stride, dirty);
     }
     const bool frameSized = layer.width == d.targets.width() && layer.height == d.targets.height();
     if (!whole && !frameSized && std::ranges::any_of(d.overlayStale, [](std::uint8_t stale) { return stale != 0; })) {
@@ -933,10 +943,11 @@ void Renderer::compositeOverlay(const OverlayLayer& layer) {
         upload({0, 0, layer.width, layer.height});
         std::ranges::fill(d.overlayStale, 0);
     }
-    const std::vector<PixelRect> noRects;
-    for (const PixelRect& dirty : whole ? noRects : layer.dirtyRects) {
-        const PixelRect r = dirty.clipped(layer.width, layer.height);
-        if (r.isEmpty()) continue;
+    // The pixels of the frame to compose again for the layer: where it holds something now or
+    // held something before. A tile transparent then and now looks the same, however often the
+    // layer names it changed (an interface drawn again whole as a bar of it fades in).
+    Damage composeAgain;
+    for (const PixelRect& r : changed.rects()) {
         if (!frameSized) {
             upload(r);
             continue;
@@ -948,12 +959,15 @@ void Renderer::compositeOverlay(const OverlayLayer& layer) {
         for (int row = r.y / tile; row <= (r.y + r.height - 1) / tile; ++row) {
             for (int column = r.x / tile; column <= (r.x + r.width - 1) / tile; ++column) {
                 auto stale = d.overlayStale.begin() + row * d.overlayCoverage.columns() + column;
+                const PixelRect area = d.overlayCoverage.tile(column, row);
                 if (!d.overlayCoverage.covered(column, row)) {
                     *stale = 1;
+                    if (coveredBefore.covered(column, row)) composeAgain.add(intersection(area, r));
                     continue;
                 }
-                const PixelRect area = d.overlayCoverage.tile(column, row);
-                upload(*stale != 0 ? area : intersection(area, r));
+                const PixelRect uploaded = *stale != 0 ? area : intersection(area, r);
+                upload(uploaded);
+                composeAgain.add(uploaded);
                 *stale = 0;
             }
         }
@@ -963,7 +977,7 @@ void Renderer::compositeOverlay(const OverlayLayer& layer) {
     if (whole || layer.width != frame.width || layer.height != frame.height) {
         d.overlayDirty.add(frame); // uploaded whole, or stretched over the frame
     } else {
-        for (const PixelRect& dirty : layer.dirtyRects) d.overlayDirty.add(dirty.clipped(frame.width, frame.height));
+        d.overlayDirty.add(composeAgain);
     }
     d.passes.push_back({Impl::Pass::Kind::overlay, frame, 0.0f, 0.0f, {}, false, {}, {}});
     if (d.composedPasses > 0) compose();

@@ -159,7 +159,14 @@ struct Session {
         scene = std::make_shared<Scene>(std::move(configuration), input);
     }
 
-    runner::SessionServices services() { return {}; }
+    // Null: the stand-ins.
+    std::shared_ptr<runner::SessionAssetLoader> assetLoader;
+
+    runner::SessionServices services() {
+        runner::SessionServices services;
+        services.assetLoader = assetLoader;
+        return services;
+    }
     void startLoading() {
         currentJournal() = journal;
         auto s = scene;

@@ -1,8 +1,13 @@
 #include "platform/network/tests/RecordingNetwork.hpp"
+#include "runner/StandInAssetLoader.hpp"
+#include "runner/TableCatalogue.hpp"
 #include "runner/tests/RunnerTestSupport.hpp"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <optional>
+#include <stdexcept>
 #include <thread>
 
 namespace runnertest {
@@ -70,6 +75,54 @@ TEST_F(SingleDevice, LoadingPlacesTableInterfaceAndSurroundingsUnderTheRootAndAn
     ASSERT_TRUE(lobby && lobby->isFinishedLoading());
     EXPECT_EQ(network->sent.front().recipients, network->participants()->currentParticipants());
     EXPECT_TRUE(session->events.empty());
+}
+
+// The stand-ins, with the surroundings' sky loaded late or never.
+class LateSurroundingsLoader final : public runner::SessionAssetLoader {
+public:
+    explicit LateSurroundingsLoader(std::optional<double> skyAfterSeconds) : skyAfterSeconds_(skyAfterSeconds) {}
+    host::Task<runner::SessionKlump> loadAssetKlump(runner::SessionKlumpDefinition definition) override {
+        const bool sky = std::ranges::any_of(definition.modelsFlattened, [](const auto& model) {
+            return model.name == runner::TableCatalogue::librarySkyDome().name;
+        });
+        if (sky && !skyAfterSeconds_) throw std::runtime_error("the sky is gone");
+        if (sky) co_await host::sleepFor(*skyAfterSeconds_);
+        co_return runner::StandInAssetLoader::build(definition);
+    }
+
+private:
+    std::optional<double> skyAfterSeconds_;
+};
+
+// The table the first surroundings bring is in the scene when loading ends, however late they
+// load, so that it is made ready behind the loading screen; surroundings that never load hold
+// loading up for a while only.
+TEST_F(SingleDevice, LoadingEndsWithTheTableInTheSceneWhenItsSurroundingsComeLateOrNotAtAll) {
+    struct Case {
+        std::optional<double> skyAfterSeconds;
+        bool tableShown;
+        double loadedAtLeast, loadedBefore;
+    };
+    const double longest = runner::SessionStage::longestTableWaitSeconds;
+    for (const Case& c : {Case{0.5, true, 0.5, longest}, Case{std::nullopt, false, longest, longest + 0.5}}) {
+        SCOPED_TRACE(c.tableShown ? "late surroundings" : "surroundings that fail");
+        session.reset();
+        loop.runUntilSettled(5.0);
+        session.emplace(network, local,
+                        std::vector{platform::PlayerSlotState<TestGame>::player(networkPlayer(local)),
+                                    platform::PlayerSlotState<TestGame>::ai({}, platform::AIColor::red)},
+                        analytics.context);
+        session->assetLoader = std::make_shared<LateSurroundingsLoader>(c.skyAfterSeconds);
+        const double start = loop.now();
+        load();
+        EXPECT_GE(loop.now() - start, c.loadedAtLeast);
+        EXPECT_LT(loop.now() - start, c.loadedBefore);
+        const auto& table = scene().runner()->virtualTableManager;
+        EXPECT_EQ(table->currentTableEntity() != nullptr, c.tableShown);
+        if (c.tableShown) {
+            EXPECT_EQ(table->currentTableEntity()->parent(), session->root->children().front().get());
+        }
+    }
 }
 
 TEST_F(SingleDevice, TheSaveServiceLivesAsLongAsTheSessionEvenWhenTheGameHoldsItWeakly) {

@@ -74,6 +74,20 @@ TEST(Overlay, OnlyDirtyRectanglesAreUploadedAfterTheFirstFrame) {
     EXPECT_EQ(pictures().renderer().statistics().overlayBytesUploaded, 0u);
 }
 
+// The layer may name a rectangle changed several times in one frame (redrawn whole for two
+// reasons, a panel inside a redrawn whole): each of its pixels still goes up once.
+TEST(Overlay, RectanglesNamedSeveralTimesAreUploadedOnce) {
+    Layer layer;
+    Frame frame;
+    frame.draw(layer.view({}));
+    layer.fill({0, 0, width, height}, 0, 255, 0, 255);
+    const PixelRect all{0, 0, width, height};
+    RgbaBitmap picture = frame.draw(layer.view({all, all, PixelRect{20, 10, 100, 50}, PixelRect{-10, -10, 50, 50}}));
+    EXPECT_EQ(pictures().renderer().statistics().overlayBytesUploaded, std::size_t{width} * height * 4);
+    EXPECT_GT(meanColor(picture, 5, 5, 10, 10).g, 240);
+    EXPECT_GT(meanColor(picture, 150, 70, 20, 20).g, 240);
+}
+
 // A layer of the frame's size is composited only where it holds anything, so tiles that went
 // wholly transparent (a loading screen replaced by the in-game interface) are not uploaded;
 // a tile that holds something again later is uploaded whole, so nothing stale shows around it.
@@ -98,6 +112,34 @@ TEST(Overlay, TilesGoneTransparentAreNotUploadedAndShowNothingStaleWhenTheyHoldS
     EXPECT_GT(meanColor(picture, 141, 71, 4, 4).r, 240);
     EXPECT_GT(meanColor(picture, 160, 85, 10, 10).b, 250) << "no red of the old screen around it";
     EXPECT_LT(meanColor(picture, 160, 85, 10, 10).r, 5);
+}
+
+// A layer named changed whole (an interface drawn again as one bar of it fades in) has the
+// frame composed again only where it holds something now or held something before.
+TEST(Overlay, ALayerNamedChangedWholeIsComposedAgainOnlyWhereItHoldsOrHeldSomething) {
+    const auto tile = static_cast<std::size_t>(LayerCoverage::tileSize);
+    const PixelRect all{0, 0, width, height};
+    struct Case {
+        const char* what;
+        std::uint8_t red, alpha; // the button's colour after the change
+        std::size_t composed;
+    };
+    for (const Case& c : {Case{"recoloured", 255, 255, tile * tile}, Case{"gone", 0, 0, tile * tile},
+                          Case{"still nothing", 0, 0, 0}}) {
+        SCOPED_TRACE(c.what);
+        Layer layer;
+        Frame frame;
+        if (c.composed > 0) layer.fill({10, 10, 20, 20}, 0, 255, 0, 255);
+        frame.draw(layer.view({all}));
+        frame.draw(layer.view({}));
+        layer.fill({10, 10, 20, 20}, c.red, 0, 0, c.alpha);
+        const RgbaBitmap picture = frame.draw(layer.view({all}));
+        EXPECT_EQ(pictures().renderer().statistics().framePixelsComposed, c.composed);
+        const Rgb button = meanColor(picture, 15, 15, 10, 10);
+        EXPECT_NEAR(button.r, c.alpha == 255 ? 255 : 0, 2);
+        EXPECT_LT(button.g, 5) << "nothing of the button as it was";
+        EXPECT_GT(meanColor(picture, 120, 60, 10, 10).b, 250);
+    }
 }
 
 TEST(Overlay, BackdropBlurSoftensTheFrameOnlyUnderItsRectangle) {
