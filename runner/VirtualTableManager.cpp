@@ -5,7 +5,6 @@
 #include "platform/entities/AnimateMaterialComponent.hpp"
 #include "platform/entities/EntityHelpers.hpp"
 #include "platform/entities/MaterialAnimation.hpp"
-#include "platform/foundation/FatalError.hpp"
 #include "platform/foundation/Logging.hpp"
 #include "runner/TableCatalogue.hpp"
 
@@ -234,7 +233,15 @@ host::Task<void> VirtualTableManager::showJob(SessionKlumpDefinition definition,
         auto loader = assetLoader_;
         loaded = co_await loader->loadAssetKlump(std::move(definition));
     } catch (const std::exception& error) {
-        platform::fatalError(std::string("nota eble to refresh virtual table: ") + error.what());
+        // Table files that cannot be read leave the game on the table it had (or none): the
+        // match goes on, and whoever waits for the table is told that loading is over.
+        platform::loggerFor(platform::LogCategory::virtualEnvironment)
+            .error(std::string("nota eble to refresh virtual table: ") + error.what());
+    }
+    if (!loaded) {
+        loadingState_ = LoadingState::idle;
+        for (auto& shown : std::exchange(shownWaiters_, {})) shown();
+        co_return;
     }
     const SessionKlump& klump = *loaded;
     preloadedAssets_[currentTableVariant_] = klump;

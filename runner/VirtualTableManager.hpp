@@ -57,7 +57,7 @@ public:
     // Shows the table of the current theme and variant (after the jobs before it), or hides it.
     void refreshTable(bool instant);
     // Calls `shown` once a table stands in the scene with nothing of it loading (at once when
-    // one does already).
+    // one does already), or once a table's loading has failed.
     void whenShown(std::function<void()> shown);
     void tick(double deltaTime) override;
     // Due while the table rises or sinks.

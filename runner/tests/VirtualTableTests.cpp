@@ -1,4 +1,5 @@
 #include "host/async/TestMainLoop.hpp"
+#include "host/log/Log.hpp"
 #include "host/scene/ModelEntity.hpp"
 #include "platform/entities/EntityHelpers.hpp"
 #include "platform/entities/ShaderParameters.hpp"
@@ -195,17 +196,28 @@ TEST_F(TableFixture, AHeightMoveAdvancesAtMostTwoHundredthsPerTickAndEndsOnTheFi
     EXPECT_FLOAT_EQ(table->currentHeight(), 0.02f + 0.08f);
 }
 
-TEST(VirtualTableDeathTest, ATableThatCannotBeLoadedEndsTheProgram) {
-    EXPECT_DEATH(
-        {
-            host::TestMainLoop loop;
-            auto loader = std::make_shared<CountingLoader>();
-            loader->failing = true;
-            auto table = Manager::create(host::Entity::make(), loader);
-            table->setTheme(Theme::basic, false);
-            loop.runUntilIdle();
-        },
-        "nota eble to refresh virtual table");
+TEST_F(TableFixture, ATableThatCannotBeLoadedIsLoggedAndLeavesTheOldTableWithLoadingOver) {
+    table->setTheme(Theme::basic, false);
+    loop.runUntilIdle();
+    const auto shownBefore = table->currentTableEntity();
+    ASSERT_TRUE(shownBefore);
+
+    host::ScopedLogCapture capture;
+    loader->failing = true;
+    bool told = false;
+    table->refreshTable(true);
+    table->whenShown([&] { told = true; });
+    loop.runUntilIdle();
+
+    EXPECT_TRUE(capture.contains("nota eble to refresh virtual table: the disk is gone"));
+    EXPECT_EQ(table->currentTableEntity(), shownBefore);
+    EXPECT_EQ(table->loadingState(), Manager::LoadingState::idle);
+    EXPECT_TRUE(told);
+
+    loader->failing = false; // the next change loads again
+    table->setVariant(Variant::seaBattleHoles);
+    loop.runUntilIdle();
+    EXPECT_NE(table->currentTableEntity(), shownBefore);
 }
 
 } // namespace
