@@ -519,7 +519,7 @@ void SeaBattleTablePresentation::tick(double deltaTime) {
         button.tick(deltaTime);
     nearSide().silo().tick(deltaTime);
     farSide().silo().tick(deltaTime);
-    bobber_.tick(deltaTime);
+    rockHulls(deltaTime);
     if (services_.widgets)
         services_.widgets->tick(deltaTime);
 }
@@ -527,7 +527,9 @@ void SeaBattleTablePresentation::tick(double deltaTime) {
 host::FrameDue SeaBattleTablePresentation::secondsUntilDue() const {
     const bool inIntro = introSeconds_ > 0.0 && introElapsed_ < introSeconds_;
     const bool lowering = afloat_ && lowerElapsed_ < lowerSeconds_;
-    host::FrameDue due = host::dueWhile(inIntro || lowering || isMoving() || !bobber_.isEmpty());
+    host::FrameDue due = host::dueWhile(inIntro || lowering || isMoving());
+    if (!bobber_.isEmpty())
+        due = host::earliestDue(due, std::max(0.0, rockingStepSeconds - rockingOwed_));
     due = host::earliestDue(due, aim_->secondsUntilDue());
     for (const auto& button : attackButtons_)
         due = host::earliestDue(due, button.secondsUntilDue());
@@ -536,6 +538,18 @@ host::FrameDue SeaBattleTablePresentation::secondsUntilDue() const {
     if (services_.widgets)
         due = host::earliestDue(due, services_.widgets->secondsUntilDue());
     return due;
+}
+
+void SeaBattleTablePresentation::rockHulls(double deltaTime) {
+    // A wake-up a hair early for the step (the loop's clock against ours) takes it all the same.
+    constexpr double earlyEnough = 0.005;
+    rockingOwed_ += deltaTime;
+    if (bobber_.isEmpty()) {
+        rockingOwed_ = 0.0;
+    } else if (rockingOwed_ + earlyEnough >= rockingStepSeconds) {
+        bobber_.tick(rockingOwed_);
+        rockingOwed_ = 0.0;
+    }
 }
 
 void SeaBattleTablePresentation::settleFleet(double deltaTime) {
