@@ -26,6 +26,17 @@ glm::vec3 approach(const glm::vec3& from, const glm::vec3& to, float step) {
     return length <= step || length < 1e-5f ? to : from + d * (step / length);
 }
 
+// Whether two turns differ by less than a sixth of a degree: a hull's end, turned that much,
+// moves under a fifth of a pixel.
+bool turnedAlike(const glm::quat& a, const glm::quat& b) { return std::abs(glm::dot(a, b)) > 1.0f - 1e-6f; }
+
+// A share of the way from one turn towards another, and the other itself once close: a
+// spherical step alone only nears it, changing the turn by a rounding error every frame.
+glm::quat turnTowards(const glm::quat& from, const glm::quat& to, float share) {
+    const glm::quat turned = glm::slerp(from, to, share);
+    return turnedAlike(turned, to) ? to : turned;
+}
+
 } // namespace
 
 SeaBattleTablePresentation::SeaBattleTablePresentation(SeaBattleTableModels models,
@@ -146,7 +157,8 @@ bool SeaBattleTablePresentation::isMoving() const {
         return true;
     // A hull rocking on the water is at rest where it is.
     return std::any_of(nearSide().ships().begin(), nearSide().ships().end(), [this](const Ship& s) {
-        return !s.held && !s.relayed->relays() && !bobber_.contains(*s.hull) && glm::length(s.hull->position() - s.target) > 1e-5f;
+        return !s.held && !s.relayed->relays() && !bobber_.contains(*s.hull) &&
+               (glm::length(s.hull->position() - s.target) > 1e-5f || s.hull->orientation() != s.targetOrientation);
     });
 }
 
@@ -508,8 +520,7 @@ void SeaBattleTablePresentation::tick(double deltaTime) {
         if (ship.held || ship.relayed->relays() || (inIntro && !ship.pose) || bobber_.contains(*ship.hull))
             continue;
         ship.hull->setPosition(approach(ship.hull->position(), ship.target, 0.9f * dt));
-        ship.hull->setOrientation(glm::slerp(ship.hull->orientation(), ship.targetOrientation,
-                                               std::min(1.0f, 12.0f * dt)));
+        ship.hull->setOrientation(turnTowards(ship.hull->orientation(), ship.targetOrientation, std::min(1.0f, 12.0f * dt)));
     }
     showDropPreview();
     ticker_.tick(deltaTime);

@@ -84,6 +84,31 @@ TEST(SeaBattleTablePresentation, aDroppedShipLandsOnTheCellsUnderItOrGoesBackToI
                 1e-5f);
 }
 
+// Ships moved onto the grid (a shuffle turns some of them) glide and turn onto their cells and
+// then rest there: a frame later nothing of them has changed, and the table asks for no frame.
+TEST(SeaBattleTablePresentation, shipsMovedOntoTheGridComeToRestTurnedAsPlaced) {
+    const SeaBattleOrientation orientations[] = {SeaBattleOrientation::southNorth, SeaBattleOrientation::westEast,
+                                                 SeaBattleOrientation::northSouth, SeaBattleOrientation::eastWest};
+    for (const SeaBattleOrientation orientation : orientations) {
+        SCOPED_TRACE(caseName(orientation));
+        TableFixture f;
+        std::int64_t row = 0;
+        for (Type type : allShipTypes)
+            f.table->moveShip(0, type, SeaBattlePose{{4, 1 + 2 * row++}, orientation}, false);
+        f.play(2.0);
+        EXPECT_FALSE(f.table->isMoving());
+        EXPECT_EQ(f.table->secondsUntilDue(), host::notDue);
+        for (Type type : allShipTypes) {
+            const auto& hull = f.table->ship(type);
+            const glm::vec3 position = hull->position();
+            const glm::quat turn = hull->orientation();
+            f.play(1.0 / 60.0);
+            EXPECT_EQ(hull->position(), position) << caseName(type);
+            EXPECT_EQ(hull->orientation(), turn) << caseName(type) << " at rest, not turning by a hair a frame";
+        }
+    }
+}
+
 TEST(SeaBattleTablePresentation, shipsAndCellsAnswerOnlyWhatTheGameAllows) {
     TableFixture f;
     const auto& cruiser = f.table->ship(Type::cruiser);
