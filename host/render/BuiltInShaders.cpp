@@ -113,21 +113,23 @@ void customSurface(inout Surface s, SurfaceInput i) {
     if (noise >= shown) discard;
     s.emissive += mix(s.baseColor, vec3(1.0, 0.9, 0.6), 0.5) * 0.8 * clamp(i.custom.x, 0.0, 1.0);
 })"},
+    // Sea battle's water: ripples set in the surface, standing. What floats on it rocks; the
+    // water keeps its pattern, so a table nobody touches draws nothing.
     {"seaSurface", R"(
 void customSurface(inout Surface s, SurfaceInput i) {
     vec2 p = i.worldPosition.xz * 9.0;
-    float t = i.time;
-    vec3 ripple = vec3(0.08 * sin(p.x * 1.3 + t * 1.7) + 0.05 * sin(p.y * 2.1 - t * 1.3), 1.0,
-                       0.08 * cos(p.y * 1.1 + t * 1.5) + 0.05 * cos(p.x * 1.9 + t));
+    vec3 ripple = vec3(0.08 * sin(p.x * 1.3) + 0.05 * sin(p.y * 2.1), 1.0,
+                       0.08 * cos(p.y * 1.1) + 0.05 * cos(p.x * 1.9));
     s.normal = normalize(s.normal + (ripple - vec3(0.0, 1.0, 0.0)));
     s.baseColor *= vec3(0.55, 0.8, 1.0);
     s.roughness = min(s.roughness, 0.2);
 })"},
+    // Rings standing round what floats on sea battle's water: they rock with it.
     {"seaRipplesSurface", R"(
 void customSurface(inout Surface s, SurfaceInput i) {
     // x: ripple strength, from a splash (1) to calm (0).
     float d = length(i.uv - 0.5);
-    float ring = sin(d * 60.0 - i.time * 8.0) * exp(-d * 6.0);
+    float ring = sin(d * 60.0) * exp(-d * 6.0);
     s.opacity *= clamp(abs(ring) * i.custom.x * 2.0, 0.0, 1.0);
     s.emissive += vec3(0.8, 0.9, 1.0) * max(ring, 0.0) * i.custom.x * 0.5;
 })"},
@@ -226,20 +228,18 @@ void customSurface(inout Surface s, SurfaceInput i) {
 const GeometrySource geometries[] = {
     {"seaSurfaceGeometry", R"(
 void customGeometry(inout GeometryInput g) {
-    g.position.y += 0.004 * sin(g.position.x * 20.0 + uTime * 1.5) * cos(g.position.z * 17.0 + uTime * 1.2);
+    g.position.y += 0.004 * sin(g.position.x * 20.0) * cos(g.position.z * 17.0);
 })", {0.004f, {}}},
     {"seaRipplesGeometry", R"(
 void customGeometry(inout GeometryInput g) {
     float d = length(g.uv - 0.5);
-    g.position.y += 0.003 * sin(d * 60.0 - uTime * 8.0) * exp(-d * 6.0) * uCustomValue.x;
+    g.position.y += 0.003 * sin(d * 60.0) * exp(-d * 6.0) * uCustomValue.x;
 })", {0.0f, {0.003f, 0.0f, 0.0f, 0.0f}}},
     {"gridSurfaceGeometry", R"(
 void customGeometry(inout GeometryInput g) {})", {}},
+    // The frames and soil round sea battle's pools stand still.
     {"seaBattleBoardProps", R"(
-void customGeometry(inout GeometryInput g) {
-    // y: a gentle bob of floating props.
-    g.position.y += 0.002 * sin(uTime * 1.7 + g.position.x * 9.0) * uCustomValue.y;
-})", {0.0f, {0.0f, 0.002f, 0.0f, 0.0f}}},
+void customGeometry(inout GeometryInput g) {})", {}},
     {"explosionPushVerts", R"(
 void customGeometry(inout GeometryInput g) {
     g.position += normalize(g.normal) * 0.05 * uCustomValue.x;

@@ -26,6 +26,17 @@ glm::vec3 approach(const glm::vec3& from, const glm::vec3& to, float step) {
     return length <= step || length < 1e-5f ? to : from + d * (step / length);
 }
 
+// Whether two turns differ by less than a sixth of a degree: a hull's end, turned that much,
+// moves under a fifth of a pixel.
+bool turnedAlike(const glm::quat& a, const glm::quat& b) { return std::abs(glm::dot(a, b)) > 1.0f - 1e-6f; }
+
+// A share of the way from one turn towards another, and the other itself once close: a
+// spherical step alone only nears it, changing the turn by a rounding error every frame.
+glm::quat turnTowards(const glm::quat& from, const glm::quat& to, float share) {
+    const glm::quat turned = glm::slerp(from, to, share);
+    return turnedAlike(turned, to) ? to : turned;
+}
+
 } // namespace
 
 SeaBattleTablePresentation::SeaBattleTablePresentation(SeaBattleTableModels models,
@@ -146,7 +157,8 @@ bool SeaBattleTablePresentation::isMoving() const {
         return true;
     // A hull rocking on the water is at rest where it is.
     return std::any_of(nearSide().ships().begin(), nearSide().ships().end(), [this](const Ship& s) {
-        return !s.held && !s.relayed->relays() && !bobber_.contains(*s.hull) && glm::length(s.hull->position() - s.target) > 1e-5f;
+        return !s.held && !s.relayed->relays() && !bobber_.contains(*s.hull) &&
+               (glm::length(s.hull->position() - s.target) > 1e-5f || s.hull->orientation() != s.targetOrientation);
     });
 }
 
@@ -508,8 +520,7 @@ void SeaBattleTablePresentation::tick(double deltaTime) {
         if (ship.held || ship.relayed->relays() || (inIntro && !ship.pose) || bobber_.contains(*ship.hull))
             continue;
         ship.hull->setPosition(approach(ship.hull->position(), ship.target, 0.9f * dt));
-        ship.hull->setOrientation(glm::slerp(ship.hull->orientation(), ship.targetOrientation,
-                                               std::min(1.0f, 12.0f * dt)));
+        ship.hull->setOrientation(turnTowards(ship.hull->orientation(), ship.targetOrientation, std::min(1.0f, 12.0f * dt)));
     }
     showDropPreview();
     ticker_.tick(deltaTime);
@@ -519,7 +530,7 @@ void SeaBattleTablePresentation::tick(double deltaTime) {
         button.tick(deltaTime);
     nearSide().silo().tick(deltaTime);
     farSide().silo().tick(deltaTime);
-    bobber_.tick(deltaTime);
+    rockHulls(deltaTime);
     if (services_.widgets)
         services_.widgets->tick(deltaTime);
 }
@@ -527,7 +538,9 @@ void SeaBattleTablePresentation::tick(double deltaTime) {
 host::FrameDue SeaBattleTablePresentation::secondsUntilDue() const {
     const bool inIntro = introSeconds_ > 0.0 && introElapsed_ < introSeconds_;
     const bool lowering = afloat_ && lowerElapsed_ < lowerSeconds_;
-    host::FrameDue due = host::dueWhile(inIntro || lowering || isMoving() || !bobber_.isEmpty());
+    host::FrameDue due = host::dueWhile(inIntro || lowering || isMoving());
+    if (!bobber_.isEmpty())
+        due = host::earliestDue(due, std::max(0.0, rockingStepSeconds - rockingOwed_));
     due = host::earliestDue(due, aim_->secondsUntilDue());
     for (const auto& button : attackButtons_)
         due = host::earliestDue(due, button.secondsUntilDue());
@@ -536,6 +549,18 @@ host::FrameDue SeaBattleTablePresentation::secondsUntilDue() const {
     if (services_.widgets)
         due = host::earliestDue(due, services_.widgets->secondsUntilDue());
     return due;
+}
+
+void SeaBattleTablePresentation::rockHulls(double deltaTime) {
+    // A wake-up a hair early for the step (the loop's clock against ours) takes it all the same.
+    constexpr double earlyEnough = 0.005;
+    rockingOwed_ += deltaTime;
+    if (bobber_.isEmpty()) {
+        rockingOwed_ = 0.0;
+    } else if (rockingOwed_ + earlyEnough >= rockingStepSeconds) {
+        bobber_.tick(rockingOwed_);
+        rockingOwed_ = 0.0;
+    }
 }
 
 void SeaBattleTablePresentation::settleFleet(double deltaTime) {

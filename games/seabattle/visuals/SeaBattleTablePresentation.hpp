@@ -156,9 +156,16 @@ public:
     void showHint() override;
     void hideHint() override;
     void tick(double deltaTime) override;
-    // Due while anything moves: the intro, fleets lowering, ships gliding or rocking on the
-    // water, missiles, smoke, the aim, fires, silos; and when the widgets are.
+    // Due while anything moves: the intro, fleets lowering, ships gliding, missiles, smoke, the
+    // aim, fires, silos; at the next rocking step while hulls rock on the water; and when the
+    // widgets are.
     host::FrameDue secondsUntilDue() const override;
+    // The hulls afloat rock slowly: no point of one moves more than about 2 px a second even
+    // from the placing view, the closest the camera comes (0.003 of a unit a second from the
+    // heave, roll and pitch together, at about 730 px a unit). A new pose every 0.2 s moves
+    // them under half a pixel a step, as smooth to the eye as every frame, and lets a still
+    // fight draw five small frames a second rather than the display's rate.
+    static constexpr double rockingStepSeconds = 0.2;
     void tearDown() override;
 
     // How a seat's avatar shows on the table: a face over the seat's side (the player's own
@@ -230,6 +237,8 @@ private:
     void placeShipTarget(SeaBattleShipType type);
     float shipHeight() const;
     void settleFleet(double deltaTime);
+    // The hulls afloat take their next rocking step once it is due.
+    void rockHulls(double deltaTime);
     void showDropPreview();
     void setAfloat(bool afloat);
     void showNearShip(SeaBattleShipType type, bool sunk);
@@ -290,6 +299,8 @@ private:
     std::array<std::shared_ptr<host::Entity>, 5> shipLocators_; // by ship type
     std::map<std::int64_t, std::shared_ptr<class EmojiSeaBattleBotPresentation>> faces_;
     SeaBattleBigBobber bobber_;
+    // Time passed since the hulls last took a rocking step.
+    double rockingOwed_ = 0.0;
     std::function<void()> stopLake_;
     std::vector<std::shared_ptr<host::Entity>> cells_; // the far grid, row by row
     std::optional<GridPosition> hoveredCell_;

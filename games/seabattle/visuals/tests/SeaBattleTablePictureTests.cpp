@@ -5,14 +5,18 @@
 #include "games/seabattle/visuals/SeaBattleTableGeometry.hpp"
 #include "games/seabattle/visuals/SeaBattleTablePresentation.hpp"
 
+#include "platform/animation/QFMaterialFactory.hpp"
 #include "platform/pictures/CatalogueModels.hpp"
 #include "runner/camera/CameraController.hpp"
 #include "runner/camera/SceneCameraFrame.hpp"
 #include "platform/pictures/PixelWalk.hpp"
 #include "platform/pictures/TablePicture.hpp"
+#include "host/render/OffscreenPicture.hpp"
 #include "host/ui/tests/TestSupportRendering.hpp"
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace seabattle {
 namespace {
@@ -122,14 +126,19 @@ struct PictureFixture : SeaBattleMatchFixture {
         presentation = board;
     }
 
-    // The picture from where the session's camera stands for the state's framing.
-    std::optional<host::RgbaBitmap> take(const std::string& name) {
+    // The camera where the session's stands for the state's framing.
+    void frameCamera() {
         if (const auto point = pointsOfInterest->activePointOfInterest()) {
             auto frame = std::make_shared<runner::SceneCameraFrame>(picture.scene, runner::DeviceOrientation::landscape,
                                                                     runner::HorizontalSizeClass::regular);
             frame->setViewSize(1280, 720);
             runner::CameraController(frame).activePointOfInterestChanged(point, std::nullopt);
         }
+    }
+
+    // The picture from where the session's camera stands for the state's framing.
+    std::optional<host::RgbaBitmap> take(const std::string& name) {
+        frameCamera();
         return picture.take(name);
     }
 };
@@ -208,6 +217,62 @@ TEST(SeaBattleTablePicture, midMatchShowsPegsOnBothGridsAndTheExplosionOfAHit) {
     EXPECT_GT(t.red, 300) << "red pegs of the hits";
     EXPECT_GT(t.light, 300) << "white pegs of the misses";
     EXPECT_GT(f.board->particles().particleCount(), 0u) << "the hit still burns";
+}
+
+// The scenery that stays on the table between moves, dressed in its own shaders as a session
+// dresses it (the water, the ripples round what floats, the frames and soil round the pools, the
+// grid on the water): each looks the same whenever it is drawn, so the renderer asks for no frame
+// while the table stands still.
+TEST(SeaBattleTablePicture, theWaterItsRipplesAndThePoolFramesLookTheSameWheneverTheyAreDrawn) {
+    const std::pair<const platform::QFModelAsset*, float> scenery[] = {
+        {&catalogue::seaBattleWaterseaWaterSurfaceModel(), 1.0f},
+        {&catalogue::seaBattleRipplesRipplesCarrierRipplesModel(), 4.0f},
+        {&catalogue::seaBattleRipplesRipplesMissileRipplesModel(), 8.0f},
+        {&catalogue::seaBattlePropsPropsWW1GameBoardPropsColoredModel(), 1.0f},
+        {&catalogue::seaBattlePropsCoverPropShaderPoolCoverlowModel(), 1.0f},
+        {&catalogue::seaBattlePropsSoilWW1GameBoardSoilModel(), 1.0f},
+        {&catalogue::seaBattleTheme1910SplitGridOnWaterWW1BoardGridModel(), 0.02f},
+    };
+    std::string error;
+    auto pictures = host::OffscreenPicture::create(&error);
+    if (!pictures)
+        PLAYDEN_SKIP_WITHOUT_RENDERING("no off-screen rendering here: " + error);
+    platform::QFMaterialFactoryMetal factory;
+    for (const auto& [asset, scale] : scenery) {
+        SCOPED_TRACE(asset->name);
+        const auto& definition = asset->modelDefinition.materialNames.front().materialDefinition;
+        const auto* custom = std::get_if<platform::QFMaterialType::custom>(&definition.type.value);
+        ASSERT_TRUE(custom) << "dressed in a shader of its own";
+        host::CustomMaterial material = factory.makeShaderMaterial(custom->shader);
+        material.baseColor.texture = platform::catalogueTexture(definition, platform::QFMaterialTextureChannel::baseColor);
+        material.normal.texture = platform::catalogueTexture(definition, platform::QFMaterialTextureChannel::normal);
+        material.custom.value = {1.0f, 1.0f, 1.0f, 1.0f}; // every lane up: ripples at full strength
+        auto model = platform::loadCatalogueModel(*asset);
+        std::function<void(host::Entity&)> dress = [&](host::Entity& entity) {
+            if (auto* component = entity.get<host::ModelComponent>())
+                for (auto& slot : component->materials)
+                    slot = material;
+            for (const auto& child : entity.children())
+                dress(*child);
+        };
+        dress(*model);
+        model->setScale(glm::vec3(scale));
+        platform::TablePicture picture;
+        picture.aim({0.0f, 0.0f, 0.0f}, {0.0f, 1.0f, 0.6f}, 0.9f);
+        picture.gameRoot->addChild(model);
+        const auto draw = [&](double seconds) {
+            pictures->renderer().invalidate(); // every pixel drawn afresh
+            return pictures->render(*picture.scene, *picture.camera, picture.background, 640, 360, seconds);
+        };
+        const host::RgbaBitmap first = draw(0.0);
+        EXPECT_FALSE(pictures->renderer().animationDue()) << "nothing of it moves with the clock";
+        const host::RgbaBitmap later = draw(7.3);
+        ASSERT_EQ(first.pixels.size(), later.pixels.size());
+        int largest = 0;
+        for (std::size_t i = 0; i < first.pixels.size(); ++i)
+            largest = std::max(largest, std::abs(int(first.pixels[i]) - int(later.pixels[i])));
+        EXPECT_EQ(largest, 0) << "it looks the same 7.3 s later";
+    }
 }
 
 // The player's missile sinks the far destroyer: on the radar its pegs blow up one by one and

@@ -84,6 +84,31 @@ TEST(SeaBattleTablePresentation, aDroppedShipLandsOnTheCellsUnderItOrGoesBackToI
                 1e-5f);
 }
 
+// Ships moved onto the grid (a shuffle turns some of them) glide and turn onto their cells and
+// then rest there: a frame later nothing of them has changed, and the table asks for no frame.
+TEST(SeaBattleTablePresentation, shipsMovedOntoTheGridComeToRestTurnedAsPlaced) {
+    const SeaBattleOrientation orientations[] = {SeaBattleOrientation::southNorth, SeaBattleOrientation::westEast,
+                                                 SeaBattleOrientation::northSouth, SeaBattleOrientation::eastWest};
+    for (const SeaBattleOrientation orientation : orientations) {
+        SCOPED_TRACE(caseName(orientation));
+        TableFixture f;
+        std::int64_t row = 0;
+        for (Type type : allShipTypes)
+            f.table->moveShip(0, type, SeaBattlePose{{4, 1 + 2 * row++}, orientation}, false);
+        f.play(2.0);
+        EXPECT_FALSE(f.table->isMoving());
+        EXPECT_EQ(f.table->secondsUntilDue(), host::notDue);
+        for (Type type : allShipTypes) {
+            const auto& hull = f.table->ship(type);
+            const glm::vec3 position = hull->position();
+            const glm::quat turn = hull->orientation();
+            f.play(1.0 / 60.0);
+            EXPECT_EQ(hull->position(), position) << caseName(type);
+            EXPECT_EQ(hull->orientation(), turn) << caseName(type) << " at rest, not turning by a hair a frame";
+        }
+    }
+}
+
 TEST(SeaBattleTablePresentation, shipsAndCellsAnswerOnlyWhatTheGameAllows) {
     TableFixture f;
     const auto& cruiser = f.table->ship(Type::cruiser);
@@ -339,6 +364,57 @@ TEST(SeaBattleTablePresentation, beforeTheFightTheFleetSettlesIntoTheWaterAndRoc
     table->showMatch(match);
     EXPECT_FALSE(table->bobber().contains(*carrier));
     EXPECT_TRUE(table->bobber().contains(*table->ship(Type::destroyer))) << "a restored fight rocks its fleet at once";
+}
+
+// A still fight: the hulls rock at the table's own pace, a new pose every rocking step, so that
+// the frame loop may sleep between; the rocking itself keeps its reach. Ships being placed do
+// not rock, and the table then asks for nothing.
+TEST(SeaBattleTablePresentation, aStillFightRocksItsHullsAStepAtATimeAndAsksForFramesOnlyForThem) {
+    TableFixture placing;
+    auto match = fightingMatch();
+    match.stateSerialized.value = SeaBattleGameStateSerialized::placingShips{};
+    placing.table->showMatch(match);
+    placing.play(0.5);
+    EXPECT_EQ(placing.table->secondsUntilDue(), host::notDue) << "ships standing in place ask for no frame";
+
+    TableFixture f;
+    f.table->showMatch(fightingMatch());
+    const auto& carrier = f.table->ship(Type::carrier);
+    ASSERT_TRUE(f.table->bobber().contains(*carrier));
+    const glm::vec3 place = carrier->position();
+    const glm::quat heading = carrier->orientation();
+    const double step = SeaBattleTablePresentation::rockingStepSeconds;
+    const double frame = 1.0 / 60.0;
+    double sinceChange = 0.0, shortestGap = 1e9;
+    float highest = 0.0f, mostTurned = 0.0f;
+    int changes = 0;
+    glm::vec3 lastPosition = place;
+    glm::quat lastTurn = heading;
+    // Twenty seconds: the slowest sway (the pitch) goes once round.
+    for (int i = 0; i < 20 * 60; ++i) {
+        f.table->tick(frame);
+        sinceChange += frame;
+        const auto due = f.table->secondsUntilDue();
+        ASSERT_TRUE(due) << "frame " << i;
+        EXPECT_GE(*due, 0.0);
+        EXPECT_LE(*due, step + 1e-9);
+        if (carrier->position() != lastPosition || carrier->orientation() != lastTurn) {
+            if (changes > 0)
+                shortestGap = std::min(shortestGap, sinceChange);
+            ++changes;
+            sinceChange = 0.0;
+            lastPosition = carrier->position();
+            lastTurn = carrier->orientation();
+        }
+        highest = std::max(highest, std::abs(carrier->position().y - place.y));
+        mostTurned = std::max(mostTurned, glm::angle(glm::inverse(heading) * carrier->orientation()));
+    }
+    EXPECT_GE(shortestGap, step - 0.006) << "a pose is held a whole step";
+    EXPECT_GT(changes, 20 / step * 0.9) << "and a new one follows every step";
+    EXPECT_GT(highest, 0.0002f);
+    EXPECT_LE(highest, 0.0004f + 1e-6f);
+    EXPECT_GT(mostTurned, 0.02f);
+    EXPECT_LE(mostTurned, 0.11f);
 }
 
 // The grid the player fires at stands up between the pools, facing the player: every cell
