@@ -1,5 +1,6 @@
 #include "host/ui/ViewHost.hpp"
 
+#include "host/ui/CatalogImagesDrawn.hpp"
 #include "host/ui/Component.hpp"
 
 #include <algorithm>
@@ -345,6 +346,7 @@ void ViewHost::drawChanges(FrameResult& result) {
     std::vector<Rect> regions = fullRedraw_ ? std::vector<Rect>{window} : changedRegions(items_, items);
     fullRedraw_ = false;
     items_ = std::move(items);
+    noteCatalogImagesDrawn(); // pictures no screen draws any more can go
     if (!regions.empty() && layer_.isValid()) {
         Canvas canvas(layer_, pixelScale_);
         for (Rect r : regions) {
