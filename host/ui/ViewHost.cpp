@@ -1,5 +1,6 @@
 #include "host/ui/ViewHost.hpp"
 
+#include "host/graphics/GradientRasters.hpp"
 #include "host/ui/CatalogImagesDrawn.hpp"
 #include "host/ui/Component.hpp"
 
@@ -363,6 +364,7 @@ void ViewHost::drawChanges(FrameResult& result) {
             result.redrawn.push_back(r);
         }
     }
+    host::noteGradientRastersDrawPass(); // backdrops of screens no longer shown can go
     // Views whose removal transition ended leave the tree now.
     for (Element* e : ctx.finishedRemovals) {
         Element* parent = e->parent();
