@@ -2,6 +2,7 @@
 
 #include <sndfile.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <limits>
 #include <memory>
@@ -28,26 +29,27 @@ std::variant<AudioBuffer, AudioDecodeError> decodeAudioFile(const std::filesyste
         return unplayable("the sound " + path.string() + " is too long");
     }
 
-    const auto frames = static_cast<std::size_t>(info.frames);
+    // Read a block at a time as floats (libsndfile converts every encoding to them) and kept as
+    // 16-bit values: the whole file is never held as floats.
     const auto fileChannels = static_cast<std::size_t>(info.channels);
-    std::vector<float> interleaved(frames * fileChannels);
-    const auto read = sf_readf_float(file.get(), interleaved.data(), info.frames);
-    if (read <= 0) return unreadable("cannot decode " + path.string());
-
     AudioBuffer buffer;
     buffer.sampleRate = info.samplerate;
     buffer.channels = info.channels >= 2 ? 2 : 1;
-    const auto kept = static_cast<std::size_t>(read);
-    if (fileChannels <= 2) {
-        interleaved.resize(kept * fileChannels);
-        buffer.samples = std::move(interleaved);
-    } else {
-        buffer.samples.resize(kept * 2);
-        for (std::size_t f = 0; f < kept; ++f) {
-            buffer.samples[2 * f] = interleaved[f * fileChannels];
-            buffer.samples[2 * f + 1] = interleaved[f * fileChannels + 1];
+    const auto keptChannels = static_cast<std::size_t>(buffer.channels);
+    // The header's count is only a promise: a damaged file must not reserve gigabytes.
+    constexpr sf_count_t reservedAtMost = sf_count_t{1} << 22;
+    buffer.pcm.reserve(static_cast<std::size_t>(std::min(info.frames, reservedAtMost)) * keptChannels);
+    constexpr sf_count_t blockFrames = 4096;
+    std::vector<float> block(static_cast<std::size_t>(blockFrames) * fileChannels);
+    for (;;) {
+        const sf_count_t read = sf_readf_float(file.get(), block.data(), blockFrames);
+        if (read <= 0) break;
+        for (std::size_t f = 0; f < static_cast<std::size_t>(read); ++f) {
+            for (std::size_t c = 0; c < keptChannels; ++c) buffer.pcm.push_back(AudioBuffer::toPcm(block[f * fileChannels + c]));
         }
     }
+    if (buffer.pcm.empty()) return unreadable("cannot decode " + path.string());
+    buffer.pcm.shrink_to_fit(); // a file may hold fewer frames than its header said
     return buffer;
 }
 

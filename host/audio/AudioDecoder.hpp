@@ -17,7 +17,8 @@ struct AudioDecodeError {
 };
 
 // Reads a whole sound file (WAV, OGG, FLAC, AIFF ... whatever libsndfile reads, by content) into
-// float samples. Files with more than two channels keep their first two. Safe on worker threads.
+// 16-bit samples (louder float samples clipped). Files with more than two channels keep their first
+// two. Safe on worker threads.
 std::variant<AudioBuffer, AudioDecodeError> decodeAudioFile(const std::filesystem::path& path);
 
 } // namespace host

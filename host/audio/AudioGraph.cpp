@@ -180,8 +180,8 @@ std::size_t AudioGraph::advance(Player& player, float* out, float gain, std::siz
                 const std::size_t next = index + 1 < length ? index + 1 : index;
                 for (std::size_t c = 0; c < 2; ++c) {
                     const std::size_t source = std::min(c, channels - 1);
-                    const float a = buffer.samples[index * channels + source];
-                    const float b = buffer.samples[next * channels + source];
+                    const float a = buffer.sample(index * channels + source);
+                    const float b = buffer.sample(next * channels + source);
                     out[frame * 2 + c] += gain * (a + (b - a) * t);
                 }
                 current.position += step;

@@ -1,4 +1,5 @@
 #include "host/graphics/Canvas.hpp"
+#include "host/graphics/GradientRasters.hpp"
 
 #include "host/graphics/Blur.hpp"
 #include "host/graphics/FontRegistry.hpp"
@@ -7,6 +8,7 @@
 #include <cairo.h>
 
 #include <cmath>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <vector>
@@ -114,14 +116,32 @@ struct RadialRaster {
     double xx, yy, x0, y0;
     Rect device;
     std::shared_ptr<ImageSurface> raster;
+    std::uint64_t usedInPass = 0;
 };
 
+// The rasters kept on this thread, most recently used last, and the draw passes counted.
+struct RadialRasters {
+    std::vector<RadialRaster> kept;
+    std::uint64_t pass = 0;
+};
+
+RadialRasters& radialRasters() {
+    static thread_local RadialRasters rasters;
+    return rasters;
+}
+
+// A raster no pass has filled with for this many passes belongs to a screen no longer shown (the
+// game list's backdrop while a table is open): it goes, and is made again if that screen returns.
+constexpr std::uint64_t rasterKeptForPasses = 3;
+
 std::shared_ptr<ImageSurface> radialRaster(const RadialGradient& g, const cairo_matrix_t& m, const Rect& device) {
-    static thread_local std::vector<RadialRaster> cache; // most recently used last
+    RadialRasters& rasters = radialRasters();
+    std::vector<RadialRaster>& cache = rasters.kept;
     for (std::size_t i = 0; i < cache.size(); ++i) {
         const RadialRaster& e = cache[i];
         if (e.gradient == g && e.xx == m.xx && e.yy == m.yy && e.x0 == m.x0 && e.y0 == m.y0 && e.device == device) {
             RadialRaster hit = cache[i];
+            hit.usedInPass = rasters.pass;
             cache.erase(cache.begin() + static_cast<std::ptrdiff_t>(i));
             cache.push_back(hit);
             return hit.raster;
@@ -182,7 +202,7 @@ std::shared_ptr<ImageSurface> radialRaster(const RadialGradient& g, const cairo_
         if (cache.size() >= keep) {
             cache.erase(cache.begin());
         }
-        cache.push_back({g, m.xx, m.yy, m.x0, m.y0, device, raster});
+        cache.push_back({g, m.xx, m.yy, m.x0, m.y0, device, raster, rasters.pass});
     }
     return raster;
 }
@@ -226,6 +246,20 @@ bool fillConcentricRadial(cairo_t* cr, const Path& path, const RadialGradient& g
 }
 
 } // namespace
+
+void noteGradientRastersDrawPass() {
+    RadialRasters& rasters = radialRasters();
+    const std::uint64_t ended = rasters.pass++;
+    std::erase_if(rasters.kept, [ended](const RadialRaster& e) { return ended - e.usedInPass >= rasterKeptForPasses; });
+}
+
+std::size_t gradientRasterBytesKept() {
+    std::size_t bytes = 0;
+    for (const RadialRaster& e : radialRasters().kept) {
+        bytes += static_cast<std::size_t>(e.raster->stride()) * static_cast<std::size_t>(e.raster->height());
+    }
+    return bytes;
+}
 
 void Canvas::fill(const Path& path, const Paint& paint, FillRule rule) {
     if (const auto* radial = std::get_if<RadialGradient>(&paint); radial && fillConcentricRadial(cr_, path, *radial, rule)) {

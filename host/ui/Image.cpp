@@ -1,23 +1,40 @@
 #include "host/ui/Image.hpp"
 
+#include "host/ui/CatalogImagesDrawn.hpp"
+
 #include "host/graphics/FontRegistry.hpp"
 #include "host/graphics/SymbolIcons.hpp"
 #include "host/log/Log.hpp"
 #include "host/storage/ResourceBundle.hpp"
 #include "host/ui/ModifierSupport.hpp"
 
+#include <cairo.h>
+
+#include <cstdint>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <set>
 
 namespace host::ui {
 
 namespace {
 
+// Draw passes a picture nothing draws any more stays decoded, unless it is asked for again:
+// long enough for a screen that fades out or changes pictures now and then.
+constexpr std::uint64_t keptForDraws = 3;
+
+struct CachedImage {
+    std::optional<CatalogImage> image; // nothing: missing, and logged once
+    std::uint64_t askedAt = 0;         // the draw pass it was last asked for in
+    std::optional<std::uint64_t> lastHeld; // the last draw pass a display list held it
+};
+
 struct Catalog {
     std::mutex mutex;
     ImageCatalog::Resolver resolver;
-    std::map<std::string, std::optional<CatalogImage>> cache;
+    std::map<std::string, CachedImage> cache;
+    std::uint64_t drawPass = 0;
 };
 
 Catalog& catalog() {
@@ -38,6 +55,20 @@ std::optional<CatalogImage> defaultResolve(const std::string& name) {
         }
     }
     return std::nullopt;
+}
+
+// Whether the catalogue lets go of a picture after draw pass `pass`; notes the passes a display
+// list holds it in.
+bool released(CachedImage& cached, std::uint64_t pass) {
+    if (!cached.image || !cached.image->image.isValid()) return false;
+    // Display lists share the decoded pixels: a picture on screen has more than our reference.
+    if (cairo_surface_get_reference_count(cached.image->image.native()) > 1) {
+        cached.lastHeld = pass;
+        return false;
+    }
+    // Only pictures that were shown go: one decoded ahead for a screen still to come, or only
+    // measured, waits for its screen.
+    return cached.lastHeld && pass - *cached.lastHeld >= keptForDraws && pass - cached.askedAt >= keptForDraws;
 }
 
 class ImageElement final : public detail::LeafElement<ImageElement, Image> {
@@ -110,14 +141,25 @@ std::optional<CatalogImage> ImageCatalog::image(const std::string& name) {
     std::lock_guard lock(c.mutex);
     auto it = c.cache.find(name);
     if (it != c.cache.end()) {
-        return it->second;
+        it->second.askedAt = c.drawPass;
+        return it->second.image;
     }
     std::optional<CatalogImage> found = c.resolver ? c.resolver(name) : defaultResolve(name);
     if (!found) {
         host::Logger("host", "ui").error("no image named \"" + name + "\" in the resources; drawn as nothing");
     }
-    c.cache[name] = found;
+    c.cache[name] = CachedImage{found, c.drawPass, std::nullopt};
     return found;
+}
+
+void noteCatalogImagesDrawn() {
+    Catalog& c = catalog();
+    std::lock_guard lock(c.mutex);
+    const std::uint64_t pass = ++c.drawPass;
+    for (auto it = c.cache.begin(); it != c.cache.end();) {
+        CachedImage& cached = it->second;
+        it = released(cached, pass) ? c.cache.erase(it) : std::next(it);
+    }
 }
 
 void ImageCatalog::clearCache() {

@@ -17,9 +17,9 @@ struct CatalogImage {
     double scale = 1;
 };
 
-// Bundle images by catalogue name ("RoundButtons/Back"). By default a name is looked up as
-// "<name>.png" (or "<name>@2x.png") in the main resource bundle; the application can install
-// its own resolver (its asset catalogue). Results are cached; a missing image is logged once.
+// Bundle images by catalogue name ("RoundButtons/Back"): "<name>.png" (or "<name>@2x.png") in the
+// main bundle, or what the application's resolver (its asset catalogue) says. Kept while screens
+// draw them (CatalogImagesDrawn.hpp); a missing image is logged once.
 class ImageCatalog {
 public:
     using Resolver = std::function<std::optional<CatalogImage>(const std::string& name)>;

@@ -1,5 +1,7 @@
 #include "host/ui/ViewHost.hpp"
 
+#include "host/graphics/GradientRasters.hpp"
+#include "host/ui/CatalogImagesDrawn.hpp"
 #include "host/ui/Component.hpp"
 
 #include <algorithm>
@@ -345,6 +347,7 @@ void ViewHost::drawChanges(FrameResult& result) {
     std::vector<Rect> regions = fullRedraw_ ? std::vector<Rect>{window} : changedRegions(items_, items);
     fullRedraw_ = false;
     items_ = std::move(items);
+    noteCatalogImagesDrawn(); // pictures no screen draws any more can go
     if (!regions.empty() && layer_.isValid()) {
         Canvas canvas(layer_, pixelScale_);
         for (Rect r : regions) {
@@ -361,6 +364,7 @@ void ViewHost::drawChanges(FrameResult& result) {
             result.redrawn.push_back(r);
         }
     }
+    host::noteGradientRastersDrawPass(); // backdrops of screens no longer shown can go
     // Views whose removal transition ended leave the tree now.
     for (Element* e : ctx.finishedRemovals) {
         Element* parent = e->parent();

@@ -19,7 +19,7 @@ std::shared_ptr<const host::AudioBuffer> constantBuffer(double seconds, float le
     auto buffer = std::make_shared<host::AudioBuffer>();
     buffer->sampleRate = rate;
     buffer->channels = channels;
-    buffer->samples.assign(static_cast<std::size_t>(std::llround(seconds * rate)) * channels, level);
+    buffer->pcm.assign(static_cast<std::size_t>(std::llround(seconds * rate)) * channels, host::AudioBuffer::toPcm(level));
     return buffer;
 }
 

@@ -17,7 +17,7 @@ std::shared_ptr<const host::AudioBuffer> buffer(double seconds, int rate = 48000
     auto made = std::make_shared<host::AudioBuffer>();
     made->sampleRate = rate;
     made->channels = 1;
-    made->samples.assign(static_cast<std::size_t>(std::llround(seconds * rate)), 0.5f);
+    made->pcm.assign(static_cast<std::size_t>(std::llround(seconds * rate)), host::AudioBuffer::toPcm(0.5f));
     return made;
 }
 

@@ -1,5 +1,6 @@
 #include "host/graphics/Blur.hpp"
 #include "host/graphics/Canvas.hpp"
+#include "host/graphics/GradientRasters.hpp"
 
 #include <gtest/gtest.h>
 
@@ -64,6 +65,34 @@ TEST(CanvasTests, GradientsRunFromTheirFirstToTheirLastStop) {
     rc.fillRect({0, 0, 100, 100}, RadialGradient{evenStops({Rgba::white(), Rgba::black()}), {50, 50}, 0, 50});
     EXPECT_GT(radial.pixel(50, 50).r, 0.95f);
     EXPECT_LT(radial.pixel(99, 50).r, 0.05f);
+}
+
+// A large radial gradient is rasterised once and filled from that raster in the passes that
+// follow; three draw passes without it and the raster goes, and the gradient drawn again looks
+// the same.
+TEST(CanvasTests, ARadialGradientsRasterGoesAfterThreeDrawPassesWithoutIt) {
+    const RadialGradient backdrop{evenStops({Rgba::hex(0x6B4A2A), Rgba::hex(0x2A1A0E)}), {150, 100}, 0, 180};
+    const auto draw = [&backdrop] {
+        ImageSurface window(300, 200);
+        Canvas(window).fillRect({0, 0, 300, 200}, backdrop);
+        return window;
+    };
+    const std::size_t rasterBytes = 300 * 200 * 4;
+    for (int passesWithout : {1, 2, 3, 6}) {
+        SCOPED_TRACE(std::to_string(passesWithout) + " passes without the gradient");
+        for (int i = 0; i < 4; ++i) noteGradientRastersDrawPass(); // nothing kept from before
+        ASSERT_EQ(gradientRasterBytesKept(), 0u);
+        const ImageSurface first = draw();
+        noteGradientRastersDrawPass();
+        EXPECT_EQ(gradientRasterBytesKept(), rasterBytes);
+        for (int pass = 0; pass < passesWithout; ++pass) noteGradientRastersDrawPass();
+        EXPECT_EQ(gradientRasterBytesKept(), passesWithout < 3 ? rasterBytes : 0u);
+        const ImageSurface again = draw();
+        for (auto [x, y] : {std::pair{150, 100}, std::pair{10, 10}, std::pair{290, 150}}) {
+            EXPECT_EQ(again.pixel(x, y), first.pixel(x, y)) << x << "," << y;
+        }
+        EXPECT_EQ(gradientRasterBytesKept(), rasterBytes);
+    }
 }
 
 TEST(CanvasTests, StrokeCapsJoinsAndDashes) {
