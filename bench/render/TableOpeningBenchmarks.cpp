@@ -15,6 +15,12 @@
 //                         the frames drawn (StillFrames, 0 for a table that settled) and the
 //                         times its views were advanced (StillSteps). Threads
 //                         that used any processor time then are printed by name.
+//                         Last, the settled table drawn again from nothing as a window draws a
+//                         change over all of it (one frame at the moving scale, then a band a
+//                         frame sharp), three times: RedrawCpuMs, the processor time of all
+//                         those frames together (median), and SharpBandCpuMs, that of one band
+//                         (mean): what each frame of a short opening pays, since such openings
+//                         are mostly the sharpening of the view they first drew small.
 //                         With PLAYDEN_LOG_FRAMES set, each frame's cost and what it drew
 //                         (draws, pixels, uploads, programs built) are printed as it is drawn.
 //
@@ -137,6 +143,7 @@ public:
         const std::size_t programsBefore = pictures_.renderer().gpuUsage().programs;
         composer.render(renderer(), ui, widthPx, heightPx, timeSeconds);
         renderer().finish();
+        lastTime_ = timeSeconds;
         frames.push_back({Clock::now(), (app::FrameStatistics::processorSeconds() - before) * 1e3});
         if (logFrames()) {
             const host::FrameStatistics& drawn = pictures_.renderer().statistics();
@@ -177,8 +184,11 @@ public:
         double cpuMs = 0;
     };
     std::vector<Frame> frames;
+    // The time the last frame was drawn with.
+    double lastTime() const { return lastTime_; }
 
 private:
+    double lastTime_ = 0.0;
     host::Renderer& renderer() override {
         pictures_.context().makeCurrent();
         return pictures_.renderer();
@@ -189,13 +199,40 @@ private:
     bool woken_ = false;
 };
 
+// The settled table drawn again from nothing, a reduced frame and its sharpening frames, as
+// often as asked: the processor time (all threads, ms) of each such redraw and of each band.
+struct Redraws {
+    std::vector<double> whole, bands;
+};
+Redraws redrawTable(host::OffscreenPicture& pictures, host::ui::ViewHost& ui, double timeSeconds, int times) {
+    pictures.context().makeCurrent();
+    host::Renderer& renderer = pictures.renderer();
+    app::FrameComposer composer;
+    Redraws redraws;
+    for (int i = 0; i <= times; ++i) {
+        renderer.invalidate();
+        const double started = app::FrameStatistics::processorSeconds();
+        composer.render(renderer, ui, widthPx, heightPx, timeSeconds);
+        renderer.finish();
+        while (renderer.owesSharpFrame()) {
+            const double band = app::FrameStatistics::processorSeconds();
+            composer.render(renderer, ui, widthPx, heightPx, timeSeconds);
+            renderer.finish();
+            // The first time uploads the whole 2D layer to the new composer: not counted.
+            if (i > 0) redraws.bands.push_back((app::FrameStatistics::processorSeconds() - band) * 1e3);
+        }
+        if (i > 0) redraws.whole.push_back((app::FrameStatistics::processorSeconds() - started) * 1e3);
+    }
+    return redraws;
+}
+
 void TableOpening(benchmark::State& state, app::GameId game) {
     auto& p = process();
     if (!p.pictures) {
         state.SkipWithError("no off-screen GL");
         return;
     }
-    std::vector<double> opening;
+    std::vector<double> opening, redraws, bands;
     double settle = 0, first = 0, stillMain = 0, stillAll = 0, stillFrames = 0, stillSteps = 0;
     for (auto _ : state) {
         auto playing = [&] {
@@ -255,6 +292,10 @@ void TableOpening(benchmark::State& state, app::GameId game) {
             }
             stillFrames += static_cast<double>(frames.framesDrawn() - framesBefore);
             stillSteps += static_cast<double>(frames.viewSteps() - stepsBefore);
+
+            const Redraws again = redrawTable(*p.pictures, ui, surface.lastTime(), 3);
+            redraws.insert(redraws.end(), again.whole.begin(), again.whole.end());
+            bands.insert(bands.end(), again.bands.begin(), again.bands.end());
         }
         playing->leave();
         for (const auto until = Clock::now() + std::chrono::milliseconds(1500); Clock::now() < until;) {
@@ -277,6 +318,10 @@ void TableOpening(benchmark::State& state, app::GameId game) {
     state.counters["StillFrames"] = stillFrames / runs;
     state.counters["StillSteps"] = stillSteps / runs;
     state.counters["cpuMsMean"] = std::accumulate(opening.begin(), opening.end(), 0.0) / n;
+    std::sort(redraws.begin(), redraws.end());
+    state.counters["RedrawCpuMs"] = redraws.empty() ? 0.0 : redraws[redraws.size() / 2];
+    state.counters["SharpBandCpuMs"] =
+        std::accumulate(bands.begin(), bands.end(), 0.0) / static_cast<double>(std::max<std::size_t>(bands.size(), 1));
     state.counters["cpuMsP99"] =
         opening.empty() ? 0.0 : opening[std::min(opening.size() - 1, static_cast<std::size_t>(n * 0.99))];
 }
