@@ -17,7 +17,7 @@
 //                         that used any processor time then are printed by name.
 //                         Last, the settled table drawn again from nothing as a window draws a
 //                         change over all of it (one frame at the moving scale, then a band a
-//                         frame sharp), three times: RedrawCpuMs, the processor time of all
+//                         frame sharp), three times (PLAYDEN_REDRAWS): RedrawCpuMs, the processor time of all
 //                         those frames together (median), and SharpBandCpuMs, that of one band
 //                         (mean): what each frame of a short opening pays, since such openings
 //                         are mostly the sharpening of the view they first drew small.
@@ -90,6 +90,13 @@ double monotonicSeconds() {
 double stillSeconds() {
     const char* text = std::getenv("PLAYDEN_STILL_SECONDS");
     return text != nullptr ? std::max(0.0, std::atof(text)) : 30.0;
+}
+
+// PLAYDEN_REDRAWS: how often each settled table is drawn again from nothing (3 unless set;
+// more to profile those frames).
+int redrawTimes() {
+    const char* text = std::getenv("PLAYDEN_REDRAWS");
+    return text != nullptr ? std::max(1, std::atoi(text)) : 3;
 }
 
 double mainThreadSeconds() {
@@ -293,7 +300,7 @@ void TableOpening(benchmark::State& state, app::GameId game) {
             stillFrames += static_cast<double>(frames.framesDrawn() - framesBefore);
             stillSteps += static_cast<double>(frames.viewSteps() - stepsBefore);
 
-            const Redraws again = redrawTable(*p.pictures, ui, surface.lastTime(), 3);
+            const Redraws again = redrawTable(*p.pictures, ui, surface.lastTime(), redrawTimes());
             redraws.insert(redraws.end(), again.whole.begin(), again.whole.end());
             bands.insert(bands.end(), again.bands.begin(), again.bands.end());
         }
