@@ -130,13 +130,20 @@ std::map<std::string, long> threadTicks() {
     return ticks;
 }
 
+// PLAYDEN_BENCH_CHEAP_SHADING=0 draws with the full shading path (see RendererOptions::cheapShading).
+int cheapShading() {
+    const char* text = std::getenv("PLAYDEN_BENCH_CHEAP_SHADING");
+    return text != nullptr ? std::atoi(text) : 1;
+}
+
 // What the renderer chooses for a window on a software rasteriser.
 Process& process() {
     return Process::shared("bench-opening", host::RendererOptions{.movingScale = 0.35f,
                                                                   .animatedInterval = 0.1f,
                                                                   .sharpeningSteps = 8,
                                                                   .sceneScale = 0.7f,
-                                                                  .readyingStepsPerFrame = 1});
+                                                                  .readyingStepsPerFrame = 1,
+                                                                  .cheapShading = cheapShading()});
 }
 
 // The off-screen frame the loop draws into as it would a window: waits take real time, each

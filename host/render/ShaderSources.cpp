@@ -369,7 +369,8 @@ void main() {
 #undef PLAYDEN_ENCODE_SRGB
 
 // One direction of a Gaussian blur, from the reads `gaussianBlurTaps` lists (a pair of texels
-// per read, by linear filtering); the first is the pixel itself.
+// per read, by linear filtering); the first is the pixel itself. Reads stay within the texels
+// that hold the picture, repeating its edges beyond them.
 const char* const blurFragment = R"(#version 330 core
 in vec2 vUV;
 out vec4 fragColor;
@@ -377,11 +378,13 @@ uniform sampler2D uSource;
 uniform vec2 uStep;     // one texel along the blur direction, in texture coordinates
 uniform vec2 uTaps[25]; // offset in texels, weight
 uniform int uTapCount;
+uniform vec4 uBounds;   // the outermost texel centres of the picture: left, bottom, right, top
+vec4 read(vec2 uv) { return texture(uSource, clamp(uv, uBounds.xy, uBounds.zw)); }
 void main() {
-    vec4 sum = texture(uSource, vUV) * uTaps[0].y;
+    vec4 sum = read(vUV) * uTaps[0].y;
     for (int i = 1; i < uTapCount; ++i) {
         vec2 offset = uStep * uTaps[i].x;
-        sum += (texture(uSource, vUV + offset) + texture(uSource, vUV - offset)) * uTaps[i].y;
+        sum += (read(vUV + offset) + read(vUV - offset)) * uTaps[i].y;
     }
     fragColor = sum;
 }
@@ -406,12 +409,13 @@ out vec4 fragColor;
 uniform sampler2D uSource;
 uniform vec2 uSize;          // the rectangle in pixels
 uniform float uCornerRadius; // in pixels
+uniform vec4 uBounds;        // the outermost texel centres to read: left, bottom, right, top
 void main() {
     vec2 p = vLocal * uSize;
     vec2 q = abs(p - uSize * 0.5) - (uSize * 0.5 - vec2(uCornerRadius));
     float distance = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - uCornerRadius;
     float coverage = clamp(0.5 - distance, 0.0, 1.0);
-    fragColor = vec4(texture(uSource, vUV).rgb, 1.0) * coverage;
+    fragColor = vec4(texture(uSource, clamp(vUV, uBounds.xy, uBounds.zw)).rgb, 1.0) * coverage;
 }
 )";
 
