@@ -122,6 +122,8 @@ struct Renderer::Impl {
     float sceneScale = 1.0f;
     int sharpeningSteps = 1;
     bool cheapShading = false; // see RendererOptions::cheapShading
+    // The narrowest blur (in frame pixels) that the cheaper path blurs from a quarter of the frame.
+    static constexpr float quarterBlurRadius = 16.0f;
     std::uint32_t emptyVertexArray = 0;
     std::uint32_t overlayTexture = 0;
     int overlayWidth = 0, overlayHeight = 0;
@@ -435,7 +437,8 @@ struct Renderer::Impl {
 };
 
 Renderer::Renderer(std::unique_ptr<Impl> impl) : impl_(std::move(impl)), shaders_(ShaderLibrary::withBuiltIns()) {
-    impl_->materials = std::make_unique<MaterialPrograms>(shaders_, impl_->cache);
+    impl_->materials = std::make_unique<MaterialPrograms>(
+        shaders_, impl_->cache, impl_->cheapShading ? shaders::SkyLookup::fitted : shaders::SkyLookup::exact);
     const int steps = impl_->options.readyingStepsPerFrame;
     impl_->readyingSteps = steps >= 0 ? steps : isSoftwareRasteriser() && impl_->output == Output::window ? 1 : 0;
 }
@@ -845,12 +848,12 @@ void Renderer::runBlur(const PixelRect& rect, float radiusPx, float cornerRadius
     const PixelRect padded = PixelRect{rect.x - margin, glY - margin, rect.width + 2 * margin,
                                        rect.height + 2 * margin}.clipped(fullW, fullH);
     // The padded rectangle at half the frame's size in the first blur buffer, and for the
-    // cheaper path halved again into the second: a blur this wide keeps nothing finer than
-    // a quarter's pixels, and reads a quarter of the pixels with half the taps.
+    // cheaper path halved again into the second where the blur is wide enough to keep nothing
+    // finer than a quarter's pixels: it then reads a quarter of the pixels with half the taps.
     const PixelRect half{padded.x / 2, padded.y / 2, std::max(1, (padded.width + 1) / 2),
                          std::max(1, (padded.height + 1) / 2)};
     const PixelRect quarter{half.x / 2, half.y / 2, std::max(1, (half.width + 1) / 2), std::max(1, (half.height + 1) / 2)};
-    const bool quartered = d.cheapShading;
+    const bool quartered = d.cheapShading && radiusPx >= Impl::quarterBlurRadius;
     const PixelRect& blurred = quartered ? quarter : half;
     int source = 0; // the blur buffer holding the picture to blur, and at the end the blurred one
 
@@ -878,14 +881,13 @@ void Renderer::runBlur(const PixelRect& rect, float radiusPx, float cornerRadius
         gaussianBlurTaps(std::max(0.5f, radiusPx * texelsPerPixel), 2 * (shaders::maxBlurTaps - 1));
     glUniform2fv(d.blur->location("uTaps"), static_cast<GLsizei>(taps.size()), &taps[0].offset);
     glUniform1i(d.blur->location("uTapCount"), static_cast<GLint>(taps.size()));
-    // The quarter lies amid other pictures in its buffer: reads stop at its edges, as they
-    // stop at the buffer's own where the half fills it to the frame's edge.
-    const std::array<float, 4> bounds =
-        quartered ? std::array<float, 4>{(static_cast<float>(quarter.x) + 0.5f) / static_cast<float>(halfW),
-                                         (static_cast<float>(quarter.y) + 0.5f) / static_cast<float>(halfH),
-                                         (static_cast<float>(quarter.x + quarter.width) - 0.5f) / static_cast<float>(halfW),
-                                         (static_cast<float>(quarter.y + quarter.height) - 0.5f) / static_cast<float>(halfH)}
-                  : std::array<float, 4>{0.0f, 0.0f, 1.0f, 1.0f};
+    // Reads stop at the edges of the picture blurred: the taps reach further than the margin,
+    // and beyond it the buffer holds whatever was blurred before (for the quarter, the half
+    // picture it was made from).
+    const std::array<float, 4> bounds{(static_cast<float>(blurred.x) + 0.5f) / static_cast<float>(halfW),
+                                      (static_cast<float>(blurred.y) + 0.5f) / static_cast<float>(halfH),
+                                      (static_cast<float>(blurred.x + blurred.width) - 0.5f) / static_cast<float>(halfW),
+                                      (static_cast<float>(blurred.y + blurred.height) - 0.5f) / static_cast<float>(halfH)};
     glUniform4fv(d.blur->location("uBounds"), 1, bounds.data());
     glActiveTexture(GL_TEXTURE0);
     for (int pass = 0; pass < 2; ++pass) {
