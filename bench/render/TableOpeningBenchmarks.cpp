@@ -21,6 +21,10 @@
 //                         those frames together (median), and SharpBandCpuMs, that of one band
 //                         (mean): what each frame of a short opening pays, since such openings
 //                         are mostly the sharpening of the view they first drew small.
+//                         With PLAYDEN_BENCH_PICTURES naming a folder, the settled table is
+//                         then written there as drawn (<game>-cheap.png) and as a renderer on
+//                         the full shading path draws it (<game>-full.png), to compare the two
+//                         paths on one state of the game.
 //                         With PLAYDEN_LOG_FRAMES set, each frame's cost and what it drew
 //                         (draws, pixels, uploads, programs built) are printed as it is drawn.
 //
@@ -36,6 +40,7 @@
 
 #include "host/async/MainLoop.hpp"
 #include "host/render/OffscreenPicture.hpp"
+#include "host/render/Png.hpp"
 #include "host/ui/ViewHost.hpp"
 #include "localizations/Localizations.hpp"
 #include "platform/foundation/AppSettings.hpp"
@@ -137,14 +142,16 @@ int cheapShading() {
 }
 
 // What the renderer chooses for a window on a software rasteriser.
-Process& process() {
-    return Process::shared("bench-opening", host::RendererOptions{.movingScale = 0.35f,
-                                                                  .animatedInterval = 0.1f,
-                                                                  .sharpeningSteps = 8,
-                                                                  .sceneScale = 0.7f,
-                                                                  .readyingStepsPerFrame = 1,
-                                                                  .cheapShading = cheapShading()});
+host::RendererOptions windowLikeOptions() {
+    return host::RendererOptions{.movingScale = 0.35f,
+                                 .animatedInterval = 0.1f,
+                                 .sharpeningSteps = 8,
+                                 .sceneScale = 0.7f,
+                                 .readyingStepsPerFrame = 1,
+                                 .cheapShading = cheapShading()};
 }
+
+Process& process() { return Process::shared("bench-opening", windowLikeOptions()); }
 
 // The off-screen frame the loop draws into as it would a window: waits take real time, each
 // frame drawn is timed (processor time of all threads) and stamped.
@@ -240,7 +247,32 @@ Redraws redrawTable(host::OffscreenPicture& pictures, host::ui::ViewHost& ui, do
     return redraws;
 }
 
-void TableOpening(benchmark::State& state, app::GameId game) {
+// Draws the table whole and sharp with `renderer` and returns the picture.
+host::RgbaBitmap drawnWhole(host::Renderer& renderer, host::ui::ViewHost& ui, double timeSeconds) {
+    app::FrameComposer composer;
+    renderer.invalidate();
+    composer.render(renderer, ui, widthPx, heightPx, timeSeconds);
+    while (renderer.owesSharpFrame()) composer.render(renderer, ui, widthPx, heightPx, timeSeconds);
+    return renderer.readPixels();
+}
+
+// PLAYDEN_BENCH_PICTURES: the settled table drawn by the benchmark's renderer and by one on the
+// full shading path in the same context.
+void keepPictures(host::OffscreenPicture& pictures, host::ui::ViewHost& ui, double timeSeconds, const std::string& name) {
+    const char* folder = std::getenv("PLAYDEN_BENCH_PICTURES");
+    if (folder == nullptr) return;
+    pictures.context().makeCurrent();
+    static std::unique_ptr<host::Renderer> full = [] {
+        host::RendererOptions options = windowLikeOptions();
+        options.cheapShading = 0;
+        return host::Renderer::create(host::Renderer::Output::offscreen, options);
+    }();
+    const std::filesystem::path path(folder);
+    host::writePng(drawnWhole(pictures.renderer(), ui, timeSeconds), (path / (name + "-cheap.png")).string());
+    if (full) host::writePng(drawnWhole(*full, ui, timeSeconds), (path / (name + "-full.png")).string());
+}
+
+void TableOpening(benchmark::State& state, app::GameId game, const char* name) {
     auto& p = process();
     if (!p.pictures) {
         state.SkipWithError("no off-screen GL");
@@ -310,6 +342,7 @@ void TableOpening(benchmark::State& state, app::GameId game) {
             const Redraws again = redrawTable(*p.pictures, ui, surface.lastTime(), redrawTimes());
             redraws.insert(redraws.end(), again.whole.begin(), again.whole.end());
             bands.insert(bands.end(), again.bands.begin(), again.bands.end());
+            keepPictures(*p.pictures, ui, surface.lastTime(), name);
         }
         playing->leave();
         for (const auto until = Clock::now() + std::chrono::milliseconds(1500); Clock::now() < until;) {
@@ -342,12 +375,12 @@ void TableOpening(benchmark::State& state, app::GameId game) {
 
 } // namespace
 
-BENCHMARK_CAPTURE(TableOpening, klondike, app::GameId::klondike)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK_CAPTURE(TableOpening, chess, app::GameId::chess)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK_CAPTURE(TableOpening, wordgame, app::GameId::wordGame)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK_CAPTURE(TableOpening, hearts, app::GameId::hearts)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK_CAPTURE(TableOpening, reversi, app::GameId::reversi)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK_CAPTURE(TableOpening, checkers, app::GameId::checkers)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK_CAPTURE(TableOpening, backgammon, app::GameId::backgammon)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK_CAPTURE(TableOpening, seabattle, app::GameId::seaBattle)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK_CAPTURE(TableOpening, yacht, app::GameId::yacht)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(TableOpening, klondike, app::GameId::klondike, "klondike")->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(TableOpening, chess, app::GameId::chess, "chess")->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(TableOpening, wordgame, app::GameId::wordGame, "wordgame")->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(TableOpening, hearts, app::GameId::hearts, "hearts")->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(TableOpening, reversi, app::GameId::reversi, "reversi")->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(TableOpening, checkers, app::GameId::checkers, "checkers")->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(TableOpening, backgammon, app::GameId::backgammon, "backgammon")->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(TableOpening, seabattle, app::GameId::seaBattle, "seabattle")->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(TableOpening, yacht, app::GameId::yacht, "yacht")->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
