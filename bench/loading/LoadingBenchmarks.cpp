@@ -17,7 +17,8 @@
 //     or PLAYDEN_BENCH_SCENE_SCALE; views drawn at 0.35 while much of them changes, or
 //     PLAYDEN_BENCH_MOVING_SCALE, then sharp again a band per frame over 8 frames, or
 //     PLAYDEN_BENCH_SHARPENING_STEPS; parts that animate with time drawn again every 0.1 s, or
-//     PLAYDEN_BENCH_ANIMATED_INTERVAL): the processor time of each frame drawn
+//     PLAYDEN_BENCH_ANIMATED_INTERVAL; the cheaper shading path, or PLAYDEN_BENCH_CHEAP_SHADING=0
+//     for the full one): the processor time of each frame drawn
 //     during the first 6 s after the table shows (its opening animation; cpuMsMean, cpuMsP99, Frames) and the frames drawn in
 //     the 10 s after that (StillFrames: 0 once the table is still) with the processor time the
 //     process spent meanwhile, every thread counted (StillCpuPercent of one core); StillFramesLate
@@ -176,7 +177,7 @@ using Process = bench::ApplicationProcess;
 // What a window on a software rasteriser chooses, unless set to compare: the 3D layer at 0.7 of
 // the frame's size (PLAYDEN_BENCH_SCENE_SCALE), drawn at 0.35 while much of it changes
 // (PLAYDEN_BENCH_MOVING_SCALE), then sharp again a band per frame over 8 frames
-// (PLAYDEN_BENCH_SHARPENING_STEPS).
+// (PLAYDEN_BENCH_SHARPENING_STEPS), with the cheaper shading path (PLAYDEN_BENCH_CHEAP_SHADING).
 host::RendererOptions windowLikeOptions() {
     const auto setting = [](const char* name, float otherwise) {
         const char* value = std::getenv(name);
@@ -185,7 +186,8 @@ host::RendererOptions windowLikeOptions() {
     return host::RendererOptions{.movingScale = setting("PLAYDEN_BENCH_MOVING_SCALE", 0.35f),
                                  .animatedInterval = setting("PLAYDEN_BENCH_ANIMATED_INTERVAL", 0.1f),
                                  .sharpeningSteps = static_cast<int>(setting("PLAYDEN_BENCH_SHARPENING_STEPS", 8.0f)),
-                                 .sceneScale = setting("PLAYDEN_BENCH_SCENE_SCALE", 0.7f)};
+                                 .sceneScale = setting("PLAYDEN_BENCH_SCENE_SCALE", 0.7f),
+                                 .cheapShading = static_cast<int>(setting("PLAYDEN_BENCH_CHEAP_SHADING", 1.0f))};
 }
 
 Process& process() { return Process::shared("bench-loading", windowLikeOptions()); }

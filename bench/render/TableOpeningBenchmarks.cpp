@@ -15,6 +15,16 @@
 //                         the frames drawn (StillFrames, 0 for a table that settled) and the
 //                         times its views were advanced (StillSteps). Threads
 //                         that used any processor time then are printed by name.
+//                         Last, the settled table drawn again from nothing as a window draws a
+//                         change over all of it (one frame at the moving scale, then a band a
+//                         frame sharp), three times (PLAYDEN_REDRAWS): RedrawCpuMs, the processor time of all
+//                         those frames together (median), and SharpBandCpuMs, that of one band
+//                         (mean): what each frame of a short opening pays, since such openings
+//                         are mostly the sharpening of the view they first drew small.
+//                         With PLAYDEN_BENCH_PICTURES naming a folder, the settled table is
+//                         then written there as drawn (<game>-cheap.png) and as a renderer on
+//                         the full shading path draws it (<game>-full.png), to compare the two
+//                         paths on one state of the game.
 //                         With PLAYDEN_LOG_FRAMES set, each frame's cost and what it drew
 //                         (draws, pixels, uploads, programs built) are printed as it is drawn.
 //
@@ -30,6 +40,7 @@
 
 #include "host/async/MainLoop.hpp"
 #include "host/render/OffscreenPicture.hpp"
+#include "host/render/Png.hpp"
 #include "host/ui/ViewHost.hpp"
 #include "localizations/Localizations.hpp"
 #include "platform/foundation/AppSettings.hpp"
@@ -86,6 +97,13 @@ double stillSeconds() {
     return text != nullptr ? std::max(0.0, std::atof(text)) : 30.0;
 }
 
+// PLAYDEN_REDRAWS: how often each settled table is drawn again from nothing (3 unless set;
+// more to profile those frames).
+int redrawTimes() {
+    const char* text = std::getenv("PLAYDEN_REDRAWS");
+    return text != nullptr ? std::max(1, std::atoi(text)) : 3;
+}
+
 double mainThreadSeconds() {
     timespec time{};
     if (clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time) != 0) return 0;
@@ -117,14 +135,23 @@ std::map<std::string, long> threadTicks() {
     return ticks;
 }
 
-// What the renderer chooses for a window on a software rasteriser.
-Process& process() {
-    return Process::shared("bench-opening", host::RendererOptions{.movingScale = 0.35f,
-                                                                  .animatedInterval = 0.1f,
-                                                                  .sharpeningSteps = 8,
-                                                                  .sceneScale = 0.7f,
-                                                                  .readyingStepsPerFrame = 1});
+// PLAYDEN_BENCH_CHEAP_SHADING=0 draws with the full shading path (see RendererOptions::cheapShading).
+int cheapShading() {
+    const char* text = std::getenv("PLAYDEN_BENCH_CHEAP_SHADING");
+    return text != nullptr ? std::atoi(text) : 1;
 }
+
+// What the renderer chooses for a window on a software rasteriser.
+host::RendererOptions windowLikeOptions() {
+    return host::RendererOptions{.movingScale = 0.35f,
+                                 .animatedInterval = 0.1f,
+                                 .sharpeningSteps = 8,
+                                 .sceneScale = 0.7f,
+                                 .readyingStepsPerFrame = 1,
+                                 .cheapShading = cheapShading()};
+}
+
+Process& process() { return Process::shared("bench-opening", windowLikeOptions()); }
 
 // The off-screen frame the loop draws into as it would a window: waits take real time, each
 // frame drawn is timed (processor time of all threads) and stamped.
@@ -137,6 +164,7 @@ public:
         const std::size_t programsBefore = pictures_.renderer().gpuUsage().programs;
         composer.render(renderer(), ui, widthPx, heightPx, timeSeconds);
         renderer().finish();
+        lastTime_ = timeSeconds;
         frames.push_back({Clock::now(), (app::FrameStatistics::processorSeconds() - before) * 1e3});
         if (logFrames()) {
             const host::FrameStatistics& drawn = pictures_.renderer().statistics();
@@ -177,8 +205,11 @@ public:
         double cpuMs = 0;
     };
     std::vector<Frame> frames;
+    // The time the last frame was drawn with.
+    double lastTime() const { return lastTime_; }
 
 private:
+    double lastTime_ = 0.0;
     host::Renderer& renderer() override {
         pictures_.context().makeCurrent();
         return pictures_.renderer();
@@ -189,13 +220,65 @@ private:
     bool woken_ = false;
 };
 
-void TableOpening(benchmark::State& state, app::GameId game) {
+// The settled table drawn again from nothing, a reduced frame and its sharpening frames, as
+// often as asked: the processor time (all threads, ms) of each such redraw and of each band.
+struct Redraws {
+    std::vector<double> whole, bands;
+};
+Redraws redrawTable(host::OffscreenPicture& pictures, host::ui::ViewHost& ui, double timeSeconds, int times) {
+    pictures.context().makeCurrent();
+    host::Renderer& renderer = pictures.renderer();
+    app::FrameComposer composer;
+    Redraws redraws;
+    for (int i = 0; i <= times; ++i) {
+        renderer.invalidate();
+        const double started = app::FrameStatistics::processorSeconds();
+        composer.render(renderer, ui, widthPx, heightPx, timeSeconds);
+        renderer.finish();
+        while (renderer.owesSharpFrame()) {
+            const double band = app::FrameStatistics::processorSeconds();
+            composer.render(renderer, ui, widthPx, heightPx, timeSeconds);
+            renderer.finish();
+            // The first time uploads the whole 2D layer to the new composer: not counted.
+            if (i > 0) redraws.bands.push_back((app::FrameStatistics::processorSeconds() - band) * 1e3);
+        }
+        if (i > 0) redraws.whole.push_back((app::FrameStatistics::processorSeconds() - started) * 1e3);
+    }
+    return redraws;
+}
+
+// Draws the table whole and sharp with `renderer` and returns the picture.
+host::RgbaBitmap drawnWhole(host::Renderer& renderer, host::ui::ViewHost& ui, double timeSeconds) {
+    app::FrameComposer composer;
+    renderer.invalidate();
+    composer.render(renderer, ui, widthPx, heightPx, timeSeconds);
+    while (renderer.owesSharpFrame()) composer.render(renderer, ui, widthPx, heightPx, timeSeconds);
+    return renderer.readPixels();
+}
+
+// PLAYDEN_BENCH_PICTURES: the settled table drawn by the benchmark's renderer and by one on the
+// full shading path in the same context.
+void keepPictures(host::OffscreenPicture& pictures, host::ui::ViewHost& ui, double timeSeconds, const std::string& name) {
+    const char* folder = std::getenv("PLAYDEN_BENCH_PICTURES");
+    if (folder == nullptr) return;
+    pictures.context().makeCurrent();
+    static std::unique_ptr<host::Renderer> full = [] {
+        host::RendererOptions options = windowLikeOptions();
+        options.cheapShading = 0;
+        return host::Renderer::create(host::Renderer::Output::offscreen, options);
+    }();
+    const std::filesystem::path path(folder);
+    host::writePng(drawnWhole(pictures.renderer(), ui, timeSeconds), (path / (name + "-cheap.png")).string());
+    if (full) host::writePng(drawnWhole(*full, ui, timeSeconds), (path / (name + "-full.png")).string());
+}
+
+void TableOpening(benchmark::State& state, app::GameId game, const char* name) {
     auto& p = process();
     if (!p.pictures) {
         state.SkipWithError("no off-screen GL");
         return;
     }
-    std::vector<double> opening;
+    std::vector<double> opening, redraws, bands;
     double settle = 0, first = 0, stillMain = 0, stillAll = 0, stillFrames = 0, stillSteps = 0;
     for (auto _ : state) {
         auto playing = [&] {
@@ -255,6 +338,11 @@ void TableOpening(benchmark::State& state, app::GameId game) {
             }
             stillFrames += static_cast<double>(frames.framesDrawn() - framesBefore);
             stillSteps += static_cast<double>(frames.viewSteps() - stepsBefore);
+
+            const Redraws again = redrawTable(*p.pictures, ui, surface.lastTime(), redrawTimes());
+            redraws.insert(redraws.end(), again.whole.begin(), again.whole.end());
+            bands.insert(bands.end(), again.bands.begin(), again.bands.end());
+            keepPictures(*p.pictures, ui, surface.lastTime(), name);
         }
         playing->leave();
         for (const auto until = Clock::now() + std::chrono::milliseconds(1500); Clock::now() < until;) {
@@ -277,18 +365,22 @@ void TableOpening(benchmark::State& state, app::GameId game) {
     state.counters["StillFrames"] = stillFrames / runs;
     state.counters["StillSteps"] = stillSteps / runs;
     state.counters["cpuMsMean"] = std::accumulate(opening.begin(), opening.end(), 0.0) / n;
+    std::sort(redraws.begin(), redraws.end());
+    state.counters["RedrawCpuMs"] = redraws.empty() ? 0.0 : redraws[redraws.size() / 2];
+    state.counters["SharpBandCpuMs"] =
+        std::accumulate(bands.begin(), bands.end(), 0.0) / static_cast<double>(std::max<std::size_t>(bands.size(), 1));
     state.counters["cpuMsP99"] =
         opening.empty() ? 0.0 : opening[std::min(opening.size() - 1, static_cast<std::size_t>(n * 0.99))];
 }
 
 } // namespace
 
-BENCHMARK_CAPTURE(TableOpening, klondike, app::GameId::klondike)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK_CAPTURE(TableOpening, chess, app::GameId::chess)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK_CAPTURE(TableOpening, wordgame, app::GameId::wordGame)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK_CAPTURE(TableOpening, hearts, app::GameId::hearts)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK_CAPTURE(TableOpening, reversi, app::GameId::reversi)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK_CAPTURE(TableOpening, checkers, app::GameId::checkers)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK_CAPTURE(TableOpening, backgammon, app::GameId::backgammon)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK_CAPTURE(TableOpening, seabattle, app::GameId::seaBattle)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK_CAPTURE(TableOpening, yacht, app::GameId::yacht)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(TableOpening, klondike, app::GameId::klondike, "klondike")->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(TableOpening, chess, app::GameId::chess, "chess")->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(TableOpening, wordgame, app::GameId::wordGame, "wordgame")->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(TableOpening, hearts, app::GameId::hearts, "hearts")->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(TableOpening, reversi, app::GameId::reversi, "reversi")->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(TableOpening, checkers, app::GameId::checkers, "checkers")->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(TableOpening, backgammon, app::GameId::backgammon, "backgammon")->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(TableOpening, seabattle, app::GameId::seaBattle, "seabattle")->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(TableOpening, yacht, app::GameId::yacht, "yacht")->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();

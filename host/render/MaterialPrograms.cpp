@@ -156,8 +156,8 @@ MaterialVariant variantOf(const Values& v, bool customSurface) {
 
 } // namespace
 
-MaterialPrograms::MaterialPrograms(const ShaderLibrary& library, GpuCache& cache)
-    : library_(library), cache_(cache), revision_(library.revision()) {}
+MaterialPrograms::MaterialPrograms(const ShaderLibrary& library, GpuCache& cache, shaders::SkyLookup skyLookup)
+    : library_(library), cache_(cache), skyLookup_(skyLookup), revision_(library.revision()) {}
 
 std::uint32_t MaterialPrograms::whiteTexture() {
     static const RgbaBitmap white{1, 1, {255, 255, 255, 255}};
@@ -174,7 +174,7 @@ GlProgram* MaterialPrograms::build(const Key& key) {
     std::string error;
     auto program = std::make_unique<GlProgram>(
         shaders::materialVertex(geometrySource ? *geometrySource : "", maxSkinJoints),
-        shaders::materialFragment(surfaceSource ? *surfaceSource : "", variant ? &*variant : nullptr), &error);
+        shaders::materialFragment(surfaceSource ? *surfaceSource : "", variant ? &*variant : nullptr, skyLookup_), &error);
     if (!program->isValid()) {
         logger().error("the material program (" + surface + ", " + geometry + ") does not build: " + error);
         programs_.emplace(key, nullptr);

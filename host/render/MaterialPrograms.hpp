@@ -3,6 +3,7 @@
 #include "host/render/GlProgram.hpp"
 #include "host/render/GpuCache.hpp"
 #include "host/render/MaterialVariant.hpp"
+#include "host/render/ShaderSources.hpp"
 #include "host/render/ShaderLibrary.hpp"
 #include "host/scene/Material.hpp"
 
@@ -35,7 +36,7 @@ inline constexpr int maxSkinJoints = 64;
 // the caller has time (a frame loop with nothing to draw), never in the middle of a frame.
 class MaterialPrograms {
 public:
-    MaterialPrograms(const ShaderLibrary& library, GpuCache& cache);
+    MaterialPrograms(const ShaderLibrary& library, GpuCache& cache, shaders::SkyLookup skyLookup = shaders::SkyLookup::exact);
 
     // The program that draws the material: its variant when built, else the general one of
     // its custom functions (and its variant is then waiting to be built); the standard one
@@ -94,6 +95,7 @@ private:
 
     const ShaderLibrary& library_;
     GpuCache& cache_;
+    shaders::SkyLookup skyLookup_;
     unsigned revision_ = 0;
     std::map<Key, std::unique_ptr<GlProgram>> programs_;
     std::set<Key> waiting_;

@@ -121,6 +121,9 @@ struct Renderer::Impl {
     float movingScale = 1.0f;
     float sceneScale = 1.0f;
     int sharpeningSteps = 1;
+    bool cheapShading = false; // see RendererOptions::cheapShading
+    // The narrowest blur (in frame pixels) that the cheaper path blurs from a quarter of the frame.
+    static constexpr float quarterBlurRadius = 16.0f;
     std::uint32_t emptyVertexArray = 0;
     std::uint32_t overlayTexture = 0;
     int overlayWidth = 0, overlayHeight = 0;
@@ -434,7 +437,8 @@ struct Renderer::Impl {
 };
 
 Renderer::Renderer(std::unique_ptr<Impl> impl) : impl_(std::move(impl)), shaders_(ShaderLibrary::withBuiltIns()) {
-    impl_->materials = std::make_unique<MaterialPrograms>(shaders_, impl_->cache);
+    impl_->materials = std::make_unique<MaterialPrograms>(
+        shaders_, impl_->cache, impl_->cheapShading ? shaders::SkyLookup::fitted : shaders::SkyLookup::exact);
     const int steps = impl_->options.readyingStepsPerFrame;
     impl_->readyingSteps = steps >= 0 ? steps : isSoftwareRasteriser() && impl_->output == Output::window ? 1 : 0;
 }
@@ -465,6 +469,8 @@ std::unique_ptr<Renderer> Renderer::create(Output output, RendererOptions option
     impl->sharpeningSteps = impl->options.sharpeningSteps > 0 ? impl->options.sharpeningSteps
                             : software && output == Output::window ? 8
                                                                    : 1;
+    impl->cheapShading = impl->options.cheapShading >= 0 ? impl->options.cheapShading > 0
+                                                          : software && output == Output::window;
     if (error != nullptr) error->clear();
     impl->blur = buildProgram("blur", shaders::fullScreenVertex, shaders::blurFragment, error);
     if (!impl->blur) return nullptr;
@@ -841,46 +847,84 @@ void Renderer::runBlur(const PixelRect& rect, float radiusPx, float cornerRadius
     const int margin = blurMargin(radiusPx);
     const PixelRect padded = PixelRect{rect.x - margin, glY - margin, rect.width + 2 * margin,
                                        rect.height + 2 * margin}.clipped(fullW, fullH);
-    const int hx = padded.x / 2, hy = padded.y / 2;
-    const int hw = std::max(1, (padded.width + 1) / 2), hh = std::max(1, (padded.height + 1) / 2);
+    // The padded rectangle at half the frame's size in the first blur buffer, and for the
+    // cheaper path halved again into the second where the blur is wide enough to keep nothing
+    // finer than a quarter's pixels: it then reads a quarter of the pixels with half the taps.
+    const PixelRect half{padded.x / 2, padded.y / 2, std::max(1, (padded.width + 1) / 2),
+                         std::max(1, (padded.height + 1) / 2)};
+    const PixelRect quarter{half.x / 2, half.y / 2, std::max(1, (half.width + 1) / 2), std::max(1, (half.height + 1) / 2)};
+    const bool quartered = d.cheapShading && radiusPx >= Impl::quarterBlurRadius;
+    const PixelRect& blurred = quartered ? quarter : half;
+    int source = 0; // the blur buffer holding the picture to blur, and at the end the blurred one
 
     glDisable(GL_BLEND);
     glDisable(GL_SCISSOR_TEST);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, d.targets.output().framebuffer);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, d.targets.blur(0).framebuffer);
-    glBlitFramebuffer(padded.x, padded.y, padded.x + padded.width, padded.y + padded.height, hx, hy, hx + hw,
-                      hy + hh, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+    glBlitFramebuffer(padded.x, padded.y, padded.x + padded.width, padded.y + padded.height, half.x, half.y,
+                      half.x + half.width, half.y + half.height, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+    if (quartered) {
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, d.targets.blur(0).framebuffer);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, d.targets.blur(1).framebuffer);
+        glBlitFramebuffer(half.x, half.y, half.x + half.width, half.y + half.height, quarter.x, quarter.y,
+                          quarter.x + quarter.width, quarter.y + quarter.height, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+        source = 1;
+    }
 
     glEnable(GL_SCISSOR_TEST);
-    glScissor(hx, hy, hw, hh);
+    glScissor(blurred.x, blurred.y, blurred.width, blurred.height);
     glViewport(0, 0, halfW, halfH);
     d.blur->use();
     glUniform1i(d.blur->location("uSource"), 0);
-    const std::vector<BlurTap> taps = gaussianBlurTaps(std::max(0.5f, radiusPx * 0.5f), 2 * (shaders::maxBlurTaps - 1));
+    const float texelsPerPixel = quartered ? 0.25f : 0.5f;
+    const std::vector<BlurTap> taps =
+        gaussianBlurTaps(std::max(0.5f, radiusPx * texelsPerPixel), 2 * (shaders::maxBlurTaps - 1));
     glUniform2fv(d.blur->location("uTaps"), static_cast<GLsizei>(taps.size()), &taps[0].offset);
     glUniform1i(d.blur->location("uTapCount"), static_cast<GLint>(taps.size()));
+    // Reads stop at the edges of the picture blurred: the taps reach further than the margin,
+    // and beyond it the buffer holds whatever was blurred before (for the quarter, the half
+    // picture it was made from).
+    const std::array<float, 4> bounds{(static_cast<float>(blurred.x) + 0.5f) / static_cast<float>(halfW),
+                                      (static_cast<float>(blurred.y) + 0.5f) / static_cast<float>(halfH),
+                                      (static_cast<float>(blurred.x + blurred.width) - 0.5f) / static_cast<float>(halfW),
+                                      (static_cast<float>(blurred.y + blurred.height) - 0.5f) / static_cast<float>(halfH)};
+    glUniform4fv(d.blur->location("uBounds"), 1, bounds.data());
     glActiveTexture(GL_TEXTURE0);
     for (int pass = 0; pass < 2; ++pass) {
-        glBindFramebuffer(GL_FRAMEBUFFER, d.targets.blur(1 - pass).framebuffer);
-        glBindTexture(GL_TEXTURE_2D, d.targets.blur(pass).texture);
+        glBindFramebuffer(GL_FRAMEBUFFER, d.targets.blur(1 - source).framebuffer);
+        glBindTexture(GL_TEXTURE_2D, d.targets.blur(source).texture);
         glUniform2f(d.blur->location("uStep"), pass == 0 ? 1.0f / static_cast<float>(halfW) : 0.0f,
                     pass == 0 ? 0.0f : 1.0f / static_cast<float>(halfH));
         d.drawFullScreen();
         statistics_.drawCalls++;
+        source = 1 - source;
     }
-    // blur(0) holds the result; draw it back into the rectangle.
+    // Where the rectangle lies in the blurred picture, in texture coordinates: at half size as
+    // it lies in the frame; at a quarter through the padded rectangle's mapping, which the
+    // halvings rounded.
+    std::array<float, 4> sourceRect{static_cast<float>(rect.x) / static_cast<float>(fullW),
+                                    static_cast<float>(glY) / static_cast<float>(fullH),
+                                    static_cast<float>(rect.width) / static_cast<float>(fullW),
+                                    static_cast<float>(rect.height) / static_cast<float>(fullH)};
+    if (quartered) {
+        const float sx = static_cast<float>(quarter.width) / static_cast<float>(padded.width);
+        const float sy = static_cast<float>(quarter.height) / static_cast<float>(padded.height);
+        sourceRect = {(static_cast<float>(quarter.x) + static_cast<float>(rect.x - padded.x) * sx) / static_cast<float>(halfW),
+                      (static_cast<float>(quarter.y) + static_cast<float>(glY - padded.y) * sy) / static_cast<float>(halfH),
+                      static_cast<float>(rect.width) * sx / static_cast<float>(halfW),
+                      static_cast<float>(rect.height) * sy / static_cast<float>(halfH)};
+    }
+    // Draw the blurred picture back into the rectangle.
     glBindFramebuffer(GL_FRAMEBUFFER, d.targets.output().framebuffer);
     glScissor(rect.x, glY, rect.width, rect.height);
     glViewport(rect.x, glY, rect.width, rect.height);
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     d.roundedCopy->use();
-    glBindTexture(GL_TEXTURE_2D, d.targets.blur(0).texture);
+    glBindTexture(GL_TEXTURE_2D, d.targets.blur(source).texture);
     glUniform1i(d.roundedCopy->location("uSource"), 0);
-    glUniform4f(d.roundedCopy->location("uSourceRect"), static_cast<float>(rect.x) / static_cast<float>(fullW),
-                static_cast<float>(glY) / static_cast<float>(fullH),
-                static_cast<float>(rect.width) / static_cast<float>(fullW),
-                static_cast<float>(rect.height) / static_cast<float>(fullH));
+    glUniform4fv(d.roundedCopy->location("uSourceRect"), 1, sourceRect.data());
+    glUniform4fv(d.roundedCopy->location("uBounds"), 1, bounds.data());
     glUniform2f(d.roundedCopy->location("uSize"), static_cast<float>(rect.width), static_cast<float>(rect.height));
     glUniform1f(d.roundedCopy->location("uCornerRadius"),
                 std::clamp(cornerRadiusPx, 0.0f, static_cast<float>(std::min(rect.width, rect.height)) * 0.5f));

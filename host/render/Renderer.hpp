@@ -68,6 +68,15 @@ struct RendererOptions {
     // as parts are first drawn. Negative chooses: 1 on a software rasteriser drawing into a
     // window, else 0 (off-screen pictures are single frames to keep).
     int readyingStepsPerFrame = -1;
+    // Cheaper ways to nearly the same pixels where each pixel costs much: a glass panel whose
+    // blur reaches 16 pixels or more is blurred from a quarter of the frame's resolution rather
+    // than from a half (a panel beside the table is blurred again whenever the table behind it
+    // changes), and materials find their
+    // reflections in the sky's picture by polynomial fits rather than inverse trigonometry (see
+    // shaders::SkyLookup). 1 on, 0 off; negative
+    // chooses: on for a software rasteriser drawing into a window, else off (graphics cards and
+    // off-screen pictures keep the full path).
+    int cheapShading = -1;
 };
 
 // What the last frame cost.

@@ -16,6 +16,36 @@ vec3 toneMap(vec3 c) {
 }
 )";
 
+// Where a direction lies in a latitude-longitude picture of the sky (see EnvironmentLighting.hpp).
+const char* const exactSkyCoordinates = R"(
+vec2 skyCoordinates(vec3 d) {
+    return vec2(atan(d.x, -d.z) / (2.0 * PI) + 0.5, 0.5 - asin(clamp(d.y, -1.0, 1.0)) / PI);
+}
+)";
+
+// The same from polynomials: the arctangent on [0, 1] (within 2e-4 radians) turned to the
+// octant, and the arcsine from a square root (within 7e-5 radians). Of a reflection level's
+// 128 x 64 texels that is within 0.005 of one.
+const char* const fittedSkyCoordinates = R"(
+float fittedAtan2(float y, float x) {
+    float ax = abs(x), ay = abs(y);
+    float a = min(ax, ay) / max(max(ax, ay), 1e-20);
+    float s = a * a;
+    float r = ((-0.0464964749 * s + 0.15931422) * s - 0.327622764) * s * a + a;
+    r = ay > ax ? 0.5 * PI - r : r;
+    r = x < 0.0 ? PI - r : r;
+    return y < 0.0 ? -r : r;
+}
+float fittedAsin(float y) {
+    float a = min(abs(y), 1.0);
+    float r = 0.5 * PI - sqrt(1.0 - a) * (1.5707288 + a * (-0.2121144 + a * (0.0742610 - 0.0187293 * a)));
+    return y < 0.0 ? -r : r;
+}
+vec2 skyCoordinates(vec3 d) {
+    return vec2(fittedAtan2(d.x, -d.z) / (2.0 * PI) + 0.5, 0.5 - fittedAsin(d.y) / PI);
+}
+)";
+
 } // namespace
 
 std::string materialVertex(const std::string& geometrySnippet, int maxJoints) {
@@ -73,7 +103,7 @@ void main() {
     return s;
 }
 
-std::string materialFragment(const std::string& surfaceSnippet, const MaterialVariant* variant) {
+std::string materialFragment(const std::string& surfaceSnippet, const MaterialVariant* variant, SkyLookup skyLookup) {
     std::string s = "#version 330 core\n" + (variant != nullptr ? variant->glslConstants() : MaterialVariant::glslUniforms());
     s += R"(
 in vec3 vWorldPosition;
@@ -162,6 +192,7 @@ vec3 perturbNormal(vec3 n, vec3 position, vec2 uv, vec3 mapped) {
 }
 )";
     s += surfaceSnippet.empty() ? "void customSurface(inout Surface s, SurfaceInput i) {}\n" : surfaceSnippet;
+    s += skyLookup == SkyLookup::fitted ? fittedSkyCoordinates : exactSkyCoordinates;
     s += R"(
 vec3 irradiance(vec3 n) {
     return max(uHarmonics[0] * 0.282095
@@ -176,7 +207,7 @@ vec3 irradiance(vec3 n) {
 vec3 environment(vec3 d, float roughness) {
     const float levels = 5.0;
     const float texelHeight = 1.0 / 64.0;
-    vec2 uv = vec2(atan(d.x, -d.z) / (2.0 * PI) + 0.5, 0.5 - asin(clamp(d.y, -1.0, 1.0)) / PI);
+    vec2 uv = skyCoordinates(d);
     float v = clamp(uv.y, 0.5 * texelHeight, 1.0 - 0.5 * texelHeight); // stay inside one level
     float level = sqrt(clamp(roughness, 0.0, 1.0)) * (levels - 1.0);
     float lower = floor(level);
@@ -369,7 +400,8 @@ void main() {
 #undef PLAYDEN_ENCODE_SRGB
 
 // One direction of a Gaussian blur, from the reads `gaussianBlurTaps` lists (a pair of texels
-// per read, by linear filtering); the first is the pixel itself.
+// per read, by linear filtering); the first is the pixel itself. Reads stay within the texels
+// that hold the picture, repeating its edges beyond them.
 const char* const blurFragment = R"(#version 330 core
 in vec2 vUV;
 out vec4 fragColor;
@@ -377,11 +409,13 @@ uniform sampler2D uSource;
 uniform vec2 uStep;     // one texel along the blur direction, in texture coordinates
 uniform vec2 uTaps[25]; // offset in texels, weight
 uniform int uTapCount;
+uniform vec4 uBounds;   // the outermost texel centres of the picture: left, bottom, right, top
+vec4 read(vec2 uv) { return texture(uSource, clamp(uv, uBounds.xy, uBounds.zw)); }
 void main() {
-    vec4 sum = texture(uSource, vUV) * uTaps[0].y;
+    vec4 sum = read(vUV) * uTaps[0].y;
     for (int i = 1; i < uTapCount; ++i) {
         vec2 offset = uStep * uTaps[i].x;
-        sum += (texture(uSource, vUV + offset) + texture(uSource, vUV - offset)) * uTaps[i].y;
+        sum += (read(vUV + offset) + read(vUV - offset)) * uTaps[i].y;
     }
     fragColor = sum;
 }
@@ -406,12 +440,13 @@ out vec4 fragColor;
 uniform sampler2D uSource;
 uniform vec2 uSize;          // the rectangle in pixels
 uniform float uCornerRadius; // in pixels
+uniform vec4 uBounds;        // the outermost texel centres to read: left, bottom, right, top
 void main() {
     vec2 p = vLocal * uSize;
     vec2 q = abs(p - uSize * 0.5) - (uSize * 0.5 - vec2(uCornerRadius));
     float distance = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - uCornerRadius;
     float coverage = clamp(0.5 - distance, 0.0, 1.0);
-    fragColor = vec4(texture(uSource, vUV).rgb, 1.0) * coverage;
+    fragColor = vec4(texture(uSource, clamp(vUV, uBounds.xy, uBounds.zw)).rgb, 1.0) * coverage;
 }
 )";
 

@@ -15,9 +15,15 @@ namespace host::shaders {
 // Both may read the uniforms `uCustomValue` (the material's float4), `uTime` (seconds) and the
 // samplers `uCustomTexture`, `uBaseColorTexture` and `uEmissiveTexture`.
 std::string materialVertex(const std::string& geometrySnippet, int maxJoints);
+// How a material program finds where a reflected direction lies in the sky's picture: by the
+// inverse trigonometry of its latitude-longitude mapping, or by polynomial fits of it (within
+// a hundredth of a texel of the reflections, at a fraction of the cost on a software rasteriser,
+// which evaluates both for every pixel of every part).
+enum class SkyLookup { exact, fitted };
 // `variant` fixes which textures and lighting terms the program computes; without one (the
 // general program) they are read from uniforms, so that one program draws every material.
-std::string materialFragment(const std::string& surfaceSnippet, const MaterialVariant* variant = nullptr);
+std::string materialFragment(const std::string& surfaceSnippet, const MaterialVariant* variant = nullptr,
+                             SkyLookup skyLookup = SkyLookup::exact);
 
 // Draws the sky texture behind everything from a full-screen triangle.
 extern const char* const fullScreenVertex;
