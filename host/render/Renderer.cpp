@@ -541,6 +541,11 @@ void Renderer::drawScene(const Scene& scene, const Entity& camera, const SceneBa
                          const PixelRect& viewportPx, double timeSeconds) {
     Impl& d = *impl_;
     if (!d.frameValid || !d.buildScenePrograms()) return;
+    if (!d.targets.ensureScene()) {
+        logger().error("cannot allocate the 3D layer of " + std::to_string(d.targets.sceneWidth()) + "x" +
+                       std::to_string(d.targets.sceneHeight()) + " pixels");
+        return;
+    }
     const PixelRect rect = viewportPx.clipped(d.targets.width(), d.targets.height());
     if (rect.isEmpty()) return;
     // GL counts rows from the bottom.
