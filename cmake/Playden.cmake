@@ -365,6 +365,16 @@ function(_playden_optimise_searches target)
   endforeach()
 endfunction()
 
+# The soname of a shared library file: the name a program that opens the library while it runs
+# (host/library) asks the loader for, "libcurl.so.4" for .../libcurl.so.
+function(playden_soname out library)
+  execute_process(COMMAND ${CMAKE_OBJDUMP} -p "${library}" OUTPUT_VARIABLE headers ERROR_QUIET)
+  if(NOT headers MATCHES "SONAME +([^ \n]+)")
+    message(FATAL_ERROR "${library} names no soname")
+  endif()
+  set(${out} ${CMAKE_MATCH_1} PARENT_SCOPE)
+endfunction()
+
 function(playden_module)
   cmake_parse_arguments(M "" "NAME" "SOURCES;DEPS;LIBS" ${ARGN})
   _playden_existing(M_SOURCES ${M_SOURCES})

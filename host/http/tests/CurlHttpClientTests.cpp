@@ -1,8 +1,11 @@
 #include "host/async/TestMainLoop.hpp"
 #include "host/http/HttpClient.hpp"
 #include "host/http/TestHttpServer.hpp"
+#include "host/log/Log.hpp"
 
 #include <gtest/gtest.h>
+
+#include <dlfcn.h>
 
 namespace {
 
@@ -16,6 +19,31 @@ host::HttpRequest postTo(const std::string& url) {
     request.body = "{ \"events\" : [] }";
     request.timeoutSeconds = 5;
     return request;
+}
+
+// libcurl comes with the first transfer, not with the client (nor with the program, which
+// names no libcurl of its own): a client that has sent nothing leaves it unloaded. First in
+// this file, so that no other case has loaded it yet.
+TEST(CurlHttpClient, LoadsLibcurlWithItsFirstTransferAndThenSends) {
+    const auto loaded = [] {
+        void* handle = dlopen(PLAYDEN_CURL_LIBRARY, RTLD_NOW | RTLD_NOLOAD);
+        if (handle != nullptr)
+            dlclose(handle); // only the reference NOLOAD took
+        return handle != nullptr;
+    };
+    EXPECT_FALSE(loaded()) << "nothing this program links brings libcurl";
+    host::CurlHttpClient client;
+    EXPECT_FALSE(loaded()) << "a client that has sent nothing loads nothing";
+
+    TestHttpServer server;
+    server.enqueue(TestHttpServer::Reply::withStatus(200, "late but there"));
+    host::TestMainLoop loop;
+    auto request = postTo(server.baseUrl() + "/x");
+    auto response =
+        loop.run([&]() -> host::Task<host::HttpResponse> { co_return co_await client.send(request); });
+    EXPECT_EQ(response.statusCode, 200);
+    EXPECT_EQ(response.body, "late but there");
+    EXPECT_TRUE(loaded());
 }
 
 TEST(CurlHttpClient, SendsTheRequestAndReturnsEveryStatusAsAnAnswer) {
@@ -70,6 +98,36 @@ TEST(CurlHttpClient, RefusesSchemesOtherThanHttp) {
         }
     });
     EXPECT_TRUE(failed);
+}
+
+// Without libcurl every transfer fails as a transfer does, saying which library is missing,
+// and the reason is logged once, not at every upload.
+TEST(CurlHttpClient, WithoutItsLibraryEachTransferFailsSayingWhyAndItIsLoggedOnce) {
+    host::ScopedLogCapture log;
+    host::CurlHttpClient client("libcurl-not-installed-here.so.4");
+    host::TestMainLoop loop;
+    std::vector<std::string> errors;
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        loop.run([&]() -> host::Task<void> {
+            try {
+                co_await client.send(postTo("http://127.0.0.1:9/x"));
+            } catch (const host::HttpTransportError& error) {
+                errors.push_back(error.what());
+            }
+        });
+    }
+    ASSERT_EQ(errors.size(), 2u);
+    for (const std::string& error : errors) {
+        EXPECT_NE(error.find("libcurl-not-installed-here.so.4 cannot be loaded"), std::string::npos) << error;
+    }
+    std::size_t logged = 0;
+    for (const auto& record : log.sink().records()) {
+        if (record.message.find("libcurl-not-installed-here.so.4") != std::string::npos) {
+            ++logged;
+            EXPECT_EQ(record.level, host::LogLevel::error);
+        }
+    }
+    EXPECT_EQ(logged, 1u);
 }
 
 } // namespace
