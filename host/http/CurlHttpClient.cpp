@@ -82,17 +82,17 @@ Task<HttpResponse> CurlHttpClient::send(HttpRequest request) {
     auto shared = std::make_shared<const HttpRequest>(std::move(request));
     auto load = [name = libraryFileName_] {
         std::string error;
-        CurlLibrary* library = CurlLibrary::load(name, &error);
-        if (!library)
+        const CurlFunctions* curl = loadCurl(name, &error);
+        if (!curl)
             throw HttpTransportError("no HTTP client: " + error);
-        return library;
+        return curl;
     };
-    CurlLibrary* library = co_await runOnWorker(std::move(load));
+    const CurlFunctions* curl = co_await runOnWorker(std::move(load));
     std::string error;
-    if (!library->start(&error))
+    if (!startCurl(*curl, &error))
         throw HttpTransportError("no HTTP client: " + error);
-    auto transfer = [shared, library] {
-        return perform(*shared, library->functions());
+    auto transfer = [shared, curl] {
+        return perform(*shared, *curl);
     };
     co_return co_await runOnWorker(std::move(transfer));
 }

@@ -1,10 +1,10 @@
 #include "host/http/CurlLibrary.hpp"
 
-#include "host/library/SharedLibrary.hpp"
+#include "host/library/FunctionsLoadedOnce.hpp"
 #include "host/log/Log.hpp"
 
 #include <map>
-#include <memory>
+#include <mutex>
 
 namespace host {
 namespace {
@@ -14,51 +14,37 @@ const Logger& logger() {
     return log;
 }
 
-struct Loaded {
-    std::unique_ptr<CurlLibrary> library;
-    std::string error;
-};
-
 } // namespace
 
-CurlLibrary* CurlLibrary::load(const std::string& fileName, std::string* error) {
-    static std::mutex mutex;
-    static std::map<std::string, Loaded> byName;
-    const std::string name = fileName.empty() ? PLAYDEN_CURL_LIBRARY : fileName;
-    std::lock_guard lock(mutex);
-    auto found = byName.find(name);
-    if (found == byName.end()) {
-        Loaded loaded;
-        if (const auto shared = SharedLibrary::open(name, &loaded.error)) {
-            auto library = std::make_unique<CurlLibrary>();
-            library->fileName_ = name;
-            bool bound = true;
-#define PLAYDEN_BIND_CURL_FUNCTION(function)                                                                 \
-    bound = bound && shared->bind(library->functions_.function, #function, &loaded.error);
-            PLAYDEN_CURL_FUNCTIONS(PLAYDEN_BIND_CURL_FUNCTION)
+const CurlFunctions* loadCurl(const std::string& fileName, std::string* error) {
+    const auto bindAll = [](const SharedLibrary& library, CurlFunctions& functions, std::string* why) {
+        bool bound = true;
+#define PLAYDEN_BIND_CURL_FUNCTION(name) bound = bound && library.bind(functions.name, #name, why);
+        PLAYDEN_CURL_FUNCTIONS(PLAYDEN_BIND_CURL_FUNCTION)
 #undef PLAYDEN_BIND_CURL_FUNCTION
-            if (bound)
-                loaded.library = std::move(library);
-        }
-        if (!loaded.library)
-            logger().error("HTTP requests cannot be made: " + loaded.error);
-        found = byName.emplace(name, std::move(loaded)).first;
-    }
-    if (!found->second.library && error != nullptr)
-        *error = found->second.error;
-    return found->second.library.get();
+        return bound;
+    };
+    const auto logFailure = [](const std::string& why) {
+        logger().error("HTTP requests cannot be made: " + why);
+    };
+    return loadFunctionsOnce<CurlFunctions>(fileName.empty() ? PLAYDEN_CURL_LIBRARY : fileName, bindAll,
+                                            logFailure, error);
 }
 
-bool CurlLibrary::start(std::string* error) {
-    std::call_once(started_, [this] {
-        if (const CURLcode code = functions_.curl_global_init(CURL_GLOBAL_DEFAULT); code != CURLE_OK) {
-            startError_ = fileName_ + " does not start: " + functions_.curl_easy_strerror(code);
-            logger().error("HTTP requests cannot be made: " + startError_);
+bool startCurl(const CurlFunctions& curl, std::string* error) {
+    static std::mutex mutex;
+    static std::map<const CurlFunctions*, std::string> failures; // per library: empty once it started
+    std::lock_guard lock(mutex);
+    const auto [outcome, first] = failures.try_emplace(&curl);
+    if (first) {
+        if (const CURLcode code = curl.curl_global_init(CURL_GLOBAL_DEFAULT); code != CURLE_OK) {
+            outcome->second = std::string("libcurl does not start: ") + curl.curl_easy_strerror(code);
+            logger().error("HTTP requests cannot be made: " + outcome->second);
         }
-    });
-    if (!startError_.empty() && error != nullptr)
-        *error = startError_;
-    return startError_.empty();
+    }
+    if (!outcome->second.empty() && error != nullptr)
+        *error = outcome->second;
+    return outcome->second.empty();
 }
 
 } // namespace host

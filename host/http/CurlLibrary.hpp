@@ -5,7 +5,6 @@
 #define CURL_DISABLE_TYPECHECK
 #include <curl/curl.h>
 
-#include <mutex>
 #include <string>
 
 namespace host {
@@ -28,29 +27,19 @@ struct CurlFunctions {
 #undef PLAYDEN_CURL_FUNCTION_POINTER
 };
 
-// libcurl, loaded by the first transfer rather than with the program: it brings some thirty
+// libcurl is loaded by the first transfer rather than with the program: it brings some thirty
 // libraries (TLS, Kerberos, LDAP, SSH...) that a launch would otherwise load and relocate
 // before the first screen, and only the telemetry upload uses it.
-class CurlLibrary {
-public:
-    // Loads the library of that file name (empty: the libcurl the program was built with) and
-    // binds its functions, once per name whatever the thread; blocking (the loader's work), so
-    // meant for a worker. Null, with the reason in `error`, when it is not installed or lacks
-    // a function; a failure is logged once.
-    static CurlLibrary* load(const std::string& fileName, std::string* error);
+//
+// Loads the library of that file name (empty: the libcurl the program was built with) and
+// binds its functions, once per name whatever the thread; blocking (the loader's work), so
+// meant for a worker. Null, with the reason in `error`, when it is not installed or lacks a
+// function; a failure is logged once.
+const CurlFunctions* loadCurl(const std::string& fileName, std::string* error);
 
-    // Sets libcurl up for the process, once (later calls return the first outcome). On the
-    // thread that sends, the main loop's: libcurl starts OpenSSL, which keeps state for the
-    // thread that starts it, and a worker's would be left over. False, with why, when it fails.
-    bool start(std::string* error);
-
-    const CurlFunctions& functions() const { return functions_; }
-
-private:
-    CurlFunctions functions_;
-    std::string fileName_;
-    std::once_flag started_;
-    std::string startError_;
-};
+// Sets that libcurl up for the process, once (later calls give the first outcome). On the
+// thread that sends, the main loop's: libcurl starts OpenSSL, which keeps state for the thread
+// that starts it, and a worker's would be left over. False, with why, when it fails.
+bool startCurl(const CurlFunctions& curl, std::string* error);
 
 } // namespace host
