@@ -1191,6 +1191,10 @@ bool Renderer::prepareScene(const Scene& scene, const SceneBackground& backgroun
     Impl& d = *impl_;
     // The views' own programs first, one per call like the materials' below.
     if (!d.sceneProgramsReady()) return d.buildNextSceneProgram();
+    // The 3D layer's buffers (made when a view first draws, not with the frame) next, behind
+    // the loading screen rather than in the table's first frame.
+    if (d.targets.width() > 0 && !d.targets.hasScene() && d.targets.ensureScene())
+        return true;
     if (!d.targets.ensureWarmUp()) return false;
     const DrawList list = DrawList::everything(scene);
     bool builtOne = false;

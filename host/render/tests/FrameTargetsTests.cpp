@@ -88,12 +88,16 @@ TEST(FrameTargetsTest, AViewFirstDrawnAfterFramesWithoutViewsLooksAsWhenDrawnFir
         const char* name;
         RendererOptions options;
         int earlierWidth, earlierHeight; // of the frames without views
+        bool prepared;                   // the view's scene prepared before its first frame
     };
     const Case cases[] = {
-        {"same size", RendererOptions{.samples = 1}, width, height},
-        {"after a change of size", RendererOptions{.samples = 1}, 90, 60},
-        {"multisampled", RendererOptions{.samples = 4}, width, height},
-        {"3D layer at a lower resolution", RendererOptions{.samples = 1, .sceneScale = 0.7f}, width, height},
+        {"same size", RendererOptions{.samples = 1}, width, height, false},
+        {"after a change of size", RendererOptions{.samples = 1}, 90, 60, false},
+        {"multisampled", RendererOptions{.samples = 4}, width, height, false},
+        {"3D layer at a lower resolution", RendererOptions{.samples = 1, .sceneScale = 0.7f}, width, height,
+         false},
+        {"prepared behind a loading screen", RendererOptions{.samples = 1, .sceneScale = 0.7f}, width, height,
+         true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -106,6 +110,10 @@ TEST(FrameTargetsTest, AViewFirstDrawnAfterFramesWithoutViewsLooksAsWhenDrawnFir
         ASSERT_TRUE(later) << error;
         drawFrameWithoutViews(later->renderer(), c.earlierWidth, c.earlierHeight);
         drawFrameWithoutViews(later->renderer(), c.earlierWidth, c.earlierHeight);
+        if (c.prepared) {
+            while (later->renderer().prepareScene(view.scene, view.background)) {
+            }
+        }
         const RgbaBitmap drawnLater = later->render(view.scene, *view.camera, view.background, width, height);
 
         ASSERT_TRUE(drawnLater.isValid());
