@@ -18,11 +18,7 @@ const Logger& logger() {
 
 const CurlFunctions* loadCurl(const std::string& fileName, std::string* error) {
     const auto bindAll = [](const SharedLibrary& library, CurlFunctions& functions, std::string* why) {
-        bool bound = true;
-#define PLAYDEN_BIND_CURL_FUNCTION(name) bound = bound && library.bind(functions.name, #name, why);
-        PLAYDEN_CURL_FUNCTIONS(PLAYDEN_BIND_CURL_FUNCTION)
-#undef PLAYDEN_BIND_CURL_FUNCTION
-        return bound;
+        return true PLAYDEN_CURL_FUNCTIONS(PLAYDEN_BIND_FROM_LIBRARY);
     };
     const auto logFailure = [](const std::string& why) {
         logger().error("HTTP requests cannot be made: " + why);

@@ -10,6 +10,12 @@
 
 namespace host {
 
+// Binds one function of a table, for a list of names given as an X-macro: in a function with a
+// `library`, a table `functions` with a pointer of each name, and a `why` for the error,
+//     return true PLAYDEN_CURL_FUNCTIONS(PLAYDEN_BIND_FROM_LIBRARY);
+// binds them all, or stops at the first the library lacks.
+#define PLAYDEN_BIND_FROM_LIBRARY(name) &&library.bind(functions.name, #name, why)
+
 // A table of a shared library's functions (a struct of pointers), loaded the first time it is
 // asked for and kept for the whole process: the library of one file name is opened and bound
 // once, whatever the thread, and a library that cannot be is not tried again. `bindAll` binds

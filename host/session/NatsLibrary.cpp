@@ -7,11 +7,7 @@ namespace host {
 
 const NatsFunctions* loadNats(const std::string& fileName, std::string* error) {
     const auto bindAll = [](const SharedLibrary& library, NatsFunctions& functions, std::string* why) {
-        bool bound = true;
-#define PLAYDEN_BIND_NATS_FUNCTION(name) bound = bound && library.bind(functions.name, #name, why);
-        PLAYDEN_NATS_FUNCTIONS(PLAYDEN_BIND_NATS_FUNCTION)
-#undef PLAYDEN_BIND_NATS_FUNCTION
-        return bound;
+        return true PLAYDEN_NATS_FUNCTIONS(PLAYDEN_BIND_FROM_LIBRARY);
     };
     const auto logFailure = [](const std::string& why) {
         static const Logger log("com.playden.session", "nats");
