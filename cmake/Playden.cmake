@@ -382,6 +382,18 @@ function(playden_soname out library)
   set(${out} ${CMAKE_MATCH_1} PARENT_SCOPE)
 endfunction()
 
+# A library the application opens when first used (host/library) is still linked, in a sanitized
+# tree, into every other program that uses its module: test programs, tools and benchmarks keep
+# the libraries they always had from the start. GCC 12's LeakSanitizer misreads the dynamic TLS
+# of a program whose set of libraries changed so (its tracer crashed at the exit of sea battle's
+# picture tests), and nothing there is about launching.
+function(playden_link_in_sanitized_programs module library)
+  if(CMAKE_BUILD_TYPE STREQUAL "Debug" AND (PLAYDEN_SANITIZE OR PLAYDEN_FUZZ))
+    target_link_libraries(${module} INTERFACE
+      "$<$<AND:$<STREQUAL:$<TARGET_PROPERTY:TYPE>,EXECUTABLE>,$<NOT:$<STREQUAL:$<TARGET_PROPERTY:NAME>,playden>>>:${library}>")
+  endif()
+endfunction()
+
 function(playden_module)
   cmake_parse_arguments(M "" "NAME" "SOURCES;DEPS;LIBS" ${ARGN})
   _playden_existing(M_SOURCES ${M_SOURCES})

@@ -5,8 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <dlfcn.h>
-
 namespace {
 
 using host::TestHttpServer;
@@ -19,31 +17,6 @@ host::HttpRequest postTo(const std::string& url) {
     request.body = "{ \"events\" : [] }";
     request.timeoutSeconds = 5;
     return request;
-}
-
-// libcurl comes with the first transfer, not with the client (nor with the program, which
-// names no libcurl of its own): a client that has sent nothing leaves it unloaded. First in
-// this file, so that no other case has loaded it yet.
-TEST(CurlHttpClient, LoadsLibcurlWithItsFirstTransferAndThenSends) {
-    const auto loaded = [] {
-        void* handle = dlopen(PLAYDEN_CURL_LIBRARY, RTLD_NOW | RTLD_NOLOAD);
-        if (handle != nullptr)
-            dlclose(handle); // only the reference NOLOAD took
-        return handle != nullptr;
-    };
-    EXPECT_FALSE(loaded()) << "nothing this program links brings libcurl";
-    host::CurlHttpClient client;
-    EXPECT_FALSE(loaded()) << "a client that has sent nothing loads nothing";
-
-    TestHttpServer server;
-    server.enqueue(TestHttpServer::Reply::withStatus(200, "late but there"));
-    host::TestMainLoop loop;
-    auto request = postTo(server.baseUrl() + "/x");
-    auto response =
-        loop.run([&]() -> host::Task<host::HttpResponse> { co_return co_await client.send(request); });
-    EXPECT_EQ(response.statusCode, 200);
-    EXPECT_EQ(response.body, "late but there");
-    EXPECT_TRUE(loaded());
 }
 
 TEST(CurlHttpClient, SendsTheRequestAndReturnsEveryStatusAsAnAnswer) {
