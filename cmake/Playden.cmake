@@ -8,6 +8,13 @@
 # games/reversi/rules -> reversi_rules. DEPS are our own modules and are checked
 # against the layering rules; LIBS are outside libraries and are not.
 
+# Relative relocations packed (DT_RELR, which this glibc reads): the application's relocation
+# tables, which the loader reads at every launch before the program's first line, shrink from
+# 740 KB to 127 KB. The Debug tree packs them with its own link options (CMakeLists.txt).
+if(NOT CMAKE_BUILD_TYPE STREQUAL "Debug" AND NOT PLAYDEN_FUZZ)
+  add_link_options(-Wl,-z,pack-relative-relocs)
+endif()
+
 # Recursively adds every folder under each root that has a CMakeLists.txt.
 # A folder with its own CMakeLists.txt owns its subfolders.
 function(playden_add_modules)
@@ -365,6 +372,28 @@ function(_playden_optimise_searches target)
       return()
     endif()
   endforeach()
+endfunction()
+
+# The soname of a shared library file: the name a program that opens the library while it runs
+# (host/library) asks the loader for, "libcurl.so.4" for .../libcurl.so.
+function(playden_soname out library)
+  execute_process(COMMAND ${CMAKE_OBJDUMP} -p "${library}" OUTPUT_VARIABLE headers ERROR_QUIET)
+  if(NOT headers MATCHES "SONAME +([^ \n]+)")
+    message(FATAL_ERROR "${library} names no soname")
+  endif()
+  set(${out} ${CMAKE_MATCH_1} PARENT_SCOPE)
+endfunction()
+
+# A library the application opens when first used (host/library) is still linked, in a sanitized
+# tree, into every other program that uses its module: test programs, tools and benchmarks keep
+# the libraries they always had from the start. GCC 12's LeakSanitizer misreads the dynamic TLS
+# of a program whose set of libraries changed so (its tracer crashed at the exit of sea battle's
+# picture tests), and nothing there is about launching.
+function(playden_link_in_sanitized_programs module library)
+  if(CMAKE_BUILD_TYPE STREQUAL "Debug" AND (PLAYDEN_SANITIZE OR PLAYDEN_FUZZ))
+    target_link_libraries(${module} INTERFACE
+      "$<$<AND:$<STREQUAL:$<TARGET_PROPERTY:TYPE>,EXECUTABLE>,$<NOT:$<STREQUAL:$<TARGET_PROPERTY:NAME>,playden>>>:${library}>")
+  endif()
 endfunction()
 
 function(playden_module)

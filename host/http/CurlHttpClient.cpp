@@ -1,19 +1,12 @@
 #include "host/async/RunOnWorker.hpp"
+#include "host/http/CurlLibrary.hpp"
 #include "host/http/HttpClient.hpp"
 
-#include <curl/curl.h>
-
 #include <memory>
-#include <mutex>
 
 namespace host {
 
 namespace {
-
-void initialiseCurlOnce() {
-    static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-}
 
 size_t appendBody(char* data, size_t size, size_t count, void* target) {
     static_cast<std::string*>(target)->append(data, size * count);
@@ -21,26 +14,27 @@ size_t appendBody(char* data, size_t size, size_t count, void* target) {
 }
 
 struct CurlHandles {
-    CURL* easy = curl_easy_init();
+    const CurlFunctions& curl;
+    CURL* easy = curl.curl_easy_init();
     curl_slist* headers = nullptr;
     ~CurlHandles() {
-        curl_slist_free_all(headers);
+        curl.curl_slist_free_all(headers);
         if (easy) {
-            curl_easy_cleanup(easy);
+            curl.curl_easy_cleanup(easy);
         }
     }
 };
 
 // Blocking transfer; runs on a worker thread and touches nothing shared.
-HttpResponse perform(const HttpRequest& request) {
-    CurlHandles handles;
+HttpResponse perform(const HttpRequest& request, const CurlFunctions& curl) {
+    CurlHandles handles{curl};
     if (!handles.easy) {
         throw HttpTransportError("could not create a transfer");
     }
     CURL* easy = handles.easy;
     for (const auto& [name, value] : request.headers) {
         const std::string line = name + ": " + value;
-        curl_slist* grown = curl_slist_append(handles.headers, line.c_str());
+        curl_slist* grown = curl.curl_slist_append(handles.headers, line.c_str());
         if (!grown) {
             throw HttpTransportError("could not add a request header");
         }
@@ -48,27 +42,28 @@ HttpResponse perform(const HttpRequest& request) {
     }
     std::string body;
     char errorText[CURL_ERROR_SIZE] = {};
-    curl_easy_setopt(easy, CURLOPT_URL, request.url.c_str());
-    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 0L);
-    curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(easy, CURLOPT_CUSTOMREQUEST, request.method.c_str());
+    curl.curl_easy_setopt(easy, CURLOPT_URL, request.url.c_str());
+    curl.curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl.curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 0L);
+    curl.curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+    curl.curl_easy_setopt(easy, CURLOPT_CUSTOMREQUEST, request.method.c_str());
     if (request.method == "POST" || !request.body.empty()) {
-        curl_easy_setopt(easy, CURLOPT_POSTFIELDS, request.body.data());
-        curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body.size()));
+        curl.curl_easy_setopt(easy, CURLOPT_POSTFIELDS, request.body.data());
+        curl.curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE,
+                              static_cast<curl_off_t>(request.body.size()));
     }
-    curl_easy_setopt(easy, CURLOPT_HTTPHEADER, handles.headers);
-    curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(request.timeoutSeconds * 1000.0));
-    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, appendBody);
-    curl_easy_setopt(easy, CURLOPT_WRITEDATA, &body);
-    curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, errorText);
-    const CURLcode code = curl_easy_perform(easy);
+    curl.curl_easy_setopt(easy, CURLOPT_HTTPHEADER, handles.headers);
+    curl.curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(request.timeoutSeconds * 1000.0));
+    curl.curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, appendBody);
+    curl.curl_easy_setopt(easy, CURLOPT_WRITEDATA, &body);
+    curl.curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, errorText);
+    const CURLcode code = curl.curl_easy_perform(easy);
     if (code != CURLE_OK) {
-        const std::string detail = errorText[0] != '\0' ? errorText : curl_easy_strerror(code);
+        const std::string detail = errorText[0] != '\0' ? errorText : curl.curl_easy_strerror(code);
         throw HttpTransportError("HTTP transfer failed: " + detail);
     }
     long status = 0;
-    curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
+    curl.curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
     if (status <= 0) {
         throw HttpTransportError("HTTP transfer ended without a status");
     }
@@ -81,13 +76,24 @@ HttpResponse perform(const HttpRequest& request) {
 
 } // namespace
 
-CurlHttpClient::CurlHttpClient() {
-    initialiseCurlOnce();
-}
+CurlHttpClient::CurlHttpClient(std::string libraryFileName) : libraryFileName_(std::move(libraryFileName)) {}
 
 Task<HttpResponse> CurlHttpClient::send(HttpRequest request) {
     auto shared = std::make_shared<const HttpRequest>(std::move(request));
-    auto transfer = [shared] { return perform(*shared); };
+    auto load = [name = libraryFileName_] {
+        std::string error;
+        const CurlFunctions* curl = loadCurl(name, &error);
+        if (!curl)
+            throw HttpTransportError("no HTTP client: " + error);
+        return curl;
+    };
+    const CurlFunctions* curl = co_await runOnWorker(std::move(load));
+    std::string error;
+    if (!startCurl(*curl, &error))
+        throw HttpTransportError("no HTTP client: " + error);
+    auto transfer = [shared, curl] {
+        return perform(*shared, *curl);
+    };
     co_return co_await runOnWorker(std::move(transfer));
 }
 

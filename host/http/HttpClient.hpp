@@ -45,13 +45,18 @@ public:
 };
 
 // The real client over libcurl. The transfer runs on the worker pool; only http and https are
-// allowed.
+// allowed. libcurl is loaded by the first transfer (see CurlLibrary.hpp); when it cannot be,
+// every transfer fails with an HttpTransportError that says why.
 class CurlHttpClient final : public HttpClient {
 public:
-    CurlHttpClient();
+    // Over the libcurl of that file name; empty: the one the program was built with.
+    explicit CurlHttpClient(std::string libraryFileName = {});
     Task<HttpResponse> send(HttpRequest request) override;
 
     static std::shared_ptr<HttpClient> shared();
+
+private:
+    std::string libraryFileName_;
 };
 
 } // namespace host

@@ -81,20 +81,7 @@ bool FrameTargets::resize(int width, int height, int samples, int sceneWidth, in
     glGetIntegerv(GL_MAX_SAMPLES, &maxSamples);
     const int requested = samples;
     samples = samples > maxSamples ? maxSamples : samples;
-    bool ok = true;
-    if (samples > 1) {
-        glGenFramebuffers(1, &multisampled_.framebuffer);
-        glBindFramebuffer(GL_FRAMEBUFFER, multisampled_.framebuffer);
-        glGenRenderbuffers(1, &multisampled_.colorStorage);
-        glBindRenderbuffer(GL_RENDERBUFFER, multisampled_.colorStorage);
-        glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_RGBA16F, sceneWidth, sceneHeight);
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, multisampled_.colorStorage);
-        multisampled_.depth = makeDepth(sceneWidth, sceneHeight, samples);
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, multisampled_.depth);
-        ok = complete();
-    }
-    ok = ok && makeTextureBuffer(resolved_, sceneWidth, sceneHeight, GL_RGBA16F, GL_HALF_FLOAT, samples <= 1);
-    ok = ok && makeTextureBuffer(output_, width, height, GL_RGBA8, GL_UNSIGNED_BYTE, false);
+    bool ok = makeTextureBuffer(output_, width, height, GL_RGBA8, GL_UNSIGNED_BYTE, false);
     const int halfWidth = width > 1 ? width / 2 : 1, halfHeight = height > 1 ? height / 2 : 1;
     ok = ok && makeTextureBuffer(blur_[0], halfWidth, halfHeight, GL_RGBA8, GL_UNSIGNED_BYTE, false);
     ok = ok && makeTextureBuffer(blur_[1], halfWidth, halfHeight, GL_RGBA8, GL_UNSIGNED_BYTE, false);
@@ -111,6 +98,34 @@ bool FrameTargets::resize(int width, int height, int samples, int sceneWidth, in
     samples_ = samples > 1 ? samples : 1;
     ++generation_;
     return true;
+}
+
+bool FrameTargets::ensureScene() {
+    if (hasScene())
+        return true;
+    if (width_ <= 0)
+        return false;
+    bool ok = true;
+    if (samples_ > 1) {
+        glGenFramebuffers(1, &multisampled_.framebuffer);
+        glBindFramebuffer(GL_FRAMEBUFFER, multisampled_.framebuffer);
+        glGenRenderbuffers(1, &multisampled_.colorStorage);
+        glBindRenderbuffer(GL_RENDERBUFFER, multisampled_.colorStorage);
+        glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples_, GL_RGBA16F, sceneWidth_, sceneHeight_);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER,
+                                  multisampled_.colorStorage);
+        multisampled_.depth = makeDepth(sceneWidth_, sceneHeight_, samples_);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, multisampled_.depth);
+        ok = complete();
+    }
+    ok = ok &&
+         makeTextureBuffer(resolved_, sceneWidth_, sceneHeight_, GL_RGBA16F, GL_HALF_FLOAT, samples_ <= 1);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    if (!ok) {
+        host::release(multisampled_);
+        host::release(resolved_);
+    }
+    return ok;
 }
 
 bool FrameTargets::ensureReduced(int width, int height) {

@@ -8,6 +8,11 @@ namespace host {
 // resolved), the displayable frame (8-bit, sRGB-encoded), two half-size buffers for blurs and,
 // when asked, a smaller scene buffer for views drawn at a reduced scale while they move.
 // Reallocated when the frame size changes. Use with the GL context current.
+//
+// The scene buffers are made when a view first draws (`ensureScene`), not with the frame: a
+// screen without a table (the game list) never uses them, and a software rasteriser fills
+// every new buffer with zeros, page by page, which at 1280x800 is two thirds of the frame's
+// memory and the longest single step before the first screen.
 class FrameTargets {
 public:
     struct Buffer {
@@ -22,10 +27,16 @@ public:
     FrameTargets(const FrameTargets&) = delete;
     FrameTargets& operator=(const FrameTargets&) = delete;
 
-    // False when the driver refuses the buffers (the frame is then not drawn). The scene
-    // buffers are `sceneWidth` x `sceneHeight` (the frame's size unless the 3D layer is drawn
-    // at a lower resolution than the frame).
+    // False when the driver refuses the frame's buffers (the frame is then not drawn). The
+    // scene buffers will be `sceneWidth` x `sceneHeight` (the frame's size unless the 3D layer
+    // is drawn at a lower resolution than the frame); a change of any size releases them.
     bool resize(int width, int height, int samples, int sceneWidth, int sceneHeight);
+    // The scene buffers (`scene`, `resolved`) of the current size, made on first use. They
+    // hold nothing drawn yet when made, which is what a view drawn for the first time after
+    // `resize` expects anyway, so `generation` does not count them. False when the driver
+    // refuses them (views are then not drawn; the rest of the frame is).
+    bool ensureScene();
+    bool hasScene() const { return resolved_.framebuffer != 0; }
     // The reduced scene buffer (linear HDR with depth, one sample) of at least the given size,
     // and beside it the same picture ready to show (8-bit, sRGB-encoded), made on first use and
     // kept until the frame size changes. False when the driver refuses them.

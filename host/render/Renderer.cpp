@@ -547,6 +547,11 @@ void Renderer::drawScene(const Scene& scene, const Entity& camera, const SceneBa
                          const PixelRect& viewportPx, double timeSeconds) {
     Impl& d = *impl_;
     if (!d.frameValid || !d.buildScenePrograms()) return;
+    if (!d.targets.ensureScene()) {
+        logger().error("cannot allocate the 3D layer of " + std::to_string(d.targets.sceneWidth()) + "x" +
+                       std::to_string(d.targets.sceneHeight()) + " pixels");
+        return;
+    }
     const PixelRect rect = viewportPx.clipped(d.targets.width(), d.targets.height());
     if (rect.isEmpty()) return;
     // GL counts rows from the bottom.
@@ -1244,6 +1249,10 @@ bool Renderer::prepareScene(const Scene& scene, const SceneBackground& backgroun
     Impl& d = *impl_;
     // The views' own programs first, one per call like the materials' below.
     if (!d.sceneProgramsReady()) return d.buildNextSceneProgram();
+    // The 3D layer's buffers (made when a view first draws, not with the frame) next, behind
+    // the loading screen rather than in the table's first frame.
+    if (d.targets.width() > 0 && !d.targets.hasScene() && d.targets.ensureScene())
+        return true;
     if (!d.targets.ensureWarmUp()) return false;
     const DrawList list = DrawList::everything(scene);
     bool builtOne = false;

@@ -6,13 +6,13 @@
 #include "host/log/Log.hpp"
 #include "host/reactive/CurrentValueSubject.hpp"
 #include "host/session/NatsHeartbeat.hpp"
+#include "host/session/NatsLibrary.hpp"
 #include "host/session/NatsLink.hpp"
 #include "host/session/NatsOutbox.hpp"
 #include "host/session/NatsSessionWire.hpp"
 #include "host/session/SessionEnvelope.hpp"
 #include "host/session/SessionSeal.hpp"
 
-#include <nats/nats.h>
 #include <openssl/crypto.h>
 
 #include <algorithm>
@@ -440,10 +440,21 @@ NatsGroupSession::Opened NatsGroupSession::connect(const NatsSessionSettings& se
 Task<NatsGroupSession::Opened> NatsGroupSession::open(NatsSessionSettings settings, SessionCode code)
 {
     MainLoop* loop = &MainLoop::current();
+    // libnats comes with the first session (see NatsLibrary.hpp), loaded on a worker.
+    auto load = [name = settings.clientLibrary]() -> std::pair<const NatsFunctions*, std::string> {
+        std::string error;
+        const NatsFunctions* nats = loadNats(name, &error);
+        return {nats, error};
+    };
+    const auto [nats, missing] = co_await runOnWorker(std::move(load));
+    if (!nats)
+        co_return Opened{
+            nullptr, code,
+            "Playing together needs the NATS client library, which cannot be loaded: " + missing + "."};
     // OpenSSL and libnats set themselves up in the thread that uses them first; let that be
     // this one rather than a worker, where their per-thread state would be left over.
     OPENSSL_init_crypto(OPENSSL_INIT_LOAD_CONFIG, nullptr);
-    nats_Open(-1);
+    nats->nats_Open(-1);
     auto job = [settings = std::move(settings), code, loop] { return connect(settings, code, *loop); };
     co_return co_await runOnWorker(std::move(job));
 }

@@ -1,9 +1,8 @@
 #include "host/session/NatsLink.hpp"
 
+#include "host/session/NatsLibrary.hpp"
 #include "host/session/NatsNonceSigning.hpp"
 #include "host/session/NatsTrust.hpp"
-
-#include <nats/nats.h>
 
 #include <chrono>
 #include <cstring>
@@ -18,9 +17,9 @@ constexpr int jsStreamNotFound = 10059;
 constexpr int jsStreamNameInUse = 10058;
 constexpr int jsStorageResourcesExceeded = 10047;
 
-std::string statusText(natsStatus status, jsErrCode code = static_cast<jsErrCode>(0))
-{
-    std::string text = natsStatus_GetText(status);
+std::string statusText(const NatsFunctions& nats, natsStatus status,
+                       jsErrCode code = static_cast<jsErrCode>(0)) {
+    std::string text = nats.natsStatus_GetText(status);
     if (code != 0) text += " (JetStream error " + std::to_string(static_cast<int>(code)) + ")";
     return text;
 }
@@ -31,12 +30,14 @@ std::string statusText(natsStatus status, jsErrCode code = static_cast<jsErrCode
 // callback after a subscription was destroyed, so each registration holds it by a pointer of
 // its own that libnats frees when it is done with it.
 struct NatsLink::Hooks {
+    const NatsFunctions* nats = nullptr;
     Handlers handlers;
     std::string token;
     std::optional<NatsKey> user;
 };
 
 struct NatsLink::Native {
+    const NatsFunctions* nats = nullptr;
     natsConnection* connection = nullptr;
     jsCtx* js = nullptr;
     ::jsOptions options{};
@@ -69,22 +70,26 @@ void onClosed(natsConnection*, void* closure)
 void onStreamMessage(natsConnection*, natsSubscription*, natsMsg* message, void* closure)
 {
     const auto& hooks = *static_cast<HookRef*>(closure);
+    const NatsFunctions& nats = *hooks->nats;
     jsMsgMetaData* meta = nullptr;
-    if (natsMsg_GetMetaData(&meta, message) == NATS_OK) {
-        const auto* data = reinterpret_cast<const std::uint8_t*>(natsMsg_GetData(message));
-        hooks->handlers.stream(natsMsg_GetSubject(message), std::span(data, static_cast<std::size_t>(natsMsg_GetDataLength(message))),
+    if (nats.natsMsg_GetMetaData(&meta, message) == NATS_OK) {
+        const auto* data = reinterpret_cast<const std::uint8_t*>(nats.natsMsg_GetData(message));
+        hooks->handlers.stream(nats.natsMsg_GetSubject(message),
+                               std::span(data, static_cast<std::size_t>(nats.natsMsg_GetDataLength(message))),
                                meta->Sequence.Stream);
-        jsMsgMetaData_Destroy(meta);
+        nats.jsMsgMetaData_Destroy(meta);
     }
-    natsMsg_Destroy(message);
+    nats.natsMsg_Destroy(message);
 }
 
 void onPresence(natsConnection*, natsSubscription*, natsMsg* message, void* closure)
 {
     const auto& hooks = *static_cast<HookRef*>(closure);
-    const auto* data = reinterpret_cast<const std::uint8_t*>(natsMsg_GetData(message));
-    hooks->handlers.presence(natsMsg_GetSubject(message), std::span(data, static_cast<std::size_t>(natsMsg_GetDataLength(message))));
-    natsMsg_Destroy(message);
+    const NatsFunctions& nats = *hooks->nats;
+    const auto* data = reinterpret_cast<const std::uint8_t*>(nats.natsMsg_GetData(message));
+    hooks->handlers.presence(nats.natsMsg_GetSubject(message),
+                             std::span(data, static_cast<std::size_t>(nats.natsMsg_GetDataLength(message))));
+    nats.natsMsg_Destroy(message);
 }
 
 void releaseRef(void* closure) { delete static_cast<HookRef*>(closure); }
@@ -93,49 +98,61 @@ void releaseRef(void* closure) { delete static_cast<HookRef*>(closure); }
 
 NatsLink::Connected NatsLink::connect(const NatsSessionSettings& settings, const NatsKey& user, Handlers handlers)
 {
+    std::string missing;
+    const NatsFunctions* loaded = loadNats(settings.clientLibrary, &missing);
+    if (!loaded)
+        return {nullptr, "the NATS client library is missing (" + missing + ")"};
+    const NatsFunctions& nats = *loaded;
     std::unique_ptr<NatsLink> link(new NatsLink());
     link->hooks_ = std::make_shared<Hooks>();
+    link->hooks_->nats = loaded;
     link->hooks_->handlers = std::move(handlers);
     link->hooks_->user = user;
     if (settings.playerKey) link->hooks_->token = settings.playerKey->userToken(user);
     link->native_ = std::make_unique<Native>();
+    link->native_->nats = loaded;
 
     // Each attempt has options of its own. Only a connection that was made calls the closed
     // handler, which frees its reference; a failed attempt's reference is freed here.
     HookRef* credentialsRef = nullptr;
-    const natsStatus status = connectWithSendableSignature([&] {
+    const natsStatus status = connectWithSendableSignature(nats, [&] {
         natsOptions* options = nullptr;
-        if (natsOptions_Create(&options) != NATS_OK) return NATS_NO_MEMORY;
+        if (nats.natsOptions_Create(&options) != NATS_OK)
+            return NATS_NO_MEMORY;
         std::vector<const char*> servers;
-        for (const auto& url : settings.servers) servers.push_back(url.c_str());
-        natsOptions_SetServers(options, servers.data(), static_cast<int>(servers.size()));
-        natsOptions_SetNoRandomize(options, !settings.randomizeServers);
-        natsOptions_SetName(options, "playden");
-        natsOptions_SetTimeout(options, 3000);
+        for (const auto& url : settings.servers)
+            servers.push_back(url.c_str());
+        nats.natsOptions_SetServers(options, servers.data(), static_cast<int>(servers.size()));
+        nats.natsOptions_SetNoRandomize(options, !settings.randomizeServers);
+        nats.natsOptions_SetName(options, "playden");
+        nats.natsOptions_SetTimeout(options, 3000);
         // Keep trying other nodes for about a minute before the session is given up.
-        natsOptions_SetMaxReconnect(options, 240);
-        natsOptions_SetReconnectWait(options, 250);
-        natsOptions_SetPingInterval(options, 2000);
-        natsOptions_SetMaxPingsOut(options, 3);
+        nats.natsOptions_SetMaxReconnect(options, 240);
+        nats.natsOptions_SetReconnectWait(options, 250);
+        nats.natsOptions_SetPingInterval(options, 2000);
+        nats.natsOptions_SetMaxPingsOut(options, 3);
         delete credentialsRef;
         credentialsRef = new HookRef(link->hooks_);
-        if (settings.playerKey) natsOptions_SetUserCredentialsCallbacks(options, giveToken, credentialsRef, signNonce, credentialsRef);
-        natsOptions_SetClosedCB(options, onClosed, credentialsRef);
-        const natsStatus attempt = natsConnection_Connect(&link->native_->connection, options);
-        natsOptions_Destroy(options);
+        if (settings.playerKey)
+            nats.natsOptions_SetUserCredentialsCallbacks(options, giveToken, credentialsRef, signNonce,
+                                                         credentialsRef);
+        nats.natsOptions_SetClosedCB(options, onClosed, credentialsRef);
+        const natsStatus attempt = nats.natsConnection_Connect(&link->native_->connection, options);
+        nats.natsOptions_Destroy(options);
         return attempt;
     });
     if (status != NATS_OK) {
         delete credentialsRef; // never connected: libnats will not call back
         link->native_->connection = nullptr;
-        std::string reason = statusText(status);
+        std::string reason = statusText(nats, status);
         if (status == NATS_NO_SERVER) reason = "no NATS server answered at " + settings.servers.front();
         if (status == NATS_CONNECTION_AUTH_FAILED || status == NATS_NOT_PERMITTED) reason = "the NATS server refused the player key";
         return {nullptr, reason};
     }
-    jsOptions_Init(&link->native_->options);
+    nats.jsOptions_Init(&link->native_->options);
     link->native_->options.Wait = 5000;
-    if (natsConnection_JetStream(&link->native_->js, link->native_->connection, &link->native_->options) != NATS_OK)
+    if (nats.natsConnection_JetStream(&link->native_->js, link->native_->connection,
+                                      &link->native_->options) != NATS_OK)
         return {nullptr, "the NATS client has no JetStream context"};
     return {std::move(link), ""};
 }
@@ -143,25 +160,28 @@ NatsLink::Connected NatsLink::connect(const NatsSessionSettings& settings, const
 NatsLink::~NatsLink()
 {
     if (!native_) return;
+    const NatsFunctions& nats = *native_->nats;
     for (auto* subscription : native_->subscriptions) {
-        natsSubscription_Unsubscribe(subscription);
-        natsSubscription_Destroy(subscription);
+        nats.natsSubscription_Unsubscribe(subscription);
+        nats.natsSubscription_Destroy(subscription);
     }
-    jsCtx_Destroy(native_->js);
+    nats.jsCtx_Destroy(native_->js);
     if (native_->connection) {
-        natsConnection_Close(native_->connection);
-        natsConnection_Destroy(native_->connection);
+        nats.natsConnection_Close(native_->connection);
+        nats.natsConnection_Destroy(native_->connection);
     }
 }
 
 std::string NatsLink::ensureStream(int replicas)
 {
+    const NatsFunctions& nats = *native_->nats;
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
     std::string lastError;
     while (std::chrono::steady_clock::now() < deadline) {
         jsStreamInfo* info = nullptr;
         jsErrCode code = static_cast<jsErrCode>(0);
-        natsStatus status = js_GetStreamInfo(&info, native_->js, natsStreamName, &native_->options, &code);
+        natsStatus status =
+            nats.js_GetStreamInfo(&info, native_->js, natsStreamName, &native_->options, &code);
         if (status == NATS_OK) {
             const auto* config = info->Config;
             const bool ours = config->SubjectsLen == 1 && std::string(config->Subjects[0]) == std::string(natsMessagePrefix) + ".>" &&
@@ -169,7 +189,7 @@ std::string NatsLink::ensureStream(int replicas)
             // In a cluster a stream just made has no leader for a moment, and nobody can follow
             // it until it has one.
             const bool led = !info->Cluster || (info->Cluster->Leader && *info->Cluster->Leader);
-            jsStreamInfo_Destroy(info);
+            nats.jsStreamInfo_Destroy(info);
             if (!ours) return "the server's stream " + std::string(natsStreamName) + " is not set up as Playden sets it up";
             if (led) return "";
             lastError = "the stream has no leader yet";
@@ -180,7 +200,7 @@ std::string NatsLink::ensureStream(int replicas)
             const std::string subject = std::string(natsMessagePrefix) + ".>";
             const char* subjects[] = {subject.c_str()};
             jsStreamConfig config;
-            jsStreamConfig_Init(&config);
+            nats.jsStreamConfig_Init(&config);
             config.Name = natsStreamName;
             config.Subjects = subjects;
             config.SubjectsLen = 1;
@@ -198,20 +218,20 @@ std::string NatsLink::ensureStream(int replicas)
                 for (int64_t size : sizes) {
                     config.MaxBytes = size;
                     code = static_cast<jsErrCode>(0);
-                    status = js_AddStream(&info, native_->js, &config, &native_->options, &code);
+                    status = nats.js_AddStream(&info, native_->js, &config, &native_->options, &code);
                     if (status == NATS_OK) {
-                        jsStreamInfo_Destroy(info);
+                        nats.jsStreamInfo_Destroy(info);
                         settled = true;
                         break;
                     }
-                    lastError = statusText(status, code);
+                    lastError = statusText(nats, status, code);
                     if (code != jsStorageResourcesExceeded) break;
                 }
                 if (settled || code == jsStreamNameInUse) break;
             }
             continue; // read back what was made (by us or by someone else)
         }
-        lastError = statusText(status, code);
+        lastError = statusText(nats, status, code);
         std::this_thread::sleep_for(std::chrono::milliseconds(200));
     }
     return "the session stream is not available: " + lastError;
@@ -219,8 +239,9 @@ std::string NatsLink::ensureStream(int replicas)
 
 std::string NatsLink::subscribeStream(const std::string& filter)
 {
+    const NatsFunctions& nats = *native_->nats;
     jsSubOptions options;
-    jsSubOptions_Init(&options);
+    nats.jsSubOptions_Init(&options);
     options.Stream = natsStreamName;
     options.Ordered = true;
     options.Config.DeliverPolicy = js_DeliverAll;
@@ -235,27 +256,30 @@ std::string NatsLink::subscribeStream(const std::string& filter)
     // worth a second try, a refusal is not.
     for (int attempt = 0; attempt < 3 && status == NATS_TIMEOUT; ++attempt) {
         code = static_cast<jsErrCode>(0);
-        status = js_Subscribe(&subscription, native_->js, filter.c_str(), onStreamMessage, ref, &native_->options, &options, &code);
+        status = nats.js_Subscribe(&subscription, native_->js, filter.c_str(), onStreamMessage, ref,
+                                   &native_->options, &options, &code);
     }
     if (status != NATS_OK) {
         delete ref;
-        return "cannot follow the session stream: " + statusText(status, code);
+        return "cannot follow the session stream: " + statusText(nats, status, code);
     }
-    natsSubscription_SetOnCompleteCB(subscription, releaseRef, ref);
+    nats.natsSubscription_SetOnCompleteCB(subscription, releaseRef, ref);
     native_->subscriptions.push_back(subscription);
     return "";
 }
 
 std::string NatsLink::subscribePresence(const std::string& filter)
 {
+    const NatsFunctions& nats = *native_->nats;
     auto* ref = new HookRef(hooks_);
     natsSubscription* subscription = nullptr;
-    const natsStatus status = natsConnection_Subscribe(&subscription, native_->connection, filter.c_str(), onPresence, ref);
+    const natsStatus status =
+        nats.natsConnection_Subscribe(&subscription, native_->connection, filter.c_str(), onPresence, ref);
     if (status != NATS_OK) {
         delete ref;
-        return "cannot follow the session's presence: " + statusText(status);
+        return "cannot follow the session's presence: " + statusText(nats, status);
     }
-    natsSubscription_SetOnCompleteCB(subscription, releaseRef, ref);
+    nats.natsSubscription_SetOnCompleteCB(subscription, releaseRef, ref);
     native_->subscriptions.push_back(subscription);
     return "";
 }
@@ -263,39 +287,46 @@ std::string NatsLink::subscribePresence(const std::string& filter)
 bool NatsLink::publishStored(const std::string& subject, std::span<const std::uint8_t> data, const std::string& id, std::string& error,
                              int waitMilliseconds)
 {
+    const NatsFunctions& nats = *native_->nats;
     jsPubOptions options;
-    jsPubOptions_Init(&options);
+    nats.jsPubOptions_Init(&options);
     options.MsgId = id.c_str();
     options.MaxWait = waitMilliseconds;
     options.ExpectStream = natsStreamName;
     jsPubAck* ack = nullptr;
     jsErrCode code = static_cast<jsErrCode>(0);
-    const natsStatus status = js_Publish(&ack, native_->js, subject.c_str(), data.data(), static_cast<int>(data.size()), &options, &code);
-    jsPubAck_Destroy(ack);
-    if (status != NATS_OK) error = statusText(status, code);
+    const natsStatus status = nats.js_Publish(&ack, native_->js, subject.c_str(), data.data(),
+                                              static_cast<int>(data.size()), &options, &code);
+    nats.jsPubAck_Destroy(ack);
+    if (status != NATS_OK)
+        error = statusText(nats, status, code);
     return status == NATS_OK;
 }
 
 std::optional<std::vector<std::uint8_t>> NatsLink::lastStored(const std::string& subject)
 {
+    const NatsFunctions& nats = *native_->nats;
     natsMsg* message = nullptr;
     jsErrCode code = static_cast<jsErrCode>(0);
-    if (js_GetLastMsg(&message, native_->js, natsStreamName, subject.c_str(), &native_->options, &code) != NATS_OK) return std::nullopt;
-    const auto* data = reinterpret_cast<const std::uint8_t*>(natsMsg_GetData(message));
-    std::vector<std::uint8_t> bytes(data, data + natsMsg_GetDataLength(message));
-    natsMsg_Destroy(message);
+    if (nats.js_GetLastMsg(&message, native_->js, natsStreamName, subject.c_str(), &native_->options,
+                           &code) != NATS_OK)
+        return std::nullopt;
+    const auto* data = reinterpret_cast<const std::uint8_t*>(nats.natsMsg_GetData(message));
+    std::vector<std::uint8_t> bytes(data, data + nats.natsMsg_GetDataLength(message));
+    nats.natsMsg_Destroy(message);
     return bytes;
 }
 
 std::optional<bool> NatsLink::streamExists(int waitMilliseconds)
 {
+    const NatsFunctions& nats = *native_->nats;
     jsStreamInfo* info = nullptr;
     jsErrCode code = static_cast<jsErrCode>(0);
     ::jsOptions options = native_->options;
     options.Wait = waitMilliseconds;
-    const natsStatus status = js_GetStreamInfo(&info, native_->js, natsStreamName, &options, &code);
+    const natsStatus status = nats.js_GetStreamInfo(&info, native_->js, natsStreamName, &options, &code);
     if (status == NATS_OK) {
-        jsStreamInfo_Destroy(info);
+        nats.jsStreamInfo_Destroy(info);
         return true;
     }
     if (status == NATS_NOT_FOUND || code == jsStreamNotFound) return false;
@@ -304,9 +335,13 @@ std::optional<bool> NatsLink::streamExists(int waitMilliseconds)
 
 void NatsLink::publishPlain(const std::string& subject, std::span<const std::uint8_t> data)
 {
-    natsConnection_Publish(native_->connection, subject.c_str(), data.data(), static_cast<int>(data.size()));
+    const NatsFunctions& nats = *native_->nats;
+    nats.natsConnection_Publish(native_->connection, subject.c_str(), data.data(),
+                                static_cast<int>(data.size()));
 }
 
-void NatsLink::flush(int milliseconds) { natsConnection_FlushTimeout(native_->connection, milliseconds); }
+void NatsLink::flush(int milliseconds) {
+    native_->nats->natsConnection_FlushTimeout(native_->connection, milliseconds);
+}
 
 } // namespace host

@@ -31,13 +31,13 @@ natsStatus signNatsNonce(const NatsKey& user, const char* nonce, unsigned char**
     return NATS_OK;
 }
 
-natsStatus connectWithSendableSignature(const std::function<natsStatus()>& attempt)
-{
+natsStatus connectWithSendableSignature(const NatsFunctions& nats,
+                                        const std::function<natsStatus()>& attempt) {
     natsStatus status = NATS_OK;
     for (int i = 0; i < attempts; ++i) {
         status = attempt();
         if (status == NATS_OK) return status;
-        const char* error = nats_GetLastError(nullptr);
+        const char* error = nats.nats_GetLastError(nullptr);
         if (!error || std::string_view(error).find(unsendableSignature) == std::string_view::npos) return status;
     }
     return status;

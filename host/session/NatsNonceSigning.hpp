@@ -1,8 +1,7 @@
 #pragma once
 
 #include "host/session/NatsKey.hpp"
-
-#include <nats/nats.h>
+#include "host/session/NatsLibrary.hpp"
 
 #include <functional>
 
@@ -18,7 +17,9 @@ namespace host {
 natsStatus signNatsNonce(const NatsKey& user, const char* nonce, unsigned char** signature, int* length, char** customError);
 
 // Runs a connection attempt (natsConnection_Connect...) again while it failed only because
-// of a signature libnats cannot send; any other outcome is returned at once.
-natsStatus connectWithSendableSignature(const std::function<natsStatus()>& attempt);
+// of a signature libnats cannot send; any other outcome is returned at once. `nats` tells why
+// an attempt failed.
+natsStatus connectWithSendableSignature(const NatsFunctions& nats,
+                                        const std::function<natsStatus()>& attempt);
 
 } // namespace host

@@ -31,6 +31,9 @@ struct NatsSessionSettings {
     // under the same key, so the others know it is back (its seat, its earlier messages).
     // Without it every join is a newcomer.
     std::optional<std::array<std::uint8_t, 32>> deviceSecret;
+    // The NATS client library to load when a session first connects (a file name such as
+    // "libnats.so.3.4"); empty: the one the program was built with.
+    std::string clientLibrary;
 
     // From the settings' texts, overridden by PLAYDEN_NATS_URL (comma-separated URLs) and
     // PLAYDEN_NATS_KEY when set. Empty URL texts mean nats://127.0.0.1:4222. A key that does

@@ -1,6 +1,7 @@
 #include "host/async/TestMainLoop.hpp"
 #include "host/http/HttpClient.hpp"
 #include "host/http/TestHttpServer.hpp"
+#include "host/log/Log.hpp"
 
 #include <gtest/gtest.h>
 
@@ -70,6 +71,36 @@ TEST(CurlHttpClient, RefusesSchemesOtherThanHttp) {
         }
     });
     EXPECT_TRUE(failed);
+}
+
+// Without libcurl every transfer fails as a transfer does, saying which library is missing,
+// and the reason is logged once, not at every upload.
+TEST(CurlHttpClient, WithoutItsLibraryEachTransferFailsSayingWhyAndItIsLoggedOnce) {
+    host::ScopedLogCapture log;
+    host::CurlHttpClient client("libcurl-not-installed-here.so.4");
+    host::TestMainLoop loop;
+    std::vector<std::string> errors;
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        loop.run([&]() -> host::Task<void> {
+            try {
+                co_await client.send(postTo("http://127.0.0.1:9/x"));
+            } catch (const host::HttpTransportError& error) {
+                errors.push_back(error.what());
+            }
+        });
+    }
+    ASSERT_EQ(errors.size(), 2u);
+    for (const std::string& error : errors) {
+        EXPECT_NE(error.find("libcurl-not-installed-here.so.4 cannot be loaded"), std::string::npos) << error;
+    }
+    std::size_t logged = 0;
+    for (const auto& record : log.sink().records()) {
+        if (record.message.find("libcurl-not-installed-here.so.4") != std::string::npos) {
+            ++logged;
+            EXPECT_EQ(record.level, host::LogLevel::error);
+        }
+    }
+    EXPECT_EQ(logged, 1u);
 }
 
 } // namespace

@@ -82,4 +82,15 @@ RedBoxOnBlue::RedBoxOnBlue(float side, Vec3 from) : camera(makeCamera(from, {0, 
     background.kind = SceneBackground::SolidColor{{0.0f, 0.0f, 0.4f, 1}};
 }
 
+void drawFrameWithoutViews(Renderer& renderer, int width, int height) {
+    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(width * height * 4), 0);
+    for (std::size_t i = 3; i < pixels.size(); i += 4 * 7)
+        pixels[i - 1] = pixels[i] = 255; // red dots
+    OverlayLayer layer{width, height, width * 4, pixels.data(), {{0, 0, width, height}}};
+    renderer.beginFrame(width, height);
+    renderer.blurBackdrop({10, 10, 60, 40}, 8.0f, 6.0f);
+    renderer.compositeOverlay(layer);
+    renderer.finish();
+}
+
 } // namespace host::testing

@@ -37,6 +37,10 @@ std::shared_ptr<Entity> makeCamera(Vec3 from, Vec3 at);
 PhysicallyBasedMaterial matte(Color color);
 RgbaBitmap solidBitmap(int width, int height, std::uint8_t r, std::uint8_t g, std::uint8_t b, std::uint8_t a = 255);
 
+// A frame with only what a first screen without a table draws: a glass panel and a 2D layer of
+// red dots over the whole frame (one on the top left pixel).
+void drawFrameWithoutViews(Renderer& renderer, int width, int height);
+
 // A matte red cube of side `side` at the origin on a dark blue background, seen from `from`.
 struct RedBoxOnBlue {
     Scene scene;

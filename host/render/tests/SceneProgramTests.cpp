@@ -5,18 +5,6 @@
 namespace host::testing {
 namespace {
 
-// A frame with only what a first screen without a table draws: a glass panel and the 2D layer.
-void drawFrameWithoutViews(Renderer& renderer, int width, int height) {
-    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(width * height * 4), 0);
-    for (std::size_t i = 3; i < pixels.size(); i += 4 * 7)
-        pixels[i - 1] = pixels[i] = 255; // red dots
-    OverlayLayer layer{width, height, width * 4, pixels.data(), {{0, 0, width, height}}};
-    renderer.beginFrame(width, height);
-    renderer.blurBackdrop({10, 10, 60, 40}, 8.0f, 6.0f);
-    renderer.compositeOverlay(layer);
-    renderer.finish();
-}
-
 // The programs only 3D views use are left out of a new renderer and built when a view needs
 // them, however that comes first: its first frame, passes that draw nothing, or preparing the
 // view's scene. Whichever way, the view looks the same.

@@ -376,6 +376,36 @@ TEST(NatsSessionOpening, ErrorsComeBackAsTextsForThePlayer)
     EXPECT_NE(badCode.error.find("a session code has 64"), std::string::npos) << badCode.error;
 }
 
+// The client library is loaded by the first session: without it no session opens, whichever
+// way in, and none crashes; each says which library is missing, and the log says it once.
+TEST(NatsSessionOpening, WithoutTheClientLibraryEveryWayInSaysWhichIsMissing) {
+    ScopedLogCapture log;
+    MainLoop loop;
+    MainLoopScope scope{loop};
+    NatsSessionSettings settings;
+    settings.servers = {"nats://127.0.0.1:" + std::to_string(freeLoopbackPort())};
+    settings.clientLibrary = "libnats-not-installed-here.so.3";
+    const std::string code = SessionCode::generate().text();
+    const NatsGroupSession::Opened attempts[] = {
+        finish(loop, [settings]() { return hostNatsSession(settings); }),
+        finish(loop, [settings, code]() { return joinNatsSession(settings, code); }),
+        NatsGroupSession::connect(settings, SessionCode::generate(), loop),
+    };
+    for (const auto& opened : attempts) {
+        EXPECT_FALSE(opened.session);
+        EXPECT_NE(opened.error.find("NATS client library"), std::string::npos) << opened.error;
+        EXPECT_NE(opened.error.find("libnats-not-installed-here.so.3 cannot be loaded"), std::string::npos)
+            << opened.error;
+    }
+    const auto records = log.sink().records();
+    EXPECT_EQ(std::count_if(records.begin(), records.end(),
+                            [](const LogRecord& record) {
+                                return record.message.find("libnats-not-installed-here.so.3") !=
+                                       std::string::npos;
+                            }),
+              1);
+}
+
 TEST_F(NatsSessionFixture, AServerWithOtherTrustRefusesThePlayerKey)
 {
     const auto otherTrust = NatsTrust::generate();

@@ -77,7 +77,14 @@ natsStatus connectAs(Connection& connection, const std::string& url, Credentials
     natsOptions_SetURL(options, url.c_str());
     natsOptions_SetUserCredentialsCallbacks(options, giveToken, &credentials, signNonce, &credentials);
     natsOptions_SetMaxReconnect(options, 0);
-    const auto status = connectWithSendableSignature([&] { return natsConnection_Connect(&connection.nc, options); });
+    std::string missing;
+    const NatsFunctions* nats = loadNats("", &missing);
+    if (nats == nullptr) {
+        ADD_FAILURE() << missing;
+        return NATS_ERR;
+    }
+    const auto status =
+        connectWithSendableSignature(*nats, [&] { return natsConnection_Connect(&connection.nc, options); });
     natsOptions_Destroy(options);
     return status;
 }
