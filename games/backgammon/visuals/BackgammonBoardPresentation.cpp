@@ -49,7 +49,8 @@ platform::Easer easeOut(platform::EasingType::Value type) { return {platform::Ea
 // The opening layout: each piece a little after the one before, dropping in from this height.
 constexpr double openingStagger = 0.04;
 constexpr float openingDrop = 0.08f;
-// The opening roll: the wait before the toss, and between its steps.
+// The opening roll: the wait before the toss, and between its later steps.
+constexpr double openingWait = 1.0;
 constexpr double openingPause = 0.5;
 // The cube's throw to the side that took a double.
 constexpr double cubeThrowSeconds = 1.2;
@@ -576,7 +577,7 @@ void BackgammonBoardPresentation::playOpeningRoll(const BackgammonGameState& aft
             each.root->setScale(glm::vec3(1.0f));
         }
     }));
-    steps.push_back(platform::metaDelay(openingPause));
+    steps.push_back(platform::metaDelay(openingWait));
     steps.push_back(std::make_shared<platform::MetaInParallel>([this, lightDie, darkDie, darkIndex, roll] {
         const auto place = [this](BackgammonColor color, int index) {
             return (color == BackgammonColor::light ? models_.layout.lightDicePositions
