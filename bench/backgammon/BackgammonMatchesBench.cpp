@@ -30,7 +30,7 @@ void playMatches(benchmark::State& state, std::uint64_t first)
     platform::HeadlessMatchTally tally;
     for (auto _ : state) {
         const auto options = optionsFor(n++);
-        const BackgammonHeadlessMatchReport report = playBackgammonHeadlessMatch(options);
+        const BackgammonHeadlessGame::Report report = BackgammonHeadlessGame::play(options);
         const auto& r = report.record;
         const auto replayed =
             BackgammonGameState::replay(r.matchID, options.configuration, r.moves, r.matchScore, r.seed);

@@ -29,8 +29,8 @@ std::string describe(const std::optional<int>& device, const char* nobody) {
 }
 
 // Names match `n`, its settings and what went wrong, so that it can be played again alone.
-void reportMatch(std::uint64_t n, const CheckersHeadlessMatchOptions& o, const CheckersHeadlessMatchReport& report,
-                 bool ended) {
+void reportMatch(std::uint64_t n, const CheckersHeadlessMatchOptions& o,
+                 const CheckersHeadlessGame::Report& report, bool ended) {
     const std::string settings = std::to_string(o.deviceCount) + " devices, white " +
                                  describe(o.seatHolders[0], "bot") + ", black " + describe(o.seatHolders[1], "bot") +
                                  ", forger " + describe(o.forgingDevice, "none") + ", leaving " +
@@ -48,7 +48,7 @@ void playMatches(benchmark::State& state, std::uint64_t first) {
     platform::HeadlessMatchTally tally;
     for (auto _ : state) {
         const auto options = optionsFor(n);
-        const CheckersHeadlessMatchReport report = playCheckersHeadlessMatch(options);
+        const CheckersHeadlessGame::Report report = CheckersHeadlessGame::play(options);
         const auto replayed = CheckersGameState::fromStateData(Checkers::defaultConfiguration(), report.record);
         const bool ended = report.finished && replayed && replayed->isOver();
         tally.add(report, ended);

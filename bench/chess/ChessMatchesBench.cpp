@@ -23,7 +23,7 @@ void headlessMatches(benchmark::State& state) {
     platform::HeadlessMatchTally tally;
     double failures = 0, ended = 0;
     for (auto _ : state) {
-        const auto report = playChessHeadlessMatch(optionsFor(n++));
+        const auto report = ChessHeadlessGame::play(optionsFor(n++));
         const bool decided = report.record.statitics.gameResult.has_value();
         tally.add(report, decided);
         failures += report.failure.empty() ? 0 : 1;

@@ -14,8 +14,8 @@ void headlessMatches(benchmark::State& state) {
     std::uint64_t n = 0;
     platform::HeadlessMatchTally tally;
     for (auto _ : state) {
-        const HeartsHeadlessMatchReport report =
-            playHeartsHeadlessMatch(platform::fourSeatMatchOptions<HeartsHeadlessMatchOptions>(n++));
+        const HeartsHeadlessGame::Report report =
+            HeartsHeadlessGame::play(platform::fourSeatMatchOptions<HeartsHeadlessMatchOptions>(n++));
         tally.add(report, report.finished);
     }
     for (const auto& [name, value] : tally.counters("tricks"))

@@ -39,7 +39,7 @@ void headlessMatches(benchmark::State& state) {
     platform::HeadlessMatchTally tally;
     for (auto _ : state) {
         const KlondikeHeadlessMatchOptions options = optionsOf(n++);
-        const KlondikeHeadlessMatchReport report = playKlondikeHeadlessMatch(options);
+        const KlondikeHeadlessGame::Report report = KlondikeHeadlessGame::play(options);
         // A dealt table stops at its move limit; a nearly won one must be won.
         const bool ended = options.dealSeed ? report.moves >= options.moveLimit : report.record.isCompleted();
         tally.add(report, report.finished && ended);

@@ -15,9 +15,9 @@ void headlessMatches(benchmark::State& state) {
     std::uint64_t n = 0;
     platform::HeadlessMatchTally tally;
     for (auto _ : state) {
-        HeadlessMatchOptions options;
+        ReversiHeadlessGame::Options options;
         platform::varyTwoSeatOptions(options, n++);
-        const HeadlessMatchReport report = playHeadlessMatch(options);
+        const ReversiHeadlessGame::Report report = ReversiHeadlessGame::play(options);
         tally.add(report, report.finished && ReversiMatchReferee::replayed(report.record.moves)->isMatchOver());
     }
     for (const auto& [name, value] : tally.counters("placements"))

@@ -15,9 +15,9 @@ void headlessMatches(benchmark::State& state) {
     std::uint64_t n = 0;
     platform::HeadlessMatchTally tally;
     for (auto _ : state) {
-        HeadlessMatchOptions options;
+        SeaBattleHeadlessGame::Options options;
         platform::varyTwoSeatOptions(options, n++);
-        const HeadlessMatchReport report = playHeadlessMatch(options);
+        const SeaBattleHeadlessGame::Report report = SeaBattleHeadlessGame::play(options);
         tally.add(report, report.finished && report.record.stateSerialized.state() == SeaBattleGameState::gameOver);
     }
     for (const auto& [name, value] : tally.counters("missiles"))

@@ -35,7 +35,7 @@ void headlessMatches(benchmark::State& state) {
     platform::HeadlessMatchTally tally;
     for (auto _ : state) {
         const WordGameHeadlessMatchOptions options = optionsOf(n++);
-        const WordGameHeadlessMatchReport report = playWordGameHeadlessMatch(options);
+        const WordGameHeadlessGame::Report report = WordGameHeadlessGame::play(options);
         tally.add(report, report.finished && report.record.allLanguageState().isGameOver);
     }
     for (const auto& [name, value] : tally.counters("wordsFound"))

@@ -14,8 +14,8 @@ void headlessMatches(benchmark::State& state) {
     std::uint64_t n = 0;
     platform::HeadlessMatchTally tally;
     for (auto _ : state) {
-        const YachtHeadlessMatchReport report =
-            playYachtHeadlessMatch(platform::fourSeatMatchOptions<YachtHeadlessMatchOptions>(n++));
+        const YachtHeadlessGame::Report report =
+            YachtHeadlessGame::play(platform::fourSeatMatchOptions<YachtHeadlessMatchOptions>(n++));
         tally.add(report, report.finished);
     }
     for (const auto& [name, value] : tally.counters("marks"))

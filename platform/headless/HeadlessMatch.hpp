@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/headless/HeadlessGame.hpp"
 #include "platform/headless/HeadlessInstanceParts.hpp"
 #include "platform/headless/HeadlessMatchOptions.hpp"
 #include "platform/headless/HeadlessSeatTable.hpp"
@@ -50,9 +51,10 @@ struct HeadlessDevice {
 //   Game, Instance, Table, Pages (the silent ones), TableView, PagesView, Options, Record,
 //   refusedExecuteText, thinkingSeconds,
 //   makeInstance(HeadlessInstanceParts<Traits>, creation) -> shared_ptr<Instance>,
-//   start(options) -> creation data, moves(device) -> int, isBusy(device), record(device),
-//   agree(device, reference), answerPage(device, random) -> bool, canAct(device),
-//   act(device, random), forgery(device, ownSeat, random) -> optional<NetworkMessage<Game>>;
+//   start(options) -> creation data, agree(device, reference), answerPage(device, random) -> bool
+//   (DefaultHeadlessTraits gives all but Table, Pages, Options, Record and refusedExecuteText);
+// what every game defines itself, declared in HeadlessGame.hpp: moves, isBusy, record, canAct,
+//   act and forgery;
 // and, only where a game needs them: bots(options) -> the bots' calculator, configuration(options)
 //   -> the match's configuration (the game's default otherwise),
 //   afterFrame(devices, options) (options are the match's own copy), stopsEarly(devices, options).
@@ -67,6 +69,9 @@ public:
     static Report play(const Options& options) { return HeadlessMatch(options).run(); }
 
 private:
+    // The traits with the answers every game defines.
+    using Hooks = HeadlessGame<Traits>;
+
     static constexpr double frameSeconds = 1.0 / 30.0;
 
     explicit HeadlessMatch(const Options& options) : options_(options), random_(options.seed) {}
@@ -123,17 +128,17 @@ void HeadlessMatch<Traits>::seatAndStart() {
         }
         // A game without bots (the word game) has every seat held by a device.
     }
-    const auto start = Traits::start(options_);
+    const auto start = Hooks::start(options_);
     const auto arbitrator = devices_[0].network->localParticipant();
     for (std::size_t i = 0; i < devices_.size(); ++i) {
         Device& device = devices_[i];
         auto sender = std::make_shared<EmberwickGameNetworkSender<Game>>(device.network);
         std::shared_ptr<const typename Game::BotCalculatorType> calculator;
-        if constexpr (requires { Traits::bots(options_); })
-            calculator = Traits::bots(options_);
+        if constexpr (requires { Hooks::bots(options_); })
+            calculator = Hooks::bots(options_);
         auto configuration = Game::defaultConfiguration();
-        if constexpr (requires { Traits::configuration(options_); })
-            configuration = Traits::configuration(options_);
+        if constexpr (requires { Hooks::configuration(options_); })
+            configuration = Hooks::configuration(options_);
         device.slots = HeadlessSeatTable<Game>::make(sender, seats, i == 0, {}, calculator, configuration).slots;
         device.table = std::make_shared<typename Traits::Table>();
         device.pages = std::make_shared<typename Traits::Pages>();
@@ -144,7 +149,7 @@ void HeadlessMatch<Traits>::seatAndStart() {
         parts.table = device.table;
         parts.pages = device.pages;
         parts.saves = std::make_shared<EmptyGameSaveService<Game>>();
-        device.instance = Traits::makeInstance(std::move(parts), start);
+        device.instance = Hooks::makeInstance(std::move(parts), start);
         InGameReceiveContext<Game> context{Game::makeNetworkReceiver(device.instance), arbitrator, nullptr,
                                            device.slots, nullptr, nullptr, nullptr};
         std::shared_ptr<Network<Game>> transport = device.network;
@@ -164,9 +169,9 @@ void HeadlessMatch<Traits>::frame() {
         if (options_.forgingDevice && static_cast<std::size_t>(*options_.forgingDevice) == i)
             forge(device);
     }
-    report_.moves = Traits::moves(devices_[0]);
-    if constexpr (requires { Traits::afterFrame(devices_, options_); })
-        Traits::afterFrame(devices_, options_);
+    report_.moves = Hooks::moves(devices_[0]);
+    if constexpr (requires { Hooks::afterFrame(devices_, options_); })
+        Hooks::afterFrame(devices_, options_);
     if (options_.leavingDevice && leftAt_ < 0 && report_.moves >= options_.leaveAfterMoves) {
         Device& leaver = devices_[static_cast<std::size_t>(*options_.leavingDevice)];
         leaver.present = false;
@@ -181,9 +186,9 @@ void HeadlessMatch<Traits>::frame() {
 // them act for a short pause.
 template <typename Traits>
 void HeadlessMatch<Traits>::playLocalSeats(Device& device) {
-    if (Traits::answerPage(device, random_))
+    if (Hooks::answerPage(device, random_))
         return;
-    if (!Traits::canAct(device)) {
+    if (!Hooks::canAct(device)) {
         device.readySince = -1.0;
         return;
     }
@@ -191,9 +196,9 @@ void HeadlessMatch<Traits>::playLocalSeats(Device& device) {
         device.readySince = loop_.now();
         return;
     }
-    if (loop_.now() - device.readySince < Traits::thinkingSeconds)
+    if (loop_.now() - device.readySince < Hooks::thinkingSeconds)
         return;
-    Traits::act(device, random_);
+    Hooks::act(device, random_);
     device.readySince = -1.0;
 }
 
@@ -208,7 +213,7 @@ void HeadlessMatch<Traits>::forge(Device& device) {
         if (device.slots->isLocalPlayerSlot(seat))
             ownSeat = seat;
     }
-    auto message = Traits::forgery(std::as_const(device), ownSeat, random_);
+    auto message = Hooks::forgery(std::as_const(device), ownSeat, random_);
     if (!message)
         return;
     ++report_.forgedMessages;
@@ -222,8 +227,8 @@ void HeadlessMatch<Traits>::forge(Device& device) {
 
 template <typename Traits>
 bool HeadlessMatch<Traits>::stopsEarly() const {
-    if constexpr (requires { Traits::stopsEarly(devices_, options_); })
-        return Traits::stopsEarly(devices_, options_);
+    if constexpr (requires { Hooks::stopsEarly(devices_, options_); })
+        return Hooks::stopsEarly(devices_, options_);
     return false;
 }
 
@@ -234,7 +239,7 @@ bool HeadlessMatch<Traits>::isOver() const {
     if (stopsEarly())
         return true;
     for (const auto& device : devices_) {
-        if (device.present && Traits::isBusy(device))
+        if (device.present && Hooks::isBusy(device))
             return false;
     }
     return true;
@@ -279,15 +284,15 @@ void HeadlessMatch<Traits>::compare() {
     report_.agree = true;
     report_.finished = true;
     const Device& reference = devices_[0];
-    report_.record = Traits::record(reference);
+    report_.record = Hooks::record(reference);
     // Counted once settled: an execution may have landed after the last frame.
-    report_.moves = Traits::moves(reference);
+    report_.moves = Hooks::moves(reference);
     const bool stoppedEarly = stopsEarly();
     for (const auto& device : devices_) {
         if (!device.present)
             continue;
         report_.finished = report_.finished && (stoppedEarly || !device.instance->isPlaying());
-        report_.agree = report_.agree && Traits::agree(device, reference);
+        report_.agree = report_.agree && Hooks::agree(device, reference);
     }
 }
 
@@ -311,7 +316,7 @@ typename HeadlessMatch<Traits>::Report HeadlessMatch<Traits>::run() {
         report_.failure = "2 to 4 devices";
         return report_;
     }
-    auto counter = std::make_shared<RefusalCounter>(Traits::refusedExecuteText);
+    auto counter = std::make_shared<RefusalCounter>(Hooks::refusedExecuteText);
     auto previousSink = host::setLogSink(counter);
     connect();
     if (options_.forgingDevice)
@@ -347,6 +352,10 @@ typename HeadlessMatch<Traits>::Report HeadlessMatch<Traits>::run() {
     report_.executesRefused = counter->executesRefused();
     host::setLogSink(previousSink);
     return report_;
+}
+
+template <typename Traits> auto HeadlessGame<Traits>::play(const Options& options) -> Report {
+    return HeadlessMatch<Traits>::play(options);
 }
 
 } // namespace platform

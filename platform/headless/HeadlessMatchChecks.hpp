@@ -84,4 +84,26 @@ void expectAnHonestMatch(const HeadlessMatchReport<Record>& report, bool forging
     }
 }
 
+// Plays each case as `Headless` (a game's platform::HeadlessGame) and checks it as every whole
+// match must pass (`expectAnHonestMatch`), then as the game checks its own: `check(options, report)`.
+template <typename Headless, typename Check>
+void expectHonestMatches(const std::vector<HeadlessMatchCase<typename Headless::Options>>& cases,
+                         Check check) {
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const typename Headless::Report report = Headless::play(c.options);
+        expectAnHonestMatch(report, c.options.forgingDevice.has_value());
+        check(c.options, report);
+    }
+}
+
+// The match every game plays where a seated player leaves after `afterMoves` moves
+// (`seatedPlayerLeaving`): it stops where every device agrees, once those moves were made.
+template <typename Headless> void expectASeatedLeaveStopsTheMatch(int afterMoves) {
+    const typename Headless::Report report =
+        Headless::play(seatedPlayerLeaving<typename Headless::Options>(afterMoves));
+    expectStoppedBySeatedLeave(report);
+    EXPECT_GE(report.moves, afterMoves);
+}
+
 } // namespace platform

@@ -13,10 +13,6 @@ using Update = BackgammonStateUpdateMessageData;
 
 namespace {
 
-// The settings of the match being set up: `start` is handed the options, the instances are
-// made right after it on the same thread.
-thread_local BackgammonGameConfiguration matchConfiguration;
-
 template <typename T> const T& pick(const std::vector<T>& items, std::mt19937_64& random)
 {
     return items[static_cast<std::size_t>(random() % items.size())];
@@ -24,44 +20,9 @@ template <typename T> const T& pick(const std::vector<T>& items, std::mt19937_64
 
 } // namespace
 
-std::shared_ptr<BackgammonGameInstance>
-BackgammonMatchTraits::makeInstance(Parts parts, const BackgammonCreateSessionMessageData& start) {
-    // A single-device fixture names its settings in the parts; a whole match in its options.
-    auto deps = parts.instanceDependencies<BackgammonGameInstance::Dependencies>();
-    if (parts.configuration == Backgammon::defaultConfiguration())
-        deps.configuration = matchConfiguration;
-    return BackgammonGameInstance::create(std::move(deps), start);
-}
-
 BackgammonCreateSessionMessageData BackgammonMatchTraits::start(const Options& options)
 {
-    matchConfiguration = options.configuration;
     return {BackgammonCreateSessionMessageData::newGame{host::UUID::random(), static_cast<std::int64_t>(options.seed)}};
-}
-
-std::shared_ptr<const BackgammonShippedBotCalculator> BackgammonMatchTraits::bots(const Options& options)
-{
-    // Bots rebuild the match from its log by these settings: under any others a double in the
-    // log does not replay, and a bot asked to answer it could only pass.
-    return std::make_shared<const BackgammonShippedBotCalculator>(options.configuration);
-}
-
-int BackgammonMatchTraits::moves(const Device& device)
-{
-    const auto& log = device.instance->gameState().moves;
-    return static_cast<int>(
-        std::count_if(log.begin(), log.end(), [](const BackgammonAction& a) { return a.kind == BackgammonAction::Kind::move; }));
-}
-
-bool BackgammonMatchTraits::isBusy(const Device& device)
-{
-    return device.instance->isPlaying() || !device.instance->isIdle();
-}
-
-BackgammonGameStateData BackgammonMatchTraits::record(const Device& device)
-{
-    const auto data = device.instance->currentCreationData();
-    return std::get<BackgammonCreateSessionMessageData::runningGame>(data.value).state;
 }
 
 bool BackgammonMatchTraits::agree(const Device& device, const Device& reference)
@@ -85,15 +46,37 @@ bool BackgammonMatchTraits::answerPage(Device& device, std::mt19937_64& random)
     return true;
 }
 
-bool BackgammonMatchTraits::canAct(const Device& device)
+} // namespace backgammon
+
+template <> int backgammon::BackgammonHeadlessGame::moves(const Device& device)
+{
+    using backgammon::BackgammonAction;
+    const auto& log = device.instance->gameState().moves;
+    return static_cast<int>(
+        std::count_if(log.begin(), log.end(), [](const BackgammonAction& a) { return a.kind == BackgammonAction::Kind::move; }));
+}
+
+template <> bool backgammon::BackgammonHeadlessGame::isBusy(const Device& device)
+{
+    return device.instance->isPlaying() || !device.instance->isIdle();
+}
+
+template <> auto backgammon::BackgammonHeadlessGame::record(const Device& device) -> Record
+{
+    const auto data = device.instance->currentCreationData();
+    return std::get<backgammon::BackgammonCreateSessionMessageData::runningGame>(data.value).state;
+}
+
+template <> bool backgammon::BackgammonHeadlessGame::canAct(const Device& device)
 {
     const auto& lit = device.table->highlights;
     return device.instance->isIdle() &&
            (lit.diceActive || lit.cubeActive || !lit.pickable.empty() || device.table->doneButton);
 }
 
-void BackgammonMatchTraits::act(Device& device, std::mt19937_64& random)
+template <> void backgammon::BackgammonHeadlessGame::act(Device& device, std::mt19937_64& random)
 {
+    using namespace backgammon;
     auto& instance = *device.instance;
     const auto lit = device.table->highlights;
     if (device.table->doneButton) {
@@ -123,13 +106,16 @@ void BackgammonMatchTraits::act(Device& device, std::mt19937_64& random)
     }
 }
 
+// An execute while not arbitrating, the end of a turn or a double for the colour the device does
+// not play, a move out of a tray, and from a device without a seat a roll or an undo.
 // Every forgery stays refused whatever arrives at the arbitrator before it: it names a colour the
 // forger does not play, or it is illegal in any position, or it acts for the colour on turn and
 // the forger holds no seat. (A seated forger's roll sent while the other colour ends its turn
 // would arrive on the forger's own turn, and be legal.)
-BackgammonMatchTraits::Forgery BackgammonMatchTraits::forgery(const Device& device,
-                                                              std::optional<std::int64_t> own,
-                                                              std::mt19937_64& random) {
+template <>
+auto backgammon::BackgammonHeadlessGame::forgery(const Device& device, std::optional<std::int64_t> own,
+                                                 std::mt19937_64& random) -> Forgery {
+    using namespace backgammon;
     (void)device;
     // A forger without a seat acts for light, which it does not play either.
     const BackgammonColor ownColor = own == 1 ? BackgammonColor::dark : BackgammonColor::light;
@@ -162,11 +148,4 @@ BackgammonMatchTraits::Forgery BackgammonMatchTraits::forgery(const Device& devi
     }
 }
 
-BackgammonHeadlessMatchReport playBackgammonHeadlessMatch(const BackgammonHeadlessMatchOptions& options)
-{
-    auto report = platform::HeadlessMatch<BackgammonMatchTraits>::play(options);
-    matchConfiguration = Backgammon::defaultConfiguration();
-    return report;
-}
-
-} // namespace backgammon
+template auto backgammon::BackgammonHeadlessGame::play(const Options& options) -> Report;

@@ -21,18 +21,6 @@ std::shared_ptr<const CheckersBotCalculator> CheckersMatchTraits::bots(const Opt
     return headlessBots(options.botSearchSeconds, options.botAnswerSeconds);
 }
 
-int CheckersMatchTraits::moves(const Device& device) {
-    return static_cast<int>(device.instance->game->gameState().moves().size());
-}
-
-bool CheckersMatchTraits::isBusy(const Device& device) {
-    return device.instance->isPlaying() || !device.instance->game->isIdle();
-}
-
-CheckersGameStateData CheckersMatchTraits::record(const Device& device) {
-    return device.instance->game->gameState().stateData();
-}
-
 bool CheckersMatchTraits::agree(const Device& device, const Device& reference) {
     const CheckersGame& one = *device.instance->game;
     const CheckersGame& other = *reference.instance->game;
@@ -42,11 +30,26 @@ bool CheckersMatchTraits::agree(const Device& device, const Device& reference) {
            one.currentMatchID() == other.currentMatchID();
 }
 
-bool CheckersMatchTraits::canAct(const Device& device) {
+} // namespace checkers
+
+template <> int checkers::CheckersHeadlessGame::moves(const Device& device) {
+    return static_cast<int>(device.instance->game->gameState().moves().size());
+}
+
+template <> bool checkers::CheckersHeadlessGame::isBusy(const Device& device) {
+    return device.instance->isPlaying() || !device.instance->game->isIdle();
+}
+
+template <> auto checkers::CheckersHeadlessGame::record(const Device& device) -> Record {
+    return device.instance->game->gameState().stateData();
+}
+
+template <> bool checkers::CheckersHeadlessGame::canAct(const Device& device) {
     return !device.table->highlights.pickable.empty() && device.instance->game->isIdle();
 }
 
-void CheckersMatchTraits::act(Device& device, std::mt19937_64& random) {
+template <> void checkers::CheckersHeadlessGame::act(Device& device, std::mt19937_64& random) {
+    using namespace checkers;
     const CheckersTurnHighlights& lit = device.table->highlights;
     if (!lit.selected) {
         device.table->press(lit.pickable[static_cast<std::size_t>(random() % lit.pickable.size())]);
@@ -60,9 +63,12 @@ void CheckersMatchTraits::act(Device& device, std::mt19937_64& random) {
         device.table->press(to);
 }
 
-CheckersMatchTraits::Forgery CheckersMatchTraits::forgery(const Device& device,
-                                                          std::optional<std::int64_t> ownSeat,
-                                                          std::mt19937_64& random) {
+// An execute while not arbitrating, a move for the seat the device does not hold, a square off the
+// board, an illegal move, a forfeit for the other colour.
+template <>
+auto checkers::CheckersHeadlessGame::forgery(const Device& device, std::optional<std::int64_t> ownSeat,
+                                             std::mt19937_64& random) -> Forgery {
+    using namespace checkers;
     using Update = CheckersStateUpdateMessageData;
     const CheckersGameState& state = device.instance->game->gameState();
     const bool ownTurn = ownSeat && *ownSeat == seat(state.currentTurn());
@@ -96,8 +102,10 @@ CheckersMatchTraits::Forgery CheckersMatchTraits::forgery(const Device& device,
     }
 }
 
+namespace checkers {
+
 void CheckersMatchTraits::afterFrame(Devices& devices, Options& options) {
-    if (!options.forfeitAfterMoves || moves(devices[0]) < *options.forfeitAfterMoves)
+    if (!options.forfeitAfterMoves || CheckersHeadlessGame::moves(devices[0]) < *options.forfeitAfterMoves)
         return;
     for (auto& device : devices) {
         if (device.present && (device.slots->isLocalPlayerSlot(0) || device.slots->isLocalPlayerSlot(1))) {
@@ -108,8 +116,6 @@ void CheckersMatchTraits::afterFrame(Devices& devices, Options& options) {
     }
 }
 
-CheckersHeadlessMatchReport playCheckersHeadlessMatch(const CheckersHeadlessMatchOptions& options) {
-    return platform::HeadlessMatch<CheckersMatchTraits>::play(options);
-}
-
 } // namespace checkers
+
+template auto checkers::CheckersHeadlessGame::play(const Options& options) -> Report;

@@ -17,35 +17,24 @@ const T& pick(const std::vector<T>& list, std::mt19937_64& random) {
 
 using Device = ChessMatchTraits::Device;
 
+} // namespace chess
+
 // Every move the table is told of begins with the same event.
-int ChessMatchTraits::moves(const Device& device) {
+template <> int chess::ChessHeadlessGame::moves(const Device& device) {
     const auto events = device.table->types();
+    using chess::ChessGameEventEnum;
     return static_cast<int>(std::count(events.begin(), events.end(), ChessGameEventEnum::gameWillBeginUpdates));
 }
 
-bool ChessMatchTraits::isBusy(const Device& device) { return device.instance->isPlaying(); }
+template <> bool chess::ChessHeadlessGame::isBusy(const Device& device) {
+    return device.instance->isPlaying();
+}
 
-ChessCreateSessionMessageData ChessMatchTraits::record(const Device& device) {
+template <> auto chess::ChessHeadlessGame::record(const Device& device) -> Record {
     return device.instance->currentCreationData();
 }
 
-bool ChessMatchTraits::agree(const Device& device, const Device& reference) {
-    const auto state = device.instance->currentCreationData();
-    const auto expected = reference.instance->currentCreationData();
-    return state.state == expected.state && state.statitics.moveMade == expected.statitics.moveMade &&
-           state.statitics.capturedPieces == expected.statitics.capturedPieces &&
-           state.statitics.gameResult == expected.statitics.gameResult && state.matchId == expected.matchId;
-}
-
-bool ChessMatchTraits::answerPage(Device& device, std::mt19937_64& random) {
-    if (device.pages->page != SilentChessPages::Page::promotion || !device.pages->promotionChoice)
-        return false;
-    auto choose = device.pages->promotionChoice;
-    choose(pick(device.pages->promotionChoices, random));
-    return true;
-}
-
-bool ChessMatchTraits::canAct(const Device& device) {
+template <> bool chess::ChessHeadlessGame::canAct(const Device& device) {
     for (const auto& location : chesswright::BoardLocation::all()) {
         if (!device.instance->legalTargets(location).empty())
             return true;
@@ -53,19 +42,23 @@ bool ChessMatchTraits::canAct(const Device& device) {
     return false;
 }
 
-void ChessMatchTraits::act(Device& device, std::mt19937_64& random) {
+template <> void chess::ChessHeadlessGame::act(Device& device, std::mt19937_64& random) {
     std::vector<chesswright::BoardLocation> movable;
     for (const auto& location : chesswright::BoardLocation::all()) {
         if (!device.instance->legalTargets(location).empty())
             movable.push_back(location);
     }
-    const auto from = pick(movable, random);
-    const auto to = pick(device.instance->legalTargets(from), random);
+    const auto from = chess::pick(movable, random);
+    const auto to = chess::pick(device.instance->legalTargets(from), random);
     device.instance->pieceDropped(from, to, host::Transform{});
 }
 
-ChessMatchTraits::Forgery ChessMatchTraits::forgery(const Device& device, std::optional<std::int64_t> ownSeat,
-                                                    std::mt19937_64& random) {
+// An execute while not arbitrating, a move of the other side's piece, squares off the board, a
+// king for a pawn, a forfeit for the other seat.
+template <>
+auto chess::ChessHeadlessGame::forgery(const Device& device, std::optional<std::int64_t> ownSeat,
+                                       std::mt19937_64& random) -> Forgery {
+    using namespace chess;
     using Update = ChessStateUpdateMessageData;
     const ChessPieceColor other =
         ownSeat && static_cast<ChessPieceColor>(*ownSeat) == ChessPieceColor::white ? ChessPieceColor::black
@@ -102,8 +95,26 @@ ChessMatchTraits::Forgery ChessMatchTraits::forgery(const Device& device, std::o
     }
 }
 
+namespace chess {
+
+bool ChessMatchTraits::agree(const Device& device, const Device& reference) {
+    const auto state = device.instance->currentCreationData();
+    const auto expected = reference.instance->currentCreationData();
+    return state.state == expected.state && state.statitics.moveMade == expected.statitics.moveMade &&
+           state.statitics.capturedPieces == expected.statitics.capturedPieces &&
+           state.statitics.gameResult == expected.statitics.gameResult && state.matchId == expected.matchId;
+}
+
+bool ChessMatchTraits::answerPage(Device& device, std::mt19937_64& random) {
+    if (device.pages->page != SilentChessPages::Page::promotion || !device.pages->promotionChoice)
+        return false;
+    auto choose = device.pages->promotionChoice;
+    choose(pick(device.pages->promotionChoices, random));
+    return true;
+}
+
 bool ChessMatchTraits::stopsEarly(const Devices& devices, const Options& options) {
-    if (moves(devices[0]) < options.maxPlies)
+    if (ChessHeadlessGame::moves(devices[0]) < options.maxPlies)
         return false;
     const auto& reference = devices[0].table->events;
     for (const auto& device : devices) {
@@ -113,8 +124,6 @@ bool ChessMatchTraits::stopsEarly(const Devices& devices, const Options& options
     return true;
 }
 
-ChessHeadlessMatchReport playChessHeadlessMatch(const ChessHeadlessMatchOptions& options) {
-    return platform::HeadlessMatch<ChessMatchTraits>::play(options);
-}
-
 } // namespace chess
+
+template auto chess::ChessHeadlessGame::play(const Options& options) -> Report;

@@ -8,40 +8,38 @@ namespace hearts {
 
 using Device = HeartsMatchTraits::Device;
 
-HeartsCreateSessionMessageData HeartsMatchTraits::start(const Options& options) {
-    return {HeartsCreateSessionMessageData::newGame{host::UUID::random(), static_cast<std::int64_t>(options.seed >> 1)}};
-}
+} // namespace hearts
 
-int HeartsMatchTraits::moves(const Device& device) {
+template <> int hearts::HeartsHeadlessGame::moves(const Device& device) {
     std::int64_t tricks = 0;
     for (const auto& round : device.instance->game->referee().ledger().rounds())
         tricks += static_cast<std::int64_t>(round.tricks.size());
     return static_cast<int>(tricks);
 }
 
-bool HeartsMatchTraits::isBusy(const Device& device) {
+template <> bool hearts::HeartsHeadlessGame::isBusy(const Device& device) {
     return device.instance->isPlaying() || !device.instance->game->isIdle();
 }
 
-HeartsGameStateData HeartsMatchTraits::record(const Device& device) { return device.instance->game->referee().state(); }
-
-bool HeartsMatchTraits::agree(const Device& device, const Device& reference) {
-    const HeartsGame& one = *device.instance->game;
-    const HeartsGame& other = *reference.instance->game;
-    return one.referee().state() == other.referee().state() && one.matchID() == other.matchID();
+template <> auto hearts::HeartsHeadlessGame::record(const Device& device) -> Record {
+    return device.instance->game->referee().state();
 }
 
-bool HeartsMatchTraits::canAct(const Device& device) {
+template <> bool hearts::HeartsHeadlessGame::canAct(const Device& device) {
     return !device.table->playable.empty() && device.instance->game->isIdle();
 }
 
-void HeartsMatchTraits::act(Device& device, std::mt19937_64& random) {
+template <> void hearts::HeartsHeadlessGame::act(Device& device, std::mt19937_64& random) {
     const auto& playable = device.table->playable;
     device.table->press(playable[static_cast<std::size_t>(random() % playable.size())]);
 }
 
-HeartsMatchTraits::Forgery HeartsMatchTraits::forgery(const Device& device, std::optional<std::int64_t> own,
-                                                      std::mt19937_64& random) {
+// An execute while not arbitrating, a move of another seat's card, a card onto another seat's
+// pile, a pick-up of another seat's cards.
+template <>
+auto hearts::HeartsHeadlessGame::forgery(const Device& device, std::optional<std::int64_t> own,
+                                         std::mt19937_64& random) -> Forgery {
+    using namespace hearts;
     using Update = HeartsStateUpdateMessageData;
     const HeartsTableReferee& table = device.instance->game->referee();
     if (table.isMatchOver())
@@ -72,8 +70,18 @@ HeartsMatchTraits::Forgery HeartsMatchTraits::forgery(const Device& device, std:
     }
 }
 
-HeartsHeadlessMatchReport playHeartsHeadlessMatch(const HeartsHeadlessMatchOptions& options) {
-    return platform::HeadlessMatch<HeartsMatchTraits>::play(options);
+namespace hearts {
+
+HeartsCreateSessionMessageData HeartsMatchTraits::start(const Options& options) {
+    return {HeartsCreateSessionMessageData::newGame{host::UUID::random(), static_cast<std::int64_t>(options.seed >> 1)}};
+}
+
+bool HeartsMatchTraits::agree(const Device& device, const Device& reference) {
+    const HeartsGame& one = *device.instance->game;
+    const HeartsGame& other = *reference.instance->game;
+    return one.referee().state() == other.referee().state() && one.matchID() == other.matchID();
 }
 
 } // namespace hearts
+
+template auto hearts::HeartsHeadlessGame::play(const Options& options) -> Report;

@@ -64,52 +64,31 @@ KlondikeGameStateData nearlyWonTable() {
     return {17, table, {}, {}};
 }
 
-std::shared_ptr<KlondikeGameInstance>
-KlondikeMatchTraits::makeInstance(Parts parts, const KlondikeCreateSessionMessageData& start) {
-    KlondikeGame::Dependencies deps{parts.configuration, KlondikeNetworkSender<Klondike>{parts.sender},
-                                    parts.table,         parts.pages,
-                                    parts.saves,         nullptr,
-                                    nullptr,             parts.trackMatchEnd,
-                                    parts.slots,         nullptr,
-                                    nullptr};
-    return KlondikeGameInstance::create(std::move(deps), start);
-}
+} // namespace klondike
 
-KlondikeCreateSessionMessageData KlondikeMatchTraits::start(const Options& options) {
-    const host::UUID id = host::UUID::random();
-    if (options.dealSeed) {
-        return {KlondikeCreateSessionMessageData::newGame{id, *options.dealSeed}};
-    }
-    return {KlondikeCreateSessionMessageData::runningGame{id, nearlyWonTable()}};
-}
-
-int KlondikeMatchTraits::moves(const Device& device) {
+template <> int klondike::KlondikeHeadlessGame::moves(const Device& device) {
     return static_cast<int>(device.instance->game->referee().statistics().numberOfMoves);
 }
 
-bool KlondikeMatchTraits::isBusy(const Device& device) {
+template <> bool klondike::KlondikeHeadlessGame::isBusy(const Device& device) {
     return device.instance->isPlaying() || !device.instance->game->isIdle();
 }
 
-KlondikeGameStateData KlondikeMatchTraits::record(const Device& device) {
+template <> auto klondike::KlondikeHeadlessGame::record(const Device& device) -> Record {
     auto state = device.instance->game->referee().state();
     // Play time runs on each device's own frames.
     state.statistics.durationTime = 0.0;
     return state;
 }
 
-bool KlondikeMatchTraits::agree(const Device& device, const Device& reference) {
-    return record(device) == record(reference) &&
-           device.instance->game->matchID() == reference.instance->game->matchID();
+template <> bool klondike::KlondikeHeadlessGame::canAct(const Device& device) {
+    return device.table->interactive && device.instance->game->takesInput() &&
+           !klondike::choices(*device.instance->game).empty();
 }
 
-bool KlondikeMatchTraits::canAct(const Device& device) {
-    return device.table->interactive && device.instance->game->takesInput() && !choices(*device.instance->game).empty();
-}
-
-void KlondikeMatchTraits::act(Device& device, std::mt19937_64& random) {
+template <> void klondike::KlondikeHeadlessGame::act(Device& device, std::mt19937_64& random) {
     auto& game = *device.instance->game;
-    const auto options = choices(game);
+    const auto options = klondike::choices(game);
     if (options.empty()) {
         return;
     }
@@ -117,24 +96,16 @@ void KlondikeMatchTraits::act(Device& device, std::mt19937_64& random) {
     if (choice) {
         game.cardPressed(*choice);
     } else {
-        game.pilePressed(KlondikePile::stock);
+        game.pilePressed(klondike::KlondikePile::stock);
     }
 }
 
-bool KlondikeMatchTraits::stopsEarly(const std::vector<Device>& devices, const Options& options) {
-    // Every device present must have applied the last execution on its way before the tables
-    // are compared, so the match stops only where all have reached the limit and rest.
-    if (!options.dealSeed || devices.empty()) {
-        return false;
-    }
-    const int reached = moves(devices.front());
-    return reached >= options.moveLimit && std::all_of(devices.begin(), devices.end(), [reached](const Device& device) {
-               return !device.present || (moves(device) == reached && device.instance->game->isIdle());
-           });
-}
-
-KlondikeMatchTraits::Forgery KlondikeMatchTraits::forgery(const Device& device, std::optional<std::int64_t>,
-                                                          std::mt19937_64& random) {
+// An execute while not arbitrating, a card pulled from under others, a hidden card, an undo with
+// nothing to take back.
+template <>
+auto klondike::KlondikeHeadlessGame::forgery(const Device& device, std::optional<std::int64_t>,
+                                             std::mt19937_64& random) -> Forgery {
+    using namespace klondike;
     const auto& cardsOnTable = device.instance->game->referee().cards();
     // The bottom card of the longest tableau pile: hidden, or under others.
     std::vector<KlondikeCodableCard> longest;
@@ -158,8 +129,45 @@ KlondikeMatchTraits::Forgery KlondikeMatchTraits::forgery(const Device& device, 
     }
 }
 
-KlondikeHeadlessMatchReport playKlondikeHeadlessMatch(const KlondikeHeadlessMatchOptions& options) {
-    return platform::HeadlessMatch<KlondikeMatchTraits>::play(options);
+namespace klondike {
+
+std::shared_ptr<KlondikeGameInstance>
+KlondikeMatchTraits::makeInstance(Parts parts, const KlondikeCreateSessionMessageData& start) {
+    KlondikeGame::Dependencies deps{parts.configuration, KlondikeNetworkSender<Klondike>{parts.sender},
+                                    parts.table,         parts.pages,
+                                    parts.saves,         nullptr,
+                                    nullptr,             parts.trackMatchEnd,
+                                    parts.slots,         nullptr,
+                                    nullptr};
+    return KlondikeGameInstance::create(std::move(deps), start);
+}
+
+KlondikeCreateSessionMessageData KlondikeMatchTraits::start(const Options& options) {
+    const host::UUID id = host::UUID::random();
+    if (options.dealSeed) {
+        return {KlondikeCreateSessionMessageData::newGame{id, *options.dealSeed}};
+    }
+    return {KlondikeCreateSessionMessageData::runningGame{id, nearlyWonTable()}};
+}
+
+bool KlondikeMatchTraits::agree(const Device& device, const Device& reference) {
+    return KlondikeHeadlessGame::record(device) == KlondikeHeadlessGame::record(reference) &&
+           device.instance->game->matchID() == reference.instance->game->matchID();
+}
+
+bool KlondikeMatchTraits::stopsEarly(const std::vector<Device>& devices, const Options& options) {
+    // Every device present must have applied the last execution on its way before the tables
+    // are compared, so the match stops only where all have reached the limit and rest.
+    if (!options.dealSeed || devices.empty()) {
+        return false;
+    }
+    const auto moves = [](const Device& device) { return KlondikeHeadlessGame::moves(device); };
+    const int reached = moves(devices.front());
+    return reached >= options.moveLimit && std::all_of(devices.begin(), devices.end(), [&](const Device& device) {
+               return !device.present || (moves(device) == reached && device.instance->game->isIdle());
+           });
 }
 
 } // namespace klondike
+
+template auto klondike::KlondikeHeadlessGame::play(const Options& options) -> Report;

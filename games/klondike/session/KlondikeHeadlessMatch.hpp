@@ -18,19 +18,12 @@ struct KlondikeHeadlessMatchOptions : platform::HeadlessMatchOptions<1> {
     std::optional<std::int64_t> dealSeed;
     int moveLimit = 40;
 };
-using KlondikeHeadlessMatchReport = platform::HeadlessMatchReport<KlondikeGameStateData>;
-
-// One whole Klondike match played headlessly (see platform/headless/HeadlessMatch.hpp): the
-// seat's player clicks, after a short pause, a random one of what it can do (draw, or send a
-// card where an automatic move takes it). `moves` counts the match's moves.
-KlondikeHeadlessMatchReport playKlondikeHeadlessMatch(const KlondikeHeadlessMatchOptions& options);
 
 // A table four moves from the win: every card on its foundation but the four jacks, queens and
 // kings of three columns and the waste, and one card hidden in the stock.
 KlondikeGameStateData nearlyWonTable();
 
 struct KlondikeMatchTraits : platform::DefaultHeadlessTraits<KlondikeMatchTraits, Klondike> {
-    using Instance = KlondikeGameInstance;
     using Table = SilentKlondikeTable;
     using Pages = SilentKlondikePages;
     using TableView = KlondikeTable;
@@ -41,17 +34,13 @@ struct KlondikeMatchTraits : platform::DefaultHeadlessTraits<KlondikeMatchTraits
 
     static std::shared_ptr<Instance> makeInstance(Parts parts, const KlondikeCreateSessionMessageData& start);
     static KlondikeCreateSessionMessageData start(const Options& options);
-    static int moves(const Device& device);
-    static bool isBusy(const Device& device);
-    static Record record(const Device& device);
     static bool agree(const Device& device, const Device& reference);
-    static bool canAct(const Device& device);
-    static void act(Device& device, std::mt19937_64& random);
     static bool stopsEarly(const std::vector<Device>& devices, const Options& options);
-    // An execute while not arbitrating, a card pulled from under others, a hidden card, an
-    // undo with nothing to take back.
-    static Forgery forgery(const Device& device, std::optional<std::int64_t> ownSeat,
-                           std::mt19937_64& random);
 };
+
+// One whole Klondike match played headlessly (see platform/headless/HeadlessMatch.hpp): the
+// seat's player clicks, after a short pause, a random one of what it can do (draw, or send a
+// card where an automatic move takes it). `moves` counts the match's moves.
+using KlondikeHeadlessGame = platform::HeadlessGame<KlondikeMatchTraits>;
 
 } // namespace klondike

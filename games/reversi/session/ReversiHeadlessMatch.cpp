@@ -10,17 +10,6 @@ namespace reversi {
 
 using Device = ReversiMatchTraits::Device;
 
-// The four opening disks are in the record too.
-int ReversiMatchTraits::moves(const Device& device) {
-    return static_cast<int>(device.instance->networkedData().moves.size()) - 4;
-}
-
-bool ReversiMatchTraits::isBusy(const Device& device) {
-    return device.instance->isPlaying() || !device.instance->isIdle();
-}
-
-ReversiNetworkedData ReversiMatchTraits::record(const Device& device) { return device.instance->networkedData(); }
-
 bool ReversiMatchTraits::agree(const Device& device, const Device& reference) {
     return device.instance->networkedData() == reference.instance->networkedData() &&
            device.instance->board() == reference.instance->board() &&
@@ -36,18 +25,38 @@ bool ReversiMatchTraits::answerPage(Device& device, std::mt19937_64&) {
     return true;
 }
 
-bool ReversiMatchTraits::canAct(const Device& device) {
+} // namespace reversi
+
+// The four opening disks are in the record too.
+template <> int reversi::ReversiHeadlessGame::moves(const Device& device) {
+    return static_cast<int>(device.instance->networkedData().moves.size()) - 4;
+}
+
+template <> bool reversi::ReversiHeadlessGame::isBusy(const Device& device) {
+    return device.instance->isPlaying() || !device.instance->isIdle();
+}
+
+template <> auto reversi::ReversiHeadlessGame::record(const Device& device) -> Record {
+    return device.instance->networkedData();
+}
+
+template <> bool reversi::ReversiHeadlessGame::canAct(const Device& device) {
     return device.table->enabledForLocalPlayer && !device.table->enabledTiles.empty() && device.instance->isIdle();
 }
 
-void ReversiMatchTraits::act(Device& device, std::mt19937_64& random) {
+template <> void reversi::ReversiHeadlessGame::act(Device& device, std::mt19937_64& random) {
     const auto& tiles = device.table->enabledTiles;
     device.table->press(tiles[static_cast<std::size_t>(random() % tiles.size())]);
 }
 
-ReversiMatchTraits::Forgery ReversiMatchTraits::forgery(const Device& device, std::optional<std::int64_t> own,
-                                                        std::mt19937_64& random) {
-    using Update = ReversiStateUpdateMessageData;
+// An execute while not arbitrating, a request for a seat the device does not hold, a tile off the
+// board, an occupied square, a pass with moves left.
+template <>
+auto reversi::ReversiHeadlessGame::forgery(const Device& device, std::optional<std::int64_t> own,
+                                           std::mt19937_64& random) -> Forgery {
+    using Update = reversi::ReversiStateUpdateMessageData;
+    using reversi::BoardModel;
+    using reversi::RuleKeeper;
     const auto& instance = *device.instance;
     const std::int64_t toMove = instance.currentPlayerTurnID();
     const auto moves = instance.board() == BoardModel() ? std::vector<int>{}
@@ -77,8 +86,4 @@ ReversiMatchTraits::Forgery ReversiMatchTraits::forgery(const Device& device, st
     }
 }
 
-HeadlessMatchReport playHeadlessMatch(const HeadlessMatchOptions& options) {
-    return platform::HeadlessMatch<ReversiMatchTraits>::play(options);
-}
-
-} // namespace reversi
+template auto reversi::ReversiHeadlessGame::play(const Options& options) -> Report;

@@ -6,30 +6,27 @@
 
 #include <climits>
 
-namespace seabattle {
-
-using Device = SeaBattleMatchTraits::Device;
-
-int SeaBattleMatchTraits::moves(const Device& device) {
+template <> int seabattle::SeaBattleHeadlessGame::moves(const Device& device) {
     int fired = 0;
     for (const auto& board : device.instance->serializedState().gameDataNetworked.boards)
         fired += static_cast<int>(board.attackPoints.size());
     return fired;
 }
 
-bool SeaBattleMatchTraits::isBusy(const Device& device) {
+template <> bool seabattle::SeaBattleHeadlessGame::isBusy(const Device& device) {
     return device.instance->isPlaying() || device.instance->isMissileFlying();
 }
 
-SeaBattleGameSerialized SeaBattleMatchTraits::record(const Device& device) {
+template <> auto seabattle::SeaBattleHeadlessGame::record(const Device& device) -> Record {
     return device.instance->serializedState();
 }
 
-bool SeaBattleMatchTraits::canAct(const Device& device) {
+template <> bool seabattle::SeaBattleHeadlessGame::canAct(const Device& device) {
     return device.instance->mayMoveShips() || device.table->attackEnabled;
 }
 
-void SeaBattleMatchTraits::act(Device& device, std::mt19937_64& random) {
+template <> void seabattle::SeaBattleHeadlessGame::act(Device& device, std::mt19937_64& random) {
+    using namespace seabattle;
     auto& instance = *device.instance;
     if (device.table->attackEnabled) {
         std::vector<GridPosition> free;
@@ -60,9 +57,12 @@ void SeaBattleMatchTraits::act(Device& device, std::mt19937_64& random) {
         instance.shipDropped(*type, poses[random() % poses.size()]);
 }
 
-SeaBattleMatchTraits::Forgery SeaBattleMatchTraits::forgery(const Device& device,
-                                                            std::optional<std::int64_t> own,
-                                                            std::mt19937_64& random) {
+// An execute while not arbitrating, a placement for a seat the device does not hold, an attack
+// off the board or out of turn, a lock of a fleet that is not complete.
+template <>
+auto seabattle::SeaBattleHeadlessGame::forgery(const Device& device, std::optional<std::int64_t> own,
+                                               std::mt19937_64& random) -> Forgery {
+    using namespace seabattle;
     using Update = SeaBattleStateUpdateMessageData;
     const auto& match = device.instance->serializedState();
     const std::int64_t ownSeat = own.value_or(-1);
@@ -95,8 +95,4 @@ SeaBattleMatchTraits::Forgery SeaBattleMatchTraits::forgery(const Device& device
     }
 }
 
-HeadlessMatchReport playHeadlessMatch(const HeadlessMatchOptions& options) {
-    return platform::HeadlessMatch<SeaBattleMatchTraits>::play(options);
-}
-
-} // namespace seabattle
+template auto seabattle::SeaBattleHeadlessGame::play(const Options& options) -> Report;

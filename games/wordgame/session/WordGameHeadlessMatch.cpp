@@ -37,33 +37,22 @@ CreateMessage headlessPuzzle(const WordGameHeadlessMatchOptions& options) {
     return CreateMessage::of(std::move(state));
 }
 
-std::shared_ptr<WordGameEntryPoint> WordGameMatchTraits::makeInstance(Parts parts,
-                                                                      const CreateMessage& start) {
-    WordGameEntryPoint::Dependencies deps;
-    // The puzzle's own day: its first hint unlocks five hours into it.
-    const auto& puzzle = std::get<CreateMessage::english>(start.value)._0;
-    const std::int64_t day = puzzle.hintRevealTimes.empty()
-                                 ? parts.configuration.dayNumber()
-                                 : platform::DailyPeriods::dayNumber(puzzle.hintRevealTimes.front());
-    deps.configuration = dailyConfiguration(Language::americanEnglish);
-    deps.configuration.gameMode = GameMode::dailyOf(day);
-    auto sender = parts.sender;
-    deps.send = [sender](const UpdateMessage& update) { sender->send(update); };
-    // An hour into the puzzle's day, on the match's clock.
-    const host::Date opening = platform::DailyPeriods::dayStart(day).addingTimeInterval(3600);
-    deps.now = [opening] { return opening.addingTimeInterval(host::MainLoop::current().now()); };
-    return WordGameEntryPoint::create(deps, start, givenTableOrSilent<E>(parts.table));
+} // namespace wordgame
+
+template <> int wordgame::WordGameHeadlessGame::moves(const Device& device) {
+    return static_cast<int>(wordgame::stateOf(device).foundWords.size());
 }
 
-CreateMessage WordGameMatchTraits::start(const Options& options) { return headlessPuzzle(options); }
+template <> bool wordgame::WordGameHeadlessGame::isBusy(const Device& device) {
+    return !wordgame::stateOf(device).isGameOver();
+}
 
-int WordGameMatchTraits::moves(const Device& device) { return static_cast<int>(stateOf(device).foundWords.size()); }
+template <> auto wordgame::WordGameHeadlessGame::record(const Device& device) -> Record {
+    return device.instance->currentCreationData();
+}
 
-bool WordGameMatchTraits::isBusy(const Device& device) { return !stateOf(device).isGameOver(); }
-
-CreateMessage WordGameMatchTraits::record(const Device& device) { return device.instance->currentCreationData(); }
-
-bool WordGameMatchTraits::canAct(const Device& device) {
+template <> bool wordgame::WordGameHeadlessGame::canAct(const Device& device) {
+    using namespace wordgame;
     if (!device.slots->isLocalPlayerSlot(0))
         return false;
     const State state = stateOf(device);
@@ -74,7 +63,8 @@ bool WordGameMatchTraits::canAct(const Device& device) {
            host::MainLoop::current().now() - typist.pressedAt > pressTimeout;
 }
 
-void WordGameMatchTraits::act(Device& device, std::mt19937_64& random) {
+template <> void wordgame::WordGameHeadlessGame::act(Device& device, std::mt19937_64& random) {
+    using namespace wordgame;
     auto instance = device.instance->instance<E>();
     const State state = instance->state();
     HeadlessWordGameTable& typist = *device.table;
@@ -113,18 +103,12 @@ void WordGameMatchTraits::act(Device& device, std::mt19937_64& random) {
     press({Action::didPressSubmit{}});
 }
 
-bool WordGameMatchTraits::stopsEarly(const std::vector<Device>& devices, const Options&) {
-    // Compared only once every device present has applied the last word.
-    if (devices.empty())
-        return false;
-    const CreateMessage reference = record(devices.front());
-    return std::all_of(devices.begin(), devices.end(), [&](const Device& device) {
-        return !device.present || (stateOf(device).isGameOver() && record(device) == reference);
-    });
-}
-
-WordGameMatchTraits::Forgery WordGameMatchTraits::forgery(const Device& device, std::optional<std::int64_t>,
-                                                          std::mt19937_64& random) {
+// An execute while not arbitrating, a letter request from a device without the seat, and the end
+// of the day asked for hours early.
+template <>
+auto wordgame::WordGameHeadlessGame::forgery(const Device& device, std::optional<std::int64_t>,
+                                             std::mt19937_64& random) -> Forgery {
+    using namespace wordgame;
     const State state = stateOf(device);
     const auto letters = state.allLetters().elements();
     if (letters.empty())
@@ -138,6 +122,39 @@ WordGameMatchTraits::Forgery WordGameMatchTraits::forgery(const Device& device, 
     default:
         return asRequest(UpdateMessage::of<E>({Action::timeOver{}}, state));
     }
+}
+
+namespace wordgame {
+
+std::shared_ptr<WordGameEntryPoint> WordGameMatchTraits::makeInstance(Parts parts,
+                                                                      const CreateMessage& start) {
+    WordGameEntryPoint::Dependencies deps;
+    // The puzzle's own day: its first hint unlocks five hours into it.
+    const auto& puzzle = std::get<CreateMessage::english>(start.value)._0;
+    const std::int64_t day = puzzle.hintRevealTimes.empty()
+                                 ? parts.configuration.dayNumber()
+                                 : platform::DailyPeriods::dayNumber(puzzle.hintRevealTimes.front());
+    deps.configuration = dailyConfiguration(Language::americanEnglish);
+    deps.configuration.gameMode = GameMode::dailyOf(day);
+    auto sender = parts.sender;
+    deps.send = [sender](const UpdateMessage& update) { sender->send(update); };
+    // An hour into the puzzle's day, on the match's clock.
+    const host::Date opening = platform::DailyPeriods::dayStart(day).addingTimeInterval(3600);
+    deps.now = [opening] { return opening.addingTimeInterval(host::MainLoop::current().now()); };
+    return WordGameEntryPoint::create(deps, start, givenTableOrSilent<E>(parts.table));
+}
+
+CreateMessage WordGameMatchTraits::start(const Options& options) { return headlessPuzzle(options); }
+
+bool WordGameMatchTraits::stopsEarly(const std::vector<Device>& devices, const Options&) {
+    // Compared only once every device present has applied the last word.
+    if (devices.empty())
+        return false;
+    const auto record = [](const Device& device) { return WordGameHeadlessGame::record(device); };
+    const CreateMessage reference = record(devices.front());
+    return std::all_of(devices.begin(), devices.end(), [&](const Device& device) {
+        return !device.present || (stateOf(device).isGameOver() && record(device) == reference);
+    });
 }
 
 } // namespace wordgame

@@ -18,13 +18,6 @@ struct WordGameHeadlessMatchOptions : platform::HeadlessMatchOptions<1> {
     std::int64_t dayNumber = 20250;
     int wordCount = 6;
 };
-using WordGameHeadlessMatchReport = platform::HeadlessMatchReport<CreateMessage>;
-
-// One whole word-game match played headlessly (see platform/headless/HeadlessMatch.hpp): the
-// person at the seat's device picks a word not yet found and types it a key at a time, then
-// submits; now and then they shuffle, or type a wrong letter and erase it. `moves` counts the
-// words found; the match ends when every word is found.
-WordGameHeadlessMatchReport playWordGameHeadlessMatch(const WordGameHeadlessMatchOptions& options);
 
 // The puzzle of the options: the day's English start state with only its first words.
 CreateMessage headlessPuzzle(const WordGameHeadlessMatchOptions& options);
@@ -42,7 +35,6 @@ struct HeadlessWordGameTable final : SilentWordGameTable<wordgamecore::EnglishLe
 };
 
 struct WordGameMatchTraits : platform::DefaultHeadlessTraits<WordGameMatchTraits, WordGame> {
-    using Instance = WordGameEntryPoint;
     using Table = HeadlessWordGameTable;
     using Pages = NoWordGamePages;
     using TableView = WordGameTable<wordgamecore::EnglishLetter>;
@@ -53,16 +45,13 @@ struct WordGameMatchTraits : platform::DefaultHeadlessTraits<WordGameMatchTraits
 
     static std::shared_ptr<Instance> makeInstance(Parts parts, const CreateMessage& start);
     static CreateMessage start(const Options& options);
-    static int moves(const Device& device);
-    static bool isBusy(const Device& device);
-    static Record record(const Device& device);
-    static bool canAct(const Device& device);
-    static void act(Device& device, std::mt19937_64& random);
     static bool stopsEarly(const std::vector<Device>& devices, const Options& options);
-    // An execute while not arbitrating, a letter request from a device without the seat, and
-    // the end of the day asked for hours early.
-    static Forgery forgery(const Device& device, std::optional<std::int64_t> ownSeat,
-                           std::mt19937_64& random);
 };
+
+// One whole word-game match played headlessly (see platform/headless/HeadlessMatch.hpp): the
+// person at the seat's device picks a word not yet found and types it a key at a time, then
+// submits; now and then they shuffle, or type a wrong letter and erase it. `moves` counts the
+// words found; the match ends when every word is found.
+using WordGameHeadlessGame = platform::HeadlessGame<WordGameMatchTraits>;
 
 } // namespace wordgame

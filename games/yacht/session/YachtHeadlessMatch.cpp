@@ -48,63 +48,31 @@ bool canThrow(const Device& device) {
 
 } // namespace
 
-std::shared_ptr<YachtGameInstance>
-YachtMatchTraits::makeInstance(Parts parts, const YachtCreateSessionMessageData& start) {
-    YachtGameInstance::Dependencies deps;
-    deps.configuration = parts.configuration;
-    deps.playerSlots = platform::GamePlayerSlots<Yacht>{parts.slots};
-    deps.networkSender = parts.sender;
-    deps.pages = parts.pages;
-    deps.gameSaveService = parts.saves;
-    deps.achievementManager = parts.achievements;
-    deps.trackMatchEnd = parts.trackMatchEnd;
-    deps.table.assets = parts.table->assets;
-    deps.table.rootEntity = parts.table->root;
-    deps.table.padDrawer = blankPage;
-    deps.table.padChannels = nullptr;
-    deps.table.possibleScoreLabel = [](const platform::QFString&, const platform::QFLabelStyle&) {
-        return std::make_shared<UnseenLabel>();
-    };
-    deps.table.seed = 99;
-    return YachtGameInstance::create(std::move(deps), start);
-}
+} // namespace yacht
 
-std::shared_ptr<const YachtBotCalculator> YachtMatchTraits::bots(const Options& options) {
-    return std::make_shared<const YachtBotCalculator>(
-        fourSeats(), std::make_shared<SeededYachtBotRandom>(platform::SeededRandomNumberGenerator(options.seed)));
-}
-
-YachtGameConfiguration YachtMatchTraits::configuration(const Options&) { return fourSeats(); }
-
-YachtCreateSessionMessageData YachtMatchTraits::start(const Options&) {
-    return {YachtCreateSessionMessageData::newGame{host::UUID::random()}};
-}
-
-int YachtMatchTraits::moves(const Device& device) {
+template <> int yacht::YachtHeadlessGame::moves(const Device& device) {
     const auto& real = device.instance->game()->engine().realState;
     std::size_t marked = 0;
     for (std::int64_t seat = 0; seat < real.numberOfPlayers; ++seat) marked += real.scores(seat).size();
     return static_cast<int>(marked);
 }
 
-bool YachtMatchTraits::isBusy(const Device& device) { return device.instance->isPlaying(); }
-
-YachtGameStateData YachtMatchTraits::record(const Device& device) {
-    return YachtGameStateData::fromState(device.instance->game()->engine().realState, {}, {});
+template <> bool yacht::YachtHeadlessGame::isBusy(const Device& device) {
+    return device.instance->isPlaying();
 }
 
-bool YachtMatchTraits::agree(const Device& device, const Device& reference) {
-    const YachtGame& one = *device.instance->game();
-    const YachtGame& other = *reference.instance->game();
-    return record(device) == record(reference) && one.matchID() == other.matchID();
+// The rules state: sheets, turn and dice.
+template <> auto yacht::YachtHeadlessGame::record(const Device& device) -> Record {
+    return yacht::YachtGameStateData::fromState(device.instance->game()->engine().realState, {}, {});
 }
 
-bool YachtMatchTraits::canAct(const Device& device) {
-    if (!isOwnTurn(device)) return false;
-    return device.instance->game()->scorePad()->data().pressable || canThrow(device);
+template <> bool yacht::YachtHeadlessGame::canAct(const Device& device) {
+    if (!yacht::isOwnTurn(device)) return false;
+    return device.instance->game()->scorePad()->data().pressable || yacht::canThrow(device);
 }
 
-void YachtMatchTraits::act(Device& device, std::mt19937_64& random) {
+template <> void yacht::YachtHeadlessGame::act(Device& device, std::mt19937_64& random) {
+    using namespace yacht;
     YachtGame& game = *device.instance->game();
     const auto& pad = *game.scorePad();
     const bool mayMark = pad.data().pressable && !pad.data().possibleScores.empty();
@@ -119,8 +87,11 @@ void YachtMatchTraits::act(Device& device, std::mt19937_64& random) {
     game.throwDice();
 }
 
-YachtMatchTraits::Forgery YachtMatchTraits::forgery(const Device& device, std::optional<std::int64_t> own,
-                                                    std::mt19937_64& random) {
+// An execute while not arbitrating, a mark for another seat, a throw in another seat's turn.
+template <>
+auto yacht::YachtHeadlessGame::forgery(const Device& device, std::optional<std::int64_t> own,
+                                       std::mt19937_64& random) -> Forgery {
+    using namespace yacht;
     using Update = YachtStateUpdateMessageData;
     const YachtGameState& real = device.instance->game()->engine().realState;
     if (real.isGameOver()) return std::nullopt;
@@ -161,8 +132,47 @@ YachtMatchTraits::Forgery YachtMatchTraits::forgery(const Device& device, std::o
     }
 }
 
-YachtHeadlessMatchReport playYachtHeadlessMatch(const YachtHeadlessMatchOptions& options) {
-    return platform::HeadlessMatch<YachtMatchTraits>::play(options);
+namespace yacht {
+
+std::shared_ptr<YachtGameInstance>
+YachtMatchTraits::makeInstance(Parts parts, const YachtCreateSessionMessageData& start) {
+    YachtGameInstance::Dependencies deps;
+    deps.configuration = parts.configuration;
+    deps.playerSlots = platform::GamePlayerSlots<Yacht>{parts.slots};
+    deps.networkSender = parts.sender;
+    deps.pages = parts.pages;
+    deps.gameSaveService = parts.saves;
+    deps.achievementManager = parts.achievements;
+    deps.trackMatchEnd = parts.trackMatchEnd;
+    deps.table.assets = parts.table->assets;
+    deps.table.rootEntity = parts.table->root;
+    deps.table.padDrawer = blankPage;
+    deps.table.padChannels = nullptr;
+    deps.table.possibleScoreLabel = [](const platform::QFString&, const platform::QFLabelStyle&) {
+        return std::make_shared<UnseenLabel>();
+    };
+    deps.table.seed = 99;
+    return YachtGameInstance::create(std::move(deps), start);
+}
+
+std::shared_ptr<const YachtBotCalculator> YachtMatchTraits::bots(const Options& options) {
+    return std::make_shared<const YachtBotCalculator>(
+        fourSeats(), std::make_shared<SeededYachtBotRandom>(platform::SeededRandomNumberGenerator(options.seed)));
+}
+
+YachtGameConfiguration YachtMatchTraits::configuration(const Options&) { return fourSeats(); }
+
+YachtCreateSessionMessageData YachtMatchTraits::start(const Options&) {
+    return {YachtCreateSessionMessageData::newGame{host::UUID::random()}};
+}
+
+bool YachtMatchTraits::agree(const Device& device, const Device& reference) {
+    const YachtGame& one = *device.instance->game();
+    const YachtGame& other = *reference.instance->game();
+    return YachtHeadlessGame::record(device) == YachtHeadlessGame::record(reference) &&
+           one.matchID() == other.matchID();
 }
 
 } // namespace yacht
+
+template auto yacht::YachtHeadlessGame::play(const Options& options) -> Report;

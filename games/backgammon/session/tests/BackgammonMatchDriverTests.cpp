@@ -26,7 +26,7 @@ BackgammonHeadlessMatchOptions mediumBotsOptions(int devices, std::optional<int>
 // arbitrator's record replays to a finished match.
 void expectAWholeHonestMatch(const BackgammonHeadlessMatchOptions& options)
 {
-    const BackgammonHeadlessMatchReport report = playBackgammonHeadlessMatch(options);
+    const BackgammonHeadlessGame::Report report = BackgammonHeadlessGame::play(options);
     platform::expectAnHonestMatch(report, options.forgingDevice.has_value());
     if (options.configuration.doublingCube == BackgammonDoublingCubeUse::enabled) {
         const auto& log = report.record.moves;
@@ -117,7 +117,7 @@ TEST(BackgammonHeadlessMatch, AMatchWithTheCubeAgainstBotsAlwaysFinishes)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const BackgammonHeadlessMatchReport report = playBackgammonHeadlessMatch(c.options);
+        const BackgammonHeadlessGame::Report report = BackgammonHeadlessGame::play(c.options);
         platform::expectAnHonestMatch(report, false);
         const auto& log = report.record.moves;
         // Every double that was offered got its answer, and the bot was offered one.
@@ -139,10 +139,7 @@ TEST(BackgammonHeadlessMatch, AMatchWithTheCubeAgainstBotsAlwaysFinishes)
 
 TEST(BackgammonHeadlessMatch, ASeatedPlayerLeavingStopsTheMatchWhereEveryDeviceAgrees)
 {
-    const BackgammonHeadlessMatchReport report =
-        playBackgammonHeadlessMatch(platform::seatedPlayerLeaving<BackgammonHeadlessMatchOptions>(8));
-    platform::expectStoppedBySeatedLeave(report);
-    EXPECT_GE(report.moves, 8);
+    platform::expectASeatedLeaveStopsTheMatch<BackgammonHeadlessGame>(8);
 }
 
 } // namespace

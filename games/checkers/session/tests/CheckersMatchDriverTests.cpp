@@ -21,24 +21,18 @@ TEST(CheckersHeadlessMatch, everyDeviceEndsInTheSameStateAndNothingLegalIsRefuse
     forfeiting.seed = 14;
     forfeiting.forfeitAfterMoves = 9;
     cases.push_back({"a player forfeits", forfeiting});
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        const CheckersHeadlessMatchReport report = playCheckersHeadlessMatch(c.options);
-        platform::expectAnHonestMatch(report, c.options.forgingDevice.has_value());
+    platform::expectHonestMatches<CheckersHeadlessGame>(cases, [](const auto& options, const auto& report) {
         auto replayed = CheckersGameState::fromStateData(Checkers::defaultConfiguration(), report.record);
         ASSERT_TRUE(replayed);
         EXPECT_TRUE(replayed->isOver());
-        if (c.options.forfeitAfterMoves) {
+        if (options.forfeitAfterMoves) {
             EXPECT_NE(report.record.endingReason, CheckersForcedEndingReason::none);
         }
-    }
+    });
 }
 
 TEST(CheckersHeadlessMatch, aSeatedPlayerLeavingStopsTheMatchWhereEveryDeviceAgrees) {
-    const CheckersHeadlessMatchReport report =
-        playCheckersHeadlessMatch(platform::seatedPlayerLeaving<CheckersHeadlessMatchOptions>(6));
-    platform::expectStoppedBySeatedLeave(report);
-    EXPECT_GE(report.moves, 6);
+    platform::expectASeatedLeaveStopsTheMatch<CheckersHeadlessGame>(6);
 }
 
 // The time limit stops a match while an execution is on its way: the arbitrator has applied
@@ -64,7 +58,7 @@ TEST(CheckersHeadlessMatch, aMatchStoppedByTheTimeLimitIsUnfinishedNotDiverged) 
         o.deliveryDelay = c.delay;
         o.maxSeconds = c.maxSeconds;
         o.seed = 5;
-        const CheckersHeadlessMatchReport report = playCheckersHeadlessMatch(o);
+        const CheckersHeadlessGame::Report report = CheckersHeadlessGame::play(o);
         EXPECT_TRUE(report.outOfTime);
         EXPECT_FALSE(report.finished);
         EXPECT_NE(report.failure, "");

@@ -1,5 +1,7 @@
 #include "games/chess/session/ChessHeadlessMatch.hpp"
 
+#include "platform/headless/HeadlessMatchChecks.hpp"
+
 #include <gtest/gtest.h>
 
 namespace chess {
@@ -8,10 +10,6 @@ namespace {
 // Whole matches over the in-process session hub: every device present ends in the same state,
 // nothing an honest player sent was refused, and every forged message was.
 TEST(ChessMatchDriver, devicesAgreeAfterWholeMatches) {
-    struct Case {
-        const char* name;
-        ChessHeadlessMatchOptions options;
-    };
     ChessHeadlessMatchOptions botsOnly;
     botsOnly.seatHolders = {std::nullopt, std::nullopt};
     botsOnly.maxPlies = 40;
@@ -32,20 +30,9 @@ TEST(ChessMatchDriver, devicesAgreeAfterWholeMatches) {
     leaver.leavingDevice = 2;
     leaver.seed = 11;
     leaver.maxPlies = 30;
-    for (const Case& c : {Case{"bots", botsOnly}, Case{"two people", twoPeople}, Case{"forger", forger},
-                          Case{"spectator leaves", leaver}}) {
-        const auto report = playChessHeadlessMatch(c.options);
-        EXPECT_TRUE(report.failure.empty()) << c.name << ": " << report.failure;
-        EXPECT_TRUE(report.finished) << c.name;
-        EXPECT_TRUE(report.agree) << c.name;
-        EXPECT_GT(report.moves, 0) << c.name;
-        EXPECT_EQ(report.honestRequestsDropped, 0) << c.name;
-        EXPECT_EQ(report.executesRefused, 0) << c.name;
-        if (c.options.forgingDevice) {
-            EXPECT_GT(report.forgedMessages, 0);
-            EXPECT_GT(report.refusals, 0);
-        }
-    }
+    platform::expectHonestMatches<ChessHeadlessGame>(
+        {{"bots", botsOnly}, {"two people", twoPeople}, {"forger", forger}, {"spectator leaves", leaver}},
+        [](const auto&, const auto& report) { EXPECT_GT(report.moves, 0); });
 }
 
 } // namespace

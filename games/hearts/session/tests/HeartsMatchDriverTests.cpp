@@ -20,18 +20,13 @@ TEST(HeartsHeadlessMatch, everyDeviceEndsInTheSameStateAndNothingLegalIsRefused)
         o.leaveAfterMoves = 20;
         cases.push_back({"three players, a spectator forges and leaves", o});
     }
-    for (const auto& c : cases) {
-        const HeartsHeadlessMatchReport report = playHeartsHeadlessMatch(c.options);
-        SCOPED_TRACE(c.name);
-        platform::expectAnHonestMatch(report, c.options.forgingDevice.has_value());
+    platform::expectHonestMatches<HeartsHeadlessGame>(cases, [](const auto&, const auto& report) {
         EXPECT_EQ(report.record.ledger.rounds().size(), 5u);
-    }
+    });
 }
 
 TEST(HeartsHeadlessMatch, aSeatedPlayerLeavingStopsTheMatchWhereEveryDeviceAgrees) {
-    const HeartsHeadlessMatchReport report =
-        playHeartsHeadlessMatch(platform::seatedPlayerLeaving<HeartsHeadlessMatchOptions>(3));
-    platform::expectStoppedBySeatedLeave(report);
+    platform::expectASeatedLeaveStopsTheMatch<HeartsHeadlessGame>(3);
 }
 
 } // namespace

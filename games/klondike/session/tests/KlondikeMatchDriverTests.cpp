@@ -10,13 +10,9 @@ namespace {
 // Whole matches over the in-process session, with delays, reordering between senders, a
 // spectator leaving and one forging. Every device must end where the player's does.
 TEST(KlondikeHeadlessMatch, everyDeviceEndsInTheSameStateAndNothingLegalIsRefused) {
-    const auto cases = platform::watchedMatchCases<KlondikeHeadlessMatchOptions>(11);
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        const KlondikeHeadlessMatchReport report = playKlondikeHeadlessMatch(c.options);
-        platform::expectAnHonestMatch(report, c.options.forgingDevice.has_value());
-        EXPECT_TRUE(report.record.isCompleted());
-    }
+    platform::expectHonestMatches<KlondikeHeadlessGame>(
+        platform::watchedMatchCases<KlondikeHeadlessMatchOptions>(11),
+        [](const auto&, const auto& report) { EXPECT_TRUE(report.record.isCompleted()); });
 }
 
 // A random player on a dealt table, stopped after a number of moves: the match is compared
@@ -37,7 +33,7 @@ TEST(KlondikeHeadlessMatch, aDealtTablePlayedOnSeveralDevicesStaysInAgreement) {
         o.seed = c.seed;
         o.dealSeed = c.dealSeed;
         o.moveLimit = 40;
-        const KlondikeHeadlessMatchReport report = playKlondikeHeadlessMatch(o);
+        const KlondikeHeadlessGame::Report report = KlondikeHeadlessGame::play(o);
         EXPECT_EQ(report.failure, "");
         EXPECT_TRUE(report.agree);
         EXPECT_GE(report.moves, o.moveLimit);

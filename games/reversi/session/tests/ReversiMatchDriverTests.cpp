@@ -11,19 +11,14 @@ namespace {
 // Whole matches over the in-process session, with delays, reordering between senders, a
 // participant leaving and a participant forging. Every device must end where the others do.
 TEST(ReversiHeadlessMatch, everyDeviceEndsInTheSameStateAndNothingLegalIsRefused) {
-    for (const auto& c : platform::twoSeatMatchCases<HeadlessMatchOptions>()) {
-        SCOPED_TRACE(c.name);
-        const HeadlessMatchReport report = playHeadlessMatch(c.options);
-        platform::expectAnHonestMatch(report, c.options.forgingDevice.has_value());
-        EXPECT_TRUE(ReversiMatchReferee::replayed(report.record.moves)->isMatchOver());
-    }
+    platform::expectHonestMatches<ReversiHeadlessGame>(
+        platform::twoSeatMatchCases<ReversiHeadlessGame::Options>(), [](const auto&, const auto& report) {
+            EXPECT_TRUE(ReversiMatchReferee::replayed(report.record.moves)->isMatchOver());
+        });
 }
 
 TEST(ReversiHeadlessMatch, aSeatedPlayerLeavingStopsTheMatchWhereEveryDeviceAgrees) {
-    const HeadlessMatchReport report =
-        playHeadlessMatch(platform::seatedPlayerLeaving<HeadlessMatchOptions>(6));
-    platform::expectStoppedBySeatedLeave(report);
-    EXPECT_GE(report.moves, 6);
+    platform::expectASeatedLeaveStopsTheMatch<ReversiHeadlessGame>(6);
 }
 
 } // namespace

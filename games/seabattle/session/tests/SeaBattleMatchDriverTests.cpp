@@ -10,8 +10,8 @@ namespace {
 // Whole matches over the in-process session, with delays, reordering between senders, a
 // participant leaving and a participant forging. Every device must end where the others do.
 TEST(SeaBattleHeadlessMatch, everyDeviceEndsInTheSameStateAndNothingLegalIsRefused) {
-    const auto options = platform::matchOptions<HeadlessMatchOptions>;
-    std::vector<platform::HeadlessMatchCase<HeadlessMatchOptions>> cases;
+    const auto options = platform::matchOptions<SeaBattleHeadlessGame::Options>;
+    std::vector<platform::HeadlessMatchCase<SeaBattleHeadlessGame::Options>> cases;
     cases.push_back({"a player against the arbitrator's bot", options(2, {1, std::nullopt}, 11)});
     {
         auto o = options(3, {1, 2}, 12);
@@ -25,20 +25,14 @@ TEST(SeaBattleHeadlessMatch, everyDeviceEndsInTheSameStateAndNothingLegalIsRefus
         o.difficulties = {platform::EmberwickAIConfiguration::medium(), platform::EmberwickAIConfiguration::easy()};
         cases.push_back({"two bots; a spectator leaves, another forges", o});
     }
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        const HeadlessMatchReport report = playHeadlessMatch(c.options);
-        platform::expectAnHonestMatch(report, c.options.forgingDevice.has_value());
+    platform::expectHonestMatches<SeaBattleHeadlessGame>(cases, [](const auto&, const auto& report) {
         EXPECT_EQ(report.record.stateSerialized.state(), SeaBattleGameState::gameOver);
         EXPECT_TRUE(SeaBattleMatchReferee::defeatedSeat(report.record.gameDataNetworked));
-    }
+    });
 }
 
 TEST(SeaBattleHeadlessMatch, aSeatedPlayerLeavingStopsTheMatchWhereEveryDeviceAgrees) {
-    const HeadlessMatchReport report =
-        playHeadlessMatch(platform::seatedPlayerLeaving<HeadlessMatchOptions>(6));
-    platform::expectStoppedBySeatedLeave(report);
-    EXPECT_GE(report.moves, 6);
+    platform::expectASeatedLeaveStopsTheMatch<SeaBattleHeadlessGame>(6);
 }
 
 } // namespace

@@ -14,15 +14,12 @@ TEST(WordGameHeadlessMatch, everyDeviceEndsWithTheSamePuzzleAndNothingLegalIsRef
     auto cases = platform::watchedMatchCases<WordGameHeadlessMatchOptions>(21);
     // Messages are slow while the watcher leaves.
     cases[2].options.deliveryDelay = 0.09;
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        const WordGameHeadlessMatchReport report = playWordGameHeadlessMatch(c.options);
-        platform::expectAnHonestMatch(report, c.options.forgingDevice.has_value());
+    platform::expectHonestMatches<WordGameHeadlessGame>(cases, [](const auto& options, const auto& report) {
         const auto state = report.record.allLanguageState();
         EXPECT_TRUE(state.isGameOver);
-        EXPECT_EQ(state.foundWordCount, c.options.wordCount);
-        EXPECT_EQ(report.moves, c.options.wordCount);
-    }
+        EXPECT_EQ(state.foundWordCount, options.wordCount);
+        EXPECT_EQ(report.moves, options.wordCount);
+    });
 }
 
 } // namespace

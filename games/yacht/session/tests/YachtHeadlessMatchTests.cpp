@@ -20,19 +20,14 @@ TEST(YachtHeadlessMatch, everyDeviceEndsInTheSameStateAndNothingLegalIsRefused) 
         o.leaveAfterMoves = 30;
         cases.push_back({"two players and two bots, a spectator forges and leaves", o});
     }
-    for (const auto& c : cases) {
-        const YachtHeadlessMatchReport report = playYachtHeadlessMatch(c.options);
-        SCOPED_TRACE(c.name);
-        platform::expectAnHonestMatch(report, c.options.forgingDevice.has_value());
+    platform::expectHonestMatches<YachtHeadlessGame>(cases, [](const auto&, const auto& report) {
         EXPECT_EQ(report.moves, 48) << "twelve categories on each of four sheets";
         EXPECT_EQ(report.record.turnData.currentRound, YachtGameStateData::roundsPerMatch);
-    }
+    });
 }
 
 TEST(YachtHeadlessMatch, aSeatedPlayerLeavingStopsTheMatchWhereEveryDeviceAgrees) {
-    const YachtHeadlessMatchReport report =
-        playYachtHeadlessMatch(platform::seatedPlayerLeaving<YachtHeadlessMatchOptions>(3));
-    platform::expectStoppedBySeatedLeave(report);
+    platform::expectASeatedLeaveStopsTheMatch<YachtHeadlessGame>(3);
 }
 
 } // namespace
