@@ -1,22 +1,18 @@
 #include "games/checkers/game/CheckersGameType.hpp"
 #include "games/checkers/session/tests/CheckersMatchFixture.hpp"
 
+#include "platform/contract/tests/GameTypeAnswers.hpp"
+
 #include <gtest/gtest.h>
 
 namespace checkers {
 namespace {
 
 TEST(CheckersGameType, answersTheContractsStaticQuestions) {
-    EXPECT_EQ(Checkers::sessionType, platform::SessionType::checkers);
-    EXPECT_EQ(Checkers::metaData().saveSlotGameIdentifier, "Checkers");
+    platform::testing::expectTheSharedStaticAnswers<Checkers>(platform::SessionType::checkers, "Checkers", 2);
     const CheckersGameConfiguration configuration = Checkers::defaultConfiguration();
-    EXPECT_EQ(configuration.numberOfPlayerSlots(), 2);
     EXPECT_EQ(configuration.theme, CheckersTheme::wood);
     EXPECT_EQ(configuration.forcedCaptures, CheckersForcedCapture::mayCaptureIfPossible);
-    const auto seats = platform::defaultPlayerSlots<Checkers>();
-    ASSERT_EQ(seats.size(), 2u);
-    EXPECT_TRUE(seats[0].isPlayer());
-    EXPECT_TRUE(seats[1].isAi());
     const auto a = Checkers::newGameCreationData(configuration), b = Checkers::newGameCreationData(configuration);
     EXPECT_TRUE(std::holds_alternative<CheckersCreateSessionMessageData::newGame>(a.value));
     EXPECT_NE(a.matchId(), b.matchId());

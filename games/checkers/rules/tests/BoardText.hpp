@@ -6,8 +6,9 @@
 
 namespace checkers::testing {
 
-// A board drawn as 64 characters, row 0 first: '.' empty, 'b'/'B' black man/king,
-// 'w'/'W' white man/king. Spaces are ignored; ids are handed out in reading order.
+// A board drawn row by row, row 0 first, eight characters a row: '.' empty, 'b'/'B' black
+// man/king, 'w'/'W' white man/king. Spaces are ignored; the rows after the last one drawn are
+// empty; ids are handed out in reading order.
 inline CheckersBoardState boardFromText(std::string_view text) {
     CheckersBoardState::Squares squares{};
     int square = 0;

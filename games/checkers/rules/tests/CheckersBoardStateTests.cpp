@@ -31,12 +31,7 @@ TEST(CheckersBoardState, startingBoardHasTwelveMenASideInReadingOrder) {
 TEST(CheckersBoardState, capturedPiecesKeepTheirKindAndFollowTheBoardPieces) {
     const CheckersBoardState board = boardFromText(".b......"
                                                    "........"
-                                                   "...W...."
-                                                   "........"
-                                                   "........"
-                                                   "........"
-                                                   "........"
-                                                   "........");
+                                                   "...W....");
     const CheckersBoardState after = board.capturing(3, 2).capturing(1, 0);
     EXPECT_TRUE(after.allBoardPieces().empty());
     ASSERT_EQ(after.whiteBoneyard().size(), 1u);

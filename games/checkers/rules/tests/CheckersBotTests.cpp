@@ -105,9 +105,7 @@ TEST(CheckersBotSearch, staticEvaluationOfPieces) {
                                      "........"
                                      "........"
                                      "...B...."
-                                     "..w....."
-                                     "........"
-                                     "........");
+                                     "..w.....");
     const CheckersGameState state(board, {{{4, 3}, {3, 4}, std::nullopt, false}}, {},
                                   CheckersForcedEndingReason::none, nullptr);
     EXPECT_EQ(CheckersBotSearch::evaluate(state), 13.0 - 27.0);

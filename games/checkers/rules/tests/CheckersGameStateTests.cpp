@@ -143,11 +143,7 @@ TEST(CheckersGameState, exhaustionEndsTheMatch) {
     const auto lastPiece = boardFromText("........"
                                          "........"
                                          "..b....."
-                                         "...w...."
-                                         "........"
-                                         "........"
-                                         "........"
-                                         "........");
+                                         "...w....");
     // The listed move only says that white moved last.
     const CheckersGameState whiteLastMoved(lastPiece, {{{4, 4}, {3, 3}, std::nullopt, false}}, {},
                                            CheckersForcedEndingReason::none, nullptr);
@@ -162,11 +158,7 @@ TEST(CheckersGameState, exhaustionEndsTheMatch) {
     const auto blocked = boardFromText(".b......"
                                        "w.w....."
                                        "........"
-                                       "....w..."
-                                       "........"
-                                       "........"
-                                       "........"
-                                       "........");
+                                       "....w...");
     const CheckersGameState beforeBlock(blocked, {{{0, 1}, {1, 0}, std::nullopt, false}}, {},
                                         CheckersForcedEndingReason::none, nullptr);
     ASSERT_EQ(beforeBlock.currentTurn(), CheckersColor::white);

@@ -41,9 +41,7 @@ const CheckersBoardState captureChoice = boardFromText("........"
                                                        "........"
                                                        "........"
                                                        ".b......"
-                                                       "..w....w"
-                                                       "........"
-                                                       "........");
+                                                       "..w....w");
 const CheckersMove blackJustMoved = step({0, 3}, {1, 4});
 
 TEST(CheckersMoveCalculator, forcedCapturesOfferOnlyCaptures) {
@@ -56,9 +54,7 @@ TEST(CheckersMoveCalculator, optionalCapturesAreSortedWithTheStepsCaptureFirst) 
                                                    "........"
                                                    "........"
                                                    ".b......"
-                                                   "w.w....."
-                                                   "........"
-                                                   "........");
+                                                   "w.w.....");
     // Both white men can take (1, 4); (2, 5) can also step. Farther rows first, then farther columns.
     EXPECT_EQ(may.possibleMoves(board, blackJustMoved),
               (Moves{step({2, 5}, {3, 4}), jump({0, 5}, {1, 4}, {2, 3}), jump({2, 5}, {1, 4}, {0, 3})}));
@@ -72,8 +68,7 @@ TEST(CheckersMoveCalculator, optionalCapturesAreSortedWithTheStepsCaptureFirst) 
                                                   "........"
                                                   "w.b....."
                                                   "...w...."
-                                                  "....w..."
-                                                  "........");
+                                                  "....w...");
     EXPECT_EQ(may.possibleMoves(same, step({1, 3}, {2, 4})),
               (Moves{step({4, 6}, {5, 5}), step({3, 5}, {4, 4}), jump({3, 5}, {2, 4}, {1, 3}),
                      step({0, 4}, {1, 3})}));
@@ -84,10 +79,7 @@ TEST(CheckersMoveCalculator, menCaptureForwardOnlyAndKingsOneSquareAllRound) {
                                                    "........"
                                                    "..w.w..."
                                                    "...b...."
-                                                   "..w.w..."
-                                                   "........"
-                                                   "........"
-                                                   "........");
+                                                   "..w.w...");
     EXPECT_EQ(CheckersMoveCalculator::captureMoves({3, 3}, board),
               (Moves{jump({3, 3}, {2, 4}, {1, 5}), jump({3, 3}, {4, 4}, {5, 5})}));
     const CheckersBoardState kingBoard = board.crowning(3, 3);
@@ -95,12 +87,7 @@ TEST(CheckersMoveCalculator, menCaptureForwardOnlyAndKingsOneSquareAllRound) {
     // No flying kings: an empty square between king and victim blocks the capture.
     const CheckersBoardState far = boardFromText("B......."
                                                  "........"
-                                                 "..w....."
-                                                 "........"
-                                                 "........"
-                                                 "........"
-                                                 "........"
-                                                 "........");
+                                                 "..w.....");
     EXPECT_TRUE(CheckersMoveCalculator::captureMoves({0, 0}, far).empty());
 }
 
@@ -113,8 +100,7 @@ TEST(CheckersMoveCalculator, aSequenceGoesOnWithTheSamePieceOnly) {
                                                    ".w......"
                                                    "........"
                                                    "........"
-                                                   "......w."
-                                                   "........");
+                                                   "......w.");
     const CheckersMove last = jump({3, 5}, {2, 4}, {1, 3});
     for (const auto& calculator : {must, may}) {
         EXPECT_EQ(calculator.possibleMoves(board, last), (Moves{jump({1, 3}, {2, 2}, {3, 1})}));
@@ -125,26 +111,14 @@ TEST(CheckersMoveCalculator, aSequenceGoesOnWithTheSamePieceOnly) {
 TEST(CheckersMoveCalculator, crowningEndsTheSequenceAndKingsNeverCrown) {
     // A white man jumped (5, 2) -> (3, 0) and was crowned; as a king it could take (2, 1) next.
     const CheckersBoardState board = boardFromText("...W...."
-                                                   "..b....."
-                                                   "........"
-                                                   "........"
-                                                   "........"
-                                                   "........"
-                                                   "........"
-                                                   "........");
+                                                   "..b.....");
     const CheckersMove crowningCapture = jump({5, 2}, {4, 1}, {3, 0}, true);
     EXPECT_TRUE(must.continuationMoves(CheckersColor::white, board, crowningCapture).empty());
     EXPECT_EQ(must.possibleMoves(board, crowningCapture),
               (Moves{step({2, 1}, {3, 2}), step({2, 1}, {1, 2})}));
     // A king reaching the far row does not crown.
     const CheckersBoardState king = boardFromText("........"
-                                                  "W......."
-                                                  "........"
-                                                  "........"
-                                                  "........"
-                                                  "........"
-                                                  "........"
-                                                  "........");
+                                                  "W.......");
     EXPECT_EQ(CheckersMoveCalculator::stepMoves({0, 1}, king),
               (Moves{step({0, 1}, {1, 2}), step({0, 1}, {1, 0})}));
 }
@@ -153,22 +127,13 @@ TEST(CheckersMoveCalculator, endingsByExhaustion) {
     const CheckersBoardState lone = boardFromText("........"
                                                   "........"
                                                   "........"
-                                                  "...b...."
-                                                  "........"
-                                                  "........"
-                                                  "........"
-                                                  "........");
+                                                  "...b....");
     EXPECT_EQ(must.winnerByNoPieces(lone, step({2, 2}, {3, 3})), CheckersColor::black);
     EXPECT_EQ(must.winnerByNoPieces(lone, std::nullopt), std::nullopt);
     // Black's only man on (1, 0) can neither step nor jump.
     const CheckersBoardState blocked = boardFromText(".b......"
                                                      "w.w....."
-                                                     "...w...."
-                                                     "........"
-                                                     "........"
-                                                     "........"
-                                                     "........"
-                                                     "........");
+                                                     "...w....");
     EXPECT_EQ(must.winnerByNoMoves(blocked, step({4, 3}, {3, 2})), CheckersColor::white);
     EXPECT_EQ(must.winnerByNoPieces(blocked, step({4, 3}, {3, 2})), std::nullopt);
     EXPECT_EQ(must.winnerByNoMoves(blocked, std::nullopt), std::nullopt);

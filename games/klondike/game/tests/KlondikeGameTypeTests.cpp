@@ -1,16 +1,14 @@
 #include "games/klondike/game/KlondikeGameType.hpp"
 
+#include "platform/contract/tests/GameTypeAnswers.hpp"
+
 #include <gtest/gtest.h>
 
 namespace klondike {
 namespace {
 
 TEST(KlondikeGameType, oneSeatNoBotsAndDealsOfTheConfiguredDifficulty) {
-    EXPECT_EQ(Klondike::sessionType, platform::SessionType::klondike);
-    EXPECT_EQ(Klondike::metaData().saveSlotGameIdentifier, "Klondike");
-    const auto seats = platform::defaultPlayerSlots<Klondike>();
-    ASSERT_EQ(seats.size(), 1u);
-    EXPECT_TRUE(seats[0].isPlayer());
+    platform::testing::expectTheSharedStaticAnswers<Klondike>(platform::SessionType::klondike, "Klondike", 1);
     KlondikeGameConfiguration hard;
     hard.initialDifficulty = {KlondikeDifficulty::hard{}};
     const auto a = Klondike::newGameCreationData(hard), b = Klondike::newGameCreationData(hard);

@@ -1,5 +1,7 @@
 #include "games/reversi/game/ReversiGameType.hpp"
 
+#include "platform/contract/tests/GameTypeAnswers.hpp"
+
 #include <gtest/gtest.h>
 
 namespace reversi {
@@ -8,13 +10,7 @@ namespace {
 using Update = ReversiStateUpdateMessageData;
 
 TEST(ReversiGameType, answersTheContractsStaticQuestions) {
-    EXPECT_EQ(Reversi::sessionType, platform::SessionType::reversi);
-    EXPECT_EQ(Reversi::metaData().saveSlotGameIdentifier, "Reversi");
-    EXPECT_EQ(Reversi::defaultConfiguration().numberOfPlayerSlots(), 2);
-    const auto seats = platform::defaultPlayerSlots<Reversi>();
-    ASSERT_EQ(seats.size(), 2u);
-    EXPECT_TRUE(seats[0].isPlayer());
-    EXPECT_TRUE(seats[1].isAi());
+    platform::testing::expectTheSharedStaticAnswers<Reversi>(platform::SessionType::reversi, "Reversi", 2);
     const auto a = Reversi::newGameCreationData({}), b = Reversi::newGameCreationData({});
     EXPECT_TRUE(std::holds_alternative<ReversiGameCreationData::newGame>(a.value));
     EXPECT_NE(a.matchId(), b.matchId());

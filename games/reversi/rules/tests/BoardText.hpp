@@ -7,7 +7,8 @@
 
 namespace reversi::testing {
 
-// A board drawn as 64 characters, row 0 first: '.' empty, 'B' black, 'W' white. Spaces are ignored.
+// A board drawn row by row, row 0 first, eight characters a row: '.' empty, 'B' black, 'W' white.
+// Spaces are ignored; the rows after the last one drawn are empty.
 inline std::shared_ptr<BoardModel> boardFromText(std::string_view text) {
     auto board = std::make_shared<BoardModel>();
     std::size_t tile = 0;

@@ -54,14 +54,7 @@ TEST(ReversiBot, moveScoreAddsCornerBonusAndPenalty) {
 
 TEST(ReversiBot, greedyReplyIsNeverNegativeWhenTheSeatCanMove) {
     // Black's only move is 1, next to the empty corner 0: it scores 1 - 50 = -49.
-    auto board = boardFromText("..WB...."
-                               "........"
-                               "........"
-                               "........"
-                               "........"
-                               "........"
-                               "........"
-                               "........");
+    auto board = boardFromText("..WB....");
     RuleKeeper keeper(board);
     EXPECT_EQ(ReversiBot::moveScore(0, 1, keeper, true), -49);
     ReversiBot bot;

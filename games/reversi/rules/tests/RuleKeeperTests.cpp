@@ -25,38 +25,21 @@ TEST(RuleKeeper, linesNeverWrapAcrossTheBoardEdge) {
     // would make 15 a black move if the line wrapped.
     auto board = boardFromText("........"
                                "........"
-                               "WB......"
-                               "........"
-                               "........"
-                               "........"
-                               "........"
-                               "........");
+                               "WB......");
     // Row 2 starts at 16: W at 16, B at 17. A black disc at 15 going "right" wraps into 16.
     RuleKeeper keeper(board);
     EXPECT_EQ(keeper.possibleMoves(0), Tiles{});
     // The same from column 0 going left: white at 23, black at 22, candidate 24 (row 3, col 0).
     auto left = boardFromText("........"
                               "........"
-                              "......BW"
-                              "........"
-                              "........"
-                              "........"
-                              "........"
-                              "........");
+                              "......BW");
     EXPECT_EQ(RuleKeeper(left).possibleMoves(0), Tiles{});
     EXPECT_EQ(RuleKeeper(left).tilesToFlip(24, TileDiskState::black, TileDiskState::white), Tiles{});
 }
 
 TEST(RuleKeeper, ownDiscNextToTheSquareBlocksThatDirection) {
     // Square 0; to the right black at 1, then white at 2, then black at 3: no capture rightwards.
-    auto board = boardFromText(".BWB...."
-                               "........"
-                               "........"
-                               "........"
-                               "........"
-                               "........"
-                               "........"
-                               "........");
+    auto board = boardFromText(".BWB....");
     RuleKeeper keeper(board);
     EXPECT_EQ(keeper.tilesToFlip(0, TileDiskState::black, TileDiskState::white), Tiles{});
     EXPECT_EQ(keeper.possibleMoves(0), Tiles{});
@@ -81,8 +64,7 @@ TEST(RuleKeeper, capturesInSeveralDirectionsAreOrderedByDirectionThenDistance) {
                                "WWWWWB.."
                                "..WBW..."
                                ".B...W.."
-                               "......B."
-                               "........");
+                               "......B.");
     RuleKeeper keeper(board);
     EXPECT_EQ(keeper.tilesToFlip(27, TileDiskState::black, TileDiskState::white),
               (Tiles{19, 11, 28, 36, 45, 34, 18}));
@@ -110,10 +92,7 @@ TEST(ReversiPerft, aFinishedMatchCountsOnceAtEveryLaterDepth) {
                                             "........"
                                             "...B...."
                                             "...BB..."
-                                            "...BBB.."
-                                            "........"
-                                            "........"
-                                            "........");
+                                            "...BBB..");
     for (int depth = 0; depth <= 5; ++depth) {
         EXPECT_EQ(perft(wiped, 1, depth), 1u) << "depth " << depth;
         EXPECT_EQ(perft(wiped, 0, depth), 1u) << "depth " << depth;

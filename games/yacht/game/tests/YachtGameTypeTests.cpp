@@ -1,5 +1,7 @@
 #include "games/yacht/game/YachtGameType.hpp"
 
+#include "platform/contract/tests/GameTypeAnswers.hpp"
+
 #include <gtest/gtest.h>
 
 namespace yacht {
@@ -8,13 +10,7 @@ namespace {
 using Update = YachtStateUpdateMessageData;
 
 TEST(YachtGameType, answersTheContractsStaticQuestions) {
-    EXPECT_EQ(Yacht::sessionType, platform::SessionType::yacht);
-    EXPECT_EQ(Yacht::metaData().saveSlotGameIdentifier, "Yacht");
-    EXPECT_EQ(Yacht::defaultConfiguration().numberOfPlayerSlots(), 2);
-    const auto seats = platform::defaultPlayerSlots<Yacht>();
-    ASSERT_EQ(seats.size(), 2u);
-    EXPECT_TRUE(seats[0].isPlayer());
-    EXPECT_TRUE(seats[1].isAi());
+    platform::testing::expectTheSharedStaticAnswers<Yacht>(platform::SessionType::yacht, "Yacht", 2);
     const auto a = Yacht::newGameCreationData({}), b = Yacht::newGameCreationData({});
     EXPECT_TRUE(std::holds_alternative<YachtCreateSessionMessageData::newGame>(a.value));
     EXPECT_NE(a.matchID(), b.matchID());

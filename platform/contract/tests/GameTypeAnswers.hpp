@@ -1,0 +1,29 @@
+#pragma once
+
+// For the games' game type tests (gtest): the static answers every game type gives alike.
+
+#include "platform/contract/EmberwickGame.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+namespace platform::testing {
+
+// `G` is the session type `sessionType` and saves under `saveSlot`; its default configuration
+// and seating have `seats` seats, the device's player in the first and bots in the others.
+template <typename G>
+void expectTheSharedStaticAnswers(SessionType sessionType, const std::string& saveSlot, std::size_t seats) {
+    EXPECT_EQ(G::sessionType, sessionType);
+    EXPECT_EQ(G::metaData().saveSlotGameIdentifier, saveSlot);
+    EXPECT_EQ(G::defaultConfiguration().numberOfPlayerSlots(), static_cast<std::int64_t>(seats));
+    const auto defaults = defaultPlayerSlots<G>();
+    ASSERT_EQ(defaults.size(), seats);
+    EXPECT_TRUE(defaults[0].isPlayer());
+    for (std::size_t seat = 1; seat < seats; ++seat)
+        EXPECT_TRUE(defaults[seat].isAi()) << "seat " << seat;
+}
+
+} // namespace platform::testing
