@@ -5,6 +5,7 @@
 #include "host/ui/tests/TestSupport.hpp"
 #include "localizations/Localizations.hpp"
 #include "platform/ingame/InGameUIDependencies.hpp"
+#include "uicomponents/NavigationModels.hpp"
 
 #include <gtest/gtest.h>
 
@@ -58,6 +59,13 @@ template <typename Game> struct InGamePageFixture : ::testing::Test {
             std::move(configuration), std::move(database), std::move(serialize));
     }
 
+    // `recordingDependencies` of the game's default configuration, an empty database and an
+    // empty running match.
+    std::shared_ptr<Dependencies> recordingDefaultDependencies(std::function<std::string(const Event&)> gameName = {}) {
+        return recordingDependencies(Game::defaultConfiguration(), platform::AppDatabase::inMemory({}),
+                                     [] { return typename Game::GameCreationDataType{}; }, std::move(gameName));
+    }
+
     // Names the game's own events for `recordingDependencies`: `event` as `name`, any other of
     // the game's events as `otherName`; an event that is not the game's own is "other".
     static std::function<std::string(const Event&)> namingGameEvent(typename Game::InGameUIEvent event, std::string name,
@@ -72,6 +80,11 @@ template <typename Game> struct InGamePageFixture : ::testing::Test {
     bool tap(host::ui::ViewHost& view, const std::string& id) {
         return host::ui::testing::tapAndSettle(view, loop, id);
     }
+};
+
+// The fixture with the stack of the game's in-game pages, `Page`s, that its page host draws.
+template <typename Game, typename Page> struct InGamePageStackFixture : InGamePageFixture<Game> {
+    std::shared_ptr<StackNavigation<Page>> stack = std::make_shared<StackNavigation<Page>>();
 };
 
 } // namespace ui::testing

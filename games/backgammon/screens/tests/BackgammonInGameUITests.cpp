@@ -16,13 +16,10 @@ namespace backgammon {
 namespace {
 
 using namespace host::ui;
-using Event = platform::InGameUiEvent<Backgammon>;
 using Panel = BackgammonDoublingPanelPath;
 
 // The page host over a recording event sink, as the in-game overlay draws it.
-struct BackgammonInGameUITest : ui::testing::InGamePageFixture<Backgammon> {
-    std::shared_ptr<BackgammonPageStack> stack = std::make_shared<BackgammonPageStack>();
-
+struct BackgammonInGameUITest : ui::testing::InGamePageStackFixture<Backgammon, BackgammonInGamePath> {
     std::shared_ptr<platform::InGameUIDependencies<Backgammon>> dependencies = recordingDependencies(
         BackgammonGameConfiguration{},
         platform::AppDatabase::inMemory({platform::statisticsRegistration<Backgammon>("Backgammon")}),

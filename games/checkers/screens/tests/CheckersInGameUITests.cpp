@@ -19,15 +19,13 @@ namespace checkers {
 namespace {
 
 using namespace host::ui;
-using Event = platform::InGameUiEvent<Checkers>;
 using Occupant = platform::PlayerSlotOccupant;
 using Data = CheckersCreateSessionMessageData;
 
 // Checkers' pages and controls over a recording event sink, as the in-game overlay draws them.
 // Every wait is a fixed number of manual-clock steps; the statistics read on a worker are
 // waited for with a deadline, never without one.
-struct CheckersInGameUITest : ui::testing::InGamePageFixture<Checkers> {
-    std::shared_ptr<CheckersPageStack> stack = std::make_shared<CheckersPageStack>();
+struct CheckersInGameUITest : ui::testing::InGamePageStackFixture<Checkers, CheckersInGamePage> {
     Data match{Data::newGame{host::UUID::random()}};
 
     std::shared_ptr<platform::InGameUIDependencies<Checkers>> dependencies = recordingDependencies(

@@ -17,12 +17,10 @@ namespace chess {
 namespace {
 
 using namespace host::ui;
-using Event = platform::InGameUiEvent<Chess>;
 using Occupant = platform::PlayerSlotOccupant;
 
 // Chess's pages and controls over a recording event sink, as the in-game overlay draws them.
-struct ChessInGameUITest : ui::testing::InGamePageFixture<Chess> {
-    std::shared_ptr<ChessPageStack> stack = std::make_shared<ChessPageStack>();
+struct ChessInGameUITest : ui::testing::InGamePageStackFixture<Chess, ChessInGamePage> {
     std::string stateType = "inProgress";
 
     std::shared_ptr<platform::InGameUIDependencies<Chess>> dependencies = recordingDependencies(

@@ -20,16 +20,12 @@ namespace hearts {
 namespace {
 
 using namespace host::ui;
-using Event = platform::InGameUiEvent<Hearts>;
 
 // The page host and the bar's button over a recording event sink, as the in-game overlay draws
 // them.
-struct HeartsInGameUITest : ui::testing::InGamePageFixture<Hearts> {
-    std::shared_ptr<HeartsPageStack> stack = std::make_shared<HeartsPageStack>();
-
-    std::shared_ptr<platform::InGameUIDependencies<Hearts>> dependencies = recordingDependencies(
-        HeartsGameConfiguration{}, platform::AppDatabase::inMemory({}), [] { return HeartsCreateSessionMessageData{}; },
-        namingGameEvent(HeartsInGameEvent::stats, "stats"));
+struct HeartsInGameUITest : ui::testing::InGamePageStackFixture<Hearts, HeartsInGamePage> {
+    std::shared_ptr<platform::InGameUIDependencies<Hearts>> dependencies =
+        recordingDefaultDependencies(namingGameEvent(HeartsInGameEvent::stats, "stats"));
 
     static HeartsInGamePage win() {
         ScoreLedgerRoundup roundup;

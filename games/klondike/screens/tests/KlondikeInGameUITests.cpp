@@ -21,12 +21,10 @@ namespace klondike {
 namespace {
 
 using namespace host::ui;
-using Event = platform::InGameUiEvent<Klondike>;
 
 // The page host and the options buttons over a recording event sink, as the in-game overlay
 // draws them.
-struct KlondikeInGameUITest : ui::testing::InGamePageFixture<Klondike> {
-    std::shared_ptr<KlondikePageStack> stack = std::make_shared<KlondikePageStack>();
+struct KlondikeInGameUITest : ui::testing::InGamePageStackFixture<Klondike, KlondikeInGamePage> {
     std::vector<KlondikeCreateSessionMessageData> restarts;
     KlondikeCreateSessionMessageData running{KlondikeCreateSessionMessageData::newGame{host::UUID::random(), 6466}};
 

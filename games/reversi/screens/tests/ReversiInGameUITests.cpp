@@ -15,13 +15,10 @@ namespace reversi {
 namespace {
 
 using namespace host::ui;
-using Event = platform::InGameUiEvent<Reversi>;
 
 // The page host over a recording event sink, as the in-game overlay draws it.
-struct ReversiInGameUITest : ui::testing::InGamePageFixture<Reversi> {
-    std::shared_ptr<ReversiPageStack> stack = std::make_shared<ReversiPageStack>();
-    std::shared_ptr<platform::InGameUIDependencies<Reversi>> dependencies = recordingDependencies(
-        ReversiGameConfiguration{}, platform::AppDatabase::inMemory({}), [] { return ReversiGameCreationData{}; });
+struct ReversiInGameUITest : ui::testing::InGamePageStackFixture<Reversi, ReversiInGamePage> {
+    std::shared_ptr<platform::InGameUIDependencies<Reversi>> dependencies = recordingDefaultDependencies();
 
     View host() { return ReversiInGameUI{stack}.body(dependencies); }
     static ReversiInGamePage win(int black, int white) {

@@ -17,7 +17,6 @@ namespace seabattle {
 namespace {
 
 using namespace host::ui;
-using Event = platform::InGameUiEvent<SeaBattle>;
 using Stats = SeaBattleDatabaseStatistics;
 using platform::EmberwickAIConfiguration;
 using ui::testing::rowKeys;
@@ -25,8 +24,7 @@ using ui::testing::rowValues;
 
 // The page host over a recording event sink and an empty statistics table, as the in-game
 // overlay draws it.
-struct SeaBattleInGameUITest : ui::testing::InGamePageFixture<SeaBattle> {
-    std::shared_ptr<SeaBattlePageStack> stack = std::make_shared<SeaBattlePageStack>();
+struct SeaBattleInGameUITest : ui::testing::InGamePageStackFixture<SeaBattle, SeaBattleInGamePage> {
     platform::AppDatabase database = platform::statisticsTestDatabase<Stats>();
 
     std::shared_ptr<platform::InGameUIDependencies<SeaBattle>> dependencies = recordingDependencies(

@@ -18,14 +18,10 @@ namespace yacht {
 namespace {
 
 using namespace host::ui;
-using Event = platform::InGameUiEvent<Yacht>;
 
-struct YachtInGameUITest : ui::testing::InGamePageFixture<Yacht> {
-    std::shared_ptr<YachtPageStack> stack = std::make_shared<YachtPageStack>();
-
-    std::shared_ptr<platform::InGameUIDependencies<Yacht>> dependencies = recordingDependencies(
-        YachtGameConfiguration::defaultConfiguration(), platform::AppDatabase::inMemory({}),
-        [] { return YachtCreateSessionMessageData{}; }, namingGameEvent(YachtInGameEvent::showStatistics, "stats"));
+struct YachtInGameUITest : ui::testing::InGamePageStackFixture<Yacht, YachtInGamePage> {
+    std::shared_ptr<platform::InGameUIDependencies<Yacht>> dependencies =
+        recordingDefaultDependencies(namingGameEvent(YachtInGameEvent::showStatistics, "stats"));
 
     static YachtInGamePage win() {
         return {YachtInGamePage::winScreen{
