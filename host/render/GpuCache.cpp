@@ -199,8 +199,12 @@ std::uint32_t GpuCache::texture(const std::shared_ptr<TextureResource>& resource
         } else {
             // The full-size pixels are read only when they are uploaded or the chain is made
             // here: a file decoded for smaller views may have dropped them already.
+            // A chain not made beforehand (a picture drawn in code, a live texture) is made
+            // here too: on a software rasteriser the driver's own chain costs several times
+            // the processor time (it draws each level), and a live score sheet's took 70-390
+            // ms of a table's first frame.
             auto levels = PreparedMipChains::take(*resource);
-            if (skipped > 0 && (!levels || levels->size() < static_cast<std::size_t>(skipped)))
+            if (!levels || levels->size() < static_cast<std::size_t>(skipped))
                 levels = makeMipLevels(resource->bitmap(), srgb);
             const std::size_t first = static_cast<std::size_t>(skipped);
             const RgbaBitmap& base = skipped > 0 ? (*levels)[first - 1] : resource->bitmap();
@@ -208,7 +212,7 @@ std::uint32_t GpuCache::texture(const std::shared_ptr<TextureResource>& resource
                          levels ? levels->data() + first : nullptr, levels ? levels->size() - first : 0);
             uploadedBytes_ += base.pixels.size();
             textureLogger().debug("uploaded a " + std::to_string(base.width) + "x" + std::to_string(base.height) +
-                           " texture, its smaller levels " + (levels ? "made beforehand" : "made by the driver"));
+                                  " texture with its smaller levels");
             texture.bytes = mipChainBytes(base.width, base.height);
             texture.shrunkFor = skipped > 0 ? largestSide_ : 0;
             // A replaced texture is a live one: it will likely be replaced again.
