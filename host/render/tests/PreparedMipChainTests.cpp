@@ -84,6 +84,12 @@ TEST_P(PreparedMipChain, TheUploadedChainIsTheOneTheDriverWouldHaveMadeAndIsNotK
     // its first upload (a score sheet) whose new content goes up whole at a new size.
     auto madeInCode = TextureResource::make(picture, semantic);
     auto live = TextureResource::make(detailed(8, 8), semantic);
+    // And a live one whose new content differs in a corner only: its full-size picture is
+    // changed there, its smaller levels are made again whole.
+    RgbaBitmap before = picture;
+    for (int y = 0; y < 9; ++y)
+        std::fill_n(before.pixels.begin() + (y * picture.width) * 4, 10 * 4, std::uint8_t{7});
+    auto changedInPart = TextureResource::make(before, semantic);
 
     pictures().context().makeCurrent();
     {
@@ -95,11 +101,17 @@ TEST_P(PreparedMipChain, TheUploadedChainIsTheOneTheDriverWouldHaveMadeAndIsNotK
         (void)cache.texture(live);
         ASSERT_TRUE(live->replace(picture));
         const std::uint32_t replaced = cache.texture(live);
+        (void)cache.texture(changedInPart);
+        ASSERT_TRUE(changedInPart->replace(before));
+        (void)cache.texture(changedInPart); // now live, and uploaded as such
+        ASSERT_TRUE(changedInPart->replace(picture));
+        const std::uint32_t partly = cache.texture(changedInPart);
         const std::uint32_t driven = uploadedWithDriverChain(picture, semantic);
         const int levels = 6; // 45x22 down to 1x1
         const std::pair<const char*, std::uint32_t> cases[] = {{"read from a file", prepared},
                                                                {"drawn in code", inCode},
-                                                               {"live, replaced", replaced}};
+                                                               {"live, replaced", replaced},
+                                                               {"live, changed in part", partly}};
         for (const auto& [what, id] : cases) {
             for (int level = 0; level < levels; ++level) {
                 const RgbaBitmap ours = readLevel(id, level);
