@@ -45,7 +45,7 @@ std::shared_ptr<runner::CatalogueAssetLoader> SessionAssetLoaders::make() {
     // When the session lets go of its loader, the rest of its table goes in the same teardown:
     // shortly after, the freed memory goes back to the system.
     return std::shared_ptr<runner::CatalogueAssetLoader>(
-        new runner::CatalogueAssetLoader(std::make_shared<platform::QFAsyncAssetLoader>(loader)),
+        new runner::CatalogueAssetLoader(std::make_shared<platform::QFAsyncAssetLoader>(loader), surroundings_),
         [](runner::CatalogueAssetLoader* released) {
             delete released;
             if (auto* loop = host::MainLoop::currentOrNull()) loop->postAfter(trimDelaySeconds, releaseWhatTablesLeft);

@@ -11,8 +11,9 @@
 namespace app {
 
 // Makes each game session an asset loader of its own, so that the models, textures and sounds
-// its caches hold are released with the session when the player leaves the table. Pausing and
-// resuming (the window minimised and restored) reach every loader still alive.
+// its caches hold are released with the session when the player leaves the table. The table's
+// surroundings (wood table, sky), the same for every game, are kept from one session to the
+// next. Pausing and resuming (the window minimised and restored) reach every loader still alive.
 class SessionAssetLoaders {
 public:
     SessionAssetLoaders(std::shared_ptr<platform::AudioEnginePlayer> audioEngine, host::MainLoop& loop);
@@ -31,6 +32,7 @@ private:
 
     std::shared_ptr<platform::AudioEnginePlayer> audioEngine_;
     host::MainLoop& loop_;
+    std::shared_ptr<runner::KeptSurroundings> surroundings_ = std::make_shared<runner::KeptSurroundings>();
     bool paused_ = false;
     std::vector<std::weak_ptr<platform::QFAssetLoader>> loaders_;
 };

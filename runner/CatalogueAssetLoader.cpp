@@ -1,8 +1,18 @@
 #include "runner/CatalogueAssetLoader.hpp"
 
+#include "host/async/Sleep.hpp"
+
 namespace runner {
 
 host::Task<SessionKlump> CatalogueAssetLoader::loadAssetKlump(SessionKlumpDefinition definition) {
+    const bool surroundings = surroundings_ && KeptSurroundings::keeps(definition);
+    if (surroundings) {
+        if (auto kept = surroundings_->find(definition)) {
+            co_await host::yieldNow(); // on a later turn, as a load from the caches answers
+            co_return std::move(*kept);
+        }
+    }
+    const SessionKlumpDefinition asked = surroundings ? definition : SessionKlumpDefinition{};
     platform::QFAssetKlumpDefinition klumpDefinition;
     if (!definition.modelsWithHierarchy.empty()) klumpDefinition.modelsWithHierarchy = definition.modelsWithHierarchy;
     if (!definition.modelsFlattened.empty()) klumpDefinition.modelsFlattened = definition.modelsFlattened;
@@ -28,6 +38,7 @@ host::Task<SessionKlump> CatalogueAssetLoader::loadAssetKlump(SessionKlumpDefini
         for (const auto& [asset, texture] : *klump->textures) result.textures[asset.url] = texture;
     if (klump->images)
         for (const auto& [asset, image] : *klump->images) result.images[asset.url] = image;
+    if (surroundings) surroundings_->keep(asked, result);
     co_return result;
 }
 

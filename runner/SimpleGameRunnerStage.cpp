@@ -2,6 +2,7 @@
 
 #include "host/async/CheckedContinuation.hpp"
 #include "host/async/MainLoop.hpp"
+#include "host/async/Spawn.hpp"
 #include "platform/animation/QFMaterialFactory.hpp"
 #include "platform/foundation/FatalError.hpp"
 #include "runner/StandInAssetLoader.hpp"
@@ -18,6 +19,22 @@ SessionServices withStandIns(SessionServices services) {
     return services;
 }
 
+namespace {
+
+// The initial surroundings (the library's sky and light) start loading beside the table rather
+// than after it: when the environment switches to them, once the table is loaded, their files
+// are decoded or decoding already. A failure is the switch's own to report.
+void loadInitialSurroundingsAhead(const std::shared_ptr<SessionAssetLoader>& loader) {
+    host::spawn([loader]() -> host::Task<void> {
+        try {
+            (void)co_await loader->loadAssetKlump(SimpleLibraryEnvironment::klumpDefinition());
+        } catch (const std::exception&) {
+        }
+    });
+}
+
+} // namespace
+
 SessionStage SessionStage::build(const std::shared_ptr<SessionAssetLoader>& loader,
                                  const std::shared_ptr<platform::AnalyticsSessionContext>& sessionAnalytics,
                                  const std::shared_ptr<host::Entity>& camera, RunnerInput& input) {
@@ -31,6 +48,7 @@ SessionStage SessionStage::build(const std::shared_ptr<SessionAssetLoader>& load
     stage.iconManager = std::make_shared<platform::PlayerIconManager>();
     stage.tableManager = VirtualTableManager::create(stage.tableRoot, loader);
     stage.environmentManager = VirtualEnvironmentManager::create(loader, stage.tableManager, sessionAnalytics);
+    loadInitialSurroundingsAhead(loader);
     stage.pointsOfInterest = std::make_shared<PointOfInterestController>(stage.uiRoot);
     stage.devicePose = std::make_shared<platform::EntityDevicePoseProvider>();
     stage.devicePose->activeEntity = camera;

@@ -10,6 +10,9 @@
 #include "platform/assets/loader/QFAssetLoader.hpp"
 #include "platform/assets/loader/QFAsyncAssetLoader.hpp"
 #include "platform/foundation/AppSettings.hpp"
+#include "runner/KeptSurroundings.hpp"
+#include "runner/TableCatalogue.hpp"
+#include "runner/VirtualEnvironment.hpp"
 
 #include <gtest/gtest.h>
 
@@ -81,6 +84,71 @@ TEST_F(SessionAssetLoadersTest, WhatATableLeftLeavesBehindIsReleased) {
     texture.reset();
     SessionAssetLoaders::releaseWhatTablesLeft();
     EXPECT_EQ(host::PreparedMipChains::bytesHeld(), before);
+}
+
+// Loads `definition` through `loader` to the end, on the workers and the loop.
+runner::SessionKlump loaded(host::MainLoop& loop, runner::SessionAssetLoader& loader,
+                            const runner::SessionKlumpDefinition& definition) {
+    std::optional<runner::SessionKlump> result;
+    host::spawn([&]() -> host::Task<void> { result = co_await loader.loadAssetKlump(definition); });
+    EXPECT_TRUE(loop.runUntil([&] { return result.has_value(); }));
+    return result.value_or(runner::SessionKlump{});
+}
+
+std::shared_ptr<host::TextureResource> baseColorTexture(const host::Material& material) {
+    const auto* pbr = std::get_if<host::PhysicallyBasedMaterial>(&material);
+    return pbr && pbr->baseColor.texture ? pbr->baseColor.texture->resource : nullptr;
+}
+
+// The wood table and the sky are the same at every game's table: the next session gets them
+// without reading a file again, as entity trees of its own over the same meshes and textures
+// (so that the renderer still holds them uploaded). A game's own load is not kept.
+TEST_F(SessionAssetLoadersTest, TheTablesSurroundingsAreKeptForTheNextSessionAndNothingOfTheGame) {
+    using runner::TableCatalogue;
+    runner::SessionKlumpDefinition table;
+    table.modelsWithHierarchy = {TableCatalogue::basicTableModel()};
+    table.materials = {TableCatalogue::basicTableMaterial(), TableCatalogue::virtualTableDissolve()};
+    const runner::SessionKlumpDefinition library = runner::SimpleLibraryEnvironment::klumpDefinition();
+    runner::SessionKlumpDefinition game; // another table, as a game's own load stands for here
+    game.modelsWithHierarchy = {TableCatalogue::seaBattleTableModel()};
+    game.materials = {TableCatalogue::seaBattleTableMaterial()};
+    ASSERT_TRUE(runner::KeptSurroundings::keeps(table));
+    ASSERT_TRUE(runner::KeptSurroundings::keeps(library));
+    ASSERT_FALSE(runner::KeptSurroundings::keeps(game));
+
+    std::weak_ptr<host::Entity> firstWood, firstDome;
+    std::weak_ptr<host::TextureResource> woodTexture, gameTexture;
+    std::weak_ptr<host::EnvironmentResource> light;
+    {
+        auto first = loaders_->make();
+        const auto firstTable = loaded(loop_, *first, table);
+        const auto firstLibrary = loaded(loop_, *first, library);
+        const auto firstGame = loaded(loop_, *first, game);
+        firstWood = firstTable.modelWithHierarchy(TableCatalogue::basicTableModel()).entity;
+        firstDome = firstLibrary.modelFlattened(TableCatalogue::librarySkyDome()).entity;
+        woodTexture = baseColorTexture(firstTable.material(TableCatalogue::basicTableMaterial()));
+        gameTexture = baseColorTexture(firstGame.material(TableCatalogue::seaBattleTableMaterial()));
+        light = firstLibrary.skybox(TableCatalogue::libraryLighting().name);
+        ASSERT_FALSE(woodTexture.expired());
+        ASSERT_FALSE(gameTexture.expired());
+    }
+    EXPECT_TRUE(firstWood.expired()) << "the session's own tree goes with it";
+    EXPECT_TRUE(gameTexture.expired()) << "a game's own load is not kept";
+    ASSERT_FALSE(woodTexture.expired());
+    ASSERT_FALSE(light.expired());
+
+    auto second = loaders_->make();
+    const std::uint64_t decodedBefore = host::TextureResource::filesDecoded();
+    const auto secondTable = loaded(loop_, *second, table);
+    const auto secondLibrary = loaded(loop_, *second, library);
+    EXPECT_EQ(host::TextureResource::filesDecoded(), decodedBefore) << "the surroundings were read again";
+    EXPECT_EQ(baseColorTexture(secondTable.material(TableCatalogue::basicTableMaterial())), woodTexture.lock());
+    EXPECT_EQ(secondLibrary.skybox(TableCatalogue::libraryLighting().name), light.lock());
+    EXPECT_NE(secondLibrary.modelFlattened(TableCatalogue::librarySkyDome()).entity, nullptr);
+    EXPECT_NE(secondLibrary.modelFlattened(TableCatalogue::librarySkyDome()).entity, firstDome.lock());
+
+    (void)loaded(loop_, *second, game);
+    EXPECT_GT(host::TextureResource::filesDecoded(), decodedBefore) << "a game's own load is read again";
 }
 
 } // namespace

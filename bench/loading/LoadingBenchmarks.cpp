@@ -7,7 +7,9 @@
 //     resident memory while that table was open (PeakRSS_MiB; at its first frame the process's
 //     own memory AnonRSS_MiB and the files mapped FileRSS_MiB), the frames drawn meanwhile
 //     (FramesToTable), the texture files decoded, and the mean milliseconds to the session being
-//     made (SessionMadeMs). Between passes the loop waits for a job or
+//     made (SessionMadeMs), and the first session's own time (FirstMs: the table's surroundings
+//     are kept from one session to the next, so a process's very first table loads them).
+//     Between passes the loop waits for a job or
 //     a timer, as the window does.
 //     PLAYDEN_BENCH_MAPPINGS set: the resident memory of the largest mappings at that frame.
 //     PLAYDEN_DRIVER_MIPMAPS set: the driver makes texture files' mip chains on the main loop
@@ -340,10 +342,12 @@ void SessionStartToFirstTableFrame(benchmark::State& state, app::GameId game) {
     int frames = 0;
     double allFrames = 0;
     double sessionMadeMs = 0;
+    double firstMs = -1;
     const auto decodedBefore = host::TextureResource::filesDecoded();
     for (auto _ : state) {
         resetPeakResident();
         const double seconds = openTable(game, peak, frames);
+        if (firstMs < 0) firstMs = seconds * 1e3;
         allFrames += frames;
         if (seconds < 0) {
             state.SkipWithError("the table did not appear within 60 s");
@@ -354,6 +358,7 @@ void SessionStartToFirstTableFrame(benchmark::State& state, app::GameId game) {
         state.SetIterationTime(seconds);
     }
     state.counters["SessionMadeMs"] = sessionMadeMs / static_cast<double>(state.iterations());
+    state.counters["FirstMs"] = firstMs;
     state.counters["PeakRSS_MiB"] = worstPeak;
     state.counters["AnonRSS_MiB"] = lastTableResident.anonymousMiB;
     state.counters["FileRSS_MiB"] = lastTableResident.filesMiB;

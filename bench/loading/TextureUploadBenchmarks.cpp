@@ -2,13 +2,17 @@
 // first drawn, off-screen on whatever GL the machine has (Mesa's software renderer where there
 // is no graphics card):
 //   AtlasUpload/driverChain: the upload with the driver making the mip chain (glGenerateMipmap),
-//     as for a texture made in code.
+//     as textures made in code (labels, live score sheets) had it before the renderer made their
+//     chains itself.
+//   AtlasUpload/chainMadeAtUpload: the renderer's upload of a texture made in code: the chain
+//     made on the main loop where it is uploaded.
 //   AtlasUpload/preparedChain: the upload of the chain made beforehand where the file was
 //     decoded, as for a texture read from a file.
 //   AtlasMipChain: making that chain, on the loading thread (a worker), not the main loop.
 // Each upload is followed by glFinish: the driver's own threads count too. With
-// PLAYDEN_BENCH_PICTURES set to a folder, AtlasLevels keeps the atlas's levels 1 to 3 as each way
-// makes them there and reports how far they differ (LargestDifference, MeanDifference of 255).
+// PLAYDEN_BENCH_PICTURES set to a folder, AtlasLevels keeps the atlas's levels 1 to 3 as the
+// driver and the renderer make them there and reports how far they differ (LargestDifference,
+// MeanDifference of 255).
 // Run: build/release/bench/loading/bench_texture_upload (PLAYDEN_RESOURCES may point at another copy).
 #include "host/render/GpuCache.hpp"
 #include "host/render/OffscreenPicture.hpp"
@@ -47,7 +51,21 @@ host::OffscreenPicture* context() {
     return picture.get();
 }
 
-void AtlasUpload(benchmark::State& state, bool prepared) {
+// The atlas uploaded as sRGB with the chain the driver makes (glGenerateMipmap).
+std::uint32_t uploadWithDriverChain(const host::RgbaBitmap& picture) {
+    std::uint32_t id = 0;
+    glGenTextures(1, &id);
+    glBindTexture(GL_TEXTURE_2D, id);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_SRGB8_ALPHA8, picture.width, picture.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 picture.pixels.data());
+    glGenerateMipmap(GL_TEXTURE_2D);
+    return id;
+}
+
+enum class Chain { byDriver, madeAtUpload, prepared };
+
+void AtlasUpload(benchmark::State& state, Chain chain) {
     if (context() == nullptr || !atlas().isValid()) {
         state.SkipWithError("no off-screen GL or no card atlas");
         return;
@@ -56,12 +74,17 @@ void AtlasUpload(benchmark::State& state, bool prepared) {
     for (auto _ : state) {
         state.PauseTiming();
         auto texture = host::TextureResource::make(atlas(), host::TextureSemantic::color);
-        if (prepared)
+        if (chain == Chain::prepared)
             host::PreparedMipChains::keep(texture, host::makeMipLevels(atlas(), true));
         state.ResumeTiming();
-        benchmark::DoNotOptimize(cache.texture(texture));
+        std::uint32_t own = 0;
+        if (chain == Chain::byDriver)
+            own = uploadWithDriverChain(atlas());
+        else
+            benchmark::DoNotOptimize(cache.texture(texture));
         glFinish();
         state.PauseTiming();
+        glDeleteTextures(1, &own);
         texture.reset();
         cache.collectGarbage();
         glFinish();
@@ -96,14 +119,14 @@ void AtlasLevels(benchmark::State& state) {
         return;
     }
     host::GpuCache cache;
-    auto byDriver = host::TextureResource::make(atlas(), host::TextureSemantic::color);
+    const std::uint32_t byDriver = uploadWithDriverChain(atlas());
     auto prepared = host::TextureResource::make(atlas(), host::TextureSemantic::color);
     host::PreparedMipChains::keep(prepared, host::makeMipLevels(atlas(), true));
     int largest = 0;
     double sum = 0, count = 0;
     for (auto _ : state) {
         for (int level = 1; level <= 3; ++level) {
-            const auto driver = readLevel(cache.texture(byDriver), level);
+            const auto driver = readLevel(byDriver, level);
             const auto ours = readLevel(cache.texture(prepared), level);
             for (std::size_t i = 0; i < driver.pixels.size() && i < ours.pixels.size(); ++i) {
                 const int difference = std::abs(driver.pixels[i] - ours.pixels[i]);
@@ -116,6 +139,7 @@ void AtlasLevels(benchmark::State& state) {
             host::writePng(ours, (dir / ("atlas-level" + std::to_string(level) + "-prepared.png")).string());
         }
     }
+    glDeleteTextures(1, &byDriver);
     state.counters["LargestDifference"] = largest;
     state.counters["MeanDifference"] = count > 0 ? sum / count : 0;
 }
@@ -123,6 +147,7 @@ void AtlasLevels(benchmark::State& state) {
 } // namespace
 
 BENCHMARK(AtlasLevels)->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(AtlasUpload, driverChain, false)->Unit(benchmark::kMillisecond)->Iterations(8);
-BENCHMARK_CAPTURE(AtlasUpload, preparedChain, true)->Unit(benchmark::kMillisecond)->Iterations(8);
+BENCHMARK_CAPTURE(AtlasUpload, driverChain, Chain::byDriver)->Unit(benchmark::kMillisecond)->Iterations(8);
+BENCHMARK_CAPTURE(AtlasUpload, chainMadeAtUpload, Chain::madeAtUpload)->Unit(benchmark::kMillisecond)->Iterations(8);
+BENCHMARK_CAPTURE(AtlasUpload, preparedChain, Chain::prepared)->Unit(benchmark::kMillisecond)->Iterations(8);
 BENCHMARK(AtlasMipChain)->Unit(benchmark::kMillisecond)->Iterations(8);

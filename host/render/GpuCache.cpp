@@ -58,8 +58,8 @@ std::size_t mipChainBytes(int width, int height) {
     return static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4 * 4 / 3;
 }
 
-// `smaller`: the chain below the bitmap (`count` levels), made beforehand on the thread that
-// decoded it; without one the driver makes it here.
+// `smaller`: the chain below the bitmap (`count` levels), made where it was decoded or where it
+// is uploaded; without one the driver makes it.
 void uploadBitmap(GLuint id, const RgbaBitmap& bitmap, bool srgb, float anisotropy,
                   TextureWrap wrap = TextureWrap::repeat, const RgbaBitmap* smaller = nullptr, std::size_t count = 0) {
     glBindTexture(GL_TEXTURE_2D, id);
@@ -83,6 +83,18 @@ void uploadBitmap(GLuint id, const RgbaBitmap& bitmap, bool srgb, float anisotro
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, mode);
     if (anisotropy > 1.0f && (epoxy_has_gl_extension("GL_EXT_texture_filter_anisotropic") || epoxy_gl_version() >= 46)) {
         glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_MAX_ANISOTROPY_EXT, anisotropy);
+    }
+}
+
+// The levels below a live texture's full-size picture, made again from its new content. Made
+// here rather than by the driver (glGenerateMipmap) for the same reason as a first upload's.
+void replaceSmallerLevels(GLuint id, const RgbaBitmap& bitmap, bool srgb) {
+    const std::vector<RgbaBitmap> levels = makeMipLevels(bitmap, srgb);
+    glBindTexture(GL_TEXTURE_2D, id);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    for (std::size_t i = 0; i < levels.size(); ++i) {
+        glTexSubImage2D(GL_TEXTURE_2D, static_cast<GLint>(i + 1), 0, 0, levels[i].width, levels[i].height, GL_RGBA,
+                        GL_UNSIGNED_BYTE, levels[i].pixels.data());
     }
 }
 
@@ -195,12 +207,18 @@ std::uint32_t GpuCache::texture(const std::shared_ptr<TextureResource>& resource
         const bool sameSize = texture.liveWidth == resource->width() && texture.liveHeight == resource->height();
         const bool srgb = isSrgbTexture(resource->semantic());
         if (sameSize && texture.liveWidth > 0) {
-            uploadedBytes_ += uploadChanges(texture, resource->bitmap());
+            const std::size_t changed = uploadChanges(texture, resource->bitmap());
+            if (changed > 0) replaceSmallerLevels(texture.id, resource->bitmap(), srgb);
+            uploadedBytes_ += changed;
         } else {
             // The full-size pixels are read only when they are uploaded or the chain is made
             // here: a file decoded for smaller views may have dropped them already.
+            // A chain not made beforehand (a picture drawn in code, a live texture) is made
+            // here too: on a software rasteriser the driver's own chain costs several times
+            // the processor time (it draws each level), and a live score sheet's took 70-390
+            // ms of a table's first frame.
             auto levels = PreparedMipChains::take(*resource);
-            if (skipped > 0 && (!levels || levels->size() < static_cast<std::size_t>(skipped)))
+            if (!levels || levels->size() < static_cast<std::size_t>(skipped))
                 levels = makeMipLevels(resource->bitmap(), srgb);
             const std::size_t first = static_cast<std::size_t>(skipped);
             const RgbaBitmap& base = skipped > 0 ? (*levels)[first - 1] : resource->bitmap();
@@ -208,7 +226,7 @@ std::uint32_t GpuCache::texture(const std::shared_ptr<TextureResource>& resource
                          levels ? levels->data() + first : nullptr, levels ? levels->size() - first : 0);
             uploadedBytes_ += base.pixels.size();
             textureLogger().debug("uploaded a " + std::to_string(base.width) + "x" + std::to_string(base.height) +
-                           " texture, its smaller levels " + (levels ? "made beforehand" : "made by the driver"));
+                                  " texture with its smaller levels");
             texture.bytes = mipChainBytes(base.width, base.height);
             texture.shrunkFor = skipped > 0 ? largestSide_ : 0;
             // A replaced texture is a live one: it will likely be replaced again.
@@ -257,7 +275,6 @@ std::size_t GpuCache::uploadChanges(Texture& texture, const RgbaBitmap& bitmap) 
     const std::size_t start = static_cast<std::size_t>(r.y) * row + static_cast<std::size_t>(r.x) * 4;
     glTexSubImage2D(GL_TEXTURE_2D, 0, r.x, r.y, r.width, r.height, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels.data() + start);
     glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
-    glGenerateMipmap(GL_TEXTURE_2D);
     if (!texture.shown.pixels.empty()) {
         for (int y = r.y; y < r.y + r.height; ++y) {
             const std::size_t offset = static_cast<std::size_t>(y) * row + static_cast<std::size_t>(r.x) * 4;

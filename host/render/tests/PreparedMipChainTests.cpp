@@ -59,35 +59,73 @@ protected:
         std::filesystem::temp_directory_path() / ("playden-mipchain-" + std::to_string(::getpid()) + ".png");
 };
 
+// The chain the driver makes itself for `picture` (glGenerateMipmap), as a reference.
+std::uint32_t uploadedWithDriverChain(const RgbaBitmap& picture, TextureSemantic semantic) {
+    std::uint32_t id = 0;
+    glGenTextures(1, &id);
+    glBindTexture(GL_TEXTURE_2D, id);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    const GLint format = isSrgbTexture(semantic) ? GL_SRGB8_ALPHA8 : GL_RGBA8;
+    glTexImage2D(GL_TEXTURE_2D, 0, format, picture.width, picture.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 picture.pixels.data());
+    glGenerateMipmap(GL_TEXTURE_2D);
+    return id;
+}
+
 TEST_P(PreparedMipChain, TheUploadedChainIsTheOneTheDriverWouldHaveMadeAndIsNotKeptAfterwards) {
     const TextureSemantic semantic = GetParam();
     const RgbaBitmap picture = detailed(45, 22);
     ASSERT_TRUE(writePng(picture, path.string()));
     const std::size_t waitingBefore = PreparedMipChains::waiting();
     auto fromFile = TextureResource::load(path.string(), semantic);
-    auto byDriver = TextureResource::make(picture, semantic);
     ASSERT_NE(fromFile, nullptr);
     ASSERT_EQ(PreparedMipChains::waiting(), waitingBefore + 1) << "the file's chain is made where it is decoded";
+    // Pictures with no chain made beforehand: one drawn in code, and a live one replaced after
+    // its first upload (a score sheet) whose new content goes up whole at a new size.
+    auto madeInCode = TextureResource::make(picture, semantic);
+    auto live = TextureResource::make(detailed(8, 8), semantic);
+    // And a live one whose new content differs in a corner only: its full-size picture is
+    // changed there, its smaller levels are made again whole.
+    RgbaBitmap before = picture;
+    for (int y = 0; y < 9; ++y)
+        std::fill_n(before.pixels.begin() + (y * picture.width) * 4, 10 * 4, std::uint8_t{7});
+    auto changedInPart = TextureResource::make(before, semantic);
 
     pictures().context().makeCurrent();
     {
         GpuCache cache;
         const std::uint32_t prepared = cache.texture(fromFile);
-        const std::uint32_t driven = cache.texture(byDriver);
         EXPECT_EQ(PreparedMipChains::waiting(), waitingBefore) << "the chain goes with its upload";
         EXPECT_FALSE(fromFile->holdsPixels());
+        const std::uint32_t inCode = cache.texture(madeInCode);
+        (void)cache.texture(live);
+        ASSERT_TRUE(live->replace(picture));
+        const std::uint32_t replaced = cache.texture(live);
+        (void)cache.texture(changedInPart);
+        ASSERT_TRUE(changedInPart->replace(before));
+        (void)cache.texture(changedInPart); // now live, and uploaded as such
+        ASSERT_TRUE(changedInPart->replace(picture));
+        const std::uint32_t partly = cache.texture(changedInPart);
+        const std::uint32_t driven = uploadedWithDriverChain(picture, semantic);
         const int levels = 6; // 45x22 down to 1x1
-        for (int level = 0; level < levels; ++level) {
-            const RgbaBitmap ours = readLevel(prepared, level);
-            const RgbaBitmap driver = readLevel(driven, level);
-            EXPECT_GT(ours.width, 0) << "level " << level;
-            // Rounding, and the driver's fixed-point weights where a side is odd, may differ by a
-            // step or two (of 255).
-            EXPECT_LE(largestDifference(ours, driver), 2)
-                << "level " << level << " " << ours.width << "x" << ours.height;
+        const std::pair<const char*, std::uint32_t> cases[] = {{"read from a file", prepared},
+                                                               {"drawn in code", inCode},
+                                                               {"live, replaced", replaced},
+                                                               {"live, changed in part", partly}};
+        for (const auto& [what, id] : cases) {
+            for (int level = 0; level < levels; ++level) {
+                const RgbaBitmap ours = readLevel(id, level);
+                const RgbaBitmap driver = readLevel(driven, level);
+                EXPECT_GT(ours.width, 0) << what << ", level " << level;
+                // Rounding, and the driver's fixed-point weights where a side is odd, may differ by
+                // a step or two (of 255).
+                EXPECT_LE(largestDifference(ours, driver), 2)
+                    << what << ", level " << level << " " << ours.width << "x" << ours.height;
+            }
+            EXPECT_EQ(readLevel(id, levels - 1).width, 1) << what;
+            EXPECT_EQ(readLevel(id, levels - 1).height, 1) << what;
         }
-        EXPECT_EQ(readLevel(prepared, levels - 1).width, 1);
-        EXPECT_EQ(readLevel(prepared, levels - 1).height, 1);
+        glDeleteTextures(1, &driven);
     }
 }
 
