@@ -153,6 +153,25 @@ struct Renderer::Impl {
     Damage overlayDirty;
     bool composeWhole = true; // the next composition covers the whole frame
     bool blurWarmedUp = false; // a blur was drawn once, so its draws are compiled
+    bool blurProgramsFailed = false;
+
+    // The glass blur's two programs, built when a panel is first blurred (over a table, behind
+    // its loading screen) rather than with the renderer: a first screen's panels lie over
+    // nothing and need none. False, logged once, when the driver cannot build them: panels are
+    // then drawn unblurred.
+    bool blurProgramsReady() {
+        if (blur && roundedCopy) return true;
+        if (blurProgramsFailed) return false;
+        std::string error;
+        if (!blur) blur = buildProgram("blur", shaders::fullScreenVertex, shaders::blurFragment, &error);
+        if (blur && !roundedCopy) {
+            roundedCopy = buildProgram("backdrop", shaders::rectangleVertex, shaders::roundedCopyFragment, &error);
+        }
+        if (blur && roundedCopy) return true;
+        blurProgramsFailed = true;
+        logger().error("glass panels are drawn without their blur: " + error);
+        return false;
+    }
     // The radius of the blur drawn once for the compiler: a glass panel's, which takes the
     // quartered path where the shading is cheap.
     static constexpr float warmUpBlurRadius = 20.0f;
@@ -493,11 +512,6 @@ std::unique_ptr<Renderer> Renderer::create(Output output, RendererOptions option
     impl->cheapShading = impl->options.cheapShading >= 0 ? impl->options.cheapShading > 0
                                                           : software && output == Output::window;
     if (error != nullptr) error->clear();
-    impl->blur = buildProgram("blur", shaders::fullScreenVertex, shaders::blurFragment, error);
-    if (!impl->blur) return nullptr;
-    impl->roundedCopy =
-        buildProgram("backdrop", shaders::rectangleVertex, shaders::roundedCopyFragment, error);
-    if (!impl->roundedCopy) return nullptr;
     impl->overlay = buildProgram("overlay", shaders::fullScreenVertex, shaders::overlayFragment, error);
     if (!impl->overlay) return nullptr;
     glGenVertexArrays(1, &impl->emptyVertexArray);
@@ -866,6 +880,7 @@ void Renderer::blurBackdrop(const PixelRect& rectPx, float radiusPx, float corne
 
 void Renderer::runBlur(const PixelRect& rect, float radiusPx, float cornerRadiusPx) {
     Impl& d = *impl_;
+    if (!d.blurProgramsReady()) return;
     const int fullW = d.targets.width(), fullH = d.targets.height();
     const int halfW = std::max(1, fullW / 2), halfH = std::max(1, fullH / 2);
     const int glY = fullH - rect.y - rect.height;
@@ -1275,8 +1290,9 @@ bool Renderer::prepareScene(const Scene& scene, const SceneBackground& backgroun
     if (d.targets.width() > 0 && !d.targets.hasScene() && d.targets.ensureScene())
         return true;
     // A glass panel over the table is the first to be blurred (the game list's lie over nothing):
-    // its draws are compiled here, behind the loading screen, rather than in the table's first
-    // frame. The corner it blurs into is composed again with the next frame.
+    // the blur's programs are built and its draws compiled here, behind the loading screen,
+    // rather than in the table's first frame. The corner it blurs into is composed again with
+    // the next frame.
     if (d.targets.width() > 0 && !d.blurWarmedUp) {
         d.blurWarmedUp = true;
         runBlur({0, 0, 1, 1}, Impl::warmUpBlurRadius, 0.0f);
