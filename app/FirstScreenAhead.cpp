@@ -12,9 +12,10 @@ void prepareFirstScreenAhead(host::Executor& workers) {
         host::FontRegistry::isInstalled(
             host::FontRegistry::systemFace(host::FontWeight::regular, host::FontDesign::standard));
     });
-    workers.execute([] {
-        for (const ui::ImageAsset& picture : gameListPictures()) picture.bitmap();
-    });
+    // One job a picture: the catalogue decodes them side by side.
+    for (const ui::ImageAsset& picture : gameListPictures()) {
+        workers.execute([picture] { picture.bitmap(); });
+    }
 }
 
 } // namespace app

@@ -4,7 +4,10 @@
 
 #include <cairo.h>
 
+#include <cstdint>
 #include <cstring>
+
+#include <sys/mman.h>
 
 namespace host {
 
@@ -13,13 +16,61 @@ const Logger& log() {
     static const Logger logger("host", "graphics");
     return logger;
 }
+
+// Rasters from the size of one of the kernel's large pages (the window-sized 2D layer, a
+// backdrop's gradient) are mapped on their own, aligned to large pages and advised into them.
+// A fresh raster's first drawing otherwise faults in each of its 4 KiB pages, a thousand for a
+// 1280x800 layer, which in a virtual machine costs tens of milliseconds; in large pages, two.
+// Only where the last large page would be mostly used: each one is held whole.
+constexpr std::size_t largePageBytes = std::size_t{2} << 20;
+
+struct LargePages {
+    void* start = nullptr;
+    std::size_t length = 0;
+};
+
+cairo_surface_t* createOnLargePages(int width, int height) {
+    const int stride = cairo_format_stride_for_width(CAIRO_FORMAT_ARGB32, width);
+    if (stride <= 0) return nullptr;
+    const std::size_t bytes = static_cast<std::size_t>(stride) * static_cast<std::size_t>(height);
+    const std::size_t length = (bytes + largePageBytes - 1) / largePageBytes * largePageBytes;
+    if (bytes < largePageBytes || length - bytes > largePageBytes / 4) return nullptr;
+    // Mapped with a large page to spare, then trimmed to an aligned start.
+    void* mapping = mmap(nullptr, length + largePageBytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (mapping == MAP_FAILED) return nullptr;
+    const auto base = reinterpret_cast<std::uintptr_t>(mapping);
+    const std::uintptr_t aligned = (base + largePageBytes - 1) & ~(std::uintptr_t{largePageBytes} - 1);
+    if (aligned > base) munmap(mapping, aligned - base);
+    if (aligned + length < base + length + largePageBytes) {
+        munmap(reinterpret_cast<void*>(aligned + length), base + length + largePageBytes - (aligned + length));
+    }
+    auto* pixels = reinterpret_cast<unsigned char*>(aligned);
+    madvise(pixels, length, MADV_HUGEPAGE); // advice: without large pages the raster works as ever
+    auto* pages = new LargePages{pixels, length};
+    static cairo_user_data_key_t key;
+    cairo_surface_t* s = cairo_image_surface_create_for_data(pixels, CAIRO_FORMAT_ARGB32, width, height, stride);
+    if (cairo_surface_status(s) != CAIRO_STATUS_SUCCESS ||
+        cairo_surface_set_user_data(s, &key, pages, [](void* data) {
+            auto* unmapped = static_cast<LargePages*>(data);
+            munmap(unmapped->start, unmapped->length);
+            delete unmapped;
+        }) != CAIRO_STATUS_SUCCESS) {
+        cairo_surface_destroy(s);
+        munmap(pixels, length);
+        delete pages;
+        return nullptr;
+    }
+    return s;
+}
+
 } // namespace
 
 ImageSurface::ImageSurface(int width, int height) {
     if (width < 1 || height < 1 || width > maxDimension || height > maxDimension) {
         return;
     }
-    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+    cairo_surface_t* s = createOnLargePages(width, height);
+    if (s == nullptr) s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
     if (cairo_surface_status(s) != CAIRO_STATUS_SUCCESS) {
         cairo_surface_destroy(s);
         return;

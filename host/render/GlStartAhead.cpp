@@ -9,11 +9,12 @@ namespace host {
 
 namespace {
 
-// One frame with what a first screen composes: a glass panel's blur with rounded corners and
-// a 2D layer (partly opaque, or the renderer would skip it). Its pixels are never shown, and
-// nothing of it carries over: the layer is smaller than the frame, so the next layer of the
-// frame's size goes up whole, as it would to a new renderer, and the next frame is composed
-// whole.
+// One frame with what a first screen composes: a 2D layer (partly opaque, or the renderer would
+// skip it). A first screen's glass panels lie over no table, and a panel over nothing is not
+// blurred, so the blur is left to be compiled behind a table's loading screen. The frame's
+// pixels are never shown, and nothing of it carries over: the layer is smaller than the frame,
+// so the next layer of the frame's size goes up whole, as it would to a new renderer, and the
+// next frame is composed whole.
 void drawFrameOutOfSight(Renderer& renderer, GlStartAhead::FrameSize size) {
     if (size.width <= 0 || size.height <= 0) return;
     constexpr int layerSide = 16;
@@ -28,7 +29,6 @@ void drawFrameOutOfSight(Renderer& renderer, GlStartAhead::FrameSize size) {
     }
     OverlayLayer layer{layerSide, layerSide, layerSide * 4, pixels.data(), {{0, 0, layerSide, layerSide}}};
     renderer.beginFrame(size.width, size.height);
-    renderer.blurBackdrop({0, 0, std::max(1, size.width / 4), std::max(1, size.height / 4)}, 20.0f, 16.0f);
     renderer.compositeOverlay(layer);
     renderer.finish();
     renderer.invalidate();

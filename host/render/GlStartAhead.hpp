@@ -28,10 +28,10 @@ public:
 
     // Makes an off-screen picture (its context and renderer) on a thread, for `takePicture`.
     // Given the size of its frames, the thread also draws one frame of that size out of sight
-    // (2D layer and a glass panel's blur), so that the first frame the taker draws finds the
-    // frame's buffers made and the pixel code of those passes compiled: a software
-    // rasteriser compiles a pass at its first draw, which costs the first frame more than
-    // everything else in it. The picture's next frame is drawn whole, as a new one would be.
+    // (a 2D layer), so that the first frame the taker draws finds the frame's buffers made and
+    // the pixel code of that pass compiled: a software rasteriser compiles a pass at its first
+    // draw, which costs the first frame more than everything else in it. The picture's next
+    // frame is drawn whole, as a new one would be.
     static GlStartAhead offscreenPicture(RendererOptions options = {},
                                          std::optional<FrameSize> firstFrame = std::nullopt);
     // Only loads and starts the driver, for a window whose context the caller makes afterwards

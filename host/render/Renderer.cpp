@@ -152,6 +152,46 @@ struct Renderer::Impl {
     std::size_t composedPasses = 0;
     Damage overlayDirty;
     bool composeWhole = true; // the next composition covers the whole frame
+    bool blurWarmedUp = false; // a blur was drawn once, so its draws are compiled
+    bool blurProgramsFailed = false;
+
+    // The glass blur's two programs, built when a panel is first blurred (over a table, behind
+    // its loading screen) rather than with the renderer: a first screen's panels lie over
+    // nothing and need none. False, logged once, when the driver cannot build them: panels are
+    // then drawn unblurred.
+    bool blurProgramsReady() {
+        if (blur && roundedCopy) return true;
+        if (blurProgramsFailed) return false;
+        std::string error;
+        if (!blur) blur = buildProgram("blur", shaders::fullScreenVertex, shaders::blurFragment, &error);
+        if (blur && !roundedCopy) {
+            roundedCopy = buildProgram("backdrop", shaders::rectangleVertex, shaders::roundedCopyFragment, &error);
+        }
+        if (blur && roundedCopy) return true;
+        blurProgramsFailed = true;
+        logger().error("glass panels are drawn without their blur: " + error);
+        return false;
+    }
+    // The radius of the blur drawn once for the compiler: a glass panel's, which takes the
+    // quartered path where the shading is cheap.
+    static constexpr float warmUpBlurRadius = 20.0f;
+
+    // Whether the pixels blur pass `index` reads are only what compose cleared them to: no view
+    // and no 2D layer was drawn before it within its reach, and the frame is not composed again
+    // after a read-back (which clears nothing). A blur of one colour is that colour, so such a
+    // panel (the game list's, over no table) needs no blur at all, nor its first draw compiled.
+    bool blursOnlyTheClearedFrame(std::size_t index) const {
+        if (composedPasses > 0) return false;
+        const Pass& blur = passes[index];
+        const int margin = blurMargin(blur.radius);
+        const PixelRect reach = PixelRect{blur.rect.x - margin, blur.rect.y - margin, blur.rect.width + 2 * margin,
+                                          blur.rect.height + 2 * margin}
+                                    .clipped(targets.width(), targets.height());
+        return std::none_of(passes.begin(), passes.begin() + static_cast<std::ptrdiff_t>(index), [&](const Pass& pass) {
+            return pass.kind == Pass::Kind::overlay ||
+                   (pass.kind == Pass::Kind::view && !intersection(pass.rect, reach).isEmpty());
+        });
+    }
     unsigned targetsGeneration = 0;
     std::vector<RedrawTracker> trackers; // one per view, in the order the frame draws them
     // Per view, in the order the frame draws them.
@@ -472,11 +512,6 @@ std::unique_ptr<Renderer> Renderer::create(Output output, RendererOptions option
     impl->cheapShading = impl->options.cheapShading >= 0 ? impl->options.cheapShading > 0
                                                           : software && output == Output::window;
     if (error != nullptr) error->clear();
-    impl->blur = buildProgram("blur", shaders::fullScreenVertex, shaders::blurFragment, error);
-    if (!impl->blur) return nullptr;
-    impl->roundedCopy =
-        buildProgram("backdrop", shaders::rectangleVertex, shaders::roundedCopyFragment, error);
-    if (!impl->roundedCopy) return nullptr;
     impl->overlay = buildProgram("overlay", shaders::fullScreenVertex, shaders::overlayFragment, error);
     if (!impl->overlay) return nullptr;
     glGenVertexArrays(1, &impl->emptyVertexArray);
@@ -845,6 +880,7 @@ void Renderer::blurBackdrop(const PixelRect& rectPx, float radiusPx, float corne
 
 void Renderer::runBlur(const PixelRect& rect, float radiusPx, float cornerRadiusPx) {
     Impl& d = *impl_;
+    if (!d.blurProgramsReady()) return;
     const int fullW = d.targets.width(), fullH = d.targets.height();
     const int halfW = std::max(1, fullW / 2), halfH = std::max(1, fullH / 2);
     const int glY = fullH - rect.y - rect.height;
@@ -1170,7 +1206,7 @@ void Renderer::compose() {
             }
             break;
         case Kind::blur:
-            if (damage.intersects(pass.rect)) runBlur(pass.rect, pass.radius, pass.corner);
+            if (damage.intersects(pass.rect) && !d.blursOnlyTheClearedFrame(i)) runBlur(pass.rect, pass.radius, pass.corner);
             break;
         case Kind::overlay:
             for (const PixelRect& r : damage.rects()) runOverlay(r);
@@ -1253,6 +1289,16 @@ bool Renderer::prepareScene(const Scene& scene, const SceneBackground& backgroun
     // the loading screen rather than in the table's first frame.
     if (d.targets.width() > 0 && !d.targets.hasScene() && d.targets.ensureScene())
         return true;
+    // A glass panel over the table is the first to be blurred (the game list's lie over nothing):
+    // the blur's programs are built and its draws compiled here, behind the loading screen,
+    // rather than in the table's first frame. The corner it blurs into is composed again with
+    // the next frame.
+    if (d.targets.width() > 0 && !d.blurWarmedUp) {
+        d.blurWarmedUp = true;
+        runBlur({0, 0, 1, 1}, Impl::warmUpBlurRadius, 0.0f);
+        d.composeWhole = true;
+        return true;
+    }
     if (!d.targets.ensureWarmUp()) return false;
     const DrawList list = DrawList::everything(scene);
     bool builtOne = false;

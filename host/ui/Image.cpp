@@ -11,6 +11,7 @@
 #include <cairo.h>
 
 #include <cstdint>
+#include <future>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -30,10 +31,15 @@ struct CachedImage {
     std::optional<std::uint64_t> lastHeld; // the last draw pass a display list held it
 };
 
+// A picture being decoded: whoever else asks for it meanwhile waits for this one decoding.
+using Decoding = std::shared_future<std::optional<CatalogImage>>;
+
 struct Catalog {
     std::mutex mutex;
     ImageCatalog::Resolver resolver;
+    std::uint64_t generation = 0; // a new resolver or a cleared cache: pictures decoded before are not kept
     std::map<std::string, CachedImage> cache;
+    std::map<std::string, Decoding> decoding;
     std::uint64_t drawPass = 0;
 };
 
@@ -133,22 +139,51 @@ class ImageElement final : public detail::LeafElement<ImageElement, Image> {
 void ImageCatalog::setResolver(Resolver resolver) {
     std::lock_guard lock(catalog().mutex);
     catalog().resolver = std::move(resolver);
+    ++catalog().generation;
     catalog().cache.clear();
+    catalog().decoding.clear();
 }
 
+// Decoding happens outside the catalogue's lock: pictures asked for on several threads (the game
+// list's, decoded ahead on the workers) decode side by side, and a lookup of a picture already
+// decoded never waits for another one being decoded.
 std::optional<CatalogImage> ImageCatalog::image(const std::string& name) {
     Catalog& c = catalog();
-    std::lock_guard lock(c.mutex);
-    auto it = c.cache.find(name);
-    if (it != c.cache.end()) {
+    std::unique_lock lock(c.mutex);
+    if (auto it = c.cache.find(name); it != c.cache.end()) {
         it->second.askedAt = c.drawPass;
         return it->second.image;
     }
-    std::optional<CatalogImage> found = c.resolver ? c.resolver(name) : defaultResolve(name);
+    if (auto it = c.decoding.find(name); it != c.decoding.end()) {
+        const Decoding decoding = it->second;
+        lock.unlock();
+        return decoding.get();
+    }
+    std::promise<std::optional<CatalogImage>> promise;
+    c.decoding.emplace(name, promise.get_future().share());
+    const Resolver resolver = c.resolver;
+    const std::uint64_t startedIn = c.generation;
+    lock.unlock();
+
+    const auto settle = [&](const std::optional<CatalogImage>* found) {
+        std::lock_guard relock(c.mutex);
+        if (startedIn != c.generation) return;
+        if (found) c.cache[name] = CachedImage{*found, c.drawPass, std::nullopt};
+        c.decoding.erase(name);
+    };
+    std::optional<CatalogImage> found;
+    try {
+        found = resolver ? resolver(name) : defaultResolve(name);
+    } catch (...) {
+        settle(nullptr); // the next to ask tries again
+        promise.set_exception(std::current_exception());
+        throw;
+    }
     if (!found) {
         host::Logger("host", "ui").error("no image named \"" + name + "\" in the resources; drawn as nothing");
     }
-    c.cache[name] = CachedImage{found, c.drawPass, std::nullopt};
+    settle(&found);
+    promise.set_value(found);
     return found;
 }
 
@@ -165,6 +200,8 @@ void noteCatalogImagesDrawn() {
 void ImageCatalog::clearCache() {
     std::lock_guard lock(catalog().mutex);
     catalog().cache.clear();
+    ++catalog().generation; // what is being decoded now is not kept either
+    catalog().decoding.clear();
 }
 
 Image Image::named(std::string catalogName) {

@@ -6,6 +6,9 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
+#include <string>
+#include <utility>
 
 namespace host {
 namespace {
@@ -233,6 +236,34 @@ TEST(CanvasTests, PngRoundTripAndDamagedFilesAreRefused) {
     EXPECT_FALSE(ImageSurface::loadPng(dir / "bad.png"));
     EXPECT_FALSE(ImageSurface::loadPng(dir / "missing.png"));
     std::filesystem::remove_all(dir);
+}
+
+// Rasters of every size, small ones and window-sized ones alike (mapped on large pages of their
+// own), start transparent everywhere, take drawing, and keep their pixels for as long as a
+// copy shares them.
+TEST(CanvasTests, RastersOfEverySizeStartTransparentAndKeepTheirPixelsWhileShared) {
+    const struct {
+        int width, height;
+    } sizes[] = {{4, 4}, {723, 724}, {724, 724}, {1280, 800}, {1000, 1000}, {2048, 1024}};
+    for (const auto& size : sizes) {
+        SCOPED_TRACE(std::to_string(size.width) + "x" + std::to_string(size.height));
+        std::optional<ImageSurface> original(std::in_place, size.width, size.height);
+        ASSERT_TRUE(original->isValid());
+        const int right = size.width - 1, bottom = size.height - 1;
+        for (const auto& [x, y] : {std::pair{0, 0}, {right, 0}, {right / 2, bottom / 2}, {0, bottom}, {right, bottom}}) {
+            EXPECT_EQ(word(*original, x, y), 0u) << "at " << x << ", " << y;
+        }
+        {
+            Canvas canvas(*original);
+            canvas.fillRect({0, 0, static_cast<double>(size.width), static_cast<double>(size.height)}, Rgba{0, 0, 1, 1});
+        }
+        ImageSurface shared = *original;
+        original.reset();
+        EXPECT_TRUE(near(shared.pixel(right, bottom), Rgba{0, 0, 1, 1}));
+        Canvas(shared).fillRect({0, 0, 2, 2}, Rgba{1, 0, 0, 1});
+        EXPECT_TRUE(near(shared.pixel(1, 1), Rgba{1, 0, 0, 1}));
+        EXPECT_TRUE(near(shared.copy().pixel(right, bottom / 2), Rgba{0, 0, 1, 1}));
+    }
 }
 
 TEST(CanvasTests, ImpossibleSizesGiveAnInvalidSurface) {

@@ -674,6 +674,52 @@ TEST(Redraw, AChangeAcrossTheFrameBesideATallGlassPanelComposesItAndThePanelsCol
     EXPECT_EQ(largestDifference(changed, frame(200)), 0);
 }
 
+// A glass panel whose surroundings hold nothing but the cleared frame (the game list's side bar,
+// with no table under it) is not blurred: a blur of black is black, so the frame is the same as
+// without the panel, to the bit. A view within the panel's reach, or a 2D layer composed before
+// it, is blurred as ever.
+TEST(Redraw, AGlassPanelOverNothingButTheClearedFrameIsNotBlurredAndLooksTheSame) {
+    Table table;
+    Renderer& r = pictures().renderer();
+    const PixelRect panel{120, 10, 30, 80};
+    const int reach = 12; // the blur's margin at this radius
+    std::vector<std::uint8_t> layer(static_cast<std::size_t>(width) * height * 4, 0);
+    for (int y = 20; y < 30; ++y) {
+        for (int x = 10; x < 20; ++x) std::fill_n(layer.begin() + (y * width + x) * 4, 4, std::uint8_t{255});
+    }
+    struct Case {
+        const char* name;
+        std::optional<PixelRect> view;
+        bool layerBeforeThePanel;
+        bool blurred;
+    } cases[] = {
+        {"no view", std::nullopt, false, false},
+        {"a view beyond the panel's reach", PixelRect{0, 0, panel.x - reach - 1, height}, false, false},
+        {"a view just within its reach", PixelRect{0, 0, panel.x - reach + 1, height}, false, true},
+        {"the 2D layer composed before the panel", std::nullopt, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto frame = [&](bool withPanel) {
+            r.invalidate();
+            r.beginFrame(width, height);
+            if (c.view) r.drawScene(table.scene, *table.camera, table.background, *c.view, 0);
+            const OverlayLayer overlay{width, height, width * 4, layer.data(), {{0, 0, width, height}}};
+            if (c.layerBeforeThePanel) r.compositeOverlay(overlay);
+            if (withPanel) r.blurBackdrop(panel, 6.0f, 4.0f);
+            if (!c.layerBeforeThePanel) r.compositeOverlay(overlay);
+            RgbaBitmap picture = r.readPixels();
+            return std::pair{picture, stats().drawCalls};
+        };
+        const auto [without, drawsWithout] = frame(false);
+        const auto [with, drawsWith] = frame(true);
+        EXPECT_EQ(drawsWith > drawsWithout, c.blurred);
+        if (!c.blurred) {
+            EXPECT_EQ(largestDifference(with, without), 0);
+        }
+    }
+}
+
 TEST(Redraw, AGlassPanelIsBlurredAgainWhenSomethingMovesBesideIt) {
     Table table;
     Renderer& r = pictures().renderer();

@@ -80,6 +80,24 @@ TEST(UserDefaults, removingAKeyPersists) {
     EXPECT_FALSE(host::UserDefaults(file).contains("hasConsentedToAnalytics"));
 }
 
+// Setting a key to the value it holds writes nothing: a file changed since (here by hand) is
+// left as it is; a new value is written as ever.
+TEST(UserDefaults, settingAKeyToTheValueItHoldsWritesNothing) {
+    TemporaryHome home;
+    const auto file = home.path() / "defaults.json";
+    host::UserDefaults defaults(file);
+    defaults.setObject("shownNews", nlohmann::json::array({"a", "b"}));
+    defaults.setBool("firstSessionEver", false);
+    const std::string byHand = R"({"edited":true})";
+    std::ofstream(file) << byHand;
+    defaults.setObject("shownNews", nlohmann::json::array({"a", "b"}));
+    defaults.setBool("firstSessionEver", false);
+    EXPECT_EQ(readAll(file), byHand);
+    defaults.setBool("firstSessionEver", true);
+    EXPECT_EQ(host::UserDefaults(file).boolValue("firstSessionEver"), true);
+    EXPECT_EQ(host::UserDefaults(file).object("shownNews"), nlohmann::json::array({"a", "b"}));
+}
+
 // The files kept aside beside `file`, by name.
 std::vector<std::filesystem::path> keptAside(const std::filesystem::path& file) {
     std::vector<std::filesystem::path> found;

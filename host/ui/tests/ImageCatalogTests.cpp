@@ -2,10 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <cmath>
+#include <condition_variable>
+#include <future>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <string>
+#include <thread>
+#include <vector>
 
 namespace host::ui {
 namespace {
@@ -88,6 +95,73 @@ TEST(ImageCatalogTests, APictureNoScreenDrawsAnyMoreIsDecodedAgainOnlyAfterThree
         EXPECT_TRUE(ImageCatalog::image("ahead"));
         EXPECT_EQ(catalog.decodes("ahead"), 1);
     }
+}
+
+// While one picture decodes, another is decoded or one decoded before is looked up at once:
+// the slow picture's decoding goes on only after that lookup, so a catalogue that decodes under
+// its lock would never finish it (the slow decoding gives up waiting, and the test fails).
+TEST(ImageCatalogTests, APictureBeingDecodedHoldsUpNoLookupOfAnotherOne) {
+    const struct {
+        const char* description;
+        bool otherDecodedBefore;
+    } cases[] = {{"another picture decoded meanwhile", false}, {"a picture decoded before", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.description);
+        std::mutex mutex;
+        std::condition_variable changed;
+        bool slowStarted = false, otherReturned = false;
+        std::atomic<int> decodes{0};
+        ImageCatalog::setResolver([&](const std::string& name) -> std::optional<CatalogImage> {
+            ++decodes;
+            std::unique_lock lock(mutex);
+            if (name == "slow") {
+                slowStarted = true;
+                changed.notify_all();
+                if (!changed.wait_for(lock, std::chrono::seconds(20), [&] { return otherReturned; })) return std::nullopt;
+            }
+            return CatalogImage{ImageSurface(4, 4), 1};
+        });
+        if (c.otherDecodedBefore) {
+            ASSERT_TRUE(ImageCatalog::image("other"));
+        }
+        auto slow = std::async(std::launch::async, [] { return ImageCatalog::image("slow"); });
+        {
+            std::unique_lock lock(mutex);
+            changed.wait(lock, [&] { return slowStarted; });
+        }
+        EXPECT_TRUE(ImageCatalog::image("other"));
+        {
+            std::lock_guard lock(mutex);
+            otherReturned = true;
+        }
+        changed.notify_all();
+        EXPECT_TRUE(slow.get()) << "the slow picture was held up until the other lookup returned";
+        EXPECT_EQ(decodes.load(), 2);
+        ImageCatalog::setResolver(nullptr);
+    }
+}
+
+// Asked for on several threads at once, a picture is decoded once and every one of them gets it.
+TEST(ImageCatalogTests, APictureAskedForOnSeveralThreadsAtOnceIsDecodedOnce) {
+    std::atomic<int> decodes{0};
+    std::promise<void> release;
+    std::shared_future<void> released = release.get_future().share();
+    ImageCatalog::setResolver([&](const std::string&) -> std::optional<CatalogImage> {
+        ++decodes;
+        released.wait();
+        return CatalogImage{ImageSurface(4, 4), 1};
+    });
+    std::vector<std::future<std::optional<CatalogImage>>> askers;
+    for (int i = 0; i < 4; ++i) askers.push_back(std::async(std::launch::async, [] { return ImageCatalog::image("shared"); }));
+    while (decodes.load() == 0) std::this_thread::yield();
+    release.set_value();
+    for (auto& asker : askers) {
+        const auto picture = asker.get();
+        ASSERT_TRUE(picture);
+        EXPECT_EQ(picture->image.width(), 4);
+    }
+    EXPECT_EQ(decodes.load(), 1);
+    ImageCatalog::setResolver(nullptr);
 }
 
 } // namespace
