@@ -14,6 +14,8 @@
 
 namespace host {
 
+class DisjointRects;
+
 // The light every scene gets: one key light plus image-based ambient light.
 struct LightingSettings {
     Vec3 keyDirection{-0.35f, 1.0f, 0.55f}; // towards the light, world space
@@ -208,7 +210,8 @@ private:
     void runView(std::size_t passIndex, const PixelRect& clip);
     // Composes the part `clip` of the view `view`, from the reduced buffer's `reducedGl` when given.
     void runViewPart(const PixelRect& view, const PixelRect& clip, const PixelRect* reducedGl);
-    void runBlur(const PixelRect& rect, float radiusPx, float cornerRadiusPx);
+    // Blurs the glass panel of the pass again where the composition's `damage` needs it.
+    void runBlur(std::size_t passIndex, const DisjointRects& damage);
     void runOverlay(const PixelRect& clip);
     std::unique_ptr<Impl> impl_;
     FrameStatistics statistics_;

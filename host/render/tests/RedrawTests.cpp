@@ -60,12 +60,6 @@ CustomMaterial glowing(Vec3 tint) {
 // program built the shared renderer's own programs.
 constexpr int betweenRenderers = 2;
 
-int largestDifference(const RgbaBitmap& a, const RgbaBitmap& b) {
-    int largest = 0;
-    for (std::size_t i = 0; i < a.pixels.size(); ++i) largest = std::max(largest, std::abs(a.pixels[i] - b.pixels[i]));
-    return largest;
-}
-
 const FrameStatistics& stats() {
     return pictures().renderer().statistics();
 }
@@ -645,14 +639,14 @@ TEST(Redraw, ALayerChangeOverAStillSceneComposesOnlyItsRectangle) {
     EXPECT_EQ(largestDifference(marked, frame({})), 0);
 }
 
-// A change across the frame that reaches a tall glass panel's surroundings composes the
-// change and the panel's column again, not the box around both: on a table with a side bar,
-// every band sharpened and every banner redrawn would otherwise compose the whole frame.
-TEST(Redraw, AChangeAcrossTheFrameBesideATallGlassPanelComposesItAndThePanelsColumnOnly) {
+// A change of the 2D layer across the frame and over a tall glass panel composes the change
+// alone, not the box around both nor the panel's column: what lies behind the panel did not
+// change, so its blur is drawn back from the picture it keeps. On a table with a side bar,
+// every banner redrawn would otherwise compose the whole frame.
+TEST(Redraw, ALayerChangeAcrossTheFrameOverATallGlassPanelComposesItAlone) {
     Table table;
     Renderer& r = pictures().renderer();
     const PixelRect panel{130, 0, 30, height}; // a side bar, the frame's height
-    const int reach = 12;                       // the blur's margin at this radius
     // A banner along the top of the 2D layer, redrawn in the second frame.
     std::vector<std::uint8_t> layer(static_cast<std::size_t>(width) * height * 4, 0);
     const PixelRect banner{0, 0, width, 10};
@@ -668,8 +662,7 @@ TEST(Redraw, AChangeAcrossTheFrameBesideATallGlassPanelComposesItAndThePanelsCol
     };
     frame(100);
     const RgbaBitmap changed = frame(200);
-    const std::size_t column = static_cast<std::size_t>(panel.width + reach) * (height - banner.height);
-    EXPECT_EQ(stats().framePixelsComposed, static_cast<std::size_t>(banner.width * banner.height) + column);
+    EXPECT_EQ(stats().framePixelsComposed, static_cast<std::size_t>(banner.width * banner.height));
     r.invalidate();
     EXPECT_EQ(largestDifference(changed, frame(200)), 0);
 }

@@ -2,6 +2,7 @@
 
 #include "host/render/Png.hpp"
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace host::testing {
@@ -24,6 +25,13 @@ Rgb pixel(const RgbaBitmap& picture, int x, int y) {
                             static_cast<std::size_t>(x)) * 4;
     return {static_cast<float>(picture.pixels[at]), static_cast<float>(picture.pixels[at + 1]),
             static_cast<float>(picture.pixels[at + 2])};
+}
+
+int largestDifference(const RgbaBitmap& a, const RgbaBitmap& b) {
+    if (a.width != b.width || a.height != b.height || a.pixels.size() != b.pixels.size()) return 255;
+    int largest = 0;
+    for (std::size_t i = 0; i < a.pixels.size(); ++i) largest = std::max(largest, std::abs(a.pixels[i] - b.pixels[i]));
+    return largest;
 }
 
 Rgb meanColor(const RgbaBitmap& picture, int x, int y, int width, int height) {

@@ -24,6 +24,8 @@ struct Rgb {
 // The mean colour of a rectangle of the picture.
 Rgb meanColor(const RgbaBitmap& picture, int x, int y, int width, int height);
 Rgb pixel(const RgbaBitmap& picture, int x, int y);
+// The largest difference of any channel of any pixel (255 for pictures of different sizes).
+int largestDifference(const RgbaBitmap& a, const RgbaBitmap& b);
 // Red clearly dominates green and blue.
 bool isRed(const Rgb& c);
 
