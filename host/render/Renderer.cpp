@@ -181,6 +181,7 @@ struct Renderer::Impl {
     std::size_t composedPasses = 0;
     Damage overlayDirty;
     bool composeWhole = true; // the next composition covers the whole frame
+    bool sharpeningHeld = false; // see holdSharpening
     unsigned targetsGeneration = 0;
     std::vector<RedrawTracker> trackers; // one per view, in the order the frame draws them
     // Per view, in the order the frame draws them.
@@ -624,6 +625,7 @@ void Renderer::beginFrame(int widthPx, int heightPx) {
     d.views.resize(d.viewCount); // views gone from the last frame owe nothing
     d.viewCount = 0;
     d.stepsTaken = 0;
+    d.sharpeningHeld = false;
     if (!d.frameValid) {
         logger().error("cannot allocate a frame of " + std::to_string(widthPx) + "x" + std::to_string(heightPx) +
                        " pixels");
@@ -656,6 +658,8 @@ std::optional<double> Renderer::animationDue() const {
 float Renderer::movingScale() const { return impl_->movingScale; }
 
 float Renderer::sceneScale() const { return impl_->sceneScale; }
+
+void Renderer::holdSharpening() { impl_->sharpeningHeld = true; }
 
 void Renderer::invalidate() {
     impl_->composeWhole = true;
@@ -792,10 +796,10 @@ void Renderer::drawScene(const Scene& scene, const Entity& camera, const SceneBa
         state.blurred.clear(); // moved or resized: drawn whole at its new place
         drawnParts.push_back({rect, false});
     } else if (state.blurred.any()) {
-        // Still again: a band a frame is drawn sharp; the rest shows the smaller picture. The
+        // Still again: a band a frame is drawn sharp (none while held); the rest shows the smaller picture. The
         // changes' pieces are merged apart from the band, so that no box reaches across bands
         // from it, and only as far as a few boxes go: each box draws every part it meets.
-        const std::optional<PixelRect> band = state.blurred.takeNext(damage);
+        const std::optional<PixelRect> band = d.sharpeningHeld ? std::nullopt : state.blurred.takeNext(damage);
         if (band) drawnParts.push_back({*band, false});
         Damage small, sharp;
         for (const PixelRect& changed : damage.rects()) {

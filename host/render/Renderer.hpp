@@ -147,6 +147,11 @@ public:
     void endFrame();
     // Draws the whole of the next frame (after the window's content was lost).
     void invalidate();
+    // This frame's views keep the bands they still owe drawn smaller (see `owesSharpFrame`) for
+    // later frames. Meant for a frame that is composed all over anyway, as a 2D layer changing
+    // everywhere over the views does (a loading screen fading out): a band on top would make it
+    // the dearest frame of the opening. Call before drawing the views; beginFrame ends it.
+    void holdSharpening();
     // A view still shows (part of) a picture drawn at the reduced moving scale: the next frame
     // draws it sharp, or the next band of it, whether or not anything changed, so draw frames
     // until this is false once the view is still.

@@ -383,6 +383,37 @@ TEST(Redraw, AChangeReachingEveryBlurredBandIsDrawnSmallWhereItLiesAndOneBandSha
     EXPECT_EQ(largestDifference(shown, whole), 0);
 }
 
+// Frames that hold sharpening (composed all over anyway, for a 2D layer changing everywhere)
+// draw no band, not even for a change within the bands still smaller, which is drawn small; the
+// frames after them sharpen every band, and the view ends as one drawn whole.
+TEST(Redraw, FramesThatHoldSharpeningDrawNoBandAndTheFramesAfterThemSharpenEveryBand) {
+    MovingScaleRenderer own(RendererOptions{.movingScale = 0.35f, .sharpeningSteps = 8, .sceneScale = 0.7f});
+    ASSERT_TRUE(own.pictures);
+    Table table;
+    table.renderer = &own.pictures->renderer();
+    Renderer& r = *table.renderer;
+    table.draw(); // first seen: drawn smaller
+    ASSERT_TRUE(r.owesSharpFrame());
+    const std::size_t band = framePixels * 49 / 800; // an eighth of the view at 0.7
+    for (const float redX : {-0.6f, -0.55f}) {
+        table.red->setPosition({redX, 0.15f, 0});
+        r.beginFrame(width, height);
+        r.holdSharpening();
+        r.drawScene(table.scene, *table.camera, table.background, {0, 0, width, height}, 0);
+        r.readPixels();
+        EXPECT_LT(r.statistics().scenePixelsDrawn, band / 2) << "only the moved box, small";
+        EXPECT_TRUE(r.owesSharpFrame());
+    }
+    int bands = 0;
+    RgbaBitmap shown;
+    for (; r.owesSharpFrame() && bands < 10; ++bands) shown = table.draw();
+    EXPECT_EQ(bands, 8);
+    table.drawWhole();
+    RgbaBitmap whole;
+    while (r.owesSharpFrame()) whole = table.draw();
+    EXPECT_EQ(largestDifference(shown, whole), 0);
+}
+
 // A view that goes on changing much after it was drawn smaller (cards being dealt) has only
 // what changed drawn into the smaller picture and composed, while every band still shows it,
 // rather than the whole view again; the picture is the one drawing it whole smaller gives.
