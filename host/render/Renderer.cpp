@@ -23,6 +23,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstring>
+#include <iterator>
 #include <map>
 #include <set>
 #include <tuple>
@@ -137,18 +138,17 @@ struct Renderer::Impl {
     // The narrowest blur (in frame pixels) that the cheaper path blurs from a quarter of the frame.
     static constexpr float quarterBlurRadius = 16.0f;
     // Each glass panel's picture blurred across lies in `targets.blurAcross()`, kept from frame
-    // to frame: for which panel (by its place among the frame's blurs) and where. A frame with
-    // the last frame's panels blurs again only the rows that a change behind them reaches.
+    // to frame: for which panel and where. A panel that was in the last frame too is blurred
+    // again only in the rows that a change behind it reaches.
     struct KeptBlur {
         PixelRect rect;
         float radius = 0.0f;
         PixelRect area; // in the buffer, rows upwards
         bool operator==(const KeptBlur&) const = default;
     };
-    std::vector<std::optional<KeptBlur>> keptBlurs;
+    std::vector<KeptBlur> keptBlurs;
     // What the composition under way asks of each glass panel, by the index of its pass.
     struct BlurWork {
-        std::size_t order = 0; // its place among the frame's blurs
         bool whole = true;     // blurred from nothing: every row
         RowSpan changedRows;   // else the frame rows (upwards) of its surroundings that changed
     };
@@ -287,34 +287,34 @@ struct Renderer::Impl {
         const int frameHeight = targets.height();
         // Panels whose pictures would lie over each other in the buffer blur each other's away:
         // they are blurred whole.
-        std::vector<PixelRect> areas;
+        std::vector<KeptBlur> panels;
         for (const Pass& pass : passes) {
-            if (pass.kind == Pass::Kind::blur) areas.push_back(panelBlur(pass.rect, pass.radius).layout.blurred());
+            if (pass.kind == Pass::Kind::blur)
+                panels.push_back({pass.rect, pass.radius, panelBlur(pass.rect, pass.radius).layout.blurred()});
         }
-        auto alone = [&](std::size_t order) {
-            for (std::size_t other = 0; other < areas.size(); ++other) {
-                if (other != order && intersects(areas[other], areas[order])) return false;
-            }
-            return true;
+        auto alone = [&](const KeptBlur& panel) {
+            return std::ranges::count_if(panels, [&](const KeptBlur& other) { return intersects(other.area, panel.area); }) == 1;
         };
+        // A picture kept for a panel that is not in this frame goes: what lies behind it may
+        // change meanwhile, unseen. So does one that must be blurred whole.
+        std::erase_if(keptBlurs, [&](const KeptBlur& kept) {
+            return viewChanges == nullptr || !alone(kept) || std::ranges::find(panels, kept) == panels.end();
+        });
         // A panel's blur composed again changes what a later panel over it reads: repeat until
         // nothing more is added.
         for (std::size_t before = SIZE_MAX; damage.area() != before;) {
             before = damage.area();
             DisjointRects sourceChanges = viewChanges != nullptr ? *viewChanges : DisjointRects();
-            std::size_t order = 0;
             for (std::size_t i = 0; i < passes.size(); ++i) {
                 const Pass& pass = passes[i];
                 if (pass.kind != Pass::Kind::blur) continue;
                 BlurWork& work = blurWork[i];
-                work.order = order++;
                 const GlassBlurLayout layout = panelBlur(pass.rect, pass.radius).layout;
                 // What the blur reads, in frame pixels (rows downwards).
                 const PixelRect surroundings{layout.padded.x, frameHeight - layout.padded.y - layout.padded.height,
                                              layout.padded.width, layout.padded.height};
-                const bool kept = viewChanges != nullptr && work.order < keptBlurs.size() &&
-                                  keptBlurs[work.order] == KeptBlur{pass.rect, pass.radius, layout.blurred()} &&
-                                  alone(work.order);
+                const bool kept =
+                    std::ranges::find(keptBlurs, KeptBlur{pass.rect, pass.radius, layout.blurred()}) != keptBlurs.end();
                 work.whole = !kept;
                 if (!kept) {
                     if (damage.intersects(surroundings)) {
@@ -341,12 +341,9 @@ struct Renderer::Impl {
 
     // The panel's picture blurred across now lies at `kept.area`: whatever another panel kept
     // there is gone.
-    void keepBlur(std::size_t order, const KeptBlur& kept) {
-        if (keptBlurs.size() <= order) keptBlurs.resize(order + 1);
-        for (std::optional<KeptBlur>& other : keptBlurs) {
-            if (other && intersects(other->area, kept.area)) other.reset();
-        }
-        keptBlurs[order] = kept;
+    void keepBlur(const KeptBlur& kept) {
+        std::erase_if(keptBlurs, [&](const KeptBlur& other) { return intersects(other.area, kept.area); });
+        keptBlurs.push_back(kept);
     }
 
     // What every material program of one view is given.
@@ -1042,7 +1039,7 @@ void Renderer::runBlur(std::size_t passIndex, const DisjointRects& damage) {
                               quarter.x + quarter.width, quarter.y + quarter.height, GL_COLOR_BUFFER_BIT, GL_LINEAR);
         }
         blurPass(d.targets.blur(layout.quartered ? 1 : 0), d.targets.blurAcross(), true, across);
-        d.keepBlur(work.order, {rect, pass.radius, blurred});
+        d.keepBlur({rect, pass.radius, blurred});
     }
 
     // Blurred down only in the rows the panel shows where the frame is composed again.
@@ -1274,7 +1271,13 @@ void Renderer::compose() {
     // Kept as rectangles that never overlap: a glass panel beside a band drawn again adds its
     // own column, not the bounding box of both (the whole frame).
     DisjointRects damage;
-    if (midFrame || d.composeWhole || !(d.passes == d.lastPasses)) {
+    auto passesOf = [](const std::vector<Impl::Pass>& passes, bool blurs) {
+        std::vector<Impl::Pass> chosen;
+        std::ranges::copy_if(passes, std::back_inserter(chosen),
+                             [&](const Impl::Pass& pass) { return (pass.kind == Kind::blur) == blurs; });
+        return chosen;
+    };
+    if (midFrame || d.composeWhole || !(passesOf(d.passes, false) == passesOf(d.lastPasses, false))) {
         damage.add(frame);
         d.planBlurs(damage, nullptr);
     } else {
@@ -1285,6 +1288,20 @@ void Renderer::compose() {
         }
         damage = viewChanges;
         for (const PixelRect& r : d.overlayDirty.rects()) damage.add(r);
+        // Glass panels that came, went or moved (the views and the layer are the last frame's):
+        // where each was and where each is now. Panels over each other are counted as moved,
+        // since their order may have changed.
+        const std::vector<Impl::Pass> blurs = passesOf(d.passes, true), lastBlurs = passesOf(d.lastPasses, true);
+        auto changedAmong = [&](const std::vector<Impl::Pass>& these, const std::vector<Impl::Pass>& others) {
+            for (const Impl::Pass& pass : these) {
+                const bool overlaps = std::ranges::count_if(these, [&](const Impl::Pass& other) {
+                                          return intersects(other.rect, pass.rect);
+                                      }) > 1;
+                if (overlaps || std::ranges::find(others, pass) == others.end()) damage.add(pass.rect);
+            }
+        };
+        changedAmong(blurs, lastBlurs);
+        changedAmong(lastBlurs, blurs);
         // A blur takes in the pixels around its panel: what it needs composed again is added.
         d.planBlurs(damage, &viewChanges);
     }

@@ -172,6 +172,61 @@ TEST(GlassBlurRedraw, APanelBlurredAgainWhereAChangeReachesLooksAsOneBlurredWhol
     }
 }
 
+// A glass panel that comes, moves or goes over a still table composes where it was and where it
+// is, with what its blur takes in, rather than the whole frame; the frame looks as one drawn
+// whole.
+TEST(GlassBlurRedraw, APanelThatComesMovesOrGoesComposesWhereItWasAndWhereItIs) {
+    struct Move {
+        const char* name;
+        std::vector<PixelRect> before, after;
+    };
+    const PixelRect card{60, 100, 80, 120};
+    const std::vector<Move> moves{
+        {"a panel comes", {}, {card}},
+        {"a panel moves down", {card}, {{card.x, card.y + 30, card.width, card.height}}},
+        {"a panel goes", {card}, {}},
+        {"a panel comes beside the side bar, before it", {sideBar}, {{20, 300, 80, 60}, sideBar}},
+    };
+    const std::size_t framePixels = static_cast<std::size_t>(frameWidth) * frameHeight;
+    for (const Path path : {Path::half, Path::quarter, Path::windowLike}) {
+        for (const Move& m : moves) {
+            SCOPED_TRACE(std::string(name(path)) + ": " + m.name);
+            Renderer& r = rendererFor(path);
+            GlassTable table;
+            table.panels = m.before;
+            table.drawWhole(r);
+            table.panels = m.after;
+            table.frame(r, {});
+            EXPECT_LT(r.statistics().framePixelsComposed, framePixels / 2);
+            EXPECT_FALSE(r.owesSharpFrame());
+            const RgbaBitmap moved = r.readPixels();
+            EXPECT_EQ(largestDifference(moved, table.drawWhole(r)), 0);
+        }
+    }
+}
+
+// A panel that goes and comes back after what lay behind it changed is blurred from what lies
+// there now, not from the picture it had before.
+TEST(GlassBlurRedraw, APanelThatComesBackAfterTheTableBehindItChangedShowsTheTableAsItIsNow) {
+    const PixelRect card{60, 100, 80, 120};
+    for (const Path path : {Path::half, Path::quarter, Path::windowLike}) {
+        SCOPED_TRACE(name(path));
+        Renderer& r = rendererFor(path);
+        GlassTable table;
+        table.panels = {card};
+        table.block->setPosition({-0.2f, 0.05f, -0.58f}); // behind the panel
+        table.drawWhole(r);
+        table.panels = {};
+        table.frame(r, {});
+        table.block->setPosition({-0.2f, 0.05f, -0.4f});
+        table.frame(r, {});
+        table.panels = {card};
+        table.frame(r, {});
+        const RgbaBitmap back = r.readPixels();
+        EXPECT_EQ(largestDifference(back, table.drawWhole(r)), 0);
+    }
+}
+
 // A view drawn smaller while it moved is sharpened a band a frame: each band blurs again only
 // the rows of the side bar it reaches, and the table ends as one drawn whole and sharp.
 TEST(GlassBlurRedraw, SharpeningBandsBesideASideBarComposeLessThanItsColumnAndEndAsTheWholeFrame) {
