@@ -61,16 +61,8 @@ struct GlassTable {
     std::vector<std::uint8_t> layer = std::vector<std::uint8_t>(static_cast<std::size_t>(frameWidth) * frameHeight * 4, 0);
 
     GlassTable() {
-        RgbaBitmap squares = solidBitmap(16, 16, 0, 0, 0);
-        const std::uint8_t colours[4][3] = {{230, 30, 30}, {30, 220, 40}, {40, 60, 230}, {240, 240, 240}};
-        for (int y = 0; y < 16; ++y) {
-            for (int x = 0; x < 16; ++x) {
-                const auto* c = colours[(x + 2 * y) % 4];
-                std::copy(c, c + 3, squares.pixels.begin() + (y * 16 + x) * 4);
-            }
-        }
         UnlitMaterial board;
-        board.color.texture = MaterialTexture{TextureResource::make(squares)};
+        board.color.texture = MaterialTexture{TextureResource::make(brightSquares())};
         UnlitMaterial white;
         white.color.tint = {1, 1, 1, 1};
         auto root = Entity::make("root");

@@ -77,6 +77,18 @@ PhysicallyBasedMaterial matte(Color color) {
     return m;
 }
 
+RgbaBitmap brightSquares() {
+    RgbaBitmap squares = solidBitmap(16, 16, 0, 0, 0);
+    const std::uint8_t colours[4][3] = {{230, 30, 30}, {30, 220, 40}, {40, 60, 230}, {240, 240, 240}};
+    for (int y = 0; y < 16; ++y) {
+        for (int x = 0; x < 16; ++x) {
+            const auto* c = colours[(x + 2 * y) % 4];
+            std::copy(c, c + 3, squares.pixels.begin() + (y * 16 + x) * 4);
+        }
+    }
+    return squares;
+}
+
 RgbaBitmap solidBitmap(int width, int height, std::uint8_t r, std::uint8_t g, std::uint8_t b, std::uint8_t a) {
     RgbaBitmap bitmap{width, height, {}};
     for (int i = 0; i < width * height; ++i) bitmap.pixels.insert(bitmap.pixels.end(), {r, g, b, a});
