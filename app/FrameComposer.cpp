@@ -140,14 +140,17 @@ void FrameComposer::render(host::Renderer& renderer, host::ui::ViewHost& ui, int
     }
     renderer.beginFrame(widthPx, heightPx);
     const host::ImageSurface& layer = ui.layer();
-    // A layer redrawn all over that lies over the whole frame (a loading screen fading out) has
-    // every pixel composed again: the views' sharpening waits rather than add a band to it.
+    // A layer redrawn all over that lies, or lay, over the whole frame (a loading screen fading
+    // out, and gone) has every pixel composed again: the views' sharpening waits rather than
+    // add a band to it.
     const host::PixelRect frameRect{0, 0, widthPx, heightPx};
     const bool layerRedrawnWhole = uploadWholeLayer_ || std::ranges::any_of(pendingLayerRects_, [&](const auto& rect) {
         const host::PixelRect r = toPixels(rect, scale);
         return r.x <= 0 && r.y <= 0 && r.x + r.width >= widthPx && r.y + r.height >= heightPx;
     });
-    if (layerRedrawnWhole && layerAtLeast(layer, frameRect, 1)) renderer.holdSharpening();
+    const bool layerCoversFrame = layerAtLeast(layer, frameRect, 1);
+    if (layerRedrawnWhole && (layerCoversFrame || layerCoveredFrame_)) renderer.holdSharpening();
+    layerCoveredFrame_ = layerCoversFrame;
     for (const auto& placement : ui.viewports()) {
         if (!placement.viewport) continue;
         const host::PixelRect rect = toPixels(placement.rect, scale).clipped(widthPx, heightPx);

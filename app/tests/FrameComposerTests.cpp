@@ -69,9 +69,10 @@ const std::vector<LayerChange> layerChanges{
      false},
 };
 
-// A frame that composes every pixel anyway, for a 2D layer changing all over the frame, draws
-// no band of a view still owed sharp: the bands wait for the frames after it. A layer that
-// changes over part of the frame leaves the sharpening going, a band a frame.
+// A frame that composes every pixel anyway, for a 2D layer changing all over the frame (as a
+// loading screen fades out, and in the frame it is gone), draws no band of a view still owed
+// sharp: the bands wait for the frames after it. A layer that changes over part of the frame
+// leaves the sharpening going, a band a frame.
 TEST(FrameComposer, BandsWaitWhileTheTwoDimensionalLayerChangesOverTheWholeFrame) {
     std::string error;
     auto pictures = host::OffscreenPicture::create(
@@ -88,12 +89,12 @@ TEST(FrameComposer, BandsWaitWhileTheTwoDimensionalLayerChangesOverTheWholeFrame
         composer.draw(renderer, ui, widthPx, heightPx, 0.0, 0.0); // first seen: drawn smaller
         ASSERT_TRUE(renderer.owesSharpFrame());
         int bandsDrawn = 0;
-        for (const float opacity : {0.8f, 0.6f, 0.4f}) {
+        for (const float opacity : {0.8f, 0.6f, 0.4f, 0.0f}) {
             ui.setRoot(c.tree(table, opacity));
             composer.draw(renderer, ui, widthPx, heightPx, 0.0, 0.0);
             if (renderer.statistics().scenePixelsDrawn > 0) ++bandsDrawn;
         }
-        EXPECT_EQ(bandsDrawn, c.sharpeningWaits ? 0 : 3);
+        EXPECT_EQ(bandsDrawn, c.sharpeningWaits ? 0 : 4);
         // Once the layer holds still, the bands left are drawn a frame each.
         int frames = 0;
         for (; renderer.owesSharpFrame() && frames < 20; ++frames) composer.draw(renderer, ui, widthPx, heightPx, 0.0, 0.0);
