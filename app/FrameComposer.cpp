@@ -20,10 +20,9 @@ host::PixelRect toPixels(const host::ui::Rect& rect, double scale) {
 // A glass panel's blur: strong enough to turn the table into colour, as frosted glass does.
 constexpr float glassBlurRadiusPoints = 20.0f;
 
-// Whether the 2D layer hides the rectangle (a loading screen over the table): opaque at every
-// point of a grid over it. Sampled, since it only tells where preparing a view costs nothing a
-// player sees; nothing is left undrawn on its word.
-bool layerHides(const host::ImageSurface& layer, const host::PixelRect& rect) {
+// Whether the 2D layer is at least `alpha` opaque at every point of a grid over the rectangle.
+// Sampled, since it only tells where a frame may do less; nothing is left undrawn on its word.
+bool layerAtLeast(const host::ImageSurface& layer, const host::PixelRect& rect, std::uint8_t alpha) {
     if (rect.isEmpty() || !(rect.clipped(layer.width(), layer.height()) == rect)) return false;
     constexpr int steps = 24;
     const std::uint8_t* pixels = layer.data();
@@ -32,11 +31,15 @@ bool layerHides(const host::ImageSurface& layer, const host::PixelRect& rect) {
         for (int i = 0; i < steps; ++i) {
             const int x = rect.x + (rect.width - 1) * i / (steps - 1);
             // Premultiplied BGRA: alpha is the fourth byte.
-            if (pixels[static_cast<std::ptrdiff_t>(y) * layer.stride() + x * 4 + 3] != 255) return false;
+            if (pixels[static_cast<std::ptrdiff_t>(y) * layer.stride() + x * 4 + 3] < alpha) return false;
         }
     }
     return true;
 }
+
+// The layer hides the rectangle (a loading screen over the table): preparing a view there
+// costs nothing a player sees.
+bool layerHides(const host::ImageSurface& layer, const host::PixelRect& rect) { return layerAtLeast(layer, rect, 255); }
 
 bool hasParts(const host::Entity& entity) {
     if (entity.isModelEntity()) return true;
@@ -136,6 +139,18 @@ void FrameComposer::render(host::Renderer& renderer, host::ui::ViewHost& ui, int
     while (prepare(renderer, ui)) {
     }
     renderer.beginFrame(widthPx, heightPx);
+    const host::ImageSurface& layer = ui.layer();
+    // A layer redrawn all over that lies, or lay, over the whole frame (a loading screen fading
+    // out, and gone) has every pixel composed again: the views' sharpening waits rather than
+    // add a band to it.
+    const host::PixelRect frameRect{0, 0, widthPx, heightPx};
+    const bool layerRedrawnWhole = uploadWholeLayer_ || std::ranges::any_of(pendingLayerRects_, [&](const auto& rect) {
+        const host::PixelRect r = toPixels(rect, scale);
+        return r.x <= 0 && r.y <= 0 && r.x + r.width >= widthPx && r.y + r.height >= heightPx;
+    });
+    const bool layerCoversFrame = layerAtLeast(layer, frameRect, 1);
+    if (layerRedrawnWhole && (layerCoversFrame || layerCoveredFrame_)) renderer.holdSharpening();
+    layerCoveredFrame_ = layerCoversFrame;
     for (const auto& placement : ui.viewports()) {
         if (!placement.viewport) continue;
         const host::PixelRect rect = toPixels(placement.rect, scale).clipped(widthPx, heightPx);
@@ -154,7 +169,6 @@ void FrameComposer::render(host::Renderer& renderer, host::ui::ViewHost& ui, int
         }
     }
 
-    const host::ImageSurface& layer = ui.layer();
     host::OverlayLayer overlay;
     overlay.width = layer.width();
     overlay.height = layer.height();

@@ -55,6 +55,8 @@ private:
 
     bool uploadWholeLayer_ = true;
     bool wholeFrameChanged_ = true;
+    // The 2D layer lay over the whole frame in the last frame drawn (a loading screen).
+    bool layerCoveredFrame_ = false;
     // The layer's rectangles redrawn since the last render, in window points.
     std::vector<host::ui::Rect> pendingLayerRects_;
     std::map<const host::ui::SceneViewport*, host::SceneChangeTracker> trackers_;

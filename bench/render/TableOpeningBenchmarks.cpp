@@ -22,9 +22,11 @@
 //                         (mean): what each frame of a short opening pays, since such openings
 //                         are mostly the sharpening of the view they first drew small.
 //                         With PLAYDEN_BENCH_PICTURES naming a folder, the settled table is
-//                         then written there as drawn (<game>-cheap.png) and as a renderer on
-//                         the full shading path draws it (<game>-full.png), to compare the two
-//                         paths on one state of the game.
+//                         then written there as its last frame showed it (<game>-shown.png),
+//                         as drawn again whole (<game>-cheap.png) and as a renderer on
+//                         the full shading path draws it (<game>-full.png), to compare frames
+//                         composed from their changes with whole ones, and the two paths, on
+//                         one state of the game.
 //                         With PLAYDEN_LOG_FRAMES set, each frame's cost and what it drew
 //                         (draws, pixels, uploads, programs built) are printed as it is drawn.
 //
@@ -256,6 +258,14 @@ host::RgbaBitmap drawnWhole(host::Renderer& renderer, host::ui::ViewHost& ui, do
     return renderer.readPixels();
 }
 
+// PLAYDEN_BENCH_PICTURES: the settled table as the opening's last frame left it.
+void keepShownPicture(host::OffscreenPicture& pictures, const std::string& name) {
+    const char* folder = std::getenv("PLAYDEN_BENCH_PICTURES");
+    if (folder == nullptr) return;
+    pictures.context().makeCurrent();
+    host::writePng(pictures.renderer().readPixels(), (std::filesystem::path(folder) / (name + "-shown.png")).string());
+}
+
 // PLAYDEN_BENCH_PICTURES: the settled table drawn by the benchmark's renderer and by one on the
 // full shading path in the same context.
 void keepPictures(host::OffscreenPicture& pictures, host::ui::ViewHost& ui, double timeSeconds, const std::string& name) {
@@ -339,6 +349,7 @@ void TableOpening(benchmark::State& state, app::GameId game, const char* name) {
             stillFrames += static_cast<double>(frames.framesDrawn() - framesBefore);
             stillSteps += static_cast<double>(frames.viewSteps() - stepsBefore);
 
+            keepShownPicture(*p.pictures, name);
             const Redraws again = redrawTable(*p.pictures, ui, surface.lastTime(), redrawTimes());
             redraws.insert(redraws.end(), again.whole.begin(), again.whole.end());
             bands.insert(bands.end(), again.bands.begin(), again.bands.end());

@@ -63,6 +63,7 @@ void FrameTargets::release() {
     host::release(output_);
     host::release(blur_[0]);
     host::release(blur_[1]);
+    host::release(blurAcross_);
     host::release(reduced_);
     host::release(reducedEncoded_);
     host::release(warmUp_);
@@ -145,6 +146,16 @@ bool FrameTargets::ensureReduced(int width, int height) {
     reducedWidth_ = width;
     reducedHeight_ = height;
     return true;
+}
+
+bool FrameTargets::ensureBlurAcross() {
+    if (blurAcross_.framebuffer != 0) return true;
+    if (width_ <= 0) return false;
+    const int halfWidth = width_ > 1 ? width_ / 2 : 1, halfHeight = height_ > 1 ? height_ / 2 : 1;
+    const bool ok = makeTextureBuffer(blurAcross_, halfWidth, halfHeight, GL_RGBA8, GL_UNSIGNED_BYTE, false);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    if (!ok) host::release(blurAcross_);
+    return ok;
 }
 
 bool FrameTargets::ensureWarmUp() {

@@ -5,8 +5,9 @@
 namespace host {
 
 // The framebuffers of one frame: the 3D scene in linear HDR (multisampled when asked, then
-// resolved), the displayable frame (8-bit, sRGB-encoded), two half-size buffers for blurs and,
-// when asked, a smaller scene buffer for views drawn at a reduced scale while they move.
+// resolved), the displayable frame (8-bit, sRGB-encoded), two half-size buffers for blurs, a
+// third where glass panels keep their pictures blurred across from frame to frame and, when
+// asked, a smaller scene buffer for views drawn at a reduced scale while they move.
 // Reallocated when the frame size changes. Use with the GL context current.
 //
 // The scene buffers are made when a view first draws (`ensureScene`), not with the frame: a
@@ -53,6 +54,12 @@ public:
     const Buffer& resolved() const { return resolved_; }
     const Buffer& output() const { return output_; }
     const Buffer& blur(int i) const { return blur_[i]; }
+    // Half the frame's size, made on first use: each glass panel's picture blurred across (the
+    // first of its blur's two passes) stays here, in its own place, so that a change behind
+    // some rows of the panel blurs again only the rows it reaches. False when the driver
+    // refuses it.
+    bool ensureBlurAcross();
+    const Buffer& blurAcross() const { return blurAcross_; }
     const Buffer& reduced() const { return reduced_; }
     // The reduced picture encoded at its own size, so that stretching it over the frame is a
     // plain filtered copy rather than encoding every pixel of the frame.
@@ -79,6 +86,7 @@ private:
     Buffer resolved_;
     Buffer output_;
     Buffer blur_[2];
+    Buffer blurAcross_;
     Buffer reduced_;
     Buffer reducedEncoded_;
     Buffer warmUp_;

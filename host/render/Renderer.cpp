@@ -6,6 +6,7 @@
 #include "host/render/DrawList.hpp"
 #include "host/render/EnvironmentLighting.hpp"
 #include "host/render/FrameTargets.hpp"
+#include "host/render/GlassBlurLayout.hpp"
 #include "host/render/GpuCache.hpp"
 #include "host/render/LayerCoverage.hpp"
 #include "host/render/MaterialPrograms.hpp"
@@ -22,6 +23,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstring>
+#include <iterator>
 #include <map>
 #include <set>
 #include <tuple>
@@ -48,6 +50,17 @@ bool isSoftwareRasteriser() {
 
 // The margin around a glass panel whose pixels its blur takes in.
 int blurMargin(float radiusPx) { return static_cast<int>(std::ceil(radiusPx * 2.0f)); }
+
+// The rows of a rectangle of the frame (rows downwards) as GL counts them, upwards.
+RowSpan glRows(const PixelRect& rect, int frameHeight) {
+    return {frameHeight - rect.y - rect.height, frameHeight - rect.y};
+}
+
+// The columns of `rect` over the frame's rows `rows` (GL rows, upwards), in frame pixels.
+PixelRect columnsOver(const PixelRect& rect, const RowSpan& rows, int frameHeight) {
+    if (rows.isEmpty()) return {};
+    return {rect.x, frameHeight - rows.end, rect.width, rows.end - rows.begin};
+}
 
 int scaledDown(int v, float scale) { return static_cast<int>(std::floor(static_cast<float>(v) * scale)); }
 int scaledUp(int v, float scale) { return std::max(1, static_cast<int>(std::ceil(static_cast<float>(v) * scale))); }
@@ -124,6 +137,22 @@ struct Renderer::Impl {
     bool cheapShading = false; // see RendererOptions::cheapShading
     // The narrowest blur (in frame pixels) that the cheaper path blurs from a quarter of the frame.
     static constexpr float quarterBlurRadius = 16.0f;
+    // Each glass panel's picture blurred across lies in `targets.blurAcross()`, kept from frame
+    // to frame: for which panel and where. A panel that was in the last frame too is blurred
+    // again only in the rows that a change behind it reaches.
+    struct KeptBlur {
+        PixelRect rect;
+        float radius = 0.0f;
+        PixelRect area; // in the buffer, rows upwards
+        bool operator==(const KeptBlur&) const = default;
+    };
+    std::vector<KeptBlur> keptBlurs;
+    // What the composition under way asks of each glass panel, by the index of its pass.
+    struct BlurWork {
+        bool whole = true;     // blurred from nothing: every row
+        RowSpan changedRows;   // else the frame rows (upwards) of its surroundings that changed
+    };
+    std::vector<BlurWork> blurWork;
     std::uint32_t emptyVertexArray = 0;
     std::uint32_t overlayTexture = 0;
     int overlayWidth = 0, overlayHeight = 0;
@@ -192,6 +221,7 @@ struct Renderer::Impl {
                    (pass.kind == Pass::Kind::view && !intersection(pass.rect, reach).isEmpty());
         });
     }
+    bool sharpeningHeld = false; // see holdSharpening
     unsigned targetsGeneration = 0;
     std::vector<RedrawTracker> trackers; // one per view, in the order the frame draws them
     // Per view, in the order the frame draws them.
@@ -266,6 +296,94 @@ struct Renderer::Impl {
     void drawFullScreen() {
         glBindVertexArray(emptyVertexArray);
         glDrawArrays(GL_TRIANGLES, 0, 3);
+    }
+
+    // How a glass panel (frame pixels, rows downwards) is blurred: where, and with which reads.
+    struct PanelBlur {
+        GlassBlurLayout layout;
+        std::vector<BlurTap> taps;
+    };
+    PanelBlur panelBlur(const PixelRect& rect, float radiusPx) const {
+        // The cheaper path blurs a wide blur from a quarter of the frame: it keeps nothing finer.
+        const bool quartered = cheapShading && radiusPx >= quarterBlurRadius;
+        const float texelsPerPixel = quartered ? 0.25f : 0.5f;
+        std::vector<BlurTap> taps =
+            gaussianBlurTaps(std::max(0.5f, radiusPx * texelsPerPixel), 2 * (shaders::maxBlurTaps - 1));
+        // The last read blends two texels, the further one past its offset.
+        const int reach = static_cast<int>(std::ceil(taps.back().offset)) + 1;
+        const PixelRect rectGl{rect.x, targets.height() - rect.y - rect.height, rect.width, rect.height};
+        return {GlassBlurLayout::of(rectGl, blurMargin(radiusPx), targets.width(), targets.height(), quartered, reach),
+                std::move(taps)};
+    }
+
+    // Decides for each glass panel of the frame what composing `damage` asks of it, and adds to
+    // `damage` what that needs composed. With `viewChanges` (the views' pixels drawn again) a
+    // panel whose picture blurred across is kept is blurred again only from the rows of its
+    // surroundings that changed: those rows are composed again (its blur reads them), and the
+    // panel's rows their blur reaches. Without, or without a kept picture, a panel whose
+    // surroundings the damage reaches is blurred whole and composed with them.
+    void planBlurs(DisjointRects& damage, const DisjointRects* viewChanges) {
+        blurWork.assign(passes.size(), {});
+        const int frameHeight = targets.height();
+        // Panels whose pictures would lie over each other in the buffer blur each other's away:
+        // they are blurred whole.
+        std::vector<KeptBlur> panels;
+        for (const Pass& pass : passes) {
+            if (pass.kind == Pass::Kind::blur)
+                panels.push_back({pass.rect, pass.radius, panelBlur(pass.rect, pass.radius).layout.blurred()});
+        }
+        auto alone = [&](const KeptBlur& panel) {
+            return std::ranges::count_if(panels, [&](const KeptBlur& other) { return intersects(other.area, panel.area); }) == 1;
+        };
+        // A picture kept for a panel that is not in this frame goes: what lies behind it may
+        // change meanwhile, unseen. So does one that must be blurred whole.
+        std::erase_if(keptBlurs, [&](const KeptBlur& kept) {
+            return viewChanges == nullptr || !alone(kept) || std::ranges::find(panels, kept) == panels.end();
+        });
+        // A panel's blur composed again changes what a later panel over it reads: repeat until
+        // nothing more is added.
+        for (std::size_t before = SIZE_MAX; damage.area() != before;) {
+            before = damage.area();
+            DisjointRects sourceChanges = viewChanges != nullptr ? *viewChanges : DisjointRects();
+            for (std::size_t i = 0; i < passes.size(); ++i) {
+                const Pass& pass = passes[i];
+                if (pass.kind != Pass::Kind::blur) continue;
+                BlurWork& work = blurWork[i];
+                const GlassBlurLayout layout = panelBlur(pass.rect, pass.radius).layout;
+                // What the blur reads, in frame pixels (rows downwards).
+                const PixelRect surroundings{layout.padded.x, frameHeight - layout.padded.y - layout.padded.height,
+                                             layout.padded.width, layout.padded.height};
+                const bool kept =
+                    std::ranges::find(keptBlurs, KeptBlur{pass.rect, pass.radius, layout.blurred()}) != keptBlurs.end();
+                work.whole = !kept;
+                if (!kept) {
+                    if (damage.intersects(surroundings)) {
+                        damage.add(surroundings);
+                        sourceChanges.add(pass.rect);
+                    }
+                    continue;
+                }
+                RowSpan changed;
+                for (const PixelRect& r : sourceChanges.rects()) {
+                    const PixelRect part = intersection(r, surroundings);
+                    if (!part.isEmpty()) changed = joined(changed, glRows(part, frameHeight));
+                }
+                work.changedRows = changed;
+                if (changed.isEmpty()) continue;
+                const RowSpan blurred = layout.blurredFrom(changed);
+                damage.add(columnsOver(surroundings, layout.frameUnder(layout.halfUnder(blurred)), frameHeight));
+                const PixelRect reached = columnsOver(pass.rect, layout.panelShowing(blurred.grown(layout.reach)), frameHeight);
+                damage.add(reached);
+                sourceChanges.add(reached);
+            }
+        }
+    }
+
+    // The panel's picture blurred across now lies at `kept.area`: whatever another panel kept
+    // there is gone.
+    void keepBlur(const KeptBlur& kept) {
+        std::erase_if(keptBlurs, [&](const KeptBlur& other) { return intersects(other.area, kept.area); });
+        keptBlurs.push_back(kept);
     }
 
     // What every material program of one view is given.
@@ -539,6 +657,7 @@ void Renderer::beginFrame(int widthPx, int heightPx) {
     d.views.resize(d.viewCount); // views gone from the last frame owe nothing
     d.viewCount = 0;
     d.stepsTaken = 0;
+    d.sharpeningHeld = false;
     if (!d.frameValid) {
         logger().error("cannot allocate a frame of " + std::to_string(widthPx) + "x" + std::to_string(heightPx) +
                        " pixels");
@@ -572,8 +691,11 @@ float Renderer::movingScale() const { return impl_->movingScale; }
 
 float Renderer::sceneScale() const { return impl_->sceneScale; }
 
+void Renderer::holdSharpening() { impl_->sharpeningHeld = true; }
+
 void Renderer::invalidate() {
     impl_->composeWhole = true;
+    impl_->keptBlurs.clear();
     for (RedrawTracker& tracker : impl_->trackers) tracker.forget();
     for (Impl::ViewState& view : impl_->views) view.blurred.clear();
 }
@@ -706,10 +828,10 @@ void Renderer::drawScene(const Scene& scene, const Entity& camera, const SceneBa
         state.blurred.clear(); // moved or resized: drawn whole at its new place
         drawnParts.push_back({rect, false});
     } else if (state.blurred.any()) {
-        // Still again: a band a frame is drawn sharp; the rest shows the smaller picture. The
+        // Still again: a band a frame is drawn sharp (none while held); the rest shows the smaller picture. The
         // changes' pieces are merged apart from the band, so that no box reaches across bands
         // from it, and only as far as a few boxes go: each box draws every part it meets.
-        const std::optional<PixelRect> band = state.blurred.takeNext(damage);
+        const std::optional<PixelRect> band = d.sharpeningHeld ? std::nullopt : state.blurred.takeNext(damage);
         if (band) drawnParts.push_back({*band, false});
         Damage small, sharp;
         for (const PixelRect& changed : damage.rects()) {
@@ -878,50 +1000,34 @@ void Renderer::blurBackdrop(const PixelRect& rectPx, float radiusPx, float corne
     if (d.composedPasses > 0) compose(); // read back mid-frame: go on as drawn
 }
 
-void Renderer::runBlur(const PixelRect& rect, float radiusPx, float cornerRadiusPx) {
+void Renderer::runBlur(std::size_t passIndex, const DisjointRects& damage) {
     Impl& d = *impl_;
     if (!d.blurProgramsReady()) return;
+    const Impl::Pass& pass = d.passes[passIndex];
+    const Impl::BlurWork& work = d.blurWork[passIndex];
+    const PixelRect& rect = pass.rect;
     const int fullW = d.targets.width(), fullH = d.targets.height();
     const int halfW = std::max(1, fullW / 2), halfH = std::max(1, fullH / 2);
     const int glY = fullH - rect.y - rect.height;
-    // Blur a margin around the rectangle too, so that its edges take in what lies outside.
-    const int margin = blurMargin(radiusPx);
-    const PixelRect padded = PixelRect{rect.x - margin, glY - margin, rect.width + 2 * margin,
-                                       rect.height + 2 * margin}.clipped(fullW, fullH);
-    // The padded rectangle at half the frame's size in the first blur buffer, and for the
-    // cheaper path halved again into the second where the blur is wide enough to keep nothing
-    // finer than a quarter's pixels: it then reads a quarter of the pixels with half the taps.
-    const PixelRect half{padded.x / 2, padded.y / 2, std::max(1, (padded.width + 1) / 2),
-                         std::max(1, (padded.height + 1) / 2)};
-    const PixelRect quarter{half.x / 2, half.y / 2, std::max(1, (half.width + 1) / 2), std::max(1, (half.height + 1) / 2)};
-    const bool quartered = d.cheapShading && radiusPx >= Impl::quarterBlurRadius;
-    const PixelRect& blurred = quartered ? quarter : half;
-    int source = 0; // the blur buffer holding the picture to blur, and at the end the blurred one
-
-    glDisable(GL_BLEND);
-    glDisable(GL_SCISSOR_TEST);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, d.targets.output().framebuffer);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, d.targets.blur(0).framebuffer);
-    glBlitFramebuffer(padded.x, padded.y, padded.x + padded.width, padded.y + padded.height, half.x, half.y,
-                      half.x + half.width, half.y + half.height, GL_COLOR_BUFFER_BIT, GL_LINEAR);
-    if (quartered) {
-        glBindFramebuffer(GL_READ_FRAMEBUFFER, d.targets.blur(0).framebuffer);
-        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, d.targets.blur(1).framebuffer);
-        glBlitFramebuffer(half.x, half.y, half.x + half.width, half.y + half.height, quarter.x, quarter.y,
-                          quarter.x + quarter.width, quarter.y + quarter.height, GL_COLOR_BUFFER_BIT, GL_LINEAR);
-        source = 1;
+    if (!d.targets.ensureBlurAcross()) {
+        logger().error("cannot allocate a glass panel's blur of " + std::to_string(halfW) + "x" + std::to_string(halfH) +
+                       " pixels: the panel is not blurred");
+        return;
     }
-
-    glEnable(GL_SCISSOR_TEST);
-    glScissor(blurred.x, blurred.y, blurred.width, blurred.height);
-    glViewport(0, 0, halfW, halfH);
-    d.blur->use();
-    glUniform1i(d.blur->location("uSource"), 0);
-    const float texelsPerPixel = quartered ? 0.25f : 0.5f;
-    const std::vector<BlurTap> taps =
-        gaussianBlurTaps(std::max(0.5f, radiusPx * texelsPerPixel), 2 * (shaders::maxBlurTaps - 1));
-    glUniform2fv(d.blur->location("uTaps"), static_cast<GLsizei>(taps.size()), &taps[0].offset);
-    glUniform1i(d.blur->location("uTapCount"), static_cast<GLint>(taps.size()));
+    // The panel's surroundings (a margin, so that its edges take in what lies outside) are
+    // copied at half the frame's size into the first blur buffer and, for the cheaper path
+    // where the blur is wide enough to keep nothing finer than a quarter's pixels, halved again
+    // into the second: it then reads a quarter of the pixels with half the taps.
+    const Impl::PanelBlur panelBlur = d.panelBlur(rect, pass.radius);
+    const GlassBlurLayout& layout = panelBlur.layout;
+    const PixelRect& padded = layout.padded;
+    const PixelRect& half = layout.half;
+    const PixelRect& quarter = layout.quarter;
+    const PixelRect& blurred = layout.blurred();
+    const RowSpan blurredRows{blurred.y, blurred.y + blurred.height};
+    auto scissorRows = [](const PixelRect& area, const RowSpan& rows) {
+        glScissor(area.x, rows.begin, area.width, rows.end - rows.begin);
+    };
     // Reads stop at the edges of the picture blurred: the taps reach further than the margin,
     // and beyond it the buffer holds whatever was blurred before (for the quarter, the half
     // picture it was made from).
@@ -929,17 +1035,62 @@ void Renderer::runBlur(const PixelRect& rect, float radiusPx, float cornerRadius
                                       (static_cast<float>(blurred.y) + 0.5f) / static_cast<float>(halfH),
                                       (static_cast<float>(blurred.x + blurred.width) - 0.5f) / static_cast<float>(halfW),
                                       (static_cast<float>(blurred.y + blurred.height) - 0.5f) / static_cast<float>(halfH)};
-    glUniform4fv(d.blur->location("uBounds"), 1, bounds.data());
-    glActiveTexture(GL_TEXTURE0);
-    for (int pass = 0; pass < 2; ++pass) {
-        glBindFramebuffer(GL_FRAMEBUFFER, d.targets.blur(1 - source).framebuffer);
-        glBindTexture(GL_TEXTURE_2D, d.targets.blur(source).texture);
-        glUniform2f(d.blur->location("uStep"), pass == 0 ? 1.0f / static_cast<float>(halfW) : 0.0f,
-                    pass == 0 ? 0.0f : 1.0f / static_cast<float>(halfH));
+    auto blurPass = [&](const FrameTargets::Buffer& from, const FrameTargets::Buffer& to, bool across,
+                        const RowSpan& rows) {
+        glBindFramebuffer(GL_FRAMEBUFFER, to.framebuffer);
+        glBindTexture(GL_TEXTURE_2D, from.texture);
+        scissorRows(blurred, rows);
+        glUniform2f(d.blur->location("uStep"), across ? 1.0f / static_cast<float>(halfW) : 0.0f,
+                    across ? 0.0f : 1.0f / static_cast<float>(halfH));
         d.drawFullScreen();
         statistics_.drawCalls++;
-        source = 1 - source;
+    };
+
+    glDisable(GL_BLEND);
+    glEnable(GL_SCISSOR_TEST);
+    glViewport(0, 0, halfW, halfH);
+    d.blur->use();
+    glUniform1i(d.blur->location("uSource"), 0);
+    glUniform2fv(d.blur->location("uTaps"), static_cast<GLsizei>(panelBlur.taps.size()), &panelBlur.taps[0].offset);
+    glUniform1i(d.blur->location("uTapCount"), static_cast<GLint>(panelBlur.taps.size()));
+    glUniform4fv(d.blur->location("uBounds"), 1, bounds.data());
+    glActiveTexture(GL_TEXTURE0);
+
+    // The rows of the picture blurred across that the changes behind the panel reach are made
+    // again (all of them the first time), from the rows of the copies under them: the copies
+    // map the same rectangles as a whole copy would, cut to those rows.
+    const RowSpan across = work.whole ? blurredRows : layout.blurredFrom(work.changedRows);
+    if (!across.isEmpty()) {
+        const RowSpan halfRows = layout.halfUnder(across);
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, d.targets.output().framebuffer);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, d.targets.blur(0).framebuffer);
+        scissorRows(half, halfRows);
+        glBlitFramebuffer(padded.x, padded.y, padded.x + padded.width, padded.y + padded.height, half.x, half.y,
+                          half.x + half.width, half.y + half.height, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+        if (layout.quartered) {
+            glBindFramebuffer(GL_READ_FRAMEBUFFER, d.targets.blur(0).framebuffer);
+            glBindFramebuffer(GL_DRAW_FRAMEBUFFER, d.targets.blur(1).framebuffer);
+            scissorRows(quarter, across);
+            glBlitFramebuffer(half.x, half.y, half.x + half.width, half.y + half.height, quarter.x, quarter.y,
+                              quarter.x + quarter.width, quarter.y + quarter.height, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+        }
+        blurPass(d.targets.blur(layout.quartered ? 1 : 0), d.targets.blurAcross(), true, across);
+        d.keepBlur({rect, pass.radius, blurred});
     }
+
+    // Blurred down only in the rows the panel shows where the frame is composed again.
+    std::vector<PixelRect> shown;
+    RowSpan shownRows;
+    for (const PixelRect& r : damage.rects()) {
+        const PixelRect part = intersection(r, rect);
+        if (part.isEmpty()) continue;
+        shown.push_back(part);
+        shownRows = joined(shownRows, glRows(part, fullH));
+    }
+    const RowSpan down = layout.blurredShownAt(shownRows).within(blurredRows);
+    if (down.isEmpty()) return;
+    blurPass(d.targets.blurAcross(), d.targets.blur(0), false, down);
+
     // Where the rectangle lies in the blurred picture, in texture coordinates: at half size as
     // it lies in the frame; at a quarter through the padded rectangle's mapping, which the
     // halvings rounded.
@@ -947,7 +1098,7 @@ void Renderer::runBlur(const PixelRect& rect, float radiusPx, float cornerRadius
                                     static_cast<float>(glY) / static_cast<float>(fullH),
                                     static_cast<float>(rect.width) / static_cast<float>(fullW),
                                     static_cast<float>(rect.height) / static_cast<float>(fullH)};
-    if (quartered) {
+    if (layout.quartered) {
         const float sx = static_cast<float>(quarter.width) / static_cast<float>(padded.width);
         const float sy = static_cast<float>(quarter.height) / static_cast<float>(padded.height);
         sourceRect = {(static_cast<float>(quarter.x) + static_cast<float>(rect.x - padded.x) * sx) / static_cast<float>(halfW),
@@ -955,23 +1106,25 @@ void Renderer::runBlur(const PixelRect& rect, float radiusPx, float cornerRadius
                       static_cast<float>(rect.width) * sx / static_cast<float>(halfW),
                       static_cast<float>(rect.height) * sy / static_cast<float>(halfH)};
     }
-    // Draw the blurred picture back into the rectangle.
+    // Draw the blurred picture back into the rectangle, where the frame is composed again.
     glBindFramebuffer(GL_FRAMEBUFFER, d.targets.output().framebuffer);
-    glScissor(rect.x, glY, rect.width, rect.height);
     glViewport(rect.x, glY, rect.width, rect.height);
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     d.roundedCopy->use();
-    glBindTexture(GL_TEXTURE_2D, d.targets.blur(source).texture);
+    glBindTexture(GL_TEXTURE_2D, d.targets.blur(0).texture);
     glUniform1i(d.roundedCopy->location("uSource"), 0);
     glUniform4fv(d.roundedCopy->location("uSourceRect"), 1, sourceRect.data());
     glUniform4fv(d.roundedCopy->location("uBounds"), 1, bounds.data());
     glUniform2f(d.roundedCopy->location("uSize"), static_cast<float>(rect.width), static_cast<float>(rect.height));
     glUniform1f(d.roundedCopy->location("uCornerRadius"),
-                std::clamp(cornerRadiusPx, 0.0f, static_cast<float>(std::min(rect.width, rect.height)) * 0.5f));
+                std::clamp(pass.corner, 0.0f, static_cast<float>(std::min(rect.width, rect.height)) * 0.5f));
     glBindVertexArray(d.emptyVertexArray);
-    glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
-    statistics_.drawCalls++;
+    for (const PixelRect& part : shown) {
+        glScissor(part.x, fullH - part.y - part.height, part.width, part.height);
+        glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+        statistics_.drawCalls++;
+    }
     glDisable(GL_BLEND);
     glDisable(GL_SCISSOR_TEST);
     glViewport(0, 0, fullW, fullH);
@@ -1154,29 +1307,39 @@ void Renderer::compose() {
     // Kept as rectangles that never overlap: a glass panel beside a band drawn again adds its
     // own column, not the bounding box of both (the whole frame).
     DisjointRects damage;
-    if (midFrame || d.composeWhole || !(d.passes == d.lastPasses)) {
+    auto passesOf = [](const std::vector<Impl::Pass>& passes, bool blurs) {
+        std::vector<Impl::Pass> chosen;
+        std::ranges::copy_if(passes, std::back_inserter(chosen),
+                             [&](const Impl::Pass& pass) { return (pass.kind == Kind::blur) == blurs; });
+        return chosen;
+    };
+    if (midFrame || d.composeWhole || !(passesOf(d.passes, false) == passesOf(d.lastPasses, false))) {
         damage.add(frame);
+        d.planBlurs(damage, nullptr);
     } else {
-        for (const PixelRect& r : d.overlayDirty.rects()) damage.add(r);
+        DisjointRects viewChanges;
         for (const Impl::Pass& pass : d.passes) {
             if (pass.kind != Kind::view) continue;
-            for (const PixelRect& r : pass.damage) damage.add(r);
+            for (const PixelRect& r : pass.damage) viewChanges.add(r);
         }
-        // A blur takes in the pixels around its panel: where any of them changed, the panel
-        // and its surroundings are composed again.
-        for (bool grown = true; grown && !damage.isEmpty();) {
-            grown = false;
-            for (const Impl::Pass& pass : d.passes) {
-                if (pass.kind != Kind::blur) continue;
-                const int margin = blurMargin(pass.radius);
-                const PixelRect reach = PixelRect{pass.rect.x - margin, pass.rect.y - margin,
-                                                  pass.rect.width + 2 * margin, pass.rect.height + 2 * margin}
-                                            .clipped(frame.width, frame.height);
-                const std::size_t before = damage.area();
-                if (damage.intersects(reach)) damage.add(reach);
-                grown = grown || damage.area() != before;
+        damage = viewChanges;
+        for (const PixelRect& r : d.overlayDirty.rects()) damage.add(r);
+        // Glass panels that came, went or moved (the views and the layer are the last frame's):
+        // where each was and where each is now. Panels over each other are counted as moved,
+        // since their order may have changed.
+        const std::vector<Impl::Pass> blurs = passesOf(d.passes, true), lastBlurs = passesOf(d.lastPasses, true);
+        auto changedAmong = [&](const std::vector<Impl::Pass>& these, const std::vector<Impl::Pass>& others) {
+            for (const Impl::Pass& pass : these) {
+                const bool overlaps = std::ranges::count_if(these, [&](const Impl::Pass& other) {
+                                          return intersects(other.rect, pass.rect);
+                                      }) > 1;
+                if (overlaps || std::ranges::find(others, pass) == others.end()) damage.add(pass.rect);
             }
-        }
+        };
+        changedAmong(blurs, lastBlurs);
+        changedAmong(lastBlurs, blurs);
+        // A blur takes in the pixels around its panel: what it needs composed again is added.
+        d.planBlurs(damage, &viewChanges);
     }
     // Passes added after a read-back run whole, as they come; the next frame starts afresh.
     d.composeWhole = midFrame;
@@ -1206,7 +1369,7 @@ void Renderer::compose() {
             }
             break;
         case Kind::blur:
-            if (damage.intersects(pass.rect) && !d.blursOnlyTheClearedFrame(i)) runBlur(pass.rect, pass.radius, pass.corner);
+            if (damage.intersects(pass.rect) && !d.blursOnlyTheClearedFrame(i)) runBlur(i, damage);
             break;
         case Kind::overlay:
             for (const PixelRect& r : damage.rects()) runOverlay(r);
@@ -1295,7 +1458,21 @@ bool Renderer::prepareScene(const Scene& scene, const SceneBackground& backgroun
     // the next frame.
     if (d.targets.width() > 0 && !d.blurWarmedUp) {
         d.blurWarmedUp = true;
-        runBlur({0, 0, 1, 1}, Impl::warmUpBlurRadius, 0.0f);
+        // A one-pixel panel for the while, blurred whole; the whole composition that follows
+        // drops the picture it keeps.
+        Impl::Pass warmUp;
+        warmUp.kind = Impl::Pass::Kind::blur;
+        warmUp.rect = {0, 0, 1, 1};
+        warmUp.radius = Impl::warmUpBlurRadius;
+        const std::size_t passCount = d.passes.size(), workCount = d.blurWork.size();
+        d.passes.push_back(warmUp);
+        d.blurWork.resize(d.passes.size());
+        d.blurWork.back() = {};
+        DisjointRects corner;
+        corner.add(warmUp.rect);
+        runBlur(passCount, corner);
+        d.passes.resize(passCount);
+        d.blurWork.resize(workCount);
         d.composeWhole = true;
         return true;
     }

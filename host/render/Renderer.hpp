@@ -14,6 +14,8 @@
 
 namespace host {
 
+class DisjointRects;
+
 // The light every scene gets: one key light plus image-based ambient light.
 struct LightingSettings {
     Vec3 keyDirection{-0.35f, 1.0f, 0.55f}; // towards the light, world space
@@ -145,6 +147,11 @@ public:
     void endFrame();
     // Draws the whole of the next frame (after the window's content was lost).
     void invalidate();
+    // This frame's views keep the bands they still owe drawn smaller (see `owesSharpFrame`) for
+    // later frames. Meant for a frame that is composed all over anyway, as a 2D layer changing
+    // everywhere over the views does (a loading screen fading out): a band on top would make it
+    // the dearest frame of the opening. Call before drawing the views; beginFrame ends it.
+    void holdSharpening();
     // A view still shows (part of) a picture drawn at the reduced moving scale: the next frame
     // draws it sharp, or the next band of it, whether or not anything changed, so draw frames
     // until this is false once the view is still.
@@ -208,7 +215,8 @@ private:
     void runView(std::size_t passIndex, const PixelRect& clip);
     // Composes the part `clip` of the view `view`, from the reduced buffer's `reducedGl` when given.
     void runViewPart(const PixelRect& view, const PixelRect& clip, const PixelRect* reducedGl);
-    void runBlur(const PixelRect& rect, float radiusPx, float cornerRadiusPx);
+    // Blurs the glass panel of the pass again where the composition's `damage` needs it.
+    void runBlur(std::size_t passIndex, const DisjointRects& damage);
     void runOverlay(const PixelRect& clip);
     std::unique_ptr<Impl> impl_;
     FrameStatistics statistics_;

@@ -56,16 +56,8 @@ struct Checkerboard {
     SceneBackground background;
 
     Checkerboard() {
-        RgbaBitmap squares = solidBitmap(16, 16, 0, 0, 0);
-        const std::uint8_t colours[4][3] = {{230, 30, 30}, {30, 220, 40}, {40, 60, 230}, {240, 240, 240}};
-        for (int y = 0; y < 16; ++y) {
-            for (int x = 0; x < 16; ++x) {
-                const auto* c = colours[(x + 2 * y) % 4];
-                std::copy(c, c + 3, squares.pixels.begin() + (y * 16 + x) * 4);
-            }
-        }
         UnlitMaterial board;
-        board.color.texture = MaterialTexture{TextureResource::make(squares)};
+        board.color.texture = MaterialTexture{TextureResource::make(brightSquares())};
         auto root = Entity::make("root");
         root->addChild(makeBox("board", Vec3(6, 0.01f, 6), board));
         scene.addAnchor(root);

@@ -72,13 +72,6 @@ TEST(FrameTargetsTest, TheScenesBuffersAreMadeWhenAViewFirstAsksAtTheSizeOfTheFr
     }
 }
 
-int largestDifference(const RgbaBitmap& a, const RgbaBitmap& b) {
-    int largest = 0;
-    for (std::size_t i = 0; i < a.pixels.size() && i < b.pixels.size(); ++i)
-        largest = std::max(largest, std::abs(int(a.pixels[i]) - int(b.pixels[i])));
-    return largest;
-}
-
 // A view drawn after frames that had none (whose scene buffers were never made), or after the
 // frame changed size in between, looks as it does drawn by a renderer's very first frame.
 TEST(FrameTargetsTest, AViewFirstDrawnAfterFramesWithoutViewsLooksAsWhenDrawnFirst) {

@@ -43,15 +43,6 @@ RgbaBitmap readLevel(std::uint32_t id, int level) {
     return bitmap;
 }
 
-int largestDifference(const RgbaBitmap& a, const RgbaBitmap& b) {
-    if (a.width != b.width || a.height != b.height)
-        return 256;
-    int largest = 0;
-    for (std::size_t i = 0; i < a.pixels.size(); ++i)
-        largest = std::max(largest, std::abs(a.pixels[i] - b.pixels[i]));
-    return largest;
-}
-
 class PreparedMipChain : public ::testing::TestWithParam<TextureSemantic> {
 protected:
     void TearDown() override { std::filesystem::remove(path); }

@@ -60,12 +60,6 @@ CustomMaterial glowing(Vec3 tint) {
 // program built the shared renderer's own programs.
 constexpr int betweenRenderers = 2;
 
-int largestDifference(const RgbaBitmap& a, const RgbaBitmap& b) {
-    int largest = 0;
-    for (std::size_t i = 0; i < a.pixels.size(); ++i) largest = std::max(largest, std::abs(a.pixels[i] - b.pixels[i]));
-    return largest;
-}
-
 const FrameStatistics& stats() {
     return pictures().renderer().statistics();
 }
@@ -389,6 +383,37 @@ TEST(Redraw, AChangeReachingEveryBlurredBandIsDrawnSmallWhereItLiesAndOneBandSha
     EXPECT_EQ(largestDifference(shown, whole), 0);
 }
 
+// Frames that hold sharpening (composed all over anyway, for a 2D layer changing everywhere)
+// draw no band, not even for a change within the bands still smaller, which is drawn small; the
+// frames after them sharpen every band, and the view ends as one drawn whole.
+TEST(Redraw, FramesThatHoldSharpeningDrawNoBandAndTheFramesAfterThemSharpenEveryBand) {
+    MovingScaleRenderer own(RendererOptions{.movingScale = 0.35f, .sharpeningSteps = 8, .sceneScale = 0.7f});
+    ASSERT_TRUE(own.pictures);
+    Table table;
+    table.renderer = &own.pictures->renderer();
+    Renderer& r = *table.renderer;
+    table.draw(); // first seen: drawn smaller
+    ASSERT_TRUE(r.owesSharpFrame());
+    const std::size_t band = framePixels * 49 / 800; // an eighth of the view at 0.7
+    for (const float redX : {-0.6f, -0.55f}) {
+        table.red->setPosition({redX, 0.15f, 0});
+        r.beginFrame(width, height);
+        r.holdSharpening();
+        r.drawScene(table.scene, *table.camera, table.background, {0, 0, width, height}, 0);
+        r.readPixels();
+        EXPECT_LT(r.statistics().scenePixelsDrawn, band / 2) << "only the moved box, small";
+        EXPECT_TRUE(r.owesSharpFrame());
+    }
+    int bands = 0;
+    RgbaBitmap shown;
+    for (; r.owesSharpFrame() && bands < 10; ++bands) shown = table.draw();
+    EXPECT_EQ(bands, 8);
+    table.drawWhole();
+    RgbaBitmap whole;
+    while (r.owesSharpFrame()) whole = table.draw();
+    EXPECT_EQ(largestDifference(shown, whole), 0);
+}
+
 // A view that goes on changing much after it was drawn smaller (cards being dealt) has only
 // what changed drawn into the smaller picture and composed, while every band still shows it,
 // rather than the whole view again; the picture is the one drawing it whole smaller gives.
@@ -645,14 +670,14 @@ TEST(Redraw, ALayerChangeOverAStillSceneComposesOnlyItsRectangle) {
     EXPECT_EQ(largestDifference(marked, frame({})), 0);
 }
 
-// A change across the frame that reaches a tall glass panel's surroundings composes the
-// change and the panel's column again, not the box around both: on a table with a side bar,
-// every band sharpened and every banner redrawn would otherwise compose the whole frame.
-TEST(Redraw, AChangeAcrossTheFrameBesideATallGlassPanelComposesItAndThePanelsColumnOnly) {
+// A change of the 2D layer across the frame and over a tall glass panel composes the change
+// alone, not the box around both nor the panel's column: what lies behind the panel did not
+// change, so its blur is drawn back from the picture it keeps. On a table with a side bar,
+// every banner redrawn would otherwise compose the whole frame.
+TEST(Redraw, ALayerChangeAcrossTheFrameOverATallGlassPanelComposesItAlone) {
     Table table;
     Renderer& r = pictures().renderer();
     const PixelRect panel{130, 0, 30, height}; // a side bar, the frame's height
-    const int reach = 12;                       // the blur's margin at this radius
     // A banner along the top of the 2D layer, redrawn in the second frame.
     std::vector<std::uint8_t> layer(static_cast<std::size_t>(width) * height * 4, 0);
     const PixelRect banner{0, 0, width, 10};
@@ -668,8 +693,7 @@ TEST(Redraw, AChangeAcrossTheFrameBesideATallGlassPanelComposesItAndThePanelsCol
     };
     frame(100);
     const RgbaBitmap changed = frame(200);
-    const std::size_t column = static_cast<std::size_t>(panel.width + reach) * (height - banner.height);
-    EXPECT_EQ(stats().framePixelsComposed, static_cast<std::size_t>(banner.width * banner.height) + column);
+    EXPECT_EQ(stats().framePixelsComposed, static_cast<std::size_t>(banner.width * banner.height));
     r.invalidate();
     EXPECT_EQ(largestDifference(changed, frame(200)), 0);
 }

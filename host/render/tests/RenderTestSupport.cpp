@@ -2,6 +2,7 @@
 
 #include "host/render/Png.hpp"
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace host::testing {
@@ -24,6 +25,13 @@ Rgb pixel(const RgbaBitmap& picture, int x, int y) {
                             static_cast<std::size_t>(x)) * 4;
     return {static_cast<float>(picture.pixels[at]), static_cast<float>(picture.pixels[at + 1]),
             static_cast<float>(picture.pixels[at + 2])};
+}
+
+int largestDifference(const RgbaBitmap& a, const RgbaBitmap& b) {
+    if (a.width != b.width || a.height != b.height || a.pixels.size() != b.pixels.size()) return 255;
+    int largest = 0;
+    for (std::size_t i = 0; i < a.pixels.size(); ++i) largest = std::max(largest, std::abs(a.pixels[i] - b.pixels[i]));
+    return largest;
 }
 
 Rgb meanColor(const RgbaBitmap& picture, int x, int y, int width, int height) {
@@ -67,6 +75,18 @@ PhysicallyBasedMaterial matte(Color color) {
     m.baseColor.tint = color;
     m.roughness.scale = 0.8f;
     return m;
+}
+
+RgbaBitmap brightSquares() {
+    RgbaBitmap squares = solidBitmap(16, 16, 0, 0, 0);
+    const std::uint8_t colours[4][3] = {{230, 30, 30}, {30, 220, 40}, {40, 60, 230}, {240, 240, 240}};
+    for (int y = 0; y < 16; ++y) {
+        for (int x = 0; x < 16; ++x) {
+            const auto* c = colours[(x + 2 * y) % 4];
+            std::copy(c, c + 3, squares.pixels.begin() + (y * 16 + x) * 4);
+        }
+    }
+    return squares;
 }
 
 RgbaBitmap solidBitmap(int width, int height, std::uint8_t r, std::uint8_t g, std::uint8_t b, std::uint8_t a) {

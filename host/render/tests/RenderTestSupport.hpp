@@ -24,6 +24,8 @@ struct Rgb {
 // The mean colour of a rectangle of the picture.
 Rgb meanColor(const RgbaBitmap& picture, int x, int y, int width, int height);
 Rgb pixel(const RgbaBitmap& picture, int x, int y);
+// The largest difference of any channel of any pixel (255 for pictures of different sizes).
+int largestDifference(const RgbaBitmap& a, const RgbaBitmap& b);
 // Red clearly dominates green and blue.
 bool isRed(const Rgb& c);
 
@@ -35,6 +37,9 @@ std::shared_ptr<ModelEntity> makeFloor(float size, Material material);
 // A camera at `from` looking at `at`.
 std::shared_ptr<Entity> makeCamera(Vec3 from, Vec3 at);
 PhysicallyBasedMaterial matte(Color color);
+// 16x16 squares of four bright colours (red, green, blue, white), each row shifted by two:
+// detail that a blur has to soften and that shows any pixel blurred from the wrong place.
+RgbaBitmap brightSquares();
 RgbaBitmap solidBitmap(int width, int height, std::uint8_t r, std::uint8_t g, std::uint8_t b, std::uint8_t a = 255);
 
 // A frame with only what a first screen without a table draws: a glass panel and a 2D layer of
