@@ -17,9 +17,13 @@ namespace Catalogue = backgammon::Backgammon3DAssetsSmall;
 
 } // namespace
 
+// Loads the board with its locators, the pieces, dice, glows, cube and the board's shadow;
+// a file that cannot be loaded throws.
+template <>
 host::Task<backgammon::BackgammonAssetManifest>
-GameSessionFactory<backgammon::Backgammon>::loadAssetManifest(std::shared_ptr<SessionAssetLoader> loader,
-                                                              const backgammon::BackgammonGameConfiguration& configuration)
+GameDefinedSessionFactory<backgammon::Backgammon>::loadAssetManifest(
+    std::shared_ptr<SessionAssetLoader> loader,
+    const backgammon::BackgammonGameConfiguration& configuration)
 {
     backgammon::BackgammonAssetManifest manifest;
     SessionAssetRequest request;
@@ -78,8 +82,12 @@ GameSessionFactory<backgammon::Backgammon>::loadAssetManifest(std::shared_ptr<Se
     co_return manifest;
 }
 
+// Builds the table on the game root, hooks its pieces, points, dice and cube to the input
+// coordinator and starts the match of the creation data.
+template <>
 host::Task<std::shared_ptr<backgammon::BackgammonGameInstance>>
-GameSessionFactory<backgammon::Backgammon>::makeGameInstance(GameInstanceServices<backgammon::Backgammon> services)
+GameDefinedSessionFactory<backgammon::Backgammon>::makeGameInstance(
+    GameInstanceServices<backgammon::Backgammon> services)
 {
     auto input = std::make_shared<backgammon::BackgammonPieceInput>();
     auto boardServices = backgammon::BackgammonPieceInput::services(services.inputCoordinator, input);

@@ -21,9 +21,11 @@ namespace Catalogue = checkers::Checkers3DAssetsSmall;
 
 } // namespace
 
-host::Task<checkers::CheckersAssetManifest>
-GameSessionFactory<checkers::Checkers>::loadAssetManifest(std::shared_ptr<SessionAssetLoader> loader,
-                                                          const checkers::CheckersGameConfiguration& configuration) {
+// Loads the theme's board and pieces, the square glows and the board's shadow; a file that
+// cannot be loaded throws.
+template <>
+host::Task<checkers::CheckersAssetManifest> GameDefinedSessionFactory<checkers::Checkers>::loadAssetManifest(
+    std::shared_ptr<SessionAssetLoader> loader, const checkers::CheckersGameConfiguration& configuration) {
     const checkers::CheckersThemeModels theme = checkers::CheckersThemeModels::of(configuration.theme);
     checkers::CheckersAssetManifest manifest;
     SessionAssetRequest request;
@@ -43,8 +45,12 @@ GameSessionFactory<checkers::Checkers>::loadAssetManifest(std::shared_ptr<Sessio
     co_return manifest;
 }
 
+// Builds the table on the game root, hooks its squares and pieces to the input coordinator
+// and starts the match of the creation data.
+template <>
 host::Task<std::shared_ptr<checkers::CheckersGameInstance>>
-GameSessionFactory<checkers::Checkers>::makeGameInstance(GameInstanceServices<checkers::Checkers> services) {
+GameDefinedSessionFactory<checkers::Checkers>::makeGameInstance(
+    GameInstanceServices<checkers::Checkers> services) {
     auto input = std::make_shared<checkers::CheckersPieceInput>();
     auto boardServices = checkers::CheckersPieceInput::services(services.inputCoordinator, input);
     boardServices.pointOfInterest = services.pointsOfInterest;

@@ -31,9 +31,10 @@ public:
 
 } // namespace
 
-host::Task<reversi::ReversiAssetManifest>
-GameSessionFactory<reversi::Reversi>::loadAssetManifest(std::shared_ptr<SessionAssetLoader> loader,
-                                                        const reversi::ReversiGameConfiguration& configuration) {
+// Loads every model and texture the table uses; a file that cannot be loaded throws.
+template <>
+host::Task<reversi::ReversiAssetManifest> GameDefinedSessionFactory<reversi::Reversi>::loadAssetManifest(
+    std::shared_ptr<SessionAssetLoader> loader, const reversi::ReversiGameConfiguration& configuration) {
     reversi::ReversiAssetManifest manifest;
     SessionAssetRequest request;
     request.modelFlattened(manifest.diskPlacementIndicator, assets3d::UI3DAssetsSmall::uiOpponentsLastMovecirclecircleModel());
@@ -58,8 +59,12 @@ GameSessionFactory<reversi::Reversi>::loadAssetManifest(std::shared_ptr<SessionA
     co_return manifest;
 }
 
+// Builds the board on the game root, hooks its tiles to the input coordinator and starts
+// the match of the creation data.
+template <>
 host::Task<std::shared_ptr<reversi::ReversiEntryPoint>>
-GameSessionFactory<reversi::Reversi>::makeGameInstance(GameInstanceServices<reversi::Reversi> services) {
+GameDefinedSessionFactory<reversi::Reversi>::makeGameInstance(
+    GameInstanceServices<reversi::Reversi> services) {
     auto input = std::make_shared<reversi::ReversiTileInput>();
     auto boardServices = reversi::ReversiTileInput::services(services.inputCoordinator, input);
     boardServices.pointOfInterest = services.pointsOfInterest;

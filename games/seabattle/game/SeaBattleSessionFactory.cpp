@@ -58,7 +58,10 @@ soundsOf(const seabattle::SeaBattleAssetManifest& assets) {
 
 } // namespace
 
-host::Task<seabattle::SeaBattleAssetManifest> GameSessionFactory<seabattle::SeaBattle>::loadAssetManifest(
+// Loads every model the table uses; a file that cannot be loaded throws.
+template <>
+host::Task<seabattle::SeaBattleAssetManifest>
+GameDefinedSessionFactory<seabattle::SeaBattle>::loadAssetManifest(
     std::shared_ptr<SessionAssetLoader> loader, const seabattle::SeaBattleConfiguration& configuration) {
     // The intact ships are asked for twice: whole for placing, in parts for the fight.
     Manifest manifest;
@@ -226,8 +229,11 @@ host::Task<seabattle::SeaBattleAssetManifest> GameSessionFactory<seabattle::SeaB
     co_return manifest;
 }
 
+// Builds the table on the game root, hooks its ships and cells to the input coordinator and
+// its buttons and hint box to the 3D widgets, and starts the match of the creation data.
+template <>
 host::Task<std::shared_ptr<seabattle::SeaBattleGame>>
-GameSessionFactory<seabattle::SeaBattle>::makeGameInstance(
+GameDefinedSessionFactory<seabattle::SeaBattle>::makeGameInstance(
     GameInstanceServices<seabattle::SeaBattle> services) {
     const auto& assets = *services.assets;
     seabattle::SeaBattleTableModels models;
