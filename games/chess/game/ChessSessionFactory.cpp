@@ -14,6 +14,7 @@
 #include "platform/analytics/MatchEndTracker.hpp"
 #include "platform/widgets3d/InGameWidgets.hpp"
 #include "runner/SessionAssetRequest.hpp"
+#include "runner/SessionTableServices.hpp"
 #include "runner/ambientocclusion/SimpleAmbientOcclusionHandler.hpp"
 
 
@@ -68,9 +69,7 @@ template <>
 host::Task<std::shared_ptr<chess::ChessNetwork>>
 GameDefinedSessionFactory<chess::Chess>::makeGameInstance(GameInstanceServices<chess::Chess> services) {
     chess::ChessBoardServices boardServices;
-    boardServices.inputCoordinator = services.inputCoordinator;
-    boardServices.pointOfInterest = services.pointsOfInterest;
-    boardServices.pickupSynchronizer = services.pickupSynchronizer;
+    handOverSessionParts(boardServices, services);
     boardServices.shadows = SimpleAmbientOcclusionHandler::make(true, services.gameRoot, 1.0f);
     if (services.inGameUI)
         boardServices.widgets =

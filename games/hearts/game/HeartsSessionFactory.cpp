@@ -9,6 +9,7 @@
 #include "games/hearts/visuals/HeartsTablePresentation.hpp"
 #include "platform/analytics/MatchEndTracker.hpp"
 #include "runner/SessionAssetRequest.hpp"
+#include "runner/SessionTableServices.hpp"
 
 namespace runner {
 namespace {
@@ -97,13 +98,14 @@ GameDefinedSessionFactory<hearts::Hearts>::makeGameInstance(GameInstanceServices
     for (std::int64_t seat = 0; seat < hearts::numberOfSeats; ++seat) {
         localSeats.push_back(services.playerSlots.isLocalPlayerSlot(seat));
     }
-    std::shared_ptr<const platform::InGameWidgets> widgets;
+    hearts::HeartsTableServices tableServices;
+    handOverSessionParts(tableServices, services);
     if (services.inGameUI) {
-        widgets = std::make_shared<const platform::InGameWidgets>(platform::InGameWidgets::of(*services.inGameUI));
+        tableServices.widgets =
+            std::make_shared<const platform::InGameWidgets>(platform::InGameWidgets::of(*services.inGameUI));
     }
-    auto table = hearts::HeartsTablePresentation::make(
-        *services.assets, services.gameRoot, std::move(localSeats),
-        {services.inputCoordinator, services.pointsOfInterest, widgets, services.pickupSynchronizer});
+    auto table = hearts::HeartsTablePresentation::make(*services.assets, services.gameRoot,
+                                                       std::move(localSeats), std::move(tableServices));
     auto instance = hearts::HeartsGameInstance::create(
         {services.configuration, services.playerSlots,
          hearts::HeartsNetworkSender<hearts::Hearts>{services.networkSender}, table,

@@ -9,6 +9,7 @@
 #include "platform/analytics/MatchEndTracker.hpp"
 #include "platform/assets/QFAudioGroupAsset.hpp"
 #include "runner/SessionAssetRequest.hpp"
+#include "runner/SessionTableServices.hpp"
 
 namespace runner {
 namespace {
@@ -74,14 +75,15 @@ host::Task<std::shared_ptr<klondike::KlondikeGameInstance>>
 GameDefinedSessionFactory<klondike::Klondike>::makeGameInstance(
     GameInstanceServices<klondike::Klondike> services) {
     auto instanceSlot = std::make_shared<std::weak_ptr<klondike::KlondikeGameInstance>>();
+    klondike::KlondikeTableServices tableServices;
+    handOverSessionParts(tableServices, services);
+    tableServices.undo = [instanceSlot] {
+        if (auto instance = instanceSlot->lock()) {
+            instance->handleInGameUIEvent(klondike::KlondikeInGameEvent::undo);
+        }
+    };
     auto table = klondike::KlondikeTablePresentation::make(
-        *services.assets, services.gameRoot, services.configuration.gameMode,
-        {services.inputCoordinator, services.pointsOfInterest, [instanceSlot] {
-             if (auto instance = instanceSlot->lock()) {
-                 instance->handleInGameUIEvent(klondike::KlondikeInGameEvent::undo);
-             }
-         },
-         services.pickupSynchronizer});
+        *services.assets, services.gameRoot, services.configuration.gameMode, std::move(tableServices));
     auto personalBest = std::make_shared<klondike::KlondikePersonalBestStore>(
         platform::GamePersistance::cloudKeyValueStore());
     std::shared_ptr<klondike::KlondikePages> pages;

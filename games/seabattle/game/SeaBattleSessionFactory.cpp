@@ -15,6 +15,7 @@
 #include "platform/entities/EntityHelpers.hpp"
 #include "platform/widgets3d/InGameWidgets.hpp"
 #include "runner/SessionAssetRequest.hpp"
+#include "runner/SessionTableServices.hpp"
 
 #include <map>
 
@@ -284,8 +285,7 @@ GameDefinedSessionFactory<seabattle::SeaBattle>::makeGameInstance(
 
     auto input = std::make_shared<seabattle::SeaBattleTableInput>();
     auto tableServices = seabattle::SeaBattleTableInput::services(services.inputCoordinator, input);
-    tableServices.pointOfInterest = services.pointsOfInterest;
-    tableServices.pickupSynchronizer = services.pickupSynchronizer;
+    handOverSessionParts(tableServices, services);
     if (services.virtualTableManager) {
         std::weak_ptr<runner::VirtualTableManager> tables = services.virtualTableManager;
         tableServices.setSeaBattleTable = [tables](bool seaBattle) {
