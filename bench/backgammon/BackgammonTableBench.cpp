@@ -16,9 +16,8 @@ struct Table : platform::LocalMatchFixture<BackgammonMatchTraits> {
     std::shared_ptr<host::Entity> root = host::Entity::make("game root");
     std::shared_ptr<BackgammonBoardPresentation> board;
 
-    explicit Table(const BackgammonBoardModels& models)
-        : LocalMatchFixture({Seat::localSingleplayer(), Seat::localSingleplayer()})
-    {
+    explicit Table(const BackgammonAssetManifest& models)
+        : LocalMatchFixture({Seat::localSingleplayer(), Seat::localSingleplayer()}) {
         board = std::make_shared<BackgammonBoardPresentation>(models, root);
         presentation = board;
     }
@@ -49,7 +48,7 @@ BackgammonGameStateData record(int turns)
 // glows, the dice and the hint logic of one tick.
 void frameUpdateMidMatch(benchmark::State& state)
 {
-    const BackgammonBoardModels models = testing::catalogueBoardModels();
+    const BackgammonAssetManifest models = testing::catalogueBoardModels();
     BackgammonGameStateData moves = record(20);
     // The position after the next roll, and its first legal sequence.
     const auto rolled =

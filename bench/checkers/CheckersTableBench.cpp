@@ -37,7 +37,7 @@ struct Table {
     std::shared_ptr<CheckersGameInstance> instance;
 
     // The table from models already loaded, and the match of `data` on it.
-    void start(const CheckersBoardModels& models, const CheckersGameStateData& data) {
+    void start(const CheckersAssetManifest& models, const CheckersGameStateData& data) {
         CheckersBoardServices services;
         auto hints = std::make_shared<CheckersHintPanel>(root);
         services.hints = hints;
@@ -56,7 +56,7 @@ struct Table {
 
 // One frame of the table mid-match while a capture plays (rendering excluded).
 void frameUpdateMidMatch(benchmark::State& state) {
-    const CheckersBoardModels models = testing::catalogueBoardModels();
+    const CheckersAssetManifest models = testing::catalogueBoardModels();
     CheckersGameStateData moves = record(30);
     const CheckersMoveData next = moves.moves.back();
     moves.moves.pop_back();

@@ -1,6 +1,7 @@
 #include "games/reversi/session/ReversiEntryPoint.hpp"
 #include "games/reversi/session/SilentReversiTable.hpp"
 #include "games/reversi/visuals/ReversiBoardPresentation.hpp"
+#include "games/reversi/visuals/tests/PlainModels.hpp"
 
 #include "host/async/TestMainLoop.hpp"
 #include "platform/headless/HeadlessSeatTable.hpp"
@@ -11,12 +12,6 @@
 namespace {
 
 using namespace reversi;
-
-ReversiBoardModels plainModels() {
-    auto model = [](const char* name) { return host::Entity::make(name); };
-    return {model("board"), model("ao"), model("marker"), model("plate"), model("tile"),
-            model("opponent tile"), model("disc"), nullptr, nullptr};
-}
 
 // A record of `placements` moves of the hard bot against itself.
 std::vector<PlayerMoveData> record(int placements) {
@@ -49,7 +44,7 @@ struct Table {
     std::shared_ptr<ReversiEntryPoint> instance;
 
     void start(const ReversiGameCreationData& data) {
-        board = std::make_shared<ReversiBoardPresentation>(plainModels(), root, false);
+        board = std::make_shared<ReversiBoardPresentation>(testing::plainModels(), root, false);
         instance = ReversiEntryPoint::create({ReversiGameConfiguration{}, platform::GamePlayerSlots<Reversi>{seats.slots},
                                               ReversiNetworkSender<Reversi>{sender}, board,
                                               std::make_shared<SilentReversiPages>(), nullptr, nullptr, {}},

@@ -107,56 +107,22 @@ bool hasRoll(const BackgammonGameState& state)
 
 } // namespace
 
-BackgammonBoardModels BackgammonBoardModels::from(const BackgammonAssetManifest& assets)
-{
-    BackgammonBoardModels models;
-    models.board = assets.board.entity;
-    models.boardShadow = assets.boardShadow.entity;
-    models.turnIndicatorLight = assets.boardTurnIndicatorLight.entity;
-    models.turnIndicatorDark = assets.boardTurnIndicatorDark.entity;
-    models.barIndicator = assets.barIndicator.entity;
-    models.lightPiece = assets.lightPiece.entity;
-    models.darkPiece = assets.darkPiece.entity;
-    models.pointGlow = assets.selectedPoint.entity;
-    models.pointHover = assets.hoveredPoint.entity;
-    models.nestGlow = assets.nestHighlight.entity;
-    models.nestHover = assets.nestHover.entity;
-    models.diceLight = assets.diceLight.entity;
-    models.diceDark = assets.diceDark.entity;
-    models.diceConsumed = assets.diceConsumed.entity;
-    models.doublingCube = assets.doublingCube.entity;
-    models.doneButton = {assets.doneButton.entity, assets.doneButtonPressed.entity, assets.doneButtonCheck.entity,
-                         assets.doneButtonCross.entity};
-    models.backToDoublingButton = {assets.backToDoublingPanelButton.entity,
-                                   assets.backToDoublingPanelButtonPressed.entity,
-                                   assets.backToDoublingPanelButtonCheck.entity, nullptr};
-    models.pip = assets.selectedHighlightedPip.entity;
-    models.doublePip = assets.selectedHighlightedDoublePip.entity;
-    models.layout = assets.layout;
-    models.moveSound = assets.movePieceSound;
-    models.diceSound = assets.diceThrowSound;
-    models.cubeThrowSound = assets.cubeThrowSound;
-    models.diceSpawnSound = assets.diceSpawnSound;
-    models.dicePlaceSound = assets.dicePlaceSound;
-    models.buttonSound = assets.buttonPressedSound;
-    return models;
-}
-
-BackgammonBoardPresentation::BackgammonBoardPresentation(BackgammonBoardModels models,
+BackgammonBoardPresentation::BackgammonBoardPresentation(BackgammonAssetManifest assets,
                                                          std::shared_ptr<host::Entity> gameRoot,
                                                          BackgammonBoardServices services)
-    : models_(std::move(models)), gameRoot_(std::move(gameRoot)), services_(std::move(services))
-{
-    gameRoot_->addChild(models_.board->clone(true));
-    if (models_.boardShadow) {
-        auto shadow = cloneNamed(*models_.boardShadow, "Backgammon Board AO");
+    : assets_(std::move(assets)), gameRoot_(std::move(gameRoot)), services_(std::move(services)) {
+    gameRoot_->addChild(assets_.board.entity->clone(true));
+    if (assets_.boardShadow.entity) {
+        auto shadow = cloneNamed(*assets_.boardShadow.entity, "Backgammon Board AO");
         shadow->setScale(glm::vec3(0.9f, 1.0f, 0.8f));
         gameRoot_->addChild(shadow);
     }
-    const float top = models_.layout.lightHomePoints.front().y;
+    const float top = assets_.layout.lightHomePoints.front().y;
     indicators_ = std::make_unique<BackgammonBoardIndicators>(
-        models_.layout, top, gameRoot_,
-        BackgammonBoardIndicators::Models{models_.turnIndicatorLight, models_.turnIndicatorDark, models_.barIndicator});
+        assets_.layout, top, gameRoot_,
+        BackgammonBoardIndicators::Models{assets_.boardTurnIndicatorLight.entity,
+                                          assets_.boardTurnIndicatorDark.entity,
+                                          assets_.barIndicator.entity});
     shadowPlane_ = host::Entity::make("Backgammon/AmbientOcclutionPlane");
     shadowPlane_->setPosition({0.0f, top, 0.0f});
     gameRoot_->addChild(shadowPlane_);
@@ -165,14 +131,16 @@ BackgammonBoardPresentation::BackgammonBoardPresentation(BackgammonBoardModels m
     // target's origin is the middle of its point; the glow starts at the point's base.
     const glm::vec3 pointSize{pointWidth, 0.002f, pointLength};
     for (int i = 0; i < 12; ++i) {
-        glm::vec3 base = models_.layout.lightHomePoints[static_cast<std::size_t>(i)];
-        addPlaceTarget(BackgammonPosition::board(boardPositionFromIndex(i), 0), base - glm::vec3(0, 0, pointLength / 2),
-                       glm::quat(1, 0, 0, 0), *models_.pointGlow, *models_.pointHover, pointSize,
+        glm::vec3 base = assets_.layout.lightHomePoints[static_cast<std::size_t>(i)];
+        addPlaceTarget(BackgammonPosition::board(boardPositionFromIndex(i), 0),
+                       base - glm::vec3(0, 0, pointLength / 2), glm::quat(1, 0, 0, 0),
+                       *assets_.selectedPoint.entity, *assets_.hoveredPoint.entity, pointSize,
                        {0, 0, pointLength / 2});
-        base = models_.layout.darkHomePoints[static_cast<std::size_t>(i)];
+        base = assets_.layout.darkHomePoints[static_cast<std::size_t>(i)];
         addPlaceTarget(BackgammonPosition::board(boardPositionFromIndex(23 - i), 0),
                        base + glm::vec3(0, 0, pointLength / 2), glm::angleAxis(pi, glm::vec3(0, 1, 0)),
-                       *models_.pointGlow, *models_.pointHover, pointSize, {0, 0, pointLength / 2});
+                       *assets_.selectedPoint.entity, *assets_.hoveredPoint.entity, pointSize,
+                       {0, 0, pointLength / 2});
     }
     // The 24 pips, one at each point's locator: a small golden disc, a smaller orange one for a
     // place only both dice reach.
@@ -184,7 +152,7 @@ BackgammonBoardPresentation::BackgammonBoardPresentation(BackgammonBoardModels m
     for (std::size_t i = 0; i < targets_.size(); ++i) {
         const auto& place = targets_[i].place();
         const int raw = rawValue(place.point());
-        const auto& pips = raw < 12 ? models_.layout.lightHomePips : models_.layout.darkHomePips;
+        const auto& pips = raw < 12 ? assets_.layout.lightHomePips : assets_.layout.darkHomePips;
         const auto index = static_cast<std::size_t>(raw < 12 ? raw : 23 - raw);
         if (index >= pips.size()) {
             continue;
@@ -195,7 +163,8 @@ BackgammonBoardPresentation::BackgammonBoardPresentation(BackgammonBoardModels m
             holders[kind] = host::Entity::make((isDouble ? "BackgammonDoublePip(" : "BackgammonPip(") +
                                                std::to_string(raw) + ")");
             holders[kind]->setPosition(pips[index] + glm::vec3(0.0f, 0.0008f, 0.0f));
-            const auto& model = isDouble ? models_.doublePip : models_.pip;
+            const auto& model = isDouble ? assets_.selectedHighlightedDoublePip.entity
+                                         : assets_.selectedHighlightedPip.entity;
             if (model) {
                 holders[kind]->addChild(model->clone(true));
             } else {
@@ -209,12 +178,13 @@ BackgammonBoardPresentation::BackgammonBoardPresentation(BackgammonBoardModels m
         targets_[i].setPips(holders[0], holders[1]);
     }
     for (BackgammonColor color : allColors) {
-        const auto& nest = color == BackgammonColor::light ? models_.layout.lightNestPositions
-                                                           : models_.layout.darkNestPositions;
+        const auto& nest = color == BackgammonColor::light ? assets_.layout.lightNestPositions
+                                                           : assets_.layout.darkNestPositions;
         glm::vec3 centre = (nest.front() + nest.back()) * 0.5f;
         centre.y = top + 0.0006f;
-        addPlaceTarget(BackgammonPosition::nest({color}, 0), centre, glm::quat(1, 0, 0, 0), *models_.nestGlow,
-                       *models_.nestHover, {trayWidth, 0.002f, 0.18f}, {0, 0, 0});
+        addPlaceTarget(BackgammonPosition::nest({color}, 0), centre, glm::quat(1, 0, 0, 0),
+                       *assets_.nestHighlight.entity, *assets_.nestHover.entity, {trayWidth, 0.002f, 0.18f},
+                       {0, 0, 0});
     }
 
     const auto pieceShape = host::ShapeResource::generateBox({2 * pieceRadius, pieceDepth, 2 * pieceRadius});
@@ -223,7 +193,7 @@ BackgammonBoardPresentation::BackgammonBoardPresentation(BackgammonBoardModels m
         const auto id = static_cast<BackgammonPieceId>(i);
         auto root = host::Entity::make(std::string(light ? "Backgammon Light Piece " : "Backgammon Dark Piece ") +
                                        caseName(id));
-        root->addChild((light ? models_.lightPiece : models_.darkPiece)->clone(true));
+        root->addChild((light ? assets_.lightPiece.entity : assets_.darkPiece.entity)->clone(true));
         root->set(host::CollisionComponent{{pieceShape}, {}, false});
         gameRoot_->addChild(root);
         if (services_.shadows) {
@@ -246,8 +216,9 @@ BackgammonBoardPresentation::BackgammonBoardPresentation(BackgammonBoardModels m
         for (int i = 0; i < 4; ++i) {
             VisualDie& die = dice_[static_cast<std::size_t>(seatIndex(color) * 4 + i)];
             die.root = host::Entity::make("Backgammon Die " + std::string(caseName(color)) + std::to_string(i));
-            die.live = (color == BackgammonColor::light ? models_.diceLight : models_.diceDark)->clone(true);
-            die.consumed = models_.diceConsumed->clone(true);
+            die.live = (color == BackgammonColor::light ? assets_.diceLight.entity : assets_.diceDark.entity)
+                           ->clone(true);
+            die.consumed = assets_.diceConsumed.entity->clone(true);
             die.consumed->setEnabled(false);
             die.blocked = dieCross(dieEdge, "Backgammon Blocked Die");
             die.blocked->setEnabled(false);
@@ -270,7 +241,7 @@ BackgammonBoardPresentation::BackgammonBoardPresentation(BackgammonBoardModels m
             }
         }
     }
-    cube_ = cloneNamed(*models_.doublingCube, "Backgammon Doubling Cube");
+    cube_ = cloneNamed(*assets_.doublingCube.entity, "Backgammon Doubling Cube");
     cube_->set(host::CollisionComponent{{host::ShapeResource::generateBox(glm::vec3(cubeEdge))}, {}, false});
     cube_->setScale(glm::vec3(cubeScale));
     cube_->setEnabled(false);
@@ -285,15 +256,19 @@ BackgammonBoardPresentation::BackgammonBoardPresentation(BackgammonBoardModels m
         const glm::vec3 place{lightButtonPlace.x, top + 0.013f, light ? lightButtonPlace.z : -lightButtonPlace.z};
         const glm::quat facing = light ? glm::quat(1, 0, 0, 0) : glm::angleAxis(pi, glm::vec3(0, 1, 0));
         doneButtons_[i] = std::make_unique<BackgammonDoneButton>(
-            color, light ? *models_.diceLight : *models_.diceDark, models_.doneButton, models_.buttonSound,
-            services_.inputCoordinator,
-            [this, color] {
+            color, light ? *assets_.diceLight.entity : *assets_.diceDark.entity,
+            BackgammonButtonModels{assets_.doneButton.entity, assets_.doneButtonPressed.entity,
+                                   assets_.doneButtonCheck.entity, assets_.doneButtonCross.entity},
+            assets_.buttonPressedSound, services_.inputCoordinator, [this, color] {
                 if (auto listener = listener_.lock()) {
                     listener->donePressed(color);
                 }
             });
-        backButtons_[i] = std::make_unique<BackgammonBackToDoublingButton>(models_.backToDoublingButton,
-                                                                           models_.buttonSound, services_.inputCoordinator);
+        backButtons_[i] = std::make_unique<BackgammonBackToDoublingButton>(
+            BackgammonButtonModels{assets_.backToDoublingPanelButton.entity,
+                                   assets_.backToDoublingPanelButtonPressed.entity,
+                                   assets_.backToDoublingPanelButtonCheck.entity, nullptr},
+            assets_.buttonPressedSound, services_.inputCoordinator);
         backButtons_[i]->onClick = [this] {
             if (auto listener = listener_.lock()) {
                 listener->backToDoublingPressed();
@@ -341,15 +316,16 @@ glm::vec3 BackgammonBoardPresentation::restingPosition(const BackgammonPosition&
     switch (position.kind()) {
     case BackgammonPosition::Kind::board: {
         const int number = rawValue(position.point()) + 1;
-        return number <= 12 ? models_.layout.lightHomePositions[static_cast<std::size_t>(15 * (number - 1)) + index]
-                            : models_.layout.darkHomePositions[static_cast<std::size_t>(15 * (24 - number)) + index];
+        return number <= 12
+                   ? assets_.layout.lightHomePositions[static_cast<std::size_t>(15 * (number - 1)) + index]
+                   : assets_.layout.darkHomePositions[static_cast<std::size_t>(15 * (24 - number)) + index];
     }
     case BackgammonPosition::Kind::bar:
-        return (position.color() == BackgammonColor::light ? models_.layout.lightBarPositions
-                                                           : models_.layout.darkBarPositions)[index];
+        return (position.color() == BackgammonColor::light ? assets_.layout.lightBarPositions
+                                                           : assets_.layout.darkBarPositions)[index];
     case BackgammonPosition::Kind::nest:
-        return (position.color() == BackgammonColor::light ? models_.layout.lightNestPositions
-                                                           : models_.layout.darkNestPositions)[index];
+        return (position.color() == BackgammonColor::light ? assets_.layout.lightNestPositions
+                                                           : assets_.layout.darkNestPositions)[index];
     }
     return {};
 }
@@ -363,11 +339,11 @@ glm::quat BackgammonBoardPresentation::restingOrientation(const BackgammonPositi
 
 std::optional<BackgammonPosition> BackgammonBoardPresentation::placeAt(const glm::vec3& point) const
 {
-    const auto& nest = models_.layout.lightNestPositions;
+    const auto& nest = assets_.layout.lightNestPositions;
     if (std::abs(point.x - nest.front().x) < trayWidth / 2 + 0.01f) {
         return BackgammonPosition::nest({point.z > 0 ? BackgammonColor::light : BackgammonColor::dark}, 0);
     }
-    const auto& bases = point.z > 0 ? models_.layout.lightHomePoints : models_.layout.darkHomePoints;
+    const auto& bases = point.z > 0 ? assets_.layout.lightHomePoints : assets_.layout.darkHomePoints;
     std::optional<std::size_t> nearest;
     for (std::size_t i = 0; i < bases.size(); ++i) {
         if (std::abs(bases[i].x - point.x) < pointWidth / 2 &&
@@ -405,8 +381,8 @@ void BackgammonBoardPresentation::showDice(const BackgammonGameState& state)
         die.root->setEnabled(false);
     }
     const BackgammonColor color = state.currentTurn;
-    const auto& places = color == BackgammonColor::light ? models_.layout.lightDicePositions
-                                                         : models_.layout.darkDicePositions;
+    const auto& places = color == BackgammonColor::light ? assets_.layout.lightDicePositions
+                                                         : assets_.layout.darkDicePositions;
     const bool waiting = state.canRollDice() || !hasRoll(state);
     const BackgammonDiceRoll roll = hasRoll(state) ? state.currentRoll() : BackgammonDiceRoll{1, 1};
     const int count = !waiting && roll.isDouble() ? 4 : 2;
@@ -431,7 +407,7 @@ void BackgammonBoardPresentation::showDice(const BackgammonGameState& state)
 
 glm::vec3 BackgammonBoardPresentation::cubePosition(const BackgammonGameState& state) const
 {
-    const auto& cube = models_.layout.doublingCubePositions;
+    const auto& cube = assets_.layout.doublingCubePositions;
     const BackgammonCubeOwner owner = state.doublingCube.owner;
     // Raised so that the larger cube still stands on the board.
     return (owner == BackgammonCubeOwner::light  ? cube.light
@@ -512,8 +488,9 @@ platform::MetaRigList BackgammonBoardPresentation::travelSteps(
                 std::make_shared<platform::QuadraticTranslation>(moveSeconds, start, top, end, easeInOut()),
                 std::make_shared<platform::LinearRotation>(moveSeconds, restingOrientation(place))})},
             entity));
-        if (models_.moveSound) {
-            group.push_back(std::make_shared<platform::PlayAudioFireAndForget>(models_.moveSound, 0.0, entity));
+        if (assets_.movePieceSound) {
+            group.push_back(
+                std::make_shared<platform::PlayAudioFireAndForget>(assets_.movePieceSound, 0.0, entity));
         }
     }
     return group;
@@ -546,8 +523,8 @@ void BackgammonBoardPresentation::playRoll(const BackgammonGameState& after, pla
                 group.push_back(toss(die.root, die.root->orientation()));
             }
         }
-        if (models_.diceSound && !group.empty()) {
-            group.push_back(sound(models_.diceSound, dice_.front().root));
+        if (assets_.diceThrowSound && !group.empty()) {
+            group.push_back(sound(assets_.diceThrowSound, dice_.front().root));
         }
         return group;
     })});
@@ -580,8 +557,9 @@ void BackgammonBoardPresentation::playOpeningRoll(const BackgammonGameState& aft
     steps.push_back(platform::metaDelay(openingWait));
     steps.push_back(std::make_shared<platform::MetaInParallel>([this, lightDie, darkDie, darkIndex, roll] {
         const auto place = [this](BackgammonColor color, int index) {
-            return (color == BackgammonColor::light ? models_.layout.lightDicePositions
-                                                    : models_.layout.darkDicePositions)[static_cast<std::size_t>(index)];
+            return (color == BackgammonColor::light
+                        ? assets_.layout.lightDicePositions
+                        : assets_.layout.darkDicePositions)[static_cast<std::size_t>(index)];
         };
         lightDie->setPosition(place(BackgammonColor::light, 0));
         darkDie->setPosition(place(BackgammonColor::dark, darkIndex));
@@ -589,21 +567,21 @@ void BackgammonBoardPresentation::playOpeningRoll(const BackgammonGameState& aft
         darkDie->setEnabled(true);
         platform::MetaRigList group{toss(lightDie, dieOrientation(roll.dice1, 0.0f)),
                                     toss(darkDie, dieOrientation(roll.dice2, 0.15f * static_cast<float>(darkIndex)))};
-        if (models_.diceSound) {
-            group.push_back(sound(models_.diceSound, lightDie));
+        if (assets_.diceThrowSound) {
+            group.push_back(sound(assets_.diceThrowSound, lightDie));
         }
         return group;
     }));
     steps.push_back(platform::metaDelay(openingPause));
     steps.push_back(std::make_shared<platform::MetaInParallel>([this, secondDie, secondValue, winner] {
-        const auto& places = winner == BackgammonColor::light ? models_.layout.lightDicePositions
-                                                               : models_.layout.darkDicePositions;
+        const auto& places = winner == BackgammonColor::light ? assets_.layout.lightDicePositions
+                                                              : assets_.layout.darkDicePositions;
         secondDie->setPosition(places[winner == BackgammonColor::light ? 1 : 0]);
         secondDie->setOrientation(dieOrientation(secondValue, winner == BackgammonColor::light ? 0.15f : 0.0f));
         secondDie->setScale(glm::vec3(0.0001f));
         secondDie->setEnabled(true);
         platform::RigList pop{scaling(secondDie, 0.2, 0.0001f, 1.0f, easeOut(platform::EasingType::elastic{1, 0.8}))};
-        addSound(pop, models_.diceSpawnSound, secondDie, 0.0);
+        addSound(pop, assets_.diceSpawnSound, secondDie, 0.0);
         return platform::MetaRigList{std::make_shared<platform::WithEntity>(pop, secondDie)};
     }));
     steps.push_back(platform::metaDelay(openingPause));
@@ -649,7 +627,7 @@ void BackgammonBoardPresentation::playOpening(const BackgammonGameState& state, 
                     platform::inSequence({platform::delay(0.05),
                                           std::make_shared<platform::LinearTranslation>(
                                               0.4, target, easeOut(platform::EasingType::bounce{2, 2}))})};
-                addSound(flight, models_.moveSound, entity, 0.2);
+                addSound(flight, assets_.movePieceSound, entity, 0.2);
                 flights.push_back(
                     std::make_shared<platform::WithEntity>(platform::RigList{platform::inParallel(flight)}, entity));
             }
@@ -674,8 +652,9 @@ void BackgammonBoardPresentation::playCubeThrow(const BackgammonGameState& after
                                                              easeOut(platform::EasingType::quadratic{})),
             platform::inSequence({platform::delay(0.1),
                                   std::make_shared<platform::LinearRotation>(0.8, cubeOrientation(after), easeInOut())})};
-        addSound(throwing, models_.cubeThrowSound ? models_.cubeThrowSound : models_.diceSound, cube_, 0.1);
-        addSound(throwing, models_.dicePlaceSound, cube_, 0.9);
+        addSound(throwing, assets_.cubeThrowSound ? assets_.cubeThrowSound : assets_.diceThrowSound, cube_,
+                 0.1);
+        addSound(throwing, assets_.dicePlaceSound, cube_, 0.9);
         return platform::MetaRigList{
             std::make_shared<platform::WithEntity>(platform::RigList{platform::inParallel(throwing)}, cube_)};
     })});

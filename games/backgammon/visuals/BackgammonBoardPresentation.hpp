@@ -10,6 +10,7 @@
 #include "host/scene/Entity.hpp"
 #include "runner/ambientocclusion/SimpleAmbientOcclusionHandler.hpp"
 #include "runner/pointsofinterest/PointOfInterestController.hpp"
+#include "runner/tableservices/TableServices.hpp"
 
 #include <array>
 #include <functional>
@@ -19,56 +20,11 @@
 
 namespace backgammon {
 
-// The models the table clones, taken from the asset manifest.
-struct BackgammonBoardModels {
-    std::shared_ptr<host::Entity> board;
-    std::shared_ptr<host::Entity> boardShadow;
-    std::shared_ptr<host::Entity> turnIndicatorLight;
-    std::shared_ptr<host::Entity> turnIndicatorDark;
-    std::shared_ptr<host::Entity> barIndicator;
-    std::shared_ptr<host::Entity> lightPiece;
-    std::shared_ptr<host::Entity> darkPiece;
-    std::shared_ptr<host::Entity> pointGlow;
-    std::shared_ptr<host::Entity> pointHover;
-    std::shared_ptr<host::Entity> nestGlow;
-    std::shared_ptr<host::Entity> nestHover;
-    std::shared_ptr<host::Entity> diceLight;
-    std::shared_ptr<host::Entity> diceDark;
-    std::shared_ptr<host::Entity> diceConsumed;
-    std::shared_ptr<host::Entity> doublingCube;
-    // The done button's and the check mark's models, and a point's pip lit for a start place or a
-    // place a die reaches, and for a place only both dice reach; drawn as plain shapes without.
-    BackgammonButtonModels doneButton;
-    BackgammonButtonModels backToDoublingButton;
-    std::shared_ptr<host::Entity> pip;
-    std::shared_ptr<host::Entity> doublePip;
-    BackgammonBoardLayout layout;
-    // Without sounds the table plays silently.
-    std::shared_ptr<platform::QFAudioGroup> moveSound;
-    std::shared_ptr<platform::QFAudioGroup> diceSound;
-    std::shared_ptr<platform::QFAudioGroup> cubeThrowSound;
-    std::shared_ptr<platform::QFAudioGroup> diceSpawnSound;
-    std::shared_ptr<platform::QFAudioGroup> dicePlaceSound;
-    std::shared_ptr<platform::QFAudioGroup> buttonSound;
-
-    static BackgammonBoardModels from(const BackgammonAssetManifest& assets);
-};
-
-// What the table needs of the session around it, all optional.
-struct BackgammonBoardServices {
-    // Registers a piece, a point, a tray, a die or the cube with the input coordinator.
-    std::function<void(const std::shared_ptr<host::Entity>&)> listen;
-    std::function<void(const std::shared_ptr<host::Entity>&)> stopListening;
-    // The done buttons and the check marks beside a double listen here.
-    std::shared_ptr<platform::AnyInputCoordinator> inputCoordinator;
-    // The camera frames the board from light's side; the point goes at teardown.
-    std::shared_ptr<runner::GamePointOfInterestController> pointOfInterest;
-    // Soft shadows under the pieces, drawn on the board.
-    std::shared_ptr<runner::SimpleAmbientOcclusionHandler> shadows;
-    // Carries a held piece to the other devices, and theirs here; each piece under its
-    // number (0 to 29).
-    std::shared_ptr<platform::PickupSynchronizer> pickupSynchronizer;
-};
+// What the table needs of the session around it, all optional. A piece, a point, a tray, a die
+// or the cube is registered through `listen`; the done buttons and the check marks beside a
+// double listen at the input coordinator. The camera frames the board from light's side. A held
+// piece is known to the other devices by its number (0 to 29).
+struct BackgammonBoardServices : runner::TableServices {};
 
 // Backgammon on the 3D table: the board and its shadow, the 30 pieces, the glows of the 24
 // points and both trays, four dice a colour and the doubling cube, all under the game root.
@@ -78,7 +34,7 @@ struct BackgammonBoardServices {
 // the same time; a roll tosses the dice (0.6 s).
 class BackgammonBoardPresentation final : public BackgammonTable {
 public:
-    BackgammonBoardPresentation(BackgammonBoardModels models, std::shared_ptr<host::Entity> gameRoot,
+    BackgammonBoardPresentation(BackgammonAssetManifest assets, std::shared_ptr<host::Entity> gameRoot,
                                 BackgammonBoardServices services = {});
 
     void setListener(std::weak_ptr<BackgammonTableListener> listener) override { listener_ = std::move(listener); }
@@ -194,7 +150,9 @@ private:
     void letGo(BackgammonPieceId id, const std::optional<BackgammonPosition>& place);
     void sendHome(BackgammonPieceId id);
 
-    BackgammonBoardModels models_;
+    // The models the table clones, the board's layout and the sounds. The table draws plain shapes
+    // for the buttons and pips it has no models of, and plays silently without sounds.
+    BackgammonAssetManifest assets_;
     std::shared_ptr<host::Entity> gameRoot_;
     BackgammonBoardServices services_;
     std::weak_ptr<BackgammonTableListener> listener_;

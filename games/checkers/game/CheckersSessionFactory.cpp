@@ -1,7 +1,6 @@
 #include "games/checkers/game/CheckersSessionFactory.hpp"
 
-#include "core3dassets/AO3DAssetsSmall/AO3DAssetsSmall.hpp"
-#include "games/checkers/assets/catalogue/Checkers3DAssetsSmall.hpp"
+#include "games/checkers/assets/CheckersAssetAsks.hpp"
 #include "games/checkers/game/CheckersOverlayPages.hpp"
 #include "games/checkers/game/CheckersTableHintBoxes.hpp"
 #include "games/checkers/visuals/CheckersBoardPresentation.hpp"
@@ -9,47 +8,37 @@
 #include "games/checkers/visuals/CheckersPieceInput.hpp"
 
 #include "platform/analytics/MatchEndTracker.hpp"
-#include "platform/assets/QFAudioGroupAsset.hpp"
 #include "platform/widgets3d/InGameWidgets.hpp"
-#include "runner/ambientocclusion/SimpleAmbientOcclusionHandler.hpp"
 #include "runner/SessionAssetRequest.hpp"
+#include "runner/SessionTableServices.hpp"
+#include "runner/ambientocclusion/SimpleAmbientOcclusionHandler.hpp"
 
 namespace runner {
-namespace {
 
-namespace Catalogue = checkers::Checkers3DAssetsSmall;
-
-} // namespace
-
-host::Task<checkers::CheckersAssetManifest>
-GameSessionFactory<checkers::Checkers>::loadAssetManifest(std::shared_ptr<SessionAssetLoader> loader,
-                                                          const checkers::CheckersGameConfiguration& configuration) {
-    const checkers::CheckersThemeModels theme = checkers::CheckersThemeModels::of(configuration.theme);
+// Loads the theme's board and pieces, the square glows and the board's shadow; a file that
+// cannot be loaded throws.
+template <>
+host::Task<checkers::CheckersAssetManifest> GameDefinedSessionFactory<checkers::Checkers>::loadAssetManifest(
+    std::shared_ptr<SessionAssetLoader> loader, const checkers::CheckersGameConfiguration& configuration) {
     checkers::CheckersAssetManifest manifest;
     SessionAssetRequest request;
-    request.modelWithHierarchy(manifest.board, theme.board);
-    request.modelWithHierarchy(manifest.boardAmbientOcclusion, assets3d::AO3DAssetsSmall::aoaoaoChessBoardModel());
-    request.modelFlattened(manifest.whitePiece, theme.whitePiece);
-    request.modelFlattened(manifest.blackPiece, theme.redPiece);
-    request.modelFlattened(manifest.selectedTile, Catalogue::checkersFeedbackTileSelectedCheckersHighlightModel());
-    request.modelFlattened(manifest.selectedHighlightedTile,
-                           Catalogue::checkersFeedbackTileSelectedHighlightCheckersHighlightModel());
-    request.modelFlattened(manifest.warningTile, Catalogue::checkersFeedbackTileWarningCheckersHighlightModel());
-    request.audioGroup(manifest.dropPieceSounds, platform::QFAudioGroupAsset::placingPiece());
-    request.audioGroup(manifest.positiveSounds, platform::QFAudioGroupAsset::positive());
+    checkers::askForAssets(manifest, configuration.theme, request);
     co_await request.load(*loader);
     manifest.boneyard = checkers::CheckersBoneyardPlaces::fromBoard(*manifest.board.entity);
     manifest.configuration = configuration;
     co_return manifest;
 }
 
+// Builds the table on the game root, hooks its squares and pieces to the input coordinator
+// and starts the match of the creation data.
+template <>
 host::Task<std::shared_ptr<checkers::CheckersGameInstance>>
-GameSessionFactory<checkers::Checkers>::makeGameInstance(GameInstanceServices<checkers::Checkers> services) {
+GameDefinedSessionFactory<checkers::Checkers>::makeGameInstance(
+    GameInstanceServices<checkers::Checkers> services) {
     auto input = std::make_shared<checkers::CheckersPieceInput>();
     auto boardServices = checkers::CheckersPieceInput::services(services.inputCoordinator, input);
-    boardServices.pointOfInterest = services.pointsOfInterest;
+    handOverSessionParts(boardServices, services);
     boardServices.shadows = SimpleAmbientOcclusionHandler::make(true, services.gameRoot, 1.0f);
-    boardServices.pickupSynchronizer = services.pickupSynchronizer;
     // The hint boxes and pages are the session's widgets and 2D screens; a runner without an
     // in-game interface (made for tests) draws both on the table itself.
     std::shared_ptr<checkers::CheckersPages> pages;
@@ -63,8 +52,8 @@ GameSessionFactory<checkers::Checkers>::makeGameInstance(GameInstanceServices<ch
         pages = std::make_shared<checkers::CheckersTablePages>(panel, services.playerSlots.isLocalPlayerSlot(0),
                                                                services.playerSlots.isLocalPlayerSlot(1));
     }
-    auto board = std::make_shared<checkers::CheckersBoardPresentation>(checkers::CheckersBoardModels::from(*services.assets),
-                                                                       services.gameRoot, boardServices);
+    auto board = std::make_shared<checkers::CheckersBoardPresentation>(*services.assets, services.gameRoot,
+                                                                       boardServices);
     input->setBoard(board);
     auto instance = checkers::CheckersGameInstance::create(
         {services.configuration, services.playerSlots,

@@ -23,18 +23,12 @@ bool contains(const std::vector<CheckersPosition>& squares, const CheckersPositi
 
 } // namespace
 
-CheckersBoardModels CheckersBoardModels::from(const CheckersAssetManifest& assets) {
-    return {assets.board.entity,        assets.boardAmbientOcclusion.entity,  assets.whitePiece.entity,
-            assets.blackPiece.entity,   assets.selectedTile.entity,           assets.selectedHighlightedTile.entity,
-            assets.warningTile.entity,  assets.boneyard,                      assets.dropPieceSounds,
-            assets.positiveSounds};
-}
-
-CheckersBoardPresentation::CheckersBoardPresentation(CheckersBoardModels models, std::shared_ptr<host::Entity> gameRoot,
+CheckersBoardPresentation::CheckersBoardPresentation(CheckersAssetManifest assets,
+                                                     std::shared_ptr<host::Entity> gameRoot,
                                                      CheckersBoardServices services)
-    : models_(std::move(models)), gameRoot_(std::move(gameRoot)), services_(std::move(services)) {
-    gameRoot_->addChild(models_.board->clone(true));
-    auto shadow = models_.boardAO->clone(true);
+    : assets_(std::move(assets)), gameRoot_(std::move(gameRoot)), services_(std::move(services)) {
+    gameRoot_->addChild(assets_.board.entity->clone(true));
+    auto shadow = assets_.boardAmbientOcclusion.entity->clone(true);
     shadow->setName("Checkers Board AO");
     shadow->setScale(glm::vec3(0.93f));
     gameRoot_->addChild(shadow);
@@ -44,8 +38,8 @@ CheckersBoardPresentation::CheckersBoardPresentation(CheckersBoardModels models,
 
     for (std::int64_t y = 0; y < 8; ++y) {
         for (std::int64_t x = 0; x < 8; ++x) {
-            tiles_.emplace_back(CheckersPosition{x, y}, *models_.selectedTile, *models_.selectedTile,
-                                *models_.selectedHighlightedTile);
+            tiles_.emplace_back(CheckersPosition{x, y}, *assets_.selectedTile.entity,
+                                *assets_.selectedTile.entity, *assets_.selectedHighlightedTile.entity);
             gameRoot_->addChild(tiles_.back().entity());
             if (services_.listen)
                 services_.listen(tiles_.back().entity());
@@ -58,7 +52,7 @@ CheckersBoardPresentation::CheckersBoardPresentation(CheckersBoardModels models,
         const bool black = i < 12;
         auto root = host::Entity::make(std::string(black ? "Checkers Red Piece " : "Checkers White Piece ") +
                                        std::string(caseName(pieceId(i))));
-        root->addChild((black ? models_.blackPiece : models_.whitePiece)->clone(true));
+        root->addChild((black ? assets_.blackPiece.entity : assets_.whitePiece.entity)->clone(true));
         root->set(host::CollisionComponent{{pieceShape}, {}, false});
         gameRoot_->addChild(root);
         if (services_.shadows) {
@@ -79,7 +73,7 @@ CheckersBoardPresentation::CheckersBoardPresentation(CheckersBoardModels models,
         syncListener_ = std::make_shared<CheckersPieceSyncListener>([this] { remoteDragEnded(); });
         services_.pickupSynchronizer->setListener(syncListener_);
     }
-    warningGlow_ = models_.warningTile->clone(true);
+    warningGlow_ = assets_.warningTile.entity->clone(true);
     warningGlow_->setName("Checkers Warning Glow");
     warningGlow_->setEnabled(false);
     gameRoot_->addChild(warningGlow_);
@@ -103,8 +97,8 @@ glm::vec3 CheckersBoardPresentation::restingPosition(const CheckersPiecePosition
     if (const auto* onBoard = std::get_if<CheckersPiecePosition::Board>(&position.value))
         return geometry::squarePosition(onBoard->position);
     const auto& boneyard = std::get<CheckersPiecePosition::Boneyard>(position.value);
-    const auto& places = boneyard.piece.color == CheckersColor::black ? models_.boneyard.blackPositions
-                                                                      : models_.boneyard.whitePositions;
+    const auto& places = boneyard.piece.color == CheckersColor::black ? assets_.boneyard.blackPositions
+                                                                      : assets_.boneyard.whitePositions;
     return places.at(static_cast<std::size_t>(boneyard.position));
 }
 
@@ -113,8 +107,8 @@ glm::quat CheckersBoardPresentation::restingOrientation(const CheckersPiecePosit
     const auto* boneyard = std::get_if<CheckersPiecePosition::Boneyard>(&position.value);
     if (!boneyard)
         return base;
-    const auto& places = boneyard->piece.color == CheckersColor::black ? models_.boneyard.blackOrientations
-                                                                       : models_.boneyard.whiteOrientations;
+    const auto& places = boneyard->piece.color == CheckersColor::black ? assets_.boneyard.blackOrientations
+                                                                       : assets_.boneyard.whiteOrientations;
     return places.at(static_cast<std::size_t>(boneyard->position)) * base;
 }
 

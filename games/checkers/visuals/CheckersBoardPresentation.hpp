@@ -9,6 +9,7 @@
 #include "platform/foundation/UpdateTicker.hpp"
 #include "runner/ambientocclusion/SimpleAmbientOcclusionHandler.hpp"
 #include "runner/pointsofinterest/PointOfInterestController.hpp"
+#include "runner/tableservices/TableServices.hpp"
 
 #include <array>
 #include <functional>
@@ -18,42 +19,17 @@
 
 namespace checkers {
 
-// The models the table clones, taken from the asset manifest.
-struct CheckersBoardModels {
-    std::shared_ptr<host::Entity> board;
-    std::shared_ptr<host::Entity> boardAO;
-    std::shared_ptr<host::Entity> whitePiece;
-    std::shared_ptr<host::Entity> blackPiece;
-    std::shared_ptr<host::Entity> selectedTile;
-    std::shared_ptr<host::Entity> selectedHighlightedTile;
-    std::shared_ptr<host::Entity> warningTile;
-    CheckersBoneyardPlaces boneyard;
-    // Without sounds the table plays silently: a piece lands, a man is crowned.
-    std::shared_ptr<platform::QFAudioGroup> dropSounds;
-    std::shared_ptr<platform::QFAudioGroup> positiveSounds;
-
-    static CheckersBoardModels from(const CheckersAssetManifest& assets);
-};
-
 // The two seats' hint boxes; the in-game interface makes them.
 class CheckersHintBoxes : public platform::Tickable {
 public:
     virtual void setHint(int seat, const CheckersHint& hint) = 0;
 };
 
-// What the table needs of the session around it, all optional.
-struct CheckersBoardServices {
-    // Registers a square or a piece with the input coordinator, and takes it off again.
-    std::function<void(const std::shared_ptr<host::Entity>&)> listen;
-    std::function<void(const std::shared_ptr<host::Entity>&)> stopListening;
+// What the table needs of the session around it, all optional. Squares and pieces are registered
+// through `listen`; the camera frames the board from white's side; a held piece is known to the
+// other devices by its identity's number, 0 to 23.
+struct CheckersBoardServices : runner::TableServices {
     std::shared_ptr<CheckersHintBoxes> hints;
-    // The camera frames the board from white's side; the point goes at teardown.
-    std::shared_ptr<runner::GamePointOfInterestController> pointOfInterest;
-    // Soft shadows under the pieces, drawn on the board.
-    std::shared_ptr<runner::SimpleAmbientOcclusionHandler> shadows;
-    // Lets the other devices follow the piece this device's player carries, and this one
-    // follow theirs. A piece is known to it by its identity's number, 0 to 23.
-    std::shared_ptr<platform::PickupSynchronizer> pickupSynchronizer;
 };
 
 // Checkers on the 3D table: the board and its shadow, 64 squares with their glows, the 24
@@ -63,7 +39,7 @@ struct CheckersBoardServices {
 // flies to its place beside the board (CheckersBoardScripts.cpp).
 class CheckersBoardPresentation final : public CheckersTable {
 public:
-    CheckersBoardPresentation(CheckersBoardModels models, std::shared_ptr<host::Entity> gameRoot,
+    CheckersBoardPresentation(CheckersAssetManifest assets, std::shared_ptr<host::Entity> gameRoot,
                               CheckersBoardServices services = {});
 
     void setSquareListener(std::weak_ptr<CheckersSquareListener> listener) override { listener_ = std::move(listener); }
@@ -116,7 +92,9 @@ private:
     platform::RigPtr soundAfter(double delay, const std::shared_ptr<platform::QFAudioGroup>& sounds,
                                 const std::shared_ptr<host::Entity>& at) const;
 
-    CheckersBoardModels models_;
+    // The models the table clones, the boneyard places and the sounds (a piece lands, a man is
+    // crowned); without sounds the table plays silently.
+    CheckersAssetManifest assets_;
     std::shared_ptr<host::Entity> gameRoot_;
     CheckersBoardServices services_;
     std::weak_ptr<CheckersSquareListener> listener_;

@@ -70,7 +70,7 @@ void CheckersBoardPresentation::playStart(const CheckersGameState& state, platfo
         falls.push_back(std::make_shared<platform::WithEntity>(
             platform::RigList{platform::call([entity] { entity->setEnabled(true); }),
                               platform::inParallel({grow, platform::inSequence({platform::delay(0.05), fall}),
-                                                    soundAfter(0.2, models_.dropSounds, entity)})},
+                                                    soundAfter(0.2, assets_.dropPieceSounds, entity)})},
             entity));
     }
     animator.enqueue(platform::MetaRigList{
@@ -95,7 +95,7 @@ void CheckersBoardPresentation::playMove(const CheckersGameState& before, const 
     std::erase_if(returning_, [&](const auto& entry) { return entry.first == entity; });
     const glm::vec3 destination = restingPosition(after.piecePosition(mover->id));
     const glm::quat base = mover->isKing() ? geometry::kingOrientation() : geometry::manOrientation();
-    auto sounds = models_.dropSounds;
+    auto sounds = assets_.dropPieceSounds;
 
     // The mover travels in an arc as high as half the way, at most 4 cm, from wherever it
     // is when its turn comes (a dropped piece may lie on its square already).
@@ -111,7 +111,7 @@ void CheckersBoardPresentation::playMove(const CheckersGameState& before, const 
         return platform::MetaRigList{
             glowsFade(), std::make_shared<platform::WithEntity>(
                              platform::RigList{platform::inParallel(
-                                 {travel, settle, soundAfter(0.2, models_.dropSounds, entity)})},
+                                 {travel, settle, soundAfter(0.2, assets_.dropPieceSounds, entity)})},
                              entity)};
     })});
 
@@ -126,8 +126,9 @@ void CheckersBoardPresentation::playMove(const CheckersGameState& before, const 
                                                         eased(EasingMode::easeInOut(EasingType::circle{})), true),
              platform::delay(0.15)});
         animator.enqueue(platform::MetaRigList{std::make_shared<platform::WithEntity>(
-            platform::RigList{platform::inParallel({hop, turn, soundAfter(0.2, models_.dropSounds, entity),
-                                                    soundAfter(0.1, models_.positiveSounds, entity)})},
+            platform::RigList{
+                platform::inParallel({hop, turn, soundAfter(0.2, assets_.dropPieceSounds, entity),
+                                      soundAfter(0.1, assets_.positiveSounds, entity)})},
             entity)});
     }
 

@@ -14,6 +14,7 @@
 #include "platform/analytics/MatchEndTracker.hpp"
 #include "platform/widgets3d/InGameWidgets.hpp"
 #include "runner/SessionAssetRequest.hpp"
+#include "runner/SessionTableServices.hpp"
 #include "runner/ambientocclusion/SimpleAmbientOcclusionHandler.hpp"
 
 
@@ -24,9 +25,11 @@ namespace Catalogue = chess::Chess3DAssetsSmall;
 
 } // namespace
 
-host::Task<chess::ChessAssetManifest>
-GameSessionFactory<chess::Chess>::loadAssetManifest(std::shared_ptr<SessionAssetLoader> loader,
-                                                    const chess::ChessGameConfiguration& configuration) {
+// Loads the board, the twelve pieces of the configured skin and the square markers; a file
+// that cannot be loaded throws.
+template <>
+host::Task<chess::ChessAssetManifest> GameDefinedSessionFactory<chess::Chess>::loadAssetManifest(
+    std::shared_ptr<SessionAssetLoader> loader, const chess::ChessGameConfiguration& configuration) {
     chess::ChessAssetManifest manifest;
     manifest.configuration = configuration;
     const auto& skin = chess::ChessCosmetics::skin(configuration.cosmeticID);
@@ -60,12 +63,13 @@ GameSessionFactory<chess::Chess>::loadAssetManifest(std::shared_ptr<SessionAsset
     co_return manifest;
 }
 
+// Builds the table on the game root, hooks its pieces to the input coordinator and starts
+// the match of the creation data.
+template <>
 host::Task<std::shared_ptr<chess::ChessNetwork>>
-GameSessionFactory<chess::Chess>::makeGameInstance(GameInstanceServices<chess::Chess> services) {
+GameDefinedSessionFactory<chess::Chess>::makeGameInstance(GameInstanceServices<chess::Chess> services) {
     chess::ChessBoardServices boardServices;
-    boardServices.inputCoordinator = services.inputCoordinator;
-    boardServices.pointOfInterest = services.pointsOfInterest;
-    boardServices.pickupSynchronizer = services.pickupSynchronizer;
+    handOverSessionParts(boardServices, services);
     boardServices.shadows = SimpleAmbientOcclusionHandler::make(true, services.gameRoot, 1.0f);
     if (services.inGameUI)
         boardServices.widgets =

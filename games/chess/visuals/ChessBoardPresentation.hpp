@@ -12,11 +12,12 @@
 #include "games/chess/visuals/ChessRelayedPiece.hpp"
 
 #include "host/scene/Entity.hpp"
-#include "platform/input/AnyInputCoordinator.hpp"
 #include "platform/foundation/UpdateTicker.hpp"
+#include "platform/input/AnyInputCoordinator.hpp"
 #include "platform/network/PickupSynchronizer.hpp"
 #include "runner/ambientocclusion/SimpleAmbientOcclusionHandler.hpp"
 #include "runner/pointsofinterest/PointOfInterestController.hpp"
+#include "runner/tableservices/TableServices.hpp"
 
 #include <array>
 #include <deque>
@@ -46,18 +47,11 @@ public:
     virtual void hideHint() = 0;
 };
 
-// What the table needs of the session around it, all optional.
-struct ChessBoardServices {
-    // Pieces, square markers and the board register here for hover, clicks and drags.
-    std::shared_ptr<platform::AnyInputCoordinator> inputCoordinator;
+// What the table needs of the session around it, all optional. Pieces, square markers and the
+// board register at the input coordinator for hover, clicks and drags; a piece in play is known
+// to the other devices by its tag; the shadows fall under the pieces in play.
+struct ChessBoardServices : runner::TableServices {
     std::shared_ptr<ChessTableWidgets> widgets;
-    // The camera frames the board from the local player's side; the point goes at teardown.
-    std::shared_ptr<runner::GamePointOfInterestController> pointOfInterest;
-    // Lets the other devices follow the piece this device's player carries, and this one follow
-    // theirs. A piece in play is known to it by its tag.
-    std::shared_ptr<platform::PickupSynchronizer> pickupSynchronizer;
-    // Soft shadows under the pieces in play, drawn on the board.
-    std::shared_ptr<runner::SimpleAmbientOcclusionHandler> shadows;
 };
 
 // Chess on the 3D table: the board and the pieces of the skin under one root (turned half a

@@ -9,6 +9,7 @@
 #include "games/hearts/visuals/HeartsTablePresentation.hpp"
 #include "platform/analytics/MatchEndTracker.hpp"
 #include "runner/SessionAssetRequest.hpp"
+#include "runner/SessionTableServices.hpp"
 
 namespace runner {
 namespace {
@@ -48,9 +49,11 @@ private:
 
 } // namespace
 
-host::Task<hearts::HeartsAssetManifest>
-GameSessionFactory<hearts::Hearts>::loadAssetManifest(std::shared_ptr<SessionAssetLoader> loader,
-                                                      const hearts::HeartsGameConfiguration& configuration) {
+// Loads the deck theme's 52 cards, the trays and the drop hints; a file that cannot be
+// loaded throws.
+template <>
+host::Task<hearts::HeartsAssetManifest> GameDefinedSessionFactory<hearts::Hearts>::loadAssetManifest(
+    std::shared_ptr<SessionAssetLoader> loader, const hearts::HeartsGameConfiguration& configuration) {
     hearts::HeartsAssetManifest manifest;
     SessionAssetRequest request;
     request.modelWithHierarchy(manifest.brokenHeartsModel,
@@ -86,19 +89,23 @@ GameSessionFactory<hearts::Hearts>::loadAssetManifest(std::shared_ptr<SessionAss
     co_return manifest;
 }
 
+// Lays the table out on the game root, offers its cards to the input coordinator and starts
+// the match of the creation data.
+template <>
 host::Task<std::shared_ptr<hearts::HeartsGameInstance>>
-GameSessionFactory<hearts::Hearts>::makeGameInstance(GameInstanceServices<hearts::Hearts> services) {
+GameDefinedSessionFactory<hearts::Hearts>::makeGameInstance(GameInstanceServices<hearts::Hearts> services) {
     std::vector<bool> localSeats;
     for (std::int64_t seat = 0; seat < hearts::numberOfSeats; ++seat) {
         localSeats.push_back(services.playerSlots.isLocalPlayerSlot(seat));
     }
-    std::shared_ptr<const platform::InGameWidgets> widgets;
+    hearts::HeartsTableServices tableServices;
+    handOverSessionParts(tableServices, services);
     if (services.inGameUI) {
-        widgets = std::make_shared<const platform::InGameWidgets>(platform::InGameWidgets::of(*services.inGameUI));
+        tableServices.widgets =
+            std::make_shared<const platform::InGameWidgets>(platform::InGameWidgets::of(*services.inGameUI));
     }
-    auto table = hearts::HeartsTablePresentation::make(
-        *services.assets, services.gameRoot, std::move(localSeats),
-        {services.inputCoordinator, services.pointsOfInterest, widgets, services.pickupSynchronizer});
+    auto table = hearts::HeartsTablePresentation::make(*services.assets, services.gameRoot,
+                                                       std::move(localSeats), std::move(tableServices));
     auto instance = hearts::HeartsGameInstance::create(
         {services.configuration, services.playerSlots,
          hearts::HeartsNetworkSender<hearts::Hearts>{services.networkSender}, table,

@@ -17,6 +17,7 @@
 #include "platform/network/PickupSynchronizer.hpp"
 #include "platform/widgets3d/InGameWidgets.hpp"
 #include "runner/pointsofinterest/PointOfInterestController.hpp"
+#include "runner/tableservices/TableServices.hpp"
 
 #include <functional>
 #include <memory>
@@ -27,18 +28,13 @@ namespace hearts {
 
 class HeartsTableInput;
 
-// What the table needs of the session around it, all optional.
-struct HeartsTableServices {
-    // Cards the local player may press are offered to it.
-    std::shared_ptr<platform::AnyInputCoordinator> inputCoordinator;
-    // The camera frames the table from the local player's side; the point goes at teardown.
-    std::shared_ptr<runner::GamePointOfInterestController> pointOfInterest;
+// What the table needs of the session around it, all optional. Cards the local player may press
+// are offered to the input coordinator; a card this device's player drags follows on the other
+// tables, and theirs on this one.
+struct HeartsTableServices : runner::TableServices {
     // The session's 3D widgets: with them the hints show in a hint box and the scores on the
     // round score card beside the player's pass pile; without them, on flat labels.
     std::shared_ptr<const platform::InGameWidgets> widgets;
-    // The match's pick-up synchroniser: with it a card this device's player drags follows on
-    // the other tables, and theirs on this one.
-    std::shared_ptr<platform::PickupSynchronizer> pickupSynchronizer;
 };
 
 // Hearts on the 3D table: the 52 cards under the game root, each at rest in its pile as this

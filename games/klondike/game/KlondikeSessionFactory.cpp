@@ -9,6 +9,7 @@
 #include "platform/analytics/MatchEndTracker.hpp"
 #include "platform/assets/QFAudioGroupAsset.hpp"
 #include "runner/SessionAssetRequest.hpp"
+#include "runner/SessionTableServices.hpp"
 
 namespace runner {
 namespace {
@@ -34,9 +35,11 @@ private:
 
 } // namespace
 
-host::Task<klondike::KlondikeAssetManifest>
-GameSessionFactory<klondike::Klondike>::loadAssetManifest(std::shared_ptr<SessionAssetLoader> loader,
-                                                          const klondike::KlondikeGameConfiguration& configuration) {
+// Loads the deck theme's 52 cards, the marked places and the drop spots; a file that cannot
+// be loaded throws.
+template <>
+host::Task<klondike::KlondikeAssetManifest> GameDefinedSessionFactory<klondike::Klondike>::loadAssetManifest(
+    std::shared_ptr<SessionAssetLoader> loader, const klondike::KlondikeGameConfiguration& configuration) {
     klondike::KlondikeAssetManifest manifest;
     SessionAssetRequest request;
     cards::askDeckModels(configuration.theme, manifest.cards, [&](platform::QFModel& card, const auto& model) {
@@ -65,17 +68,22 @@ GameSessionFactory<klondike::Klondike>::loadAssetManifest(std::shared_ptr<Sessio
     co_return manifest;
 }
 
+// Lays the table out on the game root, offers it to the input coordinator and starts the
+// match of the creation data.
+template <>
 host::Task<std::shared_ptr<klondike::KlondikeGameInstance>>
-GameSessionFactory<klondike::Klondike>::makeGameInstance(GameInstanceServices<klondike::Klondike> services) {
+GameDefinedSessionFactory<klondike::Klondike>::makeGameInstance(
+    GameInstanceServices<klondike::Klondike> services) {
     auto instanceSlot = std::make_shared<std::weak_ptr<klondike::KlondikeGameInstance>>();
+    klondike::KlondikeTableServices tableServices;
+    handOverSessionParts(tableServices, services);
+    tableServices.undo = [instanceSlot] {
+        if (auto instance = instanceSlot->lock()) {
+            instance->handleInGameUIEvent(klondike::KlondikeInGameEvent::undo);
+        }
+    };
     auto table = klondike::KlondikeTablePresentation::make(
-        *services.assets, services.gameRoot, services.configuration.gameMode,
-        {services.inputCoordinator, services.pointsOfInterest, [instanceSlot] {
-             if (auto instance = instanceSlot->lock()) {
-                 instance->handleInGameUIEvent(klondike::KlondikeInGameEvent::undo);
-             }
-         },
-         services.pickupSynchronizer});
+        *services.assets, services.gameRoot, services.configuration.gameMode, std::move(tableServices));
     auto personalBest = std::make_shared<klondike::KlondikePersonalBestStore>(
         platform::GamePersistance::cloudKeyValueStore());
     std::shared_ptr<klondike::KlondikePages> pages;

@@ -14,6 +14,7 @@
 #include "platform/input/AnyInputCoordinator.hpp"
 #include "platform/network/PickupSynchronizer.hpp"
 #include "runner/pointsofinterest/PointOfInterestController.hpp"
+#include "runner/tableservices/TableServices.hpp"
 
 #include <functional>
 #include <map>
@@ -26,17 +27,12 @@ namespace klondike {
 class KlondikeTableInput;
 class KlondikePlaceInput;
 
-// What the table needs of the session around it, all optional.
-struct KlondikeTableServices {
-    // Cards, empty places, drop spots and the undo plate are offered to it.
-    std::shared_ptr<platform::AnyInputCoordinator> inputCoordinator;
-    // The camera frames the card area; the point goes at teardown.
-    std::shared_ptr<runner::GamePointOfInterestController> pointOfInterest;
+// What the table needs of the session around it, all optional. Cards, empty places, drop spots
+// and the undo plate are offered to the input coordinator; the camera frames the card area; the
+// cards the seat holder drags follow on every other device's table.
+struct KlondikeTableServices : runner::TableServices {
     // A click on the undo plate.
     std::function<void()> undo;
-    // The match's pick-up synchroniser: with it the cards the seat holder drags follow on every
-    // other device's table.
-    std::shared_ptr<platform::PickupSynchronizer> pickupSynchronizer;
 };
 
 // The sounds of the cards as they move; an absent group plays nothing.

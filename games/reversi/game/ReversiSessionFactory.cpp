@@ -1,7 +1,6 @@
 #include "games/reversi/game/ReversiSessionFactory.hpp"
 
-#include "core3dassets/AO3DAssetsSmall/AO3DAssetsSmall.hpp"
-#include "core3dassets/UI3DAssetsSmall/UI3DAssetsSmall.hpp"
+#include "games/reversi/assets/ReversiAssetAsks.hpp"
 #include "games/reversi/assets/catalogue/Reversi3DAssetsSmall.hpp"
 #include "games/reversi/game/ReversiOverlayPages.hpp"
 #include "games/reversi/game/ReversiTableWidgetSet.hpp"
@@ -11,6 +10,7 @@
 #include "host/async/Spawn.hpp"
 #include "platform/assets/loader/CatalogueTexture.hpp"
 #include "runner/SessionAssetRequest.hpp"
+#include "runner/SessionTableServices.hpp"
 
 namespace runner {
 namespace {
@@ -31,22 +31,13 @@ public:
 
 } // namespace
 
-host::Task<reversi::ReversiAssetManifest>
-GameSessionFactory<reversi::Reversi>::loadAssetManifest(std::shared_ptr<SessionAssetLoader> loader,
-                                                        const reversi::ReversiGameConfiguration& configuration) {
+// Loads every model and texture the table uses; a file that cannot be loaded throws.
+template <>
+host::Task<reversi::ReversiAssetManifest> GameDefinedSessionFactory<reversi::Reversi>::loadAssetManifest(
+    std::shared_ptr<SessionAssetLoader> loader, const reversi::ReversiGameConfiguration& configuration) {
     reversi::ReversiAssetManifest manifest;
     SessionAssetRequest request;
-    request.modelFlattened(manifest.diskPlacementIndicator, assets3d::UI3DAssetsSmall::uiOpponentsLastMovecirclecircleModel());
-    request.modelFlattened(manifest.classicBoard, Catalogue::reversiClassicBoardReversiBoardSimpleModelModel());
-    request.modelFlattened(manifest.classicDisk, Catalogue::reversiClassicDiskReversiDiskClassicModel());
-    request.modelFlattened(manifest.boardWithSlots, Catalogue::reversiWithSlotsBoardReversiBoardWithSlotsModel());
-    request.modelFlattened(manifest.diskCircle, Catalogue::reversiWithSlotsDiskReversiDiskCircleIndentModel());
-    request.modelFlattened(manifest.tile, Catalogue::reversiUITileUnlitReversiTileModel());
-    request.modelFlattened(manifest.tileOpponent, Catalogue::reversiUITileUnlitOpponentReversiTileModel());
-    request.modelFlattened(manifest.boardAO, assets3d::AO3DAssetsSmall::aoaoaoChessBoardModel());
-    request.modelFlattened(manifest.scoreplate, Catalogue::reversiUIScoreplateReversiScoreplateModel());
-    request.audioGroup(manifest.diskPutdownAudio, platform::QFAudioGroupAsset::placeDiskPiece());
-    request.audioGroup(manifest.diskFlipAudio, platform::QFAudioGroupAsset::flipDiskPiece());
+    reversi::askForAssets(manifest, request);
     co_await request.load(*loader);
     manifest.tileHighlightBaseColor = platform::loadCatalogueTexture(Catalogue::reversiTileBaseColorTexture(), host::TextureSemantic::color);
     manifest.tileHighlightOpacity = platform::loadCatalogueTexture(Catalogue::reversiTileOpacityTexture(), host::TextureSemantic::raw);
@@ -58,19 +49,22 @@ GameSessionFactory<reversi::Reversi>::loadAssetManifest(std::shared_ptr<SessionA
     co_return manifest;
 }
 
+// Builds the board on the game root, hooks its tiles to the input coordinator and starts
+// the match of the creation data.
+template <>
 host::Task<std::shared_ptr<reversi::ReversiEntryPoint>>
-GameSessionFactory<reversi::Reversi>::makeGameInstance(GameInstanceServices<reversi::Reversi> services) {
+GameDefinedSessionFactory<reversi::Reversi>::makeGameInstance(
+    GameInstanceServices<reversi::Reversi> services) {
     auto input = std::make_shared<reversi::ReversiTileInput>();
     auto boardServices = reversi::ReversiTileInput::services(services.inputCoordinator, input);
-    boardServices.pointOfInterest = services.pointsOfInterest;
+    handOverSessionParts(boardServices, services);
     boardServices.shadows = SimpleAmbientOcclusionHandler::make(true, services.gameRoot, 1.0f);
     if (services.inGameUI)
         boardServices.widgets = std::make_shared<reversi::ReversiTableWidgetSet>(
             platform::InGameWidgets::of(*services.inGameUI), services.playerSlots.occupant(0),
             services.playerSlots.occupant(1));
     auto board = std::make_shared<reversi::ReversiBoardPresentation>(
-        reversi::ReversiBoardModels::from(*services.assets), services.gameRoot,
-        services.playerSlots.isLocalPlayerSlot(1), boardServices);
+        *services.assets, services.gameRoot, services.playerSlots.isLocalPlayerSlot(1), boardServices);
     input->setBoard(board);
     auto achievements = services.achievementManager;
     std::shared_ptr<reversi::ReversiPages> pages;

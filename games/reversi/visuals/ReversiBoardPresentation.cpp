@@ -33,24 +33,19 @@ void appendSound(platform::MetaRigList& group, const std::shared_ptr<platform::Q
 
 } // namespace
 
-ReversiBoardModels ReversiBoardModels::from(const ReversiAssetManifest& assets) {
-    return {assets.classicBoard.entity,  assets.boardAO.entity,     assets.diskPlacementIndicator.entity,
-            assets.scoreplate.entity,    assets.tile.entity,        assets.tileOpponent.entity,
-            assets.classicDisk.entity,   assets.diskPutdownAudio,   assets.diskFlipAudio};
-}
-
-ReversiBoardPresentation::ReversiBoardPresentation(ReversiBoardModels models, std::shared_ptr<host::Entity> gameRoot,
+ReversiBoardPresentation::ReversiBoardPresentation(ReversiAssetManifest assets,
+                                                   std::shared_ptr<host::Entity> gameRoot,
                                                    bool localPlayerIsWhite, ReversiBoardServices services)
-    : models_(std::move(models)), gameRoot_(std::move(gameRoot)), services_(std::move(services)) {
-    gameRoot_->addChild(cloneNamed(models_.board, "Reversi Board"));
-    auto shadow = cloneNamed(models_.boardAO, "Reversi Board AO");
+    : assets_(std::move(assets)), gameRoot_(std::move(gameRoot)), services_(std::move(services)) {
+    gameRoot_->addChild(cloneNamed(assets_.classicBoard.entity, "Reversi Board"));
+    auto shadow = cloneNamed(assets_.boardAO.entity, "Reversi Board AO");
     shadow->setScale(glm::vec3(0.925f));
     gameRoot_->addChild(shadow);
     shadowPlane_ = host::Entity::make("Reversi Shadow Plane");
     shadowPlane_->setPosition({0.0f, geometry::diskHeight, 0.0f});
     gameRoot_->addChild(shadowPlane_);
 
-    localData_.lastPlacedDiskIndicator = models_.marker->clone(true);
+    localData_.lastPlacedDiskIndicator = assets_.diskPlacementIndicator.entity->clone(true);
     localData_.lastPlacedDiskIndicator->setScale(glm::vec3(0.5f));
     gameRoot_->addChild(localData_.lastPlacedDiskIndicator);
 
@@ -70,7 +65,7 @@ ReversiBoardPresentation::ReversiBoardPresentation(ReversiBoardModels models, st
         auto group = host::Entity::make(plateNames[seat]);
         group->setPosition(plateGroups[seat]);
         group->setOrientation(quarterTurnX(-1.0f));
-        auto plate = models_.scoreplate->clone(true);
+        auto plate = assets_.scoreplate.entity->clone(true);
         plate->setPosition({0.033f, 0.0f, 0.0f});
         plate->setOrientation(quarterTurnX(1.0f));
         group->addChild(plate);
@@ -109,15 +104,15 @@ void ReversiBoardPresentation::setUpTiles() {
             position.y = geometry::tileHeight;
             // The names give the column as "Row" and the row as "Column", as they always have.
             const std::string square = "Row: " + std::to_string(column) + " - Column: " + std::to_string(row);
-            auto tile = cloneNamed(models_.tile, "Reversi Tile - " + square);
-            auto opponentTile = cloneNamed(models_.tileOpponent, "Reversi Opponent Tile - " + square);
+            auto tile = cloneNamed(assets_.tile.entity, "Reversi Tile - " + square);
+            auto opponentTile = cloneNamed(assets_.tileOpponent.entity, "Reversi Opponent Tile - " + square);
             for (const auto& entity : {tile, opponentTile}) {
                 entity->set(host::CollisionComponent{{box}, {}, false});
                 entity->setPosition(position);
                 entity->setEnabled(false);
                 gameRoot_->addChild(entity);
             }
-            auto disc = models_.disk->clone(true);
+            auto disc = assets_.classicDisk.entity->clone(true);
             disc->setPosition({0.0f, 1.0f, 0.0f});
             disc->setEnabled(false);
             if (services_.shadows) {
@@ -182,7 +177,7 @@ void ReversiBoardPresentation::dropDisk(int seat, int tileIndex, platform::MetaA
     platform::MetaRigList group{std::make_shared<platform::WithEntity>(
         platform::RigList{std::make_shared<platform::LinearTranslation>(geometry::dropSeconds, rest, easeInOutCubic())},
         disc)};
-    appendSound(group, models_.putDownAudio, disc);
+    appendSound(group, assets_.diskPutdownAudio, disc);
     animator.enqueue(std::move(group));
 }
 
@@ -197,7 +192,7 @@ void ReversiBoardPresentation::flipDisks(int seat, const std::vector<int>& tiles
                 std::make_shared<platform::LinearRotation>(geometry::flipTurnSeconds, geometry::faceOf(seat), linear()),
                 std::make_shared<platform::LinearTranslation>(geometry::flipRiseSeconds, rest, linear())},
             disc)};
-        appendSound(group, models_.flipAudio, disc);
+        appendSound(group, assets_.diskFlipAudio, disc);
         animator.enqueue(std::move(group));
     }
 }

@@ -5,33 +5,18 @@
 #include "games/reversi/visuals/LocalData.hpp"
 #include "games/reversi/visuals/ReversiScoreLabel.hpp"
 
-#include "host/scene/FrameDue.hpp"
 #include "host/scene/Entity.hpp"
+#include "host/scene/FrameDue.hpp"
 #include "platform/entities/QFAudioGroup.hpp"
 #include "platform/foundation/UpdateTicker.hpp"
 #include "runner/ambientocclusion/SimpleAmbientOcclusionHandler.hpp"
 #include "runner/pointsofinterest/PointOfInterestController.hpp"
+#include "runner/tableservices/TableServices.hpp"
 
 #include <functional>
 #include <memory>
 
 namespace reversi {
-
-// The models the table clones, taken from the asset manifest.
-struct ReversiBoardModels {
-    std::shared_ptr<host::Entity> board;
-    std::shared_ptr<host::Entity> boardAO;
-    std::shared_ptr<host::Entity> marker;
-    std::shared_ptr<host::Entity> scoreplate;
-    std::shared_ptr<host::Entity> tile;
-    std::shared_ptr<host::Entity> tileOpponent;
-    std::shared_ptr<host::Entity> disk;
-    // Without sounds the table plays silently.
-    std::shared_ptr<platform::QFAudioGroup> putDownAudio;
-    std::shared_ptr<platform::QFAudioGroup> flipAudio;
-
-    static ReversiBoardModels from(const ReversiAssetManifest& assets);
-};
 
 // The name plates and the turn hint box; the in-game interface makes them. The disc counts and
 // colour circles on the plates are the table's own. The table places the entities: the hint box
@@ -47,16 +32,10 @@ public:
     virtual void hideHint() = 0;
 };
 
-// What the table needs of the session around it, all optional.
-struct ReversiBoardServices {
-    // Registers a tile with the input coordinator as a pressable, and takes it off again.
-    std::function<void(const std::shared_ptr<host::Entity>&)> listen;
-    std::function<void(const std::shared_ptr<host::Entity>&)> stopListening;
+// What the table needs of the session around it, all optional. Tiles are registered through
+// `listen` as pressables; the camera frames the board and plates from the player's side.
+struct ReversiBoardServices : runner::TableServices {
     std::shared_ptr<ReversiTableWidgets> widgets;
-    // The camera frames the board and plates from the player's side; the point goes at teardown.
-    std::shared_ptr<runner::GamePointOfInterestController> pointOfInterest;
-    // Soft shadows under the discs, drawn on the board.
-    std::shared_ptr<runner::SimpleAmbientOcclusionHandler> shadows;
 };
 
 // Reversi on the 3D table: the board and its shadow, 64 tiles with their opponent twins, the
@@ -65,7 +44,7 @@ struct ReversiBoardServices {
 class ReversiBoardPresentation final : public ReversiTable {
 public:
     // Builds the static scene. The plates face the player of seat 1 when that seat is ours.
-    ReversiBoardPresentation(ReversiBoardModels models, std::shared_ptr<host::Entity> gameRoot,
+    ReversiBoardPresentation(ReversiAssetManifest assets, std::shared_ptr<host::Entity> gameRoot,
                              bool localPlayerIsWhite, ReversiBoardServices services = {});
 
     void setTileListener(std::weak_ptr<ReversiTileListener> listener) override { listener_ = std::move(listener); }
@@ -103,7 +82,9 @@ private:
     std::optional<int> tileIndexOf(const host::Entity& entity) const;
     void placeAtRest(int seat, int tileIndex);
 
-    ReversiBoardModels models_;
+    // The models the table clones (the classic board and discs) and its sounds; without sounds
+    // the table plays silently.
+    ReversiAssetManifest assets_;
     std::shared_ptr<host::Entity> gameRoot_;
     ReversiBoardServices services_;
     std::weak_ptr<ReversiTileListener> listener_;

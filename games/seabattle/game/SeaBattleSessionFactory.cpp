@@ -15,6 +15,7 @@
 #include "platform/entities/EntityHelpers.hpp"
 #include "platform/widgets3d/InGameWidgets.hpp"
 #include "runner/SessionAssetRequest.hpp"
+#include "runner/SessionTableServices.hpp"
 
 #include <map>
 
@@ -58,7 +59,10 @@ soundsOf(const seabattle::SeaBattleAssetManifest& assets) {
 
 } // namespace
 
-host::Task<seabattle::SeaBattleAssetManifest> GameSessionFactory<seabattle::SeaBattle>::loadAssetManifest(
+// Loads every model the table uses; a file that cannot be loaded throws.
+template <>
+host::Task<seabattle::SeaBattleAssetManifest>
+GameDefinedSessionFactory<seabattle::SeaBattle>::loadAssetManifest(
     std::shared_ptr<SessionAssetLoader> loader, const seabattle::SeaBattleConfiguration& configuration) {
     // The intact ships are asked for twice: whole for placing, in parts for the fight.
     Manifest manifest;
@@ -226,8 +230,11 @@ host::Task<seabattle::SeaBattleAssetManifest> GameSessionFactory<seabattle::SeaB
     co_return manifest;
 }
 
+// Builds the table on the game root, hooks its ships and cells to the input coordinator and
+// its buttons and hint box to the 3D widgets, and starts the match of the creation data.
+template <>
 host::Task<std::shared_ptr<seabattle::SeaBattleGame>>
-GameSessionFactory<seabattle::SeaBattle>::makeGameInstance(
+GameDefinedSessionFactory<seabattle::SeaBattle>::makeGameInstance(
     GameInstanceServices<seabattle::SeaBattle> services) {
     const auto& assets = *services.assets;
     seabattle::SeaBattleTableModels models;
@@ -278,8 +285,7 @@ GameSessionFactory<seabattle::SeaBattle>::makeGameInstance(
 
     auto input = std::make_shared<seabattle::SeaBattleTableInput>();
     auto tableServices = seabattle::SeaBattleTableInput::services(services.inputCoordinator, input);
-    tableServices.pointOfInterest = services.pointsOfInterest;
-    tableServices.pickupSynchronizer = services.pickupSynchronizer;
+    handOverSessionParts(tableServices, services);
     if (services.virtualTableManager) {
         std::weak_ptr<runner::VirtualTableManager> tables = services.virtualTableManager;
         tableServices.setSeaBattleTable = [tables](bool seaBattle) {

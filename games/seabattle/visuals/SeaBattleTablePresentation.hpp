@@ -16,9 +16,10 @@
 
 #include "host/scene/AnimationPlaybackController.hpp"
 #include "host/scene/Entity.hpp"
-#include "platform/network/PickupSynchronizer.hpp"
 #include "platform/foundation/UpdateTicker.hpp"
+#include "platform/network/PickupSynchronizer.hpp"
 #include "runner/pointsofinterest/PointOfInterestController.hpp"
+#include "runner/tableservices/TableServices.hpp"
 
 #include <array>
 #include <functional>
@@ -102,19 +103,14 @@ public:
     virtual void hideHint() = 0;
 };
 
-// What the table needs of the session around it, all optional.
-struct SeaBattleTableServices {
-    // Registers a ship or a grid cell with the input coordinator, and takes it off again.
-    std::function<void(const std::shared_ptr<host::Entity>&)> listen;
-    std::function<void(const std::shared_ptr<host::Entity>&)> stopListening;
+// What the table needs of the session around it, all optional. Ships and grid cells are
+// registered through `listen`; every seat's fleet is known to the pick-up synchroniser, and only
+// the near fleet has hulls here.
+struct SeaBattleTableServices : runner::TableServices {
     std::shared_ptr<SeaBattleTableWidgets> widgets;
-    std::shared_ptr<runner::GamePointOfInterestController> pointOfInterest;
     SeaBattleSoundPlayer playSound;
     // Starts the lake's ambience looping at an entity; answers how to stop it.
     std::function<std::function<void()>(host::Entity&)> playLakeAmbience;
-    // Lets the other devices follow the ships the local player drags, and this table follow
-    // theirs (every seat's fleet is registered; only the near fleet has hulls here).
-    std::shared_ptr<platform::PickupSynchronizer> pickupSynchronizer;
     // Puts the sea battle's own table under the match (true) or the plain one back (false).
     std::function<void(bool)> setSeaBattleTable;
 };

@@ -17,9 +17,11 @@ namespace Catalogue = wordgame::WordGame3DAssetsSmall;
 
 } // namespace
 
-host::Task<wordgame::WordGameAssetManifest>
-GameSessionFactory<wordgame::WordGame>::loadAssetManifest(std::shared_ptr<SessionAssetLoader> loader,
-                                                          const wordgame::Configuration& configuration) {
+// Loads the typewriter's models and reads their locators; a file that cannot be loaded or
+// a model without the places the table needs throws.
+template <>
+host::Task<wordgame::WordGameAssetManifest> GameDefinedSessionFactory<wordgame::WordGame>::loadAssetManifest(
+    std::shared_ptr<SessionAssetLoader> loader, const wordgame::Configuration& configuration) {
     wordgame::WordGameAssetManifest::Models models;
     std::shared_ptr<platform::QFAudioGroup> keyUp, keyDown, foundWord;
     SessionAssetRequest request;
@@ -53,8 +55,12 @@ GameSessionFactory<wordgame::WordGame>::loadAssetManifest(std::shared_ptr<Sessio
     }
 }
 
+// Builds the typewriter of the puzzle's language on the game root, hooks its keys to the
+// input coordinator, frames the camera on it and starts the puzzle of the creation data.
+template <>
 host::Task<std::shared_ptr<wordgame::WordGameEntryPoint>>
-GameSessionFactory<wordgame::WordGame>::makeGameInstance(GameInstanceServices<wordgame::WordGame> services) {
+GameDefinedSessionFactory<wordgame::WordGame>::makeGameInstance(
+    GameInstanceServices<wordgame::WordGame> services) {
     if (services.pointsOfInterest) {
         // The whole typewriter from above and in front: the keys below, the paper behind them.
         services.pointsOfInterest->setPointOfInterest(PointOfInterest(

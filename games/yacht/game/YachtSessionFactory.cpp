@@ -71,9 +71,11 @@ std::shared_ptr<const host::ImageSurface> seatPicture(const platform::PlayerSlot
 
 } // namespace
 
-host::Task<yacht::YachtAssetManifest>
-GameSessionFactory<yacht::Yacht>::loadAssetManifest(std::shared_ptr<SessionAssetLoader> loader,
-                                                    const yacht::YachtGameConfiguration& configuration) {
+// Loads the dice of the configured theme with both looks, the padlock, the score pad and the
+// throw button; a file that cannot be loaded throws.
+template <>
+host::Task<yacht::YachtAssetManifest> GameDefinedSessionFactory<yacht::Yacht>::loadAssetManifest(
+    std::shared_ptr<SessionAssetLoader> loader, const yacht::YachtGameConfiguration& configuration) {
     const yacht::YachtDiceLooks looks = yacht::YachtDiceLooks::of(configuration.theme);
     yacht::YachtAssetManifest manifest;
     SessionAssetRequest request;
@@ -147,8 +149,11 @@ GameSessionFactory<yacht::Yacht>::loadAssetManifest(std::shared_ptr<SessionAsset
     co_return manifest;
 }
 
+// Builds the table on the game root, hooks the dice, the pad's rows and the throw button to
+// the input coordinator and starts the match of the creation data.
+template <>
 host::Task<std::shared_ptr<yacht::YachtGameInstance>>
-GameSessionFactory<yacht::Yacht>::makeGameInstance(GameInstanceServices<yacht::Yacht> services) {
+GameDefinedSessionFactory<yacht::Yacht>::makeGameInstance(GameInstanceServices<yacht::Yacht> services) {
     yacht::YachtGameInstance::Dependencies deps;
     deps.configuration = services.configuration;
     deps.playerSlots = services.playerSlots;

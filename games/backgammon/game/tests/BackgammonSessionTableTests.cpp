@@ -69,7 +69,7 @@ struct Session {
         auto loading = host::spawn([s, r, services]() { return s->load(services, r, nullptr); });
         ASSERT_TRUE(loop.runUntil([&] { return loading.isFinished(); }));
         ASSERT_TRUE(loading.get().has_value());
-        reference = std::make_unique<BackgammonBoardPresentation>(BackgammonBoardModels::from(*scene->runner()->assets),
+        reference = std::make_unique<BackgammonBoardPresentation>(*scene->runner()->assets,
                                                                   host::Entity::make("reference"));
     }
 

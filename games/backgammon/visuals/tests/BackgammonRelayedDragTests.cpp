@@ -5,6 +5,7 @@
 #include "games/backgammon/visuals/tests/BackgammonCatalogueModels.hpp"
 
 #include "platform/entities/tests/NearVectors.hpp"
+#include "platform/network/tests/RelayedDragEndings.hpp"
 #include "platform/network/tests/RelayedPositionCases.hpp"
 #include "platform/network/tests/TwoDeviceTables.hpp"
 
@@ -68,17 +69,9 @@ using platform::testing::near;
 // table that stays. Between turns the watching table shows no relayed drag.
 TEST(BackgammonRelayedDrag, TheOtherTableFollowsADragAndPutsThePieceDownOrBack)
 {
-    enum class Ending { letGoOffThePoints, letGoOnAReachablePoint, moverLeaves };
-    const struct {
-        const char* name;
-        Ending ending;
-    } cases[] = {
-        {"let go over the bar, where no move ends", Ending::letGoOffThePoints},
-        {"let go on a point the piece may reach", Ending::letGoOnAReachablePoint},
-        {"the player leaves holding the piece", Ending::moverLeaves},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
+    using platform::testing::DragEnding;
+    for (const auto& [ending, name] : platform::testing::dragEndings) {
+        SCOPED_TRACE(name);
         TwoTables t(3);
         ASSERT_TRUE(t.playUntil([&] { return t.moverReady().has_value(); }, 10.0));
         const std::size_t moverIndex = *t.moverReady();
@@ -99,8 +92,8 @@ TEST(BackgammonRelayedDrag, TheOtherTableFollowsADragAndPutsThePieceDownOrBack)
         ASSERT_TRUE(t.playUntil([&] { return near(mirrored->position(), overTheBar); }, 3.0))
             << "the watched checker reaches where it is carried";
 
-        switch (c.ending) {
-        case Ending::letGoOffThePoints: {
+        switch (ending) {
+        case DragEnding::letGoWhereItMayNotGo: { // over the bar, where no move ends
             mover.table->dropped(*held);
             const auto bothHome = [&] {
                 return near(held->position(), home) && near(mirrored->position(), home);
@@ -111,7 +104,7 @@ TEST(BackgammonRelayedDrag, TheOtherTableFollowsADragAndPutsThePieceDownOrBack)
             EXPECT_TRUE(watcher.table->followsRemoteDrags()) << "the move is still awaited";
             break;
         }
-        case Ending::letGoOnAReachablePoint: {
+        case DragEnding::letGoWhereItMayGo: { // on a point the piece may reach
             const auto places = mover.instance->destinationsOf(id);
             const auto onBoard = std::find_if(places.begin(), places.end(), [](const BackgammonPosition& p) {
                 return p.kind() == BackgammonPosition::Kind::board;
@@ -134,7 +127,7 @@ TEST(BackgammonRelayedDrag, TheOtherTableFollowsADragAndPutsThePieceDownOrBack)
                 << "both tables put the checker down where it went";
             break;
         }
-        case Ending::moverLeaves:
+        case DragEnding::moverLeaves:
             mover.leave();
             EXPECT_TRUE(t.playUntil([&] { return near(mirrored->position(), home); }, 5.0))
                 << "the table that stays puts the checker back";

@@ -20,6 +20,13 @@ namespace {
 using namespace chesswright;
 using namespace testing;
 
+// The services of a table whose pieces register at `input` and nothing else.
+ChessBoardServices listeningAt(std::shared_ptr<platform::AnyInputCoordinator> input) {
+    ChessBoardServices services;
+    services.inputCoordinator = std::move(input);
+    return services;
+}
+
 struct TableFixture : ChessMatchFixture {
     std::shared_ptr<host::Entity> gameRoot = host::Entity::make("game root");
     std::shared_ptr<platform::testing::RecordingInputCoordinator> input =
@@ -28,7 +35,7 @@ struct TableFixture : ChessMatchFixture {
 
     explicit TableFixture(std::vector<platform::PlayerSlotState<Chess>> seats = {localSeat(), botSeat()},
                           const ChessAssetManifest& models = emptyModels())
-        : ChessMatchFixture(std::move(seats)), board(ChessBoardPresentation::make(models, gameRoot, {input, nullptr, nullptr, nullptr, nullptr})) {
+        : ChessMatchFixture(std::move(seats)), board(ChessBoardPresentation::make(models, gameRoot, listeningAt(input))) {
         presentation = board;
     }
 

@@ -10,6 +10,7 @@
 #include "platform/entities/tests/NearVectors.hpp"
 #include "platform/headless/HeadlessSeatTable.hpp"
 #include "platform/input/InputSessions.hpp"
+#include "platform/network/tests/RelayedDragEndings.hpp"
 #include "platform/network/tests/TwoDeviceTables.hpp"
 
 #include <gtest/gtest.h>
@@ -66,17 +67,9 @@ std::optional<HeartsPile> pileOf(const HeartsGame& game, const cards::RankAndSui
 // the middle of the table, where it may not go, it goes back into the hand on both; when the
 // player leaves holding it, it goes home on the table that stays.
 TEST(HeartsRelayedDrag, TheOtherTableFollowsADragAndTheCardIsPassedOrGoesBack) {
-    enum class Ending { letGoOnThePass, letGoInTheMiddle, moverLeaves };
-    const struct {
-        const char* name;
-        Ending ending;
-    } cases[] = {
-        {"let go on the pass's drop spot", Ending::letGoOnThePass},
-        {"let go over the middle of the table", Ending::letGoInTheMiddle},
-        {"the player leaves holding the card", Ending::moverLeaves},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
+    using platform::testing::DragEnding;
+    for (const auto& [ending, name] : platform::testing::dragEndings) {
+        SCOPED_TRACE(name);
         TwoTables t;
         auto& watcher = t.devices[0];
         auto& mover = t.devices[1];
@@ -104,8 +97,8 @@ TEST(HeartsRelayedDrag, TheOtherTableFollowsADragAndTheCardIsPassedOrGoesBack) {
         EXPECT_TRUE(watcher.table->isHeldElsewhere(card));
         EXPECT_EQ(mirrored->orientation(), hidden) << "the other seat's card stays face down here";
 
-        switch (c.ending) {
-        case Ending::letGoOnThePass: {
+        switch (ending) {
+        case DragEnding::letGoWhereItMayGo: { // on the pass's drop spot
             const auto* spot = mover.table->dropSpot(HeartsPile::trade(1));
             ASSERT_NE(spot, nullptr);
             EXPECT_TRUE(spot->visible()) << "the drop spot shows where the card may go";
@@ -127,7 +120,7 @@ TEST(HeartsRelayedDrag, TheOtherTableFollowsADragAndTheCardIsPassedOrGoesBack) {
             }
             break;
         }
-        case Ending::letGoInTheMiddle: {
+        case DragEnding::letGoWhereItMayNotGo: { // over the middle of the table
             held->setPosition({0.0f, 0.03f, 0.0f});
             mover.table->input()->pickupDropped(session);
             const auto bothHome = [&] { return near(held->position(), heldHome) && near(mirrored->position(), mirroredHome); };
@@ -138,7 +131,7 @@ TEST(HeartsRelayedDrag, TheOtherTableFollowsADragAndTheCardIsPassedOrGoesBack) {
             EXPECT_FALSE(watcher.table->isHeldElsewhere(card));
             break;
         }
-        case Ending::moverLeaves:
+        case DragEnding::moverLeaves:
             mover.leave();
             EXPECT_TRUE(t.playUntil([&] { return near(mirrored->position(), mirroredHome); }, 5.0))
                 << "the table that stays puts the card back";

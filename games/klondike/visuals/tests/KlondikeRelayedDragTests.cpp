@@ -10,6 +10,7 @@
 #include "platform/entities/tests/NearVectors.hpp"
 #include "platform/headless/HeadlessSeatTable.hpp"
 #include "platform/input/InputSessions.hpp"
+#include "platform/network/tests/RelayedDragEndings.hpp"
 #include "platform/network/tests/TwoDeviceTables.hpp"
 
 #include <gtest/gtest.h>
@@ -78,17 +79,9 @@ std::optional<std::pair<cards::RankAndSuit, KlondikePile>> movableCard(const Klo
 // Let go on a pile that takes it, it lands there on both tables; let go where it may not go, it
 // goes back on both; when the player leaves holding it, it goes home on the table that stays.
 TEST(KlondikeRelayedDrag, TheWatchingTableFollowsADragAndPutsTheCardDownOrBack) {
-    enum class Ending { letGoOnAPileThatTakesIt, letGoNowhere, moverLeaves };
-    const struct {
-        const char* name;
-        Ending ending;
-    } cases[] = {
-        {"let go on a pile that takes it", Ending::letGoOnAPileThatTakesIt},
-        {"let go beside every pile", Ending::letGoNowhere},
-        {"the player leaves holding the card", Ending::moverLeaves},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
+    using platform::testing::DragEnding;
+    for (const auto& [ending, name] : platform::testing::dragEndings) {
+        SCOPED_TRACE(name);
         TwoTables t(6466);
         auto& watcher = t.devices[0];
         auto& mover = t.devices[1];
@@ -114,8 +107,8 @@ TEST(KlondikeRelayedDrag, TheWatchingTableFollowsADragAndPutsTheCardDownOrBack) 
         EXPECT_TRUE(near(mover.table->cancelSpot()->position(), home + glm::vec3(0.0f, 0.0003f, 0.0f)));
         EXPECT_FALSE(watcher.table->cancelSpot()->isEnabled());
 
-        switch (c.ending) {
-        case Ending::letGoOnAPileThatTakesIt: {
+        switch (ending) {
+        case DragEnding::letGoWhereItMayGo: { // on a pile that takes it
             const auto count = cards::cardsInPile(mover.table->shownCards(), target).size();
             const glm::vec3 over = mover.table->placeholders().cardPosition(target, count, mover.table->shownCards()) +
                                    glm::vec3(0.0f, 0.03f, 0.0f);
@@ -136,7 +129,7 @@ TEST(KlondikeRelayedDrag, TheWatchingTableFollowsADragAndPutsTheCardDownOrBack) 
             EXPECT_TRUE(near(mirrored->position(), held->position()));
             break;
         }
-        case Ending::letGoNowhere: {
+        case DragEnding::letGoWhereItMayNotGo: { // beside every pile
             held->setPosition({0.5f, 0.03f, 0.5f});
             mover.table->input()->pickupDropped(session);
             EXPECT_FALSE(mover.table->cancelSpot()->isEnabled());
@@ -147,7 +140,7 @@ TEST(KlondikeRelayedDrag, TheWatchingTableFollowsADragAndPutsTheCardDownOrBack) 
             EXPECT_FALSE(watcher.table->isHeldElsewhere(card));
             break;
         }
-        case Ending::moverLeaves:
+        case DragEnding::moverLeaves:
             mover.leave();
             EXPECT_TRUE(t.playUntil([&] { return near(mirrored->position(), home); }, 5.0))
                 << "the table that stays puts the card back";

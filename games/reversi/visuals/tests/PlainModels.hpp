@@ -1,6 +1,6 @@
 #pragma once
 
-// The board's models as bare named entities, for tests of the table's logic without the catalogue.
+// The table's models as bare named entities, for tests of its logic without the catalogue.
 
 #include "games/reversi/visuals/ReversiBoardPresentation.hpp"
 
@@ -8,10 +8,19 @@
 
 namespace reversi::testing {
 
-inline ReversiBoardModels plainModels() {
-    auto model = [](const char* name) { return host::Entity::make(name); };
-    return {model("board"), model("ao"), model("marker"), model("plate"), model("tile"),
-            model("opponent tile"), model("disc"), nullptr, nullptr};
+inline ReversiAssetManifest plainModels() {
+    const auto model = [](const char* name) {
+        return platform::QFModel{{}, host::Entity::make(name)};
+    };
+    ReversiAssetManifest assets;
+    assets.classicBoard = model("board");
+    assets.boardAO = model("ao");
+    assets.diskPlacementIndicator = model("marker");
+    assets.scoreplate = model("plate");
+    assets.tile = model("tile");
+    assets.tileOpponent = model("opponent tile");
+    assets.classicDisk = model("disc");
+    return assets;
 }
 
 } // namespace reversi::testing

@@ -35,7 +35,7 @@ struct BoardFixture : ReversiMatchFixture {
     std::shared_ptr<ReversiBoardPresentation> board;
     std::vector<const host::Entity*> listened;
 
-    explicit BoardFixture(bool localIsWhite = false, ReversiBoardModels models = plainModels())
+    explicit BoardFixture(bool localIsWhite = false, ReversiAssetManifest models = plainModels())
         : ReversiMatchFixture(localIsWhite ? std::vector{testing::botSeat(), testing::localSeat()}
                                            : std::vector{testing::localSeat(), testing::botSeat()}) {
         ReversiBoardServices services;
@@ -134,8 +134,8 @@ TEST(ReversiBoardPresentation, aPlacementSoundsItsLandingAndEachFlip) {
     auto putDown = std::make_shared<RecordingAudio>(0.2);
     auto flip = std::make_shared<RecordingAudio>(0.2);
     auto models = plainModels();
-    models.putDownAudio = std::make_shared<FakeAudioGroup>(std::vector{putDown});
-    models.flipAudio = std::make_shared<FakeAudioGroup>(std::vector{flip});
+    models.diskPutdownAudio = std::make_shared<FakeAudioGroup>(std::vector{putDown});
+    models.diskFlipAudio = std::make_shared<FakeAudioGroup>(std::vector{flip});
     BoardFixture f(false, models);
     f.start(Reversi::newGameCreationData({}));
     f.loop.runUntilIdle();

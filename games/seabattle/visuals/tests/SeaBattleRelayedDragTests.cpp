@@ -4,6 +4,7 @@
 #include "games/seabattle/visuals/SeaBattleTablePresentation.hpp"
 
 #include "platform/entities/tests/NearVectors.hpp"
+#include "platform/network/tests/RelayedDragEndings.hpp"
 #include "platform/network/tests/TwoDeviceTables.hpp"
 
 #include <gtest/gtest.h>
@@ -56,17 +57,9 @@ using platform::testing::near;
 // back to its dock on both; when the player leaves holding it, it goes back on the table that
 // stays. A table never follows its own player's drag.
 TEST(SeaBattleRelayedDrag, TheWatchingTableFollowsADragAndPutsTheShipDownOrBack) {
-    enum class Ending { letGoOnTheBoard, letGoOffThePool, playerLeaves };
-    const struct {
-        const char* name;
-        Ending ending;
-    } cases[] = {
-        {"let go over a free place of the board", Ending::letGoOnTheBoard},
-        {"let go beside the pool", Ending::letGoOffThePool},
-        {"the player leaves holding the ship", Ending::playerLeaves},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
+    using platform::testing::DragEnding;
+    for (const auto& [ending, name] : platform::testing::dragEndings) {
+        SCOPED_TRACE(name);
         TwoTables t;
         auto& player = t.player();
         auto& watcher = t.watcher();
@@ -94,8 +87,8 @@ TEST(SeaBattleRelayedDrag, TheWatchingTableFollowsADragAndPutsTheShipDownOrBack)
         EXPECT_TRUE(watcher.table->followsRemoteDrag(Type::carrier));
         EXPECT_FALSE(player.table->followsRemoteDrag(Type::carrier)) << "its own drag is not relayed back";
 
-        switch (c.ending) {
-        case Ending::letGoOnTheBoard: {
+        switch (ending) {
+        case DragEnding::letGoWhereItMayGo: { // over a free place of the board
             player.table->dropped(*held);
             const auto placed = [&](const std::shared_ptr<SeaBattleGame>& g) {
                 const auto* board = g->serializedState().gameDataNetworked.boardForSeat(0);
@@ -114,7 +107,7 @@ TEST(SeaBattleRelayedDrag, TheWatchingTableFollowsADragAndPutsTheShipDownOrBack)
             EXPECT_FALSE(watcher.table->followsRemoteDrag(Type::carrier));
             break;
         }
-        case Ending::letGoOffThePool: {
+        case DragEnding::letGoWhereItMayNotGo: { // beside the pool
             held->setPosition(dock + glm::vec3(0.12f, 0.03f, 0.0f));
             t.play(1.0);
             player.table->dropped(*held);
@@ -125,7 +118,7 @@ TEST(SeaBattleRelayedDrag, TheWatchingTableFollowsADragAndPutsTheShipDownOrBack)
             EXPECT_FALSE(watcher.table->followsRemoteDrag(Type::carrier));
             break;
         }
-        case Ending::playerLeaves:
+        case DragEnding::moverLeaves:
             player.leave();
             EXPECT_TRUE(t.playUntil([&] { return near(mirrored->position(), dock); }, 5.0))
                 << "the table that stays puts the carrier back";

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "games/backgammon/assets/BackgammonAssetManifest.hpp"
+#include "games/backgammon/assets/catalogue/Backgammon3DAssetsSmall.hpp"
+
+#include "core3dassets/AO3DAssetsSmall/AO3DAssetsSmall.hpp"
+#include "platform/assets/QFAudioGroupAsset.hpp"
+
+namespace backgammon {
+
+// Asks `request` for every model and sound of the manifest, each into its field: in a session the
+// runner's asset request, which loads them all in one klump; in tests and pictures a loader of
+// catalogue models (platform::CatalogueModelRequest). The board's layout is read from the loaded board
+// afterwards.
+template <typename Request> void askForAssets(BackgammonAssetManifest& manifest, Request& request)
+{
+    namespace Catalogue = Backgammon3DAssetsSmall;
+    request.modelWithHierarchy(manifest.board,
+                               Catalogue::backgammonThemeClassicBoardBoardBackgammonBoardClassicModel());
+    request.modelFlattened(manifest.boardShadow, assets3d::AO3DAssetsSmall::aoaoaoBackgammonBoardModel());
+    request.modelFlattened(
+        manifest.lightPiece,
+        Catalogue::backgammonThemeClassicBoardLightPieceBackgammonPieceClassicWhiteModel());
+    request.modelFlattened(manifest.darkPiece,
+                           Catalogue::backgammonThemeClassicBoardDarkPieceBackgammonPieceClassicBlackModel());
+    request.modelFlattened(manifest.selectedPoint,
+                           Catalogue::backgammonThemeClassicBoardHighlightSpikeHighlightClassicModel());
+    request.modelFlattened(manifest.hoveredPoint,
+                           Catalogue::backgammonThemeClassicBoardHoverSpikeHighlightClassicModel());
+    request.modelFlattened(
+        manifest.nestHighlight,
+        Catalogue::backgammonThemeClassicBoardHighlightBackgammonNestHighlightClassicModel());
+    request.modelFlattened(manifest.nestHover,
+                           Catalogue::backgammonThemeClassicBoardHoverBackgammonNestHighlightClassicModel());
+    request.modelFlattened(manifest.diceLight, Catalogue::backgammonThemeClassicDiceDiceLightModel());
+    request.modelFlattened(manifest.diceDark, Catalogue::backgammonThemeClassicDiceDiceDarkModel());
+    request.modelFlattened(manifest.diceConsumed, Catalogue::backgammonThemeClassicDiceDiceConsumedModel());
+    request.modelFlattened(manifest.doublingCube,
+                           Catalogue::backgammonThemeClassicDoublingCubeDoublingCubeModel());
+    request.modelFlattened(manifest.boardTurnIndicatorLight,
+                           Catalogue::backgammonThemeClassicURingURingLightModel());
+    request.modelFlattened(manifest.boardTurnIndicatorDark,
+                           Catalogue::backgammonThemeClassicURingURingDarkModel());
+    request.modelFlattened(manifest.barIndicator,
+                           Catalogue::backgammonThemeClassicURingBarHighlightClassicModel());
+    request.modelFlattened(manifest.doneButton, Catalogue::backgammonThemeClassicButtonsDoneButtonModel());
+    request.modelFlattened(manifest.doneButtonPressed,
+                           Catalogue::backgammonThemeClassicButtonsDoneButtonPressedModel());
+    request.modelFlattened(manifest.doneButtonCheck,
+                           Catalogue::backgammonThemeClassicButtonsDoneButtonCheckModel());
+    request.modelFlattened(manifest.doneButtonCross,
+                           Catalogue::backgammonThemeClassicButtonsDoneButtonCrossModel());
+    request.modelFlattened(manifest.backToDoublingPanelButton,
+                           Catalogue::backgammonThemeClassicButtonsBackToDoublingPanelButtonModel());
+    request.modelFlattened(manifest.backToDoublingPanelButtonPressed,
+                           Catalogue::backgammonThemeClassicButtonsBackToDoublingPanelButtonPressedModel());
+    request.modelFlattened(manifest.backToDoublingPanelButtonCheck,
+                           Catalogue::backgammonThemeClassicButtonsBackToDoublingPanelButtonCheckModel());
+    request.modelFlattened(manifest.selectedHighlightedPip,
+                           Catalogue::backgammonThemeClassicButtonsPipModel());
+    request.modelFlattened(manifest.selectedHighlightedDoublePip,
+                           Catalogue::backgammonThemeClassicButtonsPipDoubleModel());
+    using Groups = platform::QFAudioGroupAsset;
+    request.audioGroup(manifest.movePieceSound, Groups::placingPiece());
+    request.audioGroup(manifest.diceThrowSound, Groups::twoDiceThrow());
+    request.audioGroup(manifest.cubeThrowSound, Groups::oneDieThrow());
+    request.audioGroup(manifest.diceSpawnSound, Groups::respawnDie());
+    request.audioGroup(manifest.dicePlaceSound, Groups::dieLock());
+    request.audioGroup(manifest.buttonPressedSound, Groups::uiClick());
+}
+
+} // namespace backgammon
