@@ -2,20 +2,11 @@
 
 #include "games/checkers/rules/CheckersGameState.hpp"
 
-#include "games/checkers/stats/CheckersMatch.hpp"
-
-#include "platform/contract/TwoSeatMatchWriter.hpp"
 #include "platform/foundation/FatalError.hpp"
 #include "platform/foundation/PsuedoRandomNumberGenerator.hpp"
 #include "platform/foundation/RandomNumberGenerator.hpp"
 
 namespace checkers {
-
-void CheckersDatabaseStatistics::registerMigrations(host::DatabaseMigrator& migrator) {
-    platform::registerTwoSeatMatchMigrations(
-        migrator, matches, {"Create checkers matches", "2025-05-27 remove ai difficulty from checkers"},
-        platform::figureColumns(checkersFigures));
-}
 
 void CheckersDatabaseStatistics::writeRunningMatch(const CheckersCreateSessionMessageData& creationData,
                                                    const CheckersGameConfiguration& config,
@@ -34,22 +25,9 @@ void CheckersDatabaseStatistics::writeRunningMatch(const CheckersCreateSessionMe
     updateDatabase(database, running->matchId, Clock::now(), whitePlayer, blackPlayer, state->matchTotals());
 }
 
-void CheckersDatabaseStatistics::updateDatabase(const platform::AppDatabase& database,
-                                                const host::UUID& matchId, Clock::time_point creationDate,
-                                                const std::string& whitePlayer,
-                                                const std::string& blackPlayer,
-                                                const CheckersMatchTotals& stats) {
-    platform::writeTwoSeatMatch(database, matches,
-                                {matchId, creationDate, whitePlayer, blackPlayer,
-                                 platform::figureValues(checkersFigures, stats), stats.winner});
-}
-
 void CheckersDatabaseStatistics::createRandomMatch(Clock::time_point date,
                                                    const platform::AppDatabase& database) {
     platform::PsuedoRandomNumberGenerator random;
-    const auto difficulty = *platform::randomElement(random, platform::EmberwickAIConfiguration::allCases());
-    const std::string bot = platform::aiOccupant(difficulty);
-    const bool botIsWhite = platform::randomBool(random);
     auto draw = [&](std::int64_t high) {
         return platform::randomInClosedRange(random, 1, high);
     };
@@ -68,8 +46,7 @@ void CheckersDatabaseStatistics::createRandomMatch(Clock::time_point date,
     totals.quadJumpsBlack = draw(3);
     // The winning colour, as real matches store it, so generated matches count as won or lost.
     totals.winner = platform::randomBool(random) ? "White" : "Black";
-    updateDatabase(database, host::UUID::random(), date, botIsWhite ? bot : "local",
-                   botIsWhite ? "local" : bot, totals);
+    writeMockMatch(date, database, totals);
 }
 
 void CheckersDatabaseStatistics::createRandomMatches(std::int64_t dayCount,

@@ -6,11 +6,14 @@
 #include "host/sql/SqlDate.hpp"
 #include "platform/contract/PlayerSlotOccupantType.hpp"
 #include "platform/contract/tests/StatisticsTestDatabase.hpp"
+#include "platform/contract/tests/TwoSeatStatisticsChecks.hpp"
 
 #include <gtest/gtest.h>
 
 namespace checkers {
 namespace {
+
+using namespace platform::testing;
 
 using platform::EmberwickAIConfiguration;
 using Clock = std::chrono::system_clock;
@@ -47,40 +50,40 @@ protected:
     }
 };
 
-TEST_F(CheckersStatisticsTest, migrationsLeaveEighteenColumnsAndKeepRows) {
-    const auto columns = database.dbQueue->read([](host::Database& db) {
-        std::vector<std::string> names;
-        for (const auto& row : db.fetchAll(R"(PRAGMA table_info("checkersMatches"))"))
-            names.push_back(row.get<std::string>("name"));
-        return names;
-    });
-    EXPECT_EQ(columns.size(), 18u);
-    EXPECT_EQ(std::count(columns.begin(), columns.end(), "aiDifficulty"), 0);
+struct CheckersTable {
+    using Statistics = CheckersDatabaseStatistics;
+    static platform::testing::TwoSeatStatements statements() {
+        return {"Create checkers matches",
+                R"(CREATE TABLE "checkersMatches" ("id" TEXT NOT NULL PRIMARY KEY, "createdAt" DATETIME NOT NULL, "updatedAt" DATETIME NOT NULL, "playerWhite" TEXT NOT NULL, "playerBlack" TEXT NOT NULL, "aiDifficulty" TEXT NOT NULL, "movesWhite" INTEGER NOT NULL, "capturesWhite" INTEGER NOT NULL, "crownsWhite" INTEGER NOT NULL, "doubleJumpsWhite" INTEGER NOT NULL, "tripleJumpsWhite" INTEGER NOT NULL, "quadJumpsWhite" INTEGER NOT NULL, "movesBlack" INTEGER NOT NULL, "capturesBlack" INTEGER NOT NULL, "crownsBlack" INTEGER NOT NULL, "doubleJumpsBlack" INTEGER NOT NULL, "tripleJumpsBlack" INTEGER NOT NULL, "quadJumpsBlack" INTEGER NOT NULL, "winner" TEXT))",
+                "2025-05-27 remove ai difficulty from checkers",
+                R"(ALTER TABLE "checkersMatches" DROP COLUMN "aiDifficulty")",
+                R"(INSERT INTO "checkersMatches" ("id", "createdAt", "updatedAt", "playerWhite", "playerBlack", "movesWhite", "capturesWhite", "crownsWhite", "doubleJumpsWhite", "tripleJumpsWhite", "quadJumpsWhite", "movesBlack", "capturesBlack", "crownsBlack", "doubleJumpsBlack", "tripleJumpsBlack", "quadJumpsBlack", "winner") VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?) ON CONFLICT ("id") DO UPDATE SET "updatedAt" = excluded."updatedAt", "playerWhite" = excluded."playerWhite", "playerBlack" = excluded."playerBlack", "movesWhite" = excluded."movesWhite", "capturesWhite" = excluded."capturesWhite", "crownsWhite" = excluded."crownsWhite", "doubleJumpsWhite" = excluded."doubleJumpsWhite", "tripleJumpsWhite" = excluded."tripleJumpsWhite", "quadJumpsWhite" = excluded."quadJumpsWhite", "movesBlack" = excluded."movesBlack", "capturesBlack" = excluded."capturesBlack", "crownsBlack" = excluded."crownsBlack", "doubleJumpsBlack" = excluded."doubleJumpsBlack", "tripleJumpsBlack" = excluded."tripleJumpsBlack", "quadJumpsBlack" = excluded."quadJumpsBlack", "winner" = excluded."winner")"};
+    }
+    static std::vector<platform::testing::TwoSeatQueryCase> queries() {
+        return platform::testing::queryCases<Statistics>(
+            {Statistics::averageMovesPerMatch, Statistics::averageCapturesPerMatch, Statistics::averageCrownsPerMatch,
+             Statistics::doubleJumps, Statistics::tripleJumps, Statistics::quadJumps});
+    }
+    static CheckersMatchTotals unfinished() {
+        CheckersMatchTotals totals;
+        totals.movesWhite = 5;
+        totals.doubleJumpsWhite = 1;
+        return totals;
+    }
+};
+INSTANTIATE_TYPED_TEST_SUITE_P(Checkers, TwoSeatStatisticsTable, CheckersTable);
 
-    auto queue = host::DatabaseQueue::inMemory();
-    host::DatabaseMigrator full;
-    CheckersDatabaseStatistics::registerMigrations(full);
-    host::DatabaseMigrator old;
-    old.registerMigration("Create checkers matches", [](host::Database& db) {
-        db.execute(
-            R"(CREATE TABLE "checkersMatches" ("id" TEXT PRIMARY KEY NOT NULL, "createdAt" DATETIME NOT NULL,
+TEST(CheckersStatisticsTable, droppingTheDifficultyColumnKeepsStoredRows) {
+    const auto kept = platform::testing::rowsMigratedFromTheFirstForm<CheckersDatabaseStatistics, CheckersMatch>(
+        R"(CREATE TABLE "checkersMatches" ("id" TEXT PRIMARY KEY NOT NULL, "createdAt" DATETIME NOT NULL,
             "updatedAt" DATETIME NOT NULL, "playerWhite" TEXT NOT NULL, "playerBlack" TEXT NOT NULL, "aiDifficulty" TEXT NOT NULL,
             "movesWhite" INTEGER NOT NULL, "capturesWhite" INTEGER NOT NULL, "crownsWhite" INTEGER NOT NULL,
             "doubleJumpsWhite" INTEGER NOT NULL, "tripleJumpsWhite" INTEGER NOT NULL, "quadJumpsWhite" INTEGER NOT NULL,
             "movesBlack" INTEGER NOT NULL, "capturesBlack" INTEGER NOT NULL, "crownsBlack" INTEGER NOT NULL,
             "doubleJumpsBlack" INTEGER NOT NULL, "tripleJumpsBlack" INTEGER NOT NULL, "quadJumpsBlack" INTEGER NOT NULL,
-            "winner" TEXT))");
-    });
-    old.migrate(*queue);
-    queue->write([](host::Database& db) {
-        db.execute(
-            R"(INSERT INTO "checkersMatches" VALUES ('A', '2025-01-01 10:00:00.000', '2025-01-01 10:05:00.000',
+            "winner" TEXT))",
+        R"(INSERT INTO "checkersMatches" VALUES ('A', '2025-01-01 10:00:00.000', '2025-01-01 10:05:00.000',
             'local', 'ai_medium', 'medium', 20, 5, 1, 1, 0, 0, 19, 4, 0, 0, 0, 0, 'White'))");
-    });
-    full.migrate(*queue);
-    const auto kept = queue->read([](host::Database& db) {
-        return db.fetchAll<CheckersMatch>(R"(SELECT * FROM "checkersMatches")", {}, CheckersMatch::fromRow);
-    });
     ASSERT_EQ(kept.size(), 1u);
     EXPECT_EQ(kept[0].playerBlack, "ai_medium");
     EXPECT_EQ(kept[0].figures.movesBlack, 19);
@@ -138,32 +141,6 @@ TEST_F(CheckersStatisticsTest, writesNothingForNewGamesBrokenDataOrWithoutADatab
     EXPECT_EQ(CheckersDatabaseStatistics::matchesPlayed(closed), std::nullopt);
     EXPECT_EQ(CheckersDatabaseStatistics::matchesWinPercentage(closed), std::nullopt);
     EXPECT_EQ(CheckersDatabaseStatistics::doubleJumps(closed), std::nullopt);
-}
-
-TEST_F(CheckersStatisticsTest, aFailingReadIsLoggedAndGivesNothing) {
-    database.dbQueue->write([](host::Database& db) { db.execute(R"(DROP TABLE "checkersMatches")"); });
-    host::ScopedLogCapture capture;
-    addRow("local", "ai_easy", "White");
-    EXPECT_TRUE(capture.contains("failed updating match with id: "));
-    EXPECT_EQ(CheckersDatabaseStatistics::quadJumps(database), std::nullopt);
-    EXPECT_TRUE(capture.contains("failed getting quad jumps"));
-    EXPECT_EQ(CheckersDatabaseStatistics::hardMatchesPlayed(database), std::nullopt);
-    EXPECT_TRUE(capture.contains("failed getting hard matched played"));
-}
-
-TEST_F(CheckersStatisticsTest, emptyOrUnfinishedTablesGiveZeros) {
-    CheckersMatchTotals unfinished;
-    unfinished.movesWhite = 5;
-    unfinished.doubleJumpsWhite = 1;
-    addRow("local", "ai_easy", std::nullopt, unfinished);
-    for (auto query :
-         {&CheckersDatabaseStatistics::matchesPlayed, &CheckersDatabaseStatistics::matchesWonTotal,
-          &CheckersDatabaseStatistics::matchesDrawTotal, &CheckersDatabaseStatistics::averageMovesPerMatch,
-          &CheckersDatabaseStatistics::averageCapturesPerMatch, &CheckersDatabaseStatistics::doubleJumps,
-          &CheckersDatabaseStatistics::quadJumps, &CheckersDatabaseStatistics::easyMatchesPlayed}) {
-        EXPECT_EQ(query(database), 0);
-    }
-    EXPECT_EQ(CheckersDatabaseStatistics::matchesWinPercentage(database), 0.0f);
 }
 
 TEST_F(CheckersStatisticsTest, countsAndAveragesTheLocalPlayersOwnSide) {

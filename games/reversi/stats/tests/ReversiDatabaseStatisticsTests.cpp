@@ -7,11 +7,14 @@
 #include "host/sql/SqlDate.hpp"
 #include "platform/contract/PlayerSlotOccupantType.hpp"
 #include "platform/contract/tests/StatisticsTestDatabase.hpp"
+#include "platform/contract/tests/TwoSeatStatisticsChecks.hpp"
 
 #include <gtest/gtest.h>
 
 namespace reversi {
 namespace {
+
+using namespace platform::testing;
 
 using platform::EmberwickAIConfiguration;
 using Clock = std::chrono::system_clock;
@@ -46,45 +49,31 @@ protected:
     }
 };
 
-TEST_F(ReversiStatisticsTest, migrationsLeaveTenColumnsAndKeepRows) {
-    host::DatabaseMigrator full;
-    ReversiDatabaseStatistics::registerMigrations(full);
-    EXPECT_EQ(full.migrations(), (std::vector<std::string>{"Create reversi matches",
-                                                           "2025-05-27 remove ai difficulty from reversi"}));
-    const auto columns = database.dbQueue->read([](host::Database& db) {
-        std::vector<std::string> names;
-        for (const auto& row : db.fetchAll(R"(PRAGMA table_info("reversiMatches"))"))
-            names.push_back(row.get<std::string>("name"));
-        return names;
-    });
-    EXPECT_EQ(columns,
-              (std::vector<std::string>{"id", "createdAt", "updatedAt", "playerWhite", "playerBlack",
-                                        "scoreWhite", "flipsWhite", "scoreBlack", "flipsBlack", "winner"}));
-}
+struct ReversiTable {
+    using Statistics = ReversiDatabaseStatistics;
+    static platform::testing::TwoSeatStatements statements() {
+        return {"Create reversi matches",
+                R"(CREATE TABLE "reversiMatches" ("id" TEXT NOT NULL PRIMARY KEY, "createdAt" DATETIME NOT NULL, "updatedAt" DATETIME NOT NULL, "playerWhite" TEXT NOT NULL, "playerBlack" TEXT NOT NULL, "aiDifficulty" TEXT NOT NULL, "scoreWhite" INTEGER NOT NULL, "flipsWhite" INTEGER NOT NULL, "scoreBlack" INTEGER NOT NULL, "flipsBlack" INTEGER NOT NULL, "winner" TEXT))",
+                "2025-05-27 remove ai difficulty from reversi",
+                R"(ALTER TABLE "reversiMatches" DROP COLUMN "aiDifficulty")",
+                R"(INSERT INTO "reversiMatches" ("id", "createdAt", "updatedAt", "playerWhite", "playerBlack", "scoreWhite", "flipsWhite", "scoreBlack", "flipsBlack", "winner") VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?) ON CONFLICT ("id") DO UPDATE SET "updatedAt" = excluded."updatedAt", "playerWhite" = excluded."playerWhite", "playerBlack" = excluded."playerBlack", "scoreWhite" = excluded."scoreWhite", "flipsWhite" = excluded."flipsWhite", "scoreBlack" = excluded."scoreBlack", "flipsBlack" = excluded."flipsBlack", "winner" = excluded."winner")"};
+    }
+    static std::vector<platform::testing::TwoSeatQueryCase> queries() {
+        return platform::testing::queryCases<Statistics>(
+            {Statistics::averageScorePerMatch, Statistics::averageFlipsPerMatch});
+    }
+    static ReversiGameStatistics unfinished() { return {32, 32, 10, 10, std::nullopt}; }
+};
+INSTANTIATE_TYPED_TEST_SUITE_P(Reversi, TwoSeatStatisticsTable, ReversiTable);
 
-TEST_F(ReversiStatisticsTest, droppingTheDifficultyColumnKeepsStoredRows) {
-    auto queue = host::DatabaseQueue::inMemory();
-    host::DatabaseMigrator full;
-    ReversiDatabaseStatistics::registerMigrations(full);
-    // Only the first migration, as an older version left the file.
-    host::DatabaseMigrator old;
-    old.registerMigration("Create reversi matches", [&](host::Database& db) {
-        db.execute(
-            R"(CREATE TABLE "reversiMatches" ("id" TEXT NOT NULL PRIMARY KEY, "createdAt" DATETIME NOT NULL,
+TEST(ReversiStatisticsTable, droppingTheDifficultyColumnKeepsStoredRows) {
+    const auto kept = platform::testing::rowsMigratedFromTheFirstForm<ReversiDatabaseStatistics, ReversiMatch>(
+        R"(CREATE TABLE "reversiMatches" ("id" TEXT NOT NULL PRIMARY KEY, "createdAt" DATETIME NOT NULL,
             "updatedAt" DATETIME NOT NULL, "playerWhite" TEXT NOT NULL, "playerBlack" TEXT NOT NULL,
             "aiDifficulty" TEXT NOT NULL, "scoreWhite" INTEGER NOT NULL, "flipsWhite" INTEGER NOT NULL,
-            "scoreBlack" INTEGER NOT NULL, "flipsBlack" INTEGER NOT NULL, "winner" TEXT))");
-    });
-    old.migrate(*queue);
-    queue->write([](host::Database& db) {
-        db.execute(
-            R"(INSERT INTO "reversiMatches" VALUES ('A', '2025-01-01 10:00:00.000', '2025-01-01 10:05:00.000',
+            "scoreBlack" INTEGER NOT NULL, "flipsBlack" INTEGER NOT NULL, "winner" TEXT))",
+        R"(INSERT INTO "reversiMatches" VALUES ('A', '2025-01-01 10:00:00.000', '2025-01-01 10:05:00.000',
             'local', 'ai_hard', 'hard', 40, 20, 24, 8, 'White'))");
-    });
-    full.migrate(*queue);
-    const auto kept = queue->read([](host::Database& db) {
-        return db.fetchAll<ReversiMatch>(R"(SELECT * FROM "reversiMatches")", {}, ReversiMatch::fromRow);
-    });
     ASSERT_EQ(kept.size(), 1u);
     EXPECT_EQ(kept[0].playerBlack, "ai_hard");
     EXPECT_EQ(kept[0].figures.scoreWhite, 40);
@@ -146,26 +135,6 @@ TEST_F(ReversiStatisticsTest, writesNothingForNewGamesBrokenRecordsOrWithoutADat
     EXPECT_EQ(ReversiDatabaseStatistics::matchesPlayed(closed), std::nullopt);
     EXPECT_EQ(ReversiDatabaseStatistics::matchesWinPercentage(closed), std::nullopt);
     EXPECT_EQ(ReversiDatabaseStatistics::averageScorePerMatch(closed), std::nullopt);
-}
-
-TEST_F(ReversiStatisticsTest, aFailingWriteIsLoggedAndSkipped) {
-    database.dbQueue->write([](host::Database& db) { db.execute(R"(DROP TABLE "reversiMatches")"); });
-    host::ScopedLogCapture capture;
-    addRow("local", "ai_easy", "White");
-    EXPECT_TRUE(capture.contains("failed updating match with id: "));
-    EXPECT_EQ(ReversiDatabaseStatistics::matchesPlayed(database), std::nullopt);
-    EXPECT_TRUE(capture.contains("failed getting matched played"));
-}
-
-TEST_F(ReversiStatisticsTest, anEmptyTableGivesZeros) {
-    addRow("local", "ai_easy", std::nullopt); // unfinished: ignored everywhere
-    EXPECT_EQ(ReversiDatabaseStatistics::matchesPlayed(database), 0);
-    EXPECT_EQ(ReversiDatabaseStatistics::matchesWonTotal(database), 0);
-    EXPECT_EQ(ReversiDatabaseStatistics::matchesDrawTotal(database), 0);
-    EXPECT_EQ(ReversiDatabaseStatistics::matchesWinPercentage(database), 0.0f);
-    EXPECT_EQ(ReversiDatabaseStatistics::averageScorePerMatch(database), 0);
-    EXPECT_EQ(ReversiDatabaseStatistics::averageFlipsPerMatch(database), 0);
-    EXPECT_EQ(ReversiDatabaseStatistics::easyMatchesPlayed(database), 0);
 }
 
 TEST_F(ReversiStatisticsTest, countsTheLocalPlayersFinishedMatchesByDifficulty) {

@@ -1,0 +1,199 @@
+#pragma once
+
+#include "host/log/Log.hpp"
+#include "host/sql/DatabaseMigrator.hpp"
+#include "platform/contract/TwoSeatGameStatistics.hpp"
+#include "platform/contract/tests/StatisticsTestDatabase.hpp"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+// The checks every two-seat game's statistics pass (see platform::TwoSeatGameStatistics), run
+// by each game's tests with its own statistics type and its own figures' queries.
+namespace platform::testing {
+
+// The texts that made and make a game's table, to the byte: the creation text stays in every
+// database made with it.
+struct TwoSeatStatements {
+    std::string creationName;
+    std::string creation;
+    std::string droppingDifficultyName;
+    std::string droppingDifficulty;
+    std::string upsert;
+};
+
+// One query of the statistics page, with the line its failed read logs.
+struct TwoSeatQueryCase {
+    std::string failureLine;
+    std::function<std::optional<double>(const AppDatabase&)> query;
+};
+
+template <typename Statistics> std::vector<TwoSeatQueryCase> sharedQueryCases() {
+    const EmberwickAIConfiguration hard = EmberwickAIConfiguration::hard();
+    const auto asNumber = [](auto value) -> std::optional<double> {
+        if (!value)
+            return std::nullopt;
+        return static_cast<double>(*value);
+    };
+    return {
+        {"failed getting matched played", [=](const AppDatabase& in) { return asNumber(Statistics::matchesPlayed(in)); }},
+        {"failed getting easy matched played",
+         [=](const AppDatabase& in) { return asNumber(Statistics::easyMatchesPlayed(in)); }},
+        {"failed getting medium matched played",
+         [=](const AppDatabase& in) { return asNumber(Statistics::mediumMatchesPlayed(in)); }},
+        {"failed getting hard matched played",
+         [=](const AppDatabase& in) { return asNumber(Statistics::hardMatchesPlayed(in)); }},
+        {"failed getting total matches won",
+         [=](const AppDatabase& in) { return asNumber(Statistics::matchesWonTotal(in)); }},
+        {"failed getting matches won on difficulty: hard",
+         [=](const AppDatabase& in) { return asNumber(Statistics::matchesWonOnDiffculty(in, hard)); }},
+        {"failed getting total win percentage",
+         [=](const AppDatabase& in) { return asNumber(Statistics::matchesWinPercentage(in)); }},
+        {"failed getting win percentage for difficulty: hard",
+         [=](const AppDatabase& in) { return asNumber(Statistics::matchesWinPercentageByDifficulty(in, hard)); }},
+        {"failed getting total matches draw",
+         [=](const AppDatabase& in) { return asNumber(Statistics::matchesDrawTotal(in)); }},
+        {"failed getting matches draw on difficulty: hard",
+         [=](const AppDatabase& in) { return asNumber(Statistics::matchesDrawOnDiffculty(in, hard)); }},
+    };
+}
+
+// The shared queries and the game's own ones (its figures' queries and any others).
+template <typename Statistics>
+std::vector<TwoSeatQueryCase> queryCases(const std::vector<TwoSeatOwnFigure>& ownFigures,
+                                         const std::vector<TwoSeatQueryCase>& others = {}) {
+    std::vector<TwoSeatQueryCase> cases = sharedQueryCases<Statistics>();
+    for (const TwoSeatOwnFigure& figure : ownFigures)
+        cases.push_back({std::string(figure.failureLine), [figure](const AppDatabase& in) -> std::optional<double> {
+                             const auto value = figure(in);
+                             if (!value)
+                                 return std::nullopt;
+                             return static_cast<double>(*value);
+                         }});
+    cases.insert(cases.end(), others.begin(), others.end());
+    return cases;
+}
+
+// The migrations' names and texts, the upsert's text, and the columns the migrations leave.
+template <typename Statistics> void expectTheTableAsItAlwaysWas(const TwoSeatStatements& expected) {
+    const auto& table = Statistics::table;
+    host::DatabaseMigrator migrator;
+    Statistics::registerMigrations(migrator);
+    EXPECT_EQ(migrator.migrations(),
+              (std::vector<std::string>{expected.creationName, expected.droppingDifficultyName}));
+    const std::vector<std::string> figures = table.figureColumns();
+    EXPECT_EQ(twoSeatCreateStatement(table.matches, figures), expected.creation);
+    EXPECT_EQ(twoSeatDroppingDifficultyStatement(table.matches), expected.droppingDifficulty);
+    EXPECT_EQ(twoSeatUpsertStatement(table.matches, figures), expected.upsert);
+
+    const AppDatabase database = statisticsTestDatabase<Statistics>();
+    const auto columns = database.dbQueue->read([&](host::Database& db) {
+        std::vector<std::string> names;
+        for (const auto& row : db.fetchAll("PRAGMA table_info(\"" + std::string(table.matches.table) + "\")"))
+            names.push_back(row.get<std::string>("name"));
+        return names;
+    });
+    std::vector<std::string> expectedColumns{"id", "createdAt", "updatedAt", "playerWhite", "playerBlack"};
+    expectedColumns.insert(expectedColumns.end(), figures.begin(), figures.end());
+    expectedColumns.push_back("winner");
+    EXPECT_EQ(columns, expectedColumns);
+}
+
+// A table as the first migration alone left it, with `insertRow` in it, migrated to today's form:
+// its rows read back as today's records.
+template <typename Statistics, typename Record>
+std::vector<Record> rowsMigratedFromTheFirstForm(const std::string& firstCreation, const std::string& insertRow) {
+    auto queue = host::DatabaseQueue::inMemory();
+    host::DatabaseMigrator old;
+    old.registerMigration(std::string(Statistics::table.migrations.creation),
+                          [&](host::Database& db) { db.execute(firstCreation); });
+    old.migrate(*queue);
+    queue->write([&](host::Database& db) { db.execute(insertRow); });
+    host::DatabaseMigrator full;
+    Statistics::registerMigrations(full);
+    full.migrate(*queue);
+    return queue->read([](host::Database& db) {
+        return db.fetchAll<Record>("SELECT * FROM \"" + std::string(Statistics::table.matches.table) + "\"", {},
+                                   Record::fromRow);
+    });
+}
+
+// Without a database every query answers nothing, and nothing is written or logged.
+template <typename Statistics> void expectNothingWithoutADatabase(const std::vector<TwoSeatQueryCase>& cases) {
+    host::ScopedLogCapture capture;
+    const AppDatabase closed;
+    Statistics::updateDatabase(closed, host::UUID::random(), std::chrono::system_clock::now(), "local", "ai_easy", {});
+    for (const TwoSeatQueryCase& queryCase : cases)
+        EXPECT_EQ(queryCase.query(closed), std::nullopt) << queryCase.failureLine;
+    EXPECT_TRUE(capture.sink().records().empty());
+}
+
+// A table without finished matches gives zeros (percentages too), not nothing: an unfinished
+// match counts nowhere, whatever figures it holds.
+template <typename Statistics>
+void expectZerosWithoutFinishedMatches(const std::vector<TwoSeatQueryCase>& cases,
+                                       const typename Statistics::Figures& unfinishedFigures) {
+    const AppDatabase database = statisticsTestDatabase<Statistics>();
+    for (const TwoSeatQueryCase& queryCase : cases)
+        EXPECT_EQ(queryCase.query(database), 0.0) << queryCase.failureLine << ", empty table";
+    ASSERT_EQ(unfinishedFigures.winner, std::nullopt);
+    Statistics::updateDatabase(database, host::UUID::random(), std::chrono::system_clock::now(), "local", "ai_hard",
+                               unfinishedFigures);
+    for (const TwoSeatQueryCase& queryCase : cases)
+        EXPECT_EQ(queryCase.query(database), 0.0) << queryCase.failureLine << ", an unfinished match";
+}
+
+// A table that cannot be read or written: the write is logged and skipped, and every query logs
+// its own line and answers nothing.
+template <typename Statistics> void expectFailuresLoggedAndAbsent(const std::vector<TwoSeatQueryCase>& cases) {
+    const AppDatabase database = statisticsTestDatabase<Statistics>();
+    database.dbQueue->write([](host::Database& db) {
+        db.execute("DROP TABLE \"" + std::string(Statistics::table.matches.table) + "\"");
+    });
+    host::ScopedLogCapture capture;
+    typename Statistics::Figures figures{};
+    figures.winner = "White";
+    Statistics::updateDatabase(database, host::UUID::random(), std::chrono::system_clock::now(), "local", "ai_easy",
+                               figures);
+    EXPECT_TRUE(capture.contains("failed updating match with id: "));
+    for (const TwoSeatQueryCase& queryCase : cases) {
+        EXPECT_EQ(queryCase.query(database), std::nullopt) << queryCase.failureLine;
+        EXPECT_TRUE(capture.contains(queryCase.failureLine + " (")) << queryCase.failureLine;
+    }
+}
+
+// The checks above as one suite over a game's case, a type naming:
+//   Statistics                 the game's statistics type
+//   statements()               TwoSeatStatements, today's texts
+//   queries()                  queryCases<Statistics>(its own figures' queries, any other query)
+//   unfinished()               figures of a match still running (no winner), some of them not 0
+// A game's tests instantiate it: INSTANTIATE_TYPED_TEST_SUITE_P(Game, TwoSeatStatisticsTable, Case).
+template <typename Case> class TwoSeatStatisticsTable : public ::testing::Test {};
+TYPED_TEST_SUITE_P(TwoSeatStatisticsTable);
+
+TYPED_TEST_P(TwoSeatStatisticsTable, isMadeAndWrittenAsItAlwaysWas) {
+    expectTheTableAsItAlwaysWas<typename TypeParam::Statistics>(TypeParam::statements());
+}
+
+TYPED_TEST_P(TwoSeatStatisticsTable, answersNothingWithoutADatabase) {
+    expectNothingWithoutADatabase<typename TypeParam::Statistics>(TypeParam::queries());
+}
+
+TYPED_TEST_P(TwoSeatStatisticsTable, givesZerosWithoutFinishedMatches) {
+    expectZerosWithoutFinishedMatches<typename TypeParam::Statistics>(TypeParam::queries(), TypeParam::unfinished());
+}
+
+TYPED_TEST_P(TwoSeatStatisticsTable, logsFailuresAndAnswersNothing) {
+    expectFailuresLoggedAndAbsent<typename TypeParam::Statistics>(TypeParam::queries());
+}
+
+REGISTER_TYPED_TEST_SUITE_P(TwoSeatStatisticsTable, isMadeAndWrittenAsItAlwaysWas, answersNothingWithoutADatabase,
+                            givesZerosWithoutFinishedMatches, logsFailuresAndAnswersNothing);
+
+} // namespace platform::testing
