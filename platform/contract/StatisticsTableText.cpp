@@ -2,13 +2,9 @@
 
 namespace platform::tabletext {
 
-namespace {
-
 std::string quotedName(std::string_view name) {
     return "\"" + std::string(name) + "\"";
 }
-
-} // namespace
 
 std::string createTable(std::string_view table, const std::vector<std::string>& lines) {
     std::string text = "CREATE TABLE " + quotedName(table) + " (";

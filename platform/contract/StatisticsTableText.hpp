@@ -8,6 +8,9 @@
 // to the byte what they always were: SQLite keeps a table's creation text in every database.
 namespace platform::tabletext {
 
+// A table's or column's name quoted as our statements write them: `"<name>"`.
+std::string quotedName(std::string_view name);
+
 // `CREATE TABLE "<table>" (`, then one line a column (or several, or a key clause), each indented
 // by four, separated by commas, and `)` after the last.
 std::string createTable(std::string_view table, const std::vector<std::string>& lines);

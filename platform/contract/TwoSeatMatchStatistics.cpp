@@ -1,17 +1,17 @@
 #include "platform/contract/TwoSeatMatchStatistics.hpp"
 
+#include "platform/contract/StatisticsTableText.hpp"
 #include "platform/foundation/CollectionUtilities.hpp"
 
 namespace platform {
+
+using tabletext::quotedName;
 
 namespace {
 
 // The occupant text of the player of this device.
 constexpr const char* localOccupant = "local";
 
-std::string quotedName(std::string_view identifier) {
-    return "\"" + std::string(identifier) + "\"";
-}
 
 } // namespace
 

@@ -1,17 +1,12 @@
 #include "platform/contract/TwoSeatMatchWriter.hpp"
 
 #include "host/sql/SqlDate.hpp"
+#include "platform/contract/StatisticsTableText.hpp"
 #include "platform/foundation/Logging.hpp"
 
 namespace platform {
 
-namespace {
-
-std::string quotedName(std::string_view identifier) {
-    return "\"" + std::string(identifier) + "\"";
-}
-
-} // namespace
+using tabletext::quotedName;
 
 // Table and column names are our own constants, never outside input; every value is bound.
 std::string twoSeatUpsertStatement(const TwoSeatMatchStatistics& table, const std::vector<std::string>& figureColumns) {
