@@ -51,21 +51,14 @@ struct YachtCategoryColumn {
     std::string_view name;
     std::optional<std::int64_t> YachtDatabasePlayerResult::*member;
 };
-inline constexpr std::array<YachtCategoryColumn, 13> yachtCategoryColumns{{
-    {"ones", &YachtDatabasePlayerResult::ones},
-    {"twos", &YachtDatabasePlayerResult::twos},
-    {"threes", &YachtDatabasePlayerResult::threes},
-    {"fours", &YachtDatabasePlayerResult::fours},
-    {"fives", &YachtDatabasePlayerResult::fives},
-    {"sixes", &YachtDatabasePlayerResult::sixes},
-    {"fourOfAKind", &YachtDatabasePlayerResult::fourOfAKind},
-    {"fullHouse", &YachtDatabasePlayerResult::fullHouse},
-    {"fourInARow", &YachtDatabasePlayerResult::fourInARow},
-    {"fiveInARow", &YachtDatabasePlayerResult::fiveInARow},
-    {"choice", &YachtDatabasePlayerResult::choice},
-    {"yacht", &YachtDatabasePlayerResult::yacht},
-    {"totalScore", &YachtDatabasePlayerResult::totalScore},
-}};
+inline constexpr std::array<YachtCategoryColumn, 13> yachtCategoryColumns{
+    {{"ones", &YachtDatabasePlayerResult::ones}, {"twos", &YachtDatabasePlayerResult::twos},
+     {"threes", &YachtDatabasePlayerResult::threes}, {"fours", &YachtDatabasePlayerResult::fours},
+     {"fives", &YachtDatabasePlayerResult::fives}, {"sixes", &YachtDatabasePlayerResult::sixes},
+     {"fourOfAKind", &YachtDatabasePlayerResult::fourOfAKind}, {"fullHouse", &YachtDatabasePlayerResult::fullHouse},
+     {"fourInARow", &YachtDatabasePlayerResult::fourInARow}, {"fiveInARow", &YachtDatabasePlayerResult::fiveInARow},
+     {"choice", &YachtDatabasePlayerResult::choice}, {"yacht", &YachtDatabasePlayerResult::yacht},
+     {"totalScore", &YachtDatabasePlayerResult::totalScore}}};
 
 // The column's name: the case name.
 std::string_view columnName(YachtDatabaseMatch::Columns column);
