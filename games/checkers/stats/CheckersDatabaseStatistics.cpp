@@ -6,6 +6,8 @@
 #include "platform/foundation/PsuedoRandomNumberGenerator.hpp"
 #include "platform/foundation/RandomNumberGenerator.hpp"
 
+#include <array>
+
 namespace checkers {
 
 void CheckersDatabaseStatistics::writeRunningMatch(const CheckersCreateSessionMessageData& creationData,
@@ -28,22 +30,14 @@ void CheckersDatabaseStatistics::writeRunningMatch(const CheckersCreateSessionMe
 void CheckersDatabaseStatistics::createRandomMatch(Clock::time_point date,
                                                    const platform::AppDatabase& database) {
     platform::PsuedoRandomNumberGenerator random;
-    auto draw = [&](std::int64_t high) {
-        return platform::randomInClosedRange(random, 1, high);
-    };
+    // The most each figure draws, in the table's order of figures; each colour's value is drawn apart.
+    constexpr std::array<std::int64_t, 6> most{40, 20, 10, 10, 5, 3};
     CheckersMatchTotals totals;
-    totals.movesWhite = draw(40);
-    totals.movesBlack = draw(40);
-    totals.capturesWhite = draw(20);
-    totals.capturesBlack = draw(20);
-    totals.crownsWhite = draw(10);
-    totals.crownsBlack = draw(10);
-    totals.doubleJumpsWhite = draw(10);
-    totals.doubleJumpsBlack = draw(10);
-    totals.tripleJumpsWhite = draw(5);
-    totals.tripleJumpsBlack = draw(5);
-    totals.quadJumpsWhite = draw(3);
-    totals.quadJumpsBlack = draw(3);
+    for (std::size_t i = 0; i < most.size(); ++i) {
+        const auto& figure = checkersMatchTable.figures[i];
+        totals.*figure.firstSide = platform::randomInClosedRange(random, 1, most[i]);
+        totals.*figure.secondSide = platform::randomInClosedRange(random, 1, most[i]);
+    }
     // The winning colour, as real matches store it, so generated matches count as won or lost.
     totals.winner = platform::randomBool(random) ? "White" : "Black";
     writeMockMatch(date, database, totals);

@@ -204,8 +204,13 @@ TEST_F(CheckersStatisticsTest, randomMatchesAreFinishedAndCountAsWonOrLost) {
     for (const CheckersMatch& match : stored) {
         EXPECT_TRUE(match.winner == "White" || match.winner == "Black");
         EXPECT_TRUE(match.playerWhite == "local" || match.playerBlack == "local");
-        EXPECT_GE(match.figures.movesWhite, 1);
-        EXPECT_LE(match.figures.quadJumpsBlack, 3);
+        const CheckersMatchTotals& t = match.figures;
+        for (auto [value, most] : {std::pair{t.movesWhite, 40}, {t.movesBlack, 40}, {t.capturesWhite, 20},
+                                   {t.capturesBlack, 20}, {t.crownsWhite, 10}, {t.doubleJumpsBlack, 10},
+                                   {t.tripleJumpsWhite, 5}, {t.tripleJumpsBlack, 5}, {t.quadJumpsBlack, 3}}) {
+            EXPECT_GE(value, 1);
+            EXPECT_LE(value, most);
+        }
         easy += match.playerWhite == "ai_easy" || match.playerBlack == "ai_easy";
     }
     EXPECT_EQ(stored.front().createdAt + std::chrono::days(30) <=
