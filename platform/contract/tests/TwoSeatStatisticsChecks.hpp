@@ -2,6 +2,7 @@
 
 #include "host/log/Log.hpp"
 #include "host/sql/DatabaseMigrator.hpp"
+#include "platform/contract/StatisticsTableText.hpp"
 #include "platform/contract/TwoSeatGameStatistics.hpp"
 #include "platform/contract/tests/StatisticsTestDatabase.hpp"
 
@@ -105,23 +106,88 @@ template <typename Statistics> void expectTheTableAsItAlwaysWas(const TwoSeatSta
     EXPECT_EQ(columns, expectedColumns);
 }
 
-// A table as the first migration alone left it, with `insertRow` in it, migrated to today's form:
-// its rows read back as today's records.
-template <typename Statistics, typename Record>
-std::vector<Record> rowsMigratedFromTheFirstForm(const std::string& firstCreation, const std::string& insertRow) {
+// A table as the first migration alone left it (the difficulty column still there), holding a
+// finished match with a distinct value in every figure column: dropping the difficulty keeps the
+// row, and it reads back whole.
+template <typename Statistics> void expectRowsKeptWhenTheDifficultyGoes() {
+    const auto& table = Statistics::table;
+    const std::vector<std::string> figures = table.figureColumns();
     auto queue = host::DatabaseQueue::inMemory();
-    host::DatabaseMigrator old;
-    old.registerMigration(std::string(Statistics::table.migrations.creation),
-                          [&](host::Database& db) { db.execute(firstCreation); });
-    old.migrate(*queue);
-    queue->write([&](host::Database& db) { db.execute(insertRow); });
+    host::DatabaseMigrator first;
+    first.registerMigration(std::string(table.migrations.creation), [&](host::Database& db) {
+        db.execute(twoSeatCreateStatement(table.matches, figures));
+    });
+    first.migrate(*queue);
+    host::SqlArguments row{"A", "2025-01-01 10:00:00.000", "2025-01-01 10:05:00.000", "local", "ai_hard", "hard"};
+    std::string places = "?, ?, ?, ?, ?, ?";
+    for (std::size_t i = 0; i < figures.size(); ++i) {
+        row.emplace_back(static_cast<std::int64_t>(i + 1));
+        places += ", ?";
+    }
+    row.emplace_back(std::string(table.matches.firstSide));
+    queue->write([&](host::Database& db) {
+        db.execute("INSERT INTO " + tabletext::quotedName(table.matches.table) + " VALUES (" + places + ", ?)", row);
+    });
     host::DatabaseMigrator full;
     Statistics::registerMigrations(full);
     full.migrate(*queue);
-    return queue->read([](host::Database& db) {
-        return db.fetchAll<Record>("SELECT * FROM \"" + std::string(Statistics::table.matches.table) + "\"", {},
-                                   Record::fromRow);
+
+    using Record = TwoSeatFigureRecord<Statistics::table>;
+    const auto kept = queue->read([&](host::Database& db) {
+        return db.fetchAll<Record>("SELECT * FROM " + tabletext::quotedName(table.matches.table), {}, Record::fromRow);
     });
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_EQ(kept[0].id, "A");
+    EXPECT_EQ(kept[0].playerWhite, "local");
+    EXPECT_EQ(kept[0].playerBlack, "ai_hard");
+    EXPECT_EQ(kept[0].winner, std::string(table.matches.firstSide));
+    EXPECT_LT(kept[0].createdAt, kept[0].updatedAt);
+    const std::size_t count = table.figures.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        EXPECT_EQ(kept[0].figures.*table.figures[i].firstSide, static_cast<std::int64_t>(i + 1)) << figures[i];
+        EXPECT_EQ(kept[0].figures.*table.figures[i].secondSide, static_cast<std::int64_t>(count + i + 1))
+            << figures[count + i];
+    }
+}
+
+// The shared lifetime counts over the game's own table: the local player's finished matches on
+// either side, by the bot's difficulty; a match of others or one still running counts nowhere,
+// and a match with the local player on both sides counts once.
+template <typename Statistics> void expectTheLocalPlayersCounts() {
+    const TwoSeatMatchStatistics& matches = Statistics::table.matches;
+    const AppDatabase database = statisticsTestDatabase<Statistics>();
+    const auto add = [](const AppDatabase& in, const char* first, const char* second,
+                        std::optional<std::string_view> winner) {
+        typename Statistics::Figures figures{};
+        if (winner)
+            figures.winner = std::string(*winner);
+        Statistics::updateDatabase(in, host::UUID::random(), std::chrono::system_clock::now(), first, second, figures);
+    };
+    add(database, "local", "ai_hard", matches.firstSide);
+    add(database, "ai_hard", "local", matches.secondSide);
+    add(database, "local", "ai_easy", matches.secondSide);
+    add(database, "human", "local", matches.drawWinner);
+    add(database, "ai_medium", "human", matches.firstSide);
+    add(database, "local", "ai_medium", std::nullopt);
+    const EmberwickAIConfiguration easy = EmberwickAIConfiguration::easy();
+    const EmberwickAIConfiguration hard = EmberwickAIConfiguration::hard();
+    EXPECT_EQ(Statistics::matchesPlayed(database), 4);
+    EXPECT_EQ(Statistics::easyMatchesPlayed(database), 1);
+    EXPECT_EQ(Statistics::mediumMatchesPlayed(database), 0);
+    EXPECT_EQ(Statistics::hardMatchesPlayed(database), 2);
+    EXPECT_EQ(Statistics::matchesWonTotal(database), 2);
+    EXPECT_EQ(Statistics::matchesWonOnDiffculty(database, hard), 2);
+    EXPECT_EQ(Statistics::matchesWonOnDiffculty(database, easy), 0);
+    EXPECT_EQ(Statistics::matchesDrawTotal(database), 1);
+    EXPECT_EQ(Statistics::matchesDrawOnDiffculty(database, hard), 0);
+    EXPECT_EQ(Statistics::matchesWinPercentage(database), 50.0f);
+    EXPECT_EQ(Statistics::matchesWinPercentageByDifficulty(database, hard), 100.0f);
+    EXPECT_EQ(Statistics::matchesWinPercentageByDifficulty(database, easy), 0.0f);
+
+    const AppDatabase both = statisticsTestDatabase<Statistics>();
+    add(both, "local", "local", matches.firstSide);
+    EXPECT_EQ(Statistics::matchesPlayed(both), 1);
+    EXPECT_EQ(Statistics::matchesWonTotal(both), 1);
 }
 
 // Without a database every query answers nothing, and nothing is written or logged.
@@ -181,6 +247,14 @@ TYPED_TEST_P(TwoSeatStatisticsTable, isMadeAndWrittenAsItAlwaysWas) {
     expectTheTableAsItAlwaysWas<typename TypeParam::Statistics>(TypeParam::statements());
 }
 
+TYPED_TEST_P(TwoSeatStatisticsTable, keepsStoredRowsWhenTheDifficultyColumnGoes) {
+    expectRowsKeptWhenTheDifficultyGoes<typename TypeParam::Statistics>();
+}
+
+TYPED_TEST_P(TwoSeatStatisticsTable, countsTheLocalPlayersFinishedMatches) {
+    expectTheLocalPlayersCounts<typename TypeParam::Statistics>();
+}
+
 TYPED_TEST_P(TwoSeatStatisticsTable, answersNothingWithoutADatabase) {
     expectNothingWithoutADatabase<typename TypeParam::Statistics>(TypeParam::queries());
 }
@@ -193,7 +267,9 @@ TYPED_TEST_P(TwoSeatStatisticsTable, logsFailuresAndAnswersNothing) {
     expectFailuresLoggedAndAbsent<typename TypeParam::Statistics>(TypeParam::queries());
 }
 
-REGISTER_TYPED_TEST_SUITE_P(TwoSeatStatisticsTable, isMadeAndWrittenAsItAlwaysWas, answersNothingWithoutADatabase,
+REGISTER_TYPED_TEST_SUITE_P(TwoSeatStatisticsTable, isMadeAndWrittenAsItAlwaysWas,
+                            keepsStoredRowsWhenTheDifficultyColumnGoes, countsTheLocalPlayersFinishedMatches,
+                            answersNothingWithoutADatabase,
                             givesZerosWithoutFinishedMatches, logsFailuresAndAnswersNothing);
 
 } // namespace platform::testing

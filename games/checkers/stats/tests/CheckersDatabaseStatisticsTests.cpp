@@ -73,23 +73,6 @@ struct CheckersTable {
 };
 INSTANTIATE_TYPED_TEST_SUITE_P(Checkers, TwoSeatStatisticsTable, CheckersTable);
 
-TEST(CheckersStatisticsTable, droppingTheDifficultyColumnKeepsStoredRows) {
-    const auto kept = platform::testing::rowsMigratedFromTheFirstForm<CheckersDatabaseStatistics, CheckersMatch>(
-        R"(CREATE TABLE "checkersMatches" ("id" TEXT PRIMARY KEY NOT NULL, "createdAt" DATETIME NOT NULL,
-            "updatedAt" DATETIME NOT NULL, "playerWhite" TEXT NOT NULL, "playerBlack" TEXT NOT NULL, "aiDifficulty" TEXT NOT NULL,
-            "movesWhite" INTEGER NOT NULL, "capturesWhite" INTEGER NOT NULL, "crownsWhite" INTEGER NOT NULL,
-            "doubleJumpsWhite" INTEGER NOT NULL, "tripleJumpsWhite" INTEGER NOT NULL, "quadJumpsWhite" INTEGER NOT NULL,
-            "movesBlack" INTEGER NOT NULL, "capturesBlack" INTEGER NOT NULL, "crownsBlack" INTEGER NOT NULL,
-            "doubleJumpsBlack" INTEGER NOT NULL, "tripleJumpsBlack" INTEGER NOT NULL, "quadJumpsBlack" INTEGER NOT NULL,
-            "winner" TEXT))",
-        R"(INSERT INTO "checkersMatches" VALUES ('A', '2025-01-01 10:00:00.000', '2025-01-01 10:05:00.000',
-            'local', 'ai_medium', 'medium', 20, 5, 1, 1, 0, 0, 19, 4, 0, 0, 0, 0, 'White'))");
-    ASSERT_EQ(kept.size(), 1u);
-    EXPECT_EQ(kept[0].playerBlack, "ai_medium");
-    EXPECT_EQ(kept[0].figures.movesBlack, 19);
-    EXPECT_EQ(kept[0].figures.doubleJumpsWhite, 1);
-}
-
 TEST_F(CheckersStatisticsTest, storesTheTotalsOfTheReplayedMatchAndRewritesTheRow) {
     const auto firstDate = *host::parseSqlDate("2025-03-01 12:00:00.000");
     CheckersDatabaseStatistics::updateDatabase(database, matchId, firstDate, "local", "ai_hard",
@@ -143,7 +126,8 @@ TEST_F(CheckersStatisticsTest, writesNothingForNewGamesBrokenDataOrWithoutADatab
     EXPECT_EQ(CheckersDatabaseStatistics::doubleJumps(closed), std::nullopt);
 }
 
-TEST_F(CheckersStatisticsTest, countsAndAveragesTheLocalPlayersOwnSide) {
+// The counts of these matches: TwoSeatStatisticsTable.countsTheLocalPlayersFinishedMatches.
+TEST_F(CheckersStatisticsTest, averagesAndSumsTheLocalPlayersOwnSide) {
     CheckersMatchTotals asWhite;
     asWhite.movesWhite = 3;
     asWhite.doubleJumpsWhite = 2;
@@ -157,22 +141,6 @@ TEST_F(CheckersStatisticsTest, countsAndAveragesTheLocalPlayersOwnSide) {
     addRow("local", "ai_easy", "Black");
     addRow("human", "local", "Draw");
     addRow("ai_medium", "human", "White"); // no local seat: never counted
-    EXPECT_EQ(CheckersDatabaseStatistics::matchesPlayed(database), 4);
-    EXPECT_EQ(CheckersDatabaseStatistics::hardMatchesPlayed(database), 2);
-    EXPECT_EQ(CheckersDatabaseStatistics::mediumMatchesPlayed(database), 0);
-    EXPECT_EQ(CheckersDatabaseStatistics::matchesWonTotal(database), 2);
-    EXPECT_EQ(CheckersDatabaseStatistics::matchesWonOnDiffculty(database, EmberwickAIConfiguration::hard()),
-              2);
-    EXPECT_EQ(CheckersDatabaseStatistics::matchesDrawTotal(database), 1);
-    EXPECT_EQ(CheckersDatabaseStatistics::matchesDrawOnDiffculty(database, EmberwickAIConfiguration::hard()),
-              0);
-    EXPECT_EQ(CheckersDatabaseStatistics::matchesWinPercentage(database), 50.0f);
-    EXPECT_EQ(CheckersDatabaseStatistics::matchesWinPercentageByDifficulty(database,
-                                                                           EmberwickAIConfiguration::hard()),
-              100.0f);
-    EXPECT_EQ(CheckersDatabaseStatistics::matchesWinPercentageByDifficulty(database,
-                                                                           EmberwickAIConfiguration::easy()),
-              0.0f);
     // Own moves 3, 4, 0 and 0 over four matches.
     EXPECT_EQ(CheckersDatabaseStatistics::averageMovesPerMatch(database), 1);
     EXPECT_EQ(CheckersDatabaseStatistics::doubleJumps(database), 3);

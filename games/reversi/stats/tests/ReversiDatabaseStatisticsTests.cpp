@@ -66,21 +66,6 @@ struct ReversiTable {
 };
 INSTANTIATE_TYPED_TEST_SUITE_P(Reversi, TwoSeatStatisticsTable, ReversiTable);
 
-TEST(ReversiStatisticsTable, droppingTheDifficultyColumnKeepsStoredRows) {
-    const auto kept = platform::testing::rowsMigratedFromTheFirstForm<ReversiDatabaseStatistics, ReversiMatch>(
-        R"(CREATE TABLE "reversiMatches" ("id" TEXT NOT NULL PRIMARY KEY, "createdAt" DATETIME NOT NULL,
-            "updatedAt" DATETIME NOT NULL, "playerWhite" TEXT NOT NULL, "playerBlack" TEXT NOT NULL,
-            "aiDifficulty" TEXT NOT NULL, "scoreWhite" INTEGER NOT NULL, "flipsWhite" INTEGER NOT NULL,
-            "scoreBlack" INTEGER NOT NULL, "flipsBlack" INTEGER NOT NULL, "winner" TEXT))",
-        R"(INSERT INTO "reversiMatches" VALUES ('A', '2025-01-01 10:00:00.000', '2025-01-01 10:05:00.000',
-            'local', 'ai_hard', 'hard', 40, 20, 24, 8, 'White'))");
-    ASSERT_EQ(kept.size(), 1u);
-    EXPECT_EQ(kept[0].playerBlack, "ai_hard");
-    EXPECT_EQ(kept[0].figures.scoreWhite, 40);
-    EXPECT_EQ(kept[0].figures.flipsBlack, 8);
-    EXPECT_EQ(kept[0].winner, "White");
-}
-
 TEST_F(ReversiStatisticsTest, everyStoreRewritesTheRowButItsCreationDate) {
     const auto firstDate = *host::parseSqlDate("2025-03-01 12:00:00.000");
     ReversiGameStatistics opening;
@@ -137,33 +122,13 @@ TEST_F(ReversiStatisticsTest, writesNothingForNewGamesBrokenRecordsOrWithoutADat
     EXPECT_EQ(ReversiDatabaseStatistics::averageScorePerMatch(closed), std::nullopt);
 }
 
-TEST_F(ReversiStatisticsTest, countsTheLocalPlayersFinishedMatchesByDifficulty) {
+// The shared counts: TwoSeatStatisticsTable.countsTheLocalPlayersFinishedMatches.
+TEST_F(ReversiStatisticsTest, averagesTheLocalPlayersOwnSideOverItsFinishedMatches) {
     addRow("local", "ai_medium", "White", 40, 24, 30, 12);
-    EXPECT_EQ(ReversiDatabaseStatistics::matchesPlayed(database), 1);
-    EXPECT_EQ(ReversiDatabaseStatistics::mediumMatchesPlayed(database), 1);
-    EXPECT_EQ(ReversiDatabaseStatistics::easyMatchesPlayed(database), 0);
-    EXPECT_EQ(ReversiDatabaseStatistics::hardMatchesPlayed(database), 0);
-    EXPECT_EQ(ReversiDatabaseStatistics::matchesWonTotal(database), 1);
-    EXPECT_EQ(ReversiDatabaseStatistics::matchesWonOnDiffculty(database, EmberwickAIConfiguration::medium()),
-              1);
-    EXPECT_EQ(ReversiDatabaseStatistics::matchesWinPercentage(database), 100.0f);
-    EXPECT_EQ(ReversiDatabaseStatistics::matchesWinPercentageByDifficulty(database,
-                                                                          EmberwickAIConfiguration::medium()),
-              100.0f);
-    EXPECT_EQ(ReversiDatabaseStatistics::matchesWinPercentageByDifficulty(database,
-                                                                          EmberwickAIConfiguration::easy()),
-              0.0f);
-
     addRow("ai_hard", "local", "White", 40, 24, 30, 12); // lost as black
     addRow("human", "local", "Draw", 32, 32, 5, 5);      // in the totals, in no difficulty
     addRow("ai_easy", "human", "Black");                 // no local seat: never counted
     EXPECT_EQ(ReversiDatabaseStatistics::matchesPlayed(database), 3);
-    EXPECT_EQ(ReversiDatabaseStatistics::matchesWonTotal(database), 1);
-    EXPECT_EQ(ReversiDatabaseStatistics::matchesDrawTotal(database), 1);
-    EXPECT_EQ(ReversiDatabaseStatistics::matchesDrawOnDiffculty(database, EmberwickAIConfiguration::medium()),
-              0);
-    EXPECT_EQ(ReversiDatabaseStatistics::hardMatchesPlayed(database), 1);
-    EXPECT_EQ(ReversiDatabaseStatistics::easyMatchesPlayed(database), 0);
     EXPECT_EQ(ReversiDatabaseStatistics::matchesWinPercentage(database), 1.0f / 3.0f * 100.0f);
     // Own scores 40, 24 and 32: (96) / 3; own flips 30, 12 and 5: 47 / 3 truncated.
     EXPECT_EQ(ReversiDatabaseStatistics::averageScorePerMatch(database), 32);

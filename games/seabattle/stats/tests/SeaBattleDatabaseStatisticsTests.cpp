@@ -105,23 +105,6 @@ struct SeaBattleTable {
 };
 INSTANTIATE_TYPED_TEST_SUITE_P(SeaBattle, TwoSeatStatisticsTable, SeaBattleTable);
 
-TEST(SeaBattleStatisticsTable, droppingTheDifficultyColumnKeepsStoredRows) {
-    const auto kept = platform::testing::rowsMigratedFromTheFirstForm<Stats, SeaBattleMatch>(
-        R"(CREATE TABLE "seaBattleMatches" ("id" TEXT NOT NULL PRIMARY KEY, "createdAt" DATETIME NOT NULL,
-            "updatedAt" DATETIME NOT NULL, "playerWhite" TEXT NOT NULL, "playerBlack" TEXT NOT NULL,
-            "aiDifficulty" TEXT NOT NULL, "missilesFiredWhite" INTEGER NOT NULL, "missilesHitWhite" INTEGER NOT NULL,
-            "missilesMissedWhite" INTEGER NOT NULL, "shipsSunkWhite" INTEGER NOT NULL,
-            "missilesFiredBlack" INTEGER NOT NULL, "missilesHitBlack" INTEGER NOT NULL,
-            "missilesMissedBlack" INTEGER NOT NULL, "shipsSunkBlack" INTEGER NOT NULL, "winner" TEXT))",
-        R"(INSERT INTO "seaBattleMatches" VALUES ('A', '2025-01-01 10:00:00.000',
-            '2025-01-01 10:05:00.000', 'local', 'ai_hard', 'hard', 40, 17, 23, 5, 38, 12, 26, 3, 'White'))");
-    ASSERT_EQ(kept.size(), 1u);
-    EXPECT_EQ(kept[0].playerBlack, "ai_hard");
-    EXPECT_EQ(kept[0].figures.missilesFiredWhite, 40);
-    EXPECT_EQ(kept[0].figures.shipsSunkBlack, 3);
-    EXPECT_EQ(kept[0].winner, "White");
-}
-
 TEST_F(SeaBattleStatisticsTest, everySaveRewritesTheRowButItsCreationDate) {
     const auto firstDate = *host::parseSqlDate("2025-03-01 12:00:00.000");
     Stats::updateDatabase(database, matchId, firstDate, "local", "ai_medium", SeaBattleGameStatistics{});
