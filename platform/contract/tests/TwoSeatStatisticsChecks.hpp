@@ -19,6 +19,32 @@
 // by each game's tests with its own statistics type and its own figures' queries.
 namespace platform::testing {
 
+// A two-seat game's statistics over a migrated in-memory database: matches stored as the game
+// stores them (with the default configuration), rows written directly, and the table read back.
+template <typename Statistics, typename CreationData, typename Configuration>
+class TwoSeatStatisticsFixture : public ::testing::Test, protected StatisticsUnderTest<Statistics> {
+protected:
+    using Figures = typename Statistics::Figures;
+    using Record = TwoSeatFigureRecord<Statistics::table>;
+
+    void store(const CreationData& data, const std::vector<StatisticsTestSeat>& seats) {
+        StatisticsUnderTest<Statistics>::store(data, Configuration{}, seats);
+    }
+
+    // Every row, oldest first.
+    std::vector<Record> rows() {
+        return StatisticsUnderTest<Statistics>::template rows<Record>(std::string(Statistics::table.matches.table));
+    }
+
+    // A match of the given occupants (the first side's first) and figures, written directly.
+    void addRow(const std::string& first, const std::string& second, std::optional<std::string> winner,
+                Figures figures = {}) {
+        figures.winner = std::move(winner);
+        Statistics::updateDatabase(this->database, host::UUID::random(), std::chrono::system_clock::now(), first,
+                                   second, figures);
+    }
+};
+
 // The texts that made and make a game's table, to the byte: the creation text stays in every
 // database made with it.
 struct TwoSeatStatements {

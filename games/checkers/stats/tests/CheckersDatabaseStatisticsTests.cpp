@@ -33,22 +33,8 @@ CheckersCreateSessionMessageData running(std::vector<CheckersMoveData> moves,
     return {CheckersCreateSessionMessageData::runningGame{{std::move(moves), ending}, id}};
 }
 
-class CheckersStatisticsTest : public ::testing::Test,
-                               protected platform::StatisticsUnderTest<CheckersDatabaseStatistics> {
-protected:
-    void store(const CheckersCreateSessionMessageData& data, std::vector<Seat> seats) {
-        StatisticsUnderTest::store(data, CheckersGameConfiguration{}, seats);
-    }
-
-    std::vector<CheckersMatch> rows() { return StatisticsUnderTest::rows<CheckersMatch>("checkersMatches"); }
-
-    void addRow(const std::string& white, const std::string& black, std::optional<std::string> winner,
-                CheckersMatchTotals totals = {}) {
-        totals.winner = std::move(winner);
-        CheckersDatabaseStatistics::updateDatabase(database, host::UUID::random(), Clock::now(), white, black,
-                                                   totals);
-    }
-};
+using CheckersStatisticsTest = TwoSeatStatisticsFixture<CheckersDatabaseStatistics, CheckersCreateSessionMessageData,
+                                                       CheckersGameConfiguration>;
 
 struct CheckersTable {
     using Statistics = CheckersDatabaseStatistics;

@@ -31,21 +31,14 @@ ReversiGameCreationData running(std::vector<PlayerMoveData> moves, host::UUID id
 const std::vector<PlayerMoveData> wipeOut = {{0, 19}, {1, 18}, {0, 17}, {1, 11}, {0, 4},
                                              {1, 43}, {0, 51}, {1, 20}, {0, 29}};
 
-class ReversiStatisticsTest : public ::testing::Test,
-                              protected platform::StatisticsUnderTest<ReversiDatabaseStatistics> {
+class ReversiStatisticsTest : public TwoSeatStatisticsFixture<ReversiDatabaseStatistics, ReversiGameCreationData,
+                                                                    ReversiGameConfiguration> {
 protected:
-    void store(const ReversiGameCreationData& data, std::vector<Seat> seats) {
-        StatisticsUnderTest::store(data, ReversiGameConfiguration{}, seats);
-    }
-
-    std::vector<ReversiMatch> rows() { return StatisticsUnderTest::rows<ReversiMatch>("reversiMatches"); }
-
     // A finished match with the given players and figures.
     void addRow(const std::string& white, const std::string& black, std::optional<std::string> winner,
                 int scoreWhite = 32, int scoreBlack = 32, int flipsWhite = 10, int flipsBlack = 10) {
-        ReversiGameStatistics stats{scoreWhite, scoreBlack, flipsWhite, flipsBlack, std::move(winner)};
-        ReversiDatabaseStatistics::updateDatabase(database, host::UUID::random(), Clock::now(), white, black,
-                                                  stats);
+        TwoSeatStatisticsFixture::addRow(white, black, std::move(winner),
+                                         {scoreWhite, scoreBlack, flipsWhite, flipsBlack, {}});
     }
 };
 

@@ -50,13 +50,11 @@ void sinkFleet(SeaBattleGameBoardNetworked& board) {
     }
 }
 
-class SeaBattleStatisticsTest : public ::testing::Test, protected platform::StatisticsUnderTest<Stats> {
+class SeaBattleStatisticsTest : public TwoSeatStatisticsFixture<Stats, SeaBattleCreateSessionMessageData, SeaBattleConfiguration> {
 protected:
     void store(const SeaBattleGameSerialized& match, std::vector<Seat> seats) {
-        StatisticsUnderTest::store(SeaBattleCreateSessionMessageData{match}, SeaBattleConfiguration{}, seats);
+        TwoSeatStatisticsFixture::store(SeaBattleCreateSessionMessageData{match}, seats);
     }
-
-    std::vector<SeaBattleMatch> rows() { return StatisticsUnderTest::rows<SeaBattleMatch>("seaBattleMatches"); }
 
     // A match of the given players; `fired` and `hit` are both sides' figures.
     void addRow(const std::string& white, const std::string& black, std::optional<std::string> winner,
@@ -71,8 +69,7 @@ protected:
         stats.missilesMissedBlack = firedBlack - hitBlack;
         stats.shipsSunkWhite = 5;
         stats.shipsSunkBlack = 3;
-        stats.winner = std::move(winner);
-        Stats::updateDatabase(database, host::UUID::random(), Clock::now(), white, black, stats);
+        TwoSeatStatisticsFixture::addRow(white, black, std::move(winner), stats);
     }
 };
 
