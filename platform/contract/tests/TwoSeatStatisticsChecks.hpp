@@ -19,6 +19,10 @@
 // by each game's tests with its own statistics type and its own figures' queries.
 namespace platform::testing {
 
+// The seats and the match id the two-seat games' statistics tests store matches with.
+using Seat = StatisticsTestSeat;
+inline const host::UUID testMatchId = *host::UUID::parse("E621E1F8-C36C-495A-93FC-0C247A3E6E5F");
+
 // A two-seat game's statistics over a migrated in-memory database: matches stored as the game
 // stores them (with the default configuration), rows written directly, and the table read back.
 template <typename Statistics, typename CreationData, typename Configuration>

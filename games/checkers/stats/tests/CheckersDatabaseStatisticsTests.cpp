@@ -16,11 +16,6 @@ namespace {
 using namespace platform::testing;
 
 using platform::EmberwickAIConfiguration;
-using Clock = std::chrono::system_clock;
-
-using Seat = platform::StatisticsTestSeat;
-
-const host::UUID matchId = *host::UUID::parse("E621E1F8-C36C-495A-93FC-0C247A3E6E5F");
 
 // White's sixth and seventh moves make a double jump.
 const std::vector<CheckersMoveData> doubleJumpLine = {{{5, 2}, {6, 3}}, {{6, 5}, {7, 4}}, {{4, 1}, {5, 2}},
@@ -29,7 +24,7 @@ const std::vector<CheckersMoveData> doubleJumpLine = {{{5, 2}, {6, 3}}, {{6, 5},
 
 CheckersCreateSessionMessageData running(std::vector<CheckersMoveData> moves,
                                          CheckersForcedEndingReason ending = CheckersForcedEndingReason::none,
-                                         host::UUID id = matchId) {
+                                         host::UUID id = testMatchId) {
     return {CheckersCreateSessionMessageData::runningGame{{std::move(moves), ending}, id}};
 }
 
@@ -61,7 +56,7 @@ INSTANTIATE_TYPED_TEST_SUITE_P(Checkers, TwoSeatStatisticsTable, CheckersTable);
 
 TEST_F(CheckersStatisticsTest, storesTheTotalsOfTheReplayedMatchAndRewritesTheRow) {
     const auto firstDate = *host::parseSqlDate("2025-03-01 12:00:00.000");
-    CheckersDatabaseStatistics::updateDatabase(database, matchId, firstDate, "local", "ai_hard",
+    CheckersDatabaseStatistics::updateDatabase(database, testMatchId, firstDate, "local", "ai_hard",
                                                CheckersMatchTotals{});
     store(running(doubleJumpLine), {Seat::ai(EmberwickAIConfiguration::hard()), Seat::localPlayer()});
     auto stored = rows();
@@ -91,8 +86,8 @@ TEST_F(CheckersStatisticsTest, storesTheTotalsOfTheReplayedMatchAndRewritesTheRo
 
 TEST_F(CheckersStatisticsTest, writesNothingForNewGamesBrokenDataOrWithoutADatabase) {
     host::ScopedLogCapture capture;
-    store({CheckersCreateSessionMessageData::newGame{matchId}}, {Seat::localPlayer(), Seat::remotePlayer()});
-    store({CheckersCreateSessionMessageData::restart{matchId}}, {Seat::localPlayer(), Seat::remotePlayer()});
+    store({CheckersCreateSessionMessageData::newGame{testMatchId}}, {Seat::localPlayer(), Seat::remotePlayer()});
+    store({CheckersCreateSessionMessageData::restart{testMatchId}}, {Seat::localPlayer(), Seat::remotePlayer()});
     store(running({{{2, 5}, {3, 4}}}), {Seat::localPlayer(), Seat::remotePlayer()});
     EXPECT_TRUE(capture.contains("refused match with id: E621E1F8-C36C-495A-93FC-0C247A3E6E5F"));
     store(running({}), {Seat::localPlayer()});
@@ -105,7 +100,7 @@ TEST_F(CheckersStatisticsTest, writesNothingForNewGamesBrokenDataOrWithoutADatab
             running({}), CheckersGameConfiguration{}, std::vector<Seat>{Seat::localPlayer(), Seat::none()},
             closed);
     });
-    CheckersDatabaseStatistics::createRandomMatch(Clock::now(), closed);
+    CheckersDatabaseStatistics::createRandomMatch(std::chrono::system_clock::now(), closed);
     EXPECT_TRUE(capture.sink().records().empty());
     EXPECT_EQ(CheckersDatabaseStatistics::matchesPlayed(closed), std::nullopt);
     EXPECT_EQ(CheckersDatabaseStatistics::matchesWinPercentage(closed), std::nullopt);
@@ -142,7 +137,7 @@ TEST_F(CheckersStatisticsTest, threeWinsOfFourAndAMatchWithLocalOnBothSides) {
     both.movesBlack = 4;
     const platform::AppDatabase fresh = platform::statisticsTestDatabase<CheckersDatabaseStatistics>();
     both.winner = "White";
-    CheckersDatabaseStatistics::updateDatabase(fresh, matchId, Clock::now(), "local", "local", both);
+    CheckersDatabaseStatistics::updateDatabase(fresh, testMatchId, std::chrono::system_clock::now(), "local", "local", both);
     EXPECT_EQ(CheckersDatabaseStatistics::matchesPlayed(fresh), 1);
     EXPECT_EQ(CheckersDatabaseStatistics::matchesWonTotal(fresh), 1);
     EXPECT_EQ(CheckersDatabaseStatistics::averageMovesPerMatch(fresh), 3) << "7 / 2 truncated";

@@ -17,14 +17,10 @@ namespace {
 using namespace platform::testing;
 
 using platform::EmberwickAIConfiguration;
-using Clock = std::chrono::system_clock;
 
-using Seat = platform::StatisticsTestSeat;
 using testing::withOpening;
 
-const host::UUID matchId = *host::UUID::parse("E621E1F8-C36C-495A-93FC-0C247A3E6E5F");
-
-ReversiGameCreationData running(std::vector<PlayerMoveData> moves, host::UUID id = matchId) {
+ReversiGameCreationData running(std::vector<PlayerMoveData> moves, host::UUID id = testMatchId) {
     return {ReversiGameCreationData::runningGame{{std::move(moves)}, id}};
 }
 
@@ -63,7 +59,7 @@ TEST_F(ReversiStatisticsTest, everyStoreRewritesTheRowButItsCreationDate) {
     const auto firstDate = *host::parseSqlDate("2025-03-01 12:00:00.000");
     ReversiGameStatistics opening;
     opening.replay(withOpening({}));
-    ReversiDatabaseStatistics::updateDatabase(database, matchId, firstDate, "ai_hard", "local", opening);
+    ReversiDatabaseStatistics::updateDatabase(database, testMatchId, firstDate, "ai_hard", "local", opening);
     store(running(withOpening(wipeOut)), {Seat::localPlayer(), Seat::remotePlayer()});
     const auto stored = rows();
     ASSERT_EQ(stored.size(), 1u);
@@ -95,8 +91,8 @@ TEST_F(ReversiStatisticsTest, storesPlayersByTheirOccupantTexts) {
 
 TEST_F(ReversiStatisticsTest, writesNothingForNewGamesBrokenRecordsOrWithoutADatabase) {
     host::ScopedLogCapture capture;
-    store({ReversiGameCreationData::newGame{matchId}}, {Seat::localPlayer(), Seat::remotePlayer()});
-    store({ReversiGameCreationData::restartGame{matchId}}, {Seat::localPlayer(), Seat::remotePlayer()});
+    store({ReversiGameCreationData::newGame{testMatchId}}, {Seat::localPlayer(), Seat::remotePlayer()});
+    store({ReversiGameCreationData::restartGame{testMatchId}}, {Seat::localPlayer(), Seat::remotePlayer()});
     store(running(withOpening({{0, 20}})), {Seat::localPlayer(), Seat::remotePlayer()});
     EXPECT_TRUE(capture.contains("refused match with id: E621E1F8-C36C-495A-93FC-0C247A3E6E5F"));
     store(running(withOpening({})), {Seat::localPlayer()});

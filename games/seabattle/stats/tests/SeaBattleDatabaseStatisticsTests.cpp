@@ -18,17 +18,12 @@ namespace {
 using namespace platform::testing;
 
 using platform::EmberwickAIConfiguration;
-using Clock = std::chrono::system_clock;
 using Stats = SeaBattleDatabaseStatistics;
-
-using Seat = platform::StatisticsTestSeat;
-
-const host::UUID matchId = *host::UUID::parse("E621E1F8-C36C-495A-93FC-0C247A3E6E5F");
 
 // Both fleets placed and locked in the top rows, the fight on.
 SeaBattleGameSerialized matchWithFleets() {
     SeaBattleGameSerialized match;
-    match.gameDataNetworked = SeaBattleGameDataNetworked::make(2, boardWidth, boardHeight, matchId);
+    match.gameDataNetworked = SeaBattleGameDataNetworked::make(2, boardWidth, boardHeight, testMatchId);
     const std::array<std::pair<SeaBattleShipType, GridPosition>, 5> fleet{{{SeaBattleShipType::carrier, {0, 2}},
                                                                            {SeaBattleShipType::battleship, {2, 2}},
                                                                            {SeaBattleShipType::cruiser, {4, 1}},
@@ -104,7 +99,7 @@ INSTANTIATE_TYPED_TEST_SUITE_P(SeaBattle, TwoSeatStatisticsTable, SeaBattleTable
 
 TEST_F(SeaBattleStatisticsTest, everySaveRewritesTheRowButItsCreationDate) {
     const auto firstDate = *host::parseSqlDate("2025-03-01 12:00:00.000");
-    Stats::updateDatabase(database, matchId, firstDate, "local", "ai_medium", SeaBattleGameStatistics{});
+    Stats::updateDatabase(database, testMatchId, firstDate, "local", "ai_medium", SeaBattleGameStatistics{});
     auto stored = rows();
     ASSERT_EQ(stored.size(), 1u);
     EXPECT_EQ(stored[0].winner, std::nullopt) << "a match in progress has no winner";
@@ -153,7 +148,7 @@ TEST_F(SeaBattleStatisticsTest, aSnapshotThatIsNoMatchIsLoggedAndNotWritten) {
 TEST_F(SeaBattleStatisticsTest, withoutAnOpenDatabaseNothingIsWrittenOrLoggedAndQueriesAreAbsent) {
     host::ScopedLogCapture capture;
     const platform::AppDatabase closed;
-    Stats::updateDatabase(closed, matchId, Clock::now(), "local", "ai_easy", SeaBattleGameStatistics{});
+    Stats::updateDatabase(closed, testMatchId, std::chrono::system_clock::now(), "local", "ai_easy", SeaBattleGameStatistics{});
     loop.run([&] {
         return Stats::updateStatistics(SeaBattleCreateSessionMessageData{matchWithFleets()}, SeaBattleConfiguration{},
                                        std::vector<Seat>{Seat::localPlayer(), Seat::remotePlayer()}, closed);
@@ -219,7 +214,7 @@ TEST_F(SeaBattleStatisticsTest, sampleMatchesWriteOneRowPerDay) {
     EXPECT_EQ(rows().size(), 1u);
     Stats::insertSampleMatches(5, database);
     EXPECT_EQ(rows().size(), 7u);
-    Stats::insertSampleMatches({std::nullopt, Clock::now()}, database);
+    Stats::insertSampleMatches({std::nullopt, std::chrono::system_clock::now()}, database);
     EXPECT_EQ(rows().size(), 8u);
     for (const auto& row : rows()) {
         EXPECT_TRUE(row.playerWhite == "local" || row.playerBlack == "local");
