@@ -65,33 +65,31 @@ struct TwoSeatQueryCase {
     std::function<std::optional<double>(const AppDatabase&)> query;
 };
 
+// A query answering an optional number of any kind, as a case.
+template <typename Query> TwoSeatQueryCase numberQuery(std::string failureLine, Query query) {
+    return {std::move(failureLine), [query](const AppDatabase& in) -> std::optional<double> {
+                const auto value = query(in);
+                return value ? std::optional<double>(static_cast<double>(*value)) : std::nullopt;
+            }};
+}
+
 template <typename Statistics> std::vector<TwoSeatQueryCase> sharedQueryCases() {
     const EmberwickAIConfiguration hard = EmberwickAIConfiguration::hard();
-    const auto asNumber = [](auto value) -> std::optional<double> {
-        if (!value)
-            return std::nullopt;
-        return static_cast<double>(*value);
-    };
+    using S = Statistics;
     return {
-        {"failed getting matched played", [=](const AppDatabase& in) { return asNumber(Statistics::matchesPlayed(in)); }},
-        {"failed getting easy matched played",
-         [=](const AppDatabase& in) { return asNumber(Statistics::easyMatchesPlayed(in)); }},
-        {"failed getting medium matched played",
-         [=](const AppDatabase& in) { return asNumber(Statistics::mediumMatchesPlayed(in)); }},
-        {"failed getting hard matched played",
-         [=](const AppDatabase& in) { return asNumber(Statistics::hardMatchesPlayed(in)); }},
-        {"failed getting total matches won",
-         [=](const AppDatabase& in) { return asNumber(Statistics::matchesWonTotal(in)); }},
-        {"failed getting matches won on difficulty: hard",
-         [=](const AppDatabase& in) { return asNumber(Statistics::matchesWonOnDiffculty(in, hard)); }},
-        {"failed getting total win percentage",
-         [=](const AppDatabase& in) { return asNumber(Statistics::matchesWinPercentage(in)); }},
-        {"failed getting win percentage for difficulty: hard",
-         [=](const AppDatabase& in) { return asNumber(Statistics::matchesWinPercentageByDifficulty(in, hard)); }},
-        {"failed getting total matches draw",
-         [=](const AppDatabase& in) { return asNumber(Statistics::matchesDrawTotal(in)); }},
-        {"failed getting matches draw on difficulty: hard",
-         [=](const AppDatabase& in) { return asNumber(Statistics::matchesDrawOnDiffculty(in, hard)); }},
+        numberQuery("failed getting matched played", &S::matchesPlayed),
+        numberQuery("failed getting easy matched played", &S::easyMatchesPlayed),
+        numberQuery("failed getting medium matched played", &S::mediumMatchesPlayed),
+        numberQuery("failed getting hard matched played", &S::hardMatchesPlayed),
+        numberQuery("failed getting total matches won", &S::matchesWonTotal),
+        numberQuery("failed getting matches won on difficulty: hard",
+                    [=](const AppDatabase& in) { return S::matchesWonOnDiffculty(in, hard); }),
+        numberQuery("failed getting total win percentage", &S::matchesWinPercentage),
+        numberQuery("failed getting win percentage for difficulty: hard",
+                    [=](const AppDatabase& in) { return S::matchesWinPercentageByDifficulty(in, hard); }),
+        numberQuery("failed getting total matches draw", &S::matchesDrawTotal),
+        numberQuery("failed getting matches draw on difficulty: hard",
+                    [=](const AppDatabase& in) { return S::matchesDrawOnDiffculty(in, hard); }),
     };
 }
 
@@ -101,12 +99,7 @@ std::vector<TwoSeatQueryCase> queryCases(const std::vector<TwoSeatOwnFigure>& ow
                                          const std::vector<TwoSeatQueryCase>& others = {}) {
     std::vector<TwoSeatQueryCase> cases = sharedQueryCases<Statistics>();
     for (const TwoSeatOwnFigure& figure : ownFigures)
-        cases.push_back({std::string(figure.failureLine), [figure](const AppDatabase& in) -> std::optional<double> {
-                             const auto value = figure(in);
-                             if (!value)
-                                 return std::nullopt;
-                             return static_cast<double>(*value);
-                         }});
+        cases.push_back(numberQuery(std::string(figure.failureLine), figure));
     cases.insert(cases.end(), others.begin(), others.end());
     return cases;
 }
@@ -231,16 +224,19 @@ template <typename Statistics> void expectNothingWithoutADatabase(const std::vec
 }
 
 // A table without finished matches gives zeros (percentages too), not nothing: an unfinished
-// match counts nowhere, whatever figures it holds.
-template <typename Statistics>
-void expectZerosWithoutFinishedMatches(const std::vector<TwoSeatQueryCase>& cases,
-                                       const typename Statistics::Figures& unfinishedFigures) {
+// match counts nowhere, whatever its figures (here every one of them other than 0).
+template <typename Statistics> void expectZerosWithoutFinishedMatches(const std::vector<TwoSeatQueryCase>& cases) {
     const AppDatabase database = statisticsTestDatabase<Statistics>();
     for (const TwoSeatQueryCase& queryCase : cases)
         EXPECT_EQ(queryCase.query(database), 0.0) << queryCase.failureLine << ", empty table";
-    ASSERT_EQ(unfinishedFigures.winner, std::nullopt);
+    typename Statistics::Figures unfinished{};
+    std::int64_t value = 0;
+    for (const auto& figure : Statistics::table.figures) {
+        unfinished.*figure.firstSide = ++value;
+        unfinished.*figure.secondSide = ++value;
+    }
     Statistics::updateDatabase(database, host::UUID::random(), std::chrono::system_clock::now(), "local", "ai_hard",
-                               unfinishedFigures);
+                               unfinished);
     for (const TwoSeatQueryCase& queryCase : cases)
         EXPECT_EQ(queryCase.query(database), 0.0) << queryCase.failureLine << ", an unfinished match";
 }
@@ -268,7 +264,6 @@ template <typename Statistics> void expectFailuresLoggedAndAbsent(const std::vec
 //   Statistics                 the game's statistics type
 //   statements()               TwoSeatStatements, today's texts
 //   queries()                  queryCases<Statistics>(its own figures' queries, any other query)
-//   unfinished()               figures of a match still running (no winner), some of them not 0
 // A game's tests instantiate it: INSTANTIATE_TYPED_TEST_SUITE_P(Game, TwoSeatStatisticsTable, Case).
 template <typename Case> class TwoSeatStatisticsTable : public ::testing::Test {};
 TYPED_TEST_SUITE_P(TwoSeatStatisticsTable);
@@ -290,7 +285,7 @@ TYPED_TEST_P(TwoSeatStatisticsTable, answersNothingWithoutADatabase) {
 }
 
 TYPED_TEST_P(TwoSeatStatisticsTable, givesZerosWithoutFinishedMatches) {
-    expectZerosWithoutFinishedMatches<typename TypeParam::Statistics>(TypeParam::queries(), TypeParam::unfinished());
+    expectZerosWithoutFinishedMatches<typename TypeParam::Statistics>(TypeParam::queries());
 }
 
 TYPED_TEST_P(TwoSeatStatisticsTable, logsFailuresAndAnswersNothing) {

@@ -81,6 +81,20 @@ TEST(BackgammonDatabaseStatistics, ALogThatDoesNotReplayWritesNothing)
 
 // The round's counters follow the log: the opening roll is the opener's first roll, the moves
 // of the first turn are counted for that colour, the refused double ends the round forfeited.
+// A round's row stores its ending reason by the case's name.
+TEST(BackgammonGameStatistics, EachEndingReasonIsStoredByItsCaseName)
+{
+    using R = BackgammonEndingReason;
+    const std::vector<std::pair<R, std::string_view>> cases{
+        {R::none, "none"}, {R::lightSingleGame, "lightSingleGame"}, {R::darkSingleGame, "darkSingleGame"},
+        {R::lightGammon, "lightGammon"}, {R::darkGammon, "darkGammon"}, {R::lightBackgammon, "lightBackgammon"},
+        {R::darkBackgammon, "darkBackgammon"}, {R::lightForfeitedByCube, "lightForfeitedByCube"},
+        {R::darkForfeitedByCube, "darkForfeitedByCube"}};
+    for (const auto& [reason, name] : cases)
+        EXPECT_EQ(caseName(reason), name);
+    EXPECT_EQ(caseName(static_cast<R>(200)), "none") << "a value outside the cases";
+}
+
 TEST(BackgammonGameStatistics, TheRefusedDoubleEndsTheOnlyRoundWithItsCounters)
 {
     const BackgammonGameState match = finishedMatch();

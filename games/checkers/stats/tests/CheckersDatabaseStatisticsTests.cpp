@@ -45,12 +45,6 @@ struct CheckersTable {
             {Statistics::averageMovesPerMatch, Statistics::averageCapturesPerMatch, Statistics::averageCrownsPerMatch,
              Statistics::doubleJumps, Statistics::tripleJumps, Statistics::quadJumps});
     }
-    static CheckersMatchTotals unfinished() {
-        CheckersMatchTotals totals;
-        totals.movesWhite = 5;
-        totals.doubleJumpsWhite = 1;
-        return totals;
-    }
 };
 INSTANTIATE_TYPED_TEST_SUITE_P(Checkers, TwoSeatStatisticsTable, CheckersTable);
 

@@ -51,7 +51,6 @@ struct ReversiTable {
         return platform::testing::queryCases<Statistics>(
             {Statistics::averageScorePerMatch, Statistics::averageFlipsPerMatch});
     }
-    static ReversiGameStatistics unfinished() { return {32, 32, 10, 10, std::nullopt}; }
 };
 INSTANTIATE_TYPED_TEST_SUITE_P(Reversi, TwoSeatStatisticsTable, ReversiTable);
 

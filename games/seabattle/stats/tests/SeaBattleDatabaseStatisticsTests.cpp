@@ -78,21 +78,10 @@ struct SeaBattleTable {
                 R"(INSERT INTO "seaBattleMatches" ("id", "createdAt", "updatedAt", "playerWhite", "playerBlack", "missilesFiredWhite", "missilesHitWhite", "missilesMissedWhite", "shipsSunkWhite", "missilesFiredBlack", "missilesHitBlack", "missilesMissedBlack", "shipsSunkBlack", "winner") VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?) ON CONFLICT ("id") DO UPDATE SET "updatedAt" = excluded."updatedAt", "playerWhite" = excluded."playerWhite", "playerBlack" = excluded."playerBlack", "missilesFiredWhite" = excluded."missilesFiredWhite", "missilesHitWhite" = excluded."missilesHitWhite", "missilesMissedWhite" = excluded."missilesMissedWhite", "shipsSunkWhite" = excluded."shipsSunkWhite", "missilesFiredBlack" = excluded."missilesFiredBlack", "missilesHitBlack" = excluded."missilesHitBlack", "missilesMissedBlack" = excluded."missilesMissedBlack", "shipsSunkBlack" = excluded."shipsSunkBlack", "winner" = excluded."winner")"};
     }
     static std::vector<platform::testing::TwoSeatQueryCase> queries() {
-        const platform::testing::TwoSeatQueryCase hitPercentage{
-            "failed getting missiles hit percentage", [](const platform::AppDatabase& in) -> std::optional<double> {
-                const auto value = Statistics::missilesHitPercentage(in);
-                return value ? std::optional<double>(*value) : std::nullopt;
-            }};
         return platform::testing::queryCases<Statistics>(
             {Statistics::averageMisslesFiredPerMatch, Statistics::averageMissilesHitPerMatch,
              Statistics::averageMissilesMissedPerMatch, Statistics::averageSunkenShipsPerMatch},
-            {hitPercentage});
-    }
-    static SeaBattleGameStatistics unfinished() {
-        SeaBattleGameStatistics stats;
-        stats.missilesFiredWhite = 99;
-        stats.missilesHitWhite = 1;
-        return stats;
+            {numberQuery("failed getting missiles hit percentage", &Statistics::missilesHitPercentage)});
     }
 };
 INSTANTIATE_TYPED_TEST_SUITE_P(SeaBattle, TwoSeatStatisticsTable, SeaBattleTable);
