@@ -2,10 +2,12 @@
 
 #include "host/sql/Row.hpp"
 #include "platform/contract/TwoSeatMatchRecord.hpp"
+#include "platform/contract/TwoSeatMatchStatistics.hpp"
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <type_traits>
 #include <utility>
@@ -13,47 +15,76 @@
 
 namespace platform {
 
-// One figure column of a game's two-seat table and the member of the game's statistics it holds.
-// A game keeps one table of these: it makes the table's columns, fills every write and reads
-// every row back.
-template <typename Statistics, typename Value = std::int64_t> struct TwoSeatFigure {
-    std::string_view column;
-    Value Statistics::*member;
+// One figure of a game's two-seat table, kept once per side: the figure's name ("moves", stored
+// as "movesWhite" and "movesBlack") and the member of the game's statistics each side's value is.
+template <typename Statistics, typename Value = std::int64_t> struct TwoSeatSideFigure {
+    std::string_view name;
+    Value Statistics::*firstSide;
+    Value Statistics::*secondSide;
 };
 
-template <typename Statistics, typename Value, std::size_t Count>
-std::vector<std::string_view>
-figureColumns(const std::array<TwoSeatFigure<Statistics, Value>, Count>& figures) {
-    std::vector<std::string_view> columns;
-    for (const auto& figure : figures)
-        columns.push_back(figure.column);
-    return columns;
-}
+// The names of the two migrations every two-seat match table went through.
+struct TwoSeatMatchMigrations {
+    // Makes the table: the key, the dates, each seat's occupant text, the difficulty column of
+    // old, the game's figures (whole numbers: the first side's, then the second's) and the winner.
+    std::string_view creation;
+    // Drops the difficulty column again: a seat's occupant text names the bot's difficulty.
+    std::string_view droppingDifficulty;
+};
 
-// The columns and values of a match's figures, as `TwoSeatMatchRow::figures` takes them.
-template <typename Statistics, typename Value, std::size_t Count>
-std::vector<std::pair<std::string_view, std::int64_t>>
-figureValues(const std::array<TwoSeatFigure<Statistics, Value>, Count>& figures,
-             const Statistics& statistics) {
-    std::vector<std::pair<std::string_view, std::int64_t>> values;
-    for (const auto& figure : figures)
-        values.emplace_back(figure.column, static_cast<std::int64_t>(statistics.*figure.member));
-    return values;
-}
+// A game's two-seat table, described once: it makes the table, fills every write, reads every row
+// back and answers the lifetime queries.
+template <typename Statistics, std::size_t Count, typename Value = std::int64_t> struct TwoSeatMatchTable {
+    using Figures = Statistics;
+
+    std::string_view game; // as log lines name it, "checkers"
+    TwoSeatMatchStatistics matches;
+    TwoSeatMatchMigrations migrations;
+    std::array<TwoSeatSideFigure<Statistics, Value>, Count> figures;
+    // The seat whose occupant plays the first side (reversi: seat 1 plays white).
+    std::size_t firstSideSeat = 0;
+
+    // The figure columns in the table's order: every figure of the first side, then of the second.
+    std::vector<std::string> figureColumns() const {
+        std::vector<std::string> columns;
+        for (const auto& figure : figures)
+            columns.push_back(matches.firstSideColumn(figure.name));
+        for (const auto& figure : figures)
+            columns.push_back(matches.secondSideColumn(figure.name));
+        return columns;
+    }
+
+    // The columns and values of a match's figures, in the same order.
+    std::vector<std::pair<std::string, std::int64_t>> figureValues(const Statistics& statistics) const {
+        std::vector<std::pair<std::string, std::int64_t>> values;
+        for (const auto& figure : figures)
+            values.emplace_back(matches.firstSideColumn(figure.name), statistics.*figure.firstSide);
+        for (const auto& figure : figures)
+            values.emplace_back(matches.secondSideColumn(figure.name), statistics.*figure.secondSide);
+        return values;
+    }
+
+    // Sets the figures from a row read by column names; a malformed row throws host::DatabaseError.
+    void readFigures(const host::Row& row, Statistics& statistics) const {
+        for (const auto& figure : figures) {
+            statistics.*figure.firstSide =
+                static_cast<Value>(row.get<std::int64_t>(matches.firstSideColumn(figure.name)));
+            statistics.*figure.secondSide =
+                static_cast<Value>(row.get<std::int64_t>(matches.secondSideColumn(figure.name)));
+        }
+    }
+};
 
 // One row of a two-seat table read back: the columns every such table has and the match's
-// figures, read by the game's table of figures. The winner is the record's own `winner`; the
-// figures' other members keep their defaults.
-template <typename Statistics, const auto& Figures> struct TwoSeatFigureRecord : TwoSeatMatchRecord {
-    Statistics figures{};
+// figures, read by the game's table. The winner is the record's own `winner`; the figures' other
+// members keep their defaults.
+template <const auto& Table> struct TwoSeatFigureRecord : TwoSeatMatchRecord {
+    typename std::remove_cvref_t<decltype(Table)>::Figures figures{};
 
     // Reads a row by column names; a malformed row throws host::DatabaseError.
     static TwoSeatFigureRecord fromRow(const host::Row& row) {
         TwoSeatFigureRecord record{TwoSeatMatchRecord::fromRow(row)};
-        for (const auto& figure : Figures) {
-            using Value = std::remove_reference_t<decltype(record.figures.*figure.member)>;
-            record.figures.*figure.member = static_cast<Value>(row.get<std::int64_t>(figure.column));
-        }
+        Table.readFigures(row, record.figures);
         return record;
     }
 

@@ -1,19 +1,35 @@
 #include "platform/contract/TwoSeatMatchStatistics.hpp"
 
+#include "platform/contract/StatisticsTableText.hpp"
 #include "platform/foundation/CollectionUtilities.hpp"
 
 namespace platform {
+
+using tabletext::quotedName;
 
 namespace {
 
 // The occupant text of the player of this device.
 constexpr const char* localOccupant = "local";
 
-std::string quoted(std::string_view identifier) {
-    return "\"" + std::string(identifier) + "\"";
-}
 
 } // namespace
+
+std::string TwoSeatMatchStatistics::firstSeatColumn() const {
+    return "player" + std::string(firstSide);
+}
+
+std::string TwoSeatMatchStatistics::secondSeatColumn() const {
+    return "player" + std::string(secondSide);
+}
+
+std::string TwoSeatMatchStatistics::firstSideColumn(std::string_view figure) const {
+    return std::string(figure) + std::string(firstSide);
+}
+
+std::string TwoSeatMatchStatistics::secondSideColumn(std::string_view figure) const {
+    return std::string(figure) + std::string(secondSide);
+}
 
 TwoSeatMatchStatistics::Condition TwoSeatMatchStatistics::Condition::operator&&(const Condition& other) const {
     Condition both{sql + " AND " + other.sql, arguments};
@@ -22,25 +38,25 @@ TwoSeatMatchStatistics::Condition TwoSeatMatchStatistics::Condition::operator&&(
 }
 
 TwoSeatMatchStatistics::Condition TwoSeatMatchStatistics::played() const {
-    return {"((" + quoted(firstSeatColumn) + " = ? OR " + quoted(secondSeatColumn) +
+    return {"((" + quotedName(firstSeatColumn()) + " = ? OR " + quotedName(secondSeatColumn()) +
                 R"( = ?) AND "winner" IS NOT NULL))",
             {localOccupant, localOccupant}};
 }
 
 TwoSeatMatchStatistics::Condition TwoSeatMatchStatistics::won() const {
-    return {"((" + quoted(firstSeatColumn) + R"( = ? AND "winner" = ?) OR ()" + quoted(secondSeatColumn) +
+    return {"((" + quotedName(firstSeatColumn()) + R"( = ? AND "winner" = ?) OR ()" + quotedName(secondSeatColumn()) +
                 R"( = ? AND "winner" = ?)))",
-            {localOccupant, firstSeatWinner, localOccupant, secondSeatWinner}};
+            {localOccupant, firstSide, localOccupant, secondSide}};
 }
 
 TwoSeatMatchStatistics::Condition TwoSeatMatchStatistics::drawn() const {
-    return {"((" + quoted(firstSeatColumn) + " = ? OR " + quoted(secondSeatColumn) + R"( = ?) AND "winner" = ?))",
+    return {"((" + quotedName(firstSeatColumn()) + " = ? OR " + quotedName(secondSeatColumn()) + R"( = ?) AND "winner" = ?))",
             {localOccupant, localOccupant, drawWinner}};
 }
 
 TwoSeatMatchStatistics::Condition TwoSeatMatchStatistics::against(const EmberwickAIConfiguration& difficulty) const {
     const std::string bot = aiOccupant(difficulty);
-    return {"(" + quoted(firstSeatColumn) + " = ? OR " + quoted(secondSeatColumn) + " = ?)", {bot, bot}};
+    return {"(" + quotedName(firstSeatColumn()) + " = ? OR " + quotedName(secondSeatColumn()) + " = ?)", {bot, bot}};
 }
 
 std::int64_t TwoSeatMatchStatistics::count(host::Database& db, const Condition& condition) const {
@@ -100,34 +116,36 @@ TwoSeatMatchStatistics::matchesWinPercentageByDifficulty(const AppDatabase& in,
 }
 
 std::pair<std::vector<std::int64_t>, std::vector<std::int64_t>>
-TwoSeatMatchStatistics::ownValues(host::Database& db, std::string_view firstSeatFigure,
-                                  std::string_view secondSeatFigure) const {
-    const auto finishedIn = [&](std::string_view seatColumn) {
-        return Condition{quoted(seatColumn) + R"( = ? AND "winner" IS NOT NULL)", {localOccupant}};
+TwoSeatMatchStatistics::ownValues(host::Database& db, std::string_view figure) const {
+    const auto finishedIn = [&](const std::string& seatColumn) {
+        return Condition{quotedName(seatColumn) + R"( = ? AND "winner" IS NOT NULL)", {localOccupant}};
     };
-    const Condition first = finishedIn(firstSeatColumn);
-    const Condition second = finishedIn(secondSeatColumn);
-    return {AppDatabase::integerColumn(db, table, firstSeatFigure, first.sql, first.arguments),
-            AppDatabase::integerColumn(db, table, secondSeatFigure, second.sql, second.arguments)};
+    const Condition first = finishedIn(firstSeatColumn());
+    const Condition second = finishedIn(secondSeatColumn());
+    return {AppDatabase::integerColumn(db, table, firstSideColumn(figure), first.sql, first.arguments),
+            AppDatabase::integerColumn(db, table, secondSideColumn(figure), second.sql, second.arguments)};
 }
 
 std::optional<std::int64_t> TwoSeatMatchStatistics::averageOfOwn(const AppDatabase& in,
                                                                  const std::string& failureLine,
-                                                                 std::string_view firstSeatFigure,
-                                                                 std::string_view secondSeatFigure) const {
+                                                                 std::string_view figure) const {
     return in.readOrLog(failureLine, [&](host::Database& db) {
-        const auto [first, second] = ownValues(db, firstSeatFigure, secondSeatFigure);
+        const auto [first, second] = ownValues(db, figure);
         return AppDatabase::combinedAverage(first, second);
     });
 }
 
 std::optional<std::int64_t> TwoSeatMatchStatistics::sumOfOwn(const AppDatabase& in, const std::string& failureLine,
-                                                             std::string_view firstSeatFigure,
-                                                             std::string_view secondSeatFigure) const {
+                                                             std::string_view figure) const {
     return in.readOrLog(failureLine, [&](host::Database& db) {
-        const auto [first, second] = ownValues(db, firstSeatFigure, secondSeatFigure);
+        const auto [first, second] = ownValues(db, figure);
         return AppDatabase::combinedSum(first, second);
     });
+}
+
+std::optional<std::int64_t> TwoSeatOwnFigure::operator()(const AppDatabase& in) const {
+    const std::string line(failureLine);
+    return kind == Kind::mean ? matches->averageOfOwn(in, line, figure) : matches->sumOfOwn(in, line, figure);
 }
 
 } // namespace platform

@@ -14,18 +14,23 @@
 namespace platform {
 
 // The lifetime figures of the player of this device ("local") over a table with one row per
-// two-seat match: each seat's occupant text in a column of its own, and a "winner" column naming
-// the winning seat, a draw, or nothing while the match runs. Only finished matches count.
+// two-seat match. Each side has a name ("White"): its seat's occupant text stands in the column
+// "player<side>", each of its figures in "<figure><side>", and "winner" holds the side's name
+// when it won, a draw's text, or nothing while the match runs. Only finished matches count.
 //
 // A failed read is logged under `statistics` and answers nothing. Table and column names are our
 // own constants, never outside input; every value (occupant texts, winner texts) is bound.
 struct TwoSeatMatchStatistics {
     std::string_view table;
-    std::string_view firstSeatColumn;  // occupant text of seat 0, say "playerWhite"
-    std::string_view secondSeatColumn; // occupant text of seat 1
-    std::string_view firstSeatWinner;  // the "winner" text when seat 0 won, say "White"
-    std::string_view secondSeatWinner;
+    std::string_view firstSide;  // the side of the first seat column, say "White"
+    std::string_view secondSide; // say "Black"
     std::string_view drawWinner; // the "winner" text of a draw
+
+    // "player<side>" and "<figure><side>".
+    std::string firstSeatColumn() const;
+    std::string secondSeatColumn() const;
+    std::string firstSideColumn(std::string_view figure) const;
+    std::string secondSideColumn(std::string_view figure) const;
 
     std::optional<std::int64_t> matchesPlayed(const AppDatabase& in) const;
     std::optional<std::int64_t> matchesPlayedAgainst(const AppDatabase& in,
@@ -41,18 +46,17 @@ struct TwoSeatMatchStatistics {
     std::optional<float> matchesWinPercentageByDifficulty(const AppDatabase& in,
                                                           const EmberwickAIConfiguration& difficulty) const;
 
-    // A figure of the local player's own side, stored as one column per seat: the truncated mean
+    // A figure of the local player's own side, stored as one column per side: the truncated mean
     // (0 without matches) or the sum. A sum leaving 64 bits is a corrupt table: a failed read.
     std::optional<std::int64_t> averageOfOwn(const AppDatabase& in, const std::string& failureLine,
-                                             std::string_view firstSeatFigure,
-                                             std::string_view secondSeatFigure) const;
+                                             std::string_view figure) const;
     std::optional<std::int64_t> sumOfOwn(const AppDatabase& in, const std::string& failureLine,
-                                         std::string_view firstSeatFigure, std::string_view secondSeatFigure) const;
+                                         std::string_view figure) const;
     // Inside a read: the local player's values of such a figure in its finished matches, from the
-    // first seat's column where it held seat 0 and the second's where it held seat 1 (a row where
-    // it held both seats gives both).
-    std::pair<std::vector<std::int64_t>, std::vector<std::int64_t>>
-    ownValues(host::Database& db, std::string_view firstSeatFigure, std::string_view secondSeatFigure) const;
+    // first side's column where it held the first seat and the second's where it held the second
+    // (a row where it held both seats gives both).
+    std::pair<std::vector<std::int64_t>, std::vector<std::int64_t>> ownValues(host::Database& db,
+                                                                              std::string_view figure) const;
 
     // A WHERE clause over the table and the values bound to its `?`.
     struct Condition {
@@ -69,6 +73,19 @@ struct TwoSeatMatchStatistics {
     std::optional<std::int64_t> countOrLog(const AppDatabase& in, const std::string& failureLine,
                                            const Condition& condition) const;
     std::int64_t count(host::Database& db, const Condition& condition) const;
+};
+
+// One lifetime figure of the local player's own side, as a query a game names: the figure's
+// columns in `matches`, the line a failed read logs, and whether it answers the mean or the sum.
+struct TwoSeatOwnFigure {
+    enum class Kind { mean, sum };
+
+    const TwoSeatMatchStatistics* matches;
+    std::string_view figure;
+    std::string_view failureLine;
+    Kind kind;
+
+    std::optional<std::int64_t> operator()(const AppDatabase& in) const;
 };
 
 } // namespace platform

@@ -3,6 +3,7 @@
 #include "host/json/UUID.hpp"
 #include "host/sql/DatabaseMigrator.hpp"
 #include "platform/contract/AppDatabase.hpp"
+#include "platform/contract/TwoSeatMatchFigures.hpp"
 #include "platform/contract/TwoSeatMatchStatistics.hpp"
 
 #include <chrono>
@@ -23,7 +24,7 @@ struct TwoSeatMatchRow {
     std::string firstSeatOccupant;
     std::string secondSeatOccupant;
     // Column (our own constant) and value, in any order.
-    std::vector<std::pair<std::string_view, std::int64_t>> figures;
+    std::vector<std::pair<std::string, std::int64_t>> figures;
     std::optional<std::string> winner;
 };
 
@@ -32,17 +33,15 @@ struct TwoSeatMatchRow {
 // `statistics`, or the failure, and answers whether the row was written.
 bool writeTwoSeatMatch(const AppDatabase& database, const TwoSeatMatchStatistics& table, const TwoSeatMatchRow& row);
 
-// The names of the two migrations every two-seat match table went through.
-struct TwoSeatMatchMigrations {
-    // Makes the table: the key, the dates, each seat's occupant text, the difficulty column of
-    // old, the game's figures (whole numbers, in the order given) and the winner text.
-    std::string_view creation;
-    // Drops the difficulty column again: a seat's occupant text names the bot's difficulty.
-    std::string_view droppingDifficulty;
-};
 void registerTwoSeatMatchMigrations(host::DatabaseMigrator& migrator, const TwoSeatMatchStatistics& table,
                                     const TwoSeatMatchMigrations& names,
-                                    const std::vector<std::string_view>& figureColumns);
+                                    const std::vector<std::string>& figureColumns);
+
+// The statements behind the migrations and the writer, as they run (kept to the byte: a table's
+// creation text stays in every database made with it).
+std::string twoSeatCreateStatement(const TwoSeatMatchStatistics& table, const std::vector<std::string>& figureColumns);
+std::string twoSeatDroppingDifficultyStatement(const TwoSeatMatchStatistics& table);
+std::string twoSeatUpsertStatement(const TwoSeatMatchStatistics& table, const std::vector<std::string>& figureColumns);
 
 // Logs under `statistics` why a match's row was not written.
 void logRefusedMatch(const host::UUID& matchId, const std::string& reason);

@@ -4,8 +4,11 @@
 #include "games/backgammon/stats/BackgammonGameStatistics.hpp"
 
 #include "host/sql/SqlDate.hpp"
+#include "platform/contract/StatisticsTableText.hpp"
 
 #include <algorithm>
+#include <array>
+#include <utility>
 
 namespace backgammon {
 
@@ -13,60 +16,62 @@ namespace {
 
 void log(const std::string& message) { platform::logMessage(message, platform::LogCategory::statistics); }
 
-constexpr const char* createMatches = R"(CREATE TABLE "backgammonMatches" (
-    "id" TEXT PRIMARY KEY NOT NULL,
-    "createdAt" DATETIME NOT NULL,
-    "updatedAt" DATETIME NOT NULL,
-    "startedAt" DATETIME NOT NULL,
-    "finishedAt" DATETIME NOT NULL,
-    "matchScore" INTEGER NOT NULL,
-    "themeUsed" INTEGER NOT NULL,
-    "playedVsHuman" BOOLEAN NOT NULL,
-    "completed" BOOLEAN NOT NULL))";
+namespace sql = platform::tabletext;
 
-constexpr const char* createRounds = R"(CREATE TABLE "backgammonRounds" (
-    "id" TEXT NOT NULL,
-    "matchId" TEXT NOT NULL REFERENCES "backgammonMatches"("id") ON DELETE CASCADE,
-    "seed" INTEGER NOT NULL,
-    "createdAt" DATETIME NOT NULL,
-    "updatedAt" DATETIME NOT NULL,
-    "lightPiecesCaptured" INTEGER NOT NULL,
-    "darkPiecesCaptured" INTEGER NOT NULL,
-    "lightPiecesNested" INTEGER NOT NULL,
-    "darkPiecesNested" INTEGER NOT NULL,
-    "lightDiceRolled" INTEGER NOT NULL,
-    "darkDiceRolled" INTEGER NOT NULL,
-    "lightDoublesRolled" INTEGER NOT NULL,
-    "darkDoublesRolled" INTEGER NOT NULL,
-    "lightPassesForced" INTEGER NOT NULL,
-    "darkPassesForced" INTEGER NOT NULL,
-    "lightRollsBlocked" INTEGER NOT NULL,
-    "darkRollsBlocked" INTEGER NOT NULL,
-    "lightReentriesBlocked" INTEGER NOT NULL,
-    "darkReentriesBlocked" INTEGER NOT NULL,
-    "lightMoves" INTEGER NOT NULL,
-    "darkMoves" INTEGER NOT NULL,
-    "lightNumberOfUndos" INTEGER NOT NULL,
-    "darkNumberOfUndos" INTEGER NOT NULL,
-    "lightScore" INTEGER NOT NULL,
-    "darkScore" INTEGER NOT NULL,
-    "lightDoublingCubesAsked" INTEGER NOT NULL,
-    "darkDoublingCubesAsked" INTEGER NOT NULL,
-    "lightDoublingCubesAccepted" INTEGER NOT NULL,
-    "darkDoublingCubesAccepted" INTEGER NOT NULL,
-    "lightDoublingCubesRejected" INTEGER NOT NULL,
-    "darkDoublingCubesRejected" INTEGER NOT NULL,
-    "doublingCubeValue" INTEGER NOT NULL,
-    "doulbingCubeEnabled" BOOLEAN NOT NULL,
-    "endingReason" TEXT NOT NULL,
-    "lightFirstRoll" BOOLEAN NOT NULL,
-    "darkFirstRoll" BOOLEAN NOT NULL,
-    "matchScore" INTEGER NOT NULL,
-    "completed" BOOLEAN NOT NULL,
-    "isWin" BOOLEAN NOT NULL,
-    "lightPlayer" TEXT NOT NULL,
-    "darkPlayer" TEXT NOT NULL,
-    PRIMARY KEY ("id", "matchId")))";
+std::string createMatches()
+{
+    return sql::createTable("backgammonMatches",
+                            {sql::column("id", "TEXT PRIMARY KEY NOT NULL"), sql::dateTime("createdAt"),
+                             sql::dateTime("updatedAt"), sql::dateTime("startedAt"), sql::dateTime("finishedAt"),
+                             sql::integer("matchScore"), sql::integer("themeUsed"), sql::boolean("playedVsHuman"),
+                             sql::boolean("completed")});
+}
+
+// A counter of each colour in a round's row: the columns "light<name>" and "dark<name>", side by
+// side, and the counter they hold. Undos are not counted: their columns hold 0.
+struct ColourCounter {
+    std::string_view name;
+    std::int64_t BackgammonPlayerStats::*counter;
+};
+constexpr std::array<ColourCounter, 13> colourCounters{
+    {{"PiecesCaptured", &BackgammonPlayerStats::piecesCaptured}, {"PiecesNested", &BackgammonPlayerStats::piecesNested},
+     {"DiceRolled", &BackgammonPlayerStats::diceRolled}, {"DoublesRolled", &BackgammonPlayerStats::doublesRolled},
+     {"PassesForced", &BackgammonPlayerStats::passesForced}, {"RollsBlocked", &BackgammonPlayerStats::rollsBlocked},
+     {"ReentriesBlocked", &BackgammonPlayerStats::reentriesBlocked}, {"Moves", &BackgammonPlayerStats::moves},
+     {"NumberOfUndos", nullptr}, {"Score", &BackgammonPlayerStats::score},
+     {"DoublingCubesAsked", &BackgammonPlayerStats::doublingCubesAsked},
+     {"DoublingCubesAccepted", &BackgammonPlayerStats::doublingCubesAccepted},
+     {"DoublingCubesRejected", &BackgammonPlayerStats::doublingCubesRejected}}};
+
+// The columns of a round's row in the table's order, each with its declaration.
+std::vector<std::pair<std::string, std::string>> roundColumns()
+{
+    std::vector<std::pair<std::string, std::string>> columns{
+        {"id", "TEXT NOT NULL"},
+        {"matchId", R"(TEXT NOT NULL REFERENCES "backgammonMatches"("id") ON DELETE CASCADE)"},
+        {"seed", "INTEGER NOT NULL"}, {"createdAt", "DATETIME NOT NULL"}, {"updatedAt", "DATETIME NOT NULL"}};
+    for (const ColourCounter& counter : colourCounters) {
+        for (const char* colour : {"light", "dark"})
+            columns.emplace_back(colour + std::string(counter.name), "INTEGER NOT NULL");
+    }
+    const std::vector<std::pair<std::string, std::string>> last{
+        {"doublingCubeValue", "INTEGER NOT NULL"}, {"doulbingCubeEnabled", "BOOLEAN NOT NULL"},
+        {"endingReason", "TEXT NOT NULL"},         {"lightFirstRoll", "BOOLEAN NOT NULL"},
+        {"darkFirstRoll", "BOOLEAN NOT NULL"},     {"matchScore", "INTEGER NOT NULL"},
+        {"completed", "BOOLEAN NOT NULL"},         {"isWin", "BOOLEAN NOT NULL"},
+        {"lightPlayer", "TEXT NOT NULL"},          {"darkPlayer", "TEXT NOT NULL"}};
+    columns.insert(columns.end(), last.begin(), last.end());
+    return columns;
+}
+
+std::string createRounds()
+{
+    std::vector<std::string> lines;
+    for (const auto& [name, declaration] : roundColumns())
+        lines.push_back(sql::column(name, declaration));
+    lines.push_back(sql::primaryKey({"id", "matchId"}));
+    return sql::createTable("backgammonRounds", lines);
+}
 
 // Every column but the key and `createdAt` takes the new value on a conflict.
 constexpr const char* upsertMatch = R"(INSERT INTO "backgammonMatches"
@@ -83,26 +88,14 @@ constexpr const char* upsertMatch = R"(INSERT INTO "backgammonMatches"
         "completed" = excluded."completed",
         "won" = excluded."won")";
 
-constexpr const char* roundColumns[] = {
-    "id", "matchId", "seed", "createdAt", "updatedAt",
-    "lightPiecesCaptured", "darkPiecesCaptured", "lightPiecesNested", "darkPiecesNested",
-    "lightDiceRolled", "darkDiceRolled", "lightDoublesRolled", "darkDoublesRolled",
-    "lightPassesForced", "darkPassesForced", "lightRollsBlocked", "darkRollsBlocked",
-    "lightReentriesBlocked", "darkReentriesBlocked", "lightMoves", "darkMoves",
-    "lightNumberOfUndos", "darkNumberOfUndos", "lightScore", "darkScore",
-    "lightDoublingCubesAsked", "darkDoublingCubesAsked", "lightDoublingCubesAccepted", "darkDoublingCubesAccepted",
-    "lightDoublingCubesRejected", "darkDoublingCubesRejected", "doublingCubeValue", "doulbingCubeEnabled",
-    "endingReason", "lightFirstRoll", "darkFirstRoll", "matchScore", "completed", "isWin", "lightPlayer",
-    "darkPlayer"};
-
 // Every column but the key ("id", "matchId") and `createdAt` takes the new value on a conflict.
 std::string roundUpsert()
 {
     std::string names;
     std::string marks;
     std::string updates;
-    for (const char* column : roundColumns) {
-        const std::string name = std::string("\"") + column + "\"";
+    for (const auto& [column, declaration] : roundColumns()) {
+        const std::string name = sql::quotedName(column);
         names += (names.empty() ? "" : ", ") + name;
         marks += marks.empty() ? "?" : ", ?";
         const std::string_view c(column);
@@ -127,9 +120,9 @@ host::SqlBlob blobOf(const host::UUID& id)
 
 void BackgammonDatabaseStatistics::registerMigrations(host::DatabaseMigrator& migrator)
 {
-    migrator.registerMigration("Create Backgammon Matches", [](host::Database& db) { db.execute(createMatches); });
+    migrator.registerMigration("Create Backgammon Matches", [](host::Database& db) { db.execute(createMatches()); });
     migrator.registerMigration("Create Backgammon Rounds", [](host::Database& db) {
-        db.execute(createRounds);
+        db.execute(createRounds());
         db.execute(R"(CREATE INDEX "backgammonRounds_on_matchId" ON "backgammonRounds"("matchId"))");
     });
     migrator.registerMigration("add won field to backgammon matches", [](host::Database& db) {
@@ -191,17 +184,16 @@ bool BackgammonDatabaseStatistics::updateDatabase(const platform::AppDatabase& d
         for (const BackgammonRoundRow& round : rounds) {
             const BackgammonPlayerStats& l = round.counts.lightStatistics;
             const BackgammonPlayerStats& d = round.counts.darkStatistics;
-            db.execute(upsertRound,
-                       {round.id, blobOf(match.id), round.seed, round.createdAt, round.updatedAt, l.piecesCaptured,
-                        d.piecesCaptured, l.piecesNested, d.piecesNested, l.diceRolled, d.diceRolled, l.doublesRolled,
-                        d.doublesRolled, l.passesForced, d.passesForced, l.rollsBlocked, d.rollsBlocked,
-                        l.reentriesBlocked, d.reentriesBlocked, l.moves, d.moves, std::int64_t{0}, std::int64_t{0},
-                        l.score, d.score, l.doublingCubesAsked, d.doublingCubesAsked, l.doublingCubesAccepted,
-                        d.doublingCubesAccepted, l.doublingCubesRejected, d.doublingCubesRejected,
-                        round.doublingCubeValue, flag(round.doublingCubeEnabled),
-                        std::string(caseName(round.counts.endingReason)), flag(l.firstRoll), flag(d.firstRoll),
-                        match.matchScore, flag(round.completed), flag(round.isWin), round.lightPlayer,
-                        round.darkPlayer});
+            host::SqlArguments values{round.id, blobOf(match.id), round.seed, round.createdAt, round.updatedAt};
+            for (const ColourCounter& counter : colourCounters) {
+                values.emplace_back(counter.counter ? l.*counter.counter : 0);
+                values.emplace_back(counter.counter ? d.*counter.counter : 0);
+            }
+            values.insert(values.end(), {round.doublingCubeValue, flag(round.doublingCubeEnabled),
+                                         std::string(caseName(round.counts.endingReason)), flag(l.firstRoll),
+                                         flag(d.firstRoll), match.matchScore, flag(round.completed),
+                                         flag(round.isWin), round.lightPlayer, round.darkPlayer});
+            db.execute(upsertRound, values);
         }
     });
     if (written) {

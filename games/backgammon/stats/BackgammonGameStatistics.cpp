@@ -2,31 +2,18 @@
 
 #include "games/backgammon/rules/BackgammonGameState.hpp"
 
+#include <array>
+
 namespace backgammon {
 
 std::string_view caseName(BackgammonEndingReason reason)
 {
-    switch (reason) {
-    case BackgammonEndingReason::none:
-        return "none";
-    case BackgammonEndingReason::lightSingleGame:
-        return "lightSingleGame";
-    case BackgammonEndingReason::darkSingleGame:
-        return "darkSingleGame";
-    case BackgammonEndingReason::lightGammon:
-        return "lightGammon";
-    case BackgammonEndingReason::darkGammon:
-        return "darkGammon";
-    case BackgammonEndingReason::lightBackgammon:
-        return "lightBackgammon";
-    case BackgammonEndingReason::darkBackgammon:
-        return "darkBackgammon";
-    case BackgammonEndingReason::lightForfeitedByCube:
-        return "lightForfeitedByCube";
-    case BackgammonEndingReason::darkForfeitedByCube:
-        return "darkForfeitedByCube";
-    }
-    return "none";
+    // In the order of the cases.
+    static constexpr std::array<std::string_view, 9> names{
+        "none",         "lightSingleGame", "darkSingleGame",       "lightGammon",        "darkGammon",
+        "lightBackgammon", "darkBackgammon", "lightForfeitedByCube", "darkForfeitedByCube"};
+    const auto index = static_cast<std::size_t>(reason);
+    return index < names.size() ? names[index] : names[0];
 }
 
 std::optional<BackgammonGameStatistics> BackgammonGameStatistics::make(const BackgammonGameConfiguration& config,

@@ -2,20 +2,13 @@
 
 #include "games/checkers/rules/CheckersGameState.hpp"
 
-#include "games/checkers/stats/CheckersMatch.hpp"
-
-#include "platform/contract/TwoSeatMatchWriter.hpp"
 #include "platform/foundation/FatalError.hpp"
 #include "platform/foundation/PsuedoRandomNumberGenerator.hpp"
 #include "platform/foundation/RandomNumberGenerator.hpp"
 
-namespace checkers {
+#include <array>
 
-void CheckersDatabaseStatistics::registerMigrations(host::DatabaseMigrator& migrator) {
-    platform::registerTwoSeatMatchMigrations(
-        migrator, matches, {"Create checkers matches", "2025-05-27 remove ai difficulty from checkers"},
-        platform::figureColumns(checkersFigures));
-}
+namespace checkers {
 
 void CheckersDatabaseStatistics::writeRunningMatch(const CheckersCreateSessionMessageData& creationData,
                                                    const CheckersGameConfiguration& config,
@@ -34,42 +27,20 @@ void CheckersDatabaseStatistics::writeRunningMatch(const CheckersCreateSessionMe
     updateDatabase(database, running->matchId, Clock::now(), whitePlayer, blackPlayer, state->matchTotals());
 }
 
-void CheckersDatabaseStatistics::updateDatabase(const platform::AppDatabase& database,
-                                                const host::UUID& matchId, Clock::time_point creationDate,
-                                                const std::string& whitePlayer,
-                                                const std::string& blackPlayer,
-                                                const CheckersMatchTotals& stats) {
-    platform::writeTwoSeatMatch(database, matches,
-                                {matchId, creationDate, whitePlayer, blackPlayer,
-                                 platform::figureValues(checkersFigures, stats), stats.winner});
-}
-
 void CheckersDatabaseStatistics::createRandomMatch(Clock::time_point date,
                                                    const platform::AppDatabase& database) {
     platform::PsuedoRandomNumberGenerator random;
-    const auto difficulty = *platform::randomElement(random, platform::EmberwickAIConfiguration::allCases());
-    const std::string bot = platform::aiOccupant(difficulty);
-    const bool botIsWhite = platform::randomBool(random);
-    auto draw = [&](std::int64_t high) {
-        return platform::randomInClosedRange(random, 1, high);
-    };
+    // The most each figure draws, in the table's order of figures; each colour's value is drawn apart.
+    constexpr std::array<std::int64_t, 6> most{40, 20, 10, 10, 5, 3};
     CheckersMatchTotals totals;
-    totals.movesWhite = draw(40);
-    totals.movesBlack = draw(40);
-    totals.capturesWhite = draw(20);
-    totals.capturesBlack = draw(20);
-    totals.crownsWhite = draw(10);
-    totals.crownsBlack = draw(10);
-    totals.doubleJumpsWhite = draw(10);
-    totals.doubleJumpsBlack = draw(10);
-    totals.tripleJumpsWhite = draw(5);
-    totals.tripleJumpsBlack = draw(5);
-    totals.quadJumpsWhite = draw(3);
-    totals.quadJumpsBlack = draw(3);
+    for (std::size_t i = 0; i < most.size(); ++i) {
+        const auto& figure = checkersMatchTable.figures[i];
+        totals.*figure.firstSide = platform::randomInClosedRange(random, 1, most[i]);
+        totals.*figure.secondSide = platform::randomInClosedRange(random, 1, most[i]);
+    }
     // The winning colour, as real matches store it, so generated matches count as won or lost.
     totals.winner = platform::randomBool(random) ? "White" : "Black";
-    updateDatabase(database, host::UUID::random(), date, botIsWhite ? bot : "local",
-                   botIsWhite ? "local" : bot, totals);
+    writeMockMatch(date, database, totals);
 }
 
 void CheckersDatabaseStatistics::createRandomMatches(std::int64_t dayCount,

@@ -1,18 +1,12 @@
 #pragma once
 
-#include "games/checkers/rules/CheckersEndingReason.hpp"
 #include "games/checkers/rules/CheckersGameConfiguration.hpp"
 #include "games/checkers/rules/CheckersMessages.hpp"
+#include "games/checkers/stats/CheckersMatch.hpp"
 
-#include "host/async/Task.hpp"
-#include "host/sql/DatabaseMigrator.hpp"
-#include "platform/contract/AiConfiguration.hpp"
-#include "platform/contract/AppDatabase.hpp"
-#include "platform/contract/TwoSeatStatisticsQueries.hpp"
-#include "platform/foundation/Logging.hpp"
+#include "platform/contract/TwoSeatGameStatistics.hpp"
 
-#include <chrono>
-#include <optional>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -20,46 +14,18 @@ namespace checkers {
 
 struct Checkers;
 
-// Checkers' statistics: the table "checkersMatches" with one row per match, its writer, the
-// lifetime queries of the player of this device and a generator of debug matches. Nothing
-// here throws to its caller: failures are logged under `statistics` and skipped, and a query
-// then answers nothing. Database work blocks: the save queue runs the writer on a worker, and
-// screens run the queries there too.
-struct CheckersDatabaseStatistics : platform::TwoSeatStatisticsQueries<CheckersDatabaseStatistics> {
+// Checkers' statistics: the table "checkersMatches" with one row per match (see
+// platform::TwoSeatGameStatistics), the lifetime queries of the player of this device and a
+// generator of debug matches.
+struct CheckersDatabaseStatistics
+    : platform::TwoSeatGameStatistics<CheckersDatabaseStatistics, checkersMatchTable> {
     using Game = Checkers;
-    using Clock = std::chrono::system_clock;
-    // The table the lifetime queries read: seat 0 plays white; "winner" holds the winning colour or "Draw".
-    static constexpr platform::TwoSeatMatchStatistics matches{"checkersMatches", "playerWhite", "playerBlack", "White", "Black", "Draw"};
-
-    static void registerMigrations(host::DatabaseMigrator& migrator);
-
-    // Writes the row of a running match. Seats come in seat order: seat 0 plays white, seat 1
-    // black; each seat type answers its occupant text (`analyticsName`).
-    template <typename SeatType>
-    static host::Task<void>
-    updateStatistics(CheckersCreateSessionMessageData creationData, CheckersGameConfiguration config,
-                     std::vector<SeatType> playerSlots, platform::AppDatabase database) {
-        if (playerSlots.size() < 2) {
-            platform::logMessage("checkers statistics need two seats, got " +
-                                     std::to_string(playerSlots.size()),
-                                 platform::LogCategory::statistics);
-            co_return;
-        }
-        writeRunningMatch(creationData, config, playerSlots[0].analyticsName(),
-                          playerSlots[1].analyticsName(), database);
-        co_return;
-    }
+    using Own = platform::TwoSeatOwnFigure;
 
     // The body of updateStatistics: only a running match whose moves replay legally is written.
     static void writeRunningMatch(const CheckersCreateSessionMessageData& creationData,
                                   const CheckersGameConfiguration& config, const std::string& whitePlayer,
                                   const std::string& blackPlayer, const platform::AppDatabase& database);
-
-    // Upserts the match's row: `createdAt` keeps the first write's value, every other column
-    // takes the new one. Players are occupant texts.
-    static void updateDatabase(const platform::AppDatabase& database, const host::UUID& matchId,
-                               Clock::time_point creationDate, const std::string& whitePlayer,
-                               const std::string& blackPlayer, const CheckersMatchTotals& stats);
 
     // Debug: random finished matches of the local player against a bot of random difficulty.
     static void createRandomMatch(Clock::time_point date, const platform::AppDatabase& database);
@@ -69,12 +35,15 @@ struct CheckersDatabaseStatistics : platform::TwoSeatStatisticsQueries<CheckersD
                                            const platform::AppDatabase& database);
 
     // Lifetime figures of the local player's finished matches.
-    static std::optional<std::int64_t> averageMovesPerMatch(const platform::AppDatabase& in);
-    static std::optional<std::int64_t> averageCapturesPerMatch(const platform::AppDatabase& in);
-    static std::optional<std::int64_t> averageCrownsPerMatch(const platform::AppDatabase& in);
-    static std::optional<std::int64_t> doubleJumps(const platform::AppDatabase& in);
-    static std::optional<std::int64_t> tripleJumps(const platform::AppDatabase& in);
-    static std::optional<std::int64_t> quadJumps(const platform::AppDatabase& in);
+    static constexpr Own averageMovesPerMatch{&matches, "moves", "failed getting average moves per match",
+                                              Own::Kind::mean};
+    static constexpr Own averageCapturesPerMatch{&matches, "captures", "failed getting average captures per match",
+                                                 Own::Kind::mean};
+    static constexpr Own averageCrownsPerMatch{&matches, "crowns", "failed getting average crowns per match",
+                                               Own::Kind::mean};
+    static constexpr Own doubleJumps{&matches, "doubleJumps", "failed getting double jumps", Own::Kind::sum};
+    static constexpr Own tripleJumps{&matches, "tripleJumps", "failed getting triple jumps", Own::Kind::sum};
+    static constexpr Own quadJumps{&matches, "quadJumps", "failed getting quad jumps", Own::Kind::sum};
 };
 
 } // namespace checkers

@@ -4,27 +4,25 @@
 
 #include "platform/contract/TwoSeatMatchFigures.hpp"
 
-#include <array>
-
 namespace checkers {
 
-// The figure columns of "checkersMatches", in the table's order, and the figure each holds.
-inline constexpr std::array<platform::TwoSeatFigure<CheckersMatchTotals>, 12> checkersFigures{{
-    {"movesWhite", &CheckersMatchTotals::movesWhite},
-    {"capturesWhite", &CheckersMatchTotals::capturesWhite},
-    {"crownsWhite", &CheckersMatchTotals::crownsWhite},
-    {"doubleJumpsWhite", &CheckersMatchTotals::doubleJumpsWhite},
-    {"tripleJumpsWhite", &CheckersMatchTotals::tripleJumpsWhite},
-    {"quadJumpsWhite", &CheckersMatchTotals::quadJumpsWhite},
-    {"movesBlack", &CheckersMatchTotals::movesBlack},
-    {"capturesBlack", &CheckersMatchTotals::capturesBlack},
-    {"crownsBlack", &CheckersMatchTotals::crownsBlack},
-    {"doubleJumpsBlack", &CheckersMatchTotals::doubleJumpsBlack},
-    {"tripleJumpsBlack", &CheckersMatchTotals::tripleJumpsBlack},
-    {"quadJumpsBlack", &CheckersMatchTotals::quadJumpsBlack},
-}};
+// The table "checkersMatches": seat 0 plays white; "winner" holds the winning colour or "Draw".
+// Its figures, each once per colour, in the table's order.
+inline constexpr platform::TwoSeatMatchTable<CheckersMatchTotals, 6> checkersMatchTable{
+    "checkers",
+    {"checkersMatches", "White", "Black", "Draw"},
+    {"Create checkers matches", "2025-05-27 remove ai difficulty from checkers"},
+    {{
+        {"moves", &CheckersMatchTotals::movesWhite, &CheckersMatchTotals::movesBlack},
+        {"captures", &CheckersMatchTotals::capturesWhite, &CheckersMatchTotals::capturesBlack},
+        {"crowns", &CheckersMatchTotals::crownsWhite, &CheckersMatchTotals::crownsBlack},
+        {"doubleJumps", &CheckersMatchTotals::doubleJumpsWhite, &CheckersMatchTotals::doubleJumpsBlack},
+        {"tripleJumps", &CheckersMatchTotals::tripleJumpsWhite, &CheckersMatchTotals::tripleJumpsBlack},
+        {"quadJumps", &CheckersMatchTotals::quadJumpsWhite, &CheckersMatchTotals::quadJumpsBlack},
+    }},
+};
 
 // One row of "checkersMatches": the totals of one match, rewritten at every store.
-using CheckersMatch = platform::TwoSeatFigureRecord<CheckersMatchTotals, checkersFigures>;
+using CheckersMatch = platform::TwoSeatFigureRecord<checkersMatchTable>;
 
 } // namespace checkers

@@ -150,6 +150,14 @@ std::optional<std::pair<std::int64_t, std::int64_t>> totals(const AppDatabase& d
         });
 }
 
+// A sum over a number of values as their mean; nothing without values or when the read failed.
+std::optional<float> meanOf(const std::optional<std::pair<std::int64_t, std::int64_t>>& sum) {
+    if (!sum || sum->second < 1) {
+        return std::nullopt;
+    }
+    return static_cast<float>(sum->first) / static_cast<float>(sum->second);
+}
+
 const char* const completedLocal = "completed = 1 AND (whitePlayer = ? OR blackPlayer = ?)";
 
 } // namespace
@@ -285,11 +293,7 @@ std::optional<std::pair<std::int64_t, std::int64_t>> ChessDatabaseStatistics::mo
 }
 
 std::optional<float> ChessDatabaseStatistics::averageMovesPerMatch(const AppDatabase& database) {
-    auto sum = moveTotals(database);
-    if (!sum || sum->second < 1) {
-        return std::nullopt;
-    }
-    return static_cast<float>(sum->first) / static_cast<float>(sum->second);
+    return meanOf(moveTotals(database));
 }
 
 std::optional<std::int64_t> ChessDatabaseStatistics::fewestCapturesInMatch(const AppDatabase& database) {
@@ -306,11 +310,7 @@ std::optional<std::pair<std::int64_t, std::int64_t>> ChessDatabaseStatistics::ca
 }
 
 std::optional<float> ChessDatabaseStatistics::averageCapturesPerMatch(const AppDatabase& database) {
-    auto sum = captureTotals(database);
-    if (!sum || sum->second < 1) {
-        return std::nullopt;
-    }
-    return static_cast<float>(sum->first) / static_cast<float>(sum->second);
+    return meanOf(captureTotals(database));
 }
 
 std::optional<std::int64_t> ChessDatabaseStatistics::capturesTotal(const AppDatabase& database) {

@@ -1,6 +1,7 @@
 // Generated matches that fill the statistics table for the debug screen.
 
 #include "games/chess/stats/ChessDatabaseStatistics.hpp"
+#include "games/chess/stats/ChessSideFigures.hpp"
 #include "platform/contract/AiConfiguration.hpp"
 #include "platform/foundation/PsuedoRandomNumberGenerator.hpp"
 #include "platform/foundation/RandomNumberGenerator.hpp"
@@ -46,22 +47,12 @@ ChessEndType ChessDatabaseStatistics::randomEndType(RandomDraws& random)
 
 ChessStatistics ChessDatabaseStatistics::randomStatistics(RandomDraws& random)
 {
-    const auto count = [&](std::int64_t upper) { return platform::randomInClosedRange(random, 0, upper); };
     ChessStatistics stats;
-    stats.whiteChecksGiven = count(20);
-    stats.whiteChecksReceived = count(20);
-    stats.whiteEnPassants = count(6);
-    stats.whitePromotionCount = count(6);
-    stats.whiteMoveCount = count(100);
-    stats.whiteCapturesCount = count(15);
-    stats.whiteDuration = randomClosedReal(random, longestSideDuration);
-    stats.blackChecksGiven = count(20);
-    stats.blackChecksReceived = count(20);
-    stats.blackEnPassants = count(6);
-    stats.blackPromotionCount = count(6);
-    stats.blackMoveCount = count(100);
-    stats.blackCapturesCount = count(15);
-    stats.blackDuration = randomClosedReal(random, longestSideDuration);
+    for (const ChessSide& side : chessSides) {
+        for (const ChessSideFigure& figure : chessSideFigures)
+            stats.*(figure.*side.figure) = platform::randomInClosedRange(random, 0, figure.mostMadeUp);
+        stats.*side.duration = randomClosedReal(random, longestSideDuration);
+    }
     const auto end = randomEndType(random);
     if (const auto winner = end.winner()) {
         stats.winner = static_cast<std::int64_t>(*winner);

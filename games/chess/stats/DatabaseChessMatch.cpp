@@ -1,5 +1,7 @@
 #include "games/chess/stats/DatabaseChessMatch.hpp"
 
+#include "games/chess/stats/ChessSideFigures.hpp"
+
 namespace chess {
 
 const std::array<std::string_view, 22>& DatabaseChessMatch::storedColumns() {
@@ -12,29 +14,13 @@ const std::array<std::string_view, 22>& DatabaseChessMatch::storedColumns() {
 }
 
 host::SqlArguments DatabaseChessMatch::arguments() const {
-    const ChessStatistics& s = statistics;
-    return {id,
-            createdAt,
-            updatedAt,
-            whitePlayer,
-            blackPlayer,
-            completed,
-            matchResult,
-            matchWinner,
-            s.whiteChecksGiven,
-            s.whiteChecksReceived,
-            s.whiteEnPassants,
-            s.whitePromotionCount,
-            s.whiteMoveCount,
-            s.whiteCapturesCount,
-            s.whiteDuration,
-            s.blackChecksGiven,
-            s.blackChecksReceived,
-            s.blackEnPassants,
-            s.blackPromotionCount,
-            s.blackMoveCount,
-            s.blackCapturesCount,
-            s.blackDuration};
+    host::SqlArguments values{id, createdAt, updatedAt, whitePlayer, blackPlayer, completed, matchResult, matchWinner};
+    for (const ChessSide& side : chessSides) {
+        for (const ChessSideFigure& figure : chessSideFigures)
+            values.emplace_back(statistics.*(figure.*side.figure));
+        values.emplace_back(statistics.*side.duration);
+    }
+    return values;
 }
 
 DatabaseChessMatch DatabaseChessMatch::fromRow(const host::Row& row) {
@@ -48,19 +34,11 @@ DatabaseChessMatch DatabaseChessMatch::fromRow(const host::Row& row) {
     match.matchResult = row.get<std::optional<std::string>>("matchResult");
     match.matchWinner = row.get<std::optional<std::int64_t>>("matchWinner");
     ChessStatistics& s = match.statistics;
-    s.whiteChecksGiven = row.get<std::int64_t>("whiteChecksGiven");
-    s.whiteChecksReceived = row.get<std::int64_t>("whiteChecksReceived");
-    s.whiteEnPassants = row.get<std::int64_t>("whiteEnPassants");
-    s.whitePromotionCount = row.get<std::int64_t>("whitePromotionCount");
-    s.whiteMoveCount = row.get<std::int64_t>("whiteMoveCount");
-    s.whiteCapturesCount = row.get<std::int64_t>("whiteCapturesCount");
+    for (const ChessSideFigure& figure : chessSideFigures) {
+        s.*figure.white = row.get<std::int64_t>("white" + std::string(figure.name));
+        s.*figure.black = row.get<std::int64_t>("black" + std::string(figure.name));
+    }
     s.whiteDuration = row.get<double>(row.hasColumn("whiteduration") ? "whiteduration" : "whiteDuration");
-    s.blackChecksGiven = row.get<std::int64_t>("blackChecksGiven");
-    s.blackChecksReceived = row.get<std::int64_t>("blackChecksReceived");
-    s.blackEnPassants = row.get<std::int64_t>("blackEnPassants");
-    s.blackPromotionCount = row.get<std::int64_t>("blackPromotionCount");
-    s.blackMoveCount = row.get<std::int64_t>("blackMoveCount");
-    s.blackCapturesCount = row.get<std::int64_t>("blackCapturesCount");
     s.blackDuration = row.get<double>("blackDuration");
     s.winner = match.matchWinner;
     s.matchComplete = match.completed;

@@ -15,26 +15,22 @@ host::UUID uuidColumn(const host::Row& row, const char* column) {
 } // namespace
 
 HeartsDatabaseMatch HeartsDatabaseMatch::fromRow(const host::Row& row) {
-    return {uuidColumn(row, Columns::id), row.get<std::string>(Columns::createdAt),
-            row.get<std::string>(Columns::updatedAt), row.get<bool>(Columns::completed)};
+    return {uuidColumn(row, "id"), row.get<std::string>("createdAt"),
+            row.get<std::string>("updatedAt"), row.get<bool>("completed")};
+}
+
+HeartsSeatRow HeartsSeatRow::fromRow(const host::Row& row) {
+    return {uuidColumn(row, "matchId"), row.get<std::int64_t>("playerSlot"), row.get<std::string>("createdAt"),
+            row.get<std::string>("updatedAt")};
 }
 
 HeartsDatabasePlayers HeartsDatabasePlayers::fromRow(const host::Row& row) {
-    return {uuidColumn(row, Columns::matchId), row.get<std::int64_t>(Columns::playerSlot),
-            row.get<std::string>(Columns::createdAt), row.get<std::string>(Columns::updatedAt),
-            row.get<std::string>(Columns::playerType)};
+    return {HeartsSeatRow::fromRow(row), row.get<std::string>("playerType")};
 }
 
 HeartsDatabaseRounds HeartsDatabaseRounds::fromRow(const host::Row& row) {
-    return {uuidColumn(row, Columns::matchId),
-            row.get<std::int64_t>(Columns::playerSlot),
-            row.get<std::string>(Columns::createdAt),
-            row.get<std::string>(Columns::updatedAt),
-            row.get<std::int64_t>(Columns::roundNumber),
-            row.get<std::int64_t>(Columns::numberOfPoints),
-            row.get<std::int64_t>(Columns::handsTaken),
-            row.get<bool>(Columns::shootTheMoon),
-            row.get<bool>(Columns::completed)};
+    return {HeartsSeatRow::fromRow(row), row.get<std::int64_t>("roundNumber"), row.get<std::int64_t>("numberOfPoints"),
+            row.get<std::int64_t>("handsTaken"), row.get<bool>("shootTheMoon"), row.get<bool>("completed")};
 }
 
 } // namespace hearts

@@ -13,14 +13,6 @@ namespace hearts {
 
 // "heartsMatches": one row per match.
 struct HeartsDatabaseMatch {
-    static constexpr const char* tableName = "heartsMatches";
-    struct Columns {
-        static constexpr const char* id = "id";
-        static constexpr const char* createdAt = "createdAt";
-        static constexpr const char* updatedAt = "updatedAt";
-        static constexpr const char* completed = "completed";
-    };
-
     host::UUID id;
     std::string createdAt;
     std::string updatedAt;
@@ -29,45 +21,25 @@ struct HeartsDatabaseMatch {
     static HeartsDatabaseMatch fromRow(const host::Row& row);
 };
 
-// "heartsPlayers": one row per seat of a match.
-struct HeartsDatabasePlayers {
-    static constexpr const char* tableName = "heartsPlayers";
-    struct Columns {
-        static constexpr const char* matchId = "matchId";
-        static constexpr const char* playerSlot = "playerSlot";
-        static constexpr const char* createdAt = "createdAt";
-        static constexpr const char* updatedAt = "updatedAt";
-        static constexpr const char* playerType = "playerType";
-    };
-
+// The key and dates of a seat's row in a match, which the players' and the rounds' rows share.
+struct HeartsSeatRow {
     host::UUID matchId;
     std::int64_t playerSlot = 0;
     std::string createdAt;
     std::string updatedAt;
+
+    static HeartsSeatRow fromRow(const host::Row& row);
+};
+
+// "heartsPlayers": one row per seat of a match.
+struct HeartsDatabasePlayers : HeartsSeatRow {
     std::string playerType;
 
     static HeartsDatabasePlayers fromRow(const host::Row& row);
 };
 
 // "heartsRounds": one row per seat and round of a match.
-struct HeartsDatabaseRounds {
-    static constexpr const char* tableName = "heartsRounds";
-    struct Columns {
-        static constexpr const char* matchId = "matchId";
-        static constexpr const char* playerSlot = "playerSlot";
-        static constexpr const char* createdAt = "createdAt";
-        static constexpr const char* updatedAt = "updatedAt";
-        static constexpr const char* roundNumber = "roundNumber";
-        static constexpr const char* numberOfPoints = "numberOfPoints";
-        static constexpr const char* handsTaken = "handsTaken";
-        static constexpr const char* shootTheMoon = "shootTheMoon";
-        static constexpr const char* completed = "completed";
-    };
-
-    host::UUID matchId;
-    std::int64_t playerSlot = 0;
-    std::string createdAt;
-    std::string updatedAt;
+struct HeartsDatabaseRounds : HeartsSeatRow {
     std::int64_t roundNumber = 0;
     std::int64_t numberOfPoints = 0;
     std::int64_t handsTaken = 0;

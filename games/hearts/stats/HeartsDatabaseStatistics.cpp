@@ -3,6 +3,7 @@
 #include "games/hearts/rules/HeartsWinners.hpp"
 #include "host/sql/DatabaseError.hpp"
 #include "host/sql/SqlDate.hpp"
+#include "platform/contract/StatisticsTableText.hpp"
 #include "platform/foundation/Logging.hpp"
 
 #include <algorithm>
@@ -16,44 +17,34 @@ void log(const std::string& message) {
     platform::logGameMessage(message, platform::SessionType::hearts);
 }
 
-constexpr const char* createMatches = R"(CREATE TABLE "heartsMatches" (
-    "id" TEXT NOT NULL PRIMARY KEY,
-    "createdAt" DATETIME NOT NULL,
-    "updatedAt" DATETIME NOT NULL,
-    "completed" BOOLEAN NOT NULL))";
+namespace sql = platform::tabletext;
 
-constexpr const char* createPlayersWithId = R"(CREATE TABLE "heartsPlayers" (
-    "id" TEXT NOT NULL PRIMARY KEY,
-    "matchId" TEXT NOT NULL REFERENCES "heartsMatches"("id"),
-    "playerSlot" INTEGER NOT NULL,
-    "createdAt" DATETIME NOT NULL,
-    "updatedAt" DATETIME NOT NULL,
-    "playerType" TEXT NOT NULL,
-    "difficulty" TEXT NOT NULL))";
+// The columns of a round's row after its own key, in both forms the table had.
+std::vector<std::string> roundColumns() {
+    return {sql::matchReference("matchId", "heartsMatches"), sql::integer("playerSlot"), sql::integer("roundNumber"),
+            sql::dateTime("createdAt"), sql::dateTime("updatedAt"), sql::integer("numberOfPoints"),
+            sql::integer("handsTaken"), sql::boolean("shootTheMoon"), sql::boolean("completed")};
+}
 
-constexpr const char* createRoundsWithId = R"(CREATE TABLE "heartsRounds" (
-    "id" TEXT NOT NULL PRIMARY KEY,
-    "matchId" TEXT NOT NULL REFERENCES "heartsMatches"("id"),
-    "playerSlot" INTEGER NOT NULL,
-    "roundNumber" INTEGER NOT NULL,
-    "createdAt" DATETIME NOT NULL,
-    "updatedAt" DATETIME NOT NULL,
-    "numberOfPoints" INTEGER NOT NULL,
-    "handsTaken" INTEGER NOT NULL,
-    "shootTheMoon" BOOLEAN NOT NULL,
-    "completed" BOOLEAN NOT NULL))";
+std::string createPlayersWithId() {
+    return sql::createTable("heartsPlayers",
+                             {sql::idKey(), sql::matchReference("matchId", "heartsMatches"), sql::integer("playerSlot"),
+                              sql::dateTime("createdAt"), sql::dateTime("updatedAt"), sql::text("playerType"),
+                              sql::text("difficulty")});
+}
 
-constexpr const char* createRoundsWithoutId = R"(CREATE TABLE "heartsRounds_without_id" (
-    "matchId" TEXT NOT NULL REFERENCES "heartsMatches"("id"),
-    "playerSlot" INTEGER NOT NULL,
-    "roundNumber" INTEGER NOT NULL,
-    "createdAt" DATETIME NOT NULL,
-    "updatedAt" DATETIME NOT NULL,
-    "numberOfPoints" INTEGER NOT NULL,
-    "handsTaken" INTEGER NOT NULL,
-    "shootTheMoon" BOOLEAN NOT NULL,
-    "completed" BOOLEAN NOT NULL,
-    PRIMARY KEY ("matchId", "playerSlot", "roundNumber")))";
+std::string createRoundsWithId() {
+    std::vector<std::string> lines{sql::idKey()};
+    for (std::string& line : roundColumns())
+        lines.push_back(std::move(line));
+    return sql::createTable("heartsRounds", lines);
+}
+
+std::string createRoundsWithoutId() {
+    std::vector<std::string> lines = roundColumns();
+    lines.push_back(sql::primaryKey({"matchId", "playerSlot", "roundNumber"}));
+    return sql::createTable("heartsRounds_without_id", lines);
+}
 
 // Old files may hold two rows for one key: the most recently updated one is kept (later rows of
 // the ordered copy replace earlier ones) instead of failing the migration and the whole database.
@@ -64,14 +55,12 @@ constexpr const char* copyRounds =
     "updatedAt, numberOfPoints, handsTaken, shootTheMoon, completed\nFROM heartsRounds ORDER BY updatedAt, "
     "rowid;";
 
-constexpr const char* createPlayersWithoutId = R"(CREATE TABLE "heartsPlayers_without_id" (
-    "playerSlot" INTEGER NOT NULL,
-    "matchId" TEXT NOT NULL REFERENCES "heartsMatches"("id"),
-    "createdAt" DATETIME NOT NULL,
-    "updatedAt" DATETIME NOT NULL,
-    "playerType" TEXT NOT NULL,
-    "difficulty" TEXT NOT NULL,
-    PRIMARY KEY ("playerSlot", "matchId")))";
+std::string createPlayersWithoutId() {
+    return sql::createTable("heartsPlayers_without_id",
+                             {sql::integer("playerSlot"), sql::matchReference("matchId", "heartsMatches"),
+                              sql::dateTime("createdAt"), sql::dateTime("updatedAt"), sql::text("playerType"),
+                              sql::text("difficulty"), sql::primaryKey({"playerSlot", "matchId"})});
+}
 
 constexpr const char* copyPlayers =
     "INSERT OR REPLACE INTO heartsPlayers_without_id (playerSlot, matchId, createdAt, updatedAt, playerType, "
@@ -80,11 +69,6 @@ constexpr const char* copyPlayers =
     "ORDER BY updatedAt, rowid;";
 
 // Upserts: every column but the key and `createdAt` takes the new value.
-constexpr const char* upsertMatch =
-    R"(INSERT INTO "heartsMatches" ("id", "createdAt", "updatedAt", "completed")
-    VALUES (?, ?, ?, ?)
-    ON CONFLICT ("id") DO UPDATE SET "updatedAt" = excluded."updatedAt", "completed" = excluded."completed")";
-
 constexpr const char* upsertPlayer =
     R"(INSERT INTO "heartsPlayers" ("matchId", "playerSlot", "createdAt", "updatedAt", "playerType")
     VALUES (?, ?, ?, ?, ?)
@@ -184,18 +168,18 @@ std::optional<std::int64_t> sumOverLocalSeatRows(const platform::AppDatabase& da
 
 void HeartsDatabaseStatistics::registerMigrations(host::DatabaseMigrator& migrator) {
     migrator.registerMigration("Create Hearts Matches",
-                               [](host::Database& db) { db.execute(createMatches); });
+                               [](host::Database& db) { db.execute(sql::matchCompletionTable("heartsMatches")); });
     migrator.registerMigration("Create Hearts Players Result",
-                               [](host::Database& db) { db.execute(createPlayersWithId); });
+                               [](host::Database& db) { db.execute(createPlayersWithId()); });
     migrator.registerMigration("Create Hearts Round Result",
-                               [](host::Database& db) { db.execute(createRoundsWithId); });
+                               [](host::Database& db) { db.execute(createRoundsWithId()); });
     migrator.registerMigration(
         "2025-05-26 remove player and round id and make it a composite primary key", [](host::Database& db) {
-            db.execute(createRoundsWithoutId);
+            db.execute(createRoundsWithoutId());
             db.execute(copyRounds);
             db.execute(R"(ALTER TABLE "heartsRounds" RENAME TO "heartsRounds_with_id")");
             db.execute(R"(ALTER TABLE "heartsRounds_without_id" RENAME TO "heartsRounds")");
-            db.execute(createPlayersWithoutId);
+            db.execute(createPlayersWithoutId());
             db.execute(copyPlayers);
             db.execute(R"(ALTER TABLE "heartsPlayers" RENAME TO "heartsPlayers_with_id")");
             db.execute(R"(ALTER TABLE "heartsPlayers_without_id" RENAME TO "heartsPlayers")");
@@ -256,7 +240,7 @@ void HeartsDatabaseStatistics::createMatch(const platform::AppDatabase& database
     const std::string created = host::formatSqlDate(creationDate);
     database.dbQueue->write([&](host::Database& db) {
         const std::string now = host::formatSqlDate(Clock::now());
-        db.execute(upsertMatch, {id, created, now, isCompleted});
+        db.execute(sql::matchCompletionUpsert("heartsMatches"), {id, created, now, isCompleted});
         for (const HeartsOccupant& occupant : occupants) {
             db.execute(upsertPlayer, {id, occupant.slot, created, now, occupant.playerType});
         }

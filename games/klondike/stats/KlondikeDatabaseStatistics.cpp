@@ -2,6 +2,7 @@
 
 #include "host/json/UUID.hpp"
 #include "host/sql/SqlDate.hpp"
+#include "platform/contract/StatisticsTableText.hpp"
 #include "platform/foundation/DailyPeriods.hpp"
 #include "platform/foundation/CollectionUtilities.hpp"
 #include "platform/foundation/FatalError.hpp"
@@ -21,34 +22,22 @@ void logGame(const std::string& message) {
     platform::logGameMessage(message, platform::SessionType::klondike);
 }
 
-constexpr const char* createDailyTable = R"(CREATE TABLE "klondikeDailyMatches" (
-    "id" TEXT NOT NULL PRIMARY KEY,
-    "createdAt" DATETIME NOT NULL,
-    "updatedAt" DATETIME NOT NULL,
-    "dayNumber" INTEGER NOT NULL,
-    "duration" DOUBLE NOT NULL,
-    "completed" BOOLEAN NOT NULL,
-    "score" INTEGER NOT NULL,
-    "moves" INTEGER NOT NULL,
-    "deckFlips" INTEGER NOT NULL,
-    "numberOfUndos" INTEGER NOT NULL))";
+namespace sql = platform::tabletext;
 
-constexpr const char* createCustomTable = R"(CREATE TABLE "klondikeCustomMatches" (
-    "id" TEXT NOT NULL PRIMARY KEY,
-    "seed" INTEGER NOT NULL,
-    "createdAt" DATETIME NOT NULL,
-    "updatedAt" DATETIME NOT NULL,
-    "duration" DOUBLE NOT NULL,
-    "completed" BOOLEAN NOT NULL,
-    "difficulty" TEXT NOT NULL,
-    "gameMode" INTEGER NOT NULL,
-    "moves" INTEGER NOT NULL,
-    "deckFlips" INTEGER NOT NULL,
-    "numberOfUndos" INTEGER NOT NULL))";
+std::string createDailyTable() {
+    return sql::createTable("klondikeDailyMatches",
+                            {sql::idKey(), sql::dateTime("createdAt"), sql::dateTime("updatedAt"), sql::integer("dayNumber"),
+                             sql::column("duration", "DOUBLE NOT NULL"), sql::boolean("completed"), sql::integer("score"),
+                             sql::integer("moves"), sql::integer("deckFlips"), sql::integer("numberOfUndos")});
+}
 
-constexpr const char* createOldDailyTable = R"(CREATE TABLE "klondikeOldDailyMatches" (
-    "id" TEXT NOT NULL PRIMARY KEY,
-    "dayNumber" INTEGER NOT NULL))";
+std::string createCustomTable() {
+    return sql::createTable("klondikeCustomMatches",
+                            {sql::idKey(), sql::integer("seed"), sql::dateTime("createdAt"), sql::dateTime("updatedAt"),
+                             sql::column("duration", "DOUBLE NOT NULL"), sql::boolean("completed"), sql::text("difficulty"),
+                             sql::integer("gameMode"), sql::integer("moves"), sql::integer("deckFlips"),
+                             sql::integer("numberOfUndos")});
+}
 
 constexpr const char* upsertCustom = R"(INSERT INTO "klondikeCustomMatches"
     ("id", "seed", "createdAt", "updatedAt", "duration", "completed", "difficulty", "gameMode", "moves", "deckFlips", "numberOfUndos")
@@ -274,11 +263,14 @@ void KlondikeDatabaseStatistics::registerMigrations(host::DatabaseMigrator& migr
 }
 
 void KlondikeDatabaseStatistics::registerMigrations(host::DatabaseMigrator& migrator, KlondikePersonalBestStore record) {
-    migrator.registerMigration("Create Daily Klondike Matches", [](host::Database& db) { db.execute(createDailyTable); });
+    migrator.registerMigration("Create Daily Klondike Matches", [](host::Database& db) { db.execute(createDailyTable()); });
     migrator.registerMigration("Create Custom Klondike Matches",
-                               [](host::Database& db) { db.execute(createCustomTable); });
+                               [](host::Database& db) { db.execute(createCustomTable()); });
     migrator.registerMigration("Create Old Daily Match Klondike Table",
-                               [](host::Database& db) { db.execute(createOldDailyTable); });
+                               [](host::Database& db) {
+                                   db.execute(sql::createTable("klondikeOldDailyMatches",
+                                                               {sql::idKey(), sql::integer("dayNumber")}));
+                               });
     migrator.registerMigration("Migrate Old Daily Data", [record](host::Database& db) {
         if (const auto days = record.completedDailyChallenges()) {
             importDays(db, *days);

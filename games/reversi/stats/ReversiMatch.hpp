@@ -4,19 +4,22 @@
 
 #include "platform/contract/TwoSeatMatchFigures.hpp"
 
-#include <array>
-
 namespace reversi {
 
-// The figure columns of "reversiMatches", in the table's order, and the figure each holds.
-inline constexpr std::array<platform::TwoSeatFigure<ReversiGameStatistics, int>, 4> reversiFigures{{
-    {"scoreWhite", &ReversiGameStatistics::scoreWhite},
-    {"flipsWhite", &ReversiGameStatistics::flipsWhite},
-    {"scoreBlack", &ReversiGameStatistics::scoreBlack},
-    {"flipsBlack", &ReversiGameStatistics::flipsBlack},
-}};
+// The table "reversiMatches": seat 0 plays black, seat 1 white; "winner" holds the winning colour
+// or "Draw". Its figures, each once per colour, in the table's order.
+inline constexpr platform::TwoSeatMatchTable<ReversiGameStatistics, 2, int> reversiMatchTable{
+    "reversi",
+    {"reversiMatches", "White", "Black", "Draw"},
+    {"Create reversi matches", "2025-05-27 remove ai difficulty from reversi"},
+    {{
+        {"score", &ReversiGameStatistics::scoreWhite, &ReversiGameStatistics::scoreBlack},
+        {"flips", &ReversiGameStatistics::flipsWhite, &ReversiGameStatistics::flipsBlack},
+    }},
+    1,
+};
 
 // One row of "reversiMatches": the figures of one match, rewritten at every store.
-using ReversiMatch = platform::TwoSeatFigureRecord<ReversiGameStatistics, reversiFigures>;
+using ReversiMatch = platform::TwoSeatFigureRecord<reversiMatchTable>;
 
 } // namespace reversi

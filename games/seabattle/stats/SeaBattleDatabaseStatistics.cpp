@@ -1,22 +1,16 @@
 #include "games/seabattle/stats/SeaBattleDatabaseStatistics.hpp"
 
-#include "games/seabattle/stats/SeaBattleMatch.hpp"
-
-#include "platform/contract/TwoSeatMatchWriter.hpp"
+#include "platform/foundation/CollectionUtilities.hpp"
 #include "platform/foundation/PsuedoRandomNumberGenerator.hpp"
 #include "platform/foundation/RandomNumberGenerator.hpp"
 
 namespace seabattle {
 
-void SeaBattleDatabaseStatistics::registerMigrations(host::DatabaseMigrator& migrator) {
-    platform::registerTwoSeatMatchMigrations(
-        migrator, matches, {"Create sea battle matches", "2025-05-27 remove ai difficulty from seabattle"},
-        platform::figureColumns(seaBattleFigures));
-}
-
-void SeaBattleDatabaseStatistics::writeRunningMatch(const SeaBattleGameSerialized& match,
-                                                    const std::string& whitePlayer, const std::string& blackPlayer,
+void SeaBattleDatabaseStatistics::writeRunningMatch(const SeaBattleCreateSessionMessageData& creationData,
+                                                    const SeaBattleConfiguration&, const std::string& whitePlayer,
+                                                    const std::string& blackPlayer,
                                                     const platform::AppDatabase& database) {
+    const SeaBattleGameSerialized& match = creationData.currentState;
     const auto& data = match.gameDataNetworked;
     if (auto problem = match.inconsistency()) {
         platform::logRefusedMatch(data.matchId, *problem);
@@ -24,14 +18,6 @@ void SeaBattleDatabaseStatistics::writeRunningMatch(const SeaBattleGameSerialize
     }
     const SeaBattleGameStatistics stats(data.boards, data.seatCount);
     updateDatabase(database, data.matchId, Clock::now(), whitePlayer, blackPlayer, stats);
-}
-
-void SeaBattleDatabaseStatistics::updateDatabase(const platform::AppDatabase& database, const host::UUID& matchId,
-                                                 Clock::time_point creationDate, const std::string& whitePlayer,
-                                                 const std::string& blackPlayer, const SeaBattleGameStatistics& stats) {
-    platform::writeTwoSeatMatch(database, matches,
-                                {matchId, creationDate, whitePlayer, blackPlayer,
-                                 platform::figureValues(seaBattleFigures, stats), stats.winner});
 }
 
 SeaBattleGameStatistics SeaBattleDatabaseStatistics::randomSample() {
@@ -53,12 +39,7 @@ SeaBattleGameStatistics SeaBattleDatabaseStatistics::randomSample() {
 }
 
 void SeaBattleDatabaseStatistics::insertSampleMatch(Clock::time_point date, const platform::AppDatabase& database) {
-    platform::PsuedoRandomNumberGenerator random;
-    const host::UUID matchId = host::UUID::random();
-    const bool localIsWhite = platform::randomBool(random);
-    const std::string bot = platform::aiOccupant(*platform::randomElement(random, platform::EmberwickAIConfiguration::allCases()));
-    updateDatabase(database, matchId, date, localIsWhite ? "local" : bot, localIsWhite ? bot : "local",
-                   randomSample());
+    writeMockMatch(date, database, randomSample());
 }
 
 void SeaBattleDatabaseStatistics::insertSampleMatches(std::int64_t days, const platform::AppDatabase& database) {
@@ -75,6 +56,16 @@ void SeaBattleDatabaseStatistics::insertSampleMatches(const std::vector<std::opt
         if (date)
             insertSampleMatch(*date, database);
     }
+}
+
+std::optional<float> SeaBattleDatabaseStatistics::missilesHitPercentage(const platform::AppDatabase& in) {
+    return in.readOrLog("failed getting missiles hit percentage", [](host::Database& db) {
+        const auto [firedWhite, firedBlack] = matches.ownValues(db, "missilesFired");
+        const auto [hitWhite, hitBlack] = matches.ownValues(db, "missilesHit");
+        const std::int64_t fired = platform::AppDatabase::combinedSum(firedWhite, firedBlack);
+        const std::int64_t hits = platform::AppDatabase::combinedSum(hitWhite, hitBlack);
+        return platform::integerPercentage(hits, fired);
+    });
 }
 
 } // namespace seabattle

@@ -57,6 +57,20 @@ template <class Body> auto readOrNothing(const platform::AppDatabase& in, Body&&
     return in.readOr(std::forward<Body>(body), [](const std::exception&) {});
 }
 
+// One streak of the language's played days (0 without days), today counted as played where
+// `countingToday`; nothing when the read fails.
+std::optional<std::int64_t> playedStreak(const platform::AppDatabase& in, Language language, bool countingToday,
+                                         std::int64_t Streaks::*streak) {
+    auto days = readOrNothing(
+        in, [&](host::Database& db) { return WordGameDatabaseStatistics::playedDayNumbers(db, language); });
+    if (!days)
+        return std::nullopt;
+    const std::int64_t day = WordGameDatabaseStatistics::today();
+    if (countingToday)
+        days->push_back(day);
+    return walk(*days, day).*streak;
+}
+
 std::int64_t scoringWordCount(Language language, std::int64_t dayNumber) {
     try {
         return WordGameDailyPuzzles::startState(language, dayNumber).totalWordCount();
@@ -182,39 +196,23 @@ std::optional<bool> WordGameDatabaseStatistics::hasPlayedDay(const platform::App
 
 std::optional<std::int64_t> WordGameDatabaseStatistics::currentStreak(const platform::AppDatabase& in,
                                                                       Language language) {
-    const auto days = readOrNothing(in, [&](host::Database& db) { return playedDayNumbers(db, language); });
-    if (!days)
-        return std::nullopt;
-    return days->empty() ? 0 : computeCurrentStreak(*days);
+    return playedStreak(in, language, false, &Streaks::current);
 }
 
 std::optional<std::int64_t> WordGameDatabaseStatistics::longestStreak(const platform::AppDatabase& in,
                                                                       Language language) {
-    const auto days = readOrNothing(in, [&](host::Database& db) { return playedDayNumbers(db, language); });
-    if (!days)
-        return std::nullopt;
-    return days->empty() ? 0 : computeLongestStreak(*days);
+    return playedStreak(in, language, false, &Streaks::longest);
 }
 
 std::optional<std::int64_t>
 WordGameDatabaseStatistics::currentStreakCountingToday(const platform::AppDatabase& in, Language language) {
-    auto days = readOrNothing(in, [&](host::Database& db) { return playedDayNumbers(db, language); });
-    if (!days)
-        return std::nullopt;
-    const std::int64_t day = today();
-    days->push_back(day);
-    return computeCurrentStreak(*days, day);
+    return playedStreak(in, language, true, &Streaks::current);
 }
 
 // Today counts as played, so the longest streak is at least the current one, and at least 1.
 std::optional<std::int64_t>
 WordGameDatabaseStatistics::longestStreakCountingToday(const platform::AppDatabase& in, Language language) {
-    auto days = readOrNothing(in, [&](host::Database& db) { return playedDayNumbers(db, language); });
-    if (!days)
-        return std::nullopt;
-    const std::int64_t day = today();
-    days->push_back(day);
-    return computeLongestStreak(*days, day);
+    return playedStreak(in, language, true, &Streaks::longest);
 }
 
 std::optional<std::string> WordGameDatabaseStatistics::longestFoundWord(const platform::AppDatabase& in,

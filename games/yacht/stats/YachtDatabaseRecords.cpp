@@ -20,20 +20,8 @@ YachtDatabasePlayerResult YachtDatabasePlayerResult::fromRow(const host::Row& ro
     r.createdAt = AppDatabase::dateColumn(row, "createdAt");
     r.updatedAt = AppDatabase::dateColumn(row, "updatedAt");
     r.playerType = row.get<std::string>("playerType");
-    using O = std::optional<std::int64_t>;
-    r.ones = row.get<O>("ones");
-    r.twos = row.get<O>("twos");
-    r.threes = row.get<O>("threes");
-    r.fours = row.get<O>("fours");
-    r.fives = row.get<O>("fives");
-    r.sixes = row.get<O>("sixes");
-    r.fourOfAKind = row.get<O>("fourOfAKind");
-    r.fullHouse = row.get<O>("fullHouse");
-    r.fourInARow = row.get<O>("fourInARow");
-    r.fiveInARow = row.get<O>("fiveInARow");
-    r.choice = row.get<O>("choice");
-    r.yacht = row.get<O>("yacht");
-    r.totalScore = row.get<O>("totalScore");
+    for (const YachtCategoryColumn& category : yachtCategoryColumns)
+        r.*category.member = row.get<std::optional<std::int64_t>>(category.name);
     return r;
 }
 

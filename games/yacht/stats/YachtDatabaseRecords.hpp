@@ -2,6 +2,7 @@
 
 #include "host/sql/Row.hpp"
 
+#include <array>
 #include <chrono>
 #include <cstdint>
 #include <optional>
@@ -44,6 +45,20 @@ struct YachtDatabasePlayerResult {
     // A malformed row throws host::DatabaseError.
     static YachtDatabasePlayerResult fromRow(const host::Row& row);
 };
+
+// The score categories' columns and the members they fill, in the table's order.
+struct YachtCategoryColumn {
+    std::string_view name;
+    std::optional<std::int64_t> YachtDatabasePlayerResult::*member;
+};
+inline constexpr std::array<YachtCategoryColumn, 13> yachtCategoryColumns{
+    {{"ones", &YachtDatabasePlayerResult::ones}, {"twos", &YachtDatabasePlayerResult::twos},
+     {"threes", &YachtDatabasePlayerResult::threes}, {"fours", &YachtDatabasePlayerResult::fours},
+     {"fives", &YachtDatabasePlayerResult::fives}, {"sixes", &YachtDatabasePlayerResult::sixes},
+     {"fourOfAKind", &YachtDatabasePlayerResult::fourOfAKind}, {"fullHouse", &YachtDatabasePlayerResult::fullHouse},
+     {"fourInARow", &YachtDatabasePlayerResult::fourInARow}, {"fiveInARow", &YachtDatabasePlayerResult::fiveInARow},
+     {"choice", &YachtDatabasePlayerResult::choice}, {"yacht", &YachtDatabasePlayerResult::yacht},
+     {"totalScore", &YachtDatabasePlayerResult::totalScore}}};
 
 // The column's name: the case name.
 std::string_view columnName(YachtDatabaseMatch::Columns column);

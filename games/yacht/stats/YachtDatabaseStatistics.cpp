@@ -1,6 +1,7 @@
 #include "games/yacht/stats/YachtDatabaseStatistics.hpp"
 
 #include "host/sql/SqlDate.hpp"
+#include "platform/contract/StatisticsTableText.hpp"
 #include "platform/foundation/Logging.hpp"
 
 #include <exception>
@@ -9,34 +10,43 @@ namespace yacht {
 
 namespace {
 
-constexpr const char* createMatches = R"(CREATE TABLE "yachtMatches" (
-    "id" TEXT NOT NULL PRIMARY KEY,
-    "createdAt" DATETIME NOT NULL,
-    "updatedAt" DATETIME NOT NULL,
-    "completed" BOOLEAN NOT NULL))";
+namespace sql = platform::tabletext;
 
-constexpr const char* createFirstPlayerResults = R"(CREATE TABLE "yachtPlayersResult" (
-    "id" TEXT NOT NULL PRIMARY KEY,
-    "matchId" TEXT NOT NULL REFERENCES "yachtMatches"("id"),
-    "playerId" INTEGER NOT NULL,
-    "createdAt" DATETIME NOT NULL,
-    "updatedAt" DATETIME NOT NULL,
-    "playerType" TEXT NOT NULL,
-    "difficulty" TEXT NOT NULL,
-    "ones" INTEGER, "twos" INTEGER, "threes" INTEGER, "fours" INTEGER, "fives" INTEGER, "sixes" INTEGER,
-    "fourOfAKind" INTEGER, "fullHouse" INTEGER, "fourInARow" INTEGER, "fiveInARow" INTEGER,
-    "choice" INTEGER, "yacht" INTEGER, "totalScore" INTEGER))";
+// The score categories' columns, whole numbers that stay NULL while a category is open: six, four
+// and three a line, as the table's texts have always put them.
+std::vector<std::string> categoryLines() {
+    std::vector<std::string> lines;
+    std::size_t category = 0;
+    for (std::size_t count : {6, 4, 3}) {
+        std::string line;
+        for (std::size_t end = category + count; category < end; ++category)
+            line += (line.empty() ? "" : ", ") + sql::column(yachtCategoryColumns[category].name, "INTEGER");
+        lines.push_back(line);
+    }
+    return lines;
+}
 
-constexpr const char* createDeterministicPlayerResults = R"(CREATE TABLE "yachtPlayersResult_deterministic" (
-    "matchId" TEXT NOT NULL REFERENCES "yachtMatches"("id"),
-    "playerId" INTEGER NOT NULL,
-    "createdAt" DATETIME NOT NULL,
-    "updatedAt" DATETIME NOT NULL,
-    "playerType" TEXT NOT NULL,
-    "ones" INTEGER, "twos" INTEGER, "threes" INTEGER, "fours" INTEGER, "fives" INTEGER, "sixes" INTEGER,
-    "fourOfAKind" INTEGER, "fullHouse" INTEGER, "fourInARow" INTEGER, "fiveInARow" INTEGER,
-    "choice" INTEGER, "yacht" INTEGER, "totalScore" INTEGER,
-    PRIMARY KEY ("matchId", "playerId")))";
+// A seat's row: its match, its seat and dates, its occupant, then `more` and the categories.
+std::vector<std::string> playerResultLines(std::vector<std::string> more) {
+    std::vector<std::string> lines{sql::matchReference("matchId", "yachtMatches"), sql::integer("playerId"),
+                                   sql::dateTime("createdAt"), sql::dateTime("updatedAt"), sql::text("playerType")};
+    lines.insert(lines.end(), more.begin(), more.end());
+    for (std::string& line : categoryLines())
+        lines.push_back(std::move(line));
+    return lines;
+}
+
+std::string createFirstPlayerResults() {
+    std::vector<std::string> lines = playerResultLines({sql::text("difficulty")});
+    lines.insert(lines.begin(), sql::idKey());
+    return sql::createTable("yachtPlayersResult", lines);
+}
+
+std::string createDeterministicPlayerResults() {
+    std::vector<std::string> lines = playerResultLines({});
+    lines.push_back(sql::primaryKey({"matchId", "playerId"}));
+    return sql::createTable("yachtPlayersResult_deterministic", lines);
+}
 
 constexpr const char* copyPlayerResults =
     "INSERT INTO yachtPlayersResult_deterministic (matchId, playerId, createdAt, updatedAt, playerType, ones, twos, "
@@ -44,11 +54,6 @@ constexpr const char* copyPlayerResults =
     "SELECT matchId, playerId, createdAt, updatedAt, playerType, ones, twos, threes, fours, fives, sixes, "
     "fourOfAKind, fullHouse, fourInARow, fiveInARow, choice, yacht, totalScore\n"
     "FROM yachtPlayersResult;";
-
-// An existing match keeps its first "createdAt".
-constexpr const char* upsertMatch = R"(INSERT INTO "yachtMatches" ("id", "createdAt", "updatedAt", "completed")
-    VALUES (?, ?, ?, ?)
-    ON CONFLICT ("id") DO UPDATE SET "updatedAt" = excluded."updatedAt", "completed" = excluded."completed")";
 
 // An existing seat row keeps its first "createdAt" as well; everything else is the newest.
 constexpr const char* upsertPlayer = R"(INSERT INTO "yachtPlayersResult"
@@ -98,15 +103,15 @@ std::optional<std::int64_t> optionalPoints(const std::map<std::string, std::int6
 } // namespace
 
 void YachtDatabaseStatistics::registerMigrations(host::DatabaseMigrator& migrator) {
-    migrator.registerMigration("Create Yacht Matches", [](host::Database& db) { db.execute(createMatches); });
+    migrator.registerMigration("Create Yacht Matches", [](host::Database& db) { db.execute(sql::matchCompletionTable("yachtMatches")); });
     migrator.registerMigration("Create Yacht Player Results",
-                               [](host::Database& db) { db.execute(createFirstPlayerResults); });
+                               [](host::Database& db) { db.execute(createFirstPlayerResults()); });
     migrator.registerMigration("2025-05-26 make player result primary key a composite of matchid and playerId",
                                [](host::Database&) {});
     migrator.registerMigration(
         "2025-05-26 make player result primary key a composite of matchid and playerId and drop difficulty",
         [](host::Database& db) {
-            db.execute(createDeterministicPlayerResults);
+            db.execute(createDeterministicPlayerResults());
             db.execute(copyPlayerResults);
             db.execute(R"(ALTER TABLE "yachtPlayersResult" RENAME TO "yachtPlayersResult_with_old_id_and_with_difficulty")");
             db.execute(R"(ALTER TABLE "yachtPlayersResult_deterministic" RENAME TO "yachtPlayersResult")");
@@ -143,7 +148,7 @@ void YachtDatabaseStatistics::recordMatch(const YachtCreateSessionMessageData& c
     const std::string time = host::formatSqlDate(now);
     database.writeOr(
         [&](host::Database& db) {
-            db.execute(upsertMatch, {id, time, time, completed});
+            db.execute(sql::matchCompletionUpsert("yachtMatches"), {id, time, time, completed});
             for (const auto& seat : seats) {
                 std::vector<std::int64_t> points;
                 for (const auto& [key, value] : *seat.scores) {

@@ -4,7 +4,10 @@
 #include "platform/contract/AppDatabase.hpp"
 #include "platform/contract/PlayerSlotOccupantType.hpp"
 
+#include <gtest/gtest.h>
+
 #include <functional>
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -21,6 +24,25 @@ inline AppDatabase statisticsTestDatabase(std::function<void(host::DatabaseMigra
 template <typename Statistics> AppDatabase statisticsTestDatabase() {
     return statisticsTestDatabase(
         [](host::DatabaseMigrator& migrator) { Statistics::registerMigrations(migrator); });
+}
+
+// The creation text of every table a database holds, by table name, as SQLite keeps it: the text
+// the table was made with, where a rename changes only the name and a dropped column its own part.
+inline std::map<std::string, std::string> storedTableTexts(const AppDatabase& database) {
+    return database.dbQueue->read([](host::Database& db) {
+        std::map<std::string, std::string> texts;
+        for (const auto& row : db.fetchAll(R"(SELECT "name", "sql" FROM "sqlite_master" WHERE "type" = 'table')"))
+            texts[row.get<std::string>("name")] = row.get<std::string>("sql");
+        return texts;
+    });
+}
+
+// A new database holds exactly these tables, with these creation texts, beside the migrations'
+// journal: the texts every database made by the same migrations holds.
+inline void expectTableTexts(const AppDatabase& database, const std::map<std::string, std::string>& expected) {
+    auto texts = storedTableTexts(database);
+    texts.erase("migration_journal");
+    EXPECT_EQ(texts, expected);
 }
 
 // The seats a two-seat game's statistics are given: a player or a bot of some difficulty.

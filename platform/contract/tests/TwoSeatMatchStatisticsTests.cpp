@@ -1,5 +1,7 @@
 #include "host/log/Log.hpp"
 #include "host/sql/SqlDate.hpp"
+#include "host/async/TestMainLoop.hpp"
+#include "platform/contract/TwoSeatGameStatistics.hpp"
 #include "platform/contract/TwoSeatMatchFigures.hpp"
 #include "platform/contract/TwoSeatMatchStatistics.hpp"
 #include "platform/contract/TwoSeatMatchWriter.hpp"
@@ -20,7 +22,7 @@ namespace {
 using Difficulty = EmberwickAIConfiguration;
 
 // Names unlike any game's, so that nothing of one game is built in.
-constexpr TwoSeatMatchStatistics duels{"duels", "seatNorth", "seatSouth", "North", "South", "Even"};
+constexpr TwoSeatMatchStatistics duels{"duels", "North", "South", "Even"};
 
 struct Duel {
     std::string north;
@@ -33,7 +35,7 @@ struct Duel {
 AppDatabase duelsDatabase(const std::vector<Duel>& rows) {
     const AppDatabase db = statisticsTestDatabase([](host::DatabaseMigrator& migrator) {
         migrator.registerMigration("Create duels", [](host::Database& d) {
-            d.execute(R"(CREATE TABLE "duels" ("seatNorth" TEXT NOT NULL, "seatSouth" TEXT NOT NULL,
+            d.execute(R"(CREATE TABLE "duels" ("playerNorth" TEXT NOT NULL, "playerSouth" TEXT NOT NULL,
                 "winner" TEXT, "scoreNorth" INTEGER NOT NULL, "scoreSouth" INTEGER NOT NULL))");
         });
     });
@@ -67,8 +69,8 @@ TEST(TwoSeatMatchStatistics, countsTheLocalPlayersFinishedMatchesBySeatAndDiffic
     EXPECT_EQ(duels.matchesWinPercentageByDifficulty(db, Difficulty::hard()), 50.0f);
     EXPECT_EQ(duels.matchesWinPercentageByDifficulty(db, Difficulty::medium()), 0.0f);
     // Own side only: 10, 20, 30, 40.
-    EXPECT_EQ(duels.sumOfOwn(db, "failed", "scoreNorth", "scoreSouth"), 100);
-    EXPECT_EQ(duels.averageOfOwn(db, "failed", "scoreNorth", "scoreSouth"), 25);
+    EXPECT_EQ(duels.sumOfOwn(db, "failed", "score"), 100);
+    EXPECT_EQ(duels.averageOfOwn(db, "failed", "score"), 25);
 }
 
 TEST(TwoSeatMatchStatistics, occupantTextsAreComparedAsValuesNeverAsSql) {
@@ -82,12 +84,12 @@ TEST(TwoSeatMatchStatistics, aCorruptOrMissingTableIsALoggedFailedRead) {
     host::ScopedLogCapture capture;
     const AppDatabase db = duelsDatabase({{"local", "ai_easy", "North", INT64_MAX, 0},
                                           {"ai_easy", "local", "South", 0, 1}});
-    EXPECT_EQ(duels.sumOfOwn(db, "failed getting the score sum", "scoreNorth", "scoreSouth"), std::nullopt);
+    EXPECT_EQ(duels.sumOfOwn(db, "failed getting the score sum", "score"), std::nullopt);
     EXPECT_TRUE(capture.contains("failed getting the score sum (sum does not fit 64 bits)"));
-    EXPECT_EQ(duels.averageOfOwn(db, "failed getting the score mean", "scoreNorth", "scoreSouth"), std::nullopt);
+    EXPECT_EQ(duels.averageOfOwn(db, "failed getting the score mean", "score"), std::nullopt);
     EXPECT_TRUE(capture.contains("failed getting the score mean ("));
 
-    constexpr TwoSeatMatchStatistics missing{"missing", "seatNorth", "seatSouth", "North", "South", "Even"};
+    constexpr TwoSeatMatchStatistics missing{"missing", "North", "South", "Even"};
     EXPECT_EQ(missing.matchesPlayedAgainst(db, Difficulty::medium()), std::nullopt);
     EXPECT_TRUE(capture.contains("failed getting medium matched played ("));
     EXPECT_EQ(missing.matchesWinPercentageByDifficulty(db, Difficulty::hard()), std::nullopt);
@@ -100,7 +102,7 @@ TEST(TwoSeatMatchStatistics, aRewrittenMatchKeepsItsCreationDateAndTakesEverythi
     const AppDatabase db = statisticsTestDatabase([](host::DatabaseMigrator& migrator) {
         migrator.registerMigration("Create duels", [](host::Database& d) {
             d.execute(R"(CREATE TABLE "duels" ("id" TEXT NOT NULL PRIMARY KEY, "createdAt" DATETIME NOT NULL,
-                "updatedAt" DATETIME NOT NULL, "seatNorth" TEXT NOT NULL, "seatSouth" TEXT NOT NULL,
+                "updatedAt" DATETIME NOT NULL, "playerNorth" TEXT NOT NULL, "playerSouth" TEXT NOT NULL,
                 "scoreNorth" INTEGER NOT NULL, "scoreSouth" INTEGER NOT NULL, "winner" TEXT))");
         });
     });
@@ -117,67 +119,125 @@ TEST(TwoSeatMatchStatistics, aRewrittenMatchKeepsItsCreationDateAndTakesEverythi
     EXPECT_EQ(row.get<std::string>("id"), id.uuidString());
     EXPECT_EQ(row.get<std::string>("createdAt"), host::formatSqlDate(firstDay));
     EXPECT_NE(row.get<std::string>("updatedAt"), host::formatSqlDate(firstDay));
-    EXPECT_EQ(row.get<std::string>("seatNorth"), "local' OR 1=1 --");
-    EXPECT_EQ(row.get<std::string>("seatSouth"), "human");
+    EXPECT_EQ(row.get<std::string>("playerNorth"), "local' OR 1=1 --");
+    EXPECT_EQ(row.get<std::string>("playerSouth"), "human");
     EXPECT_EQ(row.get<std::int64_t>("scoreNorth"), 10);
     EXPECT_EQ(row.get<std::int64_t>("scoreSouth"), 20);
     EXPECT_EQ(row.get<std::optional<std::string>>("winner"), "South");
     EXPECT_TRUE(capture.contains("updated match with id: " + id.uuidString()));
 
-    constexpr TwoSeatMatchStatistics missing{"missing", "seatNorth", "seatSouth", "North", "South", "Even"};
+    constexpr TwoSeatMatchStatistics missing{"missing", "North", "South", "Even"};
     EXPECT_FALSE(writeTwoSeatMatch(db, missing, {id, firstDay, "local", "human", {}, {}}));
     EXPECT_TRUE(capture.contains("failed updating match with id: " + id.uuidString()));
 }
 
 struct DuelScores {
     std::int64_t north = 0;
-    int south = 0;
+    std::int64_t south = 0;
+    std::int64_t unstored = 0;
+    std::optional<std::string> winner;
     friend bool operator==(const DuelScores&, const DuelScores&) = default;
 };
-constexpr std::array<TwoSeatFigure<DuelScores, int>, 1> southFigure{{{"scoreSouth", &DuelScores::south}}};
-constexpr std::array<TwoSeatFigure<DuelScores>, 1> northFigure{{{"scoreNorth", &DuelScores::north}}};
-// A record reads the seat columns by the names every game's table gives them.
-constexpr TwoSeatMatchStatistics jousts{"jousts", "playerWhite", "playerBlack", "White", "Black", "Draw"};
+// A game's table whose second seat plays the first side, as reversi's.
+constexpr TwoSeatMatchTable<DuelScores, 1> joustTable{
+    "jousting", {"jousts", "White", "Black", "Draw"}, {"Create jousts", "Drop the jousts' difficulty"},
+    {{{"score", &DuelScores::north, &DuelScores::south}}}, 1};
+using JoustRecord = TwoSeatFigureRecord<joustTable>;
 
-// A table made by the two migrations from a table of figures holds the shared columns and the
-// figures, without the old difficulty column; a match written from the same table reads back
-// as it was written and counts in the queries.
-TEST(TwoSeatMatchStatistics, oneTableOfFiguresMakesWritesAndReadsTheMatchTable) {
-    host::ScopedLogCapture capture;
-    const AppDatabase db = statisticsTestDatabase([](host::DatabaseMigrator& migrator) {
-        std::vector<std::string_view> columns = figureColumns(northFigure);
-        columns.push_back(figureColumns(southFigure).front());
-        registerTwoSeatMatchMigrations(migrator, jousts, {"Create jousts", "Drop the jousts' difficulty"},
-                                       columns);
+// What a game hands its writer: the match's figures, or nothing for a match it refuses.
+struct Joust {
+    std::optional<DuelScores> scores;
+};
+struct JoustStatistics : TwoSeatGameStatistics<JoustStatistics, joustTable> {
+    static void writeRunningMatch(const Joust& joust, int /*configuration*/, const std::string& white,
+                                  const std::string& black, const AppDatabase& database) {
+        if (joust.scores)
+            updateDatabase(database, host::UUID::random(), Clock::now(), white, black, *joust.scores);
+    }
+    static constexpr TwoSeatOwnFigure scoreSum{&matches, "score", "failed getting the score sum",
+                                               TwoSeatOwnFigure::Kind::sum};
+    static constexpr TwoSeatOwnFigure scoreMean{&matches, "score", "failed getting the score mean",
+                                                TwoSeatOwnFigure::Kind::mean};
+};
+
+std::vector<JoustRecord> joustRecords(const AppDatabase& db) {
+    return db.dbQueue->read([](host::Database& d) {
+        return d.fetchAll<JoustRecord>(R"(SELECT * FROM "jousts" ORDER BY "createdAt")", {}, JoustRecord::fromRow);
     });
+}
+
+TEST(TwoSeatGameStatistics, theStatementsAreMadeFromTheTableAsTheyAlwaysRead) {
+    const std::vector<std::string> columns = joustTable.figureColumns();
+    EXPECT_EQ(columns, (std::vector<std::string>{"scoreWhite", "scoreBlack"}));
+    EXPECT_EQ(twoSeatCreateStatement(joustTable.matches, columns),
+              R"(CREATE TABLE "jousts" ("id" TEXT NOT NULL PRIMARY KEY, "createdAt" DATETIME NOT NULL, )"
+              R"("updatedAt" DATETIME NOT NULL, "playerWhite" TEXT NOT NULL, "playerBlack" TEXT NOT NULL, )"
+              R"("aiDifficulty" TEXT NOT NULL, "scoreWhite" INTEGER NOT NULL, "scoreBlack" INTEGER NOT NULL, )"
+              R"("winner" TEXT))");
+    EXPECT_EQ(twoSeatDroppingDifficultyStatement(joustTable.matches),
+              R"(ALTER TABLE "jousts" DROP COLUMN "aiDifficulty")");
+    EXPECT_EQ(twoSeatUpsertStatement(joustTable.matches, columns),
+              R"(INSERT INTO "jousts" ("id", "createdAt", "updatedAt", "playerWhite", "playerBlack", "scoreWhite", )"
+              R"("scoreBlack", "winner") VALUES (?, ?, ?, ?, ?, ?, ?, ?) ON CONFLICT ("id") DO UPDATE SET )"
+              R"("updatedAt" = excluded."updatedAt", "playerWhite" = excluded."playerWhite", )"
+              R"("playerBlack" = excluded."playerBlack", "scoreWhite" = excluded."scoreWhite", )"
+              R"("scoreBlack" = excluded."scoreBlack", "winner" = excluded."winner")");
+}
+
+// The table made by the two migrations holds the shared columns and the figures, without the old
+// difficulty column; a match written through the game's statistics reads back as it was written,
+// its seats in the table's order, and counts in the queries.
+TEST(TwoSeatGameStatistics, oneTableMakesWritesAndReadsTheMatchTable) {
+    host::ScopedLogCapture capture;
+    host::TestMainLoop loop;
+    const AppDatabase db = statisticsTestDatabase<JoustStatistics>();
     const auto columns = db.dbQueue->read([](host::Database& d) {
         return d.fetchAll<std::string>(R"(SELECT "name" FROM pragma_table_info('jousts') ORDER BY "cid")", {},
                                        [](const host::Row& row) { return row.get<std::string>("name"); });
     });
     EXPECT_EQ(columns, (std::vector<std::string>{"id", "createdAt", "updatedAt", "playerWhite", "playerBlack",
-                                                 "scoreNorth", "scoreSouth", "winner"}));
+                                                 "scoreWhite", "scoreBlack", "winner"}));
 
-    const host::UUID id = host::UUID::random();
-    const DuelScores scores{3, 30};
-    auto figures = figureValues(northFigure, scores);
-    figures.push_back(figureValues(southFigure, scores).front());
-    ASSERT_TRUE(writeTwoSeatMatch(
-        db, jousts, {id, std::chrono::system_clock::now(), "ai_hard", "local", figures, "Black"}));
-    EXPECT_EQ(jousts.matchesWonOnDifficulty(db, Difficulty::hard()), 1);
-    EXPECT_EQ(jousts.averageOfOwn(db, "failed", "scoreNorth", "scoreSouth"), 30);
+    const auto store = [&](const Joust& joust, std::vector<StatisticsTestSeat> seats) {
+        loop.run([&] { return JoustStatistics::updateStatistics(joust, 0, seats, db); });
+    };
+    store({DuelScores{3, 30, 7, "Black"}}, {StatisticsTestSeat::localPlayer(), StatisticsTestSeat::ai(Difficulty::hard())});
+    store({DuelScores{5, 50, 0, "Black"}}, {StatisticsTestSeat::localPlayer()});
+    EXPECT_TRUE(capture.contains("jousting statistics need two seats, got 1"));
+    store({}, {StatisticsTestSeat::localPlayer(), StatisticsTestSeat::remotePlayer()});
 
-    using DuelRecord = TwoSeatFigureRecord<DuelScores, northFigure>;
-    const auto records = db.dbQueue->read([](host::Database& d) {
-        return d.fetchAll<DuelRecord>(R"(SELECT * FROM "jousts")", {}, DuelRecord::fromRow);
-    });
+    const auto records = joustRecords(db);
     ASSERT_EQ(records.size(), 1u);
-    EXPECT_EQ(records[0].id, id.uuidString());
-    EXPECT_EQ(records[0].playerWhite, "ai_hard");
+    EXPECT_EQ(records[0].playerWhite, "ai_hard") << "the second seat plays the first side";
+    EXPECT_EQ(records[0].playerBlack, "local");
     EXPECT_EQ(records[0].winner, "Black");
-    EXPECT_EQ(records[0].figures, (DuelScores{3, 0})) << "only the figures of its table are read";
+    EXPECT_EQ(records[0].figures, (DuelScores{3, 30, 0, {}})) << "only the table's figures are read";
+    EXPECT_EQ(JoustStatistics::matchesWonOnDiffculty(db, Difficulty::hard()), 1);
+    EXPECT_EQ(JoustStatistics::scoreMean(db), 30);
+    EXPECT_EQ(JoustStatistics::scoreSum(db), 30);
 
-    logRefusedMatch(id, "a move off the board");
-    EXPECT_TRUE(capture.contains("refused match with id: " + id.uuidString() + ": a move off the board"));
+    logRefusedMatch(host::UUID::random(), "a move off the board");
+    EXPECT_TRUE(capture.contains(": a move off the board"));
+}
+
+TEST(TwoSeatGameStatistics, aMockMatchIsTheLocalPlayersAgainstABotOnEitherSide) {
+    const AppDatabase db = statisticsTestDatabase<JoustStatistics>();
+    const auto date = std::chrono::system_clock::time_point{} + std::chrono::hours(24 * 365 * 50);
+    for (int i = 0; i < 24; ++i)
+        JoustStatistics::writeMockMatch(date, db, DuelScores{1, 2, 0, "White"});
+    const auto records = joustRecords(db);
+    ASSERT_EQ(records.size(), 24u);
+    int localWhite = 0;
+    for (const JoustRecord& record : records) {
+        EXPECT_EQ(record.createdAt, date);
+        const bool white = record.playerWhite == "local";
+        localWhite += white;
+        const std::string& bot = white ? record.playerBlack : record.playerWhite;
+        EXPECT_TRUE(white || record.playerBlack == "local");
+        EXPECT_TRUE(bot == "ai_easy" || bot == "ai_medium" || bot == "ai_hard") << bot;
+    }
+    EXPECT_GT(localWhite, 0) << "a side drawn with one half each: 24 times the same is 2^-23";
+    EXPECT_LT(localWhite, 24);
 }
 
 } // namespace

@@ -60,6 +60,16 @@ TEST(BackgammonDatabaseStatistics, AFinishedMatchIsOneRowWonByTheLocalSeatOfTheW
               1);
 }
 
+// SQLite keeps each table's creation text in the file: a new file holds the texts every file made
+// by the same migrations holds (the matches' "won" column added).
+TEST(BackgammonDatabaseStatistics, ANewFileHoldsTheTableTextsItAlwaysHeld)
+{
+    platform::expectTableTexts(platform::statisticsTestDatabase<BackgammonDatabaseStatistics>(), {
+        {"backgammonMatches", "CREATE TABLE \"backgammonMatches\" (\n    \"id\" TEXT PRIMARY KEY NOT NULL,\n    \"createdAt\" DATETIME NOT NULL,\n    \"updatedAt\" DATETIME NOT NULL,\n    \"startedAt\" DATETIME NOT NULL,\n    \"finishedAt\" DATETIME NOT NULL,\n    \"matchScore\" INTEGER NOT NULL,\n    \"themeUsed\" INTEGER NOT NULL,\n    \"playedVsHuman\" BOOLEAN NOT NULL,\n    \"completed\" BOOLEAN NOT NULL, \"won\" BOOLEAN NOT NULL DEFAULT 0)"},
+        {"backgammonRounds", "CREATE TABLE \"backgammonRounds\" (\n    \"id\" TEXT NOT NULL,\n    \"matchId\" TEXT NOT NULL REFERENCES \"backgammonMatches\"(\"id\") ON DELETE CASCADE,\n    \"seed\" INTEGER NOT NULL,\n    \"createdAt\" DATETIME NOT NULL,\n    \"updatedAt\" DATETIME NOT NULL,\n    \"lightPiecesCaptured\" INTEGER NOT NULL,\n    \"darkPiecesCaptured\" INTEGER NOT NULL,\n    \"lightPiecesNested\" INTEGER NOT NULL,\n    \"darkPiecesNested\" INTEGER NOT NULL,\n    \"lightDiceRolled\" INTEGER NOT NULL,\n    \"darkDiceRolled\" INTEGER NOT NULL,\n    \"lightDoublesRolled\" INTEGER NOT NULL,\n    \"darkDoublesRolled\" INTEGER NOT NULL,\n    \"lightPassesForced\" INTEGER NOT NULL,\n    \"darkPassesForced\" INTEGER NOT NULL,\n    \"lightRollsBlocked\" INTEGER NOT NULL,\n    \"darkRollsBlocked\" INTEGER NOT NULL,\n    \"lightReentriesBlocked\" INTEGER NOT NULL,\n    \"darkReentriesBlocked\" INTEGER NOT NULL,\n    \"lightMoves\" INTEGER NOT NULL,\n    \"darkMoves\" INTEGER NOT NULL,\n    \"lightNumberOfUndos\" INTEGER NOT NULL,\n    \"darkNumberOfUndos\" INTEGER NOT NULL,\n    \"lightScore\" INTEGER NOT NULL,\n    \"darkScore\" INTEGER NOT NULL,\n    \"lightDoublingCubesAsked\" INTEGER NOT NULL,\n    \"darkDoublingCubesAsked\" INTEGER NOT NULL,\n    \"lightDoublingCubesAccepted\" INTEGER NOT NULL,\n    \"darkDoublingCubesAccepted\" INTEGER NOT NULL,\n    \"lightDoublingCubesRejected\" INTEGER NOT NULL,\n    \"darkDoublingCubesRejected\" INTEGER NOT NULL,\n    \"doublingCubeValue\" INTEGER NOT NULL,\n    \"doulbingCubeEnabled\" BOOLEAN NOT NULL,\n    \"endingReason\" TEXT NOT NULL,\n    \"lightFirstRoll\" BOOLEAN NOT NULL,\n    \"darkFirstRoll\" BOOLEAN NOT NULL,\n    \"matchScore\" INTEGER NOT NULL,\n    \"completed\" BOOLEAN NOT NULL,\n    \"isWin\" BOOLEAN NOT NULL,\n    \"lightPlayer\" TEXT NOT NULL,\n    \"darkPlayer\" TEXT NOT NULL,\n    PRIMARY KEY (\"id\", \"matchId\"))"},
+    });
+}
+
 TEST(BackgammonDatabaseStatistics, ALogThatDoesNotReplayWritesNothing)
 {
     const platform::AppDatabase database = platform::statisticsTestDatabase<BackgammonDatabaseStatistics>();
@@ -71,6 +81,20 @@ TEST(BackgammonDatabaseStatistics, ALogThatDoesNotReplayWritesNothing)
 
 // The round's counters follow the log: the opening roll is the opener's first roll, the moves
 // of the first turn are counted for that colour, the refused double ends the round forfeited.
+// A round's row stores its ending reason by the case's name.
+TEST(BackgammonGameStatistics, EachEndingReasonIsStoredByItsCaseName)
+{
+    using R = BackgammonEndingReason;
+    const std::vector<std::pair<R, std::string_view>> cases{
+        {R::none, "none"}, {R::lightSingleGame, "lightSingleGame"}, {R::darkSingleGame, "darkSingleGame"},
+        {R::lightGammon, "lightGammon"}, {R::darkGammon, "darkGammon"}, {R::lightBackgammon, "lightBackgammon"},
+        {R::darkBackgammon, "darkBackgammon"}, {R::lightForfeitedByCube, "lightForfeitedByCube"},
+        {R::darkForfeitedByCube, "darkForfeitedByCube"}};
+    for (const auto& [reason, name] : cases)
+        EXPECT_EQ(caseName(reason), name);
+    EXPECT_EQ(caseName(static_cast<R>(200)), "none") << "a value outside the cases";
+}
+
 TEST(BackgammonGameStatistics, TheRefusedDoubleEndsTheOnlyRoundWithItsCounters)
 {
     const BackgammonGameState match = finishedMatch();
@@ -94,6 +118,33 @@ TEST(BackgammonGameStatistics, TheRefusedDoubleEndsTheOnlyRoundWithItsCounters)
     EXPECT_EQ(offerer.doublingCubesAsked, 1);
     EXPECT_EQ(offerer.score, 1);
     EXPECT_EQ(counted->matchScore, 1);
+}
+
+// Each colour's counters go to that colour's columns, side by side; undos are written as 0.
+TEST(BackgammonDatabaseStatistics, ARoundsCountersAreWrittenToTheirColoursColumns)
+{
+    const platform::AppDatabase database = platform::statisticsTestDatabase<BackgammonDatabaseStatistics>();
+    BackgammonRoundRow round;
+    round.id = "0";
+    round.counts.lightStatistics = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, true};
+    round.counts.darkStatistics = {101, 102, 103, 104, 105, 106, 107, 108, 109, 110, 111, 112, false};
+    round.lightPlayer = "local";
+    round.darkPlayer = "ai_hard";
+    const std::string date = "2026-01-01 00:00:00.000";
+    const BackgammonMatchRow match{host::UUID::random(), date, date, date, 1, false, false};
+    ASSERT_TRUE(BackgammonDatabaseStatistics::updateDatabase(database, match, {round}));
+    const auto rows = database.dbQueue->read([](host::Database& db) {
+        return db.fetchAll(R"(SELECT * FROM "backgammonRounds")");
+    });
+    ASSERT_EQ(rows.size(), 1u);
+    const std::vector<std::pair<std::string, std::int64_t>> expected{
+        {"lightPiecesCaptured", 1},    {"darkPiecesCaptured", 101},    {"lightReentriesBlocked", 7},
+        {"darkMoves", 108},            {"lightNumberOfUndos", 0},      {"darkNumberOfUndos", 0},
+        {"lightScore", 9},             {"darkScore", 109},             {"lightDoublingCubesRejected", 12},
+        {"darkDoublingCubesRejected", 112}, {"lightFirstRoll", 1},     {"darkFirstRoll", 0}};
+    for (const auto& [column, value] : expected)
+        EXPECT_EQ(rows[0].get<std::int64_t>(column), value) << column;
+    EXPECT_EQ(rows[0].get<std::string>("darkPlayer"), "ai_hard");
 }
 
 // Writes a completed match whose local player (light) scored `finalScore` in its last round.

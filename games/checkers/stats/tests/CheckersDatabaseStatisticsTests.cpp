@@ -6,18 +6,16 @@
 #include "host/sql/SqlDate.hpp"
 #include "platform/contract/PlayerSlotOccupantType.hpp"
 #include "platform/contract/tests/StatisticsTestDatabase.hpp"
+#include "platform/contract/tests/TwoSeatStatisticsChecks.hpp"
 
 #include <gtest/gtest.h>
 
 namespace checkers {
 namespace {
 
+using namespace platform::testing;
+
 using platform::EmberwickAIConfiguration;
-using Clock = std::chrono::system_clock;
-
-using Seat = platform::StatisticsTestSeat;
-
-const host::UUID matchId = *host::UUID::parse("E621E1F8-C36C-495A-93FC-0C247A3E6E5F");
 
 // White's sixth and seventh moves make a double jump.
 const std::vector<CheckersMoveData> doubleJumpLine = {{{5, 2}, {6, 3}}, {{6, 5}, {7, 4}}, {{4, 1}, {5, 2}},
@@ -26,70 +24,33 @@ const std::vector<CheckersMoveData> doubleJumpLine = {{{5, 2}, {6, 3}}, {{6, 5},
 
 CheckersCreateSessionMessageData running(std::vector<CheckersMoveData> moves,
                                          CheckersForcedEndingReason ending = CheckersForcedEndingReason::none,
-                                         host::UUID id = matchId) {
+                                         host::UUID id = testMatchId) {
     return {CheckersCreateSessionMessageData::runningGame{{std::move(moves), ending}, id}};
 }
 
-class CheckersStatisticsTest : public ::testing::Test,
-                               protected platform::StatisticsUnderTest<CheckersDatabaseStatistics> {
-protected:
-    void store(const CheckersCreateSessionMessageData& data, std::vector<Seat> seats) {
-        StatisticsUnderTest::store(data, CheckersGameConfiguration{}, seats);
+using CheckersStatisticsTest = TwoSeatStatisticsFixture<CheckersDatabaseStatistics, CheckersCreateSessionMessageData,
+                                                       CheckersGameConfiguration>;
+
+struct CheckersTable {
+    using Statistics = CheckersDatabaseStatistics;
+    static platform::testing::TwoSeatStatements statements() {
+        return {"Create checkers matches",
+                R"(CREATE TABLE "checkersMatches" ("id" TEXT NOT NULL PRIMARY KEY, "createdAt" DATETIME NOT NULL, "updatedAt" DATETIME NOT NULL, "playerWhite" TEXT NOT NULL, "playerBlack" TEXT NOT NULL, "aiDifficulty" TEXT NOT NULL, "movesWhite" INTEGER NOT NULL, "capturesWhite" INTEGER NOT NULL, "crownsWhite" INTEGER NOT NULL, "doubleJumpsWhite" INTEGER NOT NULL, "tripleJumpsWhite" INTEGER NOT NULL, "quadJumpsWhite" INTEGER NOT NULL, "movesBlack" INTEGER NOT NULL, "capturesBlack" INTEGER NOT NULL, "crownsBlack" INTEGER NOT NULL, "doubleJumpsBlack" INTEGER NOT NULL, "tripleJumpsBlack" INTEGER NOT NULL, "quadJumpsBlack" INTEGER NOT NULL, "winner" TEXT))",
+                "2025-05-27 remove ai difficulty from checkers",
+                R"(ALTER TABLE "checkersMatches" DROP COLUMN "aiDifficulty")",
+                R"(INSERT INTO "checkersMatches" ("id", "createdAt", "updatedAt", "playerWhite", "playerBlack", "movesWhite", "capturesWhite", "crownsWhite", "doubleJumpsWhite", "tripleJumpsWhite", "quadJumpsWhite", "movesBlack", "capturesBlack", "crownsBlack", "doubleJumpsBlack", "tripleJumpsBlack", "quadJumpsBlack", "winner") VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?) ON CONFLICT ("id") DO UPDATE SET "updatedAt" = excluded."updatedAt", "playerWhite" = excluded."playerWhite", "playerBlack" = excluded."playerBlack", "movesWhite" = excluded."movesWhite", "capturesWhite" = excluded."capturesWhite", "crownsWhite" = excluded."crownsWhite", "doubleJumpsWhite" = excluded."doubleJumpsWhite", "tripleJumpsWhite" = excluded."tripleJumpsWhite", "quadJumpsWhite" = excluded."quadJumpsWhite", "movesBlack" = excluded."movesBlack", "capturesBlack" = excluded."capturesBlack", "crownsBlack" = excluded."crownsBlack", "doubleJumpsBlack" = excluded."doubleJumpsBlack", "tripleJumpsBlack" = excluded."tripleJumpsBlack", "quadJumpsBlack" = excluded."quadJumpsBlack", "winner" = excluded."winner")"};
     }
-
-    std::vector<CheckersMatch> rows() { return StatisticsUnderTest::rows<CheckersMatch>("checkersMatches"); }
-
-    void addRow(const std::string& white, const std::string& black, std::optional<std::string> winner,
-                CheckersMatchTotals totals = {}) {
-        totals.winner = std::move(winner);
-        CheckersDatabaseStatistics::updateDatabase(database, host::UUID::random(), Clock::now(), white, black,
-                                                   totals);
+    static std::vector<platform::testing::TwoSeatQueryCase> queries() {
+        return platform::testing::queryCases<Statistics>(
+            {Statistics::averageMovesPerMatch, Statistics::averageCapturesPerMatch, Statistics::averageCrownsPerMatch,
+             Statistics::doubleJumps, Statistics::tripleJumps, Statistics::quadJumps});
     }
 };
-
-TEST_F(CheckersStatisticsTest, migrationsLeaveEighteenColumnsAndKeepRows) {
-    const auto columns = database.dbQueue->read([](host::Database& db) {
-        std::vector<std::string> names;
-        for (const auto& row : db.fetchAll(R"(PRAGMA table_info("checkersMatches"))"))
-            names.push_back(row.get<std::string>("name"));
-        return names;
-    });
-    EXPECT_EQ(columns.size(), 18u);
-    EXPECT_EQ(std::count(columns.begin(), columns.end(), "aiDifficulty"), 0);
-
-    auto queue = host::DatabaseQueue::inMemory();
-    host::DatabaseMigrator full;
-    CheckersDatabaseStatistics::registerMigrations(full);
-    host::DatabaseMigrator old;
-    old.registerMigration("Create checkers matches", [](host::Database& db) {
-        db.execute(
-            R"(CREATE TABLE "checkersMatches" ("id" TEXT PRIMARY KEY NOT NULL, "createdAt" DATETIME NOT NULL,
-            "updatedAt" DATETIME NOT NULL, "playerWhite" TEXT NOT NULL, "playerBlack" TEXT NOT NULL, "aiDifficulty" TEXT NOT NULL,
-            "movesWhite" INTEGER NOT NULL, "capturesWhite" INTEGER NOT NULL, "crownsWhite" INTEGER NOT NULL,
-            "doubleJumpsWhite" INTEGER NOT NULL, "tripleJumpsWhite" INTEGER NOT NULL, "quadJumpsWhite" INTEGER NOT NULL,
-            "movesBlack" INTEGER NOT NULL, "capturesBlack" INTEGER NOT NULL, "crownsBlack" INTEGER NOT NULL,
-            "doubleJumpsBlack" INTEGER NOT NULL, "tripleJumpsBlack" INTEGER NOT NULL, "quadJumpsBlack" INTEGER NOT NULL,
-            "winner" TEXT))");
-    });
-    old.migrate(*queue);
-    queue->write([](host::Database& db) {
-        db.execute(
-            R"(INSERT INTO "checkersMatches" VALUES ('A', '2025-01-01 10:00:00.000', '2025-01-01 10:05:00.000',
-            'local', 'ai_medium', 'medium', 20, 5, 1, 1, 0, 0, 19, 4, 0, 0, 0, 0, 'White'))");
-    });
-    full.migrate(*queue);
-    const auto kept = queue->read([](host::Database& db) {
-        return db.fetchAll<CheckersMatch>(R"(SELECT * FROM "checkersMatches")", {}, CheckersMatch::fromRow);
-    });
-    ASSERT_EQ(kept.size(), 1u);
-    EXPECT_EQ(kept[0].playerBlack, "ai_medium");
-    EXPECT_EQ(kept[0].figures.movesBlack, 19);
-    EXPECT_EQ(kept[0].figures.doubleJumpsWhite, 1);
-}
+INSTANTIATE_TYPED_TEST_SUITE_P(Checkers, TwoSeatStatisticsTable, CheckersTable);
 
 TEST_F(CheckersStatisticsTest, storesTheTotalsOfTheReplayedMatchAndRewritesTheRow) {
     const auto firstDate = *host::parseSqlDate("2025-03-01 12:00:00.000");
-    CheckersDatabaseStatistics::updateDatabase(database, matchId, firstDate, "local", "ai_hard",
+    CheckersDatabaseStatistics::updateDatabase(database, testMatchId, firstDate, "local", "ai_hard",
                                                CheckersMatchTotals{});
     store(running(doubleJumpLine), {Seat::ai(EmberwickAIConfiguration::hard()), Seat::localPlayer()});
     auto stored = rows();
@@ -119,8 +80,8 @@ TEST_F(CheckersStatisticsTest, storesTheTotalsOfTheReplayedMatchAndRewritesTheRo
 
 TEST_F(CheckersStatisticsTest, writesNothingForNewGamesBrokenDataOrWithoutADatabase) {
     host::ScopedLogCapture capture;
-    store({CheckersCreateSessionMessageData::newGame{matchId}}, {Seat::localPlayer(), Seat::remotePlayer()});
-    store({CheckersCreateSessionMessageData::restart{matchId}}, {Seat::localPlayer(), Seat::remotePlayer()});
+    store({CheckersCreateSessionMessageData::newGame{testMatchId}}, {Seat::localPlayer(), Seat::remotePlayer()});
+    store({CheckersCreateSessionMessageData::restart{testMatchId}}, {Seat::localPlayer(), Seat::remotePlayer()});
     store(running({{{2, 5}, {3, 4}}}), {Seat::localPlayer(), Seat::remotePlayer()});
     EXPECT_TRUE(capture.contains("refused match with id: E621E1F8-C36C-495A-93FC-0C247A3E6E5F"));
     store(running({}), {Seat::localPlayer()});
@@ -133,40 +94,15 @@ TEST_F(CheckersStatisticsTest, writesNothingForNewGamesBrokenDataOrWithoutADatab
             running({}), CheckersGameConfiguration{}, std::vector<Seat>{Seat::localPlayer(), Seat::none()},
             closed);
     });
-    CheckersDatabaseStatistics::createRandomMatch(Clock::now(), closed);
+    CheckersDatabaseStatistics::createRandomMatch(std::chrono::system_clock::now(), closed);
     EXPECT_TRUE(capture.sink().records().empty());
     EXPECT_EQ(CheckersDatabaseStatistics::matchesPlayed(closed), std::nullopt);
     EXPECT_EQ(CheckersDatabaseStatistics::matchesWinPercentage(closed), std::nullopt);
     EXPECT_EQ(CheckersDatabaseStatistics::doubleJumps(closed), std::nullopt);
 }
 
-TEST_F(CheckersStatisticsTest, aFailingReadIsLoggedAndGivesNothing) {
-    database.dbQueue->write([](host::Database& db) { db.execute(R"(DROP TABLE "checkersMatches")"); });
-    host::ScopedLogCapture capture;
-    addRow("local", "ai_easy", "White");
-    EXPECT_TRUE(capture.contains("failed updating match with id: "));
-    EXPECT_EQ(CheckersDatabaseStatistics::quadJumps(database), std::nullopt);
-    EXPECT_TRUE(capture.contains("failed getting quad jumps"));
-    EXPECT_EQ(CheckersDatabaseStatistics::hardMatchesPlayed(database), std::nullopt);
-    EXPECT_TRUE(capture.contains("failed getting hard matched played"));
-}
-
-TEST_F(CheckersStatisticsTest, emptyOrUnfinishedTablesGiveZeros) {
-    CheckersMatchTotals unfinished;
-    unfinished.movesWhite = 5;
-    unfinished.doubleJumpsWhite = 1;
-    addRow("local", "ai_easy", std::nullopt, unfinished);
-    for (auto query :
-         {&CheckersDatabaseStatistics::matchesPlayed, &CheckersDatabaseStatistics::matchesWonTotal,
-          &CheckersDatabaseStatistics::matchesDrawTotal, &CheckersDatabaseStatistics::averageMovesPerMatch,
-          &CheckersDatabaseStatistics::averageCapturesPerMatch, &CheckersDatabaseStatistics::doubleJumps,
-          &CheckersDatabaseStatistics::quadJumps, &CheckersDatabaseStatistics::easyMatchesPlayed}) {
-        EXPECT_EQ(query(database), 0);
-    }
-    EXPECT_EQ(CheckersDatabaseStatistics::matchesWinPercentage(database), 0.0f);
-}
-
-TEST_F(CheckersStatisticsTest, countsAndAveragesTheLocalPlayersOwnSide) {
+// The counts of these matches: TwoSeatStatisticsTable.countsTheLocalPlayersFinishedMatches.
+TEST_F(CheckersStatisticsTest, averagesAndSumsTheLocalPlayersOwnSide) {
     CheckersMatchTotals asWhite;
     asWhite.movesWhite = 3;
     asWhite.doubleJumpsWhite = 2;
@@ -180,22 +116,6 @@ TEST_F(CheckersStatisticsTest, countsAndAveragesTheLocalPlayersOwnSide) {
     addRow("local", "ai_easy", "Black");
     addRow("human", "local", "Draw");
     addRow("ai_medium", "human", "White"); // no local seat: never counted
-    EXPECT_EQ(CheckersDatabaseStatistics::matchesPlayed(database), 4);
-    EXPECT_EQ(CheckersDatabaseStatistics::hardMatchesPlayed(database), 2);
-    EXPECT_EQ(CheckersDatabaseStatistics::mediumMatchesPlayed(database), 0);
-    EXPECT_EQ(CheckersDatabaseStatistics::matchesWonTotal(database), 2);
-    EXPECT_EQ(CheckersDatabaseStatistics::matchesWonOnDiffculty(database, EmberwickAIConfiguration::hard()),
-              2);
-    EXPECT_EQ(CheckersDatabaseStatistics::matchesDrawTotal(database), 1);
-    EXPECT_EQ(CheckersDatabaseStatistics::matchesDrawOnDiffculty(database, EmberwickAIConfiguration::hard()),
-              0);
-    EXPECT_EQ(CheckersDatabaseStatistics::matchesWinPercentage(database), 50.0f);
-    EXPECT_EQ(CheckersDatabaseStatistics::matchesWinPercentageByDifficulty(database,
-                                                                           EmberwickAIConfiguration::hard()),
-              100.0f);
-    EXPECT_EQ(CheckersDatabaseStatistics::matchesWinPercentageByDifficulty(database,
-                                                                           EmberwickAIConfiguration::easy()),
-              0.0f);
     // Own moves 3, 4, 0 and 0 over four matches.
     EXPECT_EQ(CheckersDatabaseStatistics::averageMovesPerMatch(database), 1);
     EXPECT_EQ(CheckersDatabaseStatistics::doubleJumps(database), 3);
@@ -211,7 +131,7 @@ TEST_F(CheckersStatisticsTest, threeWinsOfFourAndAMatchWithLocalOnBothSides) {
     both.movesBlack = 4;
     const platform::AppDatabase fresh = platform::statisticsTestDatabase<CheckersDatabaseStatistics>();
     both.winner = "White";
-    CheckersDatabaseStatistics::updateDatabase(fresh, matchId, Clock::now(), "local", "local", both);
+    CheckersDatabaseStatistics::updateDatabase(fresh, testMatchId, std::chrono::system_clock::now(), "local", "local", both);
     EXPECT_EQ(CheckersDatabaseStatistics::matchesPlayed(fresh), 1);
     EXPECT_EQ(CheckersDatabaseStatistics::matchesWonTotal(fresh), 1);
     EXPECT_EQ(CheckersDatabaseStatistics::averageMovesPerMatch(fresh), 3) << "7 / 2 truncated";
@@ -227,8 +147,13 @@ TEST_F(CheckersStatisticsTest, randomMatchesAreFinishedAndCountAsWonOrLost) {
     for (const CheckersMatch& match : stored) {
         EXPECT_TRUE(match.winner == "White" || match.winner == "Black");
         EXPECT_TRUE(match.playerWhite == "local" || match.playerBlack == "local");
-        EXPECT_GE(match.figures.movesWhite, 1);
-        EXPECT_LE(match.figures.quadJumpsBlack, 3);
+        const CheckersMatchTotals& t = match.figures;
+        for (auto [value, most] : {std::pair{t.movesWhite, 40}, {t.movesBlack, 40}, {t.capturesWhite, 20},
+                                   {t.capturesBlack, 20}, {t.crownsWhite, 10}, {t.doubleJumpsBlack, 10},
+                                   {t.tripleJumpsWhite, 5}, {t.tripleJumpsBlack, 5}, {t.quadJumpsBlack, 3}}) {
+            EXPECT_GE(value, 1);
+            EXPECT_LE(value, most);
+        }
         easy += match.playerWhite == "ai_easy" || match.playerBlack == "ai_easy";
     }
     EXPECT_EQ(stored.front().createdAt + std::chrono::days(30) <=

@@ -1,4 +1,5 @@
 #include "games/chess/stats/ChessDatabaseStatistics.hpp"
+#include "games/chess/stats/DatabaseChessMatch.hpp"
 #include "host/log/Log.hpp"
 #include "platform/contract/tests/StatisticsTestDatabase.hpp"
 
@@ -50,6 +51,20 @@ TEST(ChessDatabaseStatistics, RowsAreKeyedByMatchIdAndKeepTheirCreationDate) {
     EXPECT_EQ(rows[0].get<std::optional<std::int64_t>>("matchWinner"), 0);
     EXPECT_FALSE(rows[1].get<std::optional<std::int64_t>>("matchWinner"));
     EXPECT_EQ(rows[1].get<std::int64_t>("completed"), 1);
+}
+
+// Every figure goes to its own column by name and comes back as it was: fourteen distinct values,
+// so a figure written to another's column shows.
+TEST(ChessDatabaseStatistics, EveryFigureIsStoredInItsOwnColumnAndReadBack) {
+    auto db = database();
+    ChessStatistics written{1, 2, 3, 4, 5, 6, 7.5, 8, 9, 10, 11, 12, 13, 14.25, 1, true, "checkMate"};
+    ASSERT_TRUE(S::updateDatabase(db, "A", host::Date{100}, "local", "ai_hard", written));
+    const auto rows = db.dbQueue->read([](host::Database& d) { return d.fetchAll("SELECT * FROM chessMatches"); });
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0].get<std::int64_t>("whitePromotionCount"), 4);
+    EXPECT_EQ(rows[0].get<std::int64_t>("blackChecksGiven"), 8);
+    EXPECT_EQ(rows[0].get<double>("blackDuration"), 14.25);
+    EXPECT_EQ(DatabaseChessMatch::fromRow(rows[0]).statistics, written);
 }
 
 TEST(ChessDatabaseStatistics, LifetimeFigures) {

@@ -79,6 +79,18 @@ TEST(HeartsStatisticsRecording, RecordingAgainRefreshesTheSameRows) {
     EXPECT_EQ(match.createdAt, host::formatSqlDate(first));
     EXPECT_NE(match.updatedAt, match.createdAt);
     EXPECT_EQ(match.id, matchID);
+    const auto round = database.dbQueue->read([](host::Database& db) {
+        return HeartsDatabaseRounds::fromRow(*db.fetchOne("SELECT * FROM heartsRounds WHERE playerSlot = 2"));
+    });
+    EXPECT_EQ(round.matchId, matchID);
+    EXPECT_EQ(round.playerSlot, 2);
+    EXPECT_EQ(round.createdAt, host::formatSqlDate(first));
+    EXPECT_NE(round.updatedAt, round.createdAt);
+    EXPECT_EQ(round.roundNumber, 0);
+    EXPECT_EQ(round.numberOfPoints, 14);
+    EXPECT_EQ(round.handsTaken, 1);
+    EXPECT_FALSE(round.shootTheMoon);
+    EXPECT_FALSE(round.completed);
 }
 
 TEST(HeartsStatisticsRecording, AFinishedMatchIsCompletedWithSixteenRoundRows) {

@@ -13,6 +13,16 @@ TEST_F(Writers, MigrationsCreateTheThreeTables) {
     }
 }
 
+// SQLite keeps each table's creation text in the file: a new file holds the texts every file made
+// by the same migrations holds.
+TEST_F(Writers, ANewFileHoldsTheTableTextsItAlwaysHeld) {
+    platform::expectTableTexts(database, {
+        {"klondikeCustomMatches", "CREATE TABLE \"klondikeCustomMatches\" (\n    \"id\" TEXT NOT NULL PRIMARY KEY,\n    \"seed\" INTEGER NOT NULL,\n    \"createdAt\" DATETIME NOT NULL,\n    \"updatedAt\" DATETIME NOT NULL,\n    \"duration\" DOUBLE NOT NULL,\n    \"completed\" BOOLEAN NOT NULL,\n    \"difficulty\" TEXT NOT NULL,\n    \"gameMode\" INTEGER NOT NULL,\n    \"moves\" INTEGER NOT NULL,\n    \"deckFlips\" INTEGER NOT NULL,\n    \"numberOfUndos\" INTEGER NOT NULL)"},
+        {"klondikeDailyMatches", "CREATE TABLE \"klondikeDailyMatches\" (\n    \"id\" TEXT NOT NULL PRIMARY KEY,\n    \"createdAt\" DATETIME NOT NULL,\n    \"updatedAt\" DATETIME NOT NULL,\n    \"dayNumber\" INTEGER NOT NULL,\n    \"duration\" DOUBLE NOT NULL,\n    \"completed\" BOOLEAN NOT NULL,\n    \"score\" INTEGER NOT NULL,\n    \"moves\" INTEGER NOT NULL,\n    \"deckFlips\" INTEGER NOT NULL,\n    \"numberOfUndos\" INTEGER NOT NULL)"},
+        {"klondikeOldDailyMatches", "CREATE TABLE \"klondikeOldDailyMatches\" (\n    \"id\" TEXT NOT NULL PRIMARY KEY,\n    \"dayNumber\" INTEGER NOT NULL)"},
+    });
+}
+
 TEST_F(Writers, ASecondStoreKeepsCreatedAtAndReplacesTheRest) {
     const host::UUID id = host::UUID::random();
     Statistics::updateCustom(running(id, state(false, 10, 1, 60)), custom(KlondikeGameMode::threeCardDraw), database,

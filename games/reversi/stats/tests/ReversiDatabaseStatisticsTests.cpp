@@ -7,96 +7,58 @@
 #include "host/sql/SqlDate.hpp"
 #include "platform/contract/PlayerSlotOccupantType.hpp"
 #include "platform/contract/tests/StatisticsTestDatabase.hpp"
+#include "platform/contract/tests/TwoSeatStatisticsChecks.hpp"
 
 #include <gtest/gtest.h>
 
 namespace reversi {
 namespace {
 
-using platform::EmberwickAIConfiguration;
-using Clock = std::chrono::system_clock;
+using namespace platform::testing;
 
-using Seat = platform::StatisticsTestSeat;
+using platform::EmberwickAIConfiguration;
+
 using testing::withOpening;
 
-const host::UUID matchId = *host::UUID::parse("E621E1F8-C36C-495A-93FC-0C247A3E6E5F");
-
-ReversiGameCreationData running(std::vector<PlayerMoveData> moves, host::UUID id = matchId) {
+ReversiGameCreationData running(std::vector<PlayerMoveData> moves, host::UUID id = testMatchId) {
     return {ReversiGameCreationData::runningGame{{std::move(moves)}, id}};
 }
 
 const std::vector<PlayerMoveData> wipeOut = {{0, 19}, {1, 18}, {0, 17}, {1, 11}, {0, 4},
                                              {1, 43}, {0, 51}, {1, 20}, {0, 29}};
 
-class ReversiStatisticsTest : public ::testing::Test,
-                              protected platform::StatisticsUnderTest<ReversiDatabaseStatistics> {
+class ReversiStatisticsTest : public TwoSeatStatisticsFixture<ReversiDatabaseStatistics, ReversiGameCreationData,
+                                                                    ReversiGameConfiguration> {
 protected:
-    void store(const ReversiGameCreationData& data, std::vector<Seat> seats) {
-        StatisticsUnderTest::store(data, ReversiGameConfiguration{}, seats);
-    }
-
-    std::vector<ReversiMatch> rows() { return StatisticsUnderTest::rows<ReversiMatch>("reversiMatches"); }
-
     // A finished match with the given players and figures.
     void addRow(const std::string& white, const std::string& black, std::optional<std::string> winner,
                 int scoreWhite = 32, int scoreBlack = 32, int flipsWhite = 10, int flipsBlack = 10) {
-        ReversiGameStatistics stats{scoreWhite, scoreBlack, flipsWhite, flipsBlack, std::move(winner)};
-        ReversiDatabaseStatistics::updateDatabase(database, host::UUID::random(), Clock::now(), white, black,
-                                                  stats);
+        TwoSeatStatisticsFixture::addRow(white, black, std::move(winner),
+                                         {scoreWhite, scoreBlack, flipsWhite, flipsBlack, {}});
     }
 };
 
-TEST_F(ReversiStatisticsTest, migrationsLeaveTenColumnsAndKeepRows) {
-    host::DatabaseMigrator full;
-    ReversiDatabaseStatistics::registerMigrations(full);
-    EXPECT_EQ(full.migrations(), (std::vector<std::string>{"Create reversi matches",
-                                                           "2025-05-27 remove ai difficulty from reversi"}));
-    const auto columns = database.dbQueue->read([](host::Database& db) {
-        std::vector<std::string> names;
-        for (const auto& row : db.fetchAll(R"(PRAGMA table_info("reversiMatches"))"))
-            names.push_back(row.get<std::string>("name"));
-        return names;
-    });
-    EXPECT_EQ(columns,
-              (std::vector<std::string>{"id", "createdAt", "updatedAt", "playerWhite", "playerBlack",
-                                        "scoreWhite", "flipsWhite", "scoreBlack", "flipsBlack", "winner"}));
-}
-
-TEST_F(ReversiStatisticsTest, droppingTheDifficultyColumnKeepsStoredRows) {
-    auto queue = host::DatabaseQueue::inMemory();
-    host::DatabaseMigrator full;
-    ReversiDatabaseStatistics::registerMigrations(full);
-    // Only the first migration, as an older version left the file.
-    host::DatabaseMigrator old;
-    old.registerMigration("Create reversi matches", [&](host::Database& db) {
-        db.execute(
-            R"(CREATE TABLE "reversiMatches" ("id" TEXT NOT NULL PRIMARY KEY, "createdAt" DATETIME NOT NULL,
-            "updatedAt" DATETIME NOT NULL, "playerWhite" TEXT NOT NULL, "playerBlack" TEXT NOT NULL,
-            "aiDifficulty" TEXT NOT NULL, "scoreWhite" INTEGER NOT NULL, "flipsWhite" INTEGER NOT NULL,
-            "scoreBlack" INTEGER NOT NULL, "flipsBlack" INTEGER NOT NULL, "winner" TEXT))");
-    });
-    old.migrate(*queue);
-    queue->write([](host::Database& db) {
-        db.execute(
-            R"(INSERT INTO "reversiMatches" VALUES ('A', '2025-01-01 10:00:00.000', '2025-01-01 10:05:00.000',
-            'local', 'ai_hard', 'hard', 40, 20, 24, 8, 'White'))");
-    });
-    full.migrate(*queue);
-    const auto kept = queue->read([](host::Database& db) {
-        return db.fetchAll<ReversiMatch>(R"(SELECT * FROM "reversiMatches")", {}, ReversiMatch::fromRow);
-    });
-    ASSERT_EQ(kept.size(), 1u);
-    EXPECT_EQ(kept[0].playerBlack, "ai_hard");
-    EXPECT_EQ(kept[0].figures.scoreWhite, 40);
-    EXPECT_EQ(kept[0].figures.flipsBlack, 8);
-    EXPECT_EQ(kept[0].winner, "White");
-}
+struct ReversiTable {
+    using Statistics = ReversiDatabaseStatistics;
+    static platform::testing::TwoSeatStatements statements() {
+        return {"Create reversi matches",
+                R"(CREATE TABLE "reversiMatches" ("id" TEXT NOT NULL PRIMARY KEY, "createdAt" DATETIME NOT NULL, "updatedAt" DATETIME NOT NULL, "playerWhite" TEXT NOT NULL, "playerBlack" TEXT NOT NULL, "aiDifficulty" TEXT NOT NULL, "scoreWhite" INTEGER NOT NULL, "flipsWhite" INTEGER NOT NULL, "scoreBlack" INTEGER NOT NULL, "flipsBlack" INTEGER NOT NULL, "winner" TEXT))",
+                "2025-05-27 remove ai difficulty from reversi",
+                R"(ALTER TABLE "reversiMatches" DROP COLUMN "aiDifficulty")",
+                R"(INSERT INTO "reversiMatches" ("id", "createdAt", "updatedAt", "playerWhite", "playerBlack", "scoreWhite", "flipsWhite", "scoreBlack", "flipsBlack", "winner") VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?) ON CONFLICT ("id") DO UPDATE SET "updatedAt" = excluded."updatedAt", "playerWhite" = excluded."playerWhite", "playerBlack" = excluded."playerBlack", "scoreWhite" = excluded."scoreWhite", "flipsWhite" = excluded."flipsWhite", "scoreBlack" = excluded."scoreBlack", "flipsBlack" = excluded."flipsBlack", "winner" = excluded."winner")"};
+    }
+    static std::vector<platform::testing::TwoSeatQueryCase> queries() {
+        return platform::testing::queryCases<Statistics>(
+            {Statistics::averageScorePerMatch, Statistics::averageFlipsPerMatch});
+    }
+};
+INSTANTIATE_TYPED_TEST_SUITE_P(Reversi, TwoSeatStatisticsTable, ReversiTable);
 
 TEST_F(ReversiStatisticsTest, everyStoreRewritesTheRowButItsCreationDate) {
     const auto firstDate = *host::parseSqlDate("2025-03-01 12:00:00.000");
     ReversiGameStatistics opening;
     opening.replay(withOpening({}));
-    ReversiDatabaseStatistics::updateDatabase(database, matchId, firstDate, "ai_hard", "local", opening);
+    ReversiDatabaseStatistics::updateDatabase(database, testMatchId, firstDate, "ai_hard", "local", opening);
     store(running(withOpening(wipeOut)), {Seat::localPlayer(), Seat::remotePlayer()});
     const auto stored = rows();
     ASSERT_EQ(stored.size(), 1u);
@@ -128,8 +90,8 @@ TEST_F(ReversiStatisticsTest, storesPlayersByTheirOccupantTexts) {
 
 TEST_F(ReversiStatisticsTest, writesNothingForNewGamesBrokenRecordsOrWithoutADatabase) {
     host::ScopedLogCapture capture;
-    store({ReversiGameCreationData::newGame{matchId}}, {Seat::localPlayer(), Seat::remotePlayer()});
-    store({ReversiGameCreationData::restartGame{matchId}}, {Seat::localPlayer(), Seat::remotePlayer()});
+    store({ReversiGameCreationData::newGame{testMatchId}}, {Seat::localPlayer(), Seat::remotePlayer()});
+    store({ReversiGameCreationData::restartGame{testMatchId}}, {Seat::localPlayer(), Seat::remotePlayer()});
     store(running(withOpening({{0, 20}})), {Seat::localPlayer(), Seat::remotePlayer()});
     EXPECT_TRUE(capture.contains("refused match with id: E621E1F8-C36C-495A-93FC-0C247A3E6E5F"));
     store(running(withOpening({})), {Seat::localPlayer()});
@@ -148,53 +110,13 @@ TEST_F(ReversiStatisticsTest, writesNothingForNewGamesBrokenRecordsOrWithoutADat
     EXPECT_EQ(ReversiDatabaseStatistics::averageScorePerMatch(closed), std::nullopt);
 }
 
-TEST_F(ReversiStatisticsTest, aFailingWriteIsLoggedAndSkipped) {
-    database.dbQueue->write([](host::Database& db) { db.execute(R"(DROP TABLE "reversiMatches")"); });
-    host::ScopedLogCapture capture;
-    addRow("local", "ai_easy", "White");
-    EXPECT_TRUE(capture.contains("failed updating match with id: "));
-    EXPECT_EQ(ReversiDatabaseStatistics::matchesPlayed(database), std::nullopt);
-    EXPECT_TRUE(capture.contains("failed getting matched played"));
-}
-
-TEST_F(ReversiStatisticsTest, anEmptyTableGivesZeros) {
-    addRow("local", "ai_easy", std::nullopt); // unfinished: ignored everywhere
-    EXPECT_EQ(ReversiDatabaseStatistics::matchesPlayed(database), 0);
-    EXPECT_EQ(ReversiDatabaseStatistics::matchesWonTotal(database), 0);
-    EXPECT_EQ(ReversiDatabaseStatistics::matchesDrawTotal(database), 0);
-    EXPECT_EQ(ReversiDatabaseStatistics::matchesWinPercentage(database), 0.0f);
-    EXPECT_EQ(ReversiDatabaseStatistics::averageScorePerMatch(database), 0);
-    EXPECT_EQ(ReversiDatabaseStatistics::averageFlipsPerMatch(database), 0);
-    EXPECT_EQ(ReversiDatabaseStatistics::easyMatchesPlayed(database), 0);
-}
-
-TEST_F(ReversiStatisticsTest, countsTheLocalPlayersFinishedMatchesByDifficulty) {
+// The shared counts: TwoSeatStatisticsTable.countsTheLocalPlayersFinishedMatches.
+TEST_F(ReversiStatisticsTest, averagesTheLocalPlayersOwnSideOverItsFinishedMatches) {
     addRow("local", "ai_medium", "White", 40, 24, 30, 12);
-    EXPECT_EQ(ReversiDatabaseStatistics::matchesPlayed(database), 1);
-    EXPECT_EQ(ReversiDatabaseStatistics::mediumMatchesPlayed(database), 1);
-    EXPECT_EQ(ReversiDatabaseStatistics::easyMatchesPlayed(database), 0);
-    EXPECT_EQ(ReversiDatabaseStatistics::hardMatchesPlayed(database), 0);
-    EXPECT_EQ(ReversiDatabaseStatistics::matchesWonTotal(database), 1);
-    EXPECT_EQ(ReversiDatabaseStatistics::matchesWonOnDiffculty(database, EmberwickAIConfiguration::medium()),
-              1);
-    EXPECT_EQ(ReversiDatabaseStatistics::matchesWinPercentage(database), 100.0f);
-    EXPECT_EQ(ReversiDatabaseStatistics::matchesWinPercentageByDifficulty(database,
-                                                                          EmberwickAIConfiguration::medium()),
-              100.0f);
-    EXPECT_EQ(ReversiDatabaseStatistics::matchesWinPercentageByDifficulty(database,
-                                                                          EmberwickAIConfiguration::easy()),
-              0.0f);
-
     addRow("ai_hard", "local", "White", 40, 24, 30, 12); // lost as black
     addRow("human", "local", "Draw", 32, 32, 5, 5);      // in the totals, in no difficulty
     addRow("ai_easy", "human", "Black");                 // no local seat: never counted
     EXPECT_EQ(ReversiDatabaseStatistics::matchesPlayed(database), 3);
-    EXPECT_EQ(ReversiDatabaseStatistics::matchesWonTotal(database), 1);
-    EXPECT_EQ(ReversiDatabaseStatistics::matchesDrawTotal(database), 1);
-    EXPECT_EQ(ReversiDatabaseStatistics::matchesDrawOnDiffculty(database, EmberwickAIConfiguration::medium()),
-              0);
-    EXPECT_EQ(ReversiDatabaseStatistics::hardMatchesPlayed(database), 1);
-    EXPECT_EQ(ReversiDatabaseStatistics::easyMatchesPlayed(database), 0);
     EXPECT_EQ(ReversiDatabaseStatistics::matchesWinPercentage(database), 1.0f / 3.0f * 100.0f);
     // Own scores 40, 24 and 32: (96) / 3; own flips 30, 12 and 5: 47 / 3 truncated.
     EXPECT_EQ(ReversiDatabaseStatistics::averageScorePerMatch(database), 32);

@@ -8,27 +8,22 @@
 #include "host/sql/SqlDate.hpp"
 #include "platform/contract/PlayerSlotOccupantType.hpp"
 #include "platform/contract/tests/StatisticsTestDatabase.hpp"
+#include "platform/contract/tests/TwoSeatStatisticsChecks.hpp"
 
 #include <gtest/gtest.h>
 
 namespace seabattle {
 namespace {
 
+using namespace platform::testing;
+
 using platform::EmberwickAIConfiguration;
-using Clock = std::chrono::system_clock;
 using Stats = SeaBattleDatabaseStatistics;
-
-struct TestGame {
-    using AiConfigurationType = EmberwickAIConfiguration;
-};
-using Seat = platform::PlayerSlotOccupantType<TestGame>;
-
-const host::UUID matchId = *host::UUID::parse("E621E1F8-C36C-495A-93FC-0C247A3E6E5F");
 
 // Both fleets placed and locked in the top rows, the fight on.
 SeaBattleGameSerialized matchWithFleets() {
     SeaBattleGameSerialized match;
-    match.gameDataNetworked = SeaBattleGameDataNetworked::make(2, boardWidth, boardHeight, matchId);
+    match.gameDataNetworked = SeaBattleGameDataNetworked::make(2, boardWidth, boardHeight, testMatchId);
     const std::array<std::pair<SeaBattleShipType, GridPosition>, 5> fleet{{{SeaBattleShipType::carrier, {0, 2}},
                                                                            {SeaBattleShipType::battleship, {2, 2}},
                                                                            {SeaBattleShipType::cruiser, {4, 1}},
@@ -50,20 +45,10 @@ void sinkFleet(SeaBattleGameBoardNetworked& board) {
     }
 }
 
-class SeaBattleStatisticsTest : public ::testing::Test {
+class SeaBattleStatisticsTest : public TwoSeatStatisticsFixture<Stats, SeaBattleCreateSessionMessageData, SeaBattleConfiguration> {
 protected:
     void store(const SeaBattleGameSerialized& match, std::vector<Seat> seats) {
-        loop.run([&] {
-            return Stats::updateStatistics(SeaBattleCreateSessionMessageData{match}, SeaBattleConfiguration{}, seats,
-                                           database);
-        });
-    }
-
-    std::vector<SeaBattleMatch> rows() {
-        return database.dbQueue->read([](host::Database& db) {
-            return db.fetchAll<SeaBattleMatch>(R"(SELECT * FROM "seaBattleMatches" ORDER BY "createdAt")", {},
-                                               SeaBattleMatch::fromRow);
-        });
+        TwoSeatStatisticsFixture::store(SeaBattleCreateSessionMessageData{match}, seats);
     }
 
     // A match of the given players; `fired` and `hit` are both sides' figures.
@@ -79,60 +64,31 @@ protected:
         stats.missilesMissedBlack = firedBlack - hitBlack;
         stats.shipsSunkWhite = 5;
         stats.shipsSunkBlack = 3;
-        stats.winner = std::move(winner);
-        Stats::updateDatabase(database, host::UUID::random(), Clock::now(), white, black, stats);
+        TwoSeatStatisticsFixture::addRow(white, black, std::move(winner), stats);
     }
-
-    host::TestMainLoop loop;
-    platform::AppDatabase database = platform::statisticsTestDatabase<Stats>();
 };
 
-TEST_F(SeaBattleStatisticsTest, migrationsLeaveFourteenColumnsAndKeepStoredRows) {
-    auto queue = host::DatabaseQueue::inMemory();
-    host::DatabaseMigrator full;
-    Stats::registerMigrations(full);
-    EXPECT_EQ(full.migrations(), (std::vector<std::string>{"Create sea battle matches",
-                                                           "2025-05-27 remove ai difficulty from seabattle"}));
-    // The first migration alone, as an older version left the file, with one row in it.
-    host::DatabaseMigrator old;
-    Stats::registerMigrations(old);
-    host::DatabaseMigrator first;
-    first.registerMigration(old.migrations()[0], [](host::Database& db) {
-        db.execute(R"(CREATE TABLE "seaBattleMatches" ("id" TEXT NOT NULL PRIMARY KEY, "createdAt" DATETIME NOT NULL,
-            "updatedAt" DATETIME NOT NULL, "playerWhite" TEXT NOT NULL, "playerBlack" TEXT NOT NULL,
-            "aiDifficulty" TEXT NOT NULL, "missilesFiredWhite" INTEGER NOT NULL, "missilesHitWhite" INTEGER NOT NULL,
-            "missilesMissedWhite" INTEGER NOT NULL, "shipsSunkWhite" INTEGER NOT NULL,
-            "missilesFiredBlack" INTEGER NOT NULL, "missilesHitBlack" INTEGER NOT NULL,
-            "missilesMissedBlack" INTEGER NOT NULL, "shipsSunkBlack" INTEGER NOT NULL, "winner" TEXT))");
-    });
-    first.migrate(*queue);
-    queue->write([](host::Database& db) {
-        db.execute(R"(INSERT INTO "seaBattleMatches" VALUES ('A', '2025-01-01 10:00:00.000',
-            '2025-01-01 10:05:00.000', 'local', 'ai_hard', 'hard', 40, 17, 23, 5, 38, 12, 26, 3, 'White'))");
-    });
-    full.migrate(*queue);
-    const auto columns = queue->read([](host::Database& db) {
-        std::vector<std::string> names;
-        for (const auto& row : db.fetchAll(R"(PRAGMA table_info("seaBattleMatches"))"))
-            names.push_back(row.get<std::string>("name"));
-        return names;
-    });
-    EXPECT_EQ(columns, (std::vector<std::string>{"id", "createdAt", "updatedAt", "playerWhite", "playerBlack",
-                                                 "missilesFiredWhite", "missilesHitWhite", "missilesMissedWhite",
-                                                 "shipsSunkWhite", "missilesFiredBlack", "missilesHitBlack",
-                                                 "missilesMissedBlack", "shipsSunkBlack", "winner"}));
-    const auto kept = queue->read([](host::Database& db) {
-        return db.fetchAll<SeaBattleMatch>(R"(SELECT * FROM "seaBattleMatches")", {}, SeaBattleMatch::fromRow);
-    });
-    ASSERT_EQ(kept.size(), 1u);
-    EXPECT_EQ(kept[0].playerBlack, "ai_hard");
-    EXPECT_EQ(kept[0].figures.missilesFiredWhite, 40);
-    EXPECT_EQ(kept[0].winner, "White");
-}
+struct SeaBattleTable {
+    using Statistics = SeaBattleDatabaseStatistics;
+    static platform::testing::TwoSeatStatements statements() {
+        return {"Create sea battle matches",
+                R"(CREATE TABLE "seaBattleMatches" ("id" TEXT NOT NULL PRIMARY KEY, "createdAt" DATETIME NOT NULL, "updatedAt" DATETIME NOT NULL, "playerWhite" TEXT NOT NULL, "playerBlack" TEXT NOT NULL, "aiDifficulty" TEXT NOT NULL, "missilesFiredWhite" INTEGER NOT NULL, "missilesHitWhite" INTEGER NOT NULL, "missilesMissedWhite" INTEGER NOT NULL, "shipsSunkWhite" INTEGER NOT NULL, "missilesFiredBlack" INTEGER NOT NULL, "missilesHitBlack" INTEGER NOT NULL, "missilesMissedBlack" INTEGER NOT NULL, "shipsSunkBlack" INTEGER NOT NULL, "winner" TEXT))",
+                "2025-05-27 remove ai difficulty from seabattle",
+                R"(ALTER TABLE "seaBattleMatches" DROP COLUMN "aiDifficulty")",
+                R"(INSERT INTO "seaBattleMatches" ("id", "createdAt", "updatedAt", "playerWhite", "playerBlack", "missilesFiredWhite", "missilesHitWhite", "missilesMissedWhite", "shipsSunkWhite", "missilesFiredBlack", "missilesHitBlack", "missilesMissedBlack", "shipsSunkBlack", "winner") VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?) ON CONFLICT ("id") DO UPDATE SET "updatedAt" = excluded."updatedAt", "playerWhite" = excluded."playerWhite", "playerBlack" = excluded."playerBlack", "missilesFiredWhite" = excluded."missilesFiredWhite", "missilesHitWhite" = excluded."missilesHitWhite", "missilesMissedWhite" = excluded."missilesMissedWhite", "shipsSunkWhite" = excluded."shipsSunkWhite", "missilesFiredBlack" = excluded."missilesFiredBlack", "missilesHitBlack" = excluded."missilesHitBlack", "missilesMissedBlack" = excluded."missilesMissedBlack", "shipsSunkBlack" = excluded."shipsSunkBlack", "winner" = excluded."winner")"};
+    }
+    static std::vector<platform::testing::TwoSeatQueryCase> queries() {
+        return platform::testing::queryCases<Statistics>(
+            {Statistics::averageMisslesFiredPerMatch, Statistics::averageMissilesHitPerMatch,
+             Statistics::averageMissilesMissedPerMatch, Statistics::averageSunkenShipsPerMatch},
+            {numberQuery("failed getting missiles hit percentage", &Statistics::missilesHitPercentage)});
+    }
+};
+INSTANTIATE_TYPED_TEST_SUITE_P(SeaBattle, TwoSeatStatisticsTable, SeaBattleTable);
 
 TEST_F(SeaBattleStatisticsTest, everySaveRewritesTheRowButItsCreationDate) {
     const auto firstDate = *host::parseSqlDate("2025-03-01 12:00:00.000");
-    Stats::updateDatabase(database, matchId, firstDate, "local", "ai_medium", SeaBattleGameStatistics{});
+    Stats::updateDatabase(database, testMatchId, firstDate, "local", "ai_medium", SeaBattleGameStatistics{});
     auto stored = rows();
     ASSERT_EQ(stored.size(), 1u);
     EXPECT_EQ(stored[0].winner, std::nullopt) << "a match in progress has no winner";
@@ -181,7 +137,7 @@ TEST_F(SeaBattleStatisticsTest, aSnapshotThatIsNoMatchIsLoggedAndNotWritten) {
 TEST_F(SeaBattleStatisticsTest, withoutAnOpenDatabaseNothingIsWrittenOrLoggedAndQueriesAreAbsent) {
     host::ScopedLogCapture capture;
     const platform::AppDatabase closed;
-    Stats::updateDatabase(closed, matchId, Clock::now(), "local", "ai_easy", SeaBattleGameStatistics{});
+    Stats::updateDatabase(closed, testMatchId, std::chrono::system_clock::now(), "local", "ai_easy", SeaBattleGameStatistics{});
     loop.run([&] {
         return Stats::updateStatistics(SeaBattleCreateSessionMessageData{matchWithFleets()}, SeaBattleConfiguration{},
                                        std::vector<Seat>{Seat::localPlayer(), Seat::remotePlayer()}, closed);
@@ -191,15 +147,6 @@ TEST_F(SeaBattleStatisticsTest, withoutAnOpenDatabaseNothingIsWrittenOrLoggedAnd
     EXPECT_EQ(Stats::averageSunkenShipsPerMatch(closed), std::nullopt);
     EXPECT_EQ(Stats::missilesHitPercentage(closed), std::nullopt);
     EXPECT_TRUE(capture.sink().records().empty());
-}
-
-TEST_F(SeaBattleStatisticsTest, anEmptyTableGivesZerosNotAbsence) {
-    EXPECT_EQ(Stats::matchesPlayed(database), 0);
-    EXPECT_EQ(Stats::matchesWonTotal(database), 0);
-    EXPECT_EQ(Stats::matchesWinPercentage(database), 0.0f);
-    EXPECT_EQ(Stats::averageMisslesFiredPerMatch(database), 0);
-    EXPECT_EQ(Stats::missilesHitPercentage(database), 0.0f);
-    EXPECT_EQ(Stats::averageSunkenShipsPerMatch(database), 0);
 }
 
 TEST_F(SeaBattleStatisticsTest, winPercentagesAreSinglePrecisionQuotientsTimesAHundred) {
@@ -251,23 +198,12 @@ TEST_F(SeaBattleStatisticsTest, aHitPercentageWithoutMissilesIsZero) {
     EXPECT_EQ(Stats::missilesHitPercentage(database), 0.0f);
 }
 
-TEST_F(SeaBattleStatisticsTest, aFailedReadIsLoggedAndAbsent) {
-    database.dbQueue->write([](host::Database& db) { db.execute(R"(DROP TABLE "seaBattleMatches")"); });
-    host::ScopedLogCapture capture;
-    EXPECT_EQ(Stats::matchesPlayed(database), std::nullopt);
-    EXPECT_EQ(Stats::matchesWonOnDiffculty(database, EmberwickAIConfiguration::hard()), std::nullopt);
-    EXPECT_EQ(Stats::averageMissilesMissedPerMatch(database), std::nullopt);
-    EXPECT_TRUE(capture.contains("failed getting matched played"));
-    EXPECT_TRUE(capture.contains("failed getting matches won on difficulty: hard"));
-    EXPECT_TRUE(capture.contains("failed getting average missiles missed per match"));
-}
-
 TEST_F(SeaBattleStatisticsTest, sampleMatchesWriteOneRowPerDay) {
     Stats::insertSampleMatches(0, database);
     EXPECT_EQ(rows().size(), 1u);
     Stats::insertSampleMatches(5, database);
     EXPECT_EQ(rows().size(), 7u);
-    Stats::insertSampleMatches({std::nullopt, Clock::now()}, database);
+    Stats::insertSampleMatches({std::nullopt, std::chrono::system_clock::now()}, database);
     EXPECT_EQ(rows().size(), 8u);
     for (const auto& row : rows()) {
         EXPECT_TRUE(row.playerWhite == "local" || row.playerBlack == "local");

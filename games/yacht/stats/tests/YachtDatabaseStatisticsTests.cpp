@@ -56,6 +56,34 @@ TEST(YachtStatistics, MigrationsBuildTheCurrentLayout) {
     });
 }
 
+// SQLite keeps each table's creation text in the file: a new file holds the texts every file made
+// by the same migrations holds (the first form of the seats' table renamed).
+TEST(YachtStatistics, ANewFileHoldsTheTableTextsItAlwaysHeld) {
+    platform::expectTableTexts(makeDatabase(), {
+        {"yachtMatches", "CREATE TABLE \"yachtMatches\" (\n    \"id\" TEXT NOT NULL PRIMARY KEY,\n    \"createdAt\" DATETIME NOT NULL,\n    \"updatedAt\" DATETIME NOT NULL,\n    \"completed\" BOOLEAN NOT NULL)"},
+        {"yachtPlayersResult", "CREATE TABLE \"yachtPlayersResult\" (\n    \"matchId\" TEXT NOT NULL REFERENCES \"yachtMatches\"(\"id\"),\n    \"playerId\" INTEGER NOT NULL,\n    \"createdAt\" DATETIME NOT NULL,\n    \"updatedAt\" DATETIME NOT NULL,\n    \"playerType\" TEXT NOT NULL,\n    \"ones\" INTEGER, \"twos\" INTEGER, \"threes\" INTEGER, \"fours\" INTEGER, \"fives\" INTEGER, \"sixes\" INTEGER,\n    \"fourOfAKind\" INTEGER, \"fullHouse\" INTEGER, \"fourInARow\" INTEGER, \"fiveInARow\" INTEGER,\n    \"choice\" INTEGER, \"yacht\" INTEGER, \"totalScore\" INTEGER,\n    PRIMARY KEY (\"matchId\", \"playerId\"))"},
+        {"yachtPlayersResult_with_old_id_and_with_difficulty", "CREATE TABLE \"yachtPlayersResult_with_old_id_and_with_difficulty\" (\n    \"id\" TEXT NOT NULL PRIMARY KEY,\n    \"matchId\" TEXT NOT NULL REFERENCES \"yachtMatches\"(\"id\"),\n    \"playerId\" INTEGER NOT NULL,\n    \"createdAt\" DATETIME NOT NULL,\n    \"updatedAt\" DATETIME NOT NULL,\n    \"playerType\" TEXT NOT NULL,\n    \"difficulty\" TEXT NOT NULL,\n    \"ones\" INTEGER, \"twos\" INTEGER, \"threes\" INTEGER, \"fours\" INTEGER, \"fives\" INTEGER, \"sixes\" INTEGER,\n    \"fourOfAKind\" INTEGER, \"fullHouse\" INTEGER, \"fourInARow\" INTEGER, \"fiveInARow\" INTEGER,\n    \"choice\" INTEGER, \"yacht\" INTEGER, \"totalScore\" INTEGER)"},
+    });
+}
+
+// Thirteen distinct scores, so a category read into another's member shows.
+TEST(YachtStatistics, EachCategoryIsReadFromItsOwnColumn) {
+    const auto db = makeDatabase();
+    db.dbQueue->write([](host::Database& d) {
+        d.execute(R"(INSERT INTO "yachtMatches" VALUES ('M', '2025-01-01 10:00:00.000', '2025-01-01 10:00:00.000', 0))");
+        d.execute(R"(INSERT INTO "yachtPlayersResult" VALUES ('M', 0, '2025-01-01 10:00:00.000',
+            '2025-01-01 10:00:00.000', 'local', 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, NULL))");
+    });
+    const auto rows = players(db);
+    ASSERT_EQ(rows.size(), 1u);
+    const YachtDatabasePlayerResult& r = rows[0];
+    const std::vector<std::optional<std::int64_t>> read{r.ones,       r.twos,      r.threes,     r.fours,
+                                                        r.fives,      r.sixes,     r.fourOfAKind, r.fullHouse,
+                                                        r.fourInARow, r.fiveInARow, r.choice,     r.yacht,
+                                                        r.totalScore};
+    EXPECT_EQ(read, (std::vector<std::optional<std::int64_t>>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, std::nullopt}));
+}
+
 TEST(YachtStatistics, WritesRunningMatchesOnlyAndKeepsFirstCreationTimes) {
     const auto db = makeDatabase();
     const auto id = host::UUID::random();

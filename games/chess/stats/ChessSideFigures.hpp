@@ -1,0 +1,41 @@
+#pragma once
+
+#include "games/chess/rules/ChessStatistics.hpp"
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+
+namespace chess {
+
+// One whole-number figure of a chess match, kept once per colour: its name in the table's columns
+// ("ChecksGiven": "whiteChecksGiven" and "blackChecksGiven"), the two members, and the most a
+// made-up debug match draws for it.
+struct ChessSideFigure {
+    std::string_view name;
+    std::int64_t ChessStatistics::*white;
+    std::int64_t ChessStatistics::*black;
+    std::int64_t mostMadeUp;
+};
+
+// In the table's order; each colour's duration follows its figures.
+inline constexpr std::array<ChessSideFigure, 6> chessSideFigures{{
+    {"ChecksGiven", &ChessStatistics::whiteChecksGiven, &ChessStatistics::blackChecksGiven, 20},
+    {"ChecksReceived", &ChessStatistics::whiteChecksReceived, &ChessStatistics::blackChecksReceived, 20},
+    {"EnPassants", &ChessStatistics::whiteEnPassants, &ChessStatistics::blackEnPassants, 6},
+    {"PromotionCount", &ChessStatistics::whitePromotionCount, &ChessStatistics::blackPromotionCount, 6},
+    {"MoveCount", &ChessStatistics::whiteMoveCount, &ChessStatistics::blackMoveCount, 100},
+    {"CapturesCount", &ChessStatistics::whiteCapturesCount, &ChessStatistics::blackCapturesCount, 15},
+}};
+
+// One colour's members: its figures' and its duration.
+struct ChessSide {
+    std::int64_t ChessStatistics::*ChessSideFigure::*figure;
+    double ChessStatistics::*duration;
+};
+inline constexpr std::array<ChessSide, 2> chessSides{{
+    {&ChessSideFigure::white, &ChessStatistics::whiteDuration},
+    {&ChessSideFigure::black, &ChessStatistics::blackDuration},
+}};
+
+} // namespace chess
