@@ -60,6 +60,19 @@ public:
         std::function<void(const std::vector<RankAndSuit>&, bool)> heldElsewhere;
         // Their holder left the match: they go back to rest at once.
         std::function<void(const std::vector<RankAndSuit>&)> sentHome;
+
+        // Handlers that call the table's `held` and `home` while the table lives.
+        template <typename Table>
+        static Handlers forwardingTo(std::weak_ptr<Table> table,
+                                     void (Table::*held)(const std::vector<RankAndSuit>&, bool),
+                                     void (Table::*home)(const std::vector<RankAndSuit>&)) {
+            return {[table, held](const std::vector<RankAndSuit>& cards, bool isHeld) {
+                        if (auto self = table.lock()) ((*self).*held)(cards, isHeld);
+                    },
+                    [table, home](const std::vector<RankAndSuit>& cards) {
+                        if (auto self = table.lock()) ((*self).*home)(cards);
+                    }};
+        }
     };
 
     static std::shared_ptr<CardPickupRelay> make(std::shared_ptr<platform::PickupSynchronizer> synchronizer,

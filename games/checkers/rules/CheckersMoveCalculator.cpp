@@ -3,6 +3,7 @@
 #include "platform/foundation/FatalError.hpp"
 
 #include <algorithm>
+#include <optional>
 #include <span>
 
 namespace checkers {
@@ -31,38 +32,45 @@ bool crownsOn(const CheckersPiece& piece, const CheckersPosition& to) {
     return piece.color == CheckersColor::black ? to.y == 7 : to.y == 0;
 }
 
-} // namespace
-
-std::vector<CheckersMove> CheckersMoveCalculator::captureMoves(const CheckersPosition& from,
-                                                               const CheckersBoardState& board) {
+// The moves `moveIn` finds for the piece on `from`, one direction it may move in at a time;
+// none for an empty square.
+template <typename MoveIn>
+std::vector<CheckersMove> movesOfPieceOn(const CheckersPosition& from, const CheckersBoardState& board, MoveIn moveIn) {
     std::vector<CheckersMove> moves;
     const CheckersSquareState& square = board.square(from);
     if (!square)
         return moves;
     for (const Direction& d : directionsOf(*square)) {
-        const CheckersPosition over{from.x + d.dx, from.y + d.dy};
-        const CheckersPosition to{from.x + 2 * d.dx, from.y + 2 * d.dy};
-        if (!to.isOnBoard() || board.square(to))
-            continue;
-        const CheckersSquareState& jumped = board.square(over);
-        if (jumped && jumped->color != square->color)
-            moves.push_back({from, to, over, crownsOn(*square, to)});
+        if (std::optional<CheckersMove> move = moveIn(*square, d))
+            moves.push_back(*move);
     }
     return moves;
 }
 
+} // namespace
+
+std::vector<CheckersMove> CheckersMoveCalculator::captureMoves(const CheckersPosition& from,
+                                                               const CheckersBoardState& board) {
+    return movesOfPieceOn(from, board, [&](const CheckersPiece& piece, const Direction& d) -> std::optional<CheckersMove> {
+        const CheckersPosition over{from.x + d.dx, from.y + d.dy};
+        const CheckersPosition to{from.x + 2 * d.dx, from.y + 2 * d.dy};
+        if (!to.isOnBoard() || board.square(to))
+            return std::nullopt;
+        const CheckersSquareState& jumped = board.square(over);
+        if (!jumped || jumped->color == piece.color)
+            return std::nullopt;
+        return CheckersMove{from, to, over, crownsOn(piece, to)};
+    });
+}
+
 std::vector<CheckersMove> CheckersMoveCalculator::stepMoves(const CheckersPosition& from,
                                                             const CheckersBoardState& board) {
-    std::vector<CheckersMove> moves;
-    const CheckersSquareState& square = board.square(from);
-    if (!square)
-        return moves;
-    for (const Direction& d : directionsOf(*square)) {
+    return movesOfPieceOn(from, board, [&](const CheckersPiece& piece, const Direction& d) -> std::optional<CheckersMove> {
         const CheckersPosition to{from.x + d.dx, from.y + d.dy};
-        if (to.isOnBoard() && !board.square(to))
-            moves.push_back({from, to, std::nullopt, crownsOn(*square, to)});
-    }
-    return moves;
+        if (!to.isOnBoard() || board.square(to))
+            return std::nullopt;
+        return CheckersMove{from, to, std::nullopt, crownsOn(piece, to)};
+    });
 }
 
 std::vector<CheckersPosition> CheckersMoveCalculator::positionsOf(CheckersColor color,

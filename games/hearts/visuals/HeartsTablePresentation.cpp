@@ -149,20 +149,11 @@ void HeartsTablePresentation::build(const HeartsAssetManifest& assets) {
         cancelSpots_.emplace_back(hand, std::move(spot));
     }
     if (services_.pickupSynchronizer) {
-        std::weak_ptr<HeartsTablePresentation> weak = weak_from_this();
         // Another player's card shows here as this device shows it: a hidden card stays hidden.
         relay_ = cards::CardPickupRelay::make(
             services_.pickupSynchronizer, cards_, false,
-            {[weak](const std::vector<cards::RankAndSuit>& cards, bool held) {
-                 if (auto self = weak.lock()) {
-                     self->heldElsewhere(cards, held);
-                 }
-             },
-             [weak](const std::vector<cards::RankAndSuit>& cards) {
-                 if (auto self = weak.lock()) {
-                     self->sentHome(cards);
-                 }
-             }});
+            cards::CardPickupRelay::Handlers::forwardingTo(weak_from_this(), &HeartsTablePresentation::heldElsewhere,
+                                                           &HeartsTablePresentation::sentHome));
     }
 
     frameTable();
@@ -222,18 +213,6 @@ void HeartsTablePresentation::buildWidgets() {
 }
 
 // MARK: - Cards
-
-std::size_t HeartsTablePresentation::indexOf(const cards::RankAndSuit& card) const {
-    return cards::indexOfCard(cards_, card);
-}
-
-const cards::CardEntity& HeartsTablePresentation::cardEntity(const cards::RankAndSuit& card) const {
-    return cards_[indexOf(card)];
-}
-
-std::optional<cards::RankAndSuit> HeartsTablePresentation::cardOf(const host::Entity& entity) const {
-    return cards::cardShownBy(cards_, entity);
-}
 
 std::vector<cards::CardTransform>
 HeartsTablePresentation::restingTransforms(const std::vector<HeartsCodableCard>& table, bool raised) const {

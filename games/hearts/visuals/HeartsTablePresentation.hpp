@@ -2,6 +2,7 @@
 
 #include "games/cards/visuals/CardEntity.hpp"
 #include "games/cards/visuals/CardPickupRelay.hpp"
+#include "games/cards/visuals/DealtCards.hpp"
 #include "games/cards/visuals/PileCancelSpot.hpp"
 #include "games/cards/visuals/PileDropSpot.hpp"
 #include "games/cards/visuals/PilePlaceholderEntity.hpp"
@@ -56,6 +57,7 @@ struct HeartsTableServices : runner::TableServices {
 // go there; let go anywhere else it goes back into the hand. Another device's player's card
 // follows that player's drag here while the controller waits for that player, hidden if it was.
 class HeartsTablePresentation final : public HeartsTableView,
+                                      public cards::DealtCards,
                                       public std::enable_shared_from_this<HeartsTablePresentation> {
 public:
     // Builds the cards in the stock and the trays. `localSeats[s]`: seat s is played here.
@@ -86,9 +88,6 @@ public:
     // moon is counted at a round's end, where that count stands.
     std::vector<std::int64_t> shownPoints() const;
 
-    // The card entity of a card, and the card of an entity (input).
-    const cards::CardEntity& cardEntity(const cards::RankAndSuit& card) const;
-    std::optional<cards::RankAndSuit> cardOf(const host::Entity& entity) const;
     // The broken-hearts heart and the shoot-the-moon trophy in the table's middle.
     const std::shared_ptr<HeartsBrokenHeart>& brokenHeart() const { return heart_; }
     const std::shared_ptr<HeartsMoonTrophy>& moonTrophy() const { return trophy_; }
@@ -116,7 +115,6 @@ private:
     // Every card's rest on the table; `raised`: playable and hovered cards stand out of the hand.
     std::vector<cards::CardTransform> restingTransforms(const std::vector<HeartsCodableCard>& table,
                                                         bool raised = true) const;
-    std::size_t indexOf(const cards::RankAndSuit& card) const;
     // Input: whether the controller accepts the card of the entity now; whether a card is
     // carried; the height a carried card rests on.
     bool accepts(const host::Entity& entity) const;
@@ -230,7 +228,6 @@ private:
     HeartsTableServices services_;
     std::weak_ptr<HeartsCardListener> listener_;
     std::shared_ptr<HeartsTableInput> input_;
-    std::vector<cards::CardEntity> cards_;
     // The trick and pass piles' drop spots, seat by seat.
     std::vector<std::pair<HeartsPile, std::unique_ptr<cards::PileDropSpot>>> dropSpots_;
     // The hands' cancel spots, seat by seat.

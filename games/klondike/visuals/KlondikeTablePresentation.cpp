@@ -93,18 +93,10 @@ void KlondikeTablePresentation::build(const KlondikeAssetManifest& assets) {
                              cards::lyingOrientation(cards::Face::down, 0.0f)});
     }
     if (services_.pickupSynchronizer) {
-        std::weak_ptr<KlondikeTablePresentation> weak = weak_from_this();
-        relay_ = cards::CardPickupRelay::make(services_.pickupSynchronizer, cards_, true,
-                                              {[weak](const std::vector<cards::RankAndSuit>& cards, bool held) {
-                                                   if (auto self = weak.lock()) {
-                                                       self->heldElsewhere(cards, held);
-                                                   }
-                                               },
-                                               [weak](const std::vector<cards::RankAndSuit>& cards) {
-                                                   if (auto self = weak.lock()) {
-                                                       self->sentHome(cards);
-                                                   }
-                                               }});
+        relay_ = cards::CardPickupRelay::make(
+            services_.pickupSynchronizer, cards_, true,
+            cards::CardPickupRelay::Handlers::forwardingTo(weak_from_this(), &KlondikeTablePresentation::heldElsewhere,
+                                                           &KlondikeTablePresentation::sentHome));
     }
 
     // The score plate left of the foundations, where two columns are free; the undo plate
@@ -130,18 +122,6 @@ void KlondikeTablePresentation::build(const KlondikeAssetManifest& assets) {
 }
 
 // MARK: - Cards
-
-std::size_t KlondikeTablePresentation::indexOf(const cards::RankAndSuit& card) const {
-    return cards::indexOfCard(cards_, card);
-}
-
-const cards::CardEntity& KlondikeTablePresentation::cardEntity(const cards::RankAndSuit& card) const {
-    return cards_[indexOf(card)];
-}
-
-std::optional<cards::RankAndSuit> KlondikeTablePresentation::cardOf(const host::Entity& entity) const {
-    return cards::cardShownBy(cards_, entity);
-}
 
 std::vector<std::shared_ptr<host::Entity>>
 KlondikeTablePresentation::entitiesOf(const std::vector<cards::RankAndSuit>& grab) const {

@@ -2,6 +2,7 @@
 
 #include "games/cards/visuals/CardEntity.hpp"
 #include "games/cards/visuals/CardPickupRelay.hpp"
+#include "games/cards/visuals/DealtCards.hpp"
 #include "games/cards/visuals/CardTableLabel.hpp"
 #include "games/cards/visuals/PileDropSpot.hpp"
 #include "games/klondike/assets/KlondikeAssetManifest.hpp"
@@ -58,6 +59,7 @@ struct KlondikeTableSounds {
 // and lie where they were let go until the drop or its cancel moves them (or go home at once
 // when the player leaves).
 class KlondikeTablePresentation final : public KlondikeTable,
+                                        public cards::DealtCards,
                                         public std::enable_shared_from_this<KlondikeTablePresentation> {
 public:
     static std::shared_ptr<KlondikeTablePresentation> make(const KlondikeAssetManifest& assets,
@@ -83,8 +85,6 @@ public:
     // The table is won: a plate left of the foundations says so, with the match's counters.
     void showResult(const KlondikeStatistics& statistics, std::optional<std::int64_t> points);
 
-    const cards::CardEntity& cardEntity(const cards::RankAndSuit& card) const;
-    std::optional<cards::RankAndSuit> cardOf(const host::Entity& entity) const;
     const KlondikePlaceholders& placeholders() const { return placeholders_; }
     const std::shared_ptr<host::Entity>& tableRoot() const { return tableRoot_; }
     // The drop spot shown on a pile, if any.
@@ -112,7 +112,6 @@ private:
     KlondikeTablePresentation(std::shared_ptr<host::Entity> gameRoot, KlondikeGameMode gameMode,
                               KlondikeTableServices services);
     void build(const KlondikeAssetManifest& assets);
-    std::size_t indexOf(const cards::RankAndSuit& card) const;
     std::vector<std::shared_ptr<host::Entity>> entitiesOf(const std::vector<cards::RankAndSuit>& grab) const;
     std::vector<cards::RankAndSuit> cardsOf(const std::vector<std::shared_ptr<host::Entity>>& entities) const;
     void showDropSpots(const std::vector<KlondikePile>& piles);
@@ -151,7 +150,6 @@ private:
     KlondikeTableServices services_;
     std::weak_ptr<KlondikeCardListener> listener_;
     std::shared_ptr<KlondikeTableInput> input_;
-    std::vector<cards::CardEntity> cards_;
     std::map<KlondikePile, std::shared_ptr<host::Entity>> places_;
     std::map<KlondikePile, std::unique_ptr<cards::PileDropSpot>> dropSpots_;
     // The piles whose places show that the selection or the carried cards may go there.
