@@ -10,6 +10,7 @@
 #include <cctype>
 #include <chrono>
 #include <cmath>
+#include <string_view>
 
 namespace host {
 
@@ -140,17 +141,47 @@ std::uint32_t textureMask(const Values& v) {
     return mask;
 }
 
-// The features the material's program is built for. A custom surface function may set any
-// field of the surface, so with one every lighting term stays.
-MaterialVariant variantOf(const Values& v, bool customSurface) {
+// The lighting terms a custom surface function may turn on beyond the material's own.
+struct SurfaceTerms {
+    bool clearcoat = false;
+    bool sheen = false;
+};
+
+// A surface function turns a clear coat or a sheen on only by naming its field, or by
+// assigning a whole Surface (the type named again besides its own parameter). Its identifiers
+// tell which; a mention in a comment only keeps a term that is not needed.
+SurfaceTerms termsSetBy(const std::string& source) {
+    SurfaceTerms terms;
+    int surfaceTypes = 0;
+    for (std::size_t i = 0; i < source.size();) {
+        const auto c = static_cast<unsigned char>(source[i]);
+        if (std::isalpha(c) == 0 && c != '_') {
+            ++i;
+            continue;
+        }
+        std::size_t end = i;
+        while (end < source.size() && (std::isalnum(static_cast<unsigned char>(source[end])) != 0 || source[end] == '_')) ++end;
+        const std::string_view word(source.data() + i, end - i);
+        terms.clearcoat = terms.clearcoat || word == "clearcoat" || word == "clearcoatRoughness";
+        terms.sheen = terms.sheen || word == "sheen";
+        surfaceTypes += word == "Surface" ? 1 : 0;
+        i = end;
+    }
+    if (surfaceTypes > 1) terms = {true, true};
+    return terms;
+}
+
+// The features the material's program is built for, with the terms its custom surface
+// function (if any) may turn on.
+MaterialVariant variantOf(const Values& v, SurfaceTerms custom) {
     if (v.depthOnly) return MaterialVariant{.depthOnly = true};
     return MaterialVariant{
         .textures = textureMask(v),
         .unlit = v.unlit,
         .transparent = isTransparent(v),
         .opacityThreshold = v.opacityThreshold > 0.0f,
-        .clearcoat = customSurface || v.clearcoat > 0.0f,
-        .sheen = customSurface || v.sheen != Vec3(0.0f),
+        .clearcoat = custom.clearcoat || v.clearcoat > 0.0f,
+        .sheen = custom.sheen || v.sheen != Vec3(0.0f),
     };
 }
 
@@ -216,7 +247,8 @@ MaterialPrograms::Key MaterialPrograms::keyOf(const Material& material) {
             geometry.clear();
         }
     }
-    return Key{surface, geometry, variantOf(valuesOf(material), !surface.empty())};
+    const std::string* surfaceSource = surface.empty() ? nullptr : library_.surface(surface);
+    return Key{surface, geometry, variantOf(valuesOf(material), surfaceSource ? termsSetBy(*surfaceSource) : SurfaceTerms{})};
 }
 
 GlProgram* MaterialPrograms::programFor(const Material& material) {
