@@ -187,8 +187,15 @@ MaterialVariant variantOf(const Values& v, SurfaceTerms custom) {
 
 } // namespace
 
-MaterialPrograms::MaterialPrograms(const ShaderLibrary& library, GpuCache& cache, shaders::SkyLookup skyLookup)
-    : library_(library), cache_(cache), skyLookup_(skyLookup), revision_(library.revision()) {}
+MaterialPrograms::MaterialPrograms(const ShaderLibrary& library, GpuCache& cache, shaders::SkyLookup skyLookup,
+                                   MipFiltering mipFiltering)
+    : library_(library), cache_(cache), skyLookup_(skyLookup), mipFiltering_(mipFiltering), revision_(library.revision()) {}
+
+MaterialPrograms::~MaterialPrograms() {
+    for (GLuint sampler : {repeatSampler_, clampSampler_}) {
+        if (sampler != 0) glDeleteSamplers(1, &sampler);
+    }
+}
 
 std::uint32_t MaterialPrograms::whiteTexture() {
     static const RgbaBitmap white{1, 1, {255, 255, 255, 255}};
@@ -405,6 +412,11 @@ void MaterialPrograms::bind(GlProgram& program, const Material& material) {
         if (present) mask |= 1 << unit;
         glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(unit));
         glBindTexture(GL_TEXTURE_2D, textureOf(texture ? *texture : none));
+        if (mipFiltering_ == MipFiltering::nearest) {
+            const bool clamped = present && (*texture)->resource->wrap() == TextureWrap::clampToEdge;
+            glBindSampler(static_cast<GLuint>(unit), samplerFor(clamped ? GL_CLAMP_TO_EDGE : GL_REPEAT));
+            samplersBound_ = true;
+        }
     };
     glUniform1i(program.location("uDepthOnly"), v.depthOnly ? 1 : 0);
     if (v.depthOnly) return;
@@ -438,6 +450,24 @@ void MaterialPrograms::bind(GlProgram& program, const Material& material) {
     bindUnit(unitOpacity, transparent ? &v.blending->opacityTexture : nullptr);
     bindUnit(unitCustom, v.customTexture);
     glUniform1i(program.location("uTextureMask"), mask);
+}
+
+std::uint32_t MaterialPrograms::samplerFor(int wrap) {
+    std::uint32_t& sampler = wrap == GL_CLAMP_TO_EDGE ? clampSampler_ : repeatSampler_;
+    if (sampler == 0) {
+        glGenSamplers(1, &sampler);
+        glSamplerParameteri(sampler, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+        glSamplerParameteri(sampler, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        glSamplerParameteri(sampler, GL_TEXTURE_WRAP_S, wrap);
+        glSamplerParameteri(sampler, GL_TEXTURE_WRAP_T, wrap);
+    }
+    return sampler;
+}
+
+void MaterialPrograms::unbindSamplers() {
+    if (!samplersBound_) return;
+    for (int unit = unitBaseColor; unit <= unitCustom; ++unit) glBindSampler(static_cast<GLuint>(unit), 0);
+    samplersBound_ = false;
 }
 
 } // namespace host
