@@ -141,11 +141,7 @@ std::uint32_t textureMask(const Values& v) {
     return mask;
 }
 
-// The lighting terms a custom surface function may turn on beyond the material's own.
-struct SurfaceTerms {
-    bool clearcoat = false;
-    bool sheen = false;
-};
+using SurfaceTerms = MaterialPrograms::SurfaceTerms;
 
 // A surface function turns a clear coat or a sheen on only by naming its field, or by
 // assigning a whole Surface (the type named again besides its own parameter). Its identifiers
@@ -232,6 +228,7 @@ GlProgram* MaterialPrograms::build(const Key& key) {
 MaterialPrograms::Key MaterialPrograms::keyOf(const Material& material) {
     if (library_.revision() != revision_) {
         programs_.clear(); // a source changed: rebuild on demand
+        surfaceTerms_.clear();
         users_.clear();
         waiting_.clear();
         revision_ = library_.revision();
@@ -254,8 +251,13 @@ MaterialPrograms::Key MaterialPrograms::keyOf(const Material& material) {
             geometry.clear();
         }
     }
-    const std::string* surfaceSource = surface.empty() ? nullptr : library_.surface(surface);
-    return Key{surface, geometry, variantOf(valuesOf(material), surfaceSource ? termsSetBy(*surfaceSource) : SurfaceTerms{})};
+    return Key{surface, geometry, variantOf(valuesOf(material), surface.empty() ? SurfaceTerms{} : surfaceTerms(surface))};
+}
+
+const MaterialPrograms::SurfaceTerms& MaterialPrograms::surfaceTerms(const std::string& surface) {
+    auto found = surfaceTerms_.find(surface);
+    if (found == surfaceTerms_.end()) found = surfaceTerms_.emplace(surface, termsSetBy(*library_.surface(surface))).first;
+    return found->second;
 }
 
 GlProgram* MaterialPrograms::programFor(const Material& material) {

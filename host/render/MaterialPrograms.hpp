@@ -75,6 +75,12 @@ public:
     bool hasWaiting() const { return !waiting_.empty(); }
     // Sets the material's uniforms and binds its textures on the program in use.
     void bind(GlProgram& program, const Material& material);
+    // The lighting terms a custom surface function may turn on beyond the material's own: a
+    // program is built with them only where the function can (see termsSetBy in the .cpp).
+    struct SurfaceTerms {
+        bool clearcoat = false;
+        bool sheen = false;
+    };
     // Leaves the material texture units to each texture's own filtering again (after the
     // material draws, before passes that read other textures on those units).
     void unbindSamplers();
@@ -103,6 +109,9 @@ private:
     // The key of the material's own program (unknown custom names dropped, logged once).
     Key keyOf(const Material& material);
     std::uint32_t textureOf(const std::optional<MaterialTexture>& texture);
+    // A custom surface function's terms, read off its source once per name.
+    const SurfaceTerms& surfaceTerms(const std::string& surface);
+    std::map<std::string, SurfaceTerms> surfaceTerms_;
     // The sampler reading from the nearest mip level with the given GL wrap mode.
     std::uint32_t samplerFor(int wrap);
 
