@@ -10,6 +10,7 @@
 #include <cctype>
 #include <chrono>
 #include <cmath>
+#include <string_view>
 
 namespace host {
 
@@ -140,24 +141,57 @@ std::uint32_t textureMask(const Values& v) {
     return mask;
 }
 
-// The features the material's program is built for. A custom surface function may set any
-// field of the surface, so with one every lighting term stays.
-MaterialVariant variantOf(const Values& v, bool customSurface) {
+using SurfaceTerms = MaterialPrograms::SurfaceTerms;
+
+// A surface function turns a clear coat or a sheen on only by naming its field, or by
+// assigning a whole Surface (the type named again besides its own parameter). Its identifiers
+// tell which; a mention in a comment only keeps a term that is not needed.
+SurfaceTerms termsSetBy(const std::string& source) {
+    SurfaceTerms terms;
+    int surfaceTypes = 0;
+    for (std::size_t i = 0; i < source.size();) {
+        const auto c = static_cast<unsigned char>(source[i]);
+        if (std::isalpha(c) == 0 && c != '_') {
+            ++i;
+            continue;
+        }
+        std::size_t end = i;
+        while (end < source.size() && (std::isalnum(static_cast<unsigned char>(source[end])) != 0 || source[end] == '_')) ++end;
+        const std::string_view word(source.data() + i, end - i);
+        terms.clearcoat = terms.clearcoat || word == "clearcoat" || word == "clearcoatRoughness";
+        terms.sheen = terms.sheen || word == "sheen";
+        surfaceTypes += word == "Surface" ? 1 : 0;
+        i = end;
+    }
+    if (surfaceTypes > 1) terms = {true, true};
+    return terms;
+}
+
+// The features the material's program is built for, with the terms its custom surface
+// function (if any) may turn on.
+MaterialVariant variantOf(const Values& v, SurfaceTerms custom) {
     if (v.depthOnly) return MaterialVariant{.depthOnly = true};
     return MaterialVariant{
         .textures = textureMask(v),
         .unlit = v.unlit,
         .transparent = isTransparent(v),
         .opacityThreshold = v.opacityThreshold > 0.0f,
-        .clearcoat = customSurface || v.clearcoat > 0.0f,
-        .sheen = customSurface || v.sheen != Vec3(0.0f),
+        .clearcoat = custom.clearcoat || v.clearcoat > 0.0f,
+        .sheen = custom.sheen || v.sheen != Vec3(0.0f),
     };
 }
 
 } // namespace
 
-MaterialPrograms::MaterialPrograms(const ShaderLibrary& library, GpuCache& cache, shaders::SkyLookup skyLookup)
-    : library_(library), cache_(cache), skyLookup_(skyLookup), revision_(library.revision()) {}
+MaterialPrograms::MaterialPrograms(const ShaderLibrary& library, GpuCache& cache, shaders::SkyLookup skyLookup,
+                                   MipFiltering mipFiltering)
+    : library_(library), cache_(cache), skyLookup_(skyLookup), mipFiltering_(mipFiltering), revision_(library.revision()) {}
+
+MaterialPrograms::~MaterialPrograms() {
+    for (GLuint sampler : {repeatSampler_, clampSampler_}) {
+        if (sampler != 0) glDeleteSamplers(1, &sampler);
+    }
+}
 
 std::uint32_t MaterialPrograms::whiteTexture() {
     static const RgbaBitmap white{1, 1, {255, 255, 255, 255}};
@@ -194,6 +228,7 @@ GlProgram* MaterialPrograms::build(const Key& key) {
 MaterialPrograms::Key MaterialPrograms::keyOf(const Material& material) {
     if (library_.revision() != revision_) {
         programs_.clear(); // a source changed: rebuild on demand
+        surfaceTerms_.clear();
         users_.clear();
         waiting_.clear();
         revision_ = library_.revision();
@@ -216,7 +251,13 @@ MaterialPrograms::Key MaterialPrograms::keyOf(const Material& material) {
             geometry.clear();
         }
     }
-    return Key{surface, geometry, variantOf(valuesOf(material), !surface.empty())};
+    return Key{surface, geometry, variantOf(valuesOf(material), surface.empty() ? SurfaceTerms{} : surfaceTerms(surface))};
+}
+
+const MaterialPrograms::SurfaceTerms& MaterialPrograms::surfaceTerms(const std::string& surface) {
+    auto found = surfaceTerms_.find(surface);
+    if (found == surfaceTerms_.end()) found = surfaceTerms_.emplace(surface, termsSetBy(*library_.surface(surface))).first;
+    return found->second;
 }
 
 GlProgram* MaterialPrograms::programFor(const Material& material) {
@@ -373,6 +414,11 @@ void MaterialPrograms::bind(GlProgram& program, const Material& material) {
         if (present) mask |= 1 << unit;
         glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(unit));
         glBindTexture(GL_TEXTURE_2D, textureOf(texture ? *texture : none));
+        if (mipFiltering_ == MipFiltering::nearest) {
+            const bool clamped = present && (*texture)->resource->wrap() == TextureWrap::clampToEdge;
+            glBindSampler(static_cast<GLuint>(unit), samplerFor(clamped ? GL_CLAMP_TO_EDGE : GL_REPEAT));
+            samplersBound_ = true;
+        }
     };
     glUniform1i(program.location("uDepthOnly"), v.depthOnly ? 1 : 0);
     if (v.depthOnly) return;
@@ -406,6 +452,24 @@ void MaterialPrograms::bind(GlProgram& program, const Material& material) {
     bindUnit(unitOpacity, transparent ? &v.blending->opacityTexture : nullptr);
     bindUnit(unitCustom, v.customTexture);
     glUniform1i(program.location("uTextureMask"), mask);
+}
+
+std::uint32_t MaterialPrograms::samplerFor(int wrap) {
+    std::uint32_t& sampler = wrap == GL_CLAMP_TO_EDGE ? clampSampler_ : repeatSampler_;
+    if (sampler == 0) {
+        glGenSamplers(1, &sampler);
+        glSamplerParameteri(sampler, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+        glSamplerParameteri(sampler, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        glSamplerParameteri(sampler, GL_TEXTURE_WRAP_S, wrap);
+        glSamplerParameteri(sampler, GL_TEXTURE_WRAP_T, wrap);
+    }
+    return sampler;
+}
+
+void MaterialPrograms::unbindSamplers() {
+    if (!samplersBound_) return;
+    for (int unit = unitBaseColor; unit <= unitCustom; ++unit) glBindSampler(static_cast<GLuint>(unit), 0);
+    samplersBound_ = false;
 }
 
 } // namespace host

@@ -36,7 +36,15 @@ inline constexpr int maxSkinJoints = 64;
 // the caller has time (a frame loop with nothing to draw), never in the middle of a frame.
 class MaterialPrograms {
 public:
-    MaterialPrograms(const ShaderLibrary& library, GpuCache& cache, shaders::SkyLookup skyLookup = shaders::SkyLookup::exact);
+    // How material textures are read between mip levels: blended from the two nearest (the
+    // driver's trilinear filtering), or from the nearest alone, half the texel reads, where
+    // each pixel costs much (a software rasteriser).
+    enum class MipFiltering { blended, nearest };
+    MaterialPrograms(const ShaderLibrary& library, GpuCache& cache, shaders::SkyLookup skyLookup = shaders::SkyLookup::exact,
+                     MipFiltering mipFiltering = MipFiltering::blended);
+    ~MaterialPrograms();
+    MaterialPrograms(const MaterialPrograms&) = delete;
+    MaterialPrograms& operator=(const MaterialPrograms&) = delete;
 
     // The program that draws the material: its variant when built, else the general one of
     // its custom functions (and its variant is then waiting to be built); the standard one
@@ -67,6 +75,15 @@ public:
     bool hasWaiting() const { return !waiting_.empty(); }
     // Sets the material's uniforms and binds its textures on the program in use.
     void bind(GlProgram& program, const Material& material);
+    // The lighting terms a custom surface function may turn on beyond the material's own: a
+    // program is built with them only where the function can (see termsSetBy in the .cpp).
+    struct SurfaceTerms {
+        bool clearcoat = false;
+        bool sheen = false;
+    };
+    // Leaves the material texture units to each texture's own filtering again (after the
+    // material draws, before passes that read other textures on those units).
+    void unbindSamplers();
     // Whether the material's custom functions read the time (so that it changes every frame),
     // and how far they move its vertices, in the model's units: 0 when they leave them where
     // they are, none when that cannot be told (so that its pixels cannot be told from its bounds).
@@ -92,10 +109,19 @@ private:
     // The key of the material's own program (unknown custom names dropped, logged once).
     Key keyOf(const Material& material);
     std::uint32_t textureOf(const std::optional<MaterialTexture>& texture);
+    // A custom surface function's terms, read off its source once per name.
+    const SurfaceTerms& surfaceTerms(const std::string& surface);
+    std::map<std::string, SurfaceTerms> surfaceTerms_;
+    // The sampler reading from the nearest mip level with the given GL wrap mode.
+    std::uint32_t samplerFor(int wrap);
 
     const ShaderLibrary& library_;
     GpuCache& cache_;
     shaders::SkyLookup skyLookup_;
+    MipFiltering mipFiltering_;
+    // With MipFiltering::nearest: the samplers of repeating and clamped textures (made on first use).
+    std::uint32_t repeatSampler_ = 0, clampSampler_ = 0;
+    bool samplersBound_ = false;
     unsigned revision_ = 0;
     std::map<Key, std::unique_ptr<GlProgram>> programs_;
     std::set<Key> waiting_;

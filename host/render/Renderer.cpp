@@ -571,6 +571,7 @@ struct Renderer::Impl {
         beginPass(item.pass);
         useProgram(*program, uniforms, lighting);
         drawItem(*program, item, list);
+        materials->unbindSamplers();
         endWarmUp();
         return true;
     }
@@ -596,7 +597,8 @@ struct Renderer::Impl {
 
 Renderer::Renderer(std::unique_ptr<Impl> impl) : impl_(std::move(impl)), shaders_(ShaderLibrary::withBuiltIns()) {
     impl_->materials = std::make_unique<MaterialPrograms>(
-        shaders_, impl_->cache, impl_->cheapShading ? shaders::SkyLookup::fitted : shaders::SkyLookup::exact);
+        shaders_, impl_->cache, impl_->cheapShading ? shaders::SkyLookup::fitted : shaders::SkyLookup::exact,
+        impl_->cheapShading ? MaterialPrograms::MipFiltering::nearest : MaterialPrograms::MipFiltering::blended);
     const int steps = impl_->options.readyingStepsPerFrame;
     impl_->readyingSteps = steps >= 0 ? steps : isSoftwareRasteriser() && impl_->output == Output::window ? 1 : 0;
 }
@@ -918,6 +920,7 @@ void Renderer::drawScene(const Scene& scene, const Entity& camera, const SceneBa
             glDisable(GL_BLEND);
             glDisable(GL_POLYGON_OFFSET_FILL);
             glDisable(GL_CULL_FACE);
+            d.materials->unbindSamplers(); // the sky reads its own texture on a material's unit
             d.sky->use();
             glUniformMatrix4fv(d.sky->location("uInverseViewProjection"), 1, GL_FALSE,
                                glm::value_ptr(glm::inverse(projection * Mat4(glm::mat3(view)))));
@@ -966,6 +969,7 @@ void Renderer::drawScene(const Scene& scene, const Entity& camera, const SceneBa
             statistics_.triangles += static_cast<int>(item.part->indexCount / 3);
         }
         if (!skyDrawn) drawSky(true);
+        d.materials->unbindSamplers();
         leaveScenePasses();
 
         if (intoSmaller) {

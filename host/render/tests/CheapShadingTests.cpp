@@ -183,5 +183,67 @@ TEST(CheapShading, ReflectionsFoundByTheFittedSkyLookupMatchThoseOfTheExactOne) 
     EXPECT_GT(roughness(full, {40, 70, 40, 60}), 3.0f);
 }
 
+// Material textures on the cheaper path are read from the nearest mip level alone: a floor of
+// coloured squares receding from the camera, across many levels, looks as the one blended
+// between levels, region by region, and still shows its squares where they are large.
+TEST(CheapShading, TexturesReadFromTheNearestMipLevelLookAsOnesBlendedBetweenLevels) {
+    RgbaBitmap squares = solidBitmap(256, 256, 0, 0, 0);
+    for (int y = 0; y < 256; ++y) {
+        for (int x = 0; x < 256; ++x) {
+            const int square = (x / 8 + y / 8) % 3;
+            std::uint8_t* texel = &squares.pixels[static_cast<std::size_t>((y * 256 + x) * 4)];
+            texel[0] = square == 0 ? 220 : 40;
+            texel[1] = square == 1 ? 200 : 50;
+            texel[2] = square == 2 ? 230 : 30;
+        }
+    }
+    PhysicallyBasedMaterial floor = matte({1, 1, 1, 1});
+    floor.baseColor.texture = MaterialTexture{TextureResource::make(squares)};
+    Scene scene;
+    auto root = Entity::make("root");
+    scene.addAnchor(root);
+    root->addChild(ModelEntity::make("floor", ModelComponent{MeshResource::generateHorizontalPlane(8, 8), {floor}}));
+    auto camera = makeCamera({0, 0.5f, 4.0f}, {0, 0, -2.0f});
+    SceneBackground background;
+    background.kind = SceneBackground::SolidColor{{0.1f, 0.1f, 0.1f, 1}};
+    const RgbaBitmap full = drawing(false).render(scene, *camera, background, frameWidth, frameHeight);
+    const RgbaBitmap cheap = drawing(true).render(scene, *camera, background, frameWidth, frameHeight);
+    keepPicture(full, "mip-blended");
+    keepPicture(cheap, "mip-nearest");
+    EXPECT_LE(largestRegionDifference(full, cheap, {0, 0, frameWidth, frameHeight}, 16, 10), 3.0f);
+    const PixelRect near{0, frameHeight - 40, frameWidth, 40};
+    EXPECT_GT(roughness(cheap, near), 1.0f);
+    EXPECT_NEAR(roughness(cheap, near), roughness(full, near), 0.2f * roughness(full, near));
+}
+
+// A clamped picture keeps its clamping on the cheaper path: its left edge shows nothing of its
+// right one.
+TEST(CheapShading, AClampedTextureStaysClampedWhenReadFromTheNearestMipLevel) {
+    RgbaBitmap picture = solidBitmap(4, 4, 255, 255, 255);
+    for (int y = 0; y < 4; ++y) {
+        std::uint8_t* texel = &picture.pixels[static_cast<std::size_t>((y * 4 + 3) * 4)];
+        texel[1] = texel[2] = 0; // the right column red
+    }
+    float clampedGreen = 0, repeatedGreen = 0;
+    for (const TextureWrap wrap : {TextureWrap::clampToEdge, TextureWrap::repeat}) {
+        UnlitMaterial m;
+        m.color.texture = MaterialTexture{TextureResource::make(picture, TextureSemantic::color, wrap)};
+        Scene scene;
+        auto root = Entity::make("root");
+        scene.addAnchor(root);
+        root->addChild(ModelEntity::make("plane", ModelComponent{MeshResource::generateHorizontalPlane(1, 1), {m}}));
+        auto camera = makeCamera({0, 2, 0.0001f}, {0, 0, 0});
+        SceneBackground background;
+        background.kind = SceneBackground::SolidColor{{0, 0, 0, 1}};
+        const RgbaBitmap cheap = drawing(true).render(scene, *camera, background, frameWidth, frameHeight);
+        int left = 0;
+        while (left < frameWidth && pixel(cheap, left, frameHeight / 2).r < 100) ++left;
+        ASSERT_LT(left, frameWidth);
+        (wrap == TextureWrap::clampToEdge ? clampedGreen : repeatedGreen) = pixel(cheap, left, frameHeight / 2).g;
+    }
+    EXPECT_GT(clampedGreen, 200.0f);
+    EXPECT_LT(repeatedGreen, clampedGreen - 20.0f) << "repeated, the right column shows at the left edge";
+}
+
 } // namespace
 } // namespace host::testing

@@ -127,6 +127,17 @@ TEST(MaterialRender, AMaterialLooksTheSameBeforeAndAfterItsOwnProgramIsBuilt) {
     const auto normals = MaterialTexture{TextureResource::make(stripes, TextureSemantic::normal)};
     own->renderer().shaders().registerSurface("testTints", R"(
 void customSurface(inout Surface s, SurfaceInput i) { s.baseColor *= vec3(1.0, 0.6, 0.3) * i.custom.x; })");
+    // Surface functions that turn on lighting terms the material itself does not use: by their
+    // fields, or by assigning a whole surface.
+    own->renderer().shaders().registerSurface("testCoats", R"(
+void customSurface(inout Surface s, SurfaceInput i) { s.clearcoat = i.custom.x; s.clearcoatRoughness = 0.05; })");
+    own->renderer().shaders().registerSurface("testSheens", R"(
+void customSurface(inout Surface s, SurfaceInput i) { s.sheen = vec3(0.9, 0.9, 0.2) * i.custom.x; })");
+    own->renderer().shaders().registerSurface("testRebuilds", R"(
+void customSurface(inout Surface s, SurfaceInput i) {
+    s = Surface(s.baseColor, s.opacity, s.metallic, s.roughness, s.emissive, s.normal, s.occlusion,
+                i.custom.x, 0.05, vec3(0.9, 0.9, 0.2) * i.custom.x, s.specular, s.unlit);
+})");
 
     PhysicallyBasedMaterial textured = matte({0.9f, 0.9f, 0.9f, 1});
     textured.baseColor.texture = texture;
@@ -154,10 +165,24 @@ void customSurface(inout Surface s, SurfaceInput i) { s.baseColor *= vec3(1.0, 0
     tinted.surfaceShader = "testTints";
     tinted.baseColor.texture = texture;
     tinted.custom.value = Vec4(1.2f, 0, 0, 0);
+    auto customMatte = [](const char* surface) {
+        CustomMaterial m;
+        m.surfaceShader = surface;
+        m.baseColor.tint = {0.3f, 0.1f, 0.5f, 1};
+        m.roughness.scale = 0.9f;
+        m.custom.value = Vec4(1.0f, 0, 0, 0);
+        return m;
+    };
+    CustomMaterial tintedCoat = customMatte("testTints");
+    tintedCoat.custom.value = Vec4(1.2f, 0, 0, 0);
+    tintedCoat.clearcoat.scale = 1.0f;
+    tintedCoat.clearcoatRoughness.scale = 0.05f;
     const std::pair<const char*, Material> cases[] = {
         {"textured with a clear coat", textured}, {"sheen", velvet}, {"normal map", bumpy},
         {"transparent", glass}, {"cut out", cutOut}, {"unlit", sign}, {"simple metal", metal},
-        {"custom surface", tinted},
+        {"custom surface", tinted}, {"custom surface over a clear coat", tintedCoat},
+        {"custom clear coat", customMatte("testCoats")}, {"custom sheen", customMatte("testSheens")},
+        {"custom whole surface", customMatte("testRebuilds")},
     };
     for (const auto& [name, material] : cases) {
         TopView v;
@@ -170,6 +195,7 @@ void customSurface(inout Surface s, SurfaceInput i) { s.baseColor *= vec3(1.0, 0
         while (own->renderer().buildWaitingProgram()) {
         }
         EXPECT_GT(own->renderer().gpuUsage().programs, programs) << name << ": its own program is built when asked";
+        own->renderer().invalidate(); // else the unchanged scene keeps the first frame's pixels
         const RgbaBitmap own_ = own->render(v.scene, *v.camera, v.background, size, size);
         keepPicture(own_, std::string("own-program-") + name);
         int largest = 0;
