@@ -20,10 +20,8 @@ GameDefinedSessionFactory<backgammon::Backgammon>::loadAssetManifest(
     std::shared_ptr<SessionAssetLoader> loader,
     const backgammon::BackgammonGameConfiguration& configuration)
 {
-    backgammon::BackgammonAssetManifest manifest;
-    SessionAssetRequest request;
-    backgammon::askForAssets(manifest, request);
-    co_await request.load(*loader);
+    auto manifest = co_await loadAskedAssets<backgammon::BackgammonAssetManifest>(
+        *loader, [](auto& fields, auto& request) { backgammon::askForAssets(fields, request); });
     manifest.layout = backgammon::BackgammonBoardLayout::fromBoard(*manifest.board.entity);
     manifest.configuration = configuration;
     co_return manifest;

@@ -20,10 +20,8 @@ namespace runner {
 template <>
 host::Task<checkers::CheckersAssetManifest> GameDefinedSessionFactory<checkers::Checkers>::loadAssetManifest(
     std::shared_ptr<SessionAssetLoader> loader, const checkers::CheckersGameConfiguration& configuration) {
-    checkers::CheckersAssetManifest manifest;
-    SessionAssetRequest request;
-    checkers::askForAssets(manifest, configuration.theme, request);
-    co_await request.load(*loader);
+    auto manifest = co_await loadAskedAssets<checkers::CheckersAssetManifest>(
+        *loader, [&](auto& fields, auto& request) { checkers::askForAssets(fields, configuration.theme, request); });
     manifest.boneyard = checkers::CheckersBoneyardPlaces::fromBoard(*manifest.board.entity);
     manifest.configuration = configuration;
     co_return manifest;

@@ -35,10 +35,8 @@ public:
 template <>
 host::Task<reversi::ReversiAssetManifest> GameDefinedSessionFactory<reversi::Reversi>::loadAssetManifest(
     std::shared_ptr<SessionAssetLoader> loader, const reversi::ReversiGameConfiguration& configuration) {
-    reversi::ReversiAssetManifest manifest;
-    SessionAssetRequest request;
-    reversi::askForAssets(manifest, request);
-    co_await request.load(*loader);
+    auto manifest = co_await loadAskedAssets<reversi::ReversiAssetManifest>(
+        *loader, [](auto& fields, auto& request) { reversi::askForAssets(fields, request); });
     manifest.tileHighlightBaseColor = platform::loadCatalogueTexture(Catalogue::reversiTileBaseColorTexture(), host::TextureSemantic::color);
     manifest.tileHighlightOpacity = platform::loadCatalogueTexture(Catalogue::reversiTileOpacityTexture(), host::TextureSemantic::raw);
     manifest.tileHighlightOpponentBaseColor =
