@@ -147,8 +147,14 @@ struct Renderer::Impl {
         bool operator==(const KeptBlur&) const = default;
     };
     std::vector<KeptBlur> keptBlurs;
+    // How a glass panel (frame pixels, rows downwards) is blurred: where, and with which reads.
+    struct PanelBlur {
+        GlassBlurLayout layout;
+        std::vector<BlurTap> taps;
+    };
     // What the composition under way asks of each glass panel, by the index of its pass.
     struct BlurWork {
+        PanelBlur blur;        // where and how, worked out once a composition
         bool whole = true;     // blurred from nothing: every row
         RowSpan changedRows;   // else the frame rows (upwards) of its surroundings that changed
     };
@@ -298,11 +304,6 @@ struct Renderer::Impl {
         glDrawArrays(GL_TRIANGLES, 0, 3);
     }
 
-    // How a glass panel (frame pixels, rows downwards) is blurred: where, and with which reads.
-    struct PanelBlur {
-        GlassBlurLayout layout;
-        std::vector<BlurTap> taps;
-    };
     PanelBlur panelBlur(const PixelRect& rect, float radiusPx) const {
         // The cheaper path blurs a wide blur from a quarter of the frame: it keeps nothing finer.
         const bool quartered = cheapShading && radiusPx >= quarterBlurRadius;
@@ -328,9 +329,11 @@ struct Renderer::Impl {
         // Panels whose pictures would lie over each other in the buffer blur each other's away:
         // they are blurred whole.
         std::vector<KeptBlur> panels;
-        for (const Pass& pass : passes) {
-            if (pass.kind == Pass::Kind::blur)
-                panels.push_back({pass.rect, pass.radius, panelBlur(pass.rect, pass.radius).layout.blurred()});
+        for (std::size_t i = 0; i < passes.size(); ++i) {
+            const Pass& pass = passes[i];
+            if (pass.kind != Pass::Kind::blur) continue;
+            blurWork[i].blur = panelBlur(pass.rect, pass.radius);
+            panels.push_back({pass.rect, pass.radius, blurWork[i].blur.layout.blurred()});
         }
         auto alone = [&](const KeptBlur& panel) {
             return std::ranges::count_if(panels, [&](const KeptBlur& other) { return intersects(other.area, panel.area); }) == 1;
@@ -349,7 +352,7 @@ struct Renderer::Impl {
                 const Pass& pass = passes[i];
                 if (pass.kind != Pass::Kind::blur) continue;
                 BlurWork& work = blurWork[i];
-                const GlassBlurLayout layout = panelBlur(pass.rect, pass.radius).layout;
+                const GlassBlurLayout& layout = work.blur.layout;
                 // What the blur reads, in frame pixels (rows downwards).
                 const PixelRect surroundings{layout.padded.x, frameHeight - layout.padded.y - layout.padded.height,
                                              layout.padded.width, layout.padded.height};
@@ -1022,7 +1025,7 @@ void Renderer::runBlur(std::size_t passIndex, const DisjointRects& damage) {
     // copied at half the frame's size into the first blur buffer and, for the cheaper path
     // where the blur is wide enough to keep nothing finer than a quarter's pixels, halved again
     // into the second: it then reads a quarter of the pixels with half the taps.
-    const Impl::PanelBlur panelBlur = d.panelBlur(rect, pass.radius);
+    const Impl::PanelBlur& panelBlur = work.blur;
     const GlassBlurLayout& layout = panelBlur.layout;
     const PixelRect& padded = layout.padded;
     const PixelRect& half = layout.half;
@@ -1472,6 +1475,7 @@ bool Renderer::prepareScene(const Scene& scene, const SceneBackground& backgroun
         d.passes.push_back(warmUp);
         d.blurWork.resize(d.passes.size());
         d.blurWork.back() = {};
+        d.blurWork.back().blur = d.panelBlur(warmUp.rect, warmUp.radius);
         DisjointRects corner;
         corner.add(warmUp.rect);
         runBlur(passCount, corner);
