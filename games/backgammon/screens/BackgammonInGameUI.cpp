@@ -2,8 +2,8 @@
 
 #include "games/backgammon/screens/BackgammonAssets.hpp"
 #include "games/backgammon/screens/BackgammonDoublingPanel.hpp"
-#include "games/backgammon/screens/BackgammonStatisticsView.hpp"
-#include "games/backgammon/screens/BackgammonWinScreenUI.hpp"
+#include "games/backgammon/screens/BackgammonStatisticsUI.hpp"
+#include "games/backgammon/screens/BackgammonWinScreen.hpp"
 #include "games/backgammon/session/Backgammon.hpp"
 
 #include "host/ui/Component.hpp"

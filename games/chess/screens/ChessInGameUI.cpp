@@ -2,7 +2,7 @@
 
 #include "games/chess/screens/ChessButtonLayout.hpp"
 #include "games/chess/screens/ChessScreens.hpp"
-#include "games/chess/screens/ChessStatsUI.hpp"
+#include "games/chess/screens/ChessStatisticsUI.hpp"
 #include "games/chess/session/Chess.hpp"
 
 #include "host/ui/Component.hpp"

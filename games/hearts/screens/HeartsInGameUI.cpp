@@ -1,7 +1,7 @@
 #include "games/hearts/screens/HeartsInGameUI.hpp"
 
-#include "games/hearts/screens/HeartsStatsUI.hpp"
-#include "games/hearts/screens/HeartsWinScreenUI.hpp"
+#include "games/hearts/screens/HeartsStatisticsUI.hpp"
+#include "games/hearts/screens/HeartsWinScreen.hpp"
 #include "games/hearts/session/Hearts.hpp"
 
 #include "host/ui/Component.hpp"

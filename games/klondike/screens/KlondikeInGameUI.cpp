@@ -1,6 +1,6 @@
 #include "games/klondike/screens/KlondikeScreens.hpp"
 
-#include "games/klondike/screens/KlondikeStatisticsScreen.hpp"
+#include "games/klondike/screens/KlondikeStatisticsUI.hpp"
 #include "games/klondike/screens/KlondikeWinScreen.hpp"
 
 #include "host/ui/Component.hpp"

@@ -1,7 +1,7 @@
 #include "games/reversi/screens/ReversiInGameUI.hpp"
 
 #include "games/reversi/screens/ReversiStatisticsUI.hpp"
-#include "games/reversi/screens/ReversiWinScreenUi.hpp"
+#include "games/reversi/screens/ReversiWinScreen.hpp"
 #include "games/reversi/session/Reversi.hpp"
 
 #include "host/ui/Component.hpp"

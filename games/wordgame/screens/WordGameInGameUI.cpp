@@ -1,6 +1,6 @@
 #include "games/wordgame/screens/WordGameHintPanel.hpp"
 #include "games/wordgame/screens/WordGameScreens.hpp"
-#include "games/wordgame/screens/WordGameStatisticsScreen.hpp"
+#include "games/wordgame/screens/WordGameStatisticsUI.hpp"
 #include "games/wordgame/screens/WordGameWinScreen.hpp"
 #include "games/wordgame/session/WordGame.hpp"
 

@@ -1,6 +1,6 @@
 #include "games/yacht/screens/YachtInGameUI.hpp"
 
-#include "games/yacht/screens/YachtStatsUI.hpp"
+#include "games/yacht/screens/YachtStatisticsUI.hpp"
 #include "games/yacht/screens/YachtWinScreen.hpp"
 #include "games/yacht/session/Yacht.hpp"
 

@@ -1,4 +1,4 @@
-#include "games/wordgame/screens/WordGameStatisticsScreen.hpp"
+#include "games/wordgame/screens/WordGameStatisticsUI.hpp"
 
 #include "games/wordgame/screens/WordGameScreenServices.hpp"
 #include "games/wordgame/session/WordGame.hpp"

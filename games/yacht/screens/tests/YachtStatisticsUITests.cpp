@@ -1,4 +1,4 @@
-#include "games/yacht/screens/YachtStatsUI.hpp"
+#include "games/yacht/screens/YachtStatisticsUI.hpp"
 
 #include "games/yacht/stats/YachtDatabaseStatistics.hpp"
 

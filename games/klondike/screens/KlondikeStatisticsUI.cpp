@@ -1,4 +1,4 @@
-#include "games/klondike/screens/KlondikeStatisticsScreen.hpp"
+#include "games/klondike/screens/KlondikeStatisticsUI.hpp"
 
 #include "games/klondike/screens/KlondikeStatisticsRows.hpp"
 

@@ -1,4 +1,4 @@
-#include "games/reversi/screens/ReversiWinScreenUi.hpp"
+#include "games/reversi/screens/ReversiWinScreen.hpp"
 
 #include "games/reversi/screens/ReversiInGameUI.hpp"
 #include "games/reversi/screens/ReversiWinSummary.hpp"

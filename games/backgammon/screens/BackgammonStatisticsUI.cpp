@@ -1,4 +1,4 @@
-#include "games/backgammon/screens/BackgammonStatisticsView.hpp"
+#include "games/backgammon/screens/BackgammonStatisticsUI.hpp"
 
 #include "games/backgammon/screens/BackgammonInGameUI.hpp"
 #include "games/backgammon/stats/BackgammonDatabaseStatistics.hpp"

@@ -1,4 +1,4 @@
-#include "games/hearts/screens/HeartsStatsUI.hpp"
+#include "games/hearts/screens/HeartsStatisticsUI.hpp"
 
 #include "games/hearts/stats/tests/HeartsStatsFixture.hpp"
 

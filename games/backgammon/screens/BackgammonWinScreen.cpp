@@ -1,4 +1,4 @@
-#include "games/backgammon/screens/BackgammonWinScreenUI.hpp"
+#include "games/backgammon/screens/BackgammonWinScreen.hpp"
 
 #include "host/ui/Component.hpp"
 #include "host/ui/OptionalEnvironmentObject.hpp"
