@@ -28,7 +28,7 @@ set(PLAYDEN_UNITY_SOLITARY_SOURCES
   games/checkers/screens/tests/CheckersInGameUITests.cpp
   games/chess/assets/ChessCosmetics.cpp
   games/chess/screens/tests/ChessWinScreenTests.cpp
-  games/chess/session/ChessNetwork.cpp
+  games/chess/session/ChessGameInstance.cpp
   games/chess/stats/tests/ChessRandomMatchesTests.cpp
   games/chess/visuals/ChessCaptureFight.cpp
   games/chess/visuals/tests/ChessPieceHighlightTests.cpp

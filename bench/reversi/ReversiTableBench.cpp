@@ -1,4 +1,4 @@
-#include "games/reversi/session/ReversiEntryPoint.hpp"
+#include "games/reversi/session/ReversiGameInstance.hpp"
 #include "games/reversi/session/SilentReversiTable.hpp"
 #include "games/reversi/visuals/ReversiBoardPresentation.hpp"
 #include "games/reversi/visuals/tests/PlainModels.hpp"

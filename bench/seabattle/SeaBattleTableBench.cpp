@@ -1,5 +1,5 @@
 #include "games/seabattle/rules/SeaBattleBotMatch.hpp"
-#include "games/seabattle/session/SeaBattleGame.hpp"
+#include "games/seabattle/session/SeaBattleGameInstance.hpp"
 #include "games/seabattle/visuals/SeaBattleTablePresentation.hpp"
 
 #include "host/async/TestMainLoop.hpp"

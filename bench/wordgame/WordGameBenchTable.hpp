@@ -2,7 +2,7 @@
 
 #include "games/wordgame/assets/WordGameAssetManifest.hpp"
 #include "games/wordgame/rules/Messages.hpp"
-#include "games/wordgame/session/WordGameEntryPoint.hpp"
+#include "games/wordgame/session/WordGameGameInstance.hpp"
 #include "games/wordgame/session/WordGameTable.hpp"
 
 #include "host/async/TestMainLoop.hpp"

@@ -2,7 +2,7 @@
 
 #include "games/hearts/rules/HeartsCreateSessionMessageData.hpp"
 #include "games/hearts/rules/HeartsStateUpdateMessageData.hpp"
-#include "games/hearts/rules/HeartsTableReferee.hpp"
+#include "games/hearts/rules/HeartsMatchReferee.hpp"
 
 namespace fuzz::messages {
 

@@ -1,7 +1,7 @@
 #include "fuzz/game_messages/Receivers.hpp"
 
 #include "games/klondike/rules/KlondikeMessages.hpp"
-#include "games/klondike/rules/KlondikeTableReferee.hpp"
+#include "games/klondike/rules/KlondikeMatchReferee.hpp"
 
 namespace fuzz::messages {
 

@@ -4,7 +4,7 @@
 #include "games/chess/session/ChessInvalidMoveEvent.hpp"
 #include "games/chess/rules/ChessMessages.hpp"
 #include "games/chess/session/Chess.hpp"
-#include "games/chess/session/ChessNetworkActions.hpp"
+#include "games/chess/session/ChessNetworkSender.hpp"
 
 #include "host/scene/Transform.hpp"
 #include "platform/contract/GameSaveService.hpp"

@@ -1,7 +1,7 @@
 #include "games/hearts/rules/HeartsBotMatch.hpp"
 
 #include "games/hearts/rules/HeartsBotCalculator.hpp"
-#include "games/hearts/rules/HeartsTableReferee.hpp"
+#include "games/hearts/rules/HeartsMatchReferee.hpp"
 
 #include <array>
 

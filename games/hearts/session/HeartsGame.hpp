@@ -3,7 +3,7 @@
 #include "games/hearts/rules/HeartsCreateSessionMessageData.hpp"
 #include "games/hearts/rules/HeartsGameConfiguration.hpp"
 #include "games/hearts/rules/HeartsStateUpdateMessageData.hpp"
-#include "games/hearts/rules/HeartsTableReferee.hpp"
+#include "games/hearts/rules/HeartsMatchReferee.hpp"
 #include "games/hearts/session/Hearts.hpp"
 #include "games/hearts/session/HeartsNetworkSender.hpp"
 #include "games/hearts/session/HeartsPages.hpp"

@@ -4,7 +4,7 @@
 #include "games/klondike/rules/KlondikeGameState.hpp"
 #include "games/klondike/rules/KlondikeMessages.hpp"
 #include "games/klondike/rules/KlondikePersistedData.hpp"
-#include "games/klondike/rules/KlondikeTableReferee.hpp"
+#include "games/klondike/rules/KlondikeMatchReferee.hpp"
 #include "games/klondike/session/Klondike.hpp"
 #include "games/klondike/session/KlondikeNetworkSender.hpp"
 #include "games/klondike/session/KlondikePages.hpp"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "games/reversi/session/ReversiEntryPoint.hpp"
+#include "games/reversi/session/ReversiGameInstance.hpp"
 
 #include "platform/contract/ForwardingReceiver.hpp"
 

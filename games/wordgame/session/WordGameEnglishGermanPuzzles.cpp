@@ -1,6 +1,6 @@
-// The running puzzles of the English and German letters (see WordGameEntryPointStart.hpp).
+// The running puzzles of the English and German letters (see WordGameGameInstanceStart.hpp).
 
-#include "games/wordgame/session/WordGameEntryPointStart.hpp"
+#include "games/wordgame/session/WordGameGameInstanceStart.hpp"
 
 namespace wordgame {
 

@@ -1,6 +1,6 @@
-// The running puzzles of the French and Spanish letters (see WordGameEntryPointStart.hpp).
+// The running puzzles of the French and Spanish letters (see WordGameGameInstanceStart.hpp).
 
-#include "games/wordgame/session/WordGameEntryPointStart.hpp"
+#include "games/wordgame/session/WordGameGameInstanceStart.hpp"
 
 namespace wordgame {
 

@@ -1,6 +1,6 @@
 #include "games/hearts/rules/HeartsBot.hpp"
 #include "games/hearts/rules/HeartsBotCalculator.hpp"
-#include "games/hearts/rules/HeartsTableReferee.hpp"
+#include "games/hearts/rules/HeartsMatchReferee.hpp"
 #include "games/hearts/rules/tests/HeartsTestTable.hpp"
 
 #include <gtest/gtest.h>

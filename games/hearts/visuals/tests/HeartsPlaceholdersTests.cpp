@@ -1,6 +1,6 @@
 #include "games/hearts/visuals/HeartsPlaceholders.hpp"
 
-#include "games/hearts/rules/HeartsTableReferee.hpp"
+#include "games/hearts/rules/HeartsMatchReferee.hpp"
 #include "platform/entities/tests/NearVectors.hpp"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "games/seabattle/session/SeaBattleGame.hpp"
+#include "games/seabattle/session/SeaBattleGameInstance.hpp"
 
 #include "games/seabattle/rules/SeaBattleLog.hpp"
 #include "games/seabattle/rules/SeaBattleMatchReferee.hpp"

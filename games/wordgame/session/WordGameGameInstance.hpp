@@ -81,7 +81,7 @@ private:
     explicit WordGameEntryPoint(Dependencies dependencies) : deps_(std::move(dependencies)) {}
 
     // Starts the puzzle of letters L on the table. Compiled once per language, in the units of
-    // WordGameEntryPointStart.hpp, not in every user of the entry point.
+    // WordGameGameInstanceStart.hpp, not in every user of the entry point.
     template <wordgamecore::Letter L>
     void start(const wordgamecore::State<L>& state, std::shared_ptr<WordGameTable<L>> table);
 

@@ -4,7 +4,7 @@
 // languages at a time (WordGame*Puzzles.cpp): a running puzzle is a large template, and six of
 // them in every user of the entry point made those units too heavy to compile.
 
-#include "games/wordgame/session/WordGameEntryPoint.hpp"
+#include "games/wordgame/session/WordGameGameInstance.hpp"
 #include "games/wordgame/session/WordGameInstance.hpp"
 
 namespace wordgame {

@@ -1,4 +1,4 @@
-#include "games/wordgame/session/WordGameEntryPoint.hpp"
+#include "games/wordgame/session/WordGameGameInstance.hpp"
 
 #include "games/wordgame/rules/PeerActionPolicy.hpp"
 

@@ -1,4 +1,4 @@
-#include "games/klondike/rules/KlondikeTableReferee.hpp"
+#include "games/klondike/rules/KlondikeMatchReferee.hpp"
 
 #include "games/klondike/rules/KlondikeDeal.hpp"
 #include "platform/foundation/SeededRandomNumberGenerator.hpp"

@@ -1,6 +1,6 @@
 #include "games/cards/CardList.hpp"
 #include "games/klondike/rules/KlondikeDeal.hpp"
-#include "games/klondike/rules/KlondikeTableReferee.hpp"
+#include "games/klondike/rules/KlondikeMatchReferee.hpp"
 
 #include <gtest/gtest.h>
 

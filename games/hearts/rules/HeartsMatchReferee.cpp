@@ -1,4 +1,4 @@
-#include "games/hearts/rules/HeartsTableReferee.hpp"
+#include "games/hearts/rules/HeartsMatchReferee.hpp"
 
 #include "games/cards/CardSet.hpp"
 #include "games/hearts/rules/HeartsTable.hpp"

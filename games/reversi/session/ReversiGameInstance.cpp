@@ -1,4 +1,4 @@
-#include "games/reversi/session/ReversiEntryPoint.hpp"
+#include "games/reversi/session/ReversiGameInstance.hpp"
 
 #include "platform/analytics/AchievementManager.hpp"
 #include "platform/animation/MetaRigs.hpp"

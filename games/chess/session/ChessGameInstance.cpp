@@ -1,4 +1,4 @@
-#include "games/chess/session/ChessNetwork.hpp"
+#include "games/chess/session/ChessGameInstance.hpp"
 
 #include "platform/foundation/AppReview.hpp"
 #include "platform/foundation/Logging.hpp"

@@ -1,4 +1,4 @@
-#include "games/hearts/rules/HeartsTableReferee.hpp"
+#include "games/hearts/rules/HeartsMatchReferee.hpp"
 
 #include <gtest/gtest.h>
 
