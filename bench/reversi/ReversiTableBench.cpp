@@ -41,11 +41,11 @@ struct Table {
         true);
     std::shared_ptr<host::Entity> root = host::Entity::make("game root");
     std::shared_ptr<ReversiBoardPresentation> board;
-    std::shared_ptr<ReversiEntryPoint> instance;
+    std::shared_ptr<ReversiGameInstance> instance;
 
     void start(const ReversiGameCreationData& data) {
         board = std::make_shared<ReversiBoardPresentation>(testing::plainModels(), root, false);
-        instance = ReversiEntryPoint::create({ReversiGameConfiguration{}, platform::GamePlayerSlots<Reversi>{seats.slots},
+        instance = ReversiGameInstance::create({ReversiGameConfiguration{}, platform::GamePlayerSlots<Reversi>{seats.slots},
                                               ReversiNetworkSender<Reversi>{sender}, board,
                                               std::make_shared<SilentReversiPages>(), nullptr, nullptr, {}},
                                              data);

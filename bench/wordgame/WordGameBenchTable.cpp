@@ -12,8 +12,8 @@ WordGameBenchTable::~WordGameBenchTable() {
 }
 
 void WordGameBenchTable::start(const CreateMessage& message) {
-    WordGameEntryPoint::Dependencies deps = dependenciesFor(*this);
-    entry = WordGameEntryPoint::create(deps, message, [this](const auto& state) { return tableFor(assets, root, state); });
+    WordGameGameInstance::Dependencies deps = dependenciesFor(*this);
+    entry = WordGameGameInstance::create(deps, message, [this](const auto& state) { return tableFor(assets, root, state); });
 }
 
 } // namespace wordgame::bench

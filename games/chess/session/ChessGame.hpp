@@ -38,7 +38,7 @@ class ChessGame final : public chesswright::GameDelegate, public std::enable_sha
 public:
     struct Dependencies {
         ChessGameConfiguration configuration;
-        ChessNetworkActions<Chess> actions;
+        ChessNetworkSender<Chess> actions;
         platform::GamePlayerSlots<Chess> playerSlots;
         // Optional: without it nothing is saved.
         std::shared_ptr<platform::GameSaveService<Chess>> gameSaveService;

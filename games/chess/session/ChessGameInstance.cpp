@@ -27,10 +27,10 @@ std::optional<platform::Analytics::Result> matchResultForLocalPlayers(const Ches
     return winnerIsLocal ? platform::Analytics::Result::win : platform::Analytics::Result::lose;
 }
 
-ChessNetwork::ChessNetwork(Dependencies dependencies) : deps_(std::move(dependencies)) {}
+ChessGameInstance::ChessGameInstance(Dependencies dependencies) : deps_(std::move(dependencies)) {}
 
-std::shared_ptr<ChessNetwork> ChessNetwork::create(Dependencies dependencies, const ChessCreateSessionMessageData& data) {
-    std::shared_ptr<ChessNetwork> instance(new ChessNetwork(std::move(dependencies)));
+std::shared_ptr<ChessGameInstance> ChessGameInstance::create(Dependencies dependencies, const ChessCreateSessionMessageData& data) {
+    std::shared_ptr<ChessGameInstance> instance(new ChessGameInstance(std::move(dependencies)));
     instance->deps_.table->setPieceListener(instance);
     if (instance->deps_.gameSaveService)
         instance->deps_.gameSaveService->setInstance(instance);
@@ -41,7 +41,7 @@ std::shared_ptr<ChessNetwork> ChessNetwork::create(Dependencies dependencies, co
     return instance;
 }
 
-bool ChessNetwork::setUp(const ChessCreateSessionMessageData& data, const platform::GamePlayerSlots<Chess>& slots) {
+bool ChessGameInstance::setUp(const ChessCreateSessionMessageData& data, const platform::GamePlayerSlots<Chess>& slots) {
     auto controller = ChessGame::create({deps_.configuration, deps_.networkSender, slots, deps_.gameSaveService,
                                          deps_.achievementManager},
                                         data);
@@ -66,7 +66,7 @@ bool ChessNetwork::setUp(const ChessCreateSessionMessageData& data, const platfo
 
 // MARK: - The game instance
 
-void ChessNetwork::tick(double deltaTime) {
+void ChessGameInstance::tick(double deltaTime) {
     deps_.table->tick(deltaTime);
     // The table holds the end of the match for a while; the win page follows once it is idle.
     if (winPending_ && deps_.table->isIdle()) {
@@ -80,12 +80,12 @@ void ChessNetwork::tick(double deltaTime) {
     }
 }
 
-host::FrameDue ChessNetwork::secondsUntilDue() const {
+host::FrameDue ChessGameInstance::secondsUntilDue() const {
     return host::earliestDue(host::dueWhile(winPending_ && deps_.table->isIdle()), deps_.table->secondsUntilDue());
 }
 
 // A person here who has just beaten the easy bot is in a good mood to be asked for a rating.
-void ChessNetwork::markReviewMomentAfter(const ChessGameSummary& summary) const {
+void ChessGameInstance::markReviewMomentAfter(const ChessGameSummary& summary) const {
     const auto winner = summary.endType.winner();
     if (!winner || !isLocalColor(*winner) || !deps_.playerSlots.isAiSlot(1))
         return;
@@ -93,7 +93,7 @@ void ChessNetwork::markReviewMomentAfter(const ChessGameSummary& summary) const 
         platform::AppReview::markReviewDue();
 }
 
-void ChessNetwork::handleInGameUIEvent(ChessInGameEvent event) {
+void ChessGameInstance::handleInGameUIEvent(ChessInGameEvent event) {
     switch (event) {
     case ChessInGameEvent::forfeit:
         tryForfeit();
@@ -104,12 +104,12 @@ void ChessNetwork::handleInGameUIEvent(ChessInGameEvent event) {
     }
 }
 
-void ChessNetwork::tearDown() {
+void ChessGameInstance::tearDown() {
     deps_.table->tearDown();
     deps_.pages->close();
 }
 
-void ChessNetwork::tryForfeit() {
+void ChessGameInstance::tryForfeit() {
     const bool white = deps_.playerSlots.isLocalPlayerSlot(0);
     const bool black = deps_.playerSlots.isLocalPlayerSlot(1);
     if (!white && !black) {
@@ -127,7 +127,7 @@ void ChessNetwork::tryForfeit() {
 
 // MARK: - The network receiver
 
-void ChessNetwork::receiveStateUpdate(const ChessStateUpdateMessageData& update) {
+void ChessGameInstance::receiveStateUpdate(const ChessStateUpdateMessageData& update) {
     if (auto refusal = controller_->refusalOf(update)) {
         log("[CHESS] - refused an executed update: " + *refusal);
         return;
@@ -145,7 +145,7 @@ void ChessNetwork::receiveStateUpdate(const ChessStateUpdateMessageData& update)
         update.data.value);
 }
 
-void ChessNetwork::playerSlotsChanged(const platform::GamePlayerSlots<Chess>& slots) {
+void ChessGameInstance::playerSlotsChanged(const platform::GamePlayerSlots<Chess>& slots) {
     log("[CHESS] - Player slots changed");
     deps_.playerSlots = slots;
     controller_->assignPlayers(slots);
@@ -155,13 +155,13 @@ void ChessNetwork::playerSlotsChanged(const platform::GamePlayerSlots<Chess>& sl
     populateEvents(controller_->eventQueue());
 }
 
-void ChessNetwork::restart(const ChessCreateSessionMessageData& data, const platform::GamePlayerSlots<Chess>& slots) {
+void ChessGameInstance::restart(const ChessCreateSessionMessageData& data, const platform::GamePlayerSlots<Chess>& slots) {
     setUp(data, slots);
 }
 
 // MARK: - Showing events
 
-void ChessNetwork::populateEvents(ChessGameEventQueue& queue) {
+void ChessGameInstance::populateEvents(ChessGameEventQueue& queue) {
     for (const auto& event : queue.list()) {
         if (event->type() == ChessGameEventEnum::gameWonByPlayer || event->type() == ChessGameEventEnum::gameEndedInStaleMate) {
             if (!winShown_)
@@ -177,7 +177,7 @@ void ChessNetwork::populateEvents(ChessGameEventQueue& queue) {
 
 // The hint tells whose turn it is, and while the side to move is in check it says so; the
 // pieces that give check are marked on the board.
-void ChessNetwork::refreshTurnPresentation() {
+void ChessGameInstance::refreshTurnPresentation() {
     if (!controller_->isPlaying()) {
         // The table shows the end of the match in the hint until the win page opens.
         deps_.table->showCheck({});
@@ -208,7 +208,7 @@ void ChessNetwork::refreshTurnPresentation() {
 
 // The promotion page shows on the device that holds the promoting side's seat, also when both
 // seats are here; it sends the choice once and closes.
-void ChessNetwork::showPromotionIfLocal() {
+void ChessGameInstance::showPromotionIfLocal() {
     const auto& pending = controller_->pendingPromotion();
     if (!pending) {
         promotionShown_ = false;
@@ -217,7 +217,7 @@ void ChessNetwork::showPromotionIfLocal() {
     if (promotionShown_ || !isLocalColor(pending->color) || controller_->isDoingChessReplay())
         return;
     promotionShown_ = true;
-    std::weak_ptr<ChessNetwork> weak = weak_from_this();
+    std::weak_ptr<ChessGameInstance> weak = weak_from_this();
     auto sent = std::make_shared<bool>(false);
     deps_.pages->showPromotion(pending->color, pending->choices, [weak, sent](ChessPieceType type) {
         auto self = weak.lock();
@@ -229,7 +229,7 @@ void ChessNetwork::showPromotionIfLocal() {
     });
 }
 
-void ChessNetwork::trackMatchResult() {
+void ChessGameInstance::trackMatchResult() {
     const auto& summary = controller_->endSummary();
     if (!deps_.trackMatchEnd || !summary)
         return;
@@ -238,13 +238,13 @@ void ChessNetwork::trackMatchResult() {
         deps_.trackMatchEnd(*result);
 }
 
-bool ChessNetwork::isLocalColor(ChessPieceColor color) const {
+bool ChessGameInstance::isLocalColor(ChessPieceColor color) const {
     return deps_.playerSlots.isLocalPlayerSlot(static_cast<std::int64_t>(color));
 }
 
 // MARK: - The table's pieces
 
-bool ChessNetwork::canPickUp(chesswright::BoardLocation from) const {
+bool ChessGameInstance::canPickUp(chesswright::BoardLocation from) const {
     if (!from.isInBounds() || !controller_->isPlaying() || controller_->pendingPromotion())
         return false;
     const auto toMove = controller_->colorToMove();
@@ -254,11 +254,11 @@ bool ChessNetwork::canPickUp(chesswright::BoardLocation from) const {
     return piece != nullptr && toChessPieceColor(piece->color) == *toMove;
 }
 
-std::vector<chesswright::BoardLocation> ChessNetwork::legalTargets(chesswright::BoardLocation from) const {
+std::vector<chesswright::BoardLocation> ChessGameInstance::legalTargets(chesswright::BoardLocation from) const {
     return canPickUp(from) ? targetsOfSideToMove(from) : std::vector<chesswright::BoardLocation>{};
 }
 
-std::vector<chesswright::BoardLocation> ChessNetwork::targetsOfSideToMove(chesswright::BoardLocation from) const {
+std::vector<chesswright::BoardLocation> ChessGameInstance::targetsOfSideToMove(chesswright::BoardLocation from) const {
     const auto toMove = controller_->colorToMove();
     if (!from.isInBounds() || !controller_->isPlaying() || controller_->pendingPromotion() || !toMove)
         return {};
@@ -277,14 +277,14 @@ std::vector<chesswright::BoardLocation> ChessNetwork::targetsOfSideToMove(chessw
     return targets;
 }
 
-void ChessNetwork::pieceDropped(chesswright::BoardLocation from, chesswright::BoardLocation to,
+void ChessGameInstance::pieceDropped(chesswright::BoardLocation from, chesswright::BoardLocation to,
                                 const host::Transform& drop) {
     if (!canPickUp(from) || !to.isInBounds())
         return;
     controller_->tryMakeMoveHumanNetwork(from.x(), from.y(), to.x(), to.y(), drop);
 }
 
-void ChessNetwork::pieceReturned(int pieceId) {
+void ChessGameInstance::pieceReturned(int pieceId) {
     controller_->snapPieceNetwork(pieceId);
 }
 

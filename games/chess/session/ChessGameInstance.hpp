@@ -27,16 +27,16 @@ std::optional<platform::Analytics::Result> matchResultForLocalPlayers(const Ches
 // arbitrator's execution after judging it (`refusalOfRequest`), so all boards agree. A
 // restart builds a new controller; creation data that cannot be played is refused with a log
 // line and the match in progress goes on. Main loop only.
-class ChessNetwork final : public platform::Tickable,
+class ChessGameInstance final : public platform::Tickable,
                            public ChessEventSink,
                            public ChessPieceListener,
-                           public std::enable_shared_from_this<ChessNetwork> {
+                           public std::enable_shared_from_this<ChessGameInstance> {
 public:
     using Game = Chess;
 
     // The parts every instance gets, then its own.
     struct Dependencies
-        : platform::InstanceDependencies<Chess, ChessNetworkActions<Chess>, ChessTable, ChessPages> {
+        : platform::InstanceDependencies<Chess, ChessNetworkSender<Chess>, ChessTable, ChessPages> {
         // Optional: without it no achievement is reported.
         std::shared_ptr<platform::AchievementManager> achievementManager;
         // Optional: the analytics report of a finished match.
@@ -45,7 +45,7 @@ public:
 
     // Builds the instance, hands it to the save service and starts the match of `data` (a new
     // match when `data` cannot be played).
-    static std::shared_ptr<ChessNetwork> create(Dependencies dependencies, const ChessCreateSessionMessageData& data);
+    static std::shared_ptr<ChessGameInstance> create(Dependencies dependencies, const ChessCreateSessionMessageData& data);
 
     // --- the game instance
     void tick(double deltaTime) override;
@@ -89,7 +89,7 @@ public:
     bool isIdle() const { return deps_.table->isIdle(); }
 
 private:
-    explicit ChessNetwork(Dependencies dependencies);
+    explicit ChessGameInstance(Dependencies dependencies);
 
     // Replaces the controller with one of `data`; false when `data` is refused.
     bool setUp(const ChessCreateSessionMessageData& data, const platform::GamePlayerSlots<Chess>& slots);

@@ -14,7 +14,7 @@ struct Chess;
 // How this device's actions leave for the network: as requests, which take effect only when
 // the arbitrator's execution comes back. Nothing is applied here.
 template <typename Game = Chess>
-struct ChessNetworkActions : platform::RequestSender<Game, ChessStateUpdateMessageData> {
+struct ChessNetworkSender : platform::RequestSender<Game, ChessStateUpdateMessageData> {
     void sendHumanMove(const HumanMove& move) const {
         this->send({ChessStateUpdateType{ChessStateUpdateType::humanMove{move, std::nullopt}}});
     }

@@ -28,7 +28,7 @@ std::size_t pileLimit(const HeartsPile& pile) {
 }
 } // namespace
 
-HeartsTableReferee::HeartsTableReferee(std::int64_t seed) {
+HeartsMatchReferee::HeartsMatchReferee(std::int64_t seed) {
     cards_ = cards::CardSet::makeDeck([](cards::Suit suit, cards::Rank rank, std::int64_t sortOrder) {
         return HeartsCodableCard{suit, rank, HeartsPile::stock(), cards::Face::down, sortOrder};
     });
@@ -36,9 +36,9 @@ HeartsTableReferee::HeartsTableReferee(std::int64_t seed) {
     openingDeal_ = deal(cards_);
 }
 
-std::optional<HeartsTableReferee> HeartsTableReferee::fromState(const HeartsGameStateData& state,
+std::optional<HeartsMatchReferee> HeartsMatchReferee::fromState(const HeartsGameStateData& state,
                                                                 std::string* refusal) {
-    auto refuse = [&](const std::string& reason) -> std::optional<HeartsTableReferee> {
+    auto refuse = [&](const std::string& reason) -> std::optional<HeartsMatchReferee> {
         if (refusal) {
             *refusal = reason;
         }
@@ -58,7 +58,7 @@ std::optional<HeartsTableReferee> HeartsTableReferee::fromState(const HeartsGame
             return refuse("seat " + std::to_string(seat) + " passed more than three cards");
         }
     }
-    HeartsTableReferee table;
+    HeartsMatchReferee table;
     table.ledger_ = state.ledger;
     table.cards_ = state.cards;
     if (countIn(table.cards_, &HeartsPile::isStock) == table.cards_.size() && !table.isMatchOver()) {
@@ -67,7 +67,7 @@ std::optional<HeartsTableReferee> HeartsTableReferee::fromState(const HeartsGame
     return table;
 }
 
-std::optional<std::string> HeartsTableReferee::refusalOfPickup(const std::vector<cards::RankAndSuit>& picked) const {
+std::optional<std::string> HeartsMatchReferee::refusalOfPickup(const std::vector<cards::RankAndSuit>& picked) const {
     if (isMatchOver()) {
         return "the match is over";
     }
@@ -90,7 +90,7 @@ std::optional<std::string> HeartsTableReferee::refusalOfPickup(const std::vector
     return std::nullopt;
 }
 
-std::optional<std::string> HeartsTableReferee::refusalOfDrop(const std::vector<cards::RankAndSuit>& moving,
+std::optional<std::string> HeartsMatchReferee::refusalOfDrop(const std::vector<cards::RankAndSuit>& moving,
                                                              const HeartsPile& pile) const {
     if (auto refusal = refusalOfPickup(moving)) {
         return refusal;
@@ -102,7 +102,7 @@ std::optional<std::string> HeartsTableReferee::refusalOfDrop(const std::vector<c
     return std::nullopt;
 }
 
-std::optional<std::vector<HeartsTableStep>> HeartsTableReferee::apply(const std::vector<cards::RankAndSuit>& moving,
+std::optional<std::vector<HeartsTableStep>> HeartsMatchReferee::apply(const std::vector<cards::RankAndSuit>& moving,
                                                                       const HeartsPile& pile) {
     if (refusalOfDrop(moving, pile)) {
         return std::nullopt;
@@ -128,7 +128,7 @@ std::optional<std::vector<HeartsTableStep>> HeartsTableReferee::apply(const std:
     return steps;
 }
 
-void HeartsTableReferee::finishRound(std::vector<HeartsTableStep>& steps) {
+void HeartsMatchReferee::finishRound(std::vector<HeartsTableStep>& steps) {
     ledger_.finishRound();
     if (isMatchOver()) {
         steps.push_back({HeartsTableStep::Kind::matchOver, cards_, 0});
@@ -140,7 +140,7 @@ void HeartsTableReferee::finishRound(std::vector<HeartsTableStep>& steps) {
     steps.push_back({HeartsTableStep::Kind::roundDealt, cards_, 0, dealt});
 }
 
-std::optional<std::int64_t> HeartsTableReferee::actingSeat(const std::vector<cards::RankAndSuit>& moving) const {
+std::optional<std::int64_t> HeartsMatchReferee::actingSeat(const std::vector<cards::RankAndSuit>& moving) const {
     if (moving.empty()) {
         return std::nullopt;
     }
@@ -151,7 +151,7 @@ std::optional<std::int64_t> HeartsTableReferee::actingSeat(const std::vector<car
     return found->pile.seat();
 }
 
-std::vector<std::int64_t> HeartsTableReferee::seatsToAct() const {
+std::vector<std::int64_t> HeartsMatchReferee::seatsToAct() const {
     if (isMatchOver()) {
         return {};
     }
@@ -169,7 +169,7 @@ std::vector<std::int64_t> HeartsTableReferee::seatsToAct() const {
     return seats;
 }
 
-std::optional<HeartsPile> HeartsTableReferee::nextPileFor(std::int64_t seat) const {
+std::optional<HeartsPile> HeartsMatchReferee::nextPileFor(std::int64_t seat) const {
     const auto acting = seatsToAct();
     if (std::find(acting.begin(), acting.end(), seat) == acting.end()) {
         return std::nullopt;
@@ -177,7 +177,7 @@ std::optional<HeartsPile> HeartsTableReferee::nextPileFor(std::int64_t seat) con
     return rules_.isTradingComplete(ledger_) ? HeartsPile::trick(seat) : HeartsPile::trade(seat);
 }
 
-std::vector<cards::RankAndSuit> HeartsTableReferee::movableCards(std::int64_t seat) const {
+std::vector<cards::RankAndSuit> HeartsMatchReferee::movableCards(std::int64_t seat) const {
     std::vector<cards::RankAndSuit> movable;
     const auto pile = nextPileFor(seat);
     if (!pile) {

@@ -34,17 +34,17 @@ struct HeartsTableStep {
 //
 // The game controller keeps its match in one; bot-only matches in tests and benchmarks use it
 // on its own.
-class HeartsTableReferee {
+class HeartsMatchReferee {
 public:
     // A fresh match: the deck in the stock, shuffled with the seed and dealt.
-    explicit HeartsTableReferee(std::int64_t seed);
+    explicit HeartsMatchReferee(std::int64_t seed);
 
     // A running match from a state that came from outside (a peer, a saved game). Refused, with
     // the reason, when it is not a table of this game: not each of the 52 cards exactly once, a
     // pile holding more than it can (a hand 13, a pass 3, a trick 1), a seat whose pass is
     // recorded in the ledger but missing on the table. A state whose cards all lie in the stock
     // has not been dealt yet and is dealt here.
-    static std::optional<HeartsTableReferee> fromState(const HeartsGameStateData& state, std::string* refusal);
+    static std::optional<HeartsMatchReferee> fromState(const HeartsGameStateData& state, std::string* refusal);
 
     // Why these cards may not go onto the pile now, or nothing: unknown or repeated cards, cards
     // the rules do not let be picked up together, or a pile that does not take them.
@@ -88,7 +88,7 @@ public:
     std::vector<cards::RankAndSuit> movableCards(std::int64_t seat) const;
 
 private:
-    HeartsTableReferee() = default;
+    HeartsMatchReferee() = default;
     void finishRound(std::vector<HeartsTableStep>& steps);
 
     HeartsRulesMarshall rules_;

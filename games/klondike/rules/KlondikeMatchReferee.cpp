@@ -58,16 +58,16 @@ std::optional<std::string> refusalOfTable(const std::vector<KlondikeCodableCard>
     return std::nullopt;
 }
 
-KlondikeTableReferee::KlondikeTableReferee(std::int64_t seed, KlondikeGameMode gameMode)
-    : KlondikeTableReferee(seed, gameMode, KlondikeDeal::dealtTable(seed, gameMode)) {}
+KlondikeMatchReferee::KlondikeMatchReferee(std::int64_t seed, KlondikeGameMode gameMode)
+    : KlondikeMatchReferee(seed, gameMode, KlondikeDeal::dealtTable(seed, gameMode)) {}
 
-KlondikeTableReferee::KlondikeTableReferee(std::int64_t seed, KlondikeGameMode gameMode,
+KlondikeMatchReferee::KlondikeMatchReferee(std::int64_t seed, KlondikeGameMode gameMode,
                                            std::vector<KlondikeCodableCard> cards)
     : seed_(seed), gameMode_(gameMode), cards_(std::move(cards)) {}
 
-std::optional<KlondikeTableReferee> KlondikeTableReferee::fromState(const KlondikeGameStateData& state,
+std::optional<KlondikeMatchReferee> KlondikeMatchReferee::fromState(const KlondikeGameStateData& state,
                                                                     KlondikeGameMode gameMode, std::string* refusal) {
-    auto refuse = [refusal](std::string text) -> std::optional<KlondikeTableReferee> {
+    auto refuse = [refusal](std::string text) -> std::optional<KlondikeMatchReferee> {
         if (refusal) {
             *refusal = std::move(text);
         }
@@ -83,20 +83,20 @@ std::optional<KlondikeTableReferee> KlondikeTableReferee::fromState(const Klondi
           state.statistics.durationTime >= 0.0 && state.statistics.durationTime < 1e12)) {
         return refuse("the match counters are out of range");
     }
-    KlondikeTableReferee table(state.currentSeed, gameMode, state.cards);
+    KlondikeMatchReferee table(state.currentSeed, gameMode, state.cards);
     table.ledger_ = state.ledger;
     table.ledger_.activeGroup.reset();
     table.statistics_ = state.statistics;
     return table;
 }
 
-KlondikeGameStateData KlondikeTableReferee::state() const {
+KlondikeGameStateData KlondikeMatchReferee::state() const {
     return {seed_, cards::sortedBySortOrder(cards_), statistics_, ledger_};
 }
 
 // MARK: - Checks
 
-std::optional<std::vector<KlondikeCodableCard>> KlondikeTableReferee::tableCards(const Grab& grab) const {
+std::optional<std::vector<KlondikeCodableCard>> KlondikeMatchReferee::tableCards(const Grab& grab) const {
     std::vector<KlondikeCodableCard> found;
     for (const cards::RankAndSuit& card : grab) {
         auto onTable = cards::firstCardForRankAndSuit(cards_, card);
@@ -108,7 +108,7 @@ std::optional<std::vector<KlondikeCodableCard>> KlondikeTableReferee::tableCards
     return found;
 }
 
-std::optional<std::string> KlondikeTableReferee::refusalOfGrab(const Grab& grab) const {
+std::optional<std::string> KlondikeMatchReferee::refusalOfGrab(const Grab& grab) const {
     if (grab.empty()) {
         return "no cards";
     }
@@ -141,7 +141,7 @@ std::optional<std::string> KlondikeTableReferee::refusalOfGrab(const Grab& grab)
     return std::nullopt;
 }
 
-std::optional<std::string> KlondikeTableReferee::refusalOfDrop(const Grab& grab, KlondikePile pile) const {
+std::optional<std::string> KlondikeMatchReferee::refusalOfDrop(const Grab& grab, KlondikePile pile) const {
     if (auto refusal = refusalOfGrab(grab)) {
         return refusal;
     }
@@ -156,7 +156,7 @@ std::optional<std::string> KlondikeTableReferee::refusalOfDrop(const Grab& grab,
     return std::nullopt;
 }
 
-std::optional<std::string> KlondikeTableReferee::refusalOf(const KlondikeStateUpdateMessageData& update) const {
+std::optional<std::string> KlondikeMatchReferee::refusalOf(const KlondikeStateUpdateMessageData& update) const {
     using Update = KlondikeStateUpdateMessageData;
     if (isWon()) {
         return "the match is won";
@@ -185,7 +185,7 @@ std::optional<std::string> KlondikeTableReferee::refusalOf(const KlondikeStateUp
 
 // MARK: - Changes
 
-void KlondikeTableReferee::putOnTop(const cards::RankAndSuit& card, KlondikePile pile, cards::Face face) {
+void KlondikeMatchReferee::putOnTop(const cards::RankAndSuit& card, KlondikePile pile, cards::Face face) {
     const std::int64_t highest = cards::highestSortOrderInPile(cards_, pile);
     for (KlondikeCodableCard& candidate : cards_) {
         if (candidate.rank == card.rank && candidate.suit == card.suit) {
@@ -197,7 +197,7 @@ void KlondikeTableReferee::putOnTop(const cards::RankAndSuit& card, KlondikePile
     }
 }
 
-std::optional<std::vector<KlondikeTableStep>> KlondikeTableReferee::drop(const Grab& grab, KlondikePile pile) {
+std::optional<std::vector<KlondikeTableStep>> KlondikeMatchReferee::drop(const Grab& grab, KlondikePile pile) {
     if (isWon() || refusalOfDrop(grab, pile)) {
         return std::nullopt;
     }
@@ -218,7 +218,7 @@ std::optional<std::vector<KlondikeTableStep>> KlondikeTableReferee::drop(const G
     return steps;
 }
 
-std::optional<std::vector<KlondikeTableStep>> KlondikeTableReferee::draw() {
+std::optional<std::vector<KlondikeTableStep>> KlondikeMatchReferee::draw() {
     if (isWon() || refusalOf({KlondikeStateUpdateMessageData::drawNewCardFromStock{}})) {
         return std::nullopt;
     }
@@ -248,7 +248,7 @@ std::optional<std::vector<KlondikeTableStep>> KlondikeTableReferee::draw() {
     return steps;
 }
 
-std::optional<std::vector<KlondikeTableStep>> KlondikeTableReferee::undo() {
+std::optional<std::vector<KlondikeTableStep>> KlondikeMatchReferee::undo() {
     if (isWon() || !canUndo()) {
         return std::nullopt;
     }
@@ -263,7 +263,7 @@ std::optional<std::vector<KlondikeTableStep>> KlondikeTableReferee::undo() {
     return std::vector<KlondikeTableStep>{stepOf(KlondikeTableStep::Kind::undone, cards_)};
 }
 
-bool KlondikeTableReferee::revealTableauTops() {
+bool KlondikeMatchReferee::revealTableauTops() {
     bool revealed = false;
     for (const KlondikePile pile : KlondikePiles::tableauPiles) {
         const auto top = cards::topCardInPile(cards_, pile);
@@ -281,7 +281,7 @@ bool KlondikeTableReferee::revealTableauTops() {
     return revealed;
 }
 
-bool KlondikeTableReferee::completeIfSolved() {
+bool KlondikeMatchReferee::completeIfSolved() {
     const bool solved =
         cards::cardsInPile(cards_, KlondikePile::stock).empty() &&
         cards::cardsInPile(cards_, KlondikePile::waste).empty() &&
@@ -319,7 +319,7 @@ bool KlondikeTableReferee::completeIfSolved() {
 
 // MARK: - Queries
 
-Grab KlondikeTableReferee::grabOf(const cards::RankAndSuit& card) const {
+Grab KlondikeMatchReferee::grabOf(const cards::RankAndSuit& card) const {
     const auto onTable = cards::firstCardForRankAndSuit(cards_, card);
     if (!onTable) {
         return {};
@@ -335,7 +335,7 @@ Grab KlondikeTableReferee::grabOf(const cards::RankAndSuit& card) const {
     return {card};
 }
 
-std::optional<KlondikePile> KlondikeTableReferee::autoMoveTarget(const Grab& grab) const {
+std::optional<KlondikePile> KlondikeMatchReferee::autoMoveTarget(const Grab& grab) const {
     const auto picked = tableCards(grab);
     if (!picked || picked->empty() || refusalOfGrab(grab)) {
         return std::nullopt;
@@ -350,7 +350,7 @@ std::optional<KlondikePile> KlondikeTableReferee::autoMoveTarget(const Grab& gra
     return std::nullopt;
 }
 
-std::vector<KlondikePile> KlondikeTableReferee::legalDropPiles(const Grab& grab) const {
+std::vector<KlondikePile> KlondikeMatchReferee::legalDropPiles(const Grab& grab) const {
     std::vector<KlondikePile> legal;
     if (refusalOfGrab(grab)) {
         return legal;
@@ -367,15 +367,15 @@ std::vector<KlondikePile> KlondikeTableReferee::legalDropPiles(const Grab& grab)
     return legal;
 }
 
-bool KlondikeTableReferee::isWon() const {
+bool KlondikeMatchReferee::isWon() const {
     return std::all_of(cards_.begin(), cards_.end(), [](const auto& card) { return isFoundation(card.pile); });
 }
 
-bool KlondikeTableReferee::canUndo() const {
+bool KlondikeMatchReferee::canUndo() const {
     return !isWon() && ledger_.canUndo();
 }
 
-void KlondikeTableReferee::addPlayTime(double seconds) {
+void KlondikeMatchReferee::addPlayTime(double seconds) {
     if (!isWon() && seconds > 0.0) {
         statistics_.durationTime += seconds;
     }

@@ -34,17 +34,17 @@ struct KlondikeTableStep {
 // list with a card taken from under others, a gap or a repeat is refused.
 //
 // The game controller keeps its match in one; tests, tools and benchmarks use it on its own.
-class KlondikeTableReferee {
+class KlondikeMatchReferee {
 public:
     // A fresh match: the stock shuffled with the seed and dealt.
-    KlondikeTableReferee(std::int64_t seed, KlondikeGameMode gameMode);
+    KlondikeMatchReferee(std::int64_t seed, KlondikeGameMode gameMode);
 
     // A running match from a state that came from outside (a peer, a saved game). Refused, with
     // the reason, when it is not a table this game can reach: not each of the 52 cards exactly
     // once, two cards in one place of a pile, a face-down card in the waste or on a foundation,
     // a face-up card in the stock, a face-down card lying on a face-up one in a tableau, a
     // foundation out of suit or sequence, or an unusable seed.
-    static std::optional<KlondikeTableReferee> fromState(const KlondikeGameStateData& state, KlondikeGameMode gameMode,
+    static std::optional<KlondikeMatchReferee> fromState(const KlondikeGameStateData& state, KlondikeGameMode gameMode,
                                                          std::string* refusal);
 
     // Why the update may not be applied in the match as it stands, or nothing.
@@ -87,7 +87,7 @@ public:
     KlondikeGameStateData state() const;
 
 private:
-    KlondikeTableReferee(std::int64_t seed, KlondikeGameMode gameMode, std::vector<KlondikeCodableCard> cards);
+    KlondikeMatchReferee(std::int64_t seed, KlondikeGameMode gameMode, std::vector<KlondikeCodableCard> cards);
 
     std::optional<std::vector<KlondikeCodableCard>> tableCards(const std::vector<cards::RankAndSuit>& grab) const;
     void putOnTop(const cards::RankAndSuit& card, KlondikePile pile, cards::Face face);

@@ -28,11 +28,11 @@ platform::Analytics::Result matchResultForLocalPlayer(const ReversiGameStatistic
     return winnerIsLocal ? platform::Analytics::Result::win : platform::Analytics::Result::lose;
 }
 
-ReversiEntryPoint::ReversiEntryPoint(Dependencies dependencies) : deps_(std::move(dependencies)) {}
+ReversiGameInstance::ReversiGameInstance(Dependencies dependencies) : deps_(std::move(dependencies)) {}
 
-std::shared_ptr<ReversiEntryPoint> ReversiEntryPoint::create(Dependencies dependencies,
+std::shared_ptr<ReversiGameInstance> ReversiGameInstance::create(Dependencies dependencies,
                                                              const ReversiGameCreationData& state) {
-    std::shared_ptr<ReversiEntryPoint> instance(new ReversiEntryPoint(std::move(dependencies)));
+    std::shared_ptr<ReversiGameInstance> instance(new ReversiGameInstance(std::move(dependencies)));
     instance->currentMatchID_ = state.matchId();
     instance->deps_.table->setTileListener(instance);
     instance->deps_.table->setOccupants(instance->deps_.playerSlots.occupant(0),
@@ -45,7 +45,7 @@ std::shared_ptr<ReversiEntryPoint> ReversiEntryPoint::create(Dependencies depend
 
 // MARK: - Starting and resetting
 
-void ReversiEntryPoint::startMatch(const ReversiGameCreationData& state) {
+void ReversiGameInstance::startMatch(const ReversiGameCreationData& state) {
     if (const auto* running = std::get_if<ReversiGameCreationData::runningGame>(&state.value)) {
         std::string refusal;
         auto replayed = ReversiMatchReferee::replayed(running->data.moves, &refusal);
@@ -63,7 +63,7 @@ void ReversiEntryPoint::startMatch(const ReversiGameCreationData& state) {
     }
 }
 
-void ReversiEntryPoint::newGame(const host::UUID& matchId) {
+void ReversiGameInstance::newGame(const host::UUID& matchId) {
     log("[REVERSI] - New Game");
     currentMatchID_ = matchId;
     // A new game on an instance that already holds a match must not stack a second board on it.
@@ -73,7 +73,7 @@ void ReversiEntryPoint::newGame(const host::UUID& matchId) {
     requestBotMove();
 }
 
-void ReversiEntryPoint::startFromRunningGame(const host::UUID& matchId, const ReversiNetworkedData& data,
+void ReversiGameInstance::startFromRunningGame(const host::UUID& matchId, const ReversiNetworkedData& data,
                                              ReversiMatchReferee replayed) {
     log("[REVERSI] - startFromRunningGame");
     currentMatchID_ = matchId;
@@ -96,7 +96,7 @@ void ReversiEntryPoint::startFromRunningGame(const host::UUID& matchId, const Re
         save();
 }
 
-void ReversiEntryPoint::restart(const host::UUID& matchId) {
+void ReversiGameInstance::restart(const host::UUID& matchId) {
     currentMatchID_ = matchId;
     log("[REVERSI] - Restart Game");
     resetBoard();
@@ -106,13 +106,13 @@ void ReversiEntryPoint::restart(const host::UUID& matchId) {
     requestBotMove();
 }
 
-void ReversiEntryPoint::setUpTiles() {
+void ReversiGameInstance::setUpTiles() {
     isPlaying_ = true;
     hasMatch_ = true;
     deps_.table->setUpTiles();
 }
 
-void ReversiEntryPoint::placeStartingDisks() {
+void ReversiGameInstance::placeStartingDisks() {
     referee_ = ReversiMatchReferee();
     networkedData_.moves.assign(openingMoves.begin(), openingMoves.end());
     deps_.table->showPosition(referee_.board());
@@ -125,7 +125,7 @@ void ReversiEntryPoint::placeStartingDisks() {
     save();
 }
 
-void ReversiEntryPoint::resetBoard() {
+void ReversiGameInstance::resetBoard() {
     referee_ = ReversiMatchReferee();
     networkedData_.moves.clear();
     deps_.table->setScores(statistics_.scoreBlack, statistics_.scoreWhite);
@@ -135,20 +135,20 @@ void ReversiEntryPoint::resetBoard() {
     hasMatch_ = false;
 }
 
-void ReversiEntryPoint::tearDown() {
+void ReversiGameInstance::tearDown() {
     deps_.table->tearDown();
     resetBoard();
 }
 
 // MARK: - Moves
 
-std::optional<std::string> ReversiEntryPoint::refusalOf(const ReversiStateUpdateMessageData& update) const {
+std::optional<std::string> ReversiGameInstance::refusalOf(const ReversiStateUpdateMessageData& update) const {
     if (!hasMatch_)
         return "no match is running";
     return referee_.refusalOf(update);
 }
 
-void ReversiEntryPoint::didRecievePlaceDisk(int seat, int tileIndex) {
+void ReversiGameInstance::didRecievePlaceDisk(int seat, int tileIndex) {
     log("[REVERSI] - RECIEVE PLACE DISK: For Seat: " + std::to_string(seat) +
         " - tile index: " + std::to_string(tileIndex));
     networkedData_.moves.push_back({seat, tileIndex});
@@ -164,7 +164,7 @@ void ReversiEntryPoint::didRecievePlaceDisk(int seat, int tileIndex) {
     refreshStatistics();
     tryRegisterAchievementNumberOfFlips(seat, static_cast<int>(flips.size()));
     deps_.table->disableAllTiles();
-    std::weak_ptr<ReversiEntryPoint> weak = weak_from_this();
+    std::weak_ptr<ReversiGameInstance> weak = weak_from_this();
     animator_.enqueue(platform::MetaRigList{platform::metaCall([weak, seat, tileIndex] {
         if (auto self = weak.lock())
             self->finishMove(seat, tileIndex);
@@ -172,7 +172,7 @@ void ReversiEntryPoint::didRecievePlaceDisk(int seat, int tileIndex) {
     tryRegisterAchievementCaptureCorner(seat, tileIndex);
 }
 
-void ReversiEntryPoint::finishMove(int seat, int tileIndex) {
+void ReversiGameInstance::finishMove(int seat, int tileIndex) {
     handTurn(seat, referee_.seatToMove());
     updateHintMessage(false);
     enablePossibleMoves();
@@ -183,7 +183,7 @@ void ReversiEntryPoint::finishMove(int seat, int tileIndex) {
         save();
 }
 
-void ReversiEntryPoint::didPass(int seat) {
+void ReversiGameInstance::didPass(int seat) {
     log("[REVERSI] - There are no possible moves for seat " + std::to_string(seat) + ", PASSING");
     referee_.pass(seat);
     // The seats' turn states follow a pass as they follow a placement.
@@ -193,7 +193,7 @@ void ReversiEntryPoint::didPass(int seat) {
     continueTurn();
 }
 
-void ReversiEntryPoint::checkForEndOfMatch(bool resumed) {
+void ReversiGameInstance::checkForEndOfMatch(bool resumed) {
     if (!referee_.isMatchOver()) {
         continueTurn();
         return;
@@ -209,7 +209,7 @@ void ReversiEntryPoint::checkForEndOfMatch(bool resumed) {
     deps_.pages->showWin({deps_.playerSlots.occupant(0), deps_.playerSlots.occupant(1)}, statistics_);
 }
 
-void ReversiEntryPoint::continueTurn() {
+void ReversiGameInstance::continueTurn() {
     const int seat = referee_.seatToMove();
     if (deps_.playerSlots.isAiSlot(seat)) {
         requestBotMove();
@@ -218,24 +218,24 @@ void ReversiEntryPoint::continueTurn() {
     }
 }
 
-void ReversiEntryPoint::requestBotMove() {
+void ReversiGameInstance::requestBotMove() {
     const int seat = referee_.seatToMove();
     if (!isPlaying_ || !deps_.playerSlots.isAiSlot(seat))
         return;
     deps_.playerSlots.executeBotTurn(seat, currentCreationData());
 }
 
-void ReversiEntryPoint::showPassPage() {
+void ReversiGameInstance::showPassPage() {
     // The hint says what the page says, not "your turn" for a turn without a move.
     deps_.table->setHintMessage(platform::QFString::localized("Reversi.PassTurn.Label"));
-    std::weak_ptr<ReversiEntryPoint> weak = weak_from_this();
+    std::weak_ptr<ReversiGameInstance> weak = weak_from_this();
     deps_.pages->showPass([weak] {
         if (auto self = weak.lock())
             self->passUIClicked();
     });
 }
 
-void ReversiEntryPoint::passUIClicked() {
+void ReversiGameInstance::passUIClicked() {
     log("Pass button clicked");
     const int seat = referee_.seatToMove();
     if (!deps_.playerSlots.isLocalPlayerSlot(seat))
@@ -245,24 +245,24 @@ void ReversiEntryPoint::passUIClicked() {
 
 // MARK: - Presentation of the turn
 
-void ReversiEntryPoint::enablePossibleMoves() {
+void ReversiGameInstance::enablePossibleMoves() {
     const int seat = referee_.seatToMove();
     deps_.table->enableTiles(referee_.ruleKeeper().possibleMoves(seat), deps_.playerSlots.isLocalPlayerSlot(seat));
 }
 
-void ReversiEntryPoint::updateHintMessage(bool opponentPassed) {
+void ReversiGameInstance::updateHintMessage(bool opponentPassed) {
     const char* key = "Turn.TheirTurn";
     if (deps_.playerSlots.isLocalPlayerSlot(referee_.seatToMove()))
         key = opponentPassed ? "Reversi.PassTurn.OpponentPassed" : "Turn.YourTurn";
     deps_.table->setHintMessage(platform::QFString::localized(key));
 }
 
-void ReversiEntryPoint::handTurn(int from, int to) {
+void ReversiGameInstance::handTurn(int from, int to) {
     deps_.playerSlots.endTurn(from);
     deps_.playerSlots.startTurn(to);
 }
 
-void ReversiEntryPoint::refreshStatistics() {
+void ReversiGameInstance::refreshStatistics() {
     statistics_ = ReversiGameStatistics();
     statistics_.replay(networkedData_.moves);
     deps_.table->setScores(statistics_.scoreBlack, statistics_.scoreWhite);
@@ -270,13 +270,13 @@ void ReversiEntryPoint::refreshStatistics() {
 
 // MARK: - Input
 
-bool ReversiEntryPoint::acceptsTile(int tileIndex) const {
+bool ReversiGameInstance::acceptsTile(int tileIndex) const {
     const int seat = referee_.seatToMove();
     return hasMatch_ && isPlaying_ && deps_.playerSlots.isLocalPlayerSlot(seat) &&
            !referee_.refusalToPlace(seat, tileIndex);
 }
 
-void ReversiEntryPoint::tilePressed(int tileIndex) {
+void ReversiGameInstance::tilePressed(int tileIndex) {
     if (!acceptsTile(tileIndex))
         return;
     // One request per turn: the tiles come back with the next turn.
@@ -286,7 +286,7 @@ void ReversiEntryPoint::tilePressed(int tileIndex) {
 
 // MARK: - Seats, frames, reports
 
-void ReversiEntryPoint::playerSlotsChanged(const platform::GamePlayerSlots<Reversi>& slots) {
+void ReversiGameInstance::playerSlotsChanged(const platform::GamePlayerSlots<Reversi>& slots) {
     log("[REVERSI] - Player slots changed");
     deps_.playerSlots = slots;
     deps_.table->setOccupants(slots.occupant(0), slots.occupant(1));
@@ -295,21 +295,21 @@ void ReversiEntryPoint::playerSlotsChanged(const platform::GamePlayerSlots<Rever
         enablePossibleMoves();
 }
 
-ReversiGameCreationData ReversiEntryPoint::currentCreationData() const {
+ReversiGameCreationData ReversiGameInstance::currentCreationData() const {
     return {ReversiGameCreationData::runningGame{networkedData_, currentMatchID_}};
 }
 
-void ReversiEntryPoint::tick(double deltaTime) {
+void ReversiGameInstance::tick(double deltaTime) {
     elapsedTimeAnimation_ += deltaTime;
     animator_.update(elapsedTimeAnimation_);
     deps_.table->tick(deltaTime);
 }
 
-host::FrameDue ReversiEntryPoint::secondsUntilDue() const {
+host::FrameDue ReversiGameInstance::secondsUntilDue() const {
     return host::earliestDue(host::dueWhile(!animator_.isIdle()), deps_.table->secondsUntilDue());
 }
 
-void ReversiEntryPoint::handleInGameUIEvent(ReversiInGameEvent event) {
+void ReversiGameInstance::handleInGameUIEvent(ReversiInGameEvent event) {
     switch (event) {
     case ReversiInGameEvent::showStatistics:
         deps_.pages->showStatistics();
@@ -317,21 +317,21 @@ void ReversiEntryPoint::handleInGameUIEvent(ReversiInGameEvent event) {
     }
 }
 
-void ReversiEntryPoint::trackMatchResult() {
+void ReversiGameInstance::trackMatchResult() {
     if (!deps_.trackMatchEnd)
         return;
     deps_.trackMatchEnd(matchResultForLocalPlayer(statistics_, deps_.playerSlots.isLocalPlayerSlot(0),
                                                   deps_.playerSlots.isLocalPlayerSlot(1)));
 }
 
-void ReversiEntryPoint::tryRegisterAchievementCaptureCorner(int seat, int capturedTileIndex) {
+void ReversiGameInstance::tryRegisterAchievementCaptureCorner(int seat, int capturedTileIndex) {
     if (!deps_.achievementManager || !deps_.playerSlots.isLocalPlayerSlot(seat) || !isCorner(capturedTileIndex))
         return;
     log("[REVERSI ACHIEVEMENT] - Corner captured by player with seat: " + std::to_string(seat));
     deps_.achievementManager->report(platform::AchievementIdentifier::vantorCapture10Corners, 1);
 }
 
-void ReversiEntryPoint::tryRegisterAchievementNumberOfFlips(int seat, int numberOfFlips) {
+void ReversiGameInstance::tryRegisterAchievementNumberOfFlips(int seat, int numberOfFlips) {
     if (!deps_.achievementManager || !deps_.playerSlots.isLocalPlayerSlot(seat))
         return;
     log("[REVERSI ACHIEVEMENT] - " + std::to_string(numberOfFlips) + " disks flipped by player with seat: " +
@@ -346,7 +346,7 @@ void ReversiEntryPoint::tryRegisterAchievementNumberOfFlips(int seat, int number
         manager.report(platform::AchievementIdentifier::vantorEighteenfold, 1);
 }
 
-void ReversiEntryPoint::save() {
+void ReversiGameInstance::save() {
     if (deps_.gameSaveService)
         deps_.gameSaveService->save();
 }

@@ -36,9 +36,9 @@ platform::Analytics::Result matchResultForLocalPlayer(const ReversiGameStatistic
 // agree. A local press, a bot move and a pass only send a request: nothing changes here until
 // the arbitrator's execution comes back through the network receiver, which has checked it
 // against `refusalOf` first. Main loop only.
-class ReversiEntryPoint final : public platform::Tickable,
+class ReversiGameInstance final : public platform::Tickable,
                                 public ReversiTileListener,
-                                public std::enable_shared_from_this<ReversiEntryPoint> {
+                                public std::enable_shared_from_this<ReversiGameInstance> {
 public:
     using Game = Reversi;
 
@@ -52,7 +52,7 @@ public:
     };
 
     // Builds the instance, hands it to the save service and starts the match of `state`.
-    static std::shared_ptr<ReversiEntryPoint> create(Dependencies dependencies, const ReversiGameCreationData& state);
+    static std::shared_ptr<ReversiGameInstance> create(Dependencies dependencies, const ReversiGameCreationData& state);
 
     // The contract.
     void tick(double deltaTime) override;
@@ -94,7 +94,7 @@ public:
     bool isIdle() const { return animator_.isIdle(); }
 
 private:
-    explicit ReversiEntryPoint(Dependencies dependencies);
+    explicit ReversiGameInstance(Dependencies dependencies);
 
     void newGame(const host::UUID& matchId);
     void startFromRunningGame(const host::UUID& matchId, const ReversiNetworkedData& data,

@@ -17,7 +17,7 @@ using Update = SeaBattleStateUpdateMessageData;
 
 } // namespace
 
-SeaBattleGame::SeaBattleGame(Dependencies dependencies)
+SeaBattleGameInstance::SeaBattleGameInstance(Dependencies dependencies)
     : deps_(std::move(dependencies)),
       data_(std::make_shared<SeaBattleGameDataHolder>(
           SeaBattle::newGameCreationData(deps_.configuration).currentState,
@@ -38,10 +38,10 @@ SeaBattleGame::SeaBattleGame(Dependencies dependencies)
     current_ = loading_.get();
 }
 
-std::shared_ptr<SeaBattleGame> SeaBattleGame::create(Dependencies dependencies,
+std::shared_ptr<SeaBattleGameInstance> SeaBattleGameInstance::create(Dependencies dependencies,
                                                      const SeaBattleCreateSessionMessageData& creationData) {
-    std::shared_ptr<SeaBattleGame> instance(new SeaBattleGame(std::move(dependencies)));
-    std::weak_ptr<SeaBattleGame> weak = instance;
+    std::shared_ptr<SeaBattleGameInstance> instance(new SeaBattleGameInstance(std::move(dependencies)));
+    std::weak_ptr<SeaBattleGameInstance> weak = instance;
     instance->services_->playMusic = [weak](SeaBattleMusic music) {
         if (auto self = weak.lock())
             self->playMusic(music);
@@ -67,7 +67,7 @@ std::shared_ptr<SeaBattleGame> SeaBattleGame::create(Dependencies dependencies,
 
 // MARK: - States
 
-SeaBattleGameStateRunner& SeaBattleGame::runner(SeaBattleGameState state) const {
+SeaBattleGameStateRunner& SeaBattleGameInstance::runner(SeaBattleGameState state) const {
     switch (state) {
     case SeaBattleGameState::loading: return *loading_;
     case SeaBattleGameState::intro: return *intro_;
@@ -79,7 +79,7 @@ SeaBattleGameStateRunner& SeaBattleGame::runner(SeaBattleGameState state) const 
     return *loading_;
 }
 
-void SeaBattleGame::applySerializedState(const SeaBattleGameSerialized& snapshot) {
+void SeaBattleGameInstance::applySerializedState(const SeaBattleGameSerialized& snapshot) {
     if (auto problem = snapshot.inconsistency()) {
         logGameError("Refused a snapshot that is no match: " + *problem);
         return;
@@ -102,7 +102,7 @@ void SeaBattleGame::applySerializedState(const SeaBattleGameSerialized& snapshot
     enterCurrent(SeaBattleStateEntry::restored);
 }
 
-void SeaBattleGame::switchTo(SeaBattleGameState next) {
+void SeaBattleGameInstance::switchTo(SeaBattleGameState next) {
     current_->exit();
     current_ = &runner(next);
     current_->resetNetworkedData();
@@ -116,7 +116,7 @@ void SeaBattleGame::switchTo(SeaBattleGameState next) {
     });
 }
 
-void SeaBattleGame::enterCurrent(SeaBattleStateEntry entry) {
+void SeaBattleGameInstance::enterCurrent(SeaBattleStateEntry entry) {
     const bool restored = entry == SeaBattleStateEntry::restored;
     ++data_->local.changes;
     logGameMessage(std::string("enter ") + std::string(caseName(state())) + (restored ? " (restored)" : ""));
@@ -130,7 +130,7 @@ void SeaBattleGame::enterCurrent(SeaBattleStateEntry entry) {
     current_->enter(entry);
 }
 
-void SeaBattleGame::tick(double deltaTime) {
+void SeaBattleGameInstance::tick(double deltaTime) {
     if (!std::isfinite(deltaTime) || deltaTime < 0.0)
         deltaTime = 0.0;
     animationTime_ += deltaTime;
@@ -145,7 +145,7 @@ void SeaBattleGame::tick(double deltaTime) {
     tickAvatars(deltaTime);
 }
 
-host::FrameDue SeaBattleGame::secondsUntilDue() const {
+host::FrameDue SeaBattleGameInstance::secondsUntilDue() const {
     host::FrameDue due = host::dueWhile(pendingMusic_.has_value() || !services_->animator.isIdle());
     due = host::earliestDue(due, current_->secondsUntilDue());
     for (const auto& [seat, avatar] : data_->local.botVisuals)
@@ -155,7 +155,7 @@ host::FrameDue SeaBattleGame::secondsUntilDue() const {
 
 // MARK: - Executed updates
 
-void SeaBattleGame::applyAndShowShip(const Update& update, std::int64_t seat, SeaBattleShipType type) {
+void SeaBattleGameInstance::applyAndShowShip(const Update& update, std::int64_t seat, SeaBattleShipType type) {
     const auto outcome = SeaBattleMatchReferee::applyExecuted(data_->match, update);
     ++data_->local.changes;
     const auto& slots = data_->playerSlots();
@@ -173,16 +173,16 @@ void SeaBattleGame::applyAndShowShip(const Update& update, std::int64_t seat, Se
     placingShips_->refreshPlacementControls();
 }
 
-void SeaBattleGame::didReceivePlaceShip(std::int64_t seat, SeaBattleShipType type, SeaBattleOrientation orientation,
+void SeaBattleGameInstance::didReceivePlaceShip(std::int64_t seat, SeaBattleShipType type, SeaBattleOrientation orientation,
                                         GridPosition position) {
     applyAndShowShip(Update{Update::placeShip{currentStartTime(), seat, type, {position, orientation}}}, seat, type);
 }
 
-void SeaBattleGame::didReceiveRemoveShip(std::int64_t seat, SeaBattleShipType type) {
+void SeaBattleGameInstance::didReceiveRemoveShip(std::int64_t seat, SeaBattleShipType type) {
     applyAndShowShip(Update{Update::removeShip{currentStartTime(), seat, type}}, seat, type);
 }
 
-void SeaBattleGame::didReceiveShipsLockState(std::int64_t seat, bool locked) {
+void SeaBattleGameInstance::didReceiveShipsLockState(std::int64_t seat, bool locked) {
     const auto outcome = SeaBattleMatchReferee::applyExecuted(
         data_->match, Update{Update::setBoardShipsLockState{currentStartTime(), seat, locked}});
     if (!outcome.applied)
@@ -200,7 +200,7 @@ void SeaBattleGame::didReceiveShipsLockState(std::int64_t seat, bool locked) {
     }
 }
 
-void SeaBattleGame::didReceiveAttackPosition(std::int64_t attacker, std::int64_t target, GridPosition position) {
+void SeaBattleGameInstance::didReceiveAttackPosition(std::int64_t attacker, std::int64_t target, GridPosition position) {
     // A device still in an earlier state (its intro ran slower) catches up: the boards say the
     // fight has begun, since the attack passed their check.
     if (state() == SeaBattleGameState::placingShips &&
@@ -224,11 +224,11 @@ void SeaBattleGame::didReceiveAttackPosition(std::int64_t attacker, std::int64_t
 
 // MARK: - Seats, bots
 
-bool SeaBattleGame::botHasAMove(std::int64_t seat) const {
+bool SeaBattleGameInstance::botHasAMove(std::int64_t seat) const {
     return data_->playerSlots().isAiSlot(seat) && current_->botHasAMove(seat);
 }
 
-void SeaBattleGame::makeAvatars() {
+void SeaBattleGameInstance::makeAvatars() {
     auto& avatars = data_->local.botVisuals;
     const auto seats = data_->gameDataNetworked().seatCount;
     if (static_cast<std::int64_t>(avatars.size()) == seats)
@@ -244,7 +244,7 @@ void SeaBattleGame::makeAvatars() {
     }
 }
 
-void SeaBattleGame::tickAvatars(double deltaTime) {
+void SeaBattleGameInstance::tickAvatars(double deltaTime) {
     for (auto& [seat, avatar] : data_->local.botVisuals) {
         if (avatar.data().mode == SeaBattleBotVisuals::Mode::placingShips)
             avatar.updatePlacingShipsBrain(deltaTime);
@@ -266,13 +266,13 @@ void SeaBattleGame::tickAvatars(double deltaTime) {
     }
 }
 
-void SeaBattleGame::playMusic(SeaBattleMusic music) {
+void SeaBattleGameInstance::playMusic(SeaBattleMusic music) {
     // Started with the next frame: the session starts its own music once the instance is made,
     // and a match restored while it is made must not be drowned out by it.
     pendingMusic_ = music;
 }
 
-void SeaBattleGame::playerSlotsChanged(const Slots& slots) {
+void SeaBattleGameInstance::playerSlotsChanged(const Slots& slots) {
     data_->local.playerSlots = slots;
     // A seat that changed hands is asked anew; a bot still thinking keeps its task.
     for (auto it = botAskedAt_.begin(); it != botAskedAt_.end();)
@@ -291,7 +291,7 @@ void SeaBattleGame::playerSlotsChanged(const Slots& slots) {
 
 // MARK: - Contract
 
-void SeaBattleGame::handleInGameUIEvent(SeaBattleInGameEvent event) {
+void SeaBattleGameInstance::handleInGameUIEvent(SeaBattleInGameEvent event) {
     switch (event) {
     case SeaBattleInGameEvent::showStatistics:
         deps_.pages->showStatistics();
@@ -299,7 +299,7 @@ void SeaBattleGame::handleInGameUIEvent(SeaBattleInGameEvent event) {
     }
 }
 
-void SeaBattleGame::tearDown() {
+void SeaBattleGameInstance::tearDown() {
     current_->exit();
     services_->animator.cancelAll();
     deps_.table->tearDown();

@@ -33,9 +33,9 @@ namespace seabattle {
 // every frame the current runner answers which state runs next, and the instance switches.
 // A local drag, a button or a bot only sends a request, and nothing on the boards changes until
 // the arbitrator's execution comes back through the receiver. Main loop only.
-class SeaBattleGame final : public platform::Tickable,
+class SeaBattleGameInstance final : public platform::Tickable,
                             public SeaBattleTableListener,
-                            public std::enable_shared_from_this<SeaBattleGame> {
+                            public std::enable_shared_from_this<SeaBattleGameInstance> {
 public:
     using Game = SeaBattle;
     using Slots = platform::GamePlayerSlots<SeaBattle>;
@@ -52,7 +52,7 @@ public:
 
     // Builds the instance, hands it to the save service and starts the match of the creation
     // data. A snapshot that is no match of ours is refused (logged) and a new match begins.
-    static std::shared_ptr<SeaBattleGame> create(Dependencies dependencies,
+    static std::shared_ptr<SeaBattleGameInstance> create(Dependencies dependencies,
                                                  const SeaBattleCreateSessionMessageData& creationData);
 
     // The contract.
@@ -109,7 +109,7 @@ public:
     const SeaBattleBotVisuals& avatar(std::int64_t seat) const { return data_->local.botVisuals.at(seat); }
 
 private:
-    explicit SeaBattleGame(Dependencies dependencies);
+    explicit SeaBattleGameInstance(Dependencies dependencies);
 
     // The state machine moves on: the old runner exits, the new one starts fresh.
     void switchTo(SeaBattleGameState next);

@@ -4,9 +4,9 @@
 
 namespace wordgame {
 
-template void WordGameEntryPoint::start(const wordgamecore::State<wordgamecore::EnglishLetter>&,
+template void WordGameGameInstance::start(const wordgamecore::State<wordgamecore::EnglishLetter>&,
                                         std::shared_ptr<WordGameTable<wordgamecore::EnglishLetter>>);
-template void WordGameEntryPoint::start(const wordgamecore::State<wordgamecore::GermanLetter>&,
+template void WordGameGameInstance::start(const wordgamecore::State<wordgamecore::GermanLetter>&,
                                         std::shared_ptr<WordGameTable<wordgamecore::GermanLetter>>);
 
 } // namespace wordgame

@@ -4,9 +4,9 @@
 
 namespace wordgame {
 
-template void WordGameEntryPoint::start(const wordgamecore::State<wordgamecore::FrenchLetter>&,
+template void WordGameGameInstance::start(const wordgamecore::State<wordgamecore::FrenchLetter>&,
                                         std::shared_ptr<WordGameTable<wordgamecore::FrenchLetter>>);
-template void WordGameEntryPoint::start(const wordgamecore::State<wordgamecore::SpanishLetter>&,
+template void WordGameGameInstance::start(const wordgamecore::State<wordgamecore::SpanishLetter>&,
                                         std::shared_ptr<WordGameTable<wordgamecore::SpanishLetter>>);
 
 } // namespace wordgame

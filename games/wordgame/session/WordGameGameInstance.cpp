@@ -14,31 +14,31 @@ void log(const std::string& message) {
 
 } // namespace
 
-void WordGameEntryPoint::tick(double deltaTime) {
+void WordGameGameInstance::tick(double deltaTime) {
     running_->tick(deltaTime);
 }
 
-host::FrameDue WordGameEntryPoint::secondsUntilDue() const {
+host::FrameDue WordGameGameInstance::secondsUntilDue() const {
     return running_->secondsUntilDue();
 }
 
-void WordGameEntryPoint::handleInGameUIEvent(WordGameUIEvent event) {
+void WordGameGameInstance::handleInGameUIEvent(WordGameUIEvent event) {
     running_->handleInGameUIEvent(event);
 }
 
-void WordGameEntryPoint::tearDown() {
+void WordGameGameInstance::tearDown() {
     running_->tearDown();
 }
 
-bool WordGameEntryPoint::keyPressed(const host::KeyEvent& event) {
+bool WordGameGameInstance::keyPressed(const host::KeyEvent& event) {
     return running_->keyPressed(event);
 }
 
-Language WordGameEntryPoint::language() const {
+Language WordGameGameInstance::language() const {
     return currentCreationData().language();
 }
 
-std::optional<std::string> WordGameEntryPoint::refusalOfRequest(const UpdateMessage& update) const {
+std::optional<std::string> WordGameGameInstance::refusalOfRequest(const UpdateMessage& update) const {
     if (update.value.index() != instance_.index())
         return "an update in another language than the running puzzle";
     if (!PeerActionPolicy::accepts(update, deps_.configuration.dayNumber(), deps_.now()))
@@ -47,13 +47,13 @@ std::optional<std::string> WordGameEntryPoint::refusalOfRequest(const UpdateMess
     return std::nullopt;
 }
 
-std::optional<std::string> WordGameEntryPoint::refusalOfRestart(const CreateMessage& data) const {
+std::optional<std::string> WordGameGameInstance::refusalOfRestart(const CreateMessage& data) const {
     if (data.value.index() != instance_.index())
         return "a restart in another language than the running puzzle";
     return std::nullopt;
 }
 
-void WordGameEntryPoint::receiveStateUpdate(const UpdateMessage& update) {
+void WordGameGameInstance::receiveStateUpdate(const UpdateMessage& update) {
     if (auto refusal = refusalOfRequest(update)) {
         log("refused an executed update: " + *refusal);
         return;
@@ -61,7 +61,7 @@ void WordGameEntryPoint::receiveStateUpdate(const UpdateMessage& update) {
     running_->receive(update);
 }
 
-void WordGameEntryPoint::restart(const CreateMessage& data, const platform::GamePlayerSlots<WordGame>&) {
+void WordGameGameInstance::restart(const CreateMessage& data, const platform::GamePlayerSlots<WordGame>&) {
     if (auto refusal = refusalOfRestart(data)) {
         log("refused a restart: " + *refusal);
         return;
@@ -69,7 +69,7 @@ void WordGameEntryPoint::restart(const CreateMessage& data, const platform::Game
     running_->reload(data);
 }
 
-CreateMessage WordGameEntryPoint::currentCreationData() const {
+CreateMessage WordGameGameInstance::currentCreationData() const {
     return running_->creationData();
 }
 

@@ -22,7 +22,7 @@ template <wordgamecore::Letter L> class WordGameInstance;
 // the creation message's language and routes every operation to it. A message of another
 // language, a whole state sent as an update, or an end of the day this device's clock does not
 // agree with is logged and refused; the puzzle goes on. Main loop only.
-class WordGameEntryPoint final : public platform::Tickable, public std::enable_shared_from_this<WordGameEntryPoint> {
+class WordGameGameInstance final : public platform::Tickable, public std::enable_shared_from_this<WordGameGameInstance> {
 public:
     using Game = WordGame;
 
@@ -37,9 +37,9 @@ public:
 
     // `makeTable(const State<L>&)` makes the table of the creation message's language.
     template <class MakeTable>
-    static std::shared_ptr<WordGameEntryPoint> create(Dependencies dependencies, const CreateMessage& message,
+    static std::shared_ptr<WordGameGameInstance> create(Dependencies dependencies, const CreateMessage& message,
                                                       MakeTable&& makeTable) {
-        std::shared_ptr<WordGameEntryPoint> entry(new WordGameEntryPoint(std::move(dependencies)));
+        std::shared_ptr<WordGameGameInstance> entry(new WordGameGameInstance(std::move(dependencies)));
         std::visit(
             [&](const auto& payload) {
                 using L = typename std::decay_t<decltype(payload._0.pendingWord)>::value_type;
@@ -78,7 +78,7 @@ public:
     }
 
 private:
-    explicit WordGameEntryPoint(Dependencies dependencies) : deps_(std::move(dependencies)) {}
+    explicit WordGameGameInstance(Dependencies dependencies) : deps_(std::move(dependencies)) {}
 
     // Starts the puzzle of letters L on the table. Compiled once per language, in the units of
     // WordGameGameInstanceStart.hpp, not in every user of the entry point.

@@ -31,8 +31,8 @@ private:
 };
 
 template <wordgamecore::Letter L>
-void WordGameEntryPoint::start(const wordgamecore::State<L>& state, std::shared_ptr<WordGameTable<L>> table) {
-    std::weak_ptr<WordGameEntryPoint> weak = weak_from_this();
+void WordGameGameInstance::start(const wordgamecore::State<L>& state, std::shared_ptr<WordGameTable<L>> table) {
+    std::weak_ptr<WordGameGameInstance> weak = weak_from_this();
     auto sender = [weak](const wordgamecore::Action<L>& action, const wordgamecore::State<L>& sent) {
         auto self = weak.lock();
         if (self && self->deps_.send)

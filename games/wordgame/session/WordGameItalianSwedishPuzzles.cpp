@@ -4,9 +4,9 @@
 
 namespace wordgame {
 
-template void WordGameEntryPoint::start(const wordgamecore::State<wordgamecore::ItalianLetter>&,
+template void WordGameGameInstance::start(const wordgamecore::State<wordgamecore::ItalianLetter>&,
                                         std::shared_ptr<WordGameTable<wordgamecore::ItalianLetter>>);
-template void WordGameEntryPoint::start(const wordgamecore::State<wordgamecore::SwedishLetter>&,
+template void WordGameGameInstance::start(const wordgamecore::State<wordgamecore::SwedishLetter>&,
                                         std::shared_ptr<WordGameTable<wordgamecore::SwedishLetter>>);
 
 } // namespace wordgame

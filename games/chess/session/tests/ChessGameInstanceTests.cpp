@@ -14,7 +14,7 @@ using Result = platform::Analytics::Result;
 
 constexpr const char* foolsMateNext = "rnbqkbnr/pppp1ppp/8/4p3/6P1/5P2/PPPPP2P/RNBQKBNR b KQkq - 0 2";
 
-TEST(ChessNetwork, aCheckmateEndsTheMatchShowsTheWinAndReportsItOnce) {
+TEST(ChessGameInstance, aCheckmateEndsTheMatchShowsTheWinAndReportsItOnce) {
     ChessMatchFixture f({localSeat(), localSeat()});
     f.start(creationFromFen(foolsMateNext));
     f.drop(GridPosition::d8, GridPosition::h4);
@@ -36,7 +36,7 @@ TEST(ChessNetwork, aCheckmateEndsTheMatchShowsTheWinAndReportsItOnce) {
 // Stepped only when it says it is due (a still table sleeps, woken by the loop's timers), the
 // bot's answer arrives after its pause and a mate still brings up the win page; between them
 // the table waits for the player without a step.
-TEST(ChessNetwork, steppedOnlyWhenDueTheBotsAnswerAndTheWinPageStillCome) {
+TEST(ChessGameInstance, steppedOnlyWhenDueTheBotsAnswerAndTheWinPageStillCome) {
     ChessMatchFixture f;
     f.start(Chess::newGameCreationData({}));
     f.drop(GridPosition::f2, GridPosition::f3);
@@ -50,7 +50,7 @@ TEST(ChessNetwork, steppedOnlyWhenDueTheBotsAnswerAndTheWinPageStillCome) {
     EXPECT_EQ(mate.stallPlayingOnlyWhenDue([&] { return mate.pages->page == Page::win; }), std::nullopt);
 }
 
-TEST(ChessNetwork, aForfeitEndsTheMatchForTheOtherColour) {
+TEST(ChessGameInstance, aForfeitEndsTheMatchForTheOtherColour) {
     ChessMatchFixture f;
     f.start(Chess::newGameCreationData({}));
     f.instance->handleInGameUIEvent(ChessInGameEvent::forfeit);
@@ -64,7 +64,7 @@ TEST(ChessNetwork, aForfeitEndsTheMatchForTheOtherColour) {
 }
 
 // With both seats on one device the side to move gives up; nothing ends the program.
-TEST(ChessNetwork, aHotSeatForfeitGivesUpForTheSideToMove) {
+TEST(ChessGameInstance, aHotSeatForfeitGivesUpForTheSideToMove) {
     ChessMatchFixture f({localSeat(), localSeat()});
     f.start(Chess::newGameCreationData({}));
     f.drop(GridPosition::e2, GridPosition::e4);
@@ -74,7 +74,7 @@ TEST(ChessNetwork, aHotSeatForfeitGivesUpForTheSideToMove) {
               (ChessEndType{ChessEndType::forfeit{ChessPieceColor::white}}));
 }
 
-TEST(ChessNetwork, theResultOfAMatchIsReportedOnlyToItsPlayers) {
+TEST(ChessGameInstance, theResultOfAMatchIsReportedOnlyToItsPlayers) {
     const ChessEndType whiteMates{ChessEndType::checkMate{ChessPieceColor::white}};
     const ChessEndType stalemate{ChessEndType::staleMate{}};
     struct Case {
@@ -93,7 +93,7 @@ TEST(ChessNetwork, theResultOfAMatchIsReportedOnlyToItsPlayers) {
 
 // Creation data from a peer or a saved game that cannot be played is refused; a match in
 // progress goes on, and an instance without one starts a new match.
-TEST(ChessNetwork, creationDataThatCannotBePlayedIsRefused) {
+TEST(ChessGameInstance, creationDataThatCannotBePlayedIsRefused) {
     auto twoWhiteKings = creationFromFen("4k3/8/8/8/8/8/8/K3K3 w - - 0 1");
     auto untagged = Chess::newGameCreationData({});
     untagged.state.board.squares[0].piece->tag = 5;
@@ -116,7 +116,7 @@ TEST(ChessNetwork, creationDataThatCannotBePlayedIsRefused) {
     }
 }
 
-TEST(ChessNetwork, aSavedMatchResumesToTheSameState) {
+TEST(ChessGameInstance, aSavedMatchResumesToTheSameState) {
     ChessMatchFixture f({localSeat(), localSeat()});
     f.start(Chess::newGameCreationData({}));
     f.drop(GridPosition::e2, GridPosition::e4);
@@ -136,7 +136,7 @@ TEST(ChessNetwork, aSavedMatchResumesToTheSameState) {
 }
 
 // A finished match resumed shows its end again, but is neither reported nor saved again.
-TEST(ChessNetwork, aFinishedMatchResumedIsShownButNotRecordedTwice) {
+TEST(ChessGameInstance, aFinishedMatchResumedIsShownButNotRecordedTwice) {
     ChessMatchFixture f({localSeat(), localSeat()});
     f.start(creationFromFen(foolsMateNext));
     f.drop(GridPosition::d8, GridPosition::h4);
@@ -152,7 +152,7 @@ TEST(ChessNetwork, aFinishedMatchResumedIsShownButNotRecordedTwice) {
     EXPECT_TRUE(resumed.instance->controller().isDoingChessReplay());
 }
 
-TEST(ChessNetwork, aSpectatorCannotForfeit) {
+TEST(ChessGameInstance, aSpectatorCannotForfeit) {
     ChessMatchFixture f({botSeat(), botSeat()});
     f.start(Chess::newGameCreationData({}));
     f.instance->tryForfeit();

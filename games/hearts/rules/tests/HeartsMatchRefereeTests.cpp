@@ -9,12 +9,12 @@ namespace {
 
 using cards::RankAndSuit;
 
-std::vector<RankAndSuit> handOf(const HeartsTableReferee& table, std::int64_t seat) {
+std::vector<RankAndSuit> handOf(const HeartsMatchReferee& table, std::int64_t seat) {
     return cards::rankAndSuits(cards::cardsInPile(table.cards(), HeartsPile::hand(seat)));
 }
 
 // Every seat passes the first three cards it may move.
-void passAll(HeartsTableReferee& table) {
+void passAll(HeartsMatchReferee& table) {
     for (std::int64_t seat = 0; seat < numberOfSeats; ++seat) {
         auto movable = table.movableCards(seat);
         movable.resize(3);
@@ -22,16 +22,16 @@ void passAll(HeartsTableReferee& table) {
     }
 }
 
-TEST(HeartsTableReferee, TheSeatAMessageActsForIsTheSeatHoldingItsCards) {
-    HeartsTableReferee table(11);
+TEST(HeartsMatchReferee, TheSeatAMessageActsForIsTheSeatHoldingItsCards) {
+    HeartsMatchReferee table(11);
     for (std::int64_t seat = 0; seat < numberOfSeats; ++seat) {
         EXPECT_EQ(table.actingSeat({handOf(table, seat).front()}), seat);
     }
     EXPECT_EQ(table.actingSeat({}), std::nullopt);
 }
 
-TEST(HeartsTableReferee, RefusesWhatTheRulesDoNotAllowAndSaysWhy) {
-    HeartsTableReferee table(11);
+TEST(HeartsMatchReferee, RefusesWhatTheRulesDoNotAllowAndSaysWhy) {
+    HeartsMatchReferee table(11);
     const auto mine = handOf(table, 0);
     const auto theirs = handOf(table, 1);
     struct Case {
@@ -58,8 +58,8 @@ TEST(HeartsTableReferee, RefusesWhatTheRulesDoNotAllowAndSaysWhy) {
     EXPECT_EQ(table.cards(), before);
 }
 
-TEST(HeartsTableReferee, ADropReportsEachStageOfTheTable) {
-    HeartsTableReferee table(5);
+TEST(HeartsMatchReferee, ADropReportsEachStageOfTheTable) {
+    HeartsMatchReferee table(5);
     for (std::int64_t seat = 0; seat < 3; ++seat) {
         auto movable = table.movableCards(seat);
         movable.resize(3);
@@ -91,11 +91,11 @@ TEST(HeartsTableReferee, ADropReportsEachStageOfTheTable) {
     EXPECT_EQ(table.ledger().currentRound().tricks.back().seat, steps[1].seat);
 }
 
-TEST(HeartsTableReferee, ARunningStateFromOutsideIsCheckedBeforeItIsPlayed) {
-    HeartsTableReferee table(21);
+TEST(HeartsMatchReferee, ARunningStateFromOutsideIsCheckedBeforeItIsPlayed) {
+    HeartsMatchReferee table(21);
     passAll(table);
     std::string refusal;
-    const auto resumed = HeartsTableReferee::fromState(table.state(), &refusal);
+    const auto resumed = HeartsMatchReferee::fromState(table.state(), &refusal);
     ASSERT_TRUE(resumed) << refusal;
     EXPECT_EQ(resumed->state(), table.state());
     EXPECT_EQ(resumed->seatsToAct(), table.seatsToAct());
@@ -113,20 +113,20 @@ TEST(HeartsTableReferee, ARunningStateFromOutsideIsCheckedBeforeItIsPlayed) {
     }
     for (const auto& bad : {missingCard, doubledCard, twoInATrick}) {
         refusal.clear();
-        EXPECT_FALSE(HeartsTableReferee::fromState(bad, &refusal));
+        EXPECT_FALSE(HeartsMatchReferee::fromState(bad, &refusal));
         EXPECT_FALSE(refusal.empty());
     }
 }
 
-TEST(HeartsTableReferee, AStateNotYetDealtIsDealtWhenResumed) {
-    HeartsTableReferee table(3);
+TEST(HeartsMatchReferee, AStateNotYetDealtIsDealtWhenResumed) {
+    HeartsMatchReferee table(3);
     auto undealt = table.state();
     for (std::size_t i = 0; i < undealt.cards.size(); ++i) {
         undealt.cards[i].pile = HeartsPile::stock();
         undealt.cards[i].face = cards::Face::down;
         undealt.cards[i].sortOrder = static_cast<std::int64_t>(i);
     }
-    const auto resumed = HeartsTableReferee::fromState(undealt, nullptr);
+    const auto resumed = HeartsMatchReferee::fromState(undealt, nullptr);
     ASSERT_TRUE(resumed);
     for (std::int64_t seat = 0; seat < numberOfSeats; ++seat) {
         EXPECT_EQ(handOf(*resumed, seat).size(), 13u);

@@ -34,10 +34,10 @@ std::vector<KlondikeCodableCard> arranged(const std::vector<Placed>& placed) {
     return table;
 }
 
-KlondikeTableReferee refereeOf(const std::vector<KlondikeCodableCard>& table,
+KlondikeMatchReferee refereeOf(const std::vector<KlondikeCodableCard>& table,
                                KlondikeGameMode mode = KlondikeGameMode::oneCardDraw, KlondikeLedger ledger = {}) {
     std::string refusal;
-    auto referee = KlondikeTableReferee::fromState({1, table, {}, std::move(ledger)}, mode, &refusal);
+    auto referee = KlondikeMatchReferee::fromState({1, table, {}, std::move(ledger)}, mode, &refusal);
     EXPECT_TRUE(referee) << refusal;
     return *referee;
 }
@@ -77,9 +77,9 @@ std::vector<std::pair<Grab, std::vector<Face>>> layout(const std::vector<Klondik
 
 // The rules marshall alone judges only faces and ranks; every device must also refuse a list
 // that is not what a player lifts, or a peer could pull cards from under others.
-TEST(KlondikeTableReferee, onlyWhatAPlayerLiftsMayMove) {
+TEST(KlondikeMatchReferee, onlyWhatAPlayerLiftsMayMove) {
     const auto table = runTable();
-    const KlondikeTableReferee referee = refereeOf(table);
+    const KlondikeMatchReferee referee = refereeOf(table);
     const cards::RankAndSuit stockTop = cards::rankAndSuit(*cards::topCardInPile(table, KlondikePile::stock));
     const cards::RankAndSuit underStockTop = cards::rankAndSuit(cards::topCardsInPile(table, KlondikePile::stock, 2)[1]);
     struct Case {
@@ -110,7 +110,7 @@ TEST(KlondikeTableReferee, onlyWhatAPlayerLiftsMayMove) {
              {KlondikeStateUpdateMessageData{KlondikeStateUpdateMessageData::drop{c.grab, c.pile}},
               KlondikeStateUpdateMessageData{KlondikeStateUpdateMessageData::move{c.grab, c.pile}}}) {
             EXPECT_EQ(!referee.refusalOf(update), c.accepted) << c.what;
-            KlondikeTableReferee copy = referee;
+            KlondikeMatchReferee copy = referee;
             EXPECT_EQ(copy.drop(c.grab, c.pile).has_value(), c.accepted) << c.what;
             if (!c.accepted) {
                 EXPECT_EQ(copy.state(), referee.state()) << c.what << ": a refused drop changes nothing";
@@ -123,8 +123,8 @@ TEST(KlondikeTableReferee, onlyWhatAPlayerLiftsMayMove) {
     EXPECT_TRUE(marshall.canPickUp(king, table) && marshall.canDrop(king, KlondikePile::tableau2, table));
 }
 
-TEST(KlondikeTableReferee, aMoveThatUncoversACardTurnsItUpAndOneUndoTakesBothBack) {
-    KlondikeTableReferee referee = refereeOf(runTable());
+TEST(KlondikeMatchReferee, aMoveThatUncoversACardTurnsItUpAndOneUndoTakesBothBack) {
+    KlondikeMatchReferee referee = refereeOf(runTable());
     const auto before = referee.state();
     const auto steps = referee.drop({kingSpades, queenHearts, jackClubs}, KlondikePile::tableau2);
     ASSERT_TRUE(steps);
@@ -145,8 +145,8 @@ TEST(KlondikeTableReferee, aMoveThatUncoversACardTurnsItUpAndOneUndoTakesBothBac
     EXPECT_TRUE(referee.refusalOf({KlondikeStateUpdateMessageData::undo{}}));
 }
 
-TEST(KlondikeTableReferee, drawsTurnTheStockAndAnEmptyStockTakesTheWasteBackFirst) {
-    KlondikeTableReferee referee(6466, KlondikeGameMode::oneCardDraw);
+TEST(KlondikeMatchReferee, drawsTurnTheStockAndAnEmptyStockTakesTheWasteBackFirst) {
+    KlondikeMatchReferee referee(6466, KlondikeGameMode::oneCardDraw);
     const std::size_t stock = cards::cardsInPile(referee.cards(), KlondikePile::stock).size();
     for (std::size_t n = 0; n < stock; ++n) {
         const auto top = *cards::topCardInPile(referee.cards(), KlondikePile::stock);
@@ -166,8 +166,8 @@ TEST(KlondikeTableReferee, drawsTurnTheStockAndAnEmptyStockTakesTheWasteBackFirs
     EXPECT_EQ(layout(referee.cards()), layout(beforeFlip.cards));
 }
 
-TEST(KlondikeTableReferee, threeCardDrawTurnsThreeOverTogetherAndFewerAtTheEnd) {
-    KlondikeTableReferee referee(77, KlondikeGameMode::threeCardDraw);
+TEST(KlondikeMatchReferee, threeCardDrawTurnsThreeOverTogetherAndFewerAtTheEnd) {
+    KlondikeMatchReferee referee(77, KlondikeGameMode::threeCardDraw);
     const auto top = cards::rankAndSuits(cards::topCardsInPile(referee.cards(), KlondikePile::stock, 3));
     ASSERT_TRUE(referee.draw());
     // Topmost first in `top`: the card that lay deepest ends on top of the waste.
@@ -181,7 +181,7 @@ TEST(KlondikeTableReferee, threeCardDrawTurnsThreeOverTogetherAndFewerAtTheEnd) 
     for (std::size_t n = 2; n < deck.size(); ++n) {
         placed.push_back({cards::rankAndSuit(deck[n]), KlondikePiles::tableauPiles[n % 7], Face::down});
     }
-    KlondikeTableReferee shortStock = refereeOf(arranged(placed), KlondikeGameMode::threeCardDraw);
+    KlondikeMatchReferee shortStock = refereeOf(arranged(placed), KlondikeGameMode::threeCardDraw);
     const Grab lastTwo{cards::rankAndSuit(deck[0]), cards::rankAndSuit(deck[1])};
     EXPECT_EQ(shortStock.grabOf(lastTwo[0]), lastTwo);
     ASSERT_TRUE(shortStock.draw());
@@ -189,7 +189,7 @@ TEST(KlondikeTableReferee, threeCardDrawTurnsThreeOverTogetherAndFewerAtTheEnd) 
               (Grab{lastTwo[1], lastTwo[0]}));
 }
 
-TEST(KlondikeTableReferee, aTableWithNothingHiddenCollectsItselfAndIsThenClosed) {
+TEST(KlondikeMatchReferee, aTableWithNothingHiddenCollectsItselfAndIsThenClosed) {
     std::vector<Placed> placed;
     for (const KlondikePile foundation : KlondikePiles::foundationPiles) {
         const Suit suit = *KlondikeRulesMarshall::droppableSuit(foundation);
@@ -210,7 +210,7 @@ TEST(KlondikeTableReferee, aTableWithNothingHiddenCollectsItselfAndIsThenClosed)
     placed.push_back({{Rank::jack, Suit::diamonds}, KlondikePile::tableau4, Face::up});
     placed.push_back({{Rank::jack, Suit::clubs}, KlondikePile::tableau5, Face::up});
     placed.push_back({{Rank::king, Suit::hearts}, KlondikePile::waste, Face::up});
-    KlondikeTableReferee referee = refereeOf(arranged(placed));
+    KlondikeMatchReferee referee = refereeOf(arranged(placed));
     ASSERT_TRUE(cards::cardsInPile(referee.cards(), KlondikePile::stock).empty());
 
     const auto steps = referee.drop({{Rank::king, Suit::hearts}}, KlondikePile::foundationHearts);
@@ -224,7 +224,7 @@ TEST(KlondikeTableReferee, aTableWithNothingHiddenCollectsItselfAndIsThenClosed)
     EXPECT_FALSE(referee.undo());
 }
 
-TEST(KlondikeTableReferee, runningStatesFromOutsideAreCheckedBeforeTheyAreTaken) {
+TEST(KlondikeMatchReferee, runningStatesFromOutsideAreCheckedBeforeTheyAreTaken) {
     const auto good = runTable();
     auto withCard = [&](const cards::RankAndSuit& which, auto change) {
         auto table = good;
@@ -256,21 +256,21 @@ TEST(KlondikeTableReferee, runningStatesFromOutsideAreCheckedBeforeTheyAreTaken)
     };
     for (const Case& c : refused) {
         std::string refusal;
-        EXPECT_FALSE(KlondikeTableReferee::fromState({c.seed, c.table, {}, {}}, KlondikeGameMode::oneCardDraw, &refusal))
+        EXPECT_FALSE(KlondikeMatchReferee::fromState({c.seed, c.table, {}, {}}, KlondikeGameMode::oneCardDraw, &refusal))
             << c.what;
         EXPECT_FALSE(refusal.empty()) << c.what;
     }
     const KlondikeGameStateData state{5, good, {2, 30, 12.5}, {}};
-    const auto taken = KlondikeTableReferee::fromState(state, KlondikeGameMode::oneCardDraw, nullptr);
+    const auto taken = KlondikeMatchReferee::fromState(state, KlondikeGameMode::oneCardDraw, nullptr);
     ASSERT_TRUE(taken);
     EXPECT_EQ(taken->state(), (KlondikeGameStateData{5, cards::sortedBySortOrder(good), {2, 30, 12.5}, {}}));
 }
 
 // A ledger from outside that does not fit its table is refused at the undo, not applied.
-TEST(KlondikeTableReferee, anUndoThatWouldBreakTheTableIsRefused) {
+TEST(KlondikeMatchReferee, anUndoThatWouldBreakTheTableIsRefused) {
     KlondikeLedger forged;
     forged.record(KlondikeMove{KlondikeMove::moved{{kingSpades}, KlondikePile::foundationClubs, KlondikePile::tableau1}});
-    KlondikeTableReferee referee = refereeOf(runTable(), KlondikeGameMode::oneCardDraw, forged);
+    KlondikeMatchReferee referee = refereeOf(runTable(), KlondikeGameMode::oneCardDraw, forged);
     const auto before = referee.state();
     EXPECT_FALSE(referee.undo());
     EXPECT_EQ(referee.state(), before);

@@ -48,12 +48,12 @@ struct LoopbackMatch {
     std::deque<UpdateMessage> held;
     int saves = 0;
     std::shared_ptr<SilentWordGameTable<E>> table = std::make_shared<SilentWordGameTable<E>>();
-    std::shared_ptr<WordGameEntryPoint> entry;
+    std::shared_ptr<WordGameGameInstance> entry;
 
     explicit LoopbackMatch(CreateMessage start = CreateMessage::of(englishPuzzle())) {
         Configuration configuration;
         configuration.gameMode = GameMode::dailyOf(day);
-        WordGameEntryPoint::Dependencies deps{configuration, nullptr, [this] { ++saves; },
+        WordGameGameInstance::Dependencies deps{configuration, nullptr, [this] { ++saves; },
                                               [this] { return now.addingTimeInterval(loop.now()); }};
         deps.send = [this](const UpdateMessage& update) {
             sent.push_back(update);
@@ -67,7 +67,7 @@ struct LoopbackMatch {
                     self->entry->receiveStateUpdate(update);
             });
         };
-        entry = WordGameEntryPoint::create(deps, start, givenTableOrSilent<E>(table));
+        entry = WordGameGameInstance::create(deps, start, givenTableOrSilent<E>(table));
     }
     ~LoopbackMatch() {
         if (entry)
@@ -127,7 +127,7 @@ TEST(WordGameKeyboard, mapsKeysToThePuzzlesActions) {
     EXPECT_FALSE(WordGameKeyboard<F>::letterFor('z', french));
 }
 
-TEST(WordGameEntryPoint, actionsApplyOnlyWhenTheirExecuteComesBack) {
+TEST(WordGameGameInstance, actionsApplyOnlyWhenTheirExecuteComesBack) {
     LoopbackMatch match;
     match.type("plane");
     match.entry->keyPressed(key(host::Key::enter));
@@ -148,7 +148,7 @@ TEST(WordGameEntryPoint, actionsApplyOnlyWhenTheirExecuteComesBack) {
     EXPECT_GT(match.table->animations, 0);
 }
 
-TEST(WordGameEntryPoint, keysPressedBeforeTheFirstComesBackAreNotLost) {
+TEST(WordGameGameInstance, keysPressedBeforeTheFirstComesBackAreNotLost) {
     LoopbackMatch match;
     match.holdDeliveries = true;
     match.type("pla");
@@ -161,7 +161,7 @@ TEST(WordGameEntryPoint, keysPressedBeforeTheFirstComesBackAreNotLost) {
     EXPECT_EQ(match.state().pendingWord.size(), 3u);
 }
 
-TEST(WordGameEntryPoint, aPressThatNeverComesBackHoldsTheNextOnlyForAWhile) {
+TEST(WordGameGameInstance, aPressThatNeverComesBackHoldsTheNextOnlyForAWhile) {
     LoopbackMatch match;
     match.holdDeliveries = true;
     match.type("pl");
@@ -173,7 +173,7 @@ TEST(WordGameEntryPoint, aPressThatNeverComesBackHoldsTheNextOnlyForAWhile) {
     EXPECT_EQ(match.state().pendingWord.size(), 1u);
 }
 
-TEST(WordGameEntryPoint, refusesWhatNoPlayerCouldSend) {
+TEST(WordGameGameInstance, refusesWhatNoPlayerCouldSend) {
     LoopbackMatch match;
     const auto before = match.state();
     auto forged = englishPuzzle();
@@ -198,7 +198,7 @@ TEST(WordGameEntryPoint, refusesWhatNoPlayerCouldSend) {
     EXPECT_EQ(match.state(), before);
 }
 
-TEST(WordGameEntryPoint, restartReloadsOnTheNextTurnAndSendsNothing) {
+TEST(WordGameGameInstance, restartReloadsOnTheNextTurnAndSendsNothing) {
     LoopbackMatch match;
     EXPECT_EQ(match.entry->currentCreationData(), CreateMessage::of(englishPuzzle()));
     auto other = englishPuzzle();
@@ -213,7 +213,7 @@ TEST(WordGameEntryPoint, restartReloadsOnTheNextTurnAndSendsNothing) {
 
 // Each language's puzzle is compiled apart from the entry point: every one must start, send,
 // apply, restart and refuse in its own letters.
-TEST(WordGameEntryPoint, everyLanguagesPuzzleRunsInItsOwnLetters) {
+TEST(WordGameGameInstance, everyLanguagesPuzzleRunsInItsOwnLetters) {
     const Language languages[] = {Language::americanEnglish, Language::german, Language::spanish,
                                   Language::french,          Language::italian, Language::swedish};
     for (Language language : languages) {
@@ -241,7 +241,7 @@ TEST(WordGameEntryPoint, everyLanguagesPuzzleRunsInItsOwnLetters) {
     }
 }
 
-TEST(WordGameEntryPoint, savesAtFirstThenChangesAfterThreeSeconds) {
+TEST(WordGameGameInstance, savesAtFirstThenChangesAfterThreeSeconds) {
     LoopbackMatch match;
     match.entry->tick(0.016);
     EXPECT_EQ(match.saves, 1);
@@ -258,7 +258,7 @@ TEST(WordGameEntryPoint, savesAtFirstThenChangesAfterThreeSeconds) {
     EXPECT_EQ(match.saves, 2); // unchanged: not stored again
 }
 
-TEST(WordGameEntryPoint, leavingBeforeTheNextAutomaticSaveStoresTheNewestChange) {
+TEST(WordGameGameInstance, leavingBeforeTheNextAutomaticSaveStoresTheNewestChange) {
     LoopbackMatch match;
     match.entry->tick(0.016);
     match.type("p");
@@ -269,14 +269,14 @@ TEST(WordGameEntryPoint, leavingBeforeTheNextAutomaticSaveStoresTheNewestChange)
     EXPECT_EQ(match.saves, 2); // torn down once
 }
 
-TEST(WordGameEntryPoint, leavingUnchangedStoresNothingMore) {
+TEST(WordGameGameInstance, leavingUnchangedStoresNothingMore) {
     LoopbackMatch match;
     match.entry->tick(0.016);
     match.entry->tearDown();
     EXPECT_EQ(match.saves, 1);
 }
 
-TEST(WordGameEntryPoint, theLastMinuteCountsDownAndTheEndOfTheDayEndsThePuzzle) {
+TEST(WordGameGameInstance, theLastMinuteCountsDownAndTheEndOfTheDayEndsThePuzzle) {
     LoopbackMatch match;
     const host::Date end = platform::DailyPeriods::dayStart(day + 1);
     match.now = end.addingTimeInterval(-60.0);
@@ -298,7 +298,7 @@ TEST(WordGameEntryPoint, theLastMinuteCountsDownAndTheEndOfTheDayEndsThePuzzle) 
 // Stepped only when it says it is due (a still table sleeps, woken by the loop's timers), a found
 // word is still stored by the automatic save, the table then rests until the day's last minute,
 // and that minute still counts down to the end of the day.
-TEST(WordGameEntryPoint, steppedOnlyWhenDueTheSaveAndTheEndOfTheDayStillCome) {
+TEST(WordGameGameInstance, steppedOnlyWhenDueTheSaveAndTheEndOfTheDayStillCome) {
     LoopbackMatch match;
     const auto play = [&](auto done) {
         return platform::stallPlayingOnlyWhenDue(match.loop, *match.entry, done, 1.0 / 60.0);
@@ -318,7 +318,7 @@ TEST(WordGameEntryPoint, steppedOnlyWhenDueTheSaveAndTheEndOfTheDayStillCome) {
     EXPECT_EQ(match.state().endingReason, wordgamecore::EndingReason::timeOver);
 }
 
-TEST(WordGameEntryPoint, afterTearDownPressesReachNothing) {
+TEST(WordGameGameInstance, afterTearDownPressesReachNothing) {
     LoopbackMatch match;
     match.entry->tearDown();
     match.table->press({wordgamecore::Action<E>::didPressShuffle{}});
@@ -328,7 +328,7 @@ TEST(WordGameEntryPoint, afterTearDownPressesReachNothing) {
 
 // A session's view can go without its tear-down (the route changes under it): the puzzle's
 // animation tasks must not keep its table, and with it every model and texture, alive.
-TEST(WordGameEntryPoint, aSessionDroppedWithoutItsTearDownLetsGoOfItsTable) {
+TEST(WordGameGameInstance, aSessionDroppedWithoutItsTearDownLetsGoOfItsTable) {
     for (const int pressesLeft : {0, 1, 2}) {
         LoopbackMatch match;
         match.holdDeliveries = pressesLeft == 2; // the last press is still on its way
