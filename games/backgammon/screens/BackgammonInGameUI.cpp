@@ -34,11 +34,11 @@ View BackgammonInGameUI::body(std::shared_ptr<Dependencies> dependencies) const
             content.navigation = stack;
             content.didPressRestart = [send] { send(Event{Event::didPressRestart{}}); };
             content.didPressQuit = [send] { send(Event{Event::didPressQuit{}}); };
-            return BackgammonWinScreenUI(std::move(content));
+            return BackgammonWinScreen(std::move(content));
         },
         // The cube's use does not change what the page shows.
         [stack, dependencies](const BackgammonInGamePath::statistics&) -> View {
-            return BackgammonStatisticsView(dependencies->appDatabase, stack);
+            return BackgammonStatisticsUI(dependencies->appDatabase, stack);
         });
 }
 

@@ -81,7 +81,7 @@ Rows BackgammonLifetimeStatistics::listRows(const platform::AppDatabase& databas
     return rows;
 }
 
-View BackgammonStatisticsView(platform::AppDatabase database, std::shared_ptr<BackgammonPageStack> navigation)
+View BackgammonStatisticsUI(platform::AppDatabase database, std::shared_ptr<BackgammonPageStack> navigation)
 {
     auto header = [database]() -> host::Task<Rows> { co_return BackgammonLifetimeStatistics::headerRows(database); };
     auto list = [database]() -> host::Task<Rows> { co_return BackgammonLifetimeStatistics::listRows(database); };

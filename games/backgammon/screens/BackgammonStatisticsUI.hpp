@@ -22,6 +22,6 @@ struct BackgammonLifetimeStatistics {
 
 // The statistics page: a bottom panel whose chevron pops it, holding the game's title over the
 // header cards and the list.
-host::ui::View BackgammonStatisticsView(platform::AppDatabase database, std::shared_ptr<BackgammonPageStack> navigation);
+host::ui::View BackgammonStatisticsUI(platform::AppDatabase database, std::shared_ptr<BackgammonPageStack> navigation);
 
 } // namespace backgammon

@@ -68,9 +68,9 @@ namespace {
 
 } // namespace
 
-View BackgammonWinScreenUI(BackgammonWinScreenContent content)
+View BackgammonWinScreen(BackgammonWinScreenContent content)
 {
-    return Component("BackgammonWinScreenUI", [content](Context& ctx) {
+    return Component("BackgammonWinScreen", [content](Context& ctx) {
         const auto& rounds = content.backgammonGameResults;
         const int winnerIndex = BackgammonWinSummary::winningPlayerIndex(rounds.totals);
         const auto winner = static_cast<std::size_t>(winnerIndex) < content.players.size()

@@ -39,6 +39,6 @@ struct BackgammonWinScreenContent {
     std::function<void()> didPressRestart;
     std::shared_ptr<BackgammonPageStack> navigation;
 };
-host::ui::View BackgammonWinScreenUI(BackgammonWinScreenContent content);
+host::ui::View BackgammonWinScreen(BackgammonWinScreenContent content);
 
 } // namespace backgammon

@@ -35,7 +35,7 @@ View ChessIngameUI::body(std::shared_ptr<Dependencies> dependencies) const {
         },
         [](const ChessInGamePage::pawnPromotion& p) -> View { return ChessPawnPromotionUI(p.send); },
         [stack, dependencies](const ChessInGamePage::statistics&) -> View {
-            return ChessStatsUI(dependencies->appDatabase, [weak = std::weak_ptr<ChessPageStack>(stack)] {
+            return ChessStatisticsUI(dependencies->appDatabase, [weak = std::weak_ptr<ChessPageStack>(stack)] {
                 if (auto s = weak.lock())
                     s->pop();
             });

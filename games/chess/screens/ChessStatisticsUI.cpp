@@ -117,7 +117,7 @@ host::Task<std::vector<ui::LabelDataInstance>> tableRowsOf(std::shared_ptr<std::
 
 } // namespace
 
-View ChessStatsUI(platform::AppDatabase database, std::function<void()> dismiss) {
+View ChessStatisticsUI(platform::AppDatabase database, std::function<void()> dismiss) {
     // One read serves both builders: the header's figures come first, the table's right after.
     auto figures = std::make_shared<std::optional<ChessLifetimeFigures>>();
     ui::StatsBuilder header = [database, figures] { return readHeaderRows(database, figures); };

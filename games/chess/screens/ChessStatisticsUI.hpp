@@ -35,6 +35,6 @@ struct ChessLifetimeFigures {
 // The lifetime chess statistics in a bottom panel over the table: games played and won as
 // cards, the other figures in a scrolling table, read afresh each time it appears. Its close
 // chevron calls `dismiss`.
-host::ui::View ChessStatsUI(platform::AppDatabase database, std::function<void()> dismiss);
+host::ui::View ChessStatisticsUI(platform::AppDatabase database, std::function<void()> dismiss);
 
 } // namespace chess

@@ -56,7 +56,7 @@ std::vector<ui::LabelDataInstance> heartsAllStats(const platform::AppDatabase& d
                                          {"Hearts.Stats.HandsTaken", decimal(&Statistics::totalHandsTaken)}});
 }
 
-View HeartsStatsUI(std::shared_ptr<platform::InGameUIDependencies<Hearts>> dependencies,
+View HeartsStatisticsUI(std::shared_ptr<platform::InGameUIDependencies<Hearts>> dependencies,
                    std::shared_ptr<HeartsPageStack> navigation) {
     const platform::AppDatabase database = dependencies->appDatabase;
     ui::StatsBuilder header = [database]() -> host::Task<std::vector<ui::LabelDataInstance>> {

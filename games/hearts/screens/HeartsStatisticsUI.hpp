@@ -21,7 +21,7 @@ std::vector<ui::LabelDataInstance> heartsHeaderStats(const platform::AppDatabase
 std::vector<ui::LabelDataInstance> heartsAllStats(const platform::AppDatabase& database);
 
 // The statistics page: a bottom panel with both lists; its chevron pops the page.
-host::ui::View HeartsStatsUI(std::shared_ptr<platform::InGameUIDependencies<Hearts>> dependencies,
+host::ui::View HeartsStatisticsUI(std::shared_ptr<platform::InGameUIDependencies<Hearts>> dependencies,
                              std::shared_ptr<HeartsPageStack> navigation);
 
 } // namespace hearts

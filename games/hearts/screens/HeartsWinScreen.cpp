@@ -50,8 +50,8 @@ std::vector<ui::PlayerResult> heartsPlayerResults(const ScoreLedgerRoundup& roun
     return results;
 }
 
-View HeartsWinScreenUI(HeartsWinScreenContent content) {
-    return Component("HeartsWinScreenUI", [content](Context& ctx) {
+View HeartsWinScreen(HeartsWinScreenContent content) {
+    return Component("HeartsWinScreen", [content](Context& ctx) {
         auto audio = host::ui::optionalEnvironmentObject<platform::AudioEnginePlayer>(ctx);
         const ui::PlayersScoreTable table(heartsRoundRows(content.scoreLedgerRoundup),
                                           heartsPlayerResults(content.scoreLedgerRoundup, content.players),

@@ -37,6 +37,6 @@ std::vector<ui::PlayerResult> heartsPlayerResults(const ScoreLedgerRoundup& roun
 // The end of a match over the table: the result header, every seat's points per round with the
 // totals (the lowest total wins, its columns lit), and back to home, over the win badge. The
 // shared win jingle plays each time it appears.
-host::ui::View HeartsWinScreenUI(HeartsWinScreenContent content);
+host::ui::View HeartsWinScreen(HeartsWinScreenContent content);
 
 } // namespace hearts

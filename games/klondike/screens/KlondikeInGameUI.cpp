@@ -38,7 +38,7 @@ View KlondikeInGameUI::body(std::shared_ptr<Dependencies> dependencies) const {
             return KlondikeWinScreen(p.data, stack, dependencies);
         },
         [stack, dependencies](const KlondikeInGamePage::statistics& p) -> View {
-            return KlondikeStatisticsView(p.path, stack, dependencies->appDatabase);
+            return KlondikeStatisticsUI(p.path, stack, dependencies->appDatabase);
         });
 }
 

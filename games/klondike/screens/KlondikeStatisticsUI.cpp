@@ -56,7 +56,7 @@ View KlondikeDailyStatisticsView(platform::AppDatabase appDatabase) {
         .accessibilityIdentifier("klondike.statistics.daily");
 }
 
-View KlondikeStatisticsView(KlondikeStatisticsPath path, std::shared_ptr<KlondikePageStack> navigation,
+View KlondikeStatisticsUI(KlondikeStatisticsPath path, std::shared_ptr<KlondikePageStack> navigation,
                             platform::AppDatabase appDatabase) {
     std::weak_ptr<KlondikePageStack> weak = navigation;
     View statistics = path == KlondikeStatisticsPath::daily ? KlondikeDailyStatisticsView(std::move(appDatabase))

@@ -57,7 +57,7 @@ View ReversiInGameUI::body(std::shared_ptr<Dependencies> dependencies) const {
             content.stats = p.stats;
             content.didPressRestart = platform::leavingPage<Reversi>(stack, send, Event{Event::didPressRestart{}});
             content.didPressQuit = platform::leavingPage<Reversi>(stack, send, Event{Event::didPressQuit{}});
-            return ReversiWinScreenUi(std::move(content));
+            return ReversiWinScreen(std::move(content));
         },
         [stack, dependencies](const ReversiInGamePage::statistics&) -> View {
             return ReversiStatisticsUI(stack, dependencies->appDatabase);

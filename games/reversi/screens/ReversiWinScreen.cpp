@@ -56,8 +56,8 @@ View scoreBlock(const ReversiWinScreenContent& content, const ReversiWinSummary&
 
 } // namespace
 
-View ReversiWinScreenUi(ReversiWinScreenContent content) {
-    return Component("ReversiWinScreenUi", [content](Context& ctx) {
+View ReversiWinScreen(ReversiWinScreenContent content) {
+    return Component("ReversiWinScreen", [content](Context& ctx) {
         const ReversiWinSummary summary = ReversiWinSummary::make(content.players, content.stats);
         auto audio = host::ui::optionalEnvironmentObject<platform::AudioEnginePlayer>(ctx);
         View column = VStack(HorizontalAlignment::center, 20,

@@ -27,6 +27,6 @@ struct ReversiWinScreenContent {
 // The end of a match over the table: the result header, the two seats' disc counts with the
 // winner's column lit, restart and back to home, over the win badge. The shared win jingle
 // plays each time it appears.
-host::ui::View ReversiWinScreenUi(ReversiWinScreenContent content);
+host::ui::View ReversiWinScreen(ReversiWinScreenContent content);
 
 } // namespace reversi

@@ -109,9 +109,9 @@ WordGameStatisticsFigures WordGameStatisticsFigures::load(const platform::AppDat
     return figures;
 }
 
-View WordGameStatisticsScreen(platform::AppDatabase database, Language language,
+View WordGameStatisticsUI(platform::AppDatabase database, Language language,
                               std::shared_ptr<platform::InGameUIDependencies<WordGame>> dependencies) {
-    return Component("WordGameStatisticsScreen", [database, language, dependencies](Context& ctx) {
+    return Component("WordGameStatisticsUI", [database, language, dependencies](Context& ctx) {
         auto services = WordGameScreenServices::of(ctx);
         auto figures = ctx.state(std::optional<WordGameStatisticsFigures>{});
         std::vector<View> sections{

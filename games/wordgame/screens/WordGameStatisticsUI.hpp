@@ -36,7 +36,7 @@ struct WordGameStatisticsFigures {
 // The statistics screen over the typewriter: a bottom panel with the title, a band of header
 // figures, the highlights and two folding week tables. Its figures are read anew each time it
 // appears; its dismiss chevron sends `dismissMenu`.
-host::ui::View WordGameStatisticsScreen(platform::AppDatabase database, Language language,
+host::ui::View WordGameStatisticsUI(platform::AppDatabase database, Language language,
                                         std::shared_ptr<platform::InGameUIDependencies<WordGame>> dependencies);
 
 } // namespace wordgame

@@ -27,7 +27,7 @@ View YachtInGameUI::body(std::shared_ptr<Dependencies> dependencies) const {
     return showPages(
         "YachtInGameUI", dependencies,
         [stack, dependencies](const YachtInGamePage::winScreen& p) -> View { return YachtWinScreen(dependencies, p, stack); },
-        [stack, dependencies](const YachtInGamePage::stats&) -> View { return YachtStatsUI(dependencies, stack); });
+        [stack, dependencies](const YachtInGamePage::stats&) -> View { return YachtStatisticsUI(dependencies, stack); });
 }
 
 } // namespace yacht

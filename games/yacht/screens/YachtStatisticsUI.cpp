@@ -70,7 +70,7 @@ std::vector<ui::LabelDataInstance> yachtAllStats(const platform::AppDatabase& da
                                          categoryCount("Scores.YachtText", Column::yacht)});
 }
 
-View YachtStatsUI(std::shared_ptr<platform::InGameUIDependencies<Yacht>> dependencies,
+View YachtStatisticsUI(std::shared_ptr<platform::InGameUIDependencies<Yacht>> dependencies,
                   std::shared_ptr<YachtPageStack> navigation) {
     const platform::AppDatabase database = dependencies->appDatabase;
     ui::StatsBuilder header = [database]() -> host::Task<std::vector<ui::LabelDataInstance>> {

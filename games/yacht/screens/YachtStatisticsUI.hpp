@@ -19,7 +19,7 @@ std::vector<ui::LabelDataInstance> yachtHeaderStats(const platform::AppDatabase&
 std::vector<ui::LabelDataInstance> yachtAllStats(const platform::AppDatabase& database);
 
 // The statistics page: a bottom panel with both lists; its chevron pops the page.
-host::ui::View YachtStatsUI(std::shared_ptr<platform::InGameUIDependencies<Yacht>> dependencies,
+host::ui::View YachtStatisticsUI(std::shared_ptr<platform::InGameUIDependencies<Yacht>> dependencies,
                             std::shared_ptr<YachtPageStack> navigation);
 
 } // namespace yacht

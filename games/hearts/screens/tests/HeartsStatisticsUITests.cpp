@@ -27,14 +27,14 @@ void writeCompletedMatch(const platform::AppDatabase& database, std::vector<std:
                                              std::chrono::system_clock::now());
 }
 
-struct HeartsStatsUITest : ::testing::Test {
-    HeartsStatsUITest() { loc::installLocalizations(); }
-    ~HeartsStatsUITest() override { platform::installQFStringLocalizer(nullptr); }
+struct HeartsStatisticsUITest : ::testing::Test {
+    HeartsStatisticsUITest() { loc::installLocalizations(); }
+    ~HeartsStatisticsUITest() override { platform::installQFStringLocalizer(nullptr); }
 };
 
 // A fresh installation: the counts are shown as 0; the rate, the average and the extremes have
 // no value and leave their rows out, the other rows keep their order.
-TEST_F(HeartsStatsUITest, aFreshDatabaseShowsTheCountsOnly) {
+TEST_F(HeartsStatisticsUITest, aFreshDatabaseShowsTheCountsOnly) {
     const auto database = testing::heartsDatabase();
     EXPECT_EQ(ui::testing::rowKeys(heartsHeaderStats(database)), std::vector<std::string>{"Menu.Stats.GamesWon"});
     const auto all = heartsAllStats(database);
@@ -48,7 +48,7 @@ TEST_F(HeartsStatsUITest, aFreshDatabaseShowsTheCountsOnly) {
 }
 
 // One win in three matches shows as 33.33 percent; the average keeps two fraction digits.
-TEST_F(HeartsStatsUITest, figuresAreFormattedWithTwoFractionDigits) {
+TEST_F(HeartsStatisticsUITest, figuresAreFormattedWithTwoFractionDigits) {
     const auto database = testing::heartsDatabase();
     writeCompletedMatch(database, {0, 26, 26, 26}, 0);
     writeCompletedMatch(database, {10, 5, 5, 6}, 0);
@@ -65,7 +65,7 @@ TEST_F(HeartsStatsUITest, figuresAreFormattedWithTwoFractionDigits) {
     EXPECT_EQ(valueOf(all, "Menu.Stats.Score.High"), "11");
 }
 
-TEST_F(HeartsStatsUITest, withoutADatabaseBothListsAreEmpty) {
+TEST_F(HeartsStatisticsUITest, withoutADatabaseBothListsAreEmpty) {
     const platform::AppDatabase none;
     EXPECT_TRUE(heartsHeaderStats(none).empty());
     EXPECT_TRUE(heartsAllStats(none).empty());

@@ -11,14 +11,14 @@
 namespace yacht {
 namespace {
 
-struct YachtStatsUITest : ::testing::Test {
-    YachtStatsUITest() { loc::installLocalizations(); }
-    ~YachtStatsUITest() override { platform::installQFStringLocalizer(nullptr); }
+struct YachtStatisticsUITest : ::testing::Test {
+    YachtStatisticsUITest() { loc::installLocalizations(); }
+    ~YachtStatisticsUITest() override { platform::installQFStringLocalizer(nullptr); }
 };
 
 // An empty database: games played is 0 and shown; the figures without a value are left out;
 // the four category counts show 0.
-TEST_F(YachtStatsUITest, anEmptyDatabaseShowsCountsOnly) {
+TEST_F(YachtStatisticsUITest, anEmptyDatabaseShowsCountsOnly) {
     const auto database = platform::statisticsTestDatabase<YachtDatabaseStatistics>();
     const auto header = yachtHeaderStats(database);
     ASSERT_FALSE(header.empty());
@@ -39,7 +39,7 @@ TEST_F(YachtStatsUITest, anEmptyDatabaseShowsCountsOnly) {
     EXPECT_EQ(keys.back(), "Scores.YachtText");
 }
 
-TEST_F(YachtStatsUITest, withoutADatabaseBothListsAreEmpty) {
+TEST_F(YachtStatisticsUITest, withoutADatabaseBothListsAreEmpty) {
     const platform::AppDatabase none;
     EXPECT_TRUE(yachtHeaderStats(none).empty());
     EXPECT_TRUE(yachtAllStats(none).empty());
