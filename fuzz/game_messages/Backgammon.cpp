@@ -3,7 +3,7 @@
 #include "games/backgammon/rules/BackgammonBotCalculator.hpp"
 #include "games/backgammon/rules/BackgammonCreateSessionMessageData.hpp"
 #include "games/backgammon/rules/BackgammonStateUpdateMessageData.hpp"
-#include "games/backgammon/rules/BackgammonUpdateReferee.hpp"
+#include "games/backgammon/rules/BackgammonMatchReferee.hpp"
 
 namespace fuzz::messages {
 namespace {

@@ -1,7 +1,7 @@
 #include "games/backgammon/session/BackgammonGameInstance.hpp"
 
 #include "games/backgammon/rules/BackgammonAutoBearOff.hpp"
-#include "games/backgammon/rules/BackgammonUpdateReferee.hpp"
+#include "games/backgammon/rules/BackgammonMatchReferee.hpp"
 #include "games/backgammon/session/BackgammonAchievement.hpp"
 
 #include "platform/foundation/Logging.hpp"

@@ -1,4 +1,4 @@
-#include "games/backgammon/rules/BackgammonUpdateReferee.hpp"
+#include "games/backgammon/rules/BackgammonMatchReferee.hpp"
 
 #include "platform/foundation/Overloaded.hpp"
 
