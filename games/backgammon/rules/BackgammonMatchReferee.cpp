@@ -12,12 +12,12 @@ std::string colorText(BackgammonColor color) { return std::string(caseName(color
 
 } // namespace
 
-bool BackgammonUpdateReferee::isDoublePending(const BackgammonGameState& state)
+bool BackgammonMatchReferee::isDoublePending(const BackgammonGameState& state)
 {
     return !state.moves.empty() && state.moves.back().kind == BackgammonAction::Kind::doublingRequested;
 }
 
-std::optional<BackgammonColor> BackgammonUpdateReferee::actingColor(const BackgammonGameState& state,
+std::optional<BackgammonColor> BackgammonMatchReferee::actingColor(const BackgammonGameState& state,
                                                                     const BackgammonStateUpdateMessageData& update)
 {
     using Acting = std::optional<BackgammonColor>;
@@ -34,7 +34,7 @@ std::optional<BackgammonColor> BackgammonUpdateReferee::actingColor(const Backga
         update.value);
 }
 
-std::optional<BackgammonGameState> BackgammonUpdateReferee::applyingMoves(const BackgammonGameState& state,
+std::optional<BackgammonGameState> BackgammonMatchReferee::applyingMoves(const BackgammonGameState& state,
                                                                           const std::vector<BackgammonMoveAction>& moves)
 {
     if (moves.empty() || isDoublePending(state) || state.endingReason != BackgammonEndingReason::none) {
@@ -50,7 +50,7 @@ std::optional<BackgammonGameState> BackgammonUpdateReferee::applyingMoves(const 
     return current;
 }
 
-std::optional<std::string> BackgammonUpdateReferee::refusalOf(const BackgammonGameState& state,
+std::optional<std::string> BackgammonMatchReferee::refusalOf(const BackgammonGameState& state,
                                                               const BackgammonStateUpdateMessageData& update)
 {
     if (std::holds_alternative<Update::emptyAction>(update.value)) {

@@ -19,7 +19,7 @@ namespace backgammon {
 // - A move list is legal only when every move of it applies in order: a list is never applied
 //   half-way.
 // - Whether a pass is legal follows from the action log alone: never before the turn's roll.
-class BackgammonUpdateReferee {
+class BackgammonMatchReferee {
 public:
     // The colour the update acts for; none for an empty action.
     static std::optional<BackgammonColor> actingColor(const BackgammonGameState& state,

@@ -14,7 +14,7 @@ namespace backgammon {
 namespace {
 
 using Update = BackgammonStateUpdateMessageData;
-using Referee = BackgammonUpdateReferee;
+using Referee = BackgammonMatchReferee;
 
 void log(const std::string& message) { platform::logGameMessage(message, platform::SessionType::backgammon); }
 

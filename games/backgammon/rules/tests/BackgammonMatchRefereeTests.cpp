@@ -48,7 +48,7 @@ struct Case {
     bool actsForTurn = true;
 };
 
-TEST(BackgammonUpdateRefereeTests, EveryActionIsCheckedAgainstTheLogAndTheSeatThatActs)
+TEST(BackgammonMatchRefereeTests, EveryActionIsCheckedAgainstTheLogAndTheSeatThatActs)
 {
     const auto turn = [](const BackgammonGameState& s) { return s.currentTurn; };
     const auto other = [](const BackgammonGameState& s) { return opponent(s.currentTurn); };
@@ -101,25 +101,25 @@ TEST(BackgammonUpdateRefereeTests, EveryActionIsCheckedAgainstTheLogAndTheSeatTh
     for (const Case& c : cases) {
         const BackgammonGameState state = c.state();
         const Update update = c.update(state);
-        EXPECT_EQ(!BackgammonUpdateReferee::refusalOf(state, update).has_value(), c.legal) << c.name;
-        EXPECT_EQ(BackgammonUpdateReferee::actingColor(state, update),
+        EXPECT_EQ(!BackgammonMatchReferee::refusalOf(state, update).has_value(), c.legal) << c.name;
+        EXPECT_EQ(BackgammonMatchReferee::actingColor(state, update),
                   c.actsForTurn ? state.currentTurn : opponent(state.currentTurn))
             << c.name;
     }
 }
 
-TEST(BackgammonUpdateRefereeTests, AMoveListAppliesWholeOrNotAtAll)
+TEST(BackgammonMatchRefereeTests, AMoveListAppliesWholeOrNotAtAll)
 {
     const BackgammonGameState s = opening();
     auto list = firstSequence(s);
-    const auto whole = BackgammonUpdateReferee::applyingMoves(s, list);
+    const auto whole = BackgammonMatchReferee::applyingMoves(s, list);
     ASSERT_TRUE(whole.has_value());
     BackgammonGameState expected = s;
     for (const auto& move : list) expected = expected.applying(move);
     EXPECT_EQ(whole->board, expected.board);
 
     list.push_back(list.front());
-    EXPECT_FALSE(BackgammonUpdateReferee::applyingMoves(s, list).has_value());
+    EXPECT_FALSE(BackgammonMatchReferee::applyingMoves(s, list).has_value());
 }
 
 } // namespace
