@@ -313,14 +313,6 @@ std::optional<float> ChessDatabaseStatistics::averageCapturesPerMatch(const AppD
     return meanOf(captureTotals(database));
 }
 
-std::optional<std::int64_t> ChessDatabaseStatistics::capturesTotal(const AppDatabase& database) {
-    auto sum = captureTotals(database);
-    if (!sum || sum->second < 1) {
-        return std::nullopt;
-    }
-    return sum->first;
-}
-
 std::optional<std::vector<double>> ChessDatabaseStatistics::matchDurations(const AppDatabase& database) {
     if (!database.hasConnection()) {
         return std::vector<double>{};

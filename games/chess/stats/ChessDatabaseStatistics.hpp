@@ -67,7 +67,6 @@ public:
     static std::optional<std::int64_t> mostCapturesInMatch(const platform::AppDatabase& database);
     static std::optional<std::pair<std::int64_t, std::int64_t>> captureTotals(const platform::AppDatabase& database);
     static std::optional<float> averageCapturesPerMatch(const platform::AppDatabase& database);
-    static std::optional<std::int64_t> capturesTotal(const platform::AppDatabase& database);
     // One total duration per completed local match; no value when the read failed.
     static std::optional<std::vector<double>> matchDurations(const platform::AppDatabase& database);
     static std::optional<double> shortestMatchDuration(const platform::AppDatabase& database);

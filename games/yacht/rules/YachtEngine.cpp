@@ -97,14 +97,6 @@ MarkScoreResult YachtEngine::mark(YachtCategory category, std::optional<std::vec
     return MarkScoreResult::marked;
 }
 
-bool YachtEngine::isTurnAcceptable(const TurnData& turn) const {
-    return YachtUpdateCheck::isTurnCurrentOrLater(realState, turn);
-}
-
-bool YachtEngine::areScoresConsistent(std::int64_t seat, const std::map<std::string, std::int64_t>& scores) const {
-    return YachtUpdateCheck::isValidScoreData(realState, seat, scores);
-}
-
 namespace {
 
 bool setScores(YachtGameState& state, std::int64_t seat, std::optional<YachtCategory> latestCategory,
