@@ -149,6 +149,9 @@ void YachtEngine::registerDisplayedThrow() {
         --displayedState.currentThrowsLeft;
     }
     delegate_->setRollsLeft(displayedState.currentThrowsLeft);
+    // A throw is progress too: leaving after it (before any box is scored) finds the match
+    // kept, with the dice as they fell.
+    delegate_->saveProgress();
 }
 
 void YachtEngine::showNotableRollEffect(const std::vector<std::int64_t>& dice, std::int64_t player) {
