@@ -103,12 +103,15 @@ bool FrameLoop::runPass() {
     const double now = mainLoop_.now();
     FrameChanges looked;
     if (lookOwed_ && !(asleep && asleepForGood_)) lookOwed_ = false;
-    if (lookOwed_ && now - lastLook_ >= jobLookSeconds) {
+    if (lookOwed_ && now >= lastLook_ + jobLookSeconds) {
         lookOwed_ = false;
         lastLook_ = now;
         looked = composer_.look(ui_);
         const bool due = !looked.viewsDue || !std::isinf(*looked.viewsDue);
-        if (looked.viewsChanged) lastViewChange_ = now;
+        if (looked.viewsChanged) {
+            lastViewChange_ = now;
+            changeAtItsTime_ = false;
+        }
         if (looked.viewsChanged || due) nextStillStep_ = now;
     }
     const bool stillStep = hadViews_ && now >= nextStillStep_ && !(catchUp && !jobsRan);
@@ -127,7 +130,10 @@ bool FrameLoop::runPass() {
         changes = composer_.advance(ui_, 0, false);
         hadViews_ = changes.hasViews;
         viewsRunning_ = hadViews_ && viewsRunning_;
-        if (changes.viewsChanged) lastViewChange_ = now;
+        if (changes.viewsChanged) {
+            lastViewChange_ = now;
+            changeAtItsTime_ = false;
+        }
     }
     changes.layerRedrawn = changes.layerRedrawn || caughtUp.layerRedrawn;
     changes.viewsChanged = changes.viewsChanged || caughtUp.viewsChanged || looked.viewsChanged;
@@ -161,7 +167,7 @@ bool FrameLoop::runPass() {
         releaseOwed_ = true;
     } else if (preparing) {
         // This pass built its piece; the frame follows once the views are ready.
-    } else if (releaseOwed_ && now - lastRelease_ >= releaseEverySeconds) {
+    } else if (releaseOwed_ && now >= lastRelease_ + releaseEverySeconds) {
         surface_.releaseUnused(hadViews_);
         releaseOwed_ = false;
         lastRelease_ = now;
@@ -180,11 +186,17 @@ FrameChanges FrameLoop::stepViews(double now, double step) {
     lastStep_ = now;
     hadViews_ = changes.hasViews;
     viewsRunning_ = hadViews_;
-    if (changes.viewsChanged) lastViewChange_ = now;
     // Views that tell when they are next due sleep until then (at least one display frame
     // away); the others are advanced every so often, less often the longer they are still.
     viewsAsleep_ = changes.viewsDue.has_value();
     asleepForGood_ = viewsAsleep_ && std::isinf(*changes.viewsDue);
+    if (changes.viewsChanged) {
+        lastViewChange_ = now;
+        // A change after which the views are next due later than the next frame (a caret that
+        // blinked, a pulse that stepped) keeps no display-rate loop running: nothing moves
+        // until then.
+        changeAtItsTime_ = viewsAsleep_ && *changes.viewsDue > surface_.refreshSeconds();
+    }
     if (viewsAsleep_) {
         const double sleep = std::max(*changes.viewsDue, surface_.refreshSeconds());
         nextStillStep_ = now + sleep;
@@ -195,7 +207,9 @@ FrameChanges FrameLoop::stepViews(double now, double step) {
     return changes;
 }
 
-bool FrameLoop::viewsActive(double now) const { return hadViews_ && now - lastViewChange_ < quietSeconds; }
+bool FrameLoop::viewsActive(double now) const {
+    return hadViews_ && !changeAtItsTime_ && now - lastViewChange_ < quietSeconds;
+}
 
 bool FrameLoop::stillForWorkAhead(double now) const {
     // Input may have started something that shows only at the views' next step.

@@ -21,7 +21,8 @@ namespace app {
 // When nothing moves the loop sleeps in the surface's event wait until an event, the next
 // main-loop timer, or a post from another thread (which wakes it). While a 3D view changes
 // it runs at the display's rate (a view drawn smaller while it moved gets one sharp frame once
-// it stops). Once the views have been still for a moment, views that tell when they are next
+// it stops), unless the views say after the change that they are next due later than the next
+// frame (a blinking caret): then it sleeps until then. Once the views have been still for a moment, views that tell when they are next
 // due (every part of them answers) are stepped only then; the others go on being advanced a
 // few times a second without drawing, so that whatever counts frame time to wait (a pause
 // between two steps of a game's timeline) still ends on time. Views asleep until a deadline
@@ -111,6 +112,8 @@ private:
     double lastStep_ = 0;
     double nextStillStep_ = 0;
     double lastViewChange_ = -1e9;
+    // The last change left the views due only later than the next frame (see stepViews).
+    bool changeAtItsTime_ = false;
     bool hadViews_ = false;
     bool viewsRunning_ = false;
     // The views' last step said when they are next due: they sleep until then.

@@ -306,6 +306,36 @@ TEST_F(FrameLoopFixture, AStillTableIsSteppedWhenItsPauseEndsAndThePauseTakesIts
     EXPECT_EQ(duringPause, 0) << "nothing is stepped while the pause runs";
 }
 
+// A caret that blinks (or a pulse that steps) changes the table now and then and says when it
+// changes next: each change is drawn at its time and the loop sleeps until the next one, rather
+// than running at the display's rate after each as it does while something moves.
+TEST_F(FrameLoopFixture, AViewThatChangesAtItsOwnTimesIsDrawnThenAndTheLoopSleepsInBetween) {
+    auto ui = table();
+    FrameLoop frames(surface, loop.loop(), *ui);
+    constexpr double period = 0.8;
+    viewport->due = period;
+    double sinceBlink = 0;
+    int blinks = 0;
+    viewport->onStep = [&](double step) {
+        sinceBlink += step;
+        if (sinceBlink >= period - 1e-9) {
+            sinceBlink = 0;
+            ++blinks;
+            viewport->box->setPosition({blinks % 2 == 0 ? 0.0f : 0.2f, 0, 0});
+        }
+        viewport->due = std::max(period - sinceBlink, 0.0);
+    };
+    runFor(frames, 1);
+    const int blinksBefore = blinks;
+    const std::size_t passesBefore = surface.waits.size();
+    const int drawn = runFor(frames, 8);
+    const int blinked = blinks - blinksBefore;
+    EXPECT_GE(blinked, 9);
+    EXPECT_EQ(drawn, blinked) << "each blink is drawn once";
+    EXPECT_LE(surface.waits.size() - passesBefore, static_cast<std::size_t>(3 * blinked))
+        << "the loop comes round for each blink, not at the display's rate after it";
+}
+
 TEST_F(FrameLoopFixture, AnAnimationStartedByAJobWakesAStillTableAndStartsFromItsFirstFrame) {
     auto ui = table();
     FrameLoop frames(surface, loop.loop(), *ui);

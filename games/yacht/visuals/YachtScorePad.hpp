@@ -82,6 +82,9 @@ public:
     static constexpr double labelStagger = 0.5 / 12;
     static constexpr double labelSwellTime = 0.4;
     static constexpr float labelSwell = 1.4f;
+    // The pulse is stepped this often while a number swells (smooth to the eye on a few hundred
+    // pixels), and not at all between the swells.
+    static constexpr double labelPulseStep = 1.0 / 30;
 
     struct Options {
         std::int64_t seats = 4;
@@ -208,6 +211,9 @@ private:
     platform::QFLabelStyle labelStyle(platform::QFLabelStyle style) const;
     void refreshPossibleScores(const std::map<YachtCategory, std::int64_t>& previous);
     void animatePossibleScoreLabels(double elapsed);
+    // When the possible scores' pulse next changes them: at its pace while they swell, else at
+    // the next swell.
+    double secondsUntilPulseStep() const;
     void animateButton(host::Entity& holder, bool showing, double changedAt, float fullScale, double grow,
                        double shrink);
     const ScoreButton* buttonOf(const platform::EntityPtr& entity) const;

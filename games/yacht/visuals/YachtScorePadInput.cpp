@@ -114,8 +114,19 @@ host::FrameDue YachtScorePad::secondsUntilDue() const {
                         (selected_ && selectionOpacity_ < selectionOpacity) ||
                         buttonMoves(*confirmHolder_, confirmShowing_, confirmChangedAt_, confirmGrow) ||
                         buttonMoves(*closeHolder_, pickedUp_, closeChangedAt_, closeGrow) ||
-                        possibleScoresEntity_->isEnabled() || markers_.activePlayer->position() != pointerTo_;
+                        markers_.activePlayer->position() != pointerTo_;
+    if (!moving && possibleScoresEntity_->isEnabled()) return secondsUntilPulseStep();
     return host::dueWhile(moving);
+}
+
+double YachtScorePad::secondsUntilPulseStep() const {
+    const double x = std::fmod(std::max(now() - possibleScoresShownAt_, 0.0), labelPulseCycle);
+    const double swellsEnd =
+        labelPulseStart + static_cast<double>(data_.possibleScores.size()) * labelStagger + labelSwellTime;
+    if (x < labelPulseStart) return labelPulseStart - x;
+    // One step past the last swell's end leaves every number at rest.
+    if (x < swellsEnd + labelPulseStep) return labelPulseStep;
+    return labelPulseCycle - x + labelPulseStart;
 }
 
 // A button holder grows to its full scale while showing and shrinks away, then goes, while not.

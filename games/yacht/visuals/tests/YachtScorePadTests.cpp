@@ -394,6 +394,35 @@ TEST(YachtScorePad, possibleScoresPulseInRowOrder) {
 }
 
 
+// The pulse asks for frames at its own pace while a number swells, and for none between the
+// swells: a still table under pulsing scores draws about a third of each cycle, not every frame.
+TEST(YachtScorePad, possibleScoresAreDueAtThePulsesPaceOnlyWhileTheySwell) {
+    host::TestMainLoop loop;
+    auto pad = YachtScorePad::make(padModel(), nullptr, padOptions(2));
+    pad->show(choosing(0, {YachtCategory::yacht, YachtCategory::ones}));
+    const double swellsEnd = YachtScorePad::labelPulseStart + 2 * YachtScorePad::labelStagger + YachtScorePad::labelSwellTime;
+    struct Case {
+        double elapsed;
+        double due;
+    };
+    const Case cases[] = {
+        {0.7, YachtScorePad::labelPulseStart - 0.7},
+        {1.2, YachtScorePad::labelPulseStep},
+        {swellsEnd, YachtScorePad::labelPulseStep},
+        {1.7, YachtScorePad::labelPulseCycle - 1.7 + YachtScorePad::labelPulseStart},
+        {1.9 + 1.2, YachtScorePad::labelPulseStep},
+    };
+    double at = 0.0;
+    for (const auto& c : cases) {
+        loop.advance(c.elapsed - at);
+        at = c.elapsed;
+        pad->update();
+        const host::FrameDue due = pad->secondsUntilDue();
+        ASSERT_TRUE(due.has_value()) << c.elapsed;
+        EXPECT_NEAR(*due, c.due, 1e-6) << c.elapsed;
+    }
+}
+
 // Each seat's column is headed as its occupant: a person's seat by its colour's name (the one
 // player alone at the table as "you"), a bot's as a bot in the bot colour's dark shade; the
 // short name is the first two characters, and a new header draws the page again.
