@@ -472,6 +472,7 @@ TEST(BackgammonTableFeedback, EveryModelLoadsAndTraysDoublesAndHoversHaveLooksOf
 TEST(BackgammonTableFeedback, TheDiceCastSoftShadows)
 {
     TableFixture f;
+    f.start({BackgammonCreateSessionMessageData::newGame{host::UUID::random(), 1}});
     auto shadows = runner::SimpleAmbientOcclusionHandler::make(true, f.picture.gameRoot, 0.2f);
     BackgammonBoardServices services;
     services.shadows = shadows;
