@@ -1,7 +1,7 @@
 #include "games/backgammon/session/BackgammonGameInstance.hpp"
 
 #include "games/backgammon/rules/BackgammonAutoBearOff.hpp"
-#include "games/backgammon/rules/BackgammonUpdateReferee.hpp"
+#include "games/backgammon/rules/BackgammonMatchReferee.hpp"
 #include "games/backgammon/session/BackgammonAchievement.hpp"
 
 #include "platform/foundation/Logging.hpp"
@@ -14,7 +14,7 @@ namespace backgammon {
 namespace {
 
 using Update = BackgammonStateUpdateMessageData;
-using Referee = BackgammonUpdateReferee;
+using Referee = BackgammonMatchReferee;
 
 void log(const std::string& message) { platform::logGameMessage(message, platform::SessionType::backgammon); }
 
