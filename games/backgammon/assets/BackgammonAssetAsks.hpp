@@ -25,13 +25,35 @@ template <typename Request> void askForAssets(BackgammonAssetManifest& manifest,
                            Catalogue::backgammonThemeClassicBoardDarkPieceBackgammonPieceClassicBlackModel());
     request.modelFlattened(manifest.selectedPoint,
                            Catalogue::backgammonThemeClassicBoardHighlightSpikeHighlightClassicModel());
+    request.modelFlattened(manifest.doubleSelectedPoint,
+                           Catalogue::backgammonThemeClassicBoardDoubleHighlightSpikeHighlightClassicModel());
     request.modelFlattened(manifest.hoveredPoint,
                            Catalogue::backgammonThemeClassicBoardHoverSpikeHighlightClassicModel());
+    request.modelFlattened(manifest.doubleHoveredPoint,
+                           Catalogue::backgammonThemeClassicBoardDoubleHoverSpikeHighlightClassicModel());
+    request.modelFlattened(manifest.selectedHighlightedPip, Catalogue::backgammonThemeClassicButtonsPipModel());
+    request.modelFlattened(manifest.selectedHighlightedDoublePip,
+                           Catalogue::backgammonThemeClassicButtonsPipDoubleModel());
+    request.modelFlattened(manifest.hoveredPip, Catalogue::backgammonThemeClassicButtonsPipHoverModel());
+    request.modelFlattened(manifest.doubleHoveredPip, Catalogue::backgammonThemeClassicButtonsPipDoubleHoverModel());
+    request.modelFlattened(manifest.nestHighlightLight,
+                           Catalogue::backgammonThemeClassicBoardLightHighlightBackgammonNestHighlightClassicModel());
+    request.modelFlattened(manifest.nestHighlightDark,
+                           Catalogue::backgammonThemeClassicBoardDarkHighlightBackgammonNestHighlightClassicModel());
     request.modelFlattened(
-        manifest.nestHighlight,
-        Catalogue::backgammonThemeClassicBoardHighlightBackgammonNestHighlightClassicModel());
-    request.modelFlattened(manifest.nestHover,
-                           Catalogue::backgammonThemeClassicBoardHoverBackgammonNestHighlightClassicModel());
+        manifest.nestDoubleHighlightLight,
+        Catalogue::backgammonThemeClassicBoardLightDoubleHighlightBackgammonNestHighlightClassicModel());
+    request.modelFlattened(
+        manifest.nestDoubleHighlightDark,
+        Catalogue::backgammonThemeClassicBoardDarkDoubleHighlightBackgammonNestHighlightClassicModel());
+    request.modelFlattened(manifest.nestHoverLight,
+                           Catalogue::backgammonThemeClassicBoardLightHoverBackgammonNestHighlightClassicModel());
+    request.modelFlattened(manifest.nestHoverDark,
+                           Catalogue::backgammonThemeClassicBoardDarkHoverBackgammonNestHighlightClassicModel());
+    request.modelFlattened(manifest.nestDoubleHoverLight,
+                           Catalogue::backgammonThemeClassicBoardLightDoubleHoverBackgammonNestHighlightClassicModel());
+    request.modelFlattened(manifest.nestDoubleHoverDark,
+                           Catalogue::backgammonThemeClassicBoardDarkDoubleHoverBackgammonNestHighlightClassicModel());
     request.modelFlattened(manifest.diceLight, Catalogue::backgammonThemeClassicDiceDiceLightModel());
     request.modelFlattened(manifest.diceDark, Catalogue::backgammonThemeClassicDiceDiceDarkModel());
     request.modelFlattened(manifest.diceConsumed, Catalogue::backgammonThemeClassicDiceDiceConsumedModel());
@@ -56,10 +78,9 @@ template <typename Request> void askForAssets(BackgammonAssetManifest& manifest,
                            Catalogue::backgammonThemeClassicButtonsBackToDoublingPanelButtonPressedModel());
     request.modelFlattened(manifest.backToDoublingPanelButtonCheck,
                            Catalogue::backgammonThemeClassicButtonsBackToDoublingPanelButtonCheckModel());
-    request.modelFlattened(manifest.selectedHighlightedPip,
-                           Catalogue::backgammonThemeClassicButtonsPipModel());
-    request.modelFlattened(manifest.selectedHighlightedDoublePip,
-                           Catalogue::backgammonThemeClassicButtonsPipDoubleModel());
+    // The check mark beside a double has no cross of its own: it is the done button's.
+    request.modelFlattened(manifest.backToDoublingPanelButtonCross,
+                           Catalogue::backgammonThemeClassicButtonsDoneButtonCrossModel());
     using Groups = platform::QFAudioGroupAsset;
     request.audioGroup(manifest.movePieceSound, Groups::placingPiece());
     request.audioGroup(manifest.diceThrowSound, Groups::twoDiceThrow());

@@ -46,28 +46,36 @@ glm::vec3 single(host::Entity& group, const std::string& name, const std::string
 
 BackgammonBoardLayout BackgammonBoardLayout::fromBoard(host::Entity& board)
 {
+    // The numbered locators, family by family, in the order they are read (the first missing
+    // one names itself): dark's list before light's but for the scores.
+    struct NumberedList {
+        const char* family;
+        const char* prefix;
+        int count;
+        const char* missing;
+        std::vector<glm::vec3> BackgammonBoardLayout::*field;
+    };
+    using Layout = BackgammonBoardLayout;
+    static const NumberedList lists[] = {
+        {"PieceLocators", "Dark", 180, "there is no Dark locator for for num ", &Layout::darkHomePositions},
+        {"PieceLocators", "Light", 180, "there is no Light locator for num ", &Layout::lightHomePositions},
+        {"SpikeHighlightLocators", "SpikeDark", 12, "there is no Dark point for for num ", &Layout::darkHomePoints},
+        {"SpikeHighlightLocators", "SpikeLight", 12, "there is no Light point for num ", &Layout::lightHomePoints},
+        {"PipLocators", "PipDark", 12, "there is no Dark pip for for num ", &Layout::darkHomePips},
+        {"PipLocators", "PipLight", 12, "there is no Light pip for num ", &Layout::lightHomePips},
+        {"BarLocators", "BarDark", 15, "there is no Dark bar location for for num ", &Layout::darkBarPositions},
+        {"BarLocators", "BarLight", 15, "there is no Light bar location for num ", &Layout::lightBarPositions},
+        {"NestLocators", "NestDark", 15, "there is no Dark nest location for for num ", &Layout::darkNestPositions},
+        {"NestLocators", "NestLight", 15, "there is no Light nest location for num ", &Layout::lightNestPositions},
+        {"DiceLocators", "DiceDark", 4, "there is no Dark Dice locator for for num ", &Layout::darkDicePositions},
+        {"DiceLocators", "DiceLight", 4, "there is no Light Dice locator for num ", &Layout::lightDicePositions},
+        {"ScoreLocators", "ScoreLight", 2, "there is no Light Score locator for num ", &Layout::lightScorePositions},
+        {"ScoreLocators", "ScoreDark", 2, "there is no Dark Score locator for num ", &Layout::darkScorePositions},
+    };
     BackgammonBoardLayout layout;
-    auto pieces = family(board, "PieceLocators");
-    layout.darkHomePositions = numbered(*pieces, "Dark", 180, "there is no Dark locator for for num ");
-    layout.lightHomePositions = numbered(*pieces, "Light", 180, "there is no Light locator for num ");
-    auto spikes = family(board, "SpikeHighlightLocators");
-    layout.darkHomePoints = numbered(*spikes, "SpikeDark", 12, "there is no Dark point for for num ");
-    layout.lightHomePoints = numbered(*spikes, "SpikeLight", 12, "there is no Light point for num ");
-    auto pips = family(board, "PipLocators");
-    layout.darkHomePips = numbered(*pips, "PipDark", 12, "there is no Dark pip for for num ");
-    layout.lightHomePips = numbered(*pips, "PipLight", 12, "there is no Light pip for num ");
-    auto bars = family(board, "BarLocators");
-    layout.darkBarPositions = numbered(*bars, "BarDark", 15, "there is no Dark bar location for for num ");
-    layout.lightBarPositions = numbered(*bars, "BarLight", 15, "there is no Light bar location for num ");
-    auto nests = family(board, "NestLocators");
-    layout.darkNestPositions = numbered(*nests, "NestDark", 15, "there is no Dark nest location for for num ");
-    layout.lightNestPositions = numbered(*nests, "NestLight", 15, "there is no Light nest location for num ");
-    auto dice = family(board, "DiceLocators");
-    layout.darkDicePositions = numbered(*dice, "DiceDark", 4, "there is no Dark Dice locator for for num ");
-    layout.lightDicePositions = numbered(*dice, "DiceLight", 4, "there is no Light Dice locator for num ");
-    auto scores = family(board, "ScoreLocators");
-    layout.lightScorePositions = numbered(*scores, "ScoreLight", 2, "there is no Light Score locator for num ");
-    layout.darkScorePositions = numbered(*scores, "ScoreDark", 2, "there is no Dark Score locator for num ");
+    for (const NumberedList& list : lists) {
+        layout.*list.field = numbered(*family(board, list.family), list.prefix, list.count, list.missing);
+    }
     auto cube = family(board, "DoublingCubeLocators");
     layout.doublingCubePositions.light =
         single(*cube, "DoublingCubeLight", "there is no Doubling Cube Light locator under DoublingCubeLocators");

@@ -67,18 +67,31 @@ struct BackgammonAssetManifest {
     platform::QFModel barIndicator;
     platform::QFModel lightPiece;
     platform::QFModel darkPiece;
-    // The glows of a point and a tray: lit, and lit under the pointer.
+    // The glows of a point: lit, and lit under the pointer; the double ones for a place only
+    // both dice reach.
     platform::QFModel selectedPoint;
+    platform::QFModel doubleSelectedPoint;
     platform::QFModel hoveredPoint;
-    platform::QFModel nestHighlight;
-    platform::QFModel nestHover;
+    platform::QFModel doubleHoveredPoint;
+    // A point's pips, with the same four looks. Without them the table draws plain discs.
+    platform::QFModel selectedHighlightedPip;
+    platform::QFModel selectedHighlightedDoublePip;
+    platform::QFModel hoveredPip;
+    platform::QFModel doubleHoveredPip;
+    // Each colour's tray glows in a look of its own, with the same four kinds.
+    platform::QFModel nestHighlightLight;
+    platform::QFModel nestHighlightDark;
+    platform::QFModel nestDoubleHighlightLight;
+    platform::QFModel nestDoubleHighlightDark;
+    platform::QFModel nestHoverLight;
+    platform::QFModel nestHoverDark;
+    platform::QFModel nestDoubleHoverLight;
+    platform::QFModel nestDoubleHoverDark;
     platform::QFModel diceLight;
     platform::QFModel diceDark;
     platform::QFModel diceConsumed;
-    platform::QFModel doublingCube;
-    // The done button (plate, pressed plate, check mark, the cross over an unused die), the check
-    // mark beside a double offered to this device, and a point's pips (a start place or a place a
-    // die reaches; a place only both dice reach). Without them the table draws plain shapes.
+    // The done button (plate, pressed plate, check mark, the cross over an unused die) and the
+    // check mark beside a double offered to this device. Without them the table draws plain shapes.
     platform::QFModel doneButton;
     platform::QFModel doneButtonPressed;
     platform::QFModel doneButtonCheck;
@@ -86,8 +99,8 @@ struct BackgammonAssetManifest {
     platform::QFModel backToDoublingPanelButton;
     platform::QFModel backToDoublingPanelButtonPressed;
     platform::QFModel backToDoublingPanelButtonCheck;
-    platform::QFModel selectedHighlightedPip;
-    platform::QFModel selectedHighlightedDoublePip;
+    platform::QFModel backToDoublingPanelButtonCross;
+    platform::QFModel doublingCube;
     BackgammonBoardLayout layout;
     // Without sounds the table plays silently.
     std::shared_ptr<platform::QFAudioGroup> movePieceSound;

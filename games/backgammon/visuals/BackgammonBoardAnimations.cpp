@@ -23,7 +23,12 @@ using namespace measures;
 namespace {
 
 constexpr double moveSeconds = 0.35;
-constexpr double rollSeconds = 0.6;
+// A thrown die spins this long, two full turns about each axis, and hovers this high before
+// it drops onto its place; hidden dice wait at this scale.
+constexpr double throwSpinSeconds = 0.8;
+constexpr float throwSpinAngle = 12.56637f;
+constexpr float dropHoverHeight = 0.05f;
+constexpr float hiddenScale = 0.0001f;
 // The opening layout: each piece a little after the one before, dropping in from this height.
 constexpr double openingStagger = 0.04;
 constexpr float openingDrop = 0.08f;
@@ -124,37 +129,104 @@ platform::MetaRigList BackgammonBoardPresentation::travelSteps(
     return group;
 }
 
-platform::MetaRigPtr BackgammonBoardPresentation::toss(const std::shared_ptr<host::Entity>& die, glm::quat rest) const
+// The throw of one die: it pops up where it stands and glides 5 cm above its place while it
+// spins two turns about each axis and settles on the face it must show, then drops onto its
+// place with three bounces. The spawn, the throw and the landing are heard at 0, 0.2 and 0.9 s;
+// the spin ends after 1 s, the drop after 1.2 s.
+platform::RigList BackgammonBoardPresentation::throwDie(BackgammonVisualDie& die, glm::vec3 place,
+                                                        glm::quat orientation) const
 {
-    const glm::vec3 end = die->position();
-    const glm::vec3 start = end + glm::vec3(0.0f, 0.0f, 0.06f);
-    die->setPosition(start);
-    die->setOrientation(rest * glm::angleAxis(pi * 0.9f, glm::normalize(glm::vec3(1, 0.3f, 0.5f))));
-    const glm::vec3 top = (start + end) * 0.5f + glm::vec3(0.0f, 0.08f, 0.0f);
-    return std::make_shared<platform::WithEntity>(
-        platform::RigList{platform::inParallel(platform::RigList{
-            std::make_shared<platform::QuadraticTranslation>(rollSeconds, start, top, end, easeInOut()),
-            std::make_shared<platform::LinearRotation>(rollSeconds, rest, easeInOut(), false)})},
-        die);
+    const auto& root = die.root();
+    BackgammonVisualDie* thrown = &die;
+    platform::RigList spin{
+        std::make_shared<platform::LinearRotation>(throwSpinSeconds, orientation, easeInOut()),
+        std::make_shared<platform::LinearAxisRotation>(throwSpinSeconds, throwSpinAngle, glm::vec3(0, 1, 0), easeInOut()),
+        std::make_shared<platform::LinearAxisRotation>(throwSpinSeconds, throwSpinAngle, glm::vec3(1, 0, 0), easeInOut()),
+        std::make_shared<platform::LinearAxisRotation>(throwSpinSeconds, throwSpinAngle, glm::vec3(0, 0, 1), easeInOut())};
+    addSound(spin, assets_.diceThrowSound, root, 0.1);
+    addSound(spin, assets_.dicePlaceSound, root, throwSpinSeconds);
+    platform::RigList throwing{
+        platform::inSequence(hoverAndDrop(place)),
+        platform::inSequence({platform::delay(0.1), platform::inParallel(std::move(spin)), platform::delay(0.1)}),
+        scaling(root, 0.2, root->scale().x, 1.0f, {platform::EasingMode::easeInOut(platform::EasingType::linear{})})};
+    addSound(throwing, assets_.diceSpawnSound, root, 0.0);
+    return {platform::call([thrown] {
+                thrown->setConsumed(false);
+                thrown->setBlocked(false);
+                thrown->root()->setEnabled(true);
+            }),
+            platform::inParallel(std::move(throwing))};
 }
 
+platform::RigList BackgammonBoardPresentation::hoverAndDrop(glm::vec3 place)
+{
+    return {std::make_shared<platform::LinearTranslation>(0.5, place + glm::vec3(0.0f, dropHoverHeight, 0.0f),
+                                                          easeOut(platform::EasingType::cubic{})),
+            platform::delay(0.2),
+            std::make_shared<platform::LinearTranslation>(0.5, place, easeOut(platform::EasingType::bounce{3, 2}))};
+}
+
+// The roller's two dice are thrown together. A double's two then slide apart to their places of
+// a double, and only then do its two more dice pop in beside them, each with the spawn sound.
+// The crosses over dice no move can use come last.
 void BackgammonBoardPresentation::playRoll(const BackgammonGameState& after, platform::MetaAnimator& animator)
 {
-    // The dice change when the toss starts, not before: the throw before it may still be
-    // flying, and a die put away mid-flight would never land. All dice fly together, each in
-    // one rig that moves and turns it.
-    animator.enqueue(platform::MetaRigList{std::make_shared<platform::MetaInParallel>([this, after] {
-        showDice(after);
+    const BackgammonColor color = after.currentTurn;
+    const BackgammonDiceRoll roll = after.currentRoll();
+    const auto singles = std::array{color == BackgammonColor::light ? BackgammonDiceId::light1 : BackgammonDiceId::dark1,
+                                    color == BackgammonColor::light ? BackgammonDiceId::light2 : BackgammonDiceId::dark2};
+    const auto valueOf = [roll](BackgammonDiceId id) { return dieIndex(id) % 2 == 0 ? roll.dice1 : roll.dice2; };
+    // Changed when the throw starts, not before: the throw before it may still be flying.
+    animator.enqueue(platform::MetaRigList{std::make_shared<platform::MetaInParallel>([this, singles, valueOf] {
         platform::MetaRigList group;
         for (const auto& die : dice_) {
-            if (die->root()->isEnabled()) {
-                group.push_back(toss(die->root(), die->root()->orientation()));
+            const bool thrown = std::find(singles.begin(), singles.end(), die->id()) != singles.end();
+            die->setConsumed(false);
+            die->setBlocked(false);
+            if (thrown) {
+                group.push_back(std::make_shared<platform::WithEntity>(
+                    throwDie(*die, dicePlace(die->id(), false), restingDieOrientation(die->id(), valueOf(die->id()))),
+                    die->root()));
+            } else {
+                die->root()->setEnabled(false);
             }
         }
-        if (assets_.diceThrowSound && !group.empty()) {
-            group.push_back(sound(assets_.diceThrowSound, dice_.front()->root()));
-        }
         return group;
+    })});
+    if (roll.isDouble()) {
+        animator.enqueue(platform::MetaRigList{std::make_shared<platform::MetaInParallel>([this, singles] {
+            platform::MetaRigList group;
+            for (const BackgammonDiceId id : singles) {
+                group.push_back(std::make_shared<platform::WithEntity>(
+                    platform::RigList{std::make_shared<platform::LinearTranslation>(0.3, dicePlace(id, true), easeInOut())},
+                    visualDie(id).root()));
+            }
+            return group;
+        })});
+        animator.enqueue(platform::MetaRigList{std::make_shared<platform::MetaInParallel>([this, color, valueOf] {
+            platform::MetaRigList group;
+            for (const auto& die : dice_) {
+                if (die->color() != color || !die->isDoubleCopy()) {
+                    continue;
+                }
+                const auto& root = die->root();
+                root->setPosition(dicePlace(die->id(), true));
+                root->setScale(glm::vec3(hiddenScale));
+                platform::RigList pop{
+                    platform::call([root] { root->setEnabled(true); }),
+                    std::make_shared<platform::LinearRotation>(0.2, restingDieOrientation(die->id(), valueOf(die->id())),
+                                                               easeInOut()),
+                    scaling(root, 0.3, hiddenScale, 1.0f, easeOut(platform::EasingType::elastic{1, 0.8}))};
+                addSound(pop, assets_.diceSpawnSound, root, 0.0);
+                group.push_back(std::make_shared<platform::WithEntity>(
+                    platform::RigList{platform::inParallel(std::move(pop))}, root));
+            }
+            return group;
+        })});
+    }
+    animator.enqueue(platform::MetaRigList{platform::metaCall([this, after] {
+        showDice(after);
+        refreshGlows();
     })});
 }
 
@@ -174,11 +246,12 @@ void BackgammonBoardPresentation::playOpeningRoll(const BackgammonGameState& aft
     const int secondValue = winner == BackgammonColor::light ? roll.dice2 : roll.dice1;
     platform::MetaRigList steps;
     steps.push_back(platform::metaCall([this] {
+        // Hidden until each pops up as it is thrown.
         for (const auto& each : dice_) {
             each->root()->setEnabled(false);
             each->setConsumed(false);
             each->setBlocked(false);
-            each->root()->setScale(glm::vec3(1.0f));
+            each->root()->setScale(glm::vec3(hiddenScale));
         }
     }));
     steps.push_back(platform::metaDelay(openingWait));
@@ -190,14 +263,15 @@ void BackgammonBoardPresentation::playOpeningRoll(const BackgammonGameState& aft
         };
         lightDie->setPosition(place(BackgammonColor::light, 0));
         darkDie->setPosition(place(BackgammonColor::dark, darkIndex));
-        lightDie->setEnabled(true);
-        darkDie->setEnabled(true);
-        platform::MetaRigList group{toss(lightDie, dieOrientation(roll.dice1, 0.0f)),
-                                    toss(darkDie, dieOrientation(roll.dice2, 0.15f * static_cast<float>(darkIndex)))};
-        if (assets_.diceThrowSound) {
-            group.push_back(sound(assets_.diceThrowSound, lightDie));
-        }
-        return group;
+        const auto darkId = darkIndex == 0 ? BackgammonDiceId::dark1 : BackgammonDiceId::dark2;
+        return platform::MetaRigList{
+            std::make_shared<platform::WithEntity>(
+                throwDie(visualDie(BackgammonDiceId::light1), place(BackgammonColor::light, 0),
+                         restingDieOrientation(BackgammonDiceId::light1, roll.dice1)),
+                lightDie),
+            std::make_shared<platform::WithEntity>(
+                throwDie(visualDie(darkId), place(BackgammonColor::dark, darkIndex), restingDieOrientation(darkId, roll.dice2)),
+                darkDie)};
     }));
     steps.push_back(platform::metaDelay(openingPause));
     steps.push_back(std::make_shared<platform::MetaInParallel>([this, secondDie, secondValue, winner] {
@@ -279,8 +353,9 @@ void BackgammonBoardPresentation::playCubeThrow(const BackgammonGameState& after
                                                              easeOut(platform::EasingType::quadratic{})),
             platform::inSequence({platform::delay(0.1),
                                   std::make_shared<platform::LinearRotation>(0.8, cubeOrientation(after), easeInOut())})};
+        addSound(throwing, assets_.diceSpawnSound, cube_, 0.0);
         addSound(throwing, assets_.cubeThrowSound ? assets_.cubeThrowSound : assets_.diceThrowSound, cube_,
-                 0.1);
+                 0.2);
         addSound(throwing, assets_.dicePlaceSound, cube_, 0.9);
         return platform::MetaRigList{
             std::make_shared<platform::WithEntity>(platform::RigList{platform::inParallel(throwing)}, cube_)};

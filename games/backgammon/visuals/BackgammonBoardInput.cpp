@@ -40,6 +40,22 @@ std::optional<int> BackgammonBoardPresentation::dieOf(const host::Entity& entity
     return std::nullopt;
 }
 
+bool BackgammonBoardPresentation::isDiceTarget(const host::Entity& entity) const
+{
+    if (dieOf(entity)) {
+        return true;
+    }
+    // A colour's dice area answers while that colour's dice are out.
+    for (BackgammonColor color : allColors) {
+        if (diceAreas_[static_cast<std::size_t>(seatIndex(color))].get() == &entity) {
+            return std::any_of(dice_.begin(), dice_.end(), [&](const auto& die) {
+                return die->color() == color && die->root()->isEnabled();
+            });
+        }
+    }
+    return false;
+}
+
 std::optional<BackgammonPosition> BackgammonBoardPresentation::placeOf(const host::Entity& entity) const
 {
     if (const auto* target = targetOf(entity)) {
@@ -51,19 +67,36 @@ std::optional<BackgammonPosition> BackgammonBoardPresentation::placeOf(const hos
     return std::nullopt;
 }
 
+std::optional<BackgammonPieceId> BackgammonBoardPresentation::stackTopOf(const host::Entity& entity) const
+{
+    const auto place = placeOf(entity);
+    if (!place || place->kind() == BackgammonPosition::Kind::nest) {
+        return std::nullopt;
+    }
+    std::optional<BackgammonPieceId> top;
+    for (int i = 0; i < pieceIdCount; ++i) {
+        const auto& resting = restingPlaces_[static_cast<std::size_t>(i)];
+        if (resting.samePlace(*place) &&
+            (!top || resting.index() > restingPlaces_[static_cast<std::size_t>(*top)].index())) {
+            top = static_cast<BackgammonPieceId>(i);
+        }
+    }
+    return top;
+}
+
 bool BackgammonBoardPresentation::hovers(const host::Entity& entity) const
 {
     const auto listener = listener_.lock();
     if (!listener) {
         return false;
     }
-    if (const auto id = pieceOf(entity); id && (listener->acceptsPiece(*id) || isOnSelectedPoint(*id))) {
+    if (const auto top = stackTopOf(entity); top && (listener->acceptsPiece(*top) || isOnSelectedPoint(*top))) {
         return true;
     }
     if (const auto place = placeOf(entity); place && listener->acceptsPlace(*place)) {
         return true;
     }
-    if (dieOf(entity)) {
+    if (isDiceTarget(entity)) {
         return listener->acceptsDice();
     }
     return &entity == cube_.get() && listener->acceptsCube();
@@ -72,14 +105,23 @@ bool BackgammonBoardPresentation::hovers(const host::Entity& entity) const
 void BackgammonBoardPresentation::setHovered(const host::Entity& entity, bool hovered)
 {
     const auto listener = listener_.lock();
-    if (dieOf(entity)) {
+    if (isDiceTarget(entity)) {
         diceHovered_ = hovered;
         return;
     }
-    const auto id = pieceOf(entity);
-    if (id && listener && listener->acceptsPiece(*id)) {
-        hoveredPiece_ = hovered ? id : std::nullopt;
-    } else if (const auto place = placeOf(entity)) {
+    if (&entity == cube_.get()) {
+        cubeHovered_ = hovered;
+        return;
+    }
+    // Anywhere on a stack stands for its top checker; a place a held or chosen piece may reach
+    // stands for that place.
+    const auto place = placeOf(entity);
+    const auto top = stackTopOf(entity);
+    if (place && listener && listener->acceptsPlace(*place)) {
+        hoveredPlace_ = hovered ? place : std::nullopt;
+    } else if (top && listener && listener->acceptsPiece(*top)) {
+        hoveredPiece_ = hovered ? top : std::nullopt;
+    } else if (place) {
         hoveredPlace_ = hovered ? place : std::nullopt;
     }
     refreshGlows();
@@ -91,15 +133,16 @@ void BackgammonBoardPresentation::pressed(const host::Entity& entity)
     if (!listener) {
         return;
     }
-    const auto id = pieceOf(entity);
+    const auto top = stackTopOf(entity);
     const auto place = placeOf(entity);
     // With a piece selected, a piece standing where it may go is that place (its own checkers
-    // or a blot to hit); a piece on the selected piece's point lets the selection go.
+    // or a blot to hit); a press on the selected piece's point lets the selection go. Anywhere
+    // on a stack, or on its point, takes the stack's top checker.
     if (place && listener->acceptsPlace(*place)) {
         listener->placePressed(*place);
-    } else if (id && (listener->acceptsPiece(*id) || isOnSelectedPoint(*id))) {
-        listener->piecePressed(*id);
-    } else if (dieOf(entity)) {
+    } else if (top && (listener->acceptsPiece(*top) || isOnSelectedPoint(*top))) {
+        listener->piecePressed(*top);
+    } else if (isDiceTarget(entity)) {
         listener->dicePressed();
     } else if (&entity == cube_.get()) {
         listener->cubePressed();

@@ -2,6 +2,7 @@
 
 #include "games/backgammon/rules/BackgammonEvaluatorInputs.hpp"
 #include "games/backgammon/visuals/BackgammonDieFaces.hpp"
+#include "games/backgammon/visuals/BackgammonTablePages.hpp"
 #include "games/backgammon/visuals/BackgammonTableMeasures.hpp"
 
 #include "host/scene/CollisionComponent.hpp"
@@ -30,10 +31,17 @@ constexpr float returnRate = 18.0f;
 // (dark's turned to face dark), left of the bar.
 constexpr glm::vec3 lightButtonPlace{-0.11f, 0.0f, 0.235f};
 constexpr float litDieScale = 1.2f;
+constexpr float hoveredDieScale = 1.12f;
+constexpr float hoveredCubeGrowth = 1.08f;
 // The red that a blot the other side may hit glows in.
 constexpr host::Color threatTint{0.6f, 0.0f, 0.0f, 1.0f};
 constexpr host::Color threatBaseTint{1.0f, 0.3f, 0.3f, 1.0f};
 constexpr float pipRadius = 0.006f;
+// A die's soft shadow: a rounded square a little wider than the die.
+constexpr float dieShadowEdge = 0.034f;
+constexpr float dieShadowCorner = 0.003f;
+// How far round the dice their touch target reaches.
+constexpr float diceAreaMargin = 0.012f;
 
 std::shared_ptr<host::Entity> cloneNamed(const host::Entity& model, const std::string& name)
 {
@@ -84,31 +92,37 @@ BackgammonBoardPresentation::BackgammonBoardPresentation(BackgammonAssetManifest
 void BackgammonBoardPresentation::buildPlaces(float top)
 {
     const glm::vec3 pointSize{pointWidth, 0.002f, pointLength};
+    const BackgammonPlaceGlow::Looks pointLooks{*assets_.selectedPoint.entity, *assets_.hoveredPoint.entity,
+                                                *assets_.doubleSelectedPoint.entity,
+                                                *assets_.doubleHoveredPoint.entity};
     for (int i = 0; i < 12; ++i) {
         glm::vec3 base = assets_.layout.lightHomePoints[static_cast<std::size_t>(i)];
         addPlaceTarget(BackgammonPosition::board(boardPositionFromIndex(i), 0),
-                       base - glm::vec3(0, 0, pointLength / 2), glm::quat(1, 0, 0, 0),
-                       *assets_.selectedPoint.entity, *assets_.hoveredPoint.entity, pointSize,
+                       base - glm::vec3(0, 0, pointLength / 2), glm::quat(1, 0, 0, 0), pointLooks, pointSize,
                        {0, 0, pointLength / 2});
         base = assets_.layout.darkHomePoints[static_cast<std::size_t>(i)];
         addPlaceTarget(BackgammonPosition::board(boardPositionFromIndex(23 - i), 0),
-                       base + glm::vec3(0, 0, pointLength / 2), glm::angleAxis(pi, glm::vec3(0, 1, 0)),
-                       *assets_.selectedPoint.entity, *assets_.hoveredPoint.entity, pointSize,
-                       {0, 0, pointLength / 2});
+                       base + glm::vec3(0, 0, pointLength / 2), glm::angleAxis(pi, glm::vec3(0, 1, 0)), pointLooks,
+                       pointSize, {0, 0, pointLength / 2});
     }
+    // Each colour's tray in a look of its own.
     for (BackgammonColor color : allColors) {
-        const auto& nest = color == BackgammonColor::light ? assets_.layout.lightNestPositions
-                                                           : assets_.layout.darkNestPositions;
+        const bool light = color == BackgammonColor::light;
+        const auto& nest = light ? assets_.layout.lightNestPositions : assets_.layout.darkNestPositions;
         glm::vec3 centre = (nest.front() + nest.back()) * 0.5f;
         centre.y = top + 0.0006f;
-        addPlaceTarget(BackgammonPosition::nest({color}, 0), centre, glm::quat(1, 0, 0, 0),
-                       *assets_.nestHighlight.entity, *assets_.nestHover.entity, {trayWidth, 0.002f, 0.18f},
-                       {0, 0, 0});
+        const BackgammonPlaceGlow::Looks looks{
+            *(light ? assets_.nestHighlightLight : assets_.nestHighlightDark).entity,
+            *(light ? assets_.nestHoverLight : assets_.nestHoverDark).entity,
+            *(light ? assets_.nestDoubleHighlightLight : assets_.nestDoubleHighlightDark).entity,
+            *(light ? assets_.nestDoubleHoverLight : assets_.nestDoubleHoverDark).entity};
+        addPlaceTarget(BackgammonPosition::nest({color}, 0), centre, glm::quat(1, 0, 0, 0), looks,
+                       {trayWidth, 0.002f, 0.18f}, {0, 0, 0});
     }
 }
 
 // The 24 pips, one at each point's locator: a small golden disc, a smaller orange one for a
-// place only both dice reach.
+// place only both dice reach, each larger and brighter under the pointer.
 void BackgammonBoardPresentation::buildPips()
 {
     host::SimpleMaterial gold;
@@ -116,6 +130,16 @@ void BackgammonBoardPresentation::buildPips()
     host::SimpleMaterial orange;
     orange.color = {0.95f, 0.64f, 0.23f, 1.0f};
     const auto pipMesh = host::MeshResource::generateSphere(pipRadius, 16);
+    struct PipLook {
+        const char* name;
+        const std::shared_ptr<host::Entity>& model;
+        bool isDouble;
+        float size;
+    };
+    const std::array<PipLook, 4> looks{{{"BackgammonPip(", assets_.selectedHighlightedPip.entity, false, 1.0f},
+                                        {"BackgammonDoublePip(", assets_.selectedHighlightedDoublePip.entity, true, 0.75f},
+                                        {"BackgammonHoveredPip(", assets_.hoveredPip.entity, false, 1.25f},
+                                        {"BackgammonDoubleHoveredPip(", assets_.doubleHoveredPip.entity, true, 1.0f}}};
     for (auto& target : targets_) {
         const auto& place = target.place();
         if (place.kind() != BackgammonPosition::Kind::board) {
@@ -127,25 +151,22 @@ void BackgammonBoardPresentation::buildPips()
         if (index >= pips.size()) {
             continue;
         }
-        std::array<std::shared_ptr<host::Entity>, 2> holders;
-        for (std::size_t kind = 0; kind < holders.size(); ++kind) {
-            const bool isDouble = kind == 1;
-            holders[kind] = host::Entity::make((isDouble ? "BackgammonDoublePip(" : "BackgammonPip(") +
-                                               std::to_string(raw) + ")");
+        std::array<std::shared_ptr<host::Entity>, 4> holders;
+        for (std::size_t kind = 0; kind < looks.size(); ++kind) {
+            const PipLook& look = looks[kind];
+            holders[kind] = host::Entity::make(look.name + std::to_string(raw) + ")");
             holders[kind]->setPosition(pips[index] + glm::vec3(0.0f, 0.0008f, 0.0f));
-            const auto& model = isDouble ? assets_.selectedHighlightedDoublePip.entity
-                                         : assets_.selectedHighlightedPip.entity;
-            if (model) {
-                holders[kind]->addChild(model->clone(true));
+            if (look.model) {
+                holders[kind]->addChild(look.model->clone(true));
             } else {
                 auto pip = host::ModelEntity::make("Backgammon Pip",
-                                                   host::ModelComponent{pipMesh, {isDouble ? orange : gold}});
-                pip->setScale(isDouble ? glm::vec3(0.75f, 0.15f, 0.75f) : glm::vec3(1.0f, 0.15f, 1.0f));
+                                                   host::ModelComponent{pipMesh, {look.isDouble ? orange : gold}});
+                pip->setScale(glm::vec3(look.size, 0.15f, look.size));
                 holders[kind]->addChild(pip);
             }
             gameRoot_->addChild(holders[kind]);
         }
-        target.setPips(holders[0], holders[1]);
+        target.setPips({holders[0], holders[1], holders[2], holders[3]});
     }
 }
 
@@ -201,7 +222,36 @@ void BackgammonBoardPresentation::buildDice()
             services_.pickupSynchronizer->enableSynchronization(diceSynchronizationBase + static_cast<std::int64_t>(index),
                                                                die->relayed());
         }
+        if (services_.shadows) {
+            services_.shadows->addEffect(root, runner::SimpleAmbientOcclusionHandler::Shape::roundedRectangle(
+                                                   dieShadowEdge, dieShadowEdge, dieShadowCorner),
+                                         runner::SimpleAmbientOcclusionHandler::AffectedSurface::rectangularPlane(
+                                             shadowPlane_, {0.0f, 0.0f}, 0.6, 0.42));
+        }
         dice_[index] = std::move(die);
+    }
+    // Round each colour's dice one target, a little wider than their places: a press between
+    // two dice rolls as well as one on a die.
+    for (BackgammonColor color : allColors) {
+        const auto& places = color == BackgammonColor::light ? assets_.layout.lightDicePositions
+                                                             : assets_.layout.darkDicePositions;
+        glm::vec3 low = places.front(), high = places.front();
+        for (const auto& place : places) {
+            low = glm::min(low, place);
+            high = glm::max(high, place);
+        }
+        auto area = host::Entity::make("Backgammon Dice Area " + std::string(caseName(color)));
+        area->setPosition((low + high) * 0.5f);
+        area->set(host::CollisionComponent{
+            {host::ShapeResource::generateBox(high - low + glm::vec3(dieEdge + 2 * diceAreaMargin, dieEdge,
+                                                                     dieEdge + 2 * diceAreaMargin))},
+            {},
+            false});
+        gameRoot_->addChild(area);
+        if (services_.listen) {
+            services_.listen(area);
+        }
+        diceAreas_[static_cast<std::size_t>(seatIndex(color))] = std::move(area);
     }
 }
 
@@ -236,7 +286,8 @@ void BackgammonBoardPresentation::buildButtons(float top)
         backButtons_[i] = std::make_unique<BackgammonBackToDoublingButton>(
             BackgammonButtonModels{assets_.backToDoublingPanelButton.entity,
                                    assets_.backToDoublingPanelButtonPressed.entity,
-                                   assets_.backToDoublingPanelButtonCheck.entity, nullptr},
+                                   assets_.backToDoublingPanelButtonCheck.entity,
+                                   assets_.backToDoublingPanelButtonCross.entity},
             assets_.buttonPressedSound, services_.inputCoordinator);
         backButtons_[i]->onClick = [this] {
             if (auto listener = listener_.lock()) {
@@ -256,19 +307,28 @@ void BackgammonBoardPresentation::frameBoard()
     if (!services_.pointOfInterest) {
         return;
     }
-    // The board with its trays, a thin margin round it, and the near edge of the hint box in
-    // front of it, seen from light's side at a slant that lets the board's width fill the
-    // window rather than its depth and the box.
-    services_.pointOfInterest->setPointOfInterest(runner::PointOfInterest(
+    services_.pointOfInterest->setPointOfInterest(framing());
+}
+
+runner::PointOfInterest BackgammonBoardPresentation::framing()
+{
+    // The board with its trays, a thin margin round it, the name plates right of it (mirrored
+    // left, so that the board stays in the middle) and the near edge of the hint box in front
+    // of it, seen from light's side at a slant that lets the board's width fill the window
+    // rather than its depth and the box.
+    const glm::vec3 tag = BackgammonTablePages::nameTagPlace(BackgammonColor::light);
+    const float tagReach = tag.x + BackgammonTablePages::nameTagHalfWidth;
+    return runner::PointOfInterest(
         {{-0.315f, 0.02f, -0.225f}, {0.315f, 0.02f, -0.225f}, {0.315f, 0.02f, 0.225f}, {-0.315f, 0.02f, 0.225f},
+         {tagReach, tag.y, tag.z}, {tagReach, tag.y, -tag.z}, {-tagReach, tag.y, tag.z}, {-tagReach, tag.y, -tag.z},
          {0.0f, 0.0f, 0.33f}},
         runner::PointOfInterest::Priority::game, glm::normalize(glm::vec3(0.0f, 3.2f, 1.6f)), 0.0f,
-        runner::PointOfInterest::Perspective::normal, runner::PointOfInterest::Focus::point({0.0f, 0.02f, 0.0f})));
+        runner::PointOfInterest::Perspective::normal, runner::PointOfInterest::Focus::point({0.0f, 0.02f, 0.0f}));
 }
 
 void BackgammonBoardPresentation::addPlaceTarget(const BackgammonPosition& place, glm::vec3 position,
-                                                 glm::quat orientation, const host::Entity& glow,
-                                                 const host::Entity& hover, glm::vec3 size, glm::vec3 offset)
+                                                 glm::quat orientation, const BackgammonPlaceGlow::Looks& looks,
+                                                 glm::vec3 size, glm::vec3 offset)
 {
     auto root = host::Entity::make("Backgammon Place " + place.debugDescription());
     root->setPosition(position);
@@ -278,7 +338,7 @@ void BackgammonBoardPresentation::addPlaceTarget(const BackgammonPosition& place
     if (services_.listen) {
         services_.listen(root);
     }
-    targets_.emplace_back(place, std::move(root), glow, hover, offset);
+    targets_.emplace_back(place, std::move(root), looks, offset);
 }
 
 // MARK: - Where things rest
@@ -354,28 +414,41 @@ void BackgammonBoardPresentation::showDice(const BackgammonGameState& state)
         die->root()->setEnabled(false);
     }
     const BackgammonColor color = state.currentTurn;
-    const auto& places = color == BackgammonColor::light ? assets_.layout.lightDicePositions
-                                                         : assets_.layout.darkDicePositions;
     const bool waiting = state.canRollDice() || !hasRoll(state);
     const BackgammonDiceRoll roll = hasRoll(state) ? state.currentRoll() : BackgammonDiceRoll{1, 1};
-    const int count = !waiting && roll.isDouble() ? 4 : 2;
+    const bool isDouble = !waiting && roll.isDouble();
     const auto used = waiting ? std::set<BackgammonDiceId>{} : state.diceUsedThisTurn();
     // The dice left over when no move is: crossed out until the turn is confirmed.
     const bool stuck = !waiting && state.possibleMoves.count() == 0;
-    for (int i = 0; i < count; ++i) {
-        BackgammonVisualDie& die = *dice_[static_cast<std::size_t>(seatIndex(color) * 4 + i)];
-        const bool consumed = std::any_of(used.begin(), used.end(), [&](BackgammonDiceId id) {
-            return colorOf(id) == color && dieIndex(id) == i;
-        });
-        die.setConsumed(consumed);
-        die.setBlocked(stuck);
-        const auto& root = die.root();
-        root->setPosition(places[static_cast<std::size_t>(i)]);
-        root->setOrientation(dieOrientation(i % 2 == 0 ? roll.dice1 : roll.dice2, 0.15f * static_cast<float>(i)));
+    for (const auto& die : dice_) {
+        if (die->color() != color || (die->isDoubleCopy() && !isDouble)) {
+            continue;
+        }
+        die->setConsumed(used.contains(die->id()));
+        die->setBlocked(stuck);
+        const auto& root = die->root();
+        root->setPosition(dicePlace(die->id(), isDouble));
+        root->setOrientation(restingDieOrientation(die->id(), dieIndex(die->id()) % 2 == 0 ? roll.dice1 : roll.dice2));
         root->setScale(glm::vec3(1.0f));
         root->setEnabled(true);
     }
     showCube(state);
+}
+
+glm::vec3 BackgammonBoardPresentation::dicePlace(BackgammonDiceId id, bool isDouble) const
+{
+    // By the die of its colour (X1, X2, X1Double, X2Double): its place without a double, and
+    // with one.
+    static constexpr std::array<std::array<std::size_t, 2>, 4> places{{{0, 2}, {1, 0}, {0, 1}, {1, 3}}};
+    const auto& list = colorOf(id) == BackgammonColor::light ? assets_.layout.lightDicePositions
+                                                             : assets_.layout.darkDicePositions;
+    return list[places[static_cast<std::size_t>(dieIndex(id))][isDouble ? 1 : 0]];
+}
+
+glm::quat BackgammonBoardPresentation::restingDieOrientation(BackgammonDiceId id, int value) const
+{
+    // Each die a little turned against the next, as thrown dice lie.
+    return dieOrientation(value, 0.15f * static_cast<float>(dieIndex(id)));
 }
 
 glm::vec3 BackgammonBoardPresentation::cubePosition(const BackgammonGameState& state) const
@@ -536,21 +609,46 @@ void BackgammonBoardPresentation::refreshThreats()
     }
 }
 
+float BackgammonBoardPresentation::wantedDieScale(std::size_t index) const
+{
+    if (litDice_[index]) {
+        return litDieScale;
+    }
+    return diceHovered_ && highlights_.diceActive ? hoveredDieScale : 1.0f;
+}
+
+float BackgammonBoardPresentation::wantedCubeScale() const
+{
+    return cubeScale * (cubeHovered_ && highlights_.cubeActive ? hoveredCubeGrowth : 1.0f);
+}
+
+bool BackgammonBoardPresentation::diceOrCubeResize() const
+{
+    for (std::size_t i = 0; i < dice_.size(); ++i) {
+        const auto& root = dice_[i]->root();
+        const float wanted = wantedDieScale(i);
+        if (root->isEnabled() && (wanted != 1.0f || diceScaled_[i]) && root->scale().x != wanted) {
+            return true;
+        }
+    }
+    return cube_->scale().x != wantedCubeScale();
+}
+
 void BackgammonBoardPresentation::tick(double deltaTime)
 {
-    time_ += deltaTime;
-    // Dice that wait for a press breathe.
-    // A die the held piece's move would use stands larger. Only dice so changed are written:
-    // the others may be in the middle of an animation of their own.
-    const float pulse = highlights_.diceActive ? 1.0f + 0.06f * static_cast<float>(std::sin(time_ * 5.0)) : 1.0f;
+    // A hovered die waiting for its press, and a die the held piece's move would use, stand
+    // larger; nothing moves while the table waits. Only dice so changed are written: the others
+    // may be in the middle of an animation of their own.
     for (std::size_t i = 0; i < dice_.size(); ++i) {
-        const float scale = litDice_[i] ? litDieScale : diceHovered_ && highlights_.diceActive ? 1.12f : pulse;
+        const float scale = wantedDieScale(i);
         if (dice_[i]->root()->isEnabled() && (scale != 1.0f || diceScaled_[i])) {
             dice_[i]->root()->setScale(glm::vec3(scale));
             diceScaled_[i] = scale != 1.0f;
         }
     }
-    cube_->setScale(glm::vec3(cubeScale * (highlights_.cubeActive ? 1.0f + 0.05f * static_cast<float>(std::sin(time_ * 5.0)) : 1.0f)));
+    if (cube_->scale().x != wantedCubeScale()) {
+        cube_->setScale(glm::vec3(wantedCubeScale()));
+    }
     const float share = std::min(1.0f, returnRate * static_cast<float>(std::max(0.0, deltaTime)));
     for (auto it = returning_.begin(); it != returning_.end();) {
         const glm::vec3 position = glm::mix(it->first->position(), it->second, share);
@@ -569,7 +667,7 @@ void BackgammonBoardPresentation::tick(double deltaTime)
 host::FrameDue BackgammonBoardPresentation::secondsUntilDue() const
 {
     const bool glowsFade = std::any_of(targets_.begin(), targets_.end(), [](const auto& t) { return !t.isSettled(); });
-    const bool moving = highlights_.diceActive || highlights_.cubeActive || !returning_.empty() || glowsFade;
+    const bool moving = !returning_.empty() || glowsFade || diceOrCubeResize();
     host::FrameDue due = host::dueWhile(moving);
     if (services_.shadows) {
         due = host::earliestDue(due, services_.shadows->secondsUntilDue());
@@ -624,6 +722,11 @@ void BackgammonBoardPresentation::tearDown()
     if (services_.pointOfInterest) {
         services_.pointOfInterest->removePointOfInterest();
     }
+    if (services_.shadows) {
+        for (const auto& die : dice_) {
+            services_.shadows->removeEffects(die->root());
+        }
+    }
     for (const auto& entity : pieces_) {
         if (services_.shadows) {
             services_.shadows->removeEffects(entity);
@@ -638,6 +741,9 @@ void BackgammonBoardPresentation::tearDown()
         }
         for (const auto& die : dice_) {
             services_.stopListening(die->root());
+        }
+        for (const auto& area : diceAreas_) {
+            services_.stopListening(area);
         }
         services_.stopListening(cube_);
     }

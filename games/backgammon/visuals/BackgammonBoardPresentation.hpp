@@ -32,7 +32,7 @@ struct BackgammonBoardServices : runner::TableServices {};
 // While the local player may move, the points whose pieces may move glow narrowly; a held
 // or selected piece lights the places it may reach instead (see BackgammonPlaceGlow).
 // Light sits at +z. A move slides its piece in an arc (0.35 s), a hit piece goes to the bar at
-// the same time; a roll tosses the dice (0.6 s).
+// the same time; a roll throws the dice (1.2 s), a double's other two popping in after.
 class BackgammonBoardPresentation final : public BackgammonTable {
 public:
     BackgammonBoardPresentation(BackgammonAssetManifest assets, std::shared_ptr<host::Entity> gameRoot,
@@ -69,14 +69,16 @@ public:
     // Whether the piece glides back to its place.
     bool isReturning(BackgammonPieceId id) const;
     const BackgammonBoardIndicators& indicators() const { return *indicators_; }
+    // What the camera keeps in view: the board, the name plates beside it and the hint box.
+    static runner::PointOfInterest framing();
     // Whether the die shows the cross of a die no move can use.
     bool isBlocked(BackgammonColor color, int index) const
     {
         return dice_[static_cast<std::size_t>(seatIndex(color) * 4 + index)]->showsCross();
     }
     void tick(double deltaTime) override;
-    // Due while dice or the cube wait for a press (they breathe), a piece glides home or a glow
-    // fades, and when the shadows are.
+    // Due while a piece glides home, a glow fades or a die or the cube grows or shrinks under the
+    // pointer, and when the shadows are: a table waiting for a press draws nothing.
     host::FrameDue secondsUntilDue() const override;
     void tearDown() override;
 
@@ -107,6 +109,10 @@ public:
         return dice_[static_cast<std::size_t>(seatIndex(color) * 4 + index)]->root();
     }
     const std::shared_ptr<host::Entity>& cube() const { return cube_; }
+    const std::shared_ptr<host::Entity>& diceArea(BackgammonColor color) const
+    {
+        return diceAreas_[static_cast<std::size_t>(seatIndex(color))];
+    }
     // Whether the piece stands alone on its point where the other colour's next roll may hit it:
     // such a piece glows red.
     bool isThreatened(BackgammonPieceId id) const { return threatened_[static_cast<std::size_t>(id)]; }
@@ -126,23 +132,38 @@ private:
     // The camera's frame of the board.
     void frameBoard();
     void addPlaceTarget(const BackgammonPosition& place, glm::vec3 position, glm::quat orientation,
-                        const host::Entity& glow, const host::Entity& hover, glm::vec3 size, glm::vec3 offset);
+                        const BackgammonPlaceGlow::Looks& looks, glm::vec3 size, glm::vec3 offset);
     std::optional<BackgammonPieceId> pieceOf(const host::Entity& entity) const;
     const BackgammonPlaceGlow* targetOf(const host::Entity& entity) const;
     std::optional<int> dieOf(const host::Entity& entity) const;
+    // A die, or the area round the dice of the colour whose dice are out: a press there rolls.
+    bool isDiceTarget(const host::Entity& entity) const;
+    // The top checker of the stack a piece or a point stands for.
+    std::optional<BackgammonPieceId> stackTopOf(const host::Entity& entity) const;
     // The place an entity stands for: a target, or the place of a piece resting there.
     std::optional<BackgammonPosition> placeOf(const host::Entity& entity) const;
     void showDice(const BackgammonGameState& state);
     void showCube(const BackgammonGameState& state);
     glm::vec3 cubePosition(const BackgammonGameState& state) const;
     glm::quat cubeOrientation(const BackgammonGameState& state) const;
-    // A die tossed from near its place onto it, turning to `rest` as it lands.
-    platform::MetaRigPtr toss(const std::shared_ptr<host::Entity>& die, glm::quat rest) const;
+    // A die thrown onto its place, landing with `orientation`.
+    platform::RigList throwDie(BackgammonVisualDie& die, glm::vec3 place, glm::quat orientation) const;
+    // Up to 5 cm above the place, a pause, and down onto it with three bounces: 1.2 s.
+    static platform::RigList hoverAndDrop(glm::vec3 place);
+    // Where a die rests, for a roll that is a double or not: a double's first two dice move
+    // aside for its other two. How a die showing `value` lies there.
+    glm::vec3 dicePlace(BackgammonDiceId id, bool isDouble) const;
+    glm::quat restingDieOrientation(BackgammonDiceId id, int value) const;
+    BackgammonVisualDie& visualDie(BackgammonDiceId id) const { return *dice_[static_cast<std::size_t>(id)]; }
     // Lights the dice the held piece's move to the place under it would use.
     void lightDiceForDrop();
     // Whether the piece rests on the point (or bar) of the selected piece.
     bool isOnSelectedPoint(BackgammonPieceId id) const;
     void refreshGlows();
+    // The scale a die or the cube should stand at: larger under the pointer or when lit.
+    float wantedDieScale(std::size_t index) const;
+    float wantedCubeScale() const;
+    bool diceOrCubeResize() const;
     // Tints the blots the other colour may hit, as the pieces rest now.
     void refreshThreats();
     // One step of a move: the travelling pieces fly from where they stand to their places.
@@ -165,16 +186,18 @@ private:
     std::vector<BackgammonPlaceGlow> targets_;
     // By identity: light1, light2, light1Double, light2Double, then dark's.
     std::array<std::unique_ptr<BackgammonVisualDie>, 8> dice_;
+    // By colour: the touch targets round each colour's dice.
+    std::array<std::shared_ptr<host::Entity>, 2> diceAreas_;
     std::shared_ptr<host::Entity> cube_;
     std::shared_ptr<host::Entity> shadowPlane_;
     BackgammonTurnHighlights highlights_;
     std::optional<BackgammonPieceId> hoveredPiece_;
     std::optional<BackgammonPosition> hoveredPlace_;
     bool diceHovered_ = false;
+    bool cubeHovered_ = false;
     std::optional<BackgammonPieceId> heldPiece_;
     // Pieces gliding back to rest after a refused drop, with where they go.
     std::vector<std::pair<std::shared_ptr<host::Entity>, glm::vec3>> returning_;
-    double time_ = 0.0;
     std::unique_ptr<BackgammonBoardIndicators> indicators_;
     std::array<std::unique_ptr<BackgammonDoneButton>, 2> doneButtons_;
     std::array<std::unique_ptr<BackgammonBackToDoublingButton>, 2> backButtons_;

@@ -12,8 +12,6 @@ constexpr float strengthPerSecond = 6.0f;
 // The pick-up glow runs the length of the point but narrower than a drop glow, so that it shows
 // beside and beyond the stack that may move.
 constexpr float pickupWidth = 0.45f;
-// A place more than one die away glows at this share of the width of one a die reaches.
-constexpr float farWidth = 0.6f;
 
 float towards(float value, bool wanted, float step)
 {
@@ -23,22 +21,32 @@ float towards(float value, bool wanted, float step)
 } // namespace
 
 BackgammonPlaceGlow::BackgammonPlaceGlow(BackgammonPosition place, std::shared_ptr<host::Entity> root,
-                                         const host::Entity& glowModel, const host::Entity& hoverModel, glm::vec3 base)
-    : place_(place), root_(std::move(root)), pickupGlow_(glowModel.clone(true)), glow_(glowModel.clone(true)),
-      hover_(hoverModel.clone(true))
+                                         const Looks& looks, glm::vec3 base)
+    : place_(place), root_(std::move(root)), pickupGlow_(looks.glow.clone(true)), glow_(looks.glow.clone(true)),
+      hover_(looks.hover.clone(true)), doubleGlow_(looks.doubleGlow.clone(true)),
+      doubleHover_(looks.doubleHover.clone(true))
 {
-    for (const auto& entity : {pickupGlow_, glow_, hover_}) {
+    for (const auto& entity : {pickupGlow_, glow_, hover_, doubleGlow_, doubleHover_}) {
         entity->setPosition(base);
         entity->setEnabled(false);
         root_->addChild(entity);
     }
 }
 
-void BackgammonPlaceGlow::setPips(std::shared_ptr<host::Entity> pip, std::shared_ptr<host::Entity> doublePip)
+void BackgammonPlaceGlow::setPips(Pips pips)
 {
-    pip_ = std::move(pip);
-    doublePip_ = std::move(doublePip);
+    pips_ = std::move(pips);
     show();
+}
+
+std::shared_ptr<host::Entity> BackgammonPlaceGlow::shownDropGlow() const
+{
+    for (const auto& entity : {glow_, hover_, doubleGlow_, doubleHover_}) {
+        if (entity->isEnabled()) {
+            return entity;
+        }
+    }
+    return nullptr;
 }
 
 void BackgammonPlaceGlow::want(bool pickup, bool drop, bool hovered, bool far)
@@ -77,20 +85,33 @@ void BackgammonPlaceGlow::show()
     pickupGlow_->setEnabled(pickup_ > 0.0f);
     pickupGlow_->setScale({pickup * pickupWidth, pickup, pickup});
     const float drop = std::max(drop_, 0.00001f);
-    glow_->setEnabled(drop_ > 0.0f && !hovered_);
-    hover_->setEnabled(drop_ > 0.0f && hovered_);
-    const glm::vec3 scale{far_ ? drop * farWidth : drop, drop, drop};
-    glow_->setScale(scale);
-    hover_->setScale(scale);
-    if (pip_ && doublePip_) {
-        const float strength = std::max(pickup_, drop_);
-        const bool isDouble = far_ && drop_ > pickup_;
-        const glm::vec3 pipScale{std::max(strength, 0.00001f), 1.0f, std::max(strength, 0.00001f)};
-        pip_->setEnabled(strength > 0.0f && !isDouble);
-        doublePip_->setEnabled(strength > 0.0f && isDouble);
-        pip_->setScale(pipScale);
-        doublePip_->setScale(pipScale);
+    const bool dropShown = drop_ > 0.0f;
+    glow_->setEnabled(dropShown && !far_ && !hovered_);
+    hover_->setEnabled(dropShown && !far_ && hovered_);
+    doubleGlow_->setEnabled(dropShown && far_ && !hovered_);
+    doubleHover_->setEnabled(dropShown && far_ && hovered_);
+    for (const auto& entity : {glow_, hover_, doubleGlow_, doubleHover_}) {
+        entity->setScale(glm::vec3(drop));
     }
+    if (!pips_.pip || !pips_.doublePip) {
+        return;
+    }
+    const float strength = std::max(pickup_, drop_);
+    const bool isDouble = far_ && drop_ > pickup_;
+    const bool hovered = hovered_ && drop_ > pickup_;
+    const glm::vec3 pipScale{std::max(strength, 0.00001f), 1.0f, std::max(strength, 0.00001f)};
+    const auto showPip = [&](const std::shared_ptr<host::Entity>& pip, bool shown) {
+        if (pip) {
+            pip->setEnabled(strength > 0.0f && shown);
+            pip->setScale(pipScale);
+        }
+    };
+    // Without hovered looks the plain ones stand for them.
+    const bool hoverLooks = pips_.hoveredPip && pips_.doubleHoveredPip;
+    showPip(pips_.pip, !isDouble && !(hovered && hoverLooks));
+    showPip(pips_.doublePip, isDouble && !(hovered && hoverLooks));
+    showPip(pips_.hoveredPip, !isDouble && hovered);
+    showPip(pips_.doubleHoveredPip, isDouble && hovered);
 }
 
 } // namespace backgammon

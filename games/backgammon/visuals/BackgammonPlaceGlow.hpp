@@ -18,21 +18,44 @@ namespace backgammon {
 // glow's scale from the place's base, 0 hides it.
 class BackgammonPlaceGlow {
 public:
+    // The models of a place's drop glow: plain and under the pointer, and the double look of a
+    // place only both dice reach, plain and under the pointer.
+    struct Looks {
+        const host::Entity& glow;
+        const host::Entity& hover;
+        const host::Entity& doubleGlow;
+        const host::Entity& doubleHover;
+    };
     // The glows are clones of the models, at `base` in the place's own space.
+    BackgammonPlaceGlow(BackgammonPosition place, std::shared_ptr<host::Entity> root, const Looks& looks,
+                        glm::vec3 base);
+    // One look for both kinds of place.
     BackgammonPlaceGlow(BackgammonPosition place, std::shared_ptr<host::Entity> root, const host::Entity& glowModel,
-                        const host::Entity& hoverModel, glm::vec3 base);
+                        const host::Entity& hoverModel, glm::vec3 base)
+        : BackgammonPlaceGlow(std::move(place), std::move(root), Looks{glowModel, hoverModel, glowModel, hoverModel},
+                              base)
+    {
+    }
 
     const BackgammonPosition& place() const { return place_; }
     // The point's pips: small markers at its tip that show either glow, so that a lit point
     // reads even where its pieces cover the point's own glow; the second one for a place only
-    // both dice reach.
-    void setPips(std::shared_ptr<host::Entity> pip, std::shared_ptr<host::Entity> doublePip);
-    const std::shared_ptr<host::Entity>& pip() const { return pip_; }
-    const std::shared_ptr<host::Entity>& doublePip() const { return doublePip_; }
+    // both dice reach; each has a larger, brighter look under the pointer.
+    struct Pips {
+        std::shared_ptr<host::Entity> pip;
+        std::shared_ptr<host::Entity> doublePip;
+        std::shared_ptr<host::Entity> hoveredPip;
+        std::shared_ptr<host::Entity> doubleHoveredPip;
+    };
+    void setPips(Pips pips);
+    const std::shared_ptr<host::Entity>& pip() const { return pips_.pip; }
+    const std::shared_ptr<host::Entity>& doublePip() const { return pips_.doublePip; }
+    // The drop glow that shows now, if any: plain, hovered, double or double hovered.
+    std::shared_ptr<host::Entity> shownDropGlow() const;
     const std::shared_ptr<host::Entity>& root() const { return root_; }
 
     // What the place should show. A glow wanted but not showing starts at once, at a tenth. A
-    // place only both dice reach (`far`) shows a narrower drop glow than one a die reaches.
+    // place only both dice reach (`far`) shows the double look.
     void want(bool pickup, bool drop, bool hovered, bool far = false);
     // One frame of `deltaTime` seconds: each strength that much closer to what is wanted.
     void step(double deltaTime);
@@ -51,8 +74,9 @@ private:
     std::shared_ptr<host::Entity> pickupGlow_;
     std::shared_ptr<host::Entity> glow_;
     std::shared_ptr<host::Entity> hover_;
-    std::shared_ptr<host::Entity> pip_;
-    std::shared_ptr<host::Entity> doublePip_;
+    std::shared_ptr<host::Entity> doubleGlow_;
+    std::shared_ptr<host::Entity> doubleHover_;
+    Pips pips_;
     bool wantsPickup_ = false;
     bool wantsDrop_ = false;
     bool hovered_ = false;

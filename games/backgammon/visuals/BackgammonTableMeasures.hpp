@@ -11,7 +11,7 @@ namespace backgammon::measures {
 inline constexpr float pi = 3.14159265358979f;
 inline constexpr float pieceRadius = 0.0165f;
 inline constexpr float pieceDepth = 0.008f;
-inline constexpr float dieEdge = 0.022f;
+inline constexpr float dieEdge = 0.03f;
 // The cube is drawn half as large again as its model, so that its stake reads across the table;
 // it still fits its tray.
 inline constexpr float cubeEdge = 0.024f;

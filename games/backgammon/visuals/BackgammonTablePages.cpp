@@ -25,7 +25,7 @@ std::shared_ptr<BackgammonTablePages> BackgammonTablePages::make(
     auto pages = std::make_shared<BackgammonTablePages>();
     pages->playerSlots_ = std::move(playerSlots);
     if (inGameUI) {
-        pages->box_ = platform::InGameWidgets::of(*inGameUI).makeHintBox(loc::QFString::Games::BackgammonTitle(),
+        pages->box_ = platform::InGameWidgets::of(*inGameUI).makeHintBox(loc::QFString::Turn::YourTurn(),
                                                                         platform::QFString::verbatim(""));
         pages->box_->entity()->setPosition({0.0f, 0.001f, 0.3f});
         gameRoot->addChild(pages->box_->entity());
@@ -38,7 +38,7 @@ std::shared_ptr<BackgammonTablePages> BackgammonTablePages::make(
             NameTag& tag = pages->tags_[static_cast<std::size_t>(seatIndex(color))];
             tag.root = host::Entity::make(std::string("Backgammon Name Tag ") + std::string(caseName(color)));
             // Right of the board by the colour's edge, leaning towards the camera.
-            tag.root->setPosition({nameTagX, nameTagHeight, color == BackgammonColor::light ? nameTagZ : -nameTagZ});
+            tag.root->setPosition(nameTagPlace(color));
             tag.root->setOrientation(glm::angleAxis(glm::radians(-60.0f), glm::vec3(1.0f, 0.0f, 0.0f)));
             tag.plate = widgets.makeNameTagIcon(platform::PlayerSlotOccupant::none());
             tag.plate->entity()->setScale(glm::vec3(0.8f));
@@ -52,6 +52,11 @@ std::shared_ptr<BackgammonTablePages> BackgammonTablePages::make(
         pages->refreshNameTags();
     }
     return pages;
+}
+
+glm::vec3 BackgammonTablePages::nameTagPlace(BackgammonColor color)
+{
+    return {nameTagX, nameTagHeight, color == BackgammonColor::light ? nameTagZ : -nameTagZ};
 }
 
 void BackgammonTablePages::refreshNameTags()
@@ -124,7 +129,7 @@ void BackgammonTablePages::showRoundEnd(const BackgammonGameState& finishedRound
 {
     show(Keys::Result::RoundScore(finishedRound.rounds.total(BackgammonColor::light),
                                   finishedRound.rounds.total(BackgammonColor::dark)),
-         loc::QFString::Games::BackgammonTitle());
+         loc::QFString::Result::FinalScores());
     showingResult_ = true;
     shownHint_.reset();
 }
@@ -133,7 +138,7 @@ void BackgammonTablePages::showWin(const BackgammonGameState& finalState)
 {
     const BackgammonColor winning = winner(finalState.endingReason);
     const bool won = playerSlots_.playerSlots && playerSlots_.isLocalPlayerSlot(seatIndex(winning));
-    show(won ? Keys::Result::YouWin() : Keys::Result::OpponentWins(), loc::QFString::Games::BackgammonTitle());
+    show(won ? Keys::Result::YouWin() : Keys::Result::OpponentWins(), loc::QFString::Result::FinalScores());
     showingResult_ = true;
     shownHint_.reset();
 }

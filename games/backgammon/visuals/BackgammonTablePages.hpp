@@ -39,6 +39,13 @@ public:
     void tick(double deltaTime) override;
     host::FrameDue secondsUntilDue() const override { return box_ ? box_->secondsUntilDue() : host::notDue; }
     const std::shared_ptr<platform::AnyHintBox>& hintBox() const { return box_; }
+    // Where the plate of a colour's seat stands, right of the board by that colour's edge, and
+    // how far the plate and the name under it reach to either side: the camera keeps both in view.
+    static glm::vec3 nameTagPlace(BackgammonColor color);
+    static constexpr float nameTagHalfWidth = 0.055f;
+    // The hint box's message area, in metres: a longer text is drawn smaller to fit.
+    static constexpr float hintMessageWidth = 0.165f;
+    static constexpr float hintMessageHeight = 0.02f;
     // The plate of the seat of that colour (none without the interface assets).
     std::shared_ptr<host::Entity> nameTag(BackgammonColor color) const
     {

@@ -11,8 +11,7 @@ namespace backgammon {
 
 // One of the table's eight dice (two a colour, and two more a colour for a double): its root
 // (the touch target, moved, turned and scaled by the animations) holds the die of its colour,
-// the grey look of a used die and a cross over a die no move can use. The cross never turns
-// with the die: it stays flat over it, shifted towards its owner.
+// the grey look of a used die and a cross over a die no move can use.
 class BackgammonVisualDie {
 public:
     struct Models {

@@ -26,7 +26,7 @@ struct Layout {
     float trayHalf = 0.02f;
     float pieceRadius = 0.0165f;
     float pieceDepth = 0.008f;
-    float dieEdge = 0.022f;
+    float dieEdge = 0.03f;
     float cubeEdge = 0.024f;
 
     float pointWidth() const { return (fieldEdge - barHalf) / 6.0f; }
@@ -204,7 +204,7 @@ const RegisterMesh backgammonBoard("backgammonBoard", [](const Params& p) {
     pair("NestLocators", "Nest", 15, [&](int i) { return nestPlace(1.0f, i); }, [&](int i) { return nestPlace(-1.0f, i); });
     const float dieY = top + l.dieEdge / 2;
     const auto diePlace = [&](float side, int i) {
-        return glm::vec3(side * (0.07f + 0.04f * static_cast<float>(i)), dieY, 0.0f);
+        return glm::vec3(side * (0.07f + 0.043f * static_cast<float>(i)), dieY, 0.0f);
     };
     pair("DiceLocators", "Dice", 4, [&](int i) { return diePlace(1.0f, i); }, [&](int i) { return diePlace(-1.0f, i); });
     pair("ScoreLocators", "Score", 2,

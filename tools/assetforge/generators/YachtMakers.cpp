@@ -169,6 +169,8 @@ const RegisterTexture yachtDiceFaces("yachtDiceFaces", [](Canvas& c) {
     const glm::dvec4 body = c.params.color("body", {0.96, 0.94, 0.9, 1}), pips = c.params.color("pips", {0.08, 0.08, 0.1, 1});
     const glm::dvec4 edge{body.r * 0.78, body.g * 0.78, body.b * 0.78, 1};
     const double cw = c.width / 3.0, ch = c.height / 2.0;
+    // A pip's radius as a share of a face's width; the one of a 1 is fixed.
+    const double pipRadius = c.params.number("pipRadius", 0.09);
     setColor(cr, edge);
     cairo_paint(cr);
     static const double spots[7][2] = {{0.5, 0.5}, {0.25, 0.25}, {0.75, 0.75}, {0.75, 0.25}, {0.25, 0.75}, {0.25, 0.5}, {0.75, 0.5}};
@@ -181,7 +183,7 @@ const RegisterTexture yachtDiceFaces("yachtDiceFaces", [](Canvas& c) {
         const glm::dvec4 pip = value == 1 ? c.params.color("one", pips) : pips;
         setColor(cr, pip);
         for (int spot : layout[static_cast<std::size_t>(value - 1)]) {
-            cairo_arc(cr, x + spots[spot][0] * cw, y + spots[spot][1] * ch, cw * (value == 1 ? 0.12 : 0.09), 0, 2 * M_PI);
+            cairo_arc(cr, x + spots[spot][0] * cw, y + spots[spot][1] * ch, cw * (value == 1 ? 0.12 : pipRadius), 0, 2 * M_PI);
             cairo_fill(cr);
         }
     }

@@ -2,7 +2,10 @@
 #include "games/backgammon/visuals/BackgammonPlaceGlow.hpp"
 #include "games/backgammon/visuals/tests/BackgammonTableFixture.hpp"
 
+#include "host/scene/Material.hpp"
+#include "host/scene/ModelComponent.hpp"
 #include "platform/entities/EntityHelpers.hpp"
+#include "platform/entities/tests/RecordingAudio.hpp"
 #include "host/ui/tests/TestSupportRendering.hpp"
 
 #include <gtest/gtest.h>
@@ -58,14 +61,50 @@ TEST(BackgammonTableFeedback, APlacesGlowFadesInRealTimeHoweverLongItsFrames)
     }
 }
 
+// A place's drop glow has four looks: plain, under the pointer, and the double look of a place
+// only both dice reach, plain and under the pointer; the pip at its tip follows.
+TEST(BackgammonTableFeedback, APlaceOnlyBothDiceReachGlowsInTheDoubleLook)
+{
+    const auto named = [](const std::string& name) { return host::Entity::make(name); };
+    const auto glowModel = named("Glow"), hoverModel = named("Hover"), doubleModel = named("Double"),
+               doubleHoverModel = named("DoubleHover");
+    const struct {
+        bool hovered;
+        bool far;
+        const char* glow;
+        const char* pip;
+    } cases[] = {{false, false, "Glow", "Pip"},
+                 {true, false, "Hover", "HoveredPip"},
+                 {false, true, "Double", "DoublePip"},
+                 {true, true, "DoubleHover", "DoubleHoveredPip"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.glow);
+        BackgammonPlaceGlow glow(BackgammonPosition(), named("Place"),
+                                 BackgammonPlaceGlow::Looks{*glowModel, *hoverModel, *doubleModel, *doubleHoverModel},
+                                 glm::vec3(0.0f));
+        const BackgammonPlaceGlow::Pips pips{named("Pip"), named("DoublePip"), named("HoveredPip"),
+                                             named("DoubleHoveredPip")};
+        glow.setPips(pips);
+        glow.want(false, true, c.hovered, c.far);
+        glow.step(1.0);
+        ASSERT_TRUE(glow.shownDropGlow());
+        EXPECT_EQ(glow.shownDropGlow()->name(), c.glow);
+        for (const auto& pip : {pips.pip, pips.doublePip, pips.hoveredPip, pips.doubleHoveredPip}) {
+            EXPECT_EQ(pip->isEnabled(), pip->name() == c.pip) << pip->name();
+        }
+    }
+}
+
 // Stepped only when it says it is due (a still table sleeps, woken by the loop's timers), the real
-// table plays its opening out: on light's opening roll to the player's pick, after which it rests;
-// on dark's, the bot's move, after which light's dice breathe while they wait for the press.
-TEST(BackgammonTableFeedback, SteppedOnlyWhenDueTheOpeningPlaysOutAndTheTableRestsOrBreathes)
+// table plays its opening out: on light's opening roll to the player's pick, on dark's to the
+// bot's move; either way it then rests, also while light's dice wait for their press.
+TEST(BackgammonTableFeedback, SteppedOnlyWhenDueTheOpeningPlaysOutAndTheWaitingTableRests)
 {
     bool sawLight = false, sawDark = false;
     for (std::int64_t seed = 1; seed < 40 && !(sawLight && sawDark); ++seed) {
         TableFixture f;
+        // With the cube in play light waits for its roll after dark's opening (it may double first).
+        f.configuration.doublingCube = BackgammonDoublingCubeUse::enabled;
         f.start({BackgammonCreateSessionMessageData::newGame{host::UUID::random(), seed}});
         const bool lightOpens = f.instance->gameState().currentTurn == BackgammonColor::light;
         if ((lightOpens && sawLight) || (!lightOpens && sawDark)) {
@@ -79,13 +118,13 @@ TEST(BackgammonTableFeedback, SteppedOnlyWhenDueTheOpeningPlaysOutAndTheTableRes
         EXPECT_EQ(f.stallPlayingOnlyWhenDue(lightsTurn), std::nullopt);
         if (lightOpens) {
             sawLight = true;
-            const auto still = [&] { return f.instance->secondsUntilDue() == host::FrameDue(host::notDue); };
-            EXPECT_EQ(f.stallPlayingOnlyWhenDue(still, 300), std::nullopt) << "the table comes to rest";
         } else {
             sawDark = true;
             EXPECT_GT(countOf(f.instance->gameState(), BackgammonAction::Kind::move), 0) << "the bot moved";
-            EXPECT_EQ(f.instance->secondsUntilDue(), host::FrameDue(0.0)) << "the dice breathe";
+            EXPECT_TRUE(f.instance->highlights().diceActive) << "light's dice wait for the press";
         }
+        const auto still = [&] { return f.instance->secondsUntilDue() == host::FrameDue(host::notDue); };
+        EXPECT_EQ(f.stallPlayingOnlyWhenDue(still, 300), std::nullopt) << "the table comes to rest";
     }
     EXPECT_TRUE(sawLight && sawDark);
 }
@@ -123,7 +162,7 @@ TEST(BackgammonTableFeedback, TheOpeningRollThrowsOneDieEachAndTheHigherStartsWi
                    f.board->die(BackgammonColor::dark, darkIndex)->isEnabled();
         }, 6.0));
         EXPECT_EQ(enabledDice(), 2);
-        f.play(0.8); // landed
+        f.play(1.2); // landed
         EXPECT_EQ(f.board->dieFace(BackgammonColor::light, 0), roll.dice1);
         EXPECT_EQ(f.board->dieFace(BackgammonColor::dark, darkIndex), roll.dice2);
         // Then the winner holds both values and the loser's die is gone.
@@ -365,6 +404,152 @@ TEST(BackgammonTableFeedback, PicturesOfTheOpeningTheDropTheDoneButtonAndTheCube
         animator.update(time);
     }
     ASSERT_TRUE(smallPicture(f, "backgammon-accepted-double"));
+}
+
+} // namespace
+} // namespace backgammon
+
+namespace backgammon {
+namespace {
+
+// The colour texture a model's first material shows: models of one look share it.
+std::optional<host::BaseColorParameter> baseColorOf(const host::Entity& model)
+{
+    if (const auto* component = model.get<host::ModelComponent>(); component && !component->materials.empty()) {
+        if (const auto* material = std::get_if<host::PhysicallyBasedMaterial>(&component->materials.front())) {
+            return material->baseColor;
+        }
+    }
+    for (const auto& child : model.children()) {
+        if (auto color = baseColorOf(*child)) {
+            return color;
+        }
+    }
+    return std::nullopt;
+}
+
+// Every model of the manifest loads from the catalogue; each colour's tray glows in a look of its
+// own, and a place only both dice reach, and one under the pointer, each in theirs.
+TEST(BackgammonTableFeedback, EveryModelLoadsAndTraysDoublesAndHoversHaveLooksOfTheirOwn)
+{
+    using M = BackgammonAssetManifest;
+    const auto assets = testing::catalogueBoardModels();
+    const platform::QFModel M::*models[] = {
+        &M::board, &M::boardShadow, &M::boardTurnIndicatorLight, &M::boardTurnIndicatorDark, &M::barIndicator,
+        &M::lightPiece, &M::darkPiece, &M::selectedPoint, &M::doubleSelectedPoint, &M::hoveredPoint,
+        &M::doubleHoveredPoint, &M::selectedHighlightedPip, &M::selectedHighlightedDoublePip, &M::hoveredPip,
+        &M::doubleHoveredPip, &M::nestHighlightLight, &M::nestHighlightDark, &M::nestDoubleHighlightLight,
+        &M::nestDoubleHighlightDark, &M::nestHoverLight, &M::nestHoverDark, &M::nestDoubleHoverLight,
+        &M::nestDoubleHoverDark, &M::diceLight, &M::diceDark, &M::diceConsumed, &M::doneButton,
+        &M::doneButtonPressed, &M::doneButtonCheck, &M::doneButtonCross, &M::backToDoublingPanelButton,
+        &M::backToDoublingPanelButtonPressed, &M::backToDoublingPanelButtonCheck, &M::backToDoublingPanelButtonCross,
+        &M::doublingCube};
+    EXPECT_EQ(std::size(models), 35u);
+    for (const auto model : models) {
+        EXPECT_TRUE((assets.*model).entity);
+    }
+    const std::pair<const platform::QFModel M::*, const platform::QFModel M::*> distinct[] = {
+        {&M::nestHighlightLight, &M::nestHighlightDark},
+        {&M::nestHoverLight, &M::nestHoverDark},
+        {&M::nestDoubleHighlightLight, &M::nestDoubleHighlightDark},
+        {&M::nestHighlightLight, &M::nestDoubleHighlightLight},
+        {&M::nestHighlightDark, &M::nestHoverDark},
+        {&M::selectedPoint, &M::doubleSelectedPoint},
+        {&M::hoveredPoint, &M::doubleHoveredPoint},
+        {&M::selectedPoint, &M::hoveredPoint},
+        {&M::selectedHighlightedPip, &M::hoveredPip},
+        {&M::selectedHighlightedDoublePip, &M::doubleHoveredPip},
+    };
+    for (const auto& [a, b] : distinct) {
+        const auto first = baseColorOf(*(assets.*a).entity);
+        const auto second = baseColorOf(*(assets.*b).entity);
+        ASSERT_TRUE(first && second);
+        EXPECT_NE(*first, *second);
+    }
+}
+
+// A die's soft shadow lies under it like a piece's: the shadows know every die.
+TEST(BackgammonTableFeedback, TheDiceCastSoftShadows)
+{
+    TableFixture f;
+    f.start({BackgammonCreateSessionMessageData::newGame{host::UUID::random(), 1}});
+    auto shadows = runner::SimpleAmbientOcclusionHandler::make(true, f.picture.gameRoot, 0.2f);
+    BackgammonBoardServices services;
+    services.shadows = shadows;
+    BackgammonBoardPresentation board(testing::catalogueBoardModels(), f.picture.gameRoot, services);
+    // A shadow appears once its footprint is drawn, on a worker.
+    f.loop.runUntilSettled();
+    for (BackgammonColor color : allColors) {
+        for (int i = 0; i < 4; ++i) {
+            const auto& die = board.die(color, i);
+            EXPECT_TRUE(std::any_of(shadows->effects().begin(), shadows->effects().end(),
+                                    [&](const auto& effect) { return effect.entity == die; }));
+        }
+    }
+    board.tearDown();
+}
+
+// A double: the roller's two dice are thrown together, popping up with the spawn sound, rising
+// while they spin, the throw and the landing heard; then they slide aside and only then do the
+// other two pop in beside them, each with the spawn sound. All four show the value.
+TEST(BackgammonTableFeedback, ADoubleIsThrownByTwoDiceAndTheOtherTwoPopInAfter)
+{
+    using platform::testing::FakeAudioGroup;
+    using platform::testing::RecordingAudio;
+    using Kind = RecordingAudio::Event::Kind;
+    for (std::int64_t seed = 1; seed < 40; ++seed) {
+        TableFixture f;
+        // With the cube in play light waits for its roll (it may double first).
+        f.configuration.doublingCube = BackgammonDoublingCubeUse::enabled;
+        f.start({BackgammonCreateSessionMessageData::newGame{host::UUID::random(), seed}});
+        if (!f.playUntil([&] { return f.instance->isIdle() && f.instance->highlights().diceActive; }, 20.0)) {
+            continue;
+        }
+        const BackgammonGameState before = f.instance->gameState();
+        const BackgammonGameState after = before.applyingRoll(4, 4);
+        auto spawn = std::make_shared<RecordingAudio>(0.2), thrown = std::make_shared<RecordingAudio>(0.2),
+             landed = std::make_shared<RecordingAudio>(0.2);
+        auto assets = testing::catalogueBoardModels();
+        assets.diceSpawnSound = std::make_shared<FakeAudioGroup>(std::vector{spawn});
+        assets.diceThrowSound = std::make_shared<FakeAudioGroup>(std::vector{thrown});
+        assets.dicePlaceSound = std::make_shared<FakeAudioGroup>(std::vector{landed});
+        platform::TablePicture picture;
+        BackgammonBoardPresentation board(assets, picture.gameRoot);
+        board.showState(before);
+        const glm::vec3 rest = board.die(BackgammonColor::light, 0)->position();
+        platform::MetaAnimator animator;
+        board.playRoll(after, animator);
+        double time = 0.0;
+        const auto playTo = [&](double until) {
+            for (; time < until; time += 1.0 / 60) {
+                animator.update(time);
+                f.loop.runUntilIdle();
+            }
+        };
+        playTo(0.05);
+        EXPECT_EQ(spawn->count(Kind::play), 2) << "both dice pop up";
+        EXPECT_FALSE(board.die(BackgammonColor::light, 2)->isEnabled());
+        playTo(0.6);
+        EXPECT_GT(board.die(BackgammonColor::light, 0)->position().y, rest.y + 0.03f) << "it rises";
+        EXPECT_EQ(thrown->count(Kind::play), 2);
+        EXPECT_EQ(landed->count(Kind::play), 0);
+        playTo(1.25);
+        EXPECT_EQ(landed->count(Kind::play), 2);
+        EXPECT_EQ(spawn->count(Kind::play), 2) << "the other two wait";
+        EXPECT_EQ(board.dieFace(BackgammonColor::light, 0), 4);
+        EXPECT_EQ(board.dieFace(BackgammonColor::light, 1), 4);
+        playTo(2.5);
+        EXPECT_TRUE(animator.isIdle());
+        EXPECT_EQ(spawn->count(Kind::play), 4) << "the other two pop in";
+        for (int i = 0; i < 4; ++i) {
+            EXPECT_TRUE(board.die(BackgammonColor::light, i)->isEnabled()) << i;
+            EXPECT_EQ(board.dieFace(BackgammonColor::light, i), 4) << i;
+            EXPECT_NEAR(board.die(BackgammonColor::light, i)->scale().x, 1.0f, 1e-3f) << i;
+        }
+        EXPECT_NE(board.die(BackgammonColor::light, 0)->position(), rest) << "the first die moved aside";
+        return;
+    }
+    FAIL() << "light never waited for its roll";
 }
 
 } // namespace

@@ -1,4 +1,6 @@
+#include "games/backgammon/visuals/BackgammonTablePages.hpp"
 #include "games/backgammon/visuals/tests/BackgammonTableFixture.hpp"
+#include "host/scene/Scene.hpp"
 #include "host/ui/tests/TestSupportRendering.hpp"
 
 #include <gtest/gtest.h>
@@ -165,6 +167,108 @@ TEST(BackgammonTableInput, TheBoardShowsWhoseTurnItIsAndThePipCounts)
     const int pips = f.instance->gameState().board.pipCount(BackgammonColor::light);
     EXPECT_LT(pips, 167);
     EXPECT_EQ(indicators.pipText(BackgammonColor::light), std::to_string(pips));
+}
+
+} // namespace
+} // namespace backgammon
+
+namespace backgammon {
+namespace {
+
+int rollsInLog(const TableFixture& f)
+{
+    const auto& log = f.instance->gameState().moves;
+    return static_cast<int>(std::count_if(log.begin(), log.end(), [](const BackgammonAction& a) {
+        return a.kind == BackgammonAction::Kind::diceroll;
+    }));
+}
+
+// Whatever a touch straight down at a spot of the table reaches first.
+std::shared_ptr<host::Entity> touchedAt(const TableFixture& f, glm::vec3 spot)
+{
+    const auto hits = f.picture.scene->raycast(spot + glm::vec3(0.0f, 0.3f, 0.0f), spot - glm::vec3(0.0f, 0.05f, 0.0f),
+                                               host::CollisionCastQueryType::all, host::CollisionGroup::all(),
+                                               f.picture.gameRoot.get());
+    return hits.empty() ? nullptr : hits.front().entity;
+}
+
+// The whole area of the dice rolls them: a touch between the two dice as much as one on a die.
+TEST(BackgammonTableInput, APressBetweenTheDiceRollsThem)
+{
+    bool rolled = false;
+    for (std::int64_t seed = 1; seed < 40 && !rolled; ++seed) {
+        TableFixture f;
+        // With the cube in play light waits for its roll (it may double first).
+        f.configuration.doublingCube = BackgammonDoublingCubeUse::enabled;
+        f.start({BackgammonCreateSessionMessageData::newGame{host::UUID::random(), seed}});
+        // Light waits for its roll once dark has played the opening.
+        if (!f.playUntil([&] { return f.instance->isIdle() && f.instance->highlights().diceActive; }, 20.0)) {
+            continue;
+        }
+        const glm::vec3 between =
+            (f.board->die(BackgammonColor::light, 0)->position() + f.board->die(BackgammonColor::light, 1)->position()) *
+            0.5f;
+        const auto touched = touchedAt(f, between);
+        ASSERT_TRUE(touched) << "something answers a touch between the dice";
+        EXPECT_TRUE(f.board->hovers(*touched));
+        const int rolls = rollsInLog(f);
+        f.board->pressed(*touched);
+        ASSERT_TRUE(f.playUntil([&] { return rollsInLog(f) > rolls; }, 3.0));
+        rolled = true;
+    }
+    EXPECT_TRUE(rolled) << "light waited for its roll in one of the matches";
+}
+
+// A press on any checker of a stack that may move, or on its point, takes the stack's top
+// checker; the same press again lets it go.
+TEST(BackgammonTableInput, APressAnywhereOnAStackTakesItsTopChecker)
+{
+    TableFixture f;
+    ASSERT_TRUE(f.startWithLightToMove());
+    const BackgammonGameState& state = f.instance->gameState();
+    std::optional<BackgammonPosition> point;
+    for (const auto id : f.instance->highlights().pickable) {
+        const auto placed = state.positionOfPiece(id);
+        if (placed && placed->position.kind() == BackgammonPosition::Kind::board &&
+            state.board.stackAt(placed->position).size() >= 3) {
+            point = placed->position.withIndex(0);
+        }
+    }
+    ASSERT_TRUE(point) << "the opening leaves a stack of three or more that may move";
+    const auto& stack = state.board.stackAt(*point);
+    const BackgammonPieceId top = stack.back().id;
+    const BackgammonPieceId bottom = stack[0].id;
+    const auto* glow = f.board->glowOf(*point);
+    ASSERT_TRUE(glow);
+
+    for (const auto& pressedOn : {f.board->piece(bottom), f.board->piece(stack[1].id), glow->root()}) {
+        SCOPED_TRACE(pressedOn->name());
+        EXPECT_TRUE(f.board->hovers(*pressedOn));
+        f.board->pressed(*pressedOn);
+        EXPECT_EQ(f.instance->highlights().selected, top);
+        f.board->pressed(*pressedOn);
+        EXPECT_FALSE(f.instance->highlights().selected);
+    }
+}
+
+// The camera keeps the name plates beside the board in view, so that a narrow window shows the
+// player's badge whole: the framed points reach past either plate, both ways from the board's
+// middle.
+TEST(BackgammonTableInput, TheCamerasFrameHoldsTheNamePlates)
+{
+    const runner::PointOfInterest framing = BackgammonBoardPresentation::framing();
+    glm::vec3 low(1e9f), high(-1e9f);
+    for (const auto& p : framing.points) {
+        low = glm::min(low, p);
+        high = glm::max(high, p);
+    }
+    for (BackgammonColor color : allColors) {
+        const glm::vec3 tag = BackgammonTablePages::nameTagPlace(color);
+        EXPECT_GE(high.x, tag.x + BackgammonTablePages::nameTagHalfWidth);
+        EXPECT_LE(low.x, -(tag.x + BackgammonTablePages::nameTagHalfWidth)) << "the board stays in the middle";
+        EXPECT_GE(high.z, tag.z);
+        EXPECT_LE(low.z, tag.z);
+    }
 }
 
 } // namespace
