@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <variant>
 #include <vector>
@@ -73,6 +74,7 @@ public:
             playerSlots_ = defaultPlayerSlots<Game>();
         }
         difficulty_ = difficultyOf(playerSlots_);
+        tellsOfUnreadableSave_ = hasUnreadableSave() && firstTellingThisRun(Game::SaveSlot::autoSave().stateRestorationId());
     }
 
     const typename Game::ConfigurationType& config() const { return config_; }
@@ -121,6 +123,9 @@ public:
         }
         return saved;
     }
+    // Whether this showing of the menu tells the player that a saved match could not be read: a
+    // save is there (its row is kept as it is) but cannot be resumed. Told once a run.
+    bool tellsOfUnreadableSave() const { return tellsOfUnreadableSave_; }
     void resume() const {
         if (auto saved = resumableGame())
             dependencies_.sendEvent({typename GameMenuUiEvent<Game>::startGame{saved->configuration, saved->data, saved->playerSlots}});
@@ -136,6 +141,18 @@ public:
     }
 
 private:
+    bool hasUnreadableSave() const {
+        const auto slot = Game::SaveSlot::autoSave();
+        if (!dependencies_.saveService->hasSave(slot) || resumableGame())
+            return false;
+        loggerFor(LogCategory::sessionCache).error("the saved game " + slot.stateRestorationId() + " cannot be read; it is kept as it is");
+        return true;
+    }
+    static bool firstTellingThisRun(const std::string& saveId) {
+        static std::set<std::string> told;
+        return told.insert(saveId).second;
+    }
+
     static Difficulty difficultyOf(const Slots& slots) {
         for (const auto& slot : slots)
             if (auto configuration = slot.aiConfiguration()) return *configuration;
@@ -146,6 +163,7 @@ private:
     typename Game::ConfigurationType config_;
     Slots playerSlots_;
     Difficulty difficulty_;
+    bool tellsOfUnreadableSave_ = false;
 };
 
 } // namespace platform
