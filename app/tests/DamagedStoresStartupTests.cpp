@@ -102,9 +102,11 @@ TEST(DamagedStoresAtStart, AReadOnlyGameServiceFileIsWorkedOnInMemoryWithOneLogL
     const std::string asAnotherUser = ::geteuid() == 0 ? "setpriv --reuid=65534 --regid=65534 --clear-groups" : "";
     ASSERT_EQ(startOnce(home.path(), asAnotherUser), 0) << textOf(home / "log.txt");
     const std::string log = textOf(home / "log.txt");
-    const auto line = log.find("GameService.sqlite is read-only; this run works on a copy of it in memory");
-    EXPECT_NE(line, std::string::npos) << log;
-    EXPECT_EQ(log.find("is read-only", line + 1), std::string::npos) << "one line: " << log;
+    const std::string said = "GameService.sqlite is read-only; this run works on a copy of it in memory";
+    const auto line = log.find(said);
+    ASSERT_NE(line, std::string::npos) << log;
+    EXPECT_EQ(log.find("is read-only", line + said.size()), std::string::npos) << "one line: " << log;
+    EXPECT_EQ(log.find("is read-only"), line + said.find("is read-only")) << "one line: " << log;
     EXPECT_EQ(textOf(file), before);
     EXPECT_TRUE(keptAside(file).empty());
 }

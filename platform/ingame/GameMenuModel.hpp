@@ -5,11 +5,11 @@
 #include "platform/contract/SavedSession.hpp"
 #include "platform/foundation/Logging.hpp"
 #include "platform/ingame/GameMenuServices.hpp"
+#include "platform/ingame/UnreadableSave.hpp"
 
 #include <functional>
 #include <memory>
 #include <optional>
-#include <set>
 #include <string>
 #include <variant>
 #include <vector>
@@ -74,7 +74,8 @@ public:
             playerSlots_ = defaultPlayerSlots<Game>();
         }
         difficulty_ = difficultyOf(playerSlots_);
-        tellsOfUnreadableSave_ = hasUnreadableSave() && firstTellingThisRun(Game::SaveSlot::autoSave().stateRestorationId());
+        tellsOfUnreadableSave_ = tellOfUnreadableSave<Game>(*dependencies_.saveService, Game::SaveSlot::autoSave(),
+                                                            resumableGame().has_value());
     }
 
     const typename Game::ConfigurationType& config() const { return config_; }
@@ -141,18 +142,6 @@ public:
     }
 
 private:
-    bool hasUnreadableSave() const {
-        const auto slot = Game::SaveSlot::autoSave();
-        if (!dependencies_.saveService->hasSave(slot) || resumableGame())
-            return false;
-        loggerFor(LogCategory::sessionCache).error("the saved game " + slot.stateRestorationId() + " cannot be read; it is kept as it is");
-        return true;
-    }
-    static bool firstTellingThisRun(const std::string& saveId) {
-        static std::set<std::string> told;
-        return told.insert(saveId).second;
-    }
-
     static Difficulty difficultyOf(const Slots& slots) {
         for (const auto& slot : slots)
             if (auto configuration = slot.aiConfiguration()) return *configuration;
