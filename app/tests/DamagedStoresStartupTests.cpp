@@ -13,6 +13,7 @@
 #include <iterator>
 #include <string>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -83,8 +84,9 @@ TEST(DamagedStoresAtStart, ADamagedGameServiceFileIsSetAsideAndEveryStartReaches
         }
         const auto aside = keptAside(file);
         EXPECT_EQ(aside.size(), damage.setAside ? 1u : 0u);
-        if (damage.setAside)
+        if (damage.setAside && !aside.empty()) {
             EXPECT_TRUE(aside.front().starts_with("GameService.sqlite.unusable-")) << aside.front();
+        }
     }
 }
 
