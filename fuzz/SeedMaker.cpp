@@ -12,6 +12,7 @@
 #include "host/storage/UserDefaults.hpp"
 #include "platform/contract/CoreDataSaveService.hpp"
 #include "platform/contract/PlayerIcon.hpp"
+#include "host/gameservice/LocalGameService.hpp"
 #include "platform/contract/SQLConfigurationService.hpp"
 #include "platform/analytics/TelemetryActiveBatch.hpp"
 #include "platform/analytics/TelemetryUploadBody.hpp"
@@ -107,6 +108,23 @@ void sqliteStores(const fs::path& scratch) {
         queue->writeWithoutTransaction([](host::Database& db) { db.execute("VACUUM"); });
     }
     write("sqlite_stores", "configuration.sqlite", readFile(file));
+    // The game service's store as the application leaves it, as an earlier version left it (no
+    // migration journal), and with a table dropped behind the journal's back.
+    const auto gameService = scratch / "GameService.sqlite";
+    const auto gameServiceSeed = [&](const char* name, const char* change) {
+        std::filesystem::remove(gameService);
+        {
+            auto queue = host::DatabaseQueue::open(gameService);
+            host::LocalGameService service(queue);
+            service.signIn("seed");
+            service.declareLeaderboard({"daily", host::LeaderboardType::recurring, 0, 86400});
+            queue->writeWithoutTransaction([&](host::Database& db) { db.execute(std::string(change) + "VACUUM"); });
+        }
+        write("sqlite_stores", name, readFile(gameService));
+    };
+    gameServiceSeed("game-service.sqlite", "");
+    gameServiceSeed("game-service-without-journal.sqlite", "DROP TABLE migration_journal;");
+    gameServiceSeed("game-service-dropped-table.sqlite", "DROP TABLE leaderboards;");
     // Damage laid over the harness's own sound store (first byte 0xFF, then patches of two bytes of
     // offset, a byte of length and the bytes): none, the header, the schema page, the second page.
     write("sqlite_stores", "damage-none", std::string("\xFF"));

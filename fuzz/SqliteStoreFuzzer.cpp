@@ -1,6 +1,7 @@
 // A store file as a damaged disk or another program may leave it: judged and migrated as the
-// configuration and saved-session stores do when they open theirs (set aside when damaged, never a
-// crash), then read and written through the configuration store's service. An input is either the
+// configuration, saved-session and game-service stores do when they open theirs (set aside when
+// damaged, a lost table made anew, never a crash), then read and written through the
+// configuration store's service and the game service. An input is either the
 // whole file, or (first byte `damageMarker`) damage done to a sound store: a list of (offset,
 // length, bytes) patches laid over a configuration store this process made and migrated once.
 //
@@ -17,6 +18,7 @@
 // or the journal.
 #include "fuzz/FuzzSupport.hpp"
 #include "games/reversi/session/Reversi.hpp"
+#include "host/gameservice/LocalGameService.hpp"
 #include "platform/contract/SQLConfigurationService.hpp"
 #include "platform/contract/StoreFiles.hpp"
 
@@ -31,6 +33,11 @@ using ConfigurationStore = platform::SQLConfigurationService<reversi::Reversi>;
 
 const host::DatabaseMigrator& migrator() {
     static const host::DatabaseMigrator migrator = platform::ConfigurationDatabase::migrator();
+    return migrator;
+}
+
+const host::DatabaseMigrator& gameServiceMigrator() {
+    static const host::DatabaseMigrator migrator = host::LocalGameService::migrator();
     return migrator;
 }
 
@@ -81,15 +88,29 @@ std::vector<std::uint8_t> damaged(const std::vector<std::uint8_t>& sound, std::s
 
 // Whether the store in the image can serve once migrated, as opening its file judges it (any
 // failure there sets the file aside or leaves the store out for this run).
-bool opensAsAStore(host::DatabaseQueue& store, const std::vector<std::uint8_t>& image) {
+bool opensAsAStore(host::DatabaseQueue& store, const std::vector<std::uint8_t>& image,
+                   const host::DatabaseMigrator& migrator) {
     try {
         store.writeWithoutTransaction(
             [&](host::Database& db) { db.replaceWithImage(fuzz::databaseImage(image)); });
         const bool damaged = store.writeWithoutTransaction(
-            [](host::Database& db) { return platform::storeDamage(db, migrator()).has_value(); });
-        return !damaged && !platform::migrateStore(store, migrator());
+            [&](host::Database& db) { return platform::storeDamage(db, migrator).has_value(); });
+        return !damaged && !platform::migrateStore(store, migrator);
     } catch (const std::exception&) {
         return false;
+    }
+}
+
+// The game service over a store that opened: what the application does with it at every start.
+// A damaged page that the quick check does not see fails a statement, as a refused write does.
+void useGameService(const std::shared_ptr<host::DatabaseQueue>& queue) {
+    try {
+        host::LocalGameService service(queue);
+        if (service.localPlayer().player.playerID.empty())
+            service.signIn("fuzz");
+        service.declareLeaderboard({"daily", host::LeaderboardType::recurring, 0, 86400});
+        (void)service.localPlayer();
+    } catch (const host::DatabaseError&) {
     }
 }
 
@@ -102,12 +123,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto image = size > 0 && data[0] == damageMarker
                            ? damaged(soundStore(), input.subspan(1))
                            : std::vector<std::uint8_t>(input.begin(), input.end());
-    if (!opensAsAStore(*queue, image))
-        return 0;
-    const ConfigurationStore store(queue);
-    (void)store.loadConfiguration();
-    (void)store.loadPlayerSlots();
-    store.saveConfigurationAndPlayerSlots(reversi::Reversi::defaultConfiguration(),
-                                          platform::defaultPlayerSlots<reversi::Reversi>());
+    if (opensAsAStore(*queue, image, migrator())) {
+        const ConfigurationStore store(queue);
+        (void)store.loadConfiguration();
+        (void)store.loadPlayerSlots();
+        store.saveConfigurationAndPlayerSlots(reversi::Reversi::defaultConfiguration(),
+                                              platform::defaultPlayerSlots<reversi::Reversi>());
+    }
+    if (opensAsAStore(*queue, image, gameServiceMigrator()))
+        useGameService(queue);
     return 0;
 }

@@ -841,6 +841,12 @@ namespace Menu {
         inline ::platform::QFString OptionsButtonLabel() { return ::platform::QFString::localized("Menu.Pause.OptionsButtonLabel"); }
         inline ::platform::QFString RestartAndSwapSidesButtonLabel() { return ::platform::QFString::localized("Menu.Pause.RestartAndSwapSidesButtonLabel"); }
         inline ::platform::QFString RestartButtonLabel() { return ::platform::QFString::localized("Menu.Pause.RestartButtonLabel"); }
+        namespace NotSaved {
+            inline ::platform::QFString DiskFull() { return ::platform::QFString::localized("Menu.Pause.NotSaved.DiskFull"); }
+            inline ::platform::QFString KeptInMemory() { return ::platform::QFString::localized("Menu.Pause.NotSaved.KeptInMemory"); }
+            inline ::platform::QFString ReadOnly() { return ::platform::QFString::localized("Menu.Pause.NotSaved.ReadOnly"); }
+            inline ::platform::QFString WriteFailed() { return ::platform::QFString::localized("Menu.Pause.NotSaved.WriteFailed"); }
+        } // namespace NotSaved
     } // namespace Pause
     namespace Play {
         inline ::platform::QFString Custom() { return ::platform::QFString::localized("Menu.Play.Custom"); }
@@ -857,6 +863,7 @@ namespace Menu {
     } // namespace QuitGame
     namespace ResumeGame {
         inline ::platform::QFString ResumeGameButtonLabel() { return ::platform::QFString::localized("Menu.ResumeGame.ResumeGameButtonLabel"); }
+        inline ::platform::QFString Unreadable() { return ::platform::QFString::localized("Menu.ResumeGame.Unreadable"); }
     } // namespace ResumeGame
     namespace Settings {
         inline ::platform::QFString AnalyticsButtonLabel() { return ::platform::QFString::localized("Menu.Settings.AnalyticsButtonLabel"); }

@@ -24,6 +24,8 @@ template <typename Game> struct SceneLoadResult {
     // Whether the match can be taken up again once this device leaves it: a local game saves
     // as it goes; a networked one can be rejoined while a device that can hand it back stays.
     std::function<bool()> isKept;
+    // The string key of why the match's saves failed (empty: they did not).
+    std::function<std::string()> notSavedKey;
 };
 
 // The host of one game session as the 3D view sees it: loads the runner under a root entity,
@@ -164,6 +166,12 @@ SimpleRunnerScene<Game>::load(SessionServices services, std::shared_ptr<host::En
                                         if (!network->isNetworked()) return true;
                                         auto alive = handover.lock();
                                         return alive && alive->canHandBack();
+                                    },
+                                    [saves = std::weak_ptr(runner->saveService)] {
+                                        auto alive = saves.lock();
+                                        const auto status = alive ? alive->saveStatus() : platform::SaveStatus::saved;
+                                        return status == platform::SaveStatus::saved ? std::string()
+                                                                                      : platform::saveStatusLineKey(status);
                                     }};
 }
 

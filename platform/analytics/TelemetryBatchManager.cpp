@@ -3,6 +3,8 @@
 #include "host/storage/AppPaths.hpp"
 #include "platform/foundation/Logging.hpp"
 
+#include <algorithm>
+#include <charconv>
 #include <set>
 #include <system_error>
 
@@ -53,7 +55,40 @@ std::unique_ptr<TelemetryActiveBatch> TelemetryBatchManager::openNewTelemetryBat
     auto numbers = unsubmittedNumbers(*settings_);
     numbers.insert(number);
     storeUnsubmitted(*settings_, numbers);
+    boundSavedBatches(number);
     return std::make_unique<TelemetryActiveBatchForV2>(fileOf(number), productInfo);
+}
+
+void TelemetryBatchManager::boundSavedBatches(std::int64_t newest) {
+    auto numbers = unsubmittedNumbers(*settings_);
+    // Oldest first: handed out before the newest, counting back over a wrap to 0.
+    std::vector<std::int64_t> byAge(numbers.begin(), numbers.end());
+    std::stable_partition(byAge.begin(), byAge.end(), [newest](std::int64_t n) { return n > newest; });
+    std::size_t dropped = 0;
+    for (std::size_t i = 0; numbers.size() > maximumSavedBatches && i < byAge.size(); ++i) {
+        if (byAge[i] == newest)
+            continue;
+        numbers.erase(byAge[i]);
+        remove(TelemetrySavedBatch(byAge[i]));
+        ++dropped;
+    }
+    if (dropped > 0) {
+        storeUnsubmitted(*settings_, numbers);
+        loggerFor(LogCategory::telemetry)
+            .error("dropped the " + std::to_string(dropped) + " oldest telemetry batches not uploaded; at most " +
+                   std::to_string(maximumSavedBatches) + " are kept");
+    }
+    // A file no listed number names is never uploaded nor removed otherwise.
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(telemetryBatchFolder(), error)) {
+        const std::string name = entry.path().filename().string();
+        std::int64_t number = 0;
+        const auto [end, problem] = std::from_chars(name.data(), name.data() + name.size(), number);
+        if (problem == std::errc() && end == name.data() + name.size() && !numbers.count(number)) {
+            std::error_code ignored;
+            std::filesystem::remove(entry.path(), ignored);
+        }
+    }
 }
 
 std::vector<TelemetrySavedBatch> TelemetryBatchManager::savedTelemetryBatches() const {

@@ -3,6 +3,7 @@
 #include "platform/analytics/TelemetryActiveBatch.hpp"
 #include "platform/foundation/AppSettings.hpp"
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -36,7 +37,13 @@ public:
     std::filesystem::path telemetryBatchFolder() const;
     std::filesystem::path fileOf(std::int64_t number) const;
 
-    // Hands out the next number, lists it as unsubmitted and creates its empty file.
+    // At most this many batches wait for upload: with no endpoint set (the default) nothing is
+    // ever uploaded, and the oldest go to keep the folder and the list from growing for good.
+    static constexpr std::size_t maximumSavedBatches = 32;
+
+    // Hands out the next number, lists it as unsubmitted and creates its empty file. Past
+    // maximumSavedBatches the oldest listed batches are dropped (logged), and files in the folder
+    // that no listed number names (left by an earlier run) are removed.
     std::unique_ptr<TelemetryActiveBatch> openNewTelemetryBatch(const TelemetryProductInfo& productInfo);
     // One per unsubmitted number, in ascending order.
     std::vector<TelemetrySavedBatch> savedTelemetryBatches() const;
@@ -52,6 +59,8 @@ public:
 
 private:
     void unlist(std::int64_t number);
+    // Keeps the newest numbers of the list (the one just opened among them) and their files only.
+    void boundSavedBatches(std::int64_t newest);
 
     std::shared_ptr<AppSettings> settings_;
     std::filesystem::path applicationSupport_;

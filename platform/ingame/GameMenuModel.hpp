@@ -5,6 +5,7 @@
 #include "platform/contract/SavedSession.hpp"
 #include "platform/foundation/Logging.hpp"
 #include "platform/ingame/GameMenuServices.hpp"
+#include "platform/ingame/UnreadableSave.hpp"
 
 #include <functional>
 #include <memory>
@@ -73,6 +74,8 @@ public:
             playerSlots_ = defaultPlayerSlots<Game>();
         }
         difficulty_ = difficultyOf(playerSlots_);
+        tellsOfUnreadableSave_ = tellOfUnreadableSave<Game>(*dependencies_.saveService, Game::SaveSlot::autoSave(),
+                                                            resumableGame().has_value());
     }
 
     const typename Game::ConfigurationType& config() const { return config_; }
@@ -121,6 +124,9 @@ public:
         }
         return saved;
     }
+    // Whether this showing of the menu tells the player that a saved match could not be read: a
+    // save is there (its row is kept as it is) but cannot be resumed. Told once a run.
+    bool tellsOfUnreadableSave() const { return tellsOfUnreadableSave_; }
     void resume() const {
         if (auto saved = resumableGame())
             dependencies_.sendEvent({typename GameMenuUiEvent<Game>::startGame{saved->configuration, saved->data, saved->playerSlots}});
@@ -146,6 +152,7 @@ private:
     typename Game::ConfigurationType config_;
     Slots playerSlots_;
     Difficulty difficulty_;
+    bool tellsOfUnreadableSave_ = false;
 };
 
 } // namespace platform

@@ -201,14 +201,16 @@ host::ui::View GameOverlay(std::shared_ptr<platform::InGameUI<Game>> inGameUI,
 
 // The in-game controls: home and the bar (the game's buttons and the options button), or the
 // question whether to go home in their place.
-// The question says the game is saved only while `isKept` says so (none: always).
+// The question says the game is saved only while `isKept` says so (none: always), and why not
+// when `notSavedKey` names a failure.
 template <typename Game>
 host::ui::View ScreenspaceIngameButtons(std::shared_ptr<platform::GameButtonController<Game>> buttonController,
                                         std::shared_ptr<platform::InGameUIDependencies<Game>> dependencies,
-                                        std::function<bool()> isKept = nullptr) {
+                                        std::function<bool()> isKept = nullptr,
+                                        std::function<std::string()> notSavedKey = nullptr) {
     using namespace host::ui;
     using Event = platform::InGameUiEvent<Game>;
-    return Component("ScreenspaceIngameButtons", [buttonController, dependencies, isKept](Context& ctx) {
+    return Component("ScreenspaceIngameButtons", [buttonController, dependencies, isKept, notSavedKey](Context& ctx) {
         auto revision = ctx.state(0);
         ctx.onReceive(buttonController->enabledButtonsPublisher(), [revision](const auto&) {
             host::MainLoop::current().post([revision] { revision.set(*revision + 1); });
@@ -216,7 +218,7 @@ host::ui::View ScreenspaceIngameButtons(std::shared_ptr<platform::GameButtonCont
         auto send = dependencies->sendEvent;
         auto buttons = GameOverlayParts<Game>::barButtons(buttonController, dependencies);
         buttons.push_back(ui::InGameOptionsButtonFor<Game>(*dependencies));
-        return HomeAndBar(std::move(buttons), [send] { send(Event{typename Event::didPressQuit{}}); }, isKept);
+        return HomeAndBar(std::move(buttons), [send] { send(Event{typename Event::didPressQuit{}}); }, isKept, notSavedKey);
     });
 }
 
@@ -229,9 +231,10 @@ host::ui::View InGameOverlay(const SceneLoadResult<Game>& loaded, ui::OptionsSer
     auto notifications = loaded.platformNotificationController;
     auto inGameUI = loaded.inGameUI;
     auto isKept = loaded.isKept;
+    auto notSavedKey = loaded.notSavedKey;
     return ui::InGameOverlayManager(
-        [controller, dependencies, notifications, isKept] {
-            return host::ui::ZStack({ScreenspaceIngameButtons<Game>(controller, dependencies, isKept),
+        [controller, dependencies, notifications, isKept, notSavedKey] {
+            return host::ui::ZStack({ScreenspaceIngameButtons<Game>(controller, dependencies, isKept, notSavedKey),
                                      ui::PlatformNotificationView(notifications)});
         },
         [inGameUI, dependencies, options] { return SheetGameOverlay<Game>(inGameUI, dependencies, options); });

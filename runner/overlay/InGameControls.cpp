@@ -68,7 +68,8 @@ View InGameView(Binding<bool> showExitPanel, std::vector<View> barButtons) {
     });
 }
 
-View ConfirmToHomeView(Binding<bool> showExitPanel, std::function<void()> goToHomeScreen, bool kept) {
+View ConfirmToHomeView(Binding<bool> showExitPanel, std::function<void()> goToHomeScreen, bool kept,
+                       const std::string& notSavedKey) {
     auto cancel = [showExitPanel] { withAnimation(exitPanelAnimation(), [&] { showExitPanel.set(false); }); };
     View buttons =
         HStack(VerticalAlignment::center, 10,
@@ -79,7 +80,9 @@ View ConfirmToHomeView(Binding<bool> showExitPanel, std::function<void()> goToHo
                     .accessibilityIdentifier("ingame.home.confirm")})
             .padding(10);
     std::vector<View> rows{ui::textStyle(ui::QFText(QFString::localized("Menu.Pause.BackToHome")), ui::TextStyle::title)};
-    if (kept) rows.push_back(ui::QFText(QFString::localized("Menu.Pause.BackToHomeSubtitle")).accessibilityIdentifier("ingame.home.kept"));
+    if (!notSavedKey.empty())
+        rows.push_back(ui::QFText(QFString::localized(notSavedKey)).multilineTextAlignment(host::TextAlignment::center).padding(Edges::horizontal(), 20).accessibilityIdentifier("ingame.home.notSaved"));
+    else if (kept) rows.push_back(ui::QFText(QFString::localized("Menu.Pause.BackToHomeSubtitle")).accessibilityIdentifier("ingame.home.kept"));
     rows.push_back(buttons);
     View content = VStack(HorizontalAlignment::center, 8, std::move(rows));
     return ui::BottomPanel(ui::UIAssets::Icons::home.image(), content, cancel)
@@ -87,11 +90,13 @@ View ConfirmToHomeView(Binding<bool> showExitPanel, std::function<void()> goToHo
         .accessibilityIdentifier("ingame.confirmHome");
 }
 
-View HomeAndBar(std::vector<View> barButtons, std::function<void()> goToHomeScreen, std::function<bool()> isKept) {
-    return Component("HomeAndBar", [barButtons, goToHomeScreen, isKept](Context& ctx) {
+View HomeAndBar(std::vector<View> barButtons, std::function<void()> goToHomeScreen, std::function<bool()> isKept,
+                std::function<std::string()> notSavedKey) {
+    return Component("HomeAndBar", [barButtons, goToHomeScreen, isKept, notSavedKey](Context& ctx) {
         auto showExitPanel = ctx.state(false);
         if (*showExitPanel)
-            return ui::hideViewPort(ConfirmToHomeView(showExitPanel.binding(), goToHomeScreen, !isKept || isKept()));
+            return ui::hideViewPort(ConfirmToHomeView(showExitPanel.binding(), goToHomeScreen, !isKept || isKept(),
+                                                      notSavedKey ? notSavedKey() : std::string()));
         return InGameView(showExitPanel.binding(), barButtons);
     });
 }

@@ -161,6 +161,8 @@ host::ui::View DefaultGameMenu(platform::GameMenuUIDependencies<Game> dependenci
             if (model->resumableGame())
                 items.push_back(Button(Text(tr("Menu.ResumeGame.ResumeGameButtonLabel")), [model] { model->resume(); })
                                     .frame(maximumWidthFrame(420)).accessibilityIdentifier("menu.resume"));
+            else if (model->tellsOfUnreadableSave())
+                items.push_back(BodyText(tr("Menu.ResumeGame.Unreadable")).maxWidth().accessibilityIdentifier("menu.unreadableSave"));
             if (look.config)
                 items.push_back(buttonStyle(Button(Text(tr("Menu.Pause.OptionsButtonLabel")), [model, push] {
                                                 model->trackScreenView("settings");

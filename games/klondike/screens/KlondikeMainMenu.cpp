@@ -17,6 +17,7 @@
 #include "uicomponents/TextStyle.hpp"
 #include "uicomponents/Theme.hpp"
 #include "uicomponents/menus/GameConfigView.hpp"
+#include "platform/ingame/UnreadableSave.hpp"
 
 #include <cmath>
 #include <map>
@@ -49,7 +50,12 @@ public:
     void appear() {
         objectWillChange();
         config_ = dependencies_.configService->loadConfiguration();
+        const auto slot = KlondikeGameSaveSlot::autoSave();
+        tellsOfUnreadableSave_ = platform::tellOfUnreadableSave<Klondike>(*dependencies_.saveService, slot,
+                                                                         dependencies_.saveService->load(slot).has_value());
     }
+    // Whether this showing of the menu tells that a saved game could not be read (once a run).
+    bool tellsOfUnreadableSave() const { return tellsOfUnreadableSave_; }
     void setConfig(const KlondikeGameConfiguration& config) {
         objectWillChange();
         config_ = config;
@@ -78,6 +84,7 @@ private:
     KlondikeGameConfiguration config_ = Klondike::defaultConfiguration();
     std::vector<Seat> playerSlots_{Seat::localSingleplayer()};
     bool hasFinishedDaily_ = false;
+    bool tellsOfUnreadableSave_ = false;
     std::shared_ptr<Navigation> navigation_ = std::make_shared<Navigation>();
 };
 
@@ -142,6 +149,8 @@ View customPage(const std::shared_ptr<KlondikeMenuModel>& model) {
         items.push_back(Button(label("Menu.ResumeGame.ResumeGameButtonLabel"), [weak, game = *saved] {
                             if (auto m = weak.lock()) m->resume(game);
                         }).accessibilityIdentifier("klondike.menu.resume"));
+    } else if (model->tellsOfUnreadableSave()) {
+        items.push_back(label("Menu.ResumeGame.Unreadable").accessibilityIdentifier("klondike.menu.unreadableSave"));
     }
     items.push_back(buttonStyle(Button(label("Menu.Pause.OptionsButtonLabel"), [weak] {
                                     if (auto m = weak.lock()) m->navigation()->push(KlondikePath::options);

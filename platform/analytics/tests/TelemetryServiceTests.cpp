@@ -144,6 +144,31 @@ TEST_F(ServiceFixture, WithoutAnEndpointBatchesAreKeptAndNothingIsSent) {
     EXPECT_TRUE(server.requests().empty());
 }
 
+// With no endpoint (the default) nothing is ever uploaded: a long play keeps only the newest
+// batches, in the list and in the folder, and a file no listed number names goes too.
+TEST_F(ServiceFixture, WithoutAnEndpointOnlyTheNewestBatchesAreKept) {
+    auto service = makeService(false);
+    service->setTrackingMode(Analytics::TrackingMode::collectionAndSubmission);
+    const auto folder = service->batches().telemetryBatchFolder();
+    std::ofstream(folder / "7000") << "{}"; // left by an earlier run, listed nowhere
+    const int batches = static_cast<int>(TelemetryBatchManager::maximumSavedBatches) * 3;
+    host::ScopedLogCapture capture;
+    for (int n = 0; n < batches * 5; ++n)
+        service->track(event(n)); // a batch closes after its fifth event
+    const auto listed = unsubmitted();
+    EXPECT_EQ(listed.size(), TelemetryBatchManager::maximumSavedBatches);
+    EXPECT_EQ(listed.back(), batches - 1);
+    EXPECT_EQ(listed.front(), batches - static_cast<int>(TelemetryBatchManager::maximumSavedBatches));
+    std::size_t files = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        (void)entry;
+        ++files;
+    }
+    EXPECT_EQ(files, TelemetryBatchManager::maximumSavedBatches);
+    EXPECT_TRUE(capture.contains("oldest telemetry batches not uploaded"));
+    EXPECT_EQ(fileText(*service, batches - 2).substr(0, 1), "{");
+}
+
 TEST_F(ServiceFixture, CollectionOnlySkipsUploadsAndTheTimerFiresAfterTenSeconds) {
     auto service = makeService();
     service->track(event(1));

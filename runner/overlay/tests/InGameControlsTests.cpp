@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 namespace runner {
 namespace {
 
@@ -105,6 +107,30 @@ TEST_F(ControlsFixture, TheQuestionSaysTheGameIsSavedOnlyWhenItIsKept) {
         ASSERT_TRUE(host.frameOf("ingame.confirmHome"));
         EXPECT_EQ(host.frameOf("ingame.home.kept").has_value(), kept);
     }
+}
+
+// A match whose saves failed is not said to be saved: the question says why it is not, asked as
+// the question comes up.
+TEST_F(ControlsFixture, TheQuestionSaysWhyTheGameIsNotSavedWhenItsSavesFailed) {
+    for (const char* key : {"Menu.Pause.NotSaved.WriteFailed", "Menu.Pause.NotSaved.KeptInMemory",
+                            "Menu.Pause.NotSaved.ReadOnly", "Menu.Pause.NotSaved.DiskFull"}) {
+        for (const char* language : {"en", "de"}) {
+            SCOPED_TRACE(std::string(key) + " " + language);
+            ::setenv("PLAYDEN_LOCALE", language, 1);
+            auto reason = std::make_shared<std::string>();
+            ViewHost host(HomeAndBar({}, [] {}, [] { return true; }, [reason] { return *reason; }), {1280, 800});
+            settle(host);
+            *reason = key;
+            tap(host, "ingame.home");
+            ASSERT_TRUE(host.frameOf("ingame.confirmHome"));
+            EXPECT_FALSE(host.frameOf("ingame.home.kept"));
+            EXPECT_TRUE(host.frameOf("ingame.home.notSaved"));
+            // For a person to look at.
+            if (const char* folder = std::getenv("PLAYDEN_PICTURES"))
+                host.layer().writePng(std::string(folder) + "/home-question-" + key + "-" + language + ".png");
+        }
+    }
+    ::unsetenv("PLAYDEN_LOCALE");
 }
 
 TEST_F(ControlsFixture, ANoticeLeavesOnlyByBackToHome) {

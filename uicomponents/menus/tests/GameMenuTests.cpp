@@ -18,6 +18,8 @@ using AI = platform::EmberwickAIConfiguration;
 struct GameMenuFixture : testing::MenuFixture {
     Slots stored = platform::defaultPlayerSlots<Game>();
     std::optional<platform::RestoredGameState<Game>> autoSave;
+    // A save is there that cannot be read.
+    bool unreadableSave = false;
     std::vector<platform::GameMenuUiEvent<Game>> events;
     // The fixture's fields as the menu's stores.
     struct Stores {
@@ -26,7 +28,7 @@ struct GameMenuFixture : testing::MenuFixture {
         void saveConfiguration(const Game::ConfigurationType&) const {}
         Slots loadPlayerSlots() const { return fixture->stored; }
         void savePlayerSlots(const Slots& s) const { fixture->stored = s; }
-        bool hasSave(const Game::SaveSlot&) const { return fixture->autoSave.has_value(); }
+        bool hasSave(const Game::SaveSlot&) const { return fixture->autoSave.has_value() || fixture->unreadableSave; }
         std::optional<platform::RestoredGameState<Game>> load(const Game::SaveSlot&) const { return fixture->autoSave; }
         void remove(const Game::SaveSlot&) const { fixture->autoSave.reset(); }
     };
@@ -106,6 +108,21 @@ TEST_F(GameMenuFixture, ASavedGameWhoseSeatingDoesNotFitCannotBeResumed) {
     EXPECT_FALSE(model.resumableGame());
     autoSave->playerSlots = platform::defaultPlayerSlots<Game>();
     EXPECT_TRUE(model.resumableGame());
+}
+
+// A saved match that cannot be read is kept, and the player is told so on the play page once a
+// run, not at every showing of the menu.
+TEST_F(GameMenuFixture, AnUnreadableSaveIsToldOnceInPlaceOfResume) {
+    unreadableSave = true;
+    for (const bool first : {true, false}) {
+        SCOPED_TRACE(first);
+        auto host = show(DefaultGameMenu<Game>(dependencies(), look()));
+        ASSERT_TRUE(tap(*host, "menu.playVsAi"));
+        EXPECT_FALSE(host->frameOf("menu.resume"));
+        EXPECT_EQ(host->frameOf("menu.unreadableSave").has_value(), first);
+        if (first)
+            picture(*host, "gamemenu-unreadable-save-en");
+    }
 }
 
 TEST_F(GameMenuFixture, TheMenuIsDrivenByInputFromRootToStart) {

@@ -23,7 +23,11 @@ using Theme = cards::CardAssetDatabase::Theme;
 struct FakeSaves {
     std::optional<Saved> autoSave;
     std::optional<Saved> daily;
-    bool hasSave(const KlondikeGameSaveSlot& slot) const { return load(slot).has_value(); }
+    // A game is saved in the custom slot that cannot be read.
+    bool unreadable = false;
+    bool hasSave(const KlondikeGameSaveSlot& slot) const {
+        return load(slot).has_value() || (unreadable && slot.slot != KlondikeSaveSlot::daily);
+    }
     std::optional<Saved> load(const KlondikeGameSaveSlot& slot) const {
         return slot.slot == KlondikeSaveSlot::daily ? daily : autoSave;
     }
@@ -95,6 +99,20 @@ struct KlondikeMainMenuTest : ::testing::Test {
         return true;
     }
 };
+
+// A saved game that cannot be read is kept, and the custom page tells so in place of Resume, once
+// a run rather than at every showing of the menu.
+TEST_F(KlondikeMainMenuTest, anUnreadableSaveIsToldOnceInPlaceOfResume) {
+    saves->unreadable = true;
+    for (const bool first : {true, false}) {
+        SCOPED_TRACE(first);
+        ViewHost view(KlondikeMainMenu::body({dependencies(), std::nullopt, nullptr}), {800, 900});
+        settle(view);
+        ASSERT_TRUE(tap(view, "klondike.menu.custom"));
+        EXPECT_FALSE(view.frameOf("klondike.menu.resume"));
+        EXPECT_EQ(view.frameOf("klondike.menu.unreadableSave").has_value(), first);
+    }
+}
 
 // Today's saved daily game resumes with its own settings and the local player alone; anything
 // else in the daily slot (another day's game, a game that is no daily challenge) gives way to
