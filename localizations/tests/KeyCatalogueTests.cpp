@@ -47,9 +47,10 @@ TEST(KeyCatalogueTest, HoldsEveryKeyOnceEvenIgnoringLetterCase) {
     // "Backgammon.Hint.NoMovesTapCheckmark", a roll without moves passed with the done button; and
     // "Chess.EndResult.Stalemates", the count label of the stalemate row; and the leaderboard
     // screen's two periods "Menu.Leaderboard.Today" and "Menu.Leaderboard.AllTime", and the
-    // player page's "Menu.Achievements"; and "Menu.GameService", the title of the game service's screens.
-    EXPECT_EQ(allKeys().size(), 905u);
-    EXPECT_EQ(bySegmentCount, (std::map<std::size_t, int>{{2, 179}, {3, 531}, {4, 177}, {5, 18}}));
+    // player page's "Menu.Achievements"; and "Menu.GameService", the title of the game service's screens;
+    // and "Menu.Multiplayer.Reconnecting", the notice of a dropped connection being made again.
+    EXPECT_EQ(allKeys().size(), 906u);
+    EXPECT_EQ(bySegmentCount, (std::map<std::size_t, int>{{2, 179}, {3, 532}, {4, 177}, {5, 18}}));
     EXPECT_EQ(lowerCaseLast, 31);
 }
 
@@ -75,7 +76,7 @@ TEST(KeyCatalogueTest, NamespacesAndKeysPerTopLevelNamespaceMatchTheCatalogue) {
         {"Achievement", 96}, {"App", 48},       {"AppClip", 6},     {"Backgammon", 79}, {"Card", 5},
         {"Checkers", 46},    {"Chess", 49},     {"Demo", 1},        {"Game", 14},       {"Games", 18},
         {"Hearts", 17},      {"InAppEvent", 6}, {"Intro", 10},      {"Klondike", 44},   {"Lobby", 2},
-        {"Menu", 195},       {"Multiplayer", 66}, {"Nametag", 3},   {"News", 17},       {"Notifications", 2},
+        {"Menu", 196},       {"Multiplayer", 66}, {"Nametag", 3},   {"News", 17},       {"Notifications", 2},
         {"Result", 9},       {"Reversi", 18},   {"Rules", 5},       {"Scores", 14},     {"Scoresheet", 1},
         {"SeaBattle", 27},   {"Startup", 1},    {"Survey", 19},     {"Turn", 4},        {"UI", 3},
         {"WinScreen", 1},    {"WordGame", 62},  {"Yacht", 17}};
