@@ -338,8 +338,11 @@ protected:
         }
         case Attack::purge: return request(api + "PURGE." + stream(), "").find("\"success\":true") != std::string::npos;
         case Attack::shrinkToOne: {
+            // Its own rules kept (which the server insists on), only the limit lowered.
             const std::string config = "{\"name\":\"" + stream() + "\",\"subjects\":[\"pd." + code.sessionName() +
-                                       ".*\"],\"storage\":\"file\",\"discard\":\"old\",\"max_msgs\":1,\"num_replicas\":1}";
+                                       ".*\"],\"storage\":\"file\",\"discard\":\"new\",\"deny_delete\":true,\"deny_purge\":true,"
+                                       "\"max_msgs\":1,\"max_bytes\":" + std::to_string(natsStreamMaxBytes) +
+                                       ",\"max_msg_size\":2097152,\"max_age\":86400000000000,\"duplicate_window\":120000000000,\"num_replicas\":1}";
             return request(api + "UPDATE." + stream(), config).find("\"error\"") == std::string::npos;
         }
         case Attack::deleteStream: return request(api + "DELETE." + stream(), "").find("\"success\":true") != std::string::npos;
