@@ -4,6 +4,7 @@
 #include "host/crypto/Sha256.hpp"
 #include "host/random/SecureRandom.hpp"
 #include "host/session/NatsGroupSession.hpp"
+#include "host/storage/AppPaths.hpp"
 #include "host/storage/UserDefaults.hpp"
 #include "platform/foundation/Logging.hpp"
 
@@ -31,6 +32,8 @@ host::NatsSessionSettings::Loaded natsSettings() {
     const std::string key = defaults ? defaults->stringValue("natsPlayerKey").value_or("") : "";
     auto loaded = host::NatsSessionSettings::load(servers, key);
     if (defaults) loaded.settings.deviceSecret = deviceSecret(*defaults);
+    // Where each session's own numbering is kept: coming back, the device knows what it sent.
+    loaded.settings.stateFolder = (host::AppPaths::applicationSupportDirectory() / "NatsSessions").string();
     return loaded;
 }
 

@@ -531,6 +531,7 @@ const std::vector<KeyInfo> catalogue = {
     {"Menu.Multiplayer.ConnectionLost", {}},
     {"Menu.Multiplayer.OpponentDisconnected", {}},
     {"Menu.Multiplayer.PlayersInSessionTitle", {}},
+    {"Menu.Multiplayer.Reconnecting", {}},
     {"Menu.Multiplayer.Title", {}},
     {"Menu.Multiplayer.SessionInProgress.Body", {}},
     {"Menu.Multiplayer.SessionInProgress.Title", {}},

@@ -820,6 +820,7 @@ namespace Menu {
         inline ::platform::QFString ConnectionLost() { return ::platform::QFString::localized("Menu.Multiplayer.ConnectionLost"); }
         inline ::platform::QFString OpponentDisconnected() { return ::platform::QFString::localized("Menu.Multiplayer.OpponentDisconnected"); }
         inline ::platform::QFString PlayersInSessionTitle() { return ::platform::QFString::localized("Menu.Multiplayer.PlayersInSessionTitle"); }
+        inline ::platform::QFString Reconnecting() { return ::platform::QFString::localized("Menu.Multiplayer.Reconnecting"); }
         inline ::platform::QFString Title() { return ::platform::QFString::localized("Menu.Multiplayer.Title"); }
         namespace SessionInProgress {
             inline ::platform::QFString Body() { return ::platform::QFString::localized("Menu.Multiplayer.SessionInProgress.Body"); }

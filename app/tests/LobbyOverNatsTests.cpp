@@ -44,7 +44,7 @@ struct NatsDevice : testing::NatsLobbyMember<Game> {
 // The lobby as two players in different places use it: both join one session on a real
 // server, each sees both in the lobby, each takes a seat, and a start takes both into the match.
 TEST(LobbyOverNats, TwoPlayersSeatThemselvesAndStartOneMatch) {
-    if (!testing::LocalNatsServer::isInstalled()) GTEST_SKIP() << "nats-server is not installed (scripts/setup installs it)";
+    PLAYDEN_NEEDS_NATS_SERVER();
     host::ScopedLogCapture log;
     testing::LocalNatsServer server;
     host::MainLoop mainLoop;

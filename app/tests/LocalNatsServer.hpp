@@ -10,18 +10,34 @@
 #include "platform/network/ShareplayNetwork.hpp"
 
 #include <array>
+#include <cstdlib>
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
 
+// The first line of a test over a real server: without nats-server it skips, or fails on CI.
+#define PLAYDEN_NEEDS_NATS_SERVER()                                                                                \
+    do {                                                                                                            \
+        if (!::app::testing::LocalNatsServer::isInstalled()) {                                                      \
+            if (::app::testing::LocalNatsServer::requiredHere()) FAIL() << "nats-server is not installed, and CI needs it"; \
+            GTEST_SKIP() << "nats-server is not installed (scripts/setup installs it)";                             \
+        }                                                                                                           \
+    } while (false)
+
 namespace app::testing {
 
 class LocalNatsServer {
 public:
-    // Tests skip themselves when this says no (scripts/setup installs the server).
+    // Tests skip themselves when this says no (scripts/setup installs the server), except on
+    // CI (see PLAYDEN_NEEDS_NATS_SERVER).
     static bool isInstalled() { return host::NatsServerProcess::isInstalled(); }
+    // CI=true: every test must run there, so a missing server fails rather than skips.
+    static bool requiredHere() {
+        const char* ci = std::getenv("CI");
+        return ci && std::string(ci) == "true";
+    }
 
     LocalNatsServer() : process_(host::NatsServerProcess::startSingle(trust_)) {}
 

@@ -76,7 +76,7 @@ struct Program {
 };
 
 TEST(PlaydenExecutable, ASignalDuringANetworkedMatchEndsItCleanly) {
-    if (!app::testing::LocalNatsServer::isInstalled()) GTEST_SKIP() << "nats-server is not installed (scripts/setup installs it)";
+    PLAYDEN_NEEDS_NATS_SERVER();
     const host::testing::TemporaryFolder home("playden-quit");
     app::testing::LocalNatsServer server;
     host::MainLoop mainLoop;

@@ -123,7 +123,7 @@ struct RejoinOverNats : ::testing::Test {
     host::TimerHandle frames;
 
     void SetUp() override {
-        if (!testing::LocalNatsServer::isInstalled()) GTEST_SKIP() << "nats-server is not installed (scripts/setup installs it)";
+        PLAYDEN_NEEDS_NATS_SERVER();
         server.emplace();
         tick();
     }

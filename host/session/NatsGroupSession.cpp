@@ -87,6 +87,7 @@ struct NatsGroupSession::Impl : std::enable_shared_from_this<NatsGroupSession::I
     void handle(NatsStreamEvent& event)
     {
         if (event.record.kind == NatsSessionRecord::Kind::joined) {
+            if (event.sender != selfKey && !joinOrder.contains(event.sender)) followApart(event.sender);
             joinOrder.emplace(event.sender, event.sequence);
             if (event.sender == selfKey && !event.earlierRun) ownArrivalSeen = true;
             return publishMembers();
@@ -174,6 +175,14 @@ struct NatsGroupSession::Impl : std::enable_shared_from_this<NatsGroupSession::I
             if (!known && heard.hello && joined()) announce(NatsPresence::heartbeat);
         }
         publishMembers();
+    }
+
+    // A participant's notices on a subscription of their own: junk on the session's other
+    // presence subjects, however much, never stands between this device and a real heartbeat.
+    void followApart(const std::string& sender)
+    {
+        if (!link->subscribeParticipantPresence(natsPresenceSubject(sessionName, sender)).empty()) return;
+        inbox->followApart(sender);
     }
 
     // Ends the session on this device with a reason for the player; with `tellOthers`, the

@@ -106,6 +106,17 @@ void onPresence(natsConnection*, natsSubscription*, natsMsg* message, void* clos
     nats.natsMsg_Destroy(message);
 }
 
+void onParticipantPresence(natsConnection*, natsSubscription*, natsMsg* message, void* closure)
+{
+    const auto& hooks = *static_cast<HookRef*>(closure);
+    const NatsFunctions& nats = *hooks->nats;
+    const auto* data = reinterpret_cast<const std::uint8_t*>(nats.natsMsg_GetData(message));
+    if (hooks->handlers.participantPresence)
+        hooks->handlers.participantPresence(nats.natsMsg_GetSubject(message),
+                                            std::span(data, static_cast<std::size_t>(nats.natsMsg_GetDataLength(message))));
+    nats.natsMsg_Destroy(message);
+}
+
 void releaseRef(void* closure) { delete static_cast<HookRef*>(closure); }
 
 } // namespace
@@ -308,6 +319,21 @@ std::string NatsLink::subscribePresence(const std::string& filter)
     // client's queue (its default holds 65,536).
     nats.natsSubscription_SetPendingLimits(subscription, 1'000'000, 256 << 20);
     native_->presence = subscription;
+    nats.natsSubscription_SetOnCompleteCB(subscription, releaseRef, ref);
+    native_->subscriptions.push_back(subscription);
+    return "";
+}
+
+std::string NatsLink::subscribeParticipantPresence(const std::string& subject)
+{
+    const NatsFunctions& nats = *native_->nats;
+    auto* ref = new HookRef(hooks_);
+    natsSubscription* subscription = nullptr;
+    const natsStatus status = nats.natsConnection_Subscribe(&subscription, native_->connection, subject.c_str(), onParticipantPresence, ref);
+    if (status != NATS_OK) {
+        delete ref;
+        return "cannot follow a participant's presence: " + statusText(nats, status);
+    }
     nats.natsSubscription_SetOnCompleteCB(subscription, releaseRef, ref);
     native_->subscriptions.push_back(subscription);
     return "";

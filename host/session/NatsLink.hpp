@@ -22,6 +22,8 @@ public:
         // subjects).
         std::function<void(const std::string& subject, std::span<const std::uint8_t> data, std::uint64_t sequence)> stream;
         std::function<void(const std::string& subject, std::span<const std::uint8_t> data)> presence;
+        // The same, on a subscription to one participant's presence subject alone.
+        std::function<void(const std::string& subject, std::span<const std::uint8_t> data)> participantPresence;
         // The connection is gone for good (no node answered in time, or it was closed).
         std::function<void()> closed;
         // The connection dropped (false; the client tries again) or is back (true).
@@ -53,6 +55,9 @@ public:
     // Ordered delivery of the stream's messages on `filter`, from the start. Empty when fine.
     std::string subscribeStream(const std::string& filter);
     std::string subscribePresence(const std::string& filter);
+    // One participant's presence on a subscription (and a delivery thread) of its own, so that
+    // what floods the session's other presence subjects never delays or drops its notices.
+    std::string subscribeParticipantPresence(const std::string& subject);
 
     // Stores a message in the stream and waits for the acknowledgement (five seconds by
     // default). The id lets the stream drop a repeat of a publish whose acknowledgement was lost.

@@ -63,7 +63,12 @@ NatsLink::Handlers NatsSessionInbox::handlers()
     h.stream = [self = shared_from_this()](const std::string& subject, std::span<const std::uint8_t> data, std::uint64_t sequence) {
         self->onStream(subject, data, sequence);
     };
-    h.presence = [self = shared_from_this()](const std::string& subject, std::span<const std::uint8_t> data) { self->onPresence(subject, data); };
+    h.presence = [self = shared_from_this()](const std::string& subject, std::span<const std::uint8_t> data) {
+        self->onPresence(subject, data, false);
+    };
+    h.participantPresence = [self = shared_from_this()](const std::string& subject, std::span<const std::uint8_t> data) {
+        self->onPresence(subject, data, true);
+    };
     h.closed = [self = shared_from_this()] { self->push(NatsClosedEvent{"the connection to the NATS server was lost"}); };
     h.connection = [self = shared_from_this()](bool connected) {
         self->push(NatsLinkEvent{connected ? NatsLinkEvent::Kind::reconnected : NatsLinkEvent::Kind::disconnected});
@@ -103,10 +108,20 @@ void NatsSessionInbox::judgeStream(const std::string& subject, std::span<const s
     push(NatsStreamEvent{*sender, sequence, envelope->sequence, sequence <= expectedUpTo_, std::move(*record)});
 }
 
-void NatsSessionInbox::onPresence(const std::string& subject, std::span<const std::uint8_t> data)
+void NatsSessionInbox::followApart(const std::string& sender)
+{
+    std::lock_guard lock(presenceNumbersMutex_);
+    followedApart_.insert(sender);
+}
+
+void NatsSessionInbox::onPresence(const std::string& subject, std::span<const std::uint8_t> data, bool dedicated)
 {
     const auto sender = natsSubjectSender(subject, natsPresencePrefix, session_);
     if (!sender) return;
+    if (!dedicated) {
+        std::lock_guard lock(presenceNumbersMutex_);
+        if (followedApart_.contains(*sender)) return; // its own subscription hears it
+    }
     const auto envelope = openEnvelope(seal_, refusals_, subject, data, *sender, session_, SessionEnvelope::Channel::presence);
     if (!envelope) return;
     const auto presence = decodeNatsPresence(envelope->body);
@@ -114,6 +129,8 @@ void NatsSessionInbox::onPresence(const std::string& subject, std::span<const st
     {
         std::lock_guard lock(presenceNumbersMutex_);
         auto& last = presenceNumbers_[*sender];
+        // The same notice through both subscriptions while one was being set up: once is enough.
+        if (envelope->sequence == last) return;
         if (envelope->sequence <= last)
             return refusals_.refuse(*sender, "presence replay",
                                     "refused a replayed presence notice from " + shortKey(*sender) + ": number " + std::to_string(envelope->sequence) +

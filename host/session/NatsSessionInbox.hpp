@@ -12,6 +12,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <set>
 #include <string>
 #include <variant>
 
@@ -71,6 +72,8 @@ public:
     void expectUpTo(std::uint64_t lastSequence, std::function<void(std::uint64_t ownLast)> caughtUp);
 
     NatsLink::Handlers handlers();
+    // From now on that participant's notices come on a subscription of their own.
+    void followApart(const std::string& sender);
     void push(NatsSessionEvent event);
 
     struct Taken {
@@ -82,7 +85,9 @@ public:
 
 private:
     void onStream(const std::string& subject, std::span<const std::uint8_t> data, std::uint64_t sequence);
-    void onPresence(const std::string& subject, std::span<const std::uint8_t> data);
+    // `dedicated`: from a participant's own subscription; the session-wide one leaves those
+    // participants to it.
+    void onPresence(const std::string& subject, std::span<const std::uint8_t> data, bool dedicated);
     void judgeStream(const std::string& subject, std::span<const std::uint8_t> data, std::uint64_t sequence);
     void postDrain(std::unique_lock<std::mutex>& lock);
 
@@ -108,6 +113,7 @@ private:
 
     std::mutex presenceNumbersMutex_;
     std::map<std::string, std::uint64_t> presenceNumbers_; // the last number heard from each sender
+    std::set<std::string> followedApart_;
 };
 
 } // namespace host

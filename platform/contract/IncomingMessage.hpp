@@ -14,7 +14,8 @@ struct IncomingMessage {
     NetworkParticipant sender;
 };
 
-// An event of the in-game loop's merged stream: a message, or the whole new participant list.
+// An event of the in-game loop's merged stream: a message, the whole new participant list, or
+// whether this device's connection is up.
 template <typename Game>
 struct NetworkMessageOrParticipantUpdate {
     struct Message {
@@ -23,7 +24,10 @@ struct NetworkMessageOrParticipantUpdate {
     struct ParticipantUpdate {
         std::vector<NetworkParticipant> _0;
     };
-    std::variant<Message, ParticipantUpdate> value;
+    struct ConnectionUpdate {
+        bool connected = true;
+    };
+    std::variant<Message, ParticipantUpdate, ConnectionUpdate> value;
 };
 
 // How a receive loop or a loading wait ended. Never leaves the device.

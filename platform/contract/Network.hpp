@@ -1,5 +1,7 @@
 #pragma once
 
+#include "host/reactive/CurrentValueSubject.hpp"
+
 #include "host/async/Task.hpp"
 #include "platform/contract/AnalyticsContext.hpp"
 #include "platform/contract/IncomingMessage.hpp"
@@ -59,6 +61,13 @@ public:
     virtual host::Task<void> disconnect() = 0;
     // False only for the single-player loop-back.
     virtual bool isNetworked() const = 0;
+    // Whether this device reaches the others now: false while its connection is lost and being
+    // made again; the current value at once, then every change. Always true by default.
+    virtual host::AnyPublisher<bool> connectedPublisher() const
+    {
+        static const host::CurrentValueSubject<bool> always{true};
+        return always.eraseToAnyPublisher();
+    }
 
     // The one incoming queue; one consumer at a time.
     virtual std::shared_ptr<Stream> stream() const = 0;

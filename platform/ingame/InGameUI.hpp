@@ -18,7 +18,7 @@
 namespace platform {
 
 // The in-game interface of one match: what covers the table (nothing, the game's own screen,
-// the options menu or one of two notices) and the game screen to return to when a cover is
+// the options menu or one of three notices) and the game screen to return to when a cover is
 // dismissed. Views observe `showing` and animate each change with one spring; a completion
 // runs once that spring has settled. It also keeps the shared 3D interface assets and the
 // services 3D widgets need. Main loop only.
@@ -35,7 +35,9 @@ public:
         struct ingameHamburger {};
         struct networkError {};
         struct opponentDisconnected {};
-        std::variant<inGameUi, none, ingameHamburger, networkError, opponentDisconnected> value = none{};
+        // The connection dropped and is being made again; goes by itself once it is back.
+        struct reconnecting {};
+        std::variant<inGameUi, none, ingameHamburger, networkError, opponentDisconnected, reconnecting> value = none{};
 
         template <typename Case> bool is() const { return std::holds_alternative<Case>(value); }
     };
@@ -103,6 +105,13 @@ public:
         if (showing().template is<typename Showing::opponentDisconnected>()) dismiss();
     }
     void showConnectionLost() override { showNetworkError(); }
+    // Over whatever shows but a lost session's notice, which stays.
+    void showReconnecting() override {
+        if (!showing().template is<typename Showing::networkError>()) change(Showing{typename Showing::reconnecting{}}, nullptr);
+    }
+    void showReconnected() override {
+        if (showing().template is<typename Showing::reconnecting>()) dismiss();
+    }
 
     // Ends what is showing: a game screen is forgotten; a cover returns to the remembered
     // screen, or to nothing. The completion runs on the main loop once the change has settled,

@@ -26,14 +26,16 @@ public:
     virtual void trackRestart() = 0;
 };
 
-// Tells the player that an opponent has left, that every opponent is back, or that this
-// device lost the session.
+// Tells the player that an opponent has left, that every opponent is back, that this device
+// lost the session, or that its connection dropped and is being made again (and is back).
 class OpponentDisconnectedNotice {
 public:
     virtual ~OpponentDisconnectedNotice() = default;
     virtual void showOpponentDisconnected() = 0;
     virtual void showOpponentsBack() {}
     virtual void showConnectionLost() {}
+    virtual void showReconnecting() {}
+    virtual void showReconnected() {}
 };
 
 // What the in-game loop works with; the runner passes its own fields.
@@ -80,6 +82,20 @@ void handleParticipantUpdate(const InGameReceiveContext<Game>& context, const st
     } else {
         logNetwork("Someone left that was not a player so we'll continue");
         if (context.inGameUI) context.inGameUI->showOpponentsBack();
+    }
+}
+
+// The connection of this device: a drop is told as what it is (not as players leaving, whom
+// nobody can hear meanwhile), and the notice goes once it is back.
+template <typename Game>
+void handleConnectionUpdate(const InGameReceiveContext<Game>& context, bool connected)
+{
+    if (!context.inGameUI) return;
+    if (connected) {
+        context.inGameUI->showReconnected();
+    } else {
+        logNetwork("the connection to the session dropped; reconnecting");
+        context.inGameUI->showReconnecting();
     }
 }
 
@@ -197,15 +213,22 @@ host::Task<ConnectionReturnReason> receiveInGame(std::shared_ptr<Network<Game>> 
 
     auto toMessage = [](IncomingMessage<Game> m) { return Event{typename Event::Message{std::move(m)}}; };
     auto toUpdate = [](std::vector<NetworkParticipant> list) { return Event{typename Event::ParticipantUpdate{std::move(list)}}; };
+    auto toConnection = [](bool connected) { return Event{typename Event::ConnectionUpdate{connected}}; };
     std::vector<host::AsyncStream<Event>> sources;
     sources.push_back(platform::map(network->stream()->events(), toMessage));
     sources.push_back(platform::map(host::asyncStream(network->participants()->participantsPublisher()), toUpdate));
+    sources.push_back(platform::map(host::asyncStream(network->connectedPublisher()), toConnection));
     JoinedAsyncEventStream<Event> joined(std::move(sources));
     std::vector<NetworkMessage<Game>> heldForArbitrator;
+    bool connected = true;
 
     while (auto event = co_await joined.events().next()) {
         if (auto update = std::get_if<typename Event::ParticipantUpdate>(&event->value)) {
             detail::handleParticipantUpdate(context, update->_0);
+            continue;
+        }
+        if (auto update = std::get_if<typename Event::ConnectionUpdate>(&event->value)) {
+            if (update->connected != std::exchange(connected, update->connected)) detail::handleConnectionUpdate(context, update->connected);
             continue;
         }
         const auto& incoming = std::get<typename Event::Message>(event->value)._0;

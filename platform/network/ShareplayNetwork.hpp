@@ -40,6 +40,7 @@ public:
     AnalyticsContext analyticsContext() const override { return AnalyticsContext::multiplayer; }
     bool isNetworked() const override { return true; }
     std::shared_ptr<Stream> stream() const override { return stream_; }
+    host::AnyPublisher<bool> connectedPublisher() const override { return session_->connectedPublisher(); }
 
     host::Task<void> send(Envelope message, std::vector<NetworkParticipant> recipients) override
     {

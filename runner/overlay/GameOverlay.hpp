@@ -140,6 +140,8 @@ host::ui::View GameOverlayContent(const typename platform::InGameUI<Game>::Showi
         return MatchEndedNotice("Menu.Multiplayer.ConnectionLost", backToHome);
     if (showing.template is<typename Showing::opponentDisconnected>())
         return MatchEndedNotice("Menu.Multiplayer.OpponentDisconnected", backToHome);
+    if (showing.template is<typename Showing::reconnecting>())
+        return MatchEndedNotice("Menu.Multiplayer.Reconnecting", backToHome);
     return host::ui::EmptyView();
 }
 

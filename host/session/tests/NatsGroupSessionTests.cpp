@@ -380,6 +380,36 @@ TEST_F(NatsSessionFixture, AFloodNeitherStallsTheOthersNorGrowsWithoutBound)
     ASSERT_TRUE(loop.runUntil([&] { return b.got->size() == 10001u + static_cast<std::size_t>(accepted); }, 30)) << b.got->size();
 }
 
+// A server that goes away is told as what it is: each device says it is not connected (and
+// judges nobody gone meanwhile, since nobody could be heard), and says so again once the server
+// is back, when the match goes on with everyone still listed.
+TEST_F(NatsSessionFixture, ALostServerIsToldAsALostConnectionNotAsPlayersLeaving)
+{
+    Device a(settings, code), b(settings, code);
+    ASSERT_TRUE(loop.runUntil([&] { return a.members() == 2 && b.members() == 2; }, 20));
+    std::vector<bool> aConnected, bConnected;
+    std::vector<std::size_t> aLists, bLists;
+    auto aWatch = a.session->connectedPublisher().sink([&](bool up) { aConnected.push_back(up); });
+    auto bWatch = b.session->connectedPublisher().sink([&](bool up) { bConnected.push_back(up); });
+    auto aMembers = a.session->activeParticipantsPublisher().sink([&](const std::vector<SessionParticipant>& l) { aLists.push_back(l.size()); });
+    auto bMembers = b.session->activeParticipantsPublisher().sink([&](const std::vector<SessionParticipant>& l) { bLists.push_back(l.size()); });
+
+    server->kill();
+    ASSERT_TRUE(loop.runUntil([&] { return aConnected.back() == false && bConnected.back() == false; }, 20));
+    // Well past the silence timeout without the server.
+    const double until = loop.now() + 2 * settings.presenceTimeout;
+    loop.runUntil([&] { return loop.now() >= until; }, 20);
+    server->restart();
+    ASSERT_TRUE(loop.runUntil([&] { return aConnected.back() && bConnected.back(); }, 30));
+    const double settled = loop.now() + 2 * settings.presenceTimeout;
+    loop.runUntil([&] { return loop.now() >= settled; }, 20);
+    EXPECT_EQ(std::count(aLists.begin(), aLists.end(), 1u), 0) << "a listed b as gone";
+    EXPECT_EQ(std::count(bLists.begin(), bLists.end(), 1u), 0) << "b listed a as gone";
+    a.send(bytes("after"), {});
+    ASSERT_TRUE(loop.runUntil([&] { return b.got->size() == 1; }, 20));
+    EXPECT_TRUE(a.session->failure().empty());
+}
+
 // Friends may run a plain `nats-server -js`: sessions work without a player key (sealed, but
 // with senders the server does not check).
 TEST(NatsOpenServer, SessionsWorkWithoutAPlayerKey)

@@ -11,6 +11,9 @@
 #include <nats/nats.h>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <thread>
 #include <filesystem>
 #include <mutex>
 
@@ -212,6 +215,87 @@ TEST_F(NatsHostileClient, ADeletedStreamEndsTheSessionWithAReason)
     EXPECT_EQ(b.session->failure(), "the game server no longer holds this session's messages");
 }
 
+// A flood of junk under an outsider's own key, stored and as presence notices: each device
+// tells it at most about once a second per sender and kind, with a count, and no flood makes a
+// device lose the real heartbeats of the others.
+TEST_F(NatsHostileClient, AFloodOfJunkIsCountedNotLoggedLineByLineAndLosesNoRealHeartbeat)
+{
+    settings.presenceTimeout = 1.0;
+    Device a(settings, code), b(settings, code);
+    ASSERT_TRUE(loop.runUntil([&] { return a.members() == 2 && b.members() == 2; }, 20));
+    std::vector<std::size_t> aLists, bLists;
+    auto aMembers = a.session->activeParticipantsPublisher().sink([&](const std::vector<SessionParticipant>& l) { aLists.push_back(l.size()); });
+    auto bMembers = b.session->activeParticipantsPublisher().sink([&](const std::vector<SessionParticipant>& l) { bLists.push_back(l.size()); });
+
+    ScopedLogCapture log;
+    Intruder mallory(settings, code);
+    const std::string presence = natsPresenceSubject(code.sessionName(), mallory.key.publicKey());
+    const std::string stored = natsMessageSubject(code.sessionName(), mallory.key.publicKey());
+    std::atomic<bool> stop = false;
+    std::atomic<int> notices = 0, records = 0;
+    const auto started = std::chrono::steady_clock::now();
+    std::thread flooding([&] {
+        const std::vector<std::uint8_t> junk(100, 0x5A);
+        while (!stop) {
+            for (int i = 0; i < 200; ++i) mallory.link->publishPlain(presence, junk);
+            notices += 200;
+            std::string error;
+            if (mallory.link->publishStored(stored, junk, "junk-" + std::to_string(records), error)) ++records;
+        }
+    });
+    // Longer than the silence timeout, several times over.
+    const double until = loop.now() + 4 * settings.presenceTimeout;
+    loop.runUntil([&] { return loop.now() >= until; }, 30);
+    stop = true;
+    flooding.join();
+    loop.runUntil([&] { return loop.now() >= until + 1.5; }, 10); // the last counts are told
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+
+    EXPECT_GT(notices.load(), 10000);
+    EXPECT_GT(records.load(), 100);
+    EXPECT_EQ(std::count(aLists.begin(), aLists.end(), 1u), 0) << "a lost b's heartbeats";
+    EXPECT_EQ(std::count(bLists.begin(), bLists.end(), 1u), 0) << "b lost a's heartbeats";
+    const std::string junkPresence = "dropped a presence notice from " + mallory.key.publicKey().substr(0, 8);
+    const std::string junkRecord = "dropped a message from " + mallory.key.publicKey().substr(0, 8);
+    const auto bound = static_cast<std::size_t>(2 * (seconds + 2));
+    EXPECT_GE(countLines(log, junkPresence), 2u);
+    EXPECT_LE(countLines(log, junkPresence), bound);
+    EXPECT_GE(countLines(log, junkRecord), 2u);
+    EXPECT_LE(countLines(log, junkRecord), bound);
+    EXPECT_GE(countLines(log, "refused like it since the last line"), 2u);
+}
+
+// Junk stored in a session on an open server goes with the session: the last device to end it
+// takes its stream away, so a later join with that code reads none of it; and junk in another
+// session's stream is never read at all.
+TEST_F(NatsHostileClient, JunkGoesWithItsSessionAndIsNotReadAgainAtTheNextJoin)
+{
+    // A server of its own, out of reach of what the floods before left the shared one doing.
+    auto own = NatsServerProcess::startOpen();
+    settings.servers = {own->url()};
+    const auto other = SessionCode::generate();
+    {
+        Device a(settings, code);
+        Device elsewhere(settings, other);
+        ASSERT_TRUE(loop.runUntil([&] { return a.members() == 1 && elsewhere.members() == 1; }, 20));
+        Intruder mallory(settings, code);
+        Intruder malloryElsewhere(settings, other);
+        const std::vector<std::uint8_t> junk(100, 0x5A);
+        for (int i = 0; i < 500; ++i) {
+            mallory.store(natsMessageSubject(code.sessionName(), mallory.key.publicKey()), junk);
+            malloryElsewhere.store(natsMessageSubject(other.sessionName(), malloryElsewhere.key.publicKey()), junk);
+        }
+        a.session->end();
+        loop.runUntil([] { return false; }, 1.0); // the end record is stored, then the stream goes
+    }
+    ScopedLogCapture log;
+    Device again(settings, code);
+    ASSERT_TRUE(loop.runUntil([&] { return again.members() == 1; }, 20));
+    loop.runUntil([] { return false; }, 0.5);
+    EXPECT_EQ(countLines(log, "does not open with the session key"), 0u);
+    EXPECT_TRUE(again.session->failure().empty());
+}
+
 // What someone on an open server can do to a running session's stream with raw requests.
 enum class Attack { deleteRecord, purge, shrinkToOne, deleteStream, poisonRecord };
 
@@ -254,8 +338,11 @@ protected:
         }
         case Attack::purge: return request(api + "PURGE." + stream(), "").find("\"success\":true") != std::string::npos;
         case Attack::shrinkToOne: {
+            // Its own rules kept (which the server insists on), only the limit lowered.
             const std::string config = "{\"name\":\"" + stream() + "\",\"subjects\":[\"pd." + code.sessionName() +
-                                       ".*\"],\"storage\":\"file\",\"discard\":\"old\",\"max_msgs\":1,\"num_replicas\":1}";
+                                       ".*\"],\"storage\":\"file\",\"discard\":\"new\",\"deny_delete\":true,\"deny_purge\":true,"
+                                       "\"max_msgs\":1,\"max_bytes\":" + std::to_string(natsStreamMaxBytes) +
+                                       ",\"max_msg_size\":2097152,\"max_age\":86400000000000,\"duplicate_window\":120000000000,\"num_replicas\":1}";
             return request(api + "UPDATE." + stream(), config).find("\"error\"") == std::string::npos;
         }
         case Attack::deleteStream: return request(api + "DELETE." + stream(), "").find("\"success\":true") != std::string::npos;

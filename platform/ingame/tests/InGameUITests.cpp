@@ -50,6 +50,24 @@ TEST_F(Fixture, CoversReturnToTheRememberedScreenAndDismissingAScreenForgetsIt) 
     EXPECT_TRUE(ui->showing().is<Showing::none>());
 }
 
+// A dropped connection covers the table while it is made again and goes once it is back; the
+// notice of a lost session is never taken down by it.
+TEST_F(Fixture, TheReconnectingNoticeGoesWhenTheConnectionIsBackAndNeverHidesALostSession) {
+    ui->showInGameUi(7);
+    ui->showReconnecting();
+    EXPECT_TRUE(ui->showing().is<Showing::reconnecting>());
+    ui->showReconnected();
+    EXPECT_EQ(page(), 7);
+    ui->showReconnected(); // nothing showing it: nothing changes
+    EXPECT_EQ(page(), 7);
+
+    ui->showReconnecting();
+    ui->showConnectionLost();
+    ui->showReconnecting();
+    ui->showReconnected();
+    EXPECT_TRUE(ui->showing().is<Showing::networkError>());
+}
+
 TEST_F(Fixture, WritingTheMenuFlagOpensOrClosesOnlyTheMenu) {
     std::vector<Showing> published;
     auto subscription = ui->showingPublisher().sink([&](const Showing& s) { published.push_back(s); });

@@ -17,11 +17,15 @@ struct Notices : OpponentDisconnectedNotice, MatchRestartTracker, TableAnchorSpa
     int disconnectedNotices = 0;
     int backNotices = 0;
     int lostNotices = 0;
+    int reconnectingNotices = 0;
+    int reconnectedNotices = 0;
     int restarts = 0;
     std::vector<bool> spatial;
     void showOpponentDisconnected() override { ++disconnectedNotices; }
     void showOpponentsBack() override { ++backNotices; }
     void showConnectionLost() override { ++lostNotices; }
+    void showReconnecting() override { ++reconnectingNotices; }
+    void showReconnected() override { ++reconnectedNotices; }
     void trackRestart() override { ++restarts; }
     void setIsSpatial(bool s) override { spatial.push_back(s); }
 };
@@ -92,6 +96,26 @@ struct InGameLoopTest : ::testing::Test {
         return n;
     }
 };
+
+// This device's connection dropping is told as such, once, and the notice goes when it is back;
+// the players it could not hear meanwhile are not taken for gone.
+TEST_F(InGameLoopTest, ALostConnectionIsToldAsReconnectingAndClearedWhenBack)
+{
+    start(two, one);
+    EXPECT_EQ(notices->reconnectingNotices, 0);
+    network->connected.send(false);
+    network->connected.send(false);
+    loop.runUntilIdle();
+    EXPECT_EQ(notices->reconnectingNotices, 1);
+    EXPECT_EQ(notices->disconnectedNotices, 0);
+    network->connected.send(true);
+    loop.runUntilIdle();
+    EXPECT_EQ(notices->reconnectedNotices, 1);
+    EXPECT_EQ(notices->lostNotices, 0);
+    network->inject(execute(1), one); // the match goes on
+    loop.runUntilIdle();
+    EXPECT_EQ(receiver->applied.size(), 1u);
+}
 
 TEST_F(InGameLoopTest, ArbitratorCarriesOutRequestsOnlyForTheSeatTheSenderHolds)
 {

@@ -51,6 +51,9 @@ public:
         co_return;
     }
     std::shared_ptr<Stream> stream() const override { return stream_; }
+    host::AnyPublisher<bool> connectedPublisher() const override { return connected.eraseToAnyPublisher(); }
+    // What the test says of this device's connection.
+    host::CurrentValueSubject<bool> connected{true};
     void didFinishReceivingInGame(const std::shared_ptr<TableAnchorSpatialMode>& anchor) override
     {
         ++finishedInGame;
