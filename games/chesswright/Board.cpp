@@ -3,7 +3,6 @@
 #include "platform/foundation/FatalError.hpp"
 
 #include <algorithm>
-#include <iostream>
 #include <string>
 
 namespace chesswright {
@@ -238,16 +237,5 @@ std::string Board::boardStateText() const {
     return boardText(*this, [](const Piece& piece) { return piece.boardCharacter(); });
 }
 
-void Board::printBoardColors() const {
-    std::cout << boardColorsText() << '\n';
-}
-
-void Board::printBoardPieceTypes() const {
-    std::cout << boardPieceTypesText() << '\n';
-}
-
-void Board::printBoardState() const {
-    std::cout << boardStateText() << '\n';
-}
 
 } // namespace chesswright

@@ -95,9 +95,6 @@ public:
     std::string boardColorsText() const;
     std::string boardPieceTypesText() const;
     std::string boardStateText() const;
-    void printBoardColors() const;
-    void printBoardPieceTypes() const;
-    void printBoardState() const;
 
     // Equal when every square is equal by the square rule; tags and flags do not count.
     friend bool operator==(const Board& a, const Board& b) { return a.squares == b.squares; }
