@@ -62,8 +62,8 @@ std::vector<BackgammonBoardState> boardsToCheck()
             }
             const auto& finals = state.possibleMoves.allFinalBoardStates();
             if (!finals.empty()) {
-                const auto& final = finals[static_cast<std::size_t>(step) % finals.size()];
-                for (const auto& action : final.sequences.front()) state = state.applying(action);
+                const auto sequence = finals[static_cast<std::size_t>(step) % finals.size()].sequences.front();
+                for (const auto& action : sequence) state = state.applying(action);
                 if (step % 4 == 0) boards.push_back(state.board);
             }
             if (state.endingReason == BackgammonEndingReason::none) state = state.finishTurn();
