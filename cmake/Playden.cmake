@@ -104,8 +104,11 @@ endfunction()
 # none may link, even through another module, the scene, rendering, audio, 2D interface or input
 # modules, nor network transports or analytics (which bring libcurl), nor anything that reaches
 # outside the process or runs on its own: the async runtime, SQL, storage, images and crypto.
-# Their own sources may not include those modules' headers either. Checked once every module is
-# known (playden_check_rules_libraries, at the end of the top-level CMakeLists.txt).
+# Their own sources may not reach those modules' headers either, directly or through any header
+# they include (a shared folder such as platform/contract holds pure and impure headers alike, so
+# every include is followed, as the compiler does), nor the standard library's files, console
+# streams and threads. Checked once every module is known (playden_check_rules_libraries, at the
+# end of the top-level CMakeLists.txt).
 set(PLAYDEN_PRESENTATION_AND_NETWORK_MODULES
   host_scene host_render host_ui host_graphics host_audio host_events host_session host_http
   host_gameservice platform_network platform_analytics platform_animation platform_assets
@@ -113,9 +116,22 @@ set(PLAYDEN_PRESENTATION_AND_NETWORK_MODULES
   runner uicomponents core3dassets)
 set(PLAYDEN_IO_MODULES host_async host_sql host_storage host_image host_crypto)
 set(PLAYDEN_RULES_FORBIDDEN_MODULES ${PLAYDEN_PRESENTATION_AND_NETWORK_MODULES} ${PLAYDEN_IO_MODULES})
+# Files, console streams and threads (string streams are only formatting and stay allowed).
+set(PLAYDEN_RULES_FORBIDDEN_SYSTEM_HEADERS
+  fstream filesystem cstdio stdio.h iostream syncstream unistd.h fcntl.h
+  thread future stop_token condition_variable semaphore latch barrier mutex shared_mutex)
 # The one exemption, as rules-library:module: hearts deals each next round from the SHA-256
 # digest of the stock, a pure function every device must compute alike.
 set(PLAYDEN_RULES_EXEMPTIONS hearts_rules:host_crypto)
+# System headers some rules reach today though rules may not, as rules-library:header, kept only
+# until they are gone; none may join this list. The backgammon bot's score table, replay cache,
+# dice and shared move tables, chess's event list and yacht's engine guard state shared between
+# threads with locks, and checkers' bot rates its root moves on every core: the bot executor should
+# serialise a calculator's decisions, and parallel work belongs on the worker pool.
+set(PLAYDEN_RULES_KNOWN_SYSTEM_HEADERS backgammon_rules:mutex chess_rules:mutex yacht_rules:mutex checkers_rules:thread)
+# Headers the include walk does not enter: the platform log is how rules report, and where its
+# records go (and how its sinks are kept safe) is the log's own business.
+set(PLAYDEN_RULES_OPAQUE_FOLDERS host/log)
 
 function(_playden_rules_library name out)
   if(name MATCHES "_rules$" OR name STREQUAL "cards" OR name STREQUAL "chesswright" OR name STREQUAL "wordgamecore")
@@ -176,6 +192,67 @@ function(_playden_module_files module out)
   set(${out} ${files} PARENT_SCOPE)
 endfunction()
 
+# What a file reaches that rules may not: "" when nothing, otherwise "<what>|<file> <file>...",
+# the forbidden header (a repository header of a forbidden module, or a system header) and the
+# files through which it is included, this one first. Follows every quoted include that names a
+# repository file (from the root, or beside the includer), each file once per exemption set;
+# `forbidden` is the regex of the forbidden folders, `exempt` that of the folders the rules library
+# may use after all, `known` the system headers it still has (a comma-separated list).
+function(_playden_reach file forbidden exempt known out)
+  string(MAKE_C_IDENTIFIER "${file}|${exempt}|${known}" key)
+  get_property(walked GLOBAL PROPERTY _playden_reach_${key} SET)
+  if(walked)
+    get_property(result GLOBAL PROPERTY _playden_reach_${key})
+    set(${out} "${result}" PARENT_SCOPE)
+    return()
+  endif()
+  # Marked before the walk: an include circle counts as clean where it closes.
+  set_property(GLOBAL PROPERTY _playden_reach_${key} "")
+  file(RELATIVE_PATH shown ${CMAKE_SOURCE_DIR} ${file})
+  set(result "")
+  if(exempt AND shown MATCHES "^(${exempt})/")
+    set(result "")
+  elseif(shown MATCHES "^(${forbidden})/")
+    set(result "${shown}|${shown}")
+  else()
+    set(opaque FALSE)
+    foreach(folder IN LISTS PLAYDEN_RULES_OPAQUE_FOLDERS)
+      if(shown MATCHES "^${folder}/")
+        set(opaque TRUE)
+      endif()
+    endforeach()
+    if(NOT opaque)
+      file(STRINGS ${file} lines REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"]")
+      get_filename_component(here ${file} DIRECTORY)
+      foreach(line IN LISTS lines)
+        if(line MATCHES "^[ \t]*#[ \t]*include[ \t]*<([^>]+)>")
+          string(REPLACE "," ";" known_list "${known}")
+          if(CMAKE_MATCH_1 IN_LIST PLAYDEN_RULES_FORBIDDEN_SYSTEM_HEADERS AND NOT CMAKE_MATCH_1 IN_LIST known_list)
+            set(result "<${CMAKE_MATCH_1}>|${shown}")
+            break()
+          endif()
+        elseif(line MATCHES "^[ \t]*#[ \t]*include[ \t]*\"([^\"]+)\"")
+          set(included "")
+          if(EXISTS ${CMAKE_SOURCE_DIR}/${CMAKE_MATCH_1})
+            set(included ${CMAKE_SOURCE_DIR}/${CMAKE_MATCH_1})
+          elseif(EXISTS ${here}/${CMAKE_MATCH_1})
+            get_filename_component(included ${here}/${CMAKE_MATCH_1} ABSOLUTE)
+          endif()
+          if(included AND NOT IS_DIRECTORY ${included})
+            _playden_reach(${included} "${forbidden}" "${exempt}" "${known}" reached)
+            if(reached)
+              string(REPLACE "|" "|${shown} " result "${reached}")
+              break()
+            endif()
+          endif()
+        endif()
+      endforeach()
+    endif()
+  endif()
+  set_property(GLOBAL PROPERTY _playden_reach_${key} "${result}")
+  set(${out} "${result}" PARENT_SCOPE)
+endfunction()
+
 function(playden_check_rules_libraries)
   get_property(modules GLOBAL PROPERTY PLAYDEN_MODULES)
   set(forbidden_folders)
@@ -201,19 +278,41 @@ function(playden_check_rules_libraries)
         message(FATAL_ERROR "rules library ${module} links ${link}, a presentation or network module")
       endif()
     endforeach()
+    set(exempt_folders)
+    foreach(exemption IN LISTS PLAYDEN_RULES_EXEMPTIONS)
+      if(exemption MATCHES "^${module}:(.*)$")
+        _playden_module_folder(${CMAKE_MATCH_1} folder)
+        list(APPEND exempt_folders ${folder})
+      endif()
+    endforeach()
+    list(JOIN exempt_folders "|" exempt_pattern)
+    set(known_headers)
+    foreach(known IN LISTS PLAYDEN_RULES_KNOWN_SYSTEM_HEADERS)
+      if(known MATCHES "^${module}:(.*)$")
+        list(APPEND known_headers ${CMAKE_MATCH_1})
+      endif()
+    endforeach()
+    list(JOIN known_headers "," known_pattern)
     _playden_module_files(${module} files)
     foreach(file IN LISTS files)
-      file(STRINGS ${file} includes REGEX "^[ \t]*#[ \t]*include[ \t]*\"(${forbidden_pattern})/")
-      foreach(include IN LISTS includes)
-        string(REGEX MATCH "\"(${forbidden_pattern})/" folder "${include}")
-        string(REGEX REPLACE "^\"([a-z0-9]+)/(.*)/$" "\\1_\\2" included_module "${folder}")
-        if("${module}:${included_module}" IN_LIST PLAYDEN_RULES_EXEMPTIONS)
-          continue()
-        endif()
-        string(STRIP "${include}" shown_include)
-        file(RELATIVE_PATH shown ${CMAKE_SOURCE_DIR} ${file})
-        message(FATAL_ERROR "rules library ${module}: ${shown} has ${shown_include}: rules may not use the async runtime, SQL, storage, images, crypto, presentation or network")
-      endforeach()
+      _playden_reach(${file} "${forbidden_pattern}" "${exempt_pattern}" "${known_pattern}" reached)
+      if(NOT reached)
+        continue()
+      endif()
+      string(REGEX MATCH "^[^|]*" what "${reached}")
+      string(REGEX REPLACE "^[^|]*\\|" "" chain "${reached}")
+      separate_arguments(chain)
+      list(POP_FRONT chain shown)
+      list(REMOVE_ITEM chain ${what})
+      set(through "")
+      if(chain)
+        list(JOIN chain " > " joined)
+        set(through " through ${joined}")
+      endif()
+      if(what MATCHES "^<")
+        message(FATAL_ERROR "rules library ${module}: ${shown} reaches ${what}${through}: rules may not use files, console streams or threads")
+      endif()
+      message(FATAL_ERROR "rules library ${module}: ${shown} reaches \"${what}\"${through}: rules may not use the async runtime, SQL, storage, images, crypto, presentation or network")
     endforeach()
   endforeach()
 endfunction()

@@ -11,11 +11,13 @@ set(PLAYDEN_UNITY_SOLITARY_SOURCES
   app/tests/LobbyOverNatsTests.cpp
   app/tests/RejoinOverNatsTests.cpp
   core3dassets/tests/CatalogueTableTests.cpp
+  games/backgammon/rules/tests/BackgammonBotLevelsTests.cpp
   games/backgammon/rules/tests/BackgammonCodingTests.cpp
   games/backgammon/rules/tests/BackgammonEvaluatorTests.cpp
   games/backgammon/rules/tests/BackgammonGameStateTests.cpp
   games/backgammon/rules/tests/BackgammonIncrementalReplayTests.cpp
   games/backgammon/rules/tests/BackgammonMoveTreeTests.cpp
+  games/backgammon/rules/tests/BackgammonSearchBoardTests.cpp
   games/backgammon/screens/BackgammonDoublingPanel.cpp
   games/backgammon/screens/BackgammonStatisticsUI.cpp
   games/backgammon/screens/tests/BackgammonMenuPicturesTests.cpp

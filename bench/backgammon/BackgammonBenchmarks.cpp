@@ -146,31 +146,18 @@ double percentile(std::vector<double> values, std::size_t percent)
     return values[std::min(values.size() - 1, values.size() * percent / 100)];
 }
 
-// One hard-bot decision on each of 100 played positions. Argument 0 gives each decision a fresh
-// bot (nothing cached: a match's first decision); 1 carries one bot through all of them, its
-// table full and trimmed on every decision as in a long match; 2 and 3 are 1 with the look-ahead
-// widened to 6 candidates within 1,500 and 2,500 replies. The counters give the median,
-// the 90th percentile and the largest decision in milliseconds of wall clock, and the median
-// and 90th percentile of the processor time of the deciding thread (what a loaded machine
-// does not inflate).
-void HardBotDecisionOnPlayedPositions(benchmark::State& state)
+// One decision on each of 100 played positions, with the times kept in `times` (wall clock)
+// and `processorTimes` (the deciding thread's, which a loaded machine does not inflate).
+template <typename Decide>
+void timeDecisions(benchmark::State& state, Decide decide)
 {
     static const auto decisions = playedDecisions(100);
-    const auto network = BackgammonShippedEvaluator::evaluator();
-    const bool carried = state.range(0) >= 1;
-    BackgammonMLBot::LookAhead lookAhead;
-    if (state.range(0) >= 2) lookAhead = {3, 6, state.range(0) == 2 ? 1500u : 2500u};
     std::vector<double> times, processorTimes;
     for (auto _ : state) {
-        auto bot = std::make_shared<BackgammonMLBot>(network, 1);
         for (const auto& decision : decisions) {
-            if (!carried) bot = std::make_shared<BackgammonMLBot>(network, 1);
-            bot->setLookAhead(lookAhead);
-            BackgammonBotCalculator calculator({}, bot);
             const auto start = std::chrono::steady_clock::now();
             const double startProcessor = threadSeconds();
-            benchmark::DoNotOptimize(calculator.computeMove(seatIndex(decision.currentTurn), decision,
-                                                            BackgammonBotDifficulty::hard).moves.size());
+            benchmark::DoNotOptimize(decide(decision));
             processorTimes.push_back((threadSeconds() - startProcessor) * 1000.0);
             times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
         }
@@ -181,7 +168,34 @@ void HardBotDecisionOnPlayedPositions(benchmark::State& state)
     state.counters["cpu_median_ms"] = percentile(processorTimes, 50);
     state.counters["cpu_p90_ms"] = percentile(processorTimes, 90);
 }
-BENCHMARK(HardBotDecisionOnPlayedPositions)->DenseRange(0, 3)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// One hard-bot decision (two plies ahead) on each of 100 played positions. Argument 0 gives
+// each decision a fresh bot (a match's first decision); 1 carries one bot through all of them,
+// as in a match. The counters give the median, the 90th percentile and the largest decision in
+// milliseconds of wall clock, and the median and 90th percentile of the deciding thread's
+// processor time.
+void HardBotDecisionOnPlayedPositions(benchmark::State& state)
+{
+    const auto network = BackgammonShippedEvaluator::evaluator();
+    auto bot = std::make_shared<BackgammonMLBot>(network, 1);
+    timeDecisions(state, [&](const BackgammonGameState& decision) {
+        if (state.range(0) == 0) bot = std::make_shared<BackgammonMLBot>(network, 1);
+        BackgammonBotCalculator calculator({}, bot);
+        return calculator.computeMove(seatIndex(decision.currentTurn), decision, BackgammonBotDifficulty::hard).moves.size();
+    });
+}
+BENCHMARK(HardBotDecisionOnPlayedPositions)->DenseRange(0, 1)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The hard bot as it was before it looked two plies ahead (one ply over the three best
+// candidates), carried through the same positions: what the deeper look costs.
+void OnePlyDecisionOnPlayedPositions(benchmark::State& state)
+{
+    BackgammonMLBot bot(BackgammonShippedEvaluator::evaluator(), 1);
+    timeDecisions(state, [&](const BackgammonGameState& decision) {
+        return bot.chooseMoveOnePly(decision, decision.currentTurn).size();
+    });
+}
+BENCHMARK(OnePlyDecisionOnPlayedPositions)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // The evaluator's inputs (the board units and every feature of both sides) for the candidate
 // boards of 100 played decisions: what the evaluator computes besides the network itself.

@@ -1,8 +1,11 @@
 #include "host/ml/DenseNetwork.hpp"
 
+#include "host/ml/ModelFile.hpp"
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <system_error>
@@ -79,16 +82,16 @@ float activate(DenseNetwork::Activation activation, float x)
 
 DenseNetwork::DenseNetwork(std::vector<Layer> layers) : layers_(std::move(layers)) {}
 
-DenseNetwork::LoadResult DenseNetwork::load(const std::filesystem::path& path)
+DenseNetwork::LoadResult DenseNetwork::load(const std::string& path)
 {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
-        return {std::nullopt, "cannot open " + path.string()};
+    std::string error;
+    const auto bytes = readModelFile(path, &error);
+    if (!bytes) {
+        return {std::nullopt, error};
     }
-    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-    auto result = parse(bytes);
+    auto result = parse(*bytes);
     if (!result.network) {
-        result.error = path.string() + ": " + result.error;
+        result.error = path + ": " + result.error;
     }
     return result;
 }
@@ -152,7 +155,7 @@ std::vector<std::uint8_t> DenseNetwork::serialize() const
     return out;
 }
 
-bool DenseNetwork::save(const std::filesystem::path& path, std::string* error) const
+bool DenseNetwork::save(const std::string& path, std::string* error) const
 {
     const auto bytes = serialize();
     auto temporary = path;
@@ -161,14 +164,14 @@ bool DenseNetwork::save(const std::filesystem::path& path, std::string* error) c
         std::ofstream file(temporary, std::ios::binary | std::ios::trunc);
         file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
         if (!file) {
-            if (error) *error = "cannot write " + temporary.string();
+            if (error) *error = "cannot write " + temporary;
             return false;
         }
     }
     std::error_code code;
     std::filesystem::rename(temporary, path, code);
     if (code) {
-        if (error) *error = "cannot rename into " + path.string() + ": " + code.message();
+        if (error) *error = "cannot rename into " + path + ": " + code.message();
         return false;
     }
     return true;

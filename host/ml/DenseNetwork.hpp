@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <filesystem>
 #include <optional>
 #include <span>
 #include <string>
@@ -41,11 +40,12 @@ public:
     // Layers must chain: each layer's inputs equal the previous layer's outputs.
     explicit DenseNetwork(std::vector<Layer> layers);
 
-    static LoadResult load(const std::filesystem::path& path);
+    // The weights file at the path (a std::filesystem::path converts).
+    static LoadResult load(const std::string& path);
     static LoadResult parse(std::span<const std::uint8_t> bytes);
     std::vector<std::uint8_t> serialize() const;
     // Writes to a temporary file beside the target, then renames it into place.
-    bool save(const std::filesystem::path& path, std::string* error = nullptr) const;
+    bool save(const std::string& path, std::string* error = nullptr) const;
 
     int inputCount() const { return layers_.empty() ? 0 : layers_.front().inputs; }
     int outputCount() const { return layers_.empty() ? 0 : layers_.back().outputs; }

@@ -4,6 +4,7 @@
 // The table depends on nothing but the rules of bearing off: every run writes the same bytes.
 // --compare rates N random pairs of home boards (both sides on roll in turn) by the network and
 // by the table and prints how far apart they are.
+#include "tools/bgbearoff/BearoffTableFile.hpp"
 #include "tools/CommandLine.hpp"
 #include "games/backgammon/rules/BackgammonBearoffTable.hpp"
 #include "games/backgammon/rules/BackgammonTDGammon.hpp"
@@ -112,7 +113,7 @@ int main(int argc, char** argv)
     }
     if (!networkPath.empty()) {
         std::string error;
-        const auto table = BackgammonBearoffTable::load(tablePath, &error);
+        const auto table = tools::loadBearoffTable(tablePath, &error);
         if (!table) {
             std::cerr << error << "\n";
             return 1;

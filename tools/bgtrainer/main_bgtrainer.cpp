@@ -12,6 +12,7 @@
 //             [--samples K] [--threads T]    (both networks' error on the races of other games)
 // The result depends on the seed, N, H and A; a run resumed from its own checkpoint of game G
 // ends exactly as the run that never stopped.
+#include "tools/bgbearoff/BearoffTableFile.hpp"
 #include "tools/CommandLine.hpp"
 #include "tools/bgtrainer/BatchTdTrainer.hpp"
 #include "tools/bgtrainer/NetworkPass.hpp"
@@ -84,7 +85,7 @@ int raceRun(const std::string& contactPath, const std::string& bearoffPath, cons
     const auto contact = evaluatorNetwork(contactPath);
     if (!contact) return 1;
     std::string error;
-    const auto table = backgammon::BackgammonBearoffTable::load(bearoffPath, &error);
+    const auto table = tools::loadBearoffTable(bearoffPath, &error);
     if (!table) {
         std::cerr << bearoffPath << ": " << error << "\n";
         return 1;
@@ -225,7 +226,7 @@ int main(int argc, char** argv)
         auto raceNetwork = evaluatorNetwork(endRaces);
         if (!raceNetwork) return 1;
         std::string error;
-        auto table = backgammon::BackgammonBearoffTable::load(bearoff, &error);
+        auto table = tools::loadBearoffTable(bearoff, &error);
         if (!table) {
             std::cerr << bearoff << ": " << error << "\n";
             return 1;

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
-#include <iterator>
 #include <numeric>
 
 namespace backgammon {
@@ -215,17 +213,6 @@ std::optional<BackgammonBearoffTable> BackgammonBearoffTable::fromBytes(const st
     }
     if (at != bytes.size()) return fail("the bear-off table has bytes past its end");
     return table;
-}
-
-std::optional<BackgammonBearoffTable> BackgammonBearoffTable::load(const std::filesystem::path& path, std::string* error)
-{
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        if (error) *error = "cannot open " + path.string();
-        return std::nullopt;
-    }
-    const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    return fromBytes(bytes, error);
 }
 
 float BackgammonBearoffTable::finishesWithRoll(const Home& home, int n) const

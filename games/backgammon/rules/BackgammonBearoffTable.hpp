@@ -3,7 +3,6 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -31,9 +30,9 @@ public:
 
     // Computes the whole table (a few seconds).
     static BackgammonBearoffTable generate();
-    // The file's bytes; nothing when they are not a whole table.
+    // The file's bytes (the session and the tools read the file); nothing when they are not a
+    // whole table.
     static std::optional<BackgammonBearoffTable> fromBytes(const std::vector<std::uint8_t>& bytes, std::string* error = nullptr);
-    static std::optional<BackgammonBearoffTable> load(const std::filesystem::path& path, std::string* error = nullptr);
     std::vector<std::uint8_t> serialize() const;
 
     // The chance that the side bears its last piece off with its n-th roll (n from 0, none left).

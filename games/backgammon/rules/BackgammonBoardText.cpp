@@ -1,7 +1,7 @@
 // The text drawing of a board and the reader of such drawings (debug games, logs).
 #include "games/backgammon/rules/BackgammonBoardState.hpp"
+#include "games/backgammon/rules/BackgammonLog.hpp"
 
-#include <iostream>
 #include <vector>
 
 namespace backgammon {
@@ -97,7 +97,7 @@ std::string BackgammonBoardState::asciiBoard(bool printToConsole, bool numberFro
         text += cubeCell(cube);
     }
     if (printToConsole) {
-        std::cout << text << std::endl;
+        logGameMessage(text);
     }
     return text;
 }

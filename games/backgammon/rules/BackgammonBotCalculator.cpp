@@ -201,7 +201,7 @@ BackgammonBotDecision BackgammonBotCalculator::computeMove(int seat, const Backg
         sequence = mlBot_->chooseMoveZeroPly(state, color);
         break;
     case BackgammonBotDifficulty::hard:
-        sequence = mlBot_->chooseMoveOnePly(state, color);
+        sequence = mlBot_->chooseMoveTwoPly(state, color);
         break;
     }
     if (!sequence.empty()) {

@@ -11,6 +11,7 @@
 #include <chrono>
 #include <cmath>
 #include <functional>
+#include <numeric>
 #include <sstream>
 
 namespace backgammon {
@@ -354,6 +355,32 @@ BackgammonMLBot::MoveSequence BackgammonMLBot::chooseMoveOnePly(const Backgammon
         }
     }
     return candidates[chosen].moveSequence;
+}
+
+BackgammonMLBot::MoveSequence BackgammonMLBot::chooseMoveTwoPly(const BackgammonGameState& given,
+                                                                BackgammonColor perspective)
+{
+    if (auto settled = settledMoveSequence(given, perspective)) {
+        return *settled;
+    }
+    const auto& finals = given.possibleMoves.allFinalBoardStates();
+    if (finals.empty()) {
+        return {};
+    }
+    std::vector<BackgammonSearchBoard> boards;
+    boards.reserve(finals.size());
+    for (const auto& final : finals) boards.push_back(BackgammonSearchBoard::of(final.board));
+    BackgammonLookAheadSearch search(*tdGammon_, twoPlyFilter_);
+    const auto values = search.zeroPly(boards, opponent(given.currentTurn));
+    std::vector<std::size_t> order(finals.size());
+    std::iota(order.begin(), order.end(), std::size_t{0});
+    std::stable_sort(order.begin(), order.end(),
+                     [&](std::size_t a, std::size_t b) { return valueFor(values[a], perspective) > valueFor(values[b], perspective); });
+    std::vector<BackgammonSearchBoard> ranked;
+    ranked.reserve(order.size());
+    for (const auto i : order) ranked.push_back(boards[i]);
+    const auto& chosen = finals[order[search.choose(ranked, perspective)]];
+    return chosen.sequences.empty() ? MoveSequence{} : chosen.sequences.front();
 }
 
 std::pair<float, float> BackgammonMLBot::evaluateWithVolatility(const BackgammonGameState& given,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "games/backgammon/rules/BackgammonGameState.hpp"
+#include "games/backgammon/rules/BackgammonLookAheadSearch.hpp"
 #include "games/backgammon/rules/BackgammonPositionEncoding.hpp"
 #include "games/backgammon/rules/BackgammonTDGammon.hpp"
 
@@ -75,6 +76,12 @@ public:
     MoveSequence chooseMoveZeroPly(const BackgammonGameState& given, BackgammonColor perspective);
     std::pair<float, float> evaluateWithVolatility(const BackgammonGameState& given, BackgammonColor perspective);
     MoveSequence chooseMoveOnePly(const BackgammonGameState& given, BackgammonColor perspective);
+    // The hard bot's move: the candidates narrowed by the zero-ply and one-ply values, the best
+    // few valued two plies ahead (each of the opponent's rolls and its best reply, then each of
+    // this side's rolls and its best reply). The search keeps its scores in a cache of its own,
+    // so the other choosers' table and random draws are untouched.
+    MoveSequence chooseMoveTwoPly(const BackgammonGameState& given, BackgammonColor perspective);
+    void setTwoPlyFilter(const BackgammonLookAheadSearch::Filter& filter) { twoPlyFilter_ = filter; }
     void setLookAhead(const LookAhead& lookAhead) { lookAhead_ = lookAhead; }
     const LookAhead& lookAhead() const { return lookAhead_; }
     float evaluateZeroPly(const BackgammonGameState& given, BackgammonColor perspective);
@@ -99,6 +106,7 @@ private:
 
     std::shared_ptr<const TDGammon> tdGammon_;
     LookAhead lookAhead_;
+    BackgammonLookAheadSearch::Filter twoPlyFilter_;
     // Stores fresh scores and trims the table back to its limit by uniform random eviction.
     void remember(const std::vector<ModelInput>& inputs, const std::vector<float>& scores);
     std::uint64_t randomBelow(std::uint64_t bound);

@@ -4,7 +4,6 @@
 #include "games/backgammon/rules/BackgammonPositionEncoding.hpp"
 #include "host/ml/DenseNetwork.hpp"
 
-#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>

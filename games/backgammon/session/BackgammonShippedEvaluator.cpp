@@ -2,6 +2,7 @@
 
 #include "host/log/Log.hpp"
 #include "host/ml/DenseNetwork.hpp"
+#include "host/ml/ModelFile.hpp"
 #include "host/storage/ResourceBundle.hpp"
 
 #include <string>
@@ -27,7 +28,8 @@ std::shared_ptr<const BackgammonBearoffTable> readBearoffTable()
 {
     const auto path = BackgammonShippedEvaluator::bearoffTablePath();
     std::string error = "not among the resources";
-    auto loaded = path ? BackgammonBearoffTable::load(*path, &error) : std::nullopt;
+    const auto bytes = path ? host::readModelFile(*path, &error) : std::nullopt;
+    auto loaded = bytes ? BackgammonBearoffTable::fromBytes(*bytes, &error) : std::nullopt;
     if (!loaded) {
         logger().error("Could not load the bear-off table: " + error);
         return nullptr;

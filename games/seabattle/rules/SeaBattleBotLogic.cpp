@@ -4,8 +4,9 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdio>
+#include <iomanip>
 #include <set>
+#include <sstream>
 
 namespace seabattle {
 
@@ -270,9 +271,9 @@ std::string SeaBattleBotLogic::heatMapDescription(const SeaBattleHeatMap& heatMa
     std::string text = "Heat Map:\n";
     for (std::int64_t y = 0; y < heatMap.height; ++y) {
         for (std::int64_t x = 0; x < heatMap.width; ++x) {
-            char cell[32];
-            std::snprintf(cell, sizeof cell, "%02lld ", static_cast<long long>(heatMap.at({x, y}).value_or(0)));
-            text += cell;
+            std::ostringstream cell;
+            cell << std::setw(2) << std::setfill('0') << heatMap.at({x, y}).value_or(0) << ' ';
+            text += cell.str();
         }
         text += '\n';
     }

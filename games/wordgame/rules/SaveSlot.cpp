@@ -4,7 +4,8 @@
 #include "platform/foundation/DailyPeriods.hpp"
 #include "platform/foundation/FatalError.hpp"
 
-#include <cstdio>
+#include <iomanip>
+#include <sstream>
 
 namespace wordgame {
 
@@ -15,10 +16,9 @@ std::int64_t SaveSlot::slotNumber() const {
 }
 
 std::string SaveSlot::stateRestorationId() const {
-    char text[48];
-    std::snprintf(text, sizeof text, "%08d-%04lld-0000-0000-000000000001", 15,
-                  static_cast<long long>(slotNumber()));
-    const auto uuid = host::UUID::parse(text);
+    std::ostringstream text;
+    text << std::setfill('0') << std::setw(8) << 15 << '-' << std::setw(4) << slotNumber() << "-0000-0000-000000000001";
+    const auto uuid = host::UUID::parse(text.str());
     if (!uuid)
         platform::fatalError("Invalid UUID when generating state restoration id");
     return uuid->uuidString();

@@ -1,3 +1,4 @@
+#include "tools/bgbearoff/BearoffTableFile.hpp"
 #include "tools/bgtrainer/BatchTdTrainer.hpp"
 #include "tools/bgtrainer/NetworkPass.hpp"
 #include "tools/bgtrainer/RaceEvaluator.hpp"
@@ -22,7 +23,7 @@ using Inputs = BackgammonEvaluatorInputs;
 std::shared_ptr<const BackgammonBearoffTable> shippedTable()
 {
     static const auto shipped =
-        std::make_shared<const BackgammonBearoffTable>(*BackgammonBearoffTable::load(PLAYDEN_BEAROFF_TABLE));
+        std::make_shared<const BackgammonBearoffTable>(*tools::loadBearoffTable(PLAYDEN_BEAROFF_TABLE));
     return shipped;
 }
 

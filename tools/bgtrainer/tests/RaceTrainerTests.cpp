@@ -1,3 +1,4 @@
+#include "tools/bgbearoff/BearoffTableFile.hpp"
 #include "tools/bgtrainer/RaceTrainer.hpp"
 #include "tools/bgtrainer/TdTrainer.hpp"
 
@@ -14,7 +15,7 @@ using backgammon::testing::makeBoard;
 
 const BackgammonBearoffTable& table()
 {
-    static const BackgammonBearoffTable shipped = *BackgammonBearoffTable::load(PLAYDEN_BEAROFF_TABLE);
+    static const BackgammonBearoffTable shipped = *tools::loadBearoffTable(PLAYDEN_BEAROFF_TABLE);
     return shipped;
 }
 
