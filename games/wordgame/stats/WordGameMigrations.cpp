@@ -2,10 +2,14 @@
 
 #include "host/json/UUID.hpp"
 #include "host/sql/SqlDate.hpp"
+#include "platform/contract/StatisticsTableText.hpp"
 #include "platform/foundation/Logging.hpp"
 
 #include <algorithm>
 #include <chrono>
+#include <string>
+#include <string_view>
+#include <vector>
 
 namespace wordgame {
 
@@ -13,58 +17,50 @@ namespace {
 
 constexpr int sqliteConstraint = 19;
 
-constexpr const char* createTables = R"(
-CREATE TABLE "wordgameMatches" (
-    "id" TEXT NOT NULL PRIMARY KEY,
-    "createdAt" DATETIME NOT NULL,
-    "updatedAt" DATETIME NOT NULL,
-    "points" INTEGER NOT NULL,
-    "normalLetters" TEXT NOT NULL,
-    "mustUseLetters" TEXT NOT NULL,
-    "language" TEXT NOT NULL,
-    "dayNumber" INTEGER NOT NULL,
-    "hintsUsed" INTEGER NOT NULL,
-    "level" INTEGER NOT NULL);
-CREATE TABLE "wordgameWords" (
-    "id" BLOB NOT NULL PRIMARY KEY,
-    "word" TEXT NOT NULL UNIQUE,
-    "createdAt" DATETIME NOT NULL,
-    "updatedAt" DATETIME NOT NULL,
-    "found" BOOLEAN NOT NULL,
-    "matchId" TEXT NOT NULL REFERENCES "wordgameMatches"("id"));
-)";
+namespace sql = platform::tabletext;
+
+// The table of matches, one row a day and language.
+std::string createMatchesTable() {
+    return sql::createTable("wordgameMatches",
+                            {sql::idKey(), sql::dateTime("createdAt"), sql::dateTime("updatedAt"),
+                             sql::integer("points"), sql::text("normalLetters"), sql::text("mustUseLetters"),
+                             sql::text("language"), sql::integer("dayNumber"), sql::integer("hintsUsed"),
+                             sql::integer("level")});
+}
+
+// The columns of the word tables before the words were keyed by their match: a random key, and
+// the word declared as `word` says.
+std::vector<std::string> keyedWordColumns(std::string_view word) {
+    return {sql::column("id", "BLOB NOT NULL PRIMARY KEY"), sql::column("word", word),
+            sql::dateTime("createdAt"),                     sql::dateTime("updatedAt"),
+            sql::boolean("found"),                          sql::matchReference("matchId", "wordgameMatches")};
+}
+
+std::string createTables() {
+    return createMatchesTable() + ";\n" +
+           sql::createTable("wordgameWords", keyedWordColumns("TEXT NOT NULL UNIQUE")) + ";";
+}
 
 // The first word table allows a word once over all matches. Old records list the same word
 // for many days, so the rows it refuses wait here, in the same columns, until the table is
 // rebuilt without that constraint.
-constexpr const char* createRefusedWords = R"(
-CREATE TABLE IF NOT EXISTS "wordgameWords_migrated" (
-    "id" BLOB NOT NULL PRIMARY KEY,
-    "word" TEXT NOT NULL,
-    "createdAt" DATETIME NOT NULL,
-    "updatedAt" DATETIME NOT NULL,
-    "found" BOOLEAN NOT NULL,
-    "matchId" TEXT NOT NULL REFERENCES "wordgameMatches"("id")))";
+std::string createRefusedWords() {
+    const std::string create = "CREATE TABLE ";
+    return "CREATE TABLE IF NOT EXISTS " +
+           sql::createTable("wordgameWords_migrated", keyedWordColumns("TEXT NOT NULL")).substr(create.size());
+}
 
-constexpr const char* remakeWithoutUniqueWord = R"(
-CREATE TABLE "wordgameWords_new" (
-    "id" BLOB NOT NULL PRIMARY KEY,
-    "word" TEXT NOT NULL,
-    "createdAt" DATETIME NOT NULL,
-    "updatedAt" DATETIME NOT NULL,
-    "found" BOOLEAN NOT NULL,
-    "matchId" TEXT NOT NULL REFERENCES "wordgameMatches"("id"));
-INSERT INTO wordgameWords_new SELECT * FROM wordgameWords;
-)";
+std::string remakeWithoutUniqueWord() {
+    return sql::createTable("wordgameWords_new", keyedWordColumns("TEXT NOT NULL")) +
+           ";\nINSERT INTO wordgameWords_new SELECT * FROM wordgameWords;";
+}
 
-constexpr const char* makeDeterministic = R"(
-CREATE TABLE "wordgameWords_deterministic" (
-    "matchId" TEXT NOT NULL REFERENCES "wordgameMatches"("id"),
-    "word" TEXT NOT NULL,
-    "createdAt" DATETIME NOT NULL,
-    "updatedAt" DATETIME NOT NULL,
-    "found" BOOLEAN NOT NULL,
-    PRIMARY KEY ("matchId", "word"));
+std::string makeDeterministic() {
+    return sql::createTable("wordgameWords_deterministic",
+                            {sql::matchReference("matchId", "wordgameMatches"), sql::text("word"),
+                             sql::dateTime("createdAt"), sql::dateTime("updatedAt"), sql::boolean("found"),
+                             sql::primaryKey({"matchId", "word"})}) +
+           R"(;
 INSERT INTO "wordgameWords_deterministic" ("word", "matchId", "createdAt", "updatedAt", "found")
     SELECT "word", "matchId", "createdAt", "updatedAt", "found" FROM "wordgameWords" WHERE true
     ON CONFLICT ("matchId", "word") DO UPDATE SET
@@ -74,6 +70,7 @@ INSERT INTO "wordgameWords_deterministic" ("word", "matchId", "createdAt", "upda
 ALTER TABLE "wordgameWords" RENAME TO "wordgameWords_without_deterministic_word";
 ALTER TABLE "wordgameWords_deterministic" RENAME TO "wordgameWords";
 )";
+}
 
 struct MigrationTexts {
     const char* start;
@@ -135,7 +132,7 @@ void copyPersistedGames(host::Database& db, const WordGamePersistedData& record,
                 try {
                     if (error.code() != sqliteConstraint)
                         throw;
-                    db.execute(createRefusedWords);
+                    db.execute(createRefusedWords());
                     db.execute(R"(INSERT INTO "wordgameWords_migrated"
                                   ("id", "word", "createdAt", "updatedAt", "found", "matchId") VALUES (?, ?, ?, ?, ?, ?))",
                                row);
@@ -168,7 +165,7 @@ void WordGameDatabaseStatistics::registerMigrations(host::DatabaseMigrator& migr
 void WordGameDatabaseStatistics::registerMigrations(host::DatabaseMigrator& migrator,
                                                     platform::GamePersistance persistance) {
     migrator.registerMigration("Create wordgame matches",
-                               [](host::Database& db) { db.execute(createTables); });
+                               [](host::Database& db) { db.execute(createTables()); });
     migrator.registerMigration("migrate old wordgame statistics", [persistance](host::Database& db) {
         // The record stored under the game's persisted-data key.
         if (auto record = decodeRecord(persistance.load("WordGame")))
@@ -184,7 +181,7 @@ void WordGameDatabaseStatistics::registerMigrations(host::DatabaseMigrator& migr
                                     "failed to migrate older word "});
         });
     migrator.registerMigration("remake found words table to make words not unique", [](host::Database& db) {
-        db.execute(remakeWithoutUniqueWord);
+        db.execute(remakeWithoutUniqueWord());
         if (db.tableExists("wordgameWords_migrated")) {
             db.execute("INSERT INTO wordgameWords_new SELECT * FROM wordgameWords_migrated");
             db.execute(R"(DROP TABLE "wordgameWords_migrated")");
@@ -194,7 +191,7 @@ void WordGameDatabaseStatistics::registerMigrations(host::DatabaseMigrator& migr
         db.execute(R"(CREATE INDEX "index_wordgameWords_on_word" ON "wordgameWords"("word"))");
     });
     migrator.registerMigration("2025-05-26 make word list id deterministic",
-                               [](host::Database& db) { db.execute(makeDeterministic); });
+                               [](host::Database& db) { db.execute(makeDeterministic()); });
 }
 
 } // namespace wordgame
