@@ -8,6 +8,7 @@
 #include "host/ui/Views.hpp"
 #include "localizations/QFStringKeys.hpp"
 #include "uicomponents/Controls.hpp"
+#include "uicomponents/PlayerBadge.hpp"
 
 namespace app {
 namespace {
@@ -54,35 +55,22 @@ LobbyStatus lobbyStatus(std::int64_t occupied, std::int64_t maxNumberOfAis, plat
     return {false, loc::QFString::Multiplayer::Lobby::WaitingForMorePlayersSeated(seats.lowerBound - occupied).description()};
 }
 
+namespace {
+
+// The seat's action as the badge and its seat button run it: the model's call is started by the
+// caller, so the task only hands the tap on.
+host::Task<void> tapSeat(std::function<void()> tap) {
+    if (tap) tap();
+    co_return;
+}
+
+} // namespace
+
 View seatRowView(const SeatRow& row, std::function<void()> tap, const std::string& identifier) {
-    // A player's photo in a ring of its colour; else the figure on its colour.
-    View avatar = row.photo ? View(row.photo->resizable()
-                                       .aspectRatio(std::nullopt, ContentMode::fill)
-                                       .frame(36, 36)
-                                       .clipShape(Circle())
-                                       .frame(40, 40)
-                                       .background(Circle().fill(row.color))
-                                       .accessibilityIdentifier(identifier + ".photo"))
-                            : View(Image::symbol("person.fill")
-                                       .font(host::Font::system(20, host::FontWeight::semibold))
-                                       .foregroundColor(host::Rgba::white())
-                                       .frame(40, 40)
-                                       .background(Circle().fill(row.color)));
-    View face = HStack(VerticalAlignment::center, 12,
-                       {avatar,
-                        Text(row.name)
-                            .font(host::Font::system(18, host::FontWeight::semibold, host::FontDesign::rounded))
-                            .foregroundColor(menuTextColor)
-                            .lineLimit(1),
-                        Spacer()})
-                    .padding(8)
-                    .background(Capsule().fill(host::Rgba::black(0.22f)));
-    return buttonStyle(Button(face, [tap] {
-                           if (tap) tap();
-                       }),
-                       [](const ButtonConfiguration& configuration) {
-                           return configuration.label.scaleEffect(configuration.isPressed ? 0.97 : 1.0);
-                       })
+    // A player's own photo where the seat has one, else the figure tinted in the seat's colour.
+    Image picture = row.photo ? *row.photo : Image::symbol("person.fill").renderingTemplate();
+    return ui::PlayerBadgeSeat(platform::QFString::verbatim(row.name), row.color, picture,
+                               [tap] { return tapSeat(tap); })
         .accessibilityIdentifier(identifier);
 }
 

@@ -90,4 +90,8 @@ Shape DownArrow(double tipPercentage) {
     });
 }
 
+platform::QFString percentFigure(double fraction) {
+    return platform::QFString::initNumber(fraction, platform::QFNumberStyle::percent, 0);
+}
+
 } // namespace ui

@@ -29,4 +29,8 @@ host::ui::View StatsFoldout(const platform::QFString& titleLabel, std::function<
 // A triangle pointing down, its tip centred at `tipPercentage` of the height.
 host::ui::Shape DownArrow(double tipPercentage);
 
+// A share (0 ... 1) as every page shows one: whole percent in the reader's locale's form
+// ("67%" in English, "67 %" in German).
+platform::QFString percentFigure(double fraction);
+
 } // namespace ui

@@ -1,7 +1,9 @@
 #include "app/GameList.hpp"
 #include "app/GameListView.hpp"
 #include "host/ui/Image.hpp"
+#include "host/async/TestMainLoop.hpp"
 #include "host/ui/ViewHost.hpp"
+#include "host/ui/tests/TestSupport.hpp"
 
 #include <gtest/gtest.h>
 
@@ -28,6 +30,39 @@ TEST(GameListView, TilesStandApartInWideAndNarrowWindows) {
             for (std::size_t b = a + 1; b < tiles.size(); ++b) {
                 EXPECT_FALSE(tiles[a].second.intersects(tiles[b].second))
                     << tiles[a].first << " and " << tiles[b].first << " in a window " << window.width << " wide";
+            }
+        }
+    }
+}
+
+// Scrolled to its end, the list shows its last row of tiles whole above the Menu and Daily
+// bar, in narrow windows too (the bar lies over the list's foot).
+TEST(GameListView, TheLastRowClearsTheMenuBarWhenScrolledToTheEnd) {
+    host::TestMainLoop loop;
+    for (host::Size window : {host::Size{640, 800}, host::Size{800, 600}, host::Size{700, 900}}) {
+        SCOPED_TRACE(std::to_string(static_cast<int>(window.width)) + "x" + std::to_string(static_cast<int>(window.height)));
+        host::ui::ViewHost host(GameListView({}), window);
+        host.render();
+        for (int notch = 0; notch < 80; ++notch) {
+            host::ScrollEvent wheel;
+            wheel.x = static_cast<float>(window.width / 3);
+            wheel.y = static_cast<float>(window.height / 2);
+            wheel.dy = 40;
+            host.handle(wheel);
+            host.render();
+            loop.advance(0.05);
+        }
+        loop.advance(1.0);
+        host.render();
+        host::ui::testing::keepPicture(host, "game-list-end-" + std::to_string(static_cast<int>(window.width)) + ".png");
+        const auto options = host.frameOf("menu.options");
+        const auto daily = host.frameOf("menu.daily");
+        ASSERT_TRUE(options && daily);
+        for (const auto& entry : gameListEntries()) {
+            const auto tile = host.frameOf("tile." + entry.title.key);
+            ASSERT_TRUE(tile) << entry.title.key;
+            for (const auto& button : {*options, *daily}) {
+                EXPECT_FALSE(tile->intersects(button)) << entry.title.key << " lies under a menu button";
             }
         }
     }

@@ -93,13 +93,46 @@ TEST_F(LobbyScreenFixture, ASeatShowsThePlayersPhoto) {
     settle(host);
     host::ui::testing::keepPicture(host, "lobby-photo.png");
     platform::installQFStringLocalizer(nullptr);
-    const auto seen = host.frameOf("lobby.seat.0.photo");
-    ASSERT_TRUE(seen);
-    EXPECT_FALSE(host.frameOf("lobby.seat.1.photo"));
+    // Each seat is a player badge: the avatar at the row's leading end, then the name.
     const double scale = host.pixelScale();
-    const host::Rgba middle = host.layer().pixel(static_cast<int>(seen->center().x * scale), static_cast<int>(seen->center().y * scale));
-    EXPECT_GT(middle.g, 0.6f);
-    EXPECT_LT(middle.r, 0.3f);
+    auto greenInAvatar = [&](const std::string& id) {
+        const auto row = host.frameOf(id);
+        EXPECT_TRUE(row) << id;
+        if (!row) return false;
+        for (double x = row->x + 10; x < row->x + 80; x += 2) {
+            const host::Rgba seen = host.layer().pixel(static_cast<int>(x * scale), static_cast<int>(row->center().y * scale));
+            if (seen.g > 0.6f && seen.r < 0.3f) return true;
+        }
+        return false;
+    };
+    EXPECT_TRUE(greenInAvatar("lobby.seat.0"));
+    EXPECT_FALSE(greenInAvatar("lobby.seat.1"));
+}
+
+// Every seat row is the kit's badge seat: the badge carries the upper-cased name and the row
+// has the round seat button; a tap on the badge and one on the button each select the seat.
+TEST_F(LobbyScreenFixture, SeatRowsAreBadgeSeatsThatSelectTheirSeat) {
+    loc::installLocalizations();
+    std::vector<std::size_t> selected;
+    LobbyScreenParts parts;
+    parts.seats = {{"Ada", host::Rgba::hex(0x638BC7), std::nullopt}, {"Bot", host::Rgba::hex(0xE03D27), std::nullopt}};
+    parts.status.showsStart = true;
+    parts.selectSeat = [&](std::size_t seat) { selected.push_back(seat); };
+    ViewHost host(lobbySeatingScreen(parts), {1280, 800});
+    settle(host);
+    host::ui::testing::keepPicture(host, "lobby-badges.png");
+    EXPECT_TRUE(host::ui::testing::shownText(host, "ADA"));
+    EXPECT_TRUE(host::ui::testing::shownText(host, "BOT"));
+    const auto row = host.frameOf("lobby.seat.1");
+    ASSERT_TRUE(row);
+    EXPECT_NEAR(row->height, 70 + 2 * 8, 1.0) << "the kit's seat row: 70 points and its padding";
+    // The badge stands in the row's first quarter, the round seat button in its last.
+    host::ui::testing::click(host, {row->x + row->width * 0.22, row->center().y});
+    settle(host);
+    host::ui::testing::click(host, {row->x + row->width * 0.8, row->center().y});
+    settle(host);
+    EXPECT_EQ(selected, (std::vector<std::size_t>{1, 1}));
+    platform::installQFStringLocalizer(nullptr);
 }
 
 } // namespace

@@ -50,8 +50,10 @@ Key key(SDL_Keycode code) {
     case SDLK_F12: return Key::f12;
     default: break;
     }
-    // SDL's key codes of printable keys are their (lower-case) characters.
+    // SDL's key codes of printable keys are their (lower-case) characters, beyond ASCII too
+    // (a German keyboard's "ü" key is U+00FC); keys without a character carry the scancode mask.
     if (code > SDLK_SPACE && code < 0x7f) return Key::character;
+    if (code >= 0xA0 && (code & SDLK_SCANCODE_MASK) == 0) return Key::character;
     return Key::unknown;
 }
 

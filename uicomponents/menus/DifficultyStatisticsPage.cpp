@@ -28,7 +28,7 @@ void appendCount(Rows& rows, const char* key, std::optional<std::int64_t> figure
 void appendPercentage(Rows& rows, const char* key, std::optional<float> figure) {
     if (figure)
         rows.emplace_back(QFString::localized(key),
-                          QFString::initNumber(static_cast<double>(*figure) / 100.0, QFNumberStyle::percent, 0));
+                          ui::percentFigure(static_cast<double>(*figure) / 100.0));
 }
 
 const char* difficultyTitleKey(const EmberwickAIConfiguration& difficulty) {

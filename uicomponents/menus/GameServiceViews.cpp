@@ -2,11 +2,13 @@
 
 #include "uicomponents/menus/MenuLook.hpp"
 #include "uicomponents/Pickers.hpp"
+#include "uicomponents/StatsViews.hpp"
 
 #include "host/gameservice/LocalGameService.hpp"
 #include "platform/contract/PlayerName.hpp"
 
 #include <atomic>
+#include <cmath>
 
 namespace ui {
 
@@ -132,7 +134,7 @@ View achievementsList(std::shared_ptr<host::GameService> service) {
             for (const auto& [title, percent] : **rows) {
                 views.push_back(HStack(VerticalAlignment::center, 12,
                                        {BodyText((percent >= 100.0 ? "\u2713 " : "") + title), Spacer(),
-                                        BodyText(std::to_string(static_cast<int>(std::clamp(percent, 0.0, 100.0))) + " %")})
+                                        BodyText(percentFigure(std::floor(std::clamp(percent, 0.0, 100.0)) / 100.0).description())})
                                     .accessibilityIdentifier("gameservice.achievement"));
             }
         return VStack(HorizontalAlignment::center, 8, std::move(views)).task([service, rows]() -> host::Task<void> {

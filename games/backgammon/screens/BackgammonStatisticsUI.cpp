@@ -34,7 +34,7 @@ void add(Rows& rows, const platform::QFString& label, std::optional<std::int64_t
 void addPercentage(Rows& rows, float value)
 {
     rows.emplace_back(Keys::WinPercentage(),
-                      platform::QFString::initNumber(static_cast<double>(value), platform::QFNumberStyle::decimal, 0));
+                      ui::percentFigure(static_cast<double>(value) / 100.0));
 }
 
 } // namespace

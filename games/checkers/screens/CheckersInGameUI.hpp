@@ -1,5 +1,7 @@
 #pragma once
 
+#include "games/checkers/rules/CheckersEndingReason.hpp"
+
 #include "games/checkers/rules/CheckersGameState.hpp"
 
 #include "host/ui/View.hpp"
@@ -19,12 +21,13 @@ struct Checkers;
 
 // One page of the match's in-game page stack.
 struct CheckersInGamePage {
-    // The match is over: the winning seats (none after a draw), both seats in seat order and
-    // the match's figures.
+    // The match is over: the winning seats (none after a draw), both seats in seat order, the
+    // match's figures and how it ended.
     struct winscreen {
         std::vector<platform::PlayerSlotOccupant> winnerPlayers;
         std::vector<platform::PlayerSlotOccupant> players;
         std::vector<CheckersStatistic> statistics;
+        CheckersEndingReason reason = CheckersEndingReason::none;
     };
     // The lifetime statistics; the page pops itself.
     struct statisticsScreen {};

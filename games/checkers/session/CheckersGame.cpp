@@ -388,7 +388,8 @@ void CheckersGame::piecePickedUp(const CheckersPosition& square) {
 
 bool CheckersGame::pieceDropped(const CheckersPosition& from, const std::optional<CheckersPosition>& to) {
     if (!takesInput() || !to) {
-        presentTurn();
+        // Let go off the board: the drag is given up, and with it the pick.
+        pickupCancelled(from);
         return false;
     }
     if (*to == from) {
@@ -404,6 +405,13 @@ bool CheckersGame::pieceDropped(const CheckersPosition& from, const std::optiona
     }
     sendMove(from, *to);
     return true;
+}
+
+void CheckersGame::pickupCancelled(const CheckersPosition& square) {
+    // A piece that must go on capturing stays picked: it is the only one that may move.
+    if (selected_ == square && !continuesCapture(gameState_))
+        selected_.reset();
+    presentTurn();
 }
 
 void CheckersGame::sendMove(const CheckersPosition& from, const CheckersPosition& to) {

@@ -91,6 +91,7 @@ public:
     bool acceptsPickup(const CheckersPosition& square) const override;
     void piecePickedUp(const CheckersPosition& square) override;
     bool pieceDropped(const CheckersPosition& from, const std::optional<CheckersPosition>& to) override;
+    void pickupCancelled(const CheckersPosition& square) override;
 
 private:
     explicit CheckersGame(Dependencies dependencies);

@@ -29,6 +29,9 @@ public:
     // A dragged piece was let go over `to` (nothing: off the board). Answers whether the move
     // was sent; when not, the table puts the piece back.
     virtual bool pieceDropped(const CheckersPosition& from, const std::optional<CheckersPosition>& to) = 0;
+    // The drag of this square's piece was cancelled before it was let go: the piece goes home
+    // and is no longer the picked piece.
+    virtual void pickupCancelled(const CheckersPosition& square) { (void)square; }
 };
 
 // What the table lights for the local player's turn. Empty lists light nothing.

@@ -340,7 +340,11 @@ void CheckersBoardPresentation::dropped(const host::Entity& entity) {
 void CheckersBoardPresentation::pickupCancelled(const host::Entity& entity) {
     const auto from = heldSquare_;
     heldSquare_.reset();
+    hoveredSquare_.reset();
     requestOwnership(from, false);
+    if (auto listener = listener_.lock(); listener && from)
+        listener->pickupCancelled(*from);
+    refreshGlows();
     // A cancelled pick-up never sends a move: the piece only goes home.
     if (from && pieceOnSquare_[squareIndex(*from)] && piece(*pieceOnSquare_[squareIndex(*from)]).get() == &entity)
         returning_.emplace_back(piece(*pieceOnSquare_[squareIndex(*from)]), geometry::squarePosition(*from));

@@ -6,6 +6,13 @@ namespace {
 // The hint box's plate is cream: its messages are dark brown like every hint box's, not the
 // light grey meant for text on a dark plate.
 platform::QFLabelStyle messageStyle() { return platform::QFLabelStyle::semiboldDarkBrown18(); }
+// An alert ("Checkmate!", "White gave up") in a deep red, dark enough to read on the cream plate
+// as the brown messages do; salmon on it could hardly be seen.
+platform::QFLabelStyle alertStyle() {
+    auto style = messageStyle();
+    style.colors = {host::Rgba::hex(0x9E1B12)};
+    return style;
+}
 } // namespace
 
 namespace chess {
@@ -52,7 +59,7 @@ void ChessTableWidgetSet::setHintMessage(const platform::QFString& header, const
 void ChessTableWidgetSet::setHintNote(const platform::QFString& message, bool alert) {
     hint_->hideHeader();
     if (alert)
-        hint_->setStyledMessage(message, platform::QFLabelStyle::shadowedSalmon16());
+        hint_->setStyledMessage(message, alertStyle());
     else
         hint_->setStyledMessage(message, messageStyle());
 }

@@ -78,8 +78,7 @@ std::vector<ui::LabelDataInstance> ChessLifetimeFigures::tableRows() const {
     r.count("Menu.Stats.GamesWon", matchesWon);
     if (winPercentage)
         r.rows.emplace_back(platform::QFString::localized("Menu.Stats.WinPercentage"),
-                            platform::QFString::initNumber(static_cast<double>(*winPercentage),
-                                                           platform::QFNumberStyle::percent, 2));
+                            ui::percentFigure(static_cast<double>(*winPercentage)));
     r.count("Chess.EndResult.ChecksGiven", checksGiven);
     r.count("Chess.EndResult.ChecksReceived", checksReceived);
     r.count("Chess.EndResult.Checkmates", checkmates);

@@ -24,7 +24,7 @@ template <typename T> Figure decimal(std::optional<T> (*query)(const platform::A
 Figure percentOfWins() {
     return [](const platform::AppDatabase& db) {
         const auto rate = Statistics::winRate(db);
-        return ui::decimalFigure(rate ? std::optional(*rate * 100.0f) : std::nullopt);
+        return rate ? std::optional(ui::percentFigure(static_cast<double>(*rate))) : std::nullopt;
     };
 }
 Figure placement(std::int64_t place) {

@@ -1,6 +1,7 @@
 #include "games/klondike/screens/KlondikeStatisticsRows.hpp"
 
 #include "games/klondike/stats/KlondikeDatabaseStatistics.hpp"
+#include "uicomponents/StatsViews.hpp"
 
 #include <optional>
 
@@ -17,8 +18,7 @@ using platform::QFString;
 enum class Format {
     number,       // decimal, up to two fraction digits
     wholeNumber,  // decimal, no fraction digits
-    percent,      // a fraction 0..1 in the locale's percent form
-    wholePercent, // a fraction 0..1 as a whole number of percent, without the sign
+    percent,      // a fraction 0..1 in the locale's percent form, whole percent
     duration,     // seconds in abbreviated units
 };
 
@@ -29,9 +29,7 @@ QFString formatted(double value, Format format) {
     case Format::wholeNumber:
         return QFString::initNumber(value, QFNumberStyle::decimal, 0);
     case Format::percent:
-        return QFString::initNumber(value, QFNumberStyle::percent, 2);
-    case Format::wholePercent:
-        return QFString::initNumber(static_cast<double>(static_cast<float>(value) * 100.0f), QFNumberStyle::decimal, 0);
+        return ui::percentFigure(value);
     case Format::duration:
         return QFString::initDuration(value);
     }
@@ -50,7 +48,7 @@ void add(Rows& rows, const char* key, const std::optional<Figure>& figure, Forma
 Rows KlondikeStatisticsRows::customHeader(KlondikeGameMode g, const platform::AppDatabase& d) {
     Rows rows;
     add(rows, "Menu.Stats.GamesWon", Stats::customGamesWon(g, d), Format::number);
-    add(rows, "Menu.Stats.WinPercentage", Stats::customWinPercentage(g, d), Format::wholePercent);
+    add(rows, "Menu.Stats.WinPercentage", Stats::customWinPercentage(g, d), Format::percent);
     add(rows, "Menu.Stats.Moves.Avg", Stats::customAverageMoves(g, d), Format::wholeNumber);
     return rows;
 }

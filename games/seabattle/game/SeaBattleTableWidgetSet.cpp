@@ -12,6 +12,8 @@ SeaBattleTableWidgetSet::SeaBattleTableWidgetSet(const platform::InGameWidgets& 
                                                  const std::shared_ptr<host::Entity>& gameRoot,
                                                  std::function<void()> confirm, std::function<void()> shuffle) {
     hint_ = widgets.makeHintBox(platform::QFString(), platform::QFString());
+    // Sea battle's hints are messages alone: no empty header plate over them.
+    hint_->hideHeader();
     // The box stands on a stand beside the pool, leaned back towards the player and larger than
     // a flat one: read at a glance from where the player sits, not at a grazing angle.
     hintStand_ = host::Entity::make("SeaBattle Hint Stand");

@@ -37,6 +37,7 @@ public:
     // The buttons' entities, for tests.
     std::shared_ptr<host::Entity> confirmEntity() const { return confirm_->entity(); }
     std::shared_ptr<host::Entity> hintEntity() const { return hint_->entity(); }
+    const std::shared_ptr<platform::AnyHintBox>& hintBox() const { return hint_; }
     std::shared_ptr<host::Entity> shuffleEntity() const { return shuffle_->entity(); }
 
 private:

@@ -30,7 +30,7 @@ void appendCount(Rows& rows, const char* key, std::optional<std::int64_t> value)
 void appendPercentage(Rows& rows, const char* key, std::optional<float> value) {
     if (value)
         rows.emplace_back(QFString::localized(key),
-                          QFString::initNumber(static_cast<double>(*value), platform::QFNumberStyle::decimal, 0));
+                          ui::percentFigure(static_cast<double>(*value) / 100.0));
 }
 
 std::optional<std::int64_t> matchesPlayedAgainst(const AppDatabase& database, EmberwickAIConfiguration difficulty) {

@@ -26,8 +26,9 @@ QFLabelStyle WordGameTexts::keyButton(bool enabled) {
 }
 
 QFLabelStyle WordGameTexts::panel() {
-    // Dark on the white pop-up box: gold text on it could hardly be read.
-    return QFLabelStyle::make({platform::QFTextColors::darkBrown()}, QFLabelCasing::notAltered,
+    // Light on the pop-up box, which takes the typewriter body's dark green: dark or gold text
+    // on it could hardly be read.
+    return QFLabelStyle::make({platform::QFTextColors::offWhite()}, QFLabelCasing::notAltered,
                               QFFontType(Role::sfProRounded_Semibold_NormalSize), 12.0f, 0.3f);
 }
 

@@ -15,7 +15,7 @@ struct WordGameTexts {
     // The must-use letter stands out in red.
     static platform::QFLabelStyle keyLetter(bool mustUse);
     static platform::QFLabelStyle keyButton(bool enabled);
-    // The rejection box's text, in dark gold.
+    // The rejection box's text, light on the box's dark green.
     static platform::QFLabelStyle panel();
     // The level meter's level name and points, in slate.
     static platform::QFLabelStyle meterText();

@@ -29,16 +29,17 @@ Row winPercentage() {
                 const auto rate = Statistics::winRate(db);
                 if (!rate)
                     return std::nullopt;
-                return platform::QFString::initNumber(static_cast<double>(*rate), platform::QFNumberStyle::percent, 2);
+                return ui::percentFigure(static_cast<double>(*rate));
             }};
 }
 
-// How many of the local player's results have the category marked; a failed read is no value.
+// How many of the local player's results earned points in the category (a yacht crossed out
+// with 0 is no yacht); a failed read is no value.
 Row categoryCount(const char* key, Column column) {
     return {key, [column](const platform::AppDatabase& db) -> std::optional<platform::QFString> {
                 try {
                     const std::int64_t count =
-                        db.dbQueue->read([column](host::Database& d) { return Statistics::timesScored(d, column); });
+                        db.dbQueue->read([column](host::Database& d) { return Statistics::timesAchieved(d, column); });
                     return ui::decimalFigure(std::optional(count));
                 } catch (const std::exception& error) {
                     platform::logGameMessage(std::string("[YACHT] a statistics figure cannot be read: ") + error.what(),

@@ -245,4 +245,12 @@ std::int64_t YachtDatabaseStatistics::timesScored(host::Database& db, YachtDatab
     return row ? row->get<std::int64_t>("value") : 0;
 }
 
+std::int64_t YachtDatabaseStatistics::timesAchieved(host::Database& db, YachtDatabasePlayerResult::Columns column) {
+    // The column name comes from our own fixed list, never from outside.
+    const std::string sql = std::string(R"(SELECT COUNT(*) AS value FROM "yachtPlayersResult" WHERE "playerType" = 'local' AND ")") +
+                            std::string(columnName(column)) + R"(" > 0)";
+    auto row = db.fetchOne(sql);
+    return row ? row->get<std::int64_t>("value") : 0;
+}
+
 } // namespace yacht

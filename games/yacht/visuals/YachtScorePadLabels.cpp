@@ -22,6 +22,12 @@ platform::QFString number(std::int64_t points) {
     return platform::QFString::initNumber(points, platform::QFNumberStyle::none, 2);
 }
 
+// What a cell would score, pencilled: a dash for nothing, as the sheet writes a scored 0 (the
+// handwriting's 0 closes into a loop with a tail and reads as a 6).
+platform::QFString pencilled(std::int64_t points) {
+    return points == 0 ? platform::QFString::verbatim("\u2013") : number(points);
+}
+
 } // namespace
 
 // Pencilled numbers, bold enough to read on the pad lying on the table: a light steel blue
@@ -98,7 +104,7 @@ void YachtScorePad::refreshPossibleScores(const std::map<YachtCategory, std::int
             continue;
         auto labelled = labelledScores_.find(category);
         if (labelled == labelledScores_.end() || labelled->second != points->second) {
-            label->setStyledText(number(points->second), labelStyle(possibleScoreStyle()));
+            label->setStyledText(pencilled(points->second), labelStyle(possibleScoreStyle()));
             labelledScores_[category] = points->second;
         }
     }

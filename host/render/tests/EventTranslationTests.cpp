@@ -111,6 +111,7 @@ TEST(SdlEventTranslator, KeysTextAndModifiers) {
     for (const Case& c : {Case{SDLK_ESCAPE, Key::escape, 0}, Case{SDLK_RETURN, Key::enter, 0},
                           Case{SDLK_KP_ENTER, Key::enter, 0}, Case{SDLK_TAB, Key::tab, 0},
                           Case{SDLK_a, Key::character, U'a'}, Case{SDLK_7, Key::character, U'7'},
+                          Case{0xFC, Key::character, U'\u00FC'}, Case{0xDF, Key::character, U'\u00DF'},
                           Case{SDLK_SPACE, Key::space, U' '}, Case{SDLK_F5, Key::f5, 0},
                           Case{SDLK_CAPSLOCK, Key::unknown, 0}}) {
         const auto k = std::get<KeyEvent>(t.translate(keyEvent(SDL_KEYDOWN, c.code))[0]);

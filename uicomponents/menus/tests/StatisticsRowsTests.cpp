@@ -22,3 +22,32 @@ TEST(StatisticsRows, APercentageShowsItsSign) {
 
 } // namespace
 } // namespace ui
+
+#include "uicomponents/StatsViews.hpp"
+
+#include "MenuTestSupport.hpp"
+
+namespace ui {
+namespace {
+
+struct PercentFixture : testing::MenuFixture {};
+
+// Every page writes a share the one way its reader's language does: whole percent with the
+// sign ("67%"), and in German with the space before it ("67 %").
+TEST_F(PercentFixture, ASharesFormIsTheLanguagesOwn) {
+    struct Case {
+        const char* language;
+        double fraction;
+        const char* shown;
+    };
+    for (const Case& c : {Case{"en", 2.0 / 3.0, "67%"}, Case{"en", 0.0, "0%"}, Case{"de", 2.0 / 3.0, "67\u00A0%"},
+                          Case{"de", 1.0, "100\u00A0%"}}) {
+        SCOPED_TRACE(std::string(c.language) + " " + std::to_string(c.fraction));
+        platform::AppLanguage::choose(c.language, *settings);
+        EXPECT_EQ(percentFigure(c.fraction).description(), c.shown);
+    }
+    platform::AppLanguage::choose("en", *settings);
+}
+
+} // namespace
+} // namespace ui

@@ -1,5 +1,7 @@
 #include "games/checkers/screens/CheckersWinScreen.hpp"
 
+#include "host/async/TestMainLoop.hpp"
+#include "host/ui/tests/TestSupport.hpp"
 #include "localizations/Localizations.hpp"
 
 #include <gtest/gtest.h>
@@ -51,6 +53,27 @@ TEST_F(CheckersWinScreenTest, theHeaderNamesTheWinnerAndLightsTheWinnersColumns)
     const auto botWins = CheckersWinScreenContent::make({bot}, {local, bot}, {});
     EXPECT_NE(botWins.headline.description().find(bot.displayName().description()), std::string::npos)
         << botWins.headline.description();
+}
+
+// The page says how the match ended, under the headline: a win by taking every piece reads
+// otherwise than a win by leaving the loser without a move.
+TEST_F(CheckersWinScreenTest, thePageSaysHowTheMatchEnded) {
+    const Occupant local = Occupant::localPlayer({});
+    const Occupant bot = Occupant::ai(platform::AIColor::red);
+    const auto content = CheckersWinScreenContent::make({local}, {local, bot}, figures(1, 2), CheckersEndingReason::blackHasNoPieces);
+    EXPECT_EQ(content.reason.key, "Checkers.EndScreen.BlackHasNoPieces");
+    host::TestMainLoop loop;
+    host::ui::ViewHost view(CheckersWinScreen(content, nullptr, nullptr), {1280, 800});
+    for (int i = 0; i < 3; ++i) {
+        view.render();
+        loop.runUntilIdle();
+        loop.advance(0.5);
+    }
+    view.render();
+    host::ui::testing::keepPicture(view, "checkers-win-reason.png");
+    const auto line = view.frameOf("checkers.win.reason");
+    ASSERT_TRUE(line);
+    EXPECT_GT(line->height, 10.0) << "the line is shown, under the headline";
 }
 
 // Seat 0's column holds the white counts and seat 1's the black counts, row by row in the

@@ -60,6 +60,26 @@ TEST(CheckersGame, clickAPieceThenASquareSendsTheMoveAndItPlaysOnItsExecution) {
     EXPECT_EQ(f.saves->saves, 1);
 }
 
+// A drag given up (cancelled, or let go off the board) leaves no piece picked: the board goes
+// back to lighting every piece that may move.
+TEST(CheckersGame, aCancelledDragLeavesNoPiecePicked) {
+    for (const bool offTheBoard : {false, true}) {
+        SCOPED_TRACE(offTheBoard ? "let go off the board" : "cancelled");
+        BlackIsLocal f;
+        f.startNewMatch();
+        CheckersSquareListener& table = f.game();
+        ASSERT_TRUE(table.acceptsPickup({3, 2}));
+        table.piecePickedUp({3, 2});
+        EXPECT_EQ(f.table->highlights.selected, (CheckersPosition{3, 2}));
+        if (offTheBoard)
+            EXPECT_FALSE(table.pieceDropped({3, 2}, std::nullopt));
+        else
+            table.pickupCancelled({3, 2});
+        EXPECT_FALSE(f.table->highlights.selected);
+        EXPECT_EQ(f.table->highlights.pickable.size(), 4u);
+    }
+}
+
 // The seat to move is marked on its player's badge once its turn is shown; while the opening
 // plays and after the end neither is.
 TEST(CheckersGame, theSeatToMoveHoldsTheTurn) {

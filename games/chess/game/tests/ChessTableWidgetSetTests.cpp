@@ -2,16 +2,19 @@
 #include "games/chess/visuals/tests/ChessEmptyModels.hpp"
 
 #include "host/async/TestMainLoop.hpp"
+#include "host/graphics/ImageSurface.hpp"
 #include "host/scene/PerspectiveCamera.hpp"
 #include "localizations/Localizations.hpp"
 #include "platform/foundation/QFString.hpp"
 #include "platform/widgets3d/QFHintBox.hpp"
 #include "runner/camera/CameraController.hpp"
 #include "runner/camera/SceneCameraFrame.hpp"
+#include "uicomponents/Contrast.hpp"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace chess {
 namespace {
@@ -44,6 +47,30 @@ TEST(ChessTableWidgetSet, hintMessagesReadDarkOnTheCreamPlate) {
     platform::installQFStringLocalizer(nullptr);
 }
 
+// Alerts ("Checkmate!", "White gave up") stand out from the hint box's plate as well as its
+// messages do: the text's colour against both ends of the plate's cream gradient.
+TEST(ChessTableWidgetSet, alertsReadOnThePlate) {
+    host::TestMainLoop loop;
+    loc::installLocalizations();
+    const auto widgets = platform::InGameWidgets::from(nullptr, nullptr, nullptr, nullptr);
+    auto root = host::Entity::make("game root");
+    ChessTableWidgetSet set(widgets, root);
+    const auto box = std::dynamic_pointer_cast<platform::QFHintBox>(set.hintBox());
+    ASSERT_TRUE(box);
+    set.setHintNote(platform::QFString::verbatim("Checkmate!"), true);
+    loop.runUntilIdle();
+    const auto& style = box->messageLabel()->styledStrings().front().style;
+    const char* resources = std::getenv("PLAYDEN_RESOURCES");
+    const auto plate = host::ImageSurface::loadPng(std::string(resources ? resources : "resources") +
+                                                   "/UI3DAssets_UI3DAssetsSmall.bundle/UI/HintBox/HintBox_BaseColor.png");
+    ASSERT_TRUE(plate);
+    for (const int y : {0, plate->height() / 2, plate->height() - 1}) {
+        const host::Rgba behind = plate->pixel(plate->width() / 2, y);
+        for (const auto& colour : style.colors)
+            EXPECT_GE(ui::contrastRatio(colour, behind), ui::minimumTextContrast) << "row " << y;
+    }
+    platform::installQFStringLocalizer(nullptr);
+}
 
 // The camera stands far back to take in the graveyards, and a long hint is shrunk to fit its
 // plate: in a 1280 by 800 window the longest turn hints, English and German, must still be

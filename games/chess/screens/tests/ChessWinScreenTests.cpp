@@ -131,7 +131,7 @@ TEST_F(ChessWinScreenTest, theStatisticsPageLeavesOutFiguresWithoutValue) {
     EXPECT_EQ(value("Menu.Stats.GamesPlayed"), "4");
     EXPECT_EQ(value("Menu.Stats.GamesWon"), "3");
     EXPECT_NE(value("Menu.Stats.WinPercentage").find("75"), std::string::npos) << value("Menu.Stats.WinPercentage");
-    EXPECT_EQ(value("Menu.Stats.Moves.Avg"), "12.5");
+    EXPECT_EQ(value("Menu.Stats.Moves.Avg"), "25") << "a match's moves are both sides' moves";
     const auto low = std::find(keys.begin(), keys.end(), "Menu.Stats.Time.Low");
     ASSERT_NE(low, keys.end());
     EXPECT_EQ(*(low + 1), "Menu.Stats.Time.Avg");

@@ -47,7 +47,8 @@ TEST_F(HeartsStatisticsUITest, aFreshDatabaseShowsTheCountsOnly) {
         EXPECT_EQ(row.value.description(), "0") << row.name.front().key;
 }
 
-// One win in three matches shows as 33.33 percent; the average keeps two fraction digits.
+// One win in three matches shows as 33% (whole percent with its sign, as on every page); the
+// average keeps two fraction digits.
 TEST_F(HeartsStatisticsUITest, figuresAreFormattedWithTwoFractionDigits) {
     const auto database = testing::heartsDatabase();
     writeCompletedMatch(database, {0, 26, 26, 26}, 0);
@@ -56,7 +57,7 @@ TEST_F(HeartsStatisticsUITest, figuresAreFormattedWithTwoFractionDigits) {
     const auto header = heartsHeaderStats(database);
     EXPECT_EQ(ui::testing::rowKeys(header),
               (std::vector<std::string>{"Menu.Stats.GamesWon", "Menu.Stats.WinPercentage", "Menu.Stats.Score.Avg"}));
-    EXPECT_EQ(valueOf(header, "Menu.Stats.WinPercentage"), "33.33");
+    EXPECT_EQ(valueOf(header, "Menu.Stats.WinPercentage"), "33%");
     EXPECT_EQ(valueOf(header, "Menu.Stats.Score.Avg"), "7");
     const auto all = heartsAllStats(database);
     EXPECT_EQ(all.size(), 14u);

@@ -41,7 +41,7 @@ TEST_F(KlondikeStatisticsRowsTest, customRowsWriteTheirFiguresInTheirOwnFormats)
     customMatch(false, 4, 10);
 
     EXPECT_EQ(shownRows(Rows::customHeader(one, database)),
-              (Shown{{"Menu.Stats.GamesWon", "4"}, {"Menu.Stats.WinPercentage", "67"}, {"Menu.Stats.Moves.Avg", "87"}}));
+              (Shown{{"Menu.Stats.GamesWon", "4"}, {"Menu.Stats.WinPercentage", "67%"}, {"Menu.Stats.Moves.Avg", "87"}}));
     const Shown body = shownRows(Rows::customBody(one, database));
     auto value = [&body](const std::string& key) {
         for (const auto& [k, v] : body) {
@@ -54,7 +54,7 @@ TEST_F(KlondikeStatisticsRowsTest, customRowsWriteTheirFiguresInTheirOwnFormats)
     EXPECT_EQ(body.size(), 17u);
     EXPECT_EQ(body.front().first, "Menu.Streak.CurrentStreak");
     EXPECT_EQ(value("Menu.Stats.GamesPlayed"), "6");
-    EXPECT_EQ(value("Menu.Stats.WinPercentage"), "66.67%");
+    EXPECT_EQ(value("Menu.Stats.WinPercentage"), "67%") << "the one form of every page: whole percent, with its sign";
     EXPECT_EQ(value("Menu.Stats.Moves.Avg"), "87.25");
     EXPECT_EQ(value("Menu.Stats.Moves.Agg"), "349");
     EXPECT_EQ(value("Menu.Stats.Time.Low"), "2m 5s");

@@ -68,6 +68,28 @@ TEST(SeaBattleTableWidgetSet, theHintBoxFacesThePlayer) {
     EXPECT_GT(hint->parent()->scale().x, 1.2f);
 }
 
+// Sea battle's hints are messages alone: the box shows no header plate, which would stand
+// empty over them.
+TEST(SeaBattleTableWidgetSet, theHintShowsNoEmptyHeader) {
+    host::TestMainLoop loop;
+    loc::installLocalizations();
+    auto root = host::Entity::make("game root");
+    SeaBattleTableWidgetSet widgets(platform::InGameWidgets::from(nullptr, nullptr, nullptr, nullptr), root, [] {},
+                                    [] {});
+    widgets.setHintMessage(platform::QFString::localized("SeaBattle.Hint.FireMissile"));
+    widgets.showHint();
+    for (int i = 0; i < 30; ++i) {
+        loop.runUntilSettled(10.0);
+        widgets.tick(1.0 / 60.0);
+    }
+    const auto box = std::dynamic_pointer_cast<platform::QFHintBox>(widgets.hintBox());
+    ASSERT_TRUE(box);
+    EXPECT_TRUE(box->entity()->isEnabled());
+    EXPECT_FALSE(box->headerBox()->isEnabled());
+    EXPECT_FALSE(box->headerLabel()->entity()->isEnabled());
+    platform::installQFStringLocalizer(nullptr);
+}
+
 // The leaned box stands wholly above the table and beside the pool's frame: a corner under the
 // table or under the frame hides part of the message (the end of "Pick a square to fire at").
 TEST(SeaBattleTableWidgetSet, theHintBoxStandsClearOfTheTableAndThePool) {

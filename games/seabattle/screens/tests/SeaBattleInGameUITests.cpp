@@ -66,8 +66,8 @@ TEST_F(SeaBattleInGameUITest, statisticsRowsShowZeroForAnEmptyRecordAndNothingWi
                                "SeaBattle.Statistics.Average.MissilesFired", "SeaBattle.Statistics.Average.MissilesHit",
                                "SeaBattle.Statistics.Average.MissilesMissed", "SeaBattle.Statistics.Average.ShipsSunk"}));
     EXPECT_EQ(rowValues(header), std::vector<std::string>{"0"});
-    EXPECT_EQ(rowValues(total), std::vector<std::string>(7, "0"));
-    EXPECT_EQ(rowValues(hard), (std::vector<std::string>{"0", "0"}));
+    EXPECT_EQ(rowValues(total), (std::vector<std::string>{"0", "0%", "0%", "0", "0", "0", "0"}));
+    EXPECT_EQ(rowValues(hard), (std::vector<std::string>{"0", "0%"}));
 
     const platform::AppDatabase closed;
     EXPECT_TRUE(loop.run([&] { return SeaBattleStatisticsUI::totalRows(closed); }).empty());
@@ -75,7 +75,8 @@ TEST_F(SeaBattleInGameUITest, statisticsRowsShowZeroForAnEmptyRecordAndNothingWi
                     .empty());
 }
 
-// Two wins of three against a medium bot read 67 (percent), against the hard bot nothing.
+// Two wins of three against a medium bot read 67%, against the hard bot nothing: percentages
+// carry the sign, as on every page.
 TEST_F(SeaBattleInGameUITest, statisticsPercentagesAreRoundedWholeNumbersPerDifficulty) {
     for (const auto& winner : {std::optional<std::string>("White"), std::optional<std::string>("White"),
                                std::optional<std::string>("Black")}) {
@@ -89,10 +90,10 @@ TEST_F(SeaBattleInGameUITest, statisticsPercentagesAreRoundedWholeNumbersPerDiff
     const auto medium = loop.run([&] {
         return SeaBattleStatisticsUI::difficultyRows(database, EmberwickAIConfiguration::medium());
     });
-    EXPECT_EQ(rowValues(medium), (std::vector<std::string>{"2", "67"}));
+    EXPECT_EQ(rowValues(medium), (std::vector<std::string>{"2", "67%"}));
     const auto total = loop.run([&] { return SeaBattleStatisticsUI::totalRows(database); });
     ASSERT_GE(total.size(), 3u);
-    EXPECT_EQ(total[2].value.description(), "12") << "3 hits of 24 missiles is 12.5%, rounded half to even";
+    EXPECT_EQ(total[2].value.description(), "12%") << "3 hits of 24 missiles is 12.5%, rounded half to even";
 }
 
 // Closing the statistics page pops it; only when nothing is left under it is the sheet told

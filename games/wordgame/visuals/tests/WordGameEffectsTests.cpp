@@ -108,13 +108,10 @@ TEST_F(PanelFixture, aRejectionScalesInHoldsAndScalesOut) {
     EXPECT_FLOAT_EQ(scale(), WordGameErrorPanel::hiddenScale);
 }
 
-TEST_F(PanelFixture, aRejectionIsDarkOnTheWhiteBoxAndStaysInsideIt) {
+// The text's contrast against the box's own colour is held by WordGameTexts'
+// theRejectionTextStandsOutFromItsBox: the box takes the typewriter body's dark green.
+TEST_F(PanelFixture, aRejectionStaysInsideTheBox) {
     show("WordGame.InvalidWord.NotInWordList");
-    const host::Rgba text = panel.label()->styledStrings().front().style.colors.front();
-    // Dark enough on the white box for a glance: a contrast of at least 7 to 1.
-    auto linear = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
-    const double luminance = 0.2126 * linear(text.r) + 0.7152 * linear(text.g) + 0.0722 * linear(text.b);
-    EXPECT_GE(1.05 / (luminance + 0.05), 7.0);
     EXPECT_LE(panel.label()->size().x, 0.17f);
     EXPECT_LE(panel.label()->size().y, 0.034f);
 }

@@ -5,10 +5,13 @@
 #include "games/wordgamecore/tests/PuzzleFixtures.hpp"
 
 #include "host/async/TestMainLoop.hpp"
+#include "host/graphics/ImageSurface.hpp"
+#include "uicomponents/Contrast.hpp"
 #include "platform/input/PressableInputSessions.hpp"
 
 #include <gtest/gtest.h>
 #include <algorithm>
+#include <cstdlib>
 #include <string>
 #include <utility>
 #include <vector>
@@ -171,6 +174,24 @@ TEST(WordGameTexts, thePaperNamesEveryLevelByItsOwnKey) {
     };
     for (const auto& [level, key] : cases)
         EXPECT_EQ(WordGameTexts::levelName(level).key, key) << key;
+}
+
+} // namespace
+} // namespace wordgame
+
+namespace wordgame {
+namespace {
+
+// The refused-word text stands out from its pop-up box, which takes the first strip (the
+// typewriter body's colour) of the typewriter's colour texture.
+TEST(WordGameTexts, theRejectionTextStandsOutFromItsBox) {
+    const char* resources = std::getenv("PLAYDEN_RESOURCES");
+    const auto texture = host::ImageSurface::loadPng(std::string(resources ? resources : "resources") +
+                                                     "/WordGame3DAssets_WordGame3DAssetsSmall.bundle/WordGame/Typewriter/"
+                                                     "Typewriter_BaseColor.png");
+    ASSERT_TRUE(texture);
+    const host::Rgba box = texture->pixel(texture->width() / 10, texture->height() / 2);
+    EXPECT_GE(ui::contrastRatio(WordGameTexts::panel().colors.front(), box), ui::minimumTextContrast);
 }
 
 } // namespace

@@ -39,6 +39,25 @@ TEST_F(YachtStatisticsUITest, anEmptyDatabaseShowsCountsOnly) {
     EXPECT_EQ(keys.back(), "Scores.YachtText");
 }
 
+// A yacht box crossed out with 0 is no yacht: the count shows only boxes that earned points.
+TEST_F(YachtStatisticsUITest, aYachtCrossedOutWithZeroIsNotCounted) {
+    const auto database = platform::statisticsTestDatabase<YachtDatabaseStatistics>();
+    database.dbQueue->write([](host::Database& d) {
+        for (const auto& [id, yacht] : {std::pair{"A", 0}, std::pair{"B", 50}, std::pair{"C", 0}}) {
+            d.execute(R"(INSERT INTO "yachtMatches" VALUES (?, '2025-01-01 00:00:00.000', '2025-01-01 00:00:00.000', 1))", {id});
+            d.execute(R"(INSERT INTO "yachtPlayersResult" ("matchId", "playerId", "createdAt", "updatedAt",
+                "playerType", "totalScore", "yacht") VALUES (?, 0, '2025-01-01 00:00:00.000', '2025-01-01 00:00:00.000',
+                'local', ?, ?))",
+                      {id, static_cast<std::int64_t>(yacht), static_cast<std::int64_t>(yacht)});
+        }
+    });
+    const auto all = yachtAllStats(database);
+    const auto keys = ui::testing::rowKeys(all);
+    const auto found = std::find(keys.begin(), keys.end(), "Scores.YachtText");
+    ASSERT_NE(found, keys.end());
+    EXPECT_EQ(all[static_cast<std::size_t>(found - keys.begin())].value.description(), "1");
+}
+
 TEST_F(YachtStatisticsUITest, withoutADatabaseBothListsAreEmpty) {
     const platform::AppDatabase none;
     EXPECT_TRUE(yachtHeaderStats(none).empty());

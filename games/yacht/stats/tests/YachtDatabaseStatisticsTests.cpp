@@ -167,6 +167,9 @@ TEST(YachtStatistics, FiguresOfCompletedMatches) {
     EXPECT_FLOAT_EQ(*YachtDatabaseStatistics::averageScore(db), 145.0f / 4.0f);
     const auto yachts = db.dbQueue->read([](host::Database& d) { return YachtDatabaseStatistics::timesScored(d, Columns::yacht); });
     EXPECT_EQ(yachts, 3);
+    // Only the two yachts that earned points were thrown; the one crossed out with 0 was not.
+    const auto achieved = db.dbQueue->read([](host::Database& d) { return YachtDatabaseStatistics::timesAchieved(d, Columns::yacht); });
+    EXPECT_EQ(achieved, 2);
     const auto straights =
         db.dbQueue->read([](host::Database& d) { return YachtDatabaseStatistics::timesScored(d, Columns::fiveInARow); });
     EXPECT_EQ(straights, 0);

@@ -319,8 +319,9 @@ TEST(YachtScorePad, possibleScoresShowOverTheOpenCellsUntilTheMark) {
         const char* text;
     };
     const Case cases[] = {
-        {YachtCategory::ones, true, "0"},   {YachtCategory::threes, false, ""}, {YachtCategory::fives, true, "10"},
-        {YachtCategory::choice, true, "19"}, {YachtCategory::yacht, true, "0"},
+        // Nothing to score is pencilled as a dash: a handwritten 0 reads as a 6.
+        {YachtCategory::ones, true, "\u2013"},   {YachtCategory::threes, false, ""}, {YachtCategory::fives, true, "10"},
+        {YachtCategory::choice, true, "19"}, {YachtCategory::yacht, true, "\u2013"},
     };
     for (const auto& c : cases) {
         const auto& label = pad->possibleScoreLabel(c.category);
@@ -338,7 +339,8 @@ TEST(YachtScorePad, possibleScoresShowOverTheOpenCellsUntilTheMark) {
     }
     for (YachtCategory category : allYachtCategories) {
         if (category == YachtCategory::threes) continue;
-        EXPECT_EQ(labelText(*pad, category), std::to_string(possibleScores(dice).at(category))) << rawValue(category);
+        const std::int64_t points = possibleScores(dice).at(category);
+        EXPECT_EQ(labelText(*pad, category), points == 0 ? "\u2013" : std::to_string(points)) << rawValue(category);
     }
 
     // Marked: the engine's sheet has the category, and no dice are left to score.
