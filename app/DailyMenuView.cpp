@@ -2,7 +2,7 @@
 
 #include "app/TableGames.hpp"
 #include "app/GameMainMenu.hpp"
-#include "games/klondike/screens/KlondikeStatisticsScreen.hpp"
+#include "games/klondike/screens/KlondikeStatisticsUI.hpp"
 #include "games/klondike/stats/KlondikeDatabaseStatistics.hpp"
 #include "games/wordgame/screens/WordGameMainMenu.hpp"
 #include "games/wordgame/screens/WordGameScreenServices.hpp"

@@ -17,7 +17,7 @@ set(PLAYDEN_UNITY_SOLITARY_SOURCES
   games/backgammon/rules/tests/BackgammonIncrementalReplayTests.cpp
   games/backgammon/rules/tests/BackgammonMoveTreeTests.cpp
   games/backgammon/screens/BackgammonDoublingPanel.cpp
-  games/backgammon/screens/BackgammonStatisticsView.cpp
+  games/backgammon/screens/BackgammonStatisticsUI.cpp
   games/backgammon/screens/tests/BackgammonMenuPicturesTests.cpp
   games/backgammon/session/BackgammonHeadlessMatch.cpp
   games/backgammon/visuals/BackgammonDieFaces.cpp
@@ -28,7 +28,7 @@ set(PLAYDEN_UNITY_SOLITARY_SOURCES
   games/checkers/screens/tests/CheckersInGameUITests.cpp
   games/chess/assets/ChessCosmetics.cpp
   games/chess/screens/tests/ChessWinScreenTests.cpp
-  games/chess/session/ChessNetwork.cpp
+  games/chess/session/ChessGameInstance.cpp
   games/chess/stats/tests/ChessRandomMatchesTests.cpp
   games/chess/visuals/ChessCaptureFight.cpp
   games/chess/visuals/tests/ChessPieceHighlightTests.cpp
@@ -46,7 +46,7 @@ set(PLAYDEN_UNITY_SOLITARY_SOURCES
   games/klondike/screens/KlondikeDailyStart.cpp
   games/klondike/screens/KlondikeInGameUI.cpp
   games/klondike/screens/KlondikeMainMenu.cpp
-  games/klondike/screens/KlondikeStatisticsScreen.cpp
+  games/klondike/screens/KlondikeStatisticsUI.cpp
   games/klondike/screens/KlondikeWinScreen.cpp
   games/klondike/screens/tests/KlondikeMainMenuTests.cpp
   games/klondike/session/KlondikeHeadlessMatch.cpp
@@ -82,7 +82,7 @@ set(PLAYDEN_UNITY_SOLITARY_SOURCES
   games/wordgame/screens/WordGameDailyStart.cpp
   games/wordgame/screens/WordGameInGameUI.cpp
   games/wordgame/screens/WordGameMainMenu.cpp
-  games/wordgame/screens/WordGameStatisticsScreen.cpp
+  games/wordgame/screens/WordGameStatisticsUI.cpp
   games/wordgame/screens/WordGameWinScreen.cpp
   games/wordgame/session/WordGameHeadlessMatch.cpp
   games/wordgame/visuals/tests/WordGamePaperTests.cpp

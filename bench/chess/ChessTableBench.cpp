@@ -43,12 +43,12 @@ struct Table {
         true);
     std::shared_ptr<host::Entity> root = host::Entity::make("game root");
     std::shared_ptr<ChessBoardPresentation> board;
-    std::shared_ptr<ChessNetwork> instance;
+    std::shared_ptr<ChessGameInstance> instance;
 
     Table(const ChessAssetManifest& assets, const ChessCreateSessionMessageData& data) {
         board = ChessBoardPresentation::make(assets, root);
-        instance = ChessNetwork::create({ChessGameConfiguration{}, platform::GamePlayerSlots<Chess>{seats.slots},
-                                         ChessNetworkActions<Chess>{sender}, board, std::make_shared<SilentChessPages>(),
+        instance = ChessGameInstance::create({ChessGameConfiguration{}, platform::GamePlayerSlots<Chess>{seats.slots},
+                                         ChessNetworkSender<Chess>{sender}, board, std::make_shared<SilentChessPages>(),
                                          nullptr, nullptr, {}},
                                         data);
     }

@@ -26,7 +26,7 @@ HeartsAssetManifest plainManifest() {
 
 // A table `moves` drops into a match from the seed, each acting seat playing its first card.
 HeartsGameStateData stateAfter(int moves) {
-    HeartsTableReferee table(99);
+    HeartsMatchReferee table(99);
     for (int n = 0; n < moves && !table.isMatchOver(); ++n) {
         const std::int64_t seat = table.seatsToAct().front();
         table.drop({table.movableCards(seat).front()}, *table.nextPileFor(seat));
@@ -72,7 +72,7 @@ struct Table {
 void frameUpdateMidMatch(benchmark::State& state) {
     Table table;
     const HeartsGameStateData before = stateAfter(12 + 4 * 5 + 3);
-    HeartsTableReferee referee = *HeartsTableReferee::fromState(before, nullptr);
+    HeartsMatchReferee referee = *HeartsMatchReferee::fromState(before, nullptr);
     const std::int64_t seat = referee.seatsToAct().front();
     const auto card = referee.movableCards(seat).front();
     int frames = 0;

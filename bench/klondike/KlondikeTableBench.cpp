@@ -41,7 +41,7 @@ KlondikeAssetManifest plainManifest() {
 
 // A table some draws into a match from the seed.
 KlondikeGameStateData stateAfterDraws(int draws) {
-    KlondikeTableReferee table(6466, KlondikeGameMode::oneCardDraw);
+    KlondikeMatchReferee table(6466, KlondikeGameMode::oneCardDraw);
     for (int n = 0; n < draws; ++n) {
         table.draw();
     }

@@ -1,4 +1,4 @@
-#include "games/reversi/session/ReversiEntryPoint.hpp"
+#include "games/reversi/session/ReversiGameInstance.hpp"
 #include "games/reversi/session/SilentReversiTable.hpp"
 #include "games/reversi/visuals/ReversiBoardPresentation.hpp"
 #include "games/reversi/visuals/tests/PlainModels.hpp"
@@ -41,11 +41,11 @@ struct Table {
         true);
     std::shared_ptr<host::Entity> root = host::Entity::make("game root");
     std::shared_ptr<ReversiBoardPresentation> board;
-    std::shared_ptr<ReversiEntryPoint> instance;
+    std::shared_ptr<ReversiGameInstance> instance;
 
     void start(const ReversiGameCreationData& data) {
         board = std::make_shared<ReversiBoardPresentation>(testing::plainModels(), root, false);
-        instance = ReversiEntryPoint::create({ReversiGameConfiguration{}, platform::GamePlayerSlots<Reversi>{seats.slots},
+        instance = ReversiGameInstance::create({ReversiGameConfiguration{}, platform::GamePlayerSlots<Reversi>{seats.slots},
                                               ReversiNetworkSender<Reversi>{sender}, board,
                                               std::make_shared<SilentReversiPages>(), nullptr, nullptr, {}},
                                              data);

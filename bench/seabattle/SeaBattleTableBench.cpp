@@ -1,5 +1,5 @@
 #include "games/seabattle/rules/SeaBattleBotMatch.hpp"
-#include "games/seabattle/session/SeaBattleGame.hpp"
+#include "games/seabattle/session/SeaBattleGameInstance.hpp"
 #include "games/seabattle/visuals/SeaBattleTablePresentation.hpp"
 
 #include "host/async/TestMainLoop.hpp"
@@ -46,13 +46,13 @@ struct Table {
         true);
     std::shared_ptr<host::Entity> root = host::Entity::make("game root");
     std::shared_ptr<SeaBattleTablePresentation> table;
-    std::shared_ptr<SeaBattleGame> instance;
+    std::shared_ptr<SeaBattleGameInstance> instance;
 
     void start(const SeaBattleGameSerialized& match) {
         // Stand-in entities for the models: what is measured is the table's own work.
         table = std::make_shared<SeaBattleTablePresentation>(SeaBattleTableModels{}, root);
-        instance = SeaBattleGame::create({SeaBattleConfiguration::defaultConfiguration(),
-                                          SeaBattleGame::Slots{seats.slots}, SeaBattleNetworkSender<SeaBattle>{sender},
+        instance = SeaBattleGameInstance::create({SeaBattleConfiguration::defaultConfiguration(),
+                                          SeaBattleGameInstance::Slots{seats.slots}, SeaBattleNetworkSender<SeaBattle>{sender},
                                           table, std::make_shared<SilentSeaBattlePages>(), nullptr, nullptr},
                                          SeaBattleCreateSessionMessageData{match});
     }

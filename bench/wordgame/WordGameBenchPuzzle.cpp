@@ -7,8 +7,8 @@
 
 namespace wordgame::bench {
 
-WordGameEntryPoint::Dependencies dependenciesFor(WordGameBenchTable& table) {
-    WordGameEntryPoint::Dependencies deps;
+WordGameGameInstance::Dependencies dependenciesFor(WordGameBenchTable& table) {
+    WordGameGameInstance::Dependencies deps;
     deps.configuration = dailyConfiguration(Language::americanEnglish);
     deps.configuration.gameMode = GameMode::dailyOf(benchDay);
     const host::Date opening = platform::DailyPeriods::dayStart(benchDay).addingTimeInterval(3600);

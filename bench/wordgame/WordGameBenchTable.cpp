@@ -1,7 +1,7 @@
 #include "bench/wordgame/WordGameBenchTable.hpp"
 
 #include "bench/wordgame/WordGameBenchInstances.hpp"
-#include "games/wordgame/session/WordGameEntryPoint.hpp"
+#include "games/wordgame/session/WordGameGameInstance.hpp"
 
 namespace wordgame::bench {
 
@@ -12,8 +12,8 @@ WordGameBenchTable::~WordGameBenchTable() {
 }
 
 void WordGameBenchTable::start(const CreateMessage& message) {
-    WordGameEntryPoint::Dependencies deps = dependenciesFor(*this);
-    entry = WordGameEntryPoint::create(deps, message, [this](const auto& state) { return tableFor(assets, root, state); });
+    WordGameGameInstance::Dependencies deps = dependenciesFor(*this);
+    entry = WordGameGameInstance::create(deps, message, [this](const auto& state) { return tableFor(assets, root, state); });
 }
 
 } // namespace wordgame::bench

@@ -2,7 +2,7 @@
 
 #include "games/wordgame/assets/WordGameAssetManifest.hpp"
 #include "games/wordgame/rules/Messages.hpp"
-#include "games/wordgame/session/WordGameEntryPoint.hpp"
+#include "games/wordgame/session/WordGameGameInstance.hpp"
 #include "games/wordgame/session/WordGameTable.hpp"
 
 #include "host/async/TestMainLoop.hpp"
@@ -25,7 +25,7 @@ struct WordGameBenchTable {
     host::TestMainLoop loop;
     std::shared_ptr<host::Entity> root = host::Entity::make("game root");
     WordGameAssetManifest assets;
-    std::shared_ptr<WordGameEntryPoint> entry;
+    std::shared_ptr<WordGameGameInstance> entry;
 
     WordGameBenchTable();
     ~WordGameBenchTable();
@@ -44,7 +44,7 @@ tableFor(const WordGameAssetManifest& assets, const std::shared_ptr<host::Entity
 
 // What the table's entry point plays under: the day's configuration, a clock an hour into the day
 // that runs with the loop, and a loop-back network.
-WordGameEntryPoint::Dependencies dependenciesFor(WordGameBenchTable& table);
+WordGameGameInstance::Dependencies dependenciesFor(WordGameBenchTable& table);
 
 // The day's puzzle with half its words found and a word being typed.
 CreateMessage midMatch();

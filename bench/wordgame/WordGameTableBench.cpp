@@ -1,7 +1,7 @@
 #include "bench/wordgame/WordGameBenchTable.hpp"
 #include "bench/wordgame/WordGameBenchInstances.hpp"
 
-#include "games/wordgame/session/WordGameEntryPoint.hpp"
+#include "games/wordgame/session/WordGameGameInstance.hpp"
 #include "games/wordgame/stats/WordGameDailyPuzzles.hpp"
 
 #include <benchmark/benchmark.h>

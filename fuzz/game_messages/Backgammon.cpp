@@ -3,7 +3,7 @@
 #include "games/backgammon/rules/BackgammonBotCalculator.hpp"
 #include "games/backgammon/rules/BackgammonCreateSessionMessageData.hpp"
 #include "games/backgammon/rules/BackgammonStateUpdateMessageData.hpp"
-#include "games/backgammon/rules/BackgammonUpdateReferee.hpp"
+#include "games/backgammon/rules/BackgammonMatchReferee.hpp"
 
 namespace fuzz::messages {
 namespace {
@@ -25,7 +25,7 @@ BackgammonGameState performed(const BackgammonGameState& state, const Update& up
         [&](const auto& action) -> BackgammonGameState {
             using T = std::decay_t<decltype(action)>;
             if constexpr (std::is_same_v<T, Update::move>)
-                return *BackgammonUpdateReferee::applyingMoves(state, action._0);
+                return *BackgammonMatchReferee::applyingMoves(state, action._0);
             else if constexpr (std::is_same_v<T, Update::rollDice>)
                 return state.rollDice();
             else if constexpr (std::is_same_v<T, Update::undo>)
@@ -59,7 +59,7 @@ void backgammonCreation(std::string_view json) {
 void backgammonUpdates(std::string_view input) {
     auto state = calculator().newGame(host::UUID{}, 1).startRound(true);
     forEachUpdate<Update>(input, [&](const Update& update) {
-        if (BackgammonUpdateReferee::refusalOf(state, update))
+        if (BackgammonMatchReferee::refusalOf(state, update))
             return;
         state = performed(state, update);
     });

@@ -2,7 +2,7 @@
 
 #include "games/hearts/rules/HeartsCreateSessionMessageData.hpp"
 #include "games/hearts/rules/HeartsStateUpdateMessageData.hpp"
-#include "games/hearts/rules/HeartsTableReferee.hpp"
+#include "games/hearts/rules/HeartsMatchReferee.hpp"
 
 namespace fuzz::messages {
 
@@ -13,7 +13,7 @@ void heartsCreation(std::string_view json) {
         const auto* running = std::get_if<HeartsCreateSessionMessageData::runningGame>(&message.value);
         if (!running)
             return;
-        const auto table = HeartsTableReferee::fromState(running->state, nullptr);
+        const auto table = HeartsMatchReferee::fromState(running->state, nullptr);
         if (!table)
             return;
         for (const std::int64_t seat : table->seatsToAct()) {
@@ -27,8 +27,8 @@ void heartsCreation(std::string_view json) {
 // pickup is only judged.
 void heartsUpdates(std::string_view input) {
     // The deal is the same for every input: made once, and each input plays on a copy.
-    static const HeartsTableReferee dealt(1);
-    HeartsTableReferee table = dealt;
+    static const HeartsMatchReferee dealt(1);
+    HeartsMatchReferee table = dealt;
     forEachUpdate<HeartsStateUpdateMessageData>(input, [&](const HeartsStateUpdateMessageData& update) {
         using Update = HeartsStateUpdateMessageData;
         if (const auto* move = std::get_if<Update::move>(&update.value)) {

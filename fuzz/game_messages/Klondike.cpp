@@ -1,7 +1,7 @@
 #include "fuzz/game_messages/Receivers.hpp"
 
 #include "games/klondike/rules/KlondikeMessages.hpp"
-#include "games/klondike/rules/KlondikeTableReferee.hpp"
+#include "games/klondike/rules/KlondikeMatchReferee.hpp"
 
 namespace fuzz::messages {
 
@@ -13,7 +13,7 @@ void klondikeCreation(std::string_view json) {
         if (!running)
             return;
         for (const KlondikeGameMode mode : allGameModes) {
-            auto table = KlondikeTableReferee::fromState(running->state, mode, nullptr);
+            auto table = KlondikeMatchReferee::fromState(running->state, mode, nullptr);
             if (!table)
                 continue;
             (void)table->isWon();
@@ -27,8 +27,8 @@ void klondikeCreation(std::string_view json) {
 // Every update is judged first, then carried out as the game does: a refused one changes nothing.
 void klondikeUpdates(std::string_view input) {
     // The deal is the same for every input: made once, and each input plays on a copy.
-    static const KlondikeTableReferee dealt(1, KlondikeGameMode::threeCardDraw);
-    KlondikeTableReferee table = dealt;
+    static const KlondikeMatchReferee dealt(1, KlondikeGameMode::threeCardDraw);
+    KlondikeMatchReferee table = dealt;
     forEachUpdate<KlondikeStateUpdateMessageData>(input, [&](const KlondikeStateUpdateMessageData& update) {
         using Update = KlondikeStateUpdateMessageData;
         if (table.refusalOf(update))

@@ -15,6 +15,8 @@
 #include "host/render/SharpeningBands.hpp"
 #include "host/scene/PerspectiveCamera.hpp"
 
+#include <SDL2/SDL.h>
+#include <epoxy/egl.h>
 #include <epoxy/gl.h>
 #include <glm/gtc/type_ptr.hpp>
 
@@ -27,6 +29,7 @@
 #include <map>
 #include <set>
 #include <tuple>
+#include <utility>
 
 namespace host {
 
@@ -46,6 +49,12 @@ bool isSoftwareRasteriser() {
         if (renderer.find(software) != std::string::npos) return true;
     }
     return false;
+}
+
+// The GL context current on this thread: a window's (made by SDL) or an off-screen one (EGL).
+const void* currentContext(Renderer::Output output) {
+    return output == Renderer::Output::window ? static_cast<const void*>(SDL_GL_GetCurrentContext())
+                                              : static_cast<const void*>(eglGetCurrentContext());
 }
 
 // The margin around a glass panel whose pixels its blur takes in.
@@ -121,6 +130,11 @@ std::unique_ptr<GlProgram> buildProgram(const char* name, const char* vertex, co
 
 struct Renderer::Impl {
     Output output = Output::offscreen;
+    // The context the renderer was made in: its GL objects exist only there. A frame begun while
+    // another is current (a second picture's, left current) would make its buffers there and
+    // bind names that mean that context's objects, and draws nothing instead (logged once).
+    const void* context = nullptr;
+    bool reportedOtherContext = false;
     RendererOptions options;
     GpuCache cache;
     FrameTargets targets;
@@ -615,6 +629,7 @@ std::unique_ptr<Renderer> Renderer::create(Output output, RendererOptions option
     }
     auto impl = std::make_unique<Impl>();
     impl->output = output;
+    impl->context = currentContext(output);
     impl->options = options;
     const bool software = isSoftwareRasteriser();
     if (impl->options.samples <= 0) impl->options.samples = software ? 1 : 4;
@@ -646,6 +661,14 @@ std::unique_ptr<Renderer> Renderer::create(Output output, RendererOptions option
 void Renderer::beginFrame(int widthPx, int heightPx) {
     Impl& d = *impl_;
     statistics_ = {};
+    if (currentContext(d.output) != d.context) {
+        if (!std::exchange(d.reportedOtherContext, true))
+            logger().error("a frame was begun while another GL context than the renderer's is current: it draws nothing");
+        d.frameValid = false;
+        d.passes.clear();
+        d.composedPasses = 0;
+        return;
+    }
     statistics_.textureBytesUploaded = d.cache.takeUploadedBytes();
     collectGarbage();
     const bool scaled = d.sceneScale < 1.0f;

@@ -2,8 +2,8 @@
 
 #include "games/backgammon/screens/BackgammonAssets.hpp"
 #include "games/backgammon/screens/BackgammonDoublingPanel.hpp"
-#include "games/backgammon/screens/BackgammonStatisticsView.hpp"
-#include "games/backgammon/screens/BackgammonWinScreenUI.hpp"
+#include "games/backgammon/screens/BackgammonStatisticsUI.hpp"
+#include "games/backgammon/screens/BackgammonWinScreen.hpp"
 #include "games/backgammon/session/Backgammon.hpp"
 
 #include "host/ui/Component.hpp"
@@ -34,11 +34,11 @@ View BackgammonInGameUI::body(std::shared_ptr<Dependencies> dependencies) const
             content.navigation = stack;
             content.didPressRestart = [send] { send(Event{Event::didPressRestart{}}); };
             content.didPressQuit = [send] { send(Event{Event::didPressQuit{}}); };
-            return BackgammonWinScreenUI(std::move(content));
+            return BackgammonWinScreen(std::move(content));
         },
         // The cube's use does not change what the page shows.
         [stack, dependencies](const BackgammonInGamePath::statistics&) -> View {
-            return BackgammonStatisticsView(dependencies->appDatabase, stack);
+            return BackgammonStatisticsUI(dependencies->appDatabase, stack);
         });
 }
 

@@ -2,17 +2,12 @@
 
 #include "games/backgammon/rules/BackgammonEvaluatorInputs.hpp"
 #include "games/backgammon/visuals/BackgammonDieFaces.hpp"
+#include "games/backgammon/visuals/BackgammonTableMeasures.hpp"
 
 #include "host/scene/CollisionComponent.hpp"
 #include "host/scene/MeshResource.hpp"
 #include "host/scene/ModelEntity.hpp"
 #include "host/scene/ShapeResource.hpp"
-#include "platform/animation/AudioRigs.hpp"
-#include "platform/animation/CompositeRigs.hpp"
-#include "platform/animation/EntitySteps.hpp"
-#include "platform/animation/LinearValue.hpp"
-#include "platform/animation/MetaRigs.hpp"
-#include "platform/animation/TransformRigs.hpp"
 #include "platform/entities/MaterialAnimation.hpp"
 
 #include <glm/gtc/quaternion.hpp>
@@ -22,40 +17,15 @@
 
 namespace backgammon {
 
+using namespace measures;
+
 namespace {
 
-constexpr float pieceRadius = 0.0165f;
-constexpr float pieceDepth = 0.008f;
-constexpr float dieEdge = 0.022f;
-// The cube is drawn half as large again as its model, so that its stake reads across the table;
-// it still fits its tray.
-constexpr float cubeEdge = 0.024f;
-constexpr float cubeScale = 1.5f;
-constexpr float pointLength = 0.165f;
-constexpr float pointWidth = 0.0375f;
-constexpr float trayWidth = 0.04f;
-constexpr double moveSeconds = 0.35;
-constexpr double rollSeconds = 0.6;
 // How high a hovered or picked piece lifts, and how far a pickable one.
 constexpr float liftHeight = 0.01f;
 constexpr float pickableLift = 0.003f;
 // How fast a refused piece glides home: the share of the way it covers in a second.
 constexpr float returnRate = 18.0f;
-constexpr float pi = 3.14159265358979f;
-
-platform::Easer easeInOut() { return {platform::EasingMode::easeInOut(platform::EasingType::cubic{})}; }
-platform::Easer easeOut(platform::EasingType::Value type) { return {platform::EasingMode::easeOut(type)}; }
-
-// The opening layout: each piece a little after the one before, dropping in from this height.
-constexpr double openingStagger = 0.04;
-constexpr float openingDrop = 0.08f;
-// The opening roll: the wait before the toss, and between its later steps.
-constexpr double openingWait = 1.0;
-constexpr double openingPause = 0.5;
-// The cube's throw to the side that took a double.
-constexpr double cubeThrowSeconds = 1.2;
-// Reset and undo: every piece slides to its place in this time.
-constexpr double resetSeconds = 0.1;
 // The done button and the check mark beside a double, by each colour's edge of the board
 // (dark's turned to face dark), left of the bar.
 constexpr glm::vec3 lightButtonPlace{-0.11f, 0.0f, 0.235f};
@@ -64,33 +34,6 @@ constexpr float litDieScale = 1.2f;
 constexpr host::Color threatTint{0.6f, 0.0f, 0.0f, 1.0f};
 constexpr host::Color threatBaseTint{1.0f, 0.3f, 0.3f, 1.0f};
 constexpr float pipRadius = 0.006f;
-constexpr std::int64_t diceSynchronizationBase = 1000;
-
-std::shared_ptr<platform::PlayAudioFireAndForget> sound(const std::shared_ptr<platform::QFAudioGroup>& group,
-                                                        const std::shared_ptr<host::Entity>& entity)
-{
-    return group ? std::make_shared<platform::PlayAudioFireAndForget>(group, 0.0, entity) : nullptr;
-}
-
-// A step that sets the entity's uniform scale from `from` to `to`.
-platform::RigPtr scaling(const std::shared_ptr<host::Entity>& entity, double seconds, float from, float to,
-                         platform::Easer easing)
-{
-    return std::make_shared<platform::LinearValue<float>>(seconds, from, to, easing,
-                                                          [entity](float value) { entity->setScale(glm::vec3(value)); });
-}
-
-// The rigs with a sound `after` seconds in, when there is a sound.
-void addSound(platform::RigList& rigs, const std::shared_ptr<platform::QFAudioGroup>& group,
-              const std::shared_ptr<host::Entity>& entity, double after)
-{
-    if (group) {
-        rigs.push_back(platform::inSequence({platform::delay(after), sound(group, entity)}));
-    }
-}
-
-// The die of a colour an identity names: X1, X2, X1Double, X2Double.
-int dieIndex(BackgammonDiceId id) { return static_cast<int>(id) % 4; }
 
 std::shared_ptr<host::Entity> cloneNamed(const host::Entity& model, const std::string& name)
 {
@@ -110,7 +53,8 @@ bool hasRoll(const BackgammonGameState& state)
 BackgammonBoardPresentation::BackgammonBoardPresentation(BackgammonAssetManifest assets,
                                                          std::shared_ptr<host::Entity> gameRoot,
                                                          BackgammonBoardServices services)
-    : assets_(std::move(assets)), gameRoot_(std::move(gameRoot)), services_(std::move(services)) {
+    : assets_(std::move(assets)), gameRoot_(std::move(gameRoot)), services_(std::move(services))
+{
     gameRoot_->addChild(assets_.board.entity->clone(true));
     if (assets_.boardShadow.entity) {
         auto shadow = cloneNamed(*assets_.boardShadow.entity, "Backgammon Board AO");
@@ -126,9 +70,19 @@ BackgammonBoardPresentation::BackgammonBoardPresentation(BackgammonAssetManifest
     shadowPlane_ = host::Entity::make("Backgammon/AmbientOcclutionPlane");
     shadowPlane_->setPosition({0.0f, top, 0.0f});
     gameRoot_->addChild(shadowPlane_);
+    buildPlaces(top);
+    buildPips();
+    buildPieces();
+    buildDice();
+    buildCube();
+    buildButtons(top);
+    frameBoard();
+}
 
-    // The points: near row 1 to 12 (light's list), far row 24 down to 13 (dark's list). Each
-    // target's origin is the middle of its point; the glow starts at the point's base.
+// The points: near row 1 to 12 (light's list), far row 24 down to 13 (dark's list), then the
+// trays. Each target's origin is the middle of its place; a point's glow starts at its base.
+void BackgammonBoardPresentation::buildPlaces(float top)
+{
     const glm::vec3 pointSize{pointWidth, 0.002f, pointLength};
     for (int i = 0; i < 12; ++i) {
         glm::vec3 base = assets_.layout.lightHomePoints[static_cast<std::size_t>(i)];
@@ -142,15 +96,31 @@ BackgammonBoardPresentation::BackgammonBoardPresentation(BackgammonAssetManifest
                        *assets_.selectedPoint.entity, *assets_.hoveredPoint.entity, pointSize,
                        {0, 0, pointLength / 2});
     }
-    // The 24 pips, one at each point's locator: a small golden disc, a smaller orange one for a
-    // place only both dice reach.
+    for (BackgammonColor color : allColors) {
+        const auto& nest = color == BackgammonColor::light ? assets_.layout.lightNestPositions
+                                                           : assets_.layout.darkNestPositions;
+        glm::vec3 centre = (nest.front() + nest.back()) * 0.5f;
+        centre.y = top + 0.0006f;
+        addPlaceTarget(BackgammonPosition::nest({color}, 0), centre, glm::quat(1, 0, 0, 0),
+                       *assets_.nestHighlight.entity, *assets_.nestHover.entity, {trayWidth, 0.002f, 0.18f},
+                       {0, 0, 0});
+    }
+}
+
+// The 24 pips, one at each point's locator: a small golden disc, a smaller orange one for a
+// place only both dice reach.
+void BackgammonBoardPresentation::buildPips()
+{
     host::SimpleMaterial gold;
     gold.color = {0.99215686f, 0.9490196f, 0.49803922f, 1.0f};
     host::SimpleMaterial orange;
     orange.color = {0.95f, 0.64f, 0.23f, 1.0f};
     const auto pipMesh = host::MeshResource::generateSphere(pipRadius, 16);
-    for (std::size_t i = 0; i < targets_.size(); ++i) {
-        const auto& place = targets_[i].place();
+    for (auto& target : targets_) {
+        const auto& place = target.place();
+        if (place.kind() != BackgammonPosition::Kind::board) {
+            continue;
+        }
         const int raw = rawValue(place.point());
         const auto& pips = raw < 12 ? assets_.layout.lightHomePips : assets_.layout.darkHomePips;
         const auto index = static_cast<std::size_t>(raw < 12 ? raw : 23 - raw);
@@ -175,18 +145,12 @@ BackgammonBoardPresentation::BackgammonBoardPresentation(BackgammonAssetManifest
             }
             gameRoot_->addChild(holders[kind]);
         }
-        targets_[i].setPips(holders[0], holders[1]);
+        target.setPips(holders[0], holders[1]);
     }
-    for (BackgammonColor color : allColors) {
-        const auto& nest = color == BackgammonColor::light ? assets_.layout.lightNestPositions
-                                                           : assets_.layout.darkNestPositions;
-        glm::vec3 centre = (nest.front() + nest.back()) * 0.5f;
-        centre.y = top + 0.0006f;
-        addPlaceTarget(BackgammonPosition::nest({color}, 0), centre, glm::quat(1, 0, 0, 0),
-                       *assets_.nestHighlight.entity, *assets_.nestHover.entity, {trayWidth, 0.002f, 0.18f},
-                       {0, 0, 0});
-    }
+}
 
+void BackgammonBoardPresentation::buildPieces()
+{
     const auto pieceShape = host::ShapeResource::generateBox({2 * pieceRadius, pieceDepth, 2 * pieceRadius});
     for (int i = 0; i < pieceIdCount; ++i) {
         const bool light = i < 15;
@@ -210,37 +174,39 @@ BackgammonBoardPresentation::BackgammonBoardPresentation(BackgammonAssetManifest
             services_.pickupSynchronizer->enableSynchronization(i, relayed_[static_cast<std::size_t>(i)]);
         }
     }
+}
 
+void BackgammonBoardPresentation::buildDice()
+{
     const auto dieShape = host::ShapeResource::generateBox({dieEdge, dieEdge, dieEdge});
-    for (BackgammonColor color : allColors) {
-        for (int i = 0; i < 4; ++i) {
-            VisualDie& die = dice_[static_cast<std::size_t>(seatIndex(color) * 4 + i)];
-            die.root = host::Entity::make("Backgammon Die " + std::string(caseName(color)) + std::to_string(i));
-            die.live = (color == BackgammonColor::light ? assets_.diceLight.entity : assets_.diceDark.entity)
-                           ->clone(true);
-            die.consumed = assets_.diceConsumed.entity->clone(true);
-            die.consumed->setEnabled(false);
-            die.blocked = dieCross(dieEdge, "Backgammon Blocked Die");
-            die.blocked->setEnabled(false);
-            die.root->addChild(die.live);
-            die.root->addChild(die.consumed);
-            die.root->addChild(die.blocked);
-            die.root->set(host::CollisionComponent{{dieShape}, {}, false});
-            die.root->setEnabled(false);
-            gameRoot_->addChild(die.root);
-            if (services_.listen) {
-                services_.listen(die.root);
-            }
-            // The pick-up synchroniser knows the dice under 1000 and their identity's number;
-            // they are thrown, never dragged, so no other device's drag moves them.
-            const auto index = static_cast<std::size_t>(seatIndex(color) * 4 + i);
-            relayedDice_[index] = std::make_shared<BackgammonRelayedPiece>(die.root);
-            if (services_.pickupSynchronizer) {
-                services_.pickupSynchronizer->enableSynchronization(diceSynchronizationBase + static_cast<std::int64_t>(index),
-                                                                   relayedDice_[index]);
-            }
+    for (const BackgammonDiceId id : allDiceIds) {
+        const BackgammonColor color = colorOf(id);
+        const auto index = static_cast<std::size_t>(id);
+        auto root = host::Entity::make("Backgammon Die " + std::string(caseName(color)) +
+                                       std::to_string(dieIndex(id)));
+        auto blocked = dieCross(dieEdge, "Backgammon Blocked Die");
+        auto die = std::make_unique<BackgammonVisualDie>(
+            id, root,
+            BackgammonVisualDie::Models{
+                (color == BackgammonColor::light ? assets_.diceLight.entity : assets_.diceDark.entity)->clone(true),
+                assets_.diceConsumed.entity->clone(true), std::move(blocked)});
+        root->set(host::CollisionComponent{{dieShape}, {}, false});
+        root->setEnabled(false);
+        gameRoot_->addChild(root);
+        if (services_.listen) {
+            services_.listen(root);
         }
+        // Thrown, never dragged: no other device's drag moves them.
+        if (services_.pickupSynchronizer) {
+            services_.pickupSynchronizer->enableSynchronization(diceSynchronizationBase + static_cast<std::int64_t>(index),
+                                                               die->relayed());
+        }
+        dice_[index] = std::move(die);
     }
+}
+
+void BackgammonBoardPresentation::buildCube()
+{
     cube_ = cloneNamed(*assets_.doublingCube.entity, "Backgammon Doubling Cube");
     cube_->set(host::CollisionComponent{{host::ShapeResource::generateBox(glm::vec3(cubeEdge))}, {}, false});
     cube_->setScale(glm::vec3(cubeScale));
@@ -249,7 +215,10 @@ BackgammonBoardPresentation::BackgammonBoardPresentation(BackgammonAssetManifest
     if (services_.listen) {
         services_.listen(cube_);
     }
+}
 
+void BackgammonBoardPresentation::buildButtons(float top)
+{
     for (BackgammonColor color : allColors) {
         const auto i = static_cast<std::size_t>(seatIndex(color));
         const bool light = color == BackgammonColor::light;
@@ -280,17 +249,21 @@ BackgammonBoardPresentation::BackgammonBoardPresentation(BackgammonAssetManifest
             gameRoot_->addChild(entity);
         }
     }
+}
 
-    if (services_.pointOfInterest) {
-        // The board with its trays, a thin margin round it, and the near edge of the hint box in
-        // front of it, seen from light's side at a slant that lets the board's width fill the
-        // window rather than its depth and the box.
-        services_.pointOfInterest->setPointOfInterest(runner::PointOfInterest(
-            {{-0.315f, 0.02f, -0.225f}, {0.315f, 0.02f, -0.225f}, {0.315f, 0.02f, 0.225f}, {-0.315f, 0.02f, 0.225f},
-             {0.0f, 0.0f, 0.33f}},
-            runner::PointOfInterest::Priority::game, glm::normalize(glm::vec3(0.0f, 3.2f, 1.6f)), 0.0f,
-            runner::PointOfInterest::Perspective::normal, runner::PointOfInterest::Focus::point({0.0f, 0.02f, 0.0f})));
+void BackgammonBoardPresentation::frameBoard()
+{
+    if (!services_.pointOfInterest) {
+        return;
     }
+    // The board with its trays, a thin margin round it, and the near edge of the hint box in
+    // front of it, seen from light's side at a slant that lets the board's width fill the
+    // window rather than its depth and the box.
+    services_.pointOfInterest->setPointOfInterest(runner::PointOfInterest(
+        {{-0.315f, 0.02f, -0.225f}, {0.315f, 0.02f, -0.225f}, {0.315f, 0.02f, 0.225f}, {-0.315f, 0.02f, 0.225f},
+         {0.0f, 0.0f, 0.33f}},
+        runner::PointOfInterest::Priority::game, glm::normalize(glm::vec3(0.0f, 3.2f, 1.6f)), 0.0f,
+        runner::PointOfInterest::Perspective::normal, runner::PointOfInterest::Focus::point({0.0f, 0.02f, 0.0f})));
 }
 
 void BackgammonBoardPresentation::addPlaceTarget(const BackgammonPosition& place, glm::vec3 position,
@@ -377,8 +350,8 @@ void BackgammonBoardPresentation::showState(const BackgammonGameState& state)
 
 void BackgammonBoardPresentation::showDice(const BackgammonGameState& state)
 {
-    for (auto& die : dice_) {
-        die.root->setEnabled(false);
+    for (const auto& die : dice_) {
+        die->root()->setEnabled(false);
     }
     const BackgammonColor color = state.currentTurn;
     const auto& places = color == BackgammonColor::light ? assets_.layout.lightDicePositions
@@ -390,17 +363,17 @@ void BackgammonBoardPresentation::showDice(const BackgammonGameState& state)
     // The dice left over when no move is: crossed out until the turn is confirmed.
     const bool stuck = !waiting && state.possibleMoves.count() == 0;
     for (int i = 0; i < count; ++i) {
-        VisualDie& die = dice_[static_cast<std::size_t>(seatIndex(color) * 4 + i)];
+        BackgammonVisualDie& die = *dice_[static_cast<std::size_t>(seatIndex(color) * 4 + i)];
         const bool consumed = std::any_of(used.begin(), used.end(), [&](BackgammonDiceId id) {
             return colorOf(id) == color && dieIndex(id) == i;
         });
-        die.live->setEnabled(!consumed);
-        die.consumed->setEnabled(consumed);
-        die.blocked->setEnabled(stuck && !consumed);
-        die.root->setPosition(places[static_cast<std::size_t>(i)]);
-        die.root->setOrientation(dieOrientation(i % 2 == 0 ? roll.dice1 : roll.dice2, 0.15f * static_cast<float>(i)));
-        die.root->setScale(glm::vec3(1.0f));
-        die.root->setEnabled(true);
+        die.setConsumed(consumed);
+        die.setBlocked(stuck);
+        const auto& root = die.root();
+        root->setPosition(places[static_cast<std::size_t>(i)]);
+        root->setOrientation(dieOrientation(i % 2 == 0 ? roll.dice1 : roll.dice2, 0.15f * static_cast<float>(i)));
+        root->setScale(glm::vec3(1.0f));
+        root->setEnabled(true);
     }
     showCube(state);
 }
@@ -433,258 +406,6 @@ void BackgammonBoardPresentation::showCube(const BackgammonGameState& state)
 int BackgammonBoardPresentation::dieFace(BackgammonColor color, int index) const
 {
     return dieFaceUp(die(color, index)->orientation());
-}
-
-void BackgammonBoardPresentation::playMoves(const BackgammonGameState& before,
-                                            const std::vector<BackgammonMoveAction>& moves,
-                                            const BackgammonGameState& after, platform::MetaAnimator& animator)
-{
-    heldPiece_.reset();
-    returning_.clear();
-    // Each move is one step: every piece whose place changed in it (the mover, a hit piece)
-    // travels at the same time.
-    BackgammonGameState current = before;
-    for (const auto& move : moves) {
-        const BackgammonGameState next = current.applying(move);
-        const auto was = current.board.piecePositionsById();
-        std::vector<std::pair<BackgammonPieceId, BackgammonPosition>> travels;
-        for (const auto& [id, placed] : next.board.piecePositionsById()) {
-            const auto previous = was.find(id);
-            if (previous != was.end() && previous->second.position == placed.position) {
-                continue;
-            }
-            travels.emplace_back(id, placed.position);
-            restingPlaces_[static_cast<std::size_t>(id)] = placed.position;
-        }
-        if (!travels.empty()) {
-            animator.enqueue(platform::MetaRigList{std::make_shared<platform::MetaInParallel>(
-                [this, travels] { return travelSteps(travels); })});
-        }
-        current = next;
-    }
-    // The dice show what is used once the pieces have landed.
-    animator.enqueue(platform::MetaRigList{platform::metaCall([this, after] {
-        showDice(after);
-        refreshGlows();
-    })});
-}
-
-// Built when the step starts, not when it is queued: a piece sets off from where it stands
-// then (a dragged piece where it was let go, a piece moving twice where its first step ended,
-// any piece where the opening put it). Each piece flies in one rig, turning as it goes: two
-// rigs on one entity would each write back the start the other moves it from.
-platform::MetaRigList BackgammonBoardPresentation::travelSteps(
-    const std::vector<std::pair<BackgammonPieceId, BackgammonPosition>>& travels)
-{
-    platform::MetaRigList group;
-    for (const auto& [id, place] : travels) {
-        const auto& entity = piece(id);
-        const glm::vec3 start = entity->position();
-        const glm::vec3 end = restingPosition(place);
-        glm::vec3 top = (start + end) * 0.5f;
-        top.y = std::max(start.y, end.y) + 0.04f;
-        group.push_back(std::make_shared<platform::WithEntity>(
-            platform::RigList{platform::inParallel(platform::RigList{
-                std::make_shared<platform::QuadraticTranslation>(moveSeconds, start, top, end, easeInOut()),
-                std::make_shared<platform::LinearRotation>(moveSeconds, restingOrientation(place))})},
-            entity));
-        if (assets_.movePieceSound) {
-            group.push_back(
-                std::make_shared<platform::PlayAudioFireAndForget>(assets_.movePieceSound, 0.0, entity));
-        }
-    }
-    return group;
-}
-
-platform::MetaRigPtr BackgammonBoardPresentation::toss(const std::shared_ptr<host::Entity>& die, glm::quat rest) const
-{
-    const glm::vec3 end = die->position();
-    const glm::vec3 start = end + glm::vec3(0.0f, 0.0f, 0.06f);
-    die->setPosition(start);
-    die->setOrientation(rest * glm::angleAxis(pi * 0.9f, glm::normalize(glm::vec3(1, 0.3f, 0.5f))));
-    const glm::vec3 top = (start + end) * 0.5f + glm::vec3(0.0f, 0.08f, 0.0f);
-    return std::make_shared<platform::WithEntity>(
-        platform::RigList{platform::inParallel(platform::RigList{
-            std::make_shared<platform::QuadraticTranslation>(rollSeconds, start, top, end, easeInOut()),
-            std::make_shared<platform::LinearRotation>(rollSeconds, rest, easeInOut(), false)})},
-        die);
-}
-
-void BackgammonBoardPresentation::playRoll(const BackgammonGameState& after, platform::MetaAnimator& animator)
-{
-    // The dice change when the toss starts, not before: the throw before it may still be
-    // flying, and a die put away mid-flight would never land. All dice fly together, each in
-    // one rig that moves and turns it.
-    animator.enqueue(platform::MetaRigList{std::make_shared<platform::MetaInParallel>([this, after] {
-        showDice(after);
-        platform::MetaRigList group;
-        for (auto& die : dice_) {
-            if (die.root->isEnabled()) {
-                group.push_back(toss(die.root, die.root->orientation()));
-            }
-        }
-        if (assets_.diceThrowSound && !group.empty()) {
-            group.push_back(sound(assets_.diceThrowSound, dice_.front().root));
-        }
-        return group;
-    })});
-}
-
-// One die each, thrown together: light's shows the roll's first value, dark's the second. The
-// higher starts: its second die pops up beside its first showing the other value (so the
-// winner's pair stands as every later roll does, first value left), the loser's die shrinks away.
-void BackgammonBoardPresentation::playOpeningRoll(const BackgammonGameState& after, platform::MetaAnimator& animator)
-{
-    const BackgammonDiceRoll roll = after.currentRoll();
-    const BackgammonColor winner = after.currentTurn;
-    // Dark's die stands where dark's first value will if dark wins: at its second place.
-    const int darkIndex = winner == BackgammonColor::dark ? 1 : 0;
-    const auto& lightDie = die(BackgammonColor::light, 0);
-    const auto& darkDie = die(BackgammonColor::dark, darkIndex);
-    const auto& loserDie = winner == BackgammonColor::light ? darkDie : lightDie;
-    const auto& secondDie = winner == BackgammonColor::light ? die(BackgammonColor::light, 1) : die(BackgammonColor::dark, 0);
-    const int secondValue = winner == BackgammonColor::light ? roll.dice2 : roll.dice1;
-    platform::MetaRigList steps;
-    steps.push_back(platform::metaCall([this] {
-        for (auto& each : dice_) {
-            each.root->setEnabled(false);
-            each.live->setEnabled(true);
-            each.consumed->setEnabled(false);
-            each.blocked->setEnabled(false);
-            each.root->setScale(glm::vec3(1.0f));
-        }
-    }));
-    steps.push_back(platform::metaDelay(openingWait));
-    steps.push_back(std::make_shared<platform::MetaInParallel>([this, lightDie, darkDie, darkIndex, roll] {
-        const auto place = [this](BackgammonColor color, int index) {
-            return (color == BackgammonColor::light
-                        ? assets_.layout.lightDicePositions
-                        : assets_.layout.darkDicePositions)[static_cast<std::size_t>(index)];
-        };
-        lightDie->setPosition(place(BackgammonColor::light, 0));
-        darkDie->setPosition(place(BackgammonColor::dark, darkIndex));
-        lightDie->setEnabled(true);
-        darkDie->setEnabled(true);
-        platform::MetaRigList group{toss(lightDie, dieOrientation(roll.dice1, 0.0f)),
-                                    toss(darkDie, dieOrientation(roll.dice2, 0.15f * static_cast<float>(darkIndex)))};
-        if (assets_.diceThrowSound) {
-            group.push_back(sound(assets_.diceThrowSound, lightDie));
-        }
-        return group;
-    }));
-    steps.push_back(platform::metaDelay(openingPause));
-    steps.push_back(std::make_shared<platform::MetaInParallel>([this, secondDie, secondValue, winner] {
-        const auto& places = winner == BackgammonColor::light ? assets_.layout.lightDicePositions
-                                                              : assets_.layout.darkDicePositions;
-        secondDie->setPosition(places[winner == BackgammonColor::light ? 1 : 0]);
-        secondDie->setOrientation(dieOrientation(secondValue, winner == BackgammonColor::light ? 0.15f : 0.0f));
-        secondDie->setScale(glm::vec3(0.0001f));
-        secondDie->setEnabled(true);
-        platform::RigList pop{scaling(secondDie, 0.2, 0.0001f, 1.0f, easeOut(platform::EasingType::elastic{1, 0.8}))};
-        addSound(pop, assets_.diceSpawnSound, secondDie, 0.0);
-        return platform::MetaRigList{std::make_shared<platform::WithEntity>(pop, secondDie)};
-    }));
-    steps.push_back(platform::metaDelay(openingPause));
-    steps.push_back(std::make_shared<platform::WithEntity>(
-        platform::RigList{platform::inSequence({scaling(loserDie, 0.3, 1.0f, 0.00001f, easeOut(platform::EasingType::circle{})),
-                                                platform::call([loserDie] { loserDie->setEnabled(false); })})},
-        loserDie));
-    // Everything as the state has it, which is where the steps above left it.
-    steps.push_back(platform::metaCall([this, after] { showDice(after); }));
-    animator.enqueue(std::move(steps));
-}
-
-// The pieces fly in one after another from above their places, each landing with two small
-// bounces and a knock; the dice go, the cube stands where the state has it.
-void BackgammonBoardPresentation::playOpening(const BackgammonGameState& state, platform::MetaAnimator& animator)
-{
-    platform::MetaRigList steps;
-    steps.push_back(platform::metaCall([this, state] {
-        returning_.clear();
-        heldPiece_.reset();
-        for (auto& each : dice_) {
-            each.root->setEnabled(false);
-        }
-        showCube(state);
-        for (const BackgammonPiecePosition& placed : state.board.allPieces()) {
-            const auto& entity = piece(placed.piece.id);
-            restingPlaces_[static_cast<std::size_t>(placed.piece.id)] = placed.position;
-            entity->setPosition(restingPosition(placed.position) + glm::vec3(0.0f, openingDrop, 0.0f));
-            entity->setOrientation(restingOrientation(placed.position));
-            entity->setScale(glm::vec3(0.0001f));
-            entity->setEnabled(false);
-        }
-    }));
-    steps.push_back(std::make_shared<platform::MetaInStaggeredSequence>(
-        [&] {
-            platform::MetaRigList flights;
-            for (const BackgammonPiecePosition& placed : state.board.allPieces()) {
-                const auto& entity = piece(placed.piece.id);
-                const glm::vec3 target = restingPosition(placed.position);
-                platform::RigList flight{
-                    platform::call([entity] { entity->setEnabled(true); }),
-                    scaling(entity, 0.1, 0.0001f, 1.0f, {}),
-                    platform::inSequence({platform::delay(0.05),
-                                          std::make_shared<platform::LinearTranslation>(
-                                              0.4, target, easeOut(platform::EasingType::bounce{2, 2}))})};
-                addSound(flight, assets_.movePieceSound, entity, 0.2);
-                flights.push_back(
-                    std::make_shared<platform::WithEntity>(platform::RigList{platform::inParallel(flight)}, entity));
-            }
-            return flights;
-        }(),
-        openingStagger));
-    steps.push_back(platform::metaCall([this] { refreshGlows(); }));
-    animator.enqueue(std::move(steps));
-}
-
-// The cube rises from where it stands, turns to show the new stake and drops at the place of
-// the side that took the double: thrown like a die, the throw and the landing heard.
-void BackgammonBoardPresentation::playCubeThrow(const BackgammonGameState& after, platform::MetaAnimator& animator)
-{
-    animator.enqueue(platform::MetaRigList{std::make_shared<platform::MetaInParallel>([this, after] {
-        cube_->setEnabled(true);
-        const glm::vec3 start = cube_->position();
-        const glm::vec3 end = cubePosition(after);
-        const glm::vec3 top = (start + end) * 0.5f + glm::vec3(0.0f, 0.12f, 0.0f);
-        platform::RigList throwing{
-            std::make_shared<platform::QuadraticTranslation>(cubeThrowSeconds, start, top, end,
-                                                             easeOut(platform::EasingType::quadratic{})),
-            platform::inSequence({platform::delay(0.1),
-                                  std::make_shared<platform::LinearRotation>(0.8, cubeOrientation(after), easeInOut())})};
-        addSound(throwing, assets_.cubeThrowSound ? assets_.cubeThrowSound : assets_.diceThrowSound, cube_,
-                 0.1);
-        addSound(throwing, assets_.dicePlaceSound, cube_, 0.9);
-        return platform::MetaRigList{
-            std::make_shared<platform::WithEntity>(platform::RigList{platform::inParallel(throwing)}, cube_)};
-    })});
-    animator.enqueue(platform::MetaRigList{platform::metaCall([this, after] { showCube(after); })});
-}
-
-// Every piece slides from where it stands to where the state has it, together, in a tenth of a
-// second; the dice and the cube change at the end.
-void BackgammonBoardPresentation::playReset(const BackgammonGameState& state, platform::MetaAnimator& animator)
-{
-    animator.enqueue(platform::MetaRigList{std::make_shared<platform::MetaInParallel>([this, state] {
-        returning_.clear();
-        heldPiece_.reset();
-        platform::MetaRigList group;
-        for (const BackgammonPiecePosition& placed : state.board.allPieces()) {
-            const auto& entity = piece(placed.piece.id);
-            restingPlaces_[static_cast<std::size_t>(placed.piece.id)] = placed.position;
-            entity->setEnabled(true);
-            group.push_back(std::make_shared<platform::WithEntity>(
-                platform::RigList{platform::inParallel(platform::RigList{
-                    std::make_shared<platform::LinearTranslation>(resetSeconds, restingPosition(placed.position)),
-                    std::make_shared<platform::LinearRotation>(resetSeconds, restingOrientation(placed.position)),
-                    scaling(entity, resetSeconds, entity->scale().x, 1.0f, {})})},
-                entity));
-        }
-        return group;
-    })});
-    animator.enqueue(platform::MetaRigList{platform::metaCall([this, state] {
-        showState(state);
-    })});
 }
 
 // MARK: - Buttons
@@ -824,8 +545,8 @@ void BackgammonBoardPresentation::tick(double deltaTime)
     const float pulse = highlights_.diceActive ? 1.0f + 0.06f * static_cast<float>(std::sin(time_ * 5.0)) : 1.0f;
     for (std::size_t i = 0; i < dice_.size(); ++i) {
         const float scale = litDice_[i] ? litDieScale : diceHovered_ && highlights_.diceActive ? 1.12f : pulse;
-        if (dice_[i].root->isEnabled() && (scale != 1.0f || diceScaled_[i])) {
-            dice_[i].root->setScale(glm::vec3(scale));
+        if (dice_[i]->root()->isEnabled() && (scale != 1.0f || diceScaled_[i])) {
+            dice_[i]->root()->setScale(glm::vec3(scale));
             diceScaled_[i] = scale != 1.0f;
         }
     }
@@ -896,7 +617,7 @@ void BackgammonBoardPresentation::tearDown()
         for (int i = 0; i < pieceIdCount; ++i) {
             services_.pickupSynchronizer->disableSynchronization(i);
         }
-        for (std::size_t i = 0; i < relayedDice_.size(); ++i) {
+        for (std::size_t i = 0; i < dice_.size(); ++i) {
             services_.pickupSynchronizer->disableSynchronization(diceSynchronizationBase + static_cast<std::int64_t>(i));
         }
     }
@@ -916,197 +637,10 @@ void BackgammonBoardPresentation::tearDown()
             services_.stopListening(target.root());
         }
         for (const auto& die : dice_) {
-            services_.stopListening(die.root);
+            services_.stopListening(die->root());
         }
         services_.stopListening(cube_);
     }
-}
-
-// MARK: - Input
-
-std::optional<BackgammonPieceId> BackgammonBoardPresentation::pieceOf(const host::Entity& entity) const
-{
-    for (int i = 0; i < pieceIdCount; ++i) {
-        if (pieces_[static_cast<std::size_t>(i)].get() == &entity) {
-            return static_cast<BackgammonPieceId>(i);
-        }
-    }
-    return std::nullopt;
-}
-
-const BackgammonPlaceGlow* BackgammonBoardPresentation::targetOf(const host::Entity& entity) const
-{
-    for (const auto& target : targets_) {
-        if (target.root().get() == &entity) {
-            return &target;
-        }
-    }
-    return nullptr;
-}
-
-std::optional<int> BackgammonBoardPresentation::dieOf(const host::Entity& entity) const
-{
-    for (std::size_t i = 0; i < dice_.size(); ++i) {
-        if (dice_[i].root.get() == &entity) {
-            return static_cast<int>(i);
-        }
-    }
-    return std::nullopt;
-}
-
-std::optional<BackgammonPosition> BackgammonBoardPresentation::placeOf(const host::Entity& entity) const
-{
-    if (const auto* target = targetOf(entity)) {
-        return target->place();
-    }
-    if (const auto id = pieceOf(entity)) {
-        return restingPlaces_[static_cast<std::size_t>(*id)].withIndex(0);
-    }
-    return std::nullopt;
-}
-
-bool BackgammonBoardPresentation::hovers(const host::Entity& entity) const
-{
-    const auto listener = listener_.lock();
-    if (!listener) {
-        return false;
-    }
-    if (const auto id = pieceOf(entity); id && (listener->acceptsPiece(*id) || isOnSelectedPoint(*id))) {
-        return true;
-    }
-    if (const auto place = placeOf(entity); place && listener->acceptsPlace(*place)) {
-        return true;
-    }
-    if (dieOf(entity)) {
-        return listener->acceptsDice();
-    }
-    return &entity == cube_.get() && listener->acceptsCube();
-}
-
-void BackgammonBoardPresentation::setHovered(const host::Entity& entity, bool hovered)
-{
-    const auto listener = listener_.lock();
-    if (dieOf(entity)) {
-        diceHovered_ = hovered;
-        return;
-    }
-    const auto id = pieceOf(entity);
-    if (id && listener && listener->acceptsPiece(*id)) {
-        hoveredPiece_ = hovered ? id : std::nullopt;
-    } else if (const auto place = placeOf(entity)) {
-        hoveredPlace_ = hovered ? place : std::nullopt;
-    }
-    refreshGlows();
-}
-
-void BackgammonBoardPresentation::pressed(const host::Entity& entity)
-{
-    auto listener = listener_.lock();
-    if (!listener) {
-        return;
-    }
-    const auto id = pieceOf(entity);
-    const auto place = placeOf(entity);
-    // With a piece selected, a piece standing where it may go is that place (its own checkers
-    // or a blot to hit); a piece on the selected piece's point lets the selection go.
-    if (place && listener->acceptsPlace(*place)) {
-        listener->placePressed(*place);
-    } else if (id && (listener->acceptsPiece(*id) || isOnSelectedPoint(*id))) {
-        listener->piecePressed(*id);
-    } else if (dieOf(entity)) {
-        listener->dicePressed();
-    } else if (&entity == cube_.get()) {
-        listener->cubePressed();
-    }
-}
-
-bool BackgammonBoardPresentation::isOnSelectedPoint(BackgammonPieceId id) const
-{
-    return highlights_.selected &&
-           restingPlaces_[static_cast<std::size_t>(id)].samePlace(
-               restingPlaces_[static_cast<std::size_t>(*highlights_.selected)]);
-}
-
-bool BackgammonBoardPresentation::picksUp(const host::Entity& entity) const
-{
-    const auto id = pieceOf(entity);
-    const auto listener = listener_.lock();
-    return id && listener && listener->acceptsPiece(*id);
-}
-
-void BackgammonBoardPresentation::pickedUp(const host::Entity& entity)
-{
-    heldPiece_ = pieceOf(entity);
-    hoveredPiece_.reset();
-    if (heldPiece_ && services_.pickupSynchronizer) {
-        services_.pickupSynchronizer->requestStartOwnership({static_cast<std::int64_t>(*heldPiece_)});
-    }
-    if (auto listener = listener_.lock(); listener && heldPiece_) {
-        // Picking lights where the piece may go, as a press does.
-        if (highlights_.selected != heldPiece_) {
-            listener->piecePressed(*heldPiece_);
-        }
-    }
-    refreshGlows();
-}
-
-void BackgammonBoardPresentation::heldMoved(const host::Entity& entity)
-{
-    if (!heldPiece_ || pieceOf(entity) != heldPiece_) {
-        return;
-    }
-    const auto under = placeAt(entity.position());
-    if (under == hoveredPlace_) {
-        return;
-    }
-    hoveredPlace_ = under;
-    lightDiceForDrop();
-    refreshGlows();
-}
-
-void BackgammonBoardPresentation::lightDiceForDrop()
-{
-    litDice_.fill(false);
-    const auto listener = listener_.lock();
-    if (!listener || !heldPiece_ || !hoveredPlace_) {
-        return;
-    }
-    for (const BackgammonDiceId id : listener->diceForDrop(*heldPiece_, *hoveredPlace_)) {
-        litDice_[static_cast<std::size_t>(seatIndex(colorOf(id)) * 4 + dieIndex(id))] = true;
-    }
-}
-
-void BackgammonBoardPresentation::dropped(const host::Entity& entity)
-{
-    const auto id = heldPiece_;
-    if (id && pieceOf(entity) == id) {
-        letGo(*id, placeAt(entity.position()));
-    }
-}
-
-void BackgammonBoardPresentation::pickupCancelled(const host::Entity& entity)
-{
-    const auto id = heldPiece_;
-    if (id && pieceOf(entity) == id) {
-        letGo(*id, std::nullopt);
-    }
-}
-
-void BackgammonBoardPresentation::letGo(BackgammonPieceId id, const std::optional<BackgammonPosition>& place)
-{
-    heldPiece_.reset();
-    hoveredPlace_.reset();
-    litDice_.fill(false);
-    // Released before the move or the drop leaves, so that every device has the piece where it
-    // was let go when either arrives.
-    if (services_.pickupSynchronizer) {
-        services_.pickupSynchronizer->requestStopOwnership({static_cast<std::int64_t>(id)});
-    }
-    auto listener = listener_.lock();
-    if (!listener || !listener->pieceDropped(id, place)) {
-        sendHome(id);
-    }
-    refreshGlows();
 }
 
 } // namespace backgammon

@@ -6,6 +6,7 @@
 #include "games/backgammon/visuals/BackgammonPlaceGlow.hpp"
 #include "games/backgammon/visuals/BackgammonRelayedPiece.hpp"
 #include "games/backgammon/visuals/BackgammonTableButtons.hpp"
+#include "games/backgammon/visuals/BackgammonVisualDie.hpp"
 
 #include "host/scene/Entity.hpp"
 #include "runner/ambientocclusion/SimpleAmbientOcclusionHandler.hpp"
@@ -71,7 +72,7 @@ public:
     // Whether the die shows the cross of a die no move can use.
     bool isBlocked(BackgammonColor color, int index) const
     {
-        return dice_[static_cast<std::size_t>(seatIndex(color) * 4 + index)].blocked->isEnabled();
+        return dice_[static_cast<std::size_t>(seatIndex(color) * 4 + index)]->showsCross();
     }
     void tick(double deltaTime) override;
     // Due while dice or the cube wait for a press (they breathe), a piece glides home or a glow
@@ -103,7 +104,7 @@ public:
     }
     const std::shared_ptr<host::Entity>& die(BackgammonColor color, int index) const
     {
-        return dice_[static_cast<std::size_t>(seatIndex(color) * 4 + index)].root;
+        return dice_[static_cast<std::size_t>(seatIndex(color) * 4 + index)]->root();
     }
     const std::shared_ptr<host::Entity>& cube() const { return cube_; }
     // Whether the piece stands alone on its point where the other colour's next roll may hit it:
@@ -115,14 +116,15 @@ public:
     const BackgammonPlaceGlow* glowOf(const BackgammonPosition& place) const;
 
 private:
-    struct VisualDie {
-        std::shared_ptr<host::Entity> root;
-        std::shared_ptr<host::Entity> live;
-        std::shared_ptr<host::Entity> consumed;
-        // A cross over a die that no legal move can use.
-        std::shared_ptr<host::Entity> blocked;
-    };
-
+    // Building the table, once.
+    void buildPlaces(float top);
+    void buildPips();
+    void buildPieces();
+    void buildDice();
+    void buildCube();
+    void buildButtons(float top);
+    // The camera's frame of the board.
+    void frameBoard();
     void addPlaceTarget(const BackgammonPosition& place, glm::vec3 position, glm::quat orientation,
                         const host::Entity& glow, const host::Entity& hover, glm::vec3 size, glm::vec3 offset);
     std::optional<BackgammonPieceId> pieceOf(const host::Entity& entity) const;
@@ -161,8 +163,8 @@ private:
     // Where each piece rests in the state shown last.
     std::array<BackgammonPosition, 30> restingPlaces_{};
     std::vector<BackgammonPlaceGlow> targets_;
-    std::array<VisualDie, 8> dice_;
-    std::array<std::shared_ptr<BackgammonRelayedPiece>, 8> relayedDice_;
+    // By identity: light1, light2, light1Double, light2Double, then dark's.
+    std::array<std::unique_ptr<BackgammonVisualDie>, 8> dice_;
     std::shared_ptr<host::Entity> cube_;
     std::shared_ptr<host::Entity> shadowPlane_;
     BackgammonTurnHighlights highlights_;

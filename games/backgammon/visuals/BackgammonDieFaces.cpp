@@ -1,4 +1,5 @@
 #include "games/backgammon/visuals/BackgammonDieFaces.hpp"
+#include "games/backgammon/visuals/BackgammonTableMeasures.hpp"
 
 #include "host/scene/MeshResource.hpp"
 #include "host/scene/ModelEntity.hpp"
@@ -7,11 +8,7 @@
 
 namespace backgammon {
 
-namespace {
-
-constexpr float pi = 3.14159265358979f;
-
-} // namespace
+using measures::pi;
 
 glm::quat dieOrientation(int value, float spin)
 {

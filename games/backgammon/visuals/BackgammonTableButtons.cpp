@@ -1,6 +1,7 @@
 #include "games/backgammon/visuals/BackgammonTableButtons.hpp"
 
 #include "games/backgammon/visuals/BackgammonDieFaces.hpp"
+#include "games/backgammon/visuals/BackgammonTableMeasures.hpp"
 
 #include "host/scene/MeshResource.hpp"
 #include "host/scene/ModelEntity.hpp"
@@ -8,6 +9,8 @@
 #include <algorithm>
 
 namespace backgammon {
+
+using namespace measures;
 
 namespace {
 
@@ -18,7 +21,6 @@ constexpr float faceDieSpacing = 0.034924097f;
 constexpr float unplayedLift = 0.0044886f;
 constexpr float checkGap = 0.039924098f;
 constexpr float checkHeight = 0.01f;
-constexpr float dieEdge = 0.022f;
 // The plate under the face: its top where the dice stand.
 constexpr float plateThickness = 0.008f;
 constexpr float plateTop = -dieEdge * faceDieScale / 2;

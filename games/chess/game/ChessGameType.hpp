@@ -6,7 +6,7 @@
 #include "games/chess/screens/ChessButtonLayout.hpp"
 #include "games/chess/screens/ChessScreens.hpp"
 #include "games/chess/session/Chess.hpp"
-#include "games/chess/session/ChessNetwork.hpp"
+#include "games/chess/session/ChessGameInstance.hpp"
 
 #include "platform/network/RefereedGame.hpp"
 

@@ -66,7 +66,7 @@ host::Task<chess::ChessAssetManifest> GameDefinedSessionFactory<chess::Chess>::l
 // Builds the table on the game root, hooks its pieces to the input coordinator and starts
 // the match of the creation data.
 template <>
-host::Task<std::shared_ptr<chess::ChessNetwork>>
+host::Task<std::shared_ptr<chess::ChessGameInstance>>
 GameDefinedSessionFactory<chess::Chess>::makeGameInstance(GameInstanceServices<chess::Chess> services) {
     chess::ChessBoardServices boardServices;
     handOverSessionParts(boardServices, services);
@@ -82,8 +82,8 @@ GameDefinedSessionFactory<chess::Chess>::makeGameInstance(GameInstanceServices<c
         pages = std::make_shared<chess::ChessOverlayPages>(services.inGameUI);
     else
         pages = chess::ChessPromotionPicker::make(*services.assets, board->root(), services.inputCoordinator);
-    auto instance = chess::ChessNetwork::create(
-        {services.configuration, services.playerSlots, chess::ChessNetworkActions<chess::Chess>{services.networkSender},
+    auto instance = chess::ChessGameInstance::create(
+        {services.configuration, services.playerSlots, chess::ChessNetworkSender<chess::Chess>{services.networkSender},
          board, pages, services.saveService, services.achievementManager,
          platform::matchEndTracker(services.analytics)},
         services.creationData);

@@ -2,7 +2,7 @@
 
 #include "games/chess/screens/ChessButtonLayout.hpp"
 #include "games/chess/screens/ChessScreens.hpp"
-#include "games/chess/screens/ChessStatsUI.hpp"
+#include "games/chess/screens/ChessStatisticsUI.hpp"
 #include "games/chess/session/Chess.hpp"
 
 #include "host/ui/Component.hpp"
@@ -35,7 +35,7 @@ View ChessIngameUI::body(std::shared_ptr<Dependencies> dependencies) const {
         },
         [](const ChessInGamePage::pawnPromotion& p) -> View { return ChessPawnPromotionUI(p.send); },
         [stack, dependencies](const ChessInGamePage::statistics&) -> View {
-            return ChessStatsUI(dependencies->appDatabase, [weak = std::weak_ptr<ChessPageStack>(stack)] {
+            return ChessStatisticsUI(dependencies->appDatabase, [weak = std::weak_ptr<ChessPageStack>(stack)] {
                 if (auto s = weak.lock())
                     s->pop();
             });

@@ -18,7 +18,7 @@
 
 namespace chess {
 
-class ChessNetwork;
+class ChessGameInstance;
 struct ChessAssetManifest;
 struct ChessButtonLayout;
 struct ChessMainMenu;
@@ -46,12 +46,12 @@ struct Chess : platform::DefaultGameType<Chess> {
     using GameMetaData = ChessGameMetaData;
     using GameCreationDataType = ChessCreateSessionMessageData;
     using UpdateGameDataType = ChessStateUpdateMessageData;
-    using GameInstanceType = ChessNetwork;
+    using GameInstanceType = ChessGameInstance;
     using AssetManifestType = ChessAssetManifest;
     using ConfigurationType = ChessGameConfiguration;
     using ConfigurationUpdateType = ChessGameConfigurationUpdate;
     // The game instance is its own receiver.
-    using NetworkReceiverType = ChessNetwork;
+    using NetworkReceiverType = ChessGameInstance;
     using BotCalculatorType = ChessBotCalculator;
     using GameButtonLayout = ChessButtonLayout;
     using GameMainMenuUIType = ChessMainMenu;
@@ -66,7 +66,7 @@ struct Chess : platform::DefaultGameType<Chess> {
 
     static GameCreationDataType newGameCreationData(const ConfigurationType&) { return makeNewGameCreationData(); }
     static GameCreationDataType restartCreationData(const ConfigurationType&) { return makeRestartCreationData(); }
-    // Chess updates name no seat; the running match decides it (ChessNetwork::requestingSeat).
+    // Chess updates name no seat; the running match decides it (ChessGameInstance::requestingSeat).
 };
 
 } // namespace chess

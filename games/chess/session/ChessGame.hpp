@@ -4,7 +4,7 @@
 #include "games/chess/session/ChessInvalidMoveEvent.hpp"
 #include "games/chess/rules/ChessMessages.hpp"
 #include "games/chess/session/Chess.hpp"
-#include "games/chess/session/ChessNetworkActions.hpp"
+#include "games/chess/session/ChessNetworkSender.hpp"
 
 #include "host/scene/Transform.hpp"
 #include "platform/contract/GameSaveService.hpp"
@@ -38,7 +38,7 @@ class ChessGame final : public chesswright::GameDelegate, public std::enable_sha
 public:
     struct Dependencies {
         ChessGameConfiguration configuration;
-        ChessNetworkActions<Chess> actions;
+        ChessNetworkSender<Chess> actions;
         platform::GamePlayerSlots<Chess> playerSlots;
         // Optional: without it nothing is saved.
         std::shared_ptr<platform::GameSaveService<Chess>> gameSaveService;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "games/chess/session/ChessNetwork.hpp"
+#include "games/chess/session/ChessGameInstance.hpp"
 #include "games/chess/session/SilentChessTable.hpp"
 
 #include "platform/headless/DefaultHeadlessTraits.hpp"

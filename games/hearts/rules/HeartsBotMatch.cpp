@@ -1,7 +1,7 @@
 #include "games/hearts/rules/HeartsBotMatch.hpp"
 
 #include "games/hearts/rules/HeartsBotCalculator.hpp"
-#include "games/hearts/rules/HeartsTableReferee.hpp"
+#include "games/hearts/rules/HeartsMatchReferee.hpp"
 
 #include <array>
 
@@ -15,7 +15,7 @@ BotMatchOutcome playBotMatch(std::int64_t seed) {
     for (auto& difficulty : difficulties) {
         difficulty = Difficulty::allCases()[random->index(3)];
     }
-    HeartsTableReferee table(seed);
+    HeartsMatchReferee table(seed);
     BotMatchOutcome outcome;
     while (!table.isMatchOver()) {
         bool moved = false;

@@ -1,7 +1,7 @@
 #include "games/hearts/screens/HeartsInGameUI.hpp"
 
-#include "games/hearts/screens/HeartsStatsUI.hpp"
-#include "games/hearts/screens/HeartsWinScreenUI.hpp"
+#include "games/hearts/screens/HeartsStatisticsUI.hpp"
+#include "games/hearts/screens/HeartsWinScreen.hpp"
 #include "games/hearts/session/Hearts.hpp"
 
 #include "host/ui/Component.hpp"
@@ -26,10 +26,10 @@ View HeartsInGameUI::body(std::shared_ptr<Dependencies> dependencies) const {
         "HeartsInGameUI", dependencies,
         [dependencies](const HeartsInGamePage::winScreen& p) -> View {
             auto send = dependencies->sendEvent;
-            return HeartsWinScreenUI(
+            return HeartsWinScreen(
                 {p.scoreLedgerRoundup, p.winnerSlots, p.players, [send] { send(Event{Event::didPressQuit{}}); }});
         },
-        [stack, dependencies](const HeartsInGamePage::stats&) -> View { return HeartsStatsUI(dependencies, stack); });
+        [stack, dependencies](const HeartsInGamePage::stats&) -> View { return HeartsStatisticsUI(dependencies, stack); });
 }
 
 } // namespace hearts

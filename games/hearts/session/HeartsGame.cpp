@@ -117,12 +117,12 @@ void HeartsGame::restart(const host::UUID& matchID, std::int64_t seed) {
         return;
     }
     log("[HEARTS] - restart with a fresh table");
-    begin(matchID, HeartsTableReferee(seed), false);
+    begin(matchID, HeartsMatchReferee(seed), false);
 }
 
 void HeartsGame::startFromRunningGame(const host::UUID& matchID, const HeartsGameStateData& state) {
     std::string refusal;
-    auto table = HeartsTableReferee::fromState(state, &refusal);
+    auto table = HeartsMatchReferee::fromState(state, &refusal);
     if (!table) {
         log("[HEARTS] - refused a running game: " + refusal);
         if (!hasMatch_) {
@@ -134,7 +134,7 @@ void HeartsGame::startFromRunningGame(const host::UUID& matchID, const HeartsGam
     begin(matchID, std::move(*table), true);
 }
 
-void HeartsGame::begin(const host::UUID& matchID, HeartsTableReferee referee, bool resumed) {
+void HeartsGame::begin(const host::UUID& matchID, HeartsMatchReferee referee, bool resumed) {
     matchID_ = matchID;
     referee_ = std::move(referee);
     hasMatch_ = true;

@@ -3,7 +3,7 @@
 #include "games/hearts/rules/HeartsCreateSessionMessageData.hpp"
 #include "games/hearts/rules/HeartsGameConfiguration.hpp"
 #include "games/hearts/rules/HeartsStateUpdateMessageData.hpp"
-#include "games/hearts/rules/HeartsTableReferee.hpp"
+#include "games/hearts/rules/HeartsMatchReferee.hpp"
 #include "games/hearts/session/Hearts.hpp"
 #include "games/hearts/session/HeartsNetworkSender.hpp"
 #include "games/hearts/session/HeartsPages.hpp"
@@ -95,7 +95,7 @@ public:
     void cardLifted(const cards::RankAndSuit& card) override;
     void cardReleased(const cards::RankAndSuit& card, std::optional<HeartsPile> pile) override;
 
-    const HeartsTableReferee& referee() const { return referee_; }
+    const HeartsMatchReferee& referee() const { return referee_; }
     const host::UUID& matchID() const { return matchID_; }
     // Whether no animation or end of a move is waiting: the table may still wait, with nothing
     // moving, for the passes of seats that have not chosen yet.
@@ -104,7 +104,7 @@ public:
 private:
     explicit HeartsGame(Dependencies dependencies);
 
-    void begin(const host::UUID& matchID, HeartsTableReferee referee, bool resumed);
+    void begin(const host::UUID& matchID, HeartsMatchReferee referee, bool resumed);
     void applyDrop(const std::vector<cards::RankAndSuit>& moving, const HeartsPile& pile);
     // After the animations of a change: the turn, the hints, the bots, the end of the match.
     void settle();
@@ -140,7 +140,7 @@ private:
     void startPassGroup();
 
     Dependencies deps_;
-    HeartsTableReferee referee_;
+    HeartsMatchReferee referee_;
     host::UUID matchID_;
     // The table's queue: every stage plays after the one before. While the seats pass, each
     // seat's passes play on that seat's queue of `passGroup_`, so that the seats pass at the

@@ -41,7 +41,7 @@ auto hearts::HeartsHeadlessGame::forgery(const Device& device, std::optional<std
                                          std::mt19937_64& random) -> Forgery {
     using namespace hearts;
     using Update = HeartsStateUpdateMessageData;
-    const HeartsTableReferee& table = device.instance->game->referee();
+    const HeartsMatchReferee& table = device.instance->game->referee();
     if (table.isMatchOver())
         return std::nullopt;
     const std::int64_t ownSeat = own.value_or(-1);

@@ -22,7 +22,7 @@ void HeartsNetworkReceiver::receiveStateUpdate(const HeartsStateUpdateMessageDat
 std::optional<std::string> HeartsNetworkReceiver::refusalOfRestart(const HeartsCreateSessionMessageData& data) const {
     const auto* running = std::get_if<HeartsCreateSessionMessageData::runningGame>(&data.value);
     std::string refusal;
-    if (running && !HeartsTableReferee::fromState(running->state, &refusal)) {
+    if (running && !HeartsMatchReferee::fromState(running->state, &refusal)) {
         return refusal;
     }
     return std::nullopt;

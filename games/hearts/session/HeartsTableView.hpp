@@ -1,6 +1,6 @@
 #pragma once
 
-#include "games/hearts/rules/HeartsTableReferee.hpp"
+#include "games/hearts/rules/HeartsMatchReferee.hpp"
 
 #include "host/scene/FrameDue.hpp"
 #include "platform/animation/MetaAnimator.hpp"

@@ -1,6 +1,6 @@
 #include "games/klondike/screens/KlondikeScreens.hpp"
 
-#include "games/klondike/screens/KlondikeStatisticsScreen.hpp"
+#include "games/klondike/screens/KlondikeStatisticsUI.hpp"
 #include "games/klondike/screens/KlondikeWinScreen.hpp"
 
 #include "host/ui/Component.hpp"
@@ -38,7 +38,7 @@ View KlondikeInGameUI::body(std::shared_ptr<Dependencies> dependencies) const {
             return KlondikeWinScreen(p.data, stack, dependencies);
         },
         [stack, dependencies](const KlondikeInGamePage::statistics& p) -> View {
-            return KlondikeStatisticsView(p.path, stack, dependencies->appDatabase);
+            return KlondikeStatisticsUI(p.path, stack, dependencies->appDatabase);
         });
 }
 

@@ -2,7 +2,7 @@
 
 #include "games/klondike/screens/KlondikeConfigScreens.hpp"
 #include "games/klondike/screens/KlondikeDailyStart.hpp"
-#include "games/klondike/screens/KlondikeStatisticsScreen.hpp"
+#include "games/klondike/screens/KlondikeStatisticsUI.hpp"
 
 #include "host/ui/Component.hpp"
 #include "host/ui/Shape.hpp"

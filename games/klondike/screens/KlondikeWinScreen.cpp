@@ -1,6 +1,6 @@
 #include "games/klondike/screens/KlondikeWinScreen.hpp"
 
-#include "games/klondike/screens/KlondikeStatisticsScreen.hpp"
+#include "games/klondike/screens/KlondikeStatisticsUI.hpp"
 
 #include "host/gameservice/GameService.hpp"
 #include "host/ui/Animation.hpp"

@@ -73,7 +73,7 @@ void KlondikeGame::deal(const host::UUID& matchID, std::int64_t seed) {
         seed = 1;
     }
     log("[KLONDIKE] - deal a fresh table from seed " + std::to_string(seed));
-    begin(matchID, KlondikeTableReferee(seed, deps_.configuration.gameMode));
+    begin(matchID, KlondikeMatchReferee(seed, deps_.configuration.gameMode));
     playDeal();
     save();
 }
@@ -107,7 +107,7 @@ bool KlondikeGame::isUntouchedOneCardDeal() const {
 
 void KlondikeGame::startFromRunningGame(const host::UUID& matchID, const KlondikeGameStateData& state) {
     std::string refusal;
-    auto table = KlondikeTableReferee::fromState(state, deps_.configuration.gameMode, &refusal);
+    auto table = KlondikeMatchReferee::fromState(state, deps_.configuration.gameMode, &refusal);
     if (!table) {
         log("[KLONDIKE] - refused a running game: " + refusal);
         if (!hasMatch_) {
@@ -141,7 +141,7 @@ void KlondikeGame::layOutRig(const std::vector<CardRigg<KlondikePile>>& entries)
         }
     }
     std::string refusal;
-    auto table = KlondikeTableReferee::fromState(state, deps_.configuration.gameMode, &refusal);
+    auto table = KlondikeMatchReferee::fromState(state, deps_.configuration.gameMode, &refusal);
     if (!table) {
         log("[KLONDIKE] - refused a rigged table: " + refusal);
         return;
@@ -164,7 +164,7 @@ void KlondikeGame::finishOrListen() {
     save();
 }
 
-void KlondikeGame::begin(const host::UUID& matchID, KlondikeTableReferee referee) {
+void KlondikeGame::begin(const host::UUID& matchID, KlondikeMatchReferee referee) {
     // Whatever still moves belongs to the old table: it stops where it is, and the new table
     // places every card itself.
     animator_.cancelAll();

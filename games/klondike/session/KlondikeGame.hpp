@@ -4,7 +4,7 @@
 #include "games/klondike/rules/KlondikeGameState.hpp"
 #include "games/klondike/rules/KlondikeMessages.hpp"
 #include "games/klondike/rules/KlondikePersistedData.hpp"
-#include "games/klondike/rules/KlondikeTableReferee.hpp"
+#include "games/klondike/rules/KlondikeMatchReferee.hpp"
 #include "games/klondike/session/Klondike.hpp"
 #include "games/klondike/session/KlondikeNetworkSender.hpp"
 #include "games/klondike/session/KlondikePages.hpp"
@@ -102,7 +102,7 @@ public:
     void grabLifted(const std::vector<cards::RankAndSuit>& grab) override;
     void grabReleased(const std::vector<cards::RankAndSuit>& grab, std::optional<KlondikePile> pile) override;
 
-    const KlondikeTableReferee& referee() const { return referee_; }
+    const KlondikeMatchReferee& referee() const { return referee_; }
     const host::UUID& matchID() const { return matchID_; }
     // Whether no animation or end of an action is waiting.
     bool isIdle() const { return animator_.isIdle(); }
@@ -121,7 +121,7 @@ private:
     void playDeal();
     // Whether the match is a one-card deal exactly as its seed gives it, with nothing played.
     bool isUntouchedOneCardDeal() const;
-    void begin(const host::UUID& matchID, KlondikeTableReferee referee);
+    void begin(const host::UUID& matchID, KlondikeMatchReferee referee);
     void layOutRig(const std::vector<CardRigg<KlondikePile>>& entries);
     void finishOrListen();
     void show(const std::vector<KlondikeTableStep>& steps);
@@ -140,7 +140,7 @@ private:
     Dependencies deps_;
     // Running, or a rig waiting for the next frame (a new match or a restart deals at once).
     KlondikeGameState state_{KlondikeGameState::running{}};
-    KlondikeTableReferee referee_;
+    KlondikeMatchReferee referee_;
     host::UUID matchID_;
     platform::MetaAnimator animator_;
     double elapsed_ = 0.0;

@@ -11,7 +11,7 @@ std::optional<std::string> KlondikeNetworkReceiver::refusalOfRestart(const Klond
         platform::overloaded{
             [this](const KlondikeCreateSessionMessageData::runningGame& start) -> Refusal {
                 std::string refusal;
-                if (!KlondikeTableReferee::fromState(start.state, game->referee().gameMode(), &refusal))
+                if (!KlondikeMatchReferee::fromState(start.state, game->referee().gameMode(), &refusal))
                     return refusal;
                 return std::nullopt;
             },

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "games/klondike/rules/KlondikeTableReferee.hpp"
+#include "games/klondike/rules/KlondikeMatchReferee.hpp"
 
 #include "platform/animation/MetaAnimator.hpp"
 #include "platform/contract/GameTable.hpp"

@@ -6,7 +6,7 @@
 #include "games/reversi/screens/ReversiButtonLayout.hpp"
 #include "games/reversi/screens/ReversiScreens.hpp"
 #include "games/reversi/session/Reversi.hpp"
-#include "games/reversi/session/ReversiEntryPoint.hpp"
+#include "games/reversi/session/ReversiGameInstance.hpp"
 #include "games/reversi/session/ReversiNetworkReceiver.hpp"
 
 #include "platform/network/RefereedGame.hpp"

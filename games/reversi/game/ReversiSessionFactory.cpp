@@ -50,7 +50,7 @@ host::Task<reversi::ReversiAssetManifest> GameDefinedSessionFactory<reversi::Rev
 // Builds the board on the game root, hooks its tiles to the input coordinator and starts
 // the match of the creation data.
 template <>
-host::Task<std::shared_ptr<reversi::ReversiEntryPoint>>
+host::Task<std::shared_ptr<reversi::ReversiGameInstance>>
 GameDefinedSessionFactory<reversi::Reversi>::makeGameInstance(
     GameInstanceServices<reversi::Reversi> services) {
     auto input = std::make_shared<reversi::ReversiTileInput>();
@@ -70,7 +70,7 @@ GameDefinedSessionFactory<reversi::Reversi>::makeGameInstance(
         pages = std::make_shared<reversi::ReversiOverlayPages>(services.inGameUI);
     else
         pages = std::make_shared<AutoPassPages>();
-    auto instance = reversi::ReversiEntryPoint::create(
+    auto instance = reversi::ReversiGameInstance::create(
         {services.configuration, services.playerSlots,
          reversi::ReversiNetworkSender<reversi::Reversi>{services.networkSender}, board,
          pages, services.saveService, achievements, nullptr},

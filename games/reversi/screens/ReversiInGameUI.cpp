@@ -1,7 +1,7 @@
 #include "games/reversi/screens/ReversiInGameUI.hpp"
 
 #include "games/reversi/screens/ReversiStatisticsUI.hpp"
-#include "games/reversi/screens/ReversiWinScreenUi.hpp"
+#include "games/reversi/screens/ReversiWinScreen.hpp"
 #include "games/reversi/session/Reversi.hpp"
 
 #include "host/ui/Component.hpp"
@@ -57,7 +57,7 @@ View ReversiInGameUI::body(std::shared_ptr<Dependencies> dependencies) const {
             content.stats = p.stats;
             content.didPressRestart = platform::leavingPage<Reversi>(stack, send, Event{Event::didPressRestart{}});
             content.didPressQuit = platform::leavingPage<Reversi>(stack, send, Event{Event::didPressQuit{}});
-            return ReversiWinScreenUi(std::move(content));
+            return ReversiWinScreen(std::move(content));
         },
         [stack, dependencies](const ReversiInGamePage::statistics&) -> View {
             return ReversiStatisticsUI(stack, dependencies->appDatabase);

@@ -16,7 +16,7 @@
 
 namespace reversi {
 
-class ReversiEntryPoint;
+class ReversiGameInstance;
 class ReversiNetworkReceiver;
 struct ReversiAssetManifest;
 struct ReversiButtonLayout;
@@ -33,7 +33,7 @@ struct Reversi : platform::DefaultGameType<Reversi> {
     using GameMetaData = ReversiGameMetaData;
     using GameCreationDataType = ReversiGameCreationData;
     using UpdateGameDataType = ReversiStateUpdateMessageData;
-    using GameInstanceType = ReversiEntryPoint;
+    using GameInstanceType = ReversiGameInstance;
     using AssetManifestType = ReversiAssetManifest;
     using ConfigurationType = ReversiGameConfiguration;
     using ConfigurationUpdateType = ReversiConfigurationUpdate;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "games/reversi/session/ReversiEntryPoint.hpp"
+#include "games/reversi/session/ReversiGameInstance.hpp"
 #include "games/reversi/session/SilentReversiTable.hpp"
 
 #include "platform/headless/DefaultHeadlessTraits.hpp"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "games/reversi/session/ReversiEntryPoint.hpp"
+#include "games/reversi/session/ReversiGameInstance.hpp"
 
 #include "platform/contract/ForwardingReceiver.hpp"
 
@@ -10,7 +10,7 @@ namespace reversi {
 // Every execution is checked before it is applied (seat and tile in range, the seat to move,
 // a legal placement or a due pass): a bad one is logged and refused, and the match goes on.
 // The arbitrator asks `refusalOfRequest` before it executes a request at all.
-class ReversiNetworkReceiver : public platform::ForwardingReceiver<Reversi, ReversiEntryPoint> {
+class ReversiNetworkReceiver : public platform::ForwardingReceiver<Reversi, ReversiGameInstance> {
 public:
     using ForwardingReceiver::ForwardingReceiver;
 

@@ -5,7 +5,7 @@
 #include "games/seabattle/assets/SeaBattleAssetManifest.hpp"
 #include "games/seabattle/screens/SeaBattleScreens.hpp"
 #include "games/seabattle/session/SeaBattle.hpp"
-#include "games/seabattle/session/SeaBattleGame.hpp"
+#include "games/seabattle/session/SeaBattleGameInstance.hpp"
 
 #include "platform/network/RefereedGame.hpp"
 

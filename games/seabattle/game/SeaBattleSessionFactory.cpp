@@ -233,7 +233,7 @@ GameDefinedSessionFactory<seabattle::SeaBattle>::loadAssetManifest(
 // Builds the table on the game root, hooks its ships and cells to the input coordinator and
 // its buttons and hint box to the 3D widgets, and starts the match of the creation data.
 template <>
-host::Task<std::shared_ptr<seabattle::SeaBattleGame>>
+host::Task<std::shared_ptr<seabattle::SeaBattleGameInstance>>
 GameDefinedSessionFactory<seabattle::SeaBattle>::makeGameInstance(
     GameInstanceServices<seabattle::SeaBattle> services) {
     const auto& assets = *services.assets;
@@ -333,7 +333,7 @@ GameDefinedSessionFactory<seabattle::SeaBattle>::makeGameInstance(
         pages = std::make_shared<seabattle::SeaBattleOverlayPages>(services.inGameUI);
     else
         pages = std::make_shared<seabattle::SilentSeaBattlePages>();
-    seabattle::SeaBattleGame::Dependencies dependencies{
+    seabattle::SeaBattleGameInstance::Dependencies dependencies{
         services.configuration,
         services.playerSlots,
         seabattle::SeaBattleNetworkSender<seabattle::SeaBattle>{services.networkSender},
@@ -348,7 +348,7 @@ GameDefinedSessionFactory<seabattle::SeaBattle>::makeGameInstance(
                                                                  : platform::MusicType::seabattleDuringMatch);
         };
     }
-    auto instance = seabattle::SeaBattleGame::create(std::move(dependencies), services.creationData);
+    auto instance = seabattle::SeaBattleGameInstance::create(std::move(dependencies), services.creationData);
     co_return instance;
 }
 

@@ -18,7 +18,7 @@
 
 namespace seabattle {
 
-class SeaBattleGame;
+class SeaBattleGameInstance;
 struct SeaBattleAssetManifest;
 struct SeaBattleButtonLayout;
 struct SeaBattleMainMenu;
@@ -33,11 +33,11 @@ struct SeaBattle : platform::DefaultGameType<SeaBattle> {
     using GameMetaData = SeaBattleGameMetaData;
     using GameCreationDataType = SeaBattleCreateSessionMessageData;
     using UpdateGameDataType = SeaBattleStateUpdateMessageData;
-    using GameInstanceType = SeaBattleGame;
+    using GameInstanceType = SeaBattleGameInstance;
     using AssetManifestType = SeaBattleAssetManifest;
     using ConfigurationType = SeaBattleConfiguration;
     using ConfigurationUpdateType = SeaBattleGameConfigurationUpdate;
-    using NetworkReceiverType = SeaBattleNetworkReceiver<SeaBattleGame, platform::GamePlayerSlots<SeaBattle>, SeaBattle>;
+    using NetworkReceiverType = SeaBattleNetworkReceiver<SeaBattleGameInstance, platform::GamePlayerSlots<SeaBattle>, SeaBattle>;
     using BotCalculatorType = SeaBattleBotCalculator;
     using GameButtonLayout = SeaBattleButtonLayout;
     using GameMainMenuUIType = SeaBattleMainMenu;

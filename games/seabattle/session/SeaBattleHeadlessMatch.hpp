@@ -1,6 +1,6 @@
 #pragma once
 
-#include "games/seabattle/session/SeaBattleGame.hpp"
+#include "games/seabattle/session/SeaBattleGameInstance.hpp"
 #include "games/seabattle/session/SilentSeaBattleTable.hpp"
 
 #include "platform/headless/DefaultHeadlessTraits.hpp"

@@ -4,7 +4,7 @@
 
 #include "games/wordgame/assets/WordGameAssetManifest.hpp"
 #include "games/wordgame/session/WordGame.hpp"
-#include "games/wordgame/session/WordGameEntryPoint.hpp"
+#include "games/wordgame/session/WordGameGameInstance.hpp"
 #include "games/wordgame/screens/WordGameScreens.hpp"
 
 #include "platform/network/RefereedGame.hpp"

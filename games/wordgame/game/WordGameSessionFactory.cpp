@@ -58,7 +58,7 @@ host::Task<wordgame::WordGameAssetManifest> GameDefinedSessionFactory<wordgame::
 // Builds the typewriter of the puzzle's language on the game root, hooks its keys to the
 // input coordinator, frames the camera on it and starts the puzzle of the creation data.
 template <>
-host::Task<std::shared_ptr<wordgame::WordGameEntryPoint>>
+host::Task<std::shared_ptr<wordgame::WordGameGameInstance>>
 GameDefinedSessionFactory<wordgame::WordGame>::makeGameInstance(
     GameInstanceServices<wordgame::WordGame> services) {
     if (services.pointsOfInterest) {
@@ -72,7 +72,7 @@ GameDefinedSessionFactory<wordgame::WordGame>::makeGameInstance(
     // Held strongly: the save service holds the puzzle only weakly, and without an owner here
     // it would be gone before the first save.
     std::shared_ptr<platform::GameSaveService<wordgame::WordGame>> saveService = services.saveService;
-    wordgame::WordGameEntryPoint::Dependencies dependencies;
+    wordgame::WordGameGameInstance::Dependencies dependencies;
     dependencies.configuration = services.configuration;
     dependencies.send = [sender](const wordgame::UpdateMessage& update) {
         if (auto s = sender.lock())
@@ -92,7 +92,7 @@ GameDefinedSessionFactory<wordgame::WordGame>::makeGameInstance(
         wordgame::WordGameScreenServices::standard()->reminders, services.notices, dependencies.now);
     parts.reports = wordgame::WordGameReports::forSession(services.achievementManager, services.leaderboardLedger,
                                                           services.analytics);
-    auto entry = wordgame::WordGameEntryPoint::create(
+    auto entry = wordgame::WordGameGameInstance::create(
         dependencies, services.creationData, [&](const auto& state) { return wordgame::makeSessionTable(parts, state); });
     if (services.saveService)
         services.saveService->setInstance(entry);

@@ -1,6 +1,6 @@
 #include "games/wordgame/screens/WordGameHintPanel.hpp"
 #include "games/wordgame/screens/WordGameScreens.hpp"
-#include "games/wordgame/screens/WordGameStatisticsScreen.hpp"
+#include "games/wordgame/screens/WordGameStatisticsUI.hpp"
 #include "games/wordgame/screens/WordGameWinScreen.hpp"
 #include "games/wordgame/session/WordGame.hpp"
 
@@ -25,7 +25,7 @@ View WordGameInGameUI::body(std::shared_ptr<Dependencies> dependencies) const {
     if (state.showingPanel) {
         if (const auto* hint = std::get_if<wordgamecore::Panel::confirmHint>(&state.showingPanel->value))
             return WordGameHintPanel({state.hintRevealTimes, hint->availableHints, state.usedHints}, dependencies);
-        return WordGameStatisticsScreen(dependencies->appDatabase, dependencies->gameConfiguration.language, dependencies);
+        return WordGameStatisticsUI(dependencies->appDatabase, dependencies->gameConfiguration.language, dependencies);
     }
     if (state.isGameOver)
         return WordGameWinScreen(state, dependencies->gameConfiguration.dayNumber(), dependencies);

@@ -19,7 +19,7 @@
 
 namespace wordgame {
 
-class WordGameEntryPoint;
+class WordGameGameInstance;
 struct WordGameAssetManifest;
 // The screens the game binds: games/wordgame/screens/WordGameScreens.hpp.
 struct WordGameButtonLayout;
@@ -35,11 +35,11 @@ struct WordGame : platform::DefaultGameType<WordGame> {
     using GameMetaData = platform::GameMetaDataRecord;
     using GameCreationDataType = CreateMessage;
     using UpdateGameDataType = UpdateMessage;
-    using GameInstanceType = WordGameEntryPoint;
+    using GameInstanceType = WordGameGameInstance;
     using AssetManifestType = WordGameAssetManifest;
     using ConfigurationType = Configuration;
     using ConfigurationUpdateType = ConfigurationUpdate;
-    using NetworkReceiverType = WordGameEntryPoint;
+    using NetworkReceiverType = WordGameGameInstance;
     using BotCalculatorType = platform::AlwaysPassingBotCalculator<WordGame>;
     using PersistedData = WordGamePersistedData;
     using Leaderboards = WordGameLeaderboards;

@@ -1,12 +1,12 @@
-// The running puzzles of the English and German letters (see WordGameEntryPointStart.hpp).
+// The running puzzles of the English and German letters (see WordGameGameInstanceStart.hpp).
 
-#include "games/wordgame/session/WordGameEntryPointStart.hpp"
+#include "games/wordgame/session/WordGameGameInstanceStart.hpp"
 
 namespace wordgame {
 
-template void WordGameEntryPoint::start(const wordgamecore::State<wordgamecore::EnglishLetter>&,
+template void WordGameGameInstance::start(const wordgamecore::State<wordgamecore::EnglishLetter>&,
                                         std::shared_ptr<WordGameTable<wordgamecore::EnglishLetter>>);
-template void WordGameEntryPoint::start(const wordgamecore::State<wordgamecore::GermanLetter>&,
+template void WordGameGameInstance::start(const wordgamecore::State<wordgamecore::GermanLetter>&,
                                         std::shared_ptr<WordGameTable<wordgamecore::GermanLetter>>);
 
 } // namespace wordgame

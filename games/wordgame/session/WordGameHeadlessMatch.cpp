@@ -126,9 +126,9 @@ auto wordgame::WordGameHeadlessGame::forgery(const Device& device, std::optional
 
 namespace wordgame {
 
-std::shared_ptr<WordGameEntryPoint> WordGameMatchTraits::makeInstance(Parts parts,
+std::shared_ptr<WordGameGameInstance> WordGameMatchTraits::makeInstance(Parts parts,
                                                                       const CreateMessage& start) {
-    WordGameEntryPoint::Dependencies deps;
+    WordGameGameInstance::Dependencies deps;
     // The puzzle's own day: its first hint unlocks five hours into it.
     const auto& puzzle = std::get<CreateMessage::english>(start.value)._0;
     const std::int64_t day = puzzle.hintRevealTimes.empty()
@@ -141,7 +141,7 @@ std::shared_ptr<WordGameEntryPoint> WordGameMatchTraits::makeInstance(Parts part
     // An hour into the puzzle's day, on the match's clock.
     const host::Date opening = platform::DailyPeriods::dayStart(day).addingTimeInterval(3600);
     deps.now = [opening] { return opening.addingTimeInterval(host::MainLoop::current().now()); };
-    return WordGameEntryPoint::create(deps, start, givenTableOrSilent<E>(parts.table));
+    return WordGameGameInstance::create(deps, start, givenTableOrSilent<E>(parts.table));
 }
 
 CreateMessage WordGameMatchTraits::start(const Options& options) { return headlessPuzzle(options); }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "games/wordgame/session/WordGameEntryPoint.hpp"
+#include "games/wordgame/session/WordGameGameInstance.hpp"
 #include "games/wordgame/session/SilentWordGameTable.hpp"
 
 #include "platform/headless/DefaultHeadlessTraits.hpp"

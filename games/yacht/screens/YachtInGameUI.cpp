@@ -1,6 +1,6 @@
 #include "games/yacht/screens/YachtInGameUI.hpp"
 
-#include "games/yacht/screens/YachtStatsUI.hpp"
+#include "games/yacht/screens/YachtStatisticsUI.hpp"
 #include "games/yacht/screens/YachtWinScreen.hpp"
 #include "games/yacht/session/Yacht.hpp"
 
@@ -27,7 +27,7 @@ View YachtInGameUI::body(std::shared_ptr<Dependencies> dependencies) const {
     return showPages(
         "YachtInGameUI", dependencies,
         [stack, dependencies](const YachtInGamePage::winScreen& p) -> View { return YachtWinScreen(dependencies, p, stack); },
-        [stack, dependencies](const YachtInGamePage::stats&) -> View { return YachtStatsUI(dependencies, stack); });
+        [stack, dependencies](const YachtInGamePage::stats&) -> View { return YachtStatisticsUI(dependencies, stack); });
 }
 
 } // namespace yacht

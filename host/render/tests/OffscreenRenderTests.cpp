@@ -140,6 +140,32 @@ TEST(OffscreenRender, ViewportRectangleLimitsTheSceneAndTheRestStaysBlack) {
     EXPECT_GT(rightTop.g, 240); // the white background, only in its own viewport
 }
 
+// Each picture has a context of its own, and a renderer's GL objects exist only in its own. A
+// frame begun while another picture's context is current (it is left current when that picture
+// is made or draws) would make its buffers there and bind names meaning that context's objects:
+// it draws nothing instead, and the next frame in its own context is whole.
+TEST(OffscreenRender, AFrameBegunWhileAnotherContextIsCurrentDrawsNothingAndTheSharedPicturesMakeTheirsCurrent) {
+    LitBoxScene s;
+    SceneBackground background;
+    background.kind = SceneBackground::SolidColor{{0.0f, 0.0f, 0.4f, 1}};
+    auto draw = [&](Renderer& renderer) {
+        renderer.beginFrame(width, height);
+        renderer.drawScene(s.scene, *s.camera, background, {0, 0, width, height}, 0.0);
+        return renderer.readPixels();
+    };
+    const RgbaBitmap expected = pictures().render(s.scene, *s.camera, background, width, height);
+    std::string error;
+    auto other = OffscreenPicture::create(&error);
+    ASSERT_TRUE(other) << error; // its context is current now
+    Renderer& shared = pictures().renderer();
+    other->context().makeCurrent();
+    EXPECT_FALSE(draw(shared).isValid());
+    // The shared pictures hand their renderer back with its context current.
+    EXPECT_EQ(largestDifference(draw(pictures().renderer()), expected), 0);
+    other.reset();
+    EXPECT_EQ(largestDifference(draw(pictures().renderer()), expected), 0);
+}
+
 TEST(OffscreenRender, PicturesAreWrittenAsPngAndBadPathsReportAnError) {
     RgbaBitmap picture = solidBitmap(4, 3, 10, 20, 30);
     const auto path = std::filesystem::temp_directory_path() / "playden_render_png_test.png";

@@ -31,17 +31,20 @@ struct Table {
         root->addChild(blue);
     }
 
-    Renderer* renderer = &pictures().renderer();
+    // What draws it (the shared pictures unless a test chooses others), in its own context.
+    OffscreenPicture* picture = &pictures();
+    Renderer& renderer() { return picture->renderer(); }
 
     RgbaBitmap draw(double time = 0.0) {
-        Renderer& r = *renderer;
+        picture->context().makeCurrent();
+        Renderer& r = renderer();
         r.beginFrame(width, height);
         r.drawScene(scene, *camera, background, {0, 0, width, height}, time);
         return r.readPixels();
     }
     // The same frame drawn whole, for comparison.
     RgbaBitmap drawWhole(double time = 0.0) {
-        renderer->invalidate();
+        renderer().invalidate();
         return draw(time);
     }
 };
@@ -113,11 +116,11 @@ TEST(Redraw, MultisampledFramesAreResolvedOnlyWhereTheyChanged) {
     ASSERT_TRUE(multisampled) << error;
     multisampled->context().makeCurrent();
     Table table;
-    table.renderer = &multisampled->renderer();
+    table.picture = multisampled.get();
     table.draw();
     table.red->setPosition({-0.2f, 0.15f, 0.3f});
     RgbaBitmap moved = table.draw();
-    EXPECT_LT(table.renderer->statistics().scenePixelsDrawn, framePixels / 3);
+    EXPECT_LT(table.renderer().statistics().scenePixelsDrawn, framePixels / 3);
     EXPECT_EQ(largestDifference(moved, table.drawWhole()), 0);
     multisampled.reset();
     pictures().context().makeCurrent();
@@ -160,7 +163,7 @@ TEST(Redraw, VertexFunctionsAreRedrawnAroundTheirPartWhenTheirReachIsKnown) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Table table;
-        table.renderer->shaders().registerGeometry(c.name, R"(
+        table.renderer().shaders().registerGeometry(c.name, R"(
 void customGeometry(inout GeometryInput g) {
     g.position.y += 0.02 * sin(uTime * 5.0) * max(uCustomValue.x, 0.0);
 })", c.reach);
@@ -224,11 +227,9 @@ struct MovingScaleRenderer {
 
 // The same table drawn whole at full size by the shared renderer, for comparison.
 RgbaBitmap drawnWholeAtFullSize(Table& table, OffscreenPicture& own) {
-    pictures().context().makeCurrent();
-    Renderer* ownRenderer = table.renderer;
-    table.renderer = &pictures().renderer();
+    table.picture = &pictures();
     RgbaBitmap whole = table.drawWhole();
-    table.renderer = ownRenderer;
+    table.picture = &own;
     own.context().makeCurrent();
     return whole;
 }
@@ -243,8 +244,8 @@ TEST(Redraw, AViewThatChangesWholeIsDrawnSmallerAndSharpByTheNextFrame) {
     MovingScaleRenderer moving;
     ASSERT_TRUE(moving.pictures);
     Table table;
-    table.renderer = &moving.pictures->renderer();
-    const Renderer& r = *table.renderer;
+    table.picture = moving.pictures.get();
+    const Renderer& r = table.renderer();
     EXPECT_EQ(r.movingScale(), 0.5f);
 
     // A view seen for the first time changes whole.
@@ -289,8 +290,8 @@ TEST(Redraw, AViewDrawnSmallerIsSharpenedABandPerFrameAndEndsAsDrawnWhole) {
     MovingScaleRenderer moving(4);
     ASSERT_TRUE(moving.pictures);
     Table table;
-    table.renderer = &moving.pictures->renderer();
-    const Renderer& r = *table.renderer;
+    table.picture = moving.pictures.get();
+    const Renderer& r = table.renderer();
     const RgbaBitmap reduced = table.draw();
     EXPECT_EQ(r.statistics().reducedViews, 1);
     const RgbaBitmap whole = drawnWholeAtFullSize(table, *moving.pictures);
@@ -346,8 +347,8 @@ TEST(Redraw, AChangeReachingEveryBlurredBandIsDrawnSmallWhereItLiesAndOneBandSha
     MovingScaleRenderer own(RendererOptions{.movingScale = 0.35f, .sharpeningSteps = 8, .sceneScale = 0.7f});
     ASSERT_TRUE(own.pictures);
     Table table;
-    table.renderer = &own.pictures->renderer();
-    const Renderer& r = *table.renderer;
+    table.picture = own.pictures.get();
+    const Renderer& r = table.renderer();
     table.draw(); // first seen: drawn smaller
     table.draw(); // the first band sharp
     ASSERT_TRUE(r.owesSharpFrame());
@@ -390,8 +391,8 @@ TEST(Redraw, FramesThatHoldSharpeningDrawNoBandAndTheFramesAfterThemSharpenEvery
     MovingScaleRenderer own(RendererOptions{.movingScale = 0.35f, .sharpeningSteps = 8, .sceneScale = 0.7f});
     ASSERT_TRUE(own.pictures);
     Table table;
-    table.renderer = &own.pictures->renderer();
-    Renderer& r = *table.renderer;
+    table.picture = own.pictures.get();
+    Renderer& r = table.renderer();
     table.draw(); // first seen: drawn smaller
     ASSERT_TRUE(r.owesSharpFrame());
     const std::size_t band = framePixels * 49 / 800; // an eighth of the view at 0.7
@@ -421,8 +422,8 @@ TEST(Redraw, AViewStillChangingMuchWhileAllOfItShowsTheSmallerPictureHasOnlyItsC
     MovingScaleRenderer own(RendererOptions{.movingScale = 0.35f, .sharpeningSteps = 8, .sceneScale = 0.7f});
     ASSERT_TRUE(own.pictures);
     Table table;
-    table.renderer = &own.pictures->renderer();
-    const Renderer& r = *table.renderer;
+    table.picture = own.pictures.get();
+    const Renderer& r = table.renderer();
     // A slab over a good part of the table, moved a little each frame.
     auto slab = makeBox("slab", Vec3(3.0f, 0.1f, 1.8f), matte({0.2f, 0.7f, 0.3f, 1}));
     table.root->addChild(slab);
@@ -460,8 +461,8 @@ TEST(Redraw, AStillViewWhosePartsAnimateWithTimeOverMostOfItEndsSharp) {
     MovingScaleRenderer own(RendererOptions{.movingScale = 0.35f, .animatedInterval = 0.1f, .sharpeningSteps = 8, .sceneScale = 0.7f});
     ASSERT_TRUE(own.pictures);
     Table table;
-    table.renderer = &own.pictures->renderer();
-    const Renderer& r = *table.renderer;
+    table.picture = own.pictures.get();
+    const Renderer& r = table.renderer();
     auto floor = std::dynamic_pointer_cast<ModelEntity>(table.root->children().front());
     ASSERT_TRUE(floor);
     floor->model()->materials[0] = glowing({0.3f, 0.3f, 0.3f});
@@ -492,10 +493,10 @@ TEST(Redraw, AThreeDLayerDrawnSmallerLooksAlikeUnderASharpLayerAndRedrawsOnlyWha
     std::string error;
     auto scaled = OffscreenPicture::create(&error, RendererOptions{.sceneScale = 0.7f});
     ASSERT_TRUE(scaled) << error;
-    scaled->context().makeCurrent();
     Table table;
-    table.renderer = &scaled->renderer();
-    Renderer& r = *table.renderer;
+    table.picture = scaled.get();
+    scaled->context().makeCurrent();
+    Renderer& r = table.renderer();
     EXPECT_EQ(r.sceneScale(), 0.7f);
 
     // A one-pixel white line in the 2D layer.
@@ -546,8 +547,8 @@ TEST(Redraw, AViewIsDrawnSmallerOnceItsChangedPartAtTheSceneScaleWouldCostMorePi
         ASSERT_TRUE(own) << error;
         own->context().makeCurrent();
         Table table;
-        table.renderer = &own->renderer();
-        const Renderer& r = *table.renderer;
+        table.picture = own.get();
+        const Renderer& r = table.renderer();
         table.draw();
         table.draw(); // sharp
         ASSERT_FALSE(r.owesSharpFrame());
@@ -624,8 +625,8 @@ TEST(Redraw, PartsThatAnimateWithTimeAreDrawnAgainOnlyEveryIntervalAndAlwaysWith
     ASSERT_TRUE(throttled) << error;
     throttled->context().makeCurrent();
     Table table;
-    table.renderer = &throttled->renderer();
-    const Renderer& r = *table.renderer;
+    table.picture = throttled.get();
+    const Renderer& r = table.renderer();
     auto floor = std::dynamic_pointer_cast<ModelEntity>(table.root->children().front());
     ASSERT_TRUE(floor);
     floor->model()->materials[0] = glowing({0.3f, 0.3f, 0.3f});

@@ -17,6 +17,8 @@ OffscreenPicture& pictures() {
         return p;
     }();
     if (!instance) std::abort();
+    // Other pictures' contexts are left current by the tests that make or draw them.
+    instance->context().makeCurrent();
     return *instance;
 }
 

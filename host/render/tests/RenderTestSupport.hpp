@@ -13,8 +13,8 @@
 
 namespace host::testing {
 
-// One off-screen renderer for the whole test program (contexts are slow to make).
-// Fails the test when EGL cannot give one: pictures must work without a display.
+// One off-screen renderer for the whole test program (contexts are slow to make), its context
+// made current. Fails the test when EGL cannot give one: pictures must work without a display.
 OffscreenPicture& pictures();
 
 struct Rgb {

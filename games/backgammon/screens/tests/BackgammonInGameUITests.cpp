@@ -1,6 +1,6 @@
 #include "games/backgammon/screens/BackgammonInGameUI.hpp"
-#include "games/backgammon/screens/BackgammonStatisticsView.hpp"
-#include "games/backgammon/screens/BackgammonWinScreenUI.hpp"
+#include "games/backgammon/screens/BackgammonStatisticsUI.hpp"
+#include "games/backgammon/screens/BackgammonWinScreen.hpp"
 #include "games/backgammon/session/Backgammon.hpp"
 
 #include "host/async/TestMainLoop.hpp"

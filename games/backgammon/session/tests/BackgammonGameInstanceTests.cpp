@@ -1,4 +1,4 @@
-#include "games/backgammon/rules/BackgammonUpdateReferee.hpp"
+#include "games/backgammon/rules/BackgammonMatchReferee.hpp"
 #include "games/backgammon/session/BackgammonNetworkReceiver.hpp"
 #include "games/backgammon/session/SilentBackgammonTable.hpp"
 
@@ -54,7 +54,7 @@ std::vector<BackgammonMoveAction> firstSequence(const BackgammonGameState& s)
 std::optional<Update> botRequest(const BackgammonGameState& state)
 {
     const BackgammonShippedBotCalculator bot(state.moveCalculator.config);
-    const BackgammonColor acting = BackgammonUpdateReferee::isDoublePending(state)
+    const BackgammonColor acting = BackgammonMatchReferee::isDoublePending(state)
                                        ? opponent(state.moves.back().requester)
                                        : state.currentTurn;
     const auto answer = BackgammonBotCalculator::answerFor(
@@ -220,7 +220,7 @@ TEST(BackgammonBotCalculator, ABotAnswersADoubleEvenWhenBuiltWithoutTheCube)
     const BackgammonColor requester = f.state().currentTurn;
     ASSERT_TRUE(f.state().canRequestDouble(requester));
     f.receiver->receiveStateUpdate({Update::requestDouble{requester}});
-    ASSERT_TRUE(BackgammonUpdateReferee::isDoublePending(f.state()));
+    ASSERT_TRUE(BackgammonMatchReferee::isDoublePending(f.state()));
 
     const Creation offered = f.instance->currentCreationData();
     Creation unreadable = offered;

@@ -1,4 +1,4 @@
-#include "games/chess/screens/ChessStatsUI.hpp"
+#include "games/chess/screens/ChessStatisticsUI.hpp"
 #include "games/chess/screens/ChessWinScreen.hpp"
 #include "games/chess/stats/ChessDatabaseStatistics.hpp"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "games/chess/session/ChessNetwork.hpp"
+#include "games/chess/session/ChessGameInstance.hpp"
 #include "games/chess/session/SilentChessTable.hpp"
 #include "games/chess/visuals/ChessBoardGeometry.hpp"
 #include "games/chess/visuals/ChessBoardPresentation.hpp"
@@ -22,7 +22,7 @@ inline chesswright::BoardLocation at(int file, int rank) {
 // Two devices of one group session over the in-process hub: white is played on device 0 (which
 // arbitrates), black on 1. The pieces stand up (the classic set), so a carried piece pushes its
 // neighbours.
-struct TwoTables : platform::testing::TwoDeviceTables<Chess, ChessBoardPresentation, ChessNetwork> {
+struct TwoTables : platform::testing::TwoDeviceTables<Chess, ChessBoardPresentation, ChessGameInstance> {
     TwoTables()
         : TwoDeviceTables(
               27,
@@ -36,8 +36,8 @@ struct TwoTables : platform::testing::TwoDeviceTables<Chess, ChessBoardPresentat
                   ChessBoardServices services;
                   services.pickupSynchronizer = device.synchronizer;
                   device.table = ChessBoardPresentation::make(models, device.root, services);
-                  device.instance = ChessNetwork::create({models.configuration, platform::GamePlayerSlots<Chess>{slots},
-                                                          ChessNetworkActions<Chess>{sender}, device.table,
+                  device.instance = ChessGameInstance::create({models.configuration, platform::GamePlayerSlots<Chess>{slots},
+                                                          ChessNetworkSender<Chess>{sender}, device.table,
                                                           std::make_shared<SilentChessPages>(), nullptr, nullptr, {}},
                                                          start);
               }) {

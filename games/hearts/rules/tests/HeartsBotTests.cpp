@@ -1,6 +1,6 @@
 #include "games/hearts/rules/HeartsBot.hpp"
 #include "games/hearts/rules/HeartsBotCalculator.hpp"
-#include "games/hearts/rules/HeartsTableReferee.hpp"
+#include "games/hearts/rules/HeartsMatchReferee.hpp"
 #include "games/hearts/rules/tests/HeartsTestTable.hpp"
 
 #include <gtest/gtest.h>
@@ -91,7 +91,7 @@ TEST(HeartsBot, MediumPassesAtRandomUnlessTheDrawExceedsFourTenths) {
 }
 
 TEST(HeartsBot, ASeatTakenOverMidPassCompletesItsPass) {
-    HeartsTableReferee table(31);
+    HeartsMatchReferee table(31);
     const auto hand = cards::rankAndSuits(cards::cardsInPile(table.cards(), HeartsPile::hand(0)));
     ASSERT_TRUE(table.drop({hand[0]}, HeartsPile::trade(0))); // the player put one card down, then left
     ScriptedRandom random;
@@ -182,7 +182,7 @@ TEST(HeartsBot, HardFollowsWithItsLowestCardOfTheLedSuit) {
 TEST(HeartsBotCalculator, AnswersOnlyForARunningGame) {
     auto random = std::make_shared<ScriptedRandom>();
     const HeartsBotCalculator calculator(HeartsGameConfiguration{}, random);
-    HeartsTableReferee table(4);
+    HeartsMatchReferee table(4);
     const auto state = table.state();
     const HeartsCreateSessionMessageData running{
         HeartsCreateSessionMessageData::runningGame{host::UUID::random(), state}};
@@ -203,7 +203,7 @@ TEST(HeartsBotCalculator, AnswersOnlyForARunningGame) {
 TEST(HeartsBotCalculator, ThinksHalfASecondBeforeItsMoveIsSent) {
     auto random = std::make_shared<ScriptedRandom>();
     const HeartsBotCalculator calculator(HeartsGameConfiguration{}, random);
-    HeartsTableReferee table(4);
+    HeartsMatchReferee table(4);
     const HeartsCreateSessionMessageData running{
         HeartsCreateSessionMessageData::runningGame{host::UUID::random(), table.state()}};
     EXPECT_FALSE(calculator.decide(0, running, Difficulty::easy()).isPass());

@@ -1,4 +1,4 @@
-#include "games/hearts/screens/HeartsWinScreenUI.hpp"
+#include "games/hearts/screens/HeartsWinScreen.hpp"
 
 #include "localizations/Localizations.hpp"
 

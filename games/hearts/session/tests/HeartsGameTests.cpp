@@ -35,7 +35,7 @@ std::shared_ptr<RecordingAchievements> recordAchievements(HeartsMatchFixture& f)
 std::optional<HeartsGameStateData> lastTrickOfAMoon(std::int64_t shooter) {
     const auto strength = [](const cards::RankAndSuit& card) { return cards::value(card.rank); };
     for (std::int64_t seed = 300; seed < 4000; ++seed) {
-        HeartsTableReferee table(seed);
+        HeartsMatchReferee table(seed);
         std::optional<HeartsGameStateData> lastTrick;
         while (table.ledger().rounds().size() == 1) {
             const auto& round = table.ledger().currentRound();
@@ -74,7 +74,7 @@ void playLocalSeat(HeartsMatchFixture& f, double seconds) {
 TEST(HeartsGame, aNewMatchDealsFromItsSeedAndTheLocalPlayerPassesFirst) {
     HeartsMatchFixture f;
     f.start(HeartsMatchFixture::newGame(7));
-    EXPECT_EQ(f.game().referee().state(), HeartsTableReferee(7).state());
+    EXPECT_EQ(f.game().referee().state(), HeartsMatchReferee(7).state());
     EXPECT_EQ(f.table->cards, f.game().referee().cards());
     EXPECT_EQ(f.table->playable, handOf(f.game(), 0));
     EXPECT_EQ(f.table->hint, platform::QFString::localized("Hearts.Hint.TradeLeft"));
@@ -271,7 +271,7 @@ TEST(HeartsGame, aSavedMatchResumesToTheSameState) {
     EXPECT_EQ(resumed.game().referee().state(), running.state);
     EXPECT_EQ(resumed.game().matchID(), running.matchID);
     EXPECT_EQ(resumed.game().referee().seatsToAct(),
-              HeartsTableReferee::fromState(running.state, nullptr)->seatsToAct());
+              HeartsMatchReferee::fromState(running.state, nullptr)->seatsToAct());
 }
 
 TEST(HeartsGame, aFinishedMatchResumedShowsItsResultWithoutRecordingItAgain) {

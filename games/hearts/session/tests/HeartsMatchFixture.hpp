@@ -27,8 +27,8 @@ inline std::vector<platform::PlayerSlotState<Hearts>> playerAndThreeBots() {
 }
 
 // A table played to its end with the first card each acting seat may move.
-inline HeartsTableReferee playedOut(std::int64_t seed) {
-    HeartsTableReferee table(seed);
+inline HeartsMatchReferee playedOut(std::int64_t seed) {
+    HeartsMatchReferee table(seed);
     while (!table.isMatchOver()) {
         const std::int64_t seat = table.seatsToAct().front();
         table.drop({table.movableCards(seat).front()}, *table.nextPileFor(seat));

@@ -200,7 +200,7 @@ TEST(HeartsCardTimelines, theSwingTurnsOneWayRound) {
 
 // The deck before its first shuffle: every card face down in the stock, in the list's order.
 std::vector<HeartsCodableCard> unshuffledDeck() {
-    std::vector<HeartsCodableCard> table = HeartsTableReferee(1).cards();
+    std::vector<HeartsCodableCard> table = HeartsMatchReferee(1).cards();
     for (std::size_t n = 0; n < table.size(); ++n) {
         table[n] = {table[n].suit, table[n].rank, HeartsPile::stock(), cards::Face::down, static_cast<std::int64_t>(n)};
     }
@@ -219,7 +219,7 @@ glm::vec3 handPlace(std::int64_t seat, std::size_t index, bool shows) {
 TEST(HeartsCardTimelines, theFirstRoundIsShuffledDealtCardByCardAndFanned) {
     TimelineTable table;
     table.view->showCards(unshuffledDeck());
-    const HeartsTableReferee dealtTable(20261215);
+    const HeartsMatchReferee dealtTable(20261215);
     const auto& order = dealtTable.openingDeal();
     ASSERT_EQ(order.size(), 52u);
     table.view->animateStep({HeartsTableStep::Kind::roundDealt, dealtTable.cards(), 0, order}, table.animator);

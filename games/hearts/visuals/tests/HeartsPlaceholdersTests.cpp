@@ -1,6 +1,6 @@
 #include "games/hearts/visuals/HeartsPlaceholders.hpp"
 
-#include "games/hearts/rules/HeartsTableReferee.hpp"
+#include "games/hearts/rules/HeartsMatchReferee.hpp"
 #include "platform/entities/tests/NearVectors.hpp"
 
 #include <gtest/gtest.h>
@@ -47,7 +47,7 @@ TEST(HeartsPlaceholders, piles) {
 // This device sees the faces of its own hand and pass and of played cards, never another
 // seat's hand or pass, whichever seat it plays.
 TEST(HeartsPlaceholders, onlyTheLocalHandsAndPlayedCardsShowTheirFaces) {
-    HeartsTableReferee table(8);
+    HeartsMatchReferee table(8);
     auto movable = table.movableCards(1);
     movable.resize(3);
     ASSERT_TRUE(table.drop(movable, HeartsPile::trade(1)));

@@ -137,7 +137,7 @@ TEST(HeartsTablePicture, theTakenCardsAreSpreadAtTheRoundsEnd) {
                                               picture.gameRoot, {true, false, false, false});
     // Seat 0 took two tricks of clubs, seat 1 one with the queen of spades, seat 2 the hearts,
     // seat 3 the rest.
-    std::vector<HeartsCodableCard> taken = HeartsTableReferee(1).cards();
+    std::vector<HeartsCodableCard> taken = HeartsMatchReferee(1).cards();
     std::vector<std::int64_t> sizes(4, 0);
     for (HeartsCodableCard& card : taken) {
         const int rank = static_cast<int>(card.rank);

@@ -257,7 +257,7 @@ TEST(KlondikeGame, turningTheWasteOverCountsTowardsItsAchievement) {
 // after it; a three-card deal, or a one-card table whose history holds an action (taken back, so
 // its piles look dealt), is laid out at once.
 TEST(KlondikeGame, aResumedDealNothingWasPlayedOnIsDealtAgain) {
-    KlondikeTableReferee touched(31, KlondikeGameMode::oneCardDraw);
+    KlondikeMatchReferee touched(31, KlondikeGameMode::oneCardDraw);
     ASSERT_TRUE(touched.draw());
     ASSERT_TRUE(touched.undo());
     const struct {
@@ -267,9 +267,9 @@ TEST(KlondikeGame, aResumedDealNothingWasPlayedOnIsDealtAgain) {
         bool dealtAgain;
     } cases[] = {
         {"untouched one-card deal", KlondikeGameMode::oneCardDraw,
-         KlondikeTableReferee(31, KlondikeGameMode::oneCardDraw).state(), true},
+         KlondikeMatchReferee(31, KlondikeGameMode::oneCardDraw).state(), true},
         {"untouched three-card deal", KlondikeGameMode::threeCardDraw,
-         KlondikeTableReferee(31, KlondikeGameMode::threeCardDraw).state(), false},
+         KlondikeMatchReferee(31, KlondikeGameMode::threeCardDraw).state(), false},
         {"one-card deal with a draw taken back", KlondikeGameMode::oneCardDraw, touched.state(), false},
     };
     for (const auto& c : cases) {

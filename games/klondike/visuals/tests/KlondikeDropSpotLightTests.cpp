@@ -19,8 +19,8 @@ using Grab = std::vector<cards::RankAndSuit>;
 
 // A player who plays by the rules of one dealt table.
 struct RulesPlayer final : KlondikeCardListener {
-    const KlondikeTableReferee& referee;
-    explicit RulesPlayer(const KlondikeTableReferee& r) : referee(r) {}
+    const KlondikeMatchReferee& referee;
+    explicit RulesPlayer(const KlondikeMatchReferee& r) : referee(r) {}
     Grab liftableGrab(const cards::RankAndSuit& card) const override { return referee.grabOf(card); }
     std::vector<KlondikePile> dropTargets(const Grab& grab) const override { return referee.legalDropPiles(grab); }
     void cardPressed(const cards::RankAndSuit&) override {}
@@ -44,7 +44,7 @@ struct PointedCards final : platform::CardHoverSession {
 // pile it may not go onto.
 struct LitTable {
     host::TestMainLoop loop;
-    KlondikeTableReferee referee{1, KlondikeGameMode::oneCardDraw};
+    KlondikeMatchReferee referee{1, KlondikeGameMode::oneCardDraw};
     std::shared_ptr<RulesPlayer> player;
     std::shared_ptr<host::Entity> root = host::Entity::make("game root");
     std::shared_ptr<KlondikeTablePresentation> table;
@@ -53,7 +53,7 @@ struct LitTable {
 
     LitTable() {
         for (std::int64_t seed = 1; mover.empty(); ++seed) {
-            referee = KlondikeTableReferee(seed, KlondikeGameMode::oneCardDraw);
+            referee = KlondikeMatchReferee(seed, KlondikeGameMode::oneCardDraw);
             for (const KlondikePile pile : KlondikePiles::tableauPiles) {
                 const auto top = cards::topCardInPile(referee.cards(), pile);
                 for (const KlondikePile target : referee.legalDropPiles({cards::rankAndSuit(*top)})) {

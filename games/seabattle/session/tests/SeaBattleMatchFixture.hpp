@@ -20,7 +20,7 @@ struct SeaBattleMatchFixture : platform::LocalMatchFixture<SeaBattleMatchTraits>
     explicit SeaBattleMatchFixture(std::vector<platform::PlayerSlotState<SeaBattle>> seats = {localSeat(), botSeat()})
         : LocalMatchFixture(std::move(seats)) {}
 
-    SeaBattleGame::Slots gameSlots() const { return SeaBattleGame::Slots{slots}; }
+    SeaBattleGameInstance::Slots gameSlots() const { return SeaBattleGameInstance::Slots{slots}; }
 };
 
 } // namespace seabattle::testing

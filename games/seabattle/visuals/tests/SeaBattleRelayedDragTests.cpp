@@ -1,4 +1,4 @@
-#include "games/seabattle/session/SeaBattleGame.hpp"
+#include "games/seabattle/session/SeaBattleGameInstance.hpp"
 #include "games/seabattle/visuals/SeaBattleRelayedShip.hpp"
 #include "games/seabattle/visuals/SeaBattleTableGeometry.hpp"
 #include "games/seabattle/visuals/SeaBattleTablePresentation.hpp"
@@ -21,7 +21,7 @@ using Type = SeaBattleShipType;
 // Two devices of one group session over the in-process hub. Device 0 arbitrates and only watches
 // (it runs the bot of seat 1); device 1's player holds seat 0, the fleet both tables show before
 // them.
-struct TwoTables : platform::testing::TwoDeviceTables<SeaBattle, SeaBattleTablePresentation, SeaBattleGame> {
+struct TwoTables : platform::testing::TwoDeviceTables<SeaBattle, SeaBattleTablePresentation, SeaBattleGameInstance> {
     TwoTables()
         : TwoDeviceTables(
               7,
@@ -36,14 +36,14 @@ struct TwoTables : platform::testing::TwoDeviceTables<SeaBattle, SeaBattleTableP
                   // Without models every piece is a bare entity: only where the ships go is looked at.
                   device.table =
                       std::make_shared<SeaBattleTablePresentation>(SeaBattleTableModels{}, device.root, services);
-                  SeaBattleGame::Dependencies deps{SeaBattle::defaultConfiguration(),
-                                                   SeaBattleGame::Slots{slots},
+                  SeaBattleGameInstance::Dependencies deps{SeaBattle::defaultConfiguration(),
+                                                   SeaBattleGameInstance::Slots{slots},
                                                    SeaBattleNetworkSender<SeaBattle>{sender},
                                                    device.table,
                                                    std::make_shared<SilentSeaBattlePages>(),
                                                    nullptr,
                                                    nullptr};
-                  device.instance = SeaBattleGame::create(std::move(deps), start);
+                  device.instance = SeaBattleGameInstance::create(std::move(deps), start);
               }) {}
 
     Device& watcher() { return devices[0]; }
@@ -90,7 +90,7 @@ TEST(SeaBattleRelayedDrag, TheWatchingTableFollowsADragAndPutsTheShipDownOrBack)
         switch (ending) {
         case DragEnding::letGoWhereItMayGo: { // over a free place of the board
             player.table->dropped(*held);
-            const auto placed = [&](const std::shared_ptr<SeaBattleGame>& g) {
+            const auto placed = [&](const std::shared_ptr<SeaBattleGameInstance>& g) {
                 const auto* board = g->serializedState().gameDataNetworked.boardForSeat(0);
                 return board && board->hasShip(Type::carrier) && board->ships.at(Type::carrier).pose == target;
             };

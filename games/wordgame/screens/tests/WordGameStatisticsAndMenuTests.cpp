@@ -1,6 +1,6 @@
 #include "games/wordgame/screens/DaySummaryView.hpp"
 #include "games/wordgame/screens/WordGameMainMenu.hpp"
-#include "games/wordgame/screens/WordGameStatisticsScreen.hpp"
+#include "games/wordgame/screens/WordGameStatisticsUI.hpp"
 #include "games/wordgame/stats/tests/StatisticsFixture.hpp"
 
 #include "games/wordgame/rules/WordGameStartStates.hpp"

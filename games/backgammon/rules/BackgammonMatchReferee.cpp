@@ -1,0 +1,108 @@
+#include "games/backgammon/rules/BackgammonMatchReferee.hpp"
+
+#include "platform/foundation/Overloaded.hpp"
+
+namespace backgammon {
+
+namespace {
+
+using Update = BackgammonStateUpdateMessageData;
+
+std::string colorText(BackgammonColor color) { return std::string(caseName(color)); }
+
+} // namespace
+
+bool BackgammonMatchReferee::isDoublePending(const BackgammonGameState& state)
+{
+    return !state.moves.empty() && state.moves.back().kind == BackgammonAction::Kind::doublingRequested;
+}
+
+std::optional<BackgammonColor> BackgammonMatchReferee::actingColor(const BackgammonGameState& state,
+                                                                    const BackgammonStateUpdateMessageData& update)
+{
+    using Acting = std::optional<BackgammonColor>;
+    return std::visit(
+        platform::overloaded{
+            [](const Update::emptyAction&) -> Acting { return std::nullopt; },
+            [](const Update::pass& action) -> Acting { return action.turn; },
+            [](const Update::confirm& action) -> Acting { return action.turn; },
+            [](const Update::requestDouble& action) -> Acting { return action.requester; },
+            [](const Update::doubleAccept& action) -> Acting { return opponent(action.requester); },
+            [](const Update::doubleReject& action) -> Acting { return opponent(action.requester); },
+            [&](const auto&) -> Acting { return state.currentTurn; },
+        },
+        update.value);
+}
+
+std::optional<BackgammonGameState> BackgammonMatchReferee::applyingMoves(const BackgammonGameState& state,
+                                                                          const std::vector<BackgammonMoveAction>& moves)
+{
+    if (moves.empty() || isDoublePending(state) || state.endingReason != BackgammonEndingReason::none) {
+        return std::nullopt;
+    }
+    BackgammonGameState current = state;
+    for (const auto& move : moves) {
+        if (!current.isPossibleMoveSequence({move})) {
+            return std::nullopt;
+        }
+        current = current.applying(move);
+    }
+    return current;
+}
+
+std::optional<std::string> BackgammonMatchReferee::refusalOf(const BackgammonGameState& state,
+                                                              const BackgammonStateUpdateMessageData& update)
+{
+    if (std::holds_alternative<Update::emptyAction>(update.value)) {
+        return "an empty action";
+    }
+    if (state.endingReason != BackgammonEndingReason::none) {
+        return "the match is over";
+    }
+    const auto color = actingColor(state, update);
+    const bool answer = std::holds_alternative<Update::doubleAccept>(update.value) ||
+                        std::holds_alternative<Update::doubleReject>(update.value);
+    if (isDoublePending(state) && !answer) {
+        return "a double offered by " + colorText(state.moves.back().requester) + " waits for its answer";
+    }
+    if (const auto* move = std::get_if<Update::move>(&update.value)) {
+        if (!state.isPossibleMoveSequence(move->_0) && !applyingMoves(state, move->_0)) {
+            return "the moves are not legal now";
+        }
+        return std::nullopt;
+    }
+    if (std::holds_alternative<Update::drop>(update.value)) {
+        return std::nullopt;
+    }
+    if (std::holds_alternative<Update::rollDice>(update.value)) {
+        return state.canRollDice() ? std::nullopt : std::optional<std::string>("no roll is due");
+    }
+    if (std::holds_alternative<Update::undo>(update.value)) {
+        return state.canUndo() ? std::nullopt : std::optional<std::string>("nothing to undo");
+    }
+    if (std::holds_alternative<Update::pass>(update.value)) {
+        if (*color != state.currentTurn) {
+            return "a pass for " + colorText(*color) + " while " + colorText(state.currentTurn) + " is on turn";
+        }
+        if (state.canRollDice()) {
+            return "a pass before the roll";
+        }
+        return state.canPass(*color) ? std::nullopt : std::optional<std::string>("a pass while moves are left");
+    }
+    if (std::holds_alternative<Update::confirm>(update.value)) {
+        if (state.canRollDice()) {
+            return "a confirm before the roll";
+        }
+        return state.canConfirm(*color) ? std::nullopt : std::optional<std::string>("the turn cannot end now");
+    }
+    if (const auto* offer = std::get_if<Update::requestDouble>(&update.value)) {
+        return state.canRequestDouble(offer->requester) ? std::nullopt
+                                                        : std::optional<std::string>("no double may be offered now");
+    }
+    const BackgammonColor requester = answer ? opponent(*color) : BackgammonColor::light;
+    return state.canRespondToDouble(requester)
+               ? std::nullopt
+               : std::optional<std::string>("no double of " + colorText(requester) + " is open");
+}
+
+} // namespace backgammon

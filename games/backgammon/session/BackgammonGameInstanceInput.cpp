@@ -1,0 +1,327 @@
+#include "games/backgammon/session/BackgammonGameInstance.hpp"
+
+#include "games/backgammon/rules/BackgammonUpdateReferee.hpp"
+
+#include "platform/foundation/Overloaded.hpp"
+
+#include <algorithm>
+
+// The instance as the table's listener: what this device's player may touch, what a press or a
+// drop asks the arbitrator for, and the glows and the hint that show it.
+namespace backgammon {
+
+namespace {
+
+using Update = BackgammonStateUpdateMessageData;
+using Referee = BackgammonUpdateReferee;
+
+// The phases in which the player on turn may touch the table.
+bool isWaitingPhase(BackgammonVisualSubstateType::Case kind)
+{
+    using Case = BackgammonVisualSubstateType::Case;
+    return kind == Case::waitForMove || kind == Case::waitForRollDice || kind == Case::waitForSubmit;
+}
+
+} // namespace
+
+// MARK: - Local input
+
+void BackgammonGameInstance::sendRequest(const BackgammonStateUpdateMessageData& update)
+{
+    awaitingExecution_ = true;
+    awaitingSince_ = time_;
+    selected_.reset();
+    refreshHighlights();
+    auto& sender = deps_.networkSender;
+    std::visit(platform::overloaded{[&](const Update::move& action) { sender.tryMove(action._0, action.isDrag); },
+                                    [&](const Update::rollDice&) { sender.tryRollDice(); },
+                                    [&](const Update::undo&) { sender.tryUndo(); },
+                                    [&](const Update::confirm& action) { sender.tryConfirm(action.turn); },
+                                    [&](const Update::pass& action) { sender.tryPass(action.turn); },
+                                    [&](const Update::requestDouble& action) { sender.tryRequestDouble(action.requester); },
+                                    [&](const Update::doubleAccept& action) { sender.tryAcceptDouble(action.requester); },
+                                    [&](const Update::doubleReject& action) { sender.tryRejectDouble(action.requester); },
+                                    // An empty action and a drop are not asked for.
+                                    [](const auto&) {}},
+               update.value);
+}
+
+bool BackgammonGameInstance::localTakesInput() const
+{
+    return isPlaying() && !awaitingExecution_ && visual_->animator().isIdle() && isLocal(state_.currentTurn) &&
+           !Referee::isDoublePending(state_) && isWaitingPhase(visual_->subState().type().kind());
+}
+
+std::optional<BackgammonPosition> BackgammonGameInstance::positionOfPieceOnTop(BackgammonPieceId piece) const
+{
+    const auto position = state_.positionOfPiece(piece);
+    if (!position || position->position.kind() == BackgammonPosition::Kind::nest) {
+        return std::nullopt;
+    }
+    const BackgammonStack& stack = state_.board.stackAt(position->position);
+    if (stack.empty() || stack.back().id != piece) {
+        return std::nullopt;
+    }
+    return position->position;
+}
+
+std::vector<BackgammonPosition> BackgammonGameInstance::destinationsOf(BackgammonPieceId piece) const
+{
+    const auto from = positionOfPieceOnTop(piece);
+    if (!from) {
+        return {};
+    }
+    const auto& table = state_.possibleMoves.possibleMovePositions();
+    const auto found = table.find(*from);
+    if (found == table.end()) {
+        return {};
+    }
+    std::vector<BackgammonPosition> places;
+    for (const auto& to : found->second) {
+        const BackgammonPosition place = to.withIndex(0);
+        if (std::find(places.begin(), places.end(), place) == places.end()) {
+            places.push_back(place);
+        }
+    }
+    return places;
+}
+
+std::optional<std::vector<BackgammonMoveAction>> BackgammonGameInstance::sequenceTo(BackgammonPieceId piece,
+                                                                                     const BackgammonPosition& place) const
+{
+    const auto from = positionOfPieceOnTop(piece);
+    if (!from) {
+        return std::nullopt;
+    }
+    auto sequences = state_.possibleMoves.moveSequencesFrom(*from, place);
+    if (sequences.empty()) {
+        return std::nullopt;
+    }
+    // The fewest dice that reach the place.
+    return *std::min_element(sequences.begin(), sequences.end(),
+                             [](const auto& a, const auto& b) { return a.size() < b.size(); });
+}
+
+bool BackgammonGameInstance::acceptsPiece(BackgammonPieceId piece) const
+{
+    return localTakesInput() && !state_.canRollDice() && !destinationsOf(piece).empty();
+}
+
+void BackgammonGameInstance::piecePressed(BackgammonPieceId piece)
+{
+    // A press on the selected piece, or on another of its point, lets the selection go.
+    if (selected_) {
+        const auto pressed = state_.positionOfPiece(piece);
+        const auto chosen = state_.positionOfPiece(*selected_);
+        if (pressed && chosen && pressed->position.samePlace(chosen->position)) {
+            selected_.reset();
+            refreshHighlights();
+            return;
+        }
+    }
+    if (!acceptsPiece(piece)) {
+        return;
+    }
+    // A press always selects: a pick-up that ends where it began is a press as well, and the
+    // two must not cancel each other.
+    selected_ = piece;
+    refreshHighlights();
+}
+
+bool BackgammonGameInstance::acceptsPlace(const BackgammonPosition& place) const
+{
+    if (!selected_ || !localTakesInput()) {
+        return false;
+    }
+    const auto places = destinationsOf(*selected_);
+    return std::any_of(places.begin(), places.end(), [&](const auto& p) { return p.samePlace(place); });
+}
+
+void BackgammonGameInstance::placePressed(const BackgammonPosition& place)
+{
+    if (!acceptsPlace(place)) {
+        return;
+    }
+    if (auto sequence = sequenceTo(*selected_, place)) {
+        sendRequest({Update::move{*sequence, false}});
+    }
+}
+
+bool BackgammonGameInstance::pieceDropped(BackgammonPieceId piece, const std::optional<BackgammonPosition>& place)
+{
+    if (place && acceptsPiece(piece)) {
+        selected_ = piece;
+        if (!acceptsPlace(*place)) {
+            refreshHighlights();
+        } else if (auto sequence = sequenceTo(piece, *place)) {
+            sendRequest({Update::move{*sequence, true}});
+            return true;
+        }
+    }
+    // Let go where no move ends: the other devices, which followed the drag, put it back too.
+    if (isLocal(state_.currentTurn)) {
+        deps_.networkSender.tryDrop({piece});
+    }
+    return false;
+}
+
+bool BackgammonGameInstance::acceptsDice() const
+{
+    return localTakesInput() && state_.canRollDice();
+}
+
+void BackgammonGameInstance::dicePressed()
+{
+    if (acceptsDice()) {
+        sendRequest({Update::rollDice{}});
+    }
+}
+
+bool BackgammonGameInstance::waitsForConfirmation() const
+{
+    return localTakesInput() && !state_.canRollDice() && state_.possibleMoves.count() == 0;
+}
+
+void BackgammonGameInstance::donePressed(BackgammonColor color)
+{
+    // Once: the request on its way puts the button away until the next turn.
+    if (waitsForConfirmation() && color == state_.currentTurn) {
+        sendRequest({Update::confirm{color}});
+    }
+}
+
+void BackgammonGameInstance::answerDouble(BackgammonColor requester, bool accept)
+{
+    if (!answersDouble() || state_.moves.back().requester != requester) {
+        return;
+    }
+    sendRequest(accept ? Update{Update::doubleAccept{requester}} : Update{Update::doubleReject{requester}});
+}
+
+void BackgammonGameInstance::backToDoublingPressed()
+{
+    if (!answersDouble() || !deps_.pages) {
+        return;
+    }
+    std::weak_ptr<BackgammonGameInstance> weak = weak_from_this();
+    const BackgammonColor requester = state_.moves.back().requester;
+    auto answer = [weak, requester](bool accept) {
+        if (auto self = weak.lock()) {
+            self->answerDouble(requester, accept);
+        }
+    };
+    deps_.pages->showDoubleOffer(requester, [answer] { answer(true); }, [answer] { answer(false); });
+}
+
+std::vector<BackgammonDiceId> BackgammonGameInstance::diceForDrop(BackgammonPieceId piece,
+                                                                  const BackgammonPosition& place) const
+{
+    std::vector<BackgammonDiceId> dice;
+    if (!acceptsPiece(piece)) {
+        return dice;
+    }
+    if (const auto sequence = sequenceTo(piece, place)) {
+        for (const auto& move : *sequence) {
+            dice.push_back(move.withDie);
+        }
+    }
+    return dice;
+}
+
+bool BackgammonGameInstance::acceptsCube() const
+{
+    return answersDouble() || (localTakesInput() && state_.canRequestDouble(state_.currentTurn));
+}
+
+void BackgammonGameInstance::cubePressed()
+{
+    if (answersDouble()) {
+        sendRequest({Update::doubleAccept{state_.moves.back().requester}});
+    } else if (acceptsCube()) {
+        std::weak_ptr<BackgammonGameInstance> weak = weak_from_this();
+        const BackgammonColor requester = state_.currentTurn;
+        auto offer = [weak, requester] {
+            auto self = weak.lock();
+            if (self && self->acceptsCube() && self->state_.currentTurn == requester) {
+                self->sendRequest({Update::requestDouble{requester}});
+            }
+        };
+        if (!deps_.pages || !deps_.pages->confirmDouble(offer)) {
+            offer();
+        }
+    }
+}
+
+void BackgammonGameInstance::refreshHighlights()
+{
+    BackgammonTurnHighlights highlights;
+    if (localTakesInput()) {
+        if (!state_.canRollDice()) {
+            for (const auto& placed : state_.board.allPieces()) {
+                if (placed.piece.color == state_.currentTurn && acceptsPiece(placed.piece.id)) {
+                    highlights.pickable.push_back(placed.piece.id);
+                }
+            }
+        }
+        if (selected_ && acceptsPiece(*selected_)) {
+            highlights.selected = selected_;
+            highlights.destinations = destinationsOf(*selected_);
+            for (const auto& place : highlights.destinations) {
+                const auto sequence = sequenceTo(*selected_, place);
+                if (sequence && sequence->size() == 1) {
+                    highlights.oneDieDestinations.push_back(place);
+                }
+            }
+        }
+    }
+    highlights.diceActive = acceptsDice();
+    highlights.cubeActive = acceptsCube();
+    highlights_ = highlights;
+    if (deps_.table) {
+        deps_.table->showHighlights(highlights_);
+        deps_.table->showDoneButton(waitsForConfirmation() ? std::optional(state_.currentTurn) : std::nullopt, state_);
+        deps_.table->showBackToDoublingButton(answersDouble() ? std::optional(opponent(state_.moves.back().requester))
+                                                              : std::nullopt);
+    }
+    if (deps_.pages) {
+        deps_.pages->showHint(currentHint());
+    }
+    refreshButtons();
+}
+
+BackgammonHint BackgammonGameInstance::currentHint() const
+{
+    if (!isPlaying() || !visual_->animator().isIdle()) {
+        return BackgammonHint::none;
+    }
+    if (Referee::isDoublePending(state_)) {
+        return answersDouble() ? BackgammonHint::answerDouble : BackgammonHint::opponentsTurn;
+    }
+    if (!isLocal(state_.currentTurn)) {
+        return BackgammonHint::opponentsTurn;
+    }
+    if (awaitingExecution_) {
+        return BackgammonHint::none;
+    }
+    if (state_.canRollDice()) {
+        return BackgammonHint::rollDice;
+    }
+    if (state_.possibleMoves.count() == 0) {
+        const auto turn = state_.currentTurnActions();
+        const bool moved = std::any_of(turn.begin(), turn.end(),
+                                       [](const BackgammonAction& a) { return a.kind == BackgammonAction::Kind::move; });
+        return moved ? BackgammonHint::endTurn : BackgammonHint::noMoves;
+    }
+    if (selected_) {
+        return BackgammonHint::pickPlace;
+    }
+    return state_.board.bar(state_.currentTurn).empty() ? BackgammonHint::pickPiece : BackgammonHint::enterFromBar;
+}
+
+bool BackgammonGameInstance::answersDouble() const
+{
+    return isPlaying() && !awaitingExecution_ && Referee::isDoublePending(state_) &&
+           isLocal(opponent(state_.moves.back().requester));
+}
+
+} // namespace backgammon

@@ -1,0 +1,317 @@
+#include "games/backgammon/visuals/BackgammonBoardPresentation.hpp"
+
+#include "games/backgammon/visuals/BackgammonDieFaces.hpp"
+#include "games/backgammon/visuals/BackgammonTableMeasures.hpp"
+
+#include "platform/animation/AudioRigs.hpp"
+#include "platform/animation/CompositeRigs.hpp"
+#include "platform/animation/EntitySteps.hpp"
+#include "platform/animation/LinearValue.hpp"
+#include "platform/animation/MetaRigs.hpp"
+#include "platform/animation/TransformRigs.hpp"
+
+#include <glm/gtc/quaternion.hpp>
+
+#include <algorithm>
+
+// The table's choreographies: the moves of a turn, the throws of the dice and the cube, the
+// opening layout and roll, and the slide back after an undo or a restore.
+namespace backgammon {
+
+using namespace measures;
+
+namespace {
+
+constexpr double moveSeconds = 0.35;
+constexpr double rollSeconds = 0.6;
+// The opening layout: each piece a little after the one before, dropping in from this height.
+constexpr double openingStagger = 0.04;
+constexpr float openingDrop = 0.08f;
+// The opening roll: the wait before the toss, and between its later steps.
+constexpr double openingWait = 1.0;
+constexpr double openingPause = 0.5;
+// The cube's throw to the side that took a double.
+constexpr double cubeThrowSeconds = 1.2;
+// Reset and undo: every piece slides to its place in this time.
+constexpr double resetSeconds = 0.1;
+
+platform::Easer easeInOut() { return {platform::EasingMode::easeInOut(platform::EasingType::cubic{})}; }
+platform::Easer easeOut(platform::EasingType::Value type) { return {platform::EasingMode::easeOut(type)}; }
+
+std::shared_ptr<platform::PlayAudioFireAndForget> sound(const std::shared_ptr<platform::QFAudioGroup>& group,
+                                                        const std::shared_ptr<host::Entity>& entity)
+{
+    return group ? std::make_shared<platform::PlayAudioFireAndForget>(group, 0.0, entity) : nullptr;
+}
+
+// A step that sets the entity's uniform scale from `from` to `to`.
+platform::RigPtr scaling(const std::shared_ptr<host::Entity>& entity, double seconds, float from, float to,
+                         platform::Easer easing)
+{
+    return std::make_shared<platform::LinearValue<float>>(seconds, from, to, easing,
+                                                          [entity](float value) { entity->setScale(glm::vec3(value)); });
+}
+
+// The rigs with a sound `after` seconds in, when there is a sound.
+void addSound(platform::RigList& rigs, const std::shared_ptr<platform::QFAudioGroup>& group,
+              const std::shared_ptr<host::Entity>& entity, double after)
+{
+    if (group) {
+        rigs.push_back(platform::inSequence({platform::delay(after), sound(group, entity)}));
+    }
+}
+
+} // namespace
+
+void BackgammonBoardPresentation::playMoves(const BackgammonGameState& before,
+                                            const std::vector<BackgammonMoveAction>& moves,
+                                            const BackgammonGameState& after, platform::MetaAnimator& animator)
+{
+    heldPiece_.reset();
+    returning_.clear();
+    // Each move is one step: every piece whose place changed in it (the mover, a hit piece)
+    // travels at the same time.
+    BackgammonGameState current = before;
+    for (const auto& move : moves) {
+        const BackgammonGameState next = current.applying(move);
+        const auto was = current.board.piecePositionsById();
+        std::vector<std::pair<BackgammonPieceId, BackgammonPosition>> travels;
+        for (const auto& [id, placed] : next.board.piecePositionsById()) {
+            const auto previous = was.find(id);
+            if (previous != was.end() && previous->second.position == placed.position) {
+                continue;
+            }
+            travels.emplace_back(id, placed.position);
+            restingPlaces_[static_cast<std::size_t>(id)] = placed.position;
+        }
+        if (!travels.empty()) {
+            animator.enqueue(platform::MetaRigList{std::make_shared<platform::MetaInParallel>(
+                [this, travels] { return travelSteps(travels); })});
+        }
+        current = next;
+    }
+    // The dice show what is used once the pieces have landed.
+    animator.enqueue(platform::MetaRigList{platform::metaCall([this, after] {
+        showDice(after);
+        refreshGlows();
+    })});
+}
+
+// Built when the step starts, not when it is queued: a piece sets off from where it stands
+// then (a dragged piece where it was let go, a piece moving twice where its first step ended,
+// any piece where the opening put it). Each piece flies in one rig, turning as it goes: two
+// rigs on one entity would each write back the start the other moves it from.
+platform::MetaRigList BackgammonBoardPresentation::travelSteps(
+    const std::vector<std::pair<BackgammonPieceId, BackgammonPosition>>& travels)
+{
+    platform::MetaRigList group;
+    for (const auto& [id, place] : travels) {
+        const auto& entity = piece(id);
+        const glm::vec3 start = entity->position();
+        const glm::vec3 end = restingPosition(place);
+        glm::vec3 top = (start + end) * 0.5f;
+        top.y = std::max(start.y, end.y) + 0.04f;
+        group.push_back(std::make_shared<platform::WithEntity>(
+            platform::RigList{platform::inParallel(platform::RigList{
+                std::make_shared<platform::QuadraticTranslation>(moveSeconds, start, top, end, easeInOut()),
+                std::make_shared<platform::LinearRotation>(moveSeconds, restingOrientation(place))})},
+            entity));
+        if (assets_.movePieceSound) {
+            group.push_back(
+                std::make_shared<platform::PlayAudioFireAndForget>(assets_.movePieceSound, 0.0, entity));
+        }
+    }
+    return group;
+}
+
+platform::MetaRigPtr BackgammonBoardPresentation::toss(const std::shared_ptr<host::Entity>& die, glm::quat rest) const
+{
+    const glm::vec3 end = die->position();
+    const glm::vec3 start = end + glm::vec3(0.0f, 0.0f, 0.06f);
+    die->setPosition(start);
+    die->setOrientation(rest * glm::angleAxis(pi * 0.9f, glm::normalize(glm::vec3(1, 0.3f, 0.5f))));
+    const glm::vec3 top = (start + end) * 0.5f + glm::vec3(0.0f, 0.08f, 0.0f);
+    return std::make_shared<platform::WithEntity>(
+        platform::RigList{platform::inParallel(platform::RigList{
+            std::make_shared<platform::QuadraticTranslation>(rollSeconds, start, top, end, easeInOut()),
+            std::make_shared<platform::LinearRotation>(rollSeconds, rest, easeInOut(), false)})},
+        die);
+}
+
+void BackgammonBoardPresentation::playRoll(const BackgammonGameState& after, platform::MetaAnimator& animator)
+{
+    // The dice change when the toss starts, not before: the throw before it may still be
+    // flying, and a die put away mid-flight would never land. All dice fly together, each in
+    // one rig that moves and turns it.
+    animator.enqueue(platform::MetaRigList{std::make_shared<platform::MetaInParallel>([this, after] {
+        showDice(after);
+        platform::MetaRigList group;
+        for (const auto& die : dice_) {
+            if (die->root()->isEnabled()) {
+                group.push_back(toss(die->root(), die->root()->orientation()));
+            }
+        }
+        if (assets_.diceThrowSound && !group.empty()) {
+            group.push_back(sound(assets_.diceThrowSound, dice_.front()->root()));
+        }
+        return group;
+    })});
+}
+
+// One die each, thrown together: light's shows the roll's first value, dark's the second. The
+// higher starts: its second die pops up beside its first showing the other value (so the
+// winner's pair stands as every later roll does, first value left), the loser's die shrinks away.
+void BackgammonBoardPresentation::playOpeningRoll(const BackgammonGameState& after, platform::MetaAnimator& animator)
+{
+    const BackgammonDiceRoll roll = after.currentRoll();
+    const BackgammonColor winner = after.currentTurn;
+    // Dark's die stands where dark's first value will if dark wins: at its second place.
+    const int darkIndex = winner == BackgammonColor::dark ? 1 : 0;
+    const auto& lightDie = die(BackgammonColor::light, 0);
+    const auto& darkDie = die(BackgammonColor::dark, darkIndex);
+    const auto& loserDie = winner == BackgammonColor::light ? darkDie : lightDie;
+    const auto& secondDie = winner == BackgammonColor::light ? die(BackgammonColor::light, 1) : die(BackgammonColor::dark, 0);
+    const int secondValue = winner == BackgammonColor::light ? roll.dice2 : roll.dice1;
+    platform::MetaRigList steps;
+    steps.push_back(platform::metaCall([this] {
+        for (const auto& each : dice_) {
+            each->root()->setEnabled(false);
+            each->setConsumed(false);
+            each->setBlocked(false);
+            each->root()->setScale(glm::vec3(1.0f));
+        }
+    }));
+    steps.push_back(platform::metaDelay(openingWait));
+    steps.push_back(std::make_shared<platform::MetaInParallel>([this, lightDie, darkDie, darkIndex, roll] {
+        const auto place = [this](BackgammonColor color, int index) {
+            return (color == BackgammonColor::light
+                        ? assets_.layout.lightDicePositions
+                        : assets_.layout.darkDicePositions)[static_cast<std::size_t>(index)];
+        };
+        lightDie->setPosition(place(BackgammonColor::light, 0));
+        darkDie->setPosition(place(BackgammonColor::dark, darkIndex));
+        lightDie->setEnabled(true);
+        darkDie->setEnabled(true);
+        platform::MetaRigList group{toss(lightDie, dieOrientation(roll.dice1, 0.0f)),
+                                    toss(darkDie, dieOrientation(roll.dice2, 0.15f * static_cast<float>(darkIndex)))};
+        if (assets_.diceThrowSound) {
+            group.push_back(sound(assets_.diceThrowSound, lightDie));
+        }
+        return group;
+    }));
+    steps.push_back(platform::metaDelay(openingPause));
+    steps.push_back(std::make_shared<platform::MetaInParallel>([this, secondDie, secondValue, winner] {
+        const auto& places = winner == BackgammonColor::light ? assets_.layout.lightDicePositions
+                                                              : assets_.layout.darkDicePositions;
+        secondDie->setPosition(places[winner == BackgammonColor::light ? 1 : 0]);
+        secondDie->setOrientation(dieOrientation(secondValue, winner == BackgammonColor::light ? 0.15f : 0.0f));
+        secondDie->setScale(glm::vec3(0.0001f));
+        secondDie->setEnabled(true);
+        platform::RigList pop{scaling(secondDie, 0.2, 0.0001f, 1.0f, easeOut(platform::EasingType::elastic{1, 0.8}))};
+        addSound(pop, assets_.diceSpawnSound, secondDie, 0.0);
+        return platform::MetaRigList{std::make_shared<platform::WithEntity>(pop, secondDie)};
+    }));
+    steps.push_back(platform::metaDelay(openingPause));
+    steps.push_back(std::make_shared<platform::WithEntity>(
+        platform::RigList{platform::inSequence({scaling(loserDie, 0.3, 1.0f, 0.00001f, easeOut(platform::EasingType::circle{})),
+                                                platform::call([loserDie] { loserDie->setEnabled(false); })})},
+        loserDie));
+    // Everything as the state has it, which is where the steps above left it.
+    steps.push_back(platform::metaCall([this, after] { showDice(after); }));
+    animator.enqueue(std::move(steps));
+}
+
+// The pieces fly in one after another from above their places, each landing with two small
+// bounces and a knock; the dice go, the cube stands where the state has it.
+void BackgammonBoardPresentation::playOpening(const BackgammonGameState& state, platform::MetaAnimator& animator)
+{
+    platform::MetaRigList steps;
+    steps.push_back(platform::metaCall([this, state] {
+        returning_.clear();
+        heldPiece_.reset();
+        for (const auto& each : dice_) {
+            each->root()->setEnabled(false);
+        }
+        showCube(state);
+        for (const BackgammonPiecePosition& placed : state.board.allPieces()) {
+            const auto& entity = piece(placed.piece.id);
+            restingPlaces_[static_cast<std::size_t>(placed.piece.id)] = placed.position;
+            entity->setPosition(restingPosition(placed.position) + glm::vec3(0.0f, openingDrop, 0.0f));
+            entity->setOrientation(restingOrientation(placed.position));
+            entity->setScale(glm::vec3(0.0001f));
+            entity->setEnabled(false);
+        }
+    }));
+    steps.push_back(std::make_shared<platform::MetaInStaggeredSequence>(
+        [&] {
+            platform::MetaRigList flights;
+            for (const BackgammonPiecePosition& placed : state.board.allPieces()) {
+                const auto& entity = piece(placed.piece.id);
+                const glm::vec3 target = restingPosition(placed.position);
+                platform::RigList flight{
+                    platform::call([entity] { entity->setEnabled(true); }),
+                    scaling(entity, 0.1, 0.0001f, 1.0f, {}),
+                    platform::inSequence({platform::delay(0.05),
+                                          std::make_shared<platform::LinearTranslation>(
+                                              0.4, target, easeOut(platform::EasingType::bounce{2, 2}))})};
+                addSound(flight, assets_.movePieceSound, entity, 0.2);
+                flights.push_back(
+                    std::make_shared<platform::WithEntity>(platform::RigList{platform::inParallel(flight)}, entity));
+            }
+            return flights;
+        }(),
+        openingStagger));
+    steps.push_back(platform::metaCall([this] { refreshGlows(); }));
+    animator.enqueue(std::move(steps));
+}
+
+// The cube rises from where it stands, turns to show the new stake and drops at the place of
+// the side that took the double: thrown like a die, the throw and the landing heard.
+void BackgammonBoardPresentation::playCubeThrow(const BackgammonGameState& after, platform::MetaAnimator& animator)
+{
+    animator.enqueue(platform::MetaRigList{std::make_shared<platform::MetaInParallel>([this, after] {
+        cube_->setEnabled(true);
+        const glm::vec3 start = cube_->position();
+        const glm::vec3 end = cubePosition(after);
+        const glm::vec3 top = (start + end) * 0.5f + glm::vec3(0.0f, 0.12f, 0.0f);
+        platform::RigList throwing{
+            std::make_shared<platform::QuadraticTranslation>(cubeThrowSeconds, start, top, end,
+                                                             easeOut(platform::EasingType::quadratic{})),
+            platform::inSequence({platform::delay(0.1),
+                                  std::make_shared<platform::LinearRotation>(0.8, cubeOrientation(after), easeInOut())})};
+        addSound(throwing, assets_.cubeThrowSound ? assets_.cubeThrowSound : assets_.diceThrowSound, cube_,
+                 0.1);
+        addSound(throwing, assets_.dicePlaceSound, cube_, 0.9);
+        return platform::MetaRigList{
+            std::make_shared<platform::WithEntity>(platform::RigList{platform::inParallel(throwing)}, cube_)};
+    })});
+    animator.enqueue(platform::MetaRigList{platform::metaCall([this, after] { showCube(after); })});
+}
+
+// Every piece slides from where it stands to where the state has it, together, in a tenth of a
+// second; the dice and the cube change at the end.
+void BackgammonBoardPresentation::playReset(const BackgammonGameState& state, platform::MetaAnimator& animator)
+{
+    animator.enqueue(platform::MetaRigList{std::make_shared<platform::MetaInParallel>([this, state] {
+        returning_.clear();
+        heldPiece_.reset();
+        platform::MetaRigList group;
+        for (const BackgammonPiecePosition& placed : state.board.allPieces()) {
+            const auto& entity = piece(placed.piece.id);
+            restingPlaces_[static_cast<std::size_t>(placed.piece.id)] = placed.position;
+            entity->setEnabled(true);
+            group.push_back(std::make_shared<platform::WithEntity>(
+                platform::RigList{platform::inParallel(platform::RigList{
+                    std::make_shared<platform::LinearTranslation>(resetSeconds, restingPosition(placed.position)),
+                    std::make_shared<platform::LinearRotation>(resetSeconds, restingOrientation(placed.position)),
+                    scaling(entity, resetSeconds, entity->scale().x, 1.0f, {})})},
+                entity));
+        }
+        return group;
+    })});
+    animator.enqueue(platform::MetaRigList{platform::metaCall([this, state] {
+        showState(state);
+    })});
+}
+
+} // namespace backgammon

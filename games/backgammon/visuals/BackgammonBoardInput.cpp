@@ -1,0 +1,199 @@
+#include "games/backgammon/visuals/BackgammonBoardPresentation.hpp"
+
+#include "games/backgammon/visuals/BackgammonTableMeasures.hpp"
+
+#include <algorithm>
+
+// The table under the pointer: what a hover, a press, a pick-up, a drag and a drop on its
+// pieces, places, dice and cube mean, told to the listener.
+namespace backgammon {
+
+using namespace measures;
+
+std::optional<BackgammonPieceId> BackgammonBoardPresentation::pieceOf(const host::Entity& entity) const
+{
+    for (int i = 0; i < pieceIdCount; ++i) {
+        if (pieces_[static_cast<std::size_t>(i)].get() == &entity) {
+            return static_cast<BackgammonPieceId>(i);
+        }
+    }
+    return std::nullopt;
+}
+
+const BackgammonPlaceGlow* BackgammonBoardPresentation::targetOf(const host::Entity& entity) const
+{
+    for (const auto& target : targets_) {
+        if (target.root().get() == &entity) {
+            return &target;
+        }
+    }
+    return nullptr;
+}
+
+std::optional<int> BackgammonBoardPresentation::dieOf(const host::Entity& entity) const
+{
+    for (std::size_t i = 0; i < dice_.size(); ++i) {
+        if (dice_[i]->root().get() == &entity) {
+            return static_cast<int>(i);
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<BackgammonPosition> BackgammonBoardPresentation::placeOf(const host::Entity& entity) const
+{
+    if (const auto* target = targetOf(entity)) {
+        return target->place();
+    }
+    if (const auto id = pieceOf(entity)) {
+        return restingPlaces_[static_cast<std::size_t>(*id)].withIndex(0);
+    }
+    return std::nullopt;
+}
+
+bool BackgammonBoardPresentation::hovers(const host::Entity& entity) const
+{
+    const auto listener = listener_.lock();
+    if (!listener) {
+        return false;
+    }
+    if (const auto id = pieceOf(entity); id && (listener->acceptsPiece(*id) || isOnSelectedPoint(*id))) {
+        return true;
+    }
+    if (const auto place = placeOf(entity); place && listener->acceptsPlace(*place)) {
+        return true;
+    }
+    if (dieOf(entity)) {
+        return listener->acceptsDice();
+    }
+    return &entity == cube_.get() && listener->acceptsCube();
+}
+
+void BackgammonBoardPresentation::setHovered(const host::Entity& entity, bool hovered)
+{
+    const auto listener = listener_.lock();
+    if (dieOf(entity)) {
+        diceHovered_ = hovered;
+        return;
+    }
+    const auto id = pieceOf(entity);
+    if (id && listener && listener->acceptsPiece(*id)) {
+        hoveredPiece_ = hovered ? id : std::nullopt;
+    } else if (const auto place = placeOf(entity)) {
+        hoveredPlace_ = hovered ? place : std::nullopt;
+    }
+    refreshGlows();
+}
+
+void BackgammonBoardPresentation::pressed(const host::Entity& entity)
+{
+    auto listener = listener_.lock();
+    if (!listener) {
+        return;
+    }
+    const auto id = pieceOf(entity);
+    const auto place = placeOf(entity);
+    // With a piece selected, a piece standing where it may go is that place (its own checkers
+    // or a blot to hit); a piece on the selected piece's point lets the selection go.
+    if (place && listener->acceptsPlace(*place)) {
+        listener->placePressed(*place);
+    } else if (id && (listener->acceptsPiece(*id) || isOnSelectedPoint(*id))) {
+        listener->piecePressed(*id);
+    } else if (dieOf(entity)) {
+        listener->dicePressed();
+    } else if (&entity == cube_.get()) {
+        listener->cubePressed();
+    }
+}
+
+bool BackgammonBoardPresentation::isOnSelectedPoint(BackgammonPieceId id) const
+{
+    return highlights_.selected &&
+           restingPlaces_[static_cast<std::size_t>(id)].samePlace(
+               restingPlaces_[static_cast<std::size_t>(*highlights_.selected)]);
+}
+
+bool BackgammonBoardPresentation::picksUp(const host::Entity& entity) const
+{
+    const auto id = pieceOf(entity);
+    const auto listener = listener_.lock();
+    return id && listener && listener->acceptsPiece(*id);
+}
+
+void BackgammonBoardPresentation::pickedUp(const host::Entity& entity)
+{
+    heldPiece_ = pieceOf(entity);
+    hoveredPiece_.reset();
+    if (heldPiece_ && services_.pickupSynchronizer) {
+        services_.pickupSynchronizer->requestStartOwnership({static_cast<std::int64_t>(*heldPiece_)});
+    }
+    if (auto listener = listener_.lock(); listener && heldPiece_) {
+        // Picking lights where the piece may go, as a press does.
+        if (highlights_.selected != heldPiece_) {
+            listener->piecePressed(*heldPiece_);
+        }
+    }
+    refreshGlows();
+}
+
+void BackgammonBoardPresentation::heldMoved(const host::Entity& entity)
+{
+    if (!heldPiece_ || pieceOf(entity) != heldPiece_) {
+        return;
+    }
+    const auto under = placeAt(entity.position());
+    if (under == hoveredPlace_) {
+        return;
+    }
+    hoveredPlace_ = under;
+    lightDiceForDrop();
+    refreshGlows();
+}
+
+void BackgammonBoardPresentation::lightDiceForDrop()
+{
+    litDice_.fill(false);
+    const auto listener = listener_.lock();
+    if (!listener || !heldPiece_ || !hoveredPlace_) {
+        return;
+    }
+    for (const BackgammonDiceId id : listener->diceForDrop(*heldPiece_, *hoveredPlace_)) {
+        litDice_[static_cast<std::size_t>(seatIndex(colorOf(id)) * 4 + dieIndex(id))] = true;
+    }
+}
+
+void BackgammonBoardPresentation::dropped(const host::Entity& entity)
+{
+    const auto id = heldPiece_;
+    if (id && pieceOf(entity) == id) {
+        letGo(*id, placeAt(entity.position()));
+    }
+}
+
+void BackgammonBoardPresentation::pickupCancelled(const host::Entity& entity)
+{
+    const auto id = heldPiece_;
+    if (id && pieceOf(entity) == id) {
+        letGo(*id, std::nullopt);
+    }
+}
+
+void BackgammonBoardPresentation::letGo(BackgammonPieceId id, const std::optional<BackgammonPosition>& place)
+{
+    heldPiece_.reset();
+    hoveredPlace_.reset();
+    litDice_.fill(false);
+    // Released before the move or the drop leaves, so that every device has the piece where it
+    // was let go when either arrives.
+    if (services_.pickupSynchronizer) {
+        services_.pickupSynchronizer->requestStopOwnership({static_cast<std::int64_t>(id)});
+    }
+    auto listener = listener_.lock();
+    if (!listener || !listener->pieceDropped(id, place)) {
+        sendHome(id);
+    }
+    refreshGlows();
+}
+
+
+} // namespace backgammon

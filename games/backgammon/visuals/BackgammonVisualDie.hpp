@@ -1,0 +1,52 @@
+#pragma once
+
+#include "games/backgammon/rules/BackgammonDice.hpp"
+#include "games/backgammon/visuals/BackgammonRelayedPiece.hpp"
+
+#include "host/scene/Entity.hpp"
+
+#include <memory>
+
+namespace backgammon {
+
+// One of the table's eight dice (two a colour, and two more a colour for a double): its root
+// (the touch target, moved, turned and scaled by the animations) holds the die of its colour,
+// the grey look of a used die and a cross over a die no move can use. The cross never turns
+// with the die: it stays flat over it, shifted towards its owner.
+class BackgammonVisualDie {
+public:
+    struct Models {
+        std::shared_ptr<host::Entity> normal;
+        std::shared_ptr<host::Entity> consumed;
+        std::shared_ptr<host::Entity> blocked;
+    };
+
+    BackgammonVisualDie(BackgammonDiceId id, std::shared_ptr<host::Entity> root, Models models);
+
+    BackgammonDiceId id() const { return id_; }
+    BackgammonColor color() const { return colorOf(id_); }
+    // X1 and X2 show the roll; X1Double and X2Double only join them for a double.
+    bool isDoubleCopy() const { return static_cast<int>(id_) % 4 >= 2; }
+    const std::shared_ptr<host::Entity>& root() const { return root_; }
+    const std::shared_ptr<BackgammonRelayedPiece>& relayed() const { return relayed_; }
+
+    // A used die shows only its grey look.
+    bool consumed() const { return consumed_; }
+    void setConsumed(bool consumed);
+    // An unused die no move can use shows the cross.
+    bool blocked() const { return blocked_; }
+    void setBlocked(bool blocked);
+    bool showsCross() const { return models_.blocked->isEnabled(); }
+
+private:
+    void applyModels();
+
+    BackgammonDiceId id_;
+    std::shared_ptr<host::Entity> root_;
+    Models models_;
+    std::shared_ptr<BackgammonRelayedPiece> relayed_;
+    bool consumed_ = false;
+    bool blocked_ = false;
+};
+
+} // namespace backgammon

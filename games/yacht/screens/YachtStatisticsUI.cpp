@@ -1,0 +1,85 @@
+#include "games/yacht/screens/YachtStatisticsUI.hpp"
+
+#include "games/yacht/session/Yacht.hpp"
+
+#include "host/ui/Views.hpp"
+#include "platform/foundation/Logging.hpp"
+#include "uicomponents/menus/StatisticsPanel.hpp"
+
+#include <functional>
+#include <optional>
+
+namespace yacht {
+
+using namespace host::ui;
+
+namespace {
+
+using Statistics = YachtDatabaseStatistics;
+using Column = YachtDatabasePlayerResult::Columns;
+
+using Row = ui::StatisticsRow;
+
+template <typename T> Row decimalRow(const char* key, std::optional<T> (*query)(const platform::AppDatabase&)) {
+    return {key, [query](const platform::AppDatabase& db) { return ui::decimalFigure(query(db)); }};
+}
+
+Row winPercentage() {
+    return {"Menu.Stats.WinPercentage", [](const platform::AppDatabase& db) -> std::optional<platform::QFString> {
+                const auto rate = Statistics::winRate(db);
+                if (!rate)
+                    return std::nullopt;
+                return platform::QFString::initNumber(static_cast<double>(*rate), platform::QFNumberStyle::percent, 2);
+            }};
+}
+
+// How many of the local player's results have the category marked; a failed read is no value.
+Row categoryCount(const char* key, Column column) {
+    return {key, [column](const platform::AppDatabase& db) -> std::optional<platform::QFString> {
+                try {
+                    const std::int64_t count =
+                        db.dbQueue->read([column](host::Database& d) { return Statistics::timesScored(d, column); });
+                    return ui::decimalFigure(std::optional(count));
+                } catch (const std::exception& error) {
+                    platform::logGameMessage(std::string("[YACHT] a statistics figure cannot be read: ") + error.what(),
+                                             platform::SessionType::yacht);
+                    return std::nullopt;
+                }
+            }};
+}
+
+} // namespace
+
+std::vector<ui::LabelDataInstance> yachtHeaderStats(const platform::AppDatabase& database) {
+    return ui::statisticsRows(database, {decimalRow("Menu.Stats.GamesPlayed", &Statistics::gamesPlayed),
+                                         decimalRow("Menu.Stats.GamesWon", &Statistics::gamesWon),
+                                         decimalRow("Menu.Stats.Score.Avg", &Statistics::averageScore)});
+}
+
+std::vector<ui::LabelDataInstance> yachtAllStats(const platform::AppDatabase& database) {
+    return ui::statisticsRows(database, {decimalRow("Menu.Stats.GamesPlayed", &Statistics::gamesPlayed),
+                                         decimalRow("Menu.Stats.GamesWon", &Statistics::gamesWon),
+                                         winPercentage(),
+                                         decimalRow("Menu.Stats.Score.High", &Statistics::highestScore),
+                                         decimalRow("Menu.Stats.Score.Avg", &Statistics::averageScore),
+                                         decimalRow("Menu.Stats.Score.Low", &Statistics::lowestScore),
+                                         decimalRow("Menu.Stats.Score.Agg", &Statistics::aggregateScore),
+                                         categoryCount("Scores.FourOfAKindText", Column::fourOfAKind),
+                                         categoryCount("Scores.SmallStraightText", Column::fourInARow),
+                                         categoryCount("Scores.BigStraightText", Column::fiveInARow),
+                                         categoryCount("Scores.YachtText", Column::yacht)});
+}
+
+View YachtStatisticsUI(std::shared_ptr<platform::InGameUIDependencies<Yacht>> dependencies,
+                  std::shared_ptr<YachtPageStack> navigation) {
+    const platform::AppDatabase database = dependencies->appDatabase;
+    ui::StatsBuilder header = [database]() -> host::Task<std::vector<ui::LabelDataInstance>> {
+        co_return yachtHeaderStats(database);
+    };
+    ui::StatsBuilder all = [database]() -> host::Task<std::vector<ui::LabelDataInstance>> {
+        co_return yachtAllStats(database);
+    };
+    return ui::statisticsPanel(YachtIcon(), header, all, ui::poppingPage(navigation), "yacht.stats.page");
+}
+
+} // namespace yacht
