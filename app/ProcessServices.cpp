@@ -9,8 +9,8 @@
 
 #include "host/audio/AudioEngine.hpp"
 #include "host/gameservice/LocalGameService.hpp"
+#include "platform/contract/GameServiceStore.hpp"
 #include "host/http/HttpClient.hpp"
-#include "host/storage/AppPaths.hpp"
 #include "host/storage/CloudKeyValueStore.hpp"
 #include "host/storage/UserDefaults.hpp"
 #include "platform/analytics/Analytics.hpp"
@@ -85,7 +85,8 @@ ProcessServices makeProcessServices(host::MainLoop& loop) {
     auto settings = platform::AppSettings::shared();
     services.audioEngine = platform::AudioEnginePlayer::make(host::AudioEngine::makeDefault(loop), settings, loop);
     // The game list shows the signed-in player: the service is there from the start.
-    auto gameService = host::LocalGameService::open(host::AppPaths::applicationSupportDirectory() / "GameService.sqlite");
+    // Opened like every store: a damaged file is set aside, a read-only one copied into memory.
+    auto gameService = platform::openGameServiceStore();
     // The desktop has no separate game-service sign-in: the first run signs the user in under
     // their login name, and a later sign-out stays until they sign in again.
     if (gameService->localPlayer().player.playerID.empty()) gameService->signIn(localPlayerName());

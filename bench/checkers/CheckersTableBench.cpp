@@ -1,7 +1,6 @@
 #include "games/checkers/session/CheckersGameInstance.hpp"
 #include "games/checkers/session/SilentCheckersTable.hpp"
 #include "games/checkers/visuals/CheckersBoardPresentation.hpp"
-#include "games/checkers/visuals/CheckersHintPanel.hpp"
 #include "games/checkers/visuals/tests/CheckersCatalogueModels.hpp"
 
 #include "host/async/TestMainLoop.hpp"
@@ -38,13 +37,10 @@ struct Table {
 
     // The table from models already loaded, and the match of `data` on it.
     void start(const CheckersAssetManifest& models, const CheckersGameStateData& data) {
-        CheckersBoardServices services;
-        auto hints = std::make_shared<CheckersHintPanel>(root);
-        services.hints = hints;
-        board = std::make_shared<CheckersBoardPresentation>(models, root, services);
+        board = std::make_shared<CheckersBoardPresentation>(models, root, CheckersBoardServices{});
         instance = CheckersGameInstance::create(
             {Checkers::defaultConfiguration(), platform::GamePlayerSlots<Checkers>{seats.slots},
-             CheckersNetworkSender<Checkers>{sender}, board, std::make_shared<CheckersTablePages>(hints, true, true),
+             CheckersNetworkSender<Checkers>{sender}, board, std::make_shared<SilentCheckersPages>(),
              nullptr, nullptr, {}},
             {CheckersCreateSessionMessageData::runningGame{data, host::UUID::random()}});
     }

@@ -3,7 +3,6 @@
 #include "platform/foundation/FatalError.hpp"
 
 #include <algorithm>
-#include <iostream>
 #include <string>
 
 namespace chesswright {
@@ -114,37 +113,6 @@ void Board::resetEnPassantFlags() {
     }
 }
 
-std::vector<BoardLocation> Board::getLocationsOfColor(Color color) const {
-    std::vector<BoardLocation> locations;
-    for (BoardLocation location : BoardLocation::all()) {
-        const Piece* piece = pieceAt(location);
-        if (piece != nullptr && piece->color == color) {
-            locations.push_back(location);
-        }
-    }
-    return locations;
-}
-
-std::vector<Piece> Board::getPieces(Color color) const {
-    std::vector<Piece> pieces;
-    for (const Square& square : squares) {
-        if (square.piece && square.piece->color == color) {
-            pieces.push_back(*square.piece);
-        }
-    }
-    return pieces;
-}
-
-BoardLocation Board::getKingLocation(Color color) const {
-    for (BoardLocation location : BoardLocation::all()) {
-        const Piece* piece = pieceAt(location);
-        if (piece != nullptr && piece->type == PieceType::king && piece->color == color) {
-            return location;
-        }
-    }
-    platform::fatalError("Couldn't find " + std::string(string(color)) + " king. Kings should always exist");
-}
-
 std::vector<BoardLocation> Board::getLocationsOfPromotablePawns(Color color) const {
     std::vector<BoardLocation> locations;
     const int firstIndex = color == Color::white ? 56 : 0;
@@ -236,18 +204,6 @@ std::string Board::boardPieceTypesText() const {
 
 std::string Board::boardStateText() const {
     return boardText(*this, [](const Piece& piece) { return piece.boardCharacter(); });
-}
-
-void Board::printBoardColors() const {
-    std::cout << boardColorsText() << '\n';
-}
-
-void Board::printBoardPieceTypes() const {
-    std::cout << boardPieceTypesText() << '\n';
-}
-
-void Board::printBoardState() const {
-    std::cout << boardStateText() << '\n';
 }
 
 } // namespace chesswright

@@ -52,7 +52,6 @@ public:
     void setupForNewGame();
 
     // --- pieces on squares
-    std::optional<Piece> getPiece(BoardLocation location) const { return squares[location.index].piece; }
     const Piece* pieceAt(BoardLocation location) const {
         const auto& piece = squares[location.index].piece;
         return piece ? &*piece : nullptr;
@@ -65,11 +64,6 @@ public:
     // The same move without building the records, for the many trial moves of the rules.
     void applyMove(BoardLocation from, BoardLocation to);
     void resetEnPassantFlags();
-
-    std::vector<BoardLocation> getLocationsOfColor(Color color) const;
-    std::vector<Piece> getPieces(Color color) const;
-    // The first king of the colour; a board without one is a programming error here.
-    BoardLocation getKingLocation(Color color) const;
 
     // --- movement (the piece's own rule, check not considered)
     std::vector<BoardLocation> possibleMoveLocations(BoardLocation from) const;
@@ -95,9 +89,6 @@ public:
     std::string boardColorsText() const;
     std::string boardPieceTypesText() const;
     std::string boardStateText() const;
-    void printBoardColors() const;
-    void printBoardPieceTypes() const;
-    void printBoardState() const;
 
     // Equal when every square is equal by the square rule; tags and flags do not count.
     friend bool operator==(const Board& a, const Board& b) { return a.squares == b.squares; }

@@ -162,17 +162,6 @@ std::shared_ptr<Player> Game::waitingPlayer() const {
     return whitePlayer;
 }
 
-void Game::awardWinToWaitingPlayer() {
-    std::shared_ptr<Player> waiting = waitingPlayer();
-    if (!waiting || !waiting->color) {
-        return;
-    }
-    state = State::won(*waiting->color);
-    if (auto observer = delegate.lock()) {
-        observer->gameWonByPlayer(*this, *waiting);
-    }
-}
-
 bool Game::isEqual(const Game& other) const {
     auto same = [](const std::shared_ptr<Player>& a, const std::shared_ptr<Player>& b) {
         return a && b && a->isEqual(*b);

@@ -59,7 +59,6 @@ public:
     void assignPlayers(std::shared_ptr<Player> white, std::shared_ptr<Player> black, Color colorToMove);
     GameType gameType() const;
     std::shared_ptr<Player> waitingPlayer() const;
-    void awardWinToWaitingPlayer();
 
     // Equal players, boards (by the square rule) and states; seed and observer do not count.
     bool isEqual(const Game& other) const;

@@ -4,10 +4,12 @@
 
 #include <atomic>
 #include <memory>
+#include <string>
 
 namespace host {
 
 class MainLoop;
+class SdlAudioOutput;
 
 // The sound device, opened when it is first needed rather than when the engine is made, so
 // that a program shows its first screen before the sound system has started (opening one
@@ -16,14 +18,23 @@ class MainLoop;
 // or, when none opens, one log line and a silent output on the main loop's clock, so that
 // sounds still end and their completions still run. Opened and closed on the main loop; what
 // nodes call on it may come from any thread.
+//
+// A sound device that has played nothing for `restAfterSeconds` is closed until something is
+// about to play again: SDL's audio thread otherwise wakes every few milliseconds to feed the
+// device silence, a still screen's only work. It opens again (tens of milliseconds) at the next
+// change of what plays, which then starts that much later.
 class OnDemandAudioOutput final : public AudioOutput {
 public:
+    static constexpr double restAfterSeconds = 2.0;
+
     explicit OnDemandAudioOutput(MainLoop& loop) : loop_(loop) {}
     ~OnDemandAudioOutput() override;
 
     // Opens the device now; later calls do nothing. False once the output is closed.
     bool open();
     bool isOpen() const { return opened_.load() != nullptr; }
+    // The device was closed while nothing played, and opens again when something is to.
+    bool isResting() const { return resting_.load(); }
     void prepare() override { open(); }
 
     // The device's rate once open (48000 until then: nothing is mixed before).
@@ -37,12 +48,30 @@ public:
     void observe(const AudioNodeEvent& event) override;
 
 private:
+    // Looks every `restAfterSeconds` while the device runs: closes it when nothing played since.
+    void watchForSilence();
+    // On the main loop, after a change of what plays while resting.
+    void wakeFromRest();
+    // Makes the output a silent one on the main loop's clock (no device), logged once.
+    void playSilently(const std::string& why);
+
     MainLoop& loop_;
     AudioSource source_;
     std::shared_ptr<AudioOutput> actual_;
+    // The sound device when one opened (also `actual_` unless it could not open again after a
+    // rest): kept for the output's life, since other threads may hold its address.
+    std::shared_ptr<SdlAudioOutput> device_;
     // The same output, published once it is connected, for calls from other threads.
     std::atomic<AudioOutput*> opened_{nullptr};
     bool closed_ = false;
+    bool started_ = false;  // the engine runs the output
+    bool watching_ = false; // a look for silence is due
+    std::atomic<bool> resting_{false};
+    std::atomic<bool> wakePosted_{false};
+    // What plays changed since the last look for silence.
+    std::atomic<bool> changed_{false};
+    // Keeps the looks and wake-ups posted to the loop from running after the output is gone.
+    std::shared_ptr<OnDemandAudioOutput*> alive_ = std::make_shared<OnDemandAudioOutput*>(this);
 };
 
 } // namespace host

@@ -10,28 +10,44 @@ namespace host {
 
 std::unique_ptr<SdlAudioOutput> SdlAudioOutput::open(std::string* error) {
     quietAlsaErrors();
+    std::unique_ptr<SdlAudioOutput> output(new SdlAudioOutput(0, 48000));
+    if (!output->openDevice(error)) return nullptr;
+    return output;
+}
+
+bool SdlAudioOutput::openDevice(std::string* error) {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         if (error) *error = SDL_GetError();
-        return nullptr;
+        return false;
     }
-    std::unique_ptr<SdlAudioOutput> output(new SdlAudioOutput(0, 48000));
     SDL_AudioSpec wanted{};
     wanted.freq = 48000;
     wanted.format = AUDIO_F32SYS;
     wanted.channels = 2;
     wanted.samples = 1024;
     wanted.callback = &SdlAudioOutput::callback;
-    wanted.userdata = output.get();
+    wanted.userdata = this;
     SDL_AudioSpec obtained{};
     // Float stereo is required (SDL converts for the device); only the rate may differ.
-    output->device_ = SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
-    if (output->device_ == 0) {
+    device_ = SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
+    if (device_ == 0) {
         if (error) *error = SDL_GetError();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        return nullptr;
+        return false;
     }
-    output->sampleRate_ = obtained.freq;
-    return output;
+    sampleRate_ = obtained.freq;
+    return true;
+}
+
+void SdlAudioOutput::suspend() {
+    if (device_ == 0) return;
+    SDL_CloseAudioDevice(device_); // waits for a running callback
+    device_ = 0;
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+bool SdlAudioOutput::resume(std::string* error) {
+    return device_ != 0 || openDevice(error);
 }
 
 SdlAudioOutput::~SdlAudioOutput() {
@@ -54,10 +70,7 @@ void SdlAudioOutput::pause() {
 }
 
 void SdlAudioOutput::close() {
-    if (device_ == 0) return;
-    SDL_CloseAudioDevice(device_); // waits for a running callback
-    device_ = 0;
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    suspend();
     const std::lock_guard lock(mutex_);
     renderer_ = nullptr;
 }

@@ -2,6 +2,7 @@
 
 #include "host/audio/AudioOutput.hpp"
 
+#include <atomic>
 #include <memory>
 #include <mutex>
 
@@ -20,13 +21,19 @@ public:
     bool start() override;
     void pause() override;
     void close() override;
+    // Closes the device for a while (its thread stops) and opens it again, keeping what it
+    // pulls from; false (with the reason) when it cannot be opened again.
+    void suspend();
+    bool resume(std::string* error = nullptr);
 
 private:
     SdlAudioOutput(unsigned device, int sampleRate) : device_(device), sampleRate_(sampleRate) {}
     static void callback(void* self, unsigned char* stream, int length);
+    // Opens the device for this output; false (with the reason) when none opens.
+    bool openDevice(std::string* error);
 
     unsigned device_;
-    int sampleRate_;
+    std::atomic<int> sampleRate_;
     std::mutex mutex_;
     std::function<void(float*, std::size_t)> renderer_;
 };

@@ -9,7 +9,7 @@ namespace host {
 
 namespace {
 
-void migrate(Database& db) {
+void createTables(Database& db) {
     db.execute(
         "CREATE TABLE IF NOT EXISTS localPlayer (id INTEGER PRIMARY KEY CHECK (id = 1), playerID TEXT NOT NULL, "
         "alias TEXT NOT NULL, authenticated INTEGER NOT NULL, underage INTEGER NOT NULL, restricted INTEGER NOT NULL);"
@@ -27,7 +27,13 @@ void migrate(Database& db) {
 
 LocalGameService::LocalGameService(std::shared_ptr<DatabaseQueue> database, std::function<Date()> now)
     : database_(std::move(database)), now_(std::move(now)) {
-    database_->write([](Database& db) { migrate(db); });
+    migrator().migrate(*database_);
+}
+
+DatabaseMigrator LocalGameService::migrator() {
+    DatabaseMigrator migrator;
+    migrator.registerMigration("Create game service tables", createTables);
+    return migrator;
 }
 
 std::shared_ptr<LocalGameService> LocalGameService::open(const std::filesystem::path& file) {

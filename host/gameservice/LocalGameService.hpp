@@ -1,6 +1,7 @@
 #pragma once
 
 #include "host/gameservice/GameService.hpp"
+#include "host/sql/DatabaseMigrator.hpp"
 #include "host/sql/DatabaseQueue.hpp"
 
 #include <filesystem>
@@ -22,8 +23,14 @@ public:
         double periodSeconds = 0;   // length of one occurrence (recurring)
     };
 
+    // Over a store (its migrations are applied when still missing).
     LocalGameService(std::shared_ptr<DatabaseQueue> database, std::function<Date()> now = [] { return Date::now(); });
+    // Opens the file as it is: one that is not a database throws DatabaseError. The application
+    // opens its store through the store-file path, which sets a damaged file aside.
     static std::shared_ptr<LocalGameService> open(const std::filesystem::path& file);
+    // The store's migrations. The first takes a file of an earlier version (its tables made
+    // before the store kept a journal) as it is.
+    static DatabaseMigrator migrator();
 
     void declareAchievements(std::vector<AchievementDescription> descriptions);
     void declareLeaderboard(LeaderboardDeclaration declaration);
@@ -31,6 +38,8 @@ public:
     void signIn(std::string alias);
     void signOut();
     void setFlags(bool isUnderage, bool isMultiplayerGamingRestricted);
+    // The file the service keeps its store in (":memory:" for a store in memory).
+    const std::string& storePath() const { return database_->path(); }
 
     LocalPlayerState localPlayer() const override;
     // The signed-in player's photo: the file PLAYDEN_PLAYER_PHOTO names, else the desktop's

@@ -3,6 +3,7 @@
 #include "host/async/AsyncStream.hpp"
 #include "host/async/Task.hpp"
 #include "host/json/UUID.hpp"
+#include "host/reactive/CurrentValueSubject.hpp"
 #include "host/reactive/Publisher.hpp"
 
 #include <cstdint>
@@ -48,6 +49,14 @@ public:
     virtual AnyPublisher<std::vector<SessionParticipant>> activeParticipantsPublisher() const = 0;
     // The current state at once, then every change.
     virtual AnyPublisher<GroupSessionState> statePublisher() const = 0;
+    // Whether this device reaches the others now (false while its connection is down and being
+    // made again, or what it sends cannot be delivered); the current value at once, then every
+    // change. Sessions that cannot lose their connection stay true.
+    virtual AnyPublisher<bool> connectedPublisher() const
+    {
+        static const CurrentValueSubject<bool> always{true};
+        return always.eraseToAnyPublisher();
+    }
 
     virtual void join() = 0;
     // This device leaves; the others stay.

@@ -9,6 +9,7 @@
 #include "host/session/NatsLibrary.hpp"
 #include "host/session/NatsLink.hpp"
 #include "host/session/NatsOutbox.hpp"
+#include "host/session/NatsSessionInbox.hpp"
 #include "host/session/NatsSessionWire.hpp"
 #include "host/session/SessionEnvelope.hpp"
 #include "host/session/SessionSeal.hpp"
@@ -17,8 +18,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <condition_variable>
-#include <deque>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -32,57 +31,7 @@ namespace {
 
 const Logger sessionLog("com.playden.session", "nats");
 
-// Events wait here between libnats threads and the main loop. Bounded: a thread that
-// delivers into a full inbox waits, which makes the server hold back (flow control) instead
-// of this process growing without end under a flood.
-constexpr std::size_t inboxCapacity = 4096;
-
-struct StreamEvent {
-    std::string sender;
-    std::uint64_t sequence = 0;       // the stream's
-    std::uint64_t senderSequence = 0; // the sender's own running number
-    NatsSessionRecord record;
-};
-
-struct PresenceEvent {
-    std::string sender;
-    NatsPresence presence;
-};
-struct ClosedEvent {
-    std::string reason;
-};
-// A record of that sender is missing from the stream (taken out on the server).
-struct GapEvent {
-    std::string sender;
-};
-using Event = std::variant<StreamEvent, PresenceEvent, ClosedEvent, GapEvent>;
-
-constexpr const char* alteredStreamReason = "the game server lost part of this session's messages";
-
-// Opens the seal and checks the signature of a message a subject says `sender` sent; each
-// refusal is logged once, and nothing comes back.
-std::optional<SessionEnvelope> openEnvelope(const SessionSeal& seal, const std::string& subject, std::span<const std::uint8_t> data,
-                                            const std::string& sender, const std::string& session, SessionEnvelope::Channel channel)
-{
-    const char* what = channel == SessionEnvelope::Channel::stream ? "a message" : "a presence notice";
-    const auto plain = seal.open(data, subject);
-    if (!plain) {
-        sessionLog.error(std::string("dropped ") + what + " from " + sender.substr(0, 8) + " that does not open with the session key");
-        return std::nullopt;
-    }
-    auto opened = SessionEnvelope::open(*plain, sender, session, channel);
-    switch (opened.fault) {
-    case SessionEnvelope::Fault::none: break;
-    case SessionEnvelope::Fault::malformed: sessionLog.error(std::string("dropped a malformed ") + (what + 2) + " from " + sender.substr(0, 8)); break;
-    case SessionEnvelope::Fault::olderFormat:
-        sessionLog.error(std::string("dropped ") + what + " from " + sender.substr(0, 8) + ", which runs an older version of Playden");
-        break;
-    case SessionEnvelope::Fault::badSignature:
-        sessionLog.error(std::string("refused ") + what + " said to be from " + sender.substr(0, 8) + ": it is not signed with that participant's key");
-        break;
-    }
-    return std::move(opened.envelope);
-}
+constexpr const char* splitReason = "the game server lost part of this session's messages, so the match cannot go on";
 
 // The key this device speaks under in a session: fresh each time, or, with a device secret,
 // the same each time this device joins that session, so that it comes back as itself.
@@ -96,130 +45,50 @@ NatsKey sessionUserKey(const NatsSessionSettings& settings, const std::string& s
     return NatsKey::fromSeedBytes(NatsKey::Kind::user, hasher.finish());
 }
 
+// Where a device keeps the last number it used in a session (none without a folder): named by
+// a hash of the session and the key, so the folder says nothing of either.
+std::string numberFileOf(const NatsSessionSettings& settings, const std::string& session, const std::string& userKey)
+{
+    if (settings.stateFolder.empty()) return {};
+    Sha256 hasher;
+    hasher.update("playden session numbering\n" + session + "\n" + userKey);
+    const auto digest = hasher.finish();
+    return settings.stateFolder + "/" + base32Encode(std::span(digest.data(), 20)) + ".number";
+}
+
 } // namespace
 
 struct NatsGroupSession::Impl : std::enable_shared_from_this<NatsGroupSession::Impl> {
-    // Thread-safe part, reached from libnats threads.
-    struct Inbox {
-        MainLoop* loop = nullptr;
-        std::weak_ptr<Impl> target;
-        std::mutex mutex;
-        std::condition_variable roomy;
-        std::deque<Event> events;
-        bool posted = false;
-        bool closing = false;
-        std::uint64_t lastSequence = 0; // the stream's delivery thread only
-        std::map<std::string, std::uint64_t> senderSequences; // the same: the last number taken from each sender
-        std::mutex presenceMutex;
-        std::map<std::string, std::uint64_t> presenceNumbers; // the last number heard from each sender
-
-        void push(Event event)
-        {
-            std::unique_lock lock(mutex);
-            roomy.wait(lock, [&] { return events.size() < inboxCapacity || closing; });
-            if (closing) return;
-            events.push_back(std::move(event));
-            if (posted) return;
-            posted = true;
-            loop->post([weak = target] {
-                if (auto impl = weak.lock()) impl->drain();
-            });
-        }
-        std::deque<Event> take()
-        {
-            std::lock_guard lock(mutex);
-            std::deque<Event> taken;
-            taken.swap(events);
-            posted = false;
-            roomy.notify_all();
-            return taken;
-        }
-        void close()
-        {
-            std::lock_guard lock(mutex);
-            closing = true;
-            roomy.notify_all();
-        }
-    };
-
     Impl(const NatsSessionSettings& settings, const SessionCode& code, MainLoop& loop)
         : settings(settings), seal(code.key), sessionName(code.sessionName()), user(sessionUserKey(settings, sessionName)),
-          selfKey(user.publicKey()), self(natsParticipant(selfKey))
+          selfKey(user.publicKey()), self(natsParticipant(selfKey)),
+          inbox(std::make_shared<NatsSessionInbox>(loop, seal, sessionName, selfKey, sessionLog))
     {
-        inbox->loop = &loop;
     }
     // The heartbeat's thread uses what is declared after it.
     ~Impl() { stopBeating(); }
 
-    // The handlers libnats calls: they check what arrived and queue it for the main loop.
-    NatsLink::Handlers handlers()
-    {
-        NatsLink::Handlers h;
-        h.stream = [inbox = inbox, seal = seal, name = sessionName](const std::string& subject, std::span<const std::uint8_t> data, std::uint64_t sequence) {
-            if (sequence <= inbox->lastSequence) return; // delivered again after a move: handled already
-            inbox->lastSequence = sequence;
-            const auto sender = natsSubjectSender(subject, natsMessagePrefix, name);
-            if (!sender) return sessionLog.error("dropped a stream message on unexpected subject " + subject);
-            const auto envelope = openEnvelope(seal, subject, data, *sender, name, SessionEnvelope::Channel::stream);
-            if (!envelope) return;
-            auto& last = inbox->senderSequences[*sender];
-            switch (judgeStreamSequence(last, envelope->sequence)) {
-            case SequenceVerdict::replayed:
-                return sessionLog.error("refused a replayed message from " + sender->substr(0, 8) + ": number " + std::to_string(envelope->sequence) +
-                                        " came already");
-            case SequenceVerdict::gap:
-                sessionLog.error("refused a message from " + sender->substr(0, 8) + ": number " + std::to_string(envelope->sequence) +
-                                 " follows " + std::to_string(last) + ", and the stream holds nothing between");
-                return inbox->push(GapEvent{*sender});
-            case SequenceVerdict::next: break;
-            }
-            auto record = decodeNatsRecord(envelope->body);
-            if (!record) return sessionLog.error("dropped a malformed message from " + sender->substr(0, 8));
-            last = envelope->sequence;
-            inbox->push(StreamEvent{*sender, sequence, envelope->sequence, std::move(*record)});
-        };
-        h.presence = [inbox = inbox, seal = seal, name = sessionName](const std::string& subject, std::span<const std::uint8_t> data) {
-            const auto sender = natsSubjectSender(subject, natsPresencePrefix, name);
-            if (!sender) return;
-            const auto envelope = openEnvelope(seal, subject, data, *sender, name, SessionEnvelope::Channel::presence);
-            if (!envelope) return;
-            const auto presence = decodeNatsPresence(envelope->body);
-            if (!presence) return sessionLog.error("dropped a malformed presence notice from " + sender->substr(0, 8));
-            {
-                std::lock_guard lock(inbox->presenceMutex);
-                auto& last = inbox->presenceNumbers[*sender];
-                if (envelope->sequence <= last)
-                    return sessionLog.error("refused a replayed presence notice from " + sender->substr(0, 8) + ": number " +
-                                            std::to_string(envelope->sequence) + " is not past " + std::to_string(last));
-                last = envelope->sequence;
-            }
-            inbox->push(PresenceEvent{*sender, *presence});
-        };
-        h.closed = [inbox = inbox] { inbox->push(ClosedEvent{"the connection to the NATS server was lost"}); };
-        return h;
-    }
+    MainLoop& loop() const { return inbox->loop(); }
 
     // Main loop.
     void drain()
     {
-        for (auto& event : inbox->take()) {
+        auto taken = inbox->take();
+        for (auto& event : taken.events) {
             if (state.value() == GroupSessionState::invalidated) return;
-            if (auto* message = std::get_if<StreamEvent>(&event)) handle(*message);
-            else if (auto* presence = std::get_if<PresenceEvent>(&event)) handle(*presence);
-            else if (auto* gap = std::get_if<GapEvent>(&event)) handle(*gap);
-            else {
-                endReason = std::get<ClosedEvent>(event).reason;
-                sessionLog.error("session " + sessionName + " ended: " + endReason);
-                invalidate();
-            }
+            std::visit([this](auto& e) { handle(e); }, event);
+        }
+        for (const auto& [sender, heard] : taken.presence) {
+            if (state.value() == GroupSessionState::invalidated) return;
+            handle(sender, heard);
         }
     }
 
-    void handle(StreamEvent& event)
+    void handle(NatsStreamEvent& event)
     {
         if (event.record.kind == NatsSessionRecord::Kind::joined) {
             joinOrder.emplace(event.sender, event.sequence);
-            if (event.sender == selfKey && event.senderSequence >= resumedFrom) ownArrivalSeen = true;
+            if (event.sender == selfKey && !event.earlierRun) ownArrivalSeen = true;
             return publishMembers();
         }
         if (event.record.kind == NatsSessionRecord::Kind::end) {
@@ -227,16 +96,20 @@ struct NatsGroupSession::Impl : std::enable_shared_from_this<NatsGroupSession::I
             sessionLog.info("session " + sessionName + " was ended by " + event.sender.substr(0, 8));
             return invalidate();
         }
+        if (event.record.kind == NatsSessionRecord::Kind::split) {
+            if (event.sender == selfKey && !event.earlierRun) return;
+            return endWith(splitReason, false);
+        }
         // Own messages come back only when an earlier run of this device sent them: this run
         // never saw them, so they count like anyone's.
-        if (event.sender == selfKey && event.senderSequence >= resumedFrom) return;
+        if (event.sender == selfKey && !event.earlierRun) return;
         const SessionParticipant source = natsParticipant(event.sender);
         // Everything before this run's own arrival in the stream was sent before it joined.
         const bool earlier = !ownArrivalSeen;
         // Someone who speaks now is here, even when its presence notices lag behind the
         // stream; one that said goodbye stays gone.
         if (!earlier && event.sender != selfKey && !departed.contains(event.sender)) {
-            lastSeen[event.sender] = inbox->loop->now();
+            lastSeen[event.sender] = loop().now();
             publishMembers();
         }
         for (auto& message : event.record.messages) {
@@ -255,30 +128,63 @@ struct NatsGroupSession::Impl : std::enable_shared_from_this<NatsGroupSession::I
     }
 
     // A participant's record missing from the stream: this device can no longer follow the
-    // session as the others did, so it ends here, plainly, rather than going on out of step.
-    // (Only for a participant that arrived: anyone else's numbers prove nothing.)
-    void handle(const GapEvent& event)
+    // session as the others did, so it ends here, plainly, rather than going on out of step,
+    // and tells the others. (Only for a participant that arrived or spoke before: anyone
+    // else's numbers prove nothing.)
+    void handle(const NatsGapEvent& event)
     {
-        if (!joinOrder.contains(event.sender)) return;
-        endReason = alteredStreamReason;
-        sessionLog.error("session " + sessionName + " ended: " + endReason);
-        invalidate();
+        if (!joinOrder.contains(event.sender) && !event.hadRecords) return;
+        endWith(splitReason, true);
     }
 
-    void handle(const PresenceEvent& event)
+    void handle(const NatsClosedEvent& event) { endWith(event.reason, false); }
+
+    // The connection: while it is down nobody is judged gone for silence (nobody could be
+    // heard), and everyone gets a fresh silence timeout once it is back.
+    void handle(const NatsLinkEvent& event)
     {
-        if (event.sender == selfKey) return;
-        if (event.presence == NatsPresence::goodbye) {
-            lastSeen.erase(event.sender);
-            departed.insert(event.sender);
+        switch (event.kind) {
+        case NatsLinkEvent::Kind::disconnected:
+            linkUp = false;
+            sessionLog.info("session " + sessionName + ": the connection to the NATS server dropped; reconnecting");
+            break;
+        case NatsLinkEvent::Kind::reconnected:
+            linkUp = true;
+            sessionLog.info("session " + sessionName + ": connected to the NATS server again");
+            for (auto& [key, seen] : lastSeen) seen = loop().now();
+            break;
+        case NatsLinkEvent::Kind::stalled: storeStalled = true; break;
+        case NatsLinkEvent::Kind::flowing: storeStalled = false; break;
+        }
+        const bool up = linkUp && !storeStalled;
+        if (connected.value() != up) connected.send(up);
+    }
+
+    void handle(const std::string& sender, const NatsPresenceHeard& heard)
+    {
+        if (sender == selfKey) return;
+        if (heard.last == NatsPresence::goodbye) {
+            lastSeen.erase(sender);
+            departed.insert(sender);
         } else {
-            departed.erase(event.sender);
-            const bool known = lastSeen.count(event.sender) > 0;
-            lastSeen[event.sender] = inbox->loop->now();
+            departed.erase(sender);
+            const bool known = lastSeen.count(sender) > 0;
+            lastSeen[sender] = loop().now();
             // A newcomer learns at once who is here.
-            if (!known && event.presence == NatsPresence::hello && joined()) announce(NatsPresence::heartbeat);
+            if (!known && heard.hello && joined()) announce(NatsPresence::heartbeat);
         }
         publishMembers();
+    }
+
+    // Ends the session on this device with a reason for the player; with `tellOthers`, the
+    // others learn from the stream that the match cannot go on either.
+    void endWith(const std::string& reason, bool tellOthers)
+    {
+        if (state.value() == GroupSessionState::invalidated) return;
+        endReason = reason;
+        sessionLog.error("session " + sessionName + " ended: " + endReason);
+        if (tellOthers && outbox) outbox->pushRecord(NatsSessionRecord::Kind::split);
+        invalidate();
     }
 
     bool joined() const { return state.value() == GroupSessionState::joined; }
@@ -304,7 +210,7 @@ struct NatsGroupSession::Impl : std::enable_shared_from_this<NatsGroupSession::I
     // sees a list grow one by one would otherwise order it differently from the rest.
     void publishMembers()
     {
-        if (!joined() || !ownArrivalSeen || inbox->loop->now() < gatherUntil) return;
+        if (!joined() || !ownArrivalSeen || loop().now() < gatherUntil) return;
         std::vector<std::pair<std::uint64_t, std::string>> present;
         for (const auto& [key, sequence] : joinOrder) {
             if (key == selfKey || lastSeen.count(key) > 0) present.emplace_back(sequence, key);
@@ -335,11 +241,20 @@ struct NatsGroupSession::Impl : std::enable_shared_from_this<NatsGroupSession::I
         // What came in while the loop was held up (a long load) counts before silence is
         // judged: otherwise a device that went on beating would seem to leave and come back.
         drain();
+        inbox->refusals().flush();
         if (!joined()) return;
-        const double cutoff = inbox->loop->now() - settings.presenceTimeout;
-        std::erase_if(lastSeen, [&](const auto& entry) { return entry.second < cutoff; });
+        // Notices the client library had to drop under a flood may have been real ones:
+        // nobody is judged gone on silence that may not have been theirs.
+        const auto dropped = link->presenceDropped();
+        const bool flooded = dropped != presenceDropped;
+        if (flooded) sessionLog.error("session " + sessionName + ": " + std::to_string(dropped - presenceDropped) + " presence notices came faster than they could be read");
+        presenceDropped = dropped;
+        if (linkUp && !flooded) {
+            const double cutoff = loop().now() - settings.presenceTimeout;
+            std::erase_if(lastSeen, [&](const auto& entry) { return entry.second < cutoff; });
+        }
         publishMembers();
-        heartbeat = inbox->loop->postAfter(settings.heartbeatInterval, [weak = weak_from_this()] {
+        heartbeat = loop().postAfter(settings.heartbeatInterval, [weak = weak_from_this()] {
             if (auto impl = weak.lock()) impl->beat();
         });
     }
@@ -354,13 +269,33 @@ struct NatsGroupSession::Impl : std::enable_shared_from_this<NatsGroupSession::I
         continuation.finish();
     }
 
+    // Once the stream was read up to where it stood at connecting: this device numbers on
+    // after the highest number of its own that the stream holds, or, when it kept a higher one
+    // itself, knows records of its own are gone from the stream and says so to everyone.
+    void resumeNumbering(std::uint64_t ownInStream)
+    {
+        const std::uint64_t kept = readNatsNumberFile(numberFile);
+        if (kept > ownInStream) {
+            sessionLog.error("session " + sessionName + ": this device stored " + std::to_string(kept) + " records, the stream holds " +
+                             std::to_string(ownInStream));
+            // Numbered after what the others may have taken from it, so they take the news.
+            outbox->start(kept + 1);
+            inbox->push(NatsClosedEvent{splitReason});
+            outbox->pushRecord(NatsSessionRecord::Kind::split);
+            return;
+        }
+        if (ownInStream > 0) sessionLog.info("back in session " + sessionName + " after " + std::to_string(ownInStream) + " earlier records");
+        outbox->start(ownInStream + 1);
+    }
+
     NatsSessionSettings settings;
     SessionSeal seal;
     std::string sessionName;
     NatsKey user;
     std::string selfKey;
     SessionParticipant self;
-    std::shared_ptr<Inbox> inbox = std::make_shared<Inbox>();
+    std::string numberFile;
+    std::shared_ptr<NatsSessionInbox> inbox;
     std::unique_ptr<NatsLink> link;
     std::unique_ptr<NatsOutbox> outbox; // before the link goes
     std::mutex announcing;
@@ -369,20 +304,22 @@ struct NatsGroupSession::Impl : std::enable_shared_from_this<NatsGroupSession::I
     // Main loop.
     CurrentValueSubject<std::vector<SessionParticipant>> members{{}};
     CurrentValueSubject<GroupSessionState> state{GroupSessionState::waiting};
+    CurrentValueSubject<bool> connected{true};
     std::optional<AsyncStream<SessionMessage>> stream;
     AsyncStream<SessionMessage>::Continuation continuation;
-    std::map<std::string, double> lastSeen;      // others, by user key: when last heard
+    std::map<std::string, double> lastSeen;         // others, by user key: when last heard
     std::map<std::string, std::uint64_t> joinOrder; // everyone's arrival in the stream
     std::set<std::string> departed;                 // said goodbye and not heard since
     bool ownArrivalSeen = false;
-    bool listed = false;                   // the first list of participants is out
-    std::vector<SessionMessage> held;      // messages that came before it
+    bool listed = false;              // the first list of participants is out
+    std::vector<SessionMessage> held; // messages that came before it
+    bool linkUp = true;
+    bool storeStalled = false;
+    std::int64_t presenceDropped = 0;
     std::uint64_t presenceNumber = 0;
-    std::uint64_t resumedFrom = 1; // the first number this run sends under
     double gatherUntil = 0;
     TimerHandle heartbeat; // the next judging of who fell silent
     std::string endReason; // why the session ended under this device, when it was not left or ended by someone
-
 };
 
 NatsGroupSession::NatsGroupSession(const SessionCode& code) : code_(code) {}
@@ -392,37 +329,42 @@ NatsGroupSession::Opened NatsGroupSession::connect(const NatsSessionSettings& se
     std::shared_ptr<NatsGroupSession> session(new NatsGroupSession(code));
     session->impl_ = std::make_shared<Impl>(settings, code, loop);
     auto& impl = *session->impl_;
-    impl.inbox->target = session->impl_;
+    impl.inbox->setDrain([weak = std::weak_ptr<Impl>(session->impl_)] {
+        if (auto alive = weak.lock()) alive->drain();
+    });
+    impl.numberFile = numberFileOf(settings, impl.sessionName, impl.selfKey);
     auto [stream, continuation] = AsyncStream<SessionMessage>::makeStream();
     impl.stream.emplace(std::move(stream));
     impl.continuation = continuation;
 
-    auto connected = NatsLink::connect(settings, impl.user, impl.handlers());
+    auto connected = NatsLink::connect(settings, impl.user, impl.inbox->handlers());
     if (!connected.link) return {nullptr, code, "Cannot reach the game server: " + connected.error + "."};
     impl.link = std::move(connected.link);
     const auto ownSubject = natsMessageSubject(impl.sessionName, impl.selfKey);
-    // A device back in a session it left goes on numbering after what it stored before (read
-    // before the stream is followed, which hands its records to the main loop).
-    auto resume = [&] {
-        if (const auto last = impl.link->lastStored(ownSubject)) {
-            const auto plain = impl.seal.open(*last, ownSubject);
-            const auto earlier = plain ? SessionEnvelope::open(*plain, impl.selfKey, impl.sessionName, SessionEnvelope::Channel::stream).envelope
-                                       : std::nullopt;
-            if (earlier) {
-                impl.resumedFrom = earlier->sequence + 1;
-                sessionLog.info("back in session " + impl.sessionName + " after " + std::to_string(earlier->sequence) + " earlier records");
-            }
-        }
-        return std::string();
+    auto refuse = [&](const std::string& error) -> Opened {
+        sessionLog.error("cannot open session " + impl.sessionName + ": " + error);
+        return {nullptr, code, "The game server cannot hold the session: " + error + "."};
     };
-    for (const auto& step : {std::function<std::string()>([&] { return impl.link->ensureStream(settings.streamReplicas); }),
-                             std::function<std::string()>(resume),
-                             std::function<std::string()>([&] { return impl.link->subscribePresence(natsPresenceSubject(impl.sessionName, "*")); }),
+    if (auto error = impl.link->ensureStream(impl.sessionName, settings.streamReplicas); !error.empty()) return refuse(error);
+    const auto before = impl.link->streamState(5000);
+    if (!before || !before->exists) return refuse("the session stream does not answer");
+    if (!before->complete()) return refuse(std::string(NatsOutbox::streamAlteredReason));
+    NatsOutbox::Sender sender{impl.user, impl.sessionName, before->created, std::max(2 * settings.heartbeatInterval, 0.5), impl.numberFile};
+    NatsOutbox::Events events;
+    events.failed = [inbox = impl.inbox](std::string reason) { inbox->push(NatsClosedEvent{std::move(reason)}); };
+    events.stalled = [inbox = impl.inbox](bool stalled) {
+        inbox->push(NatsLinkEvent{stalled ? NatsLinkEvent::Kind::stalled : NatsLinkEvent::Kind::flowing});
+    };
+    impl.outbox = std::make_unique<NatsOutbox>(*impl.link, impl.seal, sender, ownSubject, std::move(events));
+    // Nothing of this device leaves before the stream was read up to where it stands now: a
+    // device back in a session learns there (from records an outsider cannot forge) where its
+    // numbering stopped.
+    impl.inbox->expectUpTo(before->lastSequence, [weak = std::weak_ptr<Impl>(session->impl_)](std::uint64_t ownInStream) {
+        if (auto alive = weak.lock()) alive->resumeNumbering(ownInStream);
+    });
+    for (const auto& step : {std::function<std::string()>([&] { return impl.link->subscribePresence(natsPresenceSubject(impl.sessionName, "*")); }),
                              std::function<std::string()>([&] { return impl.link->subscribeStream(natsMessageSubject(impl.sessionName, "*")); })}) {
-        if (auto error = step(); !error.empty()) {
-            sessionLog.error("cannot open session " + impl.sessionName + ": " + error);
-            return {nullptr, code, "The game server cannot hold the session: " + error + "."};
-        }
+        if (auto error = step(); !error.empty()) return refuse(error);
     }
     if (!settings.playerKey) {
         static std::once_flag warned;
@@ -431,8 +373,6 @@ NatsGroupSession::Opened NatsGroupSession::connect(const NatsSessionSettings& se
                             "writes one that lets only players in); messages stay sealed and signed");
         });
     }
-    impl.outbox = std::make_unique<NatsOutbox>(*impl.link, impl.seal, NatsOutbox::Sender{impl.user, impl.sessionName, impl.resumedFrom, std::max(2 * settings.heartbeatInterval, 0.5)}, ownSubject,
-                                               [inbox = impl.inbox](std::string reason) { inbox->push(ClosedEvent{std::move(reason)}); });
     sessionLog.info("opened session " + impl.sessionName + " as " + impl.selfKey.substr(0, 8));
     return {session, code, ""};
 }
@@ -483,6 +423,7 @@ AnyPublisher<std::vector<SessionParticipant>> NatsGroupSession::activeParticipan
     return impl_->members.eraseToAnyPublisher();
 }
 AnyPublisher<GroupSessionState> NatsGroupSession::statePublisher() const { return impl_->state.eraseToAnyPublisher(); }
+AnyPublisher<bool> NatsGroupSession::connectedPublisher() const { return impl_->connected.eraseToAnyPublisher(); }
 
 void NatsGroupSession::join()
 {
@@ -491,8 +432,8 @@ void NatsGroupSession::join()
     impl_->announce(NatsPresence::hello);
     impl_->outbox->pushRecord(NatsSessionRecord::Kind::joined);
     const double gather = std::min(impl_->settings.heartbeatInterval, 0.5);
-    impl_->gatherUntil = impl_->inbox->loop->now() + gather;
-    impl_->inbox->loop->postAfter(gather, [weak = std::weak_ptr<Impl>(impl_)] {
+    impl_->gatherUntil = impl_->loop().now() + gather;
+    impl_->loop().postAfter(gather, [weak = std::weak_ptr<Impl>(impl_)] {
         if (auto impl = weak.lock()) impl->publishMembers();
     });
     impl_->startBeating();
@@ -514,6 +455,9 @@ void NatsGroupSession::end()
 {
     if (impl_->state.value() == GroupSessionState::invalidated) return;
     impl_->outbox->pushRecord(NatsSessionRecord::Kind::end);
+    // The last one out takes the session's records with it where the server allows it (an open
+    // server): what anyone stored in them, junk included, does not outlive the session.
+    if (impl_->members.value().size() <= 1) impl_->outbox->deleteStreamWhenDone();
     impl_->stopBeating();
     if (impl_->joined()) impl_->announce(NatsPresence::goodbye);
     impl_->invalidate();

@@ -13,8 +13,8 @@ class MainLoop;
 
 // A group session between machines through a NATS server or cluster.
 //
-// Messages travel through one JetStream stream ("PLAYDEN", replicated on a cluster) on the
-// subject "pd.SESSION.USER": every device follows its session's subjects in the stream's
+// Messages travel through a JetStream stream of the session's own ("PD_SESSION", replicated on
+// a cluster, full means new records refused) on the subject "pd.SESSION.USER": every device follows its session's subjects in the stream's
 // order, from the start, with an ordered consumer that picks up after the last sequence it
 // handled when the client moves to another node, so each message arrives once and in the
 // same order everywhere. A device's messages are sent one batch at a time, each stored and
@@ -55,6 +55,7 @@ public:
     std::vector<SessionParticipant> activeParticipants() const override;
     AnyPublisher<std::vector<SessionParticipant>> activeParticipantsPublisher() const override;
     AnyPublisher<GroupSessionState> statePublisher() const override;
+    AnyPublisher<bool> connectedPublisher() const override;
     void join() override;
     void leave() override;
     void end() override;

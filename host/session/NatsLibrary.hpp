@@ -22,6 +22,9 @@ namespace host {
     X(natsOptions_SetMaxPingsOut)                                                                            \
     X(natsOptions_SetUserCredentialsCallbacks)                                                               \
     X(natsOptions_SetClosedCB)                                                                               \
+    X(natsOptions_SetDisconnectedCB)                                                                         \
+    X(natsOptions_SetReconnectedCB)                                                                          \
+    X(natsOptions_SetCustomInboxPrefix)                                                                      \
     X(natsConnection_Connect)                                                                                \
     X(natsConnection_JetStream)                                                                              \
     X(natsConnection_Subscribe)                                                                              \
@@ -30,6 +33,8 @@ namespace host {
     X(natsConnection_Close)                                                                                  \
     X(natsConnection_Destroy)                                                                                \
     X(natsSubscription_SetOnCompleteCB)                                                                      \
+    X(natsSubscription_SetPendingLimits)                                                                     \
+    X(natsSubscription_GetDropped)                                                                           \
     X(natsSubscription_Unsubscribe)                                                                          \
     X(natsSubscription_Destroy)                                                                              \
     X(natsMsg_GetSubject)                                                                                    \
@@ -46,6 +51,7 @@ namespace host {
     X(js_Subscribe)                                                                                          \
     X(js_Publish)                                                                                            \
     X(js_GetLastMsg)                                                                                         \
+    X(js_DeleteStream)                                                                                       \
     X(jsStreamInfo_Destroy)                                                                                  \
     X(jsPubAck_Destroy)                                                                                      \
     X(jsMsgMetaData_Destroy)                                                                                 \

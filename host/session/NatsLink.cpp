@@ -42,6 +42,8 @@ struct NatsLink::Native {
     jsCtx* js = nullptr;
     ::jsOptions options{};
     std::vector<natsSubscription*> subscriptions;
+    natsSubscription* presence = nullptr;
+    std::string inboxPrefix;
 };
 
 namespace {
@@ -65,6 +67,18 @@ void onClosed(natsConnection*, void* closure)
     auto* ref = static_cast<HookRef*>(closure);
     if ((*ref)->handlers.closed) (*ref)->handlers.closed();
     delete ref;
+}
+
+void onDisconnected(natsConnection*, void* closure)
+{
+    auto& hooks = *static_cast<HookRef*>(closure);
+    if (hooks->handlers.connection) hooks->handlers.connection(false);
+}
+
+void onReconnected(natsConnection*, void* closure)
+{
+    auto& hooks = *static_cast<HookRef*>(closure);
+    if (hooks->handlers.connection) hooks->handlers.connection(true);
 }
 
 void onStreamMessage(natsConnection*, natsSubscription*, natsMsg* message, void* closure)
@@ -111,6 +125,7 @@ NatsLink::Connected NatsLink::connect(const NatsSessionSettings& settings, const
     if (settings.playerKey) link->hooks_->token = settings.playerKey->userToken(user);
     link->native_ = std::make_unique<Native>();
     link->native_->nats = loaded;
+    link->native_->inboxPrefix = natsInboxPrefix(user.publicKey());
 
     // Each attempt has options of its own. Only a connection that was made calls the closed
     // handler, which frees its reference; a failed attempt's reference is freed here.
@@ -137,6 +152,10 @@ NatsLink::Connected NatsLink::connect(const NatsSessionSettings& settings, const
             nats.natsOptions_SetUserCredentialsCallbacks(options, giveToken, credentialsRef, signNonce,
                                                          credentialsRef);
         nats.natsOptions_SetClosedCB(options, onClosed, credentialsRef);
+        // The closed handler frees the reference, and runs last.
+        nats.natsOptions_SetDisconnectedCB(options, onDisconnected, credentialsRef);
+        nats.natsOptions_SetReconnectedCB(options, onReconnected, credentialsRef);
+        nats.natsOptions_SetCustomInboxPrefix(options, link->native_->inboxPrefix.c_str());
         const natsStatus attempt = nats.natsConnection_Connect(&link->native_->connection, options);
         nats.natsOptions_Destroy(options);
         return attempt;
@@ -161,57 +180,63 @@ NatsLink::~NatsLink()
 {
     if (!native_) return;
     const NatsFunctions& nats = *native_->nats;
-    for (auto* subscription : native_->subscriptions) {
-        nats.natsSubscription_Unsubscribe(subscription);
-        nats.natsSubscription_Destroy(subscription);
-    }
+    // Closed first: unsubscribing on an open connection would ask the server to delete the
+    // stream's consumers, which players may not do (the server removes an ephemeral consumer
+    // by itself once nobody listens to it).
+    if (native_->connection) nats.natsConnection_Close(native_->connection);
+    for (auto* subscription : native_->subscriptions) nats.natsSubscription_Destroy(subscription);
     nats.jsCtx_Destroy(native_->js);
-    if (native_->connection) {
-        nats.natsConnection_Close(native_->connection);
-        nats.natsConnection_Destroy(native_->connection);
-    }
+    if (native_->connection) nats.natsConnection_Destroy(native_->connection);
 }
 
-std::string NatsLink::ensureStream(int replicas)
+std::string NatsLink::ensureStream(const std::string& session, int replicas)
 {
     const NatsFunctions& nats = *native_->nats;
+    stream_ = natsStreamName(session);
+    const std::string subject = std::string(natsMessagePrefix) + "." + session + ".*";
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
     std::string lastError;
     while (std::chrono::steady_clock::now() < deadline) {
         jsStreamInfo* info = nullptr;
         jsErrCode code = static_cast<jsErrCode>(0);
-        natsStatus status =
-            nats.js_GetStreamInfo(&info, native_->js, natsStreamName, &native_->options, &code);
+        natsStatus status = nats.js_GetStreamInfo(&info, native_->js, stream_.c_str(), &native_->options, &code);
         if (status == NATS_OK) {
             const auto* config = info->Config;
-            const bool ours = config->SubjectsLen == 1 && std::string(config->Subjects[0]) == std::string(natsMessagePrefix) + ".>" &&
-                              !config->Mirror && config->SourcesLen == 0 && !config->RePublish && !config->Sealed;
+            // Made by someone else with other rules (old records dropped, records deletable),
+            // it would not keep the session's story: refuse it.
+            const bool ours = config->SubjectsLen == 1 && std::string(config->Subjects[0]) == subject && !config->Mirror &&
+                              config->SourcesLen == 0 && !config->RePublish && !config->Sealed && config->Discard == js_DiscardNew &&
+                              config->DenyDelete && config->DenyPurge && config->MaxMsgs > 0 && config->MaxMsgs <= natsStreamMaxRecords &&
+                              config->MaxBytes > 0 && config->MaxBytes <= natsStreamMaxBytes;
             // In a cluster a stream just made has no leader for a moment, and nobody can follow
             // it until it has one.
             const bool led = !info->Cluster || (info->Cluster->Leader && *info->Cluster->Leader);
             nats.jsStreamInfo_Destroy(info);
-            if (!ours) return "the server's stream " + std::string(natsStreamName) + " is not set up as Playden sets it up";
+            if (!ours) return "the server's stream " + stream_ + " is not set up as Playden sets it up";
             if (led) return "";
             lastError = "the stream has no leader yet";
             std::this_thread::sleep_for(std::chrono::milliseconds(100));
             continue;
         }
         if (status == NATS_NOT_FOUND || code == jsStreamNotFound) {
-            const std::string subject = std::string(natsMessagePrefix) + ".>";
             const char* subjects[] = {subject.c_str()};
             jsStreamConfig config;
             nats.jsStreamConfig_Init(&config);
-            config.Name = natsStreamName;
+            config.Name = stream_.c_str();
             config.Subjects = subjects;
             config.SubjectsLen = 1;
             config.Storage = js_FileStorage;
-            config.Discard = js_DiscardOld;
+            // Full means full: a new record is refused, an old one is never dropped for it.
+            config.Discard = js_DiscardNew;
+            config.DenyDelete = true;
+            config.DenyPurge = true;
+            config.MaxMsgs = natsStreamMaxRecords;
             config.MaxAge = 24 * 3600 * nanosecondsPerSecond; // a session lasts hours, not days
             config.MaxMsgSize = 2 << 20;
             config.Duplicates = 120 * nanosecondsPerSecond;
             // The server reserves the stream's whole size on disk when it is made, so a node
-            // short of space refuses a gigabyte; it is offered smaller sizes before giving up.
-            const int64_t sizes[] = {int64_t{1} << 30, int64_t{1} << 28, int64_t{1} << 26, int64_t{1} << 24};
+            // short of space refuses the full size; it is offered smaller sizes before giving up.
+            const int64_t sizes[] = {natsStreamMaxBytes, natsStreamMaxBytes / 4, natsStreamMaxBytes / 16};
             bool settled = false;
             for (int copies : replicas > 0 ? std::vector<int>{replicas} : std::vector<int>{3, 1}) {
                 config.Replicas = copies;
@@ -242,7 +267,7 @@ std::string NatsLink::subscribeStream(const std::string& filter)
     const NatsFunctions& nats = *native_->nats;
     jsSubOptions options;
     nats.jsSubOptions_Init(&options);
-    options.Stream = natsStreamName;
+    options.Stream = stream_.c_str();
     options.Ordered = true;
     options.Config.DeliverPolicy = js_DeliverAll;
     // A consumer lost with a node shows as missing heartbeats; the client then makes a new
@@ -279,6 +304,10 @@ std::string NatsLink::subscribePresence(const std::string& filter)
         delete ref;
         return "cannot follow the session's presence: " + statusText(nats, status);
     }
+    // Notices are tiny and read at once; a flood of them must not push a real one out of the
+    // client's queue (its default holds 65,536).
+    nats.natsSubscription_SetPendingLimits(subscription, 1'000'000, 256 << 20);
+    native_->presence = subscription;
     nats.natsSubscription_SetOnCompleteCB(subscription, releaseRef, ref);
     native_->subscriptions.push_back(subscription);
     return "";
@@ -292,7 +321,7 @@ bool NatsLink::publishStored(const std::string& subject, std::span<const std::ui
     nats.jsPubOptions_Init(&options);
     options.MsgId = id.c_str();
     options.MaxWait = waitMilliseconds;
-    options.ExpectStream = natsStreamName;
+    options.ExpectStream = stream_.c_str();
     jsPubAck* ack = nullptr;
     jsErrCode code = static_cast<jsErrCode>(0);
     const natsStatus status = nats.js_Publish(&ack, native_->js, subject.c_str(), data.data(),
@@ -308,7 +337,7 @@ std::optional<std::vector<std::uint8_t>> NatsLink::lastStored(const std::string&
     const NatsFunctions& nats = *native_->nats;
     natsMsg* message = nullptr;
     jsErrCode code = static_cast<jsErrCode>(0);
-    if (nats.js_GetLastMsg(&message, native_->js, natsStreamName, subject.c_str(), &native_->options,
+    if (nats.js_GetLastMsg(&message, native_->js, stream_.c_str(), subject.c_str(), &native_->options,
                            &code) != NATS_OK)
         return std::nullopt;
     const auto* data = reinterpret_cast<const std::uint8_t*>(nats.natsMsg_GetData(message));
@@ -317,20 +346,36 @@ std::optional<std::vector<std::uint8_t>> NatsLink::lastStored(const std::string&
     return bytes;
 }
 
-std::optional<bool> NatsLink::streamExists(int waitMilliseconds)
+std::optional<NatsLink::StreamState> NatsLink::streamState(int waitMilliseconds)
 {
     const NatsFunctions& nats = *native_->nats;
     jsStreamInfo* info = nullptr;
     jsErrCode code = static_cast<jsErrCode>(0);
     ::jsOptions options = native_->options;
     options.Wait = waitMilliseconds;
-    const natsStatus status = nats.js_GetStreamInfo(&info, native_->js, natsStreamName, &options, &code);
+    const natsStatus status = nats.js_GetStreamInfo(&info, native_->js, stream_.c_str(), &options, &code);
     if (status == NATS_OK) {
+        StreamState state{true, info->State.FirstSeq, info->State.LastSeq, info->State.NumDeleted, info->Created};
         nats.jsStreamInfo_Destroy(info);
-        return true;
+        return state;
     }
-    if (status == NATS_NOT_FOUND || code == jsStreamNotFound) return false;
+    if (status == NATS_NOT_FOUND || code == jsStreamNotFound) return StreamState{};
     return std::nullopt;
+}
+
+bool NatsLink::deleteStream()
+{
+    jsErrCode code = static_cast<jsErrCode>(0);
+    ::jsOptions options = native_->options;
+    options.Wait = 1000;
+    return native_->nats->js_DeleteStream(native_->js, stream_.c_str(), &options, &code) == NATS_OK;
+}
+
+std::int64_t NatsLink::presenceDropped()
+{
+    std::int64_t dropped = 0;
+    if (native_->presence) native_->nats->natsSubscription_GetDropped(native_->presence, &dropped);
+    return dropped;
 }
 
 void NatsLink::publishPlain(const std::string& subject, std::span<const std::uint8_t> data)

@@ -24,6 +24,19 @@ public:
         std::function<void(const std::string& subject, std::span<const std::uint8_t> data)> presence;
         // The connection is gone for good (no node answered in time, or it was closed).
         std::function<void()> closed;
+        // The connection dropped (false; the client tries again) or is back (true).
+        std::function<void(bool connected)> connection;
+    };
+
+    // What the server says of the session stream.
+    struct StreamState {
+        bool exists = false;
+        std::uint64_t firstSequence = 0;
+        std::uint64_t lastSequence = 0;
+        std::uint64_t deleted = 0; // records taken out between the first and the last
+        std::int64_t created = 0;  // when the stream was made, nanoseconds since 1970
+        // Whether it still holds every record ever stored in it.
+        bool complete() const { return exists && deleted == 0 && (lastSequence == 0 || firstSequence <= 1); }
     };
 
     // Connects as the given user key (with a token from the player key, if the settings hold
@@ -32,9 +45,11 @@ public:
     static Connected connect(const NatsSessionSettings& settings, const NatsKey& user, Handlers handlers);
     ~NatsLink();
 
-    // Makes sure the session stream exists with our configuration (creating it if needed;
-    // waits up to ten seconds for a cluster that is still electing). Empty when fine, else why.
-    std::string ensureStream(int replicas);
+    // Makes sure the session's own stream exists with our configuration (creating it if
+    // needed; waits up to ten seconds for a cluster that is still electing). Empty when fine,
+    // else why. The stream refuses new records rather than dropping old ones when full, and
+    // refuses deleting or purging records.
+    std::string ensureStream(const std::string& session, int replicas);
     // Ordered delivery of the stream's messages on `filter`, from the start. Empty when fine.
     std::string subscribeStream(const std::string& filter);
     std::string subscribePresence(const std::string& filter);
@@ -43,12 +58,16 @@ public:
     // default). The id lets the stream drop a repeat of a publish whose acknowledgement was lost.
     bool publishStored(const std::string& subject, std::span<const std::uint8_t> data, const std::string& id, std::string& error,
                        int waitMilliseconds = 5000);
-    // The last message the stream holds on that subject, if any.
+    // The last message the stream holds on that subject, if any (where the server allows it).
     std::optional<std::vector<std::uint8_t>> lastStored(const std::string& subject);
-    // Whether the session stream still exists; nothing when the server did not say within
+    // The session stream's state; nothing when the server did not say within
     // `waitMilliseconds`. The wait is short: a cluster electing a new stream leader after a node
     // died answers nothing for seconds, and whoever asks is usually between two stores it retries.
-    std::optional<bool> streamExists(int waitMilliseconds = 1000);
+    std::optional<StreamState> streamState(int waitMilliseconds = 1000);
+    // Deletes the session stream (an ended session on a server that lets players do it).
+    bool deleteStream();
+    // Presence notices the client library dropped because they came faster than they were read.
+    std::int64_t presenceDropped();
     // Sends without storing or waiting (presence).
     void publishPlain(const std::string& subject, std::span<const std::uint8_t> data);
     void flush(int milliseconds);
@@ -61,6 +80,7 @@ private:
     NatsLink() = default;
     std::shared_ptr<Hooks> hooks_;
     std::unique_ptr<Native> native_;
+    std::string stream_;
 };
 
 struct NatsLink::Connected {

@@ -4,20 +4,48 @@
 #include "host/session/SessionEnvelope.hpp"
 
 #include <chrono>
+#include <filesystem>
+#include <fstream>
 
 namespace host {
 namespace {
 
 constexpr std::size_t maxBatchEntries = 1024;
 constexpr auto retryLimit = std::chrono::seconds(60);
+// The server's answer when a stream that refuses new records rather than dropping old ones is
+// full.
+constexpr const char* streamFullError = "(JetStream error 10077)";
 
 std::int64_t steadyNanoseconds() { return std::chrono::steady_clock::now().time_since_epoch().count(); }
 
 } // namespace
 
-NatsOutbox::NatsOutbox(NatsLink& link, SessionSeal seal, Sender sender, std::string subject, std::function<void(std::string)> failed)
+std::uint64_t readNatsNumberFile(const std::string& path)
+{
+    if (path.empty()) return 0;
+    std::ifstream file(path);
+    std::uint64_t number = 0;
+    if (!(file >> number)) return 0;
+    return number;
+}
+
+void writeNatsNumberFile(const std::string& path, std::uint64_t number)
+{
+    if (path.empty()) return;
+    std::error_code ignored;
+    std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ignored);
+    const std::string temporary = path + ".new";
+    {
+        std::ofstream file(temporary, std::ios::trunc);
+        file << number << "\n";
+        if (!file.flush()) return;
+    }
+    std::filesystem::rename(temporary, path, ignored);
+}
+
+NatsOutbox::NatsOutbox(NatsLink& link, SessionSeal seal, Sender sender, std::string subject, Events events)
     : link_(link), seal_(seal), sender_(std::move(sender)), subject_(std::move(subject)), idPrefix_(sender_.key.publicKey().substr(1, 20)),
-      failed_(std::move(failed))
+      events_(std::move(events))
 {
     thread_ = std::thread([this] { run(); });
 }
@@ -31,6 +59,15 @@ NatsOutbox::~NatsOutbox()
     }
     ready_.notify_all();
     thread_.join();
+}
+
+void NatsOutbox::start(std::uint64_t firstSequence)
+{
+    {
+        std::lock_guard lock(mutex_);
+        if (firstSequence_ == 0) firstSequence_ = std::max<std::uint64_t>(firstSequence, 1);
+    }
+    ready_.notify_all();
 }
 
 bool NatsOutbox::push(NatsSessionRecord::Message message)
@@ -56,14 +93,15 @@ void NatsOutbox::pushRecord(NatsSessionRecord::Kind kind)
 bool NatsOutbox::pastDeadline() const { return stopping_ && steadyNanoseconds() > stopDeadline_; }
 
 // The next record: one arrival or end record, or as many messages as fit one batch. An empty
-// batch when the outbox is stopping with nothing (more) to send.
+// batch when the outbox is stopping with nothing (more) it can send.
 std::optional<NatsSessionRecord> NatsOutbox::nextRecord()
 {
     NatsSessionRecord record;
     std::unique_lock lock(mutex_);
-    if (!ready_.wait_for(lock, std::chrono::duration<double>(sender_.streamCheckSeconds), [&] { return stopping_ || !entries_.empty(); }))
+    if (!ready_.wait_for(lock, std::chrono::duration<double>(sender_.streamCheckSeconds),
+                         [&] { return stopping_ || (firstSequence_ != 0 && !entries_.empty()); }))
         return std::nullopt;
-    if (entries_.empty() || pastDeadline()) return record;
+    if (entries_.empty() || firstSequence_ == 0 || pastDeadline()) return record;
     if (entries_.front().kind != NatsSessionRecord::Kind::batch) {
         record.kind = entries_.front().kind;
         entries_.pop_front();
@@ -79,36 +117,81 @@ std::optional<NatsSessionRecord> NatsOutbox::nextRecord()
     return record;
 }
 
-// The stream deleted on the server takes every stored message with it: whoever joins or comes
-// back would find another story than the players had. Better end the session plainly.
-bool NatsOutbox::streamIsGone()
+// The stream deleted, replaced or cut short on the server no longer holds the session's story:
+// whoever joins or comes back would find another story than the players had. Better end the
+// session plainly. Nothing is judged when the server does not answer.
+bool NatsOutbox::streamIsBroken()
 {
-    if (link_.streamExists() != false) return false;
-    failed_(std::string(streamLostReason));
+    const auto state = link_.streamState();
+    if (!state) return false;
+    if (!state->exists || state->created != sender_.streamCreated) {
+        events_.failed(std::string(streamLostReason));
+        return true;
+    }
+    if (!state->complete()) {
+        events_.failed(std::string(streamAlteredReason));
+        return true;
+    }
+    return false;
+}
+
+// Stores one record, retrying while the server does not acknowledge it; false when the
+// session cannot go on (`failed` was called).
+bool NatsOutbox::store(const std::vector<std::uint8_t>& sealed, const std::string& id)
+{
+    const auto firstTry = std::chrono::steady_clock::now();
+    bool stalled = false;
+    std::string error;
+    while (!link_.publishStored(subject_, sealed, id, error)) {
+        const auto now = std::chrono::steady_clock::now();
+        if (error.find(streamFullError) != std::string::npos) {
+            events_.failed(std::string(streamFullReason));
+            return false;
+        }
+        if (now > firstTry + retryLimit || pastDeadline()) {
+            events_.failed("messages could not be stored: " + error);
+            return false;
+        }
+        if (streamIsBroken()) return false;
+        if (!stalled && now > firstTry + std::chrono::duration<double>(stallSeconds)) {
+            stalled = true;
+            if (events_.stalled) events_.stalled(true);
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    if (stalled && events_.stalled) events_.stalled(false);
     return true;
 }
 
 void NatsOutbox::run()
 {
-    std::uint64_t sequence = sender_.firstSequence;
+    std::uint64_t sequence = 0;
     while (true) {
         const auto next = nextRecord();
         if (!next) {
-            if (streamIsGone()) return;
+            if (streamIsBroken()) return;
             continue;
         }
         const NatsSessionRecord& record = *next;
         if (record.kind == NatsSessionRecord::Kind::batch && record.messages.empty()) return;
+        if (sequence == 0) {
+            std::lock_guard lock(mutex_);
+            sequence = firstSequence_;
+        }
         const SessionEnvelope envelope{SessionEnvelope::Channel::stream, sequence, encodeNatsRecord(record)};
         const auto sealed = seal_.seal(envelope.sign(sender_.key, sender_.session), subject_);
+        // Kept before it leaves: a device that comes back never numbers below what it may
+        // have stored, whatever the stream then shows of it.
+        writeNatsNumberFile(sender_.numberFile, sequence);
         // The same number on a repeat lets the stream drop it, also after this device restarted.
         const std::string id = idPrefix_ + "-" + std::to_string(sequence++);
-        const auto giveUp = std::chrono::steady_clock::now() + retryLimit;
-        std::string error;
-        while (!link_.publishStored(subject_, sealed, id, error)) {
-            if (std::chrono::steady_clock::now() > giveUp || pastDeadline()) return failed_("messages could not be stored: " + error);
-            if (streamIsGone()) return;
-            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        if (!store(sealed, id)) return;
+        if (deleteWhenDone_) {
+            std::unique_lock lock(mutex_);
+            if (!entries_.empty()) continue;
+            lock.unlock();
+            link_.deleteStream();
+            return;
         }
     }
 }

@@ -18,33 +18,52 @@ namespace host {
 class NatsLink;
 
 // What a device sends, on its way into the session stream: a bounded queue and a thread that
-// stores one signed and sealed batch at a time, numbered from `firstSequence` on without a gap, each acknowledged before the next, so the stream holds a
-// device's messages in the order it sent them. A batch that is not acknowledged is sent again
-// with the same id (the stream drops the repeat) for up to a minute, while the client moves to
-// another node; then `failed` is called, from the sending thread. It is called at once when the
-// stream is gone (deleted on the server), which the thread also checks while idle.
+// stores one signed and sealed batch at a time, numbered on without a gap from the number
+// `start` gives (nothing leaves before it: a device back in a session first learns where it
+// stopped), each acknowledged before the next, so the stream holds a device's messages in the
+// order it sent them. A batch that is not acknowledged is sent again with the same id (the
+// stream drops the repeat) for up to a minute, while the client moves to another node; then
+// `failed` is called, from the sending thread. It is called at once when the stream is gone,
+// replaced or no longer holds every record (checked while idle too), or full.
 class NatsOutbox {
 public:
     static constexpr const char* streamLostReason = "the game server no longer holds this session's messages";
+    static constexpr const char* streamAlteredReason = "the game server lost part of this session's messages";
+    static constexpr const char* streamFullReason = "the game server cannot keep more of this session's messages";
     static constexpr std::size_t capacity = 20000;
+    // How long a store may fail before `stalled(true)` (the player is told the connection is
+    // poor until the next store gets through, `stalled(false)`).
+    static constexpr double stallSeconds = 1.5;
 
     struct Sender {
         NatsKey key;
         std::string session;
-        std::uint64_t firstSequence = 1;
+        // When the session stream this device follows was made: another one in its place is
+        // another story.
+        std::int64_t streamCreated = 0;
         // While nothing is sent, how often to make sure the stream is still there.
         double streamCheckSeconds = 2.0;
+        // Where the last number used is kept (empty: nowhere), written before each store.
+        std::string numberFile;
     };
-    NatsOutbox(NatsLink& link, SessionSeal seal, Sender sender, std::string subject, std::function<void(std::string)> failed);
+    struct Events {
+        std::function<void(std::string reason)> failed;
+        std::function<void(bool stalled)> stalled;
+    };
+    NatsOutbox(NatsLink& link, SessionSeal seal, Sender sender, std::string subject, Events events);
     // What still waits gets two more seconds to be stored.
     ~NatsOutbox();
     NatsOutbox(const NatsOutbox&) = delete;
     NatsOutbox& operator=(const NatsOutbox&) = delete;
 
+    // Lets records leave, numbered from `firstSequence` on. Once; from any thread.
+    void start(std::uint64_t firstSequence);
     // False when `capacity` messages already wait.
     bool push(NatsSessionRecord::Message message);
     // An arrival or end record; it travels alone, after what was queued before it.
     void pushRecord(NatsSessionRecord::Kind kind);
+    // Once everything queued is stored, deletes the session stream (where the server allows).
+    void deleteStreamWhenDone() { deleteWhenDone_ = true; }
 
 private:
     struct Entry {
@@ -54,7 +73,9 @@ private:
     void run();
     // Nothing when the wait for something to send ran out.
     std::optional<NatsSessionRecord> nextRecord();
-    bool streamIsGone();
+    // Calls `failed` and says true when the stream no longer holds the session as it was.
+    bool streamIsBroken();
+    bool store(const std::vector<std::uint8_t>& sealed, const std::string& id);
     bool pastDeadline() const;
 
     NatsLink& link_;
@@ -62,13 +83,19 @@ private:
     Sender sender_;
     std::string subject_;
     std::string idPrefix_;
-    std::function<void(std::string)> failed_;
+    Events events_;
     std::mutex mutex_;
     std::condition_variable ready_;
     std::deque<Entry> entries_;
+    std::uint64_t firstSequence_ = 0; // 0: not started
     std::atomic<bool> stopping_{false};
+    std::atomic<bool> deleteWhenDone_{false};
     std::atomic<std::int64_t> stopDeadline_{0}; // steady clock, nanoseconds
     std::thread thread_;
 };
+
+// The number a device last used in a session, as kept in its file; 0 when there is none.
+std::uint64_t readNatsNumberFile(const std::string& path);
+void writeNatsNumberFile(const std::string& path, std::uint64_t number);
 
 } // namespace host

@@ -31,6 +31,10 @@ struct NatsSessionSettings {
     // under the same key, so the others know it is back (its seat, its earlier messages).
     // Without it every join is a newcomer.
     std::optional<std::array<std::uint8_t, 32>> deviceSecret;
+    // A folder of this installation where a device keeps, per session, the last number it used
+    // (empty: nowhere). A device back in a session then knows when the server lost records of
+    // its own, and never numbers below what the others may have taken from it.
+    std::string stateFolder;
     // The NATS client library to load when a session first connects (a file name such as
     // "libnats.so.3.4"); empty: the one the program was built with.
     std::string clientLibrary;

@@ -52,7 +52,8 @@ std::optional<NatsSessionRecord> decodeNatsRecord(std::span<const std::uint8_t> 
     if (!in.has(1)) return std::nullopt;
     NatsSessionRecord record;
     const auto kind = in.u8();
-    if (kind == static_cast<std::uint8_t>(NatsSessionRecord::Kind::end) || kind == static_cast<std::uint8_t>(NatsSessionRecord::Kind::joined)) {
+    if (kind == static_cast<std::uint8_t>(NatsSessionRecord::Kind::end) || kind == static_cast<std::uint8_t>(NatsSessionRecord::Kind::joined) ||
+        kind == static_cast<std::uint8_t>(NatsSessionRecord::Kind::split)) {
         if (in.has(1)) return std::nullopt;
         record.kind = static_cast<NatsSessionRecord::Kind>(kind);
         return record;

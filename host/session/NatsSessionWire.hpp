@@ -19,9 +19,10 @@ inline constexpr std::size_t maxNatsBatchBytes = (1 << 20) + 4096;
 
 // One message for the stream: a batch of game messages (in the order they were sent), a
 // participant's arrival (the stream's order of arrivals is the order of participants every
-// device lists), or the end of the session.
+// device lists), the end of the session, or a device's finding that the session's story was
+// split (records of it missing): the match cannot go on, and everyone is told why.
 struct NatsSessionRecord {
-    enum class Kind : std::uint8_t { batch = 1, end = 2, joined = 3 };
+    enum class Kind : std::uint8_t { batch = 1, end = 2, joined = 3, split = 4 };
     struct Message {
         std::vector<SessionParticipant> recipients; // empty: everyone
         std::vector<std::uint8_t> payload;

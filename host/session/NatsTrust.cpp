@@ -24,27 +24,29 @@ Json unlimitedAccountLimits(bool jetStream)
     return limits;
 }
 
-// What every player may do. Publishing: its own message and presence subjects (the template
-// puts the user's public key in), and the few JetStream requests a session makes on the one
-// stream (reading one stored message: a device back in a session learns where it stopped);
-// subscribing: presence of any session (sealed) and its own inboxes.
+// What every player may do, and no more. Publishing: its own message and presence subjects
+// (the template puts the user's public key in), and the few JetStream requests a session makes
+// on the session streams: making and checking one, following it with a consumer of its own
+// (ephemeral consumers go with their subscription, so nobody needs to delete one: a player
+// cannot delete another device's), and flow control. Reading a stored record directly, listing
+// streams or changing one is not allowed. Subscribing: presence of any session (sealed and
+// signed) and its own inboxes, under a prefix that names its key.
 Json playerTemplate()
 {
-    const std::string stream = natsStreamName;
+    // A subject wildcard stands for a whole token, not a name's prefix: "any stream" here,
+    // which in the players' account are the session streams.
+    const std::string streams = "*";
     const Json publish = Json::array({
         std::string(natsMessagePrefix) + ".*.{{subject()}}",
         std::string(natsPresencePrefix) + ".*.{{subject()}}",
         "$JS.API.INFO",
-        "$JS.API.STREAM.INFO." + stream,
-        "$JS.API.STREAM.MSG.GET." + stream,
-        "$JS.API.STREAM.CREATE." + stream,
-        "$JS.API.CONSUMER.CREATE." + stream,
-        "$JS.API.CONSUMER.CREATE." + stream + ".>",
-        "$JS.API.CONSUMER.DELETE." + stream + ".*",
-        "$JS.API.CONSUMER.INFO." + stream + ".*",
-        "$JS.FC." + stream + ".>",
+        "$JS.API.STREAM.INFO." + streams,
+        "$JS.API.STREAM.CREATE." + streams,
+        "$JS.API.CONSUMER.CREATE." + streams,
+        "$JS.API.CONSUMER.CREATE." + streams + ".>",
+        "$JS.FC." + streams + ".>",
     });
-    const Json subscribe = Json::array({std::string(natsPresencePrefix) + ".*.*", "_INBOX.>"});
+    const Json subscribe = Json::array({std::string(natsPresencePrefix) + ".*.*", std::string(natsInboxRoot) + ".{{subject()}}.>"});
     return {{"pub", {{"allow", publish}}}, {"sub", {{"allow", subscribe}}}, {"subs", -1}, {"data", -1}, {"payload", -1}};
 }
 
@@ -54,6 +56,9 @@ std::int64_t nowSeconds()
 }
 
 } // namespace
+
+std::string natsStreamName(const std::string& session) { return natsStreamPrefix + session; }
+std::string natsInboxPrefix(const std::string& userPublicKey) { return std::string(natsInboxRoot) + "." + userPublicKey; }
 
 std::string signNatsJwt(const std::string& claimsJson, const NatsKey& issuer)
 {

@@ -27,11 +27,22 @@ struct NatsPlayerKey {
     std::string userToken(const NatsKey& user) const;
 };
 
-// The subjects sessions use: "pd.SESSION.USER" for messages kept in the stream, "pdp.SESSION.USER"
-// for presence. The last token is the sender's public user key.
-inline constexpr const char* natsStreamName = "PLAYDEN";
+// The subjects sessions use: "pd.SESSION.USER" for messages kept in the session's stream,
+// "pdp.SESSION.USER" for presence. The last token is the sender's public user key. Each
+// session has a stream of its own, "PD_SESSION", so that no session's traffic (nor anyone
+// else's) can push another session's records out.
+inline constexpr const char* natsStreamPrefix = "PD_";
 inline constexpr const char* natsMessagePrefix = "pd";
 inline constexpr const char* natsPresencePrefix = "pdp";
+// A device's inboxes (replies, deliveries of its consumers) sit under "_INBOX.USER.", which only
+// that user may read on a server set up by NatsTrust.
+inline constexpr const char* natsInboxRoot = "_INBOX";
+std::string natsStreamName(const std::string& session);
+// A session stream's bounds: records and bytes (a node short of disk gets a quarter or a
+// sixteenth of it).
+inline constexpr std::int64_t natsStreamMaxRecords = 100'000;
+inline constexpr std::int64_t natsStreamMaxBytes = std::int64_t{64} << 20;
+std::string natsInboxPrefix(const std::string& userPublicKey);
 
 // One node of a server (or cluster) configuration on this machine.
 struct NatsNodeConfig {

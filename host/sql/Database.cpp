@@ -186,6 +186,14 @@ bool DatabaseError::isTroubleAroundFile() const {
     }
 }
 
+bool DatabaseError::isReadOnly() const {
+    return code_ == SQLITE_READONLY || code_ == SQLITE_PERM;
+}
+
+bool DatabaseError::isDiskFull() const {
+    return code_ == SQLITE_FULL;
+}
+
 Database::Database(sqlite3* handle, std::string path) : handle_(handle), path_(std::move(path)) {}
 
 Database::Database(Database&& other) noexcept
@@ -248,6 +256,23 @@ void Database::replaceWithImage(std::span<const std::uint8_t> image) {
     if (code != SQLITE_OK)
         fail(code, "");
     fetchAll("SELECT count(*) FROM sqlite_master");
+}
+
+Database Database::copyInMemory(const DatabaseConfiguration& configuration) {
+    Database copy = openInMemory(configuration);
+    sqlite3_backup* backup = sqlite3_backup_init(copy.handle_, "main", handle_, "main");
+    if (!backup)
+        copy.fail(sqlite3_errcode(copy.handle_), "");
+    const int stepped = sqlite3_backup_step(backup, -1);
+    const int finished = sqlite3_backup_finish(backup);
+    const int code = stepped != SQLITE_DONE ? stepped : finished;
+    if (code != SQLITE_DONE && code != SQLITE_OK)
+        throw DatabaseError(code & 0xff, "cannot copy " + path_ + " into memory: " + sqlite3_errstr(code));
+    return copy;
+}
+
+bool Database::isReadOnly() const {
+    return sqlite3_db_readonly(handle_, "main") == 1;
 }
 
 void Database::configure(const DatabaseConfiguration& configuration) {

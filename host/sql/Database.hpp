@@ -44,6 +44,10 @@ public:
     // logging cannot be read this way (SQLite refuses it at its first use).
     void replaceWithImage(std::span<const std::uint8_t> image);
 
+    // A private database in memory holding a copy of everything this connection's database
+    // holds (its write-ahead log included), as `openInMemory` makes one. Throws DatabaseError.
+    Database copyInMemory(const DatabaseConfiguration& configuration = {});
+
     Database(Database&& other) noexcept;
     Database& operator=(Database&& other) noexcept;
     Database(const Database&) = delete;
@@ -69,6 +73,9 @@ public:
     int changesCount() const;
     bool tableExists(std::string_view table);
     bool isInTransaction() const;
+    // Whether the connection can only read its file (SQLite opened it read-only: the file or
+    // its folder may not be written).
+    bool isReadOnly() const;
 
     // Runs `body` inside BEGIN IMMEDIATE ... COMMIT; any exception rolls back and
     // is rethrown, so either all of the body's writes land or none.

@@ -18,6 +18,10 @@ public:
     // Trouble around the file rather than in it: a lock held by another connection, no
     // permission, a read-only or full disk, an I/O error, no memory. Such a file is not damaged.
     bool isTroubleAroundFile() const;
+    // The file (or its folder) may not be written.
+    bool isReadOnly() const;
+    // The disk holding the file is full.
+    bool isDiskFull() const;
     const std::string& sql() const { return sql_; }
 
 private:

@@ -1,5 +1,7 @@
 #include "host/sql/DatabaseMigrator.hpp"
 
+#include <algorithm>
+
 namespace host {
 
 namespace {
@@ -16,6 +18,8 @@ void DatabaseMigrator::registerMigration(std::string identifier, Migration migra
         }
     }
     entries_.push_back({std::move(identifier), std::move(migration)});
+    // Copies made before share the old schema; this migrator's schema is worked out anew.
+    schema_ = std::make_shared<SchemaCache>();
 }
 
 std::vector<std::string> DatabaseMigrator::migrations() const {
@@ -94,6 +98,61 @@ bool DatabaseMigrator::hasBeenSuperseded(Database& db) const {
             return true;
     }
     return false;
+}
+
+const std::vector<DatabaseMigrator::SchemaObject>& DatabaseMigrator::migratedSchema() const {
+    std::lock_guard lock(schema_->mutex);
+    if (!schema_->objects) {
+        Database reference = Database::openInMemory();
+        migrate(reference);
+        std::vector<SchemaObject> objects;
+        // In the order they were made, so that a table is made before what refers to it.
+        for (const Row& row : reference.fetchAll("SELECT type, name, tbl_name, sql FROM sqlite_master WHERE sql IS "
+                                                 "NOT NULL AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\' ORDER BY rowid"))
+            objects.push_back({row.get<std::string>("type"), row.get<std::string>("name"),
+                               row.get<std::string>("tbl_name"), row.get<std::string>("sql")});
+        schema_->objects = std::move(objects);
+    }
+    return *schema_->objects;
+}
+
+std::vector<std::string> DatabaseMigrator::migratedTables() const {
+    std::vector<std::string> tables;
+    for (const SchemaObject& object : migratedSchema())
+        if (object.type == "table")
+            tables.push_back(object.name);
+    return tables;
+}
+
+std::vector<std::string> DatabaseMigrator::missingTables(Database& db) const {
+    std::vector<std::string> missing;
+    for (const SchemaObject& object : migratedSchema())
+        if (object.type == "table" && !db.tableExists(object.name))
+            missing.push_back(object.name);
+    return missing;
+}
+
+std::vector<std::string> DatabaseMigrator::restoreMissingTables(Database& db) const {
+    const auto& schema = migratedSchema();
+    const std::vector<std::string> missing = missingTables(db);
+    if (missing.empty())
+        return missing;
+    const auto isMissing = [&](const std::string& table) {
+        return std::find(missing.begin(), missing.end(), table) != missing.end();
+    };
+    // A savepoint: all or nothing, inside a caller's transaction or on its own.
+    db.execute("SAVEPOINT restore_tables");
+    try {
+        for (const SchemaObject& object : schema)
+            if (isMissing(object.table) && (object.type == "table" || object.type == "index" || object.type == "trigger"))
+                db.execute(object.sql);
+    } catch (...) {
+        db.execute("ROLLBACK TO SAVEPOINT restore_tables");
+        db.execute("RELEASE SAVEPOINT restore_tables");
+        throw;
+    }
+    db.execute("RELEASE SAVEPOINT restore_tables");
+    return missing;
 }
 
 } // namespace host

@@ -4,6 +4,9 @@
 #include "host/sql/DatabaseQueue.hpp"
 
 #include <functional>
+#include <memory>
+#include <mutex>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -41,12 +44,39 @@ public:
     // written by a version with other migrations.
     bool hasBeenSuperseded(Database& db) const;
 
+    // Makes anew, empty, every table the migrations made that the database lacks (dropped by
+    // hand or by another program while the journal still lists its migration), with the indexes
+    // and triggers of each: all or none, under a savepoint (inside a transaction or not). The
+    // tables' shapes are those an empty database has after every registered migration. Answers
+    // the names of the tables made, in the order they were made; throws DatabaseError when one
+    // cannot be made.
+    std::vector<std::string> restoreMissingTables(Database& db) const;
+    // The tables restoreMissingTables would make, changing nothing.
+    std::vector<std::string> missingTables(Database& db) const;
+    // The tables an empty database holds after every registered migration (the journal's too).
+    std::vector<std::string> migratedTables() const;
+
 private:
     struct Entry {
         std::string identifier;
         Migration migration;
     };
+    // One statement of the schema every migration leaves behind.
+    struct SchemaObject {
+        std::string type;
+        std::string name;
+        std::string table;
+        std::string sql;
+    };
+    // The schema, worked out once per set of migrations (on an empty database in memory).
+    struct SchemaCache {
+        std::mutex mutex;
+        std::optional<std::vector<SchemaObject>> objects;
+    };
+    const std::vector<SchemaObject>& migratedSchema() const;
+
     std::vector<Entry> entries_;
+    std::shared_ptr<SchemaCache> schema_ = std::make_shared<SchemaCache>();
 };
 
 } // namespace host

@@ -42,7 +42,6 @@ public:
                 const std::function<void()>& onRigFinished = [] {});
 
     std::string description() const;
-    std::size_t queuedCount() const { return queuedAnimations_.size(); }
 
 private:
     SourceLocation where_;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "host/sql/DatabaseError.hpp"
+#include "platform/contract/SaveStatus.hpp"
 #include "platform/contract/SessionCache.hpp"
 #include "platform/contract/TypeName.hpp"
 #include "platform/foundation/Logging.hpp"
@@ -26,6 +28,8 @@ public:
     virtual std::optional<RestoredGameState<Game>> restoredGameState(const Slot& slot) = 0;
     // Deletes the slot's save, if there is one.
     virtual void remove(const Slot& slot) = 0;
+    // What became of the saves: on the file, or why not.
+    virtual SaveStatus saveStatus() { return SaveStatus::saved; }
 };
 
 // The saved-session service over the SQLite session store. Each service has its own
@@ -66,11 +70,25 @@ public:
             logMessage("Saving session " + session.label + " with UUID " + session.id,
                        LogCategory::sessionCache);
             sessionCache_->replaceSession(row);
+            lastFailure_.reset();
             logMessage("Successfully saved " + Game::metaData().title.key + " session for save slot " +
                            slot.description(),
                        LogCategory::sessionCache);
         } catch (const std::exception& e) {
-            logMessage(std::string("Error while saving session ") + e.what(), LogCategory::sessionCache);
+            lastFailure_ = failureOf(e);
+            loggerFor(LogCategory::sessionCache).error(std::string("Error while saving session ") + e.what());
+        }
+    }
+
+    // What became of this service's saves: the last one failed (and why), or they go to the
+    // store, which is its file or, when the file could not be had this run, memory.
+    SaveStatus saveStatus() {
+        if (lastFailure_)
+            return *lastFailure_;
+        try {
+            return sessionCache_->isOnFile() ? SaveStatus::saved : SaveStatus::keptInMemoryOnly;
+        } catch (const std::exception&) {
+            return SaveStatus::keptInMemoryOnly;
         }
     }
 
@@ -125,6 +143,7 @@ public:
                 return service->restoredGameState<Game>(slot);
             }
             void remove(const typename Game::SaveSlot& slot) override { service->remove(slot); }
+            SaveStatus saveStatus() override { return service->saveStatus(); }
         };
         return std::make_shared<Adapter>(shared_from_this());
     }
@@ -132,8 +151,18 @@ public:
     CoreDataSessionCache& sessionCache() { return *sessionCache_; }
 
 private:
+    static SaveStatus failureOf(const std::exception& error) {
+        const auto* database = dynamic_cast<const host::DatabaseError*>(&error);
+        if (database && database->isReadOnly())
+            return SaveStatus::readOnly;
+        if (database && database->isDiskFull())
+            return SaveStatus::diskFull;
+        return SaveStatus::writeFailed;
+    }
+
     std::shared_ptr<CoreDataSessionCache> sessionCache_;
     std::vector<std::function<void()>> willChangeObservers_;
+    std::optional<SaveStatus> lastFailure_;
 };
 
 } // namespace platform

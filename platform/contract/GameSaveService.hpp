@@ -19,6 +19,8 @@ public:
     // The match is over.
     virtual void finish() = 0;
     virtual void setInstance(const std::shared_ptr<typename Game::GameInstanceType>& instance) = 0;
+    // What became of the match's saves for resuming (a match never saved for it: saved).
+    virtual SaveStatus saveStatus() { return SaveStatus::saved; }
 };
 
 namespace detail {
@@ -82,6 +84,8 @@ public:
     void setInstance(const std::shared_ptr<typename Game::GameInstanceType>& instance) override {
         instance_ = instance;
     }
+
+    SaveStatus saveStatus() override { return stateRestorationService_->saveStatus(); }
 
     DatabaseSaveQueue<Game>& saveQueue() { return *saveQueue_; }
 

@@ -95,10 +95,13 @@ SavedSessionDTO CoreDataSessionCache::fetchSession(const std::string& id) {
 }
 
 bool CoreDataSessionCache::hasSession(const std::string& id) {
+    // Counted, not decoded: a damaged row is still a session (kept, and told of, not hidden).
     try {
-        fetchSession(id);
-        return true;
-    } catch (const std::exception&) {
+        return queue().read([&](host::Database& db) {
+            return db.fetchOne("SELECT count(*) AS n FROM SavedSessionDTO WHERE id = ?", {id})->get<std::int64_t>("n") > 0;
+        });
+    } catch (const std::exception& e) {
+        loggerFor(LogCategory::sessionCache).error(std::string("cannot read saved sessions: ") + e.what());
         return false;
     }
 }

@@ -56,6 +56,7 @@ public:
 
     // The row for the id; sessionNotFound when there is none, unableToLoad when the lookup fails.
     SavedSessionDTO fetchSession(const std::string& id);
+    // Whether a row for the id is there, readable or not.
     bool hasSession(const std::string& id);
     // Deletes the row for the id, if there is one.
     void removeSession(const std::string& id);
@@ -73,6 +74,8 @@ public:
     std::function<void()> willChange;
 
     host::DatabaseQueue& queue();
+    // Whether the store is its file (not saves kept in memory for this run only).
+    bool isOnFile() { return queue().path() != ":memory:"; }
 
 private:
     StoreOpenOptions options_;

@@ -24,14 +24,38 @@ std::optional<std::string> damageOf(host::Database& db, const host::DatabaseMigr
     if (!verdict || *verdict != "ok")
         return std::string("integrity");
     if (!db.tableExists(host::DatabaseMigrator::journalTable)) {
-        const auto tables = db.fetchOne("SELECT count(*) AS n FROM sqlite_master WHERE type = 'table' AND "
-                                        "name NOT LIKE 'sqlite\\_%' ESCAPE '\\'");
-        if (tables && tables->get<std::int64_t>("n") > 0)
-            return std::string("foreign");
+        // Tables but no journal: another program's file, unless every table is one of ours (a
+        // file of ours made before it kept a journal, which its migrations take as it is).
+        const auto ours = migrator.migratedTables();
+        for (const host::Row& row : db.fetchAll("SELECT name FROM sqlite_master WHERE type = 'table' AND "
+                                                "name NOT LIKE 'sqlite\\_%' ESCAPE '\\'"))
+            if (std::find(ours.begin(), ours.end(), row.get<std::string>("name")) == ours.end())
+                return std::string("foreign");
     }
     if (migrator.hasBeenSuperseded(db))
         return std::string("superseded");
     return std::nullopt;
+}
+
+// A sound file this process may only read: read as it is, or copied into memory where the store
+// must take writes or the file would need a change (a migration, a table made anew) to serve.
+std::shared_ptr<host::DatabaseQueue> openReadOnly(const std::filesystem::path& file,
+                                                  const host::DatabaseMigrator& migrator,
+                                                  const host::DatabaseConfiguration& configuration,
+                                                  const host::Logger& logger, const StoreDescription& store) {
+    auto db = host::Database::open(file, configuration);
+    const bool servesAsItIs =
+        !store.readOnlyInMemory && migrator.hasCompletedMigrations(db) && migrator.missingTables(db).empty();
+    if (servesAsItIs) {
+        logger.error("the " + store.name + " store " + file.string() +
+                     " is read-only; it is read as it is and every change fails this run");
+        return std::make_shared<host::DatabaseQueue>(std::move(db));
+    }
+    logger.error("the " + store.name + " store " + file.string() +
+                 " is read-only; this run works on a copy of it in memory and leaves the file as it is");
+    auto queue = std::make_shared<host::DatabaseQueue>(db.copyInMemory(configuration));
+    migrateStore(*queue, migrator, store.report);
+    return queue;
 }
 
 } // namespace
@@ -56,12 +80,17 @@ std::optional<std::string> storeDamage(host::Database& db, const host::DatabaseM
 }
 
 std::optional<std::string> migrateStore(host::DatabaseQueue& queue, const host::DatabaseMigrator& migrator,
-                                        const std::function<void(host::Database&)>& report) {
+                                        const std::function<void(host::Database&)>& report,
+                                        const std::function<void(const std::string&)>& restored) {
     migrator.migrate(queue);
     return queue.writeWithoutTransaction([&](host::Database& db) {
         std::optional<std::string> damage;
         if (!migrator.hasCompletedMigrations(db))
             damage = "incomplete";
+        else
+            for (const std::string& table : migrator.restoreMissingTables(db))
+                if (restored)
+                    restored(table);
         if (report)
             report(db);
         return damage;
@@ -92,6 +121,10 @@ std::shared_ptr<host::DatabaseQueue> openStoreFile(const std::filesystem::path& 
                                                    const StoreOpenOptions& options, const host::Logger& logger,
                                                    const StoreDescription& store) {
     const std::string& storeName = store.name;
+    const auto restoredLine = [&](const std::string& table) {
+        logger.error("the " + storeName + " store " + file.string() + " had lost its table " + table +
+                     "; made it anew, empty");
+    };
     std::error_code error;
     std::filesystem::create_directories(file.parent_path(), error);
     if (error) {
@@ -119,15 +152,19 @@ std::shared_ptr<host::DatabaseQueue> openStoreFile(const std::filesystem::path& 
                 host::DatabaseConfiguration judging = options.configuration;
                 judging.journalMode = host::JournalMode::automatic;
                 std::optional<std::string> found;
+                bool readOnly = false;
                 {
                     auto examined = host::Database::open(file, judging);
                     found = storeDamage(examined, migrator);
+                    readOnly = examined.isReadOnly();
                     if (found && store.report)
                         store.report(examined);
                 }
+                if (!found && readOnly)
+                    return openReadOnly(file, migrator, judging, logger, store);
                 if (!found) {
                     auto queue = host::DatabaseQueue::open(file, options.configuration);
-                    found = migrateStore(*queue, migrator, store.report);
+                    found = migrateStore(*queue, migrator, store.report, restoredLine);
                     if (!found)
                         return queue;
                 }

@@ -40,10 +40,12 @@ void markStoreDamaged(const std::filesystem::path& file);
 std::optional<std::string> storeDamage(host::Database& db, const host::DatabaseMigrator& migrator);
 
 // Brings a store judged sound up to date: "incomplete" when its migrations still do not all
-// show as applied afterwards. `report`, when given, then sees the store. Throws DatabaseError
-// from a migration that fails.
+// show as applied afterwards. A table the migrations made that is gone (dropped while the journal
+// still lists it) is made anew, empty, and named to `restored`. `report`, when given, then sees
+// the store. Throws DatabaseError from a migration or a table that fails.
 std::optional<std::string> migrateStore(host::DatabaseQueue& queue, const host::DatabaseMigrator& migrator,
-                                        const std::function<void(host::Database&)>& report = {});
+                                        const std::function<void(host::Database&)>& report = {},
+                                        const std::function<void(const std::string&)>& restored = {});
 
 // How a store file is opened. Tests shorten the busy wait.
 struct StoreOpenOptions {
@@ -61,6 +63,10 @@ struct StoreOpenOptions {
 //   that failed as malformed. A zero-length file is logged as it is made anew.
 // - Trouble (a lock held past every attempt, no permission, a full disk) is logged and answers
 //   nothing: the caller runs this start without the file, which is left exactly as it was.
+// - A table of its migrations that is gone is made anew, empty, with a log line naming it.
+// - A sound file this process may only read is left as it is, with one log line: the store reads
+//   it and every write fails, or (`readOnlyInMemory`, or when the file would need a change to
+//   serve) the store works on a copy of it in memory for this run.
 // `name` names the store in log lines ("statistics", "saved sessions"...); a file set aside is
 // logged as "<damageLinePrefix><what is wrong>; kept the old file as <path> and started a new one".
 // `report`, when given, sees the opened file once it is judged (a log of its migrations).
@@ -68,6 +74,9 @@ struct StoreDescription {
     std::string name;
     std::string damageLinePrefix;
     std::function<void(host::Database&)> report;
+    // A store that must take writes (its users have no answer to a failed one) works on a copy
+    // in memory when its file is read-only.
+    bool readOnlyInMemory = false;
 };
 std::shared_ptr<host::DatabaseQueue> openStoreFile(const std::filesystem::path& file,
                                                    const host::DatabaseMigrator& migrator,

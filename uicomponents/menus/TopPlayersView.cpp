@@ -3,8 +3,6 @@
 #include "uicomponents/menus/GameServiceViews.hpp"
 #include "uicomponents/menus/MenuLook.hpp"
 
-#include "host/async/Sleep.hpp"
-
 #include <algorithm>
 
 namespace ui {
@@ -30,29 +28,6 @@ View TopPlayersView(std::vector<platform::LeaderboardEntry> topPlayers) {
     return VStack(HorizontalAlignment::center, 8, {
         Subtitle(tr("WinScreen.Leaderboard.GlobalRankings")),
         VStack(HorizontalAlignment::center, 0, std::move(rows)),
-    });
-}
-
-View WaitForIconDataView(std::function<host::Task<platform::GameCenterIconData>()> loadIcon,
-                         std::function<View(const platform::GameCenterIconData&)> content) {
-    return Component("WaitForIconDataView", [loadIcon, content](Context& ctx) {
-        auto icon = ctx.state(std::shared_ptr<const platform::GameCenterIconData>());
-        auto text = ctx.state(std::string());
-        if (*icon) return content(**icon);
-        return ZStack({
-                   Color(cardColor()),
-                   BodyText(*text),
-               })
-            .task([loadIcon, icon, text]() -> host::Task<void> {
-                // The loading text appears only when loading takes a while.
-                auto showText = host::spawn([text]() -> host::Task<void> {
-                    co_await host::sleepFor(1.0);
-                    if (!host::isCancelled()) text.set(tr("Klondike.Leaderboard.Loading"));
-                });
-                auto data = co_await loadIcon();
-                showText.cancel();
-                icon.set(std::make_shared<const platform::GameCenterIconData>(std::move(data)));
-            });
     });
 }
 

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 
 namespace ui {
 namespace {
@@ -61,6 +64,26 @@ TEST(GameArticles, TheUsersLanguageIsChosenWhereItsArticleExists) {
         setenv("PLAYDEN_LOCALE", saved.c_str(), 1);
     else
         unsetenv("PLAYDEN_LOCALE");
+}
+
+// Every game's three articles are written in German too: a German player never reads English
+// under German tab titles. The German article converts like the English one and is not it.
+TEST_P(GameArticlesTest, EachArticleHasItsGermanTranslation) {
+    auto bundle = host::ResourceBundle::named(GetParam());
+    ASSERT_TRUE(bundle) << GetParam();
+    for (const char* article : {"HowTo", "Rules", "Tips"}) {
+        const auto german = bundle->url(article, "md", "de.lproj");
+        const auto english = bundle->url(article, "md");
+        ASSERT_TRUE(german) << GetParam() << "/" << article << " has no German text";
+        ASSERT_TRUE(english);
+        auto read = [](const std::filesystem::path& file) {
+            std::ifstream in(file);
+            return std::string(std::istreambuf_iterator<char>(in), {});
+        };
+        const std::string germanText = read(*german);
+        EXPECT_NE(germanText, read(*english)) << GetParam() << "/" << article;
+        EXPECT_EQ(germanText.rfind("# ", 0), 0u) << GetParam() << "/" << article << " starts with its heading";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Games, GameArticlesTest,

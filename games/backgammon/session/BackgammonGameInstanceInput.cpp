@@ -1,6 +1,6 @@
 #include "games/backgammon/session/BackgammonGameInstance.hpp"
 
-#include "games/backgammon/rules/BackgammonUpdateReferee.hpp"
+#include "games/backgammon/rules/BackgammonMatchReferee.hpp"
 
 #include "platform/foundation/Overloaded.hpp"
 
@@ -13,7 +13,7 @@ namespace backgammon {
 namespace {
 
 using Update = BackgammonStateUpdateMessageData;
-using Referee = BackgammonUpdateReferee;
+using Referee = BackgammonMatchReferee;
 
 // The phases in which the player on turn may touch the table.
 bool isWaitingPhase(BackgammonVisualSubstateType::Case kind)

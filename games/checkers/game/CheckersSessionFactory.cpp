@@ -3,8 +3,8 @@
 #include "games/checkers/assets/CheckersAssetAsks.hpp"
 #include "games/checkers/game/CheckersOverlayPages.hpp"
 #include "games/checkers/game/CheckersTableHintBoxes.hpp"
+#include "games/checkers/session/SilentCheckersTable.hpp"
 #include "games/checkers/visuals/CheckersBoardPresentation.hpp"
-#include "games/checkers/visuals/CheckersHintPanel.hpp"
 #include "games/checkers/visuals/CheckersPieceInput.hpp"
 
 #include "platform/analytics/MatchEndTracker.hpp"
@@ -38,17 +38,14 @@ GameDefinedSessionFactory<checkers::Checkers>::makeGameInstance(
     handOverSessionParts(boardServices, services);
     boardServices.shadows = SimpleAmbientOcclusionHandler::make(true, services.gameRoot, 1.0f);
     // The hint boxes and pages are the session's widgets and 2D screens; a runner without an
-    // in-game interface (made for tests) draws both on the table itself.
+    // in-game interface (made for tests) shows neither.
     std::shared_ptr<checkers::CheckersPages> pages;
     if (services.inGameUI) {
         boardServices.hints = std::make_shared<checkers::CheckersTableHintBoxes>(
             platform::InGameWidgets::of(*services.inGameUI), services.gameRoot);
         pages = std::make_shared<checkers::CheckersOverlayPages>(services.inGameUI);
     } else {
-        auto panel = std::make_shared<checkers::CheckersHintPanel>(services.gameRoot);
-        boardServices.hints = panel;
-        pages = std::make_shared<checkers::CheckersTablePages>(panel, services.playerSlots.isLocalPlayerSlot(0),
-                                                               services.playerSlots.isLocalPlayerSlot(1));
+        pages = std::make_shared<checkers::SilentCheckersPages>();
     }
     auto board = std::make_shared<checkers::CheckersBoardPresentation>(*services.assets, services.gameRoot,
                                                                        boardServices);

@@ -163,17 +163,6 @@ CheckersEndingReason CheckersGameState::computeEndingReason() const {
     return CheckersEndingReason::none;
 }
 
-std::vector<CheckersPieceMove> CheckersGameState::possiblePieceMoves() const {
-    std::vector<CheckersPieceMove> pieceMoves;
-    for (const CheckersMove& move : possibleMoves_) {
-        const CheckersSquareState& square = board_.square(move.from);
-        if (!square)
-            platform::fatalError("no piece at from position");
-        pieceMoves.push_back({square->id, square->color, move.from, move.to});
-    }
-    return pieceMoves;
-}
-
 std::vector<CheckersPiecePosition> CheckersGameState::piecePositions() const {
     std::vector<CheckersPiecePosition> positions;
     for (const auto& entry : board_.allBoardPieces()) {

@@ -28,14 +28,4 @@ std::string toString(const CheckersCapture& capture);
 // "((2, 5) -> (3, 4), captures: .none, crowns: false)"
 std::string toString(const CheckersMove& move);
 
-// A legal move as the piece making it sees it (for the presentation).
-struct CheckersPieceMove {
-    CheckersPieceId pieceId{};
-    CheckersColor color = CheckersColor::white;
-    CheckersPosition from;
-    CheckersPosition to;
-
-    friend bool operator==(const CheckersPieceMove&, const CheckersPieceMove&) = default;
-};
-
 } // namespace checkers

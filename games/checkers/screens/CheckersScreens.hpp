@@ -1,5 +1,6 @@
 #pragma once
 
+#include "games/checkers/screens/CheckersButtonLayout.hpp"
 #include "games/checkers/screens/CheckersConfigUI.hpp"
 #include "games/checkers/screens/CheckersInGameUI.hpp"
 
@@ -25,16 +26,6 @@ struct CheckersInGameOptionsUI {
     // The menu around restart and forfeit, or the forfeit panel in its place once forfeit asked.
     static host::ui::View body(std::shared_ptr<platform::InGameUIDependencies<Checkers>> dependencies,
                                std::function<host::ui::View(host::ui::View)> menu);
-};
-
-// Checkers' buttons in the in-game bar: the statistics button before the options button.
-// Nothing switches it off.
-struct CheckersButtonLayout {
-    using Game = Checkers;
-    enum class CustomButtonType { stats };
-
-    static std::vector<host::ui::View> buttons(std::shared_ptr<platform::GameButtonController<Checkers>> controller,
-                                               std::shared_ptr<platform::InGameUIDependencies<Checkers>> dependencies);
 };
 
 } // namespace checkers

@@ -36,15 +36,4 @@ platform::QFString checkersEndingText(CheckersEndingReason reason) {
     return platform::QFString::localized(key);
 }
 
-CheckersHint checkersResultHint(CheckersEndingReason reason, bool whiteIsLocal, bool blackIsLocal) {
-    const platform::QFString how = checkersEndingText(reason);
-    if (whiteIsLocal == blackIsLocal)
-        return {std::nullopt, std::nullopt, how};
-    const auto winner = winnerText(reason);
-    const char* title = "Result.DrawTitleText";
-    if (winner != "Draw")
-        title = (winner == "White") == whiteIsLocal ? "Result.WinSoloTitleText" : "Result.LoseTitleText";
-    return {platform::QFString::localized(title), how, std::nullopt};
-}
-
 } // namespace checkers

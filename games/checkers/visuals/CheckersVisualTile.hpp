@@ -27,10 +27,6 @@ public:
     bool isHovered() const { return isHovered_; }
     void setHovered(bool hovered);
 
-    const std::shared_ptr<host::Entity>& pickupGlowEntity() const { return pickupGlowEntity_; }
-    const std::shared_ptr<host::Entity>& dropGlowEntity() const { return dropGlowEntity_; }
-    const std::shared_ptr<host::Entity>& hoveredDropGlowEntity() const { return hoveredDropGlowEntity_; }
-
 private:
     void showDropGlows();
 

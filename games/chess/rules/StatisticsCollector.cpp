@@ -49,6 +49,18 @@ void StatisticsCollector::recordPromotion(const chesswright::Piece& promoted, ch
     promotions.push_back(entry);
 }
 
+std::int64_t StatisticsCollector::moveCount(std::optional<ChessPieceColor> color) const {
+    std::int64_t moves = 0;
+    std::optional<ChessPieceColor> previous;
+    for (const DecodableMove& entry : moveMade) {
+        if (entry.piece.color != previous && (!color || entry.piece.color == *color)) {
+            ++moves;
+        }
+        previous = entry.piece.color;
+    }
+    return moves;
+}
+
 ChessStatistics StatisticsCollector::chessStatistics() const {
     ChessStatistics s;
     auto count = [](const auto& list, auto predicate) {
@@ -61,7 +73,7 @@ ChessStatistics StatisticsCollector::chessStatistics() const {
             capturedPieces, [&](const CapturedPiece& p) { return p.isEnPassantCapture && p.chessPieceColor != color; });
         const std::int64_t promotionCount =
             count(promotions, [&](const DecodableMove& m) { return m.piece.color == color; });
-        const std::int64_t moveCount = count(moveMade, [&](const DecodableMove& m) { return m.piece.color == color; });
+        const std::int64_t moves = moveCount(color);
         const std::int64_t captures =
             count(capturedPieces, [&](const CapturedPiece& p) { return p.chessPieceColor != color; });
         if (color == ChessPieceColor::white) {
@@ -69,7 +81,7 @@ ChessStatistics StatisticsCollector::chessStatistics() const {
             s.whiteChecksReceived = checksReceived;
             s.whiteEnPassants = enPassants;
             s.whitePromotionCount = promotionCount;
-            s.whiteMoveCount = moveCount;
+            s.whiteMoveCount = moves;
             s.whiteCapturesCount = captures;
             s.whiteDuration = whiteDurationClock.duration;
         } else {
@@ -77,7 +89,7 @@ ChessStatistics StatisticsCollector::chessStatistics() const {
             s.blackChecksReceived = checksReceived;
             s.blackEnPassants = enPassants;
             s.blackPromotionCount = promotionCount;
-            s.blackMoveCount = moveCount;
+            s.blackMoveCount = moves;
             s.blackCapturesCount = captures;
             s.blackDuration = blackDurationClock.duration;
         }

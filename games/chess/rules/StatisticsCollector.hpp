@@ -66,6 +66,11 @@ struct StatisticsCollector {
     void recordCapture(const chesswright::Piece& piece, bool isEnPassant);
     void recordPromotion(const chesswright::Piece& promoted, chesswright::BoardLocation at);
 
+    // The moves made, of one colour or of both. A castling moves two pieces and a promotion
+    // records the new piece after the pawn's step: each is one move, so one colour's entries
+    // in a row count once.
+    std::int64_t moveCount(std::optional<ChessPieceColor> color = std::nullopt) const;
+
     // The per-colour figures of the match.
     ChessStatistics chessStatistics() const;
 

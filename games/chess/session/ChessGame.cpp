@@ -388,7 +388,7 @@ ChessGameSummary ChessGame::summarise(ChessEndType endType) {
     ChessGameSummary summary;
     summary.endType = std::move(endType);
     summary.duration = statistics_.whiteDurationClock.duration + statistics_.blackDurationClock.duration;
-    summary.moveCount = static_cast<std::int64_t>(statistics_.moveMade.size());
+    summary.moveCount = statistics_.moveCount();
     summary.promotionCount = static_cast<std::int64_t>(statistics_.promotions.size());
     summary.capturedPieceCount = static_cast<std::int64_t>(statistics_.capturedPieces.size());
     return summary;

@@ -127,22 +127,30 @@ std::optional<std::int64_t> extremeOfSides(const AppDatabase& database, const ch
 }
 
 // The sum and the number of the local player's own values of a figure over its completed
-// matches. A sum leaving 64 bits comes from a corrupt table: a failed read (logged), no value.
+// matches; with `bothSides`, each match's value is the two sides' together (the match's moves,
+// not only the player's). A sum leaving 64 bits comes from a corrupt table: a failed read
+// (logged), no value.
 std::optional<std::pair<std::int64_t, std::int64_t>> totals(const AppDatabase& database, const char* whiteColumn,
-                                                            const char* blackColumn) {
+                                                            const char* blackColumn, bool bothSides = false) {
     if (!database.hasConnection()) {
         return std::make_pair<std::int64_t, std::int64_t>(0, 0);
     }
     return database.readOr(
         [&](host::Database& db) {
-            const auto own = [&](const Side& side) {
-                return AppDatabase::integerColumn(db, "chessMatches", side.column, sideCondition(side, true, {}),
+            const auto values = [&](const char* seatColumn, const char* column) {
+                return AppDatabase::integerColumn(db, "chessMatches", column, sideCondition({seatColumn, column}, true, {}),
                                                   {ChessDatabaseStatistics::localPlayer});
             };
-            const auto white = own({"whitePlayer", whiteColumn});
-            const auto black = own({"blackPlayer", blackColumn});
-            return std::make_pair(AppDatabase::combinedSum(white, black),
-                                  static_cast<std::int64_t>(white.size() + black.size()));
+            auto white = values("whitePlayer", whiteColumn);
+            auto black = values("blackPlayer", blackColumn);
+            const auto matches = static_cast<std::int64_t>(white.size() + black.size());
+            if (bothSides) {
+                const auto opponentOfWhite = values("whitePlayer", blackColumn);
+                const auto opponentOfBlack = values("blackPlayer", whiteColumn);
+                white.insert(white.end(), opponentOfWhite.begin(), opponentOfWhite.end());
+                black.insert(black.end(), opponentOfBlack.begin(), opponentOfBlack.end());
+            }
+            return std::make_pair(AppDatabase::combinedSum(white, black), matches);
         },
         [&](const std::exception& error) {
             log(std::string("failed reading chess statistics: totals of ") + whiteColumn + " and " + blackColumn +
@@ -159,6 +167,8 @@ std::optional<float> meanOf(const std::optional<std::pair<std::int64_t, std::int
 }
 
 const char* const completedLocal = "completed = 1 AND (whitePlayer = ? OR blackPlayer = ?)";
+// A match one side gave up was not played out: its time would stand as the shortest match.
+const char* const givenUpExcluded = " AND (matchResult IS NULL OR matchResult != 'forfeit')";
 
 } // namespace
 
@@ -280,16 +290,17 @@ std::optional<std::int64_t> ChessDatabaseStatistics::promotionsTotal(const AppDa
     return sumOfSides(database, "SUM(whitePromotionCount)", "SUM(blackPromotionCount)", false);
 }
 
+// A match's moves are both sides' moves, as the win screen counts them.
 std::optional<std::int64_t> ChessDatabaseStatistics::fewestMovesInMatch(const AppDatabase& database) {
-    return extremeOfSides(database, "MIN", "whiteMoveCount", "blackMoveCount", true);
+    return extremeOfSides(database, "MIN", "whiteMoveCount + blackMoveCount", "whiteMoveCount + blackMoveCount", true);
 }
 
 std::optional<std::int64_t> ChessDatabaseStatistics::mostMovesInMatch(const AppDatabase& database) {
-    return extremeOfSides(database, "MAX", "whiteMoveCount", "blackMoveCount", false);
+    return extremeOfSides(database, "MAX", "whiteMoveCount + blackMoveCount", "whiteMoveCount + blackMoveCount", false);
 }
 
 std::optional<std::pair<std::int64_t, std::int64_t>> ChessDatabaseStatistics::moveTotals(const AppDatabase& database) {
-    return totals(database, "whiteMoveCount", "blackMoveCount");
+    return totals(database, "whiteMoveCount", "blackMoveCount", true);
 }
 
 std::optional<float> ChessDatabaseStatistics::averageMovesPerMatch(const AppDatabase& database) {
@@ -313,21 +324,13 @@ std::optional<float> ChessDatabaseStatistics::averageCapturesPerMatch(const AppD
     return meanOf(captureTotals(database));
 }
 
-std::optional<std::int64_t> ChessDatabaseStatistics::capturesTotal(const AppDatabase& database) {
-    auto sum = captureTotals(database);
-    if (!sum || sum->second < 1) {
-        return std::nullopt;
-    }
-    return sum->first;
-}
-
 std::optional<std::vector<double>> ChessDatabaseStatistics::matchDurations(const AppDatabase& database) {
     if (!database.hasConnection()) {
         return std::vector<double>{};
     }
     auto rows = read(database,
                      std::string("SELECT whiteduration AS whiteDuration, blackDuration FROM chessMatches WHERE ") +
-                         completedLocal,
+                         completedLocal + givenUpExcluded,
                      {localPlayer, localPlayer});
     if (!rows) {
         return std::nullopt;
@@ -368,7 +371,8 @@ std::optional<double> ChessDatabaseStatistics::averageMatchDuration(const AppDat
 }
 
 std::optional<double> ChessDatabaseStatistics::averageTimePerMove(const AppDatabase& database) {
-    auto moves = moveTotals(database);
+    // The local player's clock over the local player's own moves.
+    auto moves = totals(database, "whiteMoveCount", "blackMoveCount");
     if (!moves || moves->first < 1) {
         return std::nullopt;
     }

@@ -58,17 +58,18 @@ public:
     static std::optional<std::int64_t> stalematesTotal(const platform::AppDatabase& database);
     static std::optional<std::int64_t> enPassantsTotal(const platform::AppDatabase& database);
     static std::optional<std::int64_t> promotionsTotal(const platform::AppDatabase& database);
+    // A match's moves count both sides, as the win screen does.
     static std::optional<std::int64_t> fewestMovesInMatch(const platform::AppDatabase& database);
     static std::optional<std::int64_t> mostMovesInMatch(const platform::AppDatabase& database);
-    // (sum, number of match sides); no value when a read failed.
+    // (sum of both sides' moves, number of matches); no value when a read failed.
     static std::optional<std::pair<std::int64_t, std::int64_t>> moveTotals(const platform::AppDatabase& database);
     static std::optional<float> averageMovesPerMatch(const platform::AppDatabase& database);
     static std::optional<std::int64_t> fewestCapturesInMatch(const platform::AppDatabase& database);
     static std::optional<std::int64_t> mostCapturesInMatch(const platform::AppDatabase& database);
     static std::optional<std::pair<std::int64_t, std::int64_t>> captureTotals(const platform::AppDatabase& database);
     static std::optional<float> averageCapturesPerMatch(const platform::AppDatabase& database);
-    static std::optional<std::int64_t> capturesTotal(const platform::AppDatabase& database);
-    // One total duration per completed local match; no value when the read failed.
+    // One total duration per completed local match played out (a given-up match has none); no
+    // value when the read failed.
     static std::optional<std::vector<double>> matchDurations(const platform::AppDatabase& database);
     static std::optional<double> shortestMatchDuration(const platform::AppDatabase& database);
     static std::optional<double> longestMatchDuration(const platform::AppDatabase& database);

@@ -55,13 +55,6 @@ struct HeartsRulesMarshall {
     bool canPickUpFrozenCards(const HeartsFrozenCards& picked, const HeartsFrozenCards& cards,
                               const HeartsScoreLedger& ledger) const;
 
-    // The same for live cards (or any card list): works on snapshots of them.
-    template <cards::CardElement E>
-    bool canPickUpCards(const std::vector<E>& picked, const std::vector<E>& allCards,
-                        const HeartsScoreLedger& ledger) const {
-        return canPickUpFrozenCards(cards::frozenCards(picked), cards::frozenCards(allCards), ledger);
-    }
-
     // The seat whose card of the led suit is highest, once four cards lie in the trick piles.
     std::int64_t trickWinner(const HeartsFrozenCards& cards, const HeartsScoreLedger& ledger) const;
 

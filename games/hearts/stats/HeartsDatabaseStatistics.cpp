@@ -141,11 +141,12 @@ std::optional<std::int64_t> localPlacement(host::Database& db, const host::UUID&
     return placement(values, *mine);
 }
 
-// The local seat rows of completed matches: (seat, match id text).
+// The local seat rows of every match, finished or still going: (seat, match id text). A round
+// played to its end counts even when the match was left before its end.
 std::vector<std::pair<std::int64_t, std::string>> localSeatRows(host::Database& db) {
     std::vector<std::pair<std::int64_t, std::string>> rows;
     for (const host::Row& row : db.fetchAll(R"(SELECT "playerSlot", "matchId" FROM "heartsPlayers"
-        WHERE "playerType" = ? AND "matchId" IN (SELECT "id" FROM "heartsMatches" WHERE "completed" = 1))",
+        WHERE "playerType" = ?)",
                                             {"local"})) {
         rows.emplace_back(row.get<std::int64_t>("playerSlot"), row.get<std::string>("matchId"));
     }

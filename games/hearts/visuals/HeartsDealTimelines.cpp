@@ -106,10 +106,6 @@ platform::RigList dealFlightRigs(glm::vec3 from, const cards::CardTransform& lan
     })};
 }
 
-double dealFlightSeconds() {
-    return flightSeconds;
-}
-
 platform::RigList dealtCardRigs(const DealSchedule& schedule, const DealtCardWay& way) {
     platform::RigList rigs;
     if (schedule.gathers) {

@@ -48,8 +48,7 @@ struct DealtCardWay {
 platform::RigList dealtCardRigs(const DealSchedule& schedule, const DealtCardWay& way);
 
 // The flight of a dealt card from `from` to where it lands, rising one card length on the
-// way and settling, turning once under way. Takes dealFlightSeconds().
+// way and settling, turning once under way; it takes 0.36 s (0.2 s at the deal's pace).
 platform::RigList dealFlightRigs(glm::vec3 from, const cards::CardTransform& landed);
-double dealFlightSeconds();
 
 } // namespace hearts::timelines

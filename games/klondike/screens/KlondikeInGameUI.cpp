@@ -1,3 +1,5 @@
+#include "games/klondike/screens/KlondikeInGameUI.hpp"
+
 #include "games/klondike/screens/KlondikeScreens.hpp"
 
 #include "games/klondike/screens/KlondikeStatisticsUI.hpp"

@@ -1,11 +1,10 @@
 #pragma once
 
 #include "games/klondike/screens/KlondikeConfigScreens.hpp"
-#include "games/klondike/screens/KlondikeInGamePage.hpp"
+#include "games/klondike/screens/KlondikeInGameUI.hpp"
 #include "games/klondike/screens/KlondikeMainMenu.hpp"
 
 #include "host/ui/View.hpp"
-#include "uicomponents/menus/InGamePageHost.hpp"
 
 #include <memory>
 
@@ -18,11 +17,6 @@ namespace klondike {
 struct Klondike;
 
 // The view records the game type binds for its 2D screens.
-
-// Klondike's page host on the in-game overlay: the win page and the statistics page.
-struct KlondikeInGameUI : ui::InGamePageHost<Klondike, KlondikeInGamePage> {
-    host::ui::View body(std::shared_ptr<Dependencies> dependencies) const;
-};
 
 // The in-game options menu: restart the same deal and, outside the daily challenge, a new deck
 // of the same kind; the how-to-play articles.

@@ -482,14 +482,8 @@ std::optional<std::int64_t> KlondikeDatabaseStatistics::dailyWinsWithoutUndo(con
 std::optional<std::int64_t> KlondikeDatabaseStatistics::dailyBestScore(const platform::AppDatabase& d) {
     return extreme<std::int64_t>(d, __func__, dailyWon, {}, "score", false);
 }
-std::optional<std::int64_t> KlondikeDatabaseStatistics::dailyLowestScore(const platform::AppDatabase& d) {
-    return extreme<std::int64_t>(d, __func__, dailyWon, {}, "score", true);
-}
 std::optional<std::int64_t> KlondikeDatabaseStatistics::dailyTotalScore(const platform::AppDatabase& d) {
     return total(d, __func__, dailyWon, {}, "score");
-}
-std::optional<float> KlondikeDatabaseStatistics::dailyAverageScore(const platform::AppDatabase& d) {
-    return mean(d, __func__, dailyWon, {}, "score");
 }
 std::optional<std::int64_t> KlondikeDatabaseStatistics::dailyFewestMoves(const platform::AppDatabase& d) {
     return extreme<std::int64_t>(d, __func__, dailyWon, {}, "moves", true);

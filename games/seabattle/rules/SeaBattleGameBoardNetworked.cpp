@@ -192,8 +192,4 @@ std::string SeaBattleGameBoardNetworked::layoutText() const {
     return text;
 }
 
-void SeaBattleGameBoardNetworked::printLayout() const {
-    logGameMessageLazily([&] { return layoutText(); });
-}
-
 } // namespace seabattle

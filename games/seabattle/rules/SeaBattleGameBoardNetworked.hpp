@@ -70,8 +70,6 @@ struct SeaBattleGameBoardNetworked {
 
     // "Board Layout:" and ten rows of ten cells: the ship letter or a middle dot.
     std::string layoutText() const;
-    // Writes layoutText() to the debug log.
-    void printLayout() const;
 
     friend bool operator==(const SeaBattleGameBoardNetworked&, const SeaBattleGameBoardNetworked&) = default;
 };

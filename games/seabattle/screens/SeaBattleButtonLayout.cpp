@@ -1,4 +1,4 @@
-#include "games/seabattle/screens/SeaBattleScreens.hpp"
+#include "games/seabattle/screens/SeaBattleButtonLayout.hpp"
 
 #include "games/seabattle/session/SeaBattle.hpp"
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "games/seabattle/screens/SeaBattleAssets.hpp"
+#include "games/seabattle/screens/SeaBattleButtonLayout.hpp"
 #include "games/seabattle/screens/SeaBattleInGameUI.hpp"
 
 #include "host/ui/View.hpp"
@@ -31,16 +32,6 @@ struct SeaBattleShortConfigUI {
 };
 struct SeaBattleConfigUI {
     using Game = SeaBattle;
-};
-
-// The in-game bar: the statistics button (the options button follows it). The game has no
-// buttons of its own kind that could be enabled or disabled.
-struct SeaBattleButtonLayout {
-    using Game = SeaBattle;
-    enum class CustomButtonType {};
-
-    static std::vector<host::ui::View> buttons(std::shared_ptr<platform::GameButtonController<SeaBattle>> controller,
-                                               std::shared_ptr<platform::InGameUIDependencies<SeaBattle>> dependencies);
 };
 
 } // namespace seabattle

@@ -34,8 +34,6 @@ public:
     std::int64_t seat() const { return seat_; }
     bool isActive() const { return isActive_; }
     SeaBattleBotEmotion currentEmotion() const { return currentEmotion_; }
-    // Seconds the current face has still to show before it counts as old.
-    double emotionTimer() const { return emotionTimer_; }
 
     static constexpr float faceScale = 3.0f;
     static constexpr float faceLift = 0.15f;

@@ -1,3 +1,5 @@
+#include "games/wordgame/screens/WordGameInGameUI.hpp"
+
 #include "games/wordgame/screens/WordGameHintPanel.hpp"
 #include "games/wordgame/screens/WordGameScreens.hpp"
 #include "games/wordgame/screens/WordGameStatisticsUI.hpp"

@@ -47,8 +47,6 @@ public:
     // Sends the action with the current state, or queues it behind this device's action on its
     // way; changes nothing here.
     void broadcast(const Action& action) { outbox_->push(action); }
-    // Actions waiting behind the one on its way.
-    std::size_t queuedCount() const { return outbox_->queued.size(); }
 
     // An executed action: applied in a main-loop task of its own when `state` is this
     // device's state; otherwise dropped and logged. True when it was taken.

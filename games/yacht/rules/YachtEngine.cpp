@@ -97,14 +97,6 @@ MarkScoreResult YachtEngine::mark(YachtCategory category, std::optional<std::vec
     return MarkScoreResult::marked;
 }
 
-bool YachtEngine::isTurnAcceptable(const TurnData& turn) const {
-    return YachtUpdateCheck::isTurnCurrentOrLater(realState, turn);
-}
-
-bool YachtEngine::areScoresConsistent(std::int64_t seat, const std::map<std::string, std::int64_t>& scores) const {
-    return YachtUpdateCheck::isValidScoreData(realState, seat, scores);
-}
-
 namespace {
 
 bool setScores(YachtGameState& state, std::int64_t seat, std::optional<YachtCategory> latestCategory,
@@ -157,6 +149,9 @@ void YachtEngine::registerDisplayedThrow() {
         --displayedState.currentThrowsLeft;
     }
     delegate_->setRollsLeft(displayedState.currentThrowsLeft);
+    // A throw is progress too: leaving after it (before any box is scored) finds the match
+    // kept, with the dice as they fell.
+    delegate_->saveProgress();
 }
 
 void YachtEngine::showNotableRollEffect(const std::vector<std::int64_t>& dice, std::int64_t player) {

@@ -71,9 +71,6 @@ public:
     MarkScoreResult markScore(const std::vector<std::int64_t>& dice, YachtCategory category);
     MarkScoreResult markZeroScore(YachtCategory category);
 
-    // Executed messages (checked before by YachtUpdateCheck).
-    bool isTurnAcceptable(const TurnData& turn) const;
-    bool areScoresConsistent(std::int64_t seat, const std::map<std::string, std::int64_t>& scores) const;
     void queueDisplayedScoreUpdate(PlayerScoreData score) { queuedDisplayedScoreUpdates.push_back(std::move(score)); }
     // A sheet naming no category or a seat without a sheet is refused with a log line.
     bool setRealScores(std::int64_t seat, std::optional<YachtCategory> latestCategory,

@@ -208,12 +208,6 @@ void DiceThrowHandler::queueThrow(const std::string& id, const std::vector<DiceG
     setup_.engine->setDice(states);
 }
 
-void DiceThrowHandler::queueLockOfThrownDice(const std::vector<DiceGameStateData::DiceThrowData>& throwData) {
-    std::vector<DiceGameStateData::DiceStateData> locked;
-    for (const auto& entry : throwData) locked.push_back({entry.id, entry.endResult, true});
-    queueDiceAction({Action::lockDice{locked}, 0.1});
-}
-
 void DiceThrowHandler::applyLockStates(const std::vector<DiceGameStateData::DiceStateData>& states) {
     for (const auto& state : states) {
         if (state.id < 0 || state.id >= static_cast<std::int64_t>(dice_.size())) continue;

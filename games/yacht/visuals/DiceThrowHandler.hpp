@@ -78,7 +78,6 @@ public:
         return host::dueWhile(isBusy() || !diceAnimating_.empty() || phase_ != DicePhase::idle);
     }
     const std::deque<DiceActionType>& queuedDiceActions() const { return queued_; }
-    const std::optional<DiceActionType>& currentDiceAction() const { return current_; }
     bool isBusy() const { return current_.has_value() || !queued_.empty(); }
 
     // Installs the dice (each die's index its network id) and queues their first alignment.
@@ -90,7 +89,6 @@ public:
     // plays it, then the alignment; the real dice take the results.
     void queueThrow(const std::string& id, const std::vector<DiceGameStateData::DiceThrowData>& throwData, bool asBot,
                     TablePosition towards);
-    void queueLockOfThrownDice(const std::vector<DiceGameStateData::DiceThrowData>& throwData);
     void unlockAllDice();
     // Forgets every action and the running flight (a restart).
     void resetActions();
@@ -138,7 +136,6 @@ public:
     std::vector<DiceGameStateData::DiceThrowData> planThrow(const std::shared_ptr<platform::Dice>& leader,
                                                             const std::vector<std::shared_ptr<platform::Dice>>& dice,
                                                             std::optional<host::Vec3> fling = std::nullopt);
-    std::mt19937_64& random() { return random_; }
 
 private:
     explicit DiceThrowHandler(Setup setup);

@@ -519,21 +519,6 @@ void YachtGame::refreshThrowButton() {
     throwButtonRoot_->setEnabled(isLocalPlayerSlot(engine.realState.currentPlayer) && !engine.isGameOver());
 }
 
-void YachtGame::autoPlayTurn(std::int64_t seat) {
-    if (seat != engine_->realState.currentPlayer) return;
-    diceThrowHandler_->releaseDice();
-    diceThrowHandler_->dropPickupSessions();
-    setup_.networkSender.sendPutDownDice(engine_->realState.sortedDice(), toTablePosition(seatPosition(seat)));
-    std::vector<YachtCategory> open;
-    const auto& sheet = engine_->realState.scores(seat);
-    for (YachtCategory category : allYachtCategories) {
-        if (!sheet.contains(category)) open.push_back(category);
-    }
-    if (open.empty()) return;
-    std::mt19937_64& random = diceThrowHandler_->random();
-    engine_->markZeroScore(open[std::uniform_int_distribution<std::size_t>(0, open.size() - 1)(random)]);
-}
-
 // Camera
 
 void YachtGame::focusTable() { padCamera_->focusTable(); }

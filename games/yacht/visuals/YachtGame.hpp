@@ -75,9 +75,6 @@ public:
     void tearDown();
     // The throw button and the keyboard: throws the free dice from where they lie.
     bool throwDice() { return diceThrowHandler_->throwFromTable(); }
-    // The turn of a seat that cannot choose (a player who left): put down, mark a random open
-    // category with nothing.
-    void autoPlayTurn(std::int64_t seat);
 
     // YachtTable
     YachtEngine& engine() override { return *engine_; }
@@ -124,7 +121,6 @@ public:
 
     const std::shared_ptr<DiceThrowHandler>& diceThrowHandler() const { return diceThrowHandler_; }
     const std::shared_ptr<YachtScorePad>& scorePad() const { return scorePad_; }
-    const std::shared_ptr<YachtScoresheetViewModel>& scoresheetViewModel() const { return scoresheetViewModel_; }
     const std::shared_ptr<YachtPadCamera>& padCamera() const { return padCamera_; }
     // The score pad picked up: the camera turns to it (or it flies up before the viewer). Put
     // down (after a short pause if asked): back to the table.

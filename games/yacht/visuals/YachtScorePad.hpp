@@ -141,7 +141,6 @@ public:
 
     // The selected category, marked when the confirm button is pressed.
     std::optional<YachtCategory> selectedCategory() const { return selected_; }
-    std::optional<YachtCategory> hoveredCategory() const { return hovered_; }
     // The confirm button's action: hands the selection to `onConfirm` when one may be marked.
     void confirmSelection();
     bool isConfirmButtonShowing() const { return confirmShowing_; }

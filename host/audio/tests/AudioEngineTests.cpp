@@ -1,5 +1,6 @@
 #include "host/audio/AudioEngine.hpp"
 #include "host/audio/ClockAudioOutput.hpp"
+#include "host/audio/OnDemandAudioOutput.hpp"
 
 #include "host/async/TestMainLoop.hpp"
 #include "host/log/Log.hpp"
@@ -194,4 +195,34 @@ TEST(AudioEngine, TheDummySdlDeviceOpens) {
     node->scheduleBuffer(constantBuffer(0.01), {});
     node->play();
     engine->pause();
+}
+
+// A still screen keeps no sound device running: SDL's audio thread would wake every few
+// milliseconds to feed it silence. The device rests once nothing has played for a while and
+// opens again for the next sound, which still plays and completes.
+TEST(AudioEngine, TheSoundDeviceRestsWhileNothingPlaysAndOpensAgainForTheNextSound) {
+    ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+    host::TestMainLoop loop;
+    auto output = std::make_shared<host::OnDemandAudioOutput>(loop.loop());
+    host::AudioEngine engine(output, loop.loop());
+    ASSERT_TRUE(engine.start());
+    ASSERT_TRUE(output->isOpen());
+    auto node = engine.attachPlayer(engine.mainMixer());
+    node->scheduleBuffer(constantBuffer(30.0), {});
+    node->play();
+    const double rest = host::OnDemandAudioOutput::restAfterSeconds;
+    loop.advance(rest * 2.5);
+    EXPECT_FALSE(output->isResting()) << "a sound plays";
+    node->stop();
+    loop.advance(rest * 2.5);
+    EXPECT_TRUE(output->isResting());
+    EXPECT_TRUE(engine.isRunning());
+
+    node->scheduleBuffer(constantBuffer(30.0), {});
+    node->play();
+    loop.advance(0.01);
+    EXPECT_FALSE(output->isResting());
+    loop.advance(rest * 2.5);
+    EXPECT_FALSE(output->isResting()) << "a sound plays";
+    engine.pause();
 }

@@ -11,6 +11,9 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
+#include <map>
+#include <mutex>
 #include <thread>
 
 namespace host {
@@ -18,6 +21,38 @@ namespace {
 
 using natstest::bytes;
 using natstest::Device;
+
+// Hears the presence notices of a session as an outsider would (they are sealed) and counts
+// them by subject, for a test that waits until a device has said something so many times.
+class PresenceListener {
+public:
+    PresenceListener(const NatsSessionSettings& settings, const SessionCode& code)
+    {
+        NatsLink::Handlers handlers;
+        handlers.stream = [](const std::string&, std::span<const std::uint8_t>, std::uint64_t) {};
+        handlers.presence = [this](const std::string& subject, std::span<const std::uint8_t>) {
+            std::lock_guard lock(mutex_);
+            ++counts_[subject];
+            heard_.notify_all();
+        };
+        link_ = NatsLink::connect(settings, NatsKey::generate(NatsKey::Kind::user), handlers).link;
+        if (!link_ || !link_->subscribePresence(natsPresenceSubject(code.sessionName(), "*")).empty()) throw std::runtime_error("no listener");
+        link_->flush(2000);
+    }
+    // Blocks until `more` notices came on the subject since this call began.
+    bool waitFor(const std::string& subject, std::size_t more, double timeoutSeconds)
+    {
+        std::unique_lock lock(mutex_);
+        const std::size_t target = counts_[subject] + more;
+        return heard_.wait_for(lock, std::chrono::duration<double>(timeoutSeconds), [&] { return counts_[subject] >= target; });
+    }
+
+private:
+    std::mutex mutex_;
+    std::condition_variable heard_;
+    std::map<std::string, std::size_t> counts_;
+    std::unique_ptr<NatsLink> link_; // last: its handlers use the rest
+};
 
 // Runs a task on the real-clock loop to its end (at most 20 s) and hands back its result.
 template <typename Make>
@@ -157,7 +192,12 @@ TEST_F(NatsSessionFixture, ADeviceWhoseLoopWasHeldUpCountsTheHeartbeatsThatCameM
     auto watching = b.session->activeParticipantsPublisher().sink(
         [&](const std::vector<SessionParticipant>& list) { listed.push_back(list.size()); });
     listed.clear();
-    loop.post([] { std::this_thread::sleep_for(std::chrono::duration<double>(2.5)); });
+    // B's loop is held up until the other device has beaten more often than B's silence
+    // timeout allows to miss: those heartbeats wait for B when its loop runs again.
+    PresenceListener listener(settings, code);
+    const std::string otherPresence = natsPresenceSubject(code.sessionName(), other->userKey());
+    const std::size_t enough = static_cast<std::size_t>(settings.presenceTimeout / settings.heartbeatInterval) + 2;
+    loop.post([&] { EXPECT_TRUE(listener.waitFor(otherPresence, enough, 20)); });
     loop.runUntil([] { return false; }, 1.0);
     stop = true;
     beating.join();
@@ -182,14 +222,24 @@ TEST_F(NatsSessionFixture, ADeviceWhoseLoopIsHeldUpStillBeatsForTheOthers)
         else if (bothListed) ++droppedAfterwards;
     });
     otherLoop.post([other] { other->join(); });
+    std::atomic<double> otherNow = otherLoop.now();
     std::thread judging([&] {
-        while (!stop) otherLoop.runUntil([&] { return stop.load(); }, 0.05);
+        while (!stop) {
+            otherLoop.runUntil([&] { return stop.load(); }, 0.05);
+            otherNow = otherLoop.now();
+        }
     });
     Device b(settings, code);
     EXPECT_TRUE(loop.runUntil([&] { return b.members() == 2 && bothListed; }, 10));
-    // Held up for more than the silence timeout, with a little of the loop's own time after.
-    ASSERT_LT(settings.presenceTimeout, 2.5);
-    loop.post([] { std::this_thread::sleep_for(std::chrono::duration<double>(2.5)); });
+    // Held up until the other device has judged silence on its own loop for longer than the
+    // silence timeout, with a little of the loop's own time after.
+    loop.post([&] {
+        const double until = otherNow + settings.presenceTimeout + 2 * settings.heartbeatInterval;
+        std::mutex mutex;
+        std::condition_variable never;
+        std::unique_lock lock(mutex);
+        EXPECT_TRUE(never.wait_for(lock, std::chrono::seconds(20), [&] { return otherNow >= until; }));
+    });
     loop.runUntil([] { return false; }, 0.5);
     stop = true;
     judging.join();

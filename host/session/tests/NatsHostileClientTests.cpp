@@ -11,6 +11,7 @@
 #include <nats/nats.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <mutex>
 
 namespace host {
@@ -38,7 +39,7 @@ struct Intruder {
             heard->emplace_back(subject, std::vector<std::uint8_t>(data.begin(), data.end()));
         };
         link = NatsLink::connect(settings, key, handlers).link;
-        if (!link || !link->subscribePresence(natsPresenceSubject(code.sessionName(), "*")).empty()) throw std::runtime_error("no intruder link");
+        if (!link || !link->ensureStream(code.sessionName(), 0).empty() || !link->subscribePresence(natsPresenceSubject(code.sessionName(), "*")).empty()) throw std::runtime_error("no intruder link");
     }
     // Stores the bytes on the subject under a fresh id, as the server of friends lets anyone do.
     void store(const std::string& subject, const std::vector<std::uint8_t>& data)
@@ -135,8 +136,10 @@ TEST_F(NatsHostileClient, ReplayedAndForgedMessagesAreRefusedOnEveryDevice)
     EXPECT_EQ(payloadsFrom(a, b), std::vector<std::vector<std::uint8_t>>{bytes("move 2")});
     EXPECT_EQ(b.got->size(), 2u);
     EXPECT_EQ(a.got->size(), 1u);
-    // One line per refused message on each device (two devices read the stream).
-    EXPECT_EQ(countLines(log, "refused a replayed message from " + a.session->userKey().substr(0, 8)), 4u);
+    // Each refusal is told on each device (two devices read the stream); the second replay
+    // within a second is told with the first or counted in a later line.
+    EXPECT_GE(countLines(log, "refused a replayed message from " + a.session->userKey().substr(0, 8)), 2u);
+    EXPECT_LE(countLines(log, "refused a replayed message from " + a.session->userKey().substr(0, 8)), 4u);
     EXPECT_EQ(countLines(log, "not signed with that participant's key"), 2u);
     EXPECT_EQ(countLines(log, "runs an older version"), 2u);
     EXPECT_EQ(countLines(log, "number 5 follows 0"), 2u);
@@ -196,7 +199,7 @@ TEST_F(NatsHostileClient, ADeletedStreamEndsTheSessionWithAReason)
     natsConnection* raw = nullptr;
     ASSERT_EQ(natsConnection_ConnectTo(&raw, server->url().c_str()), NATS_OK);
     natsMsg* reply = nullptr;
-    ASSERT_EQ(natsConnection_RequestString(&reply, raw, "$JS.API.STREAM.DELETE.PLAYDEN", "", 5000), NATS_OK);
+    ASSERT_EQ(natsConnection_RequestString(&reply, raw, ("$JS.API.STREAM.DELETE." + natsStreamName(code.sessionName())).c_str(), "", 5000), NATS_OK);
     EXPECT_NE(std::string(natsMsg_GetData(reply)).find("\"success\":true"), std::string::npos) << natsMsg_GetData(reply);
     natsMsg_Destroy(reply);
     natsConnection_Destroy(raw);
@@ -209,47 +212,124 @@ TEST_F(NatsHostileClient, ADeletedStreamEndsTheSessionWithAReason)
     EXPECT_EQ(b.session->failure(), "the game server no longer holds this session's messages");
 }
 
-// A stored record taken out of the stream: the devices that had it go on in step; a device
-// that reads the stream afterwards cannot follow that participant any more, so its session
-// ends there with a reason, instead of going on out of step.
-TEST_F(NatsHostileClient, ARecordTakenOutOfTheStreamEndsTheSessionOfWhoeverReadsItLater)
+// What someone on an open server can do to a running session's stream with raw requests.
+enum class Attack { deleteRecord, purge, shrinkToOne, deleteStream, poisonRecord };
+
+struct AttackCase {
+    Attack attack;
+    const char* name;
+};
+
+// Every way to take records out of a session's stream, or to spoil its last record, on an open
+// server: the request is refused by the stream, or every device ends with a reason; a device
+// that comes back then either resumes where it was (the others take what it says next) or is
+// told the match cannot go on. Never a silent split.
+class NatsStreamAttack : public NatsHostileClient, public ::testing::WithParamInterface<AttackCase> {
+protected:
+    // A raw client's request and the server's answer ("" without one).
+    std::string request(const std::string& subject, const std::string& body)
+    {
+        natsConnection* raw = nullptr;
+        if (natsConnection_ConnectTo(&raw, server->url().c_str()) != NATS_OK) return "";
+        natsMsg* reply = nullptr;
+        std::string answer;
+        if (natsConnection_RequestString(&reply, raw, subject.c_str(), body.c_str(), 5000) == NATS_OK) answer = natsMsg_GetData(reply);
+        natsMsg_Destroy(reply);
+        natsConnection_Destroy(raw);
+        return answer;
+    }
+    std::string stream() const { return natsStreamName(code.sessionName()); }
+
+    // Carries out the attack; true when the server did what was asked.
+    bool attack(Attack what, const std::string& victimSubject)
+    {
+        const std::string api = "$JS.API.STREAM.";
+        switch (what) {
+        case Attack::deleteRecord: {
+            const auto info = request(api + "INFO." + stream(), "");
+            const auto at = info.find("\"last_seq\":");
+            if (at == std::string::npos) return false;
+            const std::string seq = info.substr(at + 11, info.find_first_of(",}", at) - at - 11);
+            return request(api + "MSG.DELETE." + stream(), "{\"seq\":" + seq + "}").find("\"success\":true") != std::string::npos;
+        }
+        case Attack::purge: return request(api + "PURGE." + stream(), "").find("\"success\":true") != std::string::npos;
+        case Attack::shrinkToOne: {
+            const std::string config = "{\"name\":\"" + stream() + "\",\"subjects\":[\"pd." + code.sessionName() +
+                                       ".*\"],\"storage\":\"file\",\"discard\":\"old\",\"max_msgs\":1,\"num_replicas\":1}";
+            return request(api + "UPDATE." + stream(), config).find("\"error\"") == std::string::npos;
+        }
+        case Attack::deleteStream: return request(api + "DELETE." + stream(), "").find("\"success\":true") != std::string::npos;
+        case Attack::poisonRecord: {
+            Intruder mallory(settings, code);
+            std::vector<std::uint8_t> junk(100);
+            for (std::size_t i = 0; i < junk.size(); ++i) junk[i] = static_cast<std::uint8_t>(i * 37 + 11);
+            mallory.store(victimSubject, junk);
+            return true;
+        }
+        }
+        return false;
+    }
+};
+
+TEST_P(NatsStreamAttack, ARejoinResumesOrEveryDeviceIsToldTheMatchCannotGoOn)
 {
-    Device a(settings, code), b(settings, code);
-    ASSERT_TRUE(loop.runUntil([&] { return a.members() == 2 && b.members() == 2; }, 20));
-    a.send(bytes("move 1"), {});
-    ASSERT_TRUE(loop.runUntil([&] { return b.got->size() == 1; }, 20));
+    const auto folder = std::filesystem::temp_directory_path() / ("playden-attack-" + code.sessionName());
+    auto mine = settings;
+    mine.deviceSecret = std::array<std::uint8_t, 32>{9, 9};
+    mine.stateFolder = folder.string();
+    Device b(settings, code);
+    auto a = std::make_unique<Device>(mine, code);
+    ASSERT_TRUE(loop.runUntil([&] { return a->members() == 2 && b.members() == 2; }, 20));
+    const auto aId = a->id();
+    for (int i = 0; i < 3; ++i) a->send(bytes("a: move " + std::to_string(i)), {});
+    b.send(bytes("b: move"), {});
+    ASSERT_TRUE(loop.runUntil([&] { return b.got->size() == 3 && a->got->size() == 1; }, 20));
 
-    // The stream sequence of A's last record, then the record taken out.
-    natsConnection* raw = nullptr;
-    ASSERT_EQ(natsConnection_ConnectTo(&raw, server->url().c_str()), NATS_OK);
-    const std::string aSubject = natsMessageSubject(code.sessionName(), a.session->userKey());
-    natsMsg* reply = nullptr;
-    ASSERT_EQ(natsConnection_RequestString(&reply, raw, "$JS.API.STREAM.MSG.GET.PLAYDEN", ("{\"last_by_subj\":\"" + aSubject + "\"}").c_str(), 5000),
-              NATS_OK);
-    const std::string got = natsMsg_GetData(reply);
-    natsMsg_Destroy(reply);
-    const auto at = got.find("\"seq\":");
-    ASSERT_NE(at, std::string::npos) << got;
-    const std::string seq = got.substr(at + 6, got.find_first_of(",}", at) - at - 6);
-    ASSERT_EQ(natsConnection_RequestString(&reply, raw, "$JS.API.STREAM.MSG.DELETE.PLAYDEN", ("{\"seq\":" + seq + "}").c_str(), 5000), NATS_OK);
-    EXPECT_NE(std::string(natsMsg_GetData(reply)).find("\"success\":true"), std::string::npos) << natsMsg_GetData(reply);
-    natsMsg_Destroy(reply);
-    natsConnection_Destroy(raw);
+    std::vector<GroupSessionState> bStates;
+    auto watching = b.session->statePublisher().sink([&](GroupSessionState s) { bStates.push_back(s); });
+    const bool done = attack(GetParam().attack, natsMessageSubject(code.sessionName(), a->session->userKey()));
+    if (done && GetParam().attack != Attack::poisonRecord) {
+        // Records are gone: both devices end, with a reason for the player.
+        ASSERT_TRUE(loop.runUntil([&] { return !bStates.empty() && bStates.back() == GroupSessionState::invalidated && a->members() == 0; }, 20));
+        EXPECT_FALSE(b.session->failure().empty());
+        EXPECT_FALSE(a->session->failure().empty());
+    }
 
-    a.send(bytes("move 2"), {});
-    ASSERT_TRUE(loop.runUntil([&] { return b.got->size() == 2; }, 20));
-    EXPECT_EQ((*b.got)[1].payload, bytes("move 2"));
-
-    Device late(settings, code);
-    std::vector<GroupSessionState> states;
-    auto watching = late.session->statePublisher().sink([&](GroupSessionState s) { states.push_back(s); });
-    ASSERT_TRUE(loop.runUntil([&] { return !states.empty() && states.back() == GroupSessionState::invalidated; }, 20));
-    EXPECT_EQ(late.session->failure(), "the game server lost part of this session's messages");
-    EXPECT_TRUE(late.got->empty() || (*late.got)[0].payload != bytes("move 2"));
-    // The others go on.
-    b.send(bytes("move 3"), {});
-    ASSERT_TRUE(loop.runUntil([&] { return a.got->size() == 1; }, 20));
+    // A quits and comes back with the same code on the same installation.
+    a->session.reset();
+    a.reset();
+    std::unique_ptr<Device> back;
+    try {
+        back = std::make_unique<Device>(mine, code);
+    } catch (const std::runtime_error& refused) {
+        EXPECT_NE(std::string(refused.what()).find("lost part of this session"), std::string::npos) << refused.what(); // told at once
+    }
+    if (back) {
+        auto told = [&] { return !back->session->failure().empty(); };
+        ASSERT_TRUE(loop.runUntil([&] { return told() || (back->members() == 2 && b.members() == 2); }, 20)) << GetParam().name;
+        if (!told()) {
+            // Resumed: what it says next is taken by the other, as its own.
+            back->send(bytes("a: after"), {});
+            ASSERT_TRUE(loop.runUntil([&] { return !b.got->empty() && b.got->back().payload == bytes("a: after"); }, 20)) << GetParam().name;
+            EXPECT_EQ(b.got->back().source, aId);
+            EXPECT_TRUE(b.session->failure().empty());
+            EXPECT_FALSE(done && GetParam().attack != Attack::poisonRecord) << "records were taken out, yet the session went on";
+        } else {
+            // Told: so is the other device, if it was still in the session.
+            ASSERT_TRUE(loop.runUntil([&] { return !bStates.empty() && bStates.back() == GroupSessionState::invalidated; }, 20)) << GetParam().name;
+            EXPECT_FALSE(b.session->failure().empty());
+        }
+    }
+    back.reset();
+    std::error_code ignored;
+    std::filesystem::remove_all(folder, ignored);
 }
+
+INSTANTIATE_TEST_SUITE_P(Attacks, NatsStreamAttack,
+                         ::testing::Values(AttackCase{Attack::deleteRecord, "deleteRecord"}, AttackCase{Attack::purge, "purge"},
+                                           AttackCase{Attack::shrinkToOne, "shrinkToOne"}, AttackCase{Attack::deleteStream, "deleteStream"},
+                                           AttackCase{Attack::poisonRecord, "poisonRecord"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace host

@@ -77,6 +77,8 @@ natsStatus connectAs(Connection& connection, const std::string& url, Credentials
     natsOptions_SetURL(options, url.c_str());
     natsOptions_SetUserCredentialsCallbacks(options, giveToken, &credentials, signNonce, &credentials);
     natsOptions_SetMaxReconnect(options, 0);
+    // Replies come to the user's own inboxes, the only ones it may read.
+    natsOptions_SetCustomInboxPrefix(options, natsInboxPrefix(credentials.user.publicKey()).c_str());
     std::string missing;
     const NatsFunctions* nats = loadNats("", &missing);
     if (nats == nullptr) {
@@ -111,13 +113,34 @@ TEST(NatsTrust, TheServerHoldsEachUserToItsOwnSubject)
     const char* error = nullptr;
     EXPECT_EQ(natsConnection_GetLastError(a.nc, &error), NATS_NOT_PERMITTED);
 
-    // A player may not delete, empty, change or cut into the stream the sessions live in
-    // (the request is refused by the server: no answer comes).
-    for (const char* request : {"$JS.API.STREAM.DELETE.PLAYDEN", "$JS.API.STREAM.PURGE.PLAYDEN", "$JS.API.STREAM.UPDATE.PLAYDEN",
-                                "$JS.API.STREAM.MSG.DELETE.PLAYDEN", "$JS.API.STREAM.CREATE.OTHER"}) {
+    // A player may not delete, empty, change or cut into a session's stream, nor read its
+    // records directly, list the streams or delete a consumer (the request is refused by the
+    // server: no answer comes).
+    for (const char* request : {"$JS.API.STREAM.DELETE.PD_S1", "$JS.API.STREAM.PURGE.PD_S1", "$JS.API.STREAM.UPDATE.PD_S1",
+                                "$JS.API.STREAM.MSG.DELETE.PD_S1", "$JS.API.STREAM.MSG.GET.PD_S1",
+                                "$JS.API.DIRECT.GET.PD_S1", "$JS.API.STREAM.LIST", "$JS.API.STREAM.NAMES",
+                                "$JS.API.CONSUMER.DELETE.PD_S1.someone", "$JS.API.CONSUMER.INFO.PD_S1.someone"}) {
         natsMsg* reply = nullptr;
         EXPECT_NE(natsConnection_RequestString(&reply, a.nc, request, "{}", 500), NATS_OK) << request;
         natsMsg_Destroy(reply);
+    }
+    // What a session needs is answered (so the refusals above are the permissions' doing).
+    natsMsg* info = nullptr;
+    EXPECT_EQ(natsConnection_RequestString(&info, a.nc, "$JS.API.INFO", "", 2000), NATS_OK);
+    natsMsg_Destroy(info);
+
+    // Nobody reads another device's inboxes: not all of them, not one user's.
+    Credentials carol{"", NatsKey::generate(NatsKey::Kind::user)};
+    carol.token = player.userToken(carol.user);
+    for (const std::string& subject : {std::string("_INBOX.>"), natsInboxPrefix(alice.user.publicKey()) + ".>", std::string("pd.>")}) {
+        Connection c; // a fresh one for each, so that each refusal is its own
+        ASSERT_EQ(connectAs(c, server->url(), carol), NATS_OK);
+        natsSubscription* listening = nullptr;
+        ASSERT_EQ(natsConnection_SubscribeSync(&listening, c.nc, subject.c_str()), NATS_OK);
+        natsConnection_FlushTimeout(c.nc, 2000);
+        const char* text = nullptr;
+        EXPECT_EQ(natsConnection_GetLastError(c.nc, &text), NATS_NOT_PERMITTED) << subject;
+        natsSubscription_Destroy(listening);
     }
 
     // Bob presents Alice's token but holds another key.

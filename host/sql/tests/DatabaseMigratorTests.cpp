@@ -84,5 +84,44 @@ TEST(DatabaseMigrator, DuplicateIdentifierIsRefused) {
     queue->read([&](Database& db) { EXPECT_TRUE(empty.hasCompletedMigrations(db)); });
 }
 
+// A table dropped behind the journal's back comes back empty, in the shape the migrations leave
+// (a column a later migration added included), with its index; tables still there keep their rows.
+TEST(DatabaseMigrator, AMissingTableIsMadeAnewEmptyWithItsIndexesAndTheOthersKeepTheirRows) {
+    auto queue = DatabaseQueue::inMemory();
+    DatabaseMigrator migrator;
+    migrator.registerMigration("scores", [](Database& db) {
+        db.execute("CREATE TABLE scores (player TEXT); CREATE INDEX scores_player ON scores (player)");
+    });
+    migrator.registerMigration("names", [](Database& db) { db.execute("CREATE TABLE names (name TEXT)"); });
+    migrator.registerMigration("score value", [](Database& db) {
+        db.execute("ALTER TABLE scores ADD COLUMN value INTEGER NOT NULL DEFAULT 0");
+    });
+    migrator.registerMigration("retired", [](Database& db) {
+        db.execute("CREATE TABLE retired (x); DROP TABLE retired");
+    });
+    migrator.migrate(*queue);
+    queue->write([](Database& db) {
+        db.execute("INSERT INTO scores VALUES ('a', 3); INSERT INTO names VALUES ('kept')");
+    });
+    EXPECT_TRUE(queue->write([&](Database& db) { return migrator.restoreMissingTables(db); }).empty());
+
+    queue->write([](Database& db) { db.execute("DROP TABLE scores"); });
+    const auto restored = queue->write([&](Database& db) { return migrator.restoreMissingTables(db); });
+    EXPECT_EQ(restored, std::vector<std::string>{"scores"});
+    queue->read([](Database& db) {
+        EXPECT_EQ(db.fetchOne("SELECT count(*) AS n FROM scores")->get<std::int64_t>("n"), 0);
+        db.execute("SELECT player, value FROM scores");
+        EXPECT_TRUE(db.fetchOne("SELECT 1 FROM sqlite_master WHERE type = 'index' AND name = 'scores_player'"));
+        EXPECT_EQ(db.fetchOne("SELECT name FROM names")->get<std::string>("name"), "kept");
+        EXPECT_FALSE(db.tableExists("retired"));
+    });
+    // A copy of the migrator knows the same schema; one that registers more knows more.
+    DatabaseMigrator later = migrator;
+    later.registerMigration("extra", [](Database& db) { db.execute("CREATE TABLE extra (x)"); });
+    queue->write([](Database& db) { db.execute("DROP TABLE names"); });
+    EXPECT_EQ(queue->write([&](Database& db) { return later.restoreMissingTables(db); }),
+              (std::vector<std::string>{"names", "extra"}));
+}
+
 } // namespace
 } // namespace host

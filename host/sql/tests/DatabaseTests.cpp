@@ -10,7 +10,9 @@
 #include <iterator>
 #include <memory>
 #include <stdexcept>
+#include <sys/wait.h>
 #include <thread>
+#include <unistd.h>
 #include <vector>
 
 namespace host {
@@ -358,6 +360,44 @@ TEST(DatabaseQueue, OpeningAFileThatIsNotADatabaseFails) {
     }
     EXPECT_THROW(DatabaseQueue::open(path), DatabaseError);
     EXPECT_THROW(DatabaseQueue::open(path.parent_path() / "missing-dir" / "x.sqlite"), DatabaseError);
+}
+
+// A file the process may only read opens read-only, says so, and its copy in memory holds its
+// rows (those still in its write-ahead log too) and takes writes the file never sees.
+TEST(Database, AReadOnlyFileSaysSoAndItsCopyInMemoryTakesWrites) {
+    const auto path = tempFile("read-only.sqlite");
+    DatabaseConfiguration wal;
+    wal.journalMode = JournalMode::wal;
+    auto writer = Database::open(path, wal);
+    writer.execute("PRAGMA wal_autocheckpoint = 0; CREATE TABLE t (a); INSERT INTO t VALUES (1)");
+    EXPECT_FALSE(writer.isReadOnly());
+    std::filesystem::permissions(path, std::filesystem::perms::owner_read | std::filesystem::perms::group_read |
+                                           std::filesystem::perms::others_read);
+    std::filesystem::permissions(path.parent_path(), std::filesystem::perms::all);
+    for (const char* suffix : {"-wal", "-shm"})
+        std::filesystem::permissions(path.string() + suffix, std::filesystem::perms::all);
+    // Root may write any file: the check runs as another user then.
+    const pid_t child = ::fork();
+    if (child == 0) {
+        if (::geteuid() == 0 && ::setuid(65534) != 0)
+            ::_exit(2);
+        try {
+            auto db = Database::open(path);
+            if (!db.isReadOnly())
+                ::_exit(3);
+            auto copy = db.copyInMemory();
+            copy.execute("INSERT INTO t VALUES (2)");
+            const bool copied = copy.fetchOne("SELECT sum(a) AS s FROM t")->get<std::int64_t>("s") == 3 &&
+                                !copy.isReadOnly() && copy.path() == ":memory:";
+            ::_exit(copied ? 0 : 4);
+        } catch (...) {
+            ::_exit(5);
+        }
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "child ended with " << status;
+    EXPECT_EQ(writer.fetchOne("SELECT count(*) AS n FROM t")->get<std::int64_t>("n"), 1);
 }
 
 } // namespace

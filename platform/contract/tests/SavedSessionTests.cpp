@@ -184,7 +184,7 @@ TEST(CoreDataSaveService, RowsWithColumnsOfTheWrongKindOrUnrepresentableDatesAre
                        c.row);
         });
         host::ScopedLogCapture capture;
-        EXPECT_NO_THROW(f.service->hasSession(Slot::autoSave()));
+        EXPECT_TRUE(f.service->hasSession(Slot::autoSave())) << "a damaged row is still a save, kept and told of";
         EXPECT_FALSE(f.service->restoredGameState<TestGame>(Slot::autoSave()));
         // The damaged row can still be replaced and removed.
         f.service->remove(Slot::autoSave());
@@ -208,6 +208,50 @@ TEST(CoreDataSaveService, FailedSaveKeepsTheOldOne) {
     auto restored = f.service->restoredGameState<TestGame>(Slot::autoSave());
     ASSERT_TRUE(restored);
     EXPECT_EQ(restored->data, kept);
+}
+
+// The status the Home question shows is what became of the saves: on the file; failed, and why
+// (the table dropped behind the running store's back, a refused write); or never on the file at
+// all when a folder stands where it belongs (the saves live in memory for this run).
+TEST(CoreDataSaveService, TheSaveStatusSaysWhetherTheMatchIsOnTheFileAndWhyNot) {
+    {
+        SessionStoreFixture f;
+        f.service->save<TestGame>(Slot::autoSave(), TestGame::newGameCreationData({}), {}, f.seats);
+        EXPECT_EQ(f.service->saveStatus(), SaveStatus::saved);
+        f.service->sessionCache().queue().write([](host::Database& db) { db.execute("DROP TABLE SavedSessionDTO"); });
+        host::ScopedLogCapture capture;
+        f.service->save<TestGame>(Slot::autoSave(), TestGame::newGameCreationData({}), {}, f.seats);
+        EXPECT_EQ(f.service->saveStatus(), SaveStatus::writeFailed);
+        EXPECT_EQ(saveStatusLineKey(f.service->saveStatus()), "Menu.Pause.NotSaved.WriteFailed");
+        ASSERT_FALSE(capture.sink().records().empty());
+        EXPECT_EQ(capture.sink().records().back().level, host::LogLevel::error);
+        // A store opened again makes the table anew, and the next save lands.
+        auto again = std::make_shared<CoreDataSaveService>();
+        again->save<TestGame>(Slot::autoSave(), TestGame::newGameCreationData({}), {}, f.seats);
+        EXPECT_EQ(again->saveStatus(), SaveStatus::saved);
+        EXPECT_TRUE(again->hasSession(Slot::autoSave()));
+    }
+    {
+        SessionStoreFixture f;
+        f.service->sessionCache().queue().write([](host::Database& db) {
+            db.execute("CREATE TRIGGER refuse BEFORE INSERT ON SavedSessionDTO BEGIN SELECT RAISE(ABORT, 'no'); END");
+        });
+        f.service->save<TestGame>(Slot::autoSave(), TestGame::newGameCreationData({}), {}, f.seats);
+        EXPECT_EQ(f.service->saveStatus(), SaveStatus::writeFailed);
+        f.service->sessionCache().queue().write([](host::Database& db) { db.execute("DROP TRIGGER refuse"); });
+        f.service->save<TestGame>(Slot::autoSave(), TestGame::newGameCreationData({}), {}, f.seats);
+        EXPECT_EQ(f.service->saveStatus(), SaveStatus::saved) << "a save that lands again clears the failure";
+    }
+    {
+        TempHome home;
+        host::TestMainLoop loop;
+        std::filesystem::create_directories(CoreDataSessionCache::storePath() / "a folder");
+        auto service = std::make_shared<CoreDataSaveService>();
+        service->save<TestGame>(Slot::autoSave(), TestGame::newGameCreationData({}), {},
+                                {State::localSingleplayer(), State::empty()});
+        EXPECT_EQ(service->saveStatus(), SaveStatus::keptInMemoryOnly);
+        EXPECT_EQ(service->forGame<TestGame>()->saveStatus(), SaveStatus::keptInMemoryOnly);
+    }
 }
 
 struct RecordingSaveService : SaveService<TestGame> {

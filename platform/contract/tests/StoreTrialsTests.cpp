@@ -7,6 +7,7 @@
 #include "host/storage/UserDefaults.hpp"
 #include "platform/contract/AppDatabase.hpp"
 #include "platform/contract/CoreDataSaveService.hpp"
+#include "platform/contract/GameServiceStore.hpp"
 #include "platform/contract/SQLConfigurationService.hpp"
 #include "platform/contract/StoreFiles.hpp"
 #include "platform/contract/tests/TempHome.hpp"
@@ -40,6 +41,9 @@ std::filesystem::path configurationFile(const TempHome& home) {
 }
 std::filesystem::path sessionsFile(const TempHome& home) {
     return home.path() / "ApplicationSupport/SessionCache.sqlite";
+}
+std::filesystem::path gameServiceFile(const TempHome& home) {
+    return home.path() / "ApplicationSupport/GameService.sqlite";
 }
 
 // The copies kept aside beside `file` (their companions not counted).
@@ -207,6 +211,8 @@ TEST(StoreTrials, TwoFirstStartsOnAnEmptyHomeKeepEveryRowOfBoth) {
 struct StoreUnderTrial {
     const char* name;
     std::function<std::filesystem::path(const TempHome&)> file;
+    // A table its migrations make, which the marker goes into.
+    const char* table;
     // Opens the store; answers whether it works on its file (not only in memory).
     std::function<bool(const StoreOpenOptions&)> opensOnFile;
     std::function<void()> writeMarker;
@@ -218,7 +224,7 @@ std::vector<StoreUnderTrial> storesUnderTrial() {
         return queue && queue->path() != ":memory:";
     };
     return {
-        {"statistics", statisticsFile,
+        {"statistics", statisticsFile, "testMatches",
          [](const StoreOpenOptions& options) { return AppDatabase::create(games(), options).hasConnection(); },
          [] {
              AppDatabase::create(games()).dbQueue->write([](host::Database& db) {
@@ -229,7 +235,7 @@ std::vector<StoreUnderTrial> storesUnderTrial() {
              const auto db = AppDatabase::create(games());
              return db.hasConnection() && db.countOrLog("count", "testMatches", "matchId = 'marker'") == 1;
          }},
-        {"configuration", configurationFile,
+        {"configuration", configurationFile, "storedConfig",
          [onFile](const StoreOpenOptions& options) { return onFile(ConfigurationDatabase::open(options)); },
          [] {
              TestConfiguration marked;
@@ -237,7 +243,7 @@ std::vector<StoreUnderTrial> storesUnderTrial() {
              SQLConfigurationService<TestGame>().saveConfiguration(marked);
          },
          [] { return SQLConfigurationService<TestGame>().loadConfiguration().theme == "marker"; }},
-        {"saved sessions", sessionsFile,
+        {"saved sessions", sessionsFile, "SavedSessionDTO",
          [](const StoreOpenOptions& options) {
              CoreDataSessionCache cache(options);
              return cache.queue().path() != ":memory:";
@@ -248,6 +254,10 @@ std::vector<StoreUnderTrial> storesUnderTrial() {
              CoreDataSessionCache().saveSession(row);
          },
          [] { return CoreDataSessionCache().hasSession("marker"); }},
+        {"game service", gameServiceFile, "localPlayer",
+         [](const StoreOpenOptions& options) { return openGameServiceStore(options)->storePath() != ":memory:"; },
+         [] { openGameServiceStore()->signIn("marker"); },
+         [] { return openGameServiceStore()->localPlayer().player.alias == "marker"; }},
     };
 }
 
@@ -429,6 +439,79 @@ TEST(StoreTrials, AStoreIsJudgedOnItsConnectionAndLeftOutOfAnyTransaction) {
             EXPECT_EQ(service.loadPlayerSlots(), seats);
         }
     }
+}
+
+// A table dropped behind the store's back (the journal still lists its migration) is made anew,
+// empty, at the next open, named in the log; the store then takes and keeps its rows.
+TEST(StoreTrials, ADroppedTableIsMadeAnewAtTheNextOpenAndTheStoreServesAgain) {
+    for (const auto& store : storesUnderTrial()) {
+        SCOPED_TRACE(store.name);
+        TempHome home;
+        store.writeMarker();
+        host::Database::open(store.file(home)).execute(std::string("DROP TABLE ") + store.table);
+        {
+            host::ScopedLogCapture capture;
+            EXPECT_TRUE(store.opensOnFile({}));
+            EXPECT_TRUE(capture.contains(std::string("had lost its table ") + store.table + "; made it anew, empty"));
+        }
+        EXPECT_FALSE(store.hasMarker());
+        store.writeMarker();
+        EXPECT_TRUE(store.hasMarker());
+        EXPECT_TRUE(keptAside(store.file(home)).empty());
+    }
+}
+
+// A store file this process may only read is left byte for byte as it is, with one log line: the
+// store reads it (the game service, which must take writes, works on a copy in memory).
+TEST(StoreTrials, AReadOnlyFileIsReadAsItIsWithOneLogLineAndLeftUnchanged) {
+    for (const auto& store : storesUnderTrial()) {
+        SCOPED_TRACE(store.name);
+        TempHome home;
+        store.writeMarker();
+        const auto file = store.file(home);
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(home.path()))
+            std::filesystem::permissions(entry.path(), std::filesystem::perms::all);
+        std::filesystem::permissions(home.path(), std::filesystem::perms::all);
+        std::filesystem::permissions(file, std::filesystem::perms::owner_read | std::filesystem::perms::group_read |
+                                               std::filesystem::perms::others_read);
+        const std::string before = bytesOf(file);
+        // Root may write any file: the store opens as another user then.
+        const pid_t child = inChild([&] {
+            if (::geteuid() == 0 && ::setuid(65534) != 0)
+                return false;
+            host::ScopedLogCapture capture;
+            store.opensOnFile({});
+            std::size_t lines = 0;
+            for (const auto& record : capture.sink().records())
+                lines += record.message.find("is read-only") != std::string::npos ? 1 : 0;
+            if (lines != 1)
+                return false;
+            bool served = store.hasMarker();
+            if (std::string(store.name) == "game service") {
+                auto service = openGameServiceStore();
+                service->signIn("changed");
+                served = served && service->localPlayer().player.alias == "changed";
+            }
+            return served && !capture.contains("kept the old file") && !capture.contains("left as it is");
+        });
+        EXPECT_EQ(exitCodeOf(child), 0);
+        EXPECT_EQ(bytesOf(file), before);
+        EXPECT_TRUE(keptAside(file).empty());
+    }
+}
+
+// A game-service file made before the store kept a migration journal holds only the service's own
+// tables: it is taken as it is, the player and scores kept, nothing set aside.
+TEST(StoreTrials, AGameServiceFileWithoutAJournalIsTakenAsItIs) {
+    TempHome home;
+    openGameServiceStore()->signIn("earlier");
+    host::Database::open(gameServiceFile(home)).execute("DROP TABLE migration_journal");
+    host::ScopedLogCapture capture;
+    const auto service = openGameServiceStore();
+    EXPECT_EQ(service->localPlayer().player.alias, "earlier");
+    EXPECT_NE(service->storePath(), ":memory:");
+    EXPECT_TRUE(keptAside(gameServiceFile(home)).empty());
+    EXPECT_FALSE(capture.contains("kept the old file"));
 }
 
 } // namespace

@@ -31,6 +31,20 @@ TEST_F(BannerFixture, ABannerShowsForThreeSecondsAndEmptyListsShowNothing) {
     EXPECT_FALSE(controller->showing());
 }
 
+// Players joining or leaving are told on the first player's badge: the 70-point plate with the
+// sentence upper-cased; other notices keep the plain banner.
+TEST_F(BannerFixture, PlayersAreAnnouncedOnTheirBadge) {
+    auto host = show(PlatformNotificationView(controller));
+    controller->show({player("Ada")}, false);
+    loop.runUntilIdle();
+    host->render();
+    const auto banner = host->frameOf("notification.banner");
+    ASSERT_TRUE(banner);
+    EXPECT_NEAR(banner->height, 70, 1.0);
+    EXPECT_TRUE(host::ui::testing::shownText(*host, "ADA"));
+    picture(*host, "notification-badge-en");
+}
+
 TEST_F(BannerFixture, ANewBannerIsNotClearedByTheOneItReplaced) {
     controller->show({player("Ada")}, false);
     loop.advance(2.0);

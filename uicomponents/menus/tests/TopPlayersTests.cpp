@@ -3,8 +3,6 @@
 
 #include "MenuTestSupport.hpp"
 
-#include "host/async/Sleep.hpp"
-
 namespace ui {
 namespace {
 
@@ -35,22 +33,6 @@ TEST_F(TopPlayersFixture, APlayerWithoutANameIsListedUnderTheDefaultName) {
         EXPECT_TRUE(host::ui::testing::shownText(*host, name));
     }
     platform::AppLanguage::choose("en", *settings);
-}
-
-TEST_F(TopPlayersFixture, TheContentReplacesTheWaitingScreenOnceThePhotoIsKnown) {
-    auto load = []() -> host::Task<platform::GameCenterIconData> {
-        co_await host::sleepFor(2.0);
-        co_return platform::GameCenterIconData{};
-    };
-    auto host = show(WaitForIconDataView(load, [](const platform::GameCenterIconData& data) {
-        return menulook::BodyText(data.rawBitData ? std::string("photo") : std::string("no photo")).accessibilityIdentifier("content");
-    }));
-    EXPECT_FALSE(host->frameOf("content"));
-    loop.advance(2.5);
-    host->render();
-    loop.runUntilIdle();
-    host->render();
-    EXPECT_TRUE(host->frameOf("content"));
 }
 
 } // namespace

@@ -1,6 +1,5 @@
 #include "games/checkers/session/tests/CheckersMatchFixture.hpp"
 #include "games/checkers/visuals/CheckersBoardPresentation.hpp"
-#include "games/checkers/visuals/CheckersHintPanel.hpp"
 #include "games/checkers/visuals/tests/CheckersCatalogueModels.hpp"
 
 #include "platform/pictures/PixelWalk.hpp"
@@ -44,18 +43,15 @@ platform::TablePicture tablePicture() {
 struct PictureFixture : CheckersMatchFixture {
     platform::TablePicture picture = tablePicture();
     std::shared_ptr<CheckersBoardPresentation> board;
-    std::shared_ptr<CheckersHintPanel> hints = std::make_shared<CheckersHintPanel>(picture.gameRoot);
 
     explicit PictureFixture(std::vector<platform::PlayerSlotState<Checkers>> seats = {botSeat(), localSeat()})
         : CheckersMatchFixture(seats) {
         CheckersBoardServices services;
         services.shadows = runner::SimpleAmbientOcclusionHandler::make(true, picture.gameRoot, 1.0f);
-        services.hints = hints;
         board = std::make_shared<CheckersBoardPresentation>(testing::catalogueBoardModels(), picture.gameRoot, services);
         presentation = board;
-        pagesShown = std::make_shared<CheckersTablePages>(hints, seats[0].isPlayer(), seats[1].isPlayer());
     }
-    std::shared_ptr<CheckersTablePages> pagesShown;
+    std::shared_ptr<SilentCheckersPages> pagesShown = std::make_shared<SilentCheckersPages>();
 
     const CheckersVisualTile& tile(const CheckersPosition& s) { return board->tiles()[static_cast<std::size_t>(s.y * 8 + s.x)]; }
 };
@@ -122,8 +118,7 @@ TEST(CheckersTablePicture, midMatchWithAPiecePickedAndAFinishedMatch) {
     ASSERT_TRUE(finished);
     EXPECT_FALSE(end.instance->isPlaying());
     EXPECT_EQ(tally(*finished, 0.75).glow, 0) << "nothing is lit once the match is over";
-    ASSERT_TRUE(end.hints->shown(0));
-    EXPECT_TRUE(end.hints->panel(0)->isEnabled()) << "the result lies in front of white";
+    EXPECT_EQ(end.pagesShown->page, SilentCheckersPages::Page::win) << "the result is shown";
 }
 
 } // namespace

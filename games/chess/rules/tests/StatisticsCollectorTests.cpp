@@ -48,7 +48,7 @@ TEST(StatisticsCollector, DerivedFigures) {
     EXPECT_EQ(s.blackEnPassants, 1);
     EXPECT_EQ(s.blackCapturesCount, 1);
     EXPECT_EQ(s.whiteCapturesCount, 0);
-    EXPECT_EQ(s.whiteMoveCount, 2);
+    EXPECT_EQ(s.whiteMoveCount, 1) << "the promoting step is one move";
     EXPECT_EQ(s.whitePromotionCount, 1);
     EXPECT_EQ(s.whiteChecksGiven, 1);
     EXPECT_EQ(s.blackChecksReceived, 1);
@@ -59,6 +59,29 @@ TEST(StatisticsCollector, DerivedFigures) {
     collector.gameResult = ChessEndType{ChessEndType::staleMate{}};
     EXPECT_FALSE(collector.chessStatistics().winner);
     EXPECT_EQ(collector.chessStatistics().matchResult, "staleMate");
+}
+
+// The engine reports a castling as two piece movements (king, then rook) and a promotion as
+// the pawn's step and the new piece: each is one move on the win screen and in the statistics.
+TEST(StatisticsCollector, CastlingAndPromotionAreOneMoveEach) {
+    StatisticsCollector collector;
+    chesswright::Board board(chesswright::Board::InitialState::newGame);
+    const auto white = chesswright::Color::white;
+    const auto black = chesswright::Color::black;
+    collector.recordMove(Piece(PieceType::pawn, white, 12), BoardLocation(28), board);
+    collector.recordMove(Piece(PieceType::pawn, black, 52), BoardLocation(36), board);
+    collector.recordMove(Piece(PieceType::king, white, 4), BoardLocation(6), board); // castling: king ...
+    collector.recordMove(Piece(PieceType::rook, white, 7), BoardLocation(5), board); // ... and rook
+    collector.recordMove(Piece(PieceType::king, black, 60), BoardLocation(62), board);
+    collector.recordMove(Piece(PieceType::rook, black, 63), BoardLocation(61), board);
+    collector.recordMove(Piece(PieceType::pawn, white, 50), BoardLocation(58), board);
+    collector.recordPromotion(Piece(PieceType::queen, white, 50), BoardLocation(58));
+    EXPECT_EQ(collector.moveCount(), 5);
+    EXPECT_EQ(collector.moveCount(W), 3);
+    EXPECT_EQ(collector.moveCount(B), 2);
+    const ChessStatistics s = collector.chessStatistics();
+    EXPECT_EQ(s.whiteMoveCount, 3);
+    EXPECT_EQ(s.blackMoveCount, 2);
 }
 
 TEST(StatisticsCollector, JsonForm) {

@@ -89,13 +89,27 @@ TEST(ChessDatabaseStatistics, LifetimeFigures) {
     EXPECT_EQ(S::checkmatesTotal(db), 2);
     EXPECT_EQ(S::checksGivenTotal(db), 6); // white's checks in three completed local-white matches
     EXPECT_EQ(S::checksReceivedTotal(db), 2); // black's, including nothing from the abandoned match
-    EXPECT_EQ(S::fewestMovesInMatch(db), 10);
-    EXPECT_EQ(S::mostMovesInMatch(db), 40);
-    EXPECT_EQ(S::moveTotals(db), (std::pair<std::int64_t, std::int64_t>(100, 4)));
-    EXPECT_FLOAT_EQ(*S::averageMovesPerMatch(db), 25.0f);
-    EXPECT_DOUBLE_EQ(*S::longestMatchDuration(db), 400);
+    // A match's moves are both sides' moves, as on the win screen.
+    EXPECT_EQ(S::fewestMovesInMatch(db), 20);
+    EXPECT_EQ(S::mostMovesInMatch(db), 80);
+    EXPECT_EQ(S::moveTotals(db), (std::pair<std::int64_t, std::int64_t>(200, 4)));
+    EXPECT_FLOAT_EQ(*S::averageMovesPerMatch(db), 50.0f);
+    // The given-up match (400 s) is no match played out.
+    EXPECT_DOUBLE_EQ(*S::longestMatchDuration(db), 200);
     EXPECT_DOUBLE_EQ(*S::shortestMatchDuration(db), 0);
+    // The local player's clock over the local player's own moves.
     EXPECT_DOUBLE_EQ(*S::averageTimePerMove(db), 300.0 / 100.0);
+}
+
+// A match the player gave up after a few seconds is not the shortest match; a match's moves
+// count both sides.
+TEST(ChessDatabaseStatistics, AGivenUpMatchIsNoShortestTimeAndMovesCountBothSides) {
+    auto db = database();
+    S::updateDatabase(db, "1", host::Date{}, "local", "ai_easy", finished(0, "checkMate", 16, 100));
+    S::updateDatabase(db, "2", host::Date{}, "local", "ai_easy", finished(1, "forfeit", 1, 2));
+    EXPECT_DOUBLE_EQ(*S::shortestMatchDuration(db), 200);
+    EXPECT_EQ(S::fewestMovesInMatch(db), 2);
+    EXPECT_EQ(S::mostMovesInMatch(db), 32);
 }
 
 TEST(ChessDatabaseStatistics, FailedReadsAreMissingValuesNotZero) {

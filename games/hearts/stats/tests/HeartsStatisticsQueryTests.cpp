@@ -41,8 +41,9 @@ TEST(HeartsStatisticsQueries, NoCompletedMatch) {
     EXPECT_EQ(HeartsDatabaseStatistics::matchesPlayed(database), 0);
     EXPECT_EQ(HeartsDatabaseStatistics::matchesWon(database), 0);
     EXPECT_EQ(HeartsDatabaseStatistics::matchesAtPlacement(database, 0), 0);
-    EXPECT_EQ(HeartsDatabaseStatistics::roundsPlayed(database), 0);
-    EXPECT_EQ(HeartsDatabaseStatistics::totalHandsTaken(database), 0);
+    // The round was played to its end: it counts though the match was left before its end.
+    EXPECT_EQ(HeartsDatabaseStatistics::roundsPlayed(database), 1);
+    EXPECT_EQ(HeartsDatabaseStatistics::totalHandsTaken(database), 1);
     EXPECT_FALSE(HeartsDatabaseStatistics::winRate(database));
     EXPECT_FALSE(HeartsDatabaseStatistics::averageScore(database));
     EXPECT_FALSE(HeartsDatabaseStatistics::lowestScore(database));

@@ -81,6 +81,13 @@ TEST_F(EngineFixture, LastMarkOfTheLastRoundEndsTheMatch) {
     EXPECT_EQ(engine.markScore({1, 2, 3, 4, 5}, YachtCategory::ones), MarkScoreResult::gameOver);
 }
 
+// The first throw of a match is worth keeping: Home after it must find a game to resume.
+TEST_F(EngineFixture, EveryThrowThatLandsSavesTheMatch) {
+    table->calls.clear();
+    engine.registerDisplayedThrow();
+    EXPECT_EQ(table->calls, (std::vector<std::string>{"rolls 2", "save"}));
+}
+
 TEST_F(EngineFixture, DisplayedTurnFollowsConfirmationsAndQueuedScores) {
     table->calls.clear();
     engine.registerDisplayedThrow();
@@ -88,7 +95,7 @@ TEST_F(EngineFixture, DisplayedTurnFollowsConfirmationsAndQueuedScores) {
     engine.registerDisplayedThrow();
     engine.registerDisplayedThrow();
     EXPECT_EQ(engine.displayedState.currentThrowsLeft, 0);
-    EXPECT_EQ(table->calls.back(), "rolls 0");
+    EXPECT_EQ(table->calls.end()[-2], "rolls 0");
 
     engine.queueDisplayedScoreUpdate({0, YachtCategory::ones, {{"ones", 1}}});
     engine.queueDisplayedScoreUpdate({0, YachtCategory::twos, {{"ones", 1}, {"twos", 2}}});

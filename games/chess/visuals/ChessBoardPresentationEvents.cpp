@@ -1,0 +1,365 @@
+#include "games/chess/visuals/ChessBoardPresentation.hpp"
+
+#include "games/chess/visuals/ChessBoardGeometry.hpp"
+#include "games/chess/visuals/ChessCaptureFight.hpp"
+#include "games/chess/visuals/ChessPieceGraveyardComponent.hpp"
+
+#include "host/scene/CollisionComponent.hpp"
+#include "platform/foundation/Logging.hpp"
+#include "platform/foundation/Overloaded.hpp"
+
+#include <cmath>
+#include <variant>
+
+// How the match's events look on the table. They play one after the other: a move slides (a
+// person's at 0.2 m/s, a bot's or a remote player's at 0.12 m/s, at most 1.75 s), a knight and
+// the rook of a castling jump; as the capturing piece comes near, the captured piece hops off the
+// board into its graveyard, and the next event waits for both. When both pieces of a capture
+// carry the parts of a fight (the jade and brass set), the capturing piece stops short of the
+// square, the two fight (ChessCaptureFight), the capturing piece then takes the square and the
+// broken piece is filed into its graveyard. A refused or returned piece glides back in 0.25 s, a
+// promoted pawn changes its model. A move of a player on another device ends with a check mark
+// over its square (ChessMoveCheckMark). A new board holds the table for 2 s before anything else
+// is shown, a castling pauses 0.7 s between its king and its rook and says so in the hint, an
+// en-passant capture is named there while it is shown, and the end of a match stands on the
+// table for 3 s with its text before the table is idle.
+
+namespace chess {
+
+namespace {
+
+using chesswright::BoardLocation;
+
+void logSkipped(const std::string& message) {
+    platform::logGameMessage(message, platform::SessionType::chess);
+}
+
+// Where an animation of an entity starts: where it is, or its end when that is not a place.
+host::Vec3 startOf(const host::Entity& entity, const host::Entity* space, const host::Vec3& end) {
+    const host::Vec3 p = entity.position(space);
+    return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z) ? p : end;
+}
+
+using motion::easeInOutSine;
+
+// The pause of a new board before anything else, of a castling between its two pieces, and of
+// the end of a match before the table is idle (and the win page may open).
+constexpr double introSeconds = 2.0;
+constexpr double castlingSeconds = 0.7;
+constexpr double endSeconds = 3.0;
+
+platform::QFString endText(const ChessEndType& end) {
+    using platform::QFString;
+    return std::visit(
+        platform::overloaded{
+            [](const ChessEndType::checkMate&) { return QFString::localized("Chess.Checkmate"); },
+            [](const ChessEndType::staleMate&) { return QFString::localized("Chess.Stalemate"); },
+            [](const ChessEndType::outOfTime&) { return QFString::localized("Chess.OutOfTime"); },
+            // Names the side that gave up.
+            [](const ChessEndType::forfeit& forfeit) {
+                const char* loser = forfeit.winner == ChessPieceColor::white ? "Multiplayer.Color.Black"
+                                                                             : "Multiplayer.Color.White";
+                return QFString::localized("Game.Forfeited", {QFString::localized(loser).description()});
+            },
+        },
+        end.value);
+}
+
+} // namespace
+
+void ChessBoardPresentation::populateEvents(ChessGameEventQueue& queue) {
+    while (auto event = queue.dequeue())
+        show(*event);
+}
+
+void ChessBoardPresentation::show(const std::shared_ptr<ChessGameEventProtocol>& event) {
+    if (auto state = eventAs<SetState>(event)) {
+        placeAll(state->game->board, state->capturedPieces);
+        queuePause(introSeconds, std::nullopt);
+    } else if (auto won = eventAs<GameWonByPlayer>(event)) {
+        queueEnd(won->summary.endType);
+    } else if (auto stalemate = eventAs<GameEndedInStaleMate>(event)) {
+        queueEnd(stalemate->summary.endType);
+    } else if (auto move = eventAs<GameDidMovePiece>(event)) {
+        if (!pieces_.count(move->pieceID)) {
+            logSkipped("the table has no piece " + std::to_string(move->pieceID) + " to move; skipped");
+            return;
+        }
+        // A castling moves the king two files and then its rook, which jumps over the king.
+        Path path = Path::slide;
+        if (move->pieceType == chesswright::PieceType::knight)
+            path = Path::knightHop;
+        else if (move->pieceType == chesswright::PieceType::rook && castlingKingMoved_)
+            path = Path::jump;
+        castlingKingMoved_ =
+            move->pieceType == chesswright::PieceType::king && std::abs(move->to.x() - move->from.x()) == 2;
+        const ChessPieceColor mover = pieces_[move->pieceID].color;
+        // Between the king and its rook the table pauses, and says that this is a castling.
+        if (path == Path::jump)
+            queuePause(castlingSeconds, platform::QFString::localized("Chess.CastlingText"));
+        const bool enPassant = move->isEnPassantCapture.value_or(false);
+        if (enPassant)
+            queueNote(platform::QFString::localized(mover == ChessPieceColor::black ? "Chess.Hint.EnPassant.Black"
+                                                                                   : "Chess.Hint.EnPassant.White"));
+        queueMove(move->pieceID, move->to, move->capturePieceID, move->isMakingHumanMove, path);
+        if (path == Path::jump || enPassant)
+            queueNote(std::nullopt);
+        markLastMove(move->from, move->to);
+        // A person's move made elsewhere is marked once it has been shown (a castling's rook follows
+        // its king unmarked).
+        const bool local = mover == ChessPieceColor::white ? localWhite_ : localBlack_;
+        if (move->isMakingHumanMove && !local && path != Path::jump) {
+            const BoardLocation to = move->to;
+            animations_.pushAction([this, to] { moveMark_->show(geometry::squareCentre(to)); });
+        }
+    } else if (auto invalid = eventAs<GameInvalidMovePiece>(event)) {
+        queueReturn(invalid->pieceID);
+    } else if (auto snap = eventAs<SnapPiece>(event)) {
+        queueReturn(snap->pieceId);
+    } else if (auto transform = eventAs<GameDidTransformPiece>(event)) {
+        queueTransform(transform->pieceID, transform->newType);
+    }
+}
+
+void ChessBoardPresentation::queueMove(int tag, BoardLocation to, std::optional<int> captured, bool humanMove, Path path) {
+    if (grab_.heldTag() == tag) {
+        grab_.clear();
+        clearTargets();
+        remoteDrags_.releaseOwnership();
+    }
+    if (awaitingMove_ == tag)
+        awaitingMove_.reset();
+    requestHighlight(pieces_[tag].entity, ChessPieceUIComponent::HighlightState::none);
+    pieces_[tag].square = to;
+    const PieceView view = pieces_[tag];
+    auto entity = view.entity;
+    // The taken piece no longer answers the mouse from the moment its capture is known.
+    const bool takes = captured && *captured != tag && pieces_.count(*captured) && pieces_[*captured].square;
+    if (takes) {
+        pieces_[*captured].square.reset();
+        stopListeningTo(pieces_[*captured].entity);
+        // Its capture moves it from now on, and it is never pushed again.
+        offsets_->unregisterPiece(*pieces_[*captured].entity);
+    }
+    refreshRelays();
+    auto start = std::make_shared<host::Vec3>();
+    auto target = std::make_shared<host::Vec3>();
+    auto captureStarted = std::make_shared<bool>(!takes);
+    auto fights = std::make_shared<bool>(false);
+    const host::Vec3 end = geometry::squareCentre(to);
+    animations_.push(
+        {[=, this] {
+             offsets_->cancelReturn(*entity);
+             *start = startOf(*entity, root_.get(), end);
+             *target = end;
+             entity->setScale({1.0f, 1.0f, 1.0f});
+             // A person's piece is set down where it was let go; anyone else's slides over.
+             play(humanMove ? assets_.placeSound(view.type) : assets_.slideSound, *entity);
+             auto taken = takes ? pieceEntity(*captured) : nullptr;
+             if (taken && ChessCaptureFight::canFight(*entity, *taken)) {
+                 // A fight: the capturing piece stops short of the square on its way in.
+                 *fights = true;
+                 *captureStarted = true;
+                 const host::Vec3 approach = end - *start;
+                 const float distance = glm::length(approach);
+                 *target = distance > ChessCaptureFight::stopShortDistance
+                               ? end - approach / distance * ChessCaptureFight::stopShortDistance
+                               : *start;
+             }
+             const float distance = glm::length(*target - *start);
+             return path == Path::slide ? motion::slideSeconds(distance, humanMove) : motion::jumpSeconds(distance);
+         },
+         [=, this](float t) {
+             const float e = easeInOutSine(t);
+             host::Vec3 p = glm::mix(*start, *target, e);
+             if (path != Path::slide)
+                 p.y += (path == Path::jump ? motion::jumpHeight : motion::knightHopHeight) * std::sin(3.14159265f * e);
+             entity->setPosition(p, root_.get());
+             if (!*captureStarted && glm::length(glm::vec2(end.x - p.x, end.z - p.z)) <= motion::captureStartDistance) {
+                 *captureStarted = true;
+                 startCapture(*captured);
+             }
+         },
+         [this] { return animations_.alongsideRunning(); }});
+    if (takes)
+        queueFight(tag, *captured, to, humanMove, fights);
+}
+
+void ChessBoardPresentation::queueFight(int tag, int captured, BoardLocation to, bool humanMove,
+                                        std::shared_ptr<bool> fights) {
+    const PieceView mover = pieces_[tag], taken = pieces_[captured];
+    auto fight = std::make_shared<std::shared_ptr<ChessCaptureFight>>();
+    auto slot = std::make_shared<host::Vec3>();
+    animations_.push({[=, this] {
+                          if (!*fights)
+                              return 0.0;
+                          *slot = graveyards_.reserve(taken.color);
+                          *fight = std::make_shared<ChessCaptureFight>(
+                              mover.entity, taken.entity, root_.get(), geometry::boardTop,
+                              ChessCaptureFight::Sounds{assets_.attackSound(mover.type), assets_.captureSound(taken.type)});
+                          (*fight)->advanceTo(0.0);
+                          return ChessCaptureFight::durationSeconds;
+                      },
+                      [fight](float t) {
+                          if (*fight)
+                              (*fight)->advanceTo(t * ChessCaptureFight::durationSeconds);
+                      },
+                      nullptr});
+    // The capturing piece then takes the square's centre and turns back to stand as at rest.
+    auto start = std::make_shared<host::Vec3>();
+    auto from = std::make_shared<host::Quat>();
+    const host::Vec3 end = geometry::squareCentre(to);
+    animations_.push({[=, this] {
+                          if (!*fights)
+                              return 0.0;
+                          *start = startOf(*mover.entity, root_.get(), end);
+                          *from = mover.entity->orientation();
+                          return motion::slideSeconds(glm::length(end - *start), humanMove);
+                      },
+                      [=, this](float t) {
+                          if (!*fights)
+                              return;
+                          const float e = easeInOutSine(t);
+                          mover.entity->setPosition(glm::mix(*start, end, e), root_.get());
+                          mover.entity->setOrientation(glm::slerp(*from, restingOrientation(mover.color), e));
+                      },
+                      nullptr});
+    // The broken piece is filed into its graveyard with its resting look.
+    animations_.pushAction([=, this] {
+        if (!*fights || !*fight)
+            return;
+        taken.entity->setPosition(*slot, root_.get());
+        taken.entity->setOrientation(restingOrientation(taken.color));
+        (*fight)->restoreCaptured();
+        fileIntoGraveyard(taken, *slot);
+    });
+}
+
+void ChessBoardPresentation::fileIntoGraveyard(const PieceView& view, const host::Vec3& slot) {
+    view.entity->set(ChessPieceGraveyardComponent{slot, 1.0, restingOrientation(view.color)});
+    if (auto radius = ChessPieceOffsetHandler::footprintRadius(assets_.configuration.cosmeticID, view.type))
+        offsets_->registerPiece(view.entity, *radius, false);
+}
+
+void ChessBoardPresentation::startCapture(int tag) {
+    PieceView& view = pieces_[tag];
+    view.square.reset();
+    stopListeningTo(view.entity);
+    const host::Vec3 end = graveyards_.reserve(view.color);
+    const PieceView taken = view;
+    auto entity = view.entity;
+    const host::Vec3 start = startOf(*entity, root_.get(), end);
+    play(assets_.captureSound(view.type), *entity);
+    // The piece falls into its graveyard with a knock as it lands.
+    auto landed = std::make_shared<bool>(false);
+    animations_.runAlongside(motion::captureHopSeconds(glm::length(end - start)), [taken, start, end, landed, this](float t) {
+        const float e = easeInOutSine(t);
+        host::Vec3 p = glm::mix(start, end, e);
+        p.y += motion::captureHopHeight * std::sin(3.14159265f * e);
+        taken.entity->setPosition(p, root_.get());
+        if (t >= 1.0f && !*landed) {
+            *landed = true;
+            play(assets_.knockSound, *taken.entity);
+            fileIntoGraveyard(taken, end);
+        }
+    });
+}
+
+void ChessBoardPresentation::queueReturn(int tag) {
+    auto it = pieces_.find(tag);
+    if (it == pieces_.end() || !it->second.square)
+        return;
+    if (grab_.heldTag() == tag) {
+        grab_.clear();
+        remoteDrags_.releaseOwnership();
+    }
+    if (awaitingMove_ == tag)
+        awaitingMove_.reset();
+    auto entity = it->second.entity;
+    auto start = std::make_shared<host::Vec3>();
+    const host::Vec3 end = geometry::squareCentre(*it->second.square);
+    animations_.push({[entity, start, end, this] {
+                          offsets_->cancelReturn(*entity);
+                          *start = startOf(*entity, root_.get(), end);
+                          entity->setScale({1.0f, 1.0f, 1.0f});
+                          return motion::returnSeconds;
+                      },
+                      [entity, start, end, this](float t) {
+                          entity->setPosition(glm::mix(*start, end, easeInOutSine(t)), root_.get());
+                      },
+                      nullptr});
+}
+
+void ChessBoardPresentation::queueTransform(int tag, ChessPieceType type) {
+    auto it = pieces_.find(tag);
+    if (it == pieces_.end())
+        return;
+    it->second.type = type;
+    animations_.pushAction([this, tag, type] {
+                          auto found = pieces_.find(tag);
+                          if (found == pieces_.end())
+                              return;
+                          PieceView& view = found->second;
+                          auto replacement = spawn(view.color, type, tag);
+                          replacement->setPosition(view.entity->position(root_.get()));
+                          if (auto collision = view.entity->get<host::CollisionComponent>();
+                              collision && !replacement->has<host::CollisionComponent>())
+                              replacement->set(*collision);
+                          despawn(view.entity);
+                          view.entity = replacement;
+                          castShadow(replacement, type);
+                          remoteDrags_.replaceEntity(tag, replacement);
+                          if (view.square) {
+                              listenTo(replacement, platform::InputHandlerType::piece(pieceInput_));
+                              if (auto radius = ChessPieceOffsetHandler::footprintRadius(
+                                      assets_.configuration.cosmeticID, type))
+                                  offsets_->registerPiece(replacement, *radius);
+                          }
+                          play(assets_.placePieceSound, *replacement);
+                      });
+}
+
+void ChessBoardPresentation::markLastMove(BoardLocation from, BoardLocation to) {
+    constexpr float lift = 0.0004f;
+    lastMove_->show(geometry::squareCentre(from, geometry::boardTop + lift), geometry::squareCentre(to, geometry::boardTop + lift));
+}
+
+void ChessBoardPresentation::queuePause(double seconds, std::optional<platform::QFString> note, bool alert) {
+    const bool changesNote = note.has_value();
+    animations_.push({[this, seconds, note = std::move(note), changesNote, alert] {
+                          if (changesNote) {
+                              hint_.setNote(note, alert);
+                              refreshHint();
+                          }
+                          return seconds;
+                      },
+                      [](float) {}, nullptr});
+}
+
+void ChessBoardPresentation::queueNote(std::optional<platform::QFString> note, bool alert) {
+    animations_.pushAction([this, note = std::move(note), alert] {
+        hint_.setNote(note, alert);
+        refreshHint();
+    });
+}
+
+void ChessBoardPresentation::queueEnd(const ChessEndType& end) {
+    animations_.pushAction([this] {
+        // Nothing stays in the player's hand once the match is over.
+        if (auto held = grab_.heldTag(); held && pieces_.count(*held)) {
+            grab_.clear();
+            clearTargets();
+            remoteDrags_.releaseOwnership();
+            offsets_->releaseAll(pieces_.at(*held).entity.get());
+            lower(*held);
+        }
+        showHint();
+    });
+    queuePause(endSeconds, endText(end), true);
+}
+
+void ChessBoardPresentation::refreshHint() {
+    hint_.refresh(grab_.heldTag().has_value(), services_.widgets.get());
+}
+
+} // namespace chess

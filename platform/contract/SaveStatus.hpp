@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+
+namespace platform {
+
+// What became of a running match's saves, as the player is told before leaving it.
+enum class SaveStatus {
+    // On the saves file: the match can be taken up again after the program ends.
+    saved,
+    // The saves file could not be had this run: saves are kept in memory and lost at exit.
+    keptInMemoryOnly,
+    // The last save failed: the file may not be written.
+    readOnly,
+    // The last save failed: the disk is full.
+    diskFull,
+    // The last save failed for another reason (the log names it).
+    writeFailed,
+};
+
+// The string key of the line the Home question shows for the status.
+inline std::string saveStatusLineKey(SaveStatus status) {
+    switch (status) {
+    case SaveStatus::saved: return "Menu.Pause.BackToHomeSubtitle";
+    case SaveStatus::keptInMemoryOnly: return "Menu.Pause.NotSaved.KeptInMemory";
+    case SaveStatus::readOnly: return "Menu.Pause.NotSaved.ReadOnly";
+    case SaveStatus::diskFull: return "Menu.Pause.NotSaved.DiskFull";
+    case SaveStatus::writeFailed: return "Menu.Pause.NotSaved.WriteFailed";
+    }
+    return "Menu.Pause.NotSaved.WriteFailed";
+}
+
+} // namespace platform
