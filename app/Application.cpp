@@ -37,9 +37,6 @@
 #include <iostream>
 #include <thread>
 
-#include <SDL2/SDL_clipboard.h>
-#include <SDL2/SDL_video.h>
-
 namespace app {
 namespace {
 
@@ -146,15 +143,6 @@ void followLifecycle(FrameLoop& frames, const ProcessServices& services) {
     };
 }
 
-// True when SDL was asked for a video driver that shows nothing (its "dummy" or "offscreen"
-// driver): the program then runs without a window instead of refusing to start.
-bool displayIsOff() {
-    const char* driver = SDL_GetCurrentVideoDriver();
-    if (driver == nullptr) driver = std::getenv("SDL_VIDEODRIVER");
-    const std::string name = driver != nullptr ? driver : "";
-    return name == "dummy" || name == "offscreen";
-}
-
 // Runs the frame loop on `surface` until the window closes or a signal asks the program to end.
 int runFrames(FrameSurface& surface, host::MainLoop& loop, host::ui::ViewHost& ui, const AppOptions& options,
               const ProcessServices& services, const std::function<bool()>& reachedGameList) {
@@ -197,7 +185,7 @@ int runWindow(const AppOptions& options, host::MainLoop& loop, host::ui::ViewHos
     windowOptions.heightPoints = options.windowHeight;
     windowOptions.fullscreen = options.fullscreen;
     auto window = host::Window::create(windowOptions, &error);
-    if (!window && displayIsOff()) return runWithoutDisplay(options, loop, ui, services, reachedGameList);
+    if (!window && host::Window::displayIsOff()) return runWithoutDisplay(options, loop, ui, services, reachedGameList);
     if (!window) {
         std::cerr << "playden: cannot open a window: " << error << "\n";
         return 1;
@@ -210,13 +198,7 @@ int runWindow(const AppOptions& options, host::MainLoop& loop, host::ui::ViewHos
     }
     markStartup("renderer made");
     // Text fields paste what the system's clipboard holds.
-    host::ui::setClipboardReader([]() -> std::optional<std::string> {
-        char* text = SDL_GetClipboardText();
-        if (!text) return std::nullopt;
-        std::string value = text;
-        SDL_free(text);
-        return value;
-    });
+    host::ui::setClipboardReader(&host::Window::clipboardText);
     WindowSurface surface(*window, *renderer);
     return runFrames(surface, loop, ui, options, services, reachedGameList);
 }

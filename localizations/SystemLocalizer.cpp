@@ -1,8 +1,22 @@
 #include "localizations/SystemLocalizer.hpp"
 
-#include "localizations/LocaleFormatter.hpp"
+#include "host/text/LocaleFormatter.hpp"
 
 namespace loc {
+
+namespace {
+
+host::NumberStyle hostStyle(platform::QFNumberStyle style) {
+    switch (style) {
+    case platform::QFNumberStyle::none: return host::NumberStyle::none;
+    case platform::QFNumberStyle::decimal: return host::NumberStyle::decimal;
+    case platform::QFNumberStyle::percent: return host::NumberStyle::percent;
+    case platform::QFNumberStyle::ordinal: return host::NumberStyle::ordinal;
+    }
+    return host::NumberStyle::decimal;
+}
+
+} // namespace
 
 SystemLocalizer::SystemLocalizer(std::shared_ptr<const StringTables> tables, LocaleSource currentLocale)
     : tables_(std::move(tables)), currentLocale_(std::move(currentLocale)) {}
@@ -14,21 +28,21 @@ std::optional<std::string> SystemLocalizer::localizedText(std::string_view key) 
 }
 
 std::string SystemLocalizer::formatInteger(std::int64_t value) const {
-    return LocaleFormatter::integer(currentLocale_(), value);
+    return host::LocaleFormatter::integer(currentLocale_(), value);
 }
 
 std::optional<std::string> SystemLocalizer::formatNumber(std::int64_t value, platform::QFNumberStyle style,
                                                          int maximumFractionDigits) const {
-    return LocaleFormatter::number(currentLocale_(), value, style, maximumFractionDigits);
+    return host::LocaleFormatter::number(currentLocale_(), value, hostStyle(style), maximumFractionDigits);
 }
 
 std::optional<std::string> SystemLocalizer::formatNumber(double value, platform::QFNumberStyle style,
                                                          int maximumFractionDigits) const {
-    return LocaleFormatter::number(currentLocale_(), value, style, maximumFractionDigits);
+    return host::LocaleFormatter::number(currentLocale_(), value, hostStyle(style), maximumFractionDigits);
 }
 
 std::optional<std::string> SystemLocalizer::formatDuration(double seconds) const {
-    return LocaleFormatter::duration(currentLocale_(), seconds);
+    return host::LocaleFormatter::duration(currentLocale_(), seconds);
 }
 
 } // namespace loc

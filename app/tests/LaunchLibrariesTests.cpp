@@ -1,6 +1,6 @@
 // The libraries the loader brings in before the program's first line: each costs a launch its
 // loading, relocation and page faults, so what only some uses need is loaded when first used.
-#include "host/ui/tests/TestSupportTemporaryFolder.hpp"
+#include "host/testing/TemporaryFolder.hpp"
 
 #include <gtest/gtest.h>
 

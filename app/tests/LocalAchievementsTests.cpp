@@ -3,7 +3,7 @@
 #include "host/async/Spawn.hpp"
 #include "host/async/TestMainLoop.hpp"
 #include "host/storage/KeyValueStore.hpp"
-#include "host/ui/tests/TestSupportTemporaryFolder.hpp"
+#include "host/testing/TemporaryFolder.hpp"
 #include "localizations/KeyCatalogue.hpp"
 #include "localizations/Localizations.hpp"
 #include "platform/foundation/AppSettings.hpp"

@@ -4,7 +4,7 @@
 #include "games/reversi/session/Reversi.hpp"
 #include "host/async/Spawn.hpp"
 #include "host/sql/Database.hpp"
-#include "host/ui/tests/TestSupportTemporaryFolder.hpp"
+#include "host/testing/TemporaryFolder.hpp"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>

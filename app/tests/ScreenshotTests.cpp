@@ -3,7 +3,7 @@
 #include "host/graphics/ImageSurface.hpp"
 #include "host/sql/Database.hpp"
 #include "host/storage/HomeLock.hpp"
-#include "host/ui/tests/TestSupportTemporaryFolder.hpp"
+#include "host/testing/TemporaryFolder.hpp"
 
 #include <gtest/gtest.h>
 

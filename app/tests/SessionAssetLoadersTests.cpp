@@ -6,7 +6,7 @@
 #include "host/render/Png.hpp"
 #include "host/scene/MipChain.hpp"
 #include "host/storage/KeyValueStore.hpp"
-#include "host/ui/tests/TestSupportTemporaryFolder.hpp"
+#include "host/testing/TemporaryFolder.hpp"
 #include "platform/assets/loader/QFAssetLoader.hpp"
 #include "platform/assets/loader/QFAsyncAssetLoader.hpp"
 #include "platform/foundation/AppSettings.hpp"

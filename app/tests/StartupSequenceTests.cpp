@@ -5,7 +5,7 @@
 #include "host/async/TestMainLoop.hpp"
 #include "host/storage/KeyValueStore.hpp"
 #include "host/ui/ViewHost.hpp"
-#include "host/ui/tests/TestSupportTemporaryFolder.hpp"
+#include "host/testing/TemporaryFolder.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,14 +1,14 @@
 #include "core3dassets/support/CatalogueCheck.hpp"
 
+#include "host/audio/AudioDecoder.hpp"
 #include "host/scene/ModelEntity.hpp"
 #include "host/scene/ModelLoader.hpp"
 #include "host/scene/TextureResource.hpp"
 #include "host/storage/ResourceURL.hpp"
 
-#include <sndfile.h>
-
 #include <functional>
 #include <map>
+#include <variant>
 
 namespace assets3d {
 
@@ -79,16 +79,10 @@ std::vector<std::string> checkCatalogueFiles(const CatalogueContents& contents) 
     for (const auto* audio : contents.audio) {
         auto path = pathOf(audio->url);
         if (!path) continue;
-        SF_INFO info{};
-        SNDFILE* file = sf_open(path->c_str(), SFM_READ, &info);
-        if (file == nullptr) {
-            problems.push_back(audio->url + ": " + sf_strerror(nullptr));
-            continue;
-        }
-        std::vector<float> frames(static_cast<std::size_t>(std::max<sf_count_t>(info.frames, 0) * std::max(info.channels, 1)));
-        const auto read = sf_readf_float(file, frames.data(), info.frames);
-        sf_close(file);
-        if (info.samplerate <= 0 || info.frames <= 0 || read != info.frames) problems.push_back(audio->url + ": no sound in the file");
+        const auto decoded = host::decodeAudioFile(*path);
+        if (const auto* error = std::get_if<host::AudioDecodeError>(&decoded))
+            problems.push_back(audio->url + ": " +
+                               (error->kind == host::AudioDecodeError::Kind::unplayable ? "no sound in the file" : error->message));
     }
     for (const auto* model : contents.models) {
         if (model->modelDefinition.materialNames.empty()) problems.push_back(model->name + ": no materials");

@@ -1,4 +1,5 @@
 #include "host/graphics/SymbolIcons.hpp"
+#include "host/text/Utf8.hpp"
 
 #include <map>
 #include <mutex>
@@ -79,26 +80,6 @@ std::map<std::string, char32_t>& table() {
     return symbols;
 }
 
-std::string utf8(char32_t c) {
-    std::string out;
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (c >> 18));
-        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-    return out;
-}
-
 } // namespace
 
 std::optional<char32_t> SymbolIcons::codePoint(const std::string& systemName) {
@@ -115,7 +96,7 @@ std::optional<std::string> SymbolIcons::glyphText(const std::string& systemName)
     if (!c) {
         return std::nullopt;
     }
-    return utf8(*c);
+    return host::utf8(*c);
 }
 
 std::vector<std::string> SymbolIcons::names() {

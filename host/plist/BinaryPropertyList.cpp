@@ -1,6 +1,7 @@
 #include "host/plist/BinaryPropertyList.hpp"
 
 #include "host/json/CodingError.hpp"
+#include "host/text/Utf8.hpp"
 
 #include <cmath>
 #include <cstring>
@@ -272,24 +273,6 @@ constexpr std::size_t maxDecodedValues = 1'000'000;
     throw DecodingError::dataCorrupted({}, "The given data was not a valid property list.", why);
 }
 
-void appendUtf8(std::string& out, std::uint32_t cp) {
-    if (cp < 0x80) {
-        out.push_back(static_cast<char>(cp));
-    } else if (cp < 0x800) {
-        out.push_back(static_cast<char>(0xC0 | (cp >> 6)));
-        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-    } else if (cp < 0x10000) {
-        out.push_back(static_cast<char>(0xE0 | (cp >> 12)));
-        out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-    } else {
-        out.push_back(static_cast<char>(0xF0 | (cp >> 18)));
-        out.push_back(static_cast<char>(0x80 | ((cp >> 12) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-    }
-}
-
 class Reader {
 public:
     explicit Reader(std::span<const std::uint8_t> bytes) : bytes_(bytes) {}
@@ -458,7 +441,7 @@ private:
                 } else if (u >= 0xDC00 && u <= 0xDFFF) {
                     corrupt("unpaired surrogate");
                 }
-                appendUtf8(s, u);
+                host::appendUtf8(s, static_cast<char32_t>(u));
             }
             return CodingValue::string(std::move(s));
         }

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 namespace host {
 
@@ -20,6 +21,21 @@ void setError(std::string* error, const std::string& what) {
 }
 
 } // namespace
+
+bool Window::displayIsOff() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (driver == nullptr) driver = std::getenv("SDL_VIDEODRIVER");
+    const std::string name = driver != nullptr ? driver : "";
+    return name == "dummy" || name == "offscreen";
+}
+
+std::optional<std::string> Window::clipboardText() {
+    char* text = SDL_GetClipboardText();
+    if (!text) return std::nullopt;
+    std::string value = text;
+    SDL_free(text);
+    return value;
+}
 
 std::unique_ptr<Window> Window::create(const WindowOptions& options, std::string* error) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {

@@ -4,6 +4,7 @@
 #include "host/render/SdlEventTranslator.hpp"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -29,6 +30,11 @@ class Window {
 public:
     // Null and a message when there is no display or no GL 3.3 core context (never a crash).
     static std::unique_ptr<Window> create(const WindowOptions& options = {}, std::string* error = nullptr);
+    // Whether the video driver in use (or asked for with SDL_VIDEODRIVER) shows nothing: SDL's
+    // "dummy" or "offscreen" driver, where a program runs without a window.
+    static bool displayIsOff();
+    // The text the system's clipboard holds; nothing when it holds none.
+    static std::optional<std::string> clipboardText();
     ~Window();
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;

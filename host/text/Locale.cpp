@@ -50,11 +50,27 @@ std::string Locale::languageCode() const {
 }
 
 WritingDirection Locale::characterDirection() const {
+    return characterOrientation().direction.value_or(WritingDirection::leftToRight);
+}
+
+Locale::CharacterOrientation Locale::characterOrientation() const {
     UErrorCode status = U_ZERO_ERROR;
     // Adding likely subtags finds the script ("ar" -> "ar_Arab_EG"), which decides the direction.
-    ULayoutType layout = uloc_getCharacterOrientation(identifier_.c_str(), &status);
-    return U_SUCCESS(status) && layout == ULOC_LAYOUT_RTL ? WritingDirection::rightToLeft
-                                                          : WritingDirection::leftToRight;
+    const ULayoutType layout = uloc_getCharacterOrientation(identifier_.c_str(), &status);
+    if (U_FAILURE(status))
+        return {std::nullopt, "unknown"};
+    switch (layout) {
+    case ULOC_LAYOUT_LTR:
+        return {WritingDirection::leftToRight, "leftToRight"};
+    case ULOC_LAYOUT_RTL:
+        return {WritingDirection::rightToLeft, "rightToLeft"};
+    case ULOC_LAYOUT_TTB:
+        return {std::nullopt, "topToBottom"};
+    case ULOC_LAYOUT_BTT:
+        return {std::nullopt, "bottomToTop"};
+    default:
+        return {std::nullopt, "unknown"};
+    }
 }
 
 } // namespace host

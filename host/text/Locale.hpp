@@ -25,6 +25,13 @@ public:
     std::string languageCode() const;
     // The direction of the locale's script: right to left for Arabic, Hebrew, Persian, Urdu...
     WritingDirection characterDirection() const;
+    // The same as ICU answers it: `direction` is nothing for a vertical script or when ICU cannot
+    // answer, and `name` says what it answered ("leftToRight", "topToBottom", "unknown"...).
+    struct CharacterOrientation {
+        std::optional<WritingDirection> direction;
+        std::string name;
+    };
+    CharacterOrientation characterOrientation() const;
 
     friend bool operator==(const Locale&, const Locale&) = default;
 

@@ -3,6 +3,7 @@
 #include "localizations/SystemLocalizer.hpp"
 
 #include "host/log/Log.hpp"
+#include "host/testing/TemporaryFolder.hpp"
 
 #include <gtest/gtest.h>
 
@@ -19,22 +20,14 @@ using Value = platform::QFString;
 // A bundle folder with string tables written by the test.
 class TemporaryBundle {
 public:
-    TemporaryBundle() {
-        folder_ = fs::temp_directory_path() / ("playden-strings-" + std::to_string(::getpid()) + "-" +
-                                               std::to_string(counter_++));
-        fs::create_directories(folder_);
-    }
-    ~TemporaryBundle() { fs::remove_all(folder_); }
-
     void write(const std::string& language, const std::string& json) const {
         fs::create_directories(folder_ / (language + ".lproj"));
         std::ofstream(folder_ / (language + ".lproj") / "Localizable.json") << json;
     }
-    const fs::path& folder() const { return folder_; }
+    const fs::path& folder() const { return folder_.path(); }
 
 private:
-    static inline int counter_ = 0;
-    fs::path folder_;
+    host::testing::TemporaryFolder folder_{"playden-strings"};
 };
 
 class SystemLocalizerTest : public testing::Test {

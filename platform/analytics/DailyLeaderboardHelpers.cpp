@@ -1,85 +1,35 @@
 #include "platform/analytics/DailyLeaderboardHelpers.hpp"
 
-#include "host/text/Locale.hpp"
+#include "host/text/DateTexts.hpp"
 #include "platform/foundation/FatalError.hpp"
 
-#include <unicode/datefmt.h>
-#include <unicode/dtfmtsym.h>
-#include <unicode/dtptngen.h>
-#include <unicode/smpdtfmt.h>
-#include <unicode/timezone.h>
-
 #include <cmath>
-#include <memory>
 
 namespace platform {
 
 namespace {
 
-std::string utf8(const icu::UnicodeString& text) {
-    std::string out;
-    text.toUTF8String(out);
-    return out;
-}
-
-icu::Locale currentLocale() {
-    return icu::Locale(host::Locale::current().identifier().c_str());
-}
-
-UDate icuDate(host::Date instant) {
-    return instant.timeIntervalSince1970() * 1000.0;
-}
-
-std::unique_ptr<icu::TimeZone> referenceZone() {
-    std::unique_ptr<icu::TimeZone> zone(icu::TimeZone::createTimeZone("GMT-08:00"));
-    if (!zone || *zone == icu::TimeZone::getUnknown()) {
-        fatalError("GMT-8 should always be a valid time zone");
-    }
-    return zone;
-}
+// The day's dates are shown as they are in the daily periods' reference zone.
+constexpr std::string_view referenceZone = "GMT-08:00";
 
 QFString formatWithTemplate(host::Date instant, const char* skeleton) {
-    UErrorCode status = U_ZERO_ERROR;
-    const auto locale = currentLocale();
-    std::unique_ptr<icu::DateTimePatternGenerator> generator(
-        icu::DateTimePatternGenerator::createInstance(locale, status));
-    if (U_FAILURE(status)) {
-        return QFString::verbatim("");
-    }
-    const auto pattern = generator->getBestPattern(icu::UnicodeString(skeleton), status);
-    icu::SimpleDateFormat format(pattern, locale, status);
-    if (U_FAILURE(status)) {
-        return QFString::verbatim("");
-    }
-    icu::UnicodeString text;
-    format.format(icuDate(instant), text);
-    return QFString::verbatim(utf8(text));
+    return QFString::verbatim(host::dateText(instant.timeIntervalSince1970(), skeleton, host::Locale::current()));
 }
 
 } // namespace
 
 std::string DailyLeaderboardHelpers::weekdaySymbol(std::int64_t index) {
-    UErrorCode status = U_ZERO_ERROR;
-    icu::DateFormatSymbols symbols(currentLocale(), status);
-    int32_t count = 0;
-    const icu::UnicodeString* names = symbols.getWeekdays(count);
-    // ICU's list has an empty entry 0, then Sunday ... Saturday.
-    if (U_FAILURE(status) || count < 8 || index < 0) {
+    if (index < 0) {
         return {};
     }
-    return utf8(names[1 + index % 7]);
+    return host::weekdayName(static_cast<int>(index % 7), host::Locale::current());
 }
 
 QFString DailyLeaderboardHelpers::longDateText(host::Date instant) {
-    std::unique_ptr<icu::DateFormat> format(
-        icu::DateFormat::createDateInstance(icu::DateFormat::kLong, currentLocale()));
-    if (!format) {
-        return QFString::verbatim("");
+    if (!host::isTimeZone(referenceZone)) {
+        fatalError("GMT-8 should always be a valid time zone");
     }
-    format->adoptTimeZone(referenceZone().release());
-    icu::UnicodeString text;
-    format->format(icuDate(instant), text);
-    return QFString::verbatim(utf8(text));
+    return QFString::verbatim(host::longDateText(instant.timeIntervalSince1970(), host::Locale::current(), referenceZone));
 }
 
 QFString DailyLeaderboardHelpers::todayLongDateText(host::Date now) {

@@ -13,42 +13,37 @@
 
 namespace platform {
 
-// A move asked of the arbitrator (request) or carried out by it (execute).
-template <typename Game> struct StateUpdateMessage {
-    using Update = typename Game::UpdateGameDataType;
+// A payload asked of the arbitrator (request) or carried out by it (execute). `Self` is the
+// message made of it, which names the payload for its readers.
+template <typename Self, typename Payload> struct RequestOrExecute {
     struct Request {
-        Update _0;
+        Payload _0;
     };
     struct Execute {
-        Update _0;
+        Payload _0;
     };
     std::variant<Request, Execute> value;
 
-    static StateUpdateMessage request(Update u) { return {Request{std::move(u)}}; }
-    static StateUpdateMessage execute(Update u) { return {Execute{std::move(u)}}; }
+    static Self request(Payload p) { return Self{{Request{std::move(p)}}}; }
+    static Self execute(Payload p) { return Self{{Execute{std::move(p)}}}; }
     bool isRequest() const { return std::holds_alternative<Request>(value); }
-    const Update& update() const {
-        return std::visit([](const auto& c) -> const Update& { return c._0; }, value);
+    const Payload& payload() const {
+        return std::visit([](const auto& c) -> const Payload& { return c._0; }, value);
     }
 };
 
-// A whole match state asked of the arbitrator or carried out by it (restarts).
-template <typename Game> struct FullStateUpdateMessage {
-    using Data = typename Game::GameCreationDataType;
-    struct Request {
-        Data _0;
-    };
-    struct Execute {
-        Data _0;
-    };
-    std::variant<Request, Execute> value;
+// A move asked of the arbitrator or carried out by it.
+template <typename Game>
+struct StateUpdateMessage : RequestOrExecute<StateUpdateMessage<Game>, typename Game::UpdateGameDataType> {
+    using Update = typename Game::UpdateGameDataType;
+    const Update& update() const { return this->payload(); }
+};
 
-    static FullStateUpdateMessage request(Data d) { return {Request{std::move(d)}}; }
-    static FullStateUpdateMessage execute(Data d) { return {Execute{std::move(d)}}; }
-    bool isRequest() const { return std::holds_alternative<Request>(value); }
-    const Data& data() const {
-        return std::visit([](const auto& c) -> const Data& { return c._0; }, value);
-    }
+// A whole match state asked of the arbitrator or carried out by it (restarts).
+template <typename Game>
+struct FullStateUpdateMessage : RequestOrExecute<FullStateUpdateMessage<Game>, typename Game::GameCreationDataType> {
+    using Data = typename Game::GameCreationDataType;
+    const Data& data() const { return this->payload(); }
 };
 
 // Why a full state is sent; restart is the only reason.
@@ -131,32 +126,34 @@ HOST_CODABLE_VARIANT(NetworkSessionId, value, Number, Named)
 
 // ---- coded forms
 
+// {"request": {"_0": payload}} or {"execute": {"_0": payload}}; `name` names the message in errors.
+template <typename Self, typename Payload>
+void encodeRequestOrExecute(host::Encoder& encoder, const RequestOrExecute<Self, Payload>& m) {
+    host::encodeCaseKey(encoder, m.isRequest() ? "request" : "execute").keyed().encode("_0", m.payload());
+}
+
+template <typename Self, typename Payload>
+void decodeRequestOrExecute(const host::Decoder& decoder, RequestOrExecute<Self, Payload>& m, std::string_view name) {
+    static constexpr std::array<std::string_view, 2> cases = {"request", "execute"};
+    const std::size_t index = host::decodeCaseIndex(decoder, cases, name);
+    auto payload = host::caseDecoder(decoder, cases[index]).keyed().template decode<Payload>("_0");
+    m = index == 0 ? Self::request(std::move(payload)) : Self::execute(std::move(payload));
+}
+
 template <typename Game> void encodeCoded(host::Encoder& encoder, const StateUpdateMessage<Game>& m) {
-    host::encodeCaseKey(encoder, m.isRequest() ? "request" : "execute").keyed().encode("_0", m.update());
+    encodeRequestOrExecute(encoder, m);
 }
 
 template <typename Game> void decodeCoded(const host::Decoder& decoder, StateUpdateMessage<Game>& m) {
-    static constexpr std::array<std::string_view, 2> cases = {"request", "execute"};
-    const std::size_t index = host::decodeCaseIndex(decoder, cases, "StateUpdateMessage");
-    auto update = host::caseDecoder(decoder, cases[index])
-                      .keyed()
-                      .template decode<typename Game::UpdateGameDataType>("_0");
-    m = index == 0 ? StateUpdateMessage<Game>::request(std::move(update))
-                   : StateUpdateMessage<Game>::execute(std::move(update));
+    decodeRequestOrExecute(decoder, m, "StateUpdateMessage");
 }
 
 template <typename Game> void encodeCoded(host::Encoder& encoder, const FullStateUpdateMessage<Game>& m) {
-    host::encodeCaseKey(encoder, m.isRequest() ? "request" : "execute").keyed().encode("_0", m.data());
+    encodeRequestOrExecute(encoder, m);
 }
 
 template <typename Game> void decodeCoded(const host::Decoder& decoder, FullStateUpdateMessage<Game>& m) {
-    static constexpr std::array<std::string_view, 2> cases = {"request", "execute"};
-    const std::size_t index = host::decodeCaseIndex(decoder, cases, "FullStateUpdateMessage");
-    auto data = host::caseDecoder(decoder, cases[index])
-                    .keyed()
-                    .template decode<typename Game::GameCreationDataType>("_0");
-    m = index == 0 ? FullStateUpdateMessage<Game>::request(std::move(data))
-                   : FullStateUpdateMessage<Game>::execute(std::move(data));
+    decodeRequestOrExecute(decoder, m, "FullStateUpdateMessage");
 }
 
 // {"version": {"version": <version type>}, "type": {"<kind>": {"_0": ..., ["origin": ...]}}}

@@ -1,7 +1,6 @@
 #include "platform/contract/PlayerData.hpp"
 
-#include <unicode/normalizer2.h>
-#include <unicode/unistr.h>
+#include "host/text/TextTransforms.hpp"
 
 #include <string_view>
 
@@ -14,14 +13,7 @@ void mix(std::size_t& seed, std::size_t value) {
 } // namespace
 
 std::string canonicalText(const std::string& text) {
-    UErrorCode status = U_ZERO_ERROR;
-    const icu::Normalizer2* nfc = icu::Normalizer2::getNFCInstance(status);
-    if (U_FAILURE(status)) return text;
-    icu::UnicodeString normalized = nfc->normalize(icu::UnicodeString::fromUTF8(text), status);
-    if (U_FAILURE(status)) return text;
-    std::string out;
-    normalized.toUTF8String(out);
-    return out;
+    return host::normalizedNFC(text);
 }
 
 std::strong_ordering operator<=>(const PlayerName& a, const PlayerName& b) {

@@ -1,8 +1,8 @@
 #include "platform/contract/PlayerSlotOccupant.hpp"
 
-#include <unicode/brkiter.h>
-#include <unicode/unistr.h>
+#include "host/text/TextTransforms.hpp"
 
+#include <algorithm>
 #include <memory>
 
 namespace platform {
@@ -87,22 +87,10 @@ void mix(std::size_t& seed, std::size_t value) {
 } // namespace
 
 std::string firstCharacters(const std::string& text, int count) {
-    UErrorCode status = U_ZERO_ERROR;
-    icu::UnicodeString unicode = icu::UnicodeString::fromUTF8(text);
-    std::unique_ptr<icu::BreakIterator> it(
-        icu::BreakIterator::createCharacterInstance(icu::Locale::getRoot(), status));
-    if (U_FAILURE(status))
-        return text;
-    it->setText(unicode);
-    int32_t end = it->first();
-    for (int i = 0; i < count; ++i) {
-        int32_t next = it->next();
-        if (next == icu::BreakIterator::DONE)
-            return text;
-        end = next;
-    }
+    const auto characters = host::graphemeClusters(text);
     std::string out;
-    unicode.tempSubString(0, end).toUTF8String(out);
+    for (std::size_t n = 0; n < characters.size() && n < static_cast<std::size_t>(std::max(count, 0)); ++n)
+        out += characters[n];
     return out;
 }
 

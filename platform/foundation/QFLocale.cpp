@@ -4,43 +4,22 @@
 
 #include "platform/foundation/Logging.hpp"
 
-#include <unicode/uloc.h>
-
 #include <cctype>
 #include <cstdlib>
 
 namespace platform {
 namespace {
 
-const char* orientationName(ULayoutType layout) {
-    switch (layout) {
-    case ULOC_LAYOUT_LTR:
-        return "leftToRight";
-    case ULOC_LAYOUT_RTL:
-        return "rightToLeft";
-    case ULOC_LAYOUT_TTB:
-        return "topToBottom";
-    case ULOC_LAYOUT_BTT:
-        return "bottomToTop";
-    default:
-        return "unknown";
-    }
-}
-
 // The ICU answer for the language, or nothing for an answer that is neither direction.
 std::optional<QFLocale::ReadingDirection> icuDirection(std::string_view languageCode) {
-    UErrorCode status = U_ZERO_ERROR;
-    const std::string code(languageCode);
-    const ULayoutType layout = uloc_getCharacterOrientation(code.c_str(), &status);
-    if (U_SUCCESS(status) && layout == ULOC_LAYOUT_LTR) {
+    const auto orientation = host::Locale(std::string(languageCode)).characterOrientation();
+    if (orientation.direction == host::WritingDirection::leftToRight) {
         return QFLocale::ReadingDirection::leftToRight;
     }
-    if (U_SUCCESS(status) && layout == ULOC_LAYOUT_RTL) {
+    if (orientation.direction == host::WritingDirection::rightToLeft) {
         return QFLocale::ReadingDirection::rightToLeft;
     }
-    logMessage(std::string("Unhandled characterDirection found: ") +
-                   (U_SUCCESS(status) ? orientationName(layout) : "unknown") +
-                   ". Will default to .leftToRight!",
+    logMessage("Unhandled characterDirection found: " + orientation.name + ". Will default to .leftToRight!",
                LogCategory::spam);
     return std::nullopt;
 }

@@ -8,32 +8,27 @@ namespace platform {
 // The card sessions: hovered, held and selected cards. Each ending operation tells, in this
 // order, the coordinator, the card handler and the card listener. None of them logs.
 
-class CardHoverSessionImpl final : public CardHoverSession {
+class CardHoverSessionImpl final : public SessionOver<CardHoverSession, CardInputListener, CardInputHandler> {
 public:
     static std::shared_ptr<CardHoverSessionImpl> make(EntityList entities, const CoordinatorPtr& coordinator,
                                                       std::shared_ptr<CardInputListener> listener,
                                                       const std::shared_ptr<CardInputHandler>& handler,
                                                       InputSource source);
-    const host::UUID& id() const override { return parts_.id; }
-    const EntityList& entities() const override { return parts_.entities; }
     void end() override;
 
     InputSource inputSource;
 
 private:
-    explicit CardHoverSessionImpl(SessionParts<CardInputListener, CardInputHandler> parts, InputSource source)
-        : inputSource(source), parts_(std::move(parts)) {}
-    SessionParts<CardInputListener, CardInputHandler> parts_;
+    explicit CardHoverSessionImpl(Parts parts, InputSource source)
+        : SessionOver(std::move(parts)), inputSource(source) {}
 };
 
-class CardPickupSessionImpl final : public CardPickupSession {
+class CardPickupSessionImpl final : public SessionOver<CardPickupSession, CardInputListener, CardInputHandler> {
 public:
     static std::shared_ptr<CardPickupSessionImpl> make(EntityList entities, const CoordinatorPtr& coordinator,
                                                        std::shared_ptr<CardInputListener> listener,
                                                        const std::shared_ptr<CardInputHandler>& handler,
                                                        host::Vec3 pivotPoint, float groundY, InputSource source);
-    const host::UUID& id() const override { return parts_.id; }
-    const EntityList& entities() const override { return parts_.entities; }
     void drop() override;
     void cancel() override;
 
@@ -44,27 +39,23 @@ public:
     InputSource inputSource;
 
 private:
-    CardPickupSessionImpl(SessionParts<CardInputListener, CardInputHandler> parts, host::Vec3 pivot, float ground,
+    CardPickupSessionImpl(Parts parts, host::Vec3 pivot, float ground,
                           InputSource source)
-        : pivotPoint(pivot), groundY(ground), inputSource(source), parts_(std::move(parts)) {}
+        : SessionOver(std::move(parts)), pivotPoint(pivot), groundY(ground), inputSource(source) {}
     void finish(bool dropped);
-    SessionParts<CardInputListener, CardInputHandler> parts_;
 };
 
-class CardSelectionSession final : public SelectionSession {
+class CardSelectionSession final : public SessionOver<SelectionSession, CardInputListener, CardInputHandler> {
 public:
     static std::shared_ptr<CardSelectionSession> make(EntityList entities, const CoordinatorPtr& coordinator,
                                                       std::shared_ptr<CardInputListener> listener,
                                                       const std::shared_ptr<CardInputHandler>& handler);
-    const host::UUID& id() const override { return parts_.id; }
-    const EntityList& entities() const override { return parts_.entities; }
     void drop() override;
     void cancel() override;
 
 private:
-    explicit CardSelectionSession(SessionParts<CardInputListener, CardInputHandler> parts) : parts_(std::move(parts)) {}
+    explicit CardSelectionSession(Parts parts) : SessionOver(std::move(parts)) {}
     void finish(bool dropped);
-    SessionParts<CardInputListener, CardInputHandler> parts_;
 };
 
 } // namespace platform

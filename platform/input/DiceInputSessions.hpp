@@ -10,25 +10,22 @@ namespace platform {
 // the handler before the listener, the pick-up session the listener before the handler (so the
 // game hears the throw before the host lets go of its drag). None logs or keeps an ended flag.
 
-class DiceHoverSessionImpl final : public DiceHoverSession {
+class DiceHoverSessionImpl final : public SessionOver<DiceHoverSession, DiceInputListener, DiceInputHandler> {
 public:
     static std::shared_ptr<DiceHoverSessionImpl> make(EntityList entities, const CoordinatorPtr& coordinator,
                                                       std::shared_ptr<DiceInputListener> listener,
                                                       const std::shared_ptr<DiceInputHandler>& handler,
                                                       InputSource source);
-    const host::UUID& id() const override { return parts_.id; }
-    const EntityList& entities() const override { return parts_.entities; }
     void end() override;
 
     InputSource inputSource;
 
 private:
-    DiceHoverSessionImpl(SessionParts<DiceInputListener, DiceInputHandler> parts, InputSource source)
-        : inputSource(source), parts_(std::move(parts)) {}
-    SessionParts<DiceInputListener, DiceInputHandler> parts_;
+    DiceHoverSessionImpl(Parts parts, InputSource source)
+        : SessionOver(std::move(parts)), inputSource(source) {}
 };
 
-class DicePickupSessionImpl final : public DicePickupSession {
+class DicePickupSessionImpl final : public SessionOver<DicePickupSession, DiceInputListener, DiceInputHandler> {
 public:
     // The leader is the first die equal to `leader` (index 0 when none is). The start time is
     // the main loop's clock now.
@@ -39,8 +36,6 @@ public:
                                                        std::shared_ptr<DiceInputListener> listener,
                                                        const std::shared_ptr<DiceInputHandler>& handler,
                                                        InputSource source);
-    const host::UUID& id() const override { return parts_.id; }
-    const EntityList& entities() const override { return parts_.entities; }
     const std::vector<std::shared_ptr<DiceTrackedPosition>>& dicePositions() const override { return positions_; }
     std::int64_t leaderIndex() const override { return leaderIndex_; }
     const std::shared_ptr<const DiceAssetManifest>& assets() const override { return assets_; }
@@ -52,11 +47,10 @@ public:
     InputSource inputSource;
 
 private:
-    explicit DicePickupSessionImpl(SessionParts<DiceInputListener, DiceInputHandler> parts)
-        : parts_(std::move(parts)) {}
+    explicit DicePickupSessionImpl(Parts parts)
+        : SessionOver(std::move(parts)) {}
     void finish(bool dropped);
 
-    SessionParts<DiceInputListener, DiceInputHandler> parts_;
     std::vector<std::shared_ptr<DiceTrackedPosition>> positions_;
     std::int64_t leaderIndex_ = 0;
     std::shared_ptr<const DiceAssetManifest> assets_;
@@ -64,20 +58,17 @@ private:
     double startTime_ = 0;
 };
 
-class DiceSelectSession final : public SelectionSession {
+class DiceSelectSession final : public SessionOver<SelectionSession, DiceInputListener, DiceInputHandler> {
 public:
     static std::shared_ptr<DiceSelectSession> make(EntityList entities, const CoordinatorPtr& coordinator,
                                                    std::shared_ptr<DiceInputListener> listener,
                                                    const std::shared_ptr<DiceInputHandler>& handler);
-    const host::UUID& id() const override { return parts_.id; }
-    const EntityList& entities() const override { return parts_.entities; }
     void drop() override;
     void cancel() override;
 
 private:
-    explicit DiceSelectSession(SessionParts<DiceInputListener, DiceInputHandler> parts) : parts_(std::move(parts)) {}
+    explicit DiceSelectSession(Parts parts) : SessionOver(std::move(parts)) {}
     void finish(bool dropped);
-    SessionParts<DiceInputListener, DiceInputHandler> parts_;
 };
 
 } // namespace platform

@@ -7,39 +7,33 @@ namespace platform {
 
 // The sessions of pressable objects (3D buttons, the doubling cube, score sheets...).
 
-class PressableHoverSession final : public HoverSession {
+class PressableHoverSession final : public SessionOver<HoverSession, PressableInputListener, PressableInputHandler> {
 public:
     static std::shared_ptr<PressableHoverSession> make(EntityList entities, const CoordinatorPtr& coordinator,
                                                        std::shared_ptr<PressableInputListener> listener,
                                                        const std::shared_ptr<PressableInputHandler>& handler);
-    const host::UUID& id() const override { return parts_.id; }
-    const EntityList& entities() const override { return parts_.entities; }
     void end() override;
     void cancel();
 
 private:
-    explicit PressableHoverSession(SessionParts<PressableInputListener, PressableInputHandler> parts)
-        : parts_(std::move(parts)) {}
+    explicit PressableHoverSession(Parts parts)
+        : SessionOver(std::move(parts)) {}
     void finish(bool ended);
-    SessionParts<PressableInputListener, PressableInputHandler> parts_;
 };
 
 // A press in progress. Unlike the other sessions, its cancel tells the listener first, then the
 // coordinator, then the handler.
-class PressablePressedSession final : public PressedSession {
+class PressablePressedSession final : public SessionOver<PressedSession, PressableInputListener, PressableInputHandler> {
 public:
     static std::shared_ptr<PressablePressedSession> make(EntityList entities,
                                                          std::shared_ptr<PressableInputListener> listener,
                                                          const CoordinatorPtr& coordinator,
                                                          const std::shared_ptr<PressableInputHandler>& handler);
-    const host::UUID& id() const override { return parts_.id; }
-    const EntityList& entities() const override { return parts_.entities; }
     void cancel() override;
 
 private:
-    explicit PressablePressedSession(SessionParts<PressableInputListener, PressableInputHandler> parts)
-        : parts_(std::move(parts)) {}
-    SessionParts<PressableInputListener, PressableInputHandler> parts_;
+    explicit PressablePressedSession(Parts parts)
+        : SessionOver(std::move(parts)) {}
 };
 
 } // namespace platform

@@ -36,4 +36,17 @@ template <class Listener, class Handler> struct SessionParts {
     std::weak_ptr<Handler> handler;
 };
 
+// A concrete session of kind `Base` over its parts: it answers the id and the entities, and its
+// ending operations (the subclass's) tell the partners through `parts_`.
+template <class Base, class Listener, class Handler> class SessionOver : public Base {
+public:
+    const host::UUID& id() const override { return parts_.id; }
+    const EntityList& entities() const override { return parts_.entities; }
+
+protected:
+    using Parts = SessionParts<Listener, Handler>;
+    explicit SessionOver(Parts parts) : parts_(std::move(parts)) {}
+    Parts parts_;
+};
+
 } // namespace platform

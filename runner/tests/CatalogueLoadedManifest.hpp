@@ -13,7 +13,7 @@
 #include "platform/assets/loader/QFAsyncAssetLoader.hpp"
 #include "runner/CatalogueAssetLoader.hpp"
 #include "runner/GameInstanceServices.hpp"
-#include "host/ui/tests/TestSupportTemporaryFolder.hpp"
+#include "host/testing/TemporaryFolder.hpp"
 
 #include <cstdlib>
 #include <filesystem>

@@ -14,6 +14,7 @@
 #include "host/scene/MeshResource.hpp"
 #include "host/scene/PerspectiveCamera.hpp"
 #include "host/scene/Scene.hpp"
+#include "platform/pictures/PixelWalk.hpp"
 
 #include <gtest/gtest.h>
 
@@ -32,12 +33,10 @@ protected:
 // Pixels that are neither the table's brown nor the background.
 int interfacePixels(const host::RgbaBitmap& image, int x0, int y0, int x1, int y1) {
     int count = 0;
-    for (int y = y0; y < y1; ++y)
-        for (int x = x0; x < x1; ++x) {
-            const auto* p = &image.pixels[(static_cast<std::size_t>(y) * image.width + x) * 4];
-            const bool wood = p[0] > p[2] + 25 && p[1] < p[0] && std::abs(p[0] - 107) < 60;
-            count += !wood;
-        }
+    platform::forEachPixel(image, [&](platform::PixelColor p) {
+        const bool wood = p.r > p.b + 25 && p.g < p.r && std::abs(p.r - 107) < 60;
+        count += !wood;
+    }, {y0, y1, x0, x1});
     return count;
 }
 

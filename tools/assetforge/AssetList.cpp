@@ -153,112 +153,106 @@ const std::vector<ColliderEntry>* Catalogue::colliders(const std::string& path) 
     return nullptr;
 }
 
-Catalogue parseCatalogue(const json& list, const std::string& origin) {
-    Catalogue c;
-    c.package = text(list, "package", origin);
-    const std::string suffix = "3DAssets";
-    if (c.package.size() <= suffix.size() || c.package.substr(c.package.size() - suffix.size()) != suffix)
-        throw AssetListError(origin + ": a package name ends in \"3DAssets\"");
-    c.module = c.package + "Small";
-    c.bundleName = c.package + "_" + c.module + ".bundle";
-    c.exportName = c.package + "BundleExport";
-    c.nameSpace = textOr(list, "namespace", "assets3d");
-    c.sourceDir = text(list, "sources", origin);
-    c.library = text(list, "library", origin);
-    if (list.contains("dependencies"))
-        for (const auto& d : list["dependencies"]) c.dependencies.push_back(d.get<std::string>());
-    if (!list.contains("folders") || !list["folders"].is_array()) throw AssetListError(origin + ": no folders");
+namespace {
 
-    for (const auto& folderObject : list["folders"]) {
-        const auto folder = text(folderObject, "folder", origin);
-        const auto where = origin + " folder " + folder;
-        addFiles(c, folderObject, folder, "textures", EntryKind::texture, where);
-        addFiles(c, folderObject, folder, "meshes", EntryKind::mesh, where);
-        addFiles(c, folderObject, folder, "audio", EntryKind::audio, where);
-        if (folderObject.contains("colliderGroups")) {
-            addFiles(c, folderObject, folder, "colliderGroups", EntryKind::colliderGroup, where);
-            for (const auto& group : folderObject["colliderGroups"]) {
-                std::vector<ColliderEntry> colliders;
-                for (const auto& collider : group.value("colliders", json::array()))
-                    colliders.push_back(parseCollider(collider, where));
-                for (const auto& file : fileNames(group, where)) c.colliderLists.emplace_back(folder + "/" + file, colliders);
-            }
-        }
-        for (const auto& m : folderObject.value("materials", json::array())) {
-            MaterialEntry material;
-            material.folder = folder;
-            material.name = materialName(folder, text(m, "name", where));
-            material.accessor = accessorName(EntryKind::material, material.name, folder, false);
-            if (m.contains("entityName") && m["entityName"].is_string()) material.entityName = m["entityName"].get<std::string>();
-            material.type = text(m, "type", where);
-            if (!materialTypes.contains(material.type))
-                throw AssetListError(where + ": unknown material type " + material.type);
-            if (material.type == "custom") {
-                material.shader = text(m, "shader", where);
-                const auto& all = platform::allShaderAssets();
-                if (std::none_of(all.begin(), all.end(), [&](auto s) { return platform::toString(s) == material.shader; }))
-                    throw AssetListError(where + ": unknown shader " + material.shader);
-            }
-            std::set<std::string> used;
-            for (const auto& pair : m.value("textures", json::array())) {
-                if (!pair.is_array() || pair.size() != 2) throw AssetListError(where + ": a texture is [channel, file]");
-                const auto channel = pair[0].get<std::string>();
-                if (!channels.contains(channel)) throw AssetListError(where + ": unknown channel " + channel);
-                if (!used.insert(channel).second)
-                    throw AssetListError(where + ": material " + material.name + " sets channel " + channel + " twice");
-                material.textures.emplace_back(channel, resolve(folder, pair[1].get<std::string>()));
-            }
-            c.materials.push_back(std::move(material));
-        }
-        for (const auto& m : folderObject.value("models", json::array())) {
-            std::vector<std::string> meshes;
-            if (m.contains("mesh")) meshes.push_back(text(m, "mesh", where));
-            for (const auto& mesh : m.value("meshes", json::array())) meshes.push_back(mesh.get<std::string>());
-            // "materials" gives one model with that list; "variants" one model per material.
-            std::vector<std::vector<std::string>> lists;
-            if (m.contains("materials")) {
-                lists.emplace_back();
-                for (const auto& name : m["materials"]) lists.back().push_back(materialName(folder, name.get<std::string>()));
-            }
-            for (const auto& name : m.value("variants", json::array()))
-                lists.push_back({materialName(folder, name.get<std::string>())});
-            if (meshes.empty() || lists.empty()) throw AssetListError(where + ": a model needs a mesh and materials");
-            for (const auto& materials : lists) {
-                for (const auto& meshReference : meshes) {
-                    ModelEntry model;
-                    model.folder = folder;
-                    model.mesh = resolve(folder, meshReference);
-                    model.materials = materials;
-                    const auto variant = materials.size() == 1 ? modelVariant(folder, materials[0]) : std::string();
-                    model.name = modelName(folder, variant, std::string(lastComponent(model.mesh)));
-                    model.accessor = accessorName(EntryKind::model, model.name, folder, false);
-                    if (m.contains("colliders")) model.colliders = resolve(folder, text(m, "colliders", where));
-                    if (lists.size() == 1 && meshes.size() == 1)
-                        model.formerAccessors = m.value("formerly", std::vector<std::string>{});
-                    c.models.push_back(std::move(model));
-                }
-            }
-        }
-        for (const auto& s : folderObject.value("skyboxes", json::array())) {
-            SkyboxEntry skybox;
-            skybox.folder = folder;
-            skybox.name = skyboxName(folder, text(s, "name", where));
-            skybox.accessor = accessorName(EntryKind::skybox, skybox.name, folder, false);
-            skybox.make = textOr(s, "make", "");
-            skybox.params = s;
-            c.skyboxes.push_back(std::move(skybox));
+MaterialEntry parseMaterial(const json& m, const std::string& folder, const std::string& where) {
+    MaterialEntry material;
+    material.folder = folder;
+    material.name = materialName(folder, text(m, "name", where));
+    material.accessor = accessorName(EntryKind::material, material.name, folder, false);
+    if (m.contains("entityName") && m["entityName"].is_string()) material.entityName = m["entityName"].get<std::string>();
+    material.type = text(m, "type", where);
+    if (!materialTypes.contains(material.type))
+        throw AssetListError(where + ": unknown material type " + material.type);
+    if (material.type == "custom") {
+        material.shader = text(m, "shader", where);
+        const auto& all = platform::allShaderAssets();
+        if (std::none_of(all.begin(), all.end(), [&](auto s) { return platform::toString(s) == material.shader; }))
+            throw AssetListError(where + ": unknown shader " + material.shader);
+    }
+    std::set<std::string> used;
+    for (const auto& pair : m.value("textures", json::array())) {
+        if (!pair.is_array() || pair.size() != 2) throw AssetListError(where + ": a texture is [channel, file]");
+        const auto channel = pair[0].get<std::string>();
+        if (!channels.contains(channel)) throw AssetListError(where + ": unknown channel " + channel);
+        if (!used.insert(channel).second)
+            throw AssetListError(where + ": material " + material.name + " sets channel " + channel + " twice");
+        material.textures.emplace_back(channel, resolve(folder, pair[1].get<std::string>()));
+    }
+    return material;
+}
+
+// One model entry of the list makes a model for every mesh it names and every material list.
+void addModels(Catalogue& c, const json& m, const std::string& folder, const std::string& where) {
+    std::vector<std::string> meshes;
+    if (m.contains("mesh")) meshes.push_back(text(m, "mesh", where));
+    for (const auto& mesh : m.value("meshes", json::array())) meshes.push_back(mesh.get<std::string>());
+    // "materials" gives one model with that list; "variants" one model per material.
+    std::vector<std::vector<std::string>> lists;
+    if (m.contains("materials")) {
+        lists.emplace_back();
+        for (const auto& name : m["materials"]) lists.back().push_back(materialName(folder, name.get<std::string>()));
+    }
+    for (const auto& name : m.value("variants", json::array()))
+        lists.push_back({materialName(folder, name.get<std::string>())});
+    if (meshes.empty() || lists.empty()) throw AssetListError(where + ": a model needs a mesh and materials");
+    for (const auto& materials : lists) {
+        for (const auto& meshReference : meshes) {
+            ModelEntry model;
+            model.folder = folder;
+            model.mesh = resolve(folder, meshReference);
+            model.materials = materials;
+            const auto variant = materials.size() == 1 ? modelVariant(folder, materials[0]) : std::string();
+            model.name = modelName(folder, variant, std::string(lastComponent(model.mesh)));
+            model.accessor = accessorName(EntryKind::model, model.name, folder, false);
+            if (m.contains("colliders")) model.colliders = resolve(folder, text(m, "colliders", where));
+            if (lists.size() == 1 && meshes.size() == 1)
+                model.formerAccessors = m.value("formerly", std::vector<std::string>{});
+            c.models.push_back(std::move(model));
         }
     }
+}
 
-    // Catalogue order: each kind in byte-wise order of its path or name.
+void addFolder(Catalogue& c, const json& folderObject, const std::string& origin) {
+    const auto folder = text(folderObject, "folder", origin);
+    const auto where = origin + " folder " + folder;
+    addFiles(c, folderObject, folder, "textures", EntryKind::texture, where);
+    addFiles(c, folderObject, folder, "meshes", EntryKind::mesh, where);
+    addFiles(c, folderObject, folder, "audio", EntryKind::audio, where);
+    if (folderObject.contains("colliderGroups")) {
+        addFiles(c, folderObject, folder, "colliderGroups", EntryKind::colliderGroup, where);
+        for (const auto& group : folderObject["colliderGroups"]) {
+            std::vector<ColliderEntry> colliders;
+            for (const auto& collider : group.value("colliders", json::array()))
+                colliders.push_back(parseCollider(collider, where));
+            for (const auto& file : fileNames(group, where)) c.colliderLists.emplace_back(folder + "/" + file, colliders);
+        }
+    }
+    for (const auto& m : folderObject.value("materials", json::array())) c.materials.push_back(parseMaterial(m, folder, where));
+    for (const auto& m : folderObject.value("models", json::array())) addModels(c, m, folder, where);
+    for (const auto& s : folderObject.value("skyboxes", json::array())) {
+        SkyboxEntry skybox;
+        skybox.folder = folder;
+        skybox.name = skyboxName(folder, text(s, "name", where));
+        skybox.accessor = accessorName(EntryKind::skybox, skybox.name, folder, false);
+        skybox.make = textOr(s, "make", "");
+        skybox.params = s;
+        c.skyboxes.push_back(std::move(skybox));
+    }
+}
+
+// Catalogue order: each kind in byte-wise order of its path or name.
+void sortEntries(Catalogue& c) {
     std::stable_sort(c.files.begin(), c.files.end(), [](const FileEntry& a, const FileEntry& b) {
         if (a.kind != b.kind) return a.kind < b.kind;
         return a.path() < b.path();
     });
     std::stable_sort(c.materials.begin(), c.materials.end(), [](auto& a, auto& b) { return a.name < b.name; });
     std::stable_sort(c.models.begin(), c.models.end(), [](auto& a, auto& b) { return a.name < b.name; });
+}
 
-    // Everything a material or model refers to lies in this catalogue.
+// Everything a material or model refers to lies in this catalogue.
+void checkReferences(const Catalogue& c, const std::string& origin) {
     for (const auto& m : c.materials)
         for (const auto& [channel, path] : m.textures)
             if (!c.file(EntryKind::texture, path)) throw AssetListError(origin + ": material " + m.name + " names the missing texture " + path);
@@ -269,7 +263,10 @@ Catalogue parseCatalogue(const json& list, const std::string& origin) {
         if (m.colliders && !c.file(EntryKind::colliderGroup, *m.colliders))
             throw AssetListError(origin + ": model " + m.name + " names the missing collider group " + *m.colliders);
     }
+}
 
+// Every entry gets an accessor of its own that C++ allows, and every file is listed once.
+void checkAccessors(const Catalogue& c, const std::string& origin) {
     std::map<std::string, std::string> accessors;
     std::set<std::string> paths;
     // Words an accessor cannot be: C++ keywords and the catalogue's own functions.
@@ -300,6 +297,29 @@ Catalogue parseCatalogue(const json& list, const std::string& origin) {
     for (const auto& m : c.models)
         for (const auto& former : m.formerAccessors) claim(former, "an earlier name of " + m.name);
     for (const auto& s : c.skyboxes) claim(s.accessor, s.name);
+}
+
+} // namespace
+
+Catalogue parseCatalogue(const json& list, const std::string& origin) {
+    Catalogue c;
+    c.package = text(list, "package", origin);
+    const std::string suffix = "3DAssets";
+    if (c.package.size() <= suffix.size() || c.package.substr(c.package.size() - suffix.size()) != suffix)
+        throw AssetListError(origin + ": a package name ends in \"3DAssets\"");
+    c.module = c.package + "Small";
+    c.bundleName = c.package + "_" + c.module + ".bundle";
+    c.exportName = c.package + "BundleExport";
+    c.nameSpace = textOr(list, "namespace", "assets3d");
+    c.sourceDir = text(list, "sources", origin);
+    c.library = text(list, "library", origin);
+    if (list.contains("dependencies"))
+        for (const auto& d : list["dependencies"]) c.dependencies.push_back(d.get<std::string>());
+    if (!list.contains("folders") || !list["folders"].is_array()) throw AssetListError(origin + ": no folders");
+    for (const auto& folderObject : list["folders"]) addFolder(c, folderObject, origin);
+    sortEntries(c);
+    checkReferences(c, origin);
+    checkAccessors(c, origin);
     return c;
 }
 

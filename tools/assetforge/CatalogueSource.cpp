@@ -78,17 +78,13 @@ std::string materialTypeLiteral(const MaterialEntry& m) {
     return "platform::QFMaterialType{platform::QFMaterialType::" + m.type + "{}}";
 }
 
-} // namespace
+// Catalogues in a namespace of their own reach the shared support types by their full name.
+std::string supportPrefix(const Catalogue& c) { return c.nameSpace == "assets3d" ? "" : "assets3d::"; }
 
-CatalogueSource writeCatalogueSource(const Catalogue& c, const std::string& listFile) {
-    const std::string banner = "// Written by the build (tools/assetforge) from " + listFile + ": change the list, not this file.\n";
-    const std::string headerPath = c.sourceDir + "/" + c.module + ".hpp";
-    const std::string bundleStem = c.bundleName.substr(0, c.bundleName.size() - std::string(".bundle").size());
-    const bool hasSkyboxes = !c.skyboxes.empty();
-
+std::string catalogueHeader(const Catalogue& c, const std::string& banner) {
     std::ostringstream h;
     h << banner << "#pragma once\n\n#include \"core3dassets/support/CatalogueSupport.hpp\"\n";
-    if (hasSkyboxes) h << "#include \"platform/assets/QFSkyboxAsset.hpp\"\n";
+    if (!c.skyboxes.empty()) h << "#include \"platform/assets/QFSkyboxAsset.hpp\"\n";
     h << "\n#include <string>\n\nnamespace " << c.nameSpace << " {\n\n";
     h << "// The resource bundle " << quoted(c.bundleName) << ", found on first use.\n";
     h << "struct " << c.exportName << " {\n"
@@ -110,13 +106,14 @@ CatalogueSource writeCatalogueSource(const Catalogue& c, const std::string& list
             formerNamesOpened = true;
             h << "inline const " << typeOf(EntryKind::model) << "& " << former << "() { return " << m.accessor << "(); }\n";
         }
-    // Catalogues in a namespace of their own reach the shared support types by their full name.
-    const std::string support = c.nameSpace == "assets3d" ? "" : "assets3d::";
-    h << "\n// Every entry of the catalogue, made on the first call.\nconst " << support << "CatalogueContents& contents();\n\n";
+    h << "\n// Every entry of the catalogue, made on the first call.\nconst " << supportPrefix(c) << "CatalogueContents& contents();\n\n";
     h << "} // namespace " << c.module << "\n\n} // namespace " << c.nameSpace << "\n";
+    return h.str();
+}
 
-    // The source: the catalogue as one table of rows that assets3d::CatalogueTable reads, and a
-    // one-line accessor per entry. Entries refer to each other by their index in their kind's list.
+// The rows of assets3d::CatalogueTable. Entries refer to each other by their index in their
+// kind's list.
+void writeTableRows(std::ostream& s, const Catalogue& c) {
     const auto indexOf = [&](EntryKind kind, const std::string& path) {
         std::size_t index = 0;
         for (const auto& f : c.files) {
@@ -134,17 +131,6 @@ CatalogueSource writeCatalogueSource(const Catalogue& c, const std::string& list
     const auto fileRow = [&](const FileEntry& f) {
         return "{" + quoted(f.folder) + ", " + quoted(f.file) + ", " + quoted(f.catalogueExtension()) + "}";
     };
-
-    std::ostringstream s;
-    s << banner << "#include \"" << headerPath << "\"\n\n#include \"core3dassets/support/CatalogueTable.hpp\"\n\nnamespace "
-      << c.nameSpace << " {\n\n";
-    s << "const host::ResourceBundle& " << c.exportName << "::bundle() { return platform::catalogueBundle(" << quoted(bundleStem)
-      << "); }\n\n";
-    s << "std::string " << c.exportName << "::resourceURL() { return platform::catalogueResourceURL(bundle()); }\n\n";
-    s << "namespace " << c.module << " {\n\nnamespace {\n\nusing Channel = platform::QFMaterialTextureChannel;\n\n";
-    s << "// Every entry of the catalogue, made together on the first call of any accessor.\n";
-    s << "const assets3d::CatalogueTable& table() {\n    static const assets3d::CatalogueTable made{{\n";
-    s << "        .module = " << quoted(c.module) << ",\n        .bundleName = " << quoted(c.bundleName) << ",\n";
     const auto fileList = [&](EntryKind kind, const char* field) {
         bool any = false;
         for (const auto& f : c.files) {
@@ -195,6 +181,23 @@ CatalogueSource writeCatalogueSource(const Catalogue& c, const std::string& list
         for (std::size_t i = 0; i < c.skyboxes.size(); ++i) s << (i ? ", " : "") << quoted(c.skyboxes[i].name);
         s << "},\n";
     }
+}
+
+// The source: the catalogue as one table of rows, and a one-line accessor per entry.
+std::string catalogueSource(const Catalogue& c, const std::string& banner) {
+    const std::string headerPath = c.sourceDir + "/" + c.module + ".hpp";
+    const std::string bundleStem = c.bundleName.substr(0, c.bundleName.size() - std::string(".bundle").size());
+    std::ostringstream s;
+    s << banner << "#include \"" << headerPath << "\"\n\n#include \"core3dassets/support/CatalogueTable.hpp\"\n\nnamespace "
+      << c.nameSpace << " {\n\n";
+    s << "const host::ResourceBundle& " << c.exportName << "::bundle() { return platform::catalogueBundle(" << quoted(bundleStem)
+      << "); }\n\n";
+    s << "std::string " << c.exportName << "::resourceURL() { return platform::catalogueResourceURL(bundle()); }\n\n";
+    s << "namespace " << c.module << " {\n\nnamespace {\n\nusing Channel = platform::QFMaterialTextureChannel;\n\n";
+    s << "// Every entry of the catalogue, made together on the first call of any accessor.\n";
+    s << "const assets3d::CatalogueTable& table() {\n    static const assets3d::CatalogueTable made{{\n";
+    s << "        .module = " << quoted(c.module) << ",\n        .bundleName = " << quoted(c.bundleName) << ",\n";
+    writeTableRows(s, c);
     s << "    }};\n    return made;\n}\n\n} // namespace\n\n";
 
     const auto accessor = [&](const std::string& type, const std::string& name, const std::string& reader, std::size_t index) {
@@ -208,10 +211,16 @@ CatalogueSource writeCatalogueSource(const Catalogue& c, const std::string& list
         s << "\nconst platform::QFSkyboxAsset& " << sky.accessor << "() {\n    static const platform::QFSkyboxAsset entry{" << c.exportName
           << "::bundle(), " << quoted(sky.name) << "};\n    return entry;\n}\n";
     }
-    s << "\nconst " << support << "CatalogueContents& contents() { return table().contents(); }\n\n} // namespace " << c.module
+    s << "\nconst " << supportPrefix(c) << "CatalogueContents& contents() { return table().contents(); }\n\n} // namespace " << c.module
       << "\n\n} // namespace " << c.nameSpace << "\n";
+    return s.str();
+}
 
-    return {h.str(), s.str()};
+} // namespace
+
+CatalogueSource writeCatalogueSource(const Catalogue& c, const std::string& listFile) {
+    const std::string banner = "// Written by the build (tools/assetforge) from " + listFile + ": change the list, not this file.\n";
+    return {catalogueHeader(c, banner), catalogueSource(c, banner)};
 }
 
 int writeCatalogueSourceFiles(const Catalogue& catalogue, const std::string& listFile, const std::filesystem::path& folder) {

@@ -2,7 +2,7 @@
 #include "uicomponents/IntermediateConverter.hpp"
 
 #include "host/log/Log.hpp"
-#include "host/ui/tests/TestSupportTemporaryFolder.hpp"
+#include "host/testing/TemporaryFolder.hpp"
 
 #include <gtest/gtest.h>
 

@@ -188,10 +188,21 @@ private:
     // The glow of the local hands: the cards the player may play green, the one under the
     // pointer highlighted; every other card of those hands plain.
     void refreshCardLooks();
-    // Steps setting a card's red point glow from one strength to another, and its blank
-    // amount, on the orchestration's clock.
-    // A card of a collected trick swinging round the table's centre to its taker's score pile;
-    // nothing for any other card or stage.
+    // The moves of every card a step moves from the table `before` it, added to `moves`; the
+    // entity of the first card that moves (the step's sounds come from it), or null.
+    std::shared_ptr<host::Entity> addCardMoves(const HeartsTableStep& step, const std::vector<HeartsCodableCard>& before,
+                                               const std::vector<cards::CardTransform>& rests, double seconds,
+                                               float lift, platform::MetaRigList& moves);
+    // A face this device may now see shows as its card sets off, one it may no longer see
+    // blanks out.
+    void addFaceChanges(const HeartsTableStep& step, platform::MetaRigList& moves);
+    // The point cards of a collected trick light up red while the trick rests (returned), and
+    // fade as they fly to their taker (added to `moves`).
+    platform::MetaRigList addPointGlows(const HeartsTableStep& step, const std::vector<HeartsCodableCard>& before,
+                                        platform::MetaRigList& moves);
+    // The step's sound, starting with its moves, from the first card that moves.
+    void addStepSound(const HeartsTableStep& step, bool turnsFaceUp, const std::shared_ptr<host::Entity>& firstMoved,
+                      platform::MetaRigList& moves);
     // The moves of a new round's deal from the table `before` it: the cards gathered onto the
     // stock, shuffled, dealt and fanned into their hands.
     void dealRound(const HeartsTableStep& step, const std::vector<HeartsCodableCard>& before,
@@ -210,8 +221,12 @@ private:
     // A card a seat kept in the pass, closing up in its hand; nothing for any other card or stage.
     platform::MetaRigPtr keptInHand(const HeartsTableStep& step, const std::vector<HeartsCodableCard>& before,
                                     std::size_t card, const cards::CardTransform& rest);
+    // A card of a collected trick swinging round the table's centre to its taker's score pile;
+    // nothing for any other card or stage.
     platform::MetaRigPtr trickCollected(const HeartsTableStep& step, const std::vector<HeartsCodableCard>& before,
                                         std::size_t card, const cards::CardTransform& rest);
+    // Steps setting a card's red point glow from one strength to another, and its blank
+    // amount, on the orchestration's clock.
     platform::MetaRigPtr pointGlow(std::size_t card, float from, float to, double seconds);
     platform::MetaRigPtr blankChange(std::size_t card, float to, double seconds);
     // A round's points counted off the taken cards, one point card after another, each with

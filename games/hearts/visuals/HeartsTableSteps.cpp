@@ -51,101 +51,19 @@ void HeartsTablePresentation::animateStep(const HeartsTableStep& step, platform:
             card.settle();
         }
     }
-    // A card that stays where it was in a local hand is left to the hand's own raising: while
-    // the seats pass at the same time, another seat's stage must not move it.
-    const auto plainBefore = before.empty() ? std::vector<cards::CardTransform>{} : restingTransforms(before, false);
-    const auto plainAfter = restingTransforms(step.cards, false);
     platform::MetaRigList moves;
-    std::shared_ptr<host::Entity> firstMoved;
-    std::vector<std::size_t> receivedBySeat(static_cast<std::size_t>(numberOfSeats), 0);
-    for (std::size_t i = 0; i < cards_.size(); ++i) {
-        const auto now = cards::firstCardForRankAndSuit(step.cards, cards_[i].card());
-        if (now && now->pile.isHand() && localSeats_[static_cast<std::size_t>(now->pile.seat())] &&
-            !plainBefore.empty() && plainBefore[i] == plainAfter[i]) {
-            continue;
-        }
-        // A new round's cards take the deal's way; at the match's end they stay spread out.
-        if (step.kind == HeartsTableStep::Kind::roundDealt || step.kind == HeartsTableStep::Kind::matchOver) {
-            continue;
-        }
-        if (auto move = received(step, before, i, transforms[i], receivedBySeat)) {
-            moves.push_back(std::move(move));
-            firstMoved = firstMoved ? firstMoved : cards_[i].entity();
-        } else if (auto move = trickCollected(step, before, i, transforms[i])) {
-            moves.push_back(std::move(move));
-            firstMoved = firstMoved ? firstMoved : cards_[i].entity();
-        } else if (auto move = keptInHand(step, before, i, transforms[i])) {
-            moves.push_back(std::move(move));
-            firstMoved = firstMoved ? firstMoved : cards_[i].entity();
-        } else if (auto move = laidDown(step, before, i, transforms[i])) {
-            moves.push_back(std::move(move));
-            firstMoved = firstMoved ? firstMoved : cards_[i].entity();
-        } else if (auto move = cards_[i].moveTo(transforms[i], timing.seconds, timing.lift)) {
-            moves.push_back(std::move(move));
-            if (!firstMoved) {
-                firstMoved = cards_[i].entity();
-            }
-        }
-    }
-    // A face this device may now see shows as its card sets off, one it may no longer see
-    // blanks out.
-    const auto placements = place::placementsOf(step.cards, localSeats_);
+    std::shared_ptr<host::Entity> firstMoved = addCardMoves(step, before, transforms, timing.seconds, timing.lift, moves);
     if (step.kind == HeartsTableStep::Kind::roundDealt) {
         dealRound(step, before, transforms, moves);
         firstMoved = moves.empty() ? nullptr : cards_.front().entity();
     }
-    for (std::size_t n = 0; n < step.cards.size() && step.kind != HeartsTableStep::Kind::roundDealt; ++n) {
-        const std::size_t i = indexOf({step.cards[n].rank, step.cards[n].suit});
-        if (cards_[i].isBlank() == placements[n].showsFace) {
-            moves.push_back(blankChange(i, placements[n].showsFace ? 0.0f : 1.0f, 0.2));
-        }
-    }
-    // The point cards of a collected trick light up red while the trick rests, and fade as
-    // they fly to their taker.
-    platform::MetaRigList glowsUp;
-    if (step.kind == HeartsTableStep::Kind::trickCollected) {
-        for (const HeartsCodableCard& card : step.cards) {
-            const bool points = isPointCard(card);
-            const auto was = cards::firstCardForRankAndSuit(before, {card.rank, card.suit});
-            // Only the cards of this trick: earlier tricks lie in the pile already.
-            if (points && was && was->pile.isTrick()) {
-                const std::size_t i = indexOf({card.rank, card.suit});
-                glowsUp.push_back(pointGlow(i, 0.0f, 1.0f, 0.2));
-                // It fades as the card swings away, once lifted.
-                moves.push_back(platform::metaInSequence({platform::metaDelay(0.2), pointGlow(i, 1.0f, 0.0f, 0.2)}));
-            }
-        }
-    }
+    addFaceChanges(step, moves);
+    platform::MetaRigList glowsUp = addPointGlows(step, before, moves);
     if (moves.empty()) {
         queuePlayEffects(step, wereBroken, animator);
         return;
     }
-    // The step's sound starts with its moves: a card laid down, cards passed, a trick gathered
-    // (and its points counted), a new round shuffled and dealt.
-    const auto sound = [&](const std::shared_ptr<platform::QFAudioGroup>& group) {
-        if (group) {
-            moves.push_back(std::make_shared<platform::PlayAudioFireAndForget>(group, 0.0, firstMoved));
-        }
-    };
-    const auto delayedSound = [&](const std::shared_ptr<platform::QFAudioGroup>& group, double seconds) {
-        if (group) {
-            moves.push_back(platform::metaInSequence(
-                {platform::metaDelay(seconds), std::make_shared<platform::PlayAudioFireAndForget>(group, 0.0, firstMoved)}));
-        }
-    };
-    switch (step.kind) {
-    case HeartsTableStep::Kind::placed:
-        delayedSound(turnsFaceUp ? sounds_.flipSound : sounds_.placeSound, timelines::touchDown(dropPace));
-        break;
-    case HeartsTableStep::Kind::traded: sound(sounds_.tradeSound); break;
-    case HeartsTableStep::Kind::trickCollected:
-        // Gathered as the cards lift, scored as they land.
-        delayedSound(sounds_.collectSound, 0.2);
-        delayedSound(sounds_.scoreSound, timelines::collectLandingStart(1.0));
-        break;
-    case HeartsTableStep::Kind::roundDealt: break;
-    case HeartsTableStep::Kind::matchOver: break;
-    }
+    addStepSound(step, turnsFaceUp, firstMoved, moves);
     platform::MetaRigList sequence;
     if (!glowsUp.empty()) {
         sequence.push_back(platform::metaInParallel(std::move(glowsUp)));
@@ -165,6 +83,104 @@ void HeartsTablePresentation::animateStep(const HeartsTableStep& step, platform:
     }
     animator.enqueue(platform::MetaRigList{platform::metaInSequence(std::move(sequence))});
     queuePlayEffects(step, wereBroken, animator);
+}
+
+std::shared_ptr<host::Entity> HeartsTablePresentation::addCardMoves(const HeartsTableStep& step,
+                                                                    const std::vector<HeartsCodableCard>& before,
+                                                                    const std::vector<cards::CardTransform>& transforms,
+                                                                    double seconds, float lift,
+                                                                    platform::MetaRigList& moves) {
+    // A new round's cards take the deal's way; at the match's end they stay spread out.
+    if (step.kind == HeartsTableStep::Kind::roundDealt || step.kind == HeartsTableStep::Kind::matchOver) {
+        return nullptr;
+    }
+    // A card that stays where it was in a local hand is left to the hand's own raising: while
+    // the seats pass at the same time, another seat's stage must not move it.
+    const auto plainBefore = before.empty() ? std::vector<cards::CardTransform>{} : restingTransforms(before, false);
+    const auto plainAfter = restingTransforms(step.cards, false);
+    std::shared_ptr<host::Entity> firstMoved;
+    std::vector<std::size_t> receivedBySeat(static_cast<std::size_t>(numberOfSeats), 0);
+    for (std::size_t i = 0; i < cards_.size(); ++i) {
+        const auto now = cards::firstCardForRankAndSuit(step.cards, cards_[i].card());
+        if (now && now->pile.isHand() && localSeats_[static_cast<std::size_t>(now->pile.seat())] &&
+            !plainBefore.empty() && plainBefore[i] == plainAfter[i]) {
+            continue;
+        }
+        platform::MetaRigPtr move = received(step, before, i, transforms[i], receivedBySeat);
+        if (!move) move = trickCollected(step, before, i, transforms[i]);
+        if (!move) move = keptInHand(step, before, i, transforms[i]);
+        if (!move) move = laidDown(step, before, i, transforms[i]);
+        if (!move) move = cards_[i].moveTo(transforms[i], seconds, lift);
+        if (move) {
+            moves.push_back(std::move(move));
+            if (!firstMoved) {
+                firstMoved = cards_[i].entity();
+            }
+        }
+    }
+    return firstMoved;
+}
+
+void HeartsTablePresentation::addFaceChanges(const HeartsTableStep& step, platform::MetaRigList& moves) {
+    if (step.kind == HeartsTableStep::Kind::roundDealt) {
+        return;
+    }
+    const auto placements = place::placementsOf(step.cards, localSeats_);
+    for (std::size_t n = 0; n < step.cards.size(); ++n) {
+        const std::size_t i = indexOf({step.cards[n].rank, step.cards[n].suit});
+        if (cards_[i].isBlank() == placements[n].showsFace) {
+            moves.push_back(blankChange(i, placements[n].showsFace ? 0.0f : 1.0f, 0.2));
+        }
+    }
+}
+
+platform::MetaRigList HeartsTablePresentation::addPointGlows(const HeartsTableStep& step,
+                                                             const std::vector<HeartsCodableCard>& before,
+                                                             platform::MetaRigList& moves) {
+    platform::MetaRigList glowsUp;
+    if (step.kind != HeartsTableStep::Kind::trickCollected) {
+        return glowsUp;
+    }
+    for (const HeartsCodableCard& card : step.cards) {
+        const bool points = isPointCard(card);
+        const auto was = cards::firstCardForRankAndSuit(before, {card.rank, card.suit});
+        // Only the cards of this trick: earlier tricks lie in the pile already.
+        if (points && was && was->pile.isTrick()) {
+            const std::size_t i = indexOf({card.rank, card.suit});
+            glowsUp.push_back(pointGlow(i, 0.0f, 1.0f, 0.2));
+            // It fades as the card swings away, once lifted.
+            moves.push_back(platform::metaInSequence({platform::metaDelay(0.2), pointGlow(i, 1.0f, 0.0f, 0.2)}));
+        }
+    }
+    return glowsUp;
+}
+
+// A card laid down, cards passed, a trick gathered (and its points counted); a new round's
+// shuffle and deal sound with the deal itself.
+void HeartsTablePresentation::addStepSound(const HeartsTableStep& step, bool turnsFaceUp,
+                                           const std::shared_ptr<host::Entity>& firstMoved,
+                                           platform::MetaRigList& moves) {
+    const auto delayedSound = [&](const std::shared_ptr<platform::QFAudioGroup>& group, double seconds) {
+        if (!group) {
+            return;
+        }
+        auto play = std::make_shared<platform::PlayAudioFireAndForget>(group, 0.0, firstMoved);
+        moves.push_back(seconds > 0 ? platform::metaInSequence({platform::metaDelay(seconds), std::move(play)})
+                                    : platform::MetaRigPtr(std::move(play)));
+    };
+    switch (step.kind) {
+    case HeartsTableStep::Kind::placed:
+        delayedSound(turnsFaceUp ? sounds_.flipSound : sounds_.placeSound, timelines::touchDown(dropPace));
+        break;
+    case HeartsTableStep::Kind::traded: delayedSound(sounds_.tradeSound, 0.0); break;
+    case HeartsTableStep::Kind::trickCollected:
+        // Gathered as the cards lift, scored as they land.
+        delayedSound(sounds_.collectSound, 0.2);
+        delayedSound(sounds_.scoreSound, timelines::collectLandingStart(1.0));
+        break;
+    case HeartsTableStep::Kind::roundDealt: break;
+    case HeartsTableStep::Kind::matchOver: break;
+    }
 }
 
 // Between rounds the cards are gathered onto the stock pile by pile (the first round's deck

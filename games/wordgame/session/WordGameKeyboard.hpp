@@ -4,6 +4,7 @@
 #include "games/wordgamecore/State.hpp"
 
 #include "host/events/InputEvent.hpp"
+#include "host/text/Utf8.hpp"
 
 #include <optional>
 #include <string>
@@ -47,7 +48,7 @@ template <wordgamecore::Letter L> struct WordGameKeyboard {
 
     // The puzzle letter a typed character stands for, or nothing.
     static std::optional<L> letterFor(char32_t character, const wordgamecore::State<L>& state) {
-        const auto typed = wordgamecore::letterFromText<L>(utf8(character));
+        const auto typed = wordgamecore::letterFromText<L>(host::utf8(character));
         if (!typed)
             return std::nullopt;
         const auto letters = state.allLetters();
@@ -58,27 +59,6 @@ template <wordgamecore::Letter L> struct WordGameKeyboard {
                 return letter;
         }
         return std::nullopt;
-    }
-
-private:
-    static std::string utf8(char32_t c) {
-        std::string out;
-        if (c < 0x80) {
-            out += static_cast<char>(c);
-        } else if (c < 0x800) {
-            out += static_cast<char>(0xC0 | (c >> 6));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        } else if (c < 0x10000) {
-            out += static_cast<char>(0xE0 | (c >> 12));
-            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        } else {
-            out += static_cast<char>(0xF0 | (c >> 18));
-            out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        }
-        return out;
     }
 };
 

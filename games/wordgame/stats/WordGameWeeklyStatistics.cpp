@@ -1,15 +1,9 @@
 #include "games/wordgame/stats/WordGameWeeklyStatistics.hpp"
 
-#include "host/text/Locale.hpp"
+#include "host/text/DateTexts.hpp"
 #include "platform/foundation/DailyPeriods.hpp"
 
-#include <unicode/datefmt.h>
-#include <unicode/dtptngen.h>
-#include <unicode/smpdtfmt.h>
-#include <unicode/unistr.h>
-
 #include <array>
-#include <memory>
 
 namespace wordgame {
 
@@ -37,21 +31,7 @@ std::string_view levelEmoji(wordgamecore::LevelType level) {
 }
 
 std::string shortDateText(double unixSeconds) {
-    UErrorCode status = U_ZERO_ERROR;
-    const icu::Locale locale(host::Locale::current().identifier().c_str());
-    std::unique_ptr<icu::DateTimePatternGenerator> generator(
-        icu::DateTimePatternGenerator::createInstance(locale, status));
-    if (U_FAILURE(status))
-        return {};
-    const icu::UnicodeString pattern = generator->getBestPattern(icu::UnicodeString("MMMdj"), status);
-    icu::SimpleDateFormat format(pattern, locale, status);
-    if (U_FAILURE(status))
-        return {};
-    icu::UnicodeString text;
-    format.format(static_cast<UDate>(unixSeconds * 1000.0), text);
-    std::string result;
-    text.toUTF8String(result);
-    return result;
+    return host::dateText(unixSeconds, "MMMdj", host::Locale::current());
 }
 
 platform::QFString WordGameWeeklyStatistics::DayStatistics::valueText(const DayStatistics& day) {

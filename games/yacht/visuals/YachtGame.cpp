@@ -95,6 +95,30 @@ void YachtGame::build(const YachtCreateSessionMessageData& creation) {
     std::weak_ptr<YachtGame> weak = weak_from_this();
     engine_ = std::make_shared<YachtEngine>(setup_.networkSender, std::make_shared<WeakDelegate>(weak),
                                             setup_.configuration.seats);
+    buildDiceThrowHandler();
+    buildScorePad();
+    buildThrowButton();
+    subscribe();
+    setUpTable();
+    refreshScoresheetSeats();
+    if (const auto* running = std::get_if<YachtCreateSessionMessageData::runningGame>(&creation.value)) {
+        matchID_ = running->matchID;
+        if (auto invalid = running->state.invalidity()) {
+            platform::logMessage("Refused the saved yacht match: " + *invalid, platform::LogCategory::network);
+            applyGameState(YachtGameStateData::initial(setup_.configuration.seats));
+        } else {
+            applyGameState(running->state);
+        }
+    } else {
+        matchID_ = creation.matchID();
+        applyGameState(YachtGameStateData::initial(setup_.configuration.seats));
+    }
+    focusTable();
+}
+
+// The dice thrower: it keeps the thrown dice off the score pad where it lies.
+void YachtGame::buildDiceThrowHandler() {
+    std::weak_ptr<YachtGame> weak = weak_from_this();
     DiceThrowHandler::Setup handler;
     handler.networkSender = setup_.networkSender;
     handler.pickupSynchronizer = setup_.pickupSynchronizer;
@@ -115,6 +139,11 @@ void YachtGame::build(const YachtCreateSessionMessageData& creation) {
     };
     diceThrowHandler_ = DiceThrowHandler::make(std::move(handler));
 
+}
+
+// The score pad at rest on the table, the surface dice land on, its camera and its poses.
+void YachtGame::buildScorePad() {
+    std::weak_ptr<YachtGame> weak = weak_from_this();
     if (!setup_.scoresheetConfiguration) {
         setup_.scoresheetConfiguration = std::make_shared<YachtScoresheetConfigurationDesktop>();
     }
@@ -183,43 +212,29 @@ void YachtGame::build(const YachtCreateSessionMessageData& creation) {
         if (auto game = weak.lock()) game->putDownPad(false);
     };
 
-    if (setup_.throwButton) {
-        throwButtonRoot_ = host::Entity::make("Yacht Throw Button");
-        throwButtonRoot_->setPosition(throwButtonPosition);
-        for (const auto& look : {setup_.throwButton, setup_.throwButtonHovered, setup_.throwButtonDisabled}) {
-            if (!look) continue;
-            auto clone = look->clone(true);
-            clone->setEnabled(false);
-            // The button's face looks up towards the player rather than along the table.
-            clone->setOrientation(axisAngle(host::Vec3(1.0f, 0.0f, 0.0f), -0.9f));
-            clone->setScale(host::Vec3(1.3f));
-            throwButtonRoot_->addChild(clone);
-        }
-        host::CollisionComponent collision;
-        collision.shapes.push_back(host::ShapeResource::generateBox({0.05f, 0.02f, 0.05f}));
-        throwButtonRoot_->set(collision);
-        pivotRootEntity_->addChild(throwButtonRoot_);
-        if (setup_.inputCoordinator) {
-            setup_.inputCoordinator->listen(throwButtonRoot_, platform::InputHandlerType::pressable(shared_from_this()));
-        }
-    }
+}
 
-    subscribe();
-    setUpTable();
-    refreshScoresheetSeats();
-    if (const auto* running = std::get_if<YachtCreateSessionMessageData::runningGame>(&creation.value)) {
-        matchID_ = running->matchID;
-        if (auto invalid = running->state.invalidity()) {
-            platform::logMessage("Refused the saved yacht match: " + *invalid, platform::LogCategory::network);
-            applyGameState(YachtGameStateData::initial(setup_.configuration.seats));
-        } else {
-            applyGameState(running->state);
-        }
-    } else {
-        matchID_ = creation.matchID();
-        applyGameState(YachtGameStateData::initial(setup_.configuration.seats));
+// The 3D throw button beside the dice, where the table has one.
+void YachtGame::buildThrowButton() {
+    if (!setup_.throwButton) return;
+    throwButtonRoot_ = host::Entity::make("Yacht Throw Button");
+    throwButtonRoot_->setPosition(throwButtonPosition);
+    for (const auto& look : {setup_.throwButton, setup_.throwButtonHovered, setup_.throwButtonDisabled}) {
+        if (!look) continue;
+        auto clone = look->clone(true);
+        clone->setEnabled(false);
+        // The button's face looks up towards the player rather than along the table.
+        clone->setOrientation(axisAngle(host::Vec3(1.0f, 0.0f, 0.0f), -0.9f));
+        clone->setScale(host::Vec3(1.3f));
+        throwButtonRoot_->addChild(clone);
     }
-    focusTable();
+    host::CollisionComponent collision;
+    collision.shapes.push_back(host::ShapeResource::generateBox({0.05f, 0.02f, 0.05f}));
+    throwButtonRoot_->set(collision);
+    pivotRootEntity_->addChild(throwButtonRoot_);
+    if (setup_.inputCoordinator) {
+        setup_.inputCoordinator->listen(throwButtonRoot_, platform::InputHandlerType::pressable(shared_from_this()));
+    }
 }
 
 void YachtGame::setUpTable() {

@@ -144,6 +144,9 @@ private:
     explicit YachtGame(Setup setup);
 
     void build(const YachtCreateSessionMessageData& creation);
+    void buildDiceThrowHandler();
+    void buildScorePad();
+    void buildThrowButton();
     void setUpTable();
     void spawnDice();
     void subscribe();

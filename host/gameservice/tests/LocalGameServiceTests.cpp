@@ -1,5 +1,6 @@
 #include "host/async/TestMainLoop.hpp"
 #include "host/gameservice/LocalGameService.hpp"
+#include "host/testing/TemporaryFolder.hpp"
 
 #include <gtest/gtest.h>
 
@@ -9,9 +10,8 @@
 namespace {
 
 struct LocalStore : ::testing::Test {
-    std::filesystem::path file = std::filesystem::temp_directory_path() /
-                                 ("playden-gameservice-" + std::to_string(std::random_device{}()) + ".sqlite");
-    ~LocalStore() override { std::filesystem::remove(file); }
+    host::testing::TemporaryFolder folder{"playden-gameservice"};
+    std::filesystem::path file = folder / "GameService.sqlite";
 };
 
 TEST_F(LocalStore, KeepsProgressAndScoresAcrossOpenings) {

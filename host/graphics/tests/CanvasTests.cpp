@@ -1,6 +1,7 @@
 #include "host/graphics/Blur.hpp"
 #include "host/graphics/Canvas.hpp"
 #include "host/graphics/GradientRasters.hpp"
+#include "host/testing/TemporaryFolder.hpp"
 
 #include <gtest/gtest.h>
 
@@ -221,8 +222,7 @@ TEST(CanvasTests, ImagesScaleAndTint) {
 }
 
 TEST(CanvasTests, PngRoundTripAndDamagedFilesAreRefused) {
-    auto dir = std::filesystem::temp_directory_path() / ("playden-canvas-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(dir);
+    const host::testing::TemporaryFolder dir{"playden-canvas"};
     ImageSurface surface(8, 8);
     Canvas(surface).fillRect({0, 0, 4, 8}, Rgba{0.2f, 0.4f, 0.6f, 1});
     ASSERT_TRUE(surface.writePng(dir / "a.png"));
@@ -235,7 +235,6 @@ TEST(CanvasTests, PngRoundTripAndDamagedFilesAreRefused) {
     std::fclose(f);
     EXPECT_FALSE(ImageSurface::loadPng(dir / "bad.png"));
     EXPECT_FALSE(ImageSurface::loadPng(dir / "missing.png"));
-    std::filesystem::remove_all(dir);
 }
 
 // Rasters of every size, small ones and window-sized ones alike (mapped on large pages of their

@@ -1,4 +1,5 @@
 #include "host/ml/DenseNetwork.hpp"
+#include "host/testing/TemporaryFolder.hpp"
 
 #include <gtest/gtest.h>
 
@@ -43,14 +44,12 @@ TEST(DenseNetwork, BatchGivesTheSameScoresInInputOrder)
 
 TEST(DenseNetwork, SavesAndLoadsTheSameWeights)
 {
-    const auto dir = std::filesystem::temp_directory_path() / ("pdnn-test-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(dir);
+    const host::testing::TemporaryFolder dir{"playden-network"};
     const auto path = dir / "net.pdnn";
     ASSERT_TRUE(smallNetwork().save(path));
     const auto loaded = DenseNetwork::load(path);
     ASSERT_TRUE(loaded.network) << loaded.error;
     EXPECT_EQ(loaded.network->serialize(), smallNetwork().serialize());
-    std::filesystem::remove_all(dir);
 }
 
 TEST(DenseNetwork, RefusesDamagedFiles)

@@ -1,6 +1,7 @@
 #include "host/plist/BinaryPropertyList.hpp"
 
 #include "host/json/CodingError.hpp"
+#include "host/testing/TemporaryFolder.hpp"
 
 #include <gtest/gtest.h>
 
@@ -128,10 +129,7 @@ protected:
     void SetUp() override {
         if (std::system("python3 -c 'import plistlib' > /dev/null 2>&1") != 0)
             GTEST_SKIP() << "python3 not present";
-        dir_ = std::filesystem::temp_directory_path() / ("playden-plist-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(dir_);
     }
-    void TearDown() override { std::filesystem::remove_all(dir_); }
 
     std::string run(const std::string& script) {
         const auto scriptPath = dir_ / "script.py";
@@ -146,7 +144,7 @@ protected:
         return output;
     }
 
-    std::filesystem::path dir_;
+    host::testing::TemporaryFolder dir_{"playden-plist"};
 };
 
 TEST_F(PythonPlistlib, ReadsWhatWeWrite) {

@@ -2,6 +2,7 @@
 
 #include "host/scene/AnimationResource.hpp"
 #include "host/scene/tests/GltfFixture.hpp"
+#include "host/testing/TemporaryFolder.hpp"
 
 #include <filesystem>
 #include <fstream>
@@ -12,15 +13,10 @@ using namespace host;
 class ModelLoaderTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir = std::filesystem::temp_directory_path() /
-              ("playden-gltf-" + std::to_string(::getpid()) + "-" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::create_directories(dir);
         path = (dir / "rig.gltf").string();
         scenetest::writeTestGltf(path);
     }
-    void TearDown() override { std::filesystem::remove_all(dir); }
-    std::filesystem::path dir;
+    host::testing::TemporaryFolder dir{"playden-gltf"};
     std::string path;
 };
 

@@ -2,6 +2,7 @@
 #include "host/scene/MeshResource.hpp"
 #include "host/scene/PerspectiveCamera.hpp"
 #include "host/scene/TextureResource.hpp"
+#include "host/testing/TemporaryFolder.hpp"
 
 #include <png.h>
 #include <stb_image.h>
@@ -45,8 +46,7 @@ TEST(TextureResource, FromBitmapPngAndLiveReplacement) {
     EXPECT_EQ(texture->generation(), 1u);
     EXPECT_EQ(texture->bitmap().pixels[3], 4);
 
-    auto dir = std::filesystem::temp_directory_path() / ("playden-scene-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(dir);
+    const host::testing::TemporaryFolder dir{"playden-scene"};
     const std::string path = (dir / "two.png").string();
     const unsigned char pixels[] = {255, 0, 0, 255, 0, 0, 255, 128};
     ASSERT_NE(stbi_write_png(path.c_str(), 2, 1, 4, pixels, 8), 0);
@@ -57,14 +57,12 @@ TEST(TextureResource, FromBitmapPngAndLiveReplacement) {
     std::string error;
     EXPECT_EQ(TextureResource::load((dir / "missing.png").string(), TextureSemantic::color, &error), nullptr);
     EXPECT_NE(error.find("missing.png"), std::string::npos);
-    std::filesystem::remove_all(dir);
 }
 
 // Every kind of PNG reads as the general decoder reads it, whichever decoder takes it: colour
 // with and without alpha, grey, 16-bit values, a file with its own gamma, and a JPEG.
 TEST(TextureResource, EveryKindOfPictureDecodesAsTheGeneralDecoderReadsIt) {
-    auto dir = std::filesystem::temp_directory_path() / ("playden-kinds-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(dir);
+    const host::testing::TemporaryFolder dir{"playden-kinds"};
     constexpr int width = 7, height = 5;
     std::vector<std::uint16_t> samples(width * height * 4);
     for (std::size_t i = 0; i < samples.size(); ++i) samples[i] = static_cast<std::uint16_t>((i * 7919u) % 65536u);
@@ -118,7 +116,6 @@ TEST(TextureResource, EveryKindOfPictureDecodesAsTheGeneralDecoderReadsIt) {
             << path;
         stbi_image_free(reference);
     }
-    std::filesystem::remove_all(dir);
 }
 
 TEST(Material, TypeNamesAndValueSemantics) {

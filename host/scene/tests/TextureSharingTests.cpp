@@ -1,6 +1,7 @@
 // Textures read from files: one decode while anything holds the result, pixels that can be
 // dropped once a renderer has them and read again, and missing files that stay missing.
 #include "host/scene/TextureResource.hpp"
+#include "host/testing/TemporaryFolder.hpp"
 
 #include <stb_image_write.h>
 
@@ -15,9 +16,6 @@ namespace {
 
 class TextureSharing : public ::testing::Test {
 protected:
-    void SetUp() override { std::filesystem::create_directories(dir); }
-    void TearDown() override { std::filesystem::remove_all(dir); }
-
     std::string writePng(const std::string& name, std::uint8_t red) {
         const std::string path = (dir / name).string();
         const unsigned char pixels[] = {red, 0, 0, 255, 0, red, 0, 255};
@@ -25,9 +23,7 @@ protected:
         return path;
     }
 
-    std::filesystem::path dir = std::filesystem::temp_directory_path() /
-                                ("playden-texture-sharing-" + std::to_string(::getpid()) + "-" +
-                                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    host::testing::TemporaryFolder dir{"playden-texture-sharing"};
 };
 
 TEST_F(TextureSharing, AFileIsDecodedOnceWhileAnythingHoldsItAndAgainAfterItWasLetGo) {

@@ -1,4 +1,5 @@
 #include "host/sql/DatabaseQueue.hpp"
+#include "host/testing/TemporaryFolder.hpp"
 
 #include <gtest/gtest.h>
 
@@ -7,21 +8,21 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <memory>
 #include <stdexcept>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
+#include <vector>
 
 namespace host {
 namespace {
 
+// A file in a folder of the running test's own, removed when the test program ends.
 std::filesystem::path tempFile(const std::string& name) {
-    auto dir = std::filesystem::temp_directory_path() /
-               ("playden-sql-" + std::to_string(::getpid()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
-    return dir / name;
+    static std::vector<std::unique_ptr<host::testing::TemporaryFolder>> folders;
+    folders.push_back(std::make_unique<host::testing::TemporaryFolder>("playden-sql"));
+    return *folders.back() / name;
 }
 
 TEST(Database, BoundValuesRoundTripByColumnName) {

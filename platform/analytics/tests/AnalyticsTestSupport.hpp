@@ -11,6 +11,7 @@
 #include "platform/analytics/TelemetrySendEvent.hpp"
 #include "platform/contract/AiConfiguration.hpp"
 #include "platform/contract/EmberwickGame.hpp"
+#include "host/testing/TemporaryFolder.hpp"
 
 #include <cstdlib>
 #include <filesystem>
@@ -22,16 +23,8 @@ namespace analyticstest {
 
 // A temporary folder that is removed afterwards.
 struct TempFolder {
-    std::filesystem::path path;
-    TempFolder() {
-        path = std::filesystem::temp_directory_path() /
-               ("playden-analytics-" + std::to_string(std::random_device{}()) + std::to_string(std::rand()));
-        std::filesystem::create_directories(path);
-    }
-    ~TempFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path, ignored);
-    }
+    host::testing::TemporaryFolder folder{"playden-analytics"};
+    const std::filesystem::path& path = folder.path();
 };
 
 // What a test's analytics session runs on, kept in `folder`: its settings and cloud values in

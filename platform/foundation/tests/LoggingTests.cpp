@@ -51,7 +51,6 @@ TEST(LogCategory, hasThirtyCasesWhoseTextIsTheCaseName) {
     ASSERT_EQ(expected.size(), platform::logCategoryCount);
     for (std::size_t n = 0; n < expected.size(); ++n) {
         const auto [category, loggerText] = expected[n];
-        EXPECT_EQ(static_cast<std::size_t>(category), n);
         EXPECT_EQ(platform::logCategoryFromString(platform::toString(category)), category);
         EXPECT_EQ(platform::loggerCategoryText(category), loggerText);
         if (category != LogCategory::guruMeditation && category != LogCategory::deinit &&

@@ -5,6 +5,7 @@
 #include "platform/network/MultipeerNetworkBrowser.hpp"
 #include "platform/network/MultipeerNetworkListener.hpp"
 #include "platform/network/tests/NetworkTestGame.hpp"
+#include "host/testing/TemporaryFolder.hpp"
 
 #include <gtest/gtest.h>
 
@@ -37,8 +38,8 @@ TEST(MultipeerServiceName, DerivesAShortServiceTypeFromTheChannel)
 
 TEST(MultipeerLocalPeer, TheInstallIdentifierIsRandomStoredAndRepairedWhenMalformed)
 {
-    const auto file = std::filesystem::temp_directory_path() / ("playden-peer-" + std::to_string(getpid()) + ".json");
-    std::filesystem::remove(file);
+    const host::testing::TemporaryFolder folder{"playden-peer"};
+    const auto file = folder / "peer.json";
     {
         host::KeyValueStore store(file);
         const auto first = MultipeerLocalPeer::installIdentifier(store);
@@ -59,7 +60,6 @@ TEST(MultipeerLocalPeer, TheInstallIdentifierIsRandomStoredAndRepairedWhenMalfor
     }
     host::KeyValueStore reopened(file);
     EXPECT_TRUE(reopened.stringValue(MultipeerLocalPeer::identifierKey).has_value());
-    std::filesystem::remove(file);
 }
 
 // Says yes or no to every invitation and counts the questions.

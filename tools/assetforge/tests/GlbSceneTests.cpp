@@ -4,6 +4,7 @@
 #include "host/scene/AnimationResource.hpp"
 #include "host/scene/ModelEntity.hpp"
 #include "host/scene/ModelLoader.hpp"
+#include "host/testing/TemporaryFolder.hpp"
 
 #include <gtest/gtest.h>
 
@@ -16,12 +17,11 @@ namespace {
 
 // Writes the scene as a .glb file and reads it back with the scene loader the game uses.
 host::ModelLoadResult roundTrip(const GlbScene& scene, const std::string& name) {
-    const auto path = std::filesystem::temp_directory_path() / (name + ".glb");
+    const host::testing::TemporaryFolder folder{"playden-glb"};
+    const auto path = folder / (name + ".glb");
     const auto bytes = scene.encode();
     std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    auto result = host::loadModel(path.string());
-    std::filesystem::remove(path);
-    return result;
+    return host::loadModel(path.string());
 }
 
 } // namespace

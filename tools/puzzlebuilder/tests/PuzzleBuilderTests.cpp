@@ -5,6 +5,7 @@
 
 #include "games/wordgamecore/Letters.hpp"
 #include "games/wordgamecore/database/PuzzleDatabase.hpp"
+#include "host/testing/TemporaryFolder.hpp"
 
 #include <gtest/gtest.h>
 
@@ -24,8 +25,10 @@ template <Letter L> std::vector<std::string> playable(const std::string& list) {
     return texts;
 }
 
+// A database file in a folder removed when the test program ends.
 std::filesystem::path tempFile(const std::string& name) {
-    return std::filesystem::temp_directory_path() / (name + "-" + std::to_string(::getpid()) + ".db");
+    static const host::testing::TemporaryFolder folder{"playden-puzzlebuilder"};
+    return folder / (name + ".db");
 }
 
 } // namespace
@@ -90,5 +93,4 @@ TEST(PuzzleChecker, ReportsPuzzlesThatBreakTheRules) {
     ASSERT_EQ(reports[0].problems.size(), 2u);
     EXPECT_EQ(reports[0].problems[0], "day 1: word slant has no must-use letter");
     EXPECT_EQ(reports[0].problems[1], "day 1: word pla has an unplayable length");
-    std::filesystem::remove(file);
 }

@@ -1,4 +1,5 @@
 #include "games/cards/visuals/CardTableLabel.hpp"
+#include "platform/pictures/PixelWalk.hpp"
 
 #include <gtest/gtest.h>
 
@@ -14,13 +15,10 @@ const host::RgbaBitmap& textureOf(const cards::CardTableLabel& label) {
 // Pixels of the lines' light or golden ink (the ground is dark) in the columns [from, to).
 int inkIn(const host::RgbaBitmap& bitmap, int from, int to) {
     int count = 0;
-    for (int y = 0; y < bitmap.height; ++y) {
-        for (int x = from; x < to; ++x) {
-            const auto* p = &bitmap.pixels[(static_cast<std::size_t>(y) * bitmap.width + x) * 4];
-            if (p[0] > 160 && p[1] > 120)
-                ++count;
-        }
-    }
+    platform::PixelRegion columns;
+    columns.left = from;
+    columns.right = to;
+    platform::forEachPixel(bitmap, [&](platform::PixelColor p) { count += p.r > 160 && p.g > 120; }, columns);
     return count;
 }
 

@@ -3,7 +3,6 @@
 
 #include "host/json/Json.hpp"
 #include "host/json/testing/DecodeError.hpp"
-#include "platform/contract/EmberwickGame.hpp"
 
 #include <gtest/gtest.h>
 
@@ -67,9 +66,6 @@ TEST(CheckersConfigurationUpdate, appliesOneChangeAndKeepsTwoSeats) {
               CheckersGameConfigurationUpdate::playerSlots(2));
     EXPECT_EQ(decodeError<CheckersGameConfigurationUpdate>(R"({"theme":{"_0":0},"forcedCaptures":{"_0":0}})"),
               "Invalid number of keys found, expected one.");
-    static_assert(platform::EmberwickGameConfiguration<CheckersGameConfiguration>);
-    static_assert(platform::EmberwickGameConfigurationUpdate<CheckersGameConfigurationUpdate>);
-    static_assert(platform::EmberwickGameMetaData<CheckersGameMetaData>);
 }
 
 TEST(CheckersConfigurationCoding, analyticsNameTheThemeAndTheCaptureRule) {

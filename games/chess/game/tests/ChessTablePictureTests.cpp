@@ -17,7 +17,7 @@
 #include "platform/pictures/TablePicture.hpp"
 #include "runner/CatalogueAssetLoader.hpp"
 #include "host/ui/tests/TestSupportRendering.hpp"
-#include "host/ui/tests/TestSupportTemporaryFolder.hpp"
+#include "host/testing/TemporaryFolder.hpp"
 
 #include <gtest/gtest.h>
 

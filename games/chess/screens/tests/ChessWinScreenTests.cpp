@@ -10,7 +10,7 @@
 #include "localizations/Localizations.hpp"
 #include "platform/assets/audio/AudioEnginePlayer.hpp"
 #include "platform/contract/tests/StatisticsTestDatabase.hpp"
-#include "host/ui/tests/TestSupportTemporaryFolder.hpp"
+#include "host/testing/TemporaryFolder.hpp"
 #include "uicomponents/tests/LabelRowsTesting.hpp"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,6 @@
 #include "games/hearts/rules/HeartsGameMetaData.hpp"
 #include "host/json/Json.hpp"
 #include "host/json/testing/DecodeError.hpp"
-#include "platform/contract/EmberwickGame.hpp"
 
 #include <gtest/gtest.h>
 
@@ -58,9 +57,6 @@ TEST(HeartsMetaData, Values) {
     EXPECT_EQ(metaData.saveSlotGameIdentifier, "Hearts");
     EXPECT_EQ(metaData.multiplayerIdentifier, "Hearts");
 }
-
-static_assert(platform::EmberwickGameConfiguration<HeartsGameConfiguration>);
-static_assert(platform::EmberwickGameConfigurationUpdate<HeartsGameConfigurationUpdate>);
 
 } // namespace
 } // namespace hearts

@@ -22,7 +22,8 @@
 #include "platform/assets/loader/QFAsyncAssetLoader.hpp"
 #include "runner/CatalogueAssetLoader.hpp"
 #include "host/ui/tests/TestSupportRendering.hpp"
-#include "host/ui/tests/TestSupportTemporaryFolder.hpp"
+#include "host/testing/TemporaryFolder.hpp"
+#include "platform/pictures/PixelWalk.hpp"
 
 #include <gtest/gtest.h>
 
@@ -105,12 +106,11 @@ struct Tally {
 
 Tally tally(const host::RgbaBitmap& image) {
     Tally t;
-    for (std::size_t i = 0; i + 3 < image.pixels.size(); i += 4) {
-        const int r = image.pixels[i], g = image.pixels[i + 1], b = image.pixels[i + 2];
-        t.light += r > 215 && g > 215 && b > 205;
-        t.red += r > 150 && g < 90 && b < 90;
-        t.blue += b > 150 && b > r + 50 && b > g + 20;
-    }
+    platform::forEachPixel(image, [&](platform::PixelColor p) {
+        t.light += p.r > 215 && p.g > 215 && p.b > 205;
+        t.red += p.r > 150 && p.g < 90 && p.b < 90;
+        t.blue += p.b > 150 && p.b > p.r + 50 && p.b > p.g + 20;
+    });
     return t;
 }
 
@@ -197,9 +197,7 @@ TEST(KlondikeTablePicture, aCardThatCanGoNowhereFlaresUpRed) {
     // Pixels clearly redder than they are green and blue: the red pips, and a reddened face.
     const auto reddish = [](const host::RgbaBitmap& image) {
         int n = 0;
-        for (std::size_t i = 0; i + 3 < image.pixels.size(); i += 4) {
-            n += image.pixels[i] > image.pixels[i + 1] + 60 && image.pixels[i] > image.pixels[i + 2] + 60;
-        }
+        platform::forEachPixel(image, [&](platform::PixelColor p) { n += p.r > p.g + 60 && p.r > p.b + 60; });
         return n;
     };
     EXPECT_GT(reddish(*glowing), reddish(*before) + 2000) << "a card face turned red";

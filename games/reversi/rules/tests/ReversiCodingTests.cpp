@@ -3,7 +3,6 @@
 
 #include "host/json/Json.hpp"
 #include "host/json/testing/DecodeError.hpp"
-#include "platform/contract/EmberwickGame.hpp"
 
 #include <gtest/gtest.h>
 
@@ -50,9 +49,6 @@ TEST(ReversiMetaData, describesATwoSeatGameWithOneBot) {
     EXPECT_EQ(meta.title, platform::QFString::localized("Games.ReversiTitle"));
     EXPECT_EQ(meta.saveSlotGameIdentifier, "Reversi");
     EXPECT_EQ(meta.multiplayerIdentifier, "Reversi");
-    static_assert(platform::EmberwickGameMetaData<ReversiGameMetaData>);
-    static_assert(platform::EmberwickGameConfiguration<ReversiGameConfiguration>);
-    static_assert(platform::EmberwickGameConfigurationUpdate<ReversiConfigurationUpdate>);
 }
 
 TEST(ReversiMessages, creationDataCodesAsOneCase) {

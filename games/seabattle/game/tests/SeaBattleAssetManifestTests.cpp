@@ -9,7 +9,7 @@
 #include "platform/assets/loader/QFAssetPlatform.hpp"
 #include "platform/assets/loader/QFAsyncAssetLoader.hpp"
 #include "runner/CatalogueAssetLoader.hpp"
-#include "host/ui/tests/TestSupportTemporaryFolder.hpp"
+#include "host/testing/TemporaryFolder.hpp"
 
 #include <gtest/gtest.h>
 

@@ -2,6 +2,7 @@
 #include "games/wordgame/game/WordGameUIController.hpp"
 
 #include "host/async/TestMainLoop.hpp"
+#include "host/testing/TemporaryFolder.hpp"
 
 #include <gtest/gtest.h>
 
@@ -60,8 +61,8 @@ TEST_F(WordGameUIControllerTest, aStateThatArrivesUnderTheOptionsMenuShowsWhenIt
 
 TEST(WordGameHintNotices, aDueReminderBecomesTheBannerOnce) {
     host::TestMainLoop loop;
-    const auto file = std::filesystem::temp_directory_path() / ("wordgame-notices-" + std::to_string(::getpid()) + ".json");
-    std::filesystem::remove(file);
+    const host::testing::TemporaryFolder folder{"playden-wordgame"};
+    const auto file = folder / "notices.json";
     auto reminders = std::make_shared<LocalNotificationCenter>(file);
     auto banner = std::make_shared<platform::PlatformNotificationController>();
     host::Date now{800000000};
@@ -79,7 +80,6 @@ TEST(WordGameHintNotices, aDueReminderBecomesTheBannerOnce) {
     EXPECT_EQ(banner->showing()->text().description(), "Your next hint is ready!");
     EXPECT_EQ(banner->showing()->symbolName(), "bell.fill");
     EXPECT_TRUE(reminders->pendingRequests().empty());
-    std::filesystem::remove(file);
 }
 
 } // namespace

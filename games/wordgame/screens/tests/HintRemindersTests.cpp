@@ -1,7 +1,7 @@
 #include "games/wordgame/screens/HintReminders.hpp"
 
 #include "host/storage/AtomicFile.hpp"
-#include "host/ui/tests/TestSupportTemporaryFolder.hpp"
+#include "host/testing/TemporaryFolder.hpp"
 
 #include <gtest/gtest.h>
 

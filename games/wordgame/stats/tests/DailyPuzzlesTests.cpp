@@ -3,6 +3,7 @@
 #include "games/wordgamecore/database/PuzzleDatabase.hpp"
 
 #include "host/sql/Database.hpp"
+#include "host/testing/TemporaryFolder.hpp"
 
 #include <gtest/gtest.h>
 
@@ -34,9 +35,8 @@ TEST(WordGameDailyPuzzles, StartStateOfTheShippedPuzzles) {
 }
 
 TEST(WordGameDailyPuzzles, ALanguageWithoutPuzzlesIsAClearError) {
-    const auto file =
-        std::filesystem::temp_directory_path() / ("wordgame-empty-" + std::to_string(::getpid()) + ".db");
-    std::filesystem::remove(file);
+    const host::testing::TemporaryFolder folder{"playden-wordgame"};
+    const auto file = folder / "empty.db";
     {
         auto db = host::Database::open(file);
         db.execute("CREATE TABLE puzzle (id INTEGER PRIMARY KEY, language TEXT, must_use_letters TEXT,"
@@ -46,5 +46,4 @@ TEST(WordGameDailyPuzzles, ALanguageWithoutPuzzlesIsAClearError) {
     }
     EXPECT_THROW(WordGameDailyPuzzles::startState(Language::german, 20073, file),
                  wordgamecore::PuzzleDatabaseError);
-    std::filesystem::remove(file);
 }

@@ -2,6 +2,7 @@
 #include "games/wordgamecore/database/PuzzleDatabase.hpp"
 
 #include "host/sql/Database.hpp"
+#include "host/testing/TemporaryFolder.hpp"
 
 #include <gtest/gtest.h>
 
@@ -14,11 +15,10 @@ namespace {
 
 // A small puzzle database written row by row, so that odd rows can be stored too.
 struct PuzzleFile : ::testing::Test {
-    std::filesystem::path file =
-        std::filesystem::temp_directory_path() / ("wordgame-puzzles-" + std::to_string(::getpid()) + ".db");
+    host::testing::TemporaryFolder folder{"playden-puzzles"};
+    std::filesystem::path file = folder / "puzzles.db";
 
     void SetUp() override {
-        std::filesystem::remove(file);
         auto db = host::Database::open(file);
         db.execute("CREATE TABLE puzzle (id INTEGER PRIMARY KEY, language TEXT NOT NULL, must_use_letters "
                    "TEXT NOT NULL,"
@@ -26,7 +26,6 @@ struct PuzzleFile : ::testing::Test {
                    "CREATE TABLE word (id INTEGER PRIMARY KEY, value TEXT NOT NULL);"
                    "CREATE TABLE puzzle_word (puzzle_id INTEGER NOT NULL, word_id INTEGER NOT NULL);");
     }
-    void TearDown() override { std::filesystem::remove(file); }
 
     void addPuzzle(std::int64_t id, const std::string& language, std::int64_t day, const std::string& mustUse,
                    const std::string& normal, const std::vector<std::string>& words) {

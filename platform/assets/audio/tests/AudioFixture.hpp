@@ -6,6 +6,7 @@
 #include "host/audio/ClockAudioOutput.hpp"
 #include "host/audio/tests/TestSounds.hpp"
 #include "host/storage/KeyValueStore.hpp"
+#include "host/testing/TemporaryFolder.hpp"
 
 #include <gtest/gtest.h>
 
@@ -18,10 +19,7 @@ namespace platform::testing {
 // folder and a helper that writes small WAV files there.
 class AudioFixture : public ::testing::Test {
 protected:
-    std::filesystem::path dir = [] {
-        std::string pattern = (std::filesystem::temp_directory_path() / "playden-sound-XXXXXX").string();
-        return std::filesystem::path(::mkdtemp(pattern.data()));
-    }();
+    host::testing::TemporaryFolder dir{"playden-sound"};
     host::TestMainLoop loop;
     std::shared_ptr<host::ClockAudioOutput> output = std::make_shared<host::ClockAudioOutput>(loop.loop(), true);
     std::shared_ptr<host::KeyValueStore> defaults = std::make_shared<host::KeyValueStore>(dir / "defaults.json");
@@ -37,8 +35,6 @@ protected:
         host::testsounds::writeConstantWav(dir / (name + ".wav"), rate, 1, static_cast<long>(seconds * rate));
         return {"file://" + (dir / (name + ".m4a")).string()};
     }
-
-    ~AudioFixture() override { std::filesystem::remove_all(dir); }
 };
 
 } // namespace platform::testing

@@ -1,4 +1,4 @@
-#include "localizations/LocaleFormatter.hpp"
+#include "host/text/LocaleFormatter.hpp"
 
 #include <unicode/locid.h>
 #include <unicode/measfmt.h>
@@ -13,11 +13,9 @@
 #include <memory>
 #include <vector>
 
-namespace loc::LocaleFormatter {
+namespace host::LocaleFormatter {
 
 namespace {
-
-using platform::QFNumberStyle;
 
 std::string utf8(const icu::UnicodeString& text) {
     std::string out;
@@ -27,18 +25,18 @@ std::string utf8(const icu::UnicodeString& text) {
 
 icu::Locale icuLocale(const host::Locale& locale) { return icu::Locale(locale.identifier().c_str()); }
 
-icu::number::LocalizedNumberFormatter formatterFor(const host::Locale& locale, QFNumberStyle style,
+icu::number::LocalizedNumberFormatter formatterFor(const host::Locale& locale, NumberStyle style,
                                                    int maximumFractionDigits) {
     using namespace icu::number;
     auto precision = Precision::maxFraction(std::clamp(maximumFractionDigits, 0, 20));
     auto formatter = NumberFormatter::withLocale(icuLocale(locale)).precision(precision);
     switch (style) {
-    case QFNumberStyle::none:
+    case NumberStyle::none:
         return formatter.grouping(UNUM_GROUPING_OFF);
-    case QFNumberStyle::percent:
+    case NumberStyle::percent:
         return formatter.unit(icu::NoUnit::percent()).scale(Scale::powerOfTen(2));
-    case QFNumberStyle::decimal:
-    case QFNumberStyle::ordinal:
+    case NumberStyle::decimal:
+    case NumberStyle::ordinal:
         break;
     }
     return formatter;
@@ -58,9 +56,9 @@ std::optional<std::string> ordinal(const host::Locale& locale, const icu::Format
 }
 
 template <typename Number>
-std::optional<std::string> formatted(const host::Locale& locale, Number value, QFNumberStyle style,
+std::optional<std::string> formatted(const host::Locale& locale, Number value, NumberStyle style,
                                      int maximumFractionDigits) {
-    if (style == QFNumberStyle::ordinal)
+    if (style == NumberStyle::ordinal)
         return ordinal(locale, icu::Formattable(value));
     UErrorCode status = U_ZERO_ERROR;
     auto formatter = formatterFor(locale, style, maximumFractionDigits);
@@ -81,16 +79,16 @@ std::optional<std::string> formatted(const host::Locale& locale, Number value, Q
 } // namespace
 
 std::string integer(const host::Locale& locale, std::int64_t value) {
-    auto text = formatted(locale, value, QFNumberStyle::decimal, 0);
+    auto text = formatted(locale, value, NumberStyle::decimal, 0);
     return text ? *text : std::to_string(value);
 }
 
-std::optional<std::string> number(const host::Locale& locale, std::int64_t value, QFNumberStyle style,
+std::optional<std::string> number(const host::Locale& locale, std::int64_t value, NumberStyle style,
                                   int maximumFractionDigits) {
     return formatted(locale, value, style, maximumFractionDigits);
 }
 
-std::optional<std::string> number(const host::Locale& locale, double value, QFNumberStyle style,
+std::optional<std::string> number(const host::Locale& locale, double value, NumberStyle style,
                                   int maximumFractionDigits) {
     if (!std::isfinite(value))
         return std::nullopt;
@@ -136,4 +134,4 @@ std::optional<std::string> duration(const host::Locale& locale, double seconds, 
     return utf8(text);
 }
 
-} // namespace loc::LocaleFormatter
+} // namespace host::LocaleFormatter

@@ -1,4 +1,4 @@
-#include "localizations/LocaleFormatter.hpp"
+#include "host/text/LocaleFormatter.hpp"
 
 #include <gtest/gtest.h>
 
@@ -6,10 +6,9 @@
 #include <cstdint>
 #include <limits>
 
-namespace loc {
+namespace host {
 namespace {
 
-using platform::QFNumberStyle;
 
 const host::Locale us("en_US");
 const host::Locale de("de_DE");
@@ -26,30 +25,30 @@ TEST(LocaleFormatterTest, NumberStylesFollowTheLocale) {
     struct Case {
         const host::Locale& locale;
         double value;
-        QFNumberStyle style;
+        NumberStyle style;
         int fractionDigits;
         std::string expected;
     };
     const std::vector<Case> cases = {
-        {us, 2.5, QFNumberStyle::decimal, 2, "2.5"},
-        {de, 2.5, QFNumberStyle::decimal, 2, "2,5"},
-        {us, 1234.567, QFNumberStyle::decimal, 2, "1,234.57"},
-        {us, 1234.567, QFNumberStyle::decimal, 0, "1,235"},
-        {us, 1234.0, QFNumberStyle::none, 2, "1234"},
-        {us, 0.125, QFNumberStyle::decimal, 2, "0.12"}, // half to even
-        {us, 0.25, QFNumberStyle::percent, 0, "25%"},
-        {de, 0.5, QFNumberStyle::percent, 0, "50" + nbsp + "%"},
-        {us, 2, QFNumberStyle::ordinal, 0, "2nd"},
-        {de, 2, QFNumberStyle::ordinal, 0, "2."},
+        {us, 2.5, NumberStyle::decimal, 2, "2.5"},
+        {de, 2.5, NumberStyle::decimal, 2, "2,5"},
+        {us, 1234.567, NumberStyle::decimal, 2, "1,234.57"},
+        {us, 1234.567, NumberStyle::decimal, 0, "1,235"},
+        {us, 1234.0, NumberStyle::none, 2, "1234"},
+        {us, 0.125, NumberStyle::decimal, 2, "0.12"}, // half to even
+        {us, 0.25, NumberStyle::percent, 0, "25%"},
+        {de, 0.5, NumberStyle::percent, 0, "50" + nbsp + "%"},
+        {us, 2, NumberStyle::ordinal, 0, "2nd"},
+        {de, 2, NumberStyle::ordinal, 0, "2."},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(LocaleFormatter::number(c.locale, c.value, c.style, c.fractionDigits), c.expected)
             << c.locale.identifier() << " " << c.value;
     }
-    EXPECT_EQ(LocaleFormatter::number(us, std::int64_t{3}, QFNumberStyle::ordinal, 0), "3rd");
-    EXPECT_EQ(LocaleFormatter::number(us, std::int64_t{9007199254740993}, QFNumberStyle::none, 2),
+    EXPECT_EQ(LocaleFormatter::number(us, std::int64_t{3}, NumberStyle::ordinal, 0), "3rd");
+    EXPECT_EQ(LocaleFormatter::number(us, std::int64_t{9007199254740993}, NumberStyle::none, 2),
               "9007199254740993");
-    EXPECT_EQ(LocaleFormatter::number(us, std::nan(""), QFNumberStyle::decimal, 2), std::nullopt);
+    EXPECT_EQ(LocaleFormatter::number(us, std::nan(""), NumberStyle::decimal, 2), std::nullopt);
 }
 
 TEST(LocaleFormatterTest, DurationsUseAbbreviatedUnitsAndLeaveOutZeros) {
@@ -68,4 +67,4 @@ TEST(LocaleFormatterTest, DurationsUseAbbreviatedUnitsAndLeaveOutZeros) {
 }
 
 } // namespace
-} // namespace loc
+} // namespace host
