@@ -19,7 +19,7 @@
 #include "host/ui/Component.hpp"
 #include "host/ui/Text.hpp"
 #include "host/ui/Views.hpp"
-#include "localizations/LocaleFormatter.hpp"
+#include "host/text/LocaleFormatter.hpp"
 #include "localizations/QFStringKeys.hpp"
 #include "platform/analytics/DailyLeaderboardHelpers.hpp"
 #include "platform/foundation/Logging.hpp"
@@ -67,7 +67,7 @@ std::string dailyTimeLeftText(host::Date now) {
     const double left = platform::DailyLeaderboardHelpers::nextDayStart(now).timeIntervalSinceReferenceDate -
                         now.timeIntervalSinceReferenceDate;
     // Hours, minutes and seconds: a whole day left reads 24 hours.
-    return loc::LocaleFormatter::duration(host::Locale::current(), left, loc::LocaleFormatter::LargestDurationUnit::hour)
+    return host::LocaleFormatter::duration(host::Locale::current(), left, host::LocaleFormatter::LargestDurationUnit::hour)
         .value_or("");
 }
 

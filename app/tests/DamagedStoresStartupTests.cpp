@@ -2,7 +2,7 @@
 // file that is no database (or read-only), a table dropped from the statistics. Each start reaches
 // the game list and exits cleanly, with what it found set aside or mended and a log line saying so.
 #include "host/sql/Database.hpp"
-#include "host/ui/tests/TestSupportTemporaryFolder.hpp"
+#include "host/testing/TemporaryFolder.hpp"
 
 #include <gtest/gtest.h>
 

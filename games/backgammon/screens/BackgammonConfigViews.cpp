@@ -1,7 +1,7 @@
 #include "games/backgammon/screens/BackgammonConfigViews.hpp"
 
 #include "host/ui/Views.hpp"
-#include "localizations/LocaleFormatter.hpp"
+#include "host/text/LocaleFormatter.hpp"
 #include "localizations/QFStringKeys.hpp"
 #include "uicomponents/Pickers.hpp"
 #include "uicomponents/TextStyle.hpp"
@@ -20,7 +20,7 @@ namespace Keys = loc::QFString::Backgammon::Config;
 platform::QFString matchScoreLabel(BackgammonMatchScore score)
 {
     const int target = matchTarget(score);
-    std::string number = loc::LocaleFormatter::integer(host::Locale::current(), target);
+    std::string number = host::LocaleFormatter::integer(host::Locale::current(), target);
     return target == 1 ? Keys::MatchScore::DropdownOne(std::move(number)) : Keys::MatchScore::Dropdown(std::move(number));
 }
 

@@ -4,7 +4,7 @@
 #include "host/ui/Shape.hpp"
 #include "host/ui/Text.hpp"
 #include "host/ui/Views.hpp"
-#include "localizations/LocaleFormatter.hpp"
+#include "host/text/LocaleFormatter.hpp"
 #include "uicomponents/AdaptiveLayout.hpp"
 #include "uicomponents/Pickers.hpp"
 #include "uicomponents/TextStyle.hpp"
@@ -46,7 +46,7 @@ std::string caseNameOf(const KlondikeDifficulty& difficulty) {
 QFString drawLabel(KlondikeGameMode mode) {
     const std::int64_t cards = mode == KlondikeGameMode::oneCardDraw ? 1 : 3;
     return QFString::localized("Klondike.Config.CardDrawOptions",
-                               {loc::LocaleFormatter::integer(host::Locale::current(), cards)});
+                               {host::LocaleFormatter::integer(host::Locale::current(), cards)});
 }
 
 QFString difficultyLabel(const KlondikeDifficulty& difficulty) {
