@@ -2,6 +2,7 @@
 
 #include "host/render/GpuCache.hpp"
 #include "host/render/Png.hpp"
+#include "host/testing/TemporaryFolder.hpp"
 
 #include <epoxy/gl.h>
 
@@ -142,7 +143,8 @@ TEST(GpuCache, TheChangedRectangleHoldsEveryDifferingPixelAndNoMore) {
 // Once uploaded, a texture read from a file keeps no second copy of its pixels; a later upload
 // (another renderer, a lost context) reads the file again and shows the same picture.
 TEST(GpuCache, AnUploadedFileTextureDropsItsPixelsAndShowsTheSameAfterwards) {
-    const auto path = std::filesystem::temp_directory_path() / ("playden-gpucache-" + std::to_string(::getpid()) + ".png");
+    const host::testing::TemporaryFolder folder{"playden-gpucache"};
+    const auto path = folder / "picture.png";
     ASSERT_TRUE(writePng(solidBitmap(8, 8, 0, 220, 0), path.string()));
     auto texture = TextureResource::load(path.string(), TextureSemantic::color);
     ASSERT_NE(texture, nullptr);
@@ -157,7 +159,6 @@ TEST(GpuCache, AnUploadedFileTextureDropsItsPixelsAndShowsTheSameAfterwards) {
     EXPECT_GT(meanColor(picture, size / 2 - 4, size / 2 - 4, 8, 8).g, 200);
     EXPECT_FALSE(texture->holdsPixels()) << "the renderer holds the pixels now";
     EXPECT_EQ(texture->bitmap(), solidBitmap(8, 8, 0, 220, 0));
-    std::filesystem::remove(path);
 }
 
 TEST(GpuCache, GpuObjectsAreFreedWhenTheSceneIsReleased) {

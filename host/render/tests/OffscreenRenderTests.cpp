@@ -1,6 +1,7 @@
 #include "host/render/tests/RenderTestSupport.hpp"
 
 #include "host/render/Png.hpp"
+#include "host/testing/TemporaryFolder.hpp"
 
 #include <filesystem>
 
@@ -168,13 +169,13 @@ TEST(OffscreenRender, AFrameBegunWhileAnotherContextIsCurrentDrawsNothingAndTheS
 
 TEST(OffscreenRender, PicturesAreWrittenAsPngAndBadPathsReportAnError) {
     RgbaBitmap picture = solidBitmap(4, 3, 10, 20, 30);
-    const auto path = std::filesystem::temp_directory_path() / "playden_render_png_test.png";
+    const host::testing::TemporaryFolder folder{"playden-render"};
+    const auto path = folder / "picture.png";
     std::string error;
     ASSERT_TRUE(writePng(picture, path.string(), &error)) << error;
     auto loaded = TextureResource::load(path.string(), TextureSemantic::color);
     ASSERT_TRUE(loaded);
     EXPECT_EQ(loaded->bitmap(), picture);
-    std::filesystem::remove(path);
 
     EXPECT_FALSE(writePng(picture, "/nonexistent-folder/x.png", &error));
     EXPECT_NE(error.find("/nonexistent-folder/x.png"), std::string::npos);

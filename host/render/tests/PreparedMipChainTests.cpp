@@ -5,6 +5,7 @@
 #include "host/render/GpuCache.hpp"
 #include "host/render/Png.hpp"
 #include "host/scene/MipChain.hpp"
+#include "host/testing/TemporaryFolder.hpp"
 
 #include <epoxy/gl.h>
 
@@ -45,9 +46,8 @@ RgbaBitmap readLevel(std::uint32_t id, int level) {
 
 class PreparedMipChain : public ::testing::TestWithParam<TextureSemantic> {
 protected:
-    void TearDown() override { std::filesystem::remove(path); }
-    std::filesystem::path path =
-        std::filesystem::temp_directory_path() / ("playden-mipchain-" + std::to_string(::getpid()) + ".png");
+    host::testing::TemporaryFolder folder{"playden-mipchain"};
+    std::filesystem::path path = folder / "picture.png";
 };
 
 // The chain the driver makes itself for `picture` (glGenerateMipmap), as a reference.
@@ -189,10 +189,9 @@ protected:
         ASSERT_TRUE(writePng(picture, path.string()));
         pictures().context().makeCurrent();
     }
-    void TearDown() override { std::filesystem::remove(path); }
     const RgbaBitmap picture = detailed(45, 22);
-    std::filesystem::path path =
-        std::filesystem::temp_directory_path() / ("playden-shown-size-" + std::to_string(::getpid()) + ".png");
+    host::testing::TemporaryFolder folder{"playden-shown-size"};
+    std::filesystem::path path = folder / "picture.png";
 };
 
 // A picture read from a file is uploaded from the first level that still covers the largest

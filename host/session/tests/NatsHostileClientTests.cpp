@@ -6,6 +6,7 @@
 #include "host/session/SessionEnvelope.hpp"
 #include "host/session/SessionSeal.hpp"
 #include "host/session/tests/NatsTestDevice.hpp"
+#include "host/testing/TemporaryFolder.hpp"
 
 #include <gtest/gtest.h>
 #include <nats/nats.h>
@@ -360,10 +361,10 @@ protected:
 
 TEST_P(NatsStreamAttack, ARejoinResumesOrEveryDeviceIsToldTheMatchCannotGoOn)
 {
-    const auto folder = std::filesystem::temp_directory_path() / ("playden-attack-" + code.sessionName());
+    const host::testing::TemporaryFolder folder{"playden-attack"};
     auto mine = settings;
     mine.deviceSecret = std::array<std::uint8_t, 32>{9, 9};
-    mine.stateFolder = folder.string();
+    mine.stateFolder = folder.path().string();
     Device b(settings, code);
     auto a = std::make_unique<Device>(mine, code);
     ASSERT_TRUE(loop.runUntil([&] { return a->members() == 2 && b.members() == 2; }, 20));
@@ -408,8 +409,6 @@ TEST_P(NatsStreamAttack, ARejoinResumesOrEveryDeviceIsToldTheMatchCannotGoOn)
         }
     }
     back.reset();
-    std::error_code ignored;
-    std::filesystem::remove_all(folder, ignored);
 }
 
 INSTANTIATE_TEST_SUITE_P(Attacks, NatsStreamAttack,
