@@ -37,6 +37,7 @@
 #include <iostream>
 #include <thread>
 
+#include <SDL2/SDL.h>
 #include <SDL2/SDL_clipboard.h>
 #include <SDL2/SDL_video.h>
 
@@ -185,6 +186,25 @@ int runWithoutDisplay(const AppOptions& options, host::MainLoop& loop, host::ui:
     return runFrames(surface, loop, ui, options, services, reachedGameList);
 }
 
+// The window's size: the one asked for, made smaller where the display cannot show it whole
+// (a larger window only costs memory). Needs the video subsystem.
+host::Size windowSizeOnDisplay(const AppOptions& options) {
+    host::Size size{static_cast<double>(options.windowWidth), static_cast<double>(options.windowHeight)};
+    SDL_Rect usable{};
+    if (displayIsOff() || SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.w <= 0 || usable.h <= 0) return size;
+    const host::Size fitted{std::min(size.width, static_cast<double>(usable.w)),
+                            std::min(size.height, static_cast<double>(usable.h))};
+    if (fitted.width != size.width || fitted.height != size.height) {
+        const auto text = [](const host::Size& s) {
+            return std::to_string(static_cast<int>(s.width)) + "x" + std::to_string(static_cast<int>(s.height));
+        };
+        logger().info("the window " + text(size) + " is larger than the display shows (" +
+                      text({static_cast<double>(usable.w), static_cast<double>(usable.h)}) + "): it opens at " +
+                      text(fitted));
+    }
+    return fitted;
+}
+
 int runWindow(const AppOptions& options, host::MainLoop& loop, host::ui::ViewHost& ui,
               const ProcessServices& services, const std::function<bool()>& reachedGameList, host::GlStartAhead& gl) {
     // The window's context loads the same driver libraries; two threads starting one driver at
@@ -192,11 +212,16 @@ int runWindow(const AppOptions& options, host::MainLoop& loop, host::ui::ViewHos
     gl.waitForDriver();
     markStartup("driver ready");
     std::string error;
+    // Held until the window holds it: a subsystem that went down in between would start again.
+    const bool video = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    const auto size = video ? windowSizeOnDisplay(options)
+                            : host::Size{static_cast<double>(options.windowWidth), static_cast<double>(options.windowHeight)};
     host::WindowOptions windowOptions;
-    windowOptions.widthPoints = options.windowWidth;
-    windowOptions.heightPoints = options.windowHeight;
+    windowOptions.widthPoints = static_cast<int>(size.width);
+    windowOptions.heightPoints = static_cast<int>(size.height);
     windowOptions.fullscreen = options.fullscreen;
     auto window = host::Window::create(windowOptions, &error);
+    if (video) SDL_QuitSubSystem(SDL_INIT_VIDEO);
     if (!window && displayIsOff()) return runWithoutDisplay(options, loop, ui, services, reachedGameList);
     if (!window) {
         std::cerr << "playden: cannot open a window: " << error << "\n";
@@ -270,10 +295,12 @@ int runApplication(const AppOptions& options) {
 
     // One running application per home: a second one would overwrite what the first writes.
     const auto home = host::AppPaths::playdenHome();
-    const auto homeLock = host::HomeLock::acquire(home);
+    host::HomeLock::Refusal refusal;
+    const auto homeLock = host::HomeLock::acquire(home, &refusal);
     if (!homeLock) {
-        std::cerr << "playden: another Playden is already running with the data folder " << home.string()
-                  << " (or it cannot be locked); close it first, or start this one with --home DIR\n";
+        const bool held = refusal.reason == host::HomeLock::Refusal::Reason::heldByAnother;
+        std::cerr << "playden: " << refusal.message << (held ? "; close it first" : "")
+                  << ", or start this one with --home DIR\n";
         return 1;
     }
 
