@@ -6,9 +6,8 @@
 namespace app {
 namespace {
 
-// The smallest window in which the menus still lay out; the largest is a sanity bound.
+// The smallest window in which the menus still lay out.
 constexpr int minimumWindowSide = 320;
-constexpr int maximumWindowSide = 16384;
 
 std::optional<int> parseSide(std::string_view text) {
     int value = 0;
@@ -91,7 +90,8 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& arguments) {
             auto width = x == std::string::npos ? std::nullopt : parseSide(std::string_view(*size).substr(0, x));
             auto height = x == std::string::npos ? std::nullopt : parseSide(std::string_view(*size).substr(x + 1));
             if (!width || !height) {
-                return UsageError{"bad window size '" + *size + "': use WxH with sides from 320 to 16384"};
+                return UsageError{"bad window size '" + *size + "': use WxH with sides from " +
+                                  std::to_string(minimumWindowSide) + " to " + std::to_string(maximumWindowSide)};
             }
             options.windowWidth = *width;
             options.windowHeight = *height;

@@ -43,6 +43,10 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& arguments);
 // The text --help prints.
 std::string usageText();
 
+// The largest side --window takes, in points: the long side of the largest displays sold (8K).
+// A larger window shows nothing more, yet its frames take gigabytes.
+inline constexpr int maximumWindowSide = 7680;
+
 // The locales the interface is translated into.
 inline constexpr const char* supportedLocales[] = {"en", "de"};
 

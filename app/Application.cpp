@@ -173,6 +173,26 @@ int runWithoutDisplay(const AppOptions& options, host::MainLoop& loop, host::ui:
     return runFrames(surface, loop, ui, options, services, reachedGameList);
 }
 
+// The window's size: the one asked for, made smaller where the display cannot show it whole
+// (a larger window only costs memory). Needs the video subsystem.
+host::Size windowSizeOnDisplay(const AppOptions& options) {
+    host::Size size{static_cast<double>(options.windowWidth), static_cast<double>(options.windowHeight)};
+    if (host::Window::displayIsOff()) return size;
+    const auto display = host::Window::usableDisplaySize();
+    if (!display) return size;
+    const host::Size usable{static_cast<double>(display->first), static_cast<double>(display->second)};
+    const host::Size fitted{std::min(size.width, usable.width), std::min(size.height, usable.height)};
+    if (fitted.width != size.width || fitted.height != size.height) {
+        const auto text = [](const host::Size& s) {
+            return std::to_string(static_cast<int>(s.width)) + "x" + std::to_string(static_cast<int>(s.height));
+        };
+        logger().info("the window " + text(size) + " is larger than the display shows (" +
+                      text(usable) + "): it opens at " +
+                      text(fitted));
+    }
+    return fitted;
+}
+
 int runWindow(const AppOptions& options, host::MainLoop& loop, host::ui::ViewHost& ui,
               const ProcessServices& services, const std::function<bool()>& reachedGameList, host::GlStartAhead& gl) {
     // The window's context loads the same driver libraries; two threads starting one driver at
@@ -180,9 +200,10 @@ int runWindow(const AppOptions& options, host::MainLoop& loop, host::ui::ViewHos
     gl.waitForDriver();
     markStartup("driver ready");
     std::string error;
+    const auto size = windowSizeOnDisplay(options);
     host::WindowOptions windowOptions;
-    windowOptions.widthPoints = options.windowWidth;
-    windowOptions.heightPoints = options.windowHeight;
+    windowOptions.widthPoints = static_cast<int>(size.width);
+    windowOptions.heightPoints = static_cast<int>(size.height);
     windowOptions.fullscreen = options.fullscreen;
     auto window = host::Window::create(windowOptions, &error);
     if (!window && host::Window::displayIsOff()) return runWithoutDisplay(options, loop, ui, services, reachedGameList);
@@ -252,10 +273,12 @@ int runApplication(const AppOptions& options) {
 
     // One running application per home: a second one would overwrite what the first writes.
     const auto home = host::AppPaths::playdenHome();
-    const auto homeLock = host::HomeLock::acquire(home);
+    host::HomeLock::Refusal refusal;
+    const auto homeLock = host::HomeLock::acquire(home, &refusal);
     if (!homeLock) {
-        std::cerr << "playden: another Playden is already running with the data folder " << home.string()
-                  << " (or it cannot be locked); close it first, or start this one with --home DIR\n";
+        const bool held = refusal.reason == host::HomeLock::Refusal::Reason::heldByAnother;
+        std::cerr << "playden: " << refusal.message << (held ? "; close it first" : "")
+                  << ", or start this one with --home DIR\n";
         return 1;
     }
 

@@ -4,6 +4,7 @@
 #include "app/MainMenuView.hpp"
 #include "app/ProcessServices.hpp"
 #include "app/RouteController.hpp"
+#include "app/TableGames.hpp"
 #include "host/async/Spawn.hpp"
 #include "host/ui/Component.hpp"
 #include "host/ui/Shape.hpp"
@@ -45,10 +46,19 @@ void follow(const DeepLink& link, const MainMenuContext& context) {
             }
             offers->send(*opening.offer);
         });
-    } else if (std::holds_alternative<DeepLink::ResumeWordGame>(link.action)) {
+    } else if (const auto* resume = std::get_if<DeepLink::ResumeWordGame>(&link.action)) {
         if (!std::holds_alternative<Path::MainMenu>(context.routes->path().route)) {
             logger().info("the word game's link was set aside: a session is running");
             return;
+        }
+        if (auto analytics = context.services.analytics ? context.services.analytics() : nullptr)
+            analytics->trackDeepLink("resumewordgame/" + resume->language);
+        const auto* table = tableGame(GameId::wordGame);
+        if (table && table->resumeFromLink) {
+            if (auto path = table->resumeFromLink(resume->language, context.appDatabase, context.services.sessionServices())) {
+                context.routes->setPath(std::move(*path));
+                return;
+            }
         }
         context.navigation->navigate(AppPath::wordGameMenu);
     }

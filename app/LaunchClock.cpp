@@ -11,7 +11,25 @@
 
 namespace app {
 
-std::optional<double> secondsSinceLaunch() {
+namespace {
+
+// CLOCK_BOOTTIME in seconds; nothing where it cannot be read.
+std::optional<double> bootSeconds() {
+    timespec boot{};
+    if (clock_gettime(CLOCK_BOOTTIME, &boot) != 0) return std::nullopt;
+    return static_cast<double>(boot.tv_sec) + static_cast<double>(boot.tv_nsec) / 1e9;
+}
+
+// When the program's own first code ran (see noteProgramStart); nothing until then.
+std::optional<double>& programStart() {
+    static std::optional<double> start;
+    return start;
+}
+
+// Seconds since the kernel made this process, from its record of the process (10 ms steps).
+// A process that ran another program first (a shell that built, then exec'd this one) counts
+// from that program's start.
+std::optional<double> secondsSinceProcessStart() {
     std::ifstream stat("/proc/self/stat");
     std::string line;
     if (!std::getline(stat, line)) return std::nullopt;
@@ -27,10 +45,27 @@ std::optional<double> secondsSinceLaunch() {
     unsigned long long startTicks = 0;
     if (!(fields >> startTicks)) return std::nullopt;
     const long ticksPerSecond = sysconf(_SC_CLK_TCK);
-    timespec boot{};
-    if (ticksPerSecond <= 0 || clock_gettime(CLOCK_BOOTTIME, &boot) != 0) return std::nullopt;
-    const double now = static_cast<double>(boot.tv_sec) + static_cast<double>(boot.tv_nsec) / 1e9;
-    return now - static_cast<double>(startTicks) / static_cast<double>(ticksPerSecond);
+    const auto now = bootSeconds();
+    if (ticksPerSecond <= 0 || !now) return std::nullopt;
+    return *now - static_cast<double>(startTicks) / static_cast<double>(ticksPerSecond);
+}
+
+} // namespace
+
+void noteProgramStart() {
+    if (!programStart()) programStart() = bootSeconds();
+}
+
+std::optional<double> secondsSinceLaunch() {
+    const auto sinceProcess = secondsSinceProcessStart();
+    const auto now = bootSeconds();
+    if (!programStart() || !now) return sinceProcess;
+    const double sinceProgram = *now - *programStart();
+    // Loading the libraries before the program's first code takes a fraction of a second: a
+    // process older than that by more ran something else before it became this program.
+    constexpr double longestLoadSeconds = 1.5;
+    if (!sinceProcess || *sinceProcess - sinceProgram > longestLoadSeconds) return sinceProgram;
+    return sinceProcess;
 }
 
 double processorSecondsUsed() {

@@ -4,10 +4,14 @@
 
 namespace app {
 
-// Seconds since the operating system started this process, read from the kernel's record of
-// the process (10 ms steps), so that loading the program itself counts; none where it cannot be
-// read.
+// Seconds since this program was launched: since the operating system started the process,
+// read from the kernel's record of it (10 ms steps), so that loading the program itself counts.
+// When the process ran another program first (a script that built this one and then exec'd it;
+// the kernel keeps the script's start), since noteProgramStart instead. None where neither can
+// be read.
 std::optional<double> secondsSinceLaunch();
+// Records the moment the program's own code first ran; the executable calls it before main.
+void noteProgramStart();
 // Processor seconds every thread of this process has used so far.
 double processorSecondsUsed();
 

@@ -41,6 +41,11 @@ void MainMenuNavigation::navigate(AppPath node) {
     });
 }
 
+void MainMenuNavigation::showCannotOpen(std::string reason) {
+    cannotOpenReason_ = std::move(reason);
+    navigate(AppPath::cannotOpen);
+}
+
 void MainMenuNavigation::reset(std::function<void()> completion) {
     host::ui::withAnimation(
         navigationSpring(),

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <optional>
+#include <string>
 
 namespace app {
 
@@ -23,6 +24,7 @@ enum class AppPath {
     dailyMenu,
     analyticsConsent,
     news,
+    cannotOpen, // a game could not start: the notice says why
 };
 
 AppPath gameMenuNode(GameId game);
@@ -35,12 +37,17 @@ public:
 
     // Shows the node's card, replacing any other.
     void navigate(AppPath node);
+    // Shows the card that says a game cannot open, with the reason given.
+    void showCannotOpen(std::string reason);
+    // The reason the cannotOpen card shows.
+    const std::string& cannotOpenReason() const { return cannotOpenReason_; }
     // Closes the card with the navigation's spring; `completion` runs when the closing is
     // logically complete (a session starts only then, so the card is gone first).
     void reset(std::function<void()> completion = nullptr);
 
 private:
     std::optional<AppPath> current_;
+    std::string cannotOpenReason_;
 };
 
 } // namespace app

@@ -4,6 +4,7 @@
 #include "app/GameListView.hpp"
 #include "app/GameMenuHost.hpp"
 #include "app/MenuStyle.hpp"
+#include "app/SessionStarts.hpp"
 #include "host/ui/Shape.hpp"
 #include "host/ui/Views.hpp"
 #include "localizations/QFStringKeys.hpp"
@@ -29,10 +30,29 @@ View placeholderCard(const std::string& title, const MainMenuContext& context) {
                     500);
 }
 
+// Says that a game cannot open and why; Back closes it.
+View cannotOpenCard(const MainMenuContext& context) {
+    auto navigation = context.navigation;
+    return menuCard(VStack(HorizontalAlignment::center, 20,
+                           {menuTitle(loc::QFString::Menu::CannotOpen::Title().description()),
+                            menuBody(loc::QFString::Menu::CannotOpen::UnreadableFile(navigation->cannotOpenReason())
+                                         .description())
+                                .accessibilityIdentifier("cannotOpen.reason"),
+                            menuButton(loc::QFString::Menu::BackButtonLabel().description(), MenuButtonRole::secondary,
+                                       [navigation] { navigation->reset(); }, "cannotOpen.back")}),
+                    500);
+}
+
 } // namespace
 
 void MainMenuContext::startSingleplayer(GameId game) const {
-    auto route = startSession ? startSession(game, appDatabase, services.sessionServices()) : std::nullopt;
+    std::optional<Path> route;
+    try {
+        route = startSession ? startSession(game, appDatabase, services.sessionServices()) : std::nullopt;
+    } catch (const GameCannotOpen& error) {
+        navigation->showCannotOpen(error.file());
+        return;
+    }
     if (!route) {
         platform::makeLogger("app").info("this game has no table yet");
         return;
@@ -53,6 +73,8 @@ View mainMenuDestination(AppPath node, const MainMenuContext& context) {
     switch (node) {
     case AppPath::dailyMenu:
         return DailyMenuView(context);
+    case AppPath::cannotOpen:
+        return cannotOpenCard(context);
     case AppPath::options: {
         auto navigation = context.navigation;
         return ui::OptionsView(context.services.options, [navigation] { navigation->reset(); });

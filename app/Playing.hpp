@@ -56,10 +56,15 @@ public:
                    "Playing",
                    [configuration, services, options, participants, playersToLoad](host::ui::Context& context) {
                        auto loaded = context.state(false);
+                       auto failed = context.state(false);
                        auto view = context.stateObject<runner::SceneView<Game>>([&] {
-                           return runner::SceneView<Game>::create(configuration, services, [loaded](const auto&) {
-                               host::ui::withAnimation(host::ui::Animation::standard(), [&] { loaded.set(true); });
-                           });
+                           return runner::SceneView<Game>::create(
+                               configuration, services,
+                               [loaded](const auto&) {
+                                   host::ui::withAnimation(host::ui::Animation::standard(), [&] { loaded.set(true); });
+                               },
+                               std::make_shared<runner::UniversalRunnerInput>(),
+                               [failed](const runner::SessionLoadError&) { failed.set(true); });
                        });
                        std::weak_ptr<runner::SceneView<Game>> weak = view;
                        // While the session loads the loader covers the table; then the in-game
@@ -67,9 +72,13 @@ public:
                        host::ui::View overlay =
                            view->loadResult()
                                ? runner::InGameOverlay<Game>(*view->loadResult(), options)
-                               : runner::SimpleGameRunnerLoaderView(participants, playersToLoad, [weak] {
-                                     if (auto scene = weak.lock()) scene->backFromLoading();
-                                 }).transition(host::ui::Transition::opacity());
+                               : runner::SimpleGameRunnerLoaderView(
+                                     participants, playersToLoad,
+                                     [weak] {
+                                         if (auto scene = weak.lock()) scene->backFromLoading();
+                                     },
+                                     view->loadFailure())
+                                     .transition(host::ui::Transition::opacity());
                        return host::ui::SceneView(view).frame(host::ui::unboundedFrame()).overlay(overlay);
                    })
             .id(id().uuidString());

@@ -11,6 +11,9 @@ std::optional<Path> startSingleplayerSession(GameId game, const platform::AppDat
     if (!table) return std::nullopt;
     try {
         return table->startSingleplayer(appDatabase, services);
+    } catch (const GameCannotOpen& error) {
+        platform::makeLogger("app").error(error.what());
+        throw;
     } catch (const std::exception& error) {
         platform::makeLogger("app").error(std::string("the game could not start: ") + error.what());
         return std::nullopt;

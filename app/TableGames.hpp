@@ -30,6 +30,12 @@ struct TableGame {
     // Today's daily challenge of a game that has one (from the daily challenges menu); none
     // for the others.
     std::function<void(const MainMenuContext&)> startDaily;
+    // The route a link asking to resume the game in a language leads to (the word game's
+    // daily puzzle saved today in that language); nothing (and a log line saying why) where
+    // there is none to resume. Only the word game has it.
+    std::function<std::optional<Path>(const std::string& language, const platform::AppDatabase&,
+                                      const runner::SessionServices&)>
+        resumeFromLink;
     // The lobby of a group session of the game.
     std::function<std::shared_ptr<AnyLobby>(std::shared_ptr<host::GroupSession>, const platform::AppDatabase&,
                                             std::optional<std::string>)>

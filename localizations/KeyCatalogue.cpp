@@ -456,6 +456,8 @@ const std::vector<KeyInfo> catalogue = {
     {"Menu.BackButtonLabel", {}},
     {"Menu.Cancel", {}},
     {"Menu.CancelNotification", {}},
+    {"Menu.CannotOpen.Title", {}},
+    {"Menu.CannotOpen.UnreadableFile", {K::string}},
     {"Menu.ConnectWithUs", {}},
     {"Menu.Daily", {}},
     {"Menu.DailyChallenges", {}},

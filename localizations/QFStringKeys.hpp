@@ -768,6 +768,10 @@ namespace Menu {
     inline ::platform::QFString YourStatsThisWeek() { return ::platform::QFString::localized("Menu.YourStatsThisWeek"); }
     inline ::platform::QFString menu() { return ::platform::QFString::localized("Menu.menu"); }
     inline ::platform::QFString okButtonLabel() { return ::platform::QFString::localized("Menu.okButtonLabel"); }
+    namespace CannotOpen {
+        inline ::platform::QFString Title() { return ::platform::QFString::localized("Menu.CannotOpen.Title"); }
+        inline ::platform::QFString UnreadableFile(std::string arg1) { return ::platform::QFString::localized("Menu.CannotOpen.UnreadableFile", {std::move(arg1)}); }
+    } // namespace CannotOpen
     namespace Leaderboard {
         inline ::platform::QFString AllTime() { return ::platform::QFString::localized("Menu.Leaderboard.AllTime"); }
         inline ::platform::QFString Today() { return ::platform::QFString::localized("Menu.Leaderboard.Today"); }

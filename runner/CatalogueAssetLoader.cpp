@@ -23,6 +23,8 @@ host::Task<SessionKlump> CatalogueAssetLoader::loadAssetKlump(SessionKlumpDefini
     if (!definition.images.empty()) klumpDefinition.images = definition.images;
     auto loader = loader_;
     auto klump = co_await loader->loadAssetKlump(std::move(klumpDefinition));
+    // A klump with holes would end the program at the first lookup of a missing asset.
+    if (!klump->failures.empty()) throw klump->failures.front();
     SessionKlump result;
     if (klump->modelsWithHierarchy)
         for (const auto& [asset, model] : *klump->modelsWithHierarchy) result.modelsWithHierarchy[asset.name] = model;

@@ -23,9 +23,11 @@ public:
 
     static std::shared_ptr<SceneView> create(typename Scene::Configuration configuration, SessionServices services,
                                              std::function<void(const LoadResult&)> didFinishLoading = nullptr,
-                                             std::shared_ptr<RunnerInput> input = std::make_shared<UniversalRunnerInput>()) {
+                                             std::shared_ptr<RunnerInput> input = std::make_shared<UniversalRunnerInput>(),
+                                             std::function<void(const SessionLoadError&)> didFailLoading = nullptr) {
         std::shared_ptr<SceneView> view(new SceneView(std::move(configuration), std::move(input)));
         view->didFinishLoading_ = std::move(didFinishLoading);
+        view->didFailLoading_ = std::move(didFailLoading);
         view->setGestureReceiver(view->runnerScene_->universalInput);
         view->startLoading(std::move(services));
         return view;
@@ -60,11 +62,14 @@ public:
     }
     // The window is closing: the match ends at once, like Home.
     void closeRequested() { runnerScene_->quitNow(); }
-    // The loader's Back: stops waiting for the others, leaves the session and reports quitting.
+    // Why the session could not be built, once that is known.
+    const std::optional<SessionLoadError>& loadFailure() const { return runnerScene_->loadFailure(); }
+    // The loader's Back: stops waiting for the others (or for nothing, once loading failed),
+    // leaves the session and reports quitting.
     void backFromLoading() {
-        if (!isLoading() || backPressed_) return;
+        if ((!isLoading() && !loadFailure()) || backPressed_) return;
         backPressed_ = true;
-        loading_->cancel();
+        if (loading_) loading_->cancel();
         if (runnerScene_->configuration.onEvent) runnerScene_->configuration.onEvent({SimpleRunnerEvent::didPressQuit{}});
     }
 
@@ -83,6 +88,7 @@ private:
         loading_ = host::spawn([weak, scene, root, cameraEntity, services]() -> host::Task<void> {
             auto result = co_await scene->load(services, root, cameraEntity);
             auto self = weak.lock();
+            if (self && !result && scene->loadFailure() && self->didFailLoading_) self->didFailLoading_(*scene->loadFailure());
             if (!self || !result) co_return;
             result->virtualEnvironmentManager->setDelegate(std::static_pointer_cast<SceneViewHost>(self));
             result->pointOfInterestController->setDelegate(self->cameraController());
@@ -95,6 +101,7 @@ private:
     std::optional<host::TaskHandle<void>> loading_;
     std::optional<LoadResult> loadResult_;
     std::function<void(const LoadResult&)> didFinishLoading_;
+    std::function<void(const SessionLoadError&)> didFailLoading_;
     bool backPressed_ = false;
 };
 

@@ -6,6 +6,7 @@
 #include "host/reactive/Cancellable.hpp"
 #include "platform/contract/CoreDataSaveService.hpp"
 #include "platform/foundation/FatalError.hpp"
+#include "platform/foundation/Logging.hpp"
 #include "platform/ingame/PlatformNotificationController.hpp"
 #include "platform/ingame/PlayerIconManager.hpp"
 #include "platform/network/InGameReceiveLoop.hpp"

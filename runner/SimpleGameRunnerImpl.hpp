@@ -48,11 +48,18 @@ SimpleGameRunner<Game>::create(RunnerStart<Game> start, SessionServices services
 
     auto uiAssets = co_await inGameUIAssets(std::move(uiAssetsLoad));
     self.inGameUI = platform::InGameUI<Game>::create(uiAssets, stage.iconManager, self.materialFactory, input->coordinator());
+    std::optional<SessionLoadError> failure;
     try {
         auto manifest = co_await manifestLoad.value();
         self.assets = std::make_shared<const Manifest>(std::move(manifest));
     } catch (const std::exception& error) {
-        platform::fatalError(std::string("Could not load game ") + error.what());
+        failure.emplace(error);
+    }
+    if (failure) {
+        // The game's own files cannot be read: the session is left and whoever started it told.
+        platform::loggerFor(platform::LogCategory::assetLoader).error(failure->what());
+        co_await start.network->disconnect();
+        throw *failure;
     }
 
     auto sender = std::make_shared<platform::EmberwickGameNetworkSender<Game>>(start.network);

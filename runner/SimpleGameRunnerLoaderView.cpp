@@ -2,6 +2,8 @@
 
 #include "platform/foundation/QFString.hpp"
 
+#include <filesystem>
+
 namespace runner {
 
 using namespace host::ui;
@@ -17,11 +19,33 @@ View loaderBackdrop() {
                                        UnitPoint{0.5, 0.15}, 0, 700})});
 }
 
+// Why the game cannot open: its title, and the file that cannot be read where it is known.
+View failureText(const SessionLoadError& failure) {
+    std::vector<View> lines{Text(platform::QFString::localized("Menu.CannotOpen.Title").description())
+                                .font(host::Font::named("NotoSerif-Bold", 30))
+                                .foregroundStyle(host::Rgba::white())
+                                .shadow(host::Rgba::black(), 3, 0, 3)
+                                .multilineTextAlignment(host::TextAlignment::center)};
+    if (!failure.file().empty()) {
+        const auto name = std::filesystem::path(failure.file()).filename().string();
+        lines.push_back(Text(platform::QFString::localized("Menu.CannotOpen.UnreadableFile", {name}).description())
+                            .font(host::Font::named("NotoSans-Medium", 20))
+                            .foregroundStyle(host::Rgba::white())
+                            .shadow(host::Rgba::black(), 3, 0, 3)
+                            .multilineTextAlignment(host::TextAlignment::center));
+    }
+    return VStack(HorizontalAlignment::center, 12, std::move(lines))
+        .padding(Edges(Edge::bottom), 110)
+        .padding(Edges::horizontal(), 24)
+        .accessibilityIdentifier("loader.cannotOpen");
+}
+
 } // namespace
 
 View SimpleGameRunnerLoaderView(std::shared_ptr<platform::NetworkParticipantDatabase> participants,
-                                std::vector<platform::NetworkPlayer> playersToLoad, std::function<void()> back) {
-    return Component("SimpleGameRunnerLoaderView", [participants, playersToLoad, back](Context& ctx) {
+                                std::vector<platform::NetworkPlayer> playersToLoad, std::function<void()> back,
+                                std::optional<SessionLoadError> failure) {
+    return Component("SimpleGameRunnerLoaderView", [participants, playersToLoad, back, failure](Context& ctx) {
         auto participantsAndLoading = ctx.state(participants->currentParticipantsAndLoaded());
         ctx.onReceive(participants->participantsAndLoadedPublisher(),
                       [participantsAndLoading](const platform::NetworkParticipantDatabase::List& list) {
@@ -34,7 +58,9 @@ View SimpleGameRunnerLoaderView(std::shared_ptr<platform::NetworkParticipantData
                         .shadow(host::Rgba::black(), 3, 0, 3)
                         .multilineTextAlignment(host::TextAlignment::center)
                         .padding(Edges(Edge::bottom), 110);
-        auto column = VStack(HorizontalAlignment::center, {Spacer(), text});
+        View message = text;
+        if (failure) message = failureText(*failure);
+        auto column = VStack(HorizontalAlignment::center, {Spacer(), message});
         auto row = HStack(VerticalAlignment::center, {Spacer(), column, Spacer()});
         auto backButton = Button(platform::QFString::localized("Menu.BackButtonLabel").description(), back)
                               .foregroundColor(host::Rgba::hex(0xF5ECDA))

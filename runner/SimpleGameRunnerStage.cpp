@@ -4,7 +4,8 @@
 #include "host/async/MainLoop.hpp"
 #include "host/async/Spawn.hpp"
 #include "platform/animation/QFMaterialFactory.hpp"
-#include "platform/foundation/FatalError.hpp"
+#include "platform/assets/QFAssetLoadError.hpp"
+#include "platform/foundation/Logging.hpp"
 #include "runner/StandInAssetLoader.hpp"
 
 #include <memory>
@@ -59,7 +60,9 @@ host::Task<void> SessionStage::setUpTable() const {
     try {
         co_await tableManager->preloadBasicTable(true);
     } catch (const std::exception& error) {
-        platform::fatalError(std::string("Not able to load virtual table: ") + error.what());
+        // The match needs no table under it: it goes on without one.
+        platform::loggerFor(platform::LogCategory::virtualEnvironment)
+            .error(std::string("Not able to load virtual table: ") + error.what() + "; the game is played without it");
     }
     environmentManager->setContext(VirtualEnvironmentManager::Context::initial());
     tableManager->moveTable(0.02f);
@@ -75,6 +78,21 @@ host::Task<void> SessionStage::untilTableShown() const {
         if (!*resumed) host::MainLoop::current().postAfter(longestTableWaitSeconds, resume);
     });
 }
+
+namespace {
+
+std::string unreadableFile(const std::exception& cause) {
+    const auto* error = dynamic_cast<const platform::QFAssetLoadError*>(&cause);
+    if (!error) return {};
+    if (const auto* missing = std::get_if<platform::QFAssetLoadError::fileNotFound>(&error->value())) return missing->path;
+    if (const auto* internal = std::get_if<platform::QFAssetLoadError::internalError>(&error->value())) return internal->context;
+    return {};
+}
+
+} // namespace
+
+SessionLoadError::SessionLoadError(const std::exception& cause)
+    : std::runtime_error(std::string("Could not load game ") + cause.what()), file_(unreadableFile(cause)) {}
 
 UnfinishedLoads::~UnfinishedLoads() {
     for (const auto& load : loads)

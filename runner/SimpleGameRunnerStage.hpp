@@ -17,6 +17,8 @@
 
 #include <memory>
 #include <optional>
+#include <stdexcept>
+#include <string>
 #include <vector>
 
 // The parts of a session's set-up that are the same whatever the game: SimpleGameRunner::create
@@ -45,14 +47,27 @@ struct SessionStage {
     static SessionStage build(const std::shared_ptr<SessionAssetLoader>& loader,
                               const std::shared_ptr<platform::AnalyticsSessionContext>& sessionAnalytics,
                               const std::shared_ptr<host::Entity>& camera, RunnerInput& input);
-    // Loads the basic table (a table that cannot be loaded ends the program: it ships with it),
-    // sets the first surroundings and lifts the table into place.
+    // Loads the basic table (one whose files cannot be read is logged, and the match is played
+    // without it), sets the first surroundings and lifts the table into place.
     host::Task<void> setUpTable() const;
     // Resumes once the table the first surroundings ask for stands in the scene, so that it is
     // made ready behind the loading screen rather than arriving after the table shows; or after
     // `longestTableWaitSeconds` when it does not come (surroundings that failed to load).
     host::Task<void> untilTableShown() const;
     static constexpr double longestTableWaitSeconds = 2.0;
+};
+
+// Why a session could not be built: a file the game needs could not be read. The player is told
+// on the loading screen, which then leads home.
+class SessionLoadError : public std::runtime_error {
+public:
+    // From the asset loader's error (or any other): names the file where the error does.
+    explicit SessionLoadError(const std::exception& cause);
+    // The file that could not be read, as the loader asked for it; empty when unknown.
+    const std::string& file() const { return file_; }
+
+private:
+    std::string file_;
 };
 
 // Loads started side by side while the session is set up: those still running when the set-up

@@ -47,7 +47,7 @@ public:
         // A running match this device comes back into (see RunnerStart).
         bool resumed = false;
     };
-    enum class State { none, loading, running };
+    enum class State { none, loading, running, failed };
 
     explicit SimpleRunnerScene(Configuration configuration,
                                std::shared_ptr<RunnerInput> input = std::make_shared<UniversalRunnerInput>())
@@ -58,8 +58,9 @@ public:
     }
 
     // Builds the session and places its table, interface and surroundings under the root.
-    // Nothing when the loading was cancelled or the session could not be built (the
-    // application hears didDisconnect for the latter). Called once.
+    // Nothing when the loading was cancelled or the session could not be built: the game's
+    // files could not be read (then `loadFailure` says which), or the application hears
+    // didDisconnect. Called once.
     host::Task<std::optional<SceneLoadResult<Game>>> load(SessionServices services, std::shared_ptr<host::Entity> root,
                                                           std::shared_ptr<host::Entity> camera);
     void handleInGameUiEvent(const platform::InGameUiEvent<Game>& event);
@@ -84,6 +85,7 @@ public:
     void dragEnded() { universalInput->dragEnded(); }
 
     State state() const { return state_; }
+    const std::optional<SessionLoadError>& loadFailure() const { return loadFailure_; }
     const std::shared_ptr<SimpleGameRunner<Game>>& runner() const { return runner_; }
     bool runFinished() const { return runTask_ && runTask_->isFinished(); }
 
@@ -94,6 +96,7 @@ private:
     void quit(bool waitForMenu);
 
     State state_ = State::none;
+    std::optional<SessionLoadError> loadFailure_;
     std::shared_ptr<SimpleGameRunner<Game>> runner_;
     std::optional<host::TaskHandle<void>> runTask_;
     // The first quit wins: later presses of Home or Back to home do nothing.
@@ -119,7 +122,15 @@ SimpleRunnerScene<Game>::load(SessionServices services, std::shared_ptr<host::En
                             configuration.appDatabase,
                             configuration.network,
                             configuration.resumed};
-    auto runner = co_await SimpleGameRunner<Game>::create(std::move(start), std::move(services), universalInput);
+    std::shared_ptr<SimpleGameRunner<Game>> runner;
+    try {
+        runner = co_await SimpleGameRunner<Game>::create(std::move(start), std::move(services), universalInput);
+    } catch (const SessionLoadError& error) {
+        // Told on the loading screen, which leads home from there.
+        state_ = State::failed;
+        loadFailure_ = error;
+        co_return std::nullopt;
+    }
     if (!runner) {
         state_ = State::none;
         if (!host::isCancelled() && configuration.onEvent) configuration.onEvent({SimpleRunnerEvent::didDisconnect{}});

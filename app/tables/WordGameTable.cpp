@@ -1,9 +1,12 @@
+#include "app/SessionStarts.hpp"
 #include "app/TableGameOf.hpp"
 #include "games/wordgame/game/WordGameSessionFactory.hpp"
 #include "games/wordgame/screens/WordGameMainMenu.hpp"
 
 #include "host/ui/Component.hpp"
 #include "platform/analytics/AchievementManager.hpp"
+#include "platform/foundation/DailyPeriods.hpp"
+#include "platform/foundation/Logging.hpp"
 
 #include <stdexcept>
 
@@ -35,7 +38,37 @@ wordgame::WordGameMenuContext menuContext(const GameMenuStores<WordGame>& stores
         menu.achievements = std::make_shared<platform::AchievementManager>(
             std::make_shared<platform::GameKitAchievementHandler>(context.services.gameService));
     menu.playTogether = [context] { return playTogetherControls(GameId::wordGame, context); };
+    menu.cannotOpen = [navigation = context.navigation](const std::string& file) { navigation->showCannotOpen(file); };
     return menu;
+}
+
+// A language code from a link, fit for a log line: printable and short.
+std::string printable(const std::string& text) {
+    std::string shown;
+    for (const char c : text.substr(0, 16)) shown.push_back(c >= 0x20 && c < 0x7f ? c : '?');
+    return "\"" + shown + "\"";
+}
+
+// Today's daily puzzle of the link's language, when it is saved: it goes on where it was left.
+std::optional<Path> resumedDaily(const std::string& code, const platform::AppDatabase& appDatabase,
+                                 const runner::SessionServices& services) {
+    const auto logger = platform::makeLogger("app");
+    const auto language = wordgame::languageWithIdentifier(code);
+    if (!language) {
+        logger.info("the word game's link names no language it has (" + printable(code) + "): its menu opens");
+        return std::nullopt;
+    }
+    GameMenuStores<WordGame> stores;
+    const auto saved = stores.saves->load(wordgame::SaveSlot::daily(*language));
+    const auto today = platform::DailyPeriods::dayNumber(host::Date::now());
+    if (!saved || saved->configuration.dayNumber() != today) {
+        logger.info("the word game's link asks for today's puzzle in " + printable(code) +
+                    ", which is not saved: its menu opens");
+        return std::nullopt;
+    }
+    logger.info("the word game's link resumes today's puzzle in " + printable(code));
+    return Path::playing(makeSingleplayerPlaying<WordGame>(
+        saved->configuration, saved->data, {platform::PlayerSlotState<WordGame>::localSingleplayer()}, appDatabase, services));
 }
 
 } // namespace
@@ -51,10 +84,11 @@ TableGame wordGameTableGame() {
         auto event = wordgame::WordGameMenu::dailyStart(menu);
         const auto* start = event ? std::get_if<platform::GameMenuUiEvent<WordGame>::startGame>(&event->value) : nullptr;
         if (!start)
-            throw std::runtime_error("today's word puzzle cannot be read");
+            throw GameCannotOpen("word_game_data.db"); // the puzzle database (the reason is logged)
         return Path::playing(makeSingleplayerPlaying<WordGame>(start->config, start->state, start->initialPlayerSlots,
                                                                appDatabase, services));
     };
+    table.resumeFromLink = resumedDaily;
     table.mainMenu = [](const MainMenuContext& context) {
         using namespace host::ui;
         return Component("WordGameMenuHost", [context](Context& ui) {

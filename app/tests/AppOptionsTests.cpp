@@ -63,6 +63,8 @@ TEST(AppOptions, RefusesWhatItCannotUnderstand) {
         {"--window", "10x10"},
         {"--window", "-1280x800"},
         {"--window", "99999x800"},
+        {"--window", "16384x16384"},
+        {"--window", "1280x7681"},
         {"--screenshot"},
         {"playden://a", "playden://b"},
         {"stray"},

@@ -29,6 +29,15 @@ bool Window::displayIsOff() {
     return name == "dummy" || name == "offscreen";
 }
 
+std::optional<std::pair<int, int>> Window::usableDisplaySize() {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return std::nullopt;
+    SDL_Rect usable{};
+    const bool known = SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 && usable.h > 0;
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    if (!known) return std::nullopt;
+    return std::pair{usable.w, usable.h};
+}
+
 std::optional<std::string> Window::clipboardText() {
     char* text = SDL_GetClipboardText();
     if (!text) return std::nullopt;

@@ -35,6 +35,9 @@ public:
     static bool displayIsOff();
     // The text the system's clipboard holds; nothing when it holds none.
     static std::optional<std::string> clipboardText();
+    // The width and height of the first display's usable area (without panels and docks);
+    // nothing where there is no display or it cannot tell.
+    static std::optional<std::pair<int, int>> usableDisplaySize();
     ~Window();
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;

@@ -10,23 +10,54 @@
 #include <utility>
 
 namespace host {
+namespace {
 
-std::optional<HomeLock> HomeLock::acquire(const std::filesystem::path& home) {
-    const Logger log("com.playden.host", "storage");
+HomeLock::Refusal refusal(HomeLock::Refusal::Reason reason, std::string message) {
+    return {reason, std::move(message)};
+}
+
+// Why the lock file of `home` could not be opened, from the error of the open.
+HomeLock::Refusal openRefusal(const std::filesystem::path& home, const std::filesystem::path& file, int error) {
+    using Reason = HomeLock::Refusal::Reason;
     std::error_code ignored;
-    std::filesystem::create_directories(home, ignored);
+    if (error == EISDIR || std::filesystem::is_directory(file, ignored)) {
+        return refusal(Reason::lockIsNotAFile, "the lock file " + file.string() + " of the data folder is a folder; remove it");
+    }
+    if (error == EACCES || error == EROFS || error == EPERM) {
+        return refusal(Reason::notWritable, "the data folder " + home.string() + " cannot be written (" +
+                                                std::strerror(error) + "); give this user write access to it");
+    }
+    return refusal(Reason::cannotLock, "the lock file " + file.string() + " cannot be opened: " + std::strerror(error));
+}
+
+} // namespace
+
+std::optional<HomeLock> HomeLock::acquire(const std::filesystem::path& home, Refusal* why) {
+    const Logger log("com.playden.host", "storage");
+    const auto refuse = [&](Refusal reason) -> std::optional<HomeLock> {
+        if (reason.reason != Refusal::Reason::heldByAnother) log.error(reason.message);
+        if (why) *why = std::move(reason);
+        return std::nullopt;
+    };
+    std::error_code error;
+    std::filesystem::create_directories(home, error);
+    if (!std::filesystem::is_directory(home, error)) {
+        return refuse({Refusal::Reason::notAFolder, "the data folder " + home.string() +
+                                                        (std::filesystem::exists(home, error) ? " is a file, not a folder"
+                                                                                              : " cannot be made")});
+    }
     const auto file = lockFile(home);
     const int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-    if (fd < 0) {
-        log.error("cannot open the home lock " + file.string() + ": " + std::strerror(errno));
-        return std::nullopt;
-    }
+    if (fd < 0) return refuse(openRefusal(home, file, errno));
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
-        const int error = errno;
+        const int lockError = errno;
         ::close(fd);
-        if (error != EWOULDBLOCK)
-            log.error("cannot lock the home " + home.string() + ": " + std::strerror(error));
-        return std::nullopt;
+        if (lockError == EWOULDBLOCK) {
+            return refuse({Refusal::Reason::heldByAnother,
+                           "another Playden is already running with the data folder " + home.string()});
+        }
+        return refuse({Refusal::Reason::cannotLock,
+                       "the data folder " + home.string() + " cannot be locked: " + std::strerror(lockError)});
     }
     return HomeLock(fd);
 }

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <string>
 
 namespace host {
 
@@ -11,9 +12,23 @@ namespace host {
 // and stops when it cannot. Tools that only read do not take it.
 class HomeLock {
 public:
+    // Why the lock was not taken, with a message for the user that names the cause.
+    struct Refusal {
+        enum class Reason {
+            heldByAnother,  // another process holds it
+            notAFolder,     // the home is a file, or cannot be made
+            notWritable,    // the home is read-only, so the lock file cannot be made
+            lockIsNotAFile, // "<home>/.lock" is a folder
+            cannotLock,     // anything else
+        };
+        Reason reason = Reason::cannotLock;
+        std::string message;
+    };
+
     // Takes the lock without waiting. Nothing when another process holds it or the lock file
-    // cannot be opened (the error is logged).
-    static std::optional<HomeLock> acquire(const std::filesystem::path& home);
+    // cannot be opened or locked; then `why`, when given, says which (a fault other than
+    // another holder is logged too).
+    static std::optional<HomeLock> acquire(const std::filesystem::path& home, Refusal* why = nullptr);
 
     HomeLock(HomeLock&& other) noexcept;
     HomeLock& operator=(HomeLock&& other) noexcept;

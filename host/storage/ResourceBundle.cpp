@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cstdlib>
 #include <fstream>
+#include <mutex>
+#include <set>
 #include <sstream>
 #include <system_error>
 
@@ -147,14 +149,28 @@ std::vector<std::filesystem::path> ResourceBundle::urls(std::string_view extensi
     return result;
 }
 
+namespace {
+
+// Logs a fault of a file once per run: the file is read again each time it is asked for.
+void logOnce(const std::filesystem::path& file, const std::string& message) {
+    static std::mutex mutex;
+    static std::set<std::filesystem::path> logged;
+    std::lock_guard lock(mutex);
+    if (logged.insert(file).second) resourceLog().error(message);
+}
+
+} // namespace
+
 nlohmann::json ResourceBundle::infoDictionary() const {
+    const auto file = root_ / "Info.json";
     const auto contents = text("Info", "json");
     if (!contents) {
+        logOnce(file, "the information dictionary " + file.string() + " is missing; the bundle has no version");
         return nlohmann::json::object();
     }
     auto parsed = nlohmann::json::parse(*contents, nullptr, false);
     if (parsed.is_discarded() || !parsed.is_object()) {
-        resourceLog().error("the information dictionary of " + root_.string() + " is not a JSON object");
+        logOnce(file, "the information dictionary " + file.string() + " is not a JSON object; the bundle has no version");
         return nlohmann::json::object();
     }
     return parsed;

@@ -1,7 +1,7 @@
 #include "platform/analytics/Analytics.hpp"
 
 #include "host/storage/ResourceBundle.hpp"
-#include "platform/foundation/FatalError.hpp"
+#include "platform/foundation/Logging.hpp"
 
 #include <array>
 
@@ -68,7 +68,12 @@ std::string Analytics::appVersion() {
     const auto version = text("CFBundleShortVersionString");
     const auto build = text("CFBundleVersion");
     if (!version || !build) {
-        fatalError("Could not extract version and build number");
+        // A damaged or missing file is no reason to stop: the events carry an unknown version,
+        // which never submits (only release versions do).
+        logMessage("Could not extract version and build number from " +
+                       (host::ResourceBundle::main().path() / "Info.json").string() + "; the version is unknown",
+                   LogCategory::telemetry);
+        return unknownAppVersion;
     }
     const bool sandbox = info.contains("isSandboxReceipt") && info["isSandboxReceipt"].is_boolean() &&
                          info["isSandboxReceipt"].get<bool>();

@@ -42,8 +42,9 @@ struct Analytics {
     static std::string appVersion(std::string_view version, std::string_view build, bool hasSandboxReceipt);
     // The running application's version text, from its bundle's Info.json
     // ("CFBundleShortVersionString", "CFBundleVersion"; "isSandboxReceipt" optional). A bundle
-    // without the two entries is a broken build: the program ends.
+    // without the two entries gives `unknownAppVersion`, with a log line naming the file.
     static std::string appVersion();
+    static constexpr const char* unknownAppVersion = "unknown";
 };
 
 } // namespace platform

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/assets/QFAssetLoadError.hpp"
+
 // The contract's test game run by the session runner: a factory that builds a ticking,
 // recording instance, an input that records what reaches it, and a session fixture.
 
@@ -106,12 +108,20 @@ inline std::shared_ptr<Journal>& currentJournal() {
     return journal;
 }
 
+// The file the test game's assets cannot be read from, when a test sets one.
+inline std::optional<std::string>& unreadableGameFile() {
+    static std::optional<std::string> file;
+    return file;
+}
+
 } // namespace runnertest
 
 template <> struct runner::GameSessionFactory<platform::testgame::TestGame> {
     using TestGame = platform::testgame::TestGame;
     static host::Task<platform::testgame::TestUi> loadAssetManifest(std::shared_ptr<SessionAssetLoader>,
                                                                     const platform::testgame::TestConfiguration&) {
+        if (const auto& file = runnertest::unreadableGameFile())
+            throw platform::QFAssetLoadError(platform::QFAssetLoadError::internalError{*file, "cannot read the file"});
         co_return platform::testgame::TestUi{};
     }
     static host::Task<std::shared_ptr<platform::testgame::TestInstance>>

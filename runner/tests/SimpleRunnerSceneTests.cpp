@@ -125,6 +125,21 @@ TEST_F(SingleDevice, LoadingEndsWithTheTableInTheSceneWhenItsSurroundingsComeLat
     }
 }
 
+// A game whose own files cannot be read does not open, and says so: the program goes on, the
+// session is left, and the failure names the file for the loading screen to show.
+TEST_F(SingleDevice, AGameWhoseFilesCannotBeReadFailsToLoadNamingTheFile) {
+    unreadableGameFile() = "file:///r/Cards.bundle/Card.usdc";
+    session->startLoading();
+    loop.runUntil([&] { return session->loading->isFinished(); });
+    unreadableGameFile().reset();
+    EXPECT_FALSE(session->loading->get().has_value());
+    EXPECT_EQ(scene().state(), Scene::State::failed);
+    ASSERT_TRUE(scene().loadFailure().has_value());
+    EXPECT_EQ(scene().loadFailure()->file(), "file:///r/Cards.bundle/Card.usdc");
+    EXPECT_EQ(network->disconnects, 1);
+    EXPECT_TRUE(session->events.empty()) << "the loading screen tells the player, and leads home from there";
+}
+
 TEST_F(SingleDevice, TheSaveServiceLivesAsLongAsTheSessionEvenWhenTheGameHoldsItWeakly) {
     load();
     auto instance = std::dynamic_pointer_cast<RecordingInstance>(scene().runner()->instance);

@@ -67,6 +67,8 @@ host::Task<void> WordGameMenu::playDaily(WordGameMenuContext context) {
     auto event = co_await host::runOnWorker(job);
     if (event)
         send(std::move(*event));
+    else if (context.cannotOpen)
+        context.cannotOpen("word_game_data.db"); // the puzzle database; dailyStart logged why
 }
 
 } // namespace wordgame

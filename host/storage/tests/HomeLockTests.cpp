@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <unistd.h>
+
 namespace {
 
 TEST(HomeLock, OneHolderPerHomeUntilItLetsGo) {
@@ -22,6 +25,56 @@ TEST(HomeLock, OneHolderPerHomeUntilItLetsGo) {
         EXPECT_FALSE(host::HomeLock::acquire(home.path()));
     }
     EXPECT_TRUE(host::HomeLock::acquire(home.path()));
+}
+
+} // namespace
+
+namespace {
+
+using Reason = host::HomeLock::Refusal::Reason;
+
+// A refusal names its real cause: only a lock held elsewhere is "another Playden".
+TEST(HomeLock, ARefusalSaysItsRealCause) {
+    TemporaryHome home;
+    const auto held = home.path() / "held";
+    auto holder = host::HomeLock::acquire(held);
+    ASSERT_TRUE(holder);
+    const auto file = home.path() / "file";
+    std::ofstream(file) << "not a folder";
+    const auto lockFolder = home.path() / "lockFolder";
+    std::filesystem::create_directories(host::HomeLock::lockFile(lockFolder));
+
+    const struct {
+        std::filesystem::path home;
+        Reason reason;
+        std::string said;
+    } cases[] = {
+        {held, Reason::heldByAnother, "another Playden is already running"},
+        {file, Reason::notAFolder, "is a file, not a folder"},
+        {lockFolder, Reason::lockIsNotAFile, ".lock of the data folder is a folder"},
+    };
+    for (const auto& c : cases) {
+        host::HomeLock::Refusal refusal;
+        EXPECT_FALSE(host::HomeLock::acquire(c.home, &refusal)) << c.home;
+        EXPECT_EQ(refusal.reason, c.reason) << c.home;
+        EXPECT_NE(refusal.message.find(c.said), std::string::npos) << refusal.message;
+        if (c.reason != Reason::heldByAnother) {
+            EXPECT_EQ(refusal.message.find("another Playden"), std::string::npos) << refusal.message;
+        }
+    }
+}
+
+TEST(HomeLock, AReadOnlyFolderIsSaidToBeReadOnly) {
+    if (::geteuid() == 0) GTEST_SKIP() << "the superuser writes into read-only folders";
+    TemporaryHome home;
+    const auto readOnly = home.path() / "readOnly";
+    std::filesystem::create_directories(readOnly);
+    std::filesystem::permissions(readOnly, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    host::HomeLock::Refusal refusal;
+    EXPECT_FALSE(host::HomeLock::acquire(readOnly, &refusal));
+    EXPECT_EQ(refusal.reason, Reason::notWritable);
+    EXPECT_NE(refusal.message.find("cannot be written"), std::string::npos) << refusal.message;
+    std::filesystem::permissions(readOnly, std::filesystem::perms::owner_all);
 }
 
 } // namespace

@@ -5,6 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <unistd.h>
+
 namespace {
 
 using namespace platform;
@@ -156,6 +161,24 @@ TEST(AnalyticsVocabulary, BuildsOnlyFromExactRawTexts) {
     EXPECT_EQ(Analytics::rawValue(Analytics::Result::leaveMultiplayer), "leaveMultiplayer");
     EXPECT_EQ(Analytics::appVersion("1.4", "212", true), "1.4.212-qa");
     EXPECT_EQ(Analytics::appVersion("1.4", "212", false), "1.4.212");
+}
+
+// The running version comes from the bundle's Info.json; a missing or damaged one leaves it
+// unknown rather than stopping the program at every start.
+TEST(AnalyticsVocabulary, AnUnreadableInfoFileLeavesTheVersionUnknown) {
+    const auto resources = std::filesystem::temp_directory_path() / ("playden-info-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(resources);
+    const char* previous = std::getenv("PLAYDEN_RESOURCES");
+    const std::string kept = previous ? previous : "";
+    ::setenv("PLAYDEN_RESOURCES", resources.c_str(), 1);
+    EXPECT_EQ(Analytics::appVersion(), Analytics::unknownAppVersion) << "no Info.json";
+    std::ofstream(resources / "Info.json") << "{\"CFBundleShortVersionString\": \"1.0";
+    EXPECT_EQ(Analytics::appVersion(), Analytics::unknownAppVersion) << "a cut Info.json";
+    std::ofstream(resources / "Info.json") << R"({"CFBundleShortVersionString": "1.4", "CFBundleVersion": "212"})";
+    EXPECT_EQ(Analytics::appVersion(), "1.4.212");
+    if (previous) ::setenv("PLAYDEN_RESOURCES", kept.c_str(), 1);
+    else ::unsetenv("PLAYDEN_RESOURCES");
+    std::filesystem::remove_all(resources);
 }
 
 } // namespace

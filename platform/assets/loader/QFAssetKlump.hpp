@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/assets/QFAnimationAsset.hpp"
+#include "platform/assets/QFAssetLoadError.hpp"
 #include "platform/assets/QFAudioGroupAsset.hpp"
 #include "platform/assets/QFFileAssets.hpp"
 #include "platform/assets/QFMaterialDefinition.hpp"
@@ -61,6 +62,9 @@ public:
     Table<QFSkyboxAsset, std::shared_ptr<host::EnvironmentResource>> skyboxes;
     Table<QFTextureAsset, std::shared_ptr<host::TextureResource>> textures;
     Table<QFTextureAsset, std::shared_ptr<const host::RgbaBitmap>> images;
+    // What could not be loaded (a file missing or unreadable); those assets are not in the
+    // tables. A klump without failures holds every asset of its definition.
+    std::vector<QFAssetLoadError> failures;
 
     const QFModel& modelWithHierarchy(const QFModelAsset& asset) const;
     const QFModel& modelFlattened(const QFModelAsset& asset) const;

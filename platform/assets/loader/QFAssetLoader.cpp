@@ -83,26 +83,38 @@ void QFAssetLoader::loadTexture(const QFTextureAsset& asset, host::TextureSemant
 
 void QFAssetLoader::startTextureLoad(const QFTextureAsset& asset, host::TextureSemantic semantic) {
     const auto path = host::resourceFilePath(asset.url).string();
-    platform_->loadTexture(path, semantic, [weak = weak_from_this(), asset, path](auto result) {
+    platform_->loadTexture(path, semantic, [weak = weak_from_this(), asset, path, semantic](auto result) {
         auto self = weak.lock();
         if (!self) return;
         if (auto* texture = std::get_if<std::shared_ptr<host::TextureResource>>(&result)) {
             self->assetCacheTextures.postSuccess(asset, *texture);
             return;
         }
+        // A picture that cannot be read is no reason to keep the table from opening: a plain
+        // one takes its place, kept in the cache like the file's own, so this is said once.
         const auto& error = std::get<QFPlatformLoadError>(result);
-        logMessage("Failure loading texture " + describe(asset) + ": " + error.message, LogCategory::assetLoader);
-        self->assetCacheTextures.postFixFailure(asset, QFAssetLoadError(QFAssetLoadError::internalError{path, error.message}));
+        logMessage("the texture " + path + " cannot be read (" + error.message + "); a plain one stands in for it",
+                   LogCategory::assetLoader);
+        self->assetCacheTextures.postSuccess(asset, standInTexture(semantic));
     });
 }
 
+std::shared_ptr<host::TextureResource> QFAssetLoader::standInTexture(host::TextureSemantic semantic) {
+    // Mid grey for colour, a flat surface for normals, and for data a value that leaves the
+    // material's own factor as it is (full roughness, no occlusion, opaque).
+    std::vector<std::uint8_t> pixel{255, 255, 255, 255};
+    if (semantic == host::TextureSemantic::color || semantic == host::TextureSemantic::hdrColor) pixel = {160, 160, 160, 255};
+    if (semantic == host::TextureSemantic::normal) pixel = {128, 128, 255, 255};
+    return host::TextureResource::make(host::RgbaBitmap{1, 1, std::move(pixel)}, semantic);
+}
+
 void QFAssetLoader::loadTextures(const std::vector<QFKlumpTexture>& textures, Progress onProgress,
-                                 std::function<void(Table<QFTextureAsset, std::shared_ptr<host::TextureResource>>)> onComplete) {
+                                 std::function<void(Table<QFTextureAsset, std::shared_ptr<host::TextureResource>>)> onComplete, Failure onFailure) {
     if (textures.empty()) fatalError("Can't have an empty list of textures to load");
     detail::loadList<QFKlumpTexture, QFTextureAsset, std::shared_ptr<host::TextureResource>>(
         loop_, textures,
         [this](const QFKlumpTexture& t, auto done) { loadTexture(t.textureAsset, t.semantic, std::move(done)); },
-        [](const QFKlumpTexture& t) { return t.textureAsset; }, std::move(onProgress), std::move(onComplete));
+        [](const QFKlumpTexture& t) { return t.textureAsset; }, std::move(onProgress), std::move(onComplete), std::move(onFailure));
 }
 
 namespace {
@@ -153,7 +165,7 @@ void QFAssetLoader::loadSkybox(const QFSkyboxAsset& skybox,
 }
 
 void QFAssetLoader::loadSkyboxes(const std::vector<QFSkyboxAsset>& skyboxes, Progress onProgress,
-                                 std::function<void(Table<QFSkyboxAsset, std::shared_ptr<host::EnvironmentResource>>)> onComplete) {
+                                 std::function<void(Table<QFSkyboxAsset, std::shared_ptr<host::EnvironmentResource>>)> onComplete, Failure onFailure) {
     if (skyboxes.empty()) fatalError("Can't have an empty list of skyboxes to load");
     detail::loadList<QFSkyboxAsset, QFSkyboxAsset, std::shared_ptr<host::EnvironmentResource>>(
         loop_, skyboxes,
@@ -166,7 +178,7 @@ void QFAssetLoader::loadSkyboxes(const std::vector<QFSkyboxAsset>& skyboxes, Pro
                 done(std::move(result));
             });
         },
-        [](const QFSkyboxAsset& skybox) { return skybox; }, std::move(onProgress), std::move(onComplete));
+        [](const QFSkyboxAsset& skybox) { return skybox; }, std::move(onProgress), std::move(onComplete), std::move(onFailure));
 }
 
 void QFAssetLoader::loadImage(const QFTextureAsset& asset, Completion<std::shared_ptr<const host::RgbaBitmap>> completion) {
@@ -195,11 +207,11 @@ void QFAssetLoader::startImageLoad(const QFTextureAsset& asset) {
 }
 
 void QFAssetLoader::loadImages(const std::vector<QFTextureAsset>& images, Progress onProgress,
-                               std::function<void(Table<QFTextureAsset, std::shared_ptr<const host::RgbaBitmap>>)> onComplete) {
+                               std::function<void(Table<QFTextureAsset, std::shared_ptr<const host::RgbaBitmap>>)> onComplete, Failure onFailure) {
     if (images.empty()) fatalError("Can't have an empty list of images to load");
     detail::loadList<QFTextureAsset, QFTextureAsset, std::shared_ptr<const host::RgbaBitmap>>(
         loop_, images, [this](const QFTextureAsset& image, auto done) { loadImage(image, std::move(done)); },
-        [](const QFTextureAsset& image) { return image; }, std::move(onProgress), std::move(onComplete));
+        [](const QFTextureAsset& image) { return image; }, std::move(onProgress), std::move(onComplete), std::move(onFailure));
 }
 
 } // namespace platform

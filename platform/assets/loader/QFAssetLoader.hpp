@@ -28,6 +28,8 @@ class QFAssetLoader : public std::enable_shared_from_this<QFAssetLoader> {
 public:
     using MaterialPair = std::pair<QFMaterialDefinition, host::Material>;
     using Progress = std::function<void(int)>;
+    // Told of each element of a list that could not be loaded (the list's table lacks it).
+    using Failure = std::function<void(const QFAssetLoadError&)>;
     template <class V> using Completion = std::function<void(QFAssetResult<V>)>;
     template <class K, class V> using Table = std::unordered_map<K, V>;
 
@@ -43,30 +45,36 @@ public:
     void loadTexture(const QFTextureAsset& asset, host::TextureSemantic semantic,
                      Completion<std::shared_ptr<host::TextureResource>> completion);
     void loadTextures(const std::vector<QFKlumpTexture>& textures, Progress onProgress,
-                      std::function<void(Table<QFTextureAsset, std::shared_ptr<host::TextureResource>>)> onComplete);
+                      std::function<void(Table<QFTextureAsset, std::shared_ptr<host::TextureResource>>)> onComplete,
+                      Failure onFailure = {});
     // Every texture of the material, each with its channel's semantic; completes when each has
     // answered, failed ones included (logged).
     void loadMaterialTextures(const QFMaterialAsset& material, std::function<void()> onComplete);
     void loadSkybox(const QFSkyboxAsset& skybox, Completion<std::shared_ptr<host::EnvironmentResource>> completion);
     void loadSkyboxes(const std::vector<QFSkyboxAsset>& skyboxes, Progress onProgress,
-                      std::function<void(Table<QFSkyboxAsset, std::shared_ptr<host::EnvironmentResource>>)> onComplete);
+                      std::function<void(Table<QFSkyboxAsset, std::shared_ptr<host::EnvironmentResource>>)> onComplete,
+                      Failure onFailure = {});
     void loadImage(const QFTextureAsset& asset, Completion<std::shared_ptr<const host::RgbaBitmap>> completion);
     void loadImages(const std::vector<QFTextureAsset>& images, Progress onProgress,
-                    std::function<void(Table<QFTextureAsset, std::shared_ptr<const host::RgbaBitmap>>)> onComplete);
+                    std::function<void(Table<QFTextureAsset, std::shared_ptr<const host::RgbaBitmap>>)> onComplete,
+                    Failure onFailure = {});
 
     // Materials: textures first, then one build per name.
     void loadMaterial(const QFMaterialAsset& material, Completion<MaterialPair> completion);
     void buildMaterial(const QFMaterialAsset& material, Completion<MaterialPair> completion);
     void loadMaterials(const std::vector<QFMaterialAsset>& materials, Progress onProgress,
-                       std::function<void(Table<QFMaterialAsset, host::Material>)> onComplete);
+                       std::function<void(Table<QFMaterialAsset, host::Material>)> onComplete,
+                       Failure onFailure = {});
 
     // Models: flattened into one model entity, or keeping the file's hierarchy.
     void loadModelFlattened(const QFModelAsset& model, Completion<QFModel> completion);
     void loadModelWithHierarchy(const QFModelAsset& model, Completion<QFModel> completion);
     void loadModelsFlattened(const std::vector<QFModelAsset>& models, Progress onProgress,
-                             std::function<void(Table<QFModelAsset, QFModel>)> onComplete);
+                             std::function<void(Table<QFModelAsset, QFModel>)> onComplete,
+                             Failure onFailure = {});
     void loadModelsWithHierarchy(const std::vector<QFModelAsset>& models, Progress onProgress,
-                                 std::function<void(Table<QFModelAsset, QFModel>)> onComplete);
+                                 std::function<void(Table<QFModelAsset, QFModel>)> onComplete,
+                                 Failure onFailure = {});
     // Gives each model entity of the tree the materials that name it, or else the unnamed ones.
     static void assignMaterials(host::Entity& entity, const std::vector<std::pair<QFMaterialAsset, MaterialPair>>& materials);
 
@@ -74,7 +82,8 @@ public:
                        Completion<std::shared_ptr<const host::AnimationResource>> completion);
     void loadAnimations(
         const std::vector<QFAnimationAsset>& animations, Progress onProgress,
-        std::function<void(Table<QFAnimationAsset, std::shared_ptr<const host::AnimationResource>>)> onComplete);
+        std::function<void(Table<QFAnimationAsset, std::shared_ptr<const host::AnimationResource>>)> onComplete,
+        Failure onFailure = {});
 
     // Sounds, one request at a time in arrival order; a file is decoded once, on the mixer of
     // the request that loaded it.
@@ -82,12 +91,16 @@ public:
                    Completion<std::shared_ptr<AudioEngineAudio>> completion);
     void loadAudioGroup(const QFAudioGroupAsset& group, Completion<std::shared_ptr<QFAudioGroup>> completion);
     void loadAudioGroups(const std::vector<QFAudioGroupAsset>& groups, Progress onProgress,
-                         std::function<void(Table<QFAudioGroupAsset, std::shared_ptr<QFAudioGroup>>)> onComplete);
+                         std::function<void(Table<QFAudioGroupAsset, std::shared_ptr<QFAudioGroup>>)> onComplete,
+                         Failure onFailure = {});
 
-    // Every list of the definition; progress 1...N, then the klump, on the main loop. A failing
-    // element ends the program with its error: a klump is never delivered with a hole.
+    // Every list of the definition; progress 1...N, then the klump, on the main loop. An element
+    // that cannot be loaded is left out of its table and listed in the klump's failures.
     void loadAssetKlump(QFAssetKlumpDefinition definition, std::function<void(std::shared_ptr<QFAssetKlump>)> completion,
                         Progress onProgress = {});
+
+    // What stands in for a texture whose file cannot be read: one plain pixel.
+    static std::shared_ptr<host::TextureResource> standInTexture(host::TextureSemantic semantic);
 
     // The caches, for tests and for the material factory's texture reads.
     QFAssetCache<QFTextureAsset, std::shared_ptr<host::TextureResource>> assetCacheTextures;

@@ -90,10 +90,10 @@ void QFAssetLoader::loadAudioGroup(const QFAudioGroupAsset& group, Completion<st
 }
 
 void QFAssetLoader::loadAudioGroups(const std::vector<QFAudioGroupAsset>& groups, Progress onProgress,
-                                    std::function<void(Table<QFAudioGroupAsset, std::shared_ptr<QFAudioGroup>>)> onComplete) {
+                                    std::function<void(Table<QFAudioGroupAsset, std::shared_ptr<QFAudioGroup>>)> onComplete, Failure onFailure) {
     detail::loadList<QFAudioGroupAsset, QFAudioGroupAsset, std::shared_ptr<QFAudioGroup>>(
         loop_, groups, [this](const QFAudioGroupAsset& group, auto done) { loadAudioGroup(group, std::move(done)); },
-        [](const QFAudioGroupAsset& group) { return group; }, std::move(onProgress), std::move(onComplete));
+        [](const QFAudioGroupAsset& group) { return group; }, std::move(onProgress), std::move(onComplete), std::move(onFailure));
 }
 
 } // namespace platform

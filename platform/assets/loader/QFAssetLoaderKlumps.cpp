@@ -41,15 +41,16 @@ void QFAssetLoader::loadAssetKlump(QFAssetKlumpDefinition definition,
             state->listDone();
         };
     };
+    const auto failed = [state](const QFAssetLoadError& error) { state->klump->failures.push_back(error); };
     auto& k = *state->klump;
-    if (d.modelsWithHierarchy) loadModelsWithHierarchy(*d.modelsWithHierarchy, progress, into(k.modelsWithHierarchy));
-    if (d.modelsFlattened) loadModelsFlattened(*d.modelsFlattened, progress, into(k.modelsFlattened));
-    if (d.materials) loadMaterials(*d.materials, progress, into(k.materials));
-    if (d.audioGroups) loadAudioGroups(*d.audioGroups, progress, into(k.audioGroups));
-    if (d.animations) loadAnimations(*d.animations, progress, into(k.animations));
-    if (d.skyboxes) loadSkyboxes(*d.skyboxes, progress, into(k.skyboxes));
-    if (d.textures) loadTextures(*d.textures, progress, into(k.textures));
-    if (d.images) loadImages(*d.images, progress, into(k.images));
+    if (d.modelsWithHierarchy) loadModelsWithHierarchy(*d.modelsWithHierarchy, progress, into(k.modelsWithHierarchy), failed);
+    if (d.modelsFlattened) loadModelsFlattened(*d.modelsFlattened, progress, into(k.modelsFlattened), failed);
+    if (d.materials) loadMaterials(*d.materials, progress, into(k.materials), failed);
+    if (d.audioGroups) loadAudioGroups(*d.audioGroups, progress, into(k.audioGroups), failed);
+    if (d.animations) loadAnimations(*d.animations, progress, into(k.animations), failed);
+    if (d.skyboxes) loadSkyboxes(*d.skyboxes, progress, into(k.skyboxes), failed);
+    if (d.textures) loadTextures(*d.textures, progress, into(k.textures), failed);
+    if (d.images) loadImages(*d.images, progress, into(k.images), failed);
 }
 
 } // namespace platform

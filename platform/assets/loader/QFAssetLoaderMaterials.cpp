@@ -96,7 +96,7 @@ void QFAssetLoader::buildMaterial(const QFMaterialAsset& material, Completion<Ma
 }
 
 void QFAssetLoader::loadMaterials(const std::vector<QFMaterialAsset>& materials, Progress onProgress,
-                                  std::function<void(Table<QFMaterialAsset, host::Material>)> onComplete) {
+                                  std::function<void(Table<QFMaterialAsset, host::Material>)> onComplete, Failure onFailure) {
     detail::loadList<QFMaterialAsset, QFMaterialAsset, host::Material>(
         loop_, materials,
         [this](const QFMaterialAsset& material, auto done) {
@@ -105,7 +105,7 @@ void QFAssetLoader::loadMaterials(const std::vector<QFMaterialAsset>& materials,
                 else done(std::get<QFAssetLoadError>(std::move(result)));
             });
         },
-        [](const QFMaterialAsset& material) { return material; }, std::move(onProgress), std::move(onComplete));
+        [](const QFMaterialAsset& material) { return material; }, std::move(onProgress), std::move(onComplete), std::move(onFailure));
 }
 
 } // namespace platform

@@ -157,17 +157,17 @@ void QFAssetLoader::assignMaterials(host::Entity& entity,
 }
 
 void QFAssetLoader::loadModelsFlattened(const std::vector<QFModelAsset>& models, Progress onProgress,
-                                        std::function<void(Table<QFModelAsset, QFModel>)> onComplete) {
+                                        std::function<void(Table<QFModelAsset, QFModel>)> onComplete, Failure onFailure) {
     detail::loadList<QFModelAsset, QFModelAsset, QFModel>(
         loop_, models, [this](const QFModelAsset& model, auto done) { loadModelFlattened(model, std::move(done)); },
-        [](const QFModelAsset& model) { return model; }, std::move(onProgress), std::move(onComplete));
+        [](const QFModelAsset& model) { return model; }, std::move(onProgress), std::move(onComplete), std::move(onFailure));
 }
 
 void QFAssetLoader::loadModelsWithHierarchy(const std::vector<QFModelAsset>& models, Progress onProgress,
-                                            std::function<void(Table<QFModelAsset, QFModel>)> onComplete) {
+                                            std::function<void(Table<QFModelAsset, QFModel>)> onComplete, Failure onFailure) {
     detail::loadList<QFModelAsset, QFModelAsset, QFModel>(
         loop_, models, [this](const QFModelAsset& model, auto done) { loadModelWithHierarchy(model, std::move(done)); },
-        [](const QFModelAsset& model) { return model; }, std::move(onProgress), std::move(onComplete));
+        [](const QFModelAsset& model) { return model; }, std::move(onProgress), std::move(onComplete), std::move(onFailure));
 }
 
 // --- animations -------------------------------------------------------------------------------
@@ -233,11 +233,11 @@ void QFAssetLoader::loadAnimation(const QFAnimationAsset& animation,
 
 void QFAssetLoader::loadAnimations(
     const std::vector<QFAnimationAsset>& animations, Progress onProgress,
-    std::function<void(Table<QFAnimationAsset, std::shared_ptr<const host::AnimationResource>>)> onComplete) {
+    std::function<void(Table<QFAnimationAsset, std::shared_ptr<const host::AnimationResource>>)> onComplete, Failure onFailure) {
     detail::loadList<QFAnimationAsset, QFAnimationAsset, std::shared_ptr<const host::AnimationResource>>(
         loop_, animations,
         [this](const QFAnimationAsset& animation, auto done) { loadAnimation(animation, std::move(done)); },
-        [](const QFAnimationAsset& animation) { return animation; }, std::move(onProgress), std::move(onComplete));
+        [](const QFAnimationAsset& animation) { return animation; }, std::move(onProgress), std::move(onComplete), std::move(onFailure));
 }
 
 } // namespace platform

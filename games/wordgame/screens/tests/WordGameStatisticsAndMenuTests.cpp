@@ -8,7 +8,15 @@
 #include "localizations/Localizations.hpp"
 #include "uicomponents/tests/LabelRowsTesting.hpp"
 
+#include "host/async/MainLoop.hpp"
+#include "host/async/Spawn.hpp"
+
 #include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <unistd.h>
 
 namespace wordgame {
 namespace {
@@ -102,6 +110,45 @@ TEST_F(WordGameScreensStatistics, playingTheDailyResumesOnlyTodaysSavedPuzzle) {
         EXPECT_EQ(start.initialPlayerSlots.size(), 1u);
         EXPECT_EQ(start.state == saved.data, savedDay == 20250);
     }
+}
+
+// A puzzle database that cannot be read starts nothing, and says so to whoever shows the menu
+// (the player hears that the puzzle cannot open) instead of a button that silently does nothing.
+TEST_F(WordGameScreensStatistics, playingTheDailyFromADamagedPuzzleDatabaseSaysItCannotOpen) {
+    open();
+    const auto resources = std::filesystem::temp_directory_path() / ("playden-puzzles-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(resources / "wordgame");
+    std::ofstream(resources / "wordgame" / "word_game_data.db") << "these bytes are no database";
+    const char* previous = std::getenv("PLAYDEN_RESOURCES");
+    const std::string kept = previous ? previous : "";
+    ::setenv("PLAYDEN_RESOURCES", resources.c_str(), 1);
+
+    host::MainLoop loop;
+    host::MainLoopScope scope(loop);
+    struct Configurations : platform::MockConfigService<WordGame> {
+        Configuration loadConfiguration() const { return dailyConfiguration(Language::americanEnglish); }
+    };
+    struct NoSaves {
+        bool hasSave(const SaveSlot&) const { return false; }
+        std::optional<platform::RestoredGameState<WordGame>> load(const SaveSlot&) const { return std::nullopt; }
+        void remove(const SaveSlot&) {}
+    };
+    WordGameMenuContext context;
+    context.dependencies = platform::GameMenuUIDependencies<WordGame>::over(std::make_shared<NoSaves>(),
+                                                                            std::make_shared<Configurations>());
+    bool started = false;
+    context.dependencies.sendEvent = [&started](platform::GameMenuUiEvent<WordGame>) { started = true; };
+    context.appDatabase = database;
+    std::optional<std::string> told;
+    context.cannotOpen = [&told](const std::string& file) { told = file; };
+    auto task = host::spawn([context] { return WordGameMenu::playDaily(context); });
+    EXPECT_TRUE(loop.runUntil([&] { return task.isFinished(); }));
+
+    if (previous) ::setenv("PLAYDEN_RESOURCES", kept.c_str(), 1);
+    else ::unsetenv("PLAYDEN_RESOURCES");
+    std::filesystem::remove_all(resources);
+    EXPECT_FALSE(started);
+    EXPECT_EQ(told, "word_game_data.db");
 }
 
 // Days still to come are not played, so the week's achievement can come only on its last day.

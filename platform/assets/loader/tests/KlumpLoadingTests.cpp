@@ -100,6 +100,27 @@ TEST_F(KlumpLoading, LookupsOfKindsOrAssetsNotLoadedEndTheProgram) {
     EXPECT_DEATH(klump->audioGroup(QFAudioGroupAsset(QFAudioGroupDefinitionSingleFile{})), "Asset klump doesn't contain any audio groups");
 }
 
+// A file that cannot be read is outside input: the klump still comes, without that asset and
+// with the reason, for its user to decide (the program does not stop).
+TEST_F(KlumpLoading, AnAssetThatCannotBeLoadedIsLeftOutAndListedAsAFailure) {
+    QFAssetKlumpDefinition definition;
+    definition.modelsFlattened = {{model("Die"), model("Gone")}};
+    load(definition);
+    loop.runUntilIdle();
+    ASSERT_EQ(platform->entities.size(), 2u);
+    for (std::size_t i = 0; i < platform->entities.size(); ++i) {
+        if (platform->entities[i].path.ends_with("Gone.glb")) platform->failEntity(i);
+        else platform->answerEntity(i, modelEntity("file", 1));
+    }
+    loop.runUntilIdle();
+    ASSERT_EQ(completions, 1);
+    EXPECT_EQ(progress.back(), 2);
+    ASSERT_EQ(klump->modelsFlattened->size(), 1u);
+    EXPECT_EQ(klump->modelFlattened(model("Die")).entity->name(), "Die");
+    ASSERT_EQ(klump->failures.size(), 1u);
+    EXPECT_NE(klump->failures[0].description().find("Gone.glb"), std::string::npos) << klump->failures[0].description();
+}
+
 TEST_F(KlumpLoading, TheAwaitableListOfModelsGivesEachPlaceItsOwnTree) {
     QFAsyncAssetLoader async(loader);
     const std::vector<QFModelAsset> list{model("Die"), model("Die"), model("Cup")};

@@ -1,5 +1,9 @@
 #include "platform/assets/loader/tests/LoaderFakes.hpp"
 
+#include "host/log/Log.hpp"
+
+#include <algorithm>
+
 #include "host/scene/CollisionComponent.hpp"
 
 using namespace platform;
@@ -138,18 +142,43 @@ TEST_F(ModelLoading, AModelEntityWithAnotherNumberOfSlotsEndsTheProgram) {
         "materials count=1");
 }
 
-TEST_F(ModelLoading, AMaterialWhoseTextureFailedEndsTheProgramNamingTheFile) {
-    EXPECT_DEATH(
-        {
-            auto result = slot<QFModel>();
-            loader->loadModelFlattened(model("Tex", {material("Pbr", {QFMaterialType::physicallyBased{}}, std::nullopt,
-                                                              {{Channel::baseColor, texture("lost")}})}),
-                                       into(result));
-            loop.runUntilIdle();
-            platform->answerEntity(0, modelEntity("tex", 1));
-            loop.runUntilIdle();
-            platform->failTexture(0);
-            loop.runUntilIdle();
-        },
-        "QFTextureAsset\\(url: file:///r/T.bundle/lost.png\\) is not cached");
+// A picture that cannot be read (a damaged deck of cards) leaves its model a plain surface: the
+// table still opens, and the file is named once in the log however many models use it.
+TEST_F(ModelLoading, AMaterialWhoseTextureCannotBeReadGetsAPlainStandInNamedOnceInTheLog) {
+    host::ScopedLogCapture log;
+    const auto lostMaterial = material("Pbr", {QFMaterialType::physicallyBased{}}, std::nullopt,
+                                       {{Channel::baseColor, texture("lost")}});
+    auto first = slot<QFModel>();
+    loader->loadModelFlattened(model("Tex", {lostMaterial}), into(first));
+    loop.runUntilIdle();
+    platform->answerEntity(0, modelEntity("tex", 1));
+    loop.runUntilIdle();
+    ASSERT_EQ(platform->textures.size(), 1u);
+    platform->failTexture(0);
+    loop.runUntilIdle();
+    ASSERT_TRUE(first->has_value());
+    const auto& materials = platform::modelEntity(std::get<QFModel>(**first)).model()->materials;
+    ASSERT_EQ(materials.size(), 1u);
+    const auto* pbr = std::get_if<host::PhysicallyBasedMaterial>(&materials[0]);
+    ASSERT_NE(pbr, nullptr);
+    ASSERT_TRUE(pbr->baseColor.texture.has_value());
+    const auto& standIn = pbr->baseColor.texture->resource;
+    ASSERT_TRUE(standIn);
+    EXPECT_EQ(standIn->width(), 1);
+    EXPECT_EQ(standIn->bitmap().pixels[0], standIn->bitmap().pixels[2]) << "a plain grey";
+
+    auto second = slot<QFModel>();
+    loader->loadModelFlattened(model("Other", {lostMaterial}), into(second));
+    loop.runUntilIdle();
+    platform->answerEntity(1, modelEntity("other", 1));
+    loop.runUntilIdle();
+    EXPECT_TRUE(second->has_value());
+    EXPECT_EQ(platform->textures.size(), 1u) << "the stand-in is kept: the file is not read again";
+    const auto records = log.sink().records();
+    EXPECT_EQ(std::count_if(records.begin(), records.end(),
+                            [](const host::LogRecord& record) {
+                                return record.message.find("the texture /r/T.bundle/lost.png cannot be read") !=
+                                       std::string::npos;
+                            }),
+              1);
 }

@@ -75,7 +75,7 @@ TEST_F(TextureLoading, MaterialTexturesCompleteAlsoWhenOneFailsAndAtOnceWhenTher
         }
     }
     EXPECT_TRUE(done);
-    EXPECT_TRUE(log.contains("Failed to load texture QFTextureAsset(url: file:///r/T.bundle/gone.png)"));
+    EXPECT_TRUE(log.contains("the texture /r/T.bundle/gone.png cannot be read"));
 }
 
 TEST_F(TextureLoading, ImagesReportMissingFilesAndAResumedReadThatAnswersAtOnceIsKept) {

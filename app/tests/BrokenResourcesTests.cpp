@@ -1,0 +1,135 @@
+// The application's own loaders over a copy of the resources with a damaged file, as a player's
+// installation may have one: a damaged deck picture leaves plain cards and Klondike opens; a
+// damaged card model keeps it from opening with the file named. Neither stops the program.
+// Each case runs in a fresh process of this program (the catalogues keep the resources folder
+// they first found), over the copy named by PLAYDEN_RESOURCES.
+#include "app/SessionAssetLoaders.hpp"
+#include "games/klondike/game/KlondikeSessionFactory.hpp"
+#include "host/async/MainLoop.hpp"
+#include "host/async/Spawn.hpp"
+#include "host/scene/ModelEntity.hpp"
+#include "host/audio/AudioEngine.hpp"
+#include "host/audio/ClockAudioOutput.hpp"
+#include "host/storage/KeyValueStore.hpp"
+#include "host/ui/tests/TestSupportTemporaryFolder.hpp"
+#include "platform/assets/QFAssetLoadError.hpp"
+#include "platform/foundation/AppSettings.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iostream>
+
+namespace app {
+namespace {
+
+namespace fs = std::filesystem;
+
+const char* const cardBundle = "Card3DAssets_Card3DAssetsSmall.bundle";
+
+// Copies `from` to `to` as links to its files, but for those `damaged` picks: those get bytes
+// that are neither a picture nor a model.
+void mirror(const fs::path& from, const fs::path& to, const std::function<bool(const fs::path&)>& damaged) {
+    fs::create_directories(to);
+    for (const auto& entry : fs::directory_iterator(from)) {
+        const auto target = to / entry.path().filename();
+        if (entry.is_directory()) {
+            mirror(entry.path(), target, damaged);
+        } else if (damaged(entry.path())) {
+            std::ofstream(target) << "this file was damaged on its way to the disk";
+        } else {
+            fs::create_symlink(entry.path(), target);
+        }
+    }
+}
+
+// A resources folder like the repository's, with the card bundle's damaged files.
+fs::path resourcesWithDamagedCards(const fs::path& folder, const std::function<bool(const fs::path&)>& damaged) {
+    const char* source = std::getenv("PLAYDEN_SOURCE_DIR");
+    const fs::path original = fs::path(source ? source : ".") / "resources";
+    const auto copy = folder / "resources";
+    fs::create_directories(copy);
+    for (const auto& entry : fs::directory_iterator(original)) {
+        if (entry.path().filename() == cardBundle) mirror(entry.path(), copy / cardBundle, damaged);
+        else fs::create_directory_symlink(entry.path(), copy / entry.path().filename());
+    }
+    return copy;
+}
+
+// Loads Klondike's assets the way a match does and ends the process: 0 when they loaded (and
+// the card faces are the plain stand-in when `expectPlainCards`), 3 when the game cannot open,
+// saying why on standard error, 1 otherwise. `folder` (this process's copy) goes first.
+[[noreturn]] void loadKlondikeAndExit(bool expectPlainCards, const fs::path& folder) {
+    const auto finish = [&folder](int code) {
+        std::error_code ignored;
+        fs::remove_all(folder, ignored);
+        std::_Exit(code);
+    };
+    host::MainLoop loop;
+    host::MainLoopScope scope(loop);
+    auto settings =
+        std::make_shared<platform::AppSettings>(std::make_shared<host::KeyValueStore>(folder / "defaults.json"), &loop);
+    SessionAssetLoaders loaders(platform::AudioEnginePlayer::make(
+                                    std::make_unique<host::AudioEngine>(std::make_shared<host::ClockAudioOutput>(loop, false), loop),
+                                    settings, loop),
+                                loop);
+    auto loader = loaders.make();
+    std::optional<klondike::KlondikeAssetManifest> manifest;
+    std::optional<std::string> failure;
+    host::spawn([&]() -> host::Task<void> {
+        try {
+            manifest = co_await runner::GameSessionFactory<klondike::Klondike>::loadAssetManifest(loader, {});
+        } catch (const platform::QFAssetLoadError& error) {
+            failure = error.description();
+        }
+    });
+    if (!loop.runUntil([&] { return manifest || failure; }, 120)) finish(1);
+    if (failure) {
+        std::cerr << "cannot open: " << *failure << std::endl;
+        finish(3);
+    }
+    const auto& card = manifest->cards.at(cards::Rank::ace).at(cards::Suit::spades);
+    const auto* model = card.entity->isModelEntity() ? static_cast<const host::ModelEntity&>(*card.entity).model() : nullptr;
+    const auto* pbr = model && !model->materials.empty() ? std::get_if<host::PhysicallyBasedMaterial>(&model->materials[0])
+                                                         : nullptr;
+    const bool plain = pbr && pbr->baseColor.texture && pbr->baseColor.texture->resource->width() == 1;
+    finish(plain == expectPlainCards ? 0 : 1);
+}
+
+class BrokenResources : public ::testing::Test {
+protected:
+    BrokenResources() { GTEST_FLAG_SET(death_test_style, "threadsafe"); }
+    ~BrokenResources() override {
+        if (previous_) ::setenv("PLAYDEN_RESOURCES", previous_->c_str(), 1);
+        else ::unsetenv("PLAYDEN_RESOURCES");
+    }
+    void useResources(const fs::path& resources) { ::setenv("PLAYDEN_RESOURCES", resources.c_str(), 1); }
+
+    host::testing::TemporaryFolder folder_{"broken-resources"};
+
+private:
+    std::optional<std::string> previous_ = [] {
+        const char* value = std::getenv("PLAYDEN_RESOURCES");
+        return value ? std::optional<std::string>(value) : std::nullopt;
+    }();
+};
+
+TEST_F(BrokenResources, ADamagedDeckPictureLeavesPlainCardsNamedInTheLogAndTheGameOpens) {
+    useResources(resourcesWithDamagedCards(folder_.path(), [](const fs::path& file) {
+        return file.parent_path().filename() == "Decks" && file.filename().string().ends_with("_BaseColor.png");
+    }));
+    EXPECT_EXIT(loadKlondikeAndExit(true, folder_.path()), ::testing::ExitedWithCode(0), "the texture .*_BaseColor.png cannot be read");
+}
+
+TEST_F(BrokenResources, ADamagedCardModelKeepsTheGameFromOpeningNamingTheFile) {
+    useResources(resourcesWithDamagedCards(folder_.path(), [](const fs::path& file) {
+        return file.filename() == "SpadeAce.glb";
+    }));
+    EXPECT_EXIT(loadKlondikeAndExit(false, folder_.path()), ::testing::ExitedWithCode(3), "cannot open: .*SpadeAce.glb");
+}
+
+} // namespace
+} // namespace app
