@@ -40,7 +40,7 @@ int interfacePixels(const host::RgbaBitmap& image, int x0, int y0, int x1, int y
     return count;
 }
 
-TEST_F(WidgetPicture, buttonsHintBoxScoreCardAndMarkersOnTheTable) {
+TEST_F(WidgetPicture, ButtonsHintBoxScoreCardAndMarkersOnTheTable) {
     auto session = std::make_shared<runner::CatalogueAssetLoader>(std::make_shared<platform::QFAsyncAssetLoader>(loader));
     auto set = loop.run([&]() -> host::Task<std::shared_ptr<const platform::InGameUIAssetSet>> {
         co_return co_await runner::loadInGameUiAssets(session);

@@ -17,7 +17,7 @@ struct KeyStreamCase {
     std::vector<std::uint8_t> keyStream;
 };
 
-TEST(Arc4RandomSource, reproducesTheStandardRc4KeyStreams) {
+TEST(Arc4RandomSource, ReproducesTheStandardRc4KeyStreams) {
     const std::vector<KeyStreamCase> cases = {
         {"Key", {0xEB, 0x9F, 0x77, 0x81, 0xB7, 0x34, 0xCA, 0x72, 0xA7, 0x19}},
         {"Wiki", {0x60, 0x44, 0xDB, 0x6D, 0x41, 0xB7}},
@@ -31,13 +31,13 @@ TEST(Arc4RandomSource, reproducesTheStandardRc4KeyStreams) {
     }
 }
 
-TEST(Arc4RandomSource, nextIntJoinsFourBytesLeastSignificantFirst) {
+TEST(Arc4RandomSource, NextIntJoinsFourBytesLeastSignificantFirst) {
     auto source = sourceKeyedWith("Key");
     EXPECT_EQ(static_cast<std::uint32_t>(source.nextInt()), 0x81779FEBu);
     EXPECT_EQ(source.nextInt(), static_cast<std::int32_t>(0x72CA34B7u));
 }
 
-TEST(Arc4RandomSource, theSameSeedGivesTheSameStream) {
+TEST(Arc4RandomSource, TheSameSeedGivesTheSameStream) {
     const std::vector<std::uint8_t> seed = {1, 2, 3, 4, 5, 6, 7, 8};
     host::Arc4RandomSource first(seed);
     host::Arc4RandomSource second(seed);
@@ -46,7 +46,7 @@ TEST(Arc4RandomSource, theSameSeedGivesTheSameStream) {
     }
 }
 
-TEST(Arc4RandomSource, boundedDrawsStayInRangeAndRejectOnlyTheBiasedLowValues) {
+TEST(Arc4RandomSource, BoundedDrawsStayInRangeAndRejectOnlyTheBiasedLowValues) {
     auto source = sourceKeyedWith("Key");
     auto reference = sourceKeyedWith("Key");
     // 2^32 mod 1000000 = 967296: a draw below that is rejected, every other is reduced.
@@ -63,7 +63,7 @@ TEST(Arc4RandomSource, boundedDrawsStayInRangeAndRejectOnlyTheBiasedLowValues) {
     EXPECT_EQ(source.nextIntWithUpperBound(0), 0u);
 }
 
-TEST(Arc4RandomSource, anEmptySeedIsKeyedAsOneZeroByte) {
+TEST(Arc4RandomSource, AnEmptySeedIsKeyedAsOneZeroByte) {
     host::Arc4RandomSource empty(std::span<const std::uint8_t>{});
     const std::vector<std::uint8_t> zero = {0};
     host::Arc4RandomSource oneZero(zero);

@@ -5,7 +5,7 @@
 #include <array>
 #include <set>
 
-TEST(SecureRandom, fillsLargeBuffersAndDrawsDistinctValues) {
+TEST(SecureRandom, FillsLargeBuffersAndDrawsDistinctValues) {
     std::array<std::uint8_t, 4096> bytes{};
     host::fillSecureRandom(bytes);
     std::set<std::uint8_t> seen(bytes.begin(), bytes.end());

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-TEST(AppPaths, foldersLiveInPlaydenHomeAndAreCreatedOnDemand) {
+TEST(AppPaths, FoldersLiveInPlaydenHomeAndAreCreatedOnDemand) {
     TemporaryHome home;
     EXPECT_EQ(host::AppPaths::playdenHome(), home.path());
     const auto support = host::AppPaths::applicationSupportDirectory();
@@ -15,7 +15,7 @@ TEST(AppPaths, foldersLiveInPlaydenHomeAndAreCreatedOnDemand) {
     EXPECT_TRUE(std::filesystem::is_directory(documents));
 }
 
-TEST(AppPaths, withoutPlaydenHomeTheXdgDataFolderIsUsed) {
+TEST(AppPaths, WithoutPlaydenHomeTheXdgDataFolderIsUsed) {
     TemporaryHome home;
     ::unsetenv("PLAYDEN_HOME");
     const char* previous = std::getenv("XDG_DATA_HOME");

@@ -18,7 +18,7 @@ std::string readAll(const std::filesystem::path& path) {
     return std::string(std::istreambuf_iterator<char>(stream), {});
 }
 
-TEST(UserDefaults, typedValuesSurviveAReopen) {
+TEST(UserDefaults, TypedValuesSurviveAReopen) {
     TemporaryHome home;
     const auto file = home.path() / "defaults.json";
     {
@@ -42,7 +42,7 @@ TEST(UserDefaults, typedValuesSurviveAReopen) {
     EXPECT_EQ(reopened.object("missing"), std::nullopt);
 }
 
-TEST(UserDefaults, readsConvertNumbersButNeverOtherKinds) {
+TEST(UserDefaults, ReadsConvertNumbersButNeverOtherKinds) {
     TemporaryHome home;
     host::UserDefaults defaults(home.path() / "defaults.json");
     defaults.setString("menuStateCount", "seven");
@@ -70,7 +70,7 @@ TEST(UserDefaults, readsConvertNumbersButNeverOtherKinds) {
     EXPECT_TRUE(capture.contains("non-finite"));
 }
 
-TEST(UserDefaults, removingAKeyPersists) {
+TEST(UserDefaults, RemovingAKeyPersists) {
     TemporaryHome home;
     const auto file = home.path() / "defaults.json";
     host::UserDefaults defaults(file);
@@ -82,7 +82,7 @@ TEST(UserDefaults, removingAKeyPersists) {
 
 // Setting a key to the value it holds writes nothing: a file changed since (here by hand) is
 // left as it is; a new value is written as ever.
-TEST(UserDefaults, settingAKeyToTheValueItHoldsWritesNothing) {
+TEST(UserDefaults, SettingAKeyToTheValueItHoldsWritesNothing) {
     TemporaryHome home;
     const auto file = home.path() / "defaults.json";
     host::UserDefaults defaults(file);
@@ -110,7 +110,7 @@ std::vector<std::filesystem::path> keptAside(const std::filesystem::path& file) 
     return found;
 }
 
-TEST(UserDefaults, everyDamagedFileIsKeptAsideWithItsReasonAndTheStoreStartsEmpty) {
+TEST(UserDefaults, EveryDamagedFileIsKeptAsideWithItsReasonAndTheStoreStartsEmpty) {
     TemporaryHome home;
     const auto file = home.path() / "defaults.json";
     const struct {
@@ -151,7 +151,7 @@ TEST(UserDefaults, everyDamagedFileIsKeptAsideWithItsReasonAndTheStoreStartsEmpt
     EXPECT_TRUE(host::UserDefaults(file).contains("k"));
 }
 
-TEST(UserDefaults, anUnreadableFileIsLeftAloneAndTheStoreRunsOnDefaultsInMemory) {
+TEST(UserDefaults, AnUnreadableFileIsLeftAloneAndTheStoreRunsOnDefaultsInMemory) {
     TemporaryHome home;
     const auto file = home.path() / "defaults.json";
     std::filesystem::create_directories(file / "inside");
@@ -178,7 +178,7 @@ TEST(UserDefaults, anUnreadableFileIsLeftAloneAndTheStoreRunsOnDefaultsInMemory)
     }
 }
 
-TEST(UserDefaults, unfinishedWritesOfEndedProcessesAreRemovedAtStart) {
+TEST(UserDefaults, UnfinishedWritesOfEndedProcessesAreRemovedAtStart) {
     TemporaryHome home;
     const auto file = home.path() / "defaults.json";
     ASSERT_TRUE(host::writeFileAtomically(file, "{\"a\": 1}"));
@@ -195,7 +195,7 @@ TEST(UserDefaults, unfinishedWritesOfEndedProcessesAreRemovedAtStart) {
     EXPECT_TRUE(std::filesystem::exists(other));
 }
 
-TEST(UserDefaults, writesLeaveNoTemporaryFilesBehind) {
+TEST(UserDefaults, WritesLeaveNoTemporaryFilesBehind) {
     TemporaryHome home;
     host::UserDefaults defaults(home.path() / "defaults.json");
     for (int n = 0; n < 5; ++n) {
@@ -210,14 +210,14 @@ TEST(UserDefaults, writesLeaveNoTemporaryFilesBehind) {
     EXPECT_EQ(readAll(home.path() / "defaults.json"), "{\"n\":4}");
 }
 
-TEST(UserDefaults, theStandardStoreLivesInPlaydenHome) {
+TEST(UserDefaults, TheStandardStoreLivesInPlaydenHome) {
     TemporaryHome home;
     auto defaults = host::UserDefaults::standard();
     EXPECT_EQ(defaults->file().filename(), "defaults.json");
     EXPECT_EQ(host::CloudKeyValueStore::standard()->file().filename(), "cloud.json");
 }
 
-TEST(CloudKeyValueStore, announcesOnlyChangesThatArriveFromElsewhere) {
+TEST(CloudKeyValueStore, AnnouncesOnlyChangesThatArriveFromElsewhere) {
     TemporaryHome home;
     const auto file = home.path() / "cloud.json";
     host::CloudKeyValueStore store(file);

@@ -35,7 +35,7 @@ protected:
     std::optional<std::string> previous_;
 };
 
-TEST_F(ResourceBundleTest, findsBundlesByNameAndFilesInThem) {
+TEST_F(ResourceBundleTest, FindsBundlesByNameAndFilesInThem) {
     const auto articles = host::ResourceBundle::named("Articles");
     ASSERT_TRUE(articles);
     EXPECT_EQ(articles->text("chess", "md", "rules"), "# Chess");
@@ -50,7 +50,7 @@ TEST_F(ResourceBundleTest, findsBundlesByNameAndFilesInThem) {
     EXPECT_EQ(host::ResourceBundle::main().infoDictionary()["CFBundleShortVersionString"], "1.2");
 }
 
-TEST_F(ResourceBundleTest, missingOrEscapingNamesGiveNothing) {
+TEST_F(ResourceBundleTest, MissingOrEscapingNamesGiveNothing) {
     EXPECT_EQ(host::ResourceBundle::named("NoSuchBundle"), std::nullopt);
     EXPECT_EQ(host::ResourceBundle::named("../"), std::nullopt);
     const auto articles = host::ResourceBundle::named("Articles");

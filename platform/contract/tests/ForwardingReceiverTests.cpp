@@ -40,7 +40,7 @@ constexpr bool judgesRequests = requires(const R& receiver, const TestMove& move
 static_assert(namesSeats<Answering> && judgesRequests<Answering>);
 static_assert(!namesSeats<Quiet> && !judgesRequests<Quiet>);
 
-TEST(ForwardingReceiver, handsEveryQuestionToTheController) {
+TEST(ForwardingReceiver, HandsEveryQuestionToTheController) {
     auto controller = std::make_shared<AnsweringController>();
     Answering receiver(controller);
 

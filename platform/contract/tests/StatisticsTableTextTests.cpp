@@ -8,7 +8,7 @@ namespace {
 
 namespace sql = tabletext;
 
-TEST(StatisticsTableText, aTableIsOneColumnOrClauseALine) {
+TEST(StatisticsTableText, ATableIsOneColumnOrClauseALine) {
     EXPECT_EQ(sql::createTable("duels", {sql::idKey(), sql::matchReference("matchId", "matches"), sql::integer("a"),
                                          sql::boolean("b"), sql::text("c"), sql::dateTime("d"),
                                          sql::column("e", "INTEGER") + ", " + sql::column("f", "DOUBLE NOT NULL"),
@@ -19,7 +19,7 @@ TEST(StatisticsTableText, aTableIsOneColumnOrClauseALine) {
 }
 
 // The texts hearts and yacht have always run for their tables of matches.
-TEST(StatisticsTableText, aMatchCompletionTableAndItsUpsertReadAsTheyAlwaysDid) {
+TEST(StatisticsTableText, AMatchCompletionTableAndItsUpsertReadAsTheyAlwaysDid) {
     EXPECT_EQ(sql::matchCompletionTable("yachtMatches"),
               "CREATE TABLE \"yachtMatches\" (\n    \"id\" TEXT NOT NULL PRIMARY KEY,\n    \"createdAt\" DATETIME NOT "
               "NULL,\n    \"updatedAt\" DATETIME NOT NULL,\n    \"completed\" BOOLEAN NOT NULL)");
@@ -30,7 +30,7 @@ TEST(StatisticsTableText, aMatchCompletionTableAndItsUpsertReadAsTheyAlwaysDid) 
 }
 
 // The upsert keeps the first creation date and takes the rest anew.
-TEST(StatisticsTableText, theUpsertKeepsTheFirstCreationDate) {
+TEST(StatisticsTableText, TheUpsertKeepsTheFirstCreationDate) {
     const AppDatabase database = statisticsTestDatabase([](host::DatabaseMigrator& migrator) {
         migrator.registerMigration("Create matches",
                                    [](host::Database& db) { db.execute(sql::matchCompletionTable("matches")); });

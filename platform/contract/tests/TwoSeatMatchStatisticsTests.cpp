@@ -47,7 +47,7 @@ AppDatabase duelsDatabase(const std::vector<Duel>& rows) {
     return db;
 }
 
-TEST(TwoSeatMatchStatistics, countsTheLocalPlayersFinishedMatchesBySeatAndDifficulty) {
+TEST(TwoSeatMatchStatistics, CountsTheLocalPlayersFinishedMatchesBySeatAndDifficulty) {
     const AppDatabase db = duelsDatabase({
         {"local", "ai_easy", "North", 10, 1},
         {"ai_easy", "local", "North", 2, 20},  // lost from the south seat
@@ -73,14 +73,14 @@ TEST(TwoSeatMatchStatistics, countsTheLocalPlayersFinishedMatchesBySeatAndDiffic
     EXPECT_EQ(duels.averageOfOwn(db, "failed", "score"), 25);
 }
 
-TEST(TwoSeatMatchStatistics, occupantTextsAreComparedAsValuesNeverAsSql) {
+TEST(TwoSeatMatchStatistics, OccupantTextsAreComparedAsValuesNeverAsSql) {
     const AppDatabase db = duelsDatabase({{"local' OR 1=1 --", "ai_easy", "North", 1, 1}});
     EXPECT_EQ(duels.matchesPlayed(db), 0);
     EXPECT_EQ(duels.matchesWonTotal(db), 0);
     EXPECT_EQ(aiOccupant(Difficulty::hard()), "ai_hard");
 }
 
-TEST(TwoSeatMatchStatistics, aCorruptOrMissingTableIsALoggedFailedRead) {
+TEST(TwoSeatMatchStatistics, ACorruptOrMissingTableIsALoggedFailedRead) {
     host::ScopedLogCapture capture;
     const AppDatabase db = duelsDatabase({{"local", "ai_easy", "North", INT64_MAX, 0},
                                           {"ai_easy", "local", "South", 0, 1}});
@@ -97,7 +97,7 @@ TEST(TwoSeatMatchStatistics, aCorruptOrMissingTableIsALoggedFailedRead) {
     EXPECT_EQ(missing.matchesPlayed(AppDatabase{}), std::nullopt);
 }
 
-TEST(TwoSeatMatchStatistics, aRewrittenMatchKeepsItsCreationDateAndTakesEverythingElseAnew) {
+TEST(TwoSeatMatchStatistics, ARewrittenMatchKeepsItsCreationDateAndTakesEverythingElseAnew) {
     host::ScopedLogCapture capture;
     const AppDatabase db = statisticsTestDatabase([](host::DatabaseMigrator& migrator) {
         migrator.registerMigration("Create duels", [](host::Database& d) {
@@ -166,7 +166,7 @@ std::vector<JoustRecord> joustRecords(const AppDatabase& db) {
     });
 }
 
-TEST(TwoSeatGameStatistics, theStatementsAreMadeFromTheTableAsTheyAlwaysRead) {
+TEST(TwoSeatGameStatistics, TheStatementsAreMadeFromTheTableAsTheyAlwaysRead) {
     const std::vector<std::string> columns = joustTable.figureColumns();
     EXPECT_EQ(columns, (std::vector<std::string>{"scoreWhite", "scoreBlack"}));
     EXPECT_EQ(twoSeatCreateStatement(joustTable.matches, columns),
@@ -187,7 +187,7 @@ TEST(TwoSeatGameStatistics, theStatementsAreMadeFromTheTableAsTheyAlwaysRead) {
 // The table made by the two migrations holds the shared columns and the figures, without the old
 // difficulty column; a match written through the game's statistics reads back as it was written,
 // its seats in the table's order, and counts in the queries.
-TEST(TwoSeatGameStatistics, oneTableMakesWritesAndReadsTheMatchTable) {
+TEST(TwoSeatGameStatistics, OneTableMakesWritesAndReadsTheMatchTable) {
     host::ScopedLogCapture capture;
     host::TestMainLoop loop;
     const AppDatabase db = statisticsTestDatabase<JoustStatistics>();
@@ -220,7 +220,7 @@ TEST(TwoSeatGameStatistics, oneTableMakesWritesAndReadsTheMatchTable) {
     EXPECT_TRUE(capture.contains(": a move off the board"));
 }
 
-TEST(TwoSeatGameStatistics, aMockMatchIsTheLocalPlayersAgainstABotOnEitherSide) {
+TEST(TwoSeatGameStatistics, AMockMatchIsTheLocalPlayersAgainstABotOnEitherSide) {
     const AppDatabase db = statisticsTestDatabase<JoustStatistics>();
     const auto date = std::chrono::system_clock::time_point{} + std::chrono::hours(24 * 365 * 50);
     for (int i = 0; i < 24; ++i)

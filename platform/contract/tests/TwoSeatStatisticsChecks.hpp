@@ -268,33 +268,33 @@ template <typename Statistics> void expectFailuresLoggedAndAbsent(const std::vec
 template <typename Case> class TwoSeatStatisticsTable : public ::testing::Test {};
 TYPED_TEST_SUITE_P(TwoSeatStatisticsTable);
 
-TYPED_TEST_P(TwoSeatStatisticsTable, isMadeAndWrittenAsItAlwaysWas) {
+TYPED_TEST_P(TwoSeatStatisticsTable, IsMadeAndWrittenAsItAlwaysWas) {
     expectTheTableAsItAlwaysWas<typename TypeParam::Statistics>(TypeParam::statements());
 }
 
-TYPED_TEST_P(TwoSeatStatisticsTable, keepsStoredRowsWhenTheDifficultyColumnGoes) {
+TYPED_TEST_P(TwoSeatStatisticsTable, KeepsStoredRowsWhenTheDifficultyColumnGoes) {
     expectRowsKeptWhenTheDifficultyGoes<typename TypeParam::Statistics>();
 }
 
-TYPED_TEST_P(TwoSeatStatisticsTable, countsTheLocalPlayersFinishedMatches) {
+TYPED_TEST_P(TwoSeatStatisticsTable, CountsTheLocalPlayersFinishedMatches) {
     expectTheLocalPlayersCounts<typename TypeParam::Statistics>();
 }
 
-TYPED_TEST_P(TwoSeatStatisticsTable, answersNothingWithoutADatabase) {
+TYPED_TEST_P(TwoSeatStatisticsTable, AnswersNothingWithoutADatabase) {
     expectNothingWithoutADatabase<typename TypeParam::Statistics>(TypeParam::queries());
 }
 
-TYPED_TEST_P(TwoSeatStatisticsTable, givesZerosWithoutFinishedMatches) {
+TYPED_TEST_P(TwoSeatStatisticsTable, GivesZerosWithoutFinishedMatches) {
     expectZerosWithoutFinishedMatches<typename TypeParam::Statistics>(TypeParam::queries());
 }
 
-TYPED_TEST_P(TwoSeatStatisticsTable, logsFailuresAndAnswersNothing) {
+TYPED_TEST_P(TwoSeatStatisticsTable, LogsFailuresAndAnswersNothing) {
     expectFailuresLoggedAndAbsent<typename TypeParam::Statistics>(TypeParam::queries());
 }
 
-REGISTER_TYPED_TEST_SUITE_P(TwoSeatStatisticsTable, isMadeAndWrittenAsItAlwaysWas,
-                            keepsStoredRowsWhenTheDifficultyColumnGoes, countsTheLocalPlayersFinishedMatches,
-                            answersNothingWithoutADatabase,
-                            givesZerosWithoutFinishedMatches, logsFailuresAndAnswersNothing);
+REGISTER_TYPED_TEST_SUITE_P(TwoSeatStatisticsTable, IsMadeAndWrittenAsItAlwaysWas,
+                            KeepsStoredRowsWhenTheDifficultyColumnGoes, CountsTheLocalPlayersFinishedMatches,
+                            AnswersNothingWithoutADatabase,
+                            GivesZerosWithoutFinishedMatches, LogsFailuresAndAnswersNothing);
 
 } // namespace platform::testing

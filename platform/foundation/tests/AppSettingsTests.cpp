@@ -17,7 +17,7 @@ protected:
     std::shared_ptr<AppSettings> settings_ = std::make_shared<AppSettings>(defaults_.store, &loop_);
 };
 
-TEST_F(AppSettingsTest, emptyStoreReadsTheDefaults) {
+TEST_F(AppSettingsTest, EmptyStoreReadsTheDefaults) {
     EXPECT_EQ(settings_->value(AppSettings::telemetryLastBatchNumber()), -1);
     EXPECT_TRUE(settings_->value(AppSettings::firstSessionEver()));
     EXPECT_EQ(settings_->value(AppSettings::hasConsentedToAnalytics()), std::nullopt);
@@ -27,7 +27,7 @@ TEST_F(AppSettingsTest, emptyStoreReadsTheDefaults) {
     EXPECT_TRUE(settings_->value(AppSettings::gloabalEmotesEnabled()));
 }
 
-TEST_F(AppSettingsTest, keyTextsAreExact) {
+TEST_F(AppSettingsTest, KeyTextsAreExact) {
     EXPECT_EQ(AppSettings::shouldAskForGDPRAndAnalytis().name, "shouldAskForGDPRAndAnalytis");
     EXPECT_EQ(AppSettings::telemetryUnsubmittedBatchNumbers().name, "telemetryUnsubmittedBatchNumbers");
     EXPECT_EQ(AppSettings::lastGameTheme(platform::SessionType::backgammon).name, "lastGameTheme-14");
@@ -37,7 +37,7 @@ TEST_F(AppSettingsTest, keyTextsAreExact) {
               "notificationInGameFlowLastPassthroughTime");
 }
 
-TEST_F(AppSettingsTest, valuesOfTheWrongKindReadAsTheDefault) {
+TEST_F(AppSettingsTest, ValuesOfTheWrongKindReadAsTheDefault) {
     defaults_.store->setString("menuStateCount", "many");
     EXPECT_EQ(settings_->value(AppSettings::menuStateCount()), 0);
     defaults_.store->setObject("telemetryUnsubmittedBatchNumbers", nlohmann::json::array({1, "x"}));
@@ -46,7 +46,7 @@ TEST_F(AppSettingsTest, valuesOfTheWrongKindReadAsTheDefault) {
     EXPECT_TRUE(settings_->value(AppSettings::hasSeenWinScreen()));
 }
 
-TEST_F(AppSettingsTest, writesAreReadBackAtOnceAndAnnouncedLaterOncePerWrite) {
+TEST_F(AppSettingsTest, WritesAreReadBackAtOnceAndAnnouncedLaterOncePerWrite) {
     int announcements = 0;
     settings_->addChangeObserver([&] { ++announcements; });
 
@@ -67,7 +67,7 @@ TEST_F(AppSettingsTest, writesAreReadBackAtOnceAndAnnouncedLaterOncePerWrite) {
     EXPECT_EQ(settings_->value(AppSettings::telemetryLastBatchNumber()), -1);
 }
 
-TEST_F(AppSettingsTest, anAbsentOptionalRemovesTheKey) {
+TEST_F(AppSettingsTest, AnAbsentOptionalRemovesTheKey) {
     settings_->set(true, AppSettings::hasConsentedToAnalytics());
     EXPECT_EQ(settings_->value(AppSettings::hasConsentedToAnalytics()), true);
     settings_->set(std::nullopt, AppSettings::hasConsentedToAnalytics());
@@ -84,7 +84,7 @@ protected:
     platform::RecordingStoreReviewController controller_;
 };
 
-TEST_F(AppReviewTest, requestsOnceAfterTheMomentWasMarked) {
+TEST_F(AppReviewTest, RequestsOnceAfterTheMomentWasMarked) {
     platform::AppReview::requestIfDue(*settings_, controller_);
     EXPECT_EQ(controller_.requestCount, 0);
 
@@ -97,7 +97,7 @@ TEST_F(AppReviewTest, requestsOnceAfterTheMomentWasMarked) {
     EXPECT_TRUE(platform::AppReview::isReviewDue());
 }
 
-TEST_F(AppReviewTest, zeroOrNegativeStoredTimesCountAsNeverAsked) {
+TEST_F(AppReviewTest, ZeroOrNegativeStoredTimesCountAsNeverAsked) {
     platform::AppReview::markReviewDue();
     for (const double stored : {0.0, -5.0, 1e-17}) {
         settings_->set(stored, AppSettings::latestAskForAppReview());
@@ -107,7 +107,7 @@ TEST_F(AppReviewTest, zeroOrNegativeStoredTimesCountAsNeverAsked) {
     }
 }
 
-TEST_F(AppReviewTest, withoutAWindowNothingIsStoredAndALaterCallCanAsk) {
+TEST_F(AppReviewTest, WithoutAWindowNothingIsStoredAndALaterCallCanAsk) {
     platform::AppReview::markReviewDue();
     controller_.hasWindow = false;
     platform::AppReview::requestIfDue(*settings_, controller_);
@@ -117,7 +117,7 @@ TEST_F(AppReviewTest, withoutAWindowNothingIsStoredAndALaterCallCanAsk) {
     EXPECT_EQ(controller_.requestCount, 1);
 }
 
-TEST_F(AppReviewTest, theFlagIsSafeToMarkFromOtherThreads) {
+TEST_F(AppReviewTest, TheFlagIsSafeToMarkFromOtherThreads) {
     std::vector<std::thread> threads;
     for (int n = 0; n < 4; ++n) {
         threads.emplace_back([] { platform::AppReview::markReviewDue(); });
@@ -128,7 +128,7 @@ TEST_F(AppReviewTest, theFlagIsSafeToMarkFromOtherThreads) {
     EXPECT_TRUE(platform::AppReview::isReviewDue());
 }
 
-TEST(AppVersion, readsTextsOnlyFromTheInformationDictionary) {
+TEST(AppVersion, ReadsTextsOnlyFromTheInformationDictionary) {
     const nlohmann::json info = {{"CFBundleShortVersionString", "2.4"}, {"CFBundleVersion", 311}};
     EXPECT_EQ(platform::AppVersion::shortVersion(info), "2.4");
     EXPECT_EQ(platform::AppVersion::buildNumber(info), std::nullopt);

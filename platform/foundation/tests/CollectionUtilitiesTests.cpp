@@ -28,7 +28,7 @@ std::string names(const std::vector<Piece>& list) {
     return result;
 }
 
-TEST(CollectionUtilities, membershipAndRemoval) {
+TEST(CollectionUtilities, MembershipAndRemoval) {
     EXPECT_TRUE(platform::isContained(3, std::vector<int>{1, 3, 3}));
     EXPECT_FALSE(platform::isContained(3, std::vector<int>{}));
     EXPECT_TRUE(platform::isContainedInSet(2, std::set<int>{1, 2}));
@@ -42,7 +42,7 @@ TEST(CollectionUtilities, membershipAndRemoval) {
     EXPECT_EQ(platform::removingValue(std::vector<int>{1, 2, 2, 3}, 2), (std::vector<int>{1, 3}));
 }
 
-TEST(CollectionUtilities, keyPathFiltersKeepOrder) {
+TEST(CollectionUtilities, KeyPathFiltersKeepOrder) {
     EXPECT_EQ(platform::firstWithKeyPathValue(pieces, &Piece::score, 3)->name, "a");
     EXPECT_EQ(platform::firstWithKeyPathValue(pieces, &Piece::score, 9), std::nullopt);
     EXPECT_TRUE(platform::containsKeyPathValue(pieces, &Piece::name, std::string("d")));
@@ -56,7 +56,7 @@ TEST(CollectionUtilities, keyPathFiltersKeepOrder) {
               "acd");
 }
 
-TEST(CollectionUtilities, sortedByKeyPathIsStable) {
+TEST(CollectionUtilities, SortedByKeyPathIsStable) {
     // Equal scores keep their order: a before c, b before e. Long runs of ties prove it
     // beyond the small-size insertion sort.
     EXPECT_EQ(names(platform::sortedByKeyPath(pieces, &Piece::score, std::greater<>())), "acdbe");
@@ -73,7 +73,7 @@ TEST(CollectionUtilities, sortedByKeyPathIsStable) {
     }
 }
 
-TEST(CollectionUtilities, integerStatisticsTruncateTowardZero) {
+TEST(CollectionUtilities, IntegerStatisticsTruncateTowardZero) {
     EXPECT_EQ(platform::integerMean({}), std::nullopt);
     EXPECT_EQ(platform::integerMean({1, 2}), 1);
     EXPECT_EQ(platform::integerMean({-3, 0}), -1);
@@ -83,7 +83,7 @@ TEST(CollectionUtilities, integerStatisticsTruncateTowardZero) {
     EXPECT_EQ(platform::combinedIntegerSum({1}, {2, 4}), 7);
 }
 
-TEST(CollectionUtilities, checkedIntegerStatisticsRefuseSumsOutside64Bits) {
+TEST(CollectionUtilities, CheckedIntegerStatisticsRefuseSumsOutside64Bits) {
     EXPECT_EQ(platform::checkedIntegerSum({}), 0);
     EXPECT_EQ(platform::checkedIntegerSum({INT64_MAX, 1}), std::nullopt);
     // A running sum, as the unchecked one.
@@ -96,18 +96,18 @@ TEST(CollectionUtilities, checkedIntegerStatisticsRefuseSumsOutside64Bits) {
     EXPECT_EQ(platform::checkedCombinedIntegerMean({INT64_MAX}, {INT64_MAX}), std::nullopt);
 }
 
-TEST(CollectionUtilities, integerPercentageIsZeroWhenEitherSideIsZero) {
+TEST(CollectionUtilities, IntegerPercentageIsZeroWhenEitherSideIsZero) {
     EXPECT_FLOAT_EQ(platform::integerPercentage(1, 4), 25.0f);
     EXPECT_FLOAT_EQ(platform::integerPercentage(3, 2), 150.0f);
     EXPECT_EQ(platform::integerPercentage(0, 4), 0.0f);
     EXPECT_EQ(platform::integerPercentage(4, 0), 0.0f);
 }
 
-TEST(CollectionUtilitiesDeathTest, anOverflowingSumIsAProgrammingError) {
+TEST(CollectionUtilitiesDeathTest, AnOverflowingSumIsAProgrammingError) {
     EXPECT_DEATH(platform::integerSum({INT64_MAX, 1}), "integer sum overflows");
 }
 
-TEST(CollectionUtilities, floatingPointStatistics) {
+TEST(CollectionUtilities, FloatingPointStatistics) {
     const std::vector<float> values = {2, 4, 4, 4, 5, 5, 7, 9};
     EXPECT_FLOAT_EQ(platform::sum(values), 40.0f);
     EXPECT_FLOAT_EQ(platform::mean(values), 5.0f);
@@ -116,7 +116,7 @@ TEST(CollectionUtilities, floatingPointStatistics) {
     EXPECT_TRUE(std::isnan(platform::mean(std::vector<double>{})));
 }
 
-TEST(CollectionUtilities, zipJoinAndSample) {
+TEST(CollectionUtilities, ZipJoinAndSample) {
     const auto zipped = platform::zipArrays(std::vector<int>{1, 2, 3}, std::vector<std::string>{"a", "b"});
     ASSERT_EQ(zipped.size(), 2u);
     EXPECT_EQ(zipped[1], std::make_tuple(2, std::string("b")));
@@ -138,7 +138,7 @@ TEST(CollectionUtilities, zipJoinAndSample) {
     EXPECT_EQ(std::set<int>(drawn.begin(), drawn.end()).size(), 4u);
 }
 
-TEST(DateUtilities, gmtDatesAndFixedIdentifiers) {
+TEST(DateUtilities, GmtDatesAndFixedIdentifiers) {
     // 2024-07-22 08:12:00 GMT.
     EXPECT_EQ(platform::makeGMTDate(22, 7, 2024, 8, 12)->timeIntervalSince1970(), 1721635920.0);
     EXPECT_EQ(platform::makeGMTDate(1, 1, 2001, 0, 0)->timeIntervalSinceReferenceDate, 0.0);

@@ -15,7 +15,7 @@ protected:
 
 using DebouncerTest = ManualLoopTest;
 
-TEST_F(DebouncerTest, aBurstRunsOnlyTheLastWorkOneIntervalAfterIt) {
+TEST_F(DebouncerTest, ABurstRunsOnlyTheLastWorkOneIntervalAfterIt) {
     auto debouncer = platform::Debouncer::create(loop_, 1.0);
     std::vector<std::pair<int, double>> runs;
     for (int n = 1; n <= 3; ++n) {
@@ -30,7 +30,7 @@ TEST_F(DebouncerTest, aBurstRunsOnlyTheLastWorkOneIntervalAfterIt) {
     EXPECT_NEAR(runs[0].second, 1.4, 1e-9);
 }
 
-TEST_F(DebouncerTest, callsFurtherApartThanTheIntervalBothRunInOrder) {
+TEST_F(DebouncerTest, CallsFurtherApartThanTheIntervalBothRunInOrder) {
     auto debouncer = platform::Debouncer::create(loop_, 1.0);
     std::vector<int> runs;
     debouncer->debounce([&] { runs.push_back(1); });
@@ -40,7 +40,7 @@ TEST_F(DebouncerTest, callsFurtherApartThanTheIntervalBothRunInOrder) {
     EXPECT_EQ(runs, (std::vector<int>{1, 2}));
 }
 
-TEST_F(DebouncerTest, aZeroIntervalStillRunsLaterOnTheQueue) {
+TEST_F(DebouncerTest, AZeroIntervalStillRunsLaterOnTheQueue) {
     auto debouncer = platform::Debouncer::create(loop_, 0.0);
     bool ran = false;
     debouncer->debounce([&] { ran = true; });
@@ -49,7 +49,7 @@ TEST_F(DebouncerTest, aZeroIntervalStillRunsLaterOnTheQueue) {
     EXPECT_TRUE(ran);
 }
 
-TEST_F(DebouncerTest, aReleasedDebouncerRunsNothing) {
+TEST_F(DebouncerTest, AReleasedDebouncerRunsNothing) {
     auto debouncer = platform::Debouncer::create(loop_, 1.0);
     bool ran = false;
     debouncer->debounce([&] { ran = true; });
@@ -82,7 +82,7 @@ protected:
     std::shared_ptr<RecordingMixer> sound_ = std::make_shared<RecordingMixer>();
 };
 
-TEST_F(PersistedVolumesTest, aBurstOfChangesIsStoredOnceASecondAfterTheLast) {
+TEST_F(PersistedVolumesTest, ABurstOfChangesIsStoredOnceASecondAfterTheLast) {
     auto volumes = makeVolumes();
     EXPECT_EQ(music_->outputs, (std::vector<float>{1.0f}));
     int writes = 0;
@@ -105,7 +105,7 @@ TEST_F(PersistedVolumesTest, aBurstOfChangesIsStoredOnceASecondAfterTheLast) {
     EXPECT_EQ(stored(), R"([{"music":{}},0.5,{"sfx":{}},0.25])");
 }
 
-TEST_F(PersistedVolumesTest, mutingSilencesTheMixerButNeverTheStoredVolume) {
+TEST_F(PersistedVolumesTest, MutingSilencesTheMixerButNeverTheStoredVolume) {
     auto volumes = makeVolumes();
     volumes.setMusicMuted(true);
     volumes.setMusicVolume(0.3f);
@@ -121,7 +121,7 @@ TEST_F(PersistedVolumesTest, mutingSilencesTheMixerButNeverTheStoredVolume) {
     EXPECT_EQ(stored(), before);
 }
 
-TEST_F(PersistedVolumesTest, volumesOutsideTheRangeAreClampedWhenStored) {
+TEST_F(PersistedVolumesTest, VolumesOutsideTheRangeAreClampedWhenStored) {
     auto volumes = makeVolumes();
     volumes.setMusicVolume(1.7f);
     volumes.setSoundEffectsVolume(-0.5f);
@@ -130,7 +130,7 @@ TEST_F(PersistedVolumesTest, volumesOutsideTheRangeAreClampedWhenStored) {
     EXPECT_EQ(stored(), R"([{"music":{}},1.0,{"sfx":{}},0.0])");
 }
 
-TEST_F(PersistedVolumesTest, aNonFiniteVolumeIsNeverStored) {
+TEST_F(PersistedVolumesTest, ANonFiniteVolumeIsNeverStored) {
     auto volumes = makeVolumes();
     volumes.setMusicVolume(0.5f);
     volumes.setMusicVolume(std::nanf(""));
@@ -144,7 +144,7 @@ TEST_F(PersistedVolumesTest, aNonFiniteVolumeIsNeverStored) {
     EXPECT_EQ(stored(), R"([{"music":{}},0.75,{"sfx":{}},0.20000000298023224])");
 }
 
-TEST(PersistedVolumesCoding, decodingAcceptsAnyOrderAndSkipsWhatItCannotRead) {
+TEST(PersistedVolumesCoding, DecodingAcceptsAnyOrderAndSkipsWhatItCannotRead) {
     using platform::QFAudioGroupCategory;
     const auto decode = [](const std::string& text) {
         return platform::PersistedVolumes::decode(host::Bytes(text.begin(), text.end()));
@@ -159,7 +159,7 @@ TEST(PersistedVolumesCoding, decodingAcceptsAnyOrderAndSkipsWhatItCannotRead) {
               (std::map<QFAudioGroupCategory, float>{{QFAudioGroupCategory::music, 0.1f}}));
 }
 
-TEST(PersistedVolumesCoding, anArrayOfOddLengthIsNoTableAtAll) {
+TEST(PersistedVolumesCoding, AnArrayOfOddLengthIsNoTableAtAll) {
     const auto decode = [](const std::string& text) {
         return platform::PersistedVolumes::decode(host::Bytes(text.begin(), text.end()));
     };

@@ -15,7 +15,7 @@ host::LogRecord onlyRecord(host::ScopedLogCapture& capture) {
     return records.empty() ? host::LogRecord{} : records.front();
 }
 
-TEST(LogCategory, hasThirtyCasesWhoseTextIsTheCaseName) {
+TEST(LogCategory, HasThirtyCasesWhoseTextIsTheCaseName) {
     const std::vector<std::pair<LogCategory, std::string>> expected = {
         {LogCategory::guruMeditation, "guruMeditation"},
         {LogCategory::spam, "spam"},
@@ -68,7 +68,7 @@ TEST(LogCategory, hasThirtyCasesWhoseTextIsTheCaseName) {
     EXPECT_EQ(platform::logCategoryFromString("thermalMonitor"), LogCategory::thermalMonitor);
 }
 
-TEST(Logging, deinitAndDestroyPrefixTheirExactEmoji) {
+TEST(Logging, DeinitAndDestroyPrefixTheirExactEmoji) {
     host::ScopedLogCapture capture;
     platform::logMessage("tickable gone", LogCategory::deinit);
     platform::logMessage("", LogCategory::deinit);
@@ -82,7 +82,7 @@ TEST(Logging, deinitAndDestroyPrefixTheirExactEmoji) {
     EXPECT_EQ(records[2].category, "destroy");
 }
 
-TEST(Logging, guruMeditationWritesAFaultWithTheSourceLocation) {
+TEST(Logging, GuruMeditationWritesAFaultWithTheSourceLocation) {
     host::ScopedLogCapture capture;
     const auto here = std::source_location::current();
     platform::logMessage("broken", LogCategory::guruMeditation, here);
@@ -96,7 +96,7 @@ TEST(Logging, guruMeditationWritesAFaultWithTheSourceLocation) {
     EXPECT_EQ(onlyRecord(capture).message, "plain");
 }
 
-TEST(Logging, gameAndBotMessagesGoToTheirGamesLoggers) {
+TEST(Logging, GameAndBotMessagesGoToTheirGamesLoggers) {
     host::ScopedLogCapture capture;
     platform::logGameMessage("empty", platform::SessionType::emptyGame);
     platform::logGameMessage("sea", platform::SessionType::seaBattle);
@@ -114,7 +114,7 @@ TEST(Logging, gameAndBotMessagesGoToTheirGamesLoggers) {
     }
 }
 
-TEST(FatalErrorDeathTest, logsTheMessageAndAborts) {
+TEST(FatalErrorDeathTest, LogsTheMessageAndAborts) {
     EXPECT_DEATH(platform::fatalError("the board entity is missing"), "the board entity is missing");
 }
 

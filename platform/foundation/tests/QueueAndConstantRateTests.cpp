@@ -10,7 +10,7 @@
 
 namespace {
 
-TEST(Queue, keepsOrderAndAnswersNothingWhenEmpty) {
+TEST(Queue, KeepsOrderAndAnswersNothingWhenEmpty) {
     platform::Queue<int> queue;
     EXPECT_TRUE(queue.isEmpty());
     EXPECT_EQ(queue.dequeue(), std::nullopt);
@@ -28,7 +28,7 @@ TEST(Queue, keepsOrderAndAnswersNothingWhenEmpty) {
     EXPECT_TRUE(queue.isEmpty());
 }
 
-TEST(Queue, publishesEveryElementAtItsEnqueueEvenIfDequeuedBeforeItIsRead) {
+TEST(Queue, PublishesEveryElementAtItsEnqueueEvenIfDequeuedBeforeItIsRead) {
     platform::Queue<int> queue;
     std::vector<int> seen;
     auto subscription = queue.queue().sink([&](const int& value) { seen.push_back(value); });
@@ -51,7 +51,7 @@ protected:
     }
 };
 
-TEST_F(ConstantRateTest, aSingleValueGoesOutAtOnce) {
+TEST_F(ConstantRateTest, ASingleValueGoesOutAtOnce) {
     auto subscription = subscribe(1.0);
     loop_.advance(0.25);
     upstream_.send(1);
@@ -60,7 +60,7 @@ TEST_F(ConstantRateTest, aSingleValueGoesOutAtOnce) {
     EXPECT_DOUBLE_EQ(delivered_[0].second, 0.25);
 }
 
-TEST_F(ConstantRateTest, aBurstIsSpreadOnePerRateInArrivalOrder) {
+TEST_F(ConstantRateTest, ABurstIsSpreadOnePerRateInArrivalOrder) {
     auto subscription = subscribe(0.5);
     for (int value = 1; value <= 5; ++value) {
         upstream_.send(value);
@@ -70,7 +70,7 @@ TEST_F(ConstantRateTest, aBurstIsSpreadOnePerRateInArrivalOrder) {
     EXPECT_EQ(delivered_, expected);
 }
 
-TEST_F(ConstantRateTest, aValueWaitsForTheRunningTimerButNotForAStoppedOne) {
+TEST_F(ConstantRateTest, AValueWaitsForTheRunningTimerButNotForAStoppedOne) {
     auto subscription = subscribe(1.0);
     upstream_.send(1);  // out at 0
     loop_.advance(0.3);
@@ -83,7 +83,7 @@ TEST_F(ConstantRateTest, aValueWaitsForTheRunningTimerButNotForAStoppedOne) {
     EXPECT_EQ(delivered_, expected);
 }
 
-TEST_F(ConstantRateTest, completionDropsWhatIsBufferedAndIsNotPassedOn) {
+TEST_F(ConstantRateTest, CompletionDropsWhatIsBufferedAndIsNotPassedOn) {
     bool completed = false;
     auto subscription = platform::constantRate(upstream_.eraseToAnyPublisher(), 1.0, loop_)
                             .sink([&](const host::Completion&) { completed = true; },
@@ -97,7 +97,7 @@ TEST_F(ConstantRateTest, completionDropsWhatIsBufferedAndIsNotPassedOn) {
     EXPECT_FALSE(completed);
 }
 
-TEST_F(ConstantRateTest, cancellingStopsDeliveries) {
+TEST_F(ConstantRateTest, CancellingStopsDeliveries) {
     auto subscription = subscribe(1.0);
     upstream_.send(1);
     upstream_.send(2);

@@ -22,7 +22,7 @@ struct ScriptedGenerator {
     std::uint64_t next() { return values.at(position++); }
 };
 
-TEST(SeededRandomNumberGenerator, joinsTwoDrawsWithXorAndKlondikeWithOr) {
+TEST(SeededRandomNumberGenerator, JoinsTwoDrawsWithXorAndKlondikeWithOr) {
     EXPECT_EQ(platform::joinDrawsWithXor(1, -2), 0xFFFFFFFEFFFFFFFEull);
     EXPECT_EQ(platform::joinDrawsWithOr(1, -2), 0xFFFFFFFFFFFFFFFEull);
     EXPECT_EQ(platform::joinDrawsWithXor(7, 5), platform::joinDrawsWithOr(7, 5));
@@ -30,7 +30,7 @@ TEST(SeededRandomNumberGenerator, joinsTwoDrawsWithXorAndKlondikeWithOr) {
     EXPECT_EQ(platform::joinDrawsWithXor(-1, 3), 0xFFFFFFFF00000003ull);
 }
 
-TEST(SeededRandomNumberGenerator, drawsTheSeedBytesStreamFromTheSourceInOrder) {
+TEST(SeededRandomNumberGenerator, DrawsTheSeedBytesStreamFromTheSourceInOrder) {
     // Seed 0x0807060504030201 is keyed as bytes 01..08, least significant first.
     const std::vector<std::uint8_t> bytes = {1, 2, 3, 4, 5, 6, 7, 8};
     host::Arc4RandomSource reference(bytes);
@@ -42,7 +42,7 @@ TEST(SeededRandomNumberGenerator, drawsTheSeedBytesStreamFromTheSourceInOrder) {
     }
 }
 
-TEST(SeededRandomNumberGenerator, sameSeedSameStreamAndNegatedSeedSharesIt) {
+TEST(SeededRandomNumberGenerator, SameSeedSameStreamAndNegatedSeedSharesIt) {
     for (const std::int64_t seed : {std::int64_t{0}, std::int64_t{42}, std::int64_t{-987654321}, INT64_MAX}) {
         SeededRandomNumberGenerator first(seed);
         SeededRandomNumberGenerator second(seed);
@@ -55,7 +55,7 @@ TEST(SeededRandomNumberGenerator, sameSeedSameStreamAndNegatedSeedSharesIt) {
     }
 }
 
-TEST(SeededRandomNumberGenerator, klondikeAgreesExactlyWhenTheSecondDrawIsNotNegative) {
+TEST(SeededRandomNumberGenerator, KlondikeAgreesExactlyWhenTheSecondDrawIsNotNegative) {
     SeededRandomNumberGenerator plain(2024);
     KlondikeSeededRandomNumberGenerator klondike(2024);
     auto reference = platform::makeRandomSource(2024);
@@ -73,7 +73,7 @@ TEST(SeededRandomNumberGenerator, klondikeAgreesExactlyWhenTheSecondDrawIsNotNeg
     EXPECT_GT(differed, 0);
 }
 
-TEST(SeededRandomNumberGenerator, copiesShareOneStreamWithUnitDoubles) {
+TEST(SeededRandomNumberGenerator, CopiesShareOneStreamWithUnitDoubles) {
     SeededRandomNumberGenerator generator(77);
     SeededRandomNumberGenerator copy = generator;
     auto reference = platform::makeRandomSource(77);
@@ -87,7 +87,7 @@ TEST(SeededRandomNumberGenerator, copiesShareOneStreamWithUnitDoubles) {
     EXPECT_EQ(generator.next(), platform::joinDrawsWithXor(a, b));
 }
 
-TEST(SeededRandomNumberGenerator, theMostNegativeSeedIsRefusedButNeverOverflows) {
+TEST(SeededRandomNumberGenerator, TheMostNegativeSeedIsRefusedButNeverOverflows) {
     EXPECT_FALSE(platform::isAcceptableSeed(INT64_MIN));
     EXPECT_TRUE(platform::isAcceptableSeed(INT64_MIN + 1));
     EXPECT_TRUE(platform::isAcceptableSeed(0));
@@ -99,7 +99,7 @@ TEST(SeededRandomNumberGenerator, theMostNegativeSeedIsRefusedButNeverOverflows)
     EXPECT_EQ(platform::makeRandomSource(INT64_MIN)->nextInt(), reference.nextInt());
 }
 
-TEST(SplitMix64, matchesThePublishedSequence) {
+TEST(SplitMix64, MatchesThePublishedSequence) {
     platform::SplitMix64 generator{0};
     EXPECT_EQ(generator.next(), 0xE220A8397B1DCDAFull);
     EXPECT_EQ(generator.next(), 0x6E789E6AA1B965F4ull);
@@ -107,7 +107,7 @@ TEST(SplitMix64, matchesThePublishedSequence) {
     EXPECT_EQ(generator.state, 3 * 0x9E3779B97F4A7C15ull);
 }
 
-TEST(PositiveModulo, followsTheRuleForEverySignIncludingExtremes) {
+TEST(PositiveModulo, FollowsTheRuleForEverySignIncludingExtremes) {
     struct Case {
         std::int64_t a, b, expected;
     };
@@ -137,7 +137,7 @@ TEST(PositiveModulo, followsTheRuleForEverySignIncludingExtremes) {
     }
 }
 
-TEST(RandomFacilities, boundedDrawsRejectOnlyTheBiasedLowValues) {
+TEST(RandomFacilities, BoundedDrawsRejectOnlyTheBiasedLowValues) {
     // For n = 3, 2^64 mod 3 = 1: a draw of 0 is rejected.
     ScriptedGenerator generator{{0, 1, 5}};
     EXPECT_EQ(platform::randomBelow(generator, 3), 1u);
@@ -147,7 +147,7 @@ TEST(RandomFacilities, boundedDrawsRejectOnlyTheBiasedLowValues) {
     EXPECT_EQ(generator.position, 3u);
 }
 
-TEST(RandomFacilities, rangesWorkAcrossTheWholeSignedRange) {
+TEST(RandomFacilities, RangesWorkAcrossTheWholeSignedRange) {
     ScriptedGenerator generator{{13, 0, UINT64_MAX, 7}};
     EXPECT_EQ(platform::randomInRange(generator, -5, 5), -2);
     EXPECT_EQ(platform::randomInClosedRange(generator, INT64_MIN, INT64_MAX), INT64_MIN);
@@ -158,7 +158,7 @@ TEST(RandomFacilities, rangesWorkAcrossTheWholeSignedRange) {
     EXPECT_EQ(generator.position, 4u);
 }
 
-TEST(RandomFacilities, shuffleIsFisherYatesFromTheFront) {
+TEST(RandomFacilities, ShuffleIsFisherYatesFromTheFront) {
     // Size 4: swaps i=0 with 0+(9 mod 4)=1, i=1 with 1+(4 mod 3)=2, i=2 with 2+(1 mod 2)=3.
     ScriptedGenerator generator{{9, 4, 1}};
     std::vector<int> cards = {10, 20, 30, 40};
@@ -171,7 +171,7 @@ TEST(RandomFacilities, shuffleIsFisherYatesFromTheFront) {
     EXPECT_EQ(generator.position, 3u);
 }
 
-TEST(RandomFacilities, seededShufflesAndElementsAreReproducible) {
+TEST(RandomFacilities, SeededShufflesAndElementsAreReproducible) {
     std::vector<int> deck(52);
     std::iota(deck.begin(), deck.end(), 0);
     SeededRandomNumberGenerator first(31337);
@@ -188,7 +188,7 @@ TEST(RandomFacilities, seededShufflesAndElementsAreReproducible) {
     EXPECT_EQ(platform::randomUnitDouble(unit), 0.0);
 }
 
-TEST(PsuedoRandomNumberGenerator, drawsFreshValuesAndAcceptableSeeds) {
+TEST(PsuedoRandomNumberGenerator, DrawsFreshValuesAndAcceptableSeeds) {
     platform::PsuedoRandomNumberGenerator generator;
     EXPECT_NE(generator.next(), generator.next());
     EXPECT_TRUE(platform::isAcceptableSeed(platform::makeFreshSeed()));

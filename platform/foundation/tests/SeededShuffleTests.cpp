@@ -17,7 +17,7 @@ struct ScriptedGenerator {
 
 constexpr std::uint64_t half = std::uint64_t{1} << 63;
 
-TEST(SeededShuffle, multiplyHighDrawTakesTheHighWordAndRedrawsBelowTheThreshold) {
+TEST(SeededShuffle, MultiplyHighDrawTakesTheHighWordAndRedrawsBelowTheThreshold) {
     struct Case {
         std::uint64_t bound;
         std::vector<std::uint64_t> draws;
@@ -41,7 +41,7 @@ TEST(SeededShuffle, multiplyHighDrawTakesTheHighWordAndRedrawsBelowTheThreshold)
     }
 }
 
-TEST(SeededShuffle, swapsFromTheFrontWithTheDrawnOffsets) {
+TEST(SeededShuffle, SwapsFromTheFrontWithTheDrawnOffsets) {
     // j = 0 draws offset 2 of 3 (swap a and c), j = 1 draws offset 1 of 2 (swap a and b).
     ScriptedGenerator generator{{UINT64_MAX, half}};
     std::vector<std::string> list = {"a", "b", "c"};

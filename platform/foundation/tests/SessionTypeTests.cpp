@@ -6,7 +6,7 @@ namespace {
 
 using platform::SessionType;
 
-TEST(SessionType, rawValuesAreTheStoredIdentities) {
+TEST(SessionType, RawValuesAreTheStoredIdentities) {
     const std::vector<std::pair<std::int64_t, std::optional<SessionType>>> cases = {
         {1, SessionType::chess},
         {2, SessionType::klondike},
@@ -40,7 +40,7 @@ TEST(SessionType, rawValuesAreTheStoredIdentities) {
 
 namespace {
 
-TEST(SessionType, codesAsItsRawValue) {
+TEST(SessionType, CodesAsItsRawValue) {
     EXPECT_EQ(host::encodeJson(platform::SessionType::hearts), "10");
     EXPECT_EQ(host::decodeJson<platform::SessionType>("10"), platform::SessionType::hearts);
     EXPECT_EQ(host::decodeJson<platform::SessionType>("14"), platform::SessionType::backgammon);

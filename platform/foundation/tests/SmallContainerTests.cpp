@@ -5,7 +5,7 @@
 
 namespace {
 
-TEST(FixedSizeQueue, holdsTheBoundPlusOneLatestElements) {
+TEST(FixedSizeQueue, HoldsTheBoundPlusOneLatestElements) {
     platform::FixedSizeQueue<int> queue(2);
     for (int n = 1; n <= 4; ++n) {
         queue.enqueue(n);
@@ -23,7 +23,7 @@ TEST(FixedSizeQueue, holdsTheBoundPlusOneLatestElements) {
     }
 }
 
-TEST(LazyBox, computesOnceAndSharesTheValueBetweenCopies) {
+TEST(LazyBox, ComputesOnceAndSharesTheValueBetweenCopies) {
     int calls = 0;
     platform::LazyBox<std::string> box([&] {
         ++calls;

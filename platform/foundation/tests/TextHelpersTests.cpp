@@ -7,7 +7,7 @@
 
 namespace {
 
-TEST(TextHelpers, indentedDropsEmptyLines) {
+TEST(TextHelpers, IndentedDropsEmptyLines) {
     EXPECT_EQ(platform::indented(2, "a\n\nb"), "  a\n  b");
     EXPECT_EQ(platform::indented(1, "\nx\n"), " x");
     EXPECT_EQ(platform::indented(3, ""), "");
@@ -17,7 +17,7 @@ TEST(TextHelpers, indentedDropsEmptyLines) {
     EXPECT_TRUE(platform::repeatedText("x", 0).empty());
 }
 
-TEST(TextHelpers, charactersAreUserPerceived) {
+TEST(TextHelpers, CharactersAreUserPerceived) {
     const std::string thumbsUpDark = "\xF0\x9F\x91\x8D\xF0\x9F\x8F\xBF"; // U+1F44D U+1F3FF
     const std::string text = thumbsUpDark + "e\xCC\x81" + "x";           // e + combining acute
     EXPECT_EQ(platform::userPerceivedLength(text), 3u);
@@ -26,12 +26,12 @@ TEST(TextHelpers, charactersAreUserPerceived) {
     EXPECT_EQ(platform::characterAtOffset(text, 2), "x");
 }
 
-TEST(TextHelpersDeathTest, preconditionsStopTheProgram) {
+TEST(TextHelpersDeathTest, PreconditionsStopTheProgram) {
     EXPECT_DEATH(platform::characterAtOffset("abc", 3), "offset outside the text");
     EXPECT_DEATH(platform::indented(-1, "a"), "not negative");
 }
 
-TEST(StopWatch, reportsPaddedLinesAndTheTotal) {
+TEST(StopWatch, ReportsPaddedLinesAndTheTotal) {
     double now = 100.0;
     platform::StopWatch watch([&] { return now; });
     now = 100.5;
@@ -50,13 +50,13 @@ TEST(StopWatch, reportsPaddedLinesAndTheTotal) {
     EXPECT_EQ(records[3].level, host::LogLevel::debug);
 }
 
-TEST(StopWatchDeathTest, anEmptiedListIsAProgrammingError) {
+TEST(StopWatchDeathTest, AnEmptiedListIsAProgrammingError) {
     platform::StopWatch watch;
     watch.checkpoints.clear();
     EXPECT_DEATH(watch.report(), "there should be a time here");
 }
 
-TEST(StopWatch, decimalTextsAreShortest) {
+TEST(StopWatch, DecimalTextsAreShortest) {
     EXPECT_EQ(platform::shortestDecimalText(0), "0.0");
     EXPECT_EQ(platform::shortestDecimalText(0.1), "0.1");
     EXPECT_EQ(platform::shortestDecimalText(2), "2.0");

@@ -21,7 +21,7 @@ void expectQuat(const glm::quat& actual, float x, float y, float z, float w) {
     EXPECT_NEAR(actual.w, w, 1e-5f);
 }
 
-TEST(TransformMath, lookRotationFacesTheDirection) {
+TEST(TransformMath, LookRotationFacesTheDirection) {
     expectQuat(platform::lookRotation({0, 0, -1}, {0, 1, 0}), 0, 0, 0, 1);
     expectQuat(platform::lookRotation({0, 0, 1}, {0, 1, 0}), 0, 1, 0, 0);
     // Any direction: the rotated forward axis points at it.
@@ -35,7 +35,7 @@ TEST(TransformMath, lookRotationFacesTheDirection) {
     }
 }
 
-TEST(TransformMath, transformMatrixAndEulerAngles) {
+TEST(TransformMath, TransformMatrixAndEulerAngles) {
     const glm::quat quarterTurnY = glm::angleAxis(glm::half_pi<float>(), glm::vec3(0, 1, 0));
     const glm::mat4 matrix = platform::makeTransformMatrix({1, 2, 3}, quarterTurnY, {2, 2, 2});
     const glm::vec4 moved = matrix * glm::vec4(1, 0, 0, 1);
@@ -54,7 +54,7 @@ TEST(TransformMath, transformMatrixAndEulerAngles) {
     EXPECT_NEAR(platform::eulerAngles(transform).y, glm::half_pi<float>(), 1e-5f);
 }
 
-TEST(TransformMath, shadowInsetTruncatesAndGuardsOddValues) {
+TEST(TransformMath, ShadowInsetTruncatesAndGuardsOddValues) {
     EXPECT_EQ(platform::shadowInset(3, -4, 10), (std::pair<std::int64_t, std::int64_t>{5, 9}));
     EXPECT_EQ(platform::shadowInset(0, 0, 7), (std::pair<std::int64_t, std::int64_t>{3, 3}));
     EXPECT_EQ(platform::shadowInset(-2.9, 0, 0), (std::pair<std::int64_t, std::int64_t>{2, 0}));
@@ -62,7 +62,7 @@ TEST(TransformMath, shadowInsetTruncatesAndGuardsOddValues) {
               (std::pair<std::int64_t, std::int64_t>{4503599627370496, 4503599627370496}));
 }
 
-TEST(MathUtilities, interpolationEasingAndComponents) {
+TEST(MathUtilities, InterpolationEasingAndComponents) {
     const glm::vec3 a(0, 0, 0), b(2, 4, 6);
     EXPECT_EQ(platform::Math::lerp(a, b, 0), a);
     EXPECT_EQ(platform::Math::lerp(a, b, 1), b);
@@ -82,7 +82,7 @@ TEST(MathUtilities, interpolationEasingAndComponents) {
     EXPECT_EQ(platform::arrayFrom(std::list<int>{3, 1, 2}), (std::vector<int>{3, 1, 2}));
 }
 
-TEST(QFLocale, languageAndDirection) {
+TEST(QFLocale, LanguageAndDirection) {
     EXPECT_EQ(platform::QFLocale::languageCodeOf("ar_EG.UTF-8"), "ar");
     EXPECT_EQ(platform::QFLocale::languageCodeOf("en"), "en");
     EXPECT_EQ(platform::QFLocale::languageCodeOf("C.UTF-8"), std::nullopt);
@@ -130,7 +130,7 @@ TEST(QFLocale, languageAndDirection) {
 
 namespace {
 
-TEST(QuaternionCoding, writesXyzwAndReadsAnyOrder) {
+TEST(QuaternionCoding, WritesXyzwAndReadsAnyOrder) {
     EXPECT_EQ(host::encodeJson(glm::quat(1, 0, 0, 0)), R"({"x":0,"y":0,"z":0,"w":1})");
     const auto rotation = host::decodeJson<glm::quat>(R"({"w":0.5,"z":-0.5,"extra":true,"y":0.5,"x":0.5})");
     EXPECT_EQ(rotation, glm::quat(0.5f, 0.5f, 0.5f, -0.5f));

@@ -42,14 +42,14 @@ std::size_t lostLines(host::ScopedLogCapture& capture) {
     return count;
 }
 
-TEST(UpdateTicker, anEmptyTickerDoesNothing) {
+TEST(UpdateTicker, AnEmptyTickerDoesNothing) {
     UpdateTicker ticker;
     host::ScopedLogCapture capture;
     ticker.tick(0.016);
     EXPECT_TRUE(capture.sink().records().empty());
 }
 
-TEST(UpdateTicker, ticksChildrenInOrderAndDropsLostOnesWithOneLogLine) {
+TEST(UpdateTicker, TicksChildrenInOrderAndDropsLostOnesWithOneLogLine) {
     std::vector<std::string> journal;
     auto a = std::make_shared<JournalTickable>("A", journal);
     auto b = std::make_shared<JournalTickable>("B", journal);
@@ -70,7 +70,7 @@ TEST(UpdateTicker, ticksChildrenInOrderAndDropsLostOnesWithOneLogLine) {
     EXPECT_EQ(lostLines(capture), 1u);
 }
 
-TEST(UpdateTicker, twoLostChildrenInOneFrameGiveTwoLines) {
+TEST(UpdateTicker, TwoLostChildrenInOneFrameGiveTwoLines) {
     std::vector<std::string> journal;
     auto a = std::make_shared<JournalTickable>("A", journal);
     auto b = std::make_shared<JournalTickable>("B", journal);
@@ -86,7 +86,7 @@ TEST(UpdateTicker, twoLostChildrenInOneFrameGiveTwoLines) {
     EXPECT_EQ(lostLines(capture), 2u);
 }
 
-TEST(UpdateTicker, holdsWeakChildrenWeaklyAndTemporariesStrongly) {
+TEST(UpdateTicker, HoldsWeakChildrenWeaklyAndTemporariesStrongly) {
     std::vector<std::string> journal;
     auto weakOne = std::make_shared<JournalTickable>("W", journal);
     std::weak_ptr<JournalTickable> watchWeak = weakOne;
@@ -105,7 +105,7 @@ TEST(UpdateTicker, holdsWeakChildrenWeaklyAndTemporariesStrongly) {
     EXPECT_TRUE(watchTemporary.expired());
 }
 
-TEST(UpdateTicker, temporariesTickAfterChildrenOncePerRegistration) {
+TEST(UpdateTicker, TemporariesTickAfterChildrenOncePerRegistration) {
     std::vector<std::string> journal;
     auto engine = std::make_shared<JournalTickable>("E", journal);
     auto game = std::make_shared<JournalTickable>("G", journal);
@@ -127,7 +127,7 @@ TEST(UpdateTicker, temporariesTickAfterChildrenOncePerRegistration) {
     EXPECT_EQ(journal, (std::vector<std::string>{"E@1.00", "G@1.00", "E@1.00"}));
 }
 
-TEST(UpdateTicker, reentrantRegistrationFollowsThePassOrder) {
+TEST(UpdateTicker, ReentrantRegistrationFollowsThePassOrder) {
     std::vector<std::string> journal;
     auto child = std::make_shared<JournalTickable>("C", journal);
     auto fromChild = std::make_shared<JournalTickable>("X", journal);
@@ -158,7 +158,7 @@ TEST(UpdateTicker, reentrantRegistrationFollowsThePassOrder) {
     EXPECT_EQ(journal, (std::vector<std::string>{"C@1.00", "T@1.00", "X@1.00", "Y@1.00"}));
 }
 
-TEST(UpdateTicker, aTemporaryRemovedDuringTheChildPassIsNotTicked) {
+TEST(UpdateTicker, ATemporaryRemovedDuringTheChildPassIsNotTicked) {
     std::vector<std::string> journal;
     auto child = std::make_shared<JournalTickable>("C", journal);
     auto game = std::make_shared<JournalTickable>("G", journal);
@@ -173,7 +173,7 @@ TEST(UpdateTicker, aTemporaryRemovedDuringTheChildPassIsNotTicked) {
 
 // The ticker is due as soon as its soonest registration, children and temporaries alike, and
 // cannot tell as soon as one of them cannot; a lost child asks for nothing.
-TEST(UpdateTicker, isDueWhenItsSoonestRegistrationIsAndUnknownWhenAnyCannotTell) {
+TEST(UpdateTicker, IsDueWhenItsSoonestRegistrationIsAndUnknownWhenAnyCannotTell) {
     const host::FrameDue unknown;
     struct Case {
         host::FrameDue child, temporary;

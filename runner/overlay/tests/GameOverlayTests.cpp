@@ -26,7 +26,7 @@ struct OwnSheetGame : TestGame {
     using InGameOptionsUIType = OwnSheetOptions;
 };
 
-TEST(GameOptionsMenu, aGameWithItsOwnSheetGetsTheMenuAroundItsButtons) {
+TEST(GameOptionsMenu, AGameWithItsOwnSheetGetsTheMenuAroundItsButtons) {
     host::TestMainLoop loop;
     loc::installLocalizations();
     auto dependencies = std::make_shared<platform::InGameUIDependencies<OwnSheetGame>>(

@@ -14,20 +14,20 @@ namespace {
 namespace Catalogue = Card3DAssetsSmall;
 using Theme = CardAssetDatabase::Theme;
 
-TEST(Card3DAssetsSmall, everyEntryResolvesToAGeneratedFile) {
+TEST(Card3DAssetsSmall, EveryEntryResolvesToAGeneratedFile) {
     for (const auto& problem : assets3d::checkCatalogueFiles(Catalogue::contents())) {
         ADD_FAILURE() << problem;
     }
 }
 
-TEST(Card3DAssetsSmall, twoInterfaceMeshesShareAFileNameInDifferentFolders) {
+TEST(Card3DAssetsSmall, TwoInterfaceMeshesShareAFileNameInDifferentFolders) {
     EXPECT_NE(Catalogue::cardBlueIdleUICardDropHintMesh().url, Catalogue::cardYellowIdleUICardDropHintMesh().url);
     EXPECT_TRUE(Catalogue::cardBlueIdleUICardDropHintMesh().url.ends_with("Card/UI/CardBlueIdle/UICard_DropHint.usdc"));
     EXPECT_TRUE(Catalogue::cardsUIFXTexture().url.ends_with("Card/Decks/CardsUIFX.png"));
 }
 
 // Each theme has its 52 models; a card's mesh is shared by every theme, its material is the theme's.
-TEST(CardModels, everyThemeHas52ModelsOnSharedMeshesWithItsOwnMaterial) {
+TEST(CardModels, EveryThemeHas52ModelsOnSharedMeshesWithItsOwnMaterial) {
     std::set<std::string> names;
     for (const Theme theme : CardAssetDatabase::allThemes) {
         const auto deck = deckModelAssets(theme);
@@ -61,7 +61,7 @@ TEST(CardModels, everyThemeHas52ModelsOnSharedMeshesWithItsOwnMaterial) {
 }
 
 // Every card is asked for once, with its own model, into its own place in the deck.
-TEST(DeckModels, eachCardIsAskedForWithItsOwnModel) {
+TEST(DeckModels, EachCardIsAskedForWithItsOwnModel) {
     DeckModels deck;
     int asked = 0;
     askDeckModels(Theme::artsy, deck, [&](platform::QFModel& field, const platform::QFModelAsset& asset) {

@@ -18,7 +18,7 @@ constexpr float L = FrenchCardSize::dimensions.z;
 
 // The rectangle a held card overlaps most wins; among equal overlaps the earlier one; nothing
 // when it overlaps none. A card turned a quarter covers its length across.
-TEST(CardFootprint, aHeldCardFindsTheRectangleItCoversMost) {
+TEST(CardFootprint, AHeldCardFindsTheRectangleItCoversMost) {
     const std::vector<TableRect> slots{TableRect::around({0.0f, 0.0f, 0.0f}, W, L),
                                        TableRect::around({W, 0.0f, 0.0f}, W, L),
                                        TableRect::around({0.0f, 0.0f, 2.0f * L}, W, L)};
@@ -46,7 +46,7 @@ TEST(CardFootprint, aHeldCardFindsTheRectangleItCoversMost) {
 
 // A drop spot is named after its pile with its two looks; it says once that a card may go
 // there, however often it is told it is hovered, and shows the look that fits.
-TEST(PileDropSpot, hoveringShowsTheHoverLookAndSoundsOnce) {
+TEST(PileDropSpot, HoveringShowsTheHoverLookAndSoundsOnce) {
     host::TestMainLoop loop;
     auto canDrop = std::make_shared<platform::testing::RecordingAudio>(0.2);
     PileDropSpot spot(".trick(seat: 1)", host::Entity::make("model"), host::Entity::make("model"),
@@ -77,7 +77,7 @@ TEST(PileDropSpot, hoveringShowsTheHoverLookAndSoundsOnce) {
 
 // A cancel spot's marker stays as the game's manifest delivered it (enabled, unnamed) until the
 // game first hides it, although the spot starts as not shown; from then on it follows each ask.
-TEST(PileCancelSpot, theMarkerIsLeftAsDeliveredUntilFirstHidden) {
+TEST(PileCancelSpot, TheMarkerIsLeftAsDeliveredUntilFirstHidden) {
     const auto marker = host::Entity::make("");
     PileCancelSpot spot(".hand(seat: 0)", marker);
     EXPECT_EQ(spot.entity(), marker);

@@ -16,7 +16,7 @@ using platform::testing::expectNear;
 
 // The face is the +y side: it points up face up and down face down, whatever the yaw; the
 // card's top edge (towards -z) follows the yaw.
-TEST(CardEntity, lyingOrientationTurnsTheFaceAndTheTopEdge) {
+TEST(CardEntity, LyingOrientationTurnsTheFaceAndTheTopEdge) {
     for (const float yaw : {0.0f, 1.0f, static_cast<float>(M_PI)}) {
         expectNear(lyingOrientation(Face::up, yaw) * glm::vec3(0, 1, 0), {0, 1, 0});
         expectNear(lyingOrientation(Face::down, yaw) * glm::vec3(0, 1, 0), {0, -1, 0});
@@ -24,7 +24,7 @@ TEST(CardEntity, lyingOrientationTurnsTheFaceAndTheTopEdge) {
     expectNear(lyingOrientation(Face::up, static_cast<float>(M_PI / 2)) * glm::vec3(0, 0, -1), {-1, 0, 0});
 }
 
-TEST(CardEntity, queuedMovesRunOneAfterTheOtherAndEndAtRest) {
+TEST(CardEntity, QueuedMovesRunOneAfterTheOtherAndEndAtRest) {
     const auto model = host::Entity::make("Model");
     CardEntity card({Rank::queen, Suit::spades}, model);
     card.place({{0, 0, 0}, lyingOrientation(Face::down, 0)});
@@ -50,7 +50,7 @@ TEST(CardEntity, queuedMovesRunOneAfterTheOtherAndEndAtRest) {
 
 // A table finds a dealt card's entity and the card an entity shows; the model under a card, or
 // any other entity, shows none, and asking for a card never dealt is a programming error.
-TEST(DealtCards, aTableFindsItsCardsBothWaysAndNothingElse) {
+TEST(DealtCards, ATableFindsItsCardsBothWaysAndNothingElse) {
     const auto model = host::Entity::make("Model");
     const std::vector<CardEntity> dealt{CardEntity({Rank::queen, Suit::spades}, model),
                                         CardEntity({Rank::ace, Suit::hearts}, model)};

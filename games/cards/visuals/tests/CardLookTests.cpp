@@ -25,7 +25,7 @@ glm::vec4 customValue(const host::Entity& entity) {
 }
 
 // The glow, the highlight and the blank go to the card's custom material, lane by lane.
-TEST(CardLooks, theGlowAndTheBlankReachTheShaderLanes) {
+TEST(CardLooks, TheGlowAndTheBlankReachTheShaderLanes) {
     struct Case {
         const char* name;
         CardGlow glow;
@@ -51,7 +51,7 @@ TEST(CardLooks, theGlowAndTheBlankReachTheShaderLanes) {
     }
 }
 
-TEST(CardLooks, aHighlightIsAnOrangeOutlineSetOnce) {
+TEST(CardLooks, AHighlightIsAnOrangeOutlineSetOnce) {
     CardEntity card({Rank::ace, Suit::hearts}, modelWithCustomMaterial("Model"));
     EXPECT_EQ(customValue(*card.entity()), glm::vec4(0.0f, 0.0f, 0.0f, 0.5f)) << "a new card shows its face";
     card.setBlankAmount(1.0f);
@@ -65,7 +65,7 @@ TEST(CardLooks, aHighlightIsAnOrangeOutlineSetOnce) {
 
 // With its own animator, steps handed to the card by two queues play one after the other; a
 // held card is not moved by them, and they still end.
-TEST(CardLooks, aCardsOwnAnimatorPlaysItsStepsInTurn) {
+TEST(CardLooks, ACardsOwnAnimatorPlaysItsStepsInTurn) {
     CardEntity card({Rank::queen, Suit::spades}, host::Entity::make("Model"), CardEntity::Driving::ownAnimator);
     card.place({{0, 0, 0}, lyingOrientation(Face::up, 0)});
     platform::MetaAnimator first, second;
@@ -107,7 +107,7 @@ TEST(CardLooks, aCardsOwnAnimatorPlaysItsStepsInTurn) {
 
 // A tray lights up under the pointer and fades by its z lane; its box covers every model,
 // centred on its origin.
-TEST(CardLooks, aPlaceholderLightsUpAndCoversItsModels) {
+TEST(CardLooks, APlaceholderLightsUpAndCoversItsModels) {
     std::vector<std::shared_ptr<host::Entity>> models;
     for (const float x : {-0.1f, 0.0f, 0.1f}) {
         auto model = modelWithCustomMaterial("part", {0.05f, 0.002f, 0.08f});

@@ -30,7 +30,7 @@ struct LabelCase {
 class CardTableLabelFit : public ::testing::TestWithParam<LabelCase> {};
 
 // However long a line is, it stays clear of the card's rounded ends: nothing of it is cut.
-TEST_P(CardTableLabelFit, keepsEveryLineInsideTheCard) {
+TEST_P(CardTableLabelFit, KeepsEveryLineInsideTheCard) {
     cards::CardTableLabel label("label", 0.14f, 0.044f);
     label.setText(GetParam().title, GetParam().detail);
     const host::RgbaBitmap& bitmap = textureOf(label);

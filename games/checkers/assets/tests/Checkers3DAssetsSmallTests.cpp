@@ -13,7 +13,7 @@ namespace {
 namespace Catalogue = Checkers3DAssetsSmall;
 using Channel = platform::QFMaterialTextureChannel;
 
-TEST(Checkers3DAssetsSmall, everyEntryResolvesToAGeneratedFile) {
+TEST(Checkers3DAssetsSmall, EveryEntryResolvesToAGeneratedFile) {
     const auto& contents = Catalogue::contents();
     EXPECT_EQ(contents.models.size(), 12u);
     EXPECT_EQ(contents.materials.size(), 9u);
@@ -23,7 +23,7 @@ TEST(Checkers3DAssetsSmall, everyEntryResolvesToAGeneratedFile) {
         ADD_FAILURE() << problem;
 }
 
-TEST(Checkers3DAssetsSmall, themesKeepTheirFilesInTheirOwnFolders) {
+TEST(Checkers3DAssetsSmall, ThemesKeepTheirFilesInTheirOwnFolders) {
     const std::string root = Checkers3DAssetsBundleExport::resourceURL();
     const std::string base = root.ends_with("/") ? root : root + "/";
     EXPECT_TRUE(base.ends_with("Checkers3DAssets_Checkers3DAssetsSmall.bundle/"));
@@ -49,7 +49,7 @@ TEST(Checkers3DAssetsSmall, themesKeepTheirFilesInTheirOwnFolders) {
     }
 }
 
-TEST(CheckersAssetManifest, everyThemeNamesItsBoardAndBothPieces) {
+TEST(CheckersAssetManifest, EveryThemeNamesItsBoardAndBothPieces) {
     for (CheckersTheme theme : allCheckersThemes) {
         const CheckersThemeModels models = CheckersThemeModels::of(theme);
         const std::string group = theme == CheckersTheme::classic       ? "CheckersThemeClassic/"
@@ -65,7 +65,7 @@ TEST(CheckersAssetManifest, everyThemeNamesItsBoardAndBothPieces) {
 }
 
 // The generated board carries twelve places a colour beside the board, read in locator order.
-TEST(CheckersAssetManifest, theBoneyardPlacesLieBesideTheBoardInLocatorOrder) {
+TEST(CheckersAssetManifest, TheBoneyardPlacesLieBesideTheBoardInLocatorOrder) {
     for (CheckersTheme theme : allCheckersThemes) {
         const auto& board = CheckersThemeModels::of(theme).board;
         auto loaded = host::loadModel(host::resourceFilePath(board.modelDefinition.meshName.url).string());

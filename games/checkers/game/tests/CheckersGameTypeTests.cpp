@@ -8,7 +8,7 @@
 namespace checkers {
 namespace {
 
-TEST(CheckersGameType, answersTheContractsStaticQuestions) {
+TEST(CheckersGameType, AnswersTheContractsStaticQuestions) {
     platform::testing::expectTheSharedStaticAnswers<Checkers>(platform::SessionType::checkers, "Checkers", 2);
     const CheckersGameConfiguration configuration = Checkers::defaultConfiguration();
     EXPECT_EQ(configuration.theme, CheckersTheme::wood);
@@ -21,7 +21,7 @@ TEST(CheckersGameType, answersTheContractsStaticQuestions) {
     EXPECT_NE(r.matchId(), s.matchId());
 }
 
-TEST(CheckersGameType, theReceiverSharesTheInstancesController) {
+TEST(CheckersGameType, TheReceiverSharesTheInstancesController) {
     testing::CheckersMatchFixture f;
     f.start(Checkers::newGameCreationData(Checkers::defaultConfiguration()));
     EXPECT_EQ(Checkers::makeNetworkReceiver(f.instance)->game, f.instance->game);

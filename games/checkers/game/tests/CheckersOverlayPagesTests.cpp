@@ -23,7 +23,7 @@ struct CheckersOverlayPagesTest : ::testing::Test {
 // Pages reach the overlay on the match's one stack with what the end page needs; closing (a
 // new or restarted match) empties the stack, so no stale win page waits under a later one,
 // and takes the page off the table.
-TEST_F(CheckersOverlayPagesTest, pagesArePushedOnTheOverlayAndCloseTakesThemOff) {
+TEST_F(CheckersOverlayPagesTest, PagesArePushedOnTheOverlayAndCloseTakesThemOff) {
     CheckersMatchEnd end;
     end.reason = CheckersEndingReason::whiteHasNoPieces;
     end.players = {Occupant::ai(platform::AIColor::red), Occupant::localPlayer({})};
@@ -67,7 +67,7 @@ struct CheckersHintBoxesTest : ::testing::Test {
 
 // Each seat's box stands at its own edge of the board, black's turned to face across it, drawn
 // larger than the widget's own size, and both start hidden.
-TEST_F(CheckersHintBoxesTest, eachSeatsBoxStandsAtItsEdgeAndStartsHidden) {
+TEST_F(CheckersHintBoxesTest, EachSeatsBoxStandsAtItsEdgeAndStartsHidden) {
     for (int seat = 0; seat < 2; ++seat) {
         SCOPED_TRACE(seat);
         const auto place = boxes.place(seat);
@@ -83,7 +83,7 @@ TEST_F(CheckersHintBoxesTest, eachSeatsBoxStandsAtItsEdgeAndStartsHidden) {
 
 // A box shows with a header and a message, or with an override alone; a message without a
 // header, or nothing, hides it.
-TEST_F(CheckersHintBoxesTest, aBoxShowsOnlyAWholeHint) {
+TEST_F(CheckersHintBoxesTest, ABoxShowsOnlyAWholeHint) {
     auto text = [](const char* key) { return platform::QFString::localized(key); };
     struct Case {
         const char* name;

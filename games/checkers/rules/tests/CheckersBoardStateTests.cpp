@@ -9,7 +9,7 @@ namespace {
 using testing::boardFromText;
 using testing::coloursSwapped;
 
-TEST(CheckersBoardState, startingBoardHasTwelveMenASideInReadingOrder) {
+TEST(CheckersBoardState, StartingBoardHasTwelveMenASideInReadingOrder) {
     const CheckersBoardState board = CheckersBoardState::starting();
     const auto& pieces = board.allBoardPieces();
     ASSERT_EQ(pieces.size(), 24u);
@@ -28,7 +28,7 @@ TEST(CheckersBoardState, startingBoardHasTwelveMenASideInReadingOrder) {
     EXPECT_EQ(caseName(pieceId(7)), "piece07");
 }
 
-TEST(CheckersBoardState, capturedPiecesKeepTheirKindAndFollowTheBoardPieces) {
+TEST(CheckersBoardState, CapturedPiecesKeepTheirKindAndFollowTheBoardPieces) {
     const CheckersBoardState board = boardFromText(".b......"
                                                    "........"
                                                    "...W....");
@@ -42,7 +42,7 @@ TEST(CheckersBoardState, capturedPiecesKeepTheirKindAndFollowTheBoardPieces) {
     EXPECT_EQ(all[1].color, CheckersColor::black);
 }
 
-TEST(CheckersBoardState, aStepChangesExactlyTwoSquares) {
+TEST(CheckersBoardState, AStepChangesExactlyTwoSquares) {
     const CheckersBoardState board = CheckersBoardState::starting();
     const CheckersBoardState after = board.applying({{2, 5}, {3, 4}, std::nullopt, false});
     int changed = 0;
@@ -52,13 +52,13 @@ TEST(CheckersBoardState, aStepChangesExactlyTwoSquares) {
     EXPECT_EQ(after.square(3, 4), board.square(2, 5));
 }
 
-TEST(CheckersBoardState, occupancyKeyIgnoresColoursButNotKings) {
+TEST(CheckersBoardState, OccupancyKeyIgnoresColoursButNotKings) {
     const CheckersBoardState board = CheckersBoardState::starting();
     EXPECT_EQ(board.boardStateHash(), coloursSwapped(board).boardStateHash());
     EXPECT_NE(board.boardStateHash(), board.crowning(1, 0).boardStateHash());
 }
 
-TEST(CheckersBoardStateDeathTest, brokenInvariantsEndTheProgram) {
+TEST(CheckersBoardStateDeathTest, BrokenInvariantsEndTheProgram) {
     const CheckersBoardState board = CheckersBoardState::starting();
     EXPECT_DEATH(board.crowning(1, 0).crowning(1, 0), "cannot crown. position is already crowned");
     EXPECT_DEATH(board.crowning(0, 0), "cannot crown. position is empty");

@@ -30,7 +30,7 @@ CheckersRatedMove rated(std::int64_t toX, double rating) {
     return {{{0, 0}, {toX, 1}, std::nullopt, false}, rating};
 }
 
-TEST(CheckersBotChoice, difficultiesPickWorstMostEvenOrBest) {
+TEST(CheckersBotChoice, DifficultiesPickWorstMostEvenOrBest) {
     const std::vector<CheckersRatedMove> moves{rated(1, -3), rated(3, 1), rated(5, 4)};
     auto pickedX = [&](CheckersColor color, CheckersBotChoice choice) {
         const auto candidates = candidateMoves(moves, color, choice);
@@ -48,7 +48,7 @@ TEST(CheckersBotChoice, difficultiesPickWorstMostEvenOrBest) {
     EXPECT_TRUE(candidateMoves({}, CheckersColor::white, CheckersBotChoice::bestForBot).empty());
 }
 
-TEST(CheckersBotChoice, tiedMovesArePickedUniformly) {
+TEST(CheckersBotChoice, TiedMovesArePickedUniformly) {
     platform::SeededRandomNumberGenerator random(42);
     const std::vector<CheckersRatedMove> moves{rated(1, 7), rated(3, 7), rated(5, 2)};
     int first = 0;
@@ -62,7 +62,7 @@ TEST(CheckersBotChoice, tiedMovesArePickedUniformly) {
     EXPECT_LT(first, 250);
 }
 
-TEST(CheckersBotSearch, winningCapturesRateInfinite) {
+TEST(CheckersBotSearch, WinningCapturesRateInfinite) {
     // White to move can take black's last piece.
     const auto board = boardFromText("........"
                                      "........"
@@ -87,7 +87,7 @@ TEST(CheckersBotSearch, winningCapturesRateInfinite) {
               capture->move);
 }
 
-TEST(CheckersBotSearch, staticEvaluationOfPieces) {
+TEST(CheckersBotSearch, StaticEvaluationOfPieces) {
     // A white man at (2, 5): 5 + advance 2 + centre 8 - (1 + 1).
     const CheckersPiecePosition man{
         CheckersPiecePosition::Board{CheckersPiece::man(pieceId(12), CheckersColor::white), {2, 5}}};
@@ -115,14 +115,14 @@ TEST(CheckersBotSearch, staticEvaluationOfPieces) {
     EXPECT_EQ(CheckersBotSearch::pieceValue(captured, {captured}), 0.0);
 }
 
-TEST(CheckersBotSearch, captureRulesSetTheDepth) {
+TEST(CheckersBotSearch, CaptureRulesSetTheDepth) {
     CheckersGameConfiguration must;
     must.forcedCaptures = CheckersForcedCapture::mustCaptureIfPossible;
     EXPECT_EQ(CheckersBotSearch(must).depthLimit(), 4);
     EXPECT_EQ(CheckersBotSearch(CheckersGameConfiguration{}).depthLimit(), 3);
 }
 
-TEST(CheckersBotSearch, aStoppedSearchStillRatesEveryRootMove) {
+TEST(CheckersBotSearch, AStoppedSearchStillRatesEveryRootMove) {
     const auto state = CheckersGameState::fromMoves({}, {});
     const CheckersBotSearch search(CheckersGameConfiguration{});
     const auto ratings = search.rateRoot(state, [] { return true; });
@@ -139,7 +139,7 @@ protected:
     }
 };
 
-TEST_F(CheckersBotCalculatorTest, opensWithOneOfBlacksMovesAfterAtLeastASecond) {
+TEST_F(CheckersBotCalculatorTest, OpensWithOneOfBlacksMovesAfterAtLeastASecond) {
     const CheckersBotCalculator bot{CheckersGameConfiguration{}};
     const auto opening = CheckersGameState::fromMoves({}, {}).possibleMoves();
     EXPECT_EQ(bot.thinkingTime(), platform::BotThinkingTime::atLeast(1.0));
@@ -154,14 +154,14 @@ TEST_F(CheckersBotCalculatorTest, opensWithOneOfBlacksMovesAfterAtLeastASecond) 
     }
 }
 
-TEST_F(CheckersBotCalculatorTest, passesAtOnceWhenNotToMove) {
+TEST_F(CheckersBotCalculatorTest, PassesAtOnceWhenNotToMove) {
     const CheckersBotCalculator bot{CheckersGameConfiguration{}};
     EXPECT_TRUE(compute(bot, 0, {CheckersCreateSessionMessageData::restart{matchId}},
                         EmberwickAIConfiguration::hard())
                     .isPass());
 }
 
-TEST_F(CheckersBotCalculatorTest, continuesAForcedSequence) {
+TEST_F(CheckersBotCalculatorTest, ContinuesAForcedSequence) {
     // White has captured once and must jump again with the same man: the one legal move.
     const CheckersBotCalculator bot{CheckersGameConfiguration{}};
     const std::vector<CheckersMoveData> line = {{{5, 2}, {6, 3}}, {{6, 5}, {7, 4}}, {{4, 1}, {5, 2}},
@@ -171,14 +171,14 @@ TEST_F(CheckersBotCalculatorTest, continuesAForcedSequence) {
     EXPECT_EQ(std::get<Update::move>(move.data()->value), (Update::move{6, 3, 4, 1}));
 }
 
-TEST_F(CheckersBotCalculatorTest, refusesDataThatDoesNotReplay) {
+TEST_F(CheckersBotCalculatorTest, RefusesDataThatDoesNotReplay) {
     const CheckersBotCalculator bot{CheckersGameConfiguration{}};
     host::ScopedLogCapture capture;
     EXPECT_TRUE(compute(bot, 0, running({{{2, 5}, {3, 4}}}), EmberwickAIConfiguration::hard()).isPass());
     EXPECT_TRUE(capture.contains("running game does not replay"));
 }
 
-TEST_F(CheckersBotCalculatorTest, aCutSearchLogsOnceAndStillMoves) {
+TEST_F(CheckersBotCalculatorTest, ACutSearchLogsOnceAndStillMoves) {
     CheckersBotCalculator bot{CheckersGameConfiguration{}};
     bot.searchTimeLimit = 0;
     host::ScopedLogCapture capture;

@@ -15,7 +15,7 @@ const std::string quotedId = std::string("\"") + uuidText + "\"";
 
 using host::testing::decodeError;
 
-TEST(CheckersConfigurationCoding, writesCodesAndDrawsButNoSeatCount) {
+TEST(CheckersConfigurationCoding, WritesCodesAndDrawsButNoSeatCount) {
     EXPECT_EQ(host::encodeJson(CheckersGameConfiguration{}),
               R"({"forcedCaptures":1,"supportedDraws":[{"threeRepeatedStatesDraw":{}}],"theme":1})");
     const auto decoded = host::decodeJson<CheckersGameConfiguration>(
@@ -30,7 +30,7 @@ TEST(CheckersConfigurationCoding, writesCodesAndDrawsButNoSeatCount) {
     EXPECT_EQ(host::decodeJson<CheckersGameConfiguration>(withDifficulty), decoded);
 }
 
-TEST(CheckersConfigurationCoding, refusesUnknownCodesAndMissingKeys) {
+TEST(CheckersConfigurationCoding, RefusesUnknownCodesAndMissingKeys) {
     EXPECT_NE(decodeError<CheckersGameConfiguration>(R"({"forcedCaptures":0,"supportedDraws":[],"theme":3})"),
               "decoded");
     EXPECT_NE(decodeError<CheckersGameConfiguration>(R"({"forcedCaptures":2,"supportedDraws":[],"theme":1})"),
@@ -45,7 +45,7 @@ TEST(CheckersConfigurationCoding, refusesUnknownCodesAndMissingKeys) {
         "Invalid number of keys found, expected one.");
 }
 
-TEST(CheckersConfigurationUpdate, appliesOneChangeAndKeepsTwoSeats) {
+TEST(CheckersConfigurationUpdate, AppliesOneChangeAndKeepsTwoSeats) {
     const CheckersGameConfiguration standard;
     EXPECT_EQ(CheckersGameConfigurationUpdate::playerSlots(4).apply(standard), standard);
     CheckersGameConfiguration three = standard;
@@ -68,7 +68,7 @@ TEST(CheckersConfigurationUpdate, appliesOneChangeAndKeepsTwoSeats) {
               "Invalid number of keys found, expected one.");
 }
 
-TEST(CheckersConfigurationCoding, analyticsNameTheThemeAndTheCaptureRule) {
+TEST(CheckersConfigurationCoding, AnalyticsNameTheThemeAndTheCaptureRule) {
     EXPECT_EQ(host::encodeJson(CheckersGameConfiguration{}.analyticsData()),
               R"({"checkers_config_theme":"wood","checkers_config_forced_capture":"mayCaptureIfPossible"})");
     const CheckersGameMetaData meta;
@@ -77,7 +77,7 @@ TEST(CheckersConfigurationCoding, analyticsNameTheThemeAndTheCaptureRule) {
     EXPECT_EQ(meta.persistedDataKey, "Checkers");
 }
 
-TEST(CheckersMessagesCoding, coloursAndPieceIdsCodeAsCases) {
+TEST(CheckersMessagesCoding, ColoursAndPieceIdsCodeAsCases) {
     EXPECT_EQ(host::encodeJson(CheckersColor::white), R"({"white":{}})");
     EXPECT_EQ(host::decodeJson<CheckersColor>(R"({"black":{}})"), CheckersColor::black);
     EXPECT_EQ(decodeError<CheckersColor>(R"({"white":{},"black":{}})"),
@@ -87,7 +87,7 @@ TEST(CheckersMessagesCoding, coloursAndPieceIdsCodeAsCases) {
     EXPECT_EQ(host::decodeJson<CheckersPieceId>(R"({"piece23":{},"other":1})"), pieceId(23));
 }
 
-TEST(CheckersMessagesCoding, creationDataUsesMatchIDKeys) {
+TEST(CheckersMessagesCoding, CreationDataUsesMatchIDKeys) {
     const CheckersCreateSessionMessageData newGame{CheckersCreateSessionMessageData::newGame{matchId}};
     EXPECT_EQ(host::encodeJson(newGame), R"({"newGame":{"matchID":)" + quotedId + "}}");
     EXPECT_EQ(host::decodeJson<CheckersCreateSessionMessageData>(host::encodeJson(newGame)), newGame);
@@ -108,7 +108,7 @@ TEST(CheckersMessagesCoding, creationDataUsesMatchIDKeys) {
               "decoded");
 }
 
-TEST(CheckersMessagesCoding, stateUpdatesNeedEveryField) {
+TEST(CheckersMessagesCoding, StateUpdatesNeedEveryField) {
     const CheckersStateUpdateMessageData move{CheckersStateUpdateMessageData::move{5, 2, 6, 3}};
     EXPECT_EQ(host::encodeJson(move), R"({"move":{"fromX":5,"fromY":2,"toX":6,"toY":3}})");
     EXPECT_EQ(host::decodeJson<CheckersStateUpdateMessageData>(
@@ -125,7 +125,7 @@ TEST(CheckersMessagesCoding, stateUpdatesNeedEveryField) {
               "decoded");
 }
 
-TEST(CheckersMessagesText, describesCreationDataWithoutItsIdentifier) {
+TEST(CheckersMessagesText, DescribesCreationDataWithoutItsIdentifier) {
     EXPECT_EQ(
         (CheckersCreateSessionMessageData{CheckersCreateSessionMessageData::restart{host::UUID::random()}}
              .classString()),

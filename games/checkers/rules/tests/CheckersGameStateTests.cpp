@@ -43,7 +43,7 @@ CheckersBoardState kingsInCorners() {
 // The move of the white king that would have brought it into its corner: white moved last.
 const CheckersMove whiteKingsLastMove{{1, 6}, {0, 7}, std::nullopt, false};
 
-TEST(CheckersGameState, aNewMatchHasBlackToMoveWithSevenMoves) {
+TEST(CheckersGameState, ANewMatchHasBlackToMoveWithSevenMoves) {
     const auto state = CheckersGameState::fromMoves({}, {});
     EXPECT_EQ(state.currentTurn(), CheckersColor::black);
     EXPECT_EQ(state.endingReason(), CheckersEndingReason::none);
@@ -57,7 +57,7 @@ TEST(CheckersGameState, aNewMatchHasBlackToMoveWithSevenMoves) {
     EXPECT_EQ(next.lastMoveColor(), CheckersColor::black);
 }
 
-TEST(CheckersGameState, aCaptureThatCanGoOnKeepsTheTurn) {
+TEST(CheckersGameState, ACaptureThatCanGoOnKeepsTheTurn) {
     const auto before = replayed({doubleJumpLine.begin(), doubleJumpLine.end() - 2});
     EXPECT_EQ(before.currentTurn(), CheckersColor::white);
     const auto afterFirstJump = replayed({doubleJumpLine.begin(), doubleJumpLine.end() - 1});
@@ -68,7 +68,7 @@ TEST(CheckersGameState, aCaptureThatCanGoOnKeepsTheTurn) {
     EXPECT_EQ(after.currentTurn(), CheckersColor::black);
 }
 
-TEST(CheckersGameState, replayRebuildsCapturesAndCountsADoubleJump) {
+TEST(CheckersGameState, ReplayRebuildsCapturesAndCountsADoubleJump) {
     const auto state = replayed(doubleJumpLine);
     const auto& moves = state.moves();
     EXPECT_EQ(moves[5].captures, (CheckersPosition{5, 4}));
@@ -97,7 +97,7 @@ TEST(CheckersGameState, replayRebuildsCapturesAndCountsADoubleJump) {
     EXPECT_EQ(replayed(state.movesAsData()), state);
 }
 
-TEST(CheckersGameState, replayRefusesIllegalOrLateMoves) {
+TEST(CheckersGameState, ReplayRefusesIllegalOrLateMoves) {
     struct Case {
         const char* name;
         std::vector<CheckersMoveData> moves;
@@ -138,7 +138,7 @@ TEST(CheckersGameState, replayRefusesIllegalOrLateMoves) {
     }
 }
 
-TEST(CheckersGameState, exhaustionEndsTheMatch) {
+TEST(CheckersGameState, ExhaustionEndsTheMatch) {
     // Black takes white's last piece.
     const auto lastPiece = boardFromText("........"
                                          "........"
@@ -175,7 +175,7 @@ TEST(CheckersGameState, exhaustionEndsTheMatch) {
               "Black");
 }
 
-TEST(CheckersGameState, fortyQuietMovesDrawOnlyWhenTheRuleIsInForce) {
+TEST(CheckersGameState, FortyQuietMovesDrawOnlyWhenTheRuleIsInForce) {
     const auto kings = kingsInCorners();
     const CheckersMove quiet = whiteKingsLastMove;
     CheckersGameConfiguration withForty;
@@ -198,7 +198,7 @@ TEST(CheckersGameState, fortyQuietMovesDrawOnlyWhenTheRuleIsInForce) {
         << "the crowning lies before the last forty moves";
 }
 
-TEST(CheckersGameState, thirdOccurrenceOfTheWholePositionDraws) {
+TEST(CheckersGameState, ThirdOccurrenceOfTheWholePositionDraws) {
     CheckersGameState state(kingsInCorners(), {whiteKingsLastMove}, {}, CheckersForcedEndingReason::none, nullptr);
     ASSERT_EQ(state.currentTurn(), CheckersColor::black);
     const std::vector<std::array<int, 4>> shuffle = {{1, 0, 2, 1}, {0, 7, 1, 6}, {2, 1, 1, 0}, {1, 6, 0, 7}};
@@ -214,7 +214,7 @@ TEST(CheckersGameState, thirdOccurrenceOfTheWholePositionDraws) {
     EXPECT_EQ(winnerText(state.endingReason()), "Draw");
 }
 
-TEST(CheckersGameState, positionsThatDifferInColourOrSideToMoveAreNotRepetitions) {
+TEST(CheckersGameState, PositionsThatDifferInColourOrSideToMoveAreNotRepetitions) {
     const CheckersBoardState board = CheckersBoardState::starting();
     const CheckersBoardState colourSwapped = coloursSwapped(board);
     ASSERT_EQ(board.boardStateHash(), colourSwapped.boardStateHash());

@@ -20,7 +20,7 @@ CheckersMove jump(CheckersPosition from, CheckersPosition over, CheckersPosition
     return {from, to, over, crowns};
 }
 
-TEST(CheckersMoveCalculator, blackOpensWithSevenMovesInSortedOrder) {
+TEST(CheckersMoveCalculator, BlackOpensWithSevenMovesInSortedOrder) {
     const Moves expected{step({5, 2}, {6, 3}), step({7, 2}, {6, 3}), step({3, 2}, {4, 3}),
                          step({5, 2}, {4, 3}), step({1, 2}, {2, 3}), step({3, 2}, {2, 3}),
                          step({1, 2}, {0, 3})};
@@ -29,7 +29,7 @@ TEST(CheckersMoveCalculator, blackOpensWithSevenMovesInSortedOrder) {
     }
 }
 
-TEST(CheckersMoveCalculator, moveTextShowsSquaresCaptureAndCrowning) {
+TEST(CheckersMoveCalculator, MoveTextShowsSquaresCaptureAndCrowning) {
     EXPECT_EQ(toString(step({2, 5}, {3, 4})), "((2, 5) -> (3, 4), captures: .none, crowns: false)");
     EXPECT_EQ(toString(jump({2, 2}, {3, 1}, {4, 0}, true)),
               "((2, 2) -> (4, 0), captures: .position((3, 1)), crowns: true)");
@@ -44,11 +44,11 @@ const CheckersBoardState captureChoice = boardFromText("........"
                                                        "..w....w");
 const CheckersMove blackJustMoved = step({0, 3}, {1, 4});
 
-TEST(CheckersMoveCalculator, forcedCapturesOfferOnlyCaptures) {
+TEST(CheckersMoveCalculator, ForcedCapturesOfferOnlyCaptures) {
     EXPECT_EQ(must.possibleMoves(captureChoice, blackJustMoved), (Moves{jump({2, 5}, {1, 4}, {0, 3})}));
 }
 
-TEST(CheckersMoveCalculator, optionalCapturesAreSortedWithTheStepsCaptureFirst) {
+TEST(CheckersMoveCalculator, OptionalCapturesAreSortedWithTheStepsCaptureFirst) {
     const CheckersBoardState board = boardFromText("........"
                                                    "........"
                                                    "........"
@@ -74,7 +74,7 @@ TEST(CheckersMoveCalculator, optionalCapturesAreSortedWithTheStepsCaptureFirst) 
                      step({0, 4}, {1, 3})}));
 }
 
-TEST(CheckersMoveCalculator, menCaptureForwardOnlyAndKingsOneSquareAllRound) {
+TEST(CheckersMoveCalculator, MenCaptureForwardOnlyAndKingsOneSquareAllRound) {
     const CheckersBoardState board = boardFromText("........"
                                                    "........"
                                                    "..w.w..."
@@ -91,7 +91,7 @@ TEST(CheckersMoveCalculator, menCaptureForwardOnlyAndKingsOneSquareAllRound) {
     EXPECT_TRUE(CheckersMoveCalculator::captureMoves({0, 0}, far).empty());
 }
 
-TEST(CheckersMoveCalculator, aSequenceGoesOnWithTheSamePieceOnly) {
+TEST(CheckersMoveCalculator, ASequenceGoesOnWithTheSamePieceOnly) {
     // White just captured (3, 5) -> (1, 3) over (2, 4); it can jump (2, 2) next. Another white man could
     // step.
     const CheckersBoardState board = boardFromText("........"
@@ -108,7 +108,7 @@ TEST(CheckersMoveCalculator, aSequenceGoesOnWithTheSamePieceOnly) {
     }
 }
 
-TEST(CheckersMoveCalculator, crowningEndsTheSequenceAndKingsNeverCrown) {
+TEST(CheckersMoveCalculator, CrowningEndsTheSequenceAndKingsNeverCrown) {
     // A white man jumped (5, 2) -> (3, 0) and was crowned; as a king it could take (2, 1) next.
     const CheckersBoardState board = boardFromText("...W...."
                                                    "..b.....");
@@ -123,7 +123,7 @@ TEST(CheckersMoveCalculator, crowningEndsTheSequenceAndKingsNeverCrown) {
               (Moves{step({0, 1}, {1, 2}), step({0, 1}, {1, 0})}));
 }
 
-TEST(CheckersMoveCalculator, endingsByExhaustion) {
+TEST(CheckersMoveCalculator, EndingsByExhaustion) {
     const CheckersBoardState lone = boardFromText("........"
                                                   "........"
                                                   "........"
@@ -140,7 +140,7 @@ TEST(CheckersMoveCalculator, endingsByExhaustion) {
 }
 
 // Counts with every capture sequence as one ply equal the published checkers values.
-TEST(CheckersPerft, wholeMoveCountsMatchPublishedValuesWithForcedCaptures) {
+TEST(CheckersPerft, WholeMoveCountsMatchPublishedValuesWithForcedCaptures) {
     const std::uint64_t expected[] = {1, 7, 49, 302, 1469, 7361, 36768};
     for (int depth = 0; depth <= 6; ++depth) {
         EXPECT_EQ(perftWholeMoves(must, CheckersBoardState::starting(), std::nullopt, depth),
@@ -148,7 +148,7 @@ TEST(CheckersPerft, wholeMoveCountsMatchPublishedValuesWithForcedCaptures) {
     }
 }
 
-TEST(CheckersPerft, singleJumpPliesUnderBothCaptureRules) {
+TEST(CheckersPerft, SingleJumpPliesUnderBothCaptureRules) {
     struct Case {
         const CheckersMoveCalculator& calculator;
         std::vector<std::uint64_t> counts;

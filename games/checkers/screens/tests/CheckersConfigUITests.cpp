@@ -22,7 +22,7 @@ using Seat = platform::PlayerSlotState<Checkers>;
 
 // The difficulty comes from the first bot seat; a choice gives every bot that difficulty and
 // keeps its colour, people and empty seats untouched.
-TEST(CheckersConfigUI, theDifficultyIsTheFirstBotsAndAChoiceReachesEveryBot) {
+TEST(CheckersConfigUI, TheDifficultyIsTheFirstBotsAndAChoiceReachesEveryBot) {
     struct Case {
         const char* name;
         std::vector<Seat> seats;
@@ -68,7 +68,7 @@ struct CheckersConfigViewTest : ::testing::Test {
 
 // The capture rule's second segment requires capturing; a theme tile sends that theme; the
 // seats are never touched by either. The short form has the capture rule and no theme picker.
-TEST_F(CheckersConfigViewTest, eachChoiceSendsOneUpdate) {
+TEST_F(CheckersConfigViewTest, EachChoiceSendsOneUpdate) {
     const std::vector<Seat> seats{Seat::localSingleplayer(), Seat::ai(EmberwickAIConfiguration::easy(), AIColor::red)};
     auto update = [this](const CheckersGameConfigurationUpdate& u) { updates.push_back(u); };
     auto setSeats = [this](std::vector<Seat> s) { seatChanges.push_back(std::move(s)); };

@@ -9,7 +9,7 @@
 namespace checkers {
 namespace {
 
-TEST(CheckersDebugUI, eachButtonClosesTheSheetAndWritesItsMatches) {
+TEST(CheckersDebugUI, EachButtonClosesTheSheetAndWritesItsMatches) {
     platform::testing::expectEachDebugButtonClosesTheSheetAndWritesItsMatches<Checkers, CheckersDatabaseStatistics>(&CheckersDebugUI, Checkers::defaultConfiguration(),
                                                                                         CheckersCreateSessionMessageData{});
 }

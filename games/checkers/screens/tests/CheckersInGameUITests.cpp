@@ -54,12 +54,12 @@ struct CheckersInGameUITest : ui::testing::InGamePageStackFixture<Checkers, Chec
 
 // Restart and home take the win page off the stack, send their choice, and the emptied stack
 // then lets the sheet close.
-TEST_F(CheckersInGameUITest, theWinPageSendsItsChoiceThenDismisses) {
+TEST_F(CheckersInGameUITest, TheWinPageSendsItsChoiceThenDismisses) {
     ui::testing::expectTheWinPageSendsItsChoiceThenDismisses(*this, "checkers", *stack, winPage(), [this] { return pages(); });
 }
 
 // A button of a page whose stack was already emptied (a restart from elsewhere) still sends.
-TEST_F(CheckersInGameUITest, aWinPageButtonSendsEvenWhenTheStackIsEmpty) {
+TEST_F(CheckersInGameUITest, AWinPageButtonSendsEvenWhenTheStackIsEmpty) {
     const CheckersInGamePage win = winPage();
     const auto& page = std::get<CheckersInGamePage::winscreen>(win.value);
     ViewHost view(CheckersWinScreen(CheckersWinScreenContent::make(page.winnerPlayers, page.players, page.statistics),
@@ -72,7 +72,7 @@ TEST_F(CheckersInGameUITest, aWinPageButtonSendsEvenWhenTheStackIsEmpty) {
 
 // The statistics page pops itself; a win page beneath shows again and nothing is sent, and
 // only closing the last page lets the sheet close, once.
-TEST_F(CheckersInGameUITest, theStatisticsPageDismissesOnlyWhenNothingIsLeft) {
+TEST_F(CheckersInGameUITest, TheStatisticsPageDismissesOnlyWhenNothingIsLeft) {
     ui::testing::expectTheStatisticsPageDismissesOnlyWhenNothingIsLeft(
         *this, "checkers", *stack, winPage(), {CheckersInGamePage::statisticsScreen{}}, "checkers.statistics",
         [this] { return pages(); });
@@ -81,7 +81,7 @@ TEST_F(CheckersInGameUITest, theStatisticsPageDismissesOnlyWhenNothingIsLeft) {
 // Forfeit asks first while the match can still be given up, and then sends the forfeit before
 // closing the menu; a match with a forced ending only closes the menu; Cancel sends nothing and
 // brings the menu's buttons back.
-TEST_F(CheckersInGameUITest, forfeitAsksFirstOnlyWhileTheMatchIsOpen) {
+TEST_F(CheckersInGameUITest, ForfeitAsksFirstOnlyWhileTheMatchIsOpen) {
     const host::UUID id = host::UUID::random();
     struct Case {
         const char* name;
@@ -119,7 +119,7 @@ TEST_F(CheckersInGameUITest, forfeitAsksFirstOnlyWhileTheMatchIsOpen) {
 }
 
 // Restart in the options menu and the bar's statistics button send their events.
-TEST_F(CheckersInGameUITest, restartAndTheStatisticsButtonSendTheirEvents) {
+TEST_F(CheckersInGameUITest, RestartAndTheStatisticsButtonSendTheirEvents) {
     {
         ViewHost view(optionsMenu(), {800, 600});
         settle(view);

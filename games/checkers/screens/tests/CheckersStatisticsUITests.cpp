@@ -35,7 +35,7 @@ struct CheckersStatisticsUITest : ::testing::Test {
 };
 
 // Without matches every row is there with 0, in the page's order.
-TEST_F(CheckersStatisticsUITest, anEmptyHistoryShowsEveryRowWithZero) {
+TEST_F(CheckersStatisticsUITest, AnEmptyHistoryShowsEveryRowWithZero) {
     EXPECT_EQ(shownRows(checkersStatisticsRows().totalsHeader(database)),
               (std::vector<Row>{{"Checkers.Statistics.Total.MatchesPlayed", "0"}}));
     EXPECT_EQ(shownRows(checkersStatisticsRows().totals(database)),
@@ -56,7 +56,7 @@ TEST_F(CheckersStatisticsUITest, anEmptyHistoryShowsEveryRowWithZero) {
 
 // Two wins of three: 67 without a sign; averages in whole numbers; a match against a person
 // counts in the totals and in no difficulty; an unfinished match counts nowhere.
-TEST_F(CheckersStatisticsUITest, theFiguresFollowTheStoredMatches) {
+TEST_F(CheckersStatisticsUITest, TheFiguresFollowTheStoredMatches) {
     addMatch(true, "ai_easy", "White", 20, 1);
     addMatch(false, "ai_easy", "Black", 21, 2);
     addMatch(true, "human", "Black", 23, 0);
@@ -84,7 +84,7 @@ TEST_F(CheckersStatisticsUITest, theFiguresFollowTheStoredMatches) {
 }
 
 // A database that cannot be read gives no rows at all, and nothing stops.
-TEST_F(CheckersStatisticsUITest, anUnreadableDatabaseLeavesEveryRowOut) {
+TEST_F(CheckersStatisticsUITest, AnUnreadableDatabaseLeavesEveryRowOut) {
     const platform::AppDatabase closed;
     EXPECT_TRUE(checkersStatisticsRows().totalsHeader(closed).empty());
     EXPECT_TRUE(checkersStatisticsRows().totals(closed).empty());

@@ -25,7 +25,7 @@ std::vector<CheckersStatistic> figures(std::int64_t white, std::int64_t black) {
 }
 
 // Who the header names and which columns glow, for every shape of the winners' list.
-TEST_F(CheckersWinScreenTest, theHeaderNamesTheWinnerAndLightsTheWinnersColumns) {
+TEST_F(CheckersWinScreenTest, TheHeaderNamesTheWinnerAndLightsTheWinnersColumns) {
     const Occupant local = Occupant::localPlayer({});
     const Occupant bot = Occupant::ai(platform::AIColor::red);
     struct Case {
@@ -57,7 +57,7 @@ TEST_F(CheckersWinScreenTest, theHeaderNamesTheWinnerAndLightsTheWinnersColumns)
 
 // The page says how the match ended, under the headline: a win by taking every piece reads
 // otherwise than a win by leaving the loser without a move.
-TEST_F(CheckersWinScreenTest, thePageSaysHowTheMatchEnded) {
+TEST_F(CheckersWinScreenTest, ThePageSaysHowTheMatchEnded) {
     const Occupant local = Occupant::localPlayer({});
     const Occupant bot = Occupant::ai(platform::AIColor::red);
     const auto content = CheckersWinScreenContent::make({local}, {local, bot}, figures(1, 2), CheckersEndingReason::blackHasNoPieces);
@@ -78,7 +78,7 @@ TEST_F(CheckersWinScreenTest, thePageSaysHowTheMatchEnded) {
 
 // Seat 0's column holds the white counts and seat 1's the black counts, row by row in the
 // given order; zero counts still make their rows, and missing seats count as empty.
-TEST_F(CheckersWinScreenTest, theTableHasEveryRowWithWhiteThenBlackCounts) {
+TEST_F(CheckersWinScreenTest, TheTableHasEveryRowWithWhiteThenBlackCounts) {
     auto rows = figures(0, 0);
     rows[1].white = 3;
     rows[1].black = 5;

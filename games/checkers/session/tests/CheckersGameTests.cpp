@@ -37,7 +37,7 @@ struct BlackIsLocal : CheckersMatchFixture {
     BlackIsLocal() : CheckersMatchFixture({botSeat(), localSeat()}) {}
 };
 
-TEST(CheckersGame, clickAPieceThenASquareSendsTheMoveAndItPlaysOnItsExecution) {
+TEST(CheckersGame, ClickAPieceThenASquareSendsTheMoveAndItPlaysOnItsExecution) {
     BlackIsLocal f;
     f.startNewMatch();
     // Black's four front men may move; nothing is picked yet.
@@ -62,7 +62,7 @@ TEST(CheckersGame, clickAPieceThenASquareSendsTheMoveAndItPlaysOnItsExecution) {
 
 // A drag given up (cancelled, or let go off the board) leaves no piece picked: the board goes
 // back to lighting every piece that may move.
-TEST(CheckersGame, aCancelledDragLeavesNoPiecePicked) {
+TEST(CheckersGame, ACancelledDragLeavesNoPiecePicked) {
     for (const bool offTheBoard : {false, true}) {
         SCOPED_TRACE(offTheBoard ? "let go off the board" : "cancelled");
         BlackIsLocal f;
@@ -82,7 +82,7 @@ TEST(CheckersGame, aCancelledDragLeavesNoPiecePicked) {
 
 // The seat to move is marked on its player's badge once its turn is shown; while the opening
 // plays and after the end neither is.
-TEST(CheckersGame, theSeatToMoveHoldsTheTurn) {
+TEST(CheckersGame, TheSeatToMoveHoldsTheTurn) {
     BlackIsLocal f;
     auto turns = [&] { return std::pair(f.slots->turnState(0), f.slots->turnState(1)); };
     using platform::TurnState;
@@ -102,7 +102,7 @@ TEST(CheckersGame, theSeatToMoveHoldsTheTurn) {
     EXPECT_EQ(turns(), std::pair(TurnState::notActiveTurn, TurnState::notActiveTurn)) << "the match is over";
 }
 
-TEST(CheckersGame, aDraggedPieceMovesOnlyWhereTheRulesAllow) {
+TEST(CheckersGame, ADraggedPieceMovesOnlyWhereTheRulesAllow) {
     struct Case {
         const char* name;
         CheckersPosition from;
@@ -128,7 +128,7 @@ TEST(CheckersGame, aDraggedPieceMovesOnlyWhereTheRulesAllow) {
     }
 }
 
-TEST(CheckersGame, executionsAreCheckedAgainstTheMatchAsItStands) {
+TEST(CheckersGame, ExecutionsAreCheckedAgainstTheMatchAsItStands) {
     const auto opening = firstMoves(1);
     struct Case {
         const char* name;
@@ -160,7 +160,7 @@ TEST(CheckersGame, executionsAreCheckedAgainstTheMatchAsItStands) {
     }
 }
 
-TEST(CheckersGame, movesActForTheSeatToMoveAndForfeitsForTheirColour) {
+TEST(CheckersGame, MovesActForTheSeatToMoveAndForfeitsForTheirColour) {
     CheckersMatchFixture f({localSeat(), localSeat()});
     f.start(CheckersMatchFixture::running(firstMoves(1)));
     EXPECT_EQ(f.receiver->requestingSeat({Update::move{0, 5, 1, 4}}), 0) << "white is to move";
@@ -169,7 +169,7 @@ TEST(CheckersGame, movesActForTheSeatToMoveAndForfeitsForTheirColour) {
     EXPECT_EQ(f.receiver->requestingSeat({Update::forfeit{CheckersColor::white}}), 0);
 }
 
-TEST(CheckersGame, aForfeitOnlyAsksAndTheMatchEndsWithItsExecution) {
+TEST(CheckersGame, AForfeitOnlyAsksAndTheMatchEndsWithItsExecution) {
     struct Case {
         const char* name;
         std::vector<platform::PlayerSlotState<Checkers>> seats;
@@ -213,7 +213,7 @@ TEST(CheckersGame, aForfeitOnlyAsksAndTheMatchEndsWithItsExecution) {
     }
 }
 
-TEST(CheckersGame, aResumedMatchReplaysItsRecordAndAFinishedOneIsNotReportedAgain) {
+TEST(CheckersGame, AResumedMatchReplaysItsRecordAndAFinishedOneIsNotReportedAgain) {
     const host::UUID id = host::UUID::random();
     {
         CheckersMatchFixture f({localSeat(), localSeat()});
@@ -237,7 +237,7 @@ TEST(CheckersGame, aResumedMatchReplaysItsRecordAndAFinishedOneIsNotReportedAgai
     }
 }
 
-TEST(CheckersGame, aRecordThatDoesNotReplayIsRefusedAndTheMatchGoesOn) {
+TEST(CheckersGame, ARecordThatDoesNotReplayIsRefusedAndTheMatchGoesOn) {
     auto broken = firstMoves(4);
     broken[2].from = {0, 0}; // an empty square
     CheckersMatchFixture f({localSeat(), localSeat()});
@@ -259,7 +259,7 @@ TEST(CheckersGame, aRecordThatDoesNotReplayIsRefusedAndTheMatchGoesOn) {
     EXPECT_EQ(f.game().currentMatchID(), next);
 }
 
-TEST(CheckersGame, theBotOfBlackMovesFirstAndTheBotOfWhiteWaits) {
+TEST(CheckersGame, TheBotOfBlackMovesFirstAndTheBotOfWhiteWaits) {
     {
         CheckersMatchFixture f({localSeat(), botSeat()});
         f.startNewMatch();
@@ -284,7 +284,7 @@ TEST(CheckersGame, theBotOfBlackMovesFirstAndTheBotOfWhiteWaits) {
 // Stepped only when it says it is due (a still table sleeps, woken by the loop's timers), the
 // opening plays, the bot's move plays out after its pause, and the table then waits for the
 // player without a step.
-TEST(CheckersGame, steppedOnlyWhenDueTheOpeningAndTheBotsMovePlayOut) {
+TEST(CheckersGame, SteppedOnlyWhenDueTheOpeningAndTheBotsMovePlayOut) {
     CheckersMatchFixture f;
     f.start(Checkers::newGameCreationData(f.configuration));
     const auto playersTurn = [&] { return f.game().isIdle() && !f.table->highlights.pickable.empty(); };
@@ -293,7 +293,7 @@ TEST(CheckersGame, steppedOnlyWhenDueTheOpeningAndTheBotsMovePlayOut) {
     EXPECT_EQ(f.instance->secondsUntilDue(), host::FrameDue(host::notDue)) << "waiting for the player";
 }
 
-TEST(CheckersGame, playRandomMoveSendsOnlyForTheSeatToMove) {
+TEST(CheckersGame, PlayRandomMoveSendsOnlyForTheSeatToMove) {
     CheckersMatchFixture f({localSeat(), localSeat()});
     f.startNewMatch();
     f.instance->playRandomMove(0);
@@ -304,7 +304,7 @@ TEST(CheckersGame, playRandomMoveSendsOnlyForTheSeatToMove) {
     EXPECT_EQ(f.game().gameState().moves().size(), 1u);
 }
 
-TEST(CheckersHints, eachSeatIsToldWhatToDoOrToWait) {
+TEST(CheckersHints, EachSeatIsToldWhatToDoOrToWait) {
     using H = CheckersSeatHolder;
     const auto key = [](const char* k) { return std::optional(platform::QFString::localized(k)); };
     const CheckersGameState start = CheckersGameState::fromMoves(Checkers::defaultConfiguration(), {});

@@ -14,7 +14,7 @@ namespace {
 
 // Whole matches over the in-process session, with delays, reordering between senders, a
 // participant leaving and a participant forging. Every device must end where the others do.
-TEST(CheckersHeadlessMatch, everyDeviceEndsInTheSameStateAndNothingLegalIsRefused) {
+TEST(CheckersHeadlessMatch, EveryDeviceEndsInTheSameStateAndNothingLegalIsRefused) {
     auto cases = platform::twoSeatMatchCases<CheckersHeadlessMatchOptions>();
     CheckersHeadlessMatchOptions forfeiting;
     forfeiting.seatHolders = {0, 1};
@@ -31,7 +31,7 @@ TEST(CheckersHeadlessMatch, everyDeviceEndsInTheSameStateAndNothingLegalIsRefuse
     });
 }
 
-TEST(CheckersHeadlessMatch, aSeatedPlayerLeavingStopsTheMatchWhereEveryDeviceAgrees) {
+TEST(CheckersHeadlessMatch, ASeatedPlayerLeavingStopsTheMatchWhereEveryDeviceAgrees) {
     platform::expectASeatedLeaveStopsTheMatch<CheckersHeadlessGame>(6);
 }
 
@@ -39,7 +39,7 @@ TEST(CheckersHeadlessMatch, aSeatedPlayerLeavingStopsTheMatchWhereEveryDeviceAgr
 // it, the others not yet. With the bots on both seats answering faster than the delivery delay,
 // an execution is always in flight when the limit strikes. The match is unfinished for time,
 // and every device agrees once the messages on their way have arrived.
-TEST(CheckersHeadlessMatch, aMatchStoppedByTheTimeLimitIsUnfinishedNotDiverged) {
+TEST(CheckersHeadlessMatch, AMatchStoppedByTheTimeLimitIsUnfinishedNotDiverged) {
     struct Case {
         const char* name;
         int devices;

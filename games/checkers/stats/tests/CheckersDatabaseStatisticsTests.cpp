@@ -48,7 +48,7 @@ struct CheckersTable {
 };
 INSTANTIATE_TYPED_TEST_SUITE_P(Checkers, TwoSeatStatisticsTable, CheckersTable);
 
-TEST_F(CheckersStatisticsTest, storesTheTotalsOfTheReplayedMatchAndRewritesTheRow) {
+TEST_F(CheckersStatisticsTest, StoresTheTotalsOfTheReplayedMatchAndRewritesTheRow) {
     const auto firstDate = *host::parseSqlDate("2025-03-01 12:00:00.000");
     CheckersDatabaseStatistics::updateDatabase(database, testMatchId, firstDate, "local", "ai_hard",
                                                CheckersMatchTotals{});
@@ -78,7 +78,7 @@ TEST_F(CheckersStatisticsTest, storesTheTotalsOfTheReplayedMatchAndRewritesTheRo
     EXPECT_EQ(rows()[0].winner, "Draw");
 }
 
-TEST_F(CheckersStatisticsTest, writesNothingForNewGamesBrokenDataOrWithoutADatabase) {
+TEST_F(CheckersStatisticsTest, WritesNothingForNewGamesBrokenDataOrWithoutADatabase) {
     host::ScopedLogCapture capture;
     store({CheckersCreateSessionMessageData::newGame{testMatchId}}, {Seat::localPlayer(), Seat::remotePlayer()});
     store({CheckersCreateSessionMessageData::restart{testMatchId}}, {Seat::localPlayer(), Seat::remotePlayer()});
@@ -102,7 +102,7 @@ TEST_F(CheckersStatisticsTest, writesNothingForNewGamesBrokenDataOrWithoutADatab
 }
 
 // The counts of these matches: TwoSeatStatisticsTable.countsTheLocalPlayersFinishedMatches.
-TEST_F(CheckersStatisticsTest, averagesAndSumsTheLocalPlayersOwnSide) {
+TEST_F(CheckersStatisticsTest, AveragesAndSumsTheLocalPlayersOwnSide) {
     CheckersMatchTotals asWhite;
     asWhite.movesWhite = 3;
     asWhite.doubleJumpsWhite = 2;
@@ -121,7 +121,7 @@ TEST_F(CheckersStatisticsTest, averagesAndSumsTheLocalPlayersOwnSide) {
     EXPECT_EQ(CheckersDatabaseStatistics::doubleJumps(database), 3);
 }
 
-TEST_F(CheckersStatisticsTest, threeWinsOfFourAndAMatchWithLocalOnBothSides) {
+TEST_F(CheckersStatisticsTest, ThreeWinsOfFourAndAMatchWithLocalOnBothSides) {
     for (int i = 0; i < 3; ++i)
         addRow("local", "ai_easy", "White");
     addRow("local", "ai_easy", "Black");
@@ -137,7 +137,7 @@ TEST_F(CheckersStatisticsTest, threeWinsOfFourAndAMatchWithLocalOnBothSides) {
     EXPECT_EQ(CheckersDatabaseStatistics::averageMovesPerMatch(fresh), 3) << "7 / 2 truncated";
 }
 
-TEST_F(CheckersStatisticsTest, randomMatchesAreFinishedAndCountAsWonOrLost) {
+TEST_F(CheckersStatisticsTest, RandomMatchesAreFinishedAndCountAsWonOrLost) {
     CheckersDatabaseStatistics::createRandomMatches(0, database);
     EXPECT_EQ(rows().size(), 1u);
     CheckersDatabaseStatistics::createRandomMatches(30, database);

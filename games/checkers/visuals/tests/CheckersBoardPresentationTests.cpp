@@ -17,7 +17,7 @@ using testing::localSeat;
 
 using platform::testing::expectNear;
 
-TEST(CheckersBoardGeometry, squaresAndPointsMapBothWays) {
+TEST(CheckersBoardGeometry, SquaresAndPointsMapBothWays) {
     expectNear(geometry::squarePosition({0, 0}), {-0.175f, 0.0447625f, -0.175f});
     expectNear(geometry::squarePosition({7, 7}), {0.175f, 0.0447625f, 0.175f});
     expectNear(geometry::squarePosition({3, 4}), {-0.025f, 0.0447625f, 0.025f});
@@ -47,7 +47,7 @@ struct TableFixture : CheckersMatchFixture {
     }
 };
 
-TEST(CheckersBoardPresentation, piecesStandOnTheirSquaresAndCapturedOnesBesideTheBoard) {
+TEST(CheckersBoardPresentation, PiecesStandOnTheirSquaresAndCapturedOnesBesideTheBoard) {
     TableFixture f;
     f.startNewMatch();
     EXPECT_EQ(f.board->tiles().size(), 64u);
@@ -65,7 +65,7 @@ TEST(CheckersBoardPresentation, piecesStandOnTheirSquaresAndCapturedOnesBesideTh
 
 // A new match opens with the pieces waiting tiny above their squares, then growing and falling
 // onto them one after the other; the turn's glows come once the last has landed.
-TEST(CheckersBoardPresentation, aNewMatchOpensWithThePiecesDroppingOneAfterAnother) {
+TEST(CheckersBoardPresentation, ANewMatchOpensWithThePiecesDroppingOneAfterAnother) {
     TableFixture f;
     f.start(Checkers::newGameCreationData(Checkers::defaultConfiguration()));
     const auto positions = f.game().gameState().piecePositions();
@@ -91,7 +91,7 @@ TEST(CheckersBoardPresentation, aNewMatchOpensWithThePiecesDroppingOneAfterAnoth
 
 // Executions that come while a move still plays are queued behind it, each starting where the
 // one before left the board; a taken piece stays on its square until the mover has landed.
-TEST(CheckersBoardPresentation, movesPlayOneAfterTheOtherAndTheTakenPieceGoesLast) {
+TEST(CheckersBoardPresentation, MovesPlayOneAfterTheOtherAndTheTakenPieceGoesLast) {
     CheckersGameState state = CheckersGameState::fromMoves(Checkers::defaultConfiguration(), {});
     while (state.possibleMoves().empty() || !state.possibleMoves().front().isCapture())
         state = state.applying(state.possibleMoves().back());
@@ -158,7 +158,7 @@ platform::PlayerSlotState<Checkers> remoteSeat() {
 // The piece this device's player carries is offered to the others; while the other device's
 // player is to move, only the pieces they may move follow what they carry, and go home when
 // they let go.
-TEST(CheckersBoardPresentation, carriedPiecesAreFollowedOnTheOtherDevices) {
+TEST(CheckersBoardPresentation, CarriedPiecesAreFollowedOnTheOtherDevices) {
     auto synchronizer = std::make_shared<RecordingSynchronizer>();
     CheckersBoardServices services;
     services.pickupSynchronizer = synchronizer;
@@ -213,7 +213,7 @@ TEST(CheckersBoardPresentation, carriedPiecesAreFollowedOnTheOtherDevices) {
 }
 
 // A click on a lit piece, then on a lit square; the piece slides there with the execution.
-TEST(CheckersBoardPresentation, clicksMoveAPieceAndItComesToRestOnItsSquare) {
+TEST(CheckersBoardPresentation, ClicksMoveAPieceAndItComesToRestOnItsSquare) {
     TableFixture f;
     f.startNewMatch();
     auto tile = [&](CheckersPosition s) -> const CheckersVisualTile& { return f.board->tiles()[static_cast<std::size_t>(s.y * 8 + s.x)]; };
@@ -234,7 +234,7 @@ TEST(CheckersBoardPresentation, clicksMoveAPieceAndItComesToRestOnItsSquare) {
 }
 
 // A drag onto a square the rules refuse warns there and sends the piece home.
-TEST(CheckersBoardPresentation, aRefusedDropWarnsAndGoesHome) {
+TEST(CheckersBoardPresentation, ARefusedDropWarnsAndGoesHome) {
     TableFixture f;
     f.startNewMatch();
     const auto piece = f.pieceOn({3, 2});
@@ -264,7 +264,7 @@ TEST(CheckersBoardPresentation, aRefusedDropWarnsAndGoesHome) {
 
 // Captures send the taken piece to its place beside the board; a replayed record shows every
 // piece where the state puts it.
-TEST(CheckersBoardPresentation, aCapturedPieceLeavesTheBoard) {
+TEST(CheckersBoardPresentation, ACapturedPieceLeavesTheBoard) {
     // Black (3,2)-(4,3), white (5,5)-(5,4)... reached by playing the first moves until a capture.
     CheckersGameState state = CheckersGameState::fromMoves(Checkers::defaultConfiguration(), {});
     while (state.possibleMoves().empty() || !state.possibleMoves().front().isCapture())

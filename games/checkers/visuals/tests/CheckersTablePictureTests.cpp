@@ -56,7 +56,7 @@ struct PictureFixture : CheckersMatchFixture {
     const CheckersVisualTile& tile(const CheckersPosition& s) { return board->tiles()[static_cast<std::size_t>(s.y * 8 + s.x)]; }
 };
 
-TEST(CheckersTablePicture, theOpeningShowsBothArmiesAndTheMenThatMayMove) {
+TEST(CheckersTablePicture, TheOpeningShowsBothArmiesAndTheMenThatMayMove) {
     PictureFixture f;
     f.startNewMatch();
     f.play(0.1); // the pieces' shadows are drawn on a worker
@@ -72,7 +72,7 @@ TEST(CheckersTablePicture, theOpeningShowsBothArmiesAndTheMenThatMayMove) {
 // The player of black takes the first lit piece and its first square each turn; white's bot
 // answers, until eight moves are on the board (a bot slowed by a loaded machine takes more
 // rounds of play). Then a finished match: the taken pieces lie beside the board.
-TEST(CheckersTablePicture, midMatchWithAPiecePickedAndAFinishedMatch) {
+TEST(CheckersTablePicture, MidMatchWithAPiecePickedAndAFinishedMatch) {
     PictureFixture f;
     f.startNewMatch();
     for (int round = 0; round < 40 && f.instance->isPlaying() && f.game().gameState().moves().size() < 8; ++round) {

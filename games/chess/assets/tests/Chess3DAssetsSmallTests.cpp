@@ -16,7 +16,7 @@ bool onlyLoadedWithHierarchy(const std::string& problem) {
     return problem.rfind("ChessJadeBrassPiece/", 0) == 0 && problem.find(": the flattened mesh has ") != std::string::npos;
 }
 
-TEST(Chess3DAssetsSmall, everyEntryResolvesToAGeneratedFile) {
+TEST(Chess3DAssetsSmall, EveryEntryResolvesToAGeneratedFile) {
     for (const auto& problem : assets3d::checkCatalogueFiles(Catalogue::contents())) {
         if (!onlyLoadedWithHierarchy(problem))
             ADD_FAILURE() << problem;
@@ -24,7 +24,7 @@ TEST(Chess3DAssetsSmall, everyEntryResolvesToAGeneratedFile) {
 }
 
 // Black and white pieces of a set stand on one mesh per type and differ in their material only.
-TEST(Chess3DAssetsSmall, piecesOfOneTypeShareTheirMesh) {
+TEST(Chess3DAssetsSmall, PiecesOfOneTypeShareTheirMesh) {
     const std::pair<const platform::QFModelAsset*, const platform::QFModelAsset*> pairs[] = {
         {&Catalogue::chessClassicPieceBlackKnightModel(), &Catalogue::chessClassicPieceWhiteKnightModel()},
         {&Catalogue::chessTopDownPieceBlackKingModel(), &Catalogue::chessTopDownPieceWhiteKingModel()},

@@ -17,7 +17,7 @@ std::vector<std::string> fileNames(const platform::QFAudioGroupAsset& group) {
 
 // Every piece kind has its own set-down and strike; the jade and brass skin shatters every taken
 // piece but the bishop, which is knocked over as in every other skin.
-TEST(ChessAudioGroups, eachSkinAndKindHasItsSounds) {
+TEST(ChessAudioGroups, EachSkinAndKindHasItsSounds) {
     using T = ChessPieceType;
     for (std::int64_t skin : {0, 1, 2, 3, 7}) {
         for (T type : {T::pawn, T::bishop, T::knight, T::rook, T::queen, T::king}) {
@@ -35,7 +35,7 @@ TEST(ChessAudioGroups, eachSkinAndKindHasItsSounds) {
 
 // The files as the catalogue names them: the knight's moves are "Move_Night", the queen's have
 // no 002; the strikes are single files; a group keeps its identity however often it is named.
-TEST(ChessAudioGroups, groupsNameTheCataloguesFiles) {
+TEST(ChessAudioGroups, GroupsNameTheCataloguesFiles) {
     const auto knight = fileNames(G::moveKnight());
     ASSERT_EQ(knight.size(), 5u);
     EXPECT_NE(knight.front().find("Chess/Audio/Pieces/Generic/Move_Night-001"), std::string::npos) << knight.front();
@@ -54,7 +54,7 @@ TEST(ChessAudioGroups, groupsNameTheCataloguesFiles) {
 
 // Set-down sounds are quiet and barely vary; impacts vary their pitch from 0.9 to 1.2; the clock
 // never does.
-TEST(ChessAudioGroups, tuningsByKind) {
+TEST(ChessAudioGroups, TuningsByKind) {
     struct Case {
         const char* name;
         const platform::QFAudioGroupAsset& group;

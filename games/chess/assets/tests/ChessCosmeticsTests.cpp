@@ -15,7 +15,7 @@
 namespace chess {
 namespace {
 
-TEST(ChessCosmetics, eachIdHasItsOwnSetAndUnknownIdsTakeTheDefault) {
+TEST(ChessCosmetics, EachIdHasItsOwnSetAndUnknownIdsTakeTheDefault) {
     struct Case {
         std::int64_t id, expectedId;
         const char* board;
@@ -48,7 +48,7 @@ TEST(ChessCosmetics, eachIdHasItsOwnSetAndUnknownIdsTakeTheDefault) {
 }
 
 // The capture fight looks up parts by name inside a piece and plays the clips named after them.
-TEST(ChessCosmetics, jadeAndBrassPiecesCarryTheFightsPartsAndClips) {
+TEST(ChessCosmetics, JadeAndBrassPiecesCarryTheFightsPartsAndClips) {
     for (std::int64_t color = 0; color < 2; ++color) {
         for (std::int64_t type = 0; type < 6; ++type) {
             const auto& model = ChessCosmetics::skin(1).piece(static_cast<ChessPieceColor>(color), static_cast<ChessPieceType>(type));
@@ -72,7 +72,7 @@ TEST(ChessCosmetics, jadeAndBrassPiecesCarryTheFightsPartsAndClips) {
 
 // Every piece is hit where its resting look stands: its colliders reach from its base to its
 // top, measured against the model the forge made.
-TEST(ChessCosmetics, everyPiecesCollidersCoverItsRestingLook) {
+TEST(ChessCosmetics, EveryPiecesCollidersCoverItsRestingLook) {
     for (std::int64_t id = 0; id < 4; ++id) {
         for (std::int64_t color = 0; color < 2; ++color) {
             for (std::int64_t type = 0; type < 6; ++type) {

@@ -7,7 +7,7 @@
 namespace chess {
 namespace {
 
-TEST(ChessGameType, answersTheContractsStaticQuestions) {
+TEST(ChessGameType, AnswersTheContractsStaticQuestions) {
     platform::testing::expectTheSharedStaticAnswers<Chess>(platform::SessionType::chess, "Chess", 2);
     EXPECT_EQ(Chess::metaData().persistedDataKey, "ChessPersistedData");
     EXPECT_EQ(Chess::metaData().playerSlotCountRange, (platform::ClosedRange{2, 2}));

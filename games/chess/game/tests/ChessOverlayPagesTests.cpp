@@ -27,7 +27,7 @@ struct ChessOverlayPagesTest : ::testing::Test {
 
 // Pages reach the overlay on the match's one stack; closing empties it and takes the page off
 // the table.
-TEST_F(ChessOverlayPagesTest, pagesArePushedOnTheOverlayAndCloseTakesThemOff) {
+TEST_F(ChessOverlayPagesTest, PagesArePushedOnTheOverlayAndCloseTakesThemOff) {
     ChessGameSummary summary;
     summary.endType = {ChessEndType::forfeit{ChessPieceColor::black}};
     pages.showStatistics();
@@ -51,7 +51,7 @@ TEST_F(ChessOverlayPagesTest, pagesArePushedOnTheOverlayAndCloseTakesThemOff) {
 // The panel answers once: a piece that was not offered is ignored, the first offered choice
 // takes the panel off the stack (the statistics page opened over it stays) and reaches the
 // match, and every later press is dropped.
-TEST_F(ChessOverlayPagesTest, thePromotionPanelAnswersOnceAndLeavesTheStack) {
+TEST_F(ChessOverlayPagesTest, ThePromotionPanelAnswersOnceAndLeavesTheStack) {
     std::vector<ChessPieceType> chosen;
     pages.showPromotion(ChessPieceColor::white, {ChessPieceType::queen, ChessPieceType::rook, ChessPieceType::knight},
                         [&chosen](ChessPieceType type) { chosen.push_back(type); });

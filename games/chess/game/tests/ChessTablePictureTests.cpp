@@ -87,7 +87,7 @@ Tally tally(const host::RgbaBitmap& image) {
     return t;
 }
 
-TEST(ChessTablePicture, theTopDownSkinShowsTheBoardAndThirtyTwoTokens) {
+TEST(ChessTablePicture, TheTopDownSkinShowsTheBoardAndThirtyTwoTokens) {
     PictureFixture f(3);
     f.start(Chess::newGameCreationData({}));
     f.play(2.1); // every piece has dropped onto its square
@@ -99,7 +99,7 @@ TEST(ChessTablePicture, theTopDownSkinShowsTheBoardAndThirtyTwoTokens) {
     EXPECT_GT(t.dark, 8000) << "black tokens";
 }
 
-TEST(ChessTablePicture, theClassicSkinMidMatchWithAHeldPiece) {
+TEST(ChessTablePicture, TheClassicSkinMidMatchWithAHeldPiece) {
     PictureFixture f(0, {localSeat(), localSeat()});
     f.start(creationFromFen("r1bqkb1r/pppp1ppp/2n2n2/4p3/2B1P3/5N2/PPPP1PPP/RNBQK2R w KQkq - 4 4"));
     f.play(2.1);
@@ -126,7 +126,7 @@ TEST(ChessTablePicture, theClassicSkinMidMatchWithAHeldPiece) {
 }
 
 // Black plays on another device: its move ends with the check mark floating over its square.
-TEST(ChessTablePicture, aMoveFromAnotherDeviceIsMarkedWithACheckMark) {
+TEST(ChessTablePicture, AMoveFromAnotherDeviceIsMarkedWithACheckMark) {
     platform::NetworkParticipant elsewhere;
     elsewhere.id = 77;
     PictureFixture f(0, {localSeat(), platform::PlayerSlotState<Chess>::player(platform::NetworkPlayer{elsewhere, {}})});
@@ -150,7 +150,7 @@ TEST(ChessTablePicture, aMoveFromAnotherDeviceIsMarkedWithACheckMark) {
 }
 
 // The jade and brass set: a capture is fought. The scene plays the parts' clips as well.
-TEST(ChessTablePicture, theJadeAndBrassSetFightsACapture) {
+TEST(ChessTablePicture, TheJadeAndBrassSetFightsACapture) {
     PictureFixture f(1, {localSeat(), localSeat()});
     f.start(creationFromFen("4k3/8/8/3p4/4P3/8/8/4K3 w - - 0 1"));
     auto playWithClips = [&](double seconds) {
@@ -177,7 +177,7 @@ TEST(ChessTablePicture, theJadeAndBrassSetFightsACapture) {
     EXPECT_GT(tally(*image).green, 200) << "the jade pieces and the board's dark squares";
 }
 
-TEST(ChessTablePicture, theEndOfAMatchWithItsGraveyards) {
+TEST(ChessTablePicture, TheEndOfAMatchWithItsGraveyards) {
     PictureFixture f(3, {localSeat(), localSeat()});
     f.start(creationFromFen("r1bqkb1r/pppp1ppp/2n2n2/4p2Q/2B1P3/8/PPPP1PPP/RNB1K1NR w KQkq - 4 4"));
     f.play(2.1);
@@ -196,7 +196,7 @@ TEST(ChessTablePicture, theEndOfAMatchWithItsGraveyards) {
 
 // The flat tokens from above: a carried pawn lights the square under it and glows, its own square
 // carries the cancel marker; a castling's pause; a king in check glowing red.
-TEST(ChessTablePicture, theTopDownTableWhileAPieceIsCarriedACastlingAndACheck) {
+TEST(ChessTablePicture, TheTopDownTableWhileAPieceIsCarriedACastlingAndACheck) {
     PictureFixture f(3, {localSeat(), localSeat()});
     f.start(creationFromFen("r3k2r/ppp2ppp/8/8/8/8/PPP2PPP/R3K2R w KQkq - 0 1"));
     f.play(2.1);

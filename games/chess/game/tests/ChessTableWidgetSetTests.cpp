@@ -21,7 +21,7 @@ namespace {
 
 // The hint box's plate is cream: chess's turn hints and notes must read as dark text like every
 // hint box's own message, not as light grey with a blurred shadow.
-TEST(ChessTableWidgetSet, hintMessagesReadDarkOnTheCreamPlate) {
+TEST(ChessTableWidgetSet, HintMessagesReadDarkOnTheCreamPlate) {
     host::TestMainLoop loop;
     loc::installLocalizations();
     const auto widgets = platform::InGameWidgets::from(nullptr, nullptr, nullptr, nullptr);
@@ -49,7 +49,7 @@ TEST(ChessTableWidgetSet, hintMessagesReadDarkOnTheCreamPlate) {
 
 // Alerts ("Checkmate!", "White gave up") stand out from the hint box's plate as well as its
 // messages do: the text's colour against both ends of the plate's cream gradient.
-TEST(ChessTableWidgetSet, alertsReadOnThePlate) {
+TEST(ChessTableWidgetSet, AlertsReadOnThePlate) {
     host::TestMainLoop loop;
     loc::installLocalizations();
     const auto widgets = platform::InGameWidgets::from(nullptr, nullptr, nullptr, nullptr);
@@ -75,7 +75,7 @@ TEST(ChessTableWidgetSet, alertsReadOnThePlate) {
 // The camera stands far back to take in the graveyards, and a long hint is shrunk to fit its
 // plate: in a 1280 by 800 window the longest turn hints, English and German, must still be
 // drawn at least 7 pixels a letter to be read at a glance.
-TEST(ChessTableWidgetSet, theLongestTurnHintsAreDrawnLargeEnoughToReadInTheWindow) {
+TEST(ChessTableWidgetSet, TheLongestTurnHintsAreDrawnLargeEnoughToReadInTheWindow) {
     host::TestMainLoop loop;
     const auto widgets = platform::InGameWidgets::from(nullptr, nullptr, nullptr, nullptr);
     auto registry = std::make_shared<runner::PointOfInterestController>(host::Entity::make("ui root"));

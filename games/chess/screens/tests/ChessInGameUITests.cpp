@@ -47,7 +47,7 @@ struct ChessInGameUITest : ui::testing::InGamePageStackFixture<Chess, ChessInGam
 };
 
 // Each picture button hands its own piece's event once per press, whatever the display order.
-TEST_F(ChessInGameUITest, eachPromotionButtonSendsItsOwnEventOnce) {
+TEST_F(ChessInGameUITest, EachPromotionButtonSendsItsOwnEventOnce) {
     std::vector<ChessPawnPromotionEvent> sent;
     stack->push({ChessInGamePage::pawnPromotion{[&sent](ChessPawnPromotionEvent e) { sent.push_back(e); }}});
     ViewHost view(pages(), {1280, 800});
@@ -64,14 +64,14 @@ TEST_F(ChessInGameUITest, eachPromotionButtonSendsItsOwnEventOnce) {
 
 // Restart and home leave the win page, send their choice, and the emptied stack then lets the
 // sheet close; the page says how the match ended.
-TEST_F(ChessInGameUITest, theWinPageSendsItsChoiceThenDismisses) {
+TEST_F(ChessInGameUITest, TheWinPageSendsItsChoiceThenDismisses) {
     ui::testing::expectTheWinPageSendsItsChoiceThenDismisses(*this, "chess", *stack, winPage(), [this] { return pages(); },
                                                              {"chess.win.subtitle"});
 }
 
 // The statistics page closes itself by popping its page; the win page beneath shows again, and
 // only an emptied stack lets the sheet close.
-TEST_F(ChessInGameUITest, theStatisticsPagePopsItselfAndDismissesOnlyWhenNothingIsLeft) {
+TEST_F(ChessInGameUITest, TheStatisticsPagePopsItselfAndDismissesOnlyWhenNothingIsLeft) {
     ui::testing::expectTheStatisticsPageDismissesOnlyWhenNothingIsLeft(*this, "chess", *stack, winPage(),
                                                                        {ChessInGamePage::statistics{}}, "chess.statistics",
                                                                        [this] { return pages(); });
@@ -79,7 +79,7 @@ TEST_F(ChessInGameUITest, theStatisticsPagePopsItselfAndDismissesOnlyWhenNothing
 
 // Forfeit asks first while the match is in progress and then sends the forfeit and closes the
 // menu; once the match is over the button only closes the menu. Cancel sends nothing.
-TEST_F(ChessInGameUITest, forfeitAsksFirstOnlyWhileTheMatchIsInProgress) {
+TEST_F(ChessInGameUITest, ForfeitAsksFirstOnlyWhileTheMatchIsInProgress) {
     struct Case {
         const char* state;
         const char* answer; // nullptr: no question is asked
@@ -112,7 +112,7 @@ TEST_F(ChessInGameUITest, forfeitAsksFirstOnlyWhileTheMatchIsInProgress) {
 
 // The bar's statistics button asks for the statistics page, and is drawn disabled when the
 // controller switches it off.
-TEST_F(ChessInGameUITest, theStatisticsButtonSendsTheStatsEvent) {
+TEST_F(ChessInGameUITest, TheStatisticsButtonSendsTheStatsEvent) {
     auto controller = std::make_shared<platform::GameButtonController<Chess>>();
     {
         ViewHost view(HStack(ChessButtonLayout::buttons(controller, dependencies)), {400, 200});

@@ -26,7 +26,7 @@ using platform::AIColor;
 using platform::EmberwickAIConfiguration;
 using Seat = platform::PlayerSlotState<Chess>;
 
-TEST(ChessPictures, everyPictureShipsInTheGamesBundle) {
+TEST(ChessPictures, EveryPictureShipsInTheGamesBundle) {
     for (const ui::ImageAsset& asset : ChessAssets::all()) {
         const auto image = asset.bitmap();
         ASSERT_TRUE(image) << asset.name;
@@ -37,7 +37,7 @@ TEST(ChessPictures, everyPictureShipsInTheGamesBundle) {
     EXPECT_FALSE((ui::ImageAsset{"Promote_King", chessBundleName}.bitmap()));
 }
 
-TEST(ChessPictures, aPictureIsItsNameInItsBundle) {
+TEST(ChessPictures, APictureIsItsNameInItsBundle) {
     EXPECT_EQ(ChessAssets::promoteQueen, (ui::ImageAsset{"Promote_Queen", "Chess_Chess.bundle"}));
     EXPECT_NE(ChessAssets::promoteQueen, (ui::ImageAsset{"Promote_Queen"}));
     for (auto [type, name] : {std::pair{ChessPieceType::queen, "Promote_Queen"}, {ChessPieceType::rook, "Promote_Rook"},
@@ -51,7 +51,7 @@ TEST(ChessPictures, aPictureIsItsNameInItsBundle) {
 }
 
 // The wide tile of the game list shows the box picture behind its print.
-TEST(ChessPictures, theGameBoxShowsTheBoxPicture) {
+TEST(ChessPictures, TheGameBoxShowsTheBoxPicture) {
     host::TestMainLoop loop;
     loc::installLocalizations();
     ViewHost view(ChessGameBox().frame(580, 200), {580, 200}, 1);
@@ -64,7 +64,7 @@ TEST(ChessPictures, theGameBoxShowsTheBoxPicture) {
 
 // The difficulty comes from the first bot seat; a choice gives every bot that difficulty and
 // keeps its colour, people and empty seats untouched.
-TEST(ChessConfigUI, theDifficultyIsTheFirstBotsAndAChoiceReachesEveryBot) {
+TEST(ChessConfigUI, TheDifficultyIsTheFirstBotsAndAChoiceReachesEveryBot) {
     struct Case {
         const char* name;
         std::vector<Seat> seats;
@@ -115,7 +115,7 @@ struct ChessConfigViewTest : ::testing::Test {
 
 // The skins are offered in ascending id; a tile sends exactly one theme update with its id and
 // leaves the seats alone.
-TEST_F(ChessConfigViewTest, aThemeTileSendsItsSkin) {
+TEST_F(ChessConfigViewTest, AThemeTileSendsItsSkin) {
     ViewHost view = make({Seat::localSingleplayer(), Seat::ai(EmberwickAIConfiguration::easy(), AIColor::red)});
     settle(view);
     if (const char* folder = std::getenv("PLAYDEN_PICTURES"))
@@ -137,7 +137,7 @@ TEST_F(ChessConfigViewTest, aThemeTileSendsItsSkin) {
 }
 
 // Without a bot there is no difficulty to choose; the theme picker stays.
-TEST_F(ChessConfigViewTest, noBotNoDifficulty) {
+TEST_F(ChessConfigViewTest, NoBotNoDifficulty) {
     ViewHost view = make({Seat::localSingleplayer(), Seat::empty()});
     settle(view);
     EXPECT_FALSE(view.frameOf("chess.config.difficulty"));
@@ -145,13 +145,13 @@ TEST_F(ChessConfigViewTest, noBotNoDifficulty) {
 }
 
 // Each button's dates get one match each in the chess table.
-TEST(ChessDebugStatistics, eachDateOfAButtonGetsOneMatch) {
+TEST(ChessDebugStatistics, EachDateOfAButtonGetsOneMatch) {
     ui::testing::expectOneMatchOnEachDebugDate<ChessDatabaseStatistics>(&ChessDebugStatistics::addMatches,
                                                                          "chessMatches");
 }
 
 // A press closes the menu before its matches are written; a second press adds to the first.
-TEST(ChessDebugStatistics, eachPressClosesTheMenuThenAddsItsMatches) {
+TEST(ChessDebugStatistics, EachPressClosesTheMenuThenAddsItsMatches) {
     host::TestMainLoop loop;
     using Event = platform::InGameUiEvent<Chess>;
     std::vector<std::string> events;

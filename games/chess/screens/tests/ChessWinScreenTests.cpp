@@ -29,7 +29,7 @@ struct ChessWinScreenTest : ::testing::Test {
 
 // Every way a match ends, for a local white player against a bot: who the badge shows, the
 // headline and the line saying how it ended.
-TEST_F(ChessWinScreenTest, theResultNamesTheWinnerTheHeadlineAndHowTheMatchEnded) {
+TEST_F(ChessWinScreenTest, TheResultNamesTheWinnerTheHeadlineAndHowTheMatchEnded) {
     const std::vector<Occupant> players{Occupant::localPlayer({}), Occupant::ai(platform::AIColor::red)};
     struct Case {
         ChessEndType end;
@@ -64,7 +64,7 @@ TEST_F(ChessWinScreenTest, theResultNamesTheWinnerTheHeadlineAndHowTheMatchEnded
 }
 
 // The five rows in their order; the average time per move counts a match without moves as one.
-TEST_F(ChessWinScreenTest, theTableHasFiveRowsAndAMatchWithoutMovesCountsAsOneMove) {
+TEST_F(ChessWinScreenTest, TheTableHasFiveRowsAndAMatchWithoutMovesCountsAsOneMove) {
     struct Case {
         std::int64_t moves;
         double seconds;
@@ -104,7 +104,7 @@ ChessStatistics finishedMatch(std::optional<std::int64_t> winner, std::int64_t m
 
 // An empty history shows the counts that are zero and leaves out every figure without a
 // value; four matches with three wins show 75 % and the moves, times and captures.
-TEST_F(ChessWinScreenTest, theStatisticsPageLeavesOutFiguresWithoutValue) {
+TEST_F(ChessWinScreenTest, TheStatisticsPageLeavesOutFiguresWithoutValue) {
     auto database = platform::statisticsTestDatabase<ChessDatabaseStatistics>();
     auto empty = ChessLifetimeFigures::read(database);
     EXPECT_EQ(ui::testing::rowKeys(empty.headerRows()),
@@ -139,7 +139,7 @@ TEST_F(ChessWinScreenTest, theStatisticsPageLeavesOutFiguresWithoutValue) {
 }
 
 // A jingle that cannot be loaded is logged; the page shows all the same and nothing stops.
-TEST_F(ChessWinScreenTest, aJingleThatCannotLoadIsLoggedAndThePageShowsSilently) {
+TEST_F(ChessWinScreenTest, AJingleThatCannotLoadIsLoggedAndThePageShowsSilently) {
     host::TestMainLoop loop;
     host::ScopedLogCapture log;
     const host::testing::TemporaryFolder dir{"chess-jingle"};

@@ -14,7 +14,7 @@ using Result = platform::Analytics::Result;
 
 constexpr const char* foolsMateNext = "rnbqkbnr/pppp1ppp/8/4p3/6P1/5P2/PPPPP2P/RNBQKBNR b KQkq - 0 2";
 
-TEST(ChessGameInstance, aCheckmateEndsTheMatchShowsTheWinAndReportsItOnce) {
+TEST(ChessGameInstance, ACheckmateEndsTheMatchShowsTheWinAndReportsItOnce) {
     ChessMatchFixture f({localSeat(), localSeat()});
     f.start(creationFromFen(foolsMateNext));
     f.drop(GridPosition::d8, GridPosition::h4);
@@ -36,7 +36,7 @@ TEST(ChessGameInstance, aCheckmateEndsTheMatchShowsTheWinAndReportsItOnce) {
 // Stepped only when it says it is due (a still table sleeps, woken by the loop's timers), the
 // bot's answer arrives after its pause and a mate still brings up the win page; between them
 // the table waits for the player without a step.
-TEST(ChessGameInstance, steppedOnlyWhenDueTheBotsAnswerAndTheWinPageStillCome) {
+TEST(ChessGameInstance, SteppedOnlyWhenDueTheBotsAnswerAndTheWinPageStillCome) {
     ChessMatchFixture f;
     f.start(Chess::newGameCreationData({}));
     f.drop(GridPosition::f2, GridPosition::f3);
@@ -50,7 +50,7 @@ TEST(ChessGameInstance, steppedOnlyWhenDueTheBotsAnswerAndTheWinPageStillCome) {
     EXPECT_EQ(mate.stallPlayingOnlyWhenDue([&] { return mate.pages->page == Page::win; }), std::nullopt);
 }
 
-TEST(ChessGameInstance, aForfeitEndsTheMatchForTheOtherColour) {
+TEST(ChessGameInstance, AForfeitEndsTheMatchForTheOtherColour) {
     ChessMatchFixture f;
     f.start(Chess::newGameCreationData({}));
     f.instance->handleInGameUIEvent(ChessInGameEvent::forfeit);
@@ -64,7 +64,7 @@ TEST(ChessGameInstance, aForfeitEndsTheMatchForTheOtherColour) {
 }
 
 // With both seats on one device the side to move gives up; nothing ends the program.
-TEST(ChessGameInstance, aHotSeatForfeitGivesUpForTheSideToMove) {
+TEST(ChessGameInstance, AHotSeatForfeitGivesUpForTheSideToMove) {
     ChessMatchFixture f({localSeat(), localSeat()});
     f.start(Chess::newGameCreationData({}));
     f.drop(GridPosition::e2, GridPosition::e4);
@@ -74,7 +74,7 @@ TEST(ChessGameInstance, aHotSeatForfeitGivesUpForTheSideToMove) {
               (ChessEndType{ChessEndType::forfeit{ChessPieceColor::white}}));
 }
 
-TEST(ChessGameInstance, theResultOfAMatchIsReportedOnlyToItsPlayers) {
+TEST(ChessGameInstance, TheResultOfAMatchIsReportedOnlyToItsPlayers) {
     const ChessEndType whiteMates{ChessEndType::checkMate{ChessPieceColor::white}};
     const ChessEndType stalemate{ChessEndType::staleMate{}};
     struct Case {
@@ -93,7 +93,7 @@ TEST(ChessGameInstance, theResultOfAMatchIsReportedOnlyToItsPlayers) {
 
 // Creation data from a peer or a saved game that cannot be played is refused; a match in
 // progress goes on, and an instance without one starts a new match.
-TEST(ChessGameInstance, creationDataThatCannotBePlayedIsRefused) {
+TEST(ChessGameInstance, CreationDataThatCannotBePlayedIsRefused) {
     auto twoWhiteKings = creationFromFen("4k3/8/8/8/8/8/8/K3K3 w - - 0 1");
     auto untagged = Chess::newGameCreationData({});
     untagged.state.board.squares[0].piece->tag = 5;
@@ -116,7 +116,7 @@ TEST(ChessGameInstance, creationDataThatCannotBePlayedIsRefused) {
     }
 }
 
-TEST(ChessGameInstance, aSavedMatchResumesToTheSameState) {
+TEST(ChessGameInstance, ASavedMatchResumesToTheSameState) {
     ChessMatchFixture f({localSeat(), localSeat()});
     f.start(Chess::newGameCreationData({}));
     f.drop(GridPosition::e2, GridPosition::e4);
@@ -136,7 +136,7 @@ TEST(ChessGameInstance, aSavedMatchResumesToTheSameState) {
 }
 
 // A finished match resumed shows its end again, but is neither reported nor saved again.
-TEST(ChessGameInstance, aFinishedMatchResumedIsShownButNotRecordedTwice) {
+TEST(ChessGameInstance, AFinishedMatchResumedIsShownButNotRecordedTwice) {
     ChessMatchFixture f({localSeat(), localSeat()});
     f.start(creationFromFen(foolsMateNext));
     f.drop(GridPosition::d8, GridPosition::h4);
@@ -152,7 +152,7 @@ TEST(ChessGameInstance, aFinishedMatchResumedIsShownButNotRecordedTwice) {
     EXPECT_TRUE(resumed.instance->controller().isDoingChessReplay());
 }
 
-TEST(ChessGameInstance, aSpectatorCannotForfeit) {
+TEST(ChessGameInstance, ASpectatorCannotForfeit) {
     ChessMatchFixture f({botSeat(), botSeat()});
     f.start(Chess::newGameCreationData({}));
     f.instance->tryForfeit();

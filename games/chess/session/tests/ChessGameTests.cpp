@@ -11,7 +11,7 @@ using namespace chesswright;
 using namespace testing;
 using E = ChessGameEventEnum;
 
-TEST(ChessGame, aDropTravelsAsARequestAndTheBotAnswersAfterItsPause) {
+TEST(ChessGame, ADropTravelsAsARequestAndTheBotAnswersAfterItsPause) {
     ChessMatchFixture f;
     f.start(Chess::newGameCreationData({}));
     EXPECT_EQ(f.table->types(), (std::vector<E>{E::setState}));
@@ -43,7 +43,7 @@ TEST(ChessGame, aDropTravelsAsARequestAndTheBotAnswersAfterItsPause) {
 // What is stored at each save is what a resume starts from: after the bot's answer it must be
 // the person's turn, and the resumed match waits for the person instead of letting the bot
 // move again.
-TEST(ChessGame, aResumedMatchAgainstTheBotContinuesWithThePersonToMove) {
+TEST(ChessGame, AResumedMatchAgainstTheBotContinuesWithThePersonToMove) {
     ChessCreateSessionMessageData stored;
     {
         ChessMatchFixture f;
@@ -65,7 +65,7 @@ TEST(ChessGame, aResumedMatchAgainstTheBotContinuesWithThePersonToMove) {
 }
 
 // An en-passant capture by the player here is reported once; one by the bot is not.
-TEST(ChessGame, anEnPassantCaptureIsReportedOnceForThePlayerWhoMadeIt) {
+TEST(ChessGame, AnEnPassantCaptureIsReportedOnceForThePlayerWhoMadeIt) {
     struct Case {
         const char* name;
         std::vector<platform::PlayerSlotState<Chess>> seats;
@@ -92,7 +92,7 @@ TEST(ChessGame, anEnPassantCaptureIsReportedOnceForThePlayerWhoMadeIt) {
 }
 
 // A drop the engine refuses sends the piece back from where it was dropped, on every device.
-TEST(ChessGame, aRefusedDropSendsThePieceBackWithItsReason) {
+TEST(ChessGame, ARefusedDropSendsThePieceBackWithItsReason) {
     struct Case {
         const char* fen;
         GridPosition from, to;
@@ -123,7 +123,7 @@ TEST(ChessGame, aRefusedDropSendsThePieceBackWithItsReason) {
 // While the side to move is in check the hint says so (the side in check hears that its king is
 // in check, the other side reads "Check!") and the squares of the checking pieces are marked; the
 // marks go with the check.
-TEST(ChessGame, aCheckIsToldAndItsPiecesAreMarked) {
+TEST(ChessGame, ACheckIsToldAndItsPiecesAreMarked) {
     struct Case {
         const char* fen;
         std::vector<GridPosition> checking;
@@ -162,7 +162,7 @@ TEST(ChessGame, aCheckIsToldAndItsPiecesAreMarked) {
     EXPECT_EQ(f.table->hintHeader, platform::QFString::localized("Turn.TheirTurn"));
 }
 
-TEST(ChessGame, draggingTheKingTwoFilesCastles) {
+TEST(ChessGame, DraggingTheKingTwoFilesCastles) {
     ChessMatchFixture f({localSeat(), localSeat()});
     f.start(creationFromFen("r3k2r/8/8/8/8/8/8/R3K2R w KQkq - 0 1"));
     const auto targets = f.instance->legalTargets(BoardLocation(GridPosition::e1));
@@ -177,7 +177,7 @@ TEST(ChessGame, draggingTheKingTwoFilesCastles) {
 
 // The promotion page shows where the promoting side's seat is, also with both seats on one
 // device; the choice travels as an update and is answered on every device alike.
-TEST(ChessGame, aPromotionIsChosenOnThePageOfTheSideThatPromotes) {
+TEST(ChessGame, APromotionIsChosenOnThePageOfTheSideThatPromotes) {
     for (bool hotSeat : {false, true}) {
         ChessMatchFixture f({localSeat(), hotSeat ? localSeat() : botSeat()});
         f.start(creationFromFen("4k3/P7/8/8/8/8/8/4K3 w - - 0 1"));
@@ -198,7 +198,7 @@ TEST(ChessGame, aPromotionIsChosenOnThePageOfTheSideThatPromotes) {
 
 // A promotion choice nobody is waiting for, or a piece a pawn cannot become, is dropped before
 // it touches the turn.
-TEST(ChessGame, aPromotionChoiceWithoutAPendingPawnIsRefused) {
+TEST(ChessGame, APromotionChoiceWithoutAPendingPawnIsRefused) {
     ChessMatchFixture f({localSeat(), localSeat()});
     f.start(creationFromFen("4k3/P7/8/8/8/8/8/4K3 w - - 0 1"));
     f.execute({ChessStateUpdateType::pawnPromotion{PawnPromotion{ChessPieceType::queen}, {}}});
@@ -211,7 +211,7 @@ TEST(ChessGame, aPromotionChoiceWithoutAPendingPawnIsRefused) {
     }
 }
 
-TEST(ChessGame, aPeersMoveOffTheBoardOrWithABrokenTransformIsRefused) {
+TEST(ChessGame, APeersMoveOffTheBoardOrWithABrokenTransformIsRefused) {
     ChessMatchFixture f({localSeat(), localSeat()});
     f.start(Chess::newGameCreationData({}));
     const Board before = f.board();
@@ -237,7 +237,7 @@ TEST(ChessGame, aPeersMoveOffTheBoardOrWithABrokenTransformIsRefused) {
 }
 
 // Updates act for the side to move; a forfeit for the colour it names.
-TEST(ChessGame, theSeatAnUpdateActsForComesFromTheMatch) {
+TEST(ChessGame, TheSeatAnUpdateActsForComesFromTheMatch) {
     ChessMatchFixture f({localSeat(), localSeat()});
     f.start(Chess::newGameCreationData({}));
     const auto move = testing::humanMove(BoardLocation(GridPosition::e2), BoardLocation(GridPosition::e4));

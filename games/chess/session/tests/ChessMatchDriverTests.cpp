@@ -9,7 +9,7 @@ namespace {
 
 // Whole matches over the in-process session hub: every device present ends in the same state,
 // nothing an honest player sent was refused, and every forged message was.
-TEST(ChessMatchDriver, devicesAgreeAfterWholeMatches) {
+TEST(ChessMatchDriver, DevicesAgreeAfterWholeMatches) {
     ChessHeadlessMatchOptions botsOnly;
     botsOnly.seatHolders = {std::nullopt, std::nullopt};
     botsOnly.maxPlies = 40;

@@ -63,7 +63,7 @@ struct TableFixture : ChessMatchFixture {
 
 // A person's piece slides at 0.2 m/s, anyone else's at 0.12 m/s, never longer than 1.75 s; a
 // jump takes its distance at 0.2 m/s however far; a taken piece's hop 0.2 s more at 0.35 m/s.
-TEST(ChessPieceMotion, durationsFollowTheDistance) {
+TEST(ChessPieceMotion, DurationsFollowTheDistance) {
     struct Case {
         const char* name;
         double seconds, expected;
@@ -83,7 +83,7 @@ TEST(ChessPieceMotion, durationsFollowTheDistance) {
 
 // Steps play one after another; an animation alongside runs beside them, and a step that holds
 // keeps the next one waiting until it ends.
-TEST(ChessAnimationQueue, aHoldingStepWaitsForTheAnimationAlongside) {
+TEST(ChessAnimationQueue, AHoldingStepWaitsForTheAnimationAlongside) {
     ChessAnimationQueue queue;
     std::vector<std::string> log;
     float beside = -1.0f;
@@ -106,7 +106,7 @@ TEST(ChessAnimationQueue, aHoldingStepWaitsForTheAnimationAlongside) {
 
 // The pieces of a new board show up one after another above their squares and drop onto them;
 // the table takes no input until the last (the 32nd, 1.24 s after the first) has landed.
-TEST(ChessBoardPresentation, theNewBoardsPiecesDropOntoTheirSquares) {
+TEST(ChessBoardPresentation, TheNewBoardsPiecesDropOntoTheirSquares) {
     TableFixture f;
     f.start(Chess::newGameCreationData({}));
     host::Entity& a1 = f.entityOn(GridPosition::a1);
@@ -128,7 +128,7 @@ TEST(ChessBoardPresentation, theNewBoardsPiecesDropOntoTheirSquares) {
     EXPECT_NEAR(h8.position(f.board->root().get()).y, geometry::boardTop, 1e-5f);
 }
 
-TEST(ChessBoardPresentation, theOpeningStandsOnItsSquaresWithWhiteNearest) {
+TEST(ChessBoardPresentation, TheOpeningStandsOnItsSquaresWithWhiteNearest) {
     TableFixture f;
     f.startSettled(Chess::newGameCreationData({}));
     const host::Vec3 a1 = f.positionOf(GridPosition::a1);
@@ -146,7 +146,7 @@ TEST(ChessBoardPresentation, theOpeningStandsOnItsSquaresWithWhiteNearest) {
 
 // A drag lights the piece's squares; a drop on one sends the move, and the piece settles on it
 // when the move comes back. The bot's answer then moves a black piece.
-TEST(ChessBoardPresentation, aDraggedPieceSettlesOnItsSquareAndTheBotAnswers) {
+TEST(ChessBoardPresentation, ADraggedPieceSettlesOnItsSquareAndTheBotAnswers) {
     TableFixture f;
     f.startSettled(Chess::newGameCreationData({}));
     host::Entity& pawn = f.entityOn(GridPosition::e2);
@@ -168,7 +168,7 @@ TEST(ChessBoardPresentation, aDraggedPieceSettlesOnItsSquareAndTheBotAnswers) {
     EXPECT_TRUE(f.board->isIdle());
 }
 
-TEST(ChessBoardPresentation, aDropOffTheBoardOrOnAnUnlitSquareReturnsThePiece) {
+TEST(ChessBoardPresentation, ADropOffTheBoardOrOnAnUnlitSquareReturnsThePiece) {
     const host::Vec3 drops[] = {
         {0.4f, 0.02f, 0.0f},                                                        // off the board
         geometry::squareCentre(BoardLocation(GridPosition::e5)),                    // not a move of the pawn
@@ -189,7 +189,7 @@ TEST(ChessBoardPresentation, aDropOffTheBoardOrOnAnUnlitSquareReturnsThePiece) {
 
 // The pieces in play listen for input, the graveyard's never do; a restart forgets every piece
 // of the old match before the new ones come, and the teardown forgets everything.
-TEST(ChessBoardPresentation, onlyPiecesInPlayListenAndARestartForgetsTheOldOnes) {
+TEST(ChessBoardPresentation, OnlyPiecesInPlayListenAndARestartForgetsTheOldOnes) {
     TableFixture f({localSeat(), localSeat()});
     auto restored = creationFromFen("4k3/8/8/8/8/8/8/4K3 w - - 0 1");
     restored.statitics.capturedPieces = {{ChessPieceColor::black, ChessPieceType::queen, false},
@@ -212,7 +212,7 @@ TEST(ChessBoardPresentation, onlyPiecesInPlayListenAndARestartForgetsTheOldOnes)
 
 // A click selects a piece and lights its squares; a click on a lit square, or on an opponent's
 // piece standing on one, plays the move. A second click on the piece lets it go.
-TEST(ChessBoardPresentation, clickThenClickPlaysAMoveAndCapturesGoToTheGraveyard) {
+TEST(ChessBoardPresentation, ClickThenClickPlaysAMoveAndCapturesGoToTheGraveyard) {
     TableFixture f({localSeat(), localSeat()});
     f.startSettled(creationFromFen("4k3/8/8/3p4/4P3/8/8/4K3 w - - 0 1"));
     host::Entity& pawn = f.entityOn(GridPosition::e4);
@@ -259,7 +259,7 @@ TEST(ChessBoardPresentation, clickThenClickPlaysAMoveAndCapturesGoToTheGraveyard
 // A capture between pieces that have the fight's parts is fought: the capturing piece stops
 // short, the two fight and the broken piece goes to its graveyard once the capturing piece has
 // taken the square; plain pieces hop off as the capturing piece comes near, and land with a knock.
-TEST(ChessBoardPresentation, aCaptureIsFoughtWhenBothPiecesCanFight) {
+TEST(ChessBoardPresentation, ACaptureIsFoughtWhenBothPiecesCanFight) {
     using platform::testing::FakeAudioGroup;
     using platform::testing::RecordingAudio;
     using Play = RecordingAudio::Event::Kind;
@@ -320,7 +320,7 @@ TEST(ChessBoardPresentation, aCaptureIsFoughtWhenBothPiecesCanFight) {
     }
 }
 
-TEST(ChessBoardPresentation, aPromotedPawnTakesItsNewModel) {
+TEST(ChessBoardPresentation, APromotedPawnTakesItsNewModel) {
     TableFixture f({localSeat(), localSeat()});
     f.startSettled(creationFromFen("4k3/P7/8/8/8/8/8/4K3 w - - 0 1"));
     const int tag = f.tagOn(GridPosition::a7);
@@ -335,7 +335,7 @@ TEST(ChessBoardPresentation, aPromotedPawnTakesItsNewModel) {
 }
 
 // A check marks the square of the checking piece on the board; stepping out of it clears the mark.
-TEST(ChessBoardPresentation, theCheckingPieceIsMarkedUntilTheCheckEnds) {
+TEST(ChessBoardPresentation, TheCheckingPieceIsMarkedUntilTheCheckEnds) {
     TableFixture f({localSeat(), localSeat()});
     f.startSettled(creationFromFen("4r2k/8/8/8/8/8/8/4K3 w - - 0 1"));
     const auto& marks = f.board->checkMarkers();
@@ -363,7 +363,7 @@ TEST(ChessBoardPresentation, theCheckingPieceIsMarkedUntilTheCheckEnds) {
 
 // A turned piece carried low past another pushes it aside, and the pushed piece glides back to
 // its square once the carried piece is let go. The flat tokens seen from above push nothing.
-TEST(ChessBoardPresentation, aCarriedPiecePushesItsNeighboursAsideUntilLetGo) {
+TEST(ChessBoardPresentation, ACarriedPiecePushesItsNeighboursAsideUntilLetGo) {
     for (const std::int64_t skin : {std::int64_t{0}, std::int64_t{3}}) {
         auto models = emptyModels();
         models.configuration.cosmeticID = skin;
@@ -398,7 +398,7 @@ TEST(ChessBoardPresentation, aCarriedPiecePushesItsNeighboursAsideUntilLetGo) {
 
 // A captured piece beside the board is pushed aside by a piece carried past it as pieces in play
 // are, is not drawn onto the board by it, and glides back to its place once the piece is let go.
-TEST(ChessBoardPresentation, aCapturedPieceIsPushedBesideTheBoardAndGlidesBackToItsPlace) {
+TEST(ChessBoardPresentation, ACapturedPieceIsPushedBesideTheBoardAndGlidesBackToItsPlace) {
     auto models = emptyModels();
     models.configuration.cosmeticID = 0;
     TableFixture f({localSeat(), localSeat()}, models);
@@ -430,7 +430,7 @@ TEST(ChessBoardPresentation, aCapturedPieceIsPushedBesideTheBoardAndGlidesBackTo
 }
 
 // Only a piece that has somewhere to go answers the pointer: at the start the rooks do not.
-TEST(ChessBoardPresentation, onlyAPieceThatCanMoveIsLiftedUnderThePointer) {
+TEST(ChessBoardPresentation, OnlyAPieceThatCanMoveIsLiftedUnderThePointer) {
     TableFixture f;
     f.startSettled(Chess::newGameCreationData({}));
     EXPECT_FALSE(f.board->hovers(f.entityOn(GridPosition::a1)));
@@ -443,7 +443,7 @@ TEST(ChessBoardPresentation, onlyAPieceThatCanMoveIsLiftedUnderThePointer) {
 
 // A carried piece lights the lit square under it and leaves a cancel marker on its own square;
 // off its squares its own square is the one lit. The hint asks for a square meanwhile.
-TEST(ChessBoardPresentation, theSquareUnderACarriedPieceLightsAndUnlights) {
+TEST(ChessBoardPresentation, TheSquareUnderACarriedPieceLightsAndUnlights) {
     TableFixture f;
     f.startSettled(Chess::newGameCreationData({}));
     const auto hint = [&f] { return f.board->hintMessageShown(); };
@@ -487,7 +487,7 @@ TEST(ChessBoardPresentation, theSquareUnderACarriedPieceLightsAndUnlights) {
 }
 
 // A selected piece lights the lit square the pointer is over.
-TEST(ChessBoardPresentation, theLitSquareUnderThePointerLightsForASelectedPiece) {
+TEST(ChessBoardPresentation, TheLitSquareUnderThePointerLightsForASelectedPiece) {
     TableFixture f;
     f.startSettled(Chess::newGameCreationData({}));
     f.board->pieceClicked(f.entityOn(GridPosition::g1));
@@ -506,7 +506,7 @@ TEST(ChessBoardPresentation, theLitSquareUnderThePointerLightsForASelectedPiece)
 
 // Between a castling's king and its rook the table pauses 0.7 s and the hint says "Castling";
 // then the rook jumps and the turn's hint returns.
-TEST(ChessBoardPresentation, aCastlingPausesWithItsHintBeforeTheRookJumps) {
+TEST(ChessBoardPresentation, ACastlingPausesWithItsHintBeforeTheRookJumps) {
     TableFixture f({localSeat(), localSeat()});
     f.startSettled(creationFromFen("4k3/8/8/8/8/8/8/4K2R w K - 0 1"));
     const int rook = f.tagOn(GridPosition::h1);
@@ -530,7 +530,7 @@ TEST(ChessBoardPresentation, aCastlingPausesWithItsHintBeforeTheRookJumps) {
 
 // A checkmate stands on the table with its text for 3 s; only then does the win page open,
 // and a person who beat the easy bot is asked for a rating later.
-TEST(ChessBoardPresentation, aCheckmateHoldsTheTableBeforeTheWinPage) {
+TEST(ChessBoardPresentation, ACheckmateHoldsTheTableBeforeTheWinPage) {
     platform::AppReview::resetReviewDue();
     TableFixture f;
     f.startSettled(creationFromFen("7k/8/6K1/8/8/8/8/R7 w - - 0 1"));
@@ -547,7 +547,7 @@ TEST(ChessBoardPresentation, aCheckmateHoldsTheTableBeforeTheWinPage) {
 }
 
 // Each end of a match has its own text; a forfeit names the side that gave up.
-TEST(ChessBoardPresentation, theEndOfAMatchIsToldInTheHint) {
+TEST(ChessBoardPresentation, TheEndOfAMatchIsToldInTheHint) {
     TableFixture f({localSeat(), localSeat()});
     f.startSettled(Chess::newGameCreationData({}));
     f.instance->handleInGameUIEvent(ChessInGameEvent::forfeit);
@@ -565,7 +565,7 @@ TEST(ChessBoardPresentation, theEndOfAMatchIsToldInTheHint) {
 
 // The captured pieces of a colour lie in four files of ten beside the board, each plot a little
 // off its grid point, drawn anew for every board.
-TEST(ChessBoardPresentation, theGraveyardsHaveFortyJitteredPlotsAColour) {
+TEST(ChessBoardPresentation, TheGraveyardsHaveFortyJitteredPlotsAColour) {
     TableFixture f;
     f.startSettled(Chess::newGameCreationData({}));
     int offGrid = 0;
@@ -592,7 +592,7 @@ namespace {
 
 // The promotion row on the table: the four choices of the waiting pawn; a click chooses once
 // and the row goes.
-TEST(ChessPromotionPicker, aClickChoosesOnceAndTheRowGoes) {
+TEST(ChessPromotionPicker, AClickChoosesOnceAndTheRowGoes) {
     auto root = host::Entity::make("root");
     auto picker = ChessPromotionPicker::make(emptyModels(), root, nullptr);
     std::vector<ChessPieceType> chosen;

@@ -20,7 +20,7 @@ ChessAssetManifest emptyModels(std::int64_t skin) {
 // The camera as the session places it for the board's point of interest, in a desktop window:
 // the whole turn hint before the board's near edge lies inside the framed part of the window,
 // with the board, for the standing skins and the top-down one, in a wide and a tall window.
-TEST(ChessCameraFraming, theTurnHintAndTheBoardAreInView) {
+TEST(ChessCameraFraming, TheTurnHintAndTheBoardAreInView) {
     struct Case {
         std::int64_t skin;
         float width, height;

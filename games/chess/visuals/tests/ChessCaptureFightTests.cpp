@@ -53,7 +53,7 @@ struct FightFixture {
     }
 };
 
-TEST(ChessCaptureFight, onlyPiecesWithAnAttackingAndABreakingLookFight) {
+TEST(ChessCaptureFight, OnlyPiecesWithAnAttackingAndABreakingLookFight) {
     struct Case {
         const char* what;
         std::vector<std::string> capturingLacks, capturedLacks;
@@ -76,7 +76,7 @@ TEST(ChessCaptureFight, onlyPiecesWithAnAttackingAndABreakingLookFight) {
 
 // The looks and sounds along the fight: the attack and the breaking look from the start, the
 // capture sound at the hit, and the capturing piece at rest again once it has held its attack.
-TEST(ChessCaptureFight, looksAndSoundsFollowTheFightsTimeline) {
+TEST(ChessCaptureFight, LooksAndSoundsFollowTheFightsTimeline) {
     FightFixture f({0.0f, boardTop, 0.025f}, {0.0f, boardTop, 0.0f});
     ChessCaptureFight fight = f.fight();
     struct Row {
@@ -112,7 +112,7 @@ TEST(ChessCaptureFight, looksAndSoundsFollowTheFightsTimeline) {
 }
 
 // Where the two stand after closing in, and which way they face.
-TEST(ChessCaptureFight, thePiecesCloseInFacingEachOther) {
+TEST(ChessCaptureFight, ThePiecesCloseInFacingEachOther) {
     struct Case {
         const char* what;
         host::Vec3 capturingAt, capturedAt;

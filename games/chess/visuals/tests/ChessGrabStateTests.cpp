@@ -27,7 +27,7 @@ struct PutDowns {
 const ChessGrabState::SelectedPiece selectedOne{1, BoardLocation(GridPosition::e2)};
 const ChessGrabState::PickedUpPiece carriedTwo{2, BoardLocation(GridPosition::g1)};
 
-TEST(ChessGrabState, eachWayOfPuttingDownPutsTheHeldPieceDownOnce) {
+TEST(ChessGrabState, EachWayOfPuttingDownPutsTheHeldPieceDownOnce) {
     struct Case {
         const char* name;
         State before;
@@ -65,7 +65,7 @@ TEST(ChessGrabState, eachWayOfPuttingDownPutsTheHeldPieceDownOnce) {
 }
 
 // The state is taken before the piece is put down, so a put-down that starts a new hold keeps it.
-TEST(ChessGrabState, aPutDownMayStartANewHold) {
+TEST(ChessGrabState, APutDownMayStartANewHold) {
     ChessGrabState grab;
     grab.transition(carriedTwo, {});
     grab.moveHeldPieceTo({5.0f, 0.0f, 0.0f}, [&](const State&, const host::Vec3&) { grab.transition(selectedOne, {}); });

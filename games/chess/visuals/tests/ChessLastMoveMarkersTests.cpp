@@ -31,7 +31,7 @@ struct MarkersFixture {
 
 // The line grows from the move's first square to its last over a second; the ring on the
 // first square shows at once, the one on the last grows in during the last 0.3 s.
-TEST(ChessLastMoveMarkers, theLineGrowsFromTheFirstSquareToTheLast) {
+TEST(ChessLastMoveMarkers, TheLineGrowsFromTheFirstSquareToTheLast) {
     MarkersFixture f;
     EXPECT_FALSE(f.markers.line()->isEnabled());
     const host::Vec3 from(-0.175f, 0.012f, 0.125f), to(-0.125f, 0.012f, -0.025f);

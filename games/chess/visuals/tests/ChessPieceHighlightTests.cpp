@@ -43,7 +43,7 @@ struct HighlightFixture {
 
 // Threatened wins over any request; undefined leaves the tint; a cleared threat returns to the
 // piece's own request. Glows: selected white, threatened 0.6 in the first lane, else none.
-TEST(ChessPieceUISystem, theRequestedHighlightTintsTheRestingLook) {
+TEST(ChessPieceUISystem, TheRequestedHighlightTintsTheRestingLook) {
     const glm::vec4 selected(1, 1, 1, 0), threat(0.6f, 0, 0, 0), none(0.0f);
     struct Step {
         const char* name;
@@ -71,7 +71,7 @@ TEST(ChessPieceUISystem, theRequestedHighlightTintsTheRestingLook) {
 }
 
 // The tint is applied once per change: a frame without a change leaves the material alone.
-TEST(ChessPieceUISystem, aHighlightIsAppliedOncePerChange) {
+TEST(ChessPieceUISystem, AHighlightIsAppliedOncePerChange) {
     HighlightFixture f;
     f.request(State::grabbed, false);
     platform::setShaderValueRecursively(*f.look, glm::vec4(0.25f));
@@ -81,7 +81,7 @@ TEST(ChessPieceUISystem, aHighlightIsAppliedOncePerChange) {
 }
 
 // The flat tokens have no custom material: nothing is tinted, and the request is recorded.
-TEST(ChessPieceUISystem, aPieceWithoutACustomMaterialIsNotTinted) {
+TEST(ChessPieceUISystem, APieceWithoutACustomMaterialIsNotTinted) {
     auto token = platform::testing::modelWith("token", {host::UnlitMaterial{}});
     token->set(ChessPieceUISystem::componentFor(*token));
     token->get<ChessPieceUIComponent>()->nextIsThreatened = true;
@@ -93,7 +93,7 @@ TEST(ChessPieceUISystem, aPieceWithoutACustomMaterialIsNotTinted) {
 
 // A flat token seen from above shows its highlight as a halo of the highlight's colour; none hides
 // it, and undefined leaves it as it is.
-TEST(ChessPieceUISystem, aTokenWithAGlowShowsItsHighlightAsAHalo) {
+TEST(ChessPieceUISystem, ATokenWithAGlowShowsItsHighlightAsAHalo) {
     HighlightFixture f;
     ChessPieceUISystem::addGlow(*f.piece, 0.021f);
     auto halo = f.piece->findEntity(ChessPieceUISystem::glowEntityName);

@@ -42,7 +42,7 @@ struct OffsetFixture {
 
 // The push: full strength while the carried piece is no higher than the neighbour's top, none
 // from 1 cm above it; full when the two coincide, none from twice the neighbour's radius away.
-TEST(ChessPieceOffsetHandler, aNeighbourIsPushedByNearnessAndHeight) {
+TEST(ChessPieceOffsetHandler, ANeighbourIsPushedByNearnessAndHeight) {
     struct Case {
         const char* name;
         host::Vec3 carried;
@@ -72,7 +72,7 @@ TEST(ChessPieceOffsetHandler, aNeighbourIsPushedByNearnessAndHeight) {
 
 // Repeated pushes settle a neighbour about twice its radius away; a pushed neighbour pushes the
 // piece behind it, which stays inside the field.
-TEST(ChessPieceOffsetHandler, pushedPiecesPushTheirNeighboursAndStayOnTheField) {
+TEST(ChessPieceOffsetHandler, PushedPiecesPushTheirNeighboursAndStayOnTheField) {
     OffsetFixture f;
     auto carried = f.piece({0.17f, 0.0f, 0.0f});
     auto neighbour = f.piece({0.18f, 0.0f, 0.0f});
@@ -92,7 +92,7 @@ TEST(ChessPieceOffsetHandler, pushedPiecesPushTheirNeighboursAndStayOnTheField) 
 }
 
 // Only registered pieces push or are pushed.
-TEST(ChessPieceOffsetHandler, unregisteredPiecesNeitherPushNorMove) {
+TEST(ChessPieceOffsetHandler, UnregisteredPiecesNeitherPushNorMove) {
     OffsetFixture f;
     auto stranger = f.piece({-0.005f, 0.0f, 0.0f}, false);
     auto neighbour = f.piece({0.0f, 0.0f, 0.0f});
@@ -110,7 +110,7 @@ TEST(ChessPieceOffsetHandler, unregisteredPiecesNeitherPushNorMove) {
 
 // Let go, the pushed pieces glide back to rest in 0.8 s, slow at both ends; the kept piece
 // stays where it is, and a piece something else moves stops gliding.
-TEST(ChessPieceOffsetHandler, releasedPiecesGlideBackToRest) {
+TEST(ChessPieceOffsetHandler, ReleasedPiecesGlideBackToRest) {
     OffsetFixture f;
     auto carried = f.piece({0.0f, 0.0f, 0.0f});
     auto a = f.piece({0.008f, 0.0f, 0.0f});
@@ -135,7 +135,7 @@ TEST(ChessPieceOffsetHandler, releasedPiecesGlideBackToRest) {
 }
 
 // The footprints by skin; the flat tokens and unknown skins are never pushed.
-TEST(ChessPieceOffsetHandler, footprintsBySkin) {
+TEST(ChessPieceOffsetHandler, FootprintsBySkin) {
     struct Case {
         std::int64_t skin;
         ChessPieceType type;

@@ -11,13 +11,13 @@
 namespace hearts {
 namespace {
 
-TEST(Hearts3DAssetsSmall, everyEntryResolvesToAGeneratedFile) {
+TEST(Hearts3DAssetsSmall, EveryEntryResolvesToAGeneratedFile) {
     for (const auto& problem : assets3d::checkCatalogueFiles(Hearts3DAssetsSmall::contents())) ADD_FAILURE() << problem;
 }
 
 // Each of hearts' groups plays one of four files of its own that exist in the bundle, at the
 // level the effect wants.
-TEST(HeartsAudioGroups, eachGroupPlaysFourGeneratedFilesOfItsOwn) {
+TEST(HeartsAudioGroups, EachGroupPlaysFourGeneratedFilesOfItsOwn) {
     struct Case {
         const platform::QFAudioGroupAsset& group;
         const char* stem;

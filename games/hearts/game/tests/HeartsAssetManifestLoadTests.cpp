@@ -12,7 +12,7 @@ namespace {
 
 using LoadedManifest = runner::testing::CatalogueLoadedManifest<Hearts, HeartsAssetManifest, HeartsGameConfiguration>;
 
-TEST(HeartsAssetManifestLoad, everySoundAndBothEffectModelsLoadWithTheirParts) {
+TEST(HeartsAssetManifestLoad, EverySoundAndBothEffectModelsLoadWithTheirParts) {
     LoadedManifest loaded;
     const HeartsAssetManifest& m = loaded.manifest;
     const struct {

@@ -7,7 +7,7 @@
 namespace hearts {
 namespace {
 
-TEST(HeartsGameType, answersTheContractsStaticQuestions) {
+TEST(HeartsGameType, AnswersTheContractsStaticQuestions) {
     platform::testing::expectTheSharedStaticAnswers<Hearts>(platform::SessionType::hearts, "Hearts", 4);
     const auto a = Hearts::newGameCreationData({}), b = Hearts::newGameCreationData({});
     EXPECT_TRUE(std::holds_alternative<HeartsCreateSessionMessageData::newGame>(a.value));

@@ -45,7 +45,7 @@ struct HeartsInGameUITest : ui::testing::InGamePageStackFixture<Hearts, HeartsIn
 
 // Closing the statistics page over the win page shows the win page again and sends nothing;
 // closing the only page sends `dismissMenu` once.
-TEST_F(HeartsInGameUITest, closingTheStatisticsDismissesOnlyWhenNoPageIsLeft) {
+TEST_F(HeartsInGameUITest, ClosingTheStatisticsDismissesOnlyWhenNoPageIsLeft) {
     ui::testing::expectTheStatisticsPageDismissesOnlyWhenNothingIsLeft(
         *this, "hearts", *stack, win(), {HeartsInGamePage::stats{}}, "hearts.stats.page",
         [this] { return HeartsInGameUI{stack}.body(dependencies); });
@@ -54,7 +54,7 @@ TEST_F(HeartsInGameUITest, closingTheStatisticsDismissesOnlyWhenNoPageIsLeft) {
 // The statistics sheet fits the window: its dismiss chevron is in view, the first rows of the
 // table show under the header band at the default size, and scrolling reaches the last row at
 // the smallest window the program allows.
-TEST_F(HeartsInGameUITest, theStatisticsSheetFitsOrScrollsAtEveryWindowSize) {
+TEST_F(HeartsInGameUITest, TheStatisticsSheetFitsOrScrollsAtEveryWindowSize) {
     dependencies = std::make_shared<platform::InGameUIDependencies<Hearts>>(
         nullptr, [](Event) {}, HeartsGameConfiguration{}, testing::heartsDatabase(),
         [] { return HeartsCreateSessionMessageData{}; });
@@ -68,7 +68,7 @@ TEST_F(HeartsInGameUITest, theStatisticsSheetFitsOrScrollsAtEveryWindowSize) {
         [&](ViewHost& view) { settle(view); });
 }
 
-TEST_F(HeartsInGameUITest, theWinPageGoesHome) {
+TEST_F(HeartsInGameUITest, TheWinPageGoesHome) {
     stack->setStack({win()});
     ViewHost view(HeartsInGameUI{stack}.body(dependencies), {1280, 800});
     settle(view);
@@ -80,7 +80,7 @@ TEST_F(HeartsInGameUITest, theWinPageGoesHome) {
 
 // The bar's statistics button sends the game event at every press; the controller's table
 // disables it only with an entry false.
-TEST_F(HeartsInGameUITest, theStatisticsButtonFollowsTheController) {
+TEST_F(HeartsInGameUITest, TheStatisticsButtonFollowsTheController) {
     auto controller = std::make_shared<platform::GameButtonController<Hearts>>();
     auto bar = [&] { return HStack(HeartsButtonLayout::buttons(controller, dependencies)); };
     {

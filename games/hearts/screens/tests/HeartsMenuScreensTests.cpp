@@ -22,7 +22,7 @@ using platform::EmberwickAIConfiguration;
 using Seat = platform::PlayerSlotState<Hearts>;
 using Theme = cards::CardAssetDatabase::Theme;
 
-TEST(HeartsPictures, everyPictureShipsInTheGamesBundle) {
+TEST(HeartsPictures, EveryPictureShipsInTheGamesBundle) {
     for (const ui::ImageAsset& asset : HeartsAssets::all()) {
         const auto image = asset.bitmap();
         ASSERT_TRUE(image) << asset.name;
@@ -52,7 +52,7 @@ struct HeartsConfigViewTest : ::testing::Test {
 // The difficulty shown is the first bot's; a choice gives every bot that difficulty and keeps
 // each bot's colour and seat. Without a bot, or with seats that may not change, there is no
 // difficulty row, while the titles and the theme picker stay.
-TEST_F(HeartsConfigViewTest, theDifficultyRowFollowsTheBotsAndReachesEveryBot) {
+TEST_F(HeartsConfigViewTest, TheDifficultyRowFollowsTheBotsAndReachesEveryBot) {
     const auto easy = EmberwickAIConfiguration::easy(), hard = EmberwickAIConfiguration::hard();
     struct Case {
         const char* name;
@@ -95,7 +95,7 @@ TEST_F(HeartsConfigViewTest, theDifficultyRowFollowsTheBotsAndReachesEveryBot) {
 }
 
 // Every selectable deck shows its preview; a tile sends exactly that theme and nothing else.
-TEST_F(HeartsConfigViewTest, aDeckTileSendsOneThemeUpdate) {
+TEST_F(HeartsConfigViewTest, ADeckTileSendsOneThemeUpdate) {
     const HeartsSeats seats{Seat::localSingleplayer(), Seat::ai(EmberwickAIConfiguration::medium(), AIColor::red),
                             Seat::ai(EmberwickAIConfiguration::medium(), AIColor::blue),
                             Seat::ai(EmberwickAIConfiguration::medium(), AIColor::yellow)};

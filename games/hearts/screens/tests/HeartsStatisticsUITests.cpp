@@ -34,7 +34,7 @@ struct HeartsStatisticsUITest : ::testing::Test {
 
 // A fresh installation: the counts are shown as 0; the rate, the average and the extremes have
 // no value and leave their rows out, the other rows keep their order.
-TEST_F(HeartsStatisticsUITest, aFreshDatabaseShowsTheCountsOnly) {
+TEST_F(HeartsStatisticsUITest, AFreshDatabaseShowsTheCountsOnly) {
     const auto database = testing::heartsDatabase();
     EXPECT_EQ(ui::testing::rowKeys(heartsHeaderStats(database)), std::vector<std::string>{"Menu.Stats.GamesWon"});
     const auto all = heartsAllStats(database);
@@ -49,7 +49,7 @@ TEST_F(HeartsStatisticsUITest, aFreshDatabaseShowsTheCountsOnly) {
 
 // One win in three matches shows as 33% (whole percent with its sign, as on every page); the
 // average keeps two fraction digits.
-TEST_F(HeartsStatisticsUITest, figuresAreFormattedWithTwoFractionDigits) {
+TEST_F(HeartsStatisticsUITest, FiguresAreFormattedWithTwoFractionDigits) {
     const auto database = testing::heartsDatabase();
     writeCompletedMatch(database, {0, 26, 26, 26}, 0);
     writeCompletedMatch(database, {10, 5, 5, 6}, 0);
@@ -66,7 +66,7 @@ TEST_F(HeartsStatisticsUITest, figuresAreFormattedWithTwoFractionDigits) {
     EXPECT_EQ(valueOf(all, "Menu.Stats.Score.High"), "11");
 }
 
-TEST_F(HeartsStatisticsUITest, withoutADatabaseBothListsAreEmpty) {
+TEST_F(HeartsStatisticsUITest, WithoutADatabaseBothListsAreEmpty) {
     const platform::AppDatabase none;
     EXPECT_TRUE(heartsHeaderStats(none).empty());
     EXPECT_TRUE(heartsAllStats(none).empty());

@@ -37,7 +37,7 @@ struct HeartsWinScreenTest : ::testing::Test {
 
 // One winner is named (this device's player with the solo text); several winners, none, or a
 // seat nobody holds make a draw.
-TEST_F(HeartsWinScreenTest, theHeaderNamesASingleWinnerOnly) {
+TEST_F(HeartsWinScreenTest, TheHeaderNamesASingleWinnerOnly) {
     struct Case {
         std::vector<std::int64_t> winners;
         bool win;
@@ -67,7 +67,7 @@ TEST_F(HeartsWinScreenTest, theHeaderNamesASingleWinnerOnly) {
 
 // Four rounds make four rows numbered from 1; each column's total is its rounds' sum, and every
 // column with the lowest total is marked.
-TEST_F(HeartsWinScreenTest, theTableHasARowPerRoundAndMarksTheLowestTotals) {
+TEST_F(HeartsWinScreenTest, TheTableHasARowPerRoundAndMarksTheLowestTotals) {
     const auto r = roundup({{0, 26, 0, 0}, {5, 3, 10, 8}, {13, 0, 0, 13}, {1, 0, 9, 16}});
     const auto rows = heartsRoundRows(r);
     ASSERT_EQ(rows.size(), 4u);

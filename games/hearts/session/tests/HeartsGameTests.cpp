@@ -71,7 +71,7 @@ void playLocalSeat(HeartsMatchFixture& f, double seconds) {
     }
 }
 
-TEST(HeartsGame, aNewMatchDealsFromItsSeedAndTheLocalPlayerPassesFirst) {
+TEST(HeartsGame, ANewMatchDealsFromItsSeedAndTheLocalPlayerPassesFirst) {
     HeartsMatchFixture f;
     f.start(HeartsMatchFixture::newGame(7));
     EXPECT_EQ(f.game().referee().state(), HeartsMatchReferee(7).state());
@@ -83,7 +83,7 @@ TEST(HeartsGame, aNewMatchDealsFromItsSeedAndTheLocalPlayerPassesFirst) {
 
 // The pass hint goes as soon as the player's third card is passed: while the exchange plays it
 // says nothing (or that the others still choose), never which way to pass.
-TEST(HeartsGame, thePassHintGoesWithThePlayersPass) {
+TEST(HeartsGame, ThePassHintGoesWithThePlayersPass) {
     struct Case {
         const char* name;
         double botsFirst; // seconds the bots have to pass before the player does
@@ -110,7 +110,7 @@ TEST(HeartsGame, thePassHintGoesWithThePlayersPass) {
 
 // The seats that may act have the turn, in the seat table and on the table's score card: every
 // seat while the pass is open, the seat to play once it is done, nobody after the match.
-TEST(HeartsGame, theTurnFollowsTheSeatsThatMayAct) {
+TEST(HeartsGame, TheTurnFollowsTheSeatsThatMayAct) {
     HeartsMatchFixture f;
     auto turns = [&] {
         std::vector<bool> active;
@@ -159,7 +159,7 @@ TEST(HeartsGame, theTurnFollowsTheSeatsThatMayAct) {
     EXPECT_EQ(finished.table->activeSeats, std::vector<bool>(numberOfSeats, false));
 }
 
-TEST(HeartsGame, aPressTravelsAsARequestAndTheBotsPassAfterTheirPause) {
+TEST(HeartsGame, APressTravelsAsARequestAndTheBotsPassAfterTheirPause) {
     HeartsMatchFixture f;
     f.start(HeartsMatchFixture::newGame(7));
     const auto first = f.table->playable.front();
@@ -188,7 +188,7 @@ TEST(HeartsGame, aPressTravelsAsARequestAndTheBotsPassAfterTheirPause) {
 // Stepped only when it says it is due (a still table sleeps, woken by the loop's timers), the
 // pass is traded and the bots play on until the local player's card is wanted; the table then
 // waits for the player without a step.
-TEST(HeartsGame, steppedOnlyWhenDueThePassAndTheBotsCardsPlayOut) {
+TEST(HeartsGame, SteppedOnlyWhenDueThePassAndTheBotsCardsPlayOut) {
     HeartsMatchFixture f;
     f.start(HeartsMatchFixture::newGame(7));
     for (int i = 0; i < 3; ++i) {
@@ -205,7 +205,7 @@ TEST(HeartsGame, steppedOnlyWhenDueThePassAndTheBotsCardsPlayOut) {
 
 // Requests name no seat: the arbitrator finds it from the cards they move and carries one out
 // only for the participant holding that seat (a bot's seat: only itself).
-TEST(HeartsGame, aRequestActsForTheSeatHoldingItsCards) {
+TEST(HeartsGame, ARequestActsForTheSeatHoldingItsCards) {
     HeartsMatchFixture f;
     f.start(HeartsMatchFixture::newGame(9));
     const platform::NetworkParticipant local = f.network->localParticipant();
@@ -233,7 +233,7 @@ TEST(HeartsGame, aRequestActsForTheSeatHoldingItsCards) {
     EXPECT_EQ(f.receiver->requestingSeat({Update::move{{bots}, HeartsPile::trade(0)}}), 2);
 }
 
-TEST(HeartsGame, executionsTheRulesRefuseAreLoggedAndChangeNothing) {
+TEST(HeartsGame, ExecutionsTheRulesRefuseAreLoggedAndChangeNothing) {
     HeartsMatchFixture f;
     f.start(HeartsMatchFixture::newGame(9));
     const auto before = f.game().referee().state();
@@ -255,7 +255,7 @@ TEST(HeartsGame, executionsTheRulesRefuseAreLoggedAndChangeNothing) {
     EXPECT_EQ(cards::firstCardForRankAndSuit(f.game().referee().cards(), mine[0])->pile, HeartsPile::trade(0));
 }
 
-TEST(HeartsGame, aSavedMatchResumesToTheSameState) {
+TEST(HeartsGame, ASavedMatchResumesToTheSameState) {
     HeartsCreateSessionMessageData saved;
     {
         HeartsMatchFixture f;
@@ -274,7 +274,7 @@ TEST(HeartsGame, aSavedMatchResumesToTheSameState) {
               HeartsMatchReferee::fromState(running.state, nullptr)->seatsToAct());
 }
 
-TEST(HeartsGame, aFinishedMatchResumedShowsItsResultWithoutRecordingItAgain) {
+TEST(HeartsGame, AFinishedMatchResumedShowsItsResultWithoutRecordingItAgain) {
     HeartsMatchFixture f;
     const auto achievements = recordAchievements(f);
     f.start(HeartsMatchFixture::running(testing::playedOut(3).state()));
@@ -287,7 +287,7 @@ TEST(HeartsGame, aFinishedMatchResumedShowsItsResultWithoutRecordingItAgain) {
     EXPECT_TRUE(f.table->playable.empty());
 }
 
-TEST(HeartsGame, aRunningStateThatIsNoTableIsRefused) {
+TEST(HeartsGame, ARunningStateThatIsNoTableIsRefused) {
     HeartsMatchFixture f;
     f.start(HeartsMatchFixture::newGame(5));
     const auto before = f.game().referee().state();
@@ -300,7 +300,7 @@ TEST(HeartsGame, aRunningStateThatIsNoTableIsRefused) {
     EXPECT_EQ(f.game().referee().state(), before);
 }
 
-TEST(HeartsGame, aWholeMatchAgainstThreeBotsIsRecordedOnce) {
+TEST(HeartsGame, AWholeMatchAgainstThreeBotsIsRecordedOnce) {
     HeartsMatchFixture f;
     const auto achievements = recordAchievements(f);
     f.start(HeartsMatchFixture::newGame(31));
@@ -319,7 +319,7 @@ TEST(HeartsGame, aWholeMatchAgainstThreeBotsIsRecordedOnce) {
 
 // Shooting the moon is this device's achievement only when its player holds the shooter's seat;
 // a bot's moon reports nothing.
-TEST(HeartsGame, shootingTheMoonIsReportedOnceForTheLocalSeatOnly) {
+TEST(HeartsGame, ShootingTheMoonIsReportedOnceForTheLocalSeatOnly) {
     const std::int64_t shooter = 1;
     const auto lastTrick = lastTrickOfAMoon(shooter);
     ASSERT_TRUE(lastTrick);

@@ -9,7 +9,7 @@ namespace {
 
 // Whole matches over the in-process session, with delays, reordering between senders, a
 // participant leaving and a participant forging. Every device must end where the others do.
-TEST(HeartsHeadlessMatch, everyDeviceEndsInTheSameStateAndNothingLegalIsRefused) {
+TEST(HeartsHeadlessMatch, EveryDeviceEndsInTheSameStateAndNothingLegalIsRefused) {
     const auto options = platform::matchOptions<HeartsHeadlessMatchOptions>;
     std::vector<platform::HeadlessMatchCase<HeartsHeadlessMatchOptions>> cases;
     cases.push_back({"a player against three bots of the arbitrator", options(2, {1, {}, {}, {}}, 11)});
@@ -25,7 +25,7 @@ TEST(HeartsHeadlessMatch, everyDeviceEndsInTheSameStateAndNothingLegalIsRefused)
     });
 }
 
-TEST(HeartsHeadlessMatch, aSeatedPlayerLeavingStopsTheMatchWhereEveryDeviceAgrees) {
+TEST(HeartsHeadlessMatch, ASeatedPlayerLeavingStopsTheMatchWhereEveryDeviceAgrees) {
     platform::expectASeatedLeaveStopsTheMatch<HeartsHeadlessGame>(3);
 }
 

@@ -39,7 +39,7 @@ struct LookFixture : testing::HeartsMatchFixture {
 // While the seats pass, each seat's pass lands on its own queue: the bots' passes fly at the
 // same time, not one seat after the other; the pass trays stand until the passes are
 // exchanged.
-TEST(HeartsCardLooks, theSeatsPassAtTheSameTime) {
+TEST(HeartsCardLooks, TheSeatsPassAtTheSameTime) {
     LookFixture f;
     f.start(testing::HeartsMatchFixture::newGame(11));
     ASSERT_TRUE(f.playUntilThePlayerMayAct(10.0));
@@ -75,7 +75,7 @@ TEST(HeartsCardLooks, theSeatsPassAtTheSameTime) {
 
 // The faces this device may not see are blanked out on the cards themselves; the cards the
 // player may play glow green along their edges, and the one under the pointer is highlighted.
-TEST(HeartsCardLooks, playableCardsGlowAndHiddenFacesAreBlank) {
+TEST(HeartsCardLooks, PlayableCardsGlowAndHiddenFacesAreBlank) {
     LookFixture f;
     f.start(testing::HeartsMatchFixture::newGame(11));
     ASSERT_TRUE(f.playUntilThePlayerMayAct(10.0));
@@ -102,7 +102,7 @@ TEST(HeartsCardLooks, playableCardsGlowAndHiddenFacesAreBlank) {
 
 // A trick that takes points: its heart glows red while the trick rests and no longer once it
 // lies with its taker; a trick without points glows nowhere.
-TEST(HeartsCardLooks, thePointCardsOfACollectedTrickGlowRed) {
+TEST(HeartsCardLooks, ThePointCardsOfACollectedTrickGlowRed) {
     struct Case {
         const char* name;
         cards::Suit led;

@@ -76,7 +76,7 @@ std::vector<HeartsCodableCard> clubTrick(std::optional<std::int64_t> taker) {
 // A collected trick rests a moment where it was played, then every card swings round the
 // table's centre (keeping its distance from it) to the taker's side, all turning the same way,
 // and they land together on the taker's score pile.
-TEST(HeartsCardTimelines, aCollectedTrickSwingsRoundTheCentreToItsTaker) {
+TEST(HeartsCardTimelines, ACollectedTrickSwingsRoundTheCentreToItsTaker) {
     const double rest = 0.8;
     const double swingEnd = rest + 0.2 + 0.25;
     for (std::int64_t taker = 0; taker < numberOfSeats; ++taker) {
@@ -152,7 +152,7 @@ std::vector<HeartsCodableCard> handsOfOneSuit(std::optional<std::int64_t> played
 
 // A card laid on a trick glides there with a hop over the cards in the way and lands after
 // 0.22 s; its hand closes up behind it only then, in 0.1 s.
-TEST(HeartsCardTimelines, aCardLaidOnATrickHopsThereAndItsHandClosesUpBehindIt) {
+TEST(HeartsCardTimelines, ACardLaidOnATrickHopsThereAndItsHandClosesUpBehindIt) {
     TimelineTable table;
     table.view->showCards(handsOfOneSuit(std::nullopt));
     const auto suit = static_cast<cards::Suit>(0);
@@ -177,7 +177,7 @@ TEST(HeartsCardTimelines, aCardLaidOnATrickHopsThereAndItsHandClosesUpBehindIt) 
 
 // The swing's angle from a card's side to the taker's: always the same way round, nothing
 // for a card already on the taker's side, and almost a full turn for one just past it.
-TEST(HeartsCardTimelines, theSwingTurnsOneWayRound) {
+TEST(HeartsCardTimelines, TheSwingTurnsOneWayRound) {
     struct Case {
         const char* name;
         glm::vec3 from, to;
@@ -216,7 +216,7 @@ glm::vec3 handPlace(std::int64_t seat, std::size_t index, bool shows) {
 // each rising on its way and landing in its hand in the order it came (only the player's
 // faces show); then the hands fan into their sorted order, each card bulging towards the
 // centre on its short way.
-TEST(HeartsCardTimelines, theFirstRoundIsShuffledDealtCardByCardAndFanned) {
+TEST(HeartsCardTimelines, TheFirstRoundIsShuffledDealtCardByCardAndFanned) {
     TimelineTable table;
     table.view->showCards(unshuffledDeck());
     const HeartsMatchReferee dealtTable(20261215);
@@ -329,7 +329,7 @@ HeartsTableStep nextRoundDealt(const std::vector<HeartsCodableCard>& before) {
 // At a round's end each seat's taken cards spread out face up where its hand lay, the point
 // cards standing out towards the centre, and the points are counted off them one after
 // another; then the cards are gathered onto the stock, shuffled to their new places and dealt.
-TEST(HeartsCardTimelines, aRoundsEndSpreadsTheTakenCardsCountsThemAndGathersThem) {
+TEST(HeartsCardTimelines, ARoundsEndSpreadsTheTakenCardsCountsThemAndGathersThem) {
     TimelineTable table;
     const auto before = takenByAll();
     table.view->showCards(before);
@@ -414,7 +414,7 @@ TEST(HeartsCardTimelines, aRoundsEndSpreadsTheTakenCardsCountsThemAndGathersThem
 
 // While the taken cards are spread and counted the camera takes in every pile from above a
 // corner; then it frames the table from the player's side again, before the deal.
-TEST(HeartsCardTimelines, aRoundsEndFramesEveryPileThenTheTableAgain) {
+TEST(HeartsCardTimelines, ARoundsEndFramesEveryPileThenTheTableAgain) {
     auto registry = std::make_shared<runner::PointOfInterestController>(host::Entity::make("ui root"));
     HeartsTableServices services;
     services.pointOfInterest = std::make_shared<runner::GamePointOfInterestController>(registry, platform::SessionType::hearts);
@@ -444,7 +444,7 @@ TEST(HeartsCardTimelines, aRoundsEndFramesEveryPileThenTheTableAgain) {
 
 // The runner turns the table so that the device's own seat is in front: every device frames
 // the table from the front, whichever seat it plays, and the camera is not turned twice.
-TEST(HeartsCardTimelines, aSecondPersonsTableIsFramedFromTheFrontLikeTheFirsts) {
+TEST(HeartsCardTimelines, ASecondPersonsTableIsFramedFromTheFrontLikeTheFirsts) {
     auto framingFor = [](std::vector<bool> localSeats) {
         auto registry = std::make_shared<runner::PointOfInterestController>(host::Entity::make("ui root"));
         HeartsTableServices services;
@@ -493,7 +493,7 @@ std::vector<HeartsCodableCard> passedOn(bool exchanged, Received where = Receive
 
 // Once the passes are exchanged, each seat's received cards arc in front of its hand, one seat
 // after the other, and linger just in front of their places before they slide in.
-TEST(HeartsCardTimelines, receivedCardsLingerInFrontOfTheirNewHand) {
+TEST(HeartsCardTimelines, ReceivedCardsLingerInFrontOfTheirNewHand) {
     TimelineTable table;
     table.view->showCards(passedOn(false));
     table.view->animateStep({HeartsTableStep::Kind::traded, passedOn(true), 0}, table.animator);
@@ -538,7 +538,7 @@ TEST(HeartsCardTimelines, receivedCardsLingerInFrontOfTheirNewHand) {
 
 // The cards a seat kept close up in its hand just after its received cards set off (0.06 s),
 // in 0.1 s; each seat's 0.4 s after the one before.
-TEST(HeartsCardTimelines, keptCardsCloseUpJustAfterTheReceivedOnesSetOff) {
+TEST(HeartsCardTimelines, KeptCardsCloseUpJustAfterTheReceivedOnesSetOff) {
     TimelineTable table;
     table.view->showCards(passedOn(false));
     std::map<std::int64_t, glm::vec3> from;
@@ -583,7 +583,7 @@ struct MatchOnTheTable : testing::HeartsMatchFixture {
 
 // A new match is dealt on the table from the deck lying on the stock, and the player may take
 // no card until the deal has played; a resumed match is laid out dealt, ready at once.
-TEST(HeartsCardTimelines, aNewMatchIsDealtOnTheTableAndAResumedOneIsLaidOut) {
+TEST(HeartsCardTimelines, ANewMatchIsDealtOnTheTableAndAResumedOneIsLaidOut) {
     MatchOnTheTable f;
     f.start(testing::HeartsMatchFixture::newGame(42));
     const glm::vec3 stock = place::restingTransform(HeartsPile::stock(), {}).position;

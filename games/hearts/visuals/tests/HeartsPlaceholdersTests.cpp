@@ -13,7 +13,7 @@ constexpr float tolerance = 1e-4f;
 
 using platform::testing::expectNear;
 
-TEST(HeartsPlaceholders, aFullHandFansAcrossItsSeatsEdge) {
+TEST(HeartsPlaceholders, AFullHandFansAcrossItsSeatsEdge) {
     const auto first = place::restingTransform(HeartsPile::hand(0), {0, 13, true, 0.0f});
     const auto last = place::restingTransform(HeartsPile::hand(0), {12, 13, true, 0.0f});
     expectNear(first.position, {-0.13704f, 0.0f, 0.255f});
@@ -25,7 +25,7 @@ TEST(HeartsPlaceholders, aFullHandFansAcrossItsSeatsEdge) {
     expectNear(place::restingTransform(HeartsPile::hand(1), {0, 13, false, 0.0f}).position, {-0.255f, 0.0f, -0.13704f});
 }
 
-TEST(HeartsPlaceholders, piles) {
+TEST(HeartsPlaceholders, Piles) {
     struct Case {
         HeartsPile pile;
         std::size_t index;
@@ -46,7 +46,7 @@ TEST(HeartsPlaceholders, piles) {
 
 // This device sees the faces of its own hand and pass and of played cards, never another
 // seat's hand or pass, whichever seat it plays.
-TEST(HeartsPlaceholders, onlyTheLocalHandsAndPlayedCardsShowTheirFaces) {
+TEST(HeartsPlaceholders, OnlyTheLocalHandsAndPlayedCardsShowTheirFaces) {
     HeartsMatchReferee table(8);
     auto movable = table.movableCards(1);
     movable.resize(3);

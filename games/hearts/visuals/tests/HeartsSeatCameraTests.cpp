@@ -81,7 +81,7 @@ struct SeatedDevice {
 // Whichever seat a device plays, its camera looks from that seat: the player's own hand lies
 // face up across the bottom middle of the window, its cards upright, and the instruction text
 // runs left to right. (A second person's hand once lay at the right edge, the text on end.)
-TEST(HeartsSeatCamera, everySeatSeesItsOwnHandFaceUpAtTheBottomAndItsTextUpright) {
+TEST(HeartsSeatCamera, EverySeatSeesItsOwnHandFaceUpAtTheBottomAndItsTextUpright) {
     for (std::int64_t seat = 0; seat < numberOfSeats; ++seat) {
         SCOPED_TRACE("local seat " + std::to_string(seat));
         SeatedDevice device(seat);

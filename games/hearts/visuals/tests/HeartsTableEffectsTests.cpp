@@ -40,7 +40,7 @@ std::vector<HeartsCodableCard> tableWith(const std::function<HeartsPile(Suit, Ra
 bool isPoint(Suit suit, Rank rank) { return suit == Suit::hearts || (suit == Suit::spades && rank == Rank::queen); }
 
 // What the effects read off a table: broken hearts, a round in play, the seat that shot the moon.
-TEST(HeartsTableEffects, theTableTellsBrokenHeartsPlayAndTheMoon) {
+TEST(HeartsTableEffects, TheTableTellsBrokenHeartsPlayAndTheMoon) {
     struct Case {
         const char* name;
         std::function<HeartsPile(Suit, Rank)> where;
@@ -85,7 +85,7 @@ struct EffectsFixture : testing::HeartsMatchFixture {
 // Through a match: no heart during the pass, the heart whole once the pass is exchanged, broken
 // (its halves tilted apart) after the first heart is played, gone when the round ends (while the
 // next round is dealt and passed).
-TEST(HeartsTableEffects, theHeartGrowsWithThePlayAndBreaksAtTheFirstHeart) {
+TEST(HeartsTableEffects, TheHeartGrowsWithThePlayAndBreaksAtTheFirstHeart) {
     EffectsFixture f;
     const auto& heart = f.view->brokenHeart();
     f.start(testing::HeartsMatchFixture::newGame(11));
@@ -131,7 +131,7 @@ TEST(HeartsTableEffects, theHeartGrowsWithThePlayAndBreaksAtTheFirstHeart) {
 // The round that a seat ends with every point: the trophy springs up, the hint names the
 // shooter and the points pass to the other seats on the scores, then trophy and hint go and
 // the heart too.
-TEST(HeartsTableEffects, shootingTheMoonShowsTheTrophyAndNamesTheShooter) {
+TEST(HeartsTableEffects, ShootingTheMoonShowsTheTrophyAndNamesTheShooter) {
     loc::installLocalizations();
     auto root = host::Entity::make("game root");
     auto view = HeartsTablePresentation::make(testing::catalogueManifest(cards::CardAssetDatabase::Theme::thickBold), root,
@@ -187,7 +187,7 @@ TEST(HeartsTableEffects, shootingTheMoonShowsTheTrophyAndNamesTheShooter) {
 
 // Each effect plays its own sound as it begins: the heart's break, the trophy's springing up and
 // its going; growing and shrinking the heart make none.
-TEST(HeartsTableEffects, theBreakAndTheTrophyPlayTheirSoundsOnce) {
+TEST(HeartsTableEffects, TheBreakAndTheTrophyPlayTheirSoundsOnce) {
     using platform::testing::FakeAudioGroup;
     using platform::testing::RecordingAudio;
     using Play = RecordingAudio::Event::Kind;
@@ -245,7 +245,7 @@ float emissiveOf(host::Entity& half) {
 // The sign from its model: the plinth lifted out of the heart stays flat on the table while the
 // heart leans back over it at half size; a break lifts the halves, tilts them 18 degrees apart
 // about the tip and sets them down where they started, glowing up to 2 and back out on the way.
-TEST(HeartsTableEffects, theSignIsBuiltFromItsModelAndBreaksAboutTheTip) {
+TEST(HeartsTableEffects, TheSignIsBuiltFromItsModelAndBreaksAboutTheTip) {
     const auto manifest = testing::catalogueManifest(cards::CardAssetDatabase::Theme::thickBold);
     auto heart = std::make_shared<HeartsBrokenHeart>(manifest.brokenHeartsModel, glm::quat(1, 0, 0, 0), nullptr);
     const auto sign = heart->entity()->findEntity("BrokenHearts");
@@ -289,7 +289,7 @@ TEST(HeartsTableEffects, theSignIsBuiltFromItsModelAndBreaksAboutTheTip) {
 // As the player sees the table (the framing's view direction), the sign in the middle stays in the
 // open square between the four trick cards, whole, breaking and broken: it never hides a trick
 // card's index.
-TEST(HeartsTableEffects, theSignStaysClearOfTheTrickCards) {
+TEST(HeartsTableEffects, TheSignStaysClearOfTheTrickCards) {
     const auto manifest = testing::catalogueManifest(cards::CardAssetDatabase::Theme::thickBold);
     auto heart = std::make_shared<HeartsBrokenHeart>(manifest.brokenHeartsModel, glm::quat(1, 0, 0, 0), nullptr);
     const glm::vec3 towardsViewer = glm::normalize(glm::vec3{0.0f, 2.0f, 1.1f});
@@ -320,7 +320,7 @@ TEST(HeartsTableEffects, theSignStaysClearOfTheTrickCards) {
 }
 
 // A model without the sign's parts is logged and the sign stays empty, but it still plays.
-TEST(HeartsTableEffects, aSignWithoutItsPartsIsEmptyButStillPlays) {
+TEST(HeartsTableEffects, ASignWithoutItsPartsIsEmptyButStillPlays) {
     auto heart = std::make_shared<HeartsBrokenHeart>(platform::QFModel{}, glm::quat(1, 0, 0, 0), nullptr);
     platform::MetaAnimator animator;
     animator.enqueue(platform::MetaRigList{heart->appear()});

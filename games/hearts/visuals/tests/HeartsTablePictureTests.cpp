@@ -65,7 +65,7 @@ struct PictureFixture : HeartsMatchFixture {
     }
 };
 
-TEST(HeartsTablePicture, theDealShowsThePlayersHandFaceUpAndTheOthersBacks) {
+TEST(HeartsTablePicture, TheDealShowsThePlayersHandFaceUpAndTheOthersBacks) {
     PictureFixture f;
     f.start(HeartsMatchFixture::newGame(42));
     // Half-way through the deal the cards fly from the stock to the seats.
@@ -89,7 +89,7 @@ TEST(HeartsTablePicture, theDealShowsThePlayersHandFaceUpAndTheOthersBacks) {
 
 // While the player passes: its cards glow green along their edges, the one under the pointer
 // orange, and the pass trays lie ready.
-TEST(HeartsTablePicture, thePlayersCardsGlowWhileItPasses) {
+TEST(HeartsTablePicture, ThePlayersCardsGlowWhileItPasses) {
     PictureFixture f;
     f.start(HeartsMatchFixture::newGame(42));
     ASSERT_TRUE(f.playUntil([&] { return f.game().isIdle() && !f.game().referee().movableCards(0).empty(); }, 10.0));
@@ -108,7 +108,7 @@ TEST(HeartsTablePicture, thePlayersCardsGlowWhileItPasses) {
 
 // Two cards chosen for the pass stand out of the hand and glow orange all over, under their
 // right neighbours, whose corners stay readable; the pass's drop spot shows where they go.
-TEST(HeartsTablePicture, twoCardsChosenForThePass) {
+TEST(HeartsTablePicture, TwoCardsChosenForThePass) {
     PictureFixture f;
     f.start(HeartsMatchFixture::newGame(42));
     ASSERT_TRUE(f.playUntil([&] { return f.game().isIdle() && !f.game().referee().movableCards(0).empty(); }, 10.0));
@@ -131,7 +131,7 @@ TEST(HeartsTablePicture, twoCardsChosenForThePass) {
 
 // At a round's end every seat's taken cards lie spread out face up in front of it, the point
 // cards standing out towards the centre, and can be counted.
-TEST(HeartsTablePicture, theTakenCardsAreSpreadAtTheRoundsEnd) {
+TEST(HeartsTablePicture, TheTakenCardsAreSpreadAtTheRoundsEnd) {
     platform::TablePicture picture = tablePicture();
     auto view = HeartsTablePresentation::make(testing::catalogueManifest(cards::CardAssetDatabase::Theme::thickBold),
                                               picture.gameRoot, {true, false, false, false});
@@ -170,7 +170,7 @@ TEST(HeartsTablePicture, theTakenCardsAreSpreadAtTheRoundsEnd) {
     EXPECT_LT(t.blue, 300) << "no backs";
 }
 
-TEST(HeartsTablePicture, midMatchAndTheEnd) {
+TEST(HeartsTablePicture, MidMatchAndTheEnd) {
     PictureFixture f;
     f.start(HeartsMatchFixture::newGame(42));
     // The player passes and plays the first card it may each turn; the bots answer.

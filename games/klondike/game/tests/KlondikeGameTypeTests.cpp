@@ -7,7 +7,7 @@
 namespace klondike {
 namespace {
 
-TEST(KlondikeGameType, oneSeatNoBotsAndDealsOfTheConfiguredDifficulty) {
+TEST(KlondikeGameType, OneSeatNoBotsAndDealsOfTheConfiguredDifficulty) {
     platform::testing::expectTheSharedStaticAnswers<Klondike>(platform::SessionType::klondike, "Klondike", 1);
     KlondikeGameConfiguration hard;
     hard.initialDifficulty = {KlondikeDifficulty::hard{}};

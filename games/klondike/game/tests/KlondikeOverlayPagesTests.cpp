@@ -24,7 +24,7 @@ static_assert(requires { Klondike::InGameOptionsUIType::rulesBundle; });
 // The controller's pages reach the in-game overlay on one stack: the win page with the match's
 // score and lines, the statistics of the kind of match being played; closing empties the stack
 // and takes the page off the table.
-TEST(KlondikeOverlayPages, pagesArePushedOnTheOverlayAndCloseTakesThemOff) {
+TEST(KlondikeOverlayPages, PagesArePushedOnTheOverlayAndCloseTakesThemOff) {
     host::TestMainLoop loop;
     for (const bool daily : {false, true}) {
         SCOPED_TRACE(daily ? "daily" : "custom");

@@ -114,7 +114,7 @@ Tally tally(const host::RgbaBitmap& image) {
     return t;
 }
 
-TEST(KlondikeTablePicture, theDealLaysSevenColumnsWithTheirTopCardsShown) {
+TEST(KlondikeTablePicture, TheDealLaysSevenColumnsWithTheirTopCardsShown) {
     PictureFixture f;
     f.start(KlondikeMatchFixture::newGame(6466));
     // The deck is dealt from in front of the fourth tableau pile; what stays in the stock waits
@@ -144,7 +144,7 @@ TEST(KlondikeTablePicture, theDealLaysSevenColumnsWithTheirTopCardsShown) {
     EXPECT_GT(t.red + t.blue, 3000) << "card backs and red pips";
 }
 
-TEST(KlondikeTablePicture, aDraggedCardLetGoOffAnyPileFliesBackAndADrawTurnsTheStock) {
+TEST(KlondikeTablePicture, ADraggedCardLetGoOffAnyPileFliesBackAndADrawTurnsTheStock) {
     // With standard scoring, so that the picture shows the score beyond the foundations.
     KlondikeGameConfiguration scored;
     scored.scoring = KlondikeScoringSystem::standard;
@@ -172,7 +172,7 @@ TEST(KlondikeTablePicture, aDraggedCardLetGoOffAnyPileFliesBackAndADrawTurnsTheS
 
 // A click on a card that can go nowhere makes it flare up red on the table, and the red goes
 // again.
-TEST(KlondikeTablePicture, aCardThatCanGoNowhereFlaresUpRed) {
+TEST(KlondikeTablePicture, ACardThatCanGoNowhereFlaresUpRed) {
     PictureFixture f;
     f.start(KlondikeMatchFixture::newGame(6466));
     f.play(5.0);
@@ -204,7 +204,7 @@ TEST(KlondikeTablePicture, aCardThatCanGoNowhereFlaresUpRed) {
     EXPECT_NEAR(reddish(*after), reddish(*before), 200);
 }
 
-TEST(KlondikeTablePicture, theWonTableCollectsItselfOntoTheFoundations) {
+TEST(KlondikeTablePicture, TheWonTableCollectsItselfOntoTheFoundations) {
     PictureFixture f;
     // Every card on its foundation but the four kings, three on the tableau and one on the waste.
     std::vector<KlondikeCodableCard> table;

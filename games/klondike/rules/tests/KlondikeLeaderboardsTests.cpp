@@ -15,7 +15,7 @@ KlondikeGameConfiguration configuration(KlondikeDifficulty difficulty, KlondikeG
 
 // Only the standard daily configuration plays for the leaderboard, over the day that starts at
 // midnight GMT-8: 1970-01-01T08:00:00Z plus the day number in days.
-TEST(KlondikeLeaderboards, onlyTheStandardDailyConfigurationPlaysForTheDaysLeaderboard) {
+TEST(KlondikeLeaderboards, OnlyTheStandardDailyConfigurationPlaysForTheDaysLeaderboard) {
     using D = KlondikeDifficulty;
     using M = KlondikeGameMode;
     using S = KlondikeScoringSystem;

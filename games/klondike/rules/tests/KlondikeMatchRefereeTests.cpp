@@ -77,7 +77,7 @@ std::vector<std::pair<Grab, std::vector<Face>>> layout(const std::vector<Klondik
 
 // The rules marshall alone judges only faces and ranks; every device must also refuse a list
 // that is not what a player lifts, or a peer could pull cards from under others.
-TEST(KlondikeMatchReferee, onlyWhatAPlayerLiftsMayMove) {
+TEST(KlondikeMatchReferee, OnlyWhatAPlayerLiftsMayMove) {
     const auto table = runTable();
     const KlondikeMatchReferee referee = refereeOf(table);
     const cards::RankAndSuit stockTop = cards::rankAndSuit(*cards::topCardInPile(table, KlondikePile::stock));
@@ -123,7 +123,7 @@ TEST(KlondikeMatchReferee, onlyWhatAPlayerLiftsMayMove) {
     EXPECT_TRUE(marshall.canPickUp(king, table) && marshall.canDrop(king, KlondikePile::tableau2, table));
 }
 
-TEST(KlondikeMatchReferee, aMoveThatUncoversACardTurnsItUpAndOneUndoTakesBothBack) {
+TEST(KlondikeMatchReferee, AMoveThatUncoversACardTurnsItUpAndOneUndoTakesBothBack) {
     KlondikeMatchReferee referee = refereeOf(runTable());
     const auto before = referee.state();
     const auto steps = referee.drop({kingSpades, queenHearts, jackClubs}, KlondikePile::tableau2);
@@ -145,7 +145,7 @@ TEST(KlondikeMatchReferee, aMoveThatUncoversACardTurnsItUpAndOneUndoTakesBothBac
     EXPECT_TRUE(referee.refusalOf({KlondikeStateUpdateMessageData::undo{}}));
 }
 
-TEST(KlondikeMatchReferee, drawsTurnTheStockAndAnEmptyStockTakesTheWasteBackFirst) {
+TEST(KlondikeMatchReferee, DrawsTurnTheStockAndAnEmptyStockTakesTheWasteBackFirst) {
     KlondikeMatchReferee referee(6466, KlondikeGameMode::oneCardDraw);
     const std::size_t stock = cards::cardsInPile(referee.cards(), KlondikePile::stock).size();
     for (std::size_t n = 0; n < stock; ++n) {
@@ -166,7 +166,7 @@ TEST(KlondikeMatchReferee, drawsTurnTheStockAndAnEmptyStockTakesTheWasteBackFirs
     EXPECT_EQ(layout(referee.cards()), layout(beforeFlip.cards));
 }
 
-TEST(KlondikeMatchReferee, threeCardDrawTurnsThreeOverTogetherAndFewerAtTheEnd) {
+TEST(KlondikeMatchReferee, ThreeCardDrawTurnsThreeOverTogetherAndFewerAtTheEnd) {
     KlondikeMatchReferee referee(77, KlondikeGameMode::threeCardDraw);
     const auto top = cards::rankAndSuits(cards::topCardsInPile(referee.cards(), KlondikePile::stock, 3));
     ASSERT_TRUE(referee.draw());
@@ -189,7 +189,7 @@ TEST(KlondikeMatchReferee, threeCardDrawTurnsThreeOverTogetherAndFewerAtTheEnd) 
               (Grab{lastTwo[1], lastTwo[0]}));
 }
 
-TEST(KlondikeMatchReferee, aTableWithNothingHiddenCollectsItselfAndIsThenClosed) {
+TEST(KlondikeMatchReferee, ATableWithNothingHiddenCollectsItselfAndIsThenClosed) {
     std::vector<Placed> placed;
     for (const KlondikePile foundation : KlondikePiles::foundationPiles) {
         const Suit suit = *KlondikeRulesMarshall::droppableSuit(foundation);
@@ -224,7 +224,7 @@ TEST(KlondikeMatchReferee, aTableWithNothingHiddenCollectsItselfAndIsThenClosed)
     EXPECT_FALSE(referee.undo());
 }
 
-TEST(KlondikeMatchReferee, runningStatesFromOutsideAreCheckedBeforeTheyAreTaken) {
+TEST(KlondikeMatchReferee, RunningStatesFromOutsideAreCheckedBeforeTheyAreTaken) {
     const auto good = runTable();
     auto withCard = [&](const cards::RankAndSuit& which, auto change) {
         auto table = good;
@@ -267,7 +267,7 @@ TEST(KlondikeMatchReferee, runningStatesFromOutsideAreCheckedBeforeTheyAreTaken)
 }
 
 // A ledger from outside that does not fit its table is refused at the undo, not applied.
-TEST(KlondikeMatchReferee, anUndoThatWouldBreakTheTableIsRefused) {
+TEST(KlondikeMatchReferee, AnUndoThatWouldBreakTheTableIsRefused) {
     KlondikeLedger forged;
     forged.record(KlondikeMove{KlondikeMove::moved{{kingSpades}, KlondikePile::foundationClubs, KlondikePile::tableau1}});
     KlondikeMatchReferee referee = refereeOf(runTable(), KlondikeGameMode::oneCardDraw, forged);

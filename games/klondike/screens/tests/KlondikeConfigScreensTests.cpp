@@ -46,7 +46,7 @@ struct KlondikeConfigScreensTest : ::testing::Test {
     }
 };
 
-TEST_F(KlondikeConfigScreensTest, theDefaultConfigurationShowsItsChoices) {
+TEST_F(KlondikeConfigScreensTest, TheDefaultConfigurationShowsItsChoices) {
     for (const bool full : {false, true}) {
         ViewHost view(screen(full, Klondike::defaultConfiguration()), {800, 900});
         settle(view);
@@ -65,7 +65,7 @@ TEST_F(KlondikeConfigScreensTest, theDefaultConfigurationShowsItsChoices) {
 
 // The menu's cover fans these cards 46 points apart, closer than their themes' names are wide:
 // a card carries no name that would run into its neighbour's.
-TEST_F(KlondikeConfigScreensTest, theCoverCardsCarryNoThemeNames) {
+TEST_F(KlondikeConfigScreensTest, TheCoverCardsCarryNoThemeNames) {
     for (const Theme theme : cards::CardAssetDatabase::selectableThemes) {
         const std::string name = cards::title(theme).description();
         SCOPED_TRACE(name);
@@ -77,7 +77,7 @@ TEST_F(KlondikeConfigScreensTest, theCoverCardsCarryNoThemeNames) {
 
 // A difficulty the pickers do not offer shows nothing chosen, and a tap still chooses one.
 // Every option reads on one line, in the smallest window and the default one: no word is broken.
-TEST_F(KlondikeConfigScreensTest, everyOptionKeepsItsLabelOnOneLine) {
+TEST_F(KlondikeConfigScreensTest, EveryOptionKeepsItsLabelOnOneLine) {
     const std::vector<std::string> rows = {"klondike.config.draw", "klondike.config.difficulty"};
     const std::vector<std::string> options = {"klondike.config.draw.oneCardDraw", "klondike.config.draw.threeCardDraw",
                                               "klondike.config.difficulty.easy", "klondike.config.difficulty.medium",
@@ -112,7 +112,7 @@ TEST_F(KlondikeConfigScreensTest, everyOptionKeepsItsLabelOnOneLine) {
     }
 }
 
-TEST_F(KlondikeConfigScreensTest, anUnofferedDifficultyShowsNoChoice) {
+TEST_F(KlondikeConfigScreensTest, AnUnofferedDifficultyShowsNoChoice) {
     for (const KlondikeDifficulty& difficulty : {KlondikeDifficulty{KlondikeDifficulty::random{}},
                                                  KlondikeDifficulty{KlondikeDifficulty::any{}}, KlondikeDifficulty::makeDaily(20801)}) {
         updates.clear();
@@ -128,7 +128,7 @@ TEST_F(KlondikeConfigScreensTest, anUnofferedDifficultyShowsNoChoice) {
 
 // Every tap sends exactly its one update, also for what is chosen already; the screen itself
 // changes nothing and never touches the scoring, the seats or bots.
-TEST_F(KlondikeConfigScreensTest, eachChoiceSendsItsOneUpdate) {
+TEST_F(KlondikeConfigScreensTest, EachChoiceSendsItsOneUpdate) {
     struct Case {
         bool full;
         const char* control;

@@ -53,7 +53,7 @@ struct KlondikeInGameUITest : ui::testing::InGamePageStackFixture<Klondike, Klon
 // After a custom game the win page offers a new deck: the sheet is told to close, the match
 // restarts with a seed of the same difficulty under a new identity, and the page leaves the
 // stack. After a daily challenge it shows the score and offers no new deck.
-TEST_F(KlondikeInGameUITest, theWinPageOffersANewDeckOnlyOutsideTheDailyChallenge) {
+TEST_F(KlondikeInGameUITest, TheWinPageOffersANewDeckOnlyOutsideTheDailyChallenge) {
     {
         stack->setStack({win()});
         ViewHost view(KlondikeInGameUI{stack}.body(dependencies({KlondikeDifficulty::hard{}})), {1280, 800});
@@ -82,7 +82,7 @@ TEST_F(KlondikeInGameUITest, theWinPageOffersANewDeckOnlyOutsideTheDailyChalleng
 }
 
 // A page with another under it leaves without closing the sheet; the last one closes it.
-TEST_F(KlondikeInGameUITest, onlyTheLastPageToLeaveClosesTheSheet) {
+TEST_F(KlondikeInGameUITest, OnlyTheLastPageToLeaveClosesTheSheet) {
     stack->setStack({{KlondikeInGamePage::statistics{KlondikeStatisticsPath::custom}}, win()});
     ViewHost view(KlondikeInGameUI{stack}.body(dependencies({KlondikeDifficulty::easy{}})), {1280, 800});
     settle(view);
@@ -98,7 +98,7 @@ TEST_F(KlondikeInGameUITest, onlyTheLastPageToLeaveClosesTheSheet) {
 
 // Restart deals the running match's seed again under a new identity (a running state gives its
 // current seed); a daily challenge offers no new deck.
-TEST_F(KlondikeInGameUITest, theOptionsRestartTheSameDealAndOfferANewDeckOutsideTheDaily) {
+TEST_F(KlondikeInGameUITest, TheOptionsRestartTheSameDealAndOfferANewDeckOutsideTheDaily) {
     KlondikeGameStateData state;
     state.currentSeed = 812;
     running = {KlondikeCreateSessionMessageData::runningGame{host::UUID::random(), state}};
@@ -118,7 +118,7 @@ TEST_F(KlondikeInGameUITest, theOptionsRestartTheSameDealAndOfferANewDeckOutside
     }
 }
 
-TEST_F(KlondikeInGameUITest, theDailyDealsOptionsCarryTheDailyTitle) {
+TEST_F(KlondikeInGameUITest, TheDailyDealsOptionsCarryTheDailyTitle) {
     EXPECT_EQ(KlondikeInGameOptionsUI::title(dependencies(KlondikeDifficulty::makeDaily(20801))->gameConfiguration).key,
               "Klondike.Daily.Title");
     EXPECT_EQ(KlondikeInGameOptionsUI::title(dependencies(KlondikeDifficulty{KlondikeDifficulty::easy{}})->gameConfiguration),
@@ -143,7 +143,7 @@ int titleHeight(const ViewHost& view, const Rect& button) {
 
 // The side bar of a daily deal in a 1280 x 800 window: the short titles ("RANK", "UNDO", "MORE")
 // read as large as the long one ("STATISTICS"), none larger.
-TEST_F(KlondikeInGameUITest, everyTitleOfTheSideBarReadsAtOneSize) {
+TEST_F(KlondikeInGameUITest, EveryTitleOfTheSideBarReadsAtOneSize) {
     auto buttons = KlondikeButtonLayout::buttons(std::make_shared<platform::GameButtonController<Klondike>>(),
                                                  dependencies(KlondikeDifficulty::makeDaily(20400)));
     buttons.push_back(ui::InGameOptionsButton([] {}));

@@ -102,7 +102,7 @@ struct KlondikeMainMenuTest : ::testing::Test {
 
 // A saved game that cannot be read is kept, and the custom page tells so in place of Resume, once
 // a run rather than at every showing of the menu.
-TEST_F(KlondikeMainMenuTest, anUnreadableSaveIsToldOnceInPlaceOfResume) {
+TEST_F(KlondikeMainMenuTest, AnUnreadableSaveIsToldOnceInPlaceOfResume) {
     saves->unreadable = true;
     for (const bool first : {true, false}) {
         SCOPED_TRACE(first);
@@ -117,7 +117,7 @@ TEST_F(KlondikeMainMenuTest, anUnreadableSaveIsToldOnceInPlaceOfResume) {
 // Today's saved daily game resumes with its own settings and the local player alone; anything
 // else in the daily slot (another day's game, a game that is no daily challenge) gives way to
 // today's deal, with the stored theme and tap mode, one-card draw and standard scoring.
-TEST_F(KlondikeMainMenuTest, theDailyStartResumesTodaysGameOrDealsTodays) {
+TEST_F(KlondikeMainMenuTest, TheDailyStartResumesTodaysGameOrDealsTodays) {
     configurations->stored = config(Theme::artsy, KlondikeGameMode::threeCardDraw, {KlondikeDifficulty::hard{}},
                                     KlondikeScoringSystem::none, KlondikeSingleClickMode::select);
     const KlondikeGameConfiguration todaysSave = config(Theme::classic, KlondikeGameMode::oneCardDraw,
@@ -162,7 +162,7 @@ TEST_F(KlondikeMainMenuTest, theDailyStartResumesTodaysGameOrDealsTodays) {
 
 // The daily button starts today's challenge; the custom page starts the configuration shown,
 // which every change has stored already, and offers the saved game with the menu's seats.
-TEST_F(KlondikeMainMenuTest, theMenuStartsTheDailyAndCustomGames) {
+TEST_F(KlondikeMainMenuTest, TheMenuStartsTheDailyAndCustomGames) {
     saves->autoSave = saved(config(Theme::bold, KlondikeGameMode::threeCardDraw, {KlondikeDifficulty::medium{}},
                                    KlondikeScoringSystem::none, KlondikeSingleClickMode::select),
                             4242);
@@ -207,7 +207,7 @@ TEST_F(KlondikeMainMenuTest, theMenuStartsTheDailyAndCustomGames) {
 
 // In the narrowest window the custom game's page keeps each row's label and options whole
 // inside the window, the label on no more than two lines (never a word broken up).
-TEST_F(KlondikeMainMenuTest, theCustomPageFitsTheNarrowestWindow) {
+TEST_F(KlondikeMainMenuTest, TheCustomPageFitsTheNarrowestWindow) {
     for (const host::Size size : {host::Size{320, 320}, host::Size{320, 700}}) {
         SCOPED_TRACE(size.height);
         // Framed as the application frames its menu cards: 16 points from the window's edges.
@@ -227,7 +227,7 @@ TEST_F(KlondikeMainMenuTest, theCustomPageFitsTheNarrowestWindow) {
 
 // Without a saved game there is nothing to resume; a won daily challenge of today ticks the
 // daily button, which still starts the daily challenge.
-TEST_F(KlondikeMainMenuTest, theMenuShowsTheSavedGameAndTheWonDailyOnlyWhenThereAreSuch) {
+TEST_F(KlondikeMainMenuTest, TheMenuShowsTheSavedGameAndTheWonDailyOnlyWhenThereAreSuch) {
     auto database = platform::statisticsTestDatabase(
         [](host::DatabaseMigrator& migrator) { KlondikeDatabaseStatistics::registerMigrations(migrator); });
     {

@@ -33,7 +33,7 @@ struct KlondikeStatisticsRowsTest : StatisticsFixture {
 // Four of six one-card games won, moves 80, 87, 91, 91: the header writes the percentage and
 // the average as whole numbers (67, 87), the body with their fractions (66.67%, 87.25); the
 // three-card figures know nothing of them.
-TEST_F(KlondikeStatisticsRowsTest, customRowsWriteTheirFiguresInTheirOwnFormats) {
+TEST_F(KlondikeStatisticsRowsTest, CustomRowsWriteTheirFiguresInTheirOwnFormats) {
     for (const std::int64_t moves : {80, 87, 91, 91}) {
         customMatch(true, moves, 125);
     }
@@ -70,7 +70,7 @@ TEST_F(KlondikeStatisticsRowsTest, customRowsWriteTheirFiguresInTheirOwnFormats)
 
 // Without a database the custom page has no row at all; the daily page still counts from zero
 // and leaves every figure out.
-TEST_F(KlondikeStatisticsRowsTest, withoutADatabaseOnlyTheDailyCountsShow) {
+TEST_F(KlondikeStatisticsRowsTest, WithoutADatabaseOnlyTheDailyCountsShow) {
     const platform::AppDatabase none;
     EXPECT_TRUE(Rows::customHeader(one, none).empty());
     EXPECT_TRUE(Rows::customBody(one, none).empty());

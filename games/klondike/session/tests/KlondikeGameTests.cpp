@@ -33,7 +33,7 @@ cards::RankAndSuit topOf(const KlondikeGame& game, KlondikePile pile) {
     return cards::rankAndSuit(*cards::topCardInPile(game.referee().cards(), pile));
 }
 
-TEST(KlondikeGame, aNewMatchDealsFromItsSeedAndListensOnceTheDealHasPlayed) {
+TEST(KlondikeGame, ANewMatchDealsFromItsSeedAndListensOnceTheDealHasPlayed) {
     KlondikeMatchFixture f;
     f.start(KlondikeMatchFixture::newGame(6466));
     EXPECT_EQ(f.game().referee().cards(), KlondikeDeal::dealtTable(6466, KlondikeGameMode::oneCardDraw));
@@ -49,7 +49,7 @@ TEST(KlondikeGame, aNewMatchDealsFromItsSeedAndListensOnceTheDealHasPlayed) {
 
 // The table needs frames while the deal plays and then only when the shown play time turns
 // to its next second: a frame then shows it, and none is asked for in between.
-TEST(KlondikeGame, isDueWhileTheDealPlaysThenAtEachWholeSecondOfPlayTime) {
+TEST(KlondikeGame, IsDueWhileTheDealPlaysThenAtEachWholeSecondOfPlayTime) {
     KlondikeMatchFixture f;
     f.start(KlondikeMatchFixture::newGame(6466));
     EXPECT_EQ(f.instance->secondsUntilDue(), host::FrameDue(0.0));
@@ -67,7 +67,7 @@ TEST(KlondikeGame, isDueWhileTheDealPlaysThenAtEachWholeSecondOfPlayTime) {
     EXPECT_NEAR(*f.instance->secondsUntilDue(), 1.0, 1e-5);
 }
 
-TEST(KlondikeGame, aClickOnTheStockTravelsAsARequestAndDrawsOnItsExecution) {
+TEST(KlondikeGame, AClickOnTheStockTravelsAsARequestAndDrawsOnItsExecution) {
     KlondikeMatchFixture f;
     f.start(KlondikeMatchFixture::newGame(6466));
     f.play(5.0);
@@ -85,7 +85,7 @@ TEST(KlondikeGame, aClickOnTheStockTravelsAsARequestAndDrawsOnItsExecution) {
     EXPECT_TRUE(f.buttons->isDisabled(KlondikeCustomButton::undo));
 }
 
-TEST(KlondikeGame, theSelectModeSendsTheSelectionToThePileClickedNext) {
+TEST(KlondikeGame, TheSelectModeSendsTheSelectionToThePileClickedNext) {
     KlondikeGameConfiguration configuration;
     configuration.singleClickMode = KlondikeSingleClickMode::select;
     KlondikeMatchFixture f(configuration);
@@ -128,7 +128,7 @@ TEST(KlondikeGame, theSelectModeSendsTheSelectionToThePileClickedNext) {
 
 // The one seat acts for every update: only its holder may ask, and only for what the rules and
 // the table allow. What a peer forges is refused on every device and changes nothing.
-TEST(KlondikeGame, requestsAndExecutionsAreCheckedAgainstTheSeatAndTheTable) {
+TEST(KlondikeGame, RequestsAndExecutionsAreCheckedAgainstTheSeatAndTheTable) {
     KlondikeMatchFixture f;
     f.start(KlondikeMatchFixture::newGame(31));
     f.play(5.0);
@@ -156,7 +156,7 @@ TEST(KlondikeGame, requestsAndExecutionsAreCheckedAgainstTheSeatAndTheTable) {
     EXPECT_EQ(f.game().referee().statistics().numberOfMoves, 1);
 }
 
-TEST(KlondikeGame, aSavedMatchResumesToTheSameState) {
+TEST(KlondikeGame, ASavedMatchResumesToTheSameState) {
     KlondikeCreateSessionMessageData saved;
     {
         KlondikeMatchFixture f;
@@ -178,7 +178,7 @@ TEST(KlondikeGame, aSavedMatchResumesToTheSameState) {
     EXPECT_FALSE(resumed.buttons->isDisabled(KlondikeCustomButton::undo));
 }
 
-TEST(KlondikeGame, aWonMatchIsRecordedOnceAndNotAgainWhenResumed) {
+TEST(KlondikeGame, AWonMatchIsRecordedOnceAndNotAgainWhenResumed) {
     KlondikeCreateSessionMessageData won;
     {
         KlondikeMatchFixture f;
@@ -203,7 +203,7 @@ TEST(KlondikeGame, aWonMatchIsRecordedOnceAndNotAgainWhenResumed) {
 
 // A win reports the achievement once and gives the daily leaderboard the score of a standard
 // daily challenge only; a resumed won match reports nothing again.
-TEST(KlondikeGame, aWinReportsItsAchievementAndItsDailyScoreOnce) {
+TEST(KlondikeGame, AWinReportsItsAchievementAndItsDailyScoreOnce) {
     struct Case {
         const char* name;
         KlondikeGameConfiguration configuration;
@@ -237,7 +237,7 @@ TEST(KlondikeGame, aWinReportsItsAchievementAndItsDailyScoreOnce) {
 }
 
 // Each turnover of the waste counts towards the hundred-turnovers achievement.
-TEST(KlondikeGame, turningTheWasteOverCountsTowardsItsAchievement) {
+TEST(KlondikeGame, TurningTheWasteOverCountsTowardsItsAchievement) {
     KlondikeMatchFixture f;
     f.start(KlondikeMatchFixture::newGame(6466));
     f.play(5.0);
@@ -256,7 +256,7 @@ TEST(KlondikeGame, turningTheWasteOverCountsTowardsItsAchievement) {
 // A saved one-card deal nothing was played on is dealt again, with its animation, and listens
 // after it; a three-card deal, or a one-card table whose history holds an action (taken back, so
 // its piles look dealt), is laid out at once.
-TEST(KlondikeGame, aResumedDealNothingWasPlayedOnIsDealtAgain) {
+TEST(KlondikeGame, AResumedDealNothingWasPlayedOnIsDealtAgain) {
     KlondikeMatchReferee touched(31, KlondikeGameMode::oneCardDraw);
     ASSERT_TRUE(touched.draw());
     ASSERT_TRUE(touched.undo());
@@ -289,7 +289,7 @@ TEST(KlondikeGame, aResumedDealNothingWasPlayedOnIsDealtAgain) {
     }
 }
 
-TEST(KlondikeGame, aRestartDuringTheDealStopsItAndDealsTheNewSeed) {
+TEST(KlondikeGame, ARestartDuringTheDealStopsItAndDealsTheNewSeed) {
     KlondikeMatchFixture f;
     f.table->stepSeconds = 1.0;
     f.start(KlondikeMatchFixture::newGame(5));
@@ -314,7 +314,7 @@ TEST(KlondikeGame, aRestartDuringTheDealStopsItAndDealsTheNewSeed) {
 
 // A rig is laid out on the next frame, with a fresh history, and the table listens; a rig that
 // makes a table this game cannot reach (a face-down card on a foundation) changes nothing.
-TEST(KlondikeGame, aRigIsLaidOutOnTheNextFrameUnlessItIsNoTable) {
+TEST(KlondikeGame, ARigIsLaidOutOnTheNextFrameUnlessItIsNoTable) {
     const auto rigOf = [](const std::vector<KlondikeCodableCard>& table) {
         std::vector<CardRigg<KlondikePile>> rig;
         for (const auto& card : table) {

@@ -9,7 +9,7 @@ namespace {
 
 // Whole matches over the in-process session, with delays, reordering between senders, a
 // spectator leaving and one forging. Every device must end where the player's does.
-TEST(KlondikeHeadlessMatch, everyDeviceEndsInTheSameStateAndNothingLegalIsRefused) {
+TEST(KlondikeHeadlessMatch, EveryDeviceEndsInTheSameStateAndNothingLegalIsRefused) {
     platform::expectHonestMatches<KlondikeHeadlessGame>(
         platform::watchedMatchCases<KlondikeHeadlessMatchOptions>(11),
         [](const auto&, const auto& report) { EXPECT_TRUE(report.record.isCompleted()); });
@@ -18,7 +18,7 @@ TEST(KlondikeHeadlessMatch, everyDeviceEndsInTheSameStateAndNothingLegalIsRefuse
 // A random player on a dealt table, stopped after a number of moves: the match is compared
 // only once every device has applied the last execution, which used to be still on its way to
 // the watching device when the arbitrator reached the limit.
-TEST(KlondikeHeadlessMatch, aDealtTablePlayedOnSeveralDevicesStaysInAgreement) {
+TEST(KlondikeHeadlessMatch, ADealtTablePlayedOnSeveralDevicesStaysInAgreement) {
     struct Case {
         int devices;
         int holder;

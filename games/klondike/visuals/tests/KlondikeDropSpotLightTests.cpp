@@ -101,7 +101,7 @@ struct LitTable {
 
 // The carried card lights the spot of a pile it may go to as it comes over it, and no spot over
 // a pile that refuses it or over open table; letting it go puts every spot out.
-TEST(KlondikeDropSpotLight, carriedCardsLightOnlyTheLegalPileTheyLieOver) {
+TEST(KlondikeDropSpotLight, CarriedCardsLightOnlyTheLegalPileTheyLieOver) {
     LitTable f;
     auto input = std::make_shared<KlondikeTableInput>(f.table);
     auto held = std::make_shared<HeldCards>();
@@ -135,7 +135,7 @@ TEST(KlondikeDropSpotLight, carriedCardsLightOnlyTheLegalPileTheyLieOver) {
 // With a card selected, the pointer on a card of a pile the selection may go to lights that
 // pile's spot, on a pile that refuses it nothing; without a selection nothing. The pointer resting
 // on a shown drop spot lights it until it leaves.
-TEST(KlondikeDropSpotLight, thePointerLightsASpotOrAPileTheSelectionMayGoTo) {
+TEST(KlondikeDropSpotLight, ThePointerLightsASpotOrAPileTheSelectionMayGoTo) {
     const struct {
         const char* what;
         bool selected;
@@ -178,7 +178,7 @@ TEST(KlondikeDropSpotLight, thePointerLightsASpotOrAPileTheSelectionMayGoTo) {
 
 // A refused grab glows red: up to full within 0.1 s, then out again by 0.45 s; a card without a
 // lit material is left alone.
-TEST(KlondikeDropSpotLight, aRefusedGrabFlaresUpRedAndFades) {
+TEST(KlondikeDropSpotLight, ARefusedGrabFlaresUpRedAndFades) {
     host::TestMainLoop loop;
     auto card = host::ModelEntity::make("card", host::ModelComponent{nullptr, {host::PhysicallyBasedMaterial{}}});
     auto plain = host::ModelEntity::make("plain", host::ModelComponent{nullptr, {host::UnlitMaterial{}}});

@@ -21,7 +21,7 @@ std::vector<KlondikeCodableCard> pileOf(KlondikePile pile, const std::vector<car
     return table;
 }
 
-TEST(KlondikePlaceholders, thePilesLieInTheirColumnsAndRows) {
+TEST(KlondikePlaceholders, ThePilesLieInTheirColumnsAndRows) {
     const KlondikePlaceholders places(KlondikeGameMode::oneCardDraw);
     const float pitch = 1.2f * W, left = -6.0f * W, upper = 0.1f - 1.2f * L;
     struct Case {
@@ -49,7 +49,7 @@ TEST(KlondikePlaceholders, thePilesLieInTheirColumnsAndRows) {
                 0.0014f + 10 * T, 1e-6);
 }
 
-TEST(KlondikePlaceholders, aTableauFansHiddenCardsCloserAndCompressesALongFan) {
+TEST(KlondikePlaceholders, ATableauFansHiddenCardsCloserAndCompressesALongFan) {
     const KlondikePlaceholders places(KlondikeGameMode::oneCardDraw);
     using cards::Face;
     // Six hidden and one shown: no compression; the seventh card lies 6 hidden gaps down the fan.
@@ -72,7 +72,7 @@ TEST(KlondikePlaceholders, aTableauFansHiddenCardsCloserAndCompressesALongFan) {
     EXPECT_NEAR(glm::length(empty - places.position(KlondikePile::tableau5) - glm::vec3(0, 0.0005f, 0)), 0.0f, 8e-4);
 }
 
-TEST(KlondikePlaceholders, theThreeCardWasteFansItsTopThree) {
+TEST(KlondikePlaceholders, TheThreeCardWasteFansItsTopThree) {
     const KlondikePlaceholders three(KlondikeGameMode::threeCardDraw), one(KlondikeGameMode::oneCardDraw);
     using cards::Face;
     const auto waste = pileOf(KlondikePile::waste, {Face::up, Face::up, Face::up, Face::up});
@@ -84,7 +84,7 @@ TEST(KlondikePlaceholders, theThreeCardWasteFansItsTopThree) {
     }
 }
 
-TEST(KlondikePlaceholders, theUndoPlateKeepsClearOfTheWasteFanAndTheFoundations) {
+TEST(KlondikePlaceholders, TheUndoPlateKeepsClearOfTheWasteFanAndTheFoundations) {
     using cards::Face;
     const auto waste = pileOf(KlondikePile::waste, {Face::up, Face::up, Face::up});
     for (const auto mode : {KlondikeGameMode::oneCardDraw, KlondikeGameMode::threeCardDraw}) {
@@ -101,7 +101,7 @@ TEST(KlondikePlaceholders, theUndoPlateKeepsClearOfTheWasteFanAndTheFoundations)
     }
 }
 
-TEST(KlondikePlaceholders, aHeldCardDropsOnThePileItOverlapsMost) {
+TEST(KlondikePlaceholders, AHeldCardDropsOnThePileItOverlapsMost) {
     const KlondikePlaceholders places(KlondikeGameMode::oneCardDraw);
     const std::vector<KlondikeCodableCard> table = KlondikeDeal::newDeck();
     const glm::vec3 t2 = places.cardPosition(KlondikePile::tableau2, 0, table);

@@ -13,7 +13,7 @@ namespace {
 
 using Style = KlondikeScorePlate::Style;
 
-TEST(KlondikeScorePlate, showsWhatItsScoringAndStyleAskInThePlayersLocale) {
+TEST(KlondikeScorePlate, ShowsWhatItsScoringAndStyleAskInThePlayersLocale) {
     auto bundle = host::ResourceBundle::named(loc::localizationsBundleName);
     ASSERT_TRUE(bundle);
     auto tables = std::make_shared<loc::StringTables>(bundle->path());
@@ -56,7 +56,7 @@ TEST(KlondikeScorePlate, showsWhatItsScoringAndStyleAskInThePlayersLocale) {
 
 // The score lies beyond the diamonds' foundation, the time beyond the hearts' and the moves
 // beyond the waste, closer to their piles than the score.
-TEST(KlondikeScorePlate, theLabelsLieBeyondTheirPiles) {
+TEST(KlondikeScorePlate, TheLabelsLieBeyondTheirPiles) {
     const KlondikePlaceholders placeholders(KlondikeGameMode::oneCardDraw);
     KlondikeScorePlate plate(Style::showAll, KlondikeScoringSystem::standard, placeholders);
     const auto& labels = plate.entity()->children();

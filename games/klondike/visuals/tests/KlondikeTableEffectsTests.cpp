@@ -82,7 +82,7 @@ std::vector<KlondikeCodableCard> pileOf(KlondikePile pile, int count, cards::Fac
     return cards;
 }
 
-TEST(KlondikeTableEffects, aTurnedOverWasteTurnsOneCardOrRifflesMany) {
+TEST(KlondikeTableEffects, ATurnedOverWasteTurnsOneCardOrRifflesMany) {
     const struct {
         int cards;
         int flips, riffles;
@@ -118,7 +118,7 @@ std::vector<KlondikeCodableCard> nearlyWon(KlondikePile kingOfHearts) {
 // The last card up: each foundation throws its cards up in turn (every card leaves its slot
 // by about 0.15 m) and lets them fall back, with one riffle per pile; a table already won
 // shows no second celebration.
-TEST(KlondikeTableEffects, theLastCardUpMakesEveryFoundationThrowItsCardsAndCatchThem) {
+TEST(KlondikeTableEffects, TheLastCardUpMakesEveryFoundationThrowItsCardsAndCatchThem) {
     EffectsTable f;
     f.table->showCards(nearlyWon(KlondikePile::waste));
     const auto won = nearlyWon(KlondikePile::foundationHearts);
@@ -151,7 +151,7 @@ TEST(KlondikeTableEffects, theLastCardUpMakesEveryFoundationThrowItsCardsAndCatc
 
 // A clicked move arcs its card onto the new pile with the move's scale 0.6: 0.12 s, above both
 // piles half way.
-TEST(KlondikeTableEffects, aClickedMoveArcsItsCardInAnEighthOfASecond) {
+TEST(KlondikeTableEffects, AClickedMoveArcsItsCardInAnEighthOfASecond) {
     EffectsTable f;
     const KlondikeCodableCard ace{cards::Suit::clubs, cards::Rank::ace, KlondikePile::waste, cards::Face::up, 0};
     const KlondikeCodableCard up{cards::Suit::clubs, cards::Rank::ace, KlondikePile::foundationClubs, cards::Face::up, 1};
@@ -169,7 +169,7 @@ TEST(KlondikeTableEffects, aClickedMoveArcsItsCardInAnEighthOfASecond) {
 
 // An undone turnover lays the waste out again from the stock: the undone draw's card stays on
 // the waste's first slot, the others arc over 0.06 s apart, each in 0.1875 s.
-TEST(KlondikeTableEffects, anUndoneTurnoverGoesBackFromTheStock) {
+TEST(KlondikeTableEffects, AnUndoneTurnoverGoesBackFromTheStock) {
     EffectsTable f;
     using cards::Face;
     const std::vector<KlondikeCodableCard> before = {
@@ -201,7 +201,7 @@ TEST(KlondikeTableEffects, anUndoneTurnoverGoesBackFromTheStock) {
 
 // Cards another device's player lifted (standing up where they lie without the synchroniser) go
 // back to their places in 0.1 s when the pick-up is cancelled.
-TEST(KlondikeTableEffects, cancelledPickedUpCardsGoBackInATenth) {
+TEST(KlondikeTableEffects, CancelledPickedUpCardsGoBackInATenth) {
     EffectsTable f;
     const KlondikeCodableCard king{cards::Suit::spades, cards::Rank::king, KlondikePile::tableau3, cards::Face::up, 0};
     f.table->showCards({king});
@@ -218,7 +218,7 @@ TEST(KlondikeTableEffects, cancelledPickedUpCardsGoBackInATenth) {
 }
 
 // A hand-made table: every card slides and turns onto its new place in half a second.
-TEST(KlondikeTableEffects, aRiggedTableSettlesInHalfASecond) {
+TEST(KlondikeTableEffects, ARiggedTableSettlesInHalfASecond) {
     EffectsTable f;
     const KlondikeCodableCard hidden{cards::Suit::spades, cards::Rank::king, KlondikePile::stock, cards::Face::down, 0};
     const KlondikeCodableCard shown{cards::Suit::spades, cards::Rank::king, KlondikePile::tableau5, cards::Face::up, 0};
@@ -238,7 +238,7 @@ TEST(KlondikeTableEffects, aRiggedTableSettlesInHalfASecond) {
 
 // An undone drop that had uncovered a tableau card: the card turns face down again first (a
 // flip of 0.3 s), then the dropped card arcs back onto it with the move's scale.
-TEST(KlondikeTableEffects, anUndoneDropHidesTheUncoveredCardBeforeTheCardComesBack) {
+TEST(KlondikeTableEffects, AnUndoneDropHidesTheUncoveredCardBeforeTheCardComesBack) {
     EffectsTable f;
     using cards::Face;
     const KlondikeCodableCard shownCard{cards::Suit::hearts, cards::Rank::nine, KlondikePile::tableau2, Face::up, 0};

@@ -114,7 +114,7 @@ using platform::testing::near;
 // A face-up tableau card dragged onto a pile that takes it is played there and comes to rest on
 // that pile's next slot at once, and the card it uncovered turns up where it lies; the same card let go
 // over the stock goes back where it lay.
-TEST(KlondikeTableGesture, aCardDraggedOntoAPileLandsThereAndElsewhereGoesBack) {
+TEST(KlondikeTableGesture, ACardDraggedOntoAPileLandsThereAndElsewhereGoesBack) {
     const struct {
         const char* name;
         bool ontoTheTarget;
@@ -168,7 +168,7 @@ TEST(KlondikeTableGesture, aCardDraggedOntoAPileLandsThereAndElsewhereGoesBack) 
 
 // Clicking the stock draws; clicking an ace on the waste sends it to its foundation, where it
 // comes to rest.
-TEST(KlondikeTableGesture, aClickedWasteAceGoesToItsFoundation) {
+TEST(KlondikeTableGesture, AClickedWasteAceGoesToItsFoundation) {
     PointerTable table(7);
     const auto stockPlace = table.root->findEntity("Klondike Place " + description(KlondikePile::stock));
     ASSERT_NE(stockPlace, nullptr);
@@ -198,7 +198,7 @@ TEST(KlondikeTableGesture, aClickedWasteAceGoesToItsFoundation) {
 // The table's plate draws the score alone, so a still table asks for no frame for its play time;
 // the time it sleeps is still the player's. The frame loop credits a table due for nothing with
 // none of its sleep: the step that wakes it is a single frame long.
-TEST(KlondikeTableGesture, aStillTableWithoutAClockIsDueForNothingYetCountsTheTimeItSlept) {
+TEST(KlondikeTableGesture, AStillTableWithoutAClockIsDueForNothingYetCountsTheTimeItSlept) {
     PointerTable table(7);
     ASSERT_TRUE(table.game().isIdle());
     ASSERT_FALSE(table.board->scorePlate().showsTime());

@@ -30,7 +30,7 @@ struct LiftingPlayer final : KlondikeCardListener {
 using HeldCards = cards::testing::HeldCards;
 
 // A card lifted off the table by a drag sounds the pick-up as the drag starts, once.
-TEST(KlondikeTableInput, liftingCardsPlaysThePickUpSound) {
+TEST(KlondikeTableInput, LiftingCardsPlaysThePickUpSound) {
     host::TestMainLoop loop;
     KlondikeAssetManifest manifest;
     for (const cards::Rank rank : cards::allRanks) {
@@ -60,7 +60,7 @@ TEST(KlondikeTableInput, liftingCardsPlaysThePickUpSound) {
 
 // The pointer coming onto a drop spot shown for a selection plays the can-drop sound once; onto
 // the stock's place (no drop spot) it plays nothing.
-TEST(KlondikeTableInput, aDropSpotUnderThePointerSaysTheCardsMayGoThere) {
+TEST(KlondikeTableInput, ADropSpotUnderThePointerSaysTheCardsMayGoThere) {
     host::TestMainLoop loop;
     KlondikeAssetManifest manifest;
     for (const cards::Rank rank : cards::allRanks) {

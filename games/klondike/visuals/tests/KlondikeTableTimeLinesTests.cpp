@@ -12,7 +12,7 @@ using namespace klondike::testing;
 
 // Cards whose pick-up was cancelled slide and turn back onto their slots in 0.1 t, each sounding
 // the lay-down as it sets off.
-TEST(KlondikeTableTimeLines, cancelledCardsGoBackToTheirSlots) {
+TEST(KlondikeTableTimeLines, CancelledCardsGoBackToTheirSlots) {
     const struct {
         double t;
     } cases[] = {{1.0}, {2.0}};
@@ -37,7 +37,7 @@ TEST(KlondikeTableTimeLines, cancelledCardsGoBackToTheirSlots) {
 
 // Cards of a re-spread fan glide to their slots in 0.05 s; a card already on its slot is left
 // alone, and with nothing to move the group ends at once.
-TEST(KlondikeTableTimeLines, shiftedCardsGlideAndCardsInPlaceStay) {
+TEST(KlondikeTableTimeLines, ShiftedCardsGlideAndCardsInPlaceStay) {
     Stage stage;
     auto& shifted = stage.card({0.0f, 0.0f, 0.1f}, faceUp);
     auto& resting = stage.card({0.0f, 0.001f, 0.13f}, faceUp);
@@ -57,7 +57,7 @@ TEST(KlondikeTableTimeLines, shiftedCardsGlideAndCardsInPlaceStay) {
 }
 
 // The waste's top cards slide onto the fan in 0.2 s, eased in and out: half way at 0.1 s.
-TEST(KlondikeTableTimeLines, theWasteFanSpreadsAgainInAFifthOfASecond) {
+TEST(KlondikeTableTimeLines, TheWasteFanSpreadsAgainInAFifthOfASecond) {
     Stage stage;
     KlondikeTimeLineArranger::Cards fan;
     KlondikeTimeLineArranger::Positions slots;
@@ -78,7 +78,7 @@ TEST(KlondikeTableTimeLines, theWasteFanSpreadsAgainInAFifthOfASecond) {
 // arcs (0.075 above their path half way), showing the faces of the cards that lie face up, and
 // then settles the stock in 0.2 s. It sounds the pick-up at the gathering and the settling and
 // the deal once; with nothing dealt it sounds nothing but still gathers and settles.
-TEST(KlondikeTableTimeLines, aDealGathersDealsAndSettlesTheStock) {
+TEST(KlondikeTableTimeLines, ADealGathersDealsAndSettlesTheStock) {
     const glm::vec3 shift{0.0f, 0.0f, 0.3f};
     const struct {
         const char* name;
@@ -132,7 +132,7 @@ TEST(KlondikeTableTimeLines, aDealGathersDealsAndSettlesTheStock) {
 // The waste turned over onto the stock: its last card first, the first 0.16 s later, each
 // arcing in 0.1875 s and turning about its length before it snaps onto its slot. One card turns
 // with the turn's sound; several riffle, the stop sound 0.06 s per further card after the start.
-TEST(KlondikeTableTimeLines, theWasteTurnsOverLastCardFirst) {
+TEST(KlondikeTableTimeLines, TheWasteTurnsOverLastCardFirst) {
     const struct {
         int cards;
         int flips, riffles;
@@ -174,7 +174,7 @@ TEST(KlondikeTableTimeLines, theWasteTurnsOverLastCardFirst) {
 // Each foundation in turn, 0.1 s apart, throws its cards 0.15 up from the top card down, 0.01 s
 // apart, and lets them fall back from the bottom up; an empty foundation sounds nothing and
 // moves nothing but keeps its turn. The completion runs once, after the last cards are back.
-TEST(KlondikeTableTimeLines, theFoundationsCelebrateOneAfterAnother) {
+TEST(KlondikeTableTimeLines, TheFoundationsCelebrateOneAfterAnother) {
     Stage stage;
     auto& clubsBottom = stage.card({0.0f, 0.0f, 0.0f}, faceUp);
     auto& clubsTop = stage.card({0.0f, 0.001f, 0.0f}, faceUp);

@@ -13,7 +13,7 @@ using namespace klondike::testing;
 
 // A card let go on a pile keeps its side up and slides on in 0.05 t, sounding the lay-down; one
 // that was face down and turns over shows its face, sounds the turn, and lifts by h on the way.
-TEST(KlondikeTimeLineArranger, aDroppedCardSettlesOrLiftsAndTurnsOver) {
+TEST(KlondikeTimeLineArranger, ADroppedCardSettlesOrLiftsAndTurnsOver) {
     const glm::vec3 lift{0.0f, 0.5f * L, 0.0f};
     const glm::vec3 from{0.0f, 0.01f, 0.0f}, to{0.2f, 0.01f, 0.0f};
     const struct {
@@ -48,7 +48,7 @@ TEST(KlondikeTimeLineArranger, aDroppedCardSettlesOrLiftsAndTurnsOver) {
 
 // Two cards moved with the time scale 0.6: each arc lasts 0.12 s and rises to 0.015 above the
 // piles at its middle; the second starts 0.012 s after the first and turns last.
-TEST(KlondikeTimeLineArranger, arcedCardsRunAFiftiethOfTheScaleApart) {
+TEST(KlondikeTimeLineArranger, ArcedCardsRunAFiftiethOfTheScaleApart) {
     Stage stage;
     auto& first = stage.card({0.0f, 0.0f, 0.0f}, faceDown);
     auto& second = stage.card({0.0f, 0.001f, 0.0f}, faceDown);
@@ -73,7 +73,7 @@ TEST(KlondikeTimeLineArranger, arcedCardsRunAFiftiethOfTheScaleApart) {
 // A drawn card flies a card length high above the stock, turns over sideways (never lying as it
 // will at the end while it flies) and snaps onto its slot in 0.225 s, its face shown at once.
 // A slot lower or higher than the stock: the card ends exactly there.
-TEST(KlondikeTimeLineArranger, aDrawnCardTurnsOverSidewaysOntoItsSlot) {
+TEST(KlondikeTimeLineArranger, ADrawnCardTurnsOverSidewaysOntoItsSlot) {
     const struct {
         const char* name;
         float slotHeight;
@@ -98,7 +98,7 @@ TEST(KlondikeTimeLineArranger, aDrawnCardTurnsOverSidewaysOntoItsSlot) {
 }
 
 // Cards drawn together leave the stock 0.07 s apart.
-TEST(KlondikeTimeLineArranger, drawnCardsLeaveSeventyMillisecondsApart) {
+TEST(KlondikeTimeLineArranger, DrawnCardsLeaveSeventyMillisecondsApart) {
     Stage stage;
     auto& first = stage.card({0.0f, 0.002f, 0.0f}, faceDown);
     auto& second = stage.card({0.0f, 0.003f, 0.0f}, faceDown);
@@ -117,7 +117,7 @@ TEST(KlondikeTimeLineArranger, drawnCardsLeaveSeventyMillisecondsApart) {
 
 // A tableau card turned up slides half a card length towards the player and rises a card length
 // at once, then comes back to where it lay, turned to the face whatever its slot's turn was.
-TEST(KlondikeTimeLineArranger, aFlippedCardRisesAndSlidesAndEndsOnItsFace) {
+TEST(KlondikeTimeLineArranger, AFlippedCardRisesAndSlidesAndEndsOnItsFace) {
     const struct {
         const char* name;
         glm::quat startTurn;
@@ -146,7 +146,7 @@ TEST(KlondikeTimeLineArranger, aFlippedCardRisesAndSlidesAndEndsOnItsFace) {
 }
 
 // Turn-ups collected together start a tenth of a second apart.
-TEST(KlondikeTimeLineArranger, staggeredFlipsStartATenthApart) {
+TEST(KlondikeTimeLineArranger, StaggeredFlipsStartATenthApart) {
     Stage stage;
     auto& first = stage.card({0.0f, 0.0f, 0.0f}, faceDown);
     auto& second = stage.card({0.1f, 0.0f, 0.0f}, faceDown);
@@ -164,7 +164,7 @@ TEST(KlondikeTimeLineArranger, staggeredFlipsStartATenthApart) {
 
 // Undoing a turnover moves every card but the first back, 0.06 s apart, each in 0.1875 s; it
 // sounds nothing. One card: nothing moves.
-TEST(KlondikeTimeLineArranger, anUndoneTurnoverMovesAllButTheFirstCardBack) {
+TEST(KlondikeTimeLineArranger, AnUndoneTurnoverMovesAllButTheFirstCardBack) {
     const struct {
         int cards;
     } cases[] = {{1}, {3}};
@@ -198,7 +198,7 @@ TEST(KlondikeTimeLineArranger, anUndoneTurnoverMovesAllButTheFirstCardBack) {
 
 // The last cards fly onto the foundations 0.02 s apart, each in 0.2 s, while a riffle plays;
 // its stop sound starts (n - 1) × 0.02 s in.
-TEST(KlondikeTimeLineArranger, collectedCardsFlyUpUnderARiffle) {
+TEST(KlondikeTimeLineArranger, CollectedCardsFlyUpUnderARiffle) {
     Stage stage;
     KlondikeTimeLineArranger::Cards collected;
     KlondikeTimeLineArranger::Positions starts, ends;

@@ -10,12 +10,12 @@ namespace {
 namespace Catalogue = Reversi3DAssetsSmall;
 using Channel = platform::QFMaterialTextureChannel;
 
-TEST(Reversi3DAssetsSmall, everyEntryResolvesToAGeneratedFile) {
+TEST(Reversi3DAssetsSmall, EveryEntryResolvesToAGeneratedFile) {
     for (const auto& problem : assets3d::checkCatalogueFiles(Reversi3DAssetsSmall::contents()))
         ADD_FAILURE() << problem;
 }
 
-TEST(Reversi3DAssetsSmall, fileURLsLieInTheCataloguesBundleFolders) {
+TEST(Reversi3DAssetsSmall, FileURLsLieInTheCataloguesBundleFolders) {
     const std::string root = Reversi3DAssetsBundleExport::resourceURL();
     EXPECT_TRUE(root.starts_with("file://"));
     EXPECT_TRUE(root.ends_with("Reversi3DAssets_Reversi3DAssetsSmall.bundle") ||
@@ -32,7 +32,7 @@ TEST(Reversi3DAssetsSmall, fileURLsLieInTheCataloguesBundleFolders) {
     EXPECT_NE(own.materialNames, theirs.materialNames);
 }
 
-TEST(Reversi3DAssetsSmall, materialsNameTheirEntitiesAndChannels) {
+TEST(Reversi3DAssetsSmall, MaterialsNameTheirEntitiesAndChannels) {
     const auto& tile = Catalogue::reversiUITileUnlitMaterial().materialDefinition;
     EXPECT_FALSE(tile.entityName.has_value());
     EXPECT_TRUE(std::holds_alternative<platform::QFMaterialType::unlit>(tile.type.value));

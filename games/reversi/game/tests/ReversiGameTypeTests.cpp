@@ -9,7 +9,7 @@ namespace {
 
 using Update = ReversiStateUpdateMessageData;
 
-TEST(ReversiGameType, answersTheContractsStaticQuestions) {
+TEST(ReversiGameType, AnswersTheContractsStaticQuestions) {
     platform::testing::expectTheSharedStaticAnswers<Reversi>(platform::SessionType::reversi, "Reversi", 2);
     const auto a = Reversi::newGameCreationData({}), b = Reversi::newGameCreationData({});
     EXPECT_TRUE(std::holds_alternative<ReversiGameCreationData::newGame>(a.value));
@@ -19,7 +19,7 @@ TEST(ReversiGameType, answersTheContractsStaticQuestions) {
     EXPECT_NE(r.matchId(), s.matchId());
 }
 
-TEST(ReversiGameType, everyUpdateActsForTheSeatItNames) {
+TEST(ReversiGameType, EveryUpdateActsForTheSeatItNames) {
     EXPECT_EQ(Reversi::requestingSeat({Update::placeDisk{1, 19}}), 1);
     EXPECT_EQ(Reversi::requestingSeat({Update::pass{0}}), 0);
     EXPECT_EQ(Reversi::requestingSeat({Update::placeDisk{7, 19}}), 7) << "the seat table refuses it";

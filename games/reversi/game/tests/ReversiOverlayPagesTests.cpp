@@ -12,7 +12,7 @@ using Showing = platform::InGameUI<Reversi>::Showing;
 
 // The instance's pages reach the in-game overlay on one stack; closing empties the stack and
 // takes the page off the table, and leaves an options menu the player opened alone.
-TEST(ReversiOverlayPages, pagesArePushedOnTheOverlayAndCloseTakesThemOff) {
+TEST(ReversiOverlayPages, PagesArePushedOnTheOverlayAndCloseTakesThemOff) {
     host::TestMainLoop loop;
     auto inGameUI = std::make_shared<platform::InGameUI<Reversi>>(platform::InGameUI<Reversi>::AssetMode{}, nullptr,
                                                                   nullptr, nullptr);

@@ -30,7 +30,7 @@ struct WidgetFixture : ReversiMatchFixture {
 
 // The hint box lies before the plates and each seat's name plate at the front of its plate; the
 // box shows the turn at the start and goes once the match is over.
-TEST(ReversiTableWidgetSet, theHintBoxAndNamePlatesStandAtThePlates) {
+TEST(ReversiTableWidgetSet, TheHintBoxAndNamePlatesStandAtThePlates) {
     WidgetFixture f;
     const auto hint = f.widgets->hintBoxEntity();
     EXPECT_EQ(hint->parent(), f.board->scoreRoot().get());

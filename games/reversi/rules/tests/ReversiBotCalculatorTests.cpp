@@ -27,14 +27,14 @@ std::optional<Update> executed(const Move& move) {
 
 const Update placeNineteen{Update::placeDisk{0, 19}};
 
-TEST(ReversiBotCalculator, everyDifficultyOpensOnNineteen) {
+TEST(ReversiBotCalculator, EveryDifficultyOpensOnNineteen) {
     const ReversiBotCalculator bot{ReversiGameConfiguration{}};
     for (const auto& difficulty : EmberwickAIConfiguration::allCases()) {
         EXPECT_EQ(executed(bot.decide(0, running(), difficulty)), placeNineteen) << difficulty.identifier();
     }
 }
 
-TEST(ReversiBotCalculator, mediumLogsWhetherItLeads) {
+TEST(ReversiBotCalculator, MediumLogsWhetherItLeads) {
     const ReversiBotCalculator bot{ReversiGameConfiguration{}};
     host::ScopedLogCapture capture;
     bot.decide(0, running(), EmberwickAIConfiguration::medium());
@@ -51,7 +51,7 @@ TEST(ReversiBotCalculator, mediumLogsWhetherItLeads) {
 
 // Corner scoring is decided per computation: an easy computation never switches it off for a
 // later hard one of the same calculator.
-TEST(ReversiBotCalculator, cornerScoringIsDecidedPerComputation) {
+TEST(ReversiBotCalculator, CornerScoringIsDecidedPerComputation) {
     const ReversiBotCalculator bot{ReversiGameConfiguration{}};
     const BoardModel board = *ReversiMatchReferee().ruleKeeper().boardModel;
     EXPECT_FALSE(ReversiBotCalculator::planFor(EmberwickAIConfiguration::easy(), 0, board).useCorners);
@@ -60,7 +60,7 @@ TEST(ReversiBotCalculator, cornerScoringIsDecidedPerComputation) {
     EXPECT_TRUE(ReversiBotCalculator::planFor(EmberwickAIConfiguration::medium(), 0, board).useCorners);
 }
 
-TEST(ReversiBotCalculator, passesOnlyWhenItHasNoMove) {
+TEST(ReversiBotCalculator, PassesOnlyWhenItHasNoMove) {
     const ReversiBotCalculator bot{ReversiGameConfiguration{}};
     const auto hard = EmberwickAIConfiguration::hard();
     // Black has no possible move here and must pass with its own seat.
@@ -84,7 +84,7 @@ TEST(ReversiBotCalculator, passesOnlyWhenItHasNoMove) {
     EXPECT_TRUE(bot.decide(5, running(), hard).isPass());
 }
 
-TEST(ReversiBotCalculator, answersAfterItsPause) {
+TEST(ReversiBotCalculator, AnswersAfterItsPause) {
     const ReversiBotCalculator bot(ReversiGameConfiguration{});
     EXPECT_EQ(executed(bot.decide(0, running(), EmberwickAIConfiguration::hard())), placeNineteen);
     EXPECT_EQ(bot.thinkingTime(), platform::BotThinkingTime::pause(0.6));

@@ -19,7 +19,7 @@ struct OpeningCase {
 class ReversiBotOpening : public ::testing::TestWithParam<OpeningCase> {};
 
 // From the opening black's four moves each flip one disc; every difficulty picks 19.
-TEST_P(ReversiBotOpening, scoresTheFourOpeningMovesAndChoosesNineteen) {
+TEST_P(ReversiBotOpening, ScoresTheFourOpeningMovesAndChoosesNineteen) {
     const OpeningCase& c = GetParam();
     RuleKeeper keeper(std::make_shared<BoardModel>(openingBoard()));
     ReversiBot bot;
@@ -35,7 +35,7 @@ INSTANTIATE_TEST_SUITE_P(
                       OpeningCase{"hard", {5, false, true}, {{19, 2}, {26, 0}, {37, 0}, {44, 0}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(ReversiBot, moveScoreAddsCornerBonusAndPenalty) {
+TEST(ReversiBot, MoveScoreAddsCornerBonusAndPenalty) {
     auto board = boardFromText(".WB....."
                                "WW......"
                                "B.B....."
@@ -52,7 +52,7 @@ TEST(ReversiBot, moveScoreAddsCornerBonusAndPenalty) {
     EXPECT_EQ(ReversiBot::moveScore(1, 54, keeper, true), 0);
 }
 
-TEST(ReversiBot, greedyReplyIsNeverNegativeWhenTheSeatCanMove) {
+TEST(ReversiBot, GreedyReplyIsNeverNegativeWhenTheSeatCanMove) {
     // Black's only move is 1, next to the empty corner 0: it scores 1 - 50 = -49.
     auto board = boardFromText("..WB....");
     RuleKeeper keeper(board);
@@ -63,7 +63,7 @@ TEST(ReversiBot, greedyReplyIsNeverNegativeWhenTheSeatCanMove) {
     EXPECT_EQ(board->boardState[2], TileDiskState::black);
 }
 
-TEST(ReversiBot, greedyReplyWithoutMovesScoresTheBoard) {
+TEST(ReversiBot, GreedyReplyWithoutMovesScoresTheBoard) {
     std::vector<std::string> logged;
     ReversiBot bot([&](std::string_view line) { logged.emplace_back(line); });
     auto even = std::make_shared<BoardModel>();
@@ -80,7 +80,7 @@ TEST(ReversiBot, greedyReplyWithoutMovesScoresTheBoard) {
     EXPECT_EQ(logged[1], "[REVERSI] Seat 0 is winning in minimax");
 }
 
-TEST(ReversiBot, noMoveMeansNoChoice) {
+TEST(ReversiBot, NoMoveMeansNoChoice) {
     RuleKeeper empty(std::make_shared<BoardModel>());
     EXPECT_EQ(ReversiBot().chooseMove(empty, 0, {5, false, true}), std::nullopt);
 }

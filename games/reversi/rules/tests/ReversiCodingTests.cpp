@@ -14,7 +14,7 @@ const host::UUID matchId = *host::UUID::parse(uuidText);
 
 using host::testing::decodeError;
 
-TEST(ReversiConfiguration, codesTheSeatCountAndIgnoresUpdates) {
+TEST(ReversiConfiguration, CodesTheSeatCountAndIgnoresUpdates) {
     const ReversiGameConfiguration configuration;
     EXPECT_EQ(host::encodeJson(configuration), R"({"numberOfPlayerSlots":2})");
     EXPECT_EQ(host::decodeJson<ReversiGameConfiguration>(R"({"numberOfPlayerSlots":2})"), configuration);
@@ -29,7 +29,7 @@ TEST(ReversiConfiguration, codesTheSeatCountAndIgnoresUpdates) {
               R"({"reversi_config_theme":"default"})");
 }
 
-TEST(ReversiConfiguration, updateCodingNeedsExactlyOneCase) {
+TEST(ReversiConfiguration, UpdateCodingNeedsExactlyOneCase) {
     EXPECT_EQ(host::encodeJson(ReversiConfigurationUpdate::playerSlots(2)),
               R"({"playerSlots":{"numberOfSlots":2}})");
     EXPECT_EQ(host::encodeJson(ReversiConfigurationUpdate{ReversiConfigurationUpdate::Theme{1}}),
@@ -42,7 +42,7 @@ TEST(ReversiConfiguration, updateCodingNeedsExactlyOneCase) {
     EXPECT_NE(decodeError<ReversiConfigurationUpdate>(R"({"theme":{}})"), "decoded");
 }
 
-TEST(ReversiMetaData, describesATwoSeatGameWithOneBot) {
+TEST(ReversiMetaData, DescribesATwoSeatGameWithOneBot) {
     const ReversiGameMetaData meta;
     EXPECT_EQ(meta.maxNumberOfAis, 1);
     EXPECT_EQ(meta.playerSlotCountRange, (platform::ClosedRange{2, 2}));
@@ -51,7 +51,7 @@ TEST(ReversiMetaData, describesATwoSeatGameWithOneBot) {
     EXPECT_EQ(meta.multiplayerIdentifier, "Reversi");
 }
 
-TEST(ReversiMessages, creationDataCodesAsOneCase) {
+TEST(ReversiMessages, CreationDataCodesAsOneCase) {
     const ReversiGameCreationData newGame{ReversiGameCreationData::newGame{matchId}};
     const std::string json = host::encodeJson(newGame);
     EXPECT_EQ(json, std::string(R"({"newGame":{"matchId":")") + uuidText + R"("}})");
@@ -74,7 +74,7 @@ TEST(ReversiMessages, creationDataCodesAsOneCase) {
               "Invalid number of keys found, expected one.");
 }
 
-TEST(ReversiMessages, stateUpdatesAndTheMatchRecordCodeByFieldNames) {
+TEST(ReversiMessages, StateUpdatesAndTheMatchRecordCodeByFieldNames) {
     const ReversiStateUpdateMessageData place{ReversiStateUpdateMessageData::placeDisk{0, 19}};
     EXPECT_EQ(host::encodeJson(place), R"({"placeDisk":{"seat":0,"tileIndex":19}})");
     EXPECT_EQ(host::decodeJson<ReversiStateUpdateMessageData>(R"({"pass":{"seat":1},"other":3})"),

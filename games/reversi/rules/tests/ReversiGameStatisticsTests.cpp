@@ -14,13 +14,13 @@ ReversiGameStatistics replayed(const std::vector<PlayerMoveData>& moves) {
     return stats;
 }
 
-TEST(ReversiGameStatistics, openingAloneCountsTwoDiscsEachAndNoWinner) {
+TEST(ReversiGameStatistics, OpeningAloneCountsTwoDiscsEachAndNoWinner) {
     EXPECT_EQ(replayed({}), ReversiGameStatistics{});
     EXPECT_EQ(replayed(withOpening({})), (ReversiGameStatistics{2, 2, 0, 0, std::nullopt}));
     EXPECT_EQ(replayed(withOpening({{0, 19}})), (ReversiGameStatistics{1, 4, 0, 1, std::nullopt}));
 }
 
-TEST(ReversiGameStatistics, fullBoardIsDecidedByTheCounts) {
+TEST(ReversiGameStatistics, FullBoardIsDecidedByTheCounts) {
     // Black fills the left half first, then white the right half: nothing is ever flipped.
     std::vector<PlayerMoveData> record;
     for (int row = 0; row < 8; ++row)
@@ -35,7 +35,7 @@ TEST(ReversiGameStatistics, fullBoardIsDecidedByTheCounts) {
     EXPECT_EQ(stats.winner, "Draw");
 }
 
-TEST(ReversiGameStatistics, aMatchThatEndsWithEmptySquaresIsDecided) {
+TEST(ReversiGameStatistics, AMatchThatEndsWithEmptySquaresIsDecided) {
     // Black takes every white disc with its ninth move.
     const ReversiGameStatistics stats = replayed(
         withOpening({{0, 19}, {1, 18}, {0, 17}, {1, 11}, {0, 4}, {1, 43}, {0, 51}, {1, 20}, {0, 29}}));

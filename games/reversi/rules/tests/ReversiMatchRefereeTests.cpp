@@ -9,14 +9,14 @@ namespace {
 
 using testing::withOpening;
 
-TEST(ReversiMatchReferee, startsAfterTheOpeningWithBlackToMove) {
+TEST(ReversiMatchReferee, StartsAfterTheOpeningWithBlackToMove) {
     ReversiMatchReferee referee;
     EXPECT_EQ(referee.seatToMove(), 0);
     EXPECT_EQ(referee.board(), openingBoard());
     EXPECT_FALSE(referee.isMatchOver());
 }
 
-TEST(ReversiMatchReferee, refusesRequestsThatAreNotTheSeatsPossibleMoves) {
+TEST(ReversiMatchReferee, RefusesRequestsThatAreNotTheSeatsPossibleMoves) {
     ReversiMatchReferee referee;
     struct Case {
         int seat;
@@ -41,7 +41,7 @@ TEST(ReversiMatchReferee, refusesRequestsThatAreNotTheSeatsPossibleMoves) {
     EXPECT_EQ(referee.refusalToPass(1), std::optional<std::string>("seat 1 is not to move"));
 }
 
-TEST(ReversiMatchReferee, checksUpdatesInTheirFullRange) {
+TEST(ReversiMatchReferee, ChecksUpdatesInTheirFullRange) {
     using Update = ReversiStateUpdateMessageData;
     ReversiMatchReferee referee;
     EXPECT_EQ(referee.refusalOf({Update::placeDisk{0, 19}}), std::nullopt);
@@ -54,14 +54,14 @@ TEST(ReversiMatchReferee, checksUpdatesInTheirFullRange) {
     EXPECT_EQ(referee.refusalOf({Update::pass{-3}}), std::optional<std::string>("seat -3 out of range"));
 }
 
-TEST(ReversiMatchReferee, placingHandsTheTurnOver) {
+TEST(ReversiMatchReferee, PlacingHandsTheTurnOver) {
     ReversiMatchReferee referee;
     EXPECT_EQ(referee.place(0, 19), std::vector<int>{27});
     EXPECT_EQ(referee.seatToMove(), 1);
     EXPECT_EQ(referee.refusalToPlace(0, 26), std::optional<std::string>("seat 0 is not to move"));
 }
 
-TEST(ReversiMatchReferee, replaysALegalRecord) {
+TEST(ReversiMatchReferee, ReplaysALegalRecord) {
     std::string refusal;
     auto referee = ReversiMatchReferee::replayed(withOpening({{0, 19}, {1, 18}, {0, 17}}), &refusal);
     ASSERT_TRUE(referee) << refusal;
@@ -69,7 +69,7 @@ TEST(ReversiMatchReferee, replaysALegalRecord) {
     EXPECT_EQ(referee->board().count(TileDiskState::black), 5);
 }
 
-TEST(ReversiMatchReferee, refusesRecordsThatDoNotReplayLegally) {
+TEST(ReversiMatchReferee, RefusesRecordsThatDoNotReplayLegally) {
     struct Case {
         const char* name;
         std::vector<PlayerMoveData> record;
@@ -102,7 +102,7 @@ const std::vector<PlayerMoveData> blackMustPass = {{0, 19}, {1, 18}, {0, 17}, {1
 const std::vector<PlayerMoveData> wipeOut = {{0, 19}, {1, 18}, {0, 17}, {1, 11}, {0, 4},
                                              {1, 43}, {0, 51}, {1, 20}, {0, 29}};
 
-TEST(ReversiMatchReferee, aSeatWithoutMovesMustPassAndPassesAreImplicitInRecords) {
+TEST(ReversiMatchReferee, ASeatWithoutMovesMustPassAndPassesAreImplicitInRecords) {
     auto referee = ReversiMatchReferee::replayed(withOpening(blackMustPass));
     ASSERT_TRUE(referee);
     EXPECT_EQ(referee->seatToMove(), 0);
@@ -121,7 +121,7 @@ TEST(ReversiMatchReferee, aSeatWithoutMovesMustPassAndPassesAreImplicitInRecords
     EXPECT_TRUE(ReversiMatchReferee::replayed(record, &refusal)) << refusal;
 }
 
-TEST(ReversiMatchReferee, nothingIsAcceptedAfterTheEndOfTheMatch) {
+TEST(ReversiMatchReferee, NothingIsAcceptedAfterTheEndOfTheMatch) {
     auto referee = ReversiMatchReferee::replayed(withOpening(wipeOut));
     ASSERT_TRUE(referee);
     EXPECT_TRUE(referee->isMatchOver());

@@ -10,7 +10,7 @@ namespace {
 using testing::boardFromText;
 using Tiles = std::vector<int>;
 
-TEST(RuleKeeper, openingGivesBlackFourMovesAndWhiteFour) {
+TEST(RuleKeeper, OpeningGivesBlackFourMovesAndWhiteFour) {
     RuleKeeper keeper(std::make_shared<BoardModel>(openingBoard()));
     EXPECT_EQ(keeper.possibleMoves(0), (Tiles{19, 26, 37, 44}));
     EXPECT_EQ(keeper.possibleMoves(1), (Tiles{20, 29, 34, 43}));
@@ -20,7 +20,7 @@ TEST(RuleKeeper, openingGivesBlackFourMovesAndWhiteFour) {
     EXPECT_EQ(keeper.boardModel->boardState[36], TileDiskState::white);
 }
 
-TEST(RuleKeeper, linesNeverWrapAcrossTheBoardEdge) {
+TEST(RuleKeeper, LinesNeverWrapAcrossTheBoardEdge) {
     // Tile 15 (row 1, column 7): stepping right would wrap to 16; 16..17 hold W,B which
     // would make 15 a black move if the line wrapped.
     auto board = boardFromText("........"
@@ -37,7 +37,7 @@ TEST(RuleKeeper, linesNeverWrapAcrossTheBoardEdge) {
     EXPECT_EQ(RuleKeeper(left).tilesToFlip(24, TileDiskState::black, TileDiskState::white), Tiles{});
 }
 
-TEST(RuleKeeper, ownDiscNextToTheSquareBlocksThatDirection) {
+TEST(RuleKeeper, OwnDiscNextToTheSquareBlocksThatDirection) {
     // Square 0; to the right black at 1, then white at 2, then black at 3: no capture rightwards.
     auto board = boardFromText(".BWB....");
     RuleKeeper keeper(board);
@@ -45,7 +45,7 @@ TEST(RuleKeeper, ownDiscNextToTheSquareBlocksThatDirection) {
     EXPECT_EQ(keeper.possibleMoves(0), Tiles{});
 }
 
-TEST(RuleKeeper, fullBoardHasNoMoves) {
+TEST(RuleKeeper, FullBoardHasNoMoves) {
     auto board = std::make_shared<BoardModel>();
     for (std::size_t i = 0; i < board->boardState.size(); ++i) {
         board->boardState[i] = i % 3 == 0 ? TileDiskState::white : TileDiskState::black;
@@ -56,7 +56,7 @@ TEST(RuleKeeper, fullBoardHasNoMoves) {
     EXPECT_TRUE(keeper.isMatchOver());
 }
 
-TEST(RuleKeeper, capturesInSeveralDirectionsAreOrderedByDirectionThenDistance) {
+TEST(RuleKeeper, CapturesInSeveralDirectionsAreOrderedByDirectionThenDistance) {
     // Tile 27 is already occupied: the rule keeper still reports what a disc there captures.
     auto board = boardFromText("...B...."
                                ".B.W...."
@@ -76,7 +76,7 @@ TEST(RuleKeeper, capturesInSeveralDirectionsAreOrderedByDirectionThenDistance) {
 }
 
 // Published node counts from the standard opening, passes counted as plies.
-TEST(ReversiPerft, matchesPublishedCountsFromTheOpening) {
+TEST(ReversiPerft, MatchesPublishedCountsFromTheOpening) {
     const std::uint64_t expected[] = {1, 4, 12, 56, 244, 1396, 8200, 55092, 390216};
     const BoardModel opening = openingBoard();
     for (int depth = 0; depth <= 8; ++depth) {
@@ -86,7 +86,7 @@ TEST(ReversiPerft, matchesPublishedCountsFromTheOpening) {
 
 // The shortest matches end after nine plies; the published counts carry such a finished match
 // on to the horizon with passes instead of dropping it.
-TEST(ReversiPerft, aFinishedMatchCountsOnceAtEveryLaterDepth) {
+TEST(ReversiPerft, AFinishedMatchCountsOnceAtEveryLaterDepth) {
     // Black has wiped out white: neither seat can move.
     const BoardModel wiped = *boardFromText("........"
                                             "........"

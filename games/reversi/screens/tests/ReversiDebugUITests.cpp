@@ -9,7 +9,7 @@ namespace reversi {
 namespace {
 
 // Each button's dates get one match each in the reversi table.
-TEST(ReversiDebugStatistics, eachDateOfAButtonGetsOneMatch) {
+TEST(ReversiDebugStatistics, EachDateOfAButtonGetsOneMatch) {
     ui::testing::expectOneMatchOnEachDebugDate<ReversiDatabaseStatistics>(&ReversiDebugStatistics::addMatches,
                                                                            "reversiMatches");
 }

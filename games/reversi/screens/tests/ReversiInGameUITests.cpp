@@ -31,7 +31,7 @@ struct ReversiInGameUITest : ui::testing::InGamePageStackFixture<Reversi, Revers
     }
 };
 
-TEST_F(ReversiInGameUITest, anEmptyStackDrawsNothing) {
+TEST_F(ReversiInGameUITest, AnEmptyStackDrawsNothing) {
     ViewHost view(host(), {1280, 800});
     settle(view);
     EXPECT_FALSE(view.frameOf("reversi.pass"));
@@ -41,7 +41,7 @@ TEST_F(ReversiInGameUITest, anEmptyStackDrawsNothing) {
 
 // The pass button passes, pops the page and, once it has gone from an otherwise empty stack,
 // the host is told to take the sheet away; with a page beneath, that page shows instead.
-TEST_F(ReversiInGameUITest, thePassButtonPassesAndDismissesOnlyWhenNoPageIsLeft) {
+TEST_F(ReversiInGameUITest, ThePassButtonPassesAndDismissesOnlyWhenNoPageIsLeft) {
     for (const bool pageBeneath : {false, true}) {
         SCOPED_TRACE(pageBeneath ? "a page beneath" : "the only page");
         events.clear();
@@ -67,7 +67,7 @@ TEST_F(ReversiInGameUITest, thePassButtonPassesAndDismissesOnlyWhenNoPageIsLeft)
 // Restart and home leave the win page first, then the host hears the choice and, after the
 // page has gone, that the sheet may close.
 // At a desk, Enter passes as the button does.
-TEST_F(ReversiInGameUITest, enterPressesThePassButton) {
+TEST_F(ReversiInGameUITest, EnterPressesThePassButton) {
     int passes = 0;
     stack->push({ReversiInGamePage::pass{[&passes] { ++passes; }}});
     ViewHost view(host(), {1280, 800});
@@ -79,7 +79,7 @@ TEST_F(ReversiInGameUITest, enterPressesThePassButton) {
     EXPECT_EQ(events, std::vector<std::string>{"dismissMenu"});
 }
 
-TEST_F(ReversiInGameUITest, theWinPageSendsItsChoiceThenDismisses) {
+TEST_F(ReversiInGameUITest, TheWinPageSendsItsChoiceThenDismisses) {
     ui::testing::expectTheWinPageSendsItsChoiceThenDismisses(*this, "reversi", *stack, win(33, 31), [this] { return host(); });
 }
 

@@ -81,7 +81,7 @@ struct ReversiStatisticsUITest : ::testing::Test {
 };
 
 // Three matches: a win and a draw against the easy bot, a loss against the hard one.
-TEST_F(ReversiStatisticsUITest, theRowsFollowTheFixedOrderWithWholeNumbers) {
+TEST_F(ReversiStatisticsUITest, TheRowsFollowTheFixedOrderWithWholeNumbers) {
     addMatch(true, "ai_easy", "Black", 40, 24, 10);
     addMatch(false, "ai_easy", "Draw", 32, 32, 20);
     addMatch(true, "ai_hard", "White", 20, 44, 33);
@@ -114,7 +114,7 @@ TEST_F(ReversiStatisticsUITest, theRowsFollowTheFixedOrderWithWholeNumbers) {
     EXPECT_EQ(shownRows(rows.totals(database)).at(2).second, "60%");
 }
 
-TEST_F(ReversiStatisticsUITest, aDatabaseWithoutConnectionGivesNoRows) {
+TEST_F(ReversiStatisticsUITest, ADatabaseWithoutConnectionGivesNoRows) {
     const platform::AppDatabase none;
     const auto& rows = reversiStatisticsRows();
     EXPECT_TRUE(rows.totalsHeader(none).empty());
@@ -127,7 +127,7 @@ TEST_F(ReversiStatisticsUITest, aDatabaseWithoutConnectionGivesNoRows) {
 
 // The bar's statistics button opens the page; the page shows the totals with the sections
 // closed, and its chevron pops it, after which the sheet may close.
-TEST_F(ReversiStatisticsUITest, theBarButtonOpensThePageAndItsChevronClosesIt) {
+TEST_F(ReversiStatisticsUITest, TheBarButtonOpensThePageAndItsChevronClosesIt) {
     addMatch(true, "ai_easy", "Black", 40, 24, 10);
     {
         ViewHost bar(VStack(ReversiButtonLayout::buttons(nullptr, dependencies)), {400, 200});
@@ -153,7 +153,7 @@ TEST_F(ReversiStatisticsUITest, theBarButtonOpensThePageAndItsChevronClosesIt) {
 // The statistics sheet fits the window: its chevron is in view, the first totals row shows
 // under the header band at the default size, and the last section's bar can be scrolled into
 // view even at the smallest window the program allows.
-TEST_F(ReversiStatisticsUITest, theSheetFitsOrScrollsAtEveryWindowSize) {
+TEST_F(ReversiStatisticsUITest, TheSheetFitsOrScrollsAtEveryWindowSize) {
     addMatch(true, "ai_easy", "Black", 40, 24, 10);
     std::string hard = text("Game.Difficulty.Hard"); // the section bars show their titles in capitals
     std::transform(hard.begin(), hard.end(), hard.begin(), [](unsigned char ch) { return static_cast<char>(std::toupper(ch)); });

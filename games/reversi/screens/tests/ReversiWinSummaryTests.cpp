@@ -14,7 +14,7 @@ ReversiGameStatistics counts(int black, int white) {
     return stats;
 }
 
-TEST(ReversiWinSummary, theWinnerHeaderAndHighlightFollowTheCounts) {
+TEST(ReversiWinSummary, TheWinnerHeaderAndHighlightFollowTheCounts) {
     const auto me = PlayerSlotOccupant::localPlayer({});
     const auto bot = PlayerSlotOccupant::ai(platform::AIColor::red);
     struct Case {

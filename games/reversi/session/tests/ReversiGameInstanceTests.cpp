@@ -36,7 +36,7 @@ std::vector<PlayerMoveData> finishedRecord() {
     return moves;
 }
 
-TEST(ReversiGameInstance, aNewMatchStartsFromTheOpeningWithBlackToMove) {
+TEST(ReversiGameInstance, ANewMatchStartsFromTheOpeningWithBlackToMove) {
     ReversiMatchFixture f;
     const auto id = host::UUID::random();
     f.start({ReversiGameCreationData::newGame{id}});
@@ -55,7 +55,7 @@ TEST(ReversiGameInstance, aNewMatchStartsFromTheOpeningWithBlackToMove) {
     EXPECT_EQ(host::encodeJson(f.receiver->currentCreationData()), expected);
 }
 
-TEST(ReversiGameInstance, aPressTravelsAsARequestAndTheBotAnswersAfterItsPause) {
+TEST(ReversiGameInstance, APressTravelsAsARequestAndTheBotAnswersAfterItsPause) {
     ReversiMatchFixture f;
     f.start(Reversi::newGameCreationData({}));
     EXPECT_FALSE(f.table->press(20)) << "not a possible move";
@@ -85,7 +85,7 @@ TEST(ReversiGameInstance, aPressTravelsAsARequestAndTheBotAnswersAfterItsPause) 
 // A table stepped only when the instance says it is due (a still table sleeps otherwise, woken
 // by the main loop's timers) still plays the move, lets the bot answer after its pause and
 // hands the turn back: nothing that counts frame time is left waiting.
-TEST(ReversiGameInstance, steppedOnlyWhenDueTheMoveAndTheBotsAnswerStillPlayOut) {
+TEST(ReversiGameInstance, SteppedOnlyWhenDueTheMoveAndTheBotsAnswerStillPlayOut) {
     ReversiMatchFixture f;
     f.start(Reversi::newGameCreationData({}));
     ASSERT_TRUE(f.table->press(19));
@@ -111,7 +111,7 @@ TEST(ReversiGameInstance, steppedOnlyWhenDueTheMoveAndTheBotsAnswerStillPlayOut)
     EXPECT_EQ(f.instance->secondsUntilDue(), host::FrameDue(host::notDue)) << "waiting for the player";
 }
 
-TEST(ReversiGameInstance, executionsOutOfRangeOrIllegalAreRefusedAndTheMatchGoesOn) {
+TEST(ReversiGameInstance, ExecutionsOutOfRangeOrIllegalAreRefusedAndTheMatchGoesOn) {
     host::ScopedLogCapture log;
     ReversiMatchFixture f;
     f.start(Reversi::newGameCreationData({}));
@@ -135,7 +135,7 @@ TEST(ReversiGameInstance, executionsOutOfRangeOrIllegalAreRefusedAndTheMatchGoes
     EXPECT_EQ(f.instance->networkedData().moves.size(), 5u);
 }
 
-TEST(ReversiGameInstance, theArbitratorCarriesOutOnlyLegalRequests) {
+TEST(ReversiGameInstance, TheArbitratorCarriesOutOnlyLegalRequests) {
     host::ScopedLogCapture log;
     ReversiMatchFixture f({botSeat(), localSeat()});
     f.start(Reversi::newGameCreationData({}));
@@ -150,7 +150,7 @@ TEST(ReversiGameInstance, theArbitratorCarriesOutOnlyLegalRequests) {
     EXPECT_EQ(f.instance->networkedData().moves.size(), 5u) << "the bot's own request went through";
 }
 
-TEST(ReversiGameInstance, aRunningMatchResumesToTheSameStateAndSavesOnce) {
+TEST(ReversiGameInstance, ARunningMatchResumesToTheSameStateAndSavesOnce) {
     const auto full = finishedRecord();
     const std::vector<PlayerMoveData> partial(full.begin(), full.begin() + 20);
     ReversiMatchReferee expected = *ReversiMatchReferee::replayed(partial);
@@ -167,7 +167,7 @@ TEST(ReversiGameInstance, aRunningMatchResumesToTheSameStateAndSavesOnce) {
     EXPECT_EQ(f.receiver->currentCreationData(), ReversiMatchFixture::running(partial, id));
 }
 
-TEST(ReversiGameInstance, aFinishedMatchResumedShowsItsWinPageWithoutReportingItAgain) {
+TEST(ReversiGameInstance, AFinishedMatchResumedShowsItsWinPageWithoutReportingItAgain) {
     const auto full = finishedRecord();
     ReversiMatchFixture f;
     f.start(ReversiMatchFixture::running(full));
@@ -179,7 +179,7 @@ TEST(ReversiGameInstance, aFinishedMatchResumedShowsItsWinPageWithoutReportingIt
     EXPECT_FALSE(f.table->hintShown);
 }
 
-TEST(ReversiGameInstance, aRecordThatDoesNotReplayIsRefused) {
+TEST(ReversiGameInstance, ARecordThatDoesNotReplayIsRefused) {
     host::ScopedLogCapture log;
     const auto full = finishedRecord();
     std::vector<PlayerMoveData> illegal(full.begin(), full.begin() + 10);
@@ -203,7 +203,7 @@ TEST(ReversiGameInstance, aRecordThatDoesNotReplayIsRefused) {
     EXPECT_TRUE(log.contains("[REVERSI] - refused a running game that does not replay"));
 }
 
-TEST(ReversiGameInstance, aNewGameOnAMatchInProgressResetsTheBoardFirst) {
+TEST(ReversiGameInstance, ANewGameOnAMatchInProgressResetsTheBoardFirst) {
     ReversiMatchFixture f;
     f.start(Reversi::newGameCreationData({}));
     ASSERT_TRUE(f.table->press(19));
@@ -218,7 +218,7 @@ TEST(ReversiGameInstance, aNewGameOnAMatchInProgressResetsTheBoardFirst) {
     EXPECT_TRUE(f.instance->isIdle()) << "the interrupted move's end was dropped";
 }
 
-TEST(ReversiGameInstance, aPassHandsTheTurnOnInTheSeatTable) {
+TEST(ReversiGameInstance, APassHandsTheTurnOnInTheSeatTable) {
     ReversiMatchFixture f({localSeat(), botSeat()});
     f.start(Reversi::newGameCreationData({}));
     f.loop.runUntilIdle();
@@ -257,7 +257,7 @@ std::vector<PlayerMoveData> recordWhereBlackMustPass() {
 
 // A local player without a move is told so by the hint as well as by the pass page, and the
 // hint moves on once the pass is made.
-TEST(ReversiGameInstance, aPlayerWhoMustPassIsToldSoByTheHint) {
+TEST(ReversiGameInstance, APlayerWhoMustPassIsToldSoByTheHint) {
     const auto moves = recordWhereBlackMustPass();
     ASSERT_FALSE(moves.empty());
     ReversiMatchFixture f({localSeat(), botSeat()});
@@ -272,7 +272,7 @@ TEST(ReversiGameInstance, aPlayerWhoMustPassIsToldSoByTheHint) {
     EXPECT_NE(f.table->hint, platform::QFString::localized("Reversi.PassTurn.Label")) << "the hint moves on after the pass";
 }
 
-TEST(ReversiGameInstance, bothBotsPlayAMatchToItsEndWhichIsReportedOnce) {
+TEST(ReversiGameInstance, BothBotsPlayAMatchToItsEndWhichIsReportedOnce) {
     ReversiMatchFixture f({botSeat(platform::EmberwickAIConfiguration::easy()), botSeat()});
     f.start(Reversi::newGameCreationData({}));
     for (int second = 0; second < 300 && f.instance->isPlaying(); ++second)
@@ -288,7 +288,7 @@ TEST(ReversiGameInstance, bothBotsPlayAMatchToItsEndWhichIsReportedOnce) {
     EXPECT_TRUE(ReversiMatchReferee::replayed(f.instance->networkedData().moves)->isMatchOver());
 }
 
-TEST(ReversiGameInstance, theResultIsSeenFromTheLocalSeat) {
+TEST(ReversiGameInstance, TheResultIsSeenFromTheLocalSeat) {
     struct Case {
         int black, white;
         bool blackLocal, whiteLocal;

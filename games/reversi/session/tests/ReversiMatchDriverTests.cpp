@@ -10,14 +10,14 @@ namespace {
 
 // Whole matches over the in-process session, with delays, reordering between senders, a
 // participant leaving and a participant forging. Every device must end where the others do.
-TEST(ReversiHeadlessMatch, everyDeviceEndsInTheSameStateAndNothingLegalIsRefused) {
+TEST(ReversiHeadlessMatch, EveryDeviceEndsInTheSameStateAndNothingLegalIsRefused) {
     platform::expectHonestMatches<ReversiHeadlessGame>(
         platform::twoSeatMatchCases<ReversiHeadlessGame::Options>(), [](const auto&, const auto& report) {
             EXPECT_TRUE(ReversiMatchReferee::replayed(report.record.moves)->isMatchOver());
         });
 }
 
-TEST(ReversiHeadlessMatch, aSeatedPlayerLeavingStopsTheMatchWhereEveryDeviceAgrees) {
+TEST(ReversiHeadlessMatch, ASeatedPlayerLeavingStopsTheMatchWhereEveryDeviceAgrees) {
     platform::expectASeatedLeaveStopsTheMatch<ReversiHeadlessGame>(6);
 }
 

@@ -16,7 +16,7 @@ using SenderTestGame = platform::testgame::SenderTestGame<ReversiStateUpdateMess
 
 using RecordingNetwork = platform::testgame::RecordingNetwork<SenderTestGame>;
 
-TEST(ReversiNetworkSender, sendsMovesAsRequestsToEveryone) {
+TEST(ReversiNetworkSender, SendsMovesAsRequestsToEveryone) {
     host::TestMainLoop loop;
     auto network = std::make_shared<RecordingNetwork>();
     const ReversiNetworkSender<SenderTestGame> sender{

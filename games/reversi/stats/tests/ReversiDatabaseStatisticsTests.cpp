@@ -54,7 +54,7 @@ struct ReversiTable {
 };
 INSTANTIATE_TYPED_TEST_SUITE_P(Reversi, TwoSeatStatisticsTable, ReversiTable);
 
-TEST_F(ReversiStatisticsTest, everyStoreRewritesTheRowButItsCreationDate) {
+TEST_F(ReversiStatisticsTest, EveryStoreRewritesTheRowButItsCreationDate) {
     const auto firstDate = *host::parseSqlDate("2025-03-01 12:00:00.000");
     ReversiGameStatistics opening;
     opening.replay(withOpening({}));
@@ -72,7 +72,7 @@ TEST_F(ReversiStatisticsTest, everyStoreRewritesTheRowButItsCreationDate) {
     EXPECT_EQ(stored[0].winner, "Black");
 }
 
-TEST_F(ReversiStatisticsTest, storesPlayersByTheirOccupantTexts) {
+TEST_F(ReversiStatisticsTest, StoresPlayersByTheirOccupantTexts) {
     store(running(withOpening({{0, 19}})), {Seat::localPlayer(), Seat::ai(EmberwickAIConfiguration::hard())});
     store(running(withOpening({}), host::UUID::random()), {Seat::none(), Seat::remotePlayer()});
     auto stored = rows();
@@ -88,7 +88,7 @@ TEST_F(ReversiStatisticsTest, storesPlayersByTheirOccupantTexts) {
     EXPECT_EQ(stored[1].playerBlack, "empty");
 }
 
-TEST_F(ReversiStatisticsTest, writesNothingForNewGamesBrokenRecordsOrWithoutADatabase) {
+TEST_F(ReversiStatisticsTest, WritesNothingForNewGamesBrokenRecordsOrWithoutADatabase) {
     host::ScopedLogCapture capture;
     store({ReversiGameCreationData::newGame{testMatchId}}, {Seat::localPlayer(), Seat::remotePlayer()});
     store({ReversiGameCreationData::restartGame{testMatchId}}, {Seat::localPlayer(), Seat::remotePlayer()});
@@ -111,7 +111,7 @@ TEST_F(ReversiStatisticsTest, writesNothingForNewGamesBrokenRecordsOrWithoutADat
 }
 
 // The shared counts: TwoSeatStatisticsTable.countsTheLocalPlayersFinishedMatches.
-TEST_F(ReversiStatisticsTest, averagesTheLocalPlayersOwnSideOverItsFinishedMatches) {
+TEST_F(ReversiStatisticsTest, AveragesTheLocalPlayersOwnSideOverItsFinishedMatches) {
     addRow("local", "ai_medium", "White", 40, 24, 30, 12);
     addRow("ai_hard", "local", "White", 40, 24, 30, 12); // lost as black
     addRow("human", "local", "Draw", 32, 32, 5, 5);      // in the totals, in no difficulty
@@ -123,14 +123,14 @@ TEST_F(ReversiStatisticsTest, averagesTheLocalPlayersOwnSideOverItsFinishedMatch
     EXPECT_EQ(ReversiDatabaseStatistics::averageFlipsPerMatch(database), 15);
 }
 
-TEST_F(ReversiStatisticsTest, aRowWithTheLocalPlayerOnBothSidesCountsOnceAndAveragesTwice) {
+TEST_F(ReversiStatisticsTest, ARowWithTheLocalPlayerOnBothSidesCountsOnceAndAveragesTwice) {
     addRow("local", "local", "White", 33, 31, 1, 2);
     EXPECT_EQ(ReversiDatabaseStatistics::matchesPlayed(database), 1);
     EXPECT_EQ(ReversiDatabaseStatistics::matchesWonTotal(database), 1);
     EXPECT_EQ(ReversiDatabaseStatistics::averageScorePerMatch(database), 32);
 }
 
-TEST_F(ReversiStatisticsTest, mockMatchesAreFinishedMatchesAgainstABot) {
+TEST_F(ReversiStatisticsTest, MockMatchesAreFinishedMatchesAgainstABot) {
     const auto date = *host::parseSqlDate("2024-12-24 18:30:00.000");
     for (int i = 0; i < 20; ++i)
         ReversiDatabaseStatistics::createMockMatch(date, database);

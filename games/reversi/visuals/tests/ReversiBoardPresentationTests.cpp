@@ -54,7 +54,7 @@ struct BoardFixture : ReversiMatchFixture {
     const host::Entity& disc(int tile) const { return *board->localData().boardDiskEntities.at(static_cast<std::size_t>(tile)); }
 };
 
-TEST(ReversiBoardPresentation, theTableStandsWithTilesDiscsAndPlates) {
+TEST(ReversiBoardPresentation, TheTableStandsWithTilesDiscsAndPlates) {
     BoardFixture f;
     f.start(Reversi::newGameCreationData({}));
     EXPECT_NE(f.root->findEntity("Reversi Board"), nullptr);
@@ -88,14 +88,14 @@ TEST(ReversiBoardPresentation, theTableStandsWithTilesDiscsAndPlates) {
     EXPECT_EQ(f.board->scoreRoot()->orientation(), glm::quat(1, 0, 0, 0));
 }
 
-TEST(ReversiBoardPresentation, platesFaceThePlayerOfWhite) {
+TEST(ReversiBoardPresentation, PlatesFaceThePlayerOfWhite) {
     BoardFixture f(true);
     f.start(Reversi::newGameCreationData({}));
     EXPECT_NEAR(std::abs(f.board->scoreRoot()->orientation().y), 1.0f, 1e-6f);
     EXPECT_EQ(f.root->findEntity("Reversi Board")->orientation(), glm::quat(1, 0, 0, 0));
 }
 
-TEST(ReversiBoardPresentation, aDiscDropsThenEachCapturedDiscFlipsInTurn) {
+TEST(ReversiBoardPresentation, ADiscDropsThenEachCapturedDiscFlipsInTurn) {
     BoardFixture f;
     f.start(Reversi::newGameCreationData({}));
     ASSERT_TRUE(f.board->hovers(*f.board->localData().inputListeners[19]));
@@ -127,7 +127,7 @@ TEST(ReversiBoardPresentation, aDiscDropsThenEachCapturedDiscFlipsInTurn) {
 
 // The disc sounds as it lands and each captured disc as its flip ends; replayed placements (the
 // opening) are silent.
-TEST(ReversiBoardPresentation, aPlacementSoundsItsLandingAndEachFlip) {
+TEST(ReversiBoardPresentation, APlacementSoundsItsLandingAndEachFlip) {
     using platform::testing::FakeAudioGroup;
     using platform::testing::RecordingAudio;
     using Kind = RecordingAudio::Event::Kind;
@@ -154,7 +154,7 @@ TEST(ReversiBoardPresentation, aPlacementSoundsItsLandingAndEachFlip) {
     }
 }
 
-TEST(ReversiBoardPresentation, aPlacementDuringFlipsSnapsEveryDiscToRest) {
+TEST(ReversiBoardPresentation, APlacementDuringFlipsSnapsEveryDiscToRest) {
     BoardFixture f;
     f.start(Reversi::newGameCreationData({}));
     f.board->pressed(*f.board->localData().inputListeners[19]);
@@ -167,7 +167,7 @@ TEST(ReversiBoardPresentation, aPlacementDuringFlipsSnapsEveryDiscToRest) {
     EXPECT_EQ(f.instance->networkedData().moves.size(), 6u);
 }
 
-TEST(ReversiBoardPresentation, aRestartRebuildsTheTilesWithoutStackingThem) {
+TEST(ReversiBoardPresentation, ARestartRebuildsTheTilesWithoutStackingThem) {
     BoardFixture f;
     f.start(Reversi::newGameCreationData({}));
     const std::size_t children = f.root->children().size();
@@ -185,7 +185,7 @@ TEST(ReversiBoardPresentation, aRestartRebuildsTheTilesWithoutStackingThem) {
 namespace reversi {
 namespace {
 
-TEST(ReversiTileInput, theMouseHoversAndClicksOnlyTheLitSquares) {
+TEST(ReversiTileInput, TheMouseHoversAndClicksOnlyTheLitSquares) {
     ReversiMatchFixture f;
     auto coordinator = std::make_shared<platform::testing::RecordingInputCoordinator>();
     auto input = std::make_shared<ReversiTileInput>();

@@ -43,7 +43,7 @@ struct PictureFixture : ReversiMatchFixture {
     }
 };
 
-TEST(ReversiTablePicture, theOpeningShowsTheBoardFourDiscsAndTheFourMoves) {
+TEST(ReversiTablePicture, TheOpeningShowsTheBoardFourDiscsAndTheFourMoves) {
     PictureFixture f;
     f.start(Reversi::newGameCreationData({}));
     f.play(0.1); // the discs' shadows are drawn on a worker
@@ -57,7 +57,7 @@ TEST(ReversiTablePicture, theOpeningShowsTheBoardFourDiscsAndTheFourMoves) {
     EXPECT_GT(t.yellow, 2000) << "the highlighted squares";
 }
 
-TEST(ReversiTablePicture, midMatchAndTheFullBoardAtTheEnd) {
+TEST(ReversiTablePicture, MidMatchAndTheFullBoardAtTheEnd) {
     PictureFixture f;
     f.start(Reversi::newGameCreationData({}));
     // The player takes the first lit square each turn and the bot answers; the last move is

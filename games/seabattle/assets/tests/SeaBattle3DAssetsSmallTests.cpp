@@ -21,13 +21,13 @@ namespace Catalogue = SeaBattle3DAssetsSmall;
 
 // That the catalogue holds exactly what its asset list names is checked for every catalogue by the
 // forge's tests (tools/assetforge/tests/CataloguesTests.cpp); here, what the game relies on.
-TEST(SeaBattle3DAssetsSmall, everyEntryResolvesToAGeneratedFile) {
+TEST(SeaBattle3DAssetsSmall, EveryEntryResolvesToAGeneratedFile) {
     for (const auto& problem : assets3d::checkCatalogueFiles(Catalogue::contents()))
         ADD_FAILURE() << problem;
 }
 
 // The intro's and the board's locators, and the two boards' colours, are files of their own.
-TEST(SeaBattle3DAssetsSmall, theIntroAndTheThemedBoardHaveFilesOfTheirOwn) {
+TEST(SeaBattle3DAssetsSmall, TheIntroAndTheThemedBoardHaveFilesOfTheirOwn) {
     EXPECT_NE(Catalogue::seaBattleLocatorsMesh(), Catalogue::introSeaBattleLocatorsMesh());
     EXPECT_NE(Catalogue::ww1GameBoardBaseColorTexture(),
               Catalogue::theme1910SplitWW1GameBoardBaseColorTexture());
@@ -40,7 +40,7 @@ std::shared_ptr<host::Entity> loaded(const platform::QFModelAsset& model) {
 }
 
 // The places, parts and clips the game looks up in the models it keeps whole.
-TEST(SeaBattle3DAssetsSmall, theModelsKeptWholeHaveEveryPartAndPlaceTheGameFinds) {
+TEST(SeaBattle3DAssetsSmall, TheModelsKeptWholeHaveEveryPartAndPlaceTheGameFinds) {
     struct Lookup {
         const platform::QFModelAsset& model;
         std::vector<std::string> paths;
@@ -102,7 +102,7 @@ TEST(SeaBattle3DAssetsSmall, theModelsKeptWholeHaveEveryPartAndPlaceTheGameFinds
     }
 }
 
-TEST(SeaBattle3DAssetsSmall, eachSiloMaterialDressesItsOwnPartAndTheClipsReachTheirWindows) {
+TEST(SeaBattle3DAssetsSmall, EachSiloMaterialDressesItsOwnPartAndTheClipsReachTheirWindows) {
     const auto silo = loaded(Catalogue::seaBattleMissileSiloMissileSiloModel());
     ASSERT_TRUE(silo);
     for (const auto& material :

@@ -21,7 +21,7 @@ std::shared_ptr<host::Entity> loadedGameBox() {
     return loaded.entity;
 }
 
-TEST(SeaBattleAnimationClips, theGameBoxOpensFromShutToStandingLidOverItsWindow) {
+TEST(SeaBattleAnimationClips, TheGameBoxOpensFromShutToStandingLidOverItsWindow) {
     const auto box = loadedGameBox();
     ASSERT_TRUE(box);
     const auto open = SeaBattleAnimationClips::gameBoxOpen(*box);
@@ -36,7 +36,7 @@ TEST(SeaBattleAnimationClips, theGameBoxOpensFromShutToStandingLidOverItsWindow)
     EXPECT_GT(glm::degrees(glm::angle(lid->orientation())), 90.0f) << "its end: the lid stands open";
 }
 
-TEST(SeaBattleAnimationClips, aBoxWithoutAClipLongEnoughStaysShut) {
+TEST(SeaBattleAnimationClips, ABoxWithoutAClipLongEnoughStaysShut) {
     auto bare = host::Entity::make("Box");
     EXPECT_EQ(SeaBattleAnimationClips::gameBoxOpen(*bare), nullptr);
     host::AnimationDefinition tooShort;
@@ -47,7 +47,7 @@ TEST(SeaBattleAnimationClips, aBoxWithoutAClipLongEnoughStaysShut) {
 
 // Every clip the table plays is cut from a loaded model; a model without a clip (or with one
 // too short for the window) gives none, and what it would move stays as it stands.
-TEST(SeaBattleAnimationClips, aModelWithoutItsClipGivesNone) {
+TEST(SeaBattleAnimationClips, AModelWithoutItsClipGivesNone) {
     using Cutter = std::shared_ptr<const host::AnimationResource> (*)(const host::Entity&);
     const std::pair<const char*, Cutter> cutters[] = {{"game box", SeaBattleAnimationClips::gameBoxOpen},
                                                       {"silo opening", SeaBattleAnimationClips::missileSiloOpen},

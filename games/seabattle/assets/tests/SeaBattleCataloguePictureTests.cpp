@@ -64,7 +64,7 @@ Tally tally(const host::RgbaBitmap& image, int top, int bottom, int left, int ri
 // origin, the water under it, and for each of two seats a clone of the locators' seat root,
 // turned to its side, with its grids at a fiftieth of their size and its silo and missile; and
 // the near seat's radar board and grid and its fleet at its docks.
-TEST(SeaBattleCataloguePicture, theDecorAndBothSeatsStandWhereTheGamePutsThem) {
+TEST(SeaBattleCataloguePicture, TheDecorAndBothSeatsStandWhereTheGamePutsThem) {
     platform::TablePicture picture;
     picture.aim({0.0f, 0.05f, 0.05f}, {0.0f, 1.3f, 1.0f}, 1.05f);
     const auto& root = picture.gameRoot;

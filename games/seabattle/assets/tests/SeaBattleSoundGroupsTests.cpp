@@ -9,7 +9,7 @@ namespace {
 
 namespace Groups = SeaBattleSoundGroups;
 
-TEST(SeaBattleSoundGroups, eachGroupListsItsFilesWithItsTuning) {
+TEST(SeaBattleSoundGroups, EachGroupListsItsFilesWithItsTuning) {
     struct Case {
         const char* name;
         std::function<const platform::QFAudioGroupAsset&()> group;

@@ -38,7 +38,7 @@ SeaBattleAssetManifest loadManifest(host::TestMainLoop& loop, const std::filesys
 
 // Every model of the manifest is loaded, each clip is cut from its model, and the little cubes
 // that only carry the locators' materials are gone.
-TEST(SeaBattleAssetManifest, loadsEveryModelWithItsClipsAndLeavesNoMaterialCubeAmongTheLocators) {
+TEST(SeaBattleAssetManifest, LoadsEveryModelWithItsClipsAndLeavesNoMaterialCubeAmongTheLocators) {
     host::TestMainLoop loop;
     const host::testing::TemporaryFolder dir{"playden-seabattle"};
     const auto manifest = loadManifest(loop, dir);

@@ -15,7 +15,7 @@ namespace {
 
 // The confirm and shuffle buttons (without models: a test session loads no interface assets)
 // grow in when the placement begins and shrink away when it ends, then leave the table.
-TEST(SeaBattleTableWidgetSet, thePlacementButtonsGrowInAndShrinkAway) {
+TEST(SeaBattleTableWidgetSet, ThePlacementButtonsGrowInAndShrinkAway) {
     host::TestMainLoop loop;
     loc::installLocalizations();
     auto root = host::Entity::make("game root");
@@ -52,7 +52,7 @@ TEST(SeaBattleTableWidgetSet, thePlacementButtonsGrowInAndShrinkAway) {
 
 // The hint box leans back towards the player (its face turned up and towards the near side of
 // the table) and stands larger than a flat box, so that its text reads at a glance.
-TEST(SeaBattleTableWidgetSet, theHintBoxFacesThePlayer) {
+TEST(SeaBattleTableWidgetSet, TheHintBoxFacesThePlayer) {
     host::TestMainLoop loop;
     loc::installLocalizations();
     auto root = host::Entity::make("game root");
@@ -70,7 +70,7 @@ TEST(SeaBattleTableWidgetSet, theHintBoxFacesThePlayer) {
 
 // Sea battle's hints are messages alone: the box shows no header plate, which would stand
 // empty over them.
-TEST(SeaBattleTableWidgetSet, theHintShowsNoEmptyHeader) {
+TEST(SeaBattleTableWidgetSet, TheHintShowsNoEmptyHeader) {
     host::TestMainLoop loop;
     loc::installLocalizations();
     auto root = host::Entity::make("game root");
@@ -92,7 +92,7 @@ TEST(SeaBattleTableWidgetSet, theHintShowsNoEmptyHeader) {
 
 // The leaned box stands wholly above the table and beside the pool's frame: a corner under the
 // table or under the frame hides part of the message (the end of "Pick a square to fire at").
-TEST(SeaBattleTableWidgetSet, theHintBoxStandsClearOfTheTableAndThePool) {
+TEST(SeaBattleTableWidgetSet, TheHintBoxStandsClearOfTheTableAndThePool) {
     host::TestMainLoop loop;
     loc::installLocalizations();
     auto root = host::Entity::make("game root");

@@ -27,7 +27,7 @@ std::size_t countRecords(const host::ScopedLogCapture& capture, std::string_view
     return count;
 }
 
-TEST(SeaBattleBoard, placementChecksBoundsAndLogsEveryBlockedCell) {
+TEST(SeaBattleBoard, PlacementChecksBoundsAndLogsEveryBlockedCell) {
     const auto board = emptyBoard();
     {
         host::ScopedLogCapture capture;
@@ -44,7 +44,7 @@ TEST(SeaBattleBoard, placementChecksBoundsAndLogsEveryBlockedCell) {
     EXPECT_TRUE(capture.contains("There is a block at GridPosition(11, 5)"));
 }
 
-TEST(SeaBattleBoard, shipsMayTouchButNotOverlapAndAMovedShipDoesNotBlockItself) {
+TEST(SeaBattleBoard, ShipsMayTouchButNotOverlapAndAMovedShipDoesNotBlockItself) {
     auto board = emptyBoard();
     board.ships[Type::destroyer] = {Type::destroyer, 1, {{5, 5}, Orientation::southNorth}}; // (5,5), (5,4)
     EXPECT_TRUE(board.canPlaceShip(Type::cruiser, {{6, 5}, Orientation::southNorth}));  // side by side
@@ -58,7 +58,7 @@ TEST(SeaBattleBoard, shipsMayTouchButNotOverlapAndAMovedShipDoesNotBlockItself) 
     EXPECT_TRUE(board.isPositionBlocked({-1, 0}, Type::cruiser));
 }
 
-TEST(SeaBattleBoard, posesFarOffTheBoardAreRefusedWithoutComputingTheirCells) {
+TEST(SeaBattleBoard, PosesFarOffTheBoardAreRefusedWithoutComputingTheirCells) {
     const auto board = emptyBoard();
     const std::int64_t max = std::numeric_limits<std::int64_t>::max();
     const std::int64_t min = std::numeric_limits<std::int64_t>::min();
@@ -69,7 +69,7 @@ TEST(SeaBattleBoard, posesFarOffTheBoardAreRefusedWithoutComputingTheirCells) {
     EXPECT_TRUE(capture.contains("lies far outside the board"));
 }
 
-TEST(SeaBattleBoard, everyAttackPointIsEitherAHitOrAMiss) {
+TEST(SeaBattleBoard, EveryAttackPointIsEitherAHitOrAMiss) {
     auto board = emptyBoard();
     board.ships[Type::destroyer] = {Type::destroyer, 1, {{3, 3}, Orientation::southNorth}};
     board.attackPoints = {{3, 3}, {12, 0}, {3, 3}};
@@ -85,7 +85,7 @@ TEST(SeaBattleBoard, everyAttackPointIsEitherAHitOrAMiss) {
     EXPECT_EQ(board.descriptiveShip({13, 2}), std::nullopt);
 }
 
-TEST(SeaBattleBoard, aFleetIsDestroyedOnlyWhenItExistsAndEveryShipIsSunk) {
+TEST(SeaBattleBoard, AFleetIsDestroyedOnlyWhenItExistsAndEveryShipIsSunk) {
     auto board = emptyBoard();
     board.attackPoints = {{1, 1}};
     EXPECT_FALSE(board.areAllShipsSunk());
@@ -98,7 +98,7 @@ TEST(SeaBattleBoard, aFleetIsDestroyedOnlyWhenItExistsAndEveryShipIsSunk) {
     EXPECT_TRUE(board.areAllShipsSunk());
 }
 
-TEST(SeaBattleBoard, couldHoldShipRulesOutMissesAndSunkShipsButNotLiveHits) {
+TEST(SeaBattleBoard, CouldHoldShipRulesOutMissesAndSunkShipsButNotLiveHits) {
     auto board = emptyBoard();
     board.ships[Type::battleship] = {Type::battleship, 1, {{2, 2}, Orientation::westEast}}; // (1..4, 2)
     board.ships[Type::destroyer] = {Type::destroyer, 1, {{8, 8}, Orientation::westEast}};   // (8,8), (9,8)
@@ -111,7 +111,7 @@ TEST(SeaBattleBoard, couldHoldShipRulesOutMissesAndSunkShipsButNotLiveHits) {
     EXPECT_FALSE(board.couldHoldShip({{2, 2}, {2, 3}})) << "(2,3) is a known miss";
 }
 
-TEST(SeaBattleBoard, layoutShowsTheLettersOfEveryShip) {
+TEST(SeaBattleBoard, LayoutShowsTheLettersOfEveryShip) {
     auto board = emptyBoard();
     placeFleet(board);
     const std::string layout = board.layoutText();
@@ -121,7 +121,7 @@ TEST(SeaBattleBoard, layoutShowsTheLettersOfEveryShip) {
         << "row 4 holds only the carrier's back";
 }
 
-TEST(SeaBattleBoard, codedWithAFlatShipTable) {
+TEST(SeaBattleBoard, CodedWithAFlatShipTable) {
     auto board = emptyBoard(1);
     board.ships[Type::cruiser] = {Type::cruiser, 1, {{2, 2}, Orientation::southNorth}};
     board.attackPoints = {{3, 4}};
@@ -140,7 +140,7 @@ TEST(SeaBattleBoard, codedWithAFlatShipTable) {
         << "shipsLocked is required";
 }
 
-TEST(SeaBattleBoard, dataHasOneBoardPerSeatAndFindsTheLastForASeat) {
+TEST(SeaBattleBoard, DataHasOneBoardPerSeatAndFindsTheLastForASeat) {
     auto data = SeaBattleGameDataNetworked::make(2, 10, 10, testing::matchId);
     ASSERT_EQ(data.boards.size(), 2u);
     EXPECT_EQ(data.boards[1].seat, 1);
@@ -154,7 +154,7 @@ TEST(SeaBattleBoard, dataHasOneBoardPerSeatAndFindsTheLastForASeat) {
     EXPECT_EQ(host::decodeJson<SeaBattleGameDataNetworked>(json), data);
 }
 
-TEST(SeaBattleBoardDeathTest, askingForABoardOurCodeNeverMadeStops) {
+TEST(SeaBattleBoardDeathTest, AskingForABoardOurCodeNeverMadeStops) {
     const auto data = SeaBattleGameDataNetworked::make(2, 10, 10, testing::matchId);
     EXPECT_DEATH((void)data.board(5), "No board for seat 5");
     const auto board = emptyBoard();

@@ -10,7 +10,7 @@ using platform::EmberwickAIConfiguration;
 // Bot-only matches over every pairing of difficulties: each ends with one winner, and every
 // move either bot made was accepted by the rules as a request and as an execute. (The tool
 // bench_seabattle plays a thousand; a hundred keep this test quick under the sanitizers.)
-TEST(SeaBattleBotMatch, botMatchesEndWithAWinnerAndNoViolation) {
+TEST(SeaBattleBotMatch, BotMatchesEndWithAWinnerAndNoViolation) {
     const auto levels = EmberwickAIConfiguration::allCases();
     std::array<int, 2> wins{};
     int hardOverEasy = 0;
@@ -36,7 +36,7 @@ TEST(SeaBattleBotMatch, botMatchesEndWithAWinnerAndNoViolation) {
     EXPECT_GT(hardOverEasy * 2, hardAgainstEasy) << "hard bots sink fleets faster than easy ones";
 }
 
-TEST(SeaBattleBotMatch, aSeedReplaysTheSameMatch) {
+TEST(SeaBattleBotMatch, ASeedReplaysTheSameMatch) {
     const std::array<EmberwickAIConfiguration, 2> pairing{EmberwickAIConfiguration::medium(),
                                                          EmberwickAIConfiguration::hard()};
     const auto first = playBotMatch(42, pairing);

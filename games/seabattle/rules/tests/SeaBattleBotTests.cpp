@@ -29,7 +29,7 @@ SeaBattleBotCalculator::Move decide(std::int64_t seat, const SeaBattleGameSerial
     return SeaBattleBotCalculator::decide(seat, {match}, level, random);
 }
 
-TEST(SeaBattleBotPlacement, shipsArePlacedLargestFirstThenLockedThenPassed) {
+TEST(SeaBattleBotPlacement, ShipsArePlacedLargestFirstThenLockedThenPassed) {
     auto match = testing::newMatch();
     auto& seat0 = match.gameDataNetworked.board(0);
     std::vector<Type> order;
@@ -50,7 +50,7 @@ TEST(SeaBattleBotPlacement, shipsArePlacedLargestFirstThenLockedThenPassed) {
     EXPECT_TRUE(decide(0, match).isPass());
 }
 
-TEST(SeaBattleBotPlacement, legalPosesAreCountedPerShipAndNoneMeansNoPlacement) {
+TEST(SeaBattleBotPlacement, LegalPosesAreCountedPerShipAndNoneMeansNoPlacement) {
     const auto empty = board();
     EXPECT_EQ(Logic::legalPoses(Type::carrier, empty).size(), 240u);
     EXPECT_EQ(Logic::legalPoses(Type::battleship, empty).size(), 280u);
@@ -64,7 +64,7 @@ TEST(SeaBattleBotPlacement, legalPosesAreCountedPerShipAndNoneMeansNoPlacement) 
     EXPECT_EQ(Logic::tryGetNextShipPlacement(0, full, random), std::nullopt);
 }
 
-TEST(SeaBattleBotPlacement, everyLegalPoseIsChosenAboutEquallyOftenTouchingOnesIncluded) {
+TEST(SeaBattleBotPlacement, EveryLegalPoseIsChosenAboutEquallyOftenTouchingOnesIncluded) {
     auto small = board(5, 5);
     small.ships[Type::carrier] = {Type::carrier, 1, {{0, 2}, Orientation::southNorth}};
     small.ships[Type::battleship] = {Type::battleship, 1, {{2, 2}, Orientation::southNorth}};
@@ -84,7 +84,7 @@ TEST(SeaBattleBotPlacement, everyLegalPoseIsChosenAboutEquallyOftenTouchingOnesI
     }
 }
 
-TEST(SeaBattleBotFight, passesWhenItIsNotItsTurnOrNoFightIsOn) {
+TEST(SeaBattleBotFight, PassesWhenItIsNotItsTurnOrNoFightIsOn) {
     auto match = testing::fightingMatch();
     EXPECT_FALSE(decide(0, match).isPass());
     EXPECT_TRUE(decide(1, match).isPass()) << "not the attacking seat";
@@ -100,7 +100,7 @@ TEST(SeaBattleBotFight, passesWhenItIsNotItsTurnOrNoFightIsOn) {
     }
 }
 
-TEST(SeaBattleBotFight, aSnapshotThatIsNoMatchGivesAPassNotAStop) {
+TEST(SeaBattleBotFight, ASnapshotThatIsNoMatchGivesAPassNotAStop) {
     host::ScopedLogCapture capture;
     auto match = testing::fightingMatch();
     match.gameDataNetworked.board(1).ships[Type::destroyer].pose.position = {0, 1}; // onto the carrier
@@ -118,7 +118,7 @@ TEST(SeaBattleBotFight, aSnapshotThatIsNoMatchGivesAPassNotAStop) {
     EXPECT_EQ(Logic::computeAttack(0, EmberwickAIConfiguration::hard(), sunk, random), std::nullopt);
 }
 
-TEST(SeaBattleBotFight, theComputedMoveAttacksAnUnattackedCellOfTheTarget) {
+TEST(SeaBattleBotFight, TheComputedMoveAttacksAnUnattackedCellOfTheTarget) {
     const SeaBattleBotCalculator calculator{SeaBattleConfiguration{}};
     const auto move = calculator.decide(0, SeaBattleCreateSessionMessageData{testing::fightingMatch()},
                                         EmberwickAIConfiguration::medium());
@@ -130,7 +130,7 @@ TEST(SeaBattleBotFight, theComputedMoveAttacksAnUnattackedCellOfTheTarget) {
     EXPECT_GT(attack.startTime, 0);
 }
 
-TEST(SeaBattleBotTarget, candidatesWalkOverLiveHitsAndStopAtMissesEdgesAndSunkShips) {
+TEST(SeaBattleBotTarget, CandidatesWalkOverLiveHitsAndStopAtMissesEdgesAndSunkShips) {
     auto target = board();
     target.ships[Type::battleship] = {Type::battleship, 1, {{2, 2}, Orientation::westEast}}; // (1..4, 2)
     target.attackPoints = {{1, 2}, {2, 2}, {3, 2}};
@@ -147,7 +147,7 @@ TEST(SeaBattleBotTarget, candidatesWalkOverLiveHitsAndStopAtMissesEdgesAndSunkSh
         << "the edge ends west and north, the miss at (1,0) ends east";
 }
 
-TEST(SeaBattleBotTarget, aSunkShipLeavesTheOlderLiveHitAsTarget) {
+TEST(SeaBattleBotTarget, ASunkShipLeavesTheOlderLiveHitAsTarget) {
     auto target = board();
     target.ships[Type::cruiser] = {Type::cruiser, 1, {{5, 5}, Orientation::southNorth}};   // (5,6), (5,5), (5,4)
     target.ships[Type::destroyer] = {Type::destroyer, 1, {{8, 8}, Orientation::westEast}}; // (8,8), (9,8)
@@ -159,7 +159,7 @@ TEST(SeaBattleBotTarget, aSunkShipLeavesTheOlderLiveHitAsTarget) {
     EXPECT_EQ(Logic::lastLiveHit(target), std::nullopt);
 }
 
-TEST(SeaBattleBotTarget, theHardBotAlwaysFollowsUpAndHitsWhenItCannotMiss) {
+TEST(SeaBattleBotTarget, TheHardBotAlwaysFollowsUpAndHitsWhenItCannotMiss) {
     auto target = board();
     target.ships[Type::carrier] = {Type::carrier, 1, {{5, 5}, Orientation::westEast}};     // (3..7, 5)
     target.ships[Type::cruiser] = {Type::cruiser, 1, {{5, 3}, Orientation::southNorth}};    // (5,4), (5,3), (5,2)
@@ -177,7 +177,7 @@ TEST(SeaBattleBotTarget, theHardBotAlwaysFollowsUpAndHitsWhenItCannotMiss) {
     EXPECT_TRUE(capture.contains("This was based on its previous hit at (5,5), which it suspects to be against one of: "));
 }
 
-TEST(SeaBattleBotHunt, difficultiesFollowTheirTable) {
+TEST(SeaBattleBotHunt, DifficultiesFollowTheirTable) {
     const auto easy = Logic::configurationParameters(EmberwickAIConfiguration::easy());
     EXPECT_EQ(easy.chanceToFocusOnTarget, 0.3f);
     EXPECT_EQ(easy.chanceToHuntStrategically, 0.0f) << "the easy bot never hunts by heat";
@@ -198,7 +198,7 @@ TEST(SeaBattleBotHunt, difficultiesFollowTheirTable) {
     EXPECT_TRUE(capture.contains("decides to randomly attack"));
 }
 
-TEST(SeaBattleBotHunt, theHeatMapSkipsMissesAndSunkShipsButCountsLiveHits) {
+TEST(SeaBattleBotHunt, TheHeatMapSkipsMissesAndSunkShipsButCountsLiveHits) {
     auto target = board();
     target.ships[Type::destroyer] = {Type::destroyer, 1, {{8, 8}, Orientation::westEast}}; // (8,8), (9,8)
     target.ships[Type::cruiser] = {Type::cruiser, 1, {{1, 1}, Orientation::southNorth}};   // (1,2), (1,1), (1,0)
@@ -225,7 +225,7 @@ TEST(SeaBattleBotHunt, theHeatMapSkipsMissesAndSunkShipsButCountsLiveHits) {
     }
 }
 
-TEST(SeaBattleBotHunt, noUnattackedCellMeansNoRandomAttack) {
+TEST(SeaBattleBotHunt, NoUnattackedCellMeansNoRandomAttack) {
     auto target = board(2, 2);
     target.attackPoints = {{0, 0}, {1, 0}, {0, 1}, {1, 1}};
     auto random = SeaBattleBotRandom::seeded(1);

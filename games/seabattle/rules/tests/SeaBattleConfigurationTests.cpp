@@ -13,7 +13,7 @@ using Update = SeaBattleGameConfigurationUpdate;
 
 constexpr auto decodeFailure = &host::testing::decodeError<Update>;
 
-TEST(SeaBattleConfiguration, theDefaultIsTwoSeatsAndMediumBots) {
+TEST(SeaBattleConfiguration, TheDefaultIsTwoSeatsAndMediumBots) {
     const auto configuration = SeaBattleConfiguration::defaultConfiguration();
     EXPECT_EQ(configuration.numberOfPlayerSlots(), 2);
     EXPECT_EQ(host::encodeJson(configuration), R"({"numberOfPlayerSlots":2,"replacementAIConfiguration":{"medium":{}}})");
@@ -21,7 +21,7 @@ TEST(SeaBattleConfiguration, theDefaultIsTwoSeatsAndMediumBots) {
     EXPECT_THROW(host::decodeJson<SeaBattleConfiguration>(R"({"numberOfPlayerSlots":2})"), host::DecodingError);
 }
 
-TEST(SeaBattleConfiguration, updatesChangeTheDifficultyAndKeepTwoSeats) {
+TEST(SeaBattleConfiguration, UpdatesChangeTheDifficultyAndKeepTwoSeats) {
     const auto easy = host::decodeJson<Update>(R"({"aiConfiguration":{"_0":{"easy":{}}}})");
     const auto configuration = easy.apply(SeaBattleConfiguration::defaultConfiguration());
     EXPECT_EQ(configuration.numberOfPlayerSlots(), 2);
@@ -36,14 +36,14 @@ TEST(SeaBattleConfiguration, updatesChangeTheDifficultyAndKeepTwoSeats) {
     EXPECT_EQ(host::encodeJson(Update::nothing()), R"({"nothing":{}})");
 }
 
-TEST(SeaBattleConfiguration, malformedUpdatesFail) {
+TEST(SeaBattleConfiguration, MalformedUpdatesFail) {
     EXPECT_EQ(decodeFailure("{}"), "Invalid number of keys found, expected one.");
     EXPECT_EQ(decodeFailure(R"({"playerSlots":{"_0":2},"nothing":{}})"), "Invalid number of keys found, expected one.");
     EXPECT_EQ(decodeFailure(R"({"nothing":{},"extra":1})"), "decoded");
     EXPECT_NE(decodeFailure(R"({"playerSlots":{}})"), "decoded");
 }
 
-TEST(SeaBattleConfiguration, configurationsDifferingInDifficultyDifferAndHashApart) {
+TEST(SeaBattleConfiguration, ConfigurationsDifferingInDifficultyDifferAndHashApart) {
     SeaBattleConfiguration hard;
     hard.replacementAIConfiguration = EmberwickAIConfiguration::hard();
     EXPECT_NE(hard, SeaBattleConfiguration{});
@@ -51,7 +51,7 @@ TEST(SeaBattleConfiguration, configurationsDifferingInDifficultyDifferAndHashApa
     EXPECT_EQ(set.size(), 2u);
 }
 
-TEST(SeaBattleConfiguration, metadataDescribesTwoSeatsAndOneBot) {
+TEST(SeaBattleConfiguration, MetadataDescribesTwoSeatsAndOneBot) {
     const SeaBattleGameMetaData meta;
     EXPECT_EQ(meta.maxNumberOfAis, 1);
     EXPECT_EQ(meta.playerSlotCountRange, (platform::ClosedRange{2, 2}));

@@ -9,7 +9,7 @@ namespace {
 
 using Type = SeaBattleShipType;
 
-TEST(SeaBattleGameStatistics, eachBoardCountsTheMissilesOfTheSeatFiringAtIt) {
+TEST(SeaBattleGameStatistics, EachBoardCountsTheMissilesOfTheSeatFiringAtIt) {
     auto match = testing::fightingMatch();
     auto& seat1 = match.gameDataNetworked.board(1);
     seat1.attackPoints = {{0, 0}, {12, 0}, {0, 0}};
@@ -22,7 +22,7 @@ TEST(SeaBattleGameStatistics, eachBoardCountsTheMissilesOfTheSeatFiringAtIt) {
     EXPECT_EQ(stats.winner, std::nullopt);
 }
 
-TEST(SeaBattleGameStatistics, theSeatThatDestroysAFleetWins) {
+TEST(SeaBattleGameStatistics, TheSeatThatDestroysAFleetWins) {
     for (const std::int64_t loser : {0, 1}) {
         auto match = testing::fightingMatch();
         auto& board = match.gameDataNetworked.board(loser);
@@ -35,7 +35,7 @@ TEST(SeaBattleGameStatistics, theSeatThatDestroysAFleetWins) {
     }
 }
 
-TEST(SeaBattleGameStatistics, aBoardWithoutShipsNeverDecidesAndOddInputGivesFigures) {
+TEST(SeaBattleGameStatistics, ABoardWithoutShipsNeverDecidesAndOddInputGivesFigures) {
     auto match = testing::newMatch();
     match.gameDataNetworked.board(0).attackPoints = {{1, 1}};
     SeaBattleGameStatistics stats(match.gameDataNetworked.boards, 2);

@@ -16,7 +16,7 @@ using Update = SeaBattleStateUpdateMessageData;
 
 constexpr auto decodeFailure = &host::testing::decodeError<Update>;
 
-TEST(SeaBattleMessages, everyUpdateRoundTripsInItsCaseForm) {
+TEST(SeaBattleMessages, EveryUpdateRoundTripsInItsCaseForm) {
     const std::vector<Update> updates{
         {Update::pickupPiece{1}},
         {Update::dropPiece{2}},
@@ -34,7 +34,7 @@ TEST(SeaBattleMessages, everyUpdateRoundTripsInItsCaseForm) {
               R"({"attackPosition":{"startTime":6,"attackerSeat":0,"targetSeat":1,"position":[9,0]}})");
 }
 
-TEST(SeaBattleMessages, readingCountsOnlyCaseKeys) {
+TEST(SeaBattleMessages, ReadingCountsOnlyCaseKeys) {
     const std::string place = R"({"startTime":0,"seat":1,"shipType":{"cruiser":{}},)"
                               R"("pose":{"position":[3,4],"orientation":{"westEast":{}}}})";
     EXPECT_EQ(decodeFailure("{}"), "Invalid number of keys found, expected one.");
@@ -47,13 +47,13 @@ TEST(SeaBattleMessages, readingCountsOnlyCaseKeys) {
     EXPECT_TRUE(std::holds_alternative<Update::pickupPiece>(host::decodeJson<Update>(R"({"pickupPiece":{"startTime":0}})").value));
 }
 
-TEST(SeaBattleMessages, updatesNameTheSeatTheyActFor) {
+TEST(SeaBattleMessages, UpdatesNameTheSeatTheyActFor) {
     EXPECT_EQ((Update{Update::attackPosition{0, 1, 0, {1, 1}}}).actingSeat(), 1);
     EXPECT_EQ((Update{Update::removeShip{0, 0, SeaBattleShipType::carrier}}).actingSeat(), 0);
     EXPECT_EQ((Update{Update::dropPiece{0}}).actingSeat(), std::nullopt);
 }
 
-TEST(SeaBattleMessages, theCreationMessageCarriesTheSnapshotWhole) {
+TEST(SeaBattleMessages, TheCreationMessageCarriesTheSnapshotWhole) {
     const SeaBattleCreateSessionMessageData message{testing::fightingMatch()};
     const std::string json = host::encodeJson(message);
     EXPECT_EQ(json.rfind(R"({"currentState":{"gameDataNetworked":)", 0), 0u);
@@ -86,7 +86,7 @@ struct FakeInstance {
 
 static_assert(SeaBattleUpdateHandler<FakeInstance, FakeSlots>);
 
-TEST(SeaBattleNetworkReceiver, handsLegalExecutesToTheGameAndDropsTheRestWithALogLine) {
+TEST(SeaBattleNetworkReceiver, HandsLegalExecutesToTheGameAndDropsTheRestWithALogLine) {
     auto game = std::make_shared<FakeInstance>();
     SeaBattleNetworkReceiver<FakeInstance, FakeSlots> receiver(game);
     host::ScopedLogCapture capture;
@@ -101,7 +101,7 @@ TEST(SeaBattleNetworkReceiver, handsLegalExecutesToTheGameAndDropsTheRestWithALo
     EXPECT_TRUE(capture.contains("the ships of seat 0 are locked"));
 }
 
-TEST(SeaBattleNetworkReceiver, restartsOnlyFromSnapshotsThatFitAndAnswersWithACopy) {
+TEST(SeaBattleNetworkReceiver, RestartsOnlyFromSnapshotsThatFitAndAnswersWithACopy) {
     auto game = std::make_shared<FakeInstance>();
     SeaBattleNetworkReceiver<FakeInstance, FakeSlots> receiver(game);
     host::ScopedLogCapture capture;

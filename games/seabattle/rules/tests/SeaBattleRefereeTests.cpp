@@ -50,7 +50,7 @@ SeaBattleGameSerialized attacked55() {
     return match;
 }
 
-TEST(SeaBattleReferee, requestsAreCheckedAgainstTheWholeState) {
+TEST(SeaBattleReferee, RequestsAreCheckedAgainstTheWholeState) {
     const std::vector<RequestCase> cases{
         {"placing on an unlocked board", newMatch(), {Update::placeShip{0, 1, Type::carrier, somewhere}}, true},
         {"placing on a locked board", lockedSeat0(), {Update::placeShip{0, 0, Type::carrier, somewhere}}, false},
@@ -82,7 +82,7 @@ TEST(SeaBattleReferee, requestsAreCheckedAgainstTheWholeState) {
         EXPECT_EQ(!Referee::refusalOfRequest(c.match, c.update).has_value(), c.allowed) << c.what;
 }
 
-TEST(SeaBattleReferee, anExecutedAttackIsRecordedPassesTheTurnAndOnlyThenAsksForTheSave) {
+TEST(SeaBattleReferee, AnExecutedAttackIsRecordedPassesTheTurnAndOnlyThenAsksForTheSave) {
     auto match = fightingMatch();
     const auto outcome = Referee::applyExecuted(match, {Update::attackPosition{0, 0, 1, {0, 0}}});
     ASSERT_TRUE(outcome.applied);
@@ -101,7 +101,7 @@ TEST(SeaBattleReferee, anExecutedAttackIsRecordedPassesTheTurnAndOnlyThenAsksFor
     EXPECT_FALSE(match.stateSerialized.fightingData()->isCeasefire);
 }
 
-TEST(SeaBattleReferee, refusedExecutesChangeNothingAndAreLogged) {
+TEST(SeaBattleReferee, RefusedExecutesChangeNothingAndAreLogged) {
     auto match = fightingMatch();
     const auto before = match;
     host::ScopedLogCapture capture;
@@ -112,7 +112,7 @@ TEST(SeaBattleReferee, refusedExecutesChangeNothingAndAreLogged) {
     EXPECT_TRUE(capture.contains("Refused executed update attackPosition seat 1 on seat 0 at (3,3)"));
 }
 
-TEST(SeaBattleReferee, executesFollowTheBoardsNotTheRunningState) {
+TEST(SeaBattleReferee, ExecutesFollowTheBoardsNotTheRunningState) {
     // A device still in the fight intro applies the first attack all the same: its boards say
     // the fight is on, and every device must stay alike.
     auto match = fightingMatch();
@@ -121,7 +121,7 @@ TEST(SeaBattleReferee, executesFollowTheBoardsNotTheRunningState) {
     EXPECT_TRUE(Referee::applyExecuted(match, {Update::attackPosition{0, 0, 1, {1, 1}}}).applied);
 }
 
-TEST(SeaBattleReferee, aPlacementThatDoesNotFitIsAnsweredWithARemoval) {
+TEST(SeaBattleReferee, APlacementThatDoesNotFitIsAnsweredWithARemoval) {
     auto match = newMatch();
     ASSERT_TRUE(Referee::applyExecuted(match, {Update::placeShip{0, 1, Type::cruiser, {{2, 2}, SeaBattleOrientation::southNorth}}}).applied);
     // Moved down by one over its own cells: accepted.
@@ -140,7 +140,7 @@ TEST(SeaBattleReferee, aPlacementThatDoesNotFitIsAnsweredWithARemoval) {
     EXPECT_TRUE(match.gameDataNetworked.board(1).ships.empty());
 }
 
-TEST(SeaBattleReferee, lockingIsSavedWhilePlacingAndEndsPlacingWhenEveryBoardIsLocked) {
+TEST(SeaBattleReferee, LockingIsSavedWhilePlacingAndEndsPlacingWhenEveryBoardIsLocked) {
     auto match = newMatch();
     for (auto& board : match.gameDataNetworked.boards)
         testing::placeFleet(board);
@@ -155,7 +155,7 @@ TEST(SeaBattleReferee, lockingIsSavedWhilePlacingAndEndsPlacingWhenEveryBoardIsL
     EXPECT_EQ(turn, (SeaBattleFightingDataNetworked{false, 0, 1})) << "seat 0 fires first, at once";
 }
 
-TEST(SeaBattleReferee, sinkingTheLastShipEndsTheMatchWhenTheMissileLands) {
+TEST(SeaBattleReferee, SinkingTheLastShipEndsTheMatchWhenTheMissileLands) {
     auto match = fightingMatch();
     auto& target = match.gameDataNetworked.board(1);
     for (const Type type : allShipTypes)

@@ -16,7 +16,7 @@ struct CellsCase {
     Cells cells;
 };
 
-TEST(SeaBattleShips, cellsFollowTheOffsetsInEachOrientationBackToFront) {
+TEST(SeaBattleShips, CellsFollowTheOffsetsInEachOrientationBackToFront) {
     const std::vector<CellsCase> cases{
         {SeaBattleShipType::battleship, {{4, 4}, SeaBattleOrientation::southNorth}, {{4, 5}, {4, 4}, {4, 3}, {4, 2}}},
         {SeaBattleShipType::battleship, {{4, 4}, SeaBattleOrientation::westEast}, {{3, 4}, {4, 4}, {5, 4}, {6, 4}}},
@@ -31,7 +31,7 @@ TEST(SeaBattleShips, cellsFollowTheOffsetsInEachOrientationBackToFront) {
         EXPECT_EQ(shipCells(c.type, c.pose).toVector(), c.cells) << caseName(c.type) << " " << c.pose.debugDescription();
 }
 
-TEST(SeaBattleShips, fleetSizesAndSynchronisedIds) {
+TEST(SeaBattleShips, FleetSizesAndSynchronisedIds) {
     std::int64_t cells = 0;
     for (const SeaBattleShipType type : allShipTypes)
         cells += cellCount(type);
@@ -41,7 +41,7 @@ TEST(SeaBattleShips, fleetSizesAndSynchronisedIds) {
     EXPECT_EQ(nextOrientation(SeaBattleOrientation::eastWest), SeaBattleOrientation::southNorth);
 }
 
-TEST(SeaBattleShips, coordinatesAtTheLimitsNeverOverflow) {
+TEST(SeaBattleShips, CoordinatesAtTheLimitsNeverOverflow) {
     const std::int64_t max = std::numeric_limits<std::int64_t>::max();
     const auto cells = shipCells(SeaBattleShipType::carrier, {{max, max}, SeaBattleOrientation::southNorth});
     EXPECT_EQ(cells[0], (GridPosition{max, max}));
@@ -49,12 +49,12 @@ TEST(SeaBattleShips, coordinatesAtTheLimitsNeverOverflow) {
     EXPECT_FALSE((GridPosition{max, 0}).offsetBy(1, 0).has_value());
 }
 
-TEST(SeaBattleShips, debugTextsNameCasesAndCells) {
+TEST(SeaBattleShips, DebugTextsNameCasesAndCells) {
     EXPECT_EQ((SeaBattlePose{{3, 4}, SeaBattleOrientation::westEast}).debugDescription(), "[westEast at (3,4)]");
     EXPECT_EQ((SeaBattlePose{{0, -1}, SeaBattleOrientation::northSouth}).debugDescription(), "[northSouth at (0,-1)]");
 }
 
-TEST(SeaBattleShips, codedAsCaseObjectsAndCellArrays) {
+TEST(SeaBattleShips, CodedAsCaseObjectsAndCellArrays) {
     EXPECT_EQ(host::encodeJson(SeaBattleShipType::carrier), R"({"carrier":{}})");
     EXPECT_EQ(host::encodeJson(SeaBattleOrientation::westEast), R"({"westEast":{}})");
     const SeaBattlePose pose{{3, 4}, SeaBattleOrientation::westEast};
@@ -64,7 +64,7 @@ TEST(SeaBattleShips, codedAsCaseObjectsAndCellArrays) {
     EXPECT_EQ(host::decodeJson<SeaBattleShipType>(R"({"extra":1,"cruiser":{}})"), SeaBattleShipType::cruiser);
 }
 
-TEST(SeaBattleShips, malformedCodedValuesFailWithTheirErrors) {
+TEST(SeaBattleShips, MalformedCodedValuesFailWithTheirErrors) {
     for (const char* text : {R"({"carrier":{},"cruiser":{}})", "{}", R"({"tanker":{}})"}) {
         EXPECT_EQ(host::testing::decodeError<SeaBattleShipType>(text),
                   "Invalid number of keys found, expected one.")

@@ -20,7 +20,7 @@ std::string stateJson(const std::string& stateSerialized) {
 
 constexpr auto decodeFailure = &host::testing::decodeError<SeaBattleGameSerialized>;
 
-TEST(SeaBattleSnapshot, roundTripsEveryState) {
+TEST(SeaBattleSnapshot, RoundTripsEveryState) {
     SeaBattleFightingDataNetworked turn{false, 1, 0};
     const std::vector<SeaBattleGameStateSerialized> states{
         {SeaBattleGameStateSerialized::loading{}},      {SeaBattleGameStateSerialized::intro{{1.5, true}}},
@@ -39,7 +39,7 @@ TEST(SeaBattleSnapshot, roundTripsEveryState) {
     EXPECT_EQ(host::encodeJson(SeaBattleGameState::fighting), R"({"fighting":{}})");
 }
 
-TEST(SeaBattleSnapshot, readsTheOneStateCaseAndIgnoresOtherKeys) {
+TEST(SeaBattleSnapshot, ReadsTheOneStateCaseAndIgnoresOtherKeys) {
     auto match = host::decodeJson<SeaBattleGameSerialized>(
         stateJson(R"({"fighting":{"_0":{"isCeasefire":true,"attackingSeat":0,"targetSeat":1}},"other":1})"));
     EXPECT_EQ(match.stateSerialized.state(), SeaBattleGameState::fighting);
@@ -55,7 +55,7 @@ TEST(SeaBattleSnapshot, readsTheOneStateCaseAndIgnoresOtherKeys) {
     EXPECT_NE(decodeFailure(stateJson(R"({"loading":5})")), "decoded") << "a case value must be an object";
 }
 
-TEST(SeaBattleSnapshot, aFreshMatchAndAFightFit) {
+TEST(SeaBattleSnapshot, AFreshMatchAndAFightFit) {
     EXPECT_EQ(newMatch().inconsistency(), std::nullopt);
     EXPECT_EQ(fightingMatch().inconsistency(), std::nullopt);
 }
@@ -65,7 +65,7 @@ struct Misfit {
     std::function<void(SeaBattleGameSerialized&)> spoil;
 };
 
-TEST(SeaBattleSnapshot, snapshotsThatCannotBeAMatchAreRefused) {
+TEST(SeaBattleSnapshot, SnapshotsThatCannotBeAMatchAreRefused) {
     using Type = SeaBattleShipType;
     const std::int64_t huge = std::numeric_limits<std::int64_t>::max();
     const std::vector<Misfit> misfits{

@@ -9,7 +9,7 @@
 namespace seabattle {
 namespace {
 
-TEST(SeaBattleDebugUI, eachButtonClosesTheSheetAndWritesItsMatches) {
+TEST(SeaBattleDebugUI, EachButtonClosesTheSheetAndWritesItsMatches) {
     platform::testing::expectEachDebugButtonClosesTheSheetAndWritesItsMatches<SeaBattle, SeaBattleDatabaseStatistics>(&SeaBattleDebugUI, SeaBattleConfiguration{},
                                                                                         SeaBattleCreateSessionMessageData{});
 }

@@ -45,7 +45,7 @@ struct SeaBattleInGameUITest : ui::testing::InGamePageStackFixture<SeaBattle, Se
     }
 };
 
-TEST_F(SeaBattleInGameUITest, anEmptyStackDrawsNothing) {
+TEST_F(SeaBattleInGameUITest, AnEmptyStackDrawsNothing) {
     ViewHost view(host(), {1280, 800});
     settle(view);
     EXPECT_FALSE(view.frameOf("seabattle.statistics"));
@@ -55,7 +55,7 @@ TEST_F(SeaBattleInGameUITest, anEmptyStackDrawsNothing) {
 
 // With no match stored every figure is there and reads 0; without a database every row is
 // left out (the screen keeps its title and fold-outs).
-TEST_F(SeaBattleInGameUITest, statisticsRowsShowZeroForAnEmptyRecordAndNothingWithoutADatabase) {
+TEST_F(SeaBattleInGameUITest, StatisticsRowsShowZeroForAnEmptyRecordAndNothingWithoutADatabase) {
     const auto header = loop.run([&] { return SeaBattleStatisticsUI::totalHeaderRows(database); });
     const auto total = loop.run([&] { return SeaBattleStatisticsUI::totalRows(database); });
     const auto hard = loop.run([&] { return SeaBattleStatisticsUI::difficultyRows(database, EmberwickAIConfiguration::hard()); });
@@ -77,7 +77,7 @@ TEST_F(SeaBattleInGameUITest, statisticsRowsShowZeroForAnEmptyRecordAndNothingWi
 
 // Two wins of three against a medium bot read 67%, against the hard bot nothing: percentages
 // carry the sign, as on every page.
-TEST_F(SeaBattleInGameUITest, statisticsPercentagesAreRoundedWholeNumbersPerDifficulty) {
+TEST_F(SeaBattleInGameUITest, StatisticsPercentagesAreRoundedWholeNumbersPerDifficulty) {
     for (const auto& winner : {std::optional<std::string>("White"), std::optional<std::string>("White"),
                                std::optional<std::string>("Black")}) {
         SeaBattleGameStatistics stats;
@@ -98,7 +98,7 @@ TEST_F(SeaBattleInGameUITest, statisticsPercentagesAreRoundedWholeNumbersPerDiff
 
 // Closing the statistics page pops it; only when nothing is left under it is the sheet told
 // it may close.
-TEST_F(SeaBattleInGameUITest, closingTheStatisticsPageDismissesOnlyWhenNoPageIsLeft) {
+TEST_F(SeaBattleInGameUITest, ClosingTheStatisticsPageDismissesOnlyWhenNoPageIsLeft) {
     for (const bool winBeneath : {false, true}) {
         SCOPED_TRACE(winBeneath ? "the win page beneath" : "the only page");
         events.clear();
@@ -122,7 +122,7 @@ TEST_F(SeaBattleInGameUITest, closingTheStatisticsPageDismissesOnlyWhenNoPageIsL
 
 // Restart and home take the win page off at once and send exactly their event. Figures that
 // name no winner (an odd restored match) still give a page.
-TEST_F(SeaBattleInGameUITest, theWinPageSendsItsChoiceOnceAndSurvivesAMatchWithoutAWinner) {
+TEST_F(SeaBattleInGameUITest, TheWinPageSendsItsChoiceOnceAndSurvivesAMatchWithoutAWinner) {
     struct Case {
         const char* button;
         const char* event;
@@ -141,7 +141,7 @@ TEST_F(SeaBattleInGameUITest, theWinPageSendsItsChoiceOnceAndSurvivesAMatchWitho
     }
 }
 
-TEST_F(SeaBattleInGameUITest, theStatisticsButtonOfTheBarAsksTheGameForItsStatistics) {
+TEST_F(SeaBattleInGameUITest, TheStatisticsButtonOfTheBarAsksTheGameForItsStatistics) {
     auto buttons = SeaBattleButtonLayout::buttons(nullptr, dependencies);
     ASSERT_EQ(buttons.size(), 1u);
     ViewHost view(HStack(buttons).frame(200, 120), {1280, 800});

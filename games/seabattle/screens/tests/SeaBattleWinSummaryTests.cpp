@@ -8,7 +8,7 @@ namespace {
 using platform::PlayerSlotOccupant;
 using platform::QFString;
 
-TEST(SeaBattleWinSummary, theHeaderNamesTheWinnerOrStaysNeutral) {
+TEST(SeaBattleWinSummary, TheHeaderNamesTheWinnerOrStaysNeutral) {
     const PlayerSlotOccupant local = PlayerSlotOccupant::localPlayer({});
     const PlayerSlotOccupant other = PlayerSlotOccupant::ai(platform::AIColor::red);
     const std::vector<PlayerSlotOccupant> players{local, other};

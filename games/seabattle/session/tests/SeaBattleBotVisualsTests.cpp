@@ -34,7 +34,7 @@ double secondsUntilReady(SeaBattleBotVisuals& visuals, double step, bool fightin
     return -1.0;
 }
 
-TEST(SeaBattleBotVisuals, aNewAvatarGreetsAndWaitsOutTheOpeningsTimers) {
+TEST(SeaBattleBotVisuals, ANewAvatarGreetsAndWaitsOutTheOpeningsTimers) {
     Avatar a;
     EXPECT_EQ(a.presentation->shown, std::vector{Emotion::greet});
     EXPECT_EQ(a.visuals.data().mode, Mode::intro);
@@ -43,7 +43,7 @@ TEST(SeaBattleBotVisuals, aNewAvatarGreetsAndWaitsOutTheOpeningsTimers) {
     EXPECT_FALSE(a.visuals.isReady());
 }
 
-TEST(SeaBattleBotVisuals, aPlacingBrainThinksWhenItsCoolDownEndsAndIsReadyAfterItsActivity) {
+TEST(SeaBattleBotVisuals, APlacingBrainThinksWhenItsCoolDownEndsAndIsReadyAfterItsActivity) {
     Avatar a;
     a.visuals.setMode(Mode::placingShips);
     a.visuals.resetBrain();
@@ -61,7 +61,7 @@ TEST(SeaBattleBotVisuals, aPlacingBrainThinksWhenItsCoolDownEndsAndIsReadyAfterI
     EXPECT_EQ(a.visuals.data().brainActivityTimer, 0.4);
 }
 
-TEST(SeaBattleBotVisuals, inATurnOnlyTheAttackerGetsReadyAndEachRoleShowsItsMood) {
+TEST(SeaBattleBotVisuals, InATurnOnlyTheAttackerGetsReadyAndEachRoleShowsItsMood) {
     struct Case {
         std::int64_t seat;
         Role role;
@@ -84,7 +84,7 @@ TEST(SeaBattleBotVisuals, inATurnOnlyTheAttackerGetsReadyAndEachRoleShowsItsMood
     }
 }
 
-TEST(SeaBattleBotVisuals, aSeatShowsTheSameMoodsWhilePlacingInEveryMatch) {
+TEST(SeaBattleBotVisuals, ASeatShowsTheSameMoodsWhilePlacingInEveryMatch) {
     const auto moods = [](std::int64_t seat) {
         Avatar a(seat);
         a.visuals.setMode(Mode::placingShips);
@@ -99,7 +99,7 @@ TEST(SeaBattleBotVisuals, aSeatShowsTheSameMoodsWhilePlacingInEveryMatch) {
     EXPECT_NE(first, moods(1)) << "another seat draws its own moods";
 }
 
-TEST(SeaBattleBotVisuals, aRestoredStateSetsModeAndRoleAndStartsTheBrainOver) {
+TEST(SeaBattleBotVisuals, ARestoredStateSetsModeAndRoleAndStartsTheBrainOver) {
     struct Case {
         Serialized state;
         std::int64_t seat;
@@ -122,7 +122,7 @@ TEST(SeaBattleBotVisuals, aRestoredStateSetsModeAndRoleAndStartsTheBrainOver) {
     }
 }
 
-TEST(SeaBattleBotVisuals, theStatesOfPlayPutTheAvatarsInTheirModes) {
+TEST(SeaBattleBotVisuals, TheStatesOfPlayPutTheAvatarsInTheirModes) {
     using State = SeaBattleGameState;
     const std::pair<State, Mode> cases[] = {{State::loading, Mode::intro},         {State::intro, Mode::intro},
                                             {State::placingShips, Mode::placingShips}, {State::fightIntro, Mode::placingShips},

@@ -47,7 +47,7 @@ bool fireAtFirstFreeCell(SeaBattleMatchFixture& f) {
 
 // "Place your ships" stands while the local fleet is being placed and goes once it is locked:
 // the hint then waits for the other player or goes, and the fight brings its own.
-TEST(SeaBattleGameInstance, thePlacingHintGoesOnceTheFleetIsLocked) {
+TEST(SeaBattleGameInstance, ThePlacingHintGoesOnceTheFleetIsLocked) {
     const std::string place = platform::QFString::localized("SeaBattle.Hint.PlaceShips").description();
     for (bool botFirst : {false, true}) {
         SCOPED_TRACE(botFirst ? "the bot locks first" : "the player locks first");
@@ -69,7 +69,7 @@ TEST(SeaBattleGameInstance, thePlacingHintGoesOnceTheFleetIsLocked) {
 
 // Once the player has fired, the hint no longer asks for a square: until the next turn a
 // press on the radar is refused, and a hint still asking for one reads as a lost click.
-TEST(SeaBattleGameInstance, theFireHintGoesAsSoonAsThePlayerFires) {
+TEST(SeaBattleGameInstance, TheFireHintGoesAsSoonAsThePlayerFires) {
     const std::string fire = platform::QFString::localized("SeaBattle.Hint.FireMissile").description();
     SeaBattleMatchFixture f;
     f.start(SeaBattle::newGameCreationData({}));
@@ -86,7 +86,7 @@ TEST(SeaBattleGameInstance, theFireHintGoesAsSoonAsThePlayerFires) {
     }
 }
 
-TEST(SeaBattleGameInstance, aMatchAgainstTheBotRunsFromTheIntroThroughPlacingAndTheFightToItsEnd) {
+TEST(SeaBattleGameInstance, AMatchAgainstTheBotRunsFromTheIntroThroughPlacingAndTheFightToItsEnd) {
     SeaBattleMatchFixture f;
     f.start(SeaBattle::newGameCreationData({}));
     EXPECT_EQ(f.instance->state(), State::loading);
@@ -139,7 +139,7 @@ TEST(SeaBattleGameInstance, aMatchAgainstTheBotRunsFromTheIntroThroughPlacingAnd
 // Stepped only when it says it is due (a still table sleeps, woken by the loop's timers), a whole
 // match against the bot still runs: the intro, the bot's fleet, the fight's intro, the bot's shots
 // after its pauses and the win page after the end; waiting for the player's shot, the table rests.
-TEST(SeaBattleGameInstance, steppedOnlyWhenDueAWholeMatchAgainstTheBotRunsToItsWinPage) {
+TEST(SeaBattleGameInstance, SteppedOnlyWhenDueAWholeMatchAgainstTheBotRunsToItsWinPage) {
     SeaBattleMatchFixture f;
     f.start(SeaBattle::newGameCreationData({}));
     ASSERT_EQ(f.stallPlayingOnlyWhenDue([&] { return f.instance->state() == State::placingShips; }), std::nullopt);
@@ -158,7 +158,7 @@ TEST(SeaBattleGameInstance, steppedOnlyWhenDueAWholeMatchAgainstTheBotRunsToItsW
     EXPECT_EQ(f.stallPlayingOnlyWhenDue([&] { return f.pages->winsShown == 1; }), std::nullopt);
 }
 
-TEST(SeaBattleGameInstance, theOpeningRunsItsStepsForSevenPointEightSecondsAfterItsFirstFrame) {
+TEST(SeaBattleGameInstance, TheOpeningRunsItsStepsForSevenPointEightSecondsAfterItsFirstFrame) {
     SeaBattleMatchFixture f;
     f.frameSeconds = 0.125;
     f.start(SeaBattle::newGameCreationData({}));
@@ -174,7 +174,7 @@ TEST(SeaBattleGameInstance, theOpeningRunsItsStepsForSevenPointEightSecondsAfter
     EXPECT_EQ(f.instance->state(), State::placingShips);
 }
 
-TEST(SeaBattleGameInstance, theBotsAvatarPacesItsMovesAndReactsToTheShotsOnIt) {
+TEST(SeaBattleGameInstance, TheBotsAvatarPacesItsMovesAndReactsToTheShotsOnIt) {
     SeaBattleMatchFixture f;
     f.start(SeaBattle::newGameCreationData({}));
     ASSERT_TRUE(playUntil(f, 10.0, [&] { return f.instance->state() == State::placingShips; }));
@@ -200,7 +200,7 @@ TEST(SeaBattleGameInstance, theBotsAvatarPacesItsMovesAndReactsToTheShotsOnIt) {
     EXPECT_EQ(f.table->openSilo, std::optional<std::int64_t>(botSeat_));
 }
 
-TEST(SeaBattleGameInstance, aSavedMatchResumesToTheSameStateAndAMissileInTheAirHasLanded) {
+TEST(SeaBattleGameInstance, ASavedMatchResumesToTheSameStateAndAMissileInTheAirHasLanded) {
     SeaBattleMatchFixture f;
     f.start(SeaBattle::newGameCreationData({}));
     placeAndConfirm(f);
@@ -228,7 +228,7 @@ TEST(SeaBattleGameInstance, aSavedMatchResumesToTheSameStateAndAMissileInTheAirH
     ASSERT_TRUE(playUntil(withBot, 6.0, [&] { return withBot.table->attackEnabled; })) << "the bot fired back";
 }
 
-TEST(SeaBattleGameInstance, snapshotsThatAreNoMatchOfOursAreRefusedAndTheMatchGoesOn) {
+TEST(SeaBattleGameInstance, SnapshotsThatAreNoMatchOfOursAreRefusedAndTheMatchGoesOn) {
     host::ScopedLogCapture log;
     SeaBattleMatchFixture f;
     auto threeSeats = SeaBattle::newGameCreationData({});
@@ -244,7 +244,7 @@ TEST(SeaBattleGameInstance, snapshotsThatAreNoMatchOfOursAreRefusedAndTheMatchGo
     EXPECT_EQ(f.instance->serializedState(), before);
 }
 
-TEST(SeaBattleGameInstance, aDropTheRulesRefuseGoesBackAndOnlyTheSeatsHolderTakesAnUnfitPlacementOff) {
+TEST(SeaBattleGameInstance, ADropTheRulesRefuseGoesBackAndOnlyTheSeatsHolderTakesAnUnfitPlacementOff) {
     SeaBattleMatchFixture f;
     f.start(SeaBattle::newGameCreationData({}));
     f.play(0.1);
@@ -278,7 +278,7 @@ TEST(SeaBattleGameInstance, aDropTheRulesRefuseGoesBackAndOnlyTheSeatsHolderTake
 }
 
 // A device that holds no seat only watches: its table shows every fleet.
-TEST(SeaBattleGameInstance, aDeviceThatHoldsNoSeatWatches) {
+TEST(SeaBattleGameInstance, ADeviceThatHoldsNoSeatWatches) {
     SeaBattleMatchFixture watching({botSeat(), botSeat()});
     watching.start(SeaBattle::newGameCreationData({}));
     EXPECT_TRUE(watching.table->spectating);

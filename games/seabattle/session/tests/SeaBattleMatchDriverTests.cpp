@@ -9,7 +9,7 @@ namespace {
 
 // Whole matches over the in-process session, with delays, reordering between senders, a
 // participant leaving and a participant forging. Every device must end where the others do.
-TEST(SeaBattleHeadlessMatch, everyDeviceEndsInTheSameStateAndNothingLegalIsRefused) {
+TEST(SeaBattleHeadlessMatch, EveryDeviceEndsInTheSameStateAndNothingLegalIsRefused) {
     const auto options = platform::matchOptions<SeaBattleHeadlessGame::Options>;
     std::vector<platform::HeadlessMatchCase<SeaBattleHeadlessGame::Options>> cases;
     cases.push_back({"a player against the arbitrator's bot", options(2, {1, std::nullopt}, 11)});
@@ -31,7 +31,7 @@ TEST(SeaBattleHeadlessMatch, everyDeviceEndsInTheSameStateAndNothingLegalIsRefus
     });
 }
 
-TEST(SeaBattleHeadlessMatch, aSeatedPlayerLeavingStopsTheMatchWhereEveryDeviceAgrees) {
+TEST(SeaBattleHeadlessMatch, ASeatedPlayerLeavingStopsTheMatchWhereEveryDeviceAgrees) {
     platform::expectASeatedLeaveStopsTheMatch<SeaBattleHeadlessGame>(6);
 }
 

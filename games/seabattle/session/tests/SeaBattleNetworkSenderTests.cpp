@@ -19,7 +19,7 @@ using SenderTestGame =
 
 using RecordingNetwork = platform::testgame::RecordingNetwork<SenderTestGame>;
 
-TEST(SeaBattleNetworkSender, sendsEachChangeAsARequestAndAppliesNothing) {
+TEST(SeaBattleNetworkSender, SendsEachChangeAsARequestAndAppliesNothing) {
     host::TestMainLoop loop;
     auto network = std::make_shared<RecordingNetwork>();
     const SeaBattleNetworkSender<SenderTestGame> sender{

@@ -17,7 +17,7 @@ using State = SeaBattleGameState;
 const std::vector<State> allStates{State::loading,    State::intro,    State::placingShips,
                                    State::fightIntro, State::fighting, State::gameOver};
 
-TEST(SeaBattleStateRunners, eachStateHasItsOwnRunnerThatRunsThatState) {
+TEST(SeaBattleStateRunners, EachStateHasItsOwnRunnerThatRunsThatState) {
     SeaBattleMatchFixture f;
     f.start(SeaBattle::newGameCreationData({}));
     std::vector<const SeaBattleGameStateRunner*> seen;
@@ -34,7 +34,7 @@ TEST(SeaBattleStateRunners, eachStateHasItsOwnRunnerThatRunsThatState) {
 
 // Two bots play a whole match; every frame the current runner is the state's, and the states
 // follow each other once each, in order.
-TEST(SeaBattleStateRunners, aBotMatchSwitchesThroughEveryStateOnceInOrder) {
+TEST(SeaBattleStateRunners, ABotMatchSwitchesThroughEveryStateOnceInOrder) {
     SeaBattleMatchFixture f({botSeat(platform::EmberwickAIConfiguration::easy()),
                              botSeat(platform::EmberwickAIConfiguration::easy())});
     f.start(SeaBattle::newGameCreationData({}));
@@ -56,7 +56,7 @@ TEST(SeaBattleStateRunners, aBotMatchSwitchesThroughEveryStateOnceInOrder) {
 }
 
 // The win page comes up once: a finished match restored again keeps it, a restart closes it.
-TEST(SeaBattleStateRunners, aRestoredEndKeepsItsWinPageAndARestartClosesIt) {
+TEST(SeaBattleStateRunners, ARestoredEndKeepsItsWinPageAndARestartClosesIt) {
     SeaBattleMatchFixture f({botSeat(platform::EmberwickAIConfiguration::easy()),
                              botSeat(platform::EmberwickAIConfiguration::easy())});
     f.start(SeaBattle::newGameCreationData({}));
@@ -79,7 +79,7 @@ TEST(SeaBattleStateRunners, aRestoredEndKeepsItsWinPageAndARestartClosesIt) {
 }
 
 // Each switch logs the match as it stands in the new state, once; a frame that stays logs none.
-TEST(SeaBattleStateRunners, aSwitchLogsTheNewStatesSnapshotOnce) {
+TEST(SeaBattleStateRunners, ASwitchLogsTheNewStatesSnapshotOnce) {
     host::ScopedLogCapture capture;
     SeaBattleMatchFixture f;
     f.start(SeaBattle::newGameCreationData({}));
@@ -103,7 +103,7 @@ TEST(SeaBattleStateRunners, aSwitchLogsTheNewStatesSnapshotOnce) {
     EXPECT_TRUE(snapshots().empty()) << "the intro goes on: no switch";
 }
 
-TEST(SeaBattleStateRunners, actingAutomaticallyPlacesTheSeatsFleetAndFiresItsShot) {
+TEST(SeaBattleStateRunners, ActingAutomaticallyPlacesTheSeatsFleetAndFiresItsShot) {
     SeaBattleMatchFixture f({localSeat(), botSeat()});
     f.start(SeaBattle::newGameCreationData({}));
     const auto board = [&](std::int64_t seat) { return f.instance->serializedState().gameDataNetworked.board(seat); };
@@ -144,7 +144,7 @@ void fightAtTheSecondSeatsTurn(SeaBattleGameSerialized& snapshot) {
     snapshot.gameDataNetworked.board(1).attackPoints.push_back({0, 0});
 }
 
-TEST(SeaBattleStateRunners, aRestoredFightEntersWithTheSnapshotsTurnNotAFreshOne) {
+TEST(SeaBattleStateRunners, ARestoredFightEntersWithTheSnapshotsTurnNotAFreshOne) {
     SeaBattleGameSerialized snapshot;
     ASSERT_NO_FATAL_FAILURE(fightAtTheSecondSeatsTurn(snapshot));
     SeaBattleMatchFixture resumed;
@@ -157,7 +157,7 @@ TEST(SeaBattleStateRunners, aRestoredFightEntersWithTheSnapshotsTurnNotAFreshOne
 
 // A player who comes back at the second seat in the middle of the fight takes that seat's side
 // of the table, and fires when the snapshot says it is its turn.
-TEST(SeaBattleStateRunners, aPlayerRestoredAtTheSecondSeatFacesItsOwnFleetAndFiresInItsTurn) {
+TEST(SeaBattleStateRunners, APlayerRestoredAtTheSecondSeatFacesItsOwnFleetAndFiresInItsTurn) {
     SeaBattleGameSerialized snapshot;
     ASSERT_NO_FATAL_FAILURE(fightAtTheSecondSeatsTurn(snapshot));
     SeaBattleMatchFixture resumed({botSeat(), localSeat()});

@@ -86,7 +86,7 @@ struct SeaBattleTable {
 };
 INSTANTIATE_TYPED_TEST_SUITE_P(SeaBattle, TwoSeatStatisticsTable, SeaBattleTable);
 
-TEST_F(SeaBattleStatisticsTest, everySaveRewritesTheRowButItsCreationDate) {
+TEST_F(SeaBattleStatisticsTest, EverySaveRewritesTheRowButItsCreationDate) {
     const auto firstDate = *host::parseSqlDate("2025-03-01 12:00:00.000");
     Stats::updateDatabase(database, testMatchId, firstDate, "local", "ai_medium", SeaBattleGameStatistics{});
     auto stored = rows();
@@ -114,7 +114,7 @@ TEST_F(SeaBattleStatisticsTest, everySaveRewritesTheRowButItsCreationDate) {
     EXPECT_EQ(stored[0].winner, "White");
 }
 
-TEST_F(SeaBattleStatisticsTest, aRemoteOpponentIsWrittenAsHumanAndAShortSeatingWritesNothing) {
+TEST_F(SeaBattleStatisticsTest, ARemoteOpponentIsWrittenAsHumanAndAShortSeatingWritesNothing) {
     host::ScopedLogCapture capture;
     store(matchWithFleets(), {Seat::remotePlayer(), Seat::localPlayer()});
     store(matchWithFleets(), {Seat::localPlayer()});
@@ -125,7 +125,7 @@ TEST_F(SeaBattleStatisticsTest, aRemoteOpponentIsWrittenAsHumanAndAShortSeatingW
     EXPECT_TRUE(capture.contains("sea battle statistics need two seats, got 1"));
 }
 
-TEST_F(SeaBattleStatisticsTest, aSnapshotThatIsNoMatchIsLoggedAndNotWritten) {
+TEST_F(SeaBattleStatisticsTest, ASnapshotThatIsNoMatchIsLoggedAndNotWritten) {
     host::ScopedLogCapture capture;
     auto match = matchWithFleets();
     match.gameDataNetworked.boards.pop_back();
@@ -134,7 +134,7 @@ TEST_F(SeaBattleStatisticsTest, aSnapshotThatIsNoMatchIsLoggedAndNotWritten) {
     EXPECT_TRUE(capture.contains("refused match with id: E621E1F8-C36C-495A-93FC-0C247A3E6E5F"));
 }
 
-TEST_F(SeaBattleStatisticsTest, withoutAnOpenDatabaseNothingIsWrittenOrLoggedAndQueriesAreAbsent) {
+TEST_F(SeaBattleStatisticsTest, WithoutAnOpenDatabaseNothingIsWrittenOrLoggedAndQueriesAreAbsent) {
     host::ScopedLogCapture capture;
     const platform::AppDatabase closed;
     Stats::updateDatabase(closed, testMatchId, std::chrono::system_clock::now(), "local", "ai_easy", SeaBattleGameStatistics{});
@@ -149,7 +149,7 @@ TEST_F(SeaBattleStatisticsTest, withoutAnOpenDatabaseNothingIsWrittenOrLoggedAnd
     EXPECT_TRUE(capture.sink().records().empty());
 }
 
-TEST_F(SeaBattleStatisticsTest, winPercentagesAreSinglePrecisionQuotientsTimesAHundred) {
+TEST_F(SeaBattleStatisticsTest, WinPercentagesAreSinglePrecisionQuotientsTimesAHundred) {
     addRow("local", "ai_easy", "White");
     addRow("ai_easy", "local", "Black");
     addRow("local", "ai_hard", "White");
@@ -168,7 +168,7 @@ TEST_F(SeaBattleStatisticsTest, winPercentagesAreSinglePrecisionQuotientsTimesAH
     EXPECT_EQ(Stats::hardMatchesPlayed(database), 2);
 }
 
-TEST_F(SeaBattleStatisticsTest, onlyFinishedLocalMatchesCountAnywhere) {
+TEST_F(SeaBattleStatisticsTest, OnlyFinishedLocalMatchesCountAnywhere) {
     addRow("local", "ai_easy", std::nullopt, 99, 99, 1, 1); // in progress
     addRow("ai_hard", "ai_easy", "White");                 // not this player's
     addRow("local", "human", "White");
@@ -182,7 +182,7 @@ TEST_F(SeaBattleStatisticsTest, onlyFinishedLocalMatchesCountAnywhere) {
     EXPECT_EQ(Stats::missilesHitPercentage(database), 17.0f / 30.0f * 100.0f);
 }
 
-TEST_F(SeaBattleStatisticsTest, sideMeansTakeTheLocalPlayersOwnColumnAndTruncate) {
+TEST_F(SeaBattleStatisticsTest, SideMeansTakeTheLocalPlayersOwnColumnAndTruncate) {
     addRow("local", "ai_easy", "White", 20, 77);
     addRow("ai_easy", "local", "White", 77, 31);
     EXPECT_EQ(Stats::averageMisslesFiredPerMatch(database), 25);
@@ -193,12 +193,12 @@ TEST_F(SeaBattleStatisticsTest, sideMeansTakeTheLocalPlayersOwnColumnAndTruncate
     EXPECT_EQ(Stats::averageSunkenShipsPerMatch(database), 4) << "(5 + 3) / 2";
 }
 
-TEST_F(SeaBattleStatisticsTest, aHitPercentageWithoutMissilesIsZero) {
+TEST_F(SeaBattleStatisticsTest, AHitPercentageWithoutMissilesIsZero) {
     addRow("local", "ai_easy", "White", 0, 0, 0, 0);
     EXPECT_EQ(Stats::missilesHitPercentage(database), 0.0f);
 }
 
-TEST_F(SeaBattleStatisticsTest, sampleMatchesWriteOneRowPerDay) {
+TEST_F(SeaBattleStatisticsTest, SampleMatchesWriteOneRowPerDay) {
     Stats::insertSampleMatches(0, database);
     EXPECT_EQ(rows().size(), 1u);
     Stats::insertSampleMatches(5, database);

@@ -29,7 +29,7 @@ std::vector<State> shownLooks(const SeaBattleAttackButton& button) {
 // A button goes from available to aimed to its outcome; a miss and a sunk ship keep their look
 // until a reset, a struck cell cannot be aimed at again, and whatever the road, exactly the
 // look of its state shows.
-TEST(SeaBattleAttackButton, showsExactlyTheLookOfItsStateWhateverTheRoadThere) {
+TEST(SeaBattleAttackButton, ShowsExactlyTheLookOfItsStateWhateverTheRoadThere) {
     using Step = std::function<void(SeaBattleAttackButton&)>;
     const Step press = [](auto& b) {
         b.press();
@@ -83,7 +83,7 @@ TEST(SeaBattleAttackButton, showsExactlyTheLookOfItsStateWhateverTheRoadThere) {
 
 // The radar holds a button on every cell; from a match it shows on each the outcome of the
 // player's shot there (a restore included), and the cell the player fires at is aimed at.
-TEST(SeaBattleAttackButton, theRadarShowsEachCellsShotOnItsButton) {
+TEST(SeaBattleAttackButton, TheRadarShowsEachCellsShotOnItsButton) {
     auto root = host::Entity::make("Game Root");
     auto table = std::make_shared<SeaBattleTablePresentation>(SeaBattleTableModels{}, root);
     auto listener = std::make_shared<testing::RecordingTableListener>();

@@ -7,13 +7,13 @@
 namespace seabattle {
 namespace {
 
-TEST(SeaBattleBigBobber, neighboursStartOutOfStepLikeAWave) {
+TEST(SeaBattleBigBobber, NeighboursStartOutOfStepLikeAWave) {
     const std::pair<float, float> cases[] = {{0.0f, 0.0f}, {0.25f, -0.75f}, {0.5f, 0.5f}, {1.0f, 1.0f}};
     for (const auto& [xPlusZ, phase] : cases)
         EXPECT_NEAR(SeaBattleBigBobber::phaseAt({xPlusZ, 3.0f, 0.0f}), phase, 1e-6f) << "x + z = " << xPlusZ;
 }
 
-TEST(SeaBattleBigBobber, aHullRocksGentlyAboutItsPlaceOnceAndStopsWhereItIsWhenRemoved) {
+TEST(SeaBattleBigBobber, AHullRocksGentlyAboutItsPlaceOnceAndStopsWhereItIsWhenRemoved) {
     auto root = host::Entity::make("Root");
     auto hull = host::Entity::make("Hull");
     const glm::vec3 place{0.1f, 0.01f, 0.2f};

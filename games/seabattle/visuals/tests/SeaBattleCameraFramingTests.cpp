@@ -60,7 +60,7 @@ struct FramedView {
 
 // Each state puts the camera where the player needs it, in a wide and a tall window: what the
 // state is about lies inside the framed part of the window, and the camera looks the state's way.
-TEST(SeaBattleCameraFraming, eachStateFramesWhatThePlayerNeedsFromItsOwnSide) {
+TEST(SeaBattleCameraFraming, EachStateFramesWhatThePlayerNeedsFromItsOwnSide) {
     struct Case {
         State state;
         std::vector<glm::vec3> inView;
@@ -119,7 +119,7 @@ TEST(SeaBattleCameraFraming, eachStateFramesWhatThePlayerNeedsFromItsOwnSide) {
 // While placing, the fleet in its docks and the buttons beside it are the right-most things
 // framed: they keep the same room from the button bar as the table keeps from the window's
 // other edges, in every landscape window a desktop gives.
-TEST(SeaBattleCameraFraming, theFleetBeingPlacedKeepsAMarginFromTheButtonBar) {
+TEST(SeaBattleCameraFraming, TheFleetBeingPlacedKeepsAMarginFromTheButtonBar) {
     std::vector<glm::vec3> fleet;
     for (SeaBattleShipType type : allShipTypes) {
         const float half = static_cast<float>(cellCount(type)) * geometry::cellSize / 2;
@@ -145,7 +145,7 @@ TEST(SeaBattleCameraFraming, theFleetBeingPlacedKeepsAMarginFromTheButtonBar) {
 
 // The fight intro and the end of the match leave the camera where the state before put it; a
 // match resumed there is framed as the fight.
-TEST(SeaBattleCameraFraming, theFightIntroAndTheEndKeepTheCameraAndAResumedOneSeesTheFight) {
+TEST(SeaBattleCameraFraming, TheFightIntroAndTheEndKeepTheCameraAndAResumedOneSeesTheFight) {
     auto registry = std::make_shared<runner::PointOfInterestController>(host::Entity::make("ui root"));
     SeaBattleTableServices services;
     services.pointOfInterest = std::make_shared<runner::GamePointOfInterestController>(registry, platform::SessionType::seaBattle);

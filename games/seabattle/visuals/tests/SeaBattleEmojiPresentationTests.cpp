@@ -25,7 +25,7 @@ void tick(AnySeaBattleBotPresentation& presentation, double seconds) {
         presentation.tick(1.0 / 60.0);
 }
 
-TEST(EmojiSeaBattleBotPresentation, showsOneFaceAtATimeAboveItsRootAndPopsItIn) {
+TEST(EmojiSeaBattleBotPresentation, ShowsOneFaceAtATimeAboveItsRootAndPopsItIn) {
     auto root = host::Entity::make("root");
     EmojiSeaBattleBotPresentation face(root, 1, facesFor({Emotion::greet, Emotion::angry}));
     face.showEmotion(Emotion::greet);
@@ -43,7 +43,7 @@ TEST(EmojiSeaBattleBotPresentation, showsOneFaceAtATimeAboveItsRootAndPopsItIn) 
     EXPECT_EQ(face.currentEmotion(), Emotion::angry);
 }
 
-TEST(EmojiSeaBattleBotPresentation, theFaceIsSeenOnlyForABotSeatTheTableHasPlaced) {
+TEST(EmojiSeaBattleBotPresentation, TheFaceIsSeenOnlyForABotSeatTheTableHasPlaced) {
     struct Case {
         bool active, placed, seen;
     };
@@ -56,7 +56,7 @@ TEST(EmojiSeaBattleBotPresentation, theFaceIsSeenOnlyForABotSeatTheTableHasPlace
     }
 }
 
-TEST(EmojiSeaBattleBotPresentation, aMoodWithoutAFaceShowsNothingAndStopsNothing) {
+TEST(EmojiSeaBattleBotPresentation, AMoodWithoutAFaceShowsNothingAndStopsNothing) {
     auto root = host::Entity::make("root");
     EmojiSeaBattleBotPresentation face(root, 0, facesFor({Emotion::happy}));
     face.showEmotion(Emotion::happy);
@@ -68,7 +68,7 @@ TEST(EmojiSeaBattleBotPresentation, aMoodWithoutAFaceShowsNothingAndStopsNothing
     EXPECT_EQ(root->children().size(), 1u);
 }
 
-TEST(SeaBattleTablePresentation, eachSeatsFaceStandsOnItsOwnSideOfTheTable) {
+TEST(SeaBattleTablePresentation, EachSeatsFaceStandsOnItsOwnSideOfTheTable) {
     auto gameRoot = host::Entity::make("Game Root");
     SeaBattleTableModels models;
     for (auto& emoji : models.emojis)
@@ -109,7 +109,7 @@ std::shared_ptr<host::Entity> boxWithClip(SeaBattleTableModels& models) {
     return box;
 }
 
-TEST(SeaBattleTablePresentation, theGameBoxStandsShutThenItsLidSwingsOpenOnItsClip) {
+TEST(SeaBattleTablePresentation, TheGameBoxStandsShutThenItsLidSwingsOpenOnItsClip) {
     SeaBattleTableModels models;
     boxWithClip(models);
     ASSERT_TRUE(models.gameBoxOpen);

@@ -28,7 +28,7 @@ void tickFor(SeaBattleMissileSilo& silo, double seconds) {
 
 // The forged silo plays its opening and closing clips on the frame's clock: the hatch slides
 // aside and the missile rises out of the opening, then both go back.
-TEST(SeaBattleMissileSilo, itsClipsOpenAndCloseTheHatchOnceEachWithItsSoundsAndTheMissileLeavesFromIt) {
+TEST(SeaBattleMissileSilo, ItsClipsOpenAndCloseTheHatchOnceEachWithItsSoundsAndTheMissileLeavesFromIt) {
     const auto models = forgedSilo();
     ASSERT_TRUE(models.silo && models.open && models.close);
     EXPECT_NEAR(models.open->duration(), 55.0 / 24.0, 1e-6);
@@ -73,7 +73,7 @@ TEST(SeaBattleMissileSilo, itsClipsOpenAndCloseTheHatchOnceEachWithItsSoundsAndT
 
 // Without its model or clips (a missing resource, logged where the clips are cut) the silo
 // still opens and shuts, at once, and the missile leaves from it.
-TEST(SeaBattleMissileSilo, withoutItsClipsItOpensAndShutsAtOnce) {
+TEST(SeaBattleMissileSilo, WithoutItsClipsItOpensAndShutsAtOnce) {
     auto root = host::Entity::make("Root");
     SeaBattleMissileSilo silo({}, root, {-0.2f, 0.0f, 0.3f}, nullptr);
     EXPECT_FALSE(silo.missile()->isEnabled());

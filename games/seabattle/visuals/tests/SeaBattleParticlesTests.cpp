@@ -36,7 +36,7 @@ struct Particles : ::testing::Test {
 
 // A hit's explosion is a clone of the catalogue's particle model, driven through its shader;
 // it plays one loop of 1.6 s, leaves the scene, and its clone serves the next explosion.
-TEST_F(Particles, anExplosionClonesTheCatalogueParticleAndFreesIt) {
+TEST_F(Particles, AnExplosionClonesTheCatalogueParticleAndFreesIt) {
     const glm::vec3 at(0.1f, 0.02f, -0.05f);
     particles.explosion(root, at);
     ASSERT_EQ(root->children().size(), 1u);
@@ -74,7 +74,7 @@ TEST_F(Particles, anExplosionClonesTheCatalogueParticleAndFreesIt) {
 
 // The smoke trail's 25 puffs start one after another over 0.53 s where the missile is, each
 // staying where it began; the trail is over after about 1.51 s.
-TEST_F(Particles, aSmokeTrailLeavesPuffsWhereTheMissileWas) {
+TEST_F(Particles, ASmokeTrailLeavesPuffsWhereTheMissileWas) {
     auto missile = host::Entity::make("missile");
     root->addChild(missile);
     particles.smokeTrail(root, missile);
@@ -103,7 +103,7 @@ TEST_F(Particles, aSmokeTrailLeavesPuffsWhereTheMissileWas) {
 }
 
 // A splash stands at its place, twice its model's size, its shader given (t, 4, 4, 0).
-TEST_F(Particles, aSplashPlaysItsShaderAtItsPlace) {
+TEST_F(Particles, ASplashPlaysItsShaderAtItsPlace) {
     const glm::vec3 at(0.0f, -0.03f, 0.2f);
     particles.splash(root, at);
     particles.tick(0.61);
@@ -116,7 +116,7 @@ TEST_F(Particles, aSplashPlaysItsShaderAtItsPlace) {
 }
 
 // Many effects over a long match clone no more than the busiest moment needs.
-TEST_F(Particles, aLongMatchReusesItsClones) {
+TEST_F(Particles, ALongMatchReusesItsClones) {
     for (int shot = 0; shot < 200; ++shot) {
         particles.explosion(root, {});
         particles.splash(root, {});
@@ -129,7 +129,7 @@ TEST_F(Particles, aLongMatchReusesItsClones) {
 }
 
 // Stopping a kind takes its particles off at once; the next tick drops the effects.
-TEST_F(Particles, stoppingAKindEndsItsEffects) {
+TEST_F(Particles, StoppingAKindEndsItsEffects) {
     particles.explosion(root, {});
     particles.splash(root, {});
     particles.stopAll(Kind::explosion);

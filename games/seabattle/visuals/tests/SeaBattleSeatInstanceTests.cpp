@@ -49,7 +49,7 @@ struct SeatsFixture {
 
 // Each seat of the match has its own scene: a pool, a silo and a fleet of five. The player's
 // seat lies near and its hulls take the pointer; the seat fired at lies far, its hulls hidden.
-TEST(SeaBattleSeatInstance, eachSeatHasItsPoolSiloAndFleetOnItsSide) {
+TEST(SeaBattleSeatInstance, EachSeatHasItsPoolSiloAndFleetOnItsSide) {
     SeatsFixture f;
     struct Case {
         std::int64_t nearSeat, farSeat;

@@ -12,7 +12,7 @@ namespace {
 // A three-part ship sunk at 60 frames a second: it waits half a second, blows up one part
 // every tenth of a second, starts to go down with the last one and lies still 1.5 s later,
 // turned (never sheared) all the way.
-TEST(SeaBattleShipSinker, waitsThenBlowsUpEachPartThenSettlesIntoTheWater) {
+TEST(SeaBattleShipSinker, WaitsThenBlowsUpEachPartThenSettlesIntoTheWater) {
     auto wreck = host::Entity::make("Wreck");
     const SeaBattleShipSinker::Pose afloat{{0.1f, 0.01f, 0.2f}, glm::quat(1.0f, 0.0f, 0.0f, 0.0f)};
     const SeaBattleShipSinker::Pose sunk{{0.1f, -0.004f, 0.2f},
@@ -49,7 +49,7 @@ TEST(SeaBattleShipSinker, waitsThenBlowsUpEachPartThenSettlesIntoTheWater) {
 }
 
 // Cut short (the match shown anew), the wreck lies where it ends at once.
-TEST(SeaBattleShipSinker, finishedAtOnceTheWreckLiesWhereItEnds) {
+TEST(SeaBattleShipSinker, FinishedAtOnceTheWreckLiesWhereItEnds) {
     auto wreck = host::Entity::make("Wreck");
     bool began = false;
     SeaBattleShipSinker sinker(wreck, {{0, 0.01f, 0}, {}}, {{0, -0.004f, 0}, glm::quat(0.0f, 0.0f, 0.0f, 1.0f)},

@@ -43,7 +43,7 @@ struct SeaBattleTableDrag : runner::testing::InputScene {
 // A ship the player carries, from its dock or from the grid, is shown above the water all the
 // way, follows the pointer, and lights the cells below it; let go, it settles on them once the
 // placement comes back.
-TEST_F(SeaBattleTableDrag, aCarriedShipStaysInSightAboveTheWaterAndFollowsThePointer) {
+TEST_F(SeaBattleTableDrag, ACarriedShipStaysInSightAboveTheWaterAndFollowsThePointer) {
     struct Case {
         const char* what;
         Type type;
@@ -96,7 +96,7 @@ TEST_F(SeaBattleTableDrag, aCarriedShipStaysInSightAboveTheWaterAndFollowsThePoi
 
 // Each turn's first click on the radar fires: after the radar was off for the other seat's
 // turn, a click with the pointer resting on a cell is not lost.
-TEST_F(SeaBattleTableDrag, everyTurnsFirstClickOnTheRadarFires) {
+TEST_F(SeaBattleTableDrag, EveryTurnsFirstClickOnTheRadarFires) {
     listener->placing = false;
     listener->attacking = true;
     table->setAttackEnabled(true);

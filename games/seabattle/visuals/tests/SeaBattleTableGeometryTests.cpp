@@ -18,7 +18,7 @@ bool isUnitTurn(const glm::quat& q) {
            std::abs(glm::dot(m[0], m[1])) < 1e-4f && std::abs(glm::length(q) - 1.0f) < 1e-4f;
 }
 
-TEST(SeaBattleTableGeometry, everyPoseOnTheGridIsFoundAgainFromItsCentreAndItsBowPointsAlongItsCells) {
+TEST(SeaBattleTableGeometry, EveryPoseOnTheGridIsFoundAgainFromItsCentreAndItsBowPointsAlongItsCells) {
     for (SeaBattleShipType type : allShipTypes) {
         for (SeaBattleOrientation orientation : allOrientations) {
             for (std::int64_t y = 0; y < boardHeight; ++y) {
@@ -42,7 +42,7 @@ TEST(SeaBattleTableGeometry, everyPoseOnTheGridIsFoundAgainFromItsCentreAndItsBo
     }
 }
 
-TEST(SeaBattleTableGeometry, cellsAndPosesOutsideThePoolAreNone) {
+TEST(SeaBattleTableGeometry, CellsAndPosesOutsideThePoolAreNone) {
     const glm::vec3 centre = geometry::poolCentre(true);
     EXPECT_EQ(geometry::cellAt(true, geometry::cellCentre(true, {0, 0})), (GridPosition{0, 0}));
     EXPECT_EQ(geometry::cellAt(false, geometry::cellCentre(false, {9, 4})), (GridPosition{9, 4}));
@@ -58,7 +58,7 @@ TEST(SeaBattleTableGeometry, cellsAndPosesOutsideThePoolAreNone) {
         EXPECT_TRUE(cell.x >= 0 && cell.x < boardWidth && cell.y >= 0 && cell.y < boardHeight);
 }
 
-TEST(SeaBattleTableGeometry, aSunkHullIsTurnedNotSheared) {
+TEST(SeaBattleTableGeometry, ASunkHullIsTurnedNotSheared) {
     for (SeaBattleOrientation orientation : allOrientations) {
         const auto heading = geometry::shipHeading(SeaBattleShipType::cruiser, {{4, 4}, orientation});
         const glm::quat sunk = geometry::sunkOrientation(heading);
@@ -71,7 +71,7 @@ TEST(SeaBattleTableGeometry, aSunkHullIsTurnedNotSheared) {
     }
 }
 
-TEST(SeaBattleMissileFlight, theFlightStartsAndEndsOnItsPointsAndNeverTurnsToNothing) {
+TEST(SeaBattleMissileFlight, TheFlightStartsAndEndsOnItsPointsAndNeverTurnsToNothing) {
     const glm::quat previous = glm::angleAxis(0.3f, glm::vec3(0, 0, 1));
     const glm::vec3 a(0.1f, 0.0f, 0.2f), b(-0.1f, 0.01f, -0.2f);
     const double nan = std::numeric_limits<double>::quiet_NaN();
@@ -105,7 +105,7 @@ TEST(SeaBattleMissileFlight, theFlightStartsAndEndsOnItsPointsAndNeverTurnsToNot
 
 // The top of the arc lies half way unless the flight crosses the table's middle late; it is
 // never at either end, so the missile always comes down on its target.
-TEST(SeaBattleMissileFlight, theArcTopsOutHalfWayUnlessTheMiddleIsCrossedLate) {
+TEST(SeaBattleMissileFlight, TheArcTopsOutHalfWayUnlessTheMiddleIsCrossedLate) {
     const glm::vec3 from(0.0f, 0.0f, 1.0f), to(0.0f, 0.0f, 0.0f);
     const struct {
         float crossing; // the fraction of the way at which the flight passes the middle
@@ -121,7 +121,7 @@ TEST(SeaBattleMissileFlight, theArcTopsOutHalfWayUnlessTheMiddleIsCrossedLate) {
 
 // Half way the missile is at the eased middle with the whole arc over it, at full size; on
 // arrival it sits on its target at half size.
-TEST(SeaBattleMissileFlight, theMissileRisesByTheArcAndShrinksAsItArrives) {
+TEST(SeaBattleMissileFlight, TheMissileRisesByTheArcAndShrinksAsItArrives) {
     const glm::vec3 a(0.0f, 0.0f, 0.3f), b(0.0f, 0.0f, -0.3f);
     const glm::quat none(1.0f, 0.0f, 0.0f, 0.0f);
     const struct {

@@ -31,7 +31,7 @@ float distance(const glm::vec3& a, const glm::vec3& b) { return glm::length(a - 
 // Before the flight the fleet is not seen; the flight starts at the game box, carries every
 // ship high over the table and sets it down on its dock; the two missiles come down over the
 // pools at the blasts and are gone with them.
-TEST(SeaBattleTableIntro, theFleetFliesOutOfTheGameBoxOnItsClipOntoItsDocksAndTheMissilesOntoThePools) {
+TEST(SeaBattleTableIntro, TheFleetFliesOutOfTheGameBoxOnItsClipOntoItsDocksAndTheMissilesOntoThePools) {
     auto gameRoot = host::Entity::make("Game Root");
     const auto table = tableWithForgedFlight(gameRoot);
     const double length = moments::length;
@@ -73,7 +73,7 @@ TEST(SeaBattleTableIntro, theFleetFliesOutOfTheGameBoxOnItsClipOntoItsDocksAndTh
 }
 
 // Without the locators or their clip the opening still ends with the fleet on its docks.
-TEST(SeaBattleTableIntro, withoutItsFlightTheFleetAppearsOnItsDocks) {
+TEST(SeaBattleTableIntro, WithoutItsFlightTheFleetAppearsOnItsDocks) {
     auto table = std::make_shared<SeaBattleTablePresentation>(SeaBattleTableModels{}, host::Entity::make("Game Root"));
     table->showIntro(moments::fleetFlies + 0.4, moments::length);
     for (SeaBattleShipType type : allShipTypes) {
@@ -92,7 +92,7 @@ namespace {
 // The table under the match: the plain one while the opening begins, the sea battle's own from
 // the blasts on (also for a match shown past its opening), the plain one again when the match
 // leaves the table. Each change is asked for once.
-TEST(SeaBattleTableIntro, theTableBecomesTheSeaBattlesOwnUnderTheBlastsAndPlainAgainAtTheEnd) {
+TEST(SeaBattleTableIntro, TheTableBecomesTheSeaBattlesOwnUnderTheBlastsAndPlainAgainAtTheEnd) {
     auto gameRoot = host::Entity::make("Game Root");
     std::vector<bool> asked;
     SeaBattleTableServices services;

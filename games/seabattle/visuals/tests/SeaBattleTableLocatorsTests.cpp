@@ -24,7 +24,7 @@ void expectNear(const glm::vec3& actual, const glm::vec3& expected, const char* 
 
 // The forged locators put each side's pool where the table's grid geometry has it (ships and
 // cells are placed by that geometry), and the silos, faces and box at their places.
-TEST(SeaBattleTableLocators, theForgedModelAgreesWithTheTablesGeometry) {
+TEST(SeaBattleTableLocators, TheForgedModelAgreesWithTheTablesGeometry) {
     const auto entity = forgedLocators();
     ASSERT_TRUE(entity);
     const SeaBattleTableLocators locators(entity);
@@ -40,7 +40,7 @@ TEST(SeaBattleTableLocators, theForgedModelAgreesWithTheTablesGeometry) {
     EXPECT_TRUE(entity->findEntity("Cube")) << "the cube that holds the file's material";
 }
 
-TEST(SeaBattleTableLocators, aMissingModelOrPlaceTakesTheTablesOwnGeometry) {
+TEST(SeaBattleTableLocators, AMissingModelOrPlaceTakesTheTablesOwnGeometry) {
     const SeaBattleTableLocators none;
     expectNear(none.silo(false), geometry::siloPosition(false), "no model");
     auto partial = host::Entity::make("Locators");

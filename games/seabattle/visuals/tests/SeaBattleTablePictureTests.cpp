@@ -162,7 +162,7 @@ SeaBattleGameSerialized fightingMatch() {
     return match;
 }
 
-TEST(SeaBattleTablePicture, placingShowsThePoolTheRadarAndTheFleetInItsDocks) {
+TEST(SeaBattleTablePicture, PlacingShowsThePoolTheRadarAndTheFleetInItsDocks) {
     PictureFixture f;
     f.start(SeaBattle::newGameCreationData(SeaBattleConfiguration::defaultConfiguration()));
     f.playUntil([&] { return f.instance->state() == SeaBattleGameState::placingShips; }, 10.0);
@@ -174,7 +174,7 @@ TEST(SeaBattleTablePicture, placingShowsThePoolTheRadarAndTheFleetInItsDocks) {
     EXPECT_GT(t.water, 1280 * 720 / 20) << "the pool and the radar's face fill a good part of the view";
 }
 
-TEST(SeaBattleTablePicture, theOpeningShowsTheGameBoxWithItsLidOpenAndTheBotsFace) {
+TEST(SeaBattleTablePicture, TheOpeningShowsTheGameBoxWithItsLidOpenAndTheBotsFace) {
     PictureFixture f;
     f.start(SeaBattle::newGameCreationData(SeaBattleConfiguration::defaultConfiguration()));
     // The bot's avatar greets from beside the radar, its face popped in; the player's is not seen.
@@ -202,7 +202,7 @@ TEST(SeaBattleTablePicture, theOpeningShowsTheGameBoxWithItsLidOpenAndTheBotsFac
     EXPECT_GT(tally(*blasts).fire, 2000) << "the blasts' fire over the pools";
 }
 
-TEST(SeaBattleTablePicture, midMatchShowsPegsOnBothGridsAndTheExplosionOfAHit) {
+TEST(SeaBattleTablePicture, MidMatchShowsPegsOnBothGridsAndTheExplosionOfAHit) {
     PictureFixture f;
     auto match = fightingMatch();
     f.start(SeaBattleCreateSessionMessageData{match});
@@ -223,7 +223,7 @@ TEST(SeaBattleTablePicture, midMatchShowsPegsOnBothGridsAndTheExplosionOfAHit) {
 // dresses it (the water, the ripples round what floats, the frames and soil round the pools, the
 // grid on the water): each looks the same whenever it is drawn, so the renderer asks for no frame
 // while the table stands still.
-TEST(SeaBattleTablePicture, theWaterItsRipplesAndThePoolFramesLookTheSameWheneverTheyAreDrawn) {
+TEST(SeaBattleTablePicture, TheWaterItsRipplesAndThePoolFramesLookTheSameWheneverTheyAreDrawn) {
     const std::pair<const platform::QFModelAsset*, float> scenery[] = {
         {&catalogue::seaBattleWaterseaWaterSurfaceModel(), 1.0f},
         {&catalogue::seaBattleRipplesRipplesCarrierRipplesModel(), 4.0f},
@@ -277,7 +277,7 @@ TEST(SeaBattleTablePicture, theWaterItsRipplesAndThePoolFramesLookTheSameWheneve
 
 // The player's missile sinks the far destroyer: on the radar its pegs blow up one by one and
 // char, and the wreck comes down onto the radar's face.
-TEST(SeaBattleTablePicture, aFarShipSunkBurnsOnTheRadarAndItsWreckComesDown) {
+TEST(SeaBattleTablePicture, AFarShipSunkBurnsOnTheRadarAndItsWreckComesDown) {
     PictureFixture f;
     auto match = fightingMatch();
     // Every cell of the far battleship but its last is hit already; the player fires at it.

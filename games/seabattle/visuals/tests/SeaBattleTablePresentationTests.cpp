@@ -21,7 +21,7 @@ using testing::TableFixture;
 
 // While a ship is dragged, the cells it would land on light up on the player's pool; over a
 // place it may not lie, off the pool or once it is let go, nothing is lit.
-TEST(SeaBattleTablePresentation, aDraggedShipLightsTheCellsItWouldLandOn) {
+TEST(SeaBattleTablePresentation, ADraggedShipLightsTheCellsItWouldLandOn) {
     TableFixture f;
     const auto& cruiser = f.table->ship(Type::cruiser);
     const SeaBattlePose over{{5, 4}, SeaBattleOrientation::southNorth};
@@ -59,7 +59,7 @@ TEST(SeaBattleTablePresentation, aDraggedShipLightsTheCellsItWouldLandOn) {
     EXPECT_TRUE(lit().empty()) << "let go";
 }
 
-TEST(SeaBattleTablePresentation, aDroppedShipLandsOnTheCellsUnderItOrGoesBackToItsDock) {
+TEST(SeaBattleTablePresentation, ADroppedShipLandsOnTheCellsUnderItOrGoesBackToItsDock) {
     TableFixture f;
     const auto& destroyer = f.table->ship(Type::destroyer);
     ASSERT_TRUE(f.table->picksUp(*destroyer));
@@ -86,7 +86,7 @@ TEST(SeaBattleTablePresentation, aDroppedShipLandsOnTheCellsUnderItOrGoesBackToI
 
 // Ships moved onto the grid (a shuffle turns some of them) glide and turn onto their cells and
 // then rest there: a frame later nothing of them has changed, and the table asks for no frame.
-TEST(SeaBattleTablePresentation, shipsMovedOntoTheGridComeToRestTurnedAsPlaced) {
+TEST(SeaBattleTablePresentation, ShipsMovedOntoTheGridComeToRestTurnedAsPlaced) {
     const SeaBattleOrientation orientations[] = {SeaBattleOrientation::southNorth, SeaBattleOrientation::westEast,
                                                  SeaBattleOrientation::northSouth, SeaBattleOrientation::eastWest};
     for (const SeaBattleOrientation orientation : orientations) {
@@ -109,7 +109,7 @@ TEST(SeaBattleTablePresentation, shipsMovedOntoTheGridComeToRestTurnedAsPlaced) 
     }
 }
 
-TEST(SeaBattleTablePresentation, shipsAndCellsAnswerOnlyWhatTheGameAllows) {
+TEST(SeaBattleTablePresentation, ShipsAndCellsAnswerOnlyWhatTheGameAllows) {
     TableFixture f;
     const auto& cruiser = f.table->ship(Type::cruiser);
     EXPECT_TRUE(f.table->hovers(*cruiser));
@@ -134,7 +134,7 @@ TEST(SeaBattleTablePresentation, shipsAndCellsAnswerOnlyWhatTheGameAllows) {
     EXPECT_EQ(f.listener->attacks, std::vector<GridPosition>{(GridPosition{4, 5})});
 }
 
-TEST(SeaBattleTablePresentation, aMissileFliesThenLeavesAPegAndASunkShipShowsHeeledOver) {
+TEST(SeaBattleTablePresentation, AMissileFliesThenLeavesAPegAndASunkShipShowsHeeledOver) {
     TableFixture f;
     auto match = fightingMatch();
     // The far fleet's destroyer (seat 1, cells (8,2) and (8,1)) has one hit; the other one sinks it.
@@ -170,7 +170,7 @@ TEST(SeaBattleTablePresentation, aMissileFliesThenLeavesAPegAndASunkShipShowsHee
 
 // A ship of the far fleet sunk by the player: on the radar each of its pegs blows up and chars
 // in turn, then the wreck comes down onto the radar's face where a restored match shows it.
-TEST(SeaBattleTablePresentation, theFarShipSunkCharsItsPegsOnTheRadarOneByOneThenItsWreckSettles) {
+TEST(SeaBattleTablePresentation, TheFarShipSunkCharsItsPegsOnTheRadarOneByOneThenItsWreckSettles) {
     TableFixture f;
     auto match = fightingMatch();
     // The far fleet's destroyer (seat 1, cells (8,2) and (8,1)) has one hit; the next sinks it.
@@ -217,7 +217,7 @@ TEST(SeaBattleTablePresentation, theFarShipSunkCharsItsPegsOnTheRadarOneByOneThe
 
 // The cell the player fires at is marked: a ring shrinks and sinks onto it for 0.8 s while the
 // ripples spread; the mark stays until the missile comes down there.
-TEST(SeaBattleTablePresentation, theCellFiredAtIsAimedAtUntilTheMissileLands) {
+TEST(SeaBattleTablePresentation, TheCellFiredAtIsAimedAtUntilTheMissileLands) {
     TableFixture f;
     auto match = fightingMatch();
     f.table->showMatch(match);
@@ -259,7 +259,7 @@ TEST(SeaBattleTablePresentation, theCellFiredAtIsAimedAtUntilTheMissileLands) {
 
 // The far fleet is hidden from a player; a device that only watches sees it on the far pool,
 // follows its placements, and loses a ship from the pool when it sinks.
-TEST(SeaBattleTablePresentation, onlyADeviceThatWatchesSeesTheFarFleet) {
+TEST(SeaBattleTablePresentation, OnlyADeviceThatWatchesSeesTheFarFleet) {
     TableFixture f;
     auto match = fightingMatch();
     f.table->showMatch(match);
@@ -305,7 +305,7 @@ TEST(SeaBattleTablePresentation, onlyADeviceThatWatchesSeesTheFarFleet) {
 
 // The player's own ship sunk by the other seat: it stays afloat while its parts blow up, then
 // goes down and ends where a restored match shows the wreck.
-TEST(SeaBattleTablePresentation, theOwnShipSunkBlowsUpPartByPartThenGoesDownWhereARestoreShowsIt) {
+TEST(SeaBattleTablePresentation, TheOwnShipSunkBlowsUpPartByPartThenGoesDownWhereARestoreShowsIt) {
     TableFixture f;
     auto match = fightingMatch();
     // The near fleet's destroyer (seat 0, cells (8,2) and (8,1)) has one hit; the next sinks it.
@@ -334,7 +334,7 @@ TEST(SeaBattleTablePresentation, theOwnShipSunkBlowsUpPartByPartThenGoesDownWher
     EXPECT_GT(std::abs(glm::dot(wreck->orientation(), sunkTurn)), 0.99999f);
 }
 
-TEST(SeaBattleTablePresentation, beforeTheFightTheFleetSettlesIntoTheWaterAndRocksWhileAWreckLiesStill) {
+TEST(SeaBattleTablePresentation, BeforeTheFightTheFleetSettlesIntoTheWaterAndRocksWhileAWreckLiesStill) {
     std::vector<SeaBattleSound> heard;
     SeaBattleTableServices services;
     services.playSound = [&](SeaBattleSound s, host::Entity&) { heard.push_back(s); };
@@ -369,7 +369,7 @@ TEST(SeaBattleTablePresentation, beforeTheFightTheFleetSettlesIntoTheWaterAndRoc
 // A still fight: the hulls rock at the table's own pace, a new pose every rocking step, so that
 // the frame loop may sleep between; the rocking itself keeps its reach. Ships being placed do
 // not rock, and the table then asks for nothing.
-TEST(SeaBattleTablePresentation, aStillFightRocksItsHullsAStepAtATimeAndAsksForFramesOnlyForThem) {
+TEST(SeaBattleTablePresentation, AStillFightRocksItsHullsAStepAtATimeAndAsksForFramesOnlyForThem) {
     TableFixture placing;
     auto match = fightingMatch();
     match.stateSerialized.value = SeaBattleGameStateSerialized::placingShips{};
@@ -420,7 +420,7 @@ TEST(SeaBattleTablePresentation, aStillFightRocksItsHullsAStepAtATimeAndAsksForF
 // The grid the player fires at stands up between the pools, facing the player: every cell
 // lies on one plane whose normal points at the player's side, its top row highest, and the
 // whole face above the table.
-TEST(SeaBattleTablePresentation, theAttackGridStandsUprightFacingThePlayer) {
+TEST(SeaBattleTablePresentation, TheAttackGridStandsUprightFacingThePlayer) {
     TableFixture f;
     const auto world = [&](const GridPosition& cell) { return f.table->cellTile(cell)->position(f.root.get()); };
     const glm::vec3 topLeft = world({0, 0}), topRight = world({9, 0}), bottomLeft = world({0, 9});

@@ -78,7 +78,7 @@ struct Scenery : ::testing::Test, testing::TableFixture {
 
 // The other seat's missile that falls into the player's water stays there: it floats and rocks
 // at the cell with ripples around it, and a restored match shows it so.
-TEST_F(Scenery, aMissOnThePlayersWaterFloatsTheMissileWithItsRipples) {
+TEST_F(Scenery, AMissOnThePlayersWaterFloatsTheMissileWithItsRipples) {
     auto match = fightingMatch();
     table->showMatch(match);
     const GridPosition cell{9, 9};
@@ -110,7 +110,7 @@ TEST_F(Scenery, aMissOnThePlayersWaterFloatsTheMissileWithItsRipples) {
 
 // In the fight the player's fleet shows in parts: a hit wrecks the part on the cell; the hulls
 // float in ripples, and a sunk ship's ripples go with it.
-TEST_F(Scenery, inTheFightShipsFloatInRipplesAndAHitWrecksThePartOnItsCell) {
+TEST_F(Scenery, InTheFightShipsFloatInRipplesAndAHitWrecksThePartOnItsCell) {
     auto match = fightingMatch();
     match.stateSerialized.value = SeaBattleGameStateSerialized::placingShips{};
     table->showMatch(match);
@@ -161,7 +161,7 @@ TEST_F(Scenery, inTheFightShipsFloatInRipplesAndAHitWrecksThePartOnItsCell) {
 
 // The opening lays the table's scenery: the frames and the soil fade in with the pools
 // covered, the blasts open the covers onto the water, and the radar's frame grows with it.
-TEST_F(Scenery, theOpeningPlacesThePropsAndBlastsTheCovers) {
+TEST_F(Scenery, TheOpeningPlacesThePropsAndBlastsTheCovers) {
     const auto& decor = table->decor();
     ASSERT_TRUE(decor.props && decor.soil && decor.poolCoverFadeIn && decor.poolCoverExplode && decor.radarFrame &&
                 decor.radarBackboard);
@@ -194,7 +194,7 @@ TEST_F(Scenery, theOpeningPlacesThePropsAndBlastsTheCovers) {
 
 // The player's turn begins as the other seat's missile lands: a click on the radar right
 // after the splash fires, it is not lost in a pause after it.
-TEST_F(Scenery, theNextTurnBeginsAsTheMissileLands) {
+TEST_F(Scenery, TheNextTurnBeginsAsTheMissileLands) {
     auto match = fightingMatch();
     table->showMatch(match);
     for (const auto outcome : {SeaBattleShotOutcome::miss, SeaBattleShotOutcome::hit}) {
@@ -217,7 +217,7 @@ std::size_t entityCount(const host::Entity& entity) {
 
 // A whole match on the table: what its shots leave (floating missiles, fires on the radar) is
 // bounded by the cells; every effect's particles leave the scene, and their clones are reused.
-TEST(SeaBattleTableMatch, aLongMatchKeepsTheSceneBounded) {
+TEST(SeaBattleTableMatch, ALongMatchKeepsTheSceneBounded) {
     testing::SeaBattleMatchFixture f;
     auto gameRoot = host::Entity::make("Game Root");
     auto table = std::make_shared<SeaBattleTablePresentation>(sceneryModels(), gameRoot);

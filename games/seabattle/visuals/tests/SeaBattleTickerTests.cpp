@@ -54,7 +54,7 @@ struct TickerFixture {
     }
 };
 
-TEST(SeaBattleTicker, aFinishedJobLeavesInItsFrameAndTheJobsAfterItStillRun) {
+TEST(SeaBattleTicker, AFinishedJobLeavesInItsFrameAndTheJobsAfterItStillRun) {
     TickerFixture f;
     f.add("sinker", Kind::shipSinker, f.carrier.get(), 1);
     f.add("missile", Kind::missile, nullptr, 3);
@@ -63,7 +63,7 @@ TEST(SeaBattleTicker, aFinishedJobLeavesInItsFrameAndTheJobsAfterItStillRun) {
     EXPECT_EQ(f.ticker.count(Kind::shipSinker), 0u);
 }
 
-TEST(SeaBattleTicker, aJobAddedWhileTheFrameRunsStartsWithTheNextFrame) {
+TEST(SeaBattleTicker, AJobAddedWhileTheFrameRunsStartsWithTheNextFrame) {
     TickerFixture f;
     auto& missile = f.add("missile", Kind::missile, nullptr, 1);
     missile.onTick = [&] { f.add("sinker", Kind::shipSinker, f.destroyer.get(), 5); };
@@ -71,7 +71,7 @@ TEST(SeaBattleTicker, aJobAddedWhileTheFrameRunsStartsWithTheNextFrame) {
     EXPECT_EQ(f.frame(), std::vector<std::string>{"sinker"});
 }
 
-TEST(SeaBattleTicker, aNewMoverOfAShipReplacesItsUnfinishedOneAndLeavesTheOthers) {
+TEST(SeaBattleTicker, ANewMoverOfAShipReplacesItsUnfinishedOneAndLeavesTheOthers) {
     TickerFixture f;
     f.add("carrier first", Kind::shipMover, f.carrier.get(), 10, true);
     f.add("missile", Kind::missile, nullptr, 10);

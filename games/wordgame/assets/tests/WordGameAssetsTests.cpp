@@ -10,12 +10,12 @@
 namespace wordgame {
 namespace {
 
-TEST(WordGame3DAssetsSmall, everyEntryResolvesToAGeneratedFile) {
+TEST(WordGame3DAssetsSmall, EveryEntryResolvesToAGeneratedFile) {
     for (const auto& problem : assets3d::checkCatalogueFiles(WordGame3DAssetsSmall::contents()))
         ADD_FAILURE() << problem;
 }
 
-TEST(WordGame3DAssetsSmall, theStarsShareMeshAndTextureButNotMaterial) {
+TEST(WordGame3DAssetsSmall, TheStarsShareMeshAndTextureButNotMaterial) {
     const auto& lit = WordGame3DAssetsSmall::wordGameStarsStarsModel().modelDefinition;
     const auto& unlit = WordGame3DAssetsSmall::wordGameStarsStarsUnlitStarsModel().modelDefinition;
     EXPECT_EQ(lit.meshName, unlit.meshName);
@@ -25,7 +25,7 @@ TEST(WordGame3DAssetsSmall, theStarsShareMeshAndTextureButNotMaterial) {
     EXPECT_TRUE(paper.textures.empty());
 }
 
-TEST(WordGameAssetManifest, readsTheConfiguredLayoutsLocatorsInChildOrder) {
+TEST(WordGameAssetManifest, ReadsTheConfiguredLayoutsLocatorsInChildOrder) {
     Configuration configuration;
     const auto manifest = WordGameAssetManifest::fromModels(testing::standInModels(true), configuration);
     ASSERT_EQ(manifest.normalKeyLocators.size(), 3u);
@@ -45,7 +45,7 @@ TEST(WordGameAssetManifest, readsTheConfiguredLayoutsLocatorsInChildOrder) {
     EXPECT_FLOAT_EQ(nine.normalKeyLocators[0].translation.x, 0.02f);
 }
 
-TEST(WordGameAssetManifest, aMissingLayoutOrLocatorIsAnErrorNotACrash) {
+TEST(WordGameAssetManifest, AMissingLayoutOrLocatorIsAnErrorNotACrash) {
     Configuration nine;
     nine.keySetup = KeySetup::keySetup9;
     EXPECT_THROW(WordGameAssetManifest::fromModels(testing::standInModels(false), nine), WordGameAssetError);
@@ -63,7 +63,7 @@ TEST(WordGameAssetManifest, aMissingLayoutOrLocatorIsAnErrorNotACrash) {
 namespace wordgame {
 namespace {
 
-TEST(WordGameAudioGroups, eachGroupKeepsItsIdentityAndAllShareOneTuning) {
+TEST(WordGameAudioGroups, EachGroupKeepsItsIdentityAndAllShareOneTuning) {
     EXPECT_EQ(WordGameAudioGroups::keyDown().id, WordGameAudioGroups::keyDown().id);
     const platform::QFAudioGroupAsset groups[] = {WordGameAudioGroups::keyUp(), WordGameAudioGroups::keyDown(),
                                                   WordGameAudioGroups::foundWord()};

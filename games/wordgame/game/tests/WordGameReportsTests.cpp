@@ -33,7 +33,7 @@ struct Recorder {
 std::string achieved(AchievementIdentifier id) { return "achieve " + std::to_string(static_cast<int>(id)); }
 std::string ended(Result result) { return "end " + std::to_string(static_cast<int>(result)); }
 
-TEST(WordGameReports, eachAnimationReportsWhatItMeansAndNothingElse) {
+TEST(WordGameReports, EachAnimationReportsWhatItMeansAndNothingElse) {
     auto puzzle = wordgamecore::testing::englishPuzzle(); // letters a + plnets
     auto hinted = puzzle;
     hinted.usedHints = 1;

@@ -9,7 +9,7 @@
 namespace wordgame {
 namespace {
 
-TEST(WordGameType, oneSeatForThePlayerAndTheDaysPuzzleEitherWay) {
+TEST(WordGameType, OneSeatForThePlayerAndTheDaysPuzzleEitherWay) {
     const auto slots = platform::defaultPlayerSlots<WordGame>();
     ASSERT_EQ(slots.size(), 1u);
     EXPECT_EQ(WordGame::metaData().maxNumberOfAis, 0);

@@ -34,7 +34,7 @@ struct WordGameUIControllerTest : ::testing::Test {
     }
 };
 
-TEST_F(WordGameUIControllerTest, aPanelOrTheEndShowsItsPageAndARunningPuzzleNone) {
+TEST_F(WordGameUIControllerTest, APanelOrTheEndShowsItsPageAndARunningPuzzleNone) {
     controller->show(withPanel(Panel{Panel::confirmHint{1}}));
     ASSERT_TRUE(shownPage());
     EXPECT_TRUE(shownPage()->showingPanel);
@@ -47,7 +47,7 @@ TEST_F(WordGameUIControllerTest, aPanelOrTheEndShowsItsPageAndARunningPuzzleNone
 }
 
 // The puzzle ends while the options menu is open: the end-of-day screen shows once it closes.
-TEST_F(WordGameUIControllerTest, aStateThatArrivesUnderTheOptionsMenuShowsWhenItCloses) {
+TEST_F(WordGameUIControllerTest, AStateThatArrivesUnderTheOptionsMenuShowsWhenItCloses) {
     controller->show(withPanel(Panel{Panel::weeklyStatistics{}}));
     inGameUI->showIngameHamburger();
     controller->show(withPanel(std::nullopt, true));
@@ -59,7 +59,7 @@ TEST_F(WordGameUIControllerTest, aStateThatArrivesUnderTheOptionsMenuShowsWhenIt
     EXPECT_FALSE(shownPage()->showingPanel);
 }
 
-TEST(WordGameHintNotices, aDueReminderBecomesTheBannerOnce) {
+TEST(WordGameHintNotices, ADueReminderBecomesTheBannerOnce) {
     host::TestMainLoop loop;
     const host::testing::TemporaryFolder folder{"playden-wordgame"};
     const auto file = folder / "notices.json";

@@ -19,7 +19,7 @@ struct HintRemindersTest : ::testing::Test {
 };
 
 // The face follows the clock first, then the permission, then what is pending for the language.
-TEST_F(HintRemindersTest, theButtonsFaceFollowsTheClockThePermissionAndThePendingReminder) {
+TEST_F(HintRemindersTest, TheButtonsFaceFollowsTheClockThePermissionAndThePendingReminder) {
     struct Case {
         const char* name;
         double secondsFromHint;
@@ -49,7 +49,7 @@ TEST_F(HintRemindersTest, theButtonsFaceFollowsTheClockThePermissionAndThePendin
     }
 }
 
-TEST_F(HintRemindersTest, aReminderIsSetForTheHintsTimeAndTakenBackPerLanguage) {
+TEST_F(HintRemindersTest, AReminderIsSetForTheHintsTimeAndTakenBackPerLanguage) {
     LocalNotificationCenter center(file);
     ASSERT_TRUE(HintReminders::schedule(center, now, hint, Language::americanEnglish));
     ASSERT_TRUE(HintReminders::schedule(center, now, hint, Language::swedish));
@@ -66,7 +66,7 @@ TEST_F(HintRemindersTest, aReminderIsSetForTheHintsTimeAndTakenBackPerLanguage) 
 }
 
 // Asking for a reminder once the hint has unlocked, or without permission, adds nothing.
-TEST_F(HintRemindersTest, noReminderIsSetForAHintAlreadyUnlockedOrWhenRemindersAreOff) {
+TEST_F(HintRemindersTest, NoReminderIsSetForAHintAlreadyUnlockedOrWhenRemindersAreOff) {
     LocalNotificationCenter center(file);
     EXPECT_FALSE(HintReminders::schedule(center, hint, hint, Language::german));
     EXPECT_FALSE(HintReminders::schedule(center, hint.addingTimeInterval(5), hint, Language::german));
@@ -77,7 +77,7 @@ TEST_F(HintRemindersTest, noReminderIsSetForAHintAlreadyUnlockedOrWhenRemindersA
 
 // Reminders outlive the application; a due one is handed out once, and an entry that is not a
 // reminder (an edited file) is skipped without losing the others.
-TEST_F(HintRemindersTest, remindersAreKeptInTheirFileAndHandedOutOnceWhenDue) {
+TEST_F(HintRemindersTest, RemindersAreKeptInTheirFileAndHandedOutOnceWhenDue) {
     {
         LocalNotificationCenter center(file);
         ASSERT_TRUE(center.add({"late", "t", "later", std::nullopt, hint.addingTimeInterval(60)}));

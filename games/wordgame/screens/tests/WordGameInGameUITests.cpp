@@ -90,7 +90,7 @@ struct WordGameInGameUITest : ::testing::Test {
 };
 
 // The panel comes first, so the week's statistics replace the end-of-day screen while open.
-TEST_F(WordGameInGameUITest, theStatePicksThePage) {
+TEST_F(WordGameInGameUITest, TheStatePicksThePage) {
     struct Case {
         const char* name;
         std::optional<Panel> panel;
@@ -122,7 +122,7 @@ TEST_F(WordGameInGameUITest, theStatePicksThePage) {
 }
 
 // The panel rises as far as its rows need: the button under the three rows is inside the window.
-TEST_F(WordGameInGameUITest, theHintPanelsButtonIsInsideTheWindow) {
+TEST_F(WordGameInGameUITest, TheHintPanelsButtonIsInsideTheWindow) {
     ViewHost view(page(hintState(0, 0)), {1280, 800});
     settle(view);
     const auto button = view.frameOf("wordgame.hint.Menu.NotifyMe");
@@ -131,7 +131,7 @@ TEST_F(WordGameInGameUITest, theHintPanelsButtonIsInsideTheWindow) {
     EXPECT_LE(button->maxY(), 800.0);
 }
 
-TEST_F(WordGameInGameUITest, everyHintUsedLeavesNoButton) {
+TEST_F(WordGameInGameUITest, EveryHintUsedLeavesNoButton) {
     ViewHost view(page(hintState(3, 3)), {1280, 800});
     settle(view);
     EXPECT_TRUE(view.frameOf("wordgame.hintPanel"));
@@ -141,7 +141,7 @@ TEST_F(WordGameInGameUITest, everyHintUsedLeavesNoButton) {
 
 // An unlocked hint is used; a locked one offers a reminder, which can be taken back, and the
 // button wakes by itself when the hint unlocks.
-TEST_F(WordGameInGameUITest, theHintButtonUsesRemindsAndWakesAtTheUnlock) {
+TEST_F(WordGameInGameUITest, TheHintButtonUsesRemindsAndWakesAtTheUnlock) {
     {
         AllLanguageState unlocked = hintState(0, 1);
         unlocked.hintRevealTimes[0] = start.addingTimeInterval(-60);
@@ -166,7 +166,7 @@ TEST_F(WordGameInGameUITest, theHintButtonUsesRemindsAndWakesAtTheUnlock) {
     EXPECT_TRUE(events.empty());
 }
 
-TEST_F(WordGameInGameUITest, theWinScreenGoesHomeWithTwoEventsInOrder) {
+TEST_F(WordGameInGameUITest, TheWinScreenGoesHomeWithTwoEventsInOrder) {
     AllLanguageState over;
     over.isGameOver = true;
     over.foundWordTexts = {"plane", "panel"};
@@ -178,7 +178,7 @@ TEST_F(WordGameInGameUITest, theWinScreenGoesHomeWithTwoEventsInOrder) {
     EXPECT_EQ(events, (std::vector<std::string>{"dismissMenu", "quit"}));
 }
 
-TEST_F(WordGameInGameUITest, aDayThatRanOutOfTimeIsNotAWin) {
+TEST_F(WordGameInGameUITest, ADayThatRanOutOfTimeIsNotAWin) {
     AllLanguageState state;
     state.isGameOver = true;
     state.endingReason = wordgamecore::EndingReason::foundAllWords;
@@ -187,7 +187,7 @@ TEST_F(WordGameInGameUITest, aDayThatRanOutOfTimeIsNotAWin) {
     EXPECT_EQ(winScreenTitle(state), "Time's up");
 }
 
-TEST_F(WordGameInGameUITest, theBarAndTheOptionsMenuAskForTheirPagesAndTheOptionsCloseFirst) {
+TEST_F(WordGameInGameUITest, TheBarAndTheOptionsMenuAskForTheirPagesAndTheOptionsCloseFirst) {
     std::vector<View> bar = WordGameButtonLayout::buttons(nullptr, dependencies);
     ViewHost view(VStack(HorizontalAlignment::center,
                          {HStack(VerticalAlignment::center, 10, bar), WordGameInGameOptionsUI::buttons(dependencies)}),
@@ -202,7 +202,7 @@ TEST_F(WordGameInGameUITest, theBarAndTheOptionsMenuAskForTheirPagesAndTheOption
 
 // The statistics panel stays inside the window at every height, and a week opened below the
 // fold is reached by scrolling the panel.
-TEST_F(WordGameInGameUITest, theStatisticsPanelFitsTheWindowAndItsWeeksScrollIntoIt) {
+TEST_F(WordGameInGameUITest, TheStatisticsPanelFitsTheWindowAndItsWeeksScrollIntoIt) {
     AllLanguageState state = hintState(0, 1);
     state.showingPanel = Panel{Panel::weeklyStatistics{}};
     for (const double height : {800.0, 600.0, 1100.0}) {

@@ -32,7 +32,7 @@ struct WordGameScreensStatistics : StatisticsTest {
 
 // A language never played shows zeros and "-", but still the words found in other languages;
 // a database that cannot be read shows no header and zeros.
-TEST_F(WordGameScreensStatistics, theFiguresOfALanguageWithoutMatchesAndOfNoDatabase) {
+TEST_F(WordGameScreensStatistics, TheFiguresOfALanguageWithoutMatchesAndOfNoDatabase) {
     open();
     setToday(20250);
     addMatch(20249, Language::german, 8, {{"haus", true}, {"maus", true}, {"laus", false}});
@@ -52,7 +52,7 @@ TEST_F(WordGameScreensStatistics, theFiguresOfALanguageWithoutMatchesAndOfNoData
     EXPECT_EQ(rowValues(none.highlights), (std::vector<std::string>{"-", "0", "0", "0", "0"}));
 }
 
-TEST_F(WordGameScreensStatistics, yesterdaysAnswersSortShorterWordsFirstAndMarkTheMissedOnes) {
+TEST_F(WordGameScreensStatistics, YesterdaysAnswersSortShorterWordsFirstAndMarkTheMissedOnes) {
     EXPECT_EQ(DaySummary::sorted({"plane", "pane", "apple", "planet", "\u00e4pfel", "zeal"}),
               (std::vector<std::string>{"pane", "zeal", "apple", "plane", "\u00e4pfel", "planet"}));
     open();
@@ -75,7 +75,7 @@ TEST_F(WordGameScreensStatistics, yesterdaysAnswersSortShorterWordsFirstAndMarkT
 
 // Today's saved puzzle resumes with its own seats; one of another day stays stored and today's
 // starts anew, with one seat.
-TEST_F(WordGameScreensStatistics, playingTheDailyResumesOnlyTodaysSavedPuzzle) {
+TEST_F(WordGameScreensStatistics, PlayingTheDailyResumesOnlyTodaysSavedPuzzle) {
     open();
     struct Saves {
         std::optional<platform::RestoredGameState<WordGame>> saved;
@@ -114,7 +114,7 @@ TEST_F(WordGameScreensStatistics, playingTheDailyResumesOnlyTodaysSavedPuzzle) {
 
 // A puzzle database that cannot be read starts nothing, and says so to whoever shows the menu
 // (the player hears that the puzzle cannot open) instead of a button that silently does nothing.
-TEST_F(WordGameScreensStatistics, playingTheDailyFromADamagedPuzzleDatabaseSaysItCannotOpen) {
+TEST_F(WordGameScreensStatistics, PlayingTheDailyFromADamagedPuzzleDatabaseSaysItCannotOpen) {
     open();
     const auto resources = std::filesystem::temp_directory_path() / ("playden-puzzles-" + std::to_string(::getpid()));
     std::filesystem::create_directories(resources / "wordgame");
@@ -152,7 +152,7 @@ TEST_F(WordGameScreensStatistics, playingTheDailyFromADamagedPuzzleDatabaseSaysI
 }
 
 // Days still to come are not played, so the week's achievement can come only on its last day.
-TEST_F(WordGameScreensStatistics, theWeeksAchievementNeedsEveryOtherDayPlayed) {
+TEST_F(WordGameScreensStatistics, TheWeeksAchievementNeedsEveryOtherDayPlayed) {
     open();
     // Day 20250 is a Wednesday; Monday is 20248 and Sunday 20254.
     for (std::int64_t day = 20248; day <= 20253; ++day)
@@ -167,7 +167,7 @@ TEST_F(WordGameScreensStatistics, theWeeksAchievementNeedsEveryOtherDayPlayed) {
     EXPECT_FALSE(WordGameMenu::playedEveryOtherDayThisWeek(database, Language::french, 20254)) << "Tuesday missed";
 }
 
-TEST(WordGameMenu, theDropdownListsTheLanguagesByTheirEnglishNamesAndAChoiceKeepsOneSeat) {
+TEST(WordGameMenu, TheDropdownListsTheLanguagesByTheirEnglishNamesAndAChoiceKeepsOneSeat) {
     EXPECT_EQ(WordGameMenu::pickerLanguages(),
               (std::vector<Language>{Language::americanEnglish, Language::french, Language::german, Language::italian,
                                      Language::spanish, Language::swedish}));

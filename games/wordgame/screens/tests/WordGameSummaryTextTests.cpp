@@ -19,7 +19,7 @@ std::vector<std::string> letters(const std::string& text) {
     return out;
 }
 
-TEST(WordGameSummaryText, theMustUseBlockStandsInTheMiddleOfTheNormalLetters) {
+TEST(WordGameSummaryText, TheMustUseBlockStandsInTheMiddleOfTheNormalLetters) {
     struct Case {
         const char* mustUse;
         const char* normal;
@@ -36,13 +36,13 @@ TEST(WordGameSummaryText, theMustUseBlockStandsInTheMiddleOfTheNormalLetters) {
             << c.normal;
 }
 
-TEST(WordGameSummaryText, aSeparatorStandsBetweenEveryTwoLettersOfTheLine) {
+TEST(WordGameSummaryText, ASeparatorStandsBetweenEveryTwoLettersOfTheLine) {
     EXPECT_EQ(shown(WordGameSummaryText::letterLine(letters("g"), letters("abcdef"), " ")), "a b c [g] d e f");
     EXPECT_EQ(shown(WordGameSummaryText::letterLine(letters("xy"), letters("ab"), " ")), "a [x] [y] b");
     EXPECT_EQ(shown(WordGameSummaryText::letterLine(letters("q"), {}, " ")), "[q]");
 }
 
-TEST(WordGameSummaryText, everyOccurrenceOfAMustUseLetterIsMarkedAlsoInAccentedWords) {
+TEST(WordGameSummaryText, EveryOccurrenceOfAMustUseLetterIsMarkedAlsoInAccentedWords) {
     EXPECT_EQ(shown(WordGameSummaryText::markedWord("banana", {"a"})), "b[a]n[a]n[a]");
     EXPECT_EQ(shown(WordGameSummaryText::markedWord("plant", {"z"})), "plant");
     // Letters compare as whole characters: "é" is not "e".
@@ -50,7 +50,7 @@ TEST(WordGameSummaryText, everyOccurrenceOfAMustUseLetterIsMarkedAlsoInAccentedW
     EXPECT_EQ(shown(WordGameSummaryText::markedWord("p\u00e9tale", {"e"})), "p\u00e9tal[e]");
 }
 
-TEST(WordGameSummaryText, hintRowsReadUsedThenAvailableThenTheirHour) {
+TEST(WordGameSummaryText, HintRowsReadUsedThenAvailableThenTheirHour) {
     const std::vector<host::Date> reveals{host::Date::fromUnixSeconds(1000),
                                           host::Date::fromUnixSeconds(2000),
                                           host::Date::fromUnixSeconds(3000)};

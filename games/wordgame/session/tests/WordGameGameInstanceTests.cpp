@@ -88,7 +88,7 @@ struct LoopbackMatch {
     }
 };
 
-TEST(WordGameKeyboard, mapsKeysToThePuzzlesActions) {
+TEST(WordGameKeyboard, MapsKeysToThePuzzlesActions) {
     using KE = WordGameKeyboard<E>;
     using A = wordgamecore::Action<E>;
     const auto english = englishPuzzle();
@@ -127,7 +127,7 @@ TEST(WordGameKeyboard, mapsKeysToThePuzzlesActions) {
     EXPECT_FALSE(WordGameKeyboard<F>::letterFor('z', french));
 }
 
-TEST(WordGameGameInstance, actionsApplyOnlyWhenTheirExecuteComesBack) {
+TEST(WordGameGameInstance, ActionsApplyOnlyWhenTheirExecuteComesBack) {
     LoopbackMatch match;
     match.type("plane");
     match.entry->keyPressed(key(host::Key::enter));
@@ -148,7 +148,7 @@ TEST(WordGameGameInstance, actionsApplyOnlyWhenTheirExecuteComesBack) {
     EXPECT_GT(match.table->animations, 0);
 }
 
-TEST(WordGameGameInstance, keysPressedBeforeTheFirstComesBackAreNotLost) {
+TEST(WordGameGameInstance, KeysPressedBeforeTheFirstComesBackAreNotLost) {
     LoopbackMatch match;
     match.holdDeliveries = true;
     match.type("pla");
@@ -161,7 +161,7 @@ TEST(WordGameGameInstance, keysPressedBeforeTheFirstComesBackAreNotLost) {
     EXPECT_EQ(match.state().pendingWord.size(), 3u);
 }
 
-TEST(WordGameGameInstance, aPressThatNeverComesBackHoldsTheNextOnlyForAWhile) {
+TEST(WordGameGameInstance, APressThatNeverComesBackHoldsTheNextOnlyForAWhile) {
     LoopbackMatch match;
     match.holdDeliveries = true;
     match.type("pl");
@@ -173,7 +173,7 @@ TEST(WordGameGameInstance, aPressThatNeverComesBackHoldsTheNextOnlyForAWhile) {
     EXPECT_EQ(match.state().pendingWord.size(), 1u);
 }
 
-TEST(WordGameGameInstance, refusesWhatNoPlayerCouldSend) {
+TEST(WordGameGameInstance, RefusesWhatNoPlayerCouldSend) {
     LoopbackMatch match;
     const auto before = match.state();
     auto forged = englishPuzzle();
@@ -198,7 +198,7 @@ TEST(WordGameGameInstance, refusesWhatNoPlayerCouldSend) {
     EXPECT_EQ(match.state(), before);
 }
 
-TEST(WordGameGameInstance, restartReloadsOnTheNextTurnAndSendsNothing) {
+TEST(WordGameGameInstance, RestartReloadsOnTheNextTurnAndSendsNothing) {
     LoopbackMatch match;
     EXPECT_EQ(match.entry->currentCreationData(), CreateMessage::of(englishPuzzle()));
     auto other = englishPuzzle();
@@ -213,7 +213,7 @@ TEST(WordGameGameInstance, restartReloadsOnTheNextTurnAndSendsNothing) {
 
 // Each language's puzzle is compiled apart from the entry point: every one must start, send,
 // apply, restart and refuse in its own letters.
-TEST(WordGameGameInstance, everyLanguagesPuzzleRunsInItsOwnLetters) {
+TEST(WordGameGameInstance, EveryLanguagesPuzzleRunsInItsOwnLetters) {
     const Language languages[] = {Language::americanEnglish, Language::german, Language::spanish,
                                   Language::french,          Language::italian, Language::swedish};
     for (Language language : languages) {
@@ -241,7 +241,7 @@ TEST(WordGameGameInstance, everyLanguagesPuzzleRunsInItsOwnLetters) {
     }
 }
 
-TEST(WordGameGameInstance, savesAtFirstThenChangesAfterThreeSeconds) {
+TEST(WordGameGameInstance, SavesAtFirstThenChangesAfterThreeSeconds) {
     LoopbackMatch match;
     match.entry->tick(0.016);
     EXPECT_EQ(match.saves, 1);
@@ -258,7 +258,7 @@ TEST(WordGameGameInstance, savesAtFirstThenChangesAfterThreeSeconds) {
     EXPECT_EQ(match.saves, 2); // unchanged: not stored again
 }
 
-TEST(WordGameGameInstance, leavingBeforeTheNextAutomaticSaveStoresTheNewestChange) {
+TEST(WordGameGameInstance, LeavingBeforeTheNextAutomaticSaveStoresTheNewestChange) {
     LoopbackMatch match;
     match.entry->tick(0.016);
     match.type("p");
@@ -269,14 +269,14 @@ TEST(WordGameGameInstance, leavingBeforeTheNextAutomaticSaveStoresTheNewestChang
     EXPECT_EQ(match.saves, 2); // torn down once
 }
 
-TEST(WordGameGameInstance, leavingUnchangedStoresNothingMore) {
+TEST(WordGameGameInstance, LeavingUnchangedStoresNothingMore) {
     LoopbackMatch match;
     match.entry->tick(0.016);
     match.entry->tearDown();
     EXPECT_EQ(match.saves, 1);
 }
 
-TEST(WordGameGameInstance, theLastMinuteCountsDownAndTheEndOfTheDayEndsThePuzzle) {
+TEST(WordGameGameInstance, TheLastMinuteCountsDownAndTheEndOfTheDayEndsThePuzzle) {
     LoopbackMatch match;
     const host::Date end = platform::DailyPeriods::dayStart(day + 1);
     match.now = end.addingTimeInterval(-60.0);
@@ -298,7 +298,7 @@ TEST(WordGameGameInstance, theLastMinuteCountsDownAndTheEndOfTheDayEndsThePuzzle
 // Stepped only when it says it is due (a still table sleeps, woken by the loop's timers), a found
 // word is still stored by the automatic save, the table then rests until the day's last minute,
 // and that minute still counts down to the end of the day.
-TEST(WordGameGameInstance, steppedOnlyWhenDueTheSaveAndTheEndOfTheDayStillCome) {
+TEST(WordGameGameInstance, SteppedOnlyWhenDueTheSaveAndTheEndOfTheDayStillCome) {
     LoopbackMatch match;
     const auto play = [&](auto done) {
         return platform::stallPlayingOnlyWhenDue(match.loop, *match.entry, done, 1.0 / 60.0);
@@ -318,7 +318,7 @@ TEST(WordGameGameInstance, steppedOnlyWhenDueTheSaveAndTheEndOfTheDayStillCome) 
     EXPECT_EQ(match.state().endingReason, wordgamecore::EndingReason::timeOver);
 }
 
-TEST(WordGameGameInstance, afterTearDownPressesReachNothing) {
+TEST(WordGameGameInstance, AfterTearDownPressesReachNothing) {
     LoopbackMatch match;
     match.entry->tearDown();
     match.table->press({wordgamecore::Action<E>::didPressShuffle{}});
@@ -328,7 +328,7 @@ TEST(WordGameGameInstance, afterTearDownPressesReachNothing) {
 
 // A session's view can go without its tear-down (the route changes under it): the puzzle's
 // animation tasks must not keep its table, and with it every model and texture, alive.
-TEST(WordGameGameInstance, aSessionDroppedWithoutItsTearDownLetsGoOfItsTable) {
+TEST(WordGameGameInstance, ASessionDroppedWithoutItsTearDownLetsGoOfItsTable) {
     for (const int pressesLeft : {0, 1, 2}) {
         LoopbackMatch match;
         match.holdDeliveries = pressesLeft == 2; // the last press is still on its way

@@ -10,7 +10,7 @@ namespace {
 // Whole puzzles over the in-process session, with delays, reordering between senders, a
 // watching device leaving and one forging. Every device must end with the typist's state, and
 // no honest press may be refused.
-TEST(WordGameHeadlessMatch, everyDeviceEndsWithTheSamePuzzleAndNothingLegalIsRefused) {
+TEST(WordGameHeadlessMatch, EveryDeviceEndsWithTheSamePuzzleAndNothingLegalIsRefused) {
     auto cases = platform::watchedMatchCases<WordGameHeadlessMatchOptions>(21);
     // Messages are slow while the watcher leaves.
     cases[2].options.deliveryDelay = 0.09;

@@ -31,7 +31,7 @@ std::shared_ptr<host::Entity> starModel(double seconds) {
     return model;
 }
 
-TEST(WordGameFoundWordEffect, eachBurstRollsItsOwnWayAndLeavesWhenItsClipEnds) {
+TEST(WordGameFoundWordEffect, EachBurstRollsItsOwnWayAndLeavesWhenItsClipEnds) {
     host::Scene scene;
     host::Transform place;
     place.translation = {0.1f, 0.2f, 0.3f};
@@ -64,13 +64,13 @@ TEST(WordGameFoundWordEffect, eachBurstRollsItsOwnWayAndLeavesWhenItsClipEnds) {
     EXPECT_TRUE(effect.entity()->children().empty());
 }
 
-TEST(WordGameFoundWordEffect, rollsSpreadOverTwoTurnsBothWays) {
+TEST(WordGameFoundWordEffect, RollsSpreadOverTwoTurnsBothWays) {
     EXPECT_FLOAT_EQ(WordGameFoundWordEffect::rollFor(0), static_cast<float>(-2 * std::numbers::pi));
     EXPECT_FLOAT_EQ(WordGameFoundWordEffect::rollFor(1u << 23), 0.0f);
     EXPECT_FLOAT_EQ(WordGameFoundWordEffect::rollFor(1u << 24), static_cast<float>(2 * std::numbers::pi));
 }
 
-TEST(WordGameFoundWordEffect, aStarWithoutItsClipAddsNothing) {
+TEST(WordGameFoundWordEffect, AStarWithoutItsClipAddsNothing) {
     auto bare = host::Entity::make("Stars.glb");
     WordGameFoundWordEffect effect(bare, nullptr, host::Transform{});
     effect.play();
@@ -89,7 +89,7 @@ struct PanelFixture : ::testing::Test {
     template <class T> bool is() const { return std::holds_alternative<T>(panel.animation()); }
 };
 
-TEST_F(PanelFixture, aRejectionScalesInHoldsAndScalesOut) {
+TEST_F(PanelFixture, ARejectionScalesInHoldsAndScalesOut) {
     EXPECT_FALSE(panel.entity()->isEnabled());
     show("WordGame.InvalidWord.TooShort");
     panel.update(0.1);
@@ -110,13 +110,13 @@ TEST_F(PanelFixture, aRejectionScalesInHoldsAndScalesOut) {
 
 // The text's contrast against the box's own colour is held by WordGameTexts'
 // theRejectionTextStandsOutFromItsBox: the box takes the typewriter body's dark green.
-TEST_F(PanelFixture, aRejectionStaysInsideTheBox) {
+TEST_F(PanelFixture, ARejectionStaysInsideTheBox) {
     show("WordGame.InvalidWord.NotInWordList");
     EXPECT_LE(panel.label()->size().x, 0.17f);
     EXPECT_LE(panel.label()->size().y, 0.034f);
 }
 
-TEST_F(PanelFixture, aNewRejectionHoldsAgainButDoesNotRestartAScaling) {
+TEST_F(PanelFixture, ANewRejectionHoldsAgainButDoesNotRestartAScaling) {
     show("WordGame.InvalidWord.TooShort");
     panel.update(0.1);
     show("WordGame.InvalidWord.AlreadyFound"); // while scaling in: goes on
@@ -134,7 +134,7 @@ TEST_F(PanelFixture, aNewRejectionHoldsAgainButDoesNotRestartAScaling) {
     EXPECT_FALSE(panel.entity()->isEnabled());
 }
 
-TEST(WordGameKeyRepeat, heldForASecondAtSixtyFramesTheKeyRepeatsAfterTheDelayThenEveryPeriod) {
+TEST(WordGameKeyRepeat, HeldForASecondAtSixtyFramesTheKeyRepeatsAfterTheDelayThenEveryPeriod) {
     WordGameKeyRepeat repeat;
     repeat.press();
     std::vector<int> repeatFrames;

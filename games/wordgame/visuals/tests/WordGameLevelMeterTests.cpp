@@ -43,7 +43,7 @@ host::Vec3 endJointOf(const WordGameLevelMeter& meter) {
     return bar->jointTransforms()[1].translation;
 }
 
-TEST(WordGameProgress, theBarHasOneEqualSegmentPerLevelStep) {
+TEST(WordGameProgress, TheBarHasOneEqualSegmentPerLevelStep) {
     struct Case {
         std::int64_t points;
         float fill;
@@ -62,7 +62,7 @@ TEST(WordGameProgress, theBarHasOneEqualSegmentPerLevelStep) {
     EXPECT_FALSE(WordGameProgress{}.fill()) << "no levels: nothing to show";
 }
 
-TEST(WordGameLevelMeter, theBarReadsItsFullLengthOnceAndEasesToEachNewFill) {
+TEST(WordGameLevelMeter, TheBarReadsItsFullLengthOnceAndEasesToEachNewFill) {
     host::TestMainLoop loop;
     WordGameLevelMeter meter(progressAt(0), meterModel(), host::Transform{});
     loop.runUntilIdle();
@@ -95,7 +95,7 @@ TEST(WordGameLevelMeter, theBarReadsItsFullLengthOnceAndEasesToEachNewFill) {
     EXPECT_TRUE(std::holds_alternative<WordGameLevelMeter::Idle>(meter.animation())) << "same fill: no animation";
 }
 
-TEST(WordGameLevelMeter, aResumedPuzzleStartsNearItsFillAndEasesToIt) {
+TEST(WordGameLevelMeter, AResumedPuzzleStartsNearItsFillAndEasesToIt) {
     host::TestMainLoop loop;
     WordGameLevelMeter meter(progressAt(40), meterModel(), host::Transform{});
     const auto& start = std::get<WordGameLevelMeter::Animating>(meter.animation());
@@ -103,7 +103,7 @@ TEST(WordGameLevelMeter, aResumedPuzzleStartsNearItsFillAndEasesToIt) {
     EXPECT_FLOAT_EQ(start.to, 0.5f);
 }
 
-TEST(WordGameLevelMeter, aMeterWithoutItsJointedBarStillShowsItsTexts) {
+TEST(WordGameLevelMeter, AMeterWithoutItsJointedBarStillShowsItsTexts) {
     host::TestMainLoop loop;
     auto plain = host::Entity::make("Meter.glb");
     WordGameLevelMeter meter(progressAt(0), plain, host::Transform{});

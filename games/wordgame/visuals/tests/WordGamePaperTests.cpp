@@ -28,7 +28,7 @@ std::string hyphens(int count) {
     return out;
 }
 
-TEST(WordGamePaperPage, theListHoldsEveryWordFoundOnesInFullTheOthersAsTheirHints) {
+TEST(WordGamePaperPage, TheListHoldsEveryWordFoundOnesInFullTheOthersAsTheirHints) {
     struct Case {
         const char* name;
         std::vector<std::string> found;
@@ -56,7 +56,7 @@ TEST(WordGamePaperPage, theListHoldsEveryWordFoundOnesInFullTheOthersAsTheirHint
     }
 }
 
-TEST(WordGamePaperPage, requiredLettersAreColouredWhereverTheyStandAndHyphensNever) {
+TEST(WordGamePaperPage, RequiredLettersAreColouredWhereverTheyStandAndHyphensNever) {
     struct Case {
         std::string text, required;
         std::vector<std::pair<std::string, bool>> runs; // text, in the accent colour
@@ -78,7 +78,7 @@ TEST(WordGamePaperPage, requiredLettersAreColouredWhereverTheyStandAndHyphensNev
 }
 
 // The sheet's page is readable: dark ink on light paper in the list, and a typed word.
-TEST(WordGamePaperPage, thePageIsDarkInkOnLightPaper) {
+TEST(WordGamePaperPage, ThePageIsDarkInkOnLightPaper) {
     WordGamePaperPage page;
     page.words = {"pane", "plane", "planet", "panel", "plant"};
     page.foundWords = {"plane"};
@@ -109,7 +109,7 @@ TEST(WordGamePaperPage, thePageIsDarkInkOnLightPaper) {
     EXPECT_GT(darkRows(WordGamePaperPage::height - 46, WordGamePaperPage::height), 10) << "the typed word";
 }
 
-TEST(WordGameLevelMarker, aNewLevelShrinksTheCircleWhereItIsAndGrowsItAtTheNewPlace) {
+TEST(WordGameLevelMarker, ANewLevelShrinksTheCircleWhereItIsAndGrowsItAtTheNewPlace) {
     std::vector<host::Transform> places(9);
     for (std::size_t i = 0; i < places.size(); ++i) {
         places[i].translation = {0.01f * static_cast<float>(i), 0, 0};
@@ -160,7 +160,7 @@ struct PaperFixture : ::testing::Test {
     WordGameAssetManifest assets = WordGameAssetManifest::fromModels(testing::standInModels(), Configuration{});
 };
 
-TEST_F(PaperFixture, theCaretBlinksInFrontOfThePageAndShowsAtOnceAfterTheTypedLetter) {
+TEST_F(PaperFixture, TheCaretBlinksInFrontOfThePageAndShowsAtOnceAfterTheTypedLetter) {
     auto puzzle = wordgamecore::testing::englishPuzzle();
     auto table = WordGameTypewriter<E>::create(assets, root, puzzle, nullptr);
     const auto& paper = table->paper();

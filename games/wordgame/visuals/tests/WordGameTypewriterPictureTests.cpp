@@ -54,7 +54,7 @@ int goldPixels(const host::RgbaBitmap& image) {
     return count;
 }
 
-TEST(WordGameTypewriterPictures, theTypewriterAtTheStartMidPuzzleAndAtTheEnd) {
+TEST(WordGameTypewriterPictures, TheTypewriterAtTheStartMidPuzzleAndAtTheEnd) {
     host::TestMainLoop loop;
     platform::TablePicture picture;
     picture.aim({0.0f, 0.12f, 0.12f}, {0.0f, 0.6f, 0.3f}, 0.62f);

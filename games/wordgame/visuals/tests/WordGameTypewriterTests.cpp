@@ -40,7 +40,7 @@ struct TypewriterFixture : ::testing::Test {
     }
 };
 
-TEST_F(TypewriterFixture, keysTakeTheLettersTheirPlacesAllowAndPressesSendTheirActions) {
+TEST_F(TypewriterFixture, KeysTakeTheLettersTheirPlacesAllowAndPressesSendTheirActions) {
     // The stand-in layout has one centre place and three key places for six normal letters.
     auto puzzle = wordgamecore::testing::englishPuzzle();
     auto table = make(puzzle);
@@ -63,7 +63,7 @@ TEST_F(TypewriterFixture, keysTakeTheLettersTheirPlacesAllowAndPressesSendTheirA
     EXPECT_EQ(sent.size(), 3u);
 }
 
-TEST_F(TypewriterFixture, animationsShowTheStateTheyCarry) {
+TEST_F(TypewriterFixture, AnimationsShowTheStateTheyCarry) {
     auto puzzle = wordgamecore::testing::englishPuzzle();
     auto table = make(puzzle);
     auto typed = puzzle;
@@ -94,7 +94,7 @@ TEST_F(TypewriterFixture, animationsShowTheStateTheyCarry) {
     EXPECT_FALSE(table->errorPanel().entity()->isEnabled());
 }
 
-TEST_F(TypewriterFixture, aFoundWordFillsTheMeterMovesTheMarkerAndPlaysAStar) {
+TEST_F(TypewriterFixture, AFoundWordFillsTheMeterMovesTheMarkerAndPlaysAStar) {
     auto puzzle = wordgamecore::testing::englishPuzzle();
     auto table = make(puzzle);
     EXPECT_TRUE(std::holds_alternative<WordGameLevelMeter::Idle>(table->levelMeter().animation()));
@@ -116,7 +116,7 @@ TEST_F(TypewriterFixture, aFoundWordFillsTheMeterMovesTheMarkerAndPlaysAStar) {
     EXPECT_TRUE(table->foundWordEffect().entity()->children().empty()) << "a finished burst leaves";
 }
 
-TEST_F(TypewriterFixture, holdingDeleteErasesAgainAfterTheDelayUntilLetGo) {
+TEST_F(TypewriterFixture, HoldingDeleteErasesAgainAfterTheDelayUntilLetGo) {
     auto table = make(wordgamecore::testing::englishPuzzle());
     const auto& erase = *table->button(Typewriter::Button::erase)->root();
     table->pressed(erase);
@@ -140,7 +140,7 @@ TEST_F(TypewriterFixture, holdingDeleteErasesAgainAfterTheDelayUntilLetGo) {
     EXPECT_GT(sent.size(), before + 1);
 }
 
-TEST_F(TypewriterFixture, theMouseHoldingDeleteRepeatsUntilItsPressEnds) {
+TEST_F(TypewriterFixture, TheMouseHoldingDeleteRepeatsUntilItsPressEnds) {
     auto table = make(wordgamecore::testing::englishPuzzle());
     WordGameKeyInput input;
     input.setTarget(table);
@@ -152,7 +152,7 @@ TEST_F(TypewriterFixture, theMouseHoldingDeleteRepeatsUntilItsPressEnds) {
     EXPECT_EQ(sent.size(), 1u) << "the press erased once; letting go sends nothing";
 }
 
-TEST_F(TypewriterFixture, theKeyboardPressesTheKeyItTypes) {
+TEST_F(TypewriterFixture, TheKeyboardPressesTheKeyItTypes) {
     auto table = make(wordgamecore::testing::englishPuzzle());
     const auto rest = table->keys()[0]->root()->children().front()->position();
     table->showKeyPress({A::didPressLetter{E::a}});
@@ -163,7 +163,7 @@ TEST_F(TypewriterFixture, theKeyboardPressesTheKeyItTypes) {
     EXPECT_FLOAT_EQ(table->keys()[0]->root()->children().front()->position().y, rest.y);
 }
 
-TEST(WordGameTexts, thePaperNamesEveryLevelByItsOwnKey) {
+TEST(WordGameTexts, ThePaperNamesEveryLevelByItsOwnKey) {
     using wordgamecore::LevelType;
     const std::vector<std::pair<LevelType, std::string>> cases{
         {LevelType::beginner, "WordGame.Level.Novice"}, {LevelType::goodStart, "WordGame.Level.Rookie"},
@@ -184,7 +184,7 @@ namespace {
 
 // The refused-word text stands out from its pop-up box, which takes the first strip (the
 // typewriter body's colour) of the typewriter's colour texture.
-TEST(WordGameTexts, theRejectionTextStandsOutFromItsBox) {
+TEST(WordGameTexts, TheRejectionTextStandsOutFromItsBox) {
     const char* resources = std::getenv("PLAYDEN_RESOURCES");
     const auto texture = host::ImageSurface::loadPng(std::string(resources ? resources : "resources") +
                                                      "/WordGame3DAssets_WordGame3DAssetsSmall.bundle/WordGame/Typewriter/"

@@ -19,11 +19,11 @@ std::shared_ptr<host::Entity> load(const platform::QFModelAsset& model) {
     return result.entity;
 }
 
-TEST(Yacht3DAssetsSmall, everyEntryResolvesToAGeneratedFile) {
+TEST(Yacht3DAssetsSmall, EveryEntryResolvesToAGeneratedFile) {
     for (const auto& problem : assets3d::checkCatalogueFiles(Catalogue::contents())) ADD_FAILURE() << problem;
 }
 
-TEST(Yacht3DAssetsSmall, urlsAndMaterialListsFollowTheCatalogueLayout) {
+TEST(Yacht3DAssetsSmall, UrlsAndMaterialListsFollowTheCatalogueLayout) {
     const std::string root = Yacht3DAssetsBundleExport::resourceURL();
     const std::string base = root.ends_with("/") ? root : root + "/";
     EXPECT_EQ(Catalogue::diceBaseColorTexture().url, base + "Yacht/Dice/Classic/Unlocked/Dice_BaseColor.png");
@@ -44,7 +44,7 @@ TEST(Yacht3DAssetsSmall, urlsAndMaterialListsFollowTheCatalogueLayout) {
 
 // The shared die finds its face parts under "*/RootNode/*": the body first, then the six face
 // markers in value order, each a model the lock look can dress.
-TEST(Yacht3DAssetsSmall, diceMeshesHoldTheBodyAndSixFacePartsWhereTheDieLooks) {
+TEST(Yacht3DAssetsSmall, DiceMeshesHoldTheBodyAndSixFacePartsWhereTheDieLooks) {
     for (const auto* model : {&Catalogue::yachtDiceClassicUnlockedDiceModel(),
                               &Catalogue::yachtDiceWoodGoldUnlockedDiceWoodGoldModel()}) {
         auto entity = load(*model);
@@ -59,7 +59,7 @@ TEST(Yacht3DAssetsSmall, diceMeshesHoldTheBodyAndSixFacePartsWhereTheDieLooks) {
     }
 }
 
-TEST(Yacht3DAssetsSmall, thePadlockCarriesTheClipALockPlays) {
+TEST(Yacht3DAssetsSmall, ThePadlockCarriesTheClipALockPlays) {
     auto padlock = load(Catalogue::yachtDiceLockYachtDicePadlockModel());
     ASSERT_TRUE(padlock);
     ASSERT_FALSE(padlock->availableAnimations().empty());

@@ -22,7 +22,7 @@ host::RgbaBitmap picture(const platform::QFTextureAsset& asset) {
 
 // The lit column and row are made of the catalogue's named material, soft-edged by its opacity
 // picture; the opacity picture itself is loaded too.
-TEST(YachtAssetManifestLoad, theHighlightMaterialComesFromTheCatalogue) {
+TEST(YachtAssetManifestLoad, TheHighlightMaterialComesFromTheCatalogue) {
     LoadedManifest loaded;
     ASSERT_TRUE(loaded.manifest.scoresheetScoreHighlightMaterial);
     const auto* highlight = std::get_if<host::PhysicallyBasedMaterial>(&*loaded.manifest.scoresheetScoreHighlightMaterial);
@@ -37,7 +37,7 @@ TEST(YachtAssetManifestLoad, theHighlightMaterialComesFromTheCatalogue) {
 
 // The page's five channels are the catalogue's empty page at half its size (each side halved and
 // rounded down); the header frame keeps the shape of its colour picture in every channel.
-TEST(YachtAssetManifestLoad, thePageIsDrawnOnTheCatalogueEmptyPageAtHalfSize) {
+TEST(YachtAssetManifestLoad, ThePageIsDrawnOnTheCatalogueEmptyPageAtHalfSize) {
     LoadedManifest loaded;
     const auto& templates = loaded.manifest.scoresheetTemplates;
     ASSERT_TRUE(templates);

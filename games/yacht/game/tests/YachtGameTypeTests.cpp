@@ -9,7 +9,7 @@ namespace {
 
 using Update = YachtStateUpdateMessageData;
 
-TEST(YachtGameType, answersTheContractsStaticQuestions) {
+TEST(YachtGameType, AnswersTheContractsStaticQuestions) {
     platform::testing::expectTheSharedStaticAnswers<Yacht>(platform::SessionType::yacht, "Yacht", 2);
     const auto a = Yacht::newGameCreationData({}), b = Yacht::newGameCreationData({});
     EXPECT_TRUE(std::holds_alternative<YachtCreateSessionMessageData::newGame>(a.value));
@@ -19,7 +19,7 @@ TEST(YachtGameType, answersTheContractsStaticQuestions) {
 
 // Marks and throws act for the seat they carry; the other updates name none and are judged
 // against the turn by the receiver.
-TEST(YachtGameType, updatesActForTheSeatTheyCarry) {
+TEST(YachtGameType, UpdatesActForTheSeatTheyCarry) {
     YachtGameStateData::TurnData turn{12, 3, 3, 2, 3, 1};
     YachtGameStateData::PlayerScoreData score{1, YachtCategory::ones, {{"ones", 3}}};
     struct Case {

@@ -30,7 +30,7 @@ private:
 
 // The combinations name themselves in the result box until the next throw or turn; a plain
 // count shows nothing.
-TEST(YachtOverlayPages, aNotableRollNamesItsCombinationInTheResultBox) {
+TEST(YachtOverlayPages, ANotableRollNamesItsCombinationInTheResultBox) {
     struct Case {
         YachtCategory category;
         const char* message; // empty: the box stays hidden

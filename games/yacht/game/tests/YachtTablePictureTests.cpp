@@ -93,7 +93,7 @@ Tally tally(const host::RgbaBitmap& image) {
 
 // Read right to left, the pad is the catalogue's mirrored one and its page is drawn mirrored:
 // the names stand on the right, the player's column (seat 0) is the rightmost.
-TEST(YachtTablePicture, rightToLeftPad) {
+TEST(YachtTablePicture, RightToLeftPad) {
     PictureMatch match;
     auto flipped = std::make_shared<YachtAssetManifest>(*match.assets);
     flipped->scoresheetPadModel = loadModel(Yacht3DAssetsSmall::yachtScorePadYachtScorePadFlippedModel());
@@ -117,7 +117,7 @@ TEST(YachtTablePicture, rightToLeftPad) {
 
 // The game's pad is the handheld one: picked up, it floats before the camera (the viewer), its
 // page filling much of the picture, and the page no longer takes clicks of its own.
-TEST(YachtTablePicture, aPickedUpPadFloatsBeforeTheCamera) {
+TEST(YachtTablePicture, APickedUpPadFloatsBeforeTheCamera) {
     PictureMatch match;
     auto viewer = std::make_shared<platform::EntityDevicePoseProvider>();
     viewer->activeEntity = match.camera;
@@ -137,7 +137,7 @@ TEST(YachtTablePicture, aPickedUpPadFloatsBeforeTheCamera) {
     EXPECT_GT(tally(*held).ink, 900) << "its page reads";
 }
 
-TEST(YachtTablePicture, startMiddleAndEnd) {
+TEST(YachtTablePicture, StartMiddleAndEnd) {
     PictureMatch start;
     start.start(YachtMatchFixture::newGame());
     start.play(1.0);
@@ -185,7 +185,7 @@ TEST(YachtTablePicture, startMiddleAndEnd) {
 
 // Each die casts a soft shadow decal on the table, darker than the bare table around it; the
 // decals go with the dice.
-TEST(YachtTablePicture, theDiceCastSoftShadowsOnTheTable) {
+TEST(YachtTablePicture, TheDiceCastSoftShadowsOnTheTable) {
     auto darkness = [](const host::RgbaBitmap& image) {
         double sum = 0;
         for (std::size_t i = 0; i + 3 < image.pixels.size(); i += 4)

@@ -32,20 +32,20 @@ struct YachtInGameUITest : ui::testing::InGamePageStackFixture<Yacht, YachtInGam
 
 // Either button of the win page sends its event, takes the page off without animation, and the
 // host then sends `dismissMenu`; twelve rows, the totals and both buttons fit the window.
-TEST_F(YachtInGameUITest, theWinPageSendsItsChoiceThenDismisses) {
+TEST_F(YachtInGameUITest, TheWinPageSendsItsChoiceThenDismisses) {
     ui::testing::expectTheWinPageSendsItsChoiceThenDismisses(*this, "yacht", *stack, win(),
                                                              [this] { return YachtInGameUI{stack}.body(dependencies); });
 }
 
 // Closing the statistics page over the win page shows the win page and sends nothing; closing
 // the only page lets the sheet close.
-TEST_F(YachtInGameUITest, theStatisticsPageOverTheWinPageReturnsToIt) {
+TEST_F(YachtInGameUITest, TheStatisticsPageOverTheWinPageReturnsToIt) {
     ui::testing::expectTheStatisticsPageDismissesOnlyWhenNothingIsLeft(
         *this, "yacht", *stack, win(), {YachtInGamePage::stats{}}, "yacht.stats.page",
         [this] { return YachtInGameUI{stack}.body(dependencies); });
 }
 
-TEST_F(YachtInGameUITest, theStatisticsButtonFollowsTheController) {
+TEST_F(YachtInGameUITest, TheStatisticsButtonFollowsTheController) {
     auto controller = std::make_shared<platform::GameButtonController<Yacht>>();
     for (const std::optional<bool> enabled : {std::optional<bool>{}, std::optional<bool>{true}, std::optional<bool>{false}}) {
         events.clear();

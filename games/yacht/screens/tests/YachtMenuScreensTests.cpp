@@ -20,7 +20,7 @@ using platform::AIColor;
 using platform::EmberwickAIConfiguration;
 using Seat = platform::PlayerSlotState<Yacht>;
 
-TEST(YachtPictures, everyPictureShipsInTheGamesBundle) {
+TEST(YachtPictures, EveryPictureShipsInTheGamesBundle) {
     for (const ui::ImageAsset& asset : YachtAssets::all()) {
         const auto image = asset.bitmap();
         ASSERT_TRUE(image) << asset.name;
@@ -31,7 +31,7 @@ TEST(YachtPictures, everyPictureShipsInTheGamesBundle) {
 
 // The selector shows the first bot's difficulty (easy without bots); a choice reaches every bot
 // and keeps its colour, and leaves seats without bots as they were.
-TEST(YachtConfigUI, theDifficultyIsTheFirstBotsAndAChoiceReachesEveryBot) {
+TEST(YachtConfigUI, TheDifficultyIsTheFirstBotsAndAChoiceReachesEveryBot) {
     const auto easy = EmberwickAIConfiguration::easy(), medium = EmberwickAIConfiguration::medium(),
                hard = EmberwickAIConfiguration::hard();
     struct Case {
@@ -79,7 +79,7 @@ struct YachtConfigViewTest : ::testing::Test {
 
 // Each look's tile sends that look; the difficulty row shows whenever the seats may change;
 // the short form shows nothing.
-TEST_F(YachtConfigViewTest, eachLookSendsOneThemeUpdate) {
+TEST_F(YachtConfigViewTest, EachLookSendsOneThemeUpdate) {
     const YachtSeatList seats{Seat::localSingleplayer(), Seat::ai(EmberwickAIConfiguration::medium(), AIColor::red)};
     ViewHost view(ZStack({Color(host::Rgba::hex(0x4F4138)), YachtConfigUI::body(YachtGameConfiguration{}, update, seats, setSeats)}), {700, 700});
     settle(view);

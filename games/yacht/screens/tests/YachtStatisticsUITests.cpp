@@ -18,7 +18,7 @@ struct YachtStatisticsUITest : ::testing::Test {
 
 // An empty database: games played is 0 and shown; the figures without a value are left out;
 // the four category counts show 0.
-TEST_F(YachtStatisticsUITest, anEmptyDatabaseShowsCountsOnly) {
+TEST_F(YachtStatisticsUITest, AnEmptyDatabaseShowsCountsOnly) {
     const auto database = platform::statisticsTestDatabase<YachtDatabaseStatistics>();
     const auto header = yachtHeaderStats(database);
     ASSERT_FALSE(header.empty());
@@ -40,7 +40,7 @@ TEST_F(YachtStatisticsUITest, anEmptyDatabaseShowsCountsOnly) {
 }
 
 // A yacht box crossed out with 0 is no yacht: the count shows only boxes that earned points.
-TEST_F(YachtStatisticsUITest, aYachtCrossedOutWithZeroIsNotCounted) {
+TEST_F(YachtStatisticsUITest, AYachtCrossedOutWithZeroIsNotCounted) {
     const auto database = platform::statisticsTestDatabase<YachtDatabaseStatistics>();
     database.dbQueue->write([](host::Database& d) {
         for (const auto& [id, yacht] : {std::pair{"A", 0}, std::pair{"B", 50}, std::pair{"C", 0}}) {
@@ -58,7 +58,7 @@ TEST_F(YachtStatisticsUITest, aYachtCrossedOutWithZeroIsNotCounted) {
     EXPECT_EQ(all[static_cast<std::size_t>(found - keys.begin())].value.description(), "1");
 }
 
-TEST_F(YachtStatisticsUITest, withoutADatabaseBothListsAreEmpty) {
+TEST_F(YachtStatisticsUITest, WithoutADatabaseBothListsAreEmpty) {
     const platform::AppDatabase none;
     EXPECT_TRUE(yachtHeaderStats(none).empty());
     EXPECT_TRUE(yachtAllStats(none).empty());

@@ -25,7 +25,7 @@ struct YachtWinScreenTest : ::testing::Test {
 
 // The highest total wins; a shared top total, no scores, or a winning seat nobody holds is a
 // draw.
-TEST_F(YachtWinScreenTest, theHeaderNamesTheSingleHighestTotal) {
+TEST_F(YachtWinScreenTest, TheHeaderNamesTheSingleHighestTotal) {
     platform::PlayerData remote;
     remote.color = platform::PlayerColor::green;
     const std::map<std::int64_t, Occupant> players{
@@ -50,7 +50,7 @@ TEST_F(YachtWinScreenTest, theHeaderNamesTheSingleHighestTotal) {
 
 // Columns follow the seats of `players`: a seat without scores has an empty column and 0, a seat
 // only in the scores has none; twelve rows in category order.
-TEST_F(YachtWinScreenTest, theTableHasAColumnPerSeatAndARowPerCategory) {
+TEST_F(YachtWinScreenTest, TheTableHasAColumnPerSeatAndARowPerCategory) {
     const std::map<std::int64_t, Occupant> players{{1, Occupant::ai(platform::AIColor::red)}, {0, Occupant::localPlayer({})}};
     const std::map<std::int64_t, YachtScoreSheet> scores{
         {0, {{YachtCategory::ones, 3}, {YachtCategory::yacht, 50}}}, {4, sheetOf(99)}};

@@ -9,7 +9,7 @@ namespace {
 
 // Whole matches of four seats over the in-process session, with delays, reordering between
 // senders, a participant forging and one leaving. Every device must end where the others do.
-TEST(YachtHeadlessMatch, everyDeviceEndsInTheSameStateAndNothingLegalIsRefused) {
+TEST(YachtHeadlessMatch, EveryDeviceEndsInTheSameStateAndNothingLegalIsRefused) {
     const auto options = platform::matchOptions<YachtHeadlessMatchOptions>;
     std::vector<platform::HeadlessMatchCase<YachtHeadlessMatchOptions>> cases;
     {
@@ -26,7 +26,7 @@ TEST(YachtHeadlessMatch, everyDeviceEndsInTheSameStateAndNothingLegalIsRefused) 
     });
 }
 
-TEST(YachtHeadlessMatch, aSeatedPlayerLeavingStopsTheMatchWhereEveryDeviceAgrees) {
+TEST(YachtHeadlessMatch, ASeatedPlayerLeavingStopsTheMatchWhereEveryDeviceAgrees) {
     platform::expectASeatedLeaveStopsTheMatch<YachtHeadlessGame>(3);
 }
 

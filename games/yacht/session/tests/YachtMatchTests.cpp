@@ -17,7 +17,7 @@ bool everySheetFull(const YachtGameState& state) {
 
 // Bots on every seat, through the whole instance: throws, flights, marks and turn changes,
 // until the twelfth round is marked.
-TEST(YachtMatch, botsOnEverySeatPlayTheMatchToItsEnd) {
+TEST(YachtMatch, BotsOnEverySeatPlayTheMatchToItsEnd) {
     using AI = platform::EmberwickAIConfiguration;
     struct Case {
         const char* name;
@@ -46,7 +46,7 @@ TEST(YachtMatch, botsOnEverySeatPlayTheMatchToItsEnd) {
 // Stepped only when it says it is due (a still table sleeps, woken by the loop's timers), the
 // bot's whole turn plays out (its throws fly, its mark is made, the turn comes over) and the
 // table then settles to wait for the player without a step.
-TEST(YachtMatch, steppedOnlyWhenDueTheBotsTurnPlaysOutAndTheTableSettles) {
+TEST(YachtMatch, SteppedOnlyWhenDueTheBotsTurnPlaysOutAndTheTableSettles) {
     YachtMatchFixture match({botSeat(), localSeat()});
     match.start(YachtMatchFixture::newGame());
     const auto playersTurnShown = [&] {
@@ -61,7 +61,7 @@ TEST(YachtMatch, steppedOnlyWhenDueTheBotsTurnPlaysOutAndTheTableSettles) {
 
 // The throw button: the free dice fly and land flat on the results the throw decided, showing
 // them face up, and the real and shown states agree once the dice are aligned.
-TEST(YachtMatch, aThrowFromTheTableLandsFlatOnItsResults) {
+TEST(YachtMatch, AThrowFromTheTableLandsFlatOnItsResults) {
     YachtMatchFixture match;
     match.start(YachtMatchFixture::newGame());
     match.play(1.0);
@@ -86,7 +86,7 @@ TEST(YachtMatch, aThrowFromTheTableLandsFlatOnItsResults) {
 // turn to the next seat, whose bot then plays.
 // A lock that arrives while this device still shows the throw flying is taken, and the die
 // shows it once the flight has landed.
-TEST(YachtMatch, aLockArrivingWhileTheDiceFlyIsAppliedOnceTheyLand) {
+TEST(YachtMatch, ALockArrivingWhileTheDiceFlyIsAppliedOnceTheyLand) {
     YachtMatchFixture match;
     match.start(YachtMatchFixture::newGame());
     match.play(1.0);
@@ -107,7 +107,7 @@ TEST(YachtMatch, aLockArrivingWhileTheDiceFlyIsAppliedOnceTheyLand) {
 // Two marks of one turn reach the arbitrator before the first comes back as an execute: the
 // second no longer fits once the first has landed, so it is not carried out at all, rather
 // than carried out and then refused by every device.
-TEST(YachtMatch, aSecondMarkOfOneTurnIsNotCarriedOutWhileTheFirstIsOnItsWay) {
+TEST(YachtMatch, ASecondMarkOfOneTurnIsNotCarriedOutWhileTheFirstIsOnItsWay) {
     YachtMatchFixture match;
     match.start(YachtMatchFixture::newGame());
     match.play(1.0);
@@ -130,7 +130,7 @@ TEST(YachtMatch, aSecondMarkOfOneTurnIsNotCarriedOutWhileTheFirstIsOnItsWay) {
 
 // Choosing is two steps: a click on an open cell of the seat on turn selects it (a cell of
 // another seat changes nothing), the confirm button marks it.
-TEST(YachtMatch, aSelectedCellIsMarkedOnConfirmAndHandsTheTurnOn) {
+TEST(YachtMatch, ASelectedCellIsMarkedOnConfirmAndHandsTheTurnOn) {
     YachtMatchFixture match;
     match.start(YachtMatchFixture::newGame());
     match.play(1.0);
@@ -161,7 +161,7 @@ TEST(YachtMatch, aSelectedCellIsMarkedOnConfirmAndHandsTheTurnOn) {
 // The pad is picked up for the camera by a click on the pad outside an open cell (another click
 // puts it down); it never comes up by itself, not even after the last throw, when it would hide
 // the dice just thrown; marking a row puts it down and the camera goes back to the table.
-TEST(YachtMatch, thePadComesUpForTheCameraAndGoesDownAfterAMark) {
+TEST(YachtMatch, ThePadComesUpForTheCameraAndGoesDownAfterAMark) {
     using Focus = runner::PointOfInterest::Focus;
     YachtMatchFixture match;
     match.start(YachtMatchFixture::newGame());
@@ -208,7 +208,7 @@ TEST(YachtMatch, thePadComesUpForTheCameraAndGoesDownAfterAMark) {
 
 // A match saved mid-way resumes to the same state; a finished one resumes without being
 // recorded or reported again.
-TEST(YachtMatch, aSavedMatchResumesToTheSameStateAndAFinishedOneIsNotRecordedTwice) {
+TEST(YachtMatch, ASavedMatchResumesToTheSameStateAndAFinishedOneIsNotRecordedTwice) {
     const std::vector<platform::PlayerSlotState<Yacht>> seats = {botSeat(), botSeat(platform::EmberwickAIConfiguration::hard(),
                                                                                      platform::AIColor::blue)};
     YachtCreateSessionMessageData midway, finished;
@@ -241,7 +241,7 @@ TEST(YachtMatch, aSavedMatchResumesToTheSameStateAndAFinishedOneIsNotRecordedTwi
 
 // A snapshot for another number of seats comes from outside (a peer, a save): it is refused
 // and the match goes on unchanged.
-TEST(YachtMatch, aStateForAnotherSeatCountIsRefusedAndTheMatchGoesOn) {
+TEST(YachtMatch, AStateForAnotherSeatCountIsRefusedAndTheMatchGoesOn) {
     YachtMatchFixture match;
     match.start(YachtMatchFixture::newGame());
     match.play(0.5);
@@ -253,7 +253,7 @@ TEST(YachtMatch, aStateForAnotherSeatCountIsRefusedAndTheMatchGoesOn) {
 }
 
 // The result box turns its front to the seat that threw, whatever way the pivot has turned.
-TEST(YachtMatch, theResultBoxFacesTheThrowersSeat) {
+TEST(YachtMatch, TheResultBoxFacesTheThrowersSeat) {
     YachtMatchFixture match;
     match.start(YachtMatchFixture::newGame());
     auto& game = match.game();
@@ -272,7 +272,7 @@ TEST(YachtMatch, theResultBoxFacesTheThrowersSeat) {
 
 // The last throw of a turn locks every die where it lands, so that the table shows no throw is
 // left, though no die was clicked; the earlier throws lock nothing, and the mark frees them all.
-TEST(YachtMatch, onlyTheLastThrowOfATurnShowsEveryDieLocked) {
+TEST(YachtMatch, OnlyTheLastThrowOfATurnShowsEveryDieLocked) {
     YachtMatchFixture match;
     match.start(YachtMatchFixture::newGame());
     match.play(1.0);

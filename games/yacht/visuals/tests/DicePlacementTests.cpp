@@ -27,7 +27,7 @@ void expectApartAndOnTable(const std::vector<host::Vec3>& places, const std::opt
 
 // Five dice aimed at one spot, in the middle, at the edge and behind it (where pushing out and
 // pulling back onto the table fight each other): every search ends, apart and on the table.
-TEST(DicePlacement, diceAimedAtOneSpotEndApartOnTheTable) {
+TEST(DicePlacement, DiceAimedAtOneSpotEndApartOnTheTable) {
     struct Case {
         const char* name;
         host::Vec3 spot;
@@ -48,7 +48,7 @@ TEST(DicePlacement, diceAimedAtOneSpotEndApartOnTheTable) {
 
 // A crowd that leaves no room near the edge: the bounded push gives way to the nearest free
 // place instead of looping, and a table with no room at all still answers.
-TEST(DicePlacement, aCrowdedEdgeEndsTheSearchInsteadOfLooping) {
+TEST(DicePlacement, ACrowdedEdgeEndsTheSearchInsteadOfLooping) {
     std::vector<host::Vec3> crowd;
     for (int i = 0; i < 24; ++i) {
         const float angle = 0.12f * static_cast<float>(i) - 1.4f;
@@ -66,7 +66,7 @@ TEST(DicePlacement, aCrowdedEdgeEndsTheSearchInsteadOfLooping) {
 }
 
 // Dice aimed at the pad end beside it, whichever way the pad is turned.
-TEST(DicePlacement, diceAimedAtThePadRestBesideIt) {
+TEST(DicePlacement, DiceAimedAtThePadRestBesideIt) {
     std::mt19937_64 random(5);
     std::uniform_real_distribution<float> across(-0.12f, 0.12f);
     for (float turn : {0.0f, 0.8f, 3.14159f}) {

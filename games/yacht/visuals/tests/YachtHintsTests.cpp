@@ -10,7 +10,7 @@ namespace yacht {
 namespace {
 
 // Each case plays its steps on a new turn and reads the hint after each step.
-TEST(YachtHints, theHintFollowsTheThrowsAndThePad) {
+TEST(YachtHints, TheHintFollowsTheThrowsAndThePad) {
     using Step = std::function<void(YachtHints&)>;
     const Step open = [](YachtHints& h) { h.openScoresheet(); };
     const Step close = [](YachtHints& h) { h.closeScoresheet(); };

@@ -14,7 +14,7 @@ constexpr float tolerance = 1e-5f;
 
 // The pad's box: the page lying down; picked up, with room below for the confirm button and on
 // the reading side (the other side for right-to-left) for the hints; turned, still axis-aligned.
-TEST(YachtPadCamera, theFramedBoxFollowsThePadsPose) {
+TEST(YachtPadCamera, TheFramedBoxFollowsThePadsPose) {
     const float w = YachtScorePad::pageWidth / 2, d = YachtScorePad::pageDepth / 2, h = 0.00775f;
     const host::Quat identity(1, 0, 0, 0);
     const host::Quat quarter = glm::angleAxis(static_cast<float>(M_PI / 2), host::Vec3(0, 1, 0));
@@ -54,7 +54,7 @@ struct PadOnTable {
 
 // The table is framed from straight above around the pad's corner and the dice area; the pad
 // alone from the side it is read from, looking at the middle of its box. Points are the world's.
-TEST(YachtPadCamera, theTableAndThePadAreFramedFromAbove) {
+TEST(YachtPadCamera, TheTableAndThePadAreFramedFromAbove) {
     PadOnTable t;
     const host::Vec3 above = glm::normalize(host::Vec3(0.0f, 1.0f, 0.01f));
     t.camera->focusTable();
@@ -88,7 +88,7 @@ TEST(YachtPadCamera, theTableAndThePadAreFramedFromAbove) {
     expectNear(t.camera->lastPointOfInterest()->preferredDirection, {above.z, above.y, 0.0f}, tolerance, "turned a quarter");
 }
 
-TEST(YachtPadCamera, withoutACameraTheHeldPadKeepsTheDefaultDistance) {
+TEST(YachtPadCamera, WithoutACameraTheHeldPadKeepsTheDefaultDistance) {
     PadOnTable t;
     EXPECT_EQ(t.camera->optimalScoresheetCameraDistance(), YachtPadCamera::defaultScoresheetCameraDistance);
     t.camera->updateOptimalScoresheetCameraDistance();

@@ -60,7 +60,7 @@ bool near(host::Vec3 a, host::Vec3 b, float tolerance = 0.002f) { return glm::le
 // of sight, its face turned to the viewer, and reports its arrival once. Put down with a pause
 // it stays there for half a second, then flies home and reports that once. The other modes
 // never move it; one that stays on the table is not picked up at all.
-TEST(YachtScorePadPose, thePadFliesUpBeforeTheViewerAndHomeAgain) {
+TEST(YachtScorePadPose, ThePadFliesUpBeforeTheViewerAndHomeAgain) {
     PoseFixture f;
     EXPECT_FALSE(f.pose->putDown(false)) << "not picked up";
     ASSERT_TRUE(f.pose->pickUp());
@@ -101,7 +101,7 @@ TEST(YachtScorePadPose, thePadFliesUpBeforeTheViewerAndHomeAgain) {
 }
 
 // A pad far from its place moves at most 8 cm a frame.
-TEST(YachtScorePadPose, aFarPadMovesAtMostEightCentimetresAFrame) {
+TEST(YachtScorePadPose, AFarPadMovesAtMostEightCentimetresAFrame) {
     PoseFixture f;
     ASSERT_TRUE(f.pose->pickUp());
     const host::Vec3 before = f.padInWorld();
@@ -111,7 +111,7 @@ TEST(YachtScorePadPose, aFarPadMovesAtMostEightCentimetresAFrame) {
 
 // The pad keeps real time: slow frames (a software renderer's) take it as far as the frames of a
 // fast display do in the same time, and it arrives as soon.
-TEST(YachtScorePadPose, slowFramesTakeThePadAsFarAsFastOnesInTheSameTime) {
+TEST(YachtScorePadPose, SlowFramesTakeThePadAsFarAsFastOnesInTheSameTime) {
     PoseFixture fast;
     ASSERT_TRUE(fast.pose->pickUp());
     fast.run(0.45);
@@ -132,7 +132,7 @@ TEST(YachtScorePadPose, slowFramesTakeThePadAsFarAsFastOnesInTheSameTime) {
 
 // The place the held pad hangs from stays put while the viewer moves or turns a little, and
 // glides onto the viewer within 0.6 s once it has moved more than 0.3 m or turned too far.
-TEST(YachtScorePadPose, theHeldPadFollowsTheViewerLazily) {
+TEST(YachtScorePadPose, TheHeldPadFollowsTheViewerLazily) {
     const struct {
         host::Vec3 move;
         float yawDegrees;
@@ -161,7 +161,7 @@ TEST(YachtScorePadPose, theHeldPadFollowsTheViewerLazily) {
 
 // A viewer so low that the held pad's lower edge would stand 5 cm above the table is taken as
 // 3 cm higher: the pad keeps 8 cm clear of the table.
-TEST(YachtScorePadPose, theHeldPadNeverSinksBelowEightCentimetres) {
+TEST(YachtScorePadPose, TheHeldPadNeverSinksBelowEightCentimetres) {
     PoseFixture f;
     const float height = 0.05f - 0.048f + 0.18f;
     f.viewer->setPosition({0.0f, height, 0.6f});

@@ -31,7 +31,7 @@ YachtScorePad::Options padOptions(std::int64_t seats, std::shared_ptr<YachtScore
 
 // A page that cannot be drawn keeps the picture it had and is tried again a few times, each
 // pause longer than the last, then given up with a log line, never in a loop.
-TEST(YachtScorePad, aFailingDrawIsRetriedAFewTimesWithGrowingPausesThenGivenUp) {
+TEST(YachtScorePad, AFailingDrawIsRetriedAFewTimesWithGrowingPausesThenGivenUp) {
     host::TestMainLoop loop;
     int attempts = 0;
     bool failing = false;
@@ -68,7 +68,7 @@ TEST(YachtScorePad, aFailingDrawIsRetriedAFewTimesWithGrowingPausesThenGivenUp) 
 
 // The page is drawn by a task on the main loop, after the requests of the moment: of two
 // requests in a row only the second is drawn, and the page is current once it is on.
-TEST(YachtScorePad, onlyTheLatestOfTwoRequestsIsDrawn) {
+TEST(YachtScorePad, OnlyTheLatestOfTwoRequestsIsDrawn) {
     host::TestMainLoop loop;
     std::vector<std::optional<std::int64_t>> drawnFor;
     auto pad = YachtScorePad::make(padModel(), nullptr, [&](const YachtScoreSheetData& data) {
@@ -100,7 +100,7 @@ YachtScoreSheetData choosing(std::int64_t seat, std::set<YachtCategory> open) {
 // Only the open cells of the seat on turn show and take clicks; a click selects (a cell of
 // another seat changes nothing), the confirm button marks once, and a turn that moves on clears
 // the selection.
-TEST(YachtScorePad, aCellOfTheSeatOnTurnIsSelectedThenConfirmedOnce) {
+TEST(YachtScorePad, ACellOfTheSeatOnTurnIsSelectedThenConfirmedOnce) {
     host::TestMainLoop loop;
     auto pad = YachtScorePad::make(padModel(), nullptr, padOptions(3));
     std::vector<YachtCategory> marked;
@@ -163,7 +163,7 @@ TEST(YachtScorePad, aCellOfTheSeatOnTurnIsSelectedThenConfirmedOnce) {
 
 // A click on the page outside an open cell picks the pad up or puts it down; so does one on a
 // closed cell, which the pointer never reaches while the cell is hidden.
-TEST(YachtScorePad, aClickOnThePageOutsideTheOpenCellsPicksThePadUp) {
+TEST(YachtScorePad, AClickOnThePageOutsideTheOpenCellsPicksThePadUp) {
     host::TestMainLoop loop;
     auto pad = YachtScorePad::make(padModel(), nullptr, padOptions(2));
     int toggles = 0;
@@ -180,7 +180,7 @@ TEST(YachtScorePad, aClickOnThePageOutsideTheOpenCellsPicksThePadUp) {
 // nothing to put down); the others are picked up, and with a put-down region a click beside the
 // picked-up pad, or its close button, puts it down. The close button grows while the pad is up
 // and shrinks away, the region goes and the selection is cleared when it is put down.
-TEST(YachtScorePad, theConfigurationDecidesHowThePadIsPickedUpAndPutDown) {
+TEST(YachtScorePad, TheConfigurationDecidesHowThePadIsPickedUpAndPutDown) {
     using Mode = ScoresheetPickUpMode;
     const struct {
         Mode mode;
@@ -245,7 +245,7 @@ TEST(YachtScorePad, theConfigurationDecidesHowThePadIsPickedUpAndPutDown) {
 
 // Read right to left, every seat's cell (and the pointer over the seat on turn) lies mirrored
 // across the pad's middle, so seat 0 is the rightmost column.
-TEST(YachtScorePad, rightToLeftColumnsRunFromTheRight) {
+TEST(YachtScorePad, RightToLeftColumnsRunFromTheRight) {
     host::TestMainLoop loop;
     auto leftToRight = YachtScorePad::make(
         padModel(), nullptr, padOptions(4, std::make_shared<YachtScoresheetConfigurationDesktop>(YachtScoresheetConfigurationDesktop::Values{
@@ -267,7 +267,7 @@ TEST(YachtScorePad, rightToLeftColumnsRunFromTheRight) {
 }
 
 // The pad's page wears all five drawn channels, each as large as the page.
-TEST(YachtScorePad, thePageIsDrawnInFiveChannels) {
+TEST(YachtScorePad, ThePageIsDrawnInFiveChannels) {
     host::TestMainLoop loop;
     auto options = padOptions(2);
     options.drawer = drawScoreSheet;
@@ -297,7 +297,7 @@ std::string labelText(const YachtScorePad& pad, YachtCategory category) {
 // After a throw, each open cell of the seat on turn shows what its category would score, in the
 // value style over its own cell; a category the seat has marked shows none; the numbers go when
 // the seat has marked and when the turn passes.
-TEST(YachtScorePad, possibleScoresShowOverTheOpenCellsUntilTheMark) {
+TEST(YachtScorePad, PossibleScoresShowOverTheOpenCellsUntilTheMark) {
     host::TestMainLoop loop;
     auto pad = YachtScorePad::make(padModel(), nullptr, padOptions(3));
     const auto& holder = pad->possibleScoresEntity();
@@ -362,7 +362,7 @@ TEST(YachtScorePad, possibleScoresShowOverTheOpenCellsUntilTheMark) {
 
 // The numbers swell one after another in row order, starting a second into every 1.9 s cycle:
 // with only ones and yacht open they swell 0.5/12 s apart (positions in the list, not rows).
-TEST(YachtScorePad, possibleScoresPulseInRowOrder) {
+TEST(YachtScorePad, PossibleScoresPulseInRowOrder) {
     host::TestMainLoop loop;
     auto pad = YachtScorePad::make(padModel(), nullptr, padOptions(2));
     auto data = choosing(0, {YachtCategory::yacht, YachtCategory::ones});
@@ -398,7 +398,7 @@ TEST(YachtScorePad, possibleScoresPulseInRowOrder) {
 
 // The pulse asks for frames at its own pace while a number swells, and for none between the
 // swells: a still table under pulsing scores draws about a third of each cycle, not every frame.
-TEST(YachtScorePad, possibleScoresAreDueAtThePulsesPaceOnlyWhileTheySwell) {
+TEST(YachtScorePad, PossibleScoresAreDueAtThePulsesPaceOnlyWhileTheySwell) {
     host::TestMainLoop loop;
     auto pad = YachtScorePad::make(padModel(), nullptr, padOptions(2));
     pad->show(choosing(0, {YachtCategory::yacht, YachtCategory::ones}));
@@ -428,7 +428,7 @@ TEST(YachtScorePad, possibleScoresAreDueAtThePulsesPaceOnlyWhileTheySwell) {
 // Each seat's column is headed as its occupant: a person's seat by its colour's name (the one
 // player alone at the table as "you"), a bot's as a bot in the bot colour's dark shade; the
 // short name is the first two characters, and a new header draws the page again.
-TEST(YachtScorePad, theHeadersNameTheSeatsOccupants) {
+TEST(YachtScorePad, TheHeadersNameTheSeatsOccupants) {
     static const auto tables = loc::installLocalizations();
     host::TestMainLoop loop;
     auto pad = YachtScorePad::make(padModel(), nullptr, padOptions(4));
@@ -466,7 +466,7 @@ TEST(YachtScorePad, theHeadersNameTheSeatsOccupants) {
 }
 
 // Short names count characters, not bytes.
-TEST(YachtScorePad, aShortNameIsTheFirstTwoCharacters) {
+TEST(YachtScorePad, AShortNameIsTheFirstTwoCharacters) {
     const struct {
         std::string text, shortName;
     } cases[] = {{"You", "Yo"}, {"D", "D"}, {"", ""}, {"Öl", "Öl"}, {"Grün", "Gr"}, {"Ärger", "Är"}, {"日本語", "日本"}};

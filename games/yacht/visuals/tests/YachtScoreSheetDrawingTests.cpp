@@ -45,7 +45,7 @@ YachtScoreSheetData threeSeats(bool rightToLeft) {
 // the glow channels; every seat but the one on turn is dimmed. A right-to-left page comes
 // mirrored (the pad for those languages maps it mirrored), so each seat's header lies where it
 // lies on a left-to-right page and shows seat 0 rightmost on the pad.
-TEST(YachtScoreSheetDrawing, headersShowThePicturesDimmedButForTheSeatOnTurn) {
+TEST(YachtScoreSheetDrawing, HeadersShowThePicturesDimmedButForTheSeatOnTurn) {
     for (const bool rightToLeft : {false, true}) {
         SCOPED_TRACE(rightToLeft);
         const auto data = threeSeats(rightToLeft);
@@ -77,7 +77,7 @@ TEST(YachtScoreSheetDrawing, headersShowThePicturesDimmedButForTheSeatOnTurn) {
 
 // What the dice would score is shown over the pad's cells, not printed on the page: a page with
 // possible scores is the page without them, while a marked score is printed.
-TEST(YachtScoreSheetDrawing, possibleScoresAreNotPrintedOnThePage) {
+TEST(YachtScoreSheetDrawing, PossibleScoresAreNotPrintedOnThePage) {
     auto data = threeSeats(false);
     const auto plain = drawScoreSheet(data);
     ASSERT_TRUE(plain.isValid());
@@ -98,7 +98,7 @@ host::RgbaBitmap filled(int width, int height, host::Rgba color) {
 // The page is drawn on the empty page it is given, channel by channel, with the header frame's
 // pictures around each seat's picture; a seat without a colour of its own shows its seat's
 // default colour.
-TEST(YachtScoreSheetDrawing, thePageIsDrawnOnItsEmptyPageWithTheHeaderFrames) {
+TEST(YachtScoreSheetDrawing, ThePageIsDrawnOnItsEmptyPageWithTheHeaderFrames) {
     const host::Rgba pageColours[] = {host::Rgba::hex(0xE8D8B0), host::Rgba::hex(0x404040), host::Rgba::hex(0x8080FF),
                                       host::Rgba::hex(0xB0B0B0), host::Rgba::hex(0x102030)};
     std::vector<host::RgbaBitmap> page, frame;

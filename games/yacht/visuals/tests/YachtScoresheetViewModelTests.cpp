@@ -41,7 +41,7 @@ struct ViewModelFixture : ::testing::Test {
 
 // The pad shows what the dice would score in the open categories of the seat on turn, its cells
 // open only while the player here may choose, and a choice taken away clears the selection.
-TEST_F(ViewModelFixture, thePadShowsTheDisplayedStateAndOpensOnlyWhilePressable) {
+TEST_F(ViewModelFixture, ThePadShowsTheDisplayedStateAndOpensOnlyWhilePressable) {
     model->redrawScoresheet(true);
     EXPECT_EQ(pad->data().activeSeat, 0);
     EXPECT_EQ(pad->data().possibleScores.at(YachtCategory::fullHouse), 25);
@@ -63,7 +63,7 @@ TEST_F(ViewModelFixture, thePadShowsTheDisplayedStateAndOpensOnlyWhilePressable)
 
 // A confirmed category becomes one mark request: only while pressable, only for the real seat
 // on turn, once while the first is unanswered; a mark takes the choice away.
-TEST_F(ViewModelFixture, aConfirmedCategoryIsMarkedOnceForTheSeatOnTurn) {
+TEST_F(ViewModelFixture, AConfirmedCategoryIsMarkedOnceForTheSeatOnTurn) {
     model->redrawScoresheet(true);
     pad->onConfirm(YachtCategory::fullHouse);
     EXPECT_TRUE(sent.empty()) << "not pressable";
@@ -85,7 +85,7 @@ TEST_F(ViewModelFixture, aConfirmedCategoryIsMarkedOnceForTheSeatOnTurn) {
 }
 
 // A new turn takes the choice away until the table gives it back.
-TEST_F(ViewModelFixture, aNewTurnTakesTheChoiceAway) {
+TEST_F(ViewModelFixture, ANewTurnTakesTheChoiceAway) {
     model->setPressable(true);
     engine->turnChangedSender.send(1);
     EXPECT_FALSE(model->isPressable());
@@ -93,7 +93,7 @@ TEST_F(ViewModelFixture, aNewTurnTakesTheChoiceAway) {
 
 // A confirmation once the match is over marks nothing, shows the pad without possible scores
 // and has it put down.
-TEST_F(ViewModelFixture, aConfirmationAfterTheLastRoundPutsThePadDown) {
+TEST_F(ViewModelFixture, AConfirmationAfterTheLastRoundPutsThePadDown) {
     model->redrawScoresheet(true);
     model->setPressable(true);
     engine->realState.currentRound = engine->realState.numberOfRounds;
