@@ -53,7 +53,7 @@ TEST(KeyCatalogueTest, HoldsEveryKeyOnceEvenIgnoringLetterCase) {
     // "Menu.Multiplayer.Reconnecting", the notice of a dropped connection being made again; and
     // "Menu.CannotOpen.Title" and "Menu.CannotOpen.UnreadableFile", said of a game that cannot open.
     EXPECT_EQ(allKeys().size(), 913u);
-    EXPECT_EQ(bySegmentCount, (std::map<std::size_t, int>{{2, 179}, {3, 534}, {4, 182}, {5, 18}}));
+    EXPECT_EQ(bySegmentCount, (std::map<std::size_t, int>{{2, 179}, {3, 535}, {4, 181}, {5, 18}}));
     EXPECT_EQ(lowerCaseLast, 31);
 }
 
@@ -72,9 +72,10 @@ TEST(KeyCatalogueTest, NamespacesAndKeysPerTopLevelNamespaceMatchTheCatalogue) {
         }
     }
     // Backgammon's table hints and results add one namespace below "Backgammon", the
-    // leaderboard screen's periods one below "Menu", the lines of failed saves one below "Menu.Pause".
-    EXPECT_EQ(namespaces.size(), 235u);
-    EXPECT_EQ(namespacesByDepth, (std::map<std::size_t, int>{{0, 33}, {1, 142}, {2, 53}, {3, 7}}));
+    // leaderboard screen's periods one below "Menu", the lines of failed saves one below "Menu.Pause",
+    // and a game that cannot open one below "Menu".
+    EXPECT_EQ(namespaces.size(), 236u);
+    EXPECT_EQ(namespacesByDepth, (std::map<std::size_t, int>{{0, 33}, {1, 143}, {2, 53}, {3, 7}}));
     const std::map<std::string, int> expected = {
         {"Achievement", 96}, {"App", 48},       {"AppClip", 6},     {"Backgammon", 79}, {"Card", 5},
         {"Checkers", 46},    {"Chess", 49},     {"Demo", 1},        {"Game", 14},       {"Games", 18},
@@ -92,8 +93,8 @@ TEST(KeyCatalogueTest, ArgumentsAreTheDeclaredOnes) {
         if (!info.arguments.empty())
             ++shapes[info.arguments];
     }
-    // The two numbers are the score of a backgammon round.
-    EXPECT_EQ(shapes, (std::map<std::vector<Kind>, int>{{{Kind::string}, 36},
+    // The two numbers are the score of a backgammon round; the file a game cannot read is a text.
+    EXPECT_EQ(shapes, (std::map<std::vector<Kind>, int>{{{Kind::string}, 37},
                                                         {{Kind::integer}, 5},
                                                         {{Kind::string, Kind::string}, 3},
                                                         {{Kind::integer, Kind::integer}, 1}}));

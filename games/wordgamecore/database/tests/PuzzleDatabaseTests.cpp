@@ -18,7 +18,9 @@ struct PuzzleFile : ::testing::Test {
     host::testing::TemporaryFolder folder{"playden-puzzles"};
     std::filesystem::path file = folder / "puzzles.db";
 
+    // Called again by tests that start over with a fresh file.
     void SetUp() override {
+        std::filesystem::remove(file);
         auto db = host::Database::open(file);
         db.execute("CREATE TABLE puzzle (id INTEGER PRIMARY KEY, language TEXT NOT NULL, must_use_letters "
                    "TEXT NOT NULL,"
