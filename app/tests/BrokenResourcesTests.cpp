@@ -11,7 +11,7 @@
 #include "host/audio/AudioEngine.hpp"
 #include "host/audio/ClockAudioOutput.hpp"
 #include "host/storage/KeyValueStore.hpp"
-#include "host/ui/tests/TestSupportTemporaryFolder.hpp"
+#include "host/testing/TemporaryFolder.hpp"
 #include "platform/assets/QFAssetLoadError.hpp"
 #include "platform/foundation/AppSettings.hpp"
 
