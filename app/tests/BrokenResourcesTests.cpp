@@ -62,12 +62,14 @@ fs::path resourcesWithDamagedCards(const fs::path& folder, const std::function<b
 // Loads Klondike's assets the way a match does and ends the process: 0 when they loaded (and
 // the card faces are the plain stand-in when `expectPlainCards`), 3 when the game cannot open,
 // saying why on standard error, 1 otherwise. `folder` (this process's copy) goes first.
+[[noreturn]] void removeAndExit(const fs::path& folder, int code) {
+    std::error_code ignored;
+    fs::remove_all(folder, ignored);
+    std::_Exit(code);
+}
+
 [[noreturn]] void loadKlondikeAndExit(bool expectPlainCards, const fs::path& folder) {
-    const auto finish = [&folder](int code) {
-        std::error_code ignored;
-        fs::remove_all(folder, ignored);
-        std::_Exit(code);
-    };
+    const auto finish = [&folder](int code) { removeAndExit(folder, code); };
     host::MainLoop loop;
     host::MainLoopScope scope(loop);
     auto settings =
@@ -96,7 +98,7 @@ fs::path resourcesWithDamagedCards(const fs::path& folder, const std::function<b
     const auto* pbr = model && !model->materials.empty() ? std::get_if<host::PhysicallyBasedMaterial>(&model->materials[0])
                                                          : nullptr;
     const bool plain = pbr && pbr->baseColor.texture && pbr->baseColor.texture->resource->width() == 1;
-    finish(plain == expectPlainCards ? 0 : 1);
+    removeAndExit(folder, plain == expectPlainCards ? 0 : 1);
 }
 
 class BrokenResources : public ::testing::Test {
