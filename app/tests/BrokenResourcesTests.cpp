@@ -59,15 +59,15 @@ fs::path resourcesWithDamagedCards(const fs::path& folder, const std::function<b
     return copy;
 }
 
-// Loads Klondike's assets the way a match does and ends the process: 0 when they loaded (and
-// the card faces are the plain stand-in when `expectPlainCards`), 3 when the game cannot open,
-// saying why on standard error, 1 otherwise. `folder` (this process's copy) goes first.
 [[noreturn]] void removeAndExit(const fs::path& folder, int code) {
     std::error_code ignored;
     fs::remove_all(folder, ignored);
     std::_Exit(code);
 }
 
+// Loads Klondike's assets the way a match does and ends the process: 0 when they loaded (and
+// the card faces are the plain stand-in when `expectPlainCards`), 3 when the game cannot open,
+// saying why on standard error, 1 otherwise. `folder` (this process's copy) goes first.
 [[noreturn]] void loadKlondikeAndExit(bool expectPlainCards, const fs::path& folder) {
     const auto finish = [&folder](int code) { removeAndExit(folder, code); };
     host::MainLoop loop;
