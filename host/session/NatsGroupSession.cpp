@@ -283,6 +283,9 @@ struct NatsGroupSession::Impl : std::enable_shared_from_this<NatsGroupSession::I
     // itself, knows records of its own are gone from the stream and says so to everyone.
     void resumeNumbering(std::uint64_t ownInStream)
     {
+        // Called from the client's thread: the session may be closing at the same time.
+        std::lock_guard lock(resuming);
+        if (!outbox) return;
         const std::uint64_t kept = readNatsNumberFile(numberFile);
         if (kept > ownInStream) {
             sessionLog.error("session " + sessionName + ": this device stored " + std::to_string(kept) + " records, the stream holds " +
@@ -307,6 +310,7 @@ struct NatsGroupSession::Impl : std::enable_shared_from_this<NatsGroupSession::I
     std::shared_ptr<NatsSessionInbox> inbox;
     std::unique_ptr<NatsLink> link;
     std::unique_ptr<NatsOutbox> outbox; // before the link goes
+    std::mutex resuming; // the outbox's resumption (client thread) against its end (the session's)
     std::mutex announcing;
     std::unique_ptr<NatsHeartbeat> beating; // the same; also stopped first when this goes
 
@@ -418,7 +422,10 @@ NatsGroupSession::~NatsGroupSession()
         impl_->link->flush(500);
     }
     impl_->inbox->close();
-    impl_->outbox.reset();
+    {
+        std::lock_guard lock(impl_->resuming);
+        impl_->outbox.reset();
+    }
     impl_->heartbeat.cancel();
     impl_->link.reset();
 }
