@@ -29,7 +29,8 @@ struct LobbyScreenContext {
 // The route value of a lobby, whatever the game: its screen, its identity and how to leave it.
 class AnyLobby {
 public:
-    AnyLobby(host::UUID id, std::optional<std::string> invitation) : id_(id), invitation_(std::move(invitation)) {}
+    AnyLobby(host::UUID id, std::optional<std::string> invitation)
+        : id_(id), invitation_(std::move(invitation)) {}
     virtual ~AnyLobby() = default;
 
     // The lobby's screen. A new identity builds a new lobby model, even for the same game.

@@ -61,23 +61,24 @@ template <typename Game> struct PlayingFactory {
                                             std::vector<platform::NetworkPlayer> spectators,
                                             platform::NetworkParticipant arbitrator,
                                             std::shared_ptr<platform::Network<Game>> network,
-                                            platform::AppDatabase appDatabase, runner::SessionServices services,
-                                            bool resumed = false);
+                                            platform::AppDatabase appDatabase,
+                                            runner::SessionServices services, bool resumed = false);
     // A single-player match on the loop-back network: the local device is the arbitrator and
     // there are no spectators.
-    static std::shared_ptr<AnyPlaying> singleplayer(Configuration config, CreationData state,
-                                                    std::vector<platform::PlayerSlotState<Game>> initialPlayerSlots,
-                                                    platform::AppDatabase appDatabase, runner::SessionServices services);
+    static std::shared_ptr<AnyPlaying>
+    singleplayer(Configuration config, CreationData state,
+                 std::vector<platform::PlayerSlotState<Game>> initialPlayerSlots,
+                 platform::AppDatabase appDatabase, runner::SessionServices services);
 };
 
 template <typename Game>
-std::shared_ptr<AnyPlaying> makeSingleplayerPlaying(typename Game::ConfigurationType config,
-                                                    typename Game::GameCreationDataType state,
-                                                    std::vector<platform::PlayerSlotState<Game>> initialPlayerSlots,
-                                                    platform::AppDatabase appDatabase,
-                                                    runner::SessionServices services) {
-    return PlayingFactory<Game>::singleplayer(std::move(config), std::move(state), std::move(initialPlayerSlots),
-                                              std::move(appDatabase), std::move(services));
+std::shared_ptr<AnyPlaying>
+makeSingleplayerPlaying(typename Game::ConfigurationType config, typename Game::GameCreationDataType state,
+                        std::vector<platform::PlayerSlotState<Game>> initialPlayerSlots,
+                        platform::AppDatabase appDatabase, runner::SessionServices services) {
+    return PlayingFactory<Game>::singleplayer(std::move(config), std::move(state),
+                                              std::move(initialPlayerSlots), std::move(appDatabase),
+                                              std::move(services));
 }
 
 } // namespace app

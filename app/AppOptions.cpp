@@ -12,19 +12,24 @@ constexpr int minimumWindowSide = 320;
 std::optional<int> parseSide(std::string_view text) {
     int value = 0;
     auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc{} || end != text.data() + text.size()) return std::nullopt;
-    if (value < minimumWindowSide || value > maximumWindowSide) return std::nullopt;
+    if (error != std::errc{} || end != text.data() + text.size())
+        return std::nullopt;
+    if (value < minimumWindowSide || value > maximumWindowSide)
+        return std::nullopt;
     return value;
 }
 
 bool isSupportedLocale(const std::string& locale) {
     for (const char* supported : supportedLocales) {
-        if (locale == supported) return true;
+        if (locale == supported)
+            return true;
     }
     return false;
 }
 
-bool looksLikeUrl(const std::string& argument) { return argument.rfind("playden:", 0) == 0; }
+bool looksLikeUrl(const std::string& argument) {
+    return argument.rfind("playden:", 0) == 0;
+}
 
 } // namespace
 
@@ -51,9 +56,12 @@ std::string usageText() {
 
 std::optional<std::string> readLinkLine(std::istream& input) {
     std::string line;
-    if (!std::getline(input, line)) return std::nullopt;
-    while (!line.empty() && (line.back() == '\r' || line.back() == ' ')) line.pop_back();
-    if (!looksLikeUrl(line)) return std::nullopt;
+    if (!std::getline(input, line))
+        return std::nullopt;
+    while (!line.empty() && (line.back() == '\r' || line.back() == ' '))
+        line.pop_back();
+    if (!looksLikeUrl(line))
+        return std::nullopt;
     return line;
 }
 
@@ -63,11 +71,13 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& arguments) {
         const std::string& argument = arguments[i];
         // The value after an option; an empty or missing one is no value.
         auto value = [&]() -> std::optional<std::string> {
-            if (i + 1 >= arguments.size() || arguments[i + 1].empty()) return std::nullopt;
+            if (i + 1 >= arguments.size() || arguments[i + 1].empty())
+                return std::nullopt;
             return arguments[++i];
         };
 
-        if (argument == "--help" || argument == "-h") return HelpRequested{};
+        if (argument == "--help" || argument == "-h")
+            return HelpRequested{};
         if (argument == "--fullscreen") {
             options.fullscreen = true;
         } else if (argument == "--skip-intro") {
@@ -76,34 +86,44 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& arguments) {
             options.frameStatistics = true;
         } else if (argument == "--home") {
             auto dir = value();
-            if (!dir) return UsageError{"--home needs a folder"};
+            if (!dir)
+                return UsageError{"--home needs a folder"};
             options.home = *dir;
         } else if (argument == "--locale") {
             auto locale = value();
-            if (!locale) return UsageError{"--locale needs a language: en or de"};
-            if (!isSupportedLocale(*locale)) return UsageError{"unsupported locale '" + *locale + "': use en or de"};
+            if (!locale)
+                return UsageError{"--locale needs a language: en or de"};
+            if (!isSupportedLocale(*locale))
+                return UsageError{"unsupported locale '" + *locale + "': use en or de"};
             options.locale = *locale;
         } else if (argument == "--window") {
             auto size = value();
-            if (!size) return UsageError{"--window needs a size such as 1280x800"};
+            if (!size)
+                return UsageError{"--window needs a size such as 1280x800"};
             auto x = size->find('x');
-            auto width = x == std::string::npos ? std::nullopt : parseSide(std::string_view(*size).substr(0, x));
-            auto height = x == std::string::npos ? std::nullopt : parseSide(std::string_view(*size).substr(x + 1));
+            auto width =
+                x == std::string::npos ? std::nullopt : parseSide(std::string_view(*size).substr(0, x));
+            auto height =
+                x == std::string::npos ? std::nullopt : parseSide(std::string_view(*size).substr(x + 1));
             if (!width || !height) {
                 return UsageError{"bad window size '" + *size + "': use WxH with sides from " +
-                                  std::to_string(minimumWindowSide) + " to " + std::to_string(maximumWindowSide)};
+                                  std::to_string(minimumWindowSide) + " to " +
+                                  std::to_string(maximumWindowSide)};
             }
             options.windowWidth = *width;
             options.windowHeight = *height;
         } else if (argument == "--screenshot") {
             auto file = value();
-            if (!file) return UsageError{"--screenshot needs a file name"};
+            if (!file)
+                return UsageError{"--screenshot needs a file name"};
             options.screenshotPath = *file;
         } else if (argument == "--link-stdin") {
-            if (options.openedUrl) return UsageError{"only one link can be opened at a time"};
+            if (options.openedUrl)
+                return UsageError{"only one link can be opened at a time"};
             options.linkFromStandardInput = true;
         } else if (looksLikeUrl(argument)) {
-            if (options.openedUrl || options.linkFromStandardInput) return UsageError{"only one link can be opened at a time"};
+            if (options.openedUrl || options.linkFromStandardInput)
+                return UsageError{"only one link can be opened at a time"};
             options.openedUrl = argument;
         } else {
             return UsageError{"unknown option '" + argument + "' (see --help)"};

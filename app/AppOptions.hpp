@@ -10,16 +10,17 @@ namespace app {
 
 // What the command line asks of one run of the application.
 struct AppOptions {
-    std::optional<std::string> home;          // --home DIR: where settings, statistics and saves live
-    std::optional<std::string> locale;        // --locale en|de
-    int windowWidth = 1280;                   // --window WxH, in points
+    std::optional<std::string> home;   // --home DIR: where settings, statistics and saves live
+    std::optional<std::string> locale; // --locale en|de
+    int windowWidth = 1280;            // --window WxH, in points
     int windowHeight = 800;
-    bool fullscreen = false;                  // --fullscreen
-    std::optional<std::string> openedUrl;     // a playden:// link, handled as an opened link
-    bool linkFromStandardInput = false;       // --link-stdin: the link comes as a line on standard input
-    std::optional<std::string> screenshotPath; // --screenshot FILE: picture of the first settled frame, then exit
-    bool skipIntro = false;                   // --skip-intro
-    bool frameStatistics = false;             // --frame-stats: a line about the frames every few seconds
+    bool fullscreen = false;              // --fullscreen
+    std::optional<std::string> openedUrl; // a playden:// link, handled as an opened link
+    bool linkFromStandardInput = false;   // --link-stdin: the link comes as a line on standard input
+    std::optional<std::string>
+        screenshotPath;           // --screenshot FILE: picture of the first settled frame, then exit
+    bool skipIntro = false;       // --skip-intro
+    bool frameStatistics = false; // --frame-stats: a line about the frames every few seconds
     bool operator==(const AppOptions&) const = default;
 };
 

@@ -57,12 +57,16 @@ const host::Logger& logger() {
 // Once the game list has been drawn: reports how long after launch that was, then does what the
 // start-up left until then. That is done before the next pass takes any input, so whatever a
 // click on the list uses is there.
-std::function<void()> afterGameListShown(std::function<bool()> reachedGameList, const ProcessServices& services) {
+std::function<void()> afterGameListShown(std::function<bool()> reachedGameList,
+                                         const ProcessServices& services) {
     return [reachedGameList = std::move(reachedGameList), services, reported = false]() mutable {
-        if (reported || !reachedGameList()) return;
+        if (reported || !reachedGameList())
+            return;
         reported = true;
         if (const auto seconds = secondsSinceLaunch()) {
-            const auto milliseconds = [](double value) { return std::to_string(static_cast<int>(value * 1000 + 0.5)); };
+            const auto milliseconds = [](double value) {
+                return std::to_string(static_cast<int>(value * 1000 + 0.5));
+            };
             logger().info("the game list was ready " + milliseconds(*seconds) + " ms after launch (" +
                           milliseconds(processorSecondsUsed()) + " ms of processor time)");
         }
@@ -73,16 +77,22 @@ std::function<void()> afterGameListShown(std::function<bool()> reachedGameList, 
 host::ui::View rootView(const std::shared_ptr<StartupSequence>& sequence, const ProcessServices& services,
                         const std::shared_ptr<LinkInbox>& links) {
     GameViewServices gameServices;
-    gameServices.analytics = [later = services.later] { return later.get().analytics; };
+    gameServices.analytics = [later = services.later] {
+        return later.get().analytics;
+    };
     gameServices.gameService = services.gameService;
     gameServices.links = links;
     ui::OptionsServices optionsServices;
     optionsServices.audioEngine = services.audioEngine;
     optionsServices.gameService = services.gameService;
     gameServices.options = ui::withDefaults(optionsServices);
-    gameServices.sessionServices = [services] { return makeSessionServices(services); };
+    gameServices.sessionServices = [services] {
+        return makeSessionServices(services);
+    };
     auto music = services.musicPlayer;
-    gameServices.playMenuMusic = [music] { music->play(platform::MusicType::menu); };
+    gameServices.playMenuMusic = [music] {
+        music->play(platform::MusicType::menu);
+    };
     auto gameView = [gameServices](const platform::AppDatabase& database) {
         return GameView(gameServices, database, startSingleplayerSession);
     };
@@ -106,7 +116,8 @@ void advanceWhileDriverLoads(host::MainLoop& loop, host::ui::ViewHost& ui, const
     constexpr double pollSeconds = 0.005;
     const auto start = Clock::now();
     FrameComposer composer;
-    while (sequence.phase() == StartupPhase::splashScreen && (!gl.isDone() || Clock::now() - start < longestWait)) {
+    while (sequence.phase() == StartupPhase::splashScreen &&
+           (!gl.isDone() || Clock::now() - start < longestWait)) {
         loop.runOnce();
         composer.advance(ui, 0, false);
         loop.waitForWork(pollSeconds);
@@ -150,7 +161,8 @@ int runFrames(FrameSurface& surface, host::MainLoop& loop, host::ui::ViewHost& u
     followLifecycle(frames, services);
     frames.afterFrame = afterGameListShown(reachedGameList, services);
     if (options.frameStatistics) {
-        frames.reportStatistics(frameStatisticsPeriodSeconds, [](const std::string& line) { logger().info(line); });
+        frames.reportStatistics(frameStatisticsPeriodSeconds,
+                                [](const std::string& line) { logger().info(line); });
     }
     // A signal closes the application the way closing its window does.
     TerminationRequest::install();
@@ -177,24 +189,27 @@ int runWithoutDisplay(const AppOptions& options, host::MainLoop& loop, host::ui:
 // (a larger window only costs memory). Needs the video subsystem.
 host::Size windowSizeOnDisplay(const AppOptions& options) {
     host::Size size{static_cast<double>(options.windowWidth), static_cast<double>(options.windowHeight)};
-    if (host::Window::displayIsOff()) return size;
+    if (host::Window::displayIsOff())
+        return size;
     const auto display = host::Window::usableDisplaySize();
-    if (!display) return size;
+    if (!display)
+        return size;
     const host::Size usable{static_cast<double>(display->first), static_cast<double>(display->second)};
     const host::Size fitted{std::min(size.width, usable.width), std::min(size.height, usable.height)};
     if (fitted.width != size.width || fitted.height != size.height) {
         const auto text = [](const host::Size& s) {
-            return std::to_string(static_cast<int>(s.width)) + "x" + std::to_string(static_cast<int>(s.height));
+            return std::to_string(static_cast<int>(s.width)) + "x" +
+                   std::to_string(static_cast<int>(s.height));
         };
-        logger().info("the window " + text(size) + " is larger than the display shows (" +
-                      text(usable) + "): it opens at " +
-                      text(fitted));
+        logger().info("the window " + text(size) + " is larger than the display shows (" + text(usable) +
+                      "): it opens at " + text(fitted));
     }
     return fitted;
 }
 
 int runWindow(const AppOptions& options, host::MainLoop& loop, host::ui::ViewHost& ui,
-              const ProcessServices& services, const std::function<bool()>& reachedGameList, host::GlStartAhead& gl) {
+              const ProcessServices& services, const std::function<bool()>& reachedGameList,
+              host::GlStartAhead& gl) {
     // The window's context loads the same driver libraries; two threads starting one driver at
     // once is not something every driver survives.
     gl.waitForDriver();
@@ -206,7 +221,8 @@ int runWindow(const AppOptions& options, host::MainLoop& loop, host::ui::ViewHos
     windowOptions.heightPoints = static_cast<int>(size.height);
     windowOptions.fullscreen = options.fullscreen;
     auto window = host::Window::create(windowOptions, &error);
-    if (!window && host::Window::displayIsOff()) return runWithoutDisplay(options, loop, ui, services, reachedGameList);
+    if (!window && host::Window::displayIsOff())
+        return runWithoutDisplay(options, loop, ui, services, reachedGameList);
     if (!window) {
         std::cerr << "playden: cannot open a window: " << error << "\n";
         return 1;
@@ -225,7 +241,8 @@ int runWindow(const AppOptions& options, host::MainLoop& loop, host::ui::ViewHos
 }
 
 int runScreenshot(const AppOptions& options, host::MainLoop& loop, host::ui::ViewHost& ui,
-                  const ProcessServices& services, const std::function<bool()>& reachedGameList, host::GlStartAhead& gl) {
+                  const ProcessServices& services, const std::function<bool()>& reachedGameList,
+                  host::GlStartAhead& gl) {
     std::string error;
     auto pictures = gl.takePicture(&error);
     markStartup("driver ready");
@@ -247,11 +264,14 @@ int runScreenshot(const AppOptions& options, host::MainLoop& loop, host::ui::Vie
         const double delta = std::chrono::duration<double>(now - last).count();
         last = now;
         const double elapsed = std::chrono::duration<double>(now - start).count();
-        composer.draw(pictures->renderer(), ui, options.windowWidth, options.windowHeight, std::min(delta, FrameLoop::longestStepSeconds),
-                      elapsed);
+        composer.draw(pictures->renderer(), ui, options.windowWidth, options.windowHeight,
+                      std::min(delta, FrameLoop::longestStepSeconds), elapsed);
         reportStartup();
-        if (!listShownAt && reachedGameList()) listShownAt = now;
-        if (listShownAt && std::chrono::duration<double>(now - *listShownAt).count() >= screenshotSettleSeconds) break;
+        if (!listShownAt && reachedGameList())
+            listShownAt = now;
+        if (listShownAt &&
+            std::chrono::duration<double>(now - *listShownAt).count() >= screenshotSettleSeconds)
+            break;
         if (elapsed > screenshotTimeoutSeconds) {
             std::cerr << "playden: the start-up did not reach the game list in time\n";
             return 1;
@@ -268,8 +288,10 @@ int runScreenshot(const AppOptions& options, host::MainLoop& loop, host::ui::Vie
 } // namespace
 
 int runApplication(const AppOptions& options) {
-    if (options.home) setenv("PLAYDEN_HOME", options.home->c_str(), 1);
-    if (options.locale) setenv("PLAYDEN_LOCALE", options.locale->c_str(), 1);
+    if (options.home)
+        setenv("PLAYDEN_HOME", options.home->c_str(), 1);
+    if (options.locale)
+        setenv("PLAYDEN_LOCALE", options.locale->c_str(), 1);
 
     // One running application per home: a second one would overwrite what the first writes.
     const auto home = host::AppPaths::playdenHome();
@@ -303,8 +325,8 @@ int runApplication(const AppOptions& options) {
     markStartup("services made");
 
     auto links = std::make_shared<LinkInbox>();
-    auto sequence = std::make_shared<StartupSequence>(options.skipIntro ? StartupPhase::splashScreen : StartupPhase::intro,
-                                                      std::move(openDatabase));
+    auto sequence = std::make_shared<StartupSequence>(
+        options.skipIntro ? StartupPhase::splashScreen : StartupPhase::intro, std::move(openDatabase));
     auto views = std::make_unique<host::ui::ViewHost>(
         rootView(sequence, services, links),
         host::Size{static_cast<double>(options.windowWidth), static_cast<double>(options.windowHeight)});
@@ -318,25 +340,32 @@ int runApplication(const AppOptions& options) {
     std::optional<std::string> openedUrl = options.openedUrl;
     if (options.linkFromStandardInput) {
         openedUrl = readLinkLine(std::cin);
-        if (!openedUrl) std::cerr << "playden: standard input held no playden: link\n";
+        if (!openedUrl)
+            std::cerr << "playden: standard input held no playden: link\n";
     } else if (openedUrl && openedUrl->rfind("playden://join", 0) == 0) {
-        logger().info("a join link on the command line shows its code to everyone who lists this machine's processes; "
-                      "pass it with --link-stdin instead");
+        logger().info(
+            "a join link on the command line shows its code to everyone who lists this machine's processes; "
+            "pass it with --link-stdin instead");
     }
     if (openedUrl) {
-        if (auto link = readDeepLink(*openedUrl)) links->open(std::move(*link));
+        if (auto link = readDeepLink(*openedUrl))
+            links->open(std::move(*link));
     }
 
     markStartup("views made");
     advanceWhileDriverLoads(loop, ui, gl, *sequence);
     markStartup("splash screen left");
     sequence.reset(); // the views hold it, and go first when the program ends
-    const auto reachedGameList = [&ui] { return ui.find("tile.Games.ReversiTitle") != nullptr; };
-    const int status = options.screenshotPath ? runScreenshot(options, loop, ui, services, reachedGameList, gl)
-                                              : runWindow(options, loop, ui, services, reachedGameList, gl);
+    const auto reachedGameList = [&ui] {
+        return ui.find("tile.Games.ReversiTitle") != nullptr;
+    };
+    const int status = options.screenshotPath
+                           ? runScreenshot(options, loop, ui, services, reachedGameList, gl)
+                           : runWindow(options, loop, ui, services, reachedGameList, gl);
     // Closing the program ends the player's visit: the next start is a session of its own (the
     // news waits for the first one to end). A picture taken with --screenshot is not a visit.
-    if (!options.screenshotPath && services.later.isMade() && services.analytics()) services.analytics()->endSession();
+    if (!options.screenshotPath && services.later.isMade() && services.analytics())
+        services.analytics()->endSession();
     // The views hold every lobby, match and session: they go first, so sessions are left and
     // saves written while the main loop still runs.
     exitInOrder(loop, [&] {
@@ -344,7 +373,8 @@ int runApplication(const AppOptions& options) {
         links.reset();
         // Sounds stop at once rather than fade: a task waiting for one goes on while the main
         // loop still runs, instead of being torn down mid-wait with its continuation.
-        if (services.audioEngine) services.audioEngine->shutDown();
+        if (services.audioEngine)
+            services.audioEngine->shutDown();
         services = {};
     });
     return status;

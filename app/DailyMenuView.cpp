@@ -29,7 +29,6 @@ namespace {
 
 using namespace host::ui;
 
-
 // The card never pushes a page; its navigation needs a page type all the same.
 enum class DailyMenuPage {};
 
@@ -37,8 +36,10 @@ enum class DailyMenuPage {};
 const host::Rgba dailyColor{0.561f, 0.498f, 0.443f, 1.0f};
 
 // A challenge's button: the game's icon, its title and a box ticked once today's is finished.
-View challengeButton(const std::string& title, View icon, bool finished, std::function<void()> action, const std::string& id) {
-    return buttonStyle(Button(Text(title), std::move(action)), ui::EmberwickButtonStyle::initColor(dailyColor, icon, finished))
+View challengeButton(const std::string& title, View icon, bool finished, std::function<void()> action,
+                     const std::string& id) {
+    return buttonStyle(Button(Text(title), std::move(action)),
+                       ui::EmberwickButtonStyle::initColor(dailyColor, icon, finished))
         .accessibilityIdentifier(finished ? id + ".done" : id);
 }
 
@@ -47,7 +48,8 @@ View challengeButton(const std::string& title, View icon, bool finished, std::fu
 bool wordGameDailyFinished(const platform::AppDatabase& database) {
     GameMenuStores<wordgame::WordGame> stores;
     wordgame::WordGameMenuContext menu;
-    menu.dependencies = platform::GameMenuUIDependencies<wordgame::WordGame>::over(stores.saves, stores.configurations);
+    menu.dependencies =
+        platform::GameMenuUIDependencies<wordgame::WordGame>::over(stores.saves, stores.configurations);
     menu.appDatabase = database;
     return wordgame::WordGameMenu::hasFinishedDaily(menu);
 }
@@ -67,7 +69,8 @@ std::string dailyTimeLeftText(host::Date now) {
     const double left = platform::DailyLeaderboardHelpers::nextDayStart(now).timeIntervalSinceReferenceDate -
                         now.timeIntervalSinceReferenceDate;
     // Hours, minutes and seconds: a whole day left reads 24 hours.
-    return host::LocaleFormatter::duration(host::Locale::current(), left, host::LocaleFormatter::LargestDurationUnit::hour)
+    return host::LocaleFormatter::duration(host::Locale::current(), left,
+                                           host::LocaleFormatter::LargestDurationUnit::hour)
         .value_or("");
 }
 
@@ -80,47 +83,60 @@ View DailyMenuView(const MainMenuContext& context) {
         auto gameServiceViews = context.gameServiceViews;
         View rank = buttonStyle(Button(Text(loc::QFString::Menu::Rank().description()),
                                        [gameServiceViews] {
-                                           if (gameServiceViews) gameServiceViews->showDashboard();
-                                           else platform::makeLogger("app").info("no game service runs to show leaderboards");
+                                           if (gameServiceViews)
+                                               gameServiceViews->showDashboard();
+                                           else
+                                               platform::makeLogger("app").info(
+                                                   "no game service runs to show leaderboards");
                                        }),
                                 ui::EmberwickRoundButtonStyle{ui::RoundButtonIcon::leaderboard, true})
-                         .accessibilityIdentifier("daily.rank");
+                        .accessibilityIdentifier("daily.rank");
         // The cover, what the challenges are and how long today lasts, one button per challenge
         // and the leaderboards: the card's only page.
         View page = VStack(
             HorizontalAlignment::center, 20,
-            {ui::CoverImage(ui::UIAssets::dailyChallengesCoverImage.image()).accessibilityIdentifier("daily.cover"),
+            {ui::CoverImage(ui::UIAssets::dailyChallengesCoverImage.image())
+                 .accessibilityIdentifier("daily.cover"),
              VStack(HorizontalAlignment::center, 10,
-                    {ui::textStyle(Text(loc::QFString::Menu::Daily::Body().description()), ui::TextStyle::bodyLight),
-                     ui::textStyle(Text(loc::QFString::Menu::Daily::Timer(dailyTimeLeftText(*now)).description()),
-                                   ui::TextStyle::body)
+                    {ui::textStyle(Text(loc::QFString::Menu::Daily::Body().description()),
+                                   ui::TextStyle::bodyLight),
+                     ui::textStyle(
+                         Text(loc::QFString::Menu::Daily::Timer(dailyTimeLeftText(*now)).description()),
+                         ui::TextStyle::body)
                          .accessibilityIdentifier("daily.timer")})
                  .padding(Edges::horizontal()),
              VStack(HorizontalAlignment::center, 20,
-                    {challengeButton(loc::QFString::Games::WordGameTitle().description(), wordgame::WordGameIcon(30),
-                                     *wordGameDone, [context] { context.startSingleplayer(GameId::wordGame); },
-                                     "daily.wordGame"),
-                     challengeButton(loc::QFString::Klondike::Daily::Title().description(), klondike::KlondikeIcon(),
-                                     *klondikeDone, [context] { startDailyChallenge(GameId::klondike, context); },
-                                     "daily.klondike")})
+                    {challengeButton(
+                         loc::QFString::Games::WordGameTitle().description(), wordgame::WordGameIcon(30),
+                         *wordGameDone, [context] { context.startSingleplayer(GameId::wordGame); },
+                         "daily.wordGame"),
+                     challengeButton(
+                         loc::QFString::Klondike::Daily::Title().description(), klondike::KlondikeIcon(),
+                         *klondikeDone, [context] { startDailyChallenge(GameId::klondike, context); },
+                         "daily.klondike")})
                  .padding(Edges::horizontal()),
              rank.padding(Edges(Edge::bottom), 40)});
         // The card has no page to push: its path stays empty.
         View card = ui::CardNavigation<DailyMenuPage>(
-            loc::QFString::Menu::DailyChallenges(), ui::UIAssets::Icons::daily.image().resizable().scaledToFit(),
-            dailyColor, Binding<std::vector<DailyMenuPage>>::constant({}),
-            [page](const std::optional<DailyMenuPage>&) { return page; }, [navigation] { navigation->reset(); });
+            loc::QFString::Menu::DailyChallenges(),
+            ui::UIAssets::Icons::daily.image().resizable().scaledToFit(), dailyColor,
+            Binding<std::vector<DailyMenuPage>>::constant({}),
+            [page](const std::optional<DailyMenuPage>&) { return page; },
+            [navigation] { navigation->reset(); });
         auto database = context.appDatabase;
         return ui::cardNavigationFrame(card)
             .accessibilityIdentifier("daily.menu")
             // Both flags once per showing: Klondike's first, then the word game's (off the loop).
             .task([klondikeDone, wordGameDone, database]() -> host::Task<void> {
                 const auto klondikeJob = [database] {
-                    return klondike::KlondikeDatabaseStatistics::hasCompletedDaily(host::Date::now(), database);
+                    return klondike::KlondikeDatabaseStatistics::hasCompletedDaily(host::Date::now(),
+                                                                                   database);
                 };
                 const bool klondike = co_await host::runOnWorker(klondikeJob);
                 klondikeDone.set(klondike);
-                const auto wordGameJob = [database] { return wordGameDailyFinished(database); };
+                const auto wordGameJob = [database] {
+                    return wordGameDailyFinished(database);
+                };
                 const bool word = co_await host::runOnWorker(wordGameJob);
                 wordGameDone.set(word);
             })

@@ -23,7 +23,8 @@ constexpr float glassBlurRadiusPoints = 20.0f;
 // Whether the 2D layer is at least `alpha` opaque at every point of a grid over the rectangle.
 // Sampled, since it only tells where a frame may do less; nothing is left undrawn on its word.
 bool layerAtLeast(const host::ImageSurface& layer, const host::PixelRect& rect, std::uint8_t alpha) {
-    if (rect.isEmpty() || !(rect.clipped(layer.width(), layer.height()) == rect)) return false;
+    if (rect.isEmpty() || !(rect.clipped(layer.width(), layer.height()) == rect))
+        return false;
     constexpr int steps = 24;
     const std::uint8_t* pixels = layer.data();
     for (int j = 0; j < steps; ++j) {
@@ -31,7 +32,8 @@ bool layerAtLeast(const host::ImageSurface& layer, const host::PixelRect& rect, 
         for (int i = 0; i < steps; ++i) {
             const int x = rect.x + (rect.width - 1) * i / (steps - 1);
             // Premultiplied BGRA: alpha is the fourth byte.
-            if (pixels[static_cast<std::ptrdiff_t>(y) * layer.stride() + x * 4 + 3] < alpha) return false;
+            if (pixels[static_cast<std::ptrdiff_t>(y) * layer.stride() + x * 4 + 3] < alpha)
+                return false;
         }
     }
     return true;
@@ -39,10 +41,13 @@ bool layerAtLeast(const host::ImageSurface& layer, const host::PixelRect& rect, 
 
 // The layer hides the rectangle (a loading screen over the table): preparing a view there
 // costs nothing a player sees.
-bool layerHides(const host::ImageSurface& layer, const host::PixelRect& rect) { return layerAtLeast(layer, rect, 255); }
+bool layerHides(const host::ImageSurface& layer, const host::PixelRect& rect) {
+    return layerAtLeast(layer, rect, 255);
+}
 
 bool hasParts(const host::Entity& entity) {
-    if (entity.isModelEntity()) return true;
+    if (entity.isModelEntity())
+        return true;
     return std::ranges::any_of(entity.children(), [](const auto& child) { return hasParts(*child); });
 }
 
@@ -58,18 +63,21 @@ FrameChanges FrameComposer::advance(host::ui::ViewHost& ui, double deltaSeconds,
     const host::ui::FrameResult frame = ui.render();
     changes.layerRedrawn = frame.didDraw();
     pendingLayerRects_.insert(pendingLayerRects_.end(), frame.redrawn.begin(), frame.redrawn.end());
-    if (std::exchange(wholeFrameChanged_, false)) changes.layerRedrawn = true;
+    if (std::exchange(wholeFrameChanged_, false))
+        changes.layerRedrawn = true;
 
     const double scale = ui.pixelScale();
     const int windowWidthPx = static_cast<int>(std::ceil(ui.size().width * scale));
     const int windowHeightPx = static_cast<int>(std::ceil(ui.size().height * scale));
     std::set<const host::ui::SceneViewport*> present;
     for (const auto& placement : ui.viewports()) {
-        if (!placement.viewport) continue;
+        if (!placement.viewport)
+            continue;
         present.insert(placement.viewport.get());
         changes.hasViews = true;
         const host::PixelRect rect = toPixels(placement.rect, scale).clipped(windowWidthPx, windowHeightPx);
-        if (rect.isEmpty() || !advanceViews) continue;
+        if (rect.isEmpty() || !advanceViews)
+            continue;
         placement.viewport->setViewSize(static_cast<float>(placement.rect.width),
                                         static_cast<float>(placement.rect.height), static_cast<float>(scale));
         placement.viewport->frame(deltaSeconds);
@@ -84,7 +92,8 @@ FrameChanges FrameComposer::advance(host::ui::ViewHost& ui, double deltaSeconds,
             changes.viewsChanged = true;
         }
     }
-    std::erase_if(prepared_, [&](const host::ui::SceneViewport* viewport) { return !present.contains(viewport); });
+    std::erase_if(prepared_,
+                  [&](const host::ui::SceneViewport* viewport) { return !present.contains(viewport); });
     return changes;
 }
 
@@ -94,10 +103,12 @@ FrameChanges FrameComposer::look(const host::ui::ViewHost& ui) {
     const int windowWidthPx = static_cast<int>(std::ceil(ui.size().width * scale));
     const int windowHeightPx = static_cast<int>(std::ceil(ui.size().height * scale));
     for (const auto& placement : ui.viewports()) {
-        if (!placement.viewport) continue;
+        if (!placement.viewport)
+            continue;
         changes.hasViews = true;
         const host::PixelRect rect = toPixels(placement.rect, scale).clipped(windowWidthPx, windowHeightPx);
-        if (!rect.isEmpty()) lookAt(*placement.viewport, rect, changes);
+        if (!rect.isEmpty())
+            lookAt(*placement.viewport, rect, changes);
     }
     return changes;
 }
@@ -107,7 +118,8 @@ void FrameComposer::lookAt(const host::ui::SceneViewport& viewport, const host::
     changes.viewsDue = host::earliestDue(changes.viewsDue, viewport.secondsUntilDue());
     auto scene = viewport.scene();
     auto camera = viewport.camera();
-    if (!scene || !camera) return;
+    if (!scene || !camera)
+        return;
     auto [tracker, added] = trackers_.try_emplace(&viewport);
     (void)added;
     if (tracker->second.changed(*scene, *camera, viewport.background(), rect.width, rect.height)) {
@@ -118,15 +130,19 @@ void FrameComposer::lookAt(const host::ui::SceneViewport& viewport, const host::
 bool FrameComposer::prepare(host::Renderer& renderer, host::ui::ViewHost& ui) {
     const double scale = ui.pixelScale();
     for (const auto& placement : ui.viewports()) {
-        if (!placement.viewport) continue;
+        if (!placement.viewport)
+            continue;
         // Under a loading screen whatever the table gains is prepared as it comes; once it
         // shows, only its first frame waits for it.
         const bool hidden = layerHides(ui.layer(), toPixels(placement.rect, scale));
-        if (prepared_.contains(placement.viewport.get()) && !hidden) continue;
+        if (prepared_.contains(placement.viewport.get()) && !hidden)
+            continue;
         auto scene = placement.viewport->scene();
         // A scene without parts yet (its table still loading) has nothing to prepare.
-        if (!scene || !hasParts(*scene)) continue;
-        if (renderer.prepareScene(*scene, placement.viewport->background())) return true;
+        if (!scene || !hasParts(*scene))
+            continue;
+        if (renderer.prepareScene(*scene, placement.viewport->background()))
+            return true;
         prepared_.insert(placement.viewport.get());
     }
     return false;
@@ -144,17 +160,21 @@ void FrameComposer::render(host::Renderer& renderer, host::ui::ViewHost& ui, int
     // out, and gone) has every pixel composed again: the views' sharpening waits rather than
     // add a band to it.
     const host::PixelRect frameRect{0, 0, widthPx, heightPx};
-    const bool layerRedrawnWhole = uploadWholeLayer_ || std::ranges::any_of(pendingLayerRects_, [&](const auto& rect) {
-        const host::PixelRect r = toPixels(rect, scale);
-        return r.x <= 0 && r.y <= 0 && r.x + r.width >= widthPx && r.y + r.height >= heightPx;
-    });
+    const bool layerRedrawnWhole =
+        uploadWholeLayer_ || std::ranges::any_of(pendingLayerRects_, [&](const auto& rect) {
+            const host::PixelRect r = toPixels(rect, scale);
+            return r.x <= 0 && r.y <= 0 && r.x + r.width >= widthPx && r.y + r.height >= heightPx;
+        });
     const bool layerCoversFrame = layerAtLeast(layer, frameRect, 1);
-    if (layerRedrawnWhole && (layerCoversFrame || layerCoveredFrame_)) renderer.holdSharpening();
+    if (layerRedrawnWhole && (layerCoversFrame || layerCoveredFrame_))
+        renderer.holdSharpening();
     layerCoveredFrame_ = layerCoversFrame;
     for (const auto& placement : ui.viewports()) {
-        if (!placement.viewport) continue;
+        if (!placement.viewport)
+            continue;
         const host::PixelRect rect = toPixels(placement.rect, scale).clipped(widthPx, heightPx);
-        if (rect.isEmpty()) continue;
+        if (rect.isEmpty())
+            continue;
         auto scene = placement.viewport->scene();
         auto camera = placement.viewport->camera();
         if (scene && camera) {
@@ -178,7 +198,8 @@ void FrameComposer::render(host::Renderer& renderer, host::ui::ViewHost& ui, int
         overlay.dirtyRects.push_back({0, 0, layer.width(), layer.height()});
         uploadWholeLayer_ = false;
     } else {
-        for (const auto& rect : pendingLayerRects_) overlay.dirtyRects.push_back(toPixels(rect, scale));
+        for (const auto& rect : pendingLayerRects_)
+            overlay.dirtyRects.push_back(toPixels(rect, scale));
     }
     pendingLayerRects_.clear();
     renderer.compositeOverlay(overlay);
@@ -194,7 +215,8 @@ void FrameComposer::draw(host::Renderer& renderer, host::ui::ViewHost& ui, int w
 void FrameComposer::invalidateLayer() {
     uploadWholeLayer_ = true;
     wholeFrameChanged_ = true;
-    for (auto& [viewport, tracker] : trackers_) tracker.invalidate();
+    for (auto& [viewport, tracker] : trackers_)
+        tracker.invalidate();
 }
 
 } // namespace app

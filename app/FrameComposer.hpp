@@ -12,9 +12,9 @@ namespace app {
 
 // What one pass over the 2D tree and the 3D views changed.
 struct FrameChanges {
-    bool layerRedrawn = false;  // the 2D tree redrew part of its layer
-    bool viewsChanged = false;  // a 3D view would look different (or a view came or went)
-    bool hasViews = false;      // the 2D tree shows at least one 3D view
+    bool layerRedrawn = false; // the 2D tree redrew part of its layer
+    bool viewsChanged = false; // a 3D view would look different (or a view came or went)
+    bool hasViews = false;     // the 2D tree shows at least one 3D view
     // When the views advanced next need a step though nothing happens to them.
     host::FrameDue viewsDue = host::notDue;
     bool any() const { return layerRedrawn || viewsChanged; }
@@ -36,7 +36,8 @@ public:
     FrameChanges look(const host::ui::ViewHost& ui);
     // Draws the views and the layer as they are into the renderer's current target of
     // widthPx × heightPx pixels.
-    void render(host::Renderer& renderer, host::ui::ViewHost& ui, int widthPx, int heightPx, double timeSeconds);
+    void render(host::Renderer& renderer, host::ui::ViewHost& ui, int widthPx, int heightPx,
+                double timeSeconds);
     // Makes ready what drawing a view's table will need before its first frame shows it
     // (see Renderer::prepareScene): a piece per call, for each view whose scene has parts and
     // was not prepared yet. True while more remain (draw no frame until then). A view is

@@ -21,7 +21,8 @@ struct FrameLoop::Waker {
     FrameSurface* surface = nullptr;
     void wake() {
         std::lock_guard lock(mutex);
-        if (surface != nullptr) surface->wake();
+        if (surface != nullptr)
+            surface->wake();
     }
 };
 
@@ -45,7 +46,8 @@ void FrameLoop::reportStatistics(double periodSeconds, std::function<void(const 
 }
 
 void FrameLoop::run() {
-    while (running_) runPass();
+    while (running_)
+        runPass();
 }
 
 bool FrameLoop::runPass() {
@@ -70,14 +72,18 @@ bool FrameLoop::runPass() {
     FrameChanges caughtUp;
     const auto timer = mainLoop_.nextTimerDue();
     const bool jobsWaiting = mainLoop_.hasReadyWork() || (timer && *timer <= start);
-    const bool woken = !events.empty() || start >= nextStillStep_ || (jobsWaiting && start - lastStep_ >= jobLookSeconds);
+    const bool woken =
+        !events.empty() || start >= nextStillStep_ || (jobsWaiting && start - lastStep_ >= jobLookSeconds);
     const bool asleep = hadViews_ && viewsAsleep_ && viewsRunning_ && !viewsActive(start);
-    if (asleep && asleepForGood_) lastStep_ = std::max(lastStep_, start);
+    if (asleep && asleepForGood_)
+        lastStep_ = std::max(lastStep_, start);
     const bool catchUp = woken && asleep && !asleepForGood_ && start > lastStep_;
-    if (catchUp) caughtUp = stepViews(start, std::min(start - lastStep_, asleepFor_));
+    if (catchUp)
+        caughtUp = stepViews(start, std::min(start - lastStep_, asleepFor_));
 
     const bool input = handleEvents(events);
-    if (surface_.takeLostPicture()) composer_.invalidateLayer();
+    if (surface_.takeLostPicture())
+        composer_.invalidateLayer();
     // A job may have changed a view (a move from the network, a finished load): the views
     // look again soon, however often jobs run.
     // Views due for nothing are only looked at: a job (a clock of the sound, a network
@@ -102,7 +108,8 @@ bool FrameLoop::runPass() {
     // advanced. A catch-up this pass was their still step.
     const double now = mainLoop_.now();
     FrameChanges looked;
-    if (lookOwed_ && !(asleep && asleepForGood_)) lookOwed_ = false;
+    if (lookOwed_ && !(asleep && asleepForGood_))
+        lookOwed_ = false;
     if (lookOwed_ && now >= lastLook_ + jobLookSeconds) {
         lookOwed_ = false;
         lastLook_ = now;
@@ -112,7 +119,8 @@ bool FrameLoop::runPass() {
             lastViewChange_ = now;
             changeAtItsTime_ = false;
         }
-        if (looked.viewsChanged || due) nextStillStep_ = now;
+        if (looked.viewsChanged || due)
+            nextStillStep_ = now;
     }
     const bool stillStep = hadViews_ && now >= nextStillStep_ && !(catchUp && !jobsRan);
     const bool advanceViews = input || viewsActive(now) || stillStep;
@@ -121,7 +129,8 @@ bool FrameLoop::runPass() {
         step = std::clamp(now - lastStep_, 0.0, longestStepSeconds);
         // Views that were not running start with one display frame, not the time since
         // others last ran.
-        if (!viewsRunning_) step = std::min(step, surface_.refreshSeconds());
+        if (!viewsRunning_)
+            step = std::min(step, surface_.refreshSeconds());
     }
     FrameChanges changes;
     if (advanceViews) {
@@ -162,7 +171,8 @@ bool FrameLoop::runPass() {
         frameOwed_ = false;
         surface_.present(composer_, ui_, now);
         ++framesDrawn_;
-        if (afterFrame) afterFrame();
+        if (afterFrame)
+            afterFrame();
         nextFrameAt_ = surface_.presentWaitsForRefresh() ? 0 : start + surface_.refreshSeconds();
         releaseOwed_ = true;
     } else if (preparing) {
@@ -176,7 +186,8 @@ bool FrameLoop::runPass() {
     }
     const double end = mainLoop_.now();
     wait_ = waitAfterPass(end, draw);
-    if (statistics_) statistics_->pass(start, end, start - before, draw);
+    if (statistics_)
+        statistics_->pass(start, end, start - before, draw);
     return draw;
 }
 
@@ -202,7 +213,8 @@ FrameChanges FrameLoop::stepViews(double now, double step) {
         nextStillStep_ = now + sleep;
         asleepFor_ = std::isinf(sleep) ? longestStepSeconds : sleep;
     } else {
-        nextStillStep_ = now + (now - lastViewChange_ < longStillAfterSeconds ? stillStepSeconds : longStillStepSeconds);
+        nextStillStep_ =
+            now + (now - lastViewChange_ < longStillAfterSeconds ? stillStepSeconds : longStillStepSeconds);
     }
     return changes;
 }
@@ -218,22 +230,29 @@ bool FrameLoop::stillForWorkAhead(double now) const {
 }
 
 double FrameLoop::waitAfterPass(double now, bool drew) const {
-    if (!running_ || mainLoop_.hasReadyWork() || frameOwed_) return 0;
+    if (!running_ || mainLoop_.hasReadyWork() || frameOwed_)
+        return 0;
     if (ui_.needsFrame() || viewsActive(now) || surface_.owesSharpFrame()) {
         // Moving: one pass per display refresh. A swap that waits for the display has
         // already spent the interval; otherwise sleep what is left of it.
-        if (drew && surface_.presentWaitsForRefresh()) return 0;
+        if (drew && surface_.presentWaitsForRefresh())
+            return 0;
         return std::max(0.0, passStart_ + surface_.refreshSeconds() - now);
     }
-    if (stillForWorkAhead(now)) return 0;
+    if (stillForWorkAhead(now))
+        return 0;
     double wait = longestWaitSeconds;
-    if (hadViews_) wait = std::min(wait, nextStillStep_ - now);
-    if (const auto due = mainLoop_.nextTimerDue()) wait = std::min(wait, *due - now);
+    if (hadViews_)
+        wait = std::min(wait, nextStillStep_ - now);
+    if (const auto due = mainLoop_.nextTimerDue())
+        wait = std::min(wait, *due - now);
     // Never sooner than the display's next frame, where they are due every frame.
     if (const auto due = surface_.animationDue())
         wait = std::min(wait, std::max(*due - now, passStart_ + surface_.refreshSeconds() - now));
-    if (releaseOwed_) wait = std::min(wait, lastRelease_ + releaseEverySeconds - now);
-    if (lookOwed_) wait = std::min(wait, lastLook_ + jobLookSeconds - now);
+    if (releaseOwed_)
+        wait = std::min(wait, lastRelease_ + releaseEverySeconds - now);
+    if (lookOwed_)
+        wait = std::min(wait, lastLook_ + jobLookSeconds - now);
     return std::max(0.0, wait);
 }
 
@@ -247,7 +266,8 @@ bool FrameLoop::handleEvents(const std::vector<host::InputEvent>& events) {
         }
         if (const auto* lifecycle = std::get_if<host::LifecycleEvent>(&event)) {
             if (lifecycle->kind == host::LifecycleEvent::Kind::closeRequested) {
-                if (!onCloseRequested || onCloseRequested()) running_ = false;
+                if (!onCloseRequested || onCloseRequested())
+                    running_ = false;
             } else if (onLifecycle) {
                 onLifecycle(lifecycle->kind);
             }

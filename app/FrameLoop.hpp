@@ -22,14 +22,14 @@ namespace app {
 // main-loop timer, or a post from another thread (which wakes it). While a 3D view changes
 // it runs at the display's rate (a view drawn smaller while it moved gets one sharp frame once
 // it stops), unless the views say after the change that they are next due later than the next
-// frame (a blinking caret): then it sleeps until then. Once the views have been still for a moment, views that tell when they are next
-// due (every part of them answers) are stepped only then; the others go on being advanced a
-// few times a second without drawing, so that whatever counts frame time to wait (a pause
-// between two steps of a game's timeline) still ends on time. Views asleep until a deadline
-// first catch up with the time that passed when something wakes the loop, so an animation
-// started then begins at its first frame. Views due for nothing are not advanced by the jobs
-// that run meanwhile: after jobs they are asked (at most every `jobLookSeconds`) whether they
-// became due or would look different, and only then advanced, from that moment.
+// frame (a blinking caret): then it sleeps until then. Once the views have been still for a moment, views
+// that tell when they are next due (every part of them answers) are stepped only then; the others go on being
+// advanced a few times a second without drawing, so that whatever counts frame time to wait (a pause between
+// two steps of a game's timeline) still ends on time. Views asleep until a deadline first catch up with the
+// time that passed when something wakes the loop, so an animation started then begins at its first frame.
+// Views due for nothing are not advanced by the jobs that run meanwhile: after jobs they are asked (at most
+// every `jobLookSeconds`) whether they became due or would look different, and only then advanced, from that
+// moment.
 class FrameLoop {
 public:
     // A 3D view that changed keeps the loop at the display's rate this long after.

@@ -13,7 +13,8 @@ FrameStatistics::FrameStatistics(double periodSeconds, std::function<void(const 
 
 double FrameStatistics::processorSeconds() {
     timespec time{};
-    if (clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &time) != 0) return 0;
+    if (clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &time) != 0)
+        return 0;
     return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) * 1e-9;
 }
 
@@ -24,8 +25,10 @@ void FrameStatistics::pass(double startSeconds, double endSeconds, double waited
     }
     ++passes_;
     idleSeconds_ += std::max(0.0, waitedSeconds);
-    if (drew) frameSeconds_.push_back(std::max(0.0, endSeconds - startSeconds));
-    if (endSeconds - periodStart_ >= period_ && report_) report_(summary(endSeconds));
+    if (drew)
+        frameSeconds_.push_back(std::max(0.0, endSeconds - startSeconds));
+    if (endSeconds - periodStart_ >= period_ && report_)
+        report_(summary(endSeconds));
 }
 
 std::string FrameStatistics::summary(double nowSeconds) {
@@ -40,12 +43,13 @@ std::string FrameStatistics::summary(double nowSeconds) {
         p99 = frameSeconds_[std::min(rank, frames - 1)];
     }
     char line[320];
-    std::snprintf(line, sizeof line,
-                  "frames: %zu drawn in %.1f s (%zu passes); frame time mean %.1f ms, 99th percentile %.1f ms; "
-                  "processor %.1f ms a frame, %.1f%% of a core; idle %.1f s",
-                  frames, elapsed, passes_, mean * 1e3, p99 * 1e3,
-                  frames > 0 ? processor * 1e3 / static_cast<double>(frames) : 0.0, processor * 100 / elapsed,
-                  idleSeconds_);
+    std::snprintf(
+        line, sizeof line,
+        "frames: %zu drawn in %.1f s (%zu passes); frame time mean %.1f ms, 99th percentile %.1f ms; "
+        "processor %.1f ms a frame, %.1f%% of a core; idle %.1f s",
+        frames, elapsed, passes_, mean * 1e3, p99 * 1e3,
+        frames > 0 ? processor * 1e3 / static_cast<double>(frames) : 0.0, processor * 100 / elapsed,
+        idleSeconds_);
     periodStart_ = nowSeconds;
     processorAtStart_ += processor;
     passes_ = 0;

@@ -19,24 +19,24 @@ const std::vector<GameListEntry>& gameListEntries() {
     using ui::GameBoxSize;
     using host::Rgba;
     static const std::vector<GameListEntry> entries = {
-        {GameId::wordGame, Games::WordGameTitle(), Games::WordGameSubtitle(), GameBoxSize::wide, Rgba::hex(0xE4B23A),
-         Rgba::hex(0xA8670F), "Aa"},
-        {GameId::klondike, Games::SolitaireTitle(), Games::SolitaireSubtitle(), GameBoxSize::wide, Rgba::hex(0x4F9C6B),
-         Rgba::hex(0x1F5A37), "\u2660"},
+        {GameId::wordGame, Games::WordGameTitle(), Games::WordGameSubtitle(), GameBoxSize::wide,
+         Rgba::hex(0xE4B23A), Rgba::hex(0xA8670F), "Aa"},
+        {GameId::klondike, Games::SolitaireTitle(), Games::SolitaireSubtitle(), GameBoxSize::wide,
+         Rgba::hex(0x4F9C6B), Rgba::hex(0x1F5A37), "\u2660"},
         {GameId::chess, Games::ChessTitle(), Games::ChessSubtitle(), GameBoxSize::wide, Rgba::hex(0x6B7489),
          Rgba::hex(0x2B3042), "\u265A", chess::ChessGameBox},
         {GameId::yacht, Games::YachtTitle(), Games::YachtSubtitle(), GameBoxSize::half, Rgba::hex(0xE8684E),
          Rgba::hex(0xA62100), "\u2684", yacht::YachtGameBox},
         {GameId::seaBattle, Games::SeaBattleTitle(), Games::SeaBattleSubtitle(), GameBoxSize::half,
          Rgba::hex(0x638BC7), Rgba::hex(0x22477F), "\u2693", seabattle::SeaBattleGameBox},
-        {GameId::checkers, Games::CheckersTitle(), Games::CheckersSubtitle(), GameBoxSize::half, Rgba::hex(0xD85976),
-         Rgba::hex(0x8C2444), "\u26C2"},
+        {GameId::checkers, Games::CheckersTitle(), Games::CheckersSubtitle(), GameBoxSize::half,
+         Rgba::hex(0xD85976), Rgba::hex(0x8C2444), "\u26C2"},
         {GameId::backgammon, Games::BackgammonTitle(), Games::backgammonSubtitle(), GameBoxSize::half,
          Rgba::hex(0xC99A5B), Rgba::hex(0x6E4518), "\u25B2\u25BC", backgammon::BackgammonGameBox},
-        {GameId::hearts, Games::HeartsTitle(), Games::HeartsSubtitle(), GameBoxSize::half, Rgba::hex(0xC5435B),
-         Rgba::hex(0x6A1426), "\u2665", hearts::HeartsGameBox},
-        {GameId::reversi, Games::ReversiTitle(), Games::reversiSubtitle(), GameBoxSize::half, Rgba::hex(0x4E9E7E),
-         Rgba::hex(0x1E5C45), "\u25D0"},
+        {GameId::hearts, Games::HeartsTitle(), Games::HeartsSubtitle(), GameBoxSize::half,
+         Rgba::hex(0xC5435B), Rgba::hex(0x6A1426), "\u2665", hearts::HeartsGameBox},
+        {GameId::reversi, Games::ReversiTitle(), Games::reversiSubtitle(), GameBoxSize::half,
+         Rgba::hex(0x4E9E7E), Rgba::hex(0x1E5C45), "\u25D0"},
     };
     return entries;
 }

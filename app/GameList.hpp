@@ -20,7 +20,7 @@ struct GameListEntry {
     platform::QFString title;
     platform::QFString subtitle;
     ui::GameBoxSize size;
-    host::Rgba light;  // the box art's two colours
+    host::Rgba light; // the box art's two colours
     host::Rgba dark;
     std::string emblem; // the glyphs printed on the box as its emblem
     // A game's own box (its pictures under the print); none: the box drawn from the fields above.

@@ -20,18 +20,25 @@ constexpr double titleTopPadding = 110;
 constexpr double halfTileSpacing = columnSpacing;
 
 View tile(const GameListEntry& entry, const GameListActions& actions) {
-    View emblem = Text(entry.emblem)
-                      .font(host::Font::named("DejaVuSans-Bold", entry.size == ui::GameBoxSize::wide ? 30 : 26))
-                      .foregroundColor(host::Rgba::white());
-    View decoration = Text(entry.emblem).font(host::Font::named("DejaVuSans-Bold", 84)).foregroundColor(host::Rgba::white());
-    View box = entry.ownBox ? entry.ownBox()
-                            : ui::GameBox(entry.title, entry.subtitle, emblem,
-                                          ui::DrawnGameBoxArt(entry.light, entry.dark, entry.size, decoration), entry.size);
+    View emblem =
+        Text(entry.emblem)
+            .font(host::Font::named("DejaVuSans-Bold", entry.size == ui::GameBoxSize::wide ? 30 : 26))
+            .foregroundColor(host::Rgba::white());
+    View decoration = Text(entry.emblem)
+                          .font(host::Font::named("DejaVuSans-Bold", 84))
+                          .foregroundColor(host::Rgba::white());
+    View box =
+        entry.ownBox
+            ? entry.ownBox()
+            : ui::GameBox(entry.title, entry.subtitle, emblem,
+                          ui::DrawnGameBoxArt(entry.light, entry.dark, entry.size, decoration), entry.size);
     const GameId game = entry.game;
     auto open = actions.openGameMenu;
-    return buttonStyle(Button(box, [open, game] {
-                           if (open) open(game);
-                       }),
+    return buttonStyle(Button(box,
+                              [open, game] {
+                                  if (open)
+                                      open(game);
+                              }),
                        [](const ButtonConfiguration& configuration) {
                            return configuration.label.scaleEffect(configuration.isPressed ? 0.97 : 1.0)
                                .opacity(configuration.isEnabled ? 1.0 : 0.5);
@@ -63,7 +70,8 @@ View column(const GameListActions& actions) {
     }
     for (std::size_t i = 0; i < halves.size(); i += 2) {
         std::vector<View> pair{halves[i].maxWidth()};
-        if (i + 1 < halves.size()) pair.push_back(halves[i + 1].maxWidth());
+        if (i + 1 < halves.size())
+            pair.push_back(halves[i + 1].maxWidth());
         rows.push_back(HStack(VerticalAlignment::center, halfTileSpacing, pair));
     }
     return VStack(HorizontalAlignment::center, columnSpacing, rows)
@@ -75,27 +83,34 @@ View column(const GameListActions& actions) {
 
 // The room behind the list: a warm wood-and-lamplight gradient.
 View background() {
-    return ZStack({LinearGradientView({{{host::Rgba::hex(0x4A2E17), 0}, {host::Rgba::hex(0x1E1209), 1}},
-                                       UnitPoint::top(), UnitPoint::bottom()}),
-                   RadialGradientView({{{host::Rgba::hex(0xE8B867, 0.28f), 0}, {host::Rgba::hex(0xE8B867, 0), 1}},
-                                       UnitPoint{0.5, 0.15}, 0, 700})});
+    return ZStack(
+        {LinearGradientView({{{host::Rgba::hex(0x4A2E17), 0}, {host::Rgba::hex(0x1E1209), 1}},
+                             UnitPoint::top(),
+                             UnitPoint::bottom()}),
+         RadialGradientView({{{host::Rgba::hex(0xE8B867, 0.28f), 0}, {host::Rgba::hex(0xE8B867, 0), 1}},
+                             UnitPoint{0.5, 0.15},
+                             0,
+                             700})});
 }
 
 View roundButton(const platform::QFString& title, const std::string& symbol, std::function<void()> action,
                  const std::string& identifier) {
-    View face = VStack(HorizontalAlignment::center, 4,
-                       {Image::symbol(symbol)
-                            .font(host::Font::system(22, host::FontWeight::semibold))
-                            .foregroundColor(host::Rgba::hex(0x321C01))
-                            .frame(48, 48)
-                            .background(Circle().fill(host::Rgba::hex(0xF5ECDA)))
-                            .shadow(host::Rgba::black(0.3f), 3, 0, 2),
-                        Text(title.description())
-                            .font(host::Font::system(13, host::FontWeight::semibold, host::FontDesign::rounded))
-                            .foregroundColor(host::Rgba::white())});
-    return buttonStyle(Button(face, [action] {
-                           if (action) action();
-                       }),
+    View face =
+        VStack(HorizontalAlignment::center, 4,
+               {Image::symbol(symbol)
+                    .font(host::Font::system(22, host::FontWeight::semibold))
+                    .foregroundColor(host::Rgba::hex(0x321C01))
+                    .frame(48, 48)
+                    .background(Circle().fill(host::Rgba::hex(0xF5ECDA)))
+                    .shadow(host::Rgba::black(0.3f), 3, 0, 2),
+                Text(title.description())
+                    .font(host::Font::system(13, host::FontWeight::semibold, host::FontDesign::rounded))
+                    .foregroundColor(host::Rgba::white())});
+    return buttonStyle(Button(face,
+                              [action] {
+                                  if (action)
+                                      action();
+                              }),
                        [](const ButtonConfiguration& configuration) {
                            return configuration.label.scaleEffect(configuration.isPressed ? 0.92 : 1.0);
                        })
@@ -104,8 +119,9 @@ View roundButton(const platform::QFString& title, const std::string& symbol, std
 }
 
 View menuBar(const GameListActions& actions, bool sideBar) {
-    std::vector<View> buttons{roundButton(loc::QFString::Menu::menu(), "gearshape.fill", actions.openOptions, "menu.options"),
-                              roundButton(loc::QFString::Menu::DailyText(), "star.fill", actions.openDaily, "menu.daily")};
+    std::vector<View> buttons{
+        roundButton(loc::QFString::Menu::menu(), "gearshape.fill", actions.openOptions, "menu.options"),
+        roundButton(loc::QFString::Menu::DailyText(), "star.fill", actions.openDaily, "menu.daily")};
     const auto glass = Rectangle();
     if (sideBar) {
         View bar = VStack(HorizontalAlignment::center, 15, buttons)
@@ -136,7 +152,8 @@ View GameListView(GameListActions actions) {
             .background(background())
             .overlay(menuBar(actions, sideBar), sideBar ? Alignment::trailing() : Alignment::bottom())
             .onAppear([actions] {
-                if (actions.onAppear) actions.onAppear();
+                if (actions.onAppear)
+                    actions.onAppear();
             });
     });
 }

@@ -38,22 +38,24 @@ template <typename Game> struct GameMenuStores {
     std::shared_ptr<platform::SQLConfigurationService<Game>> configurations =
         std::make_shared<platform::SQLConfigurationService<Game>>();
     std::shared_ptr<platform::CoreDataMenuSaveService<Game>> saves =
-        std::make_shared<platform::CoreDataMenuSaveService<Game>>(std::make_shared<platform::CoreDataSaveService>());
+        std::make_shared<platform::CoreDataMenuSaveService<Game>>(
+            std::make_shared<platform::CoreDataSaveService>());
 };
 
 // The services of a game's menu over the stores: a start event starts a single-player match (the
 // card closes first), any other event closes the card.
 template <typename Game>
-platform::GameMenuUIDependencies<Game> gameMenuDependencies(const std::shared_ptr<GameMenuStores<Game>>& stores,
-                                                            const MainMenuContext& context) {
+platform::GameMenuUIDependencies<Game>
+gameMenuDependencies(const std::shared_ptr<GameMenuStores<Game>>& stores, const MainMenuContext& context) {
     auto dependencies = platform::GameMenuUIDependencies<Game>::over(stores->saves, stores->configurations);
     dependencies.sendEvent = [context](platform::GameMenuUiEvent<Game> event) {
         using Event = platform::GameMenuUiEvent<Game>;
         auto navigation = context.navigation;
         if (auto* start = std::get_if<typename Event::startGame>(&event.value)) {
             auto routes = context.routes;
-            auto path = Path::playing(makeSingleplayerPlaying<Game>(start->config, start->state, start->initialPlayerSlots,
-                                                                    context.appDatabase, context.services.sessionServices()));
+            auto path = Path::playing(
+                makeSingleplayerPlaying<Game>(start->config, start->state, start->initialPlayerSlots,
+                                              context.appDatabase, context.services.sessionServices()));
             navigation->reset([routes, path] { routes->setPath(path); });
         } else {
             navigation->reset();
@@ -67,7 +69,8 @@ platform::GameMenuUIDependencies<Game> gameMenuDependencies(const std::shared_pt
 template <typename Game> host::ui::View gameMainMenu(GameId game, const MainMenuContext& context) {
     using namespace host::ui;
     return Component("GameMainMenu", [game, context](Context& ui) {
-        auto stores = ui.stateObject<GameMenuStores<Game>>([] { return std::make_shared<GameMenuStores<Game>>(); });
+        auto stores =
+            ui.stateObject<GameMenuStores<Game>>([] { return std::make_shared<GameMenuStores<Game>>(); });
         auto dependencies = gameMenuDependencies<Game>(stores, context);
         ui::GameMenuLook<Game> look;
         if (const auto* entry = entryOf(game)) {
@@ -89,10 +92,11 @@ template <typename Game> host::ui::View gameMainMenu(GameId game, const MainMenu
         look.gameService = context.services.gameService;
         look.shortConfig = ui::configBuilder<Game, typename Game::ShortConfigUIType>(false);
         look.config = ui::configBuilder<Game, typename Game::ConfigUIType>(true);
-        look.playTogether = [game, context] { return playTogetherControls(game, context); };
+        look.playTogether = [game, context] {
+            return playTogetherControls(game, context);
+        };
         return ui::DefaultGameMenu<Game>(std::move(dependencies), std::move(look));
     });
 }
-
 
 } // namespace app

@@ -18,7 +18,8 @@ using namespace host::ui;
 
 const GameListEntry* entryOf(GameId game) {
     for (const auto& entry : gameListEntries()) {
-        if (entry.game == game) return &entry;
+        if (entry.game == game)
+            return &entry;
     }
     return nullptr;
 }
@@ -47,13 +48,14 @@ View playTogetherControls(GameId game, const MainMenuContext& context) {
         auto opening = ui.state(OpeningState{});
         auto code = ui.state(std::string{});
         auto open = [opening, context](std::function<host::Task<SessionOpening>()> start) {
-            if (opening->busy) return;
+            if (opening->busy)
+                return;
             opening.set({true, loc::QFString::Menu::Multiplayer::Connecting().description()});
             host::spawn([opening, context, start]() -> host::Task<void> {
                 auto result = co_await start();
                 if (!result.offer) {
-                    opening.set({false, loc::QFString::Menu::Multiplayer::ConnectionFailed().description() + ": " +
-                                            result.error});
+                    opening.set({false, loc::QFString::Menu::Multiplayer::ConnectionFailed().description() +
+                                            ": " + result.error});
                     co_return;
                 }
                 // The card closes now; its state stays as it is.
@@ -65,14 +67,17 @@ View playTogetherControls(GameId game, const MainMenuContext& context) {
             open([game, typed] { return joinTogether(game, typed); });
         };
         std::vector<View> rows{
-            menuButton(loc::QFString::Multiplayer::PlayTogether().description(), MenuButtonRole::secondary,
-                       [open, game] { open([game] { return hostTogether(game); }); }, "gameMenu.host")
+            menuButton(
+                loc::QFString::Multiplayer::PlayTogether().description(), MenuButtonRole::secondary,
+                [open, game] { open([game] { return hostTogether(game); }); }, "gameMenu.host")
                 .disabled(opening->busy),
             codeField(code.binding(), join),
-            menuButton(loc::QFString::Multiplayer::Join().description(), MenuButtonRole::secondary, join, "gameMenu.join")
+            menuButton(loc::QFString::Multiplayer::Join().description(), MenuButtonRole::secondary, join,
+                       "gameMenu.join")
                 .disabled(opening->busy || code->empty()),
         };
-        if (!opening->message.empty()) rows.push_back(menuBody(opening->message).accessibilityIdentifier("gameMenu.status"));
+        if (!opening->message.empty())
+            rows.push_back(menuBody(opening->message).accessibilityIdentifier("gameMenu.status"));
         return VStack(HorizontalAlignment::center, 14, rows);
     });
 }
@@ -81,27 +86,40 @@ View quickGameMenu(GameId game, const MainMenuContext& context) {
     const auto* entry = entryOf(game);
     const std::string title = entry ? entry->title.description() : std::string{};
     auto navigation = context.navigation;
-    return menuCard(VStack(HorizontalAlignment::center, 14,
-                           {menuTitle(title),
-                            menuButton(loc::QFString::Menu::Main::SinglePlayer().description(), MenuButtonRole::primary,
-                                       [context, game] { context.startSingleplayer(game); }, "gameMenu.single"),
-                            playTogetherControls(game, context),
-                            menuButton(loc::QFString::Menu::BackButtonLabel().description(), MenuButtonRole::destructive,
-                                       [navigation] { navigation->reset(); }, "gameMenu.back")}),
-                    520);
+    return menuCard(
+        VStack(HorizontalAlignment::center, 14,
+               {menuTitle(title),
+                menuButton(
+                    loc::QFString::Menu::Main::SinglePlayer().description(), MenuButtonRole::primary,
+                    [context, game] { context.startSingleplayer(game); }, "gameMenu.single"),
+                playTogetherControls(game, context),
+                menuButton(
+                    loc::QFString::Menu::BackButtonLabel().description(), MenuButtonRole::destructive,
+                    [navigation] { navigation->reset(); }, "gameMenu.back")}),
+        520);
 }
 
 std::optional<StandardMenuLook> standardMenuLook(GameId game) {
-    auto srgb = [](float r, float g, float b) { return host::Rgba{r, g, b, 1.0f}; };
+    auto srgb = [](float r, float g, float b) {
+        return host::Rgba{r, g, b, 1.0f};
+    };
     switch (game) {
-    case GameId::backgammon: return StandardMenuLook{"Backgammon.Subtitle", srgb(0.439f, 0.384f, 0.306f)};
-    case GameId::checkers: return StandardMenuLook{"Checkers.subtitle", srgb(0.333f, 0.588f, 0.333f)};
-    case GameId::chess: return StandardMenuLook{"Chess.subtitle", srgb(0.29f, 0.255f, 0.235f)};
-    case GameId::hearts: return StandardMenuLook{"Hearts.subtitle", srgb(0.51f, 0.176f, 0.176f)};
-    case GameId::reversi: return StandardMenuLook{"Reversi.subtitle", srgb(0.113f, 0.659f, 0.627f)};
-    case GameId::seaBattle: return StandardMenuLook{"SeaBattle.subtitle", srgb(0.161f, 0.514f, 0.71f)};
-    case GameId::yacht: return StandardMenuLook{"Yacht.subtitle", srgb(0.42f, 0.247f, 0.416f)};
-    default: return std::nullopt;
+    case GameId::backgammon:
+        return StandardMenuLook{"Backgammon.Subtitle", srgb(0.439f, 0.384f, 0.306f)};
+    case GameId::checkers:
+        return StandardMenuLook{"Checkers.subtitle", srgb(0.333f, 0.588f, 0.333f)};
+    case GameId::chess:
+        return StandardMenuLook{"Chess.subtitle", srgb(0.29f, 0.255f, 0.235f)};
+    case GameId::hearts:
+        return StandardMenuLook{"Hearts.subtitle", srgb(0.51f, 0.176f, 0.176f)};
+    case GameId::reversi:
+        return StandardMenuLook{"Reversi.subtitle", srgb(0.113f, 0.659f, 0.627f)};
+    case GameId::seaBattle:
+        return StandardMenuLook{"SeaBattle.subtitle", srgb(0.161f, 0.514f, 0.71f)};
+    case GameId::yacht:
+        return StandardMenuLook{"Yacht.subtitle", srgb(0.42f, 0.247f, 0.416f)};
+    default:
+        return std::nullopt;
     }
 }
 

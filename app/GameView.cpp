@@ -55,7 +55,8 @@ void follow(const DeepLink& link, const MainMenuContext& context) {
             analytics->trackDeepLink("resumewordgame/" + resume->language);
         const auto* table = tableGame(GameId::wordGame);
         if (table && table->resumeFromLink) {
-            if (auto path = table->resumeFromLink(resume->language, context.appDatabase, context.services.sessionServices())) {
+            if (auto path = table->resumeFromLink(resume->language, context.appDatabase,
+                                                  context.services.sessionServices())) {
                 context.routes->setPath(std::move(*path));
                 return;
             }
@@ -76,53 +77,67 @@ View GameView(GameViewServices services, platform::AppDatabase appDatabase, Sess
             return controller;
         });
         ui.observe(routes);
-        auto navigation = ui.stateObject<MainMenuNavigation>([] { return std::make_shared<MainMenuNavigation>(); });
+        auto navigation =
+            ui.stateObject<MainMenuNavigation>([] { return std::make_shared<MainMenuNavigation>(); });
         auto listener = ui.stateObject<ConnectionListener>([appDatabase] {
             return std::make_shared<ConnectionListener>(
-                [appDatabase](GameId game, std::shared_ptr<host::GroupSession> session, std::optional<std::string> code) {
+                [appDatabase](GameId game, std::shared_ptr<host::GroupSession> session,
+                              std::optional<std::string> code) {
                     return makeLobby(game, std::move(session), appDatabase, std::move(code));
                 });
         });
         // The game service's screens are shown over every route, for the life of the root.
         std::shared_ptr<platform::GameServiceViewManager> gameServiceViews;
         if (services.gameService) {
-            gameServiceViews = ui.stateObject<platform::GameServiceViewManager>(
-                [&] {
-                    auto manager = std::make_shared<platform::GameServiceViewManager>(services.gameService);
-                    manager->setLeaderboardIdentifiers(dailyLeaderboardIdentifiers());
-                    for (const auto& [identifier, key] : dailyLeaderboardTitleKeys())
-                        manager->setLeaderboardTitleKey(identifier, key);
-                    return manager;
-                });
+            gameServiceViews = ui.stateObject<platform::GameServiceViewManager>([&] {
+                auto manager = std::make_shared<platform::GameServiceViewManager>(services.gameService);
+                manager->setLeaderboardIdentifiers(dailyLeaderboardIdentifiers());
+                for (const auto& [identifier, key] : dailyLeaderboardTitleKeys())
+                    manager->setLeaderboardTitleKey(identifier, key);
+                return manager;
+            });
         }
         MainMenuContext context{navigation, routes, appDatabase, services, startSession, gameServiceViews};
         ui.onReceive(*services.offers, [routes, listener](const SessionOffer& offer) {
-            if (auto path = listener->receive(offer)) routes->offerPath(std::move(*path));
+            if (auto path = listener->receive(offer))
+                routes->offerPath(std::move(*path));
         });
         ui.onReceive(services.links->arrived(), [context](const host::Void&) {
-            for (const auto& link : context.services.links->take()) follow(link, context);
+            for (const auto& link : context.services.links->take())
+                follow(link, context);
         });
 
-        auto toMainMenu = [routes] { routes->setPath(Path::mainMenu()); };
+        auto toMainMenu = [routes] {
+            routes->setPath(Path::mainMenu());
+        };
         const auto& route = routes->path().route;
         View screen;
         if (const auto* playing = std::get_if<Path::PlayingRoute>(&route)) {
-            screen = playing->playing->body(services.analytics(), [toMainMenu, gameServiceViews](runner::SimpleRunnerEvent event) {
-                if (const auto* open = std::get_if<runner::SimpleRunnerEvent::didPressOpenLeaderboard>(&event.value)) {
-                    if (gameServiceViews) {
-                        gameServiceViews->showLeaderboard(open->id, platform::toService(open->playerScope),
-                                                          platform::toService(open->timeScope));
-                    } else {
-                        logger().info("a leaderboard was asked for, but no game service runs");
+            screen = playing->playing->body(
+                services.analytics(),
+                [toMainMenu, gameServiceViews](runner::SimpleRunnerEvent event) {
+                    if (const auto* open =
+                            std::get_if<runner::SimpleRunnerEvent::didPressOpenLeaderboard>(&event.value)) {
+                        if (gameServiceViews) {
+                            gameServiceViews->showLeaderboard(open->id,
+                                                              platform::toService(open->playerScope),
+                                                              platform::toService(open->timeScope));
+                        } else {
+                            logger().info("a leaderboard was asked for, but no game service runs");
+                        }
+                        return;
                     }
-                    return;
-                }
-                // A lost session is told on the table, whose notice leads home.
-                if (const auto* lost = std::get_if<runner::SimpleRunnerEvent::didDisconnect>(&event.value); lost && lost->toldOnTable) return;
-                toMainMenu();
-            }, services.options);
+                    // A lost session is told on the table, whose notice leads home.
+                    if (const auto* lost =
+                            std::get_if<runner::SimpleRunnerEvent::didDisconnect>(&event.value);
+                        lost && lost->toldOnTable)
+                        return;
+                    toMainMenu();
+                },
+                services.options);
         } else if (const auto* lobby = std::get_if<Path::LobbyRoute>(&route)) {
-            LobbyScreenContext lobbyContext{services.gameService, [routes](Path path) { routes->setPath(std::move(path)); },
+            LobbyScreenContext lobbyContext{services.gameService,
+                                            [routes](Path path) { routes->setPath(std::move(path)); },
                                             services.sessionServices};
             screen = lobby->lobby->body(lobbyContext);
         } else if (std::holds_alternative<Path::IncompatibleLobby>(route)) {
@@ -132,18 +147,22 @@ View GameView(GameViewServices services, platform::AppDatabase appDatabase, Sess
             screen = MainMenuView(context)
                          .id("mainMenu")
                          .onAppear([context] {
-                             for (const auto& link : context.services.links->take()) follow(link, context);
+                             for (const auto& link : context.services.links->take())
+                                 follow(link, context);
                          })
                          .onDisappear([navigation] {
-                             if (navigation->current()) navigation->reset();
+                             if (navigation->current())
+                                 navigation->reset();
                          });
         }
         // Nothing opaque under the screen: a running game's table is drawn beneath the 2D layer.
         screen = screen.transition(routeTransition);
-        if (!gameServiceViews) return screen;
+        if (!gameServiceViews)
+            return screen;
         // The access point's badge sits over the top trailing corner while a screen wants it.
-        return ui::GameServiceOverlay(ZStack(Alignment::topTrailing(), {screen, ui::GameServiceAccessPoint(gameServiceViews)}),
-                                      gameServiceViews);
+        return ui::GameServiceOverlay(
+            ZStack(Alignment::topTrailing(), {screen, ui::GameServiceAccessPoint(gameServiceViews)}),
+            gameServiceViews);
     });
 }
 

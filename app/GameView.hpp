@@ -59,6 +59,7 @@ using SessionStarter =
 // The root router: the main menu, a lobby, a running game or the version-mismatch screen, one
 // at a time. Every runner event but a leaderboard request brings the player back to the main
 // menu. While it is on screen it listens for offered group sessions and follows opened links.
-host::ui::View GameView(GameViewServices services, platform::AppDatabase appDatabase, SessionStarter startSession);
+host::ui::View GameView(GameViewServices services, platform::AppDatabase appDatabase,
+                        SessionStarter startSession);
 
 } // namespace app

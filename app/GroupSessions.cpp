@@ -18,7 +18,8 @@ std::array<std::uint8_t, 32> deviceSecret(host::KeyValueStore& store) {
     std::array<std::uint8_t, 32> secret{};
     const auto stored = store.stringValue(key).value_or("");
     if (stored.size() == 64 && stored.find_first_not_of("0123456789abcdef") == std::string::npos) {
-        for (std::size_t i = 0; i < secret.size(); ++i) secret[i] = static_cast<std::uint8_t>(std::stoi(stored.substr(2 * i, 2), nullptr, 16));
+        for (std::size_t i = 0; i < secret.size(); ++i)
+            secret[i] = static_cast<std::uint8_t>(std::stoi(stored.substr(2 * i, 2), nullptr, 16));
         return secret;
     }
     host::fillSecureRandom(secret);
@@ -31,14 +32,16 @@ host::NatsSessionSettings::Loaded natsSettings() {
     const std::string servers = defaults ? defaults->stringValue("natsServers").value_or("") : "";
     const std::string key = defaults ? defaults->stringValue("natsPlayerKey").value_or("") : "";
     auto loaded = host::NatsSessionSettings::load(servers, key);
-    if (defaults) loaded.settings.deviceSecret = deviceSecret(*defaults);
+    if (defaults)
+        loaded.settings.deviceSecret = deviceSecret(*defaults);
     // Where each session's own numbering is kept: coming back, the device knows what it sent.
     loaded.settings.stateFolder = (host::AppPaths::applicationSupportDirectory() / "NatsSessions").string();
     return loaded;
 }
 
 SessionOpening opened(GameId game, host::NatsGroupSession::Opened result, bool hosting) {
-    if (!result.session) return {std::nullopt, result.error};
+    if (!result.session)
+        return {std::nullopt, result.error};
     SessionOffer offer{game, std::nullopt, result.session, std::nullopt};
     if (hosting) {
         offer.version = platform::NetworkVersion::current();
@@ -58,13 +61,15 @@ std::function<std::string()> sessionFailureOf(const std::shared_ptr<host::GroupS
 }
 
 std::shared_ptr<AnyLobby> makeLobby(GameId game, std::shared_ptr<host::GroupSession> session,
-                                    const platform::AppDatabase& appDatabase, std::optional<std::string> invitation) {
+                                    const platform::AppDatabase& appDatabase,
+                                    std::optional<std::string> invitation) {
     const auto* table = tableGame(game);
     return table ? table->lobby(std::move(session), appDatabase, std::move(invitation)) : nullptr;
 }
 
 std::optional<Path> ConnectionListener::receive(const SessionOffer& offer) {
-    if (!isListening(offer.game) || !offer.session) return std::nullopt;
+    if (!isListening(offer.game) || !offer.session)
+        return std::nullopt;
     const auto local = platform::NetworkVersion::current();
     if (offer.version && !platform::isCompatible(local, *offer.version)) {
         stopped_.insert(offer.game);
@@ -82,14 +87,16 @@ std::optional<Path> ConnectionListener::receive(const SessionOffer& offer) {
 
 host::Task<SessionOpening> hostTogether(GameId game) {
     auto settings = natsSettings();
-    if (!settings.error.empty()) co_return SessionOpening{std::nullopt, settings.error};
+    if (!settings.error.empty())
+        co_return SessionOpening{std::nullopt, settings.error};
     auto result = co_await host::hostNatsSession(std::move(settings.settings));
     co_return opened(game, std::move(result), true);
 }
 
 host::Task<SessionOpening> joinTogether(GameId game, std::string code) {
     auto settings = natsSettings();
-    if (!settings.error.empty()) co_return SessionOpening{std::nullopt, settings.error};
+    if (!settings.error.empty())
+        co_return SessionOpening{std::nullopt, settings.error};
     auto result = co_await host::joinNatsSession(std::move(settings.settings), std::move(code));
     co_return opened(game, std::move(result), false);
 }

@@ -37,7 +37,8 @@ using SessionOffers = host::PassthroughSubject<SessionOffer>;
 
 // The lobby of a game over a group session, or nothing for a game without a table.
 std::shared_ptr<AnyLobby> makeLobby(GameId game, std::shared_ptr<host::GroupSession> session,
-                                    const platform::AppDatabase& appDatabase, std::optional<std::string> invitation);
+                                    const platform::AppDatabase& appDatabase,
+                                    std::optional<std::string> invitation);
 
 // Turns offered sessions into routes: a lobby when the versions can play together, else the
 // version-mismatch screen, after which that game listens no more until the next launch (the

@@ -11,7 +11,8 @@ bool contains(const host::ui::Rect& rect, double x, double y) {
 const host::ui::ViewportPlacement* viewportAt(const std::vector<host::ui::ViewportPlacement>& placements,
                                               double x, double y) {
     for (auto it = placements.rbegin(); it != placements.rend(); ++it) {
-        if (it->viewport && contains(it->rect, x, y)) return &*it;
+        if (it->viewport && contains(it->rect, x, y))
+            return &*it;
     }
     return nullptr;
 }
@@ -25,14 +26,18 @@ template <typename Event> Event relativeTo(Event event, const host::ui::Rect& re
 } // namespace
 
 bool InputRouter::route(host::ui::ViewHost& ui, const host::InputEvent& event) {
-    if (const auto* pointer = std::get_if<host::PointerEvent>(&event)) return routePointer(ui, *pointer);
-    if (const auto* scroll = std::get_if<host::ScrollEvent>(&event)) return routeScroll(ui, *scroll);
-    if (ui.handle(event)) return true;
+    if (const auto* pointer = std::get_if<host::PointerEvent>(&event))
+        return routePointer(ui, *pointer);
+    if (const auto* scroll = std::get_if<host::ScrollEvent>(&event))
+        return routeScroll(ui, *scroll);
+    if (ui.handle(event))
+        return true;
     // A key no view took goes to the topmost table (a game typed on the physical keyboard).
     if (const auto* key = std::get_if<host::KeyEvent>(&event)) {
         const auto placements = ui.viewports();
         for (auto it = placements.rbegin(); it != placements.rend(); ++it) {
-            if (it->viewport) return it->viewport->key(*key);
+            if (it->viewport)
+                return it->viewport->key(*key);
         }
     }
     return false;
@@ -42,14 +47,17 @@ bool InputRouter::routePointer(host::ui::ViewHost& ui, const host::PointerEvent&
     using Phase = host::PointerEvent::Phase;
     if (auto captured = captured_.lock()) {
         const bool taken = captured->pointer(relativeTo(event, capturedRect_));
-        if (event.phase == Phase::up || event.phase == Phase::cancelled) captured_.reset();
+        if (event.phase == Phase::up || event.phase == Phase::cancelled)
+            captured_.reset();
         return taken;
     }
-    if (ui.handle(event)) return true;
+    if (ui.handle(event))
+        return true;
 
     const auto placements = ui.viewports();
     const auto* placement = viewportAt(placements, event.x, event.y);
-    if (!placement) return false;
+    if (!placement)
+        return false;
     const bool taken = placement->viewport->pointer(relativeTo(event, placement->rect));
     if (event.phase == Phase::down) {
         captured_ = placement->viewport;
@@ -59,7 +67,8 @@ bool InputRouter::routePointer(host::ui::ViewHost& ui, const host::PointerEvent&
 }
 
 bool InputRouter::routeScroll(host::ui::ViewHost& ui, const host::ScrollEvent& event) {
-    if (ui.handle(event)) return true;
+    if (ui.handle(event))
+        return true;
     const auto placements = ui.viewports();
     const auto* placement = viewportAt(placements, event.x, event.y);
     return placement && placement->viewport->scroll(relativeTo(event, placement->rect));

@@ -18,8 +18,7 @@
 namespace app {
 
 // What a seat row shows for a seat of Game.
-template <typename Game>
-SeatRow seatRowFor(const platform::PlayerSlotState<Game>& seat) {
+template <typename Game> SeatRow seatRowFor(const platform::PlayerSlotState<Game>& seat) {
     auto rgba = [](platform::SwatchColor swatch) {
         return host::Rgba{static_cast<float>(swatch.red()), static_cast<float>(swatch.green()),
                           static_cast<float>(swatch.blue()), 1.0f};
@@ -28,7 +27,8 @@ SeatRow seatRowFor(const platform::PlayerSlotState<Game>& seat) {
         return {loc::QFString::Lobby::Ai().description(), rgba(platform::color(ai->color)), std::nullopt};
     }
     if (auto player = seat.player()) {
-        return {player->playerData.name.localizedName().description(), rgba(platform::color(player->playerData.color)),
+        return {player->playerData.name.localizedName().description(),
+                rgba(platform::color(player->playerData.color)),
                 ui::playerPhoto(player->playerData.gameCenterIcon)};
     }
     return {loc::QFString::Lobby::Empty().description(), host::Rgba::hex(0x8E8E93), std::nullopt};
@@ -40,13 +40,16 @@ template <typename Game>
 host::ui::View LobbyLoggedInView(typename LobbyModel<Game>::Dependencies dependencies,
                                  std::optional<std::string> invitation) {
     return host::ui::Component("LobbyLoggedInView", [dependencies, invitation](host::ui::Context& context) {
-        auto model = context.stateObject<LobbyModel<Game>>([&] { return LobbyModel<Game>::create(dependencies); });
+        auto model =
+            context.stateObject<LobbyModel<Game>>([&] { return LobbyModel<Game>::create(dependencies); });
         context.observe(model);
         if (model->lostSession()) {
             std::weak_ptr<LobbyModel<Game>> lost = model;
-            return lobbyRefusalPanel(loc::QFString::Menu::Multiplayer::ConnectionLost().description(), [lost] {
-                if (auto lobby = lost.lock()) lobby->leaveLostSession();
-            });
+            return lobbyRefusalPanel(loc::QFString::Menu::Multiplayer::ConnectionLost().description(),
+                                     [lost] {
+                                         if (auto lobby = lost.lock())
+                                             lobby->leaveLostSession();
+                                     });
         }
         auto busy = context.state(false);
         std::weak_ptr<LobbyModel<Game>> weak = model;
@@ -71,16 +74,19 @@ host::ui::View LobbyLoggedInView(typename LobbyModel<Game>::Dependencies depende
         parts.busy = *busy;
         parts.selectSeat = [weak](std::size_t index) {
             host::spawn([weak, index]() -> host::Task<void> {
-                if (auto lobby = weak.lock()) co_await lobby->selectSeat(static_cast<std::int64_t>(index));
+                if (auto lobby = weak.lock())
+                    co_await lobby->selectSeat(static_cast<std::int64_t>(index));
             });
         };
         // Start and quit are disabled while they run, so a double click acts once.
         auto once = [weak, busy](auto action) {
             return [weak, busy, action] {
-                if (*busy) return;
+                if (*busy)
+                    return;
                 busy.set(true);
                 host::spawn([weak, busy, action]() -> host::Task<void> {
-                    if (auto lobby = weak.lock()) co_await action(*lobby);
+                    if (auto lobby = weak.lock())
+                        co_await action(*lobby);
                     busy.set(false);
                 });
             };
@@ -88,25 +94,31 @@ host::ui::View LobbyLoggedInView(typename LobbyModel<Game>::Dependencies depende
         // The game's configuration views edit the shared configuration, never the seats.
         auto update = [weak](const typename Game::ConfigurationUpdateType& change) {
             host::spawn([weak, change]() -> host::Task<void> {
-                if (auto lobby = weak.lock()) co_await lobby->applyConfigUpdate(change);
+                if (auto lobby = weak.lock())
+                    co_await lobby->applyConfigUpdate(change);
             });
         };
-        auto keepSeats = [](std::vector<platform::PlayerSlotState<Game>>) {};
+        auto keepSeats = [](std::vector<platform::PlayerSlotState<Game>>) {
+        };
         if constexpr (ui::GameSpecificConfigurationUI<Game, typename Game::ShortConfigUIType>)
-            parts.shortConfig = Game::ShortConfigUIType::body(model->config(), update, model->seating().slots, keepSeats);
+            parts.shortConfig =
+                Game::ShortConfigUIType::body(model->config(), update, model->seating().slots, keepSeats);
         if constexpr (ui::GameSpecificConfigurationUI<Game, typename Game::ConfigUIType>) {
             auto showingOptions = context.state(false);
             parts.showingOptions = showingOptions.binding();
             parts.options = [weak, update, keepSeats] {
                 auto lobby = weak.lock();
-                if (!lobby) return host::ui::View(host::ui::EmptyView());
-                return host::ui::View(Game::ConfigUIType::body(lobby->config(), update, lobby->seating().slots, keepSeats));
+                if (!lobby)
+                    return host::ui::View(host::ui::EmptyView());
+                return host::ui::View(
+                    Game::ConfigUIType::body(lobby->config(), update, lobby->seating().slots, keepSeats));
             };
         }
         parts.start = once([](LobbyModel<Game>& lobby) { return lobby.startGame(); });
         parts.quit = once([](LobbyModel<Game>& lobby) { return lobby.exitLobby(); });
         return lobbySeatingScreen(parts).task([weak]() -> host::Task<void> {
-            if (auto lobby = weak.lock()) co_await lobby->runLobby();
+            if (auto lobby = weak.lock())
+                co_await lobby->runLobby();
         });
     });
 }
@@ -115,10 +127,12 @@ host::ui::View LobbyLoggedInView(typename LobbyModel<Game>::Dependencies depende
 class SignInWatcher final : public host::ui::ObservableObject {
 public:
     explicit SignInWatcher(std::shared_ptr<host::GameService> service) : service_(std::move(service)) {
-        if (service_) observer_ = service_->addAuthenticationObserver([this] { objectWillChange(); });
+        if (service_)
+            observer_ = service_->addAuthenticationObserver([this] { objectWillChange(); });
     }
     ~SignInWatcher() override {
-        if (service_) service_->removeAuthenticationObserver(observer_);
+        if (service_)
+            service_->removeAuthenticationObserver(observer_);
     }
     SignInWatcher(const SignInWatcher&) = delete;
     SignInWatcher& operator=(const SignInWatcher&) = delete;
@@ -129,14 +143,13 @@ private:
 };
 
 // The route value of a lobby of Game over a group session's network.
-template <typename Game>
-class Lobby final : public AnyLobby {
+template <typename Game> class Lobby final : public AnyLobby {
 public:
     Lobby(std::shared_ptr<platform::Network<Game>> network, platform::AppDatabase appDatabase,
           std::optional<std::string> invitation = std::nullopt, host::UUID id = host::UUID::random(),
           std::function<std::string()> sessionFailure = nullptr)
-        : AnyLobby(id, std::move(invitation)), network_(std::move(network)), appDatabase_(std::move(appDatabase)),
-          sessionFailure_(std::move(sessionFailure)) {}
+        : AnyLobby(id, std::move(invitation)), network_(std::move(network)),
+          appDatabase_(std::move(appDatabase)), sessionFailure_(std::move(sessionFailure)) {}
 
     // Only a signed-in player whose device allows multiplayer games enters; the others see
     // why, with a way back that leaves the session.
@@ -145,38 +158,46 @@ public:
         auto appDatabase = appDatabase_;
         auto invitation = this->invitation();
         auto sessionFailure = sessionFailure_;
-        return host::ui::Component("LobbySceneView", [network, appDatabase, invitation, context, sessionFailure](host::ui::Context& ui) {
-                   // Signing in or out while the lobby is up switches between the panel and the
-                   // seats at once; leaving the seats drops their model.
-                   ui.observe(ui.stateObject<SignInWatcher>(
-                       [&] { return std::make_shared<SignInWatcher>(context.gameService); }));
-                   auto back = [network, setPath = context.setPath] {
-                       host::spawn([network]() -> host::Task<void> { co_await network->disconnect(); });
-                       if (setPath) setPath(Path::mainMenu());
-                   };
-                   const auto player = context.gameService ? context.gameService->localPlayer() : host::LocalPlayerState{};
-                   if (!player.isAuthenticated) {
-                       return lobbyRefusalPanel(loc::QFString::Menu::NotAuthenticated().description(), back);
-                   }
-                   if (player.isMultiplayerGamingRestricted) {
-                       return lobbyRefusalPanel(loc::QFString::Multiplayer::ScreenTime::DeviceRestricted().description(),
-                                                back);
-                   }
-                   typename LobbyModel<Game>::Dependencies dependencies;
-                   dependencies.network = network;
-                   dependencies.appDatabase = appDatabase;
-                   dependencies.localPlayerDisplayName = player.player.alias;
-                   dependencies.setPath = context.setPath;
-                   dependencies.sessionFailure = sessionFailure;
-                   if (context.sessionServices) dependencies.sessionServices = context.sessionServices();
-                   // The seats show the local player's photo: it is loaded before they appear.
-                   return ui::WaitForIconDataView(context.gameService, player.player,
-                                                  [dependencies, invitation](const platform::GameCenterIconData& icon) {
-                                                      auto withIcon = dependencies;
-                                                      withIcon.localPlayerIconData = icon.rawBitData;
-                                                      return LobbyLoggedInView<Game>(std::move(withIcon), invitation);
-                                                  });
-               })
+        return host::ui::Component(
+                   "LobbySceneView",
+                   [network, appDatabase, invitation, context, sessionFailure](host::ui::Context& ui) {
+                       // Signing in or out while the lobby is up switches between the panel and the
+                       // seats at once; leaving the seats drops their model.
+                       ui.observe(ui.stateObject<SignInWatcher>(
+                           [&] { return std::make_shared<SignInWatcher>(context.gameService); }));
+                       auto back = [network, setPath = context.setPath] {
+                           host::spawn([network]() -> host::Task<void> { co_await network->disconnect(); });
+                           if (setPath)
+                               setPath(Path::mainMenu());
+                       };
+                       const auto player = context.gameService ? context.gameService->localPlayer()
+                                                               : host::LocalPlayerState{};
+                       if (!player.isAuthenticated) {
+                           return lobbyRefusalPanel(loc::QFString::Menu::NotAuthenticated().description(),
+                                                    back);
+                       }
+                       if (player.isMultiplayerGamingRestricted) {
+                           return lobbyRefusalPanel(
+                               loc::QFString::Multiplayer::ScreenTime::DeviceRestricted().description(),
+                               back);
+                       }
+                       typename LobbyModel<Game>::Dependencies dependencies;
+                       dependencies.network = network;
+                       dependencies.appDatabase = appDatabase;
+                       dependencies.localPlayerDisplayName = player.player.alias;
+                       dependencies.setPath = context.setPath;
+                       dependencies.sessionFailure = sessionFailure;
+                       if (context.sessionServices)
+                           dependencies.sessionServices = context.sessionServices();
+                       // The seats show the local player's photo: it is loaded before they appear.
+                       return ui::WaitForIconDataView(
+                           context.gameService, player.player,
+                           [dependencies, invitation](const platform::GameCenterIconData& icon) {
+                               auto withIcon = dependencies;
+                               withIcon.localPlayerIconData = icon.rawBitData;
+                               return LobbyLoggedInView<Game>(std::move(withIcon), invitation);
+                           });
+                   })
             .id(id().uuidString());
     }
 
@@ -197,9 +218,10 @@ std::shared_ptr<AnyLobby> LobbyFactory<Game>::make(std::shared_ptr<host::GroupSe
                                                    const platform::AppDatabase& appDatabase,
                                                    std::optional<std::string> invitation) {
     auto failure = sessionFailureOf(session);
-    std::shared_ptr<platform::Network<Game>> network = platform::ShareplayNetwork<Game>::create(std::move(session));
-    return std::make_shared<Lobby<Game>>(std::move(network), appDatabase, std::move(invitation), host::UUID::random(),
-                                         std::move(failure));
+    std::shared_ptr<platform::Network<Game>> network =
+        platform::ShareplayNetwork<Game>::create(std::move(session));
+    return std::make_shared<Lobby<Game>>(std::move(network), appDatabase, std::move(invitation),
+                                         host::UUID::random(), std::move(failure));
 }
 
 } // namespace app

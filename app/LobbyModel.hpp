@@ -49,12 +49,12 @@ public:
         std::function<std::string()> sessionFailure;
     };
 
-    static std::shared_ptr<LobbyModel> create(Dependencies dependencies)
-    {
+    static std::shared_ptr<LobbyModel> create(Dependencies dependencies) {
         std::shared_ptr<LobbyModel> model(new LobbyModel(std::move(dependencies)));
         std::weak_ptr<LobbyModel> weak = model;
         model->replication_->onStartGame = [weak](const typename Message::StartGame& start) {
-            if (auto self = weak.lock()) self->openMatch(start);
+            if (auto self = weak.lock())
+                self->openMatch(start);
         };
         model->subscribeToParticipants();
         return model;
@@ -65,21 +65,21 @@ public:
     const std::shared_ptr<platform::Network<Game>>& network() const { return network_; }
     // The session failed under this device: the lobby shows why and waits for the player to go.
     bool lostSession() const { return lost_; }
-    void leaveLostSession()
-    {
-        if (setPath_) setPath_(Path::mainMenu());
+    void leaveLostSession() {
+        if (setPath_)
+            setPath_(Path::mainMenu());
     }
 
     // Announces the local player, then handles the lobby's messages until the lobby ends, and
     // routes by the reason it ended.
-    host::Task<void> runLobby()
-    {
+    host::Task<void> runLobby() {
         auto self = this->shared_from_this();
         co_await onParticipantsJoined(network_->participants()->currentParticipants());
         std::weak_ptr<LobbyModel> weak = self;
-        platform::LobbyMessageHandler<Game> handler = [weak](Message message,
-                                                              platform::NetworkParticipant sender) -> host::Task<void> {
-            if (auto model = weak.lock()) co_await model->handleLobbyMessage(std::move(message), std::move(sender));
+        platform::LobbyMessageHandler<Game> handler =
+            [weak](Message message, platform::NetworkParticipant sender) -> host::Task<void> {
+            if (auto model = weak.lock())
+                co_await model->handleLobbyMessage(std::move(message), std::move(sender));
         };
         // Named rather than made inside the awaited call: the compiler mishandles such temporaries.
         std::function<bool()> ended = [weak] {
@@ -96,20 +96,22 @@ public:
 
     // The local player sits down on seat `index`, stands up (its own seat) or moves (swapping
     // the two seats). An index outside the seats changes nothing.
-    host::Task<void> selectSeat(std::int64_t index)
-    {
+    host::Task<void> selectSeat(std::int64_t index) {
         Seating next = seating();
         if (index < 0 || index >= static_cast<std::int64_t>(next.slots.size())) {
-            platform::logMessage("no seat " + std::to_string(index) + " in this lobby", platform::LogCategory::lobby);
+            platform::logMessage("no seat " + std::to_string(index) + " in this lobby",
+                                 platform::LogCategory::lobby);
             co_return;
         }
         const auto local = network_->localParticipant();
         std::optional<platform::NetworkPlayer> me;
         for (const auto& player : next.allPlayers()) {
-            if (player.networkParticipant.id == local.id) me = player;
+            if (player.networkParticipant.id == local.id)
+                me = player;
         }
         if (!me) {
-            platform::logMessage("seat " + std::to_string(index) + " not taken: this player is not in the lobby yet",
+            platform::logMessage("seat " + std::to_string(index) +
+                                     " not taken: this player is not in the lobby yet",
                                  platform::LogCategory::lobby);
             co_return;
         }
@@ -117,7 +119,8 @@ public:
         const Seat mine = Seat::player(*me);
         std::optional<std::size_t> current;
         for (std::size_t k = 0; k < next.slots.size() && !current; ++k) {
-            if (next.slots[k] == mine) current = k;
+            if (next.slots[k] == mine)
+                current = k;
         }
         if (!current) {
             next.slots[i] = mine;
@@ -131,8 +134,7 @@ public:
         co_await changeSeating(std::move(next));
     }
 
-    host::Task<void> applyConfigUpdate(ConfigurationUpdate update)
-    {
+    host::Task<void> applyConfigUpdate(ConfigurationUpdate update) {
         objectWillChange();
         co_await replication_->changeConfiguration(update.apply(config()));
     }
@@ -140,31 +142,32 @@ public:
     // Starts the match on every device with this one as the arbitrator: empty seats take bots
     // up to the smallest seat count (as many as the game allows), the rest are dropped. This
     // device routes into the match only when its own start comes back through its loop.
-    host::Task<void> startGame()
-    {
+    host::Task<void> startGame() {
         auto self = this->shared_from_this();
         auto slots = withBots(seating().slots);
         std::erase_if(slots, [](const Seat& seat) { return seat.isEmpty(); });
-        const auto configuration = ConfigurationUpdate::playerSlots(static_cast<std::int64_t>(slots.size())).apply(config());
+        const auto configuration =
+            ConfigurationUpdate::playerSlots(static_cast<std::int64_t>(slots.size())).apply(config());
         auto state = Game::newGameCreationData(configuration);
         std::vector<platform::NetworkPlayer> spectators(seating().unseated.begin(), seating().unseated.end());
-        auto message = Envelope::lobby(Message{typename Message::StartGame{
-            configuration, std::move(state), network_->localParticipant(), std::move(slots), std::move(spectators), false}});
+        auto message = Envelope::lobby(
+            Message{typename Message::StartGame{configuration, std::move(state), network_->localParticipant(),
+                                                std::move(slots), std::move(spectators), false}});
         co_await network_->send(std::move(message), network_->participants()->currentParticipants());
     }
 
-    host::Task<void> exitLobby()
-    {
+    host::Task<void> exitLobby() {
         auto self = this->shared_from_this();
         co_await network_->disconnect();
         route(Path::mainMenu());
     }
 
-    host::Task<void> onParticipantsJoined(std::vector<platform::NetworkParticipant> joined)
-    {
+    host::Task<void> onParticipantsJoined(std::vector<platform::NetworkParticipant> joined) {
         std::string emojis;
-        for (const auto& participant : joined) emojis += (emojis.empty() ? "" : ", ") + participant.emoji;
-        platform::logMessage("received participants joined in lobby: " + emojis, platform::LogCategory::network);
+        for (const auto& participant : joined)
+            emojis += (emojis.empty() ? "" : ", ") + participant.emoji;
+        platform::logMessage("received participants joined in lobby: " + emojis,
+                             platform::LogCategory::network);
         const auto local = network_->localParticipant().id;
         for (const auto& participant : joined) {
             if (participant.id == local) {
@@ -176,8 +179,7 @@ public:
 
     // Leavers lose their seats (bots stay) and leave the unseated; when this device is among
     // them, it leaves the session and goes back to the main menu.
-    host::Task<void> onParticipantsLeft(std::vector<platform::NetworkParticipant> left)
-    {
+    host::Task<void> onParticipantsLeft(std::vector<platform::NetworkParticipant> left) {
         auto self = this->shared_from_this();
         auto isLeaver = [&](const platform::NetworkParticipant& p) {
             return std::any_of(left.begin(), left.end(), [&](const auto& l) { return l.id == p.id; });
@@ -189,14 +191,15 @@ public:
         }
         Seating next = seating();
         for (auto& seat : next.slots) {
-            if (auto player = seat.player(); player && isLeaver(player->networkParticipant)) seat = Seat::empty();
+            if (auto player = seat.player(); player && isLeaver(player->networkParticipant))
+                seat = Seat::empty();
         }
-        for (const auto& leaver : left) next.unseated.removeParticipant(leaver);
+        for (const auto& leaver : left)
+            next.unseated.removeParticipant(leaver);
         co_await changeSeating(std::move(next));
     }
 
-    host::Task<void> handleLobbyMessage(Message message, platform::NetworkParticipant sender)
-    {
+    host::Task<void> handleLobbyMessage(Message message, platform::NetworkParticipant sender) {
         auto self = this->shared_from_this();
         if (const auto* update = std::get_if<typename Message::UpdateSeating>(&message.value)) {
             // Every device shows the game's largest seat count; a seating of another length
@@ -214,8 +217,7 @@ public:
 
     // The seats a start would give: empty seats become bots, in seat order, while the game
     // allows more bots and the occupied seats are fewer than its smallest seat count.
-    static std::vector<Seat> withBots(std::vector<Seat> slots)
-    {
+    static std::vector<Seat> withBots(std::vector<Seat> slots) {
         const auto meta = Game::metaData();
         std::vector<platform::AIColor> free(platform::allAIColors.begin(), platform::allAIColors.end());
         std::int64_t bots = 0;
@@ -228,9 +230,12 @@ public:
             occupied += seat.isEmpty() ? 0 : 1;
         }
         for (auto& seat : slots) {
-            if (!seat.isEmpty() || bots >= meta.maxNumberOfAis || occupied >= meta.playerSlotCountRange.lowerBound) continue;
+            if (!seat.isEmpty() || bots >= meta.maxNumberOfAis ||
+                occupied >= meta.playerSlotCountRange.lowerBound)
+                continue;
             const auto color = free.empty() ? platform::AIColor::red : free.front();
-            if (!free.empty()) free.erase(free.begin());
+            if (!free.empty())
+                free.erase(free.begin());
             seat = Seat::ai(Game::AiConfigurationType::defaultValue(), color);
             ++bots;
             ++occupied;
@@ -242,9 +247,9 @@ public:
 
 private:
     explicit LobbyModel(Dependencies dependencies)
-        : network_(dependencies.network), appDatabase_(dependencies.appDatabase), setPath_(dependencies.setPath),
-          sessionServices_(dependencies.sessionServices), sessionFailure_(dependencies.sessionFailure)
-    {
+        : network_(dependencies.network), appDatabase_(dependencies.appDatabase),
+          setPath_(dependencies.setPath), sessionServices_(dependencies.sessionServices),
+          sessionFailure_(dependencies.sessionFailure) {
         platform::PlayerData local{platform::PlayerColor::blue,
                                    // A player without a name of their own shows under the default one.
                                    dependencies.localPlayerDisplayName.empty()
@@ -253,34 +258,37 @@ private:
                                    platform::GameCenterIconData{dependencies.localPlayerIconData}};
         Seating seating{std::vector<Seat>(static_cast<std::size_t>(seatCount()), Seat::empty()), {}};
         seating.unseated.insert(platform::NetworkPlayer{network_->localParticipant(), local});
-        replication_ = platform::LobbyReplication<Game>::create(network_, Game::defaultConfiguration(), std::move(seating), local);
+        replication_ = platform::LobbyReplication<Game>::create(network_, Game::defaultConfiguration(),
+                                                                std::move(seating), local);
     }
 
-    void subscribeToParticipants()
-    {
+    void subscribeToParticipants() {
         platform::logMessage("start listening to added participants", platform::LogCategory::network);
         std::weak_ptr<LobbyModel> weak = this->shared_from_this();
         auto database = network_->participants();
         database->participantsLeftPublisher()
             .sink([weak](const std::vector<platform::NetworkParticipant>& left) {
-                if (left.empty()) return;
+                if (left.empty())
+                    return;
                 host::spawn([weak, left]() -> host::Task<void> {
-                    if (auto model = weak.lock()) co_await model->onParticipantsLeft(left);
+                    if (auto model = weak.lock())
+                        co_await model->onParticipantsLeft(left);
                 });
             })
             .store(subscriptions_);
         database->participantsJoinedPublisher()
             .sink([weak](const std::vector<platform::NetworkParticipant>& joined) {
-                if (joined.empty()) return;
+                if (joined.empty())
+                    return;
                 host::spawn([weak, joined]() -> host::Task<void> {
-                    if (auto model = weak.lock()) co_await model->onParticipantsJoined(joined);
+                    if (auto model = weak.lock())
+                        co_await model->onParticipantsJoined(joined);
                 });
             })
             .store(subscriptions_);
     }
 
-    host::Task<void> changeSeating(Seating next)
-    {
+    host::Task<void> changeSeating(Seating next) {
         auto self = this->shared_from_this();
         objectWillChange();
         co_await replication_->changeSeating(std::move(next));
@@ -289,19 +297,18 @@ private:
     // A start the replication accepted (from the arbitrator it names, once, with current
     // participants and allowed seats): every device, the starter included, enters the match.
     // A resumed start takes this device back into a match the others play on.
-    void openMatch(const typename Message::StartGame& start)
-    {
+    void openMatch(const typename Message::StartGame& start) {
         route(Path::playing(PlayingFactory<Game>::make(start.config, start.state, start.initialPlayerSlots,
-                                                       start.spectators, start.arbitrator, network_, appDatabase_,
-                                                       sessionServices_, start.resumed)));
+                                                       start.spectators, start.arbitrator, network_,
+                                                       appDatabase_, sessionServices_, start.resumed)));
     }
 
     // The lobby ends once, by whichever way comes first: leaving the session after a version
     // mismatch also reports this device as gone, which must not turn the mismatch screen into
     // the main menu.
-    void route(Path path)
-    {
-        if (ended_) return;
+    void route(Path path) {
+        if (ended_)
+            return;
         ended_ = true;
         if (path == Path::mainMenu() && sessionFailure_) {
             if (auto failure = sessionFailure_(); !failure.empty()) {
@@ -311,7 +318,8 @@ private:
                 return;
             }
         }
-        if (setPath_) setPath_(std::move(path));
+        if (setPath_)
+            setPath_(std::move(path));
     }
 
     std::shared_ptr<platform::Network<Game>> network_;

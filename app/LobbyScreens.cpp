@@ -52,7 +52,8 @@ LobbyStatus lobbyStatus(std::int64_t occupied, std::int64_t maxNumberOfAis, plat
         }
         return {true, {}};
     }
-    return {false, loc::QFString::Multiplayer::Lobby::WaitingForMorePlayersSeated(seats.lowerBound - occupied).description()};
+    return {false, loc::QFString::Multiplayer::Lobby::WaitingForMorePlayersSeated(seats.lowerBound - occupied)
+                       .description()};
 }
 
 namespace {
@@ -60,7 +61,8 @@ namespace {
 // The seat's action as the badge and its seat button run it: the model's call is started by the
 // caller, so the task only hands the tap on.
 host::Task<void> tapSeat(std::function<void()> tap) {
-    if (tap) tap();
+    if (tap)
+        tap();
     co_return;
 }
 
@@ -78,53 +80,66 @@ View lobbySeatingScreen(const LobbyScreenParts& parts) {
     std::vector<View> rows;
     for (std::size_t i = 0; i < parts.seats.size(); ++i) {
         auto select = parts.selectSeat;
-        rows.push_back(seatRowView(parts.seats[i], [select, i] {
-            if (select) select(i);
-        }, "lobby.seat." + std::to_string(i)));
+        rows.push_back(seatRowView(
+            parts.seats[i],
+            [select, i] {
+                if (select)
+                    select(i);
+            },
+            "lobby.seat." + std::to_string(i)));
     }
-    std::vector<View> content{menuTitle(loc::QFString::Menu::Multiplayer::Title().description()).padding(Edge::bottom, 8)};
-    if (parts.invitation) content.push_back(invitationBox(*parts.invitation));
-    content.push_back(VStack(HorizontalAlignment::center, 8, rows).frame(maximumWidthFrame(400)).padding(Edge::bottom, 8));
+    std::vector<View> content{
+        menuTitle(loc::QFString::Menu::Multiplayer::Title().description()).padding(Edge::bottom, 8)};
+    if (parts.invitation)
+        content.push_back(invitationBox(*parts.invitation));
+    content.push_back(
+        VStack(HorizontalAlignment::center, 8, rows).frame(maximumWidthFrame(400)).padding(Edge::bottom, 8));
     if (!parts.arrivals.empty()) {
         std::vector<View> lines;
-        for (const auto& arrival : parts.arrivals) lines.push_back(menuBody(arrival));
-        content.push_back(VStack(HorizontalAlignment::center, 4, lines).accessibilityIdentifier("lobby.arrivals"));
+        for (const auto& arrival : parts.arrivals)
+            lines.push_back(menuBody(arrival));
+        content.push_back(
+            VStack(HorizontalAlignment::center, 4, lines).accessibilityIdentifier("lobby.arrivals"));
     }
-    if (parts.shortConfig) content.push_back(parts.shortConfig->padding().frame(maximumWidthFrame(700)));
+    if (parts.shortConfig)
+        content.push_back(parts.shortConfig->padding().frame(maximumWidthFrame(700)));
     std::vector<View> actions;
     if (parts.status.showsStart) {
-        actions.push_back(menuButton(loc::QFString::Menu::StartGame().description(), MenuButtonRole::primary, parts.start,
-                                     "lobby.start")
+        actions.push_back(menuButton(loc::QFString::Menu::StartGame().description(), MenuButtonRole::primary,
+                                     parts.start, "lobby.start")
                               .disabled(parts.busy));
     } else {
         actions.push_back(menuBody(parts.status.text).accessibilityIdentifier("lobby.status"));
     }
-    actions.push_back(menuButton(loc::QFString::Menu::QuitGame::QuitButtonLabel().description(), MenuButtonRole::destructive,
-                                 parts.quit, "lobby.quit")
+    actions.push_back(menuButton(loc::QFString::Menu::QuitGame::QuitButtonLabel().description(),
+                                 MenuButtonRole::destructive, parts.quit, "lobby.quit")
                           .disabled(parts.busy));
     if (parts.options) {
         auto shown = parts.showingOptions;
-        actions.push_back(menuButton(loc::QFString::Menu::Pause::OptionsButtonLabel().description(), MenuButtonRole::secondary,
-                                     [shown] {
-                                         withAnimation(Animation::spring(0.5, 1.0, 0), [&] { shown.set(!shown.get()); });
-                                     },
-                                     "lobby.options"));
+        actions.push_back(menuButton(
+            loc::QFString::Menu::Pause::OptionsButtonLabel().description(), MenuButtonRole::secondary,
+            [shown] { withAnimation(Animation::spring(0.5, 1.0, 0), [&] { shown.set(!shown.get()); }); },
+            "lobby.options"));
     }
     content.push_back(VStack(HorizontalAlignment::center, 20, actions).frame(maximumWidthFrame(400)));
     View screen = onBackground(menuCard(VStack(HorizontalAlignment::center, 12, content)));
-    if (!parts.options) return screen;
+    if (!parts.options)
+        return screen;
     auto shown = parts.showingOptions;
     auto options = parts.options;
     return ui::cardSheet(screen, shown, [shown, options] {
-        View close = buttonStyle(Button(Image::symbol("chevron.down")
-                                            .font(host::Font::system(16, host::FontWeight::semibold, host::FontDesign::rounded))
-                                            .foregroundColor(host::Rgba::white())
-                                            .padding(20),
-                                        [shown] { shown.set(false); }),
-                                 [](const ButtonConfiguration& c) { return c.label.opacity(c.isPressed ? 0.6 : 1.0); })
-                         .accessibilityIdentifier("lobby.options.close");
-        return VStack(HorizontalAlignment::center, 8,
-                      {HStack({close, Spacer()}), options().frame(maximumWidthFrame(700)).padding(), Spacer()});
+        View close =
+            buttonStyle(Button(Image::symbol("chevron.down")
+                                   .font(host::Font::system(16, host::FontWeight::semibold,
+                                                            host::FontDesign::rounded))
+                                   .foregroundColor(host::Rgba::white())
+                                   .padding(20),
+                               [shown] { shown.set(false); }),
+                        [](const ButtonConfiguration& c) { return c.label.opacity(c.isPressed ? 0.6 : 1.0); })
+                .accessibilityIdentifier("lobby.options.close");
+        return VStack(
+            HorizontalAlignment::center, 8,
+            {HStack({close, Spacer()}), options().frame(maximumWidthFrame(700)).padding(), Spacer()});
     });
 }
 
@@ -132,16 +147,16 @@ View IncompatibleLobbyView(std::function<void()> backToMainMenu) {
     View card = VStack(HorizontalAlignment::center, 20,
                        {menuTitle(loc::QFString::Menu::Multiplayer::VersionMismatch::Title().description()),
                         menuBody(loc::QFString::Menu::Multiplayer::VersionMismatch::Body().description()),
-                        menuButton(loc::QFString::Menu::Pause::BackToHome().description(), MenuButtonRole::destructive,
-                                   backToMainMenu, "incompatible.back")});
+                        menuButton(loc::QFString::Menu::Pause::BackToHome().description(),
+                                   MenuButtonRole::destructive, backToMainMenu, "incompatible.back")});
     return onBackground(menuCard(card)).accessibilityIdentifier("incompatibleLobby");
 }
 
 View lobbyRefusalPanel(const std::string& message, std::function<void()> backToMainMenu) {
     View card = VStack(HorizontalAlignment::center, 20,
                        {menuBody(message).accessibilityIdentifier("lobby.refusal"),
-                        menuButton(loc::QFString::Menu::BackButtonLabel().description(), MenuButtonRole::secondary,
-                                   backToMainMenu, "lobby.refusal.back")});
+                        menuButton(loc::QFString::Menu::BackButtonLabel().description(),
+                                   MenuButtonRole::secondary, backToMainMenu, "lobby.refusal.back")});
     return onBackground(menuCard(card));
 }
 

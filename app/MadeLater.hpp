@@ -13,10 +13,12 @@ template <class T> class MadeLater {
 public:
     // Made from nothing: a default value.
     MadeLater() : MadeLater([] { return T{}; }) {}
-    explicit MadeLater(std::function<T()> maker) : state_(std::make_shared<State>(State{std::move(maker), {}})) {}
+    explicit MadeLater(std::function<T()> maker)
+        : state_(std::make_shared<State>(State{std::move(maker), {}})) {}
 
     void make() const {
-        if (state_->value) return;
+        if (state_->value)
+            return;
         auto maker = std::move(state_->maker);
         state_->value.emplace(maker());
     }

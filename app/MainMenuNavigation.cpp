@@ -6,9 +6,9 @@ namespace app {
 namespace {
 
 constexpr std::pair<GameId, AppPath> gameNodes[] = {
-    {GameId::klondike, AppPath::klondikeMenu},        {GameId::chess, AppPath::chessMenu},
-    {GameId::wordGame, AppPath::wordGameMenu},        {GameId::hearts, AppPath::heartsGameMenu},
-    {GameId::reversi, AppPath::reversiGameMenu},      {GameId::checkers, AppPath::checkersGameMenu},
+    {GameId::klondike, AppPath::klondikeMenu},         {GameId::chess, AppPath::chessMenu},
+    {GameId::wordGame, AppPath::wordGameMenu},         {GameId::hearts, AppPath::heartsGameMenu},
+    {GameId::reversi, AppPath::reversiGameMenu},       {GameId::checkers, AppPath::checkersGameMenu},
     {GameId::backgammon, AppPath::backgammonGameMenu}, {GameId::seaBattle, AppPath::seaBattleGameMenu},
     {GameId::yacht, AppPath::yachtGameMenu},
 };
@@ -22,14 +22,16 @@ const host::ui::Animation& navigationSpring() {
 
 AppPath gameMenuNode(GameId game) {
     for (const auto& [id, node] : gameNodes) {
-        if (id == game) return node;
+        if (id == game)
+            return node;
     }
     return AppPath::reversiGameMenu;
 }
 
 std::optional<GameId> gameOfNode(AppPath node) {
     for (const auto& [id, gameNode] : gameNodes) {
-        if (gameNode == node) return id;
+        if (gameNode == node)
+            return id;
     }
     return std::nullopt;
 }

@@ -24,23 +24,26 @@ using namespace host::ui;
 View placeholderCard(const std::string& title, const MainMenuContext& context) {
     auto navigation = context.navigation;
     return menuCard(VStack(HorizontalAlignment::center, 20,
-                           {menuTitle(title), menuButton(loc::QFString::Menu::BackButtonLabel().description(),
-                                                         MenuButtonRole::secondary, [navigation] { navigation->reset(); },
-                                                         "card.back")}),
+                           {menuTitle(title), menuButton(
+                                                  loc::QFString::Menu::BackButtonLabel().description(),
+                                                  MenuButtonRole::secondary,
+                                                  [navigation] { navigation->reset(); }, "card.back")}),
                     500);
 }
 
 // Says that a game cannot open and why; Back closes it.
 View cannotOpenCard(const MainMenuContext& context) {
     auto navigation = context.navigation;
-    return menuCard(VStack(HorizontalAlignment::center, 20,
-                           {menuTitle(loc::QFString::Menu::CannotOpen::Title().description()),
-                            menuBody(loc::QFString::Menu::CannotOpen::UnreadableFile(navigation->cannotOpenReason())
-                                         .description())
-                                .accessibilityIdentifier("cannotOpen.reason"),
-                            menuButton(loc::QFString::Menu::BackButtonLabel().description(), MenuButtonRole::secondary,
-                                       [navigation] { navigation->reset(); }, "cannotOpen.back")}),
-                    500);
+    return menuCard(
+        VStack(HorizontalAlignment::center, 20,
+               {menuTitle(loc::QFString::Menu::CannotOpen::Title().description()),
+                menuBody(loc::QFString::Menu::CannotOpen::UnreadableFile(navigation->cannotOpenReason())
+                             .description())
+                    .accessibilityIdentifier("cannotOpen.reason"),
+                menuButton(
+                    loc::QFString::Menu::BackButtonLabel().description(), MenuButtonRole::secondary,
+                    [navigation] { navigation->reset(); }, "cannotOpen.back")}),
+        500);
 }
 
 } // namespace
@@ -64,12 +67,14 @@ void MainMenuContext::startSingleplayer(GameId game) const {
 void MainMenuContext::enterSession(SessionOffer offer) const {
     auto offers = services.offers;
     navigation->reset([offers, offer] {
-        if (offers) offers->send(offer);
+        if (offers)
+            offers->send(offer);
     });
 }
 
 View mainMenuDestination(AppPath node, const MainMenuContext& context) {
-    if (auto game = gameOfNode(node)) return GameMenuView(*game, context);
+    if (auto game = gameOfNode(node))
+        return GameMenuView(*game, context);
     switch (node) {
     case AppPath::dailyMenu:
         return DailyMenuView(context);
@@ -81,7 +86,8 @@ View mainMenuDestination(AppPath node, const MainMenuContext& context) {
     }
     case AppPath::news: {
         auto navigation = context.navigation;
-        return ui::NewsView(std::make_shared<const platform::NewsRegistry>(), [navigation] { navigation->reset(); });
+        return ui::NewsView(std::make_shared<const platform::NewsRegistry>(),
+                            [navigation] { navigation->reset(); });
     }
     default:
         return placeholderCard(loc::QFString::Menu::Main::MainMenu().description(), context);
@@ -93,9 +99,15 @@ View MainMenuView(MainMenuContext context) {
         ui.observe(context.navigation);
         auto navigation = context.navigation;
         GameListActions actions;
-        actions.openGameMenu = [navigation](GameId game) { navigation->navigate(gameMenuNode(game)); };
-        actions.openOptions = [navigation] { navigation->navigate(AppPath::options); };
-        actions.openDaily = [navigation] { navigation->navigate(AppPath::dailyMenu); };
+        actions.openGameMenu = [navigation](GameId game) {
+            navigation->navigate(gameMenuNode(game));
+        };
+        actions.openOptions = [navigation] {
+            navigation->navigate(AppPath::options);
+        };
+        actions.openDaily = [navigation] {
+            navigation->navigate(AppPath::dailyMenu);
+        };
         actions.onAppear = context.services.playMenuMusic;
         // The card floats over the dimmed list; a click beside it or Escape closes it.
         View layer = EmptyView();
@@ -112,11 +124,13 @@ View MainMenuView(MainMenuContext context) {
             list = ui::gameServiceAccessPoint(list, gameServiceViews, true).onAppear([gameServiceViews] {
                 gameServiceViews->authenticate();
             });
-            if (navigation->current()) layer = ui::gameServiceAccessPoint(layer, gameServiceViews, false);
+            if (navigation->current())
+                layer = ui::gameServiceAccessPoint(layer, gameServiceViews, false);
         }
         return ZStack({list, layer})
             .onExitCommand([navigation] {
-                if (navigation->current()) navigation->reset();
+                if (navigation->current())
+                    navigation->reset();
             })
             // Articles the player has not seen yet open over the list once it is shown.
             .onAppear([navigation] {

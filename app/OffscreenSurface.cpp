@@ -7,7 +7,8 @@
 
 namespace app {
 
-OffscreenSurface::OffscreenSurface(std::unique_ptr<host::OffscreenPicture> picture, int widthPoints, int heightPoints)
+OffscreenSurface::OffscreenSurface(std::unique_ptr<host::OffscreenPicture> picture, int widthPoints,
+                                   int heightPoints)
     : picture_(std::move(picture)), widthPoints_(widthPoints), heightPoints_(heightPoints) {}
 
 std::vector<host::InputEvent> OffscreenSurface::waitEvents(double timeoutSeconds) {
@@ -28,7 +29,8 @@ void OffscreenSurface::wake() {
 }
 
 void OffscreenSurface::sleep(double seconds) {
-    if (seconds > 0) std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
+    if (seconds > 0)
+        std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
 }
 
 void OffscreenSurface::present(FrameComposer& composer, host::ui::ViewHost& ui, double timeSeconds) {
@@ -49,7 +51,8 @@ void OffscreenSurface::workAhead() {
 void OffscreenSurface::releaseUnused(bool viewsShown) {
     picture_->context().makeCurrent();
     picture_->renderer().collectGarbage();
-    if (!viewsShown) picture_->renderer().releaseUnusedPrograms();
+    if (!viewsShown)
+        picture_->renderer().releaseUnusedPrograms();
 }
 
 } // namespace app

@@ -25,7 +25,8 @@ static_assert(std::atomic<int>::is_always_lock_free, "a signal handler may only 
 void wakeWatch() {
     const char byte = 1;
     // A full pipe already holds a wake-up.
-    if (const int fd = pipeWriteEnd.load(); fd >= 0) [[maybe_unused]] const auto written = ::write(fd, &byte, 1);
+    if (const int fd = pipeWriteEnd.load(); fd >= 0) [[maybe_unused]]
+        const auto written = ::write(fd, &byte, 1);
 }
 
 extern "C" void onTerminationSignal(int) {
@@ -39,7 +40,8 @@ void makePipe() {
     static std::once_flag once;
     std::call_once(once, [] {
         int ends[2];
-        if (::pipe2(ends, O_CLOEXEC | O_NONBLOCK) != 0) return;
+        if (::pipe2(ends, O_CLOEXEC | O_NONBLOCK) != 0)
+            return;
         pipeReadEnd = ends[0];
         pipeWriteEnd.store(ends[1]);
     });
@@ -48,7 +50,8 @@ void makePipe() {
 // Waits until the pipe holds something, then empties it. False when it cannot wait.
 bool waitForWakeUp() {
     pollfd wait{pipeReadEnd, POLLIN, 0};
-    if (::poll(&wait, 1, -1) < 0) return errno == EINTR;
+    if (::poll(&wait, 1, -1) < 0)
+        return errno == EINTR;
     char bytes[64];
     while (::read(pipeReadEnd, bytes, sizeof bytes) > 0) {
     }
@@ -69,15 +72,20 @@ void TerminationRequest::install() {
     });
 }
 
-bool TerminationRequest::isRaised() { return raised.load(); }
+bool TerminationRequest::isRaised() {
+    return raised.load();
+}
 
-void TerminationRequest::clear() { raised.store(false); }
+void TerminationRequest::clear() {
+    raised.store(false);
+}
 
 TerminationWatch::TerminationWatch(host::MainLoop& loop, std::function<void()> close) {
     makePipe();
     if (pipeReadEnd < 0) {
         // No pipe to wait on: only a signal that came already is seen.
-        if (TerminationRequest::isRaised()) loop.post(std::move(close));
+        if (TerminationRequest::isRaised())
+            loop.post(std::move(close));
         return;
     }
     thread_ = std::thread([this, &loop, close = std::move(close)] {
@@ -88,13 +96,15 @@ TerminationWatch::TerminationWatch(host::MainLoop& loop, std::function<void()> c
                 loop.post(close);
                 return;
             }
-            if (!waitForWakeUp()) return;
+            if (!waitForWakeUp())
+                return;
         }
     });
 }
 
 TerminationWatch::~TerminationWatch() {
-    if (!thread_.joinable()) return;
+    if (!thread_.joinable())
+        return;
     stopping_.store(true);
     wakeWatch();
     thread_.join();

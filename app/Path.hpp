@@ -37,15 +37,18 @@ struct Path {
 };
 
 inline bool Path::operator==(const Path& other) const {
-    if (route.index() != other.route.index()) return false;
+    if (route.index() != other.route.index())
+        return false;
     if (const auto* mine = std::get_if<PlayingRoute>(&route)) {
         const auto& theirs = std::get<PlayingRoute>(other.route);
-        if (!mine->playing || !theirs.playing) return mine->playing == theirs.playing;
+        if (!mine->playing || !theirs.playing)
+            return mine->playing == theirs.playing;
         return mine->playing->id() == theirs.playing->id();
     }
     if (const auto* mine = std::get_if<LobbyRoute>(&route)) {
         const auto& theirs = std::get<LobbyRoute>(other.route);
-        if (!mine->lobby || !theirs.lobby) return mine->lobby == theirs.lobby;
+        if (!mine->lobby || !theirs.lobby)
+            return mine->lobby == theirs.lobby;
         return mine->lobby->id() == theirs.lobby->id();
     }
     return true;

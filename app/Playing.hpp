@@ -28,21 +28,22 @@ public:
     using Configuration = typename Game::ConfigurationType;
     using CreationData = typename Game::GameCreationDataType;
 
-    Playing(Configuration config, CreationData state, std::vector<platform::PlayerSlotState<Game>> initialPlayerSlots,
+    Playing(Configuration config, CreationData state,
+            std::vector<platform::PlayerSlotState<Game>> initialPlayerSlots,
             std::vector<platform::NetworkPlayer> spectators, platform::NetworkParticipant arbitrator,
             std::shared_ptr<platform::Network<Game>> network, platform::AppDatabase appDatabase,
             runner::SessionServices services, host::UUID id = host::UUID::random())
         : AnyPlaying(id), config_(std::move(config)), state_(std::move(state)),
           initialPlayerSlots_(std::move(initialPlayerSlots)), spectators_(std::move(spectators)),
-          arbitrator_(std::move(arbitrator)), network_(std::move(network)), appDatabase_(std::move(appDatabase)),
-          services_(std::move(services)) {}
+          arbitrator_(std::move(arbitrator)), network_(std::move(network)),
+          appDatabase_(std::move(appDatabase)), services_(std::move(services)) {}
 
     // What the session's scene is built from.
     typename runner::SimpleRunnerScene<Game>::Configuration
     sceneConfiguration(std::shared_ptr<platform::AnalyticsSessionContext> analytics,
                        std::function<void(runner::SimpleRunnerEvent)> onEvent) const {
-        return {state_,     config_,       initialPlayerSlots_, spectators_, arbitrator_, std::move(analytics),
-                network_,   appDatabase_,  std::move(onEvent),  resumed_};
+        return {state_,   config_,      initialPlayerSlots_, spectators_, arbitrator_, std::move(analytics),
+                network_, appDatabase_, std::move(onEvent),  resumed_};
     }
 
     host::ui::View body(std::shared_ptr<platform::AnalyticsSessionContext> analytics,
@@ -54,14 +55,16 @@ public:
         auto playersToLoad = this->playersToLoad();
         return host::ui::Component(
                    "Playing",
-                   [configuration, services, options, participants, playersToLoad](host::ui::Context& context) {
+                   [configuration, services, options, participants,
+                    playersToLoad](host::ui::Context& context) {
                        auto loaded = context.state(false);
                        auto failed = context.state(false);
                        auto view = context.stateObject<runner::SceneView<Game>>([&] {
                            return runner::SceneView<Game>::create(
                                configuration, services,
                                [loaded](const auto&) {
-                                   host::ui::withAnimation(host::ui::Animation::standard(), [&] { loaded.set(true); });
+                                   host::ui::withAnimation(host::ui::Animation::standard(),
+                                                           [&] { loaded.set(true); });
                                },
                                std::make_shared<runner::UniversalRunnerInput>(),
                                [failed](const runner::SessionLoadError&) { failed.set(true); });
@@ -70,15 +73,15 @@ public:
                        // While the session loads the loader covers the table; then the in-game
                        // interface takes its place.
                        host::ui::View overlay =
-                           view->loadResult()
-                               ? runner::InGameOverlay<Game>(*view->loadResult(), options)
-                               : runner::SimpleGameRunnerLoaderView(
-                                     participants, playersToLoad,
-                                     [weak] {
-                                         if (auto scene = weak.lock()) scene->backFromLoading();
-                                     },
-                                     view->loadFailure())
-                                     .transition(host::ui::Transition::opacity());
+                           view->loadResult() ? runner::InGameOverlay<Game>(*view->loadResult(), options)
+                                              : runner::SimpleGameRunnerLoaderView(
+                                                    participants, playersToLoad,
+                                                    [weak] {
+                                                        if (auto scene = weak.lock())
+                                                            scene->backFromLoading();
+                                                    },
+                                                    view->loadFailure())
+                                                    .transition(host::ui::Transition::opacity());
                        return host::ui::SceneView(view).frame(host::ui::unboundedFrame()).overlay(overlay);
                    })
             .id(id().uuidString());
@@ -99,7 +102,8 @@ private:
     std::vector<platform::NetworkPlayer> playersToLoad() const {
         std::vector<platform::NetworkPlayer> players;
         for (const auto& slot : initialPlayerSlots_) {
-            if (auto player = slot.player()) players.push_back(*player);
+            if (auto player = slot.player())
+                players.push_back(*player);
         }
         players.insert(players.end(), spectators_.begin(), spectators_.end());
         return players;
@@ -117,25 +121,23 @@ private:
 };
 
 template <typename Game>
-std::shared_ptr<AnyPlaying> PlayingFactory<Game>::make(Configuration config, CreationData state,
-                                                       std::vector<platform::PlayerSlotState<Game>> initialPlayerSlots,
-                                                       std::vector<platform::NetworkPlayer> spectators,
-                                                       platform::NetworkParticipant arbitrator,
-                                                       std::shared_ptr<platform::Network<Game>> network,
-                                                       platform::AppDatabase appDatabase, runner::SessionServices services,
-                                                       bool resumed) {
-    auto playing = std::make_shared<Playing<Game>>(std::move(config), std::move(state), std::move(initialPlayerSlots),
-                                                   std::move(spectators), std::move(arbitrator), std::move(network),
-                                                   std::move(appDatabase), std::move(services));
+std::shared_ptr<AnyPlaying> PlayingFactory<Game>::make(
+    Configuration config, CreationData state, std::vector<platform::PlayerSlotState<Game>> initialPlayerSlots,
+    std::vector<platform::NetworkPlayer> spectators, platform::NetworkParticipant arbitrator,
+    std::shared_ptr<platform::Network<Game>> network, platform::AppDatabase appDatabase,
+    runner::SessionServices services, bool resumed) {
+    auto playing = std::make_shared<Playing<Game>>(
+        std::move(config), std::move(state), std::move(initialPlayerSlots), std::move(spectators),
+        std::move(arbitrator), std::move(network), std::move(appDatabase), std::move(services));
     playing->setResumed(resumed);
     return playing;
 }
 
 template <typename Game>
-std::shared_ptr<AnyPlaying> PlayingFactory<Game>::singleplayer(Configuration config, CreationData state,
-                                                               std::vector<platform::PlayerSlotState<Game>> initialPlayerSlots,
-                                                               platform::AppDatabase appDatabase,
-                                                               runner::SessionServices services) {
+std::shared_ptr<AnyPlaying>
+PlayingFactory<Game>::singleplayer(Configuration config, CreationData state,
+                                   std::vector<platform::PlayerSlotState<Game>> initialPlayerSlots,
+                                   platform::AppDatabase appDatabase, runner::SessionServices services) {
     auto network = std::make_shared<platform::SingleplayerNetwork<Game>>();
     auto arbitrator = network->localParticipant();
     return make(std::move(config), std::move(state), std::move(initialPlayerSlots), {}, std::move(arbitrator),

@@ -27,7 +27,8 @@ namespace {
 
 std::string localPlayerName() {
     for (const char* variable : {"PLAYDEN_PLAYER_NAME", "USER", "LOGNAME"}) {
-        if (const char* value = std::getenv(variable); value && *value) return value;
+        if (const char* value = std::getenv(variable); value && *value)
+            return value;
     }
     // No name known: the player goes by the default name, in the language of whoever reads it.
     return "";
@@ -50,16 +51,19 @@ const std::vector<std::pair<std::string, std::string>>& dailyLeaderboardTitleKey
 
 namespace {
 
-ServicesAfterFirstScreen makeServicesAfterFirstScreen(const std::shared_ptr<host::LocalGameService>& gameService) {
+ServicesAfterFirstScreen
+makeServicesAfterFirstScreen(const std::shared_ptr<host::LocalGameService>& gameService) {
     ServicesAfterFirstScreen later;
     // The two daily leaderboards start over with each day of the daily challenges.
     for (const std::string& identifier : dailyLeaderboardIdentifiers()) {
         gameService->declareLeaderboard({identifier, host::LeaderboardType::recurring,
-                                         platform::DailyPeriods::dayStart(0).timeIntervalSince1970(), 24.0 * 3600.0});
+                                         platform::DailyPeriods::dayStart(0).timeIntervalSince1970(),
+                                         24.0 * 3600.0});
     }
     // The achievements its pages list, named in the player's language (the service keeps the
     // names it is given, as a store of achievements in one language would).
-    later.achievementNames = std::make_shared<host::AnyCancellable>(declareLocalizedAchievements(gameService));
+    later.achievementNames =
+        std::make_shared<host::AnyCancellable>(declareLocalizedAchievements(gameService));
     auto settings = platform::AppSettings::shared();
     platform::CorvaneTelemetryService::Dependencies dependencies;
     dependencies.settings = settings;
@@ -67,8 +71,8 @@ ServicesAfterFirstScreen makeServicesAfterFirstScreen(const std::shared_ptr<host
     dependencies.gameService = gameService;
     dependencies.http = host::CurlHttpClient::shared();
     dependencies.endpoint = platform::TelemetryEndpoint::configured(host::UserDefaults::standard().get());
-    later.telemetry =
-        platform::CorvaneTelemetryService::create({"emberwick", platform::Analytics::appVersion()}, dependencies);
+    later.telemetry = platform::CorvaneTelemetryService::create(
+        {"emberwick", platform::Analytics::appVersion()}, dependencies);
     platform::AnalyticsEnvironment environment;
     environment.settings = settings;
     environment.cloudStore = dependencies.cloudStore;
@@ -83,15 +87,18 @@ ServicesAfterFirstScreen makeServicesAfterFirstScreen(const std::shared_ptr<host
 ProcessServices makeProcessServices(host::MainLoop& loop) {
     ProcessServices services;
     auto settings = platform::AppSettings::shared();
-    services.audioEngine = platform::AudioEnginePlayer::make(host::AudioEngine::makeDefault(loop), settings, loop);
+    services.audioEngine =
+        platform::AudioEnginePlayer::make(host::AudioEngine::makeDefault(loop), settings, loop);
     // The game list shows the signed-in player: the service is there from the start.
     // Opened like every store: a damaged file is set aside, a read-only one copied into memory.
     auto gameService = platform::openGameServiceStore();
     // The desktop has no separate game-service sign-in: the first run signs the user in under
     // their login name, and a later sign-out stays until they sign in again.
-    if (gameService->localPlayer().player.playerID.empty()) gameService->signIn(localPlayerName());
+    if (gameService->localPlayer().player.playerID.empty())
+        gameService->signIn(localPlayerName());
     services.gameService = gameService;
-    services.later = MadeLater<ServicesAfterFirstScreen>([gameService] { return makeServicesAfterFirstScreen(gameService); });
+    services.later = MadeLater<ServicesAfterFirstScreen>(
+        [gameService] { return makeServicesAfterFirstScreen(gameService); });
     services.musicPlayer = std::make_shared<platform::MusicPlayer>(services.audioEngine);
     services.assetLoaders = std::make_shared<SessionAssetLoaders>(services.audioEngine, loop);
     return services;
@@ -100,7 +107,8 @@ ProcessServices makeProcessServices(host::MainLoop& loop) {
 void completeAfterFirstScreen(const ProcessServices& services) {
     services.later.make();
     markStartup("services after the first screen made");
-    if (services.audioEngine) services.audioEngine->prepareEngine();
+    if (services.audioEngine)
+        services.audioEngine->prepareEngine();
     markStartup("sound device opened");
 }
 
@@ -112,7 +120,9 @@ runner::SessionServices makeSessionServices(const ProcessServices& services) {
     session.audioEngine = services.audioEngine;
     session.musicPlayer = services.musicPlayer;
     auto music = services.musicPlayer;
-    session.playInGameMusic = [music] { music->play(platform::MusicType::ingameMain); };
+    session.playInGameMusic = [music] {
+        music->play(platform::MusicType::ingameMain);
+    };
     session.loadInGameUIAssets = runner::loadInGameUiAssets;
     session.registerSystemsAndComponents = platform::SystemsAndComponentsRegistrator::registerAll;
     return session;

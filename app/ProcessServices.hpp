@@ -44,7 +44,9 @@ struct ProcessServices {
     // Made by completeAfterFirstScreen, or when first asked for.
     MadeLater<ServicesAfterFirstScreen> later;
 
-    const std::shared_ptr<platform::AnalyticsSessionContext>& analytics() const { return later.get().analytics; }
+    const std::shared_ptr<platform::AnalyticsSessionContext>& analytics() const {
+        return later.get().analytics;
+    }
 };
 
 ProcessServices makeProcessServices(host::MainLoop& loop);

@@ -26,10 +26,12 @@ void leave(const Path& path) {
 } // namespace
 
 void RouteController::setPath(Path next) {
-    if (next == path_) return;
+    if (next == path_)
+        return;
     // A lobby's match runs on the lobby's own transport: entering it leaves nothing.
     const void* kept = transportOf(next);
-    if (!kept || kept != transportOf(path_)) leave(path_);
+    if (!kept || kept != transportOf(path_))
+        leave(path_);
     animateChange([&] {
         objectWillChange();
         path_ = std::move(next);
@@ -37,14 +39,16 @@ void RouteController::setPath(Path next) {
 }
 
 bool RouteController::isInMultiplayerSession() const {
-    if (std::holds_alternative<Path::LobbyRoute>(path_.route)) return true;
+    if (std::holds_alternative<Path::LobbyRoute>(path_.route))
+        return true;
     const auto* playing = std::get_if<Path::PlayingRoute>(&path_.route);
     return playing && playing->playing && playing->playing->isMultiplayer();
 }
 
 bool RouteController::offerPath(Path next) {
     if (isInMultiplayerSession()) {
-        platform::makeLogger("app").info("a request from outside was set aside: a multiplayer session is running");
+        platform::makeLogger("app").info(
+            "a request from outside was set aside: a multiplayer session is running");
         leave(next);
         return false;
     }

@@ -26,9 +26,10 @@ public:
     bool offerPath(Path next);
 
     // Runs inside every route change, for the fade between routes.
-    std::function<void(const std::function<void()>&)> animateChange = [](const std::function<void()>& change) {
-        change();
-    };
+    std::function<void(const std::function<void()>&)> animateChange =
+        [](const std::function<void()>& change) {
+            change();
+        };
 
 private:
     Path path_ = Path::mainMenu();

@@ -33,41 +33,51 @@ void SessionAssetLoaders::releaseWhatTablesLeft() {
 #endif
 }
 
-SessionAssetLoaders::SessionAssetLoaders(std::shared_ptr<platform::AudioEnginePlayer> audioEngine, host::MainLoop& loop)
+SessionAssetLoaders::SessionAssetLoaders(std::shared_ptr<platform::AudioEnginePlayer> audioEngine,
+                                         host::MainLoop& loop)
     : audioEngine_(std::move(audioEngine)), loop_(loop) {}
 
 std::shared_ptr<runner::CatalogueAssetLoader> SessionAssetLoaders::make() {
     std::erase_if(loaders_, [](const auto& loader) { return loader.expired(); });
-    auto loader = platform::QFAssetLoader::make(std::make_shared<platform::QFMaterialFactoryMetal>(), audioEngine_,
-                                                std::make_shared<platform::WorkerAssetPlatform>(loop_), loop_);
-    if (paused_) loader->pause();
+    auto loader =
+        platform::QFAssetLoader::make(std::make_shared<platform::QFMaterialFactoryMetal>(), audioEngine_,
+                                      std::make_shared<platform::WorkerAssetPlatform>(loop_), loop_);
+    if (paused_)
+        loader->pause();
     loaders_.push_back(loader);
     // When the session lets go of its loader, the rest of its table goes in the same teardown:
     // shortly after, the freed memory goes back to the system.
     return std::shared_ptr<runner::CatalogueAssetLoader>(
-        new runner::CatalogueAssetLoader(std::make_shared<platform::QFAsyncAssetLoader>(loader), surroundings_),
+        new runner::CatalogueAssetLoader(std::make_shared<platform::QFAsyncAssetLoader>(loader),
+                                         surroundings_),
         [](runner::CatalogueAssetLoader* released) {
             delete released;
-            if (auto* loop = host::MainLoop::currentOrNull()) loop->postAfter(trimDelaySeconds, releaseWhatTablesLeft);
+            if (auto* loop = host::MainLoop::currentOrNull())
+                loop->postAfter(trimDelaySeconds, releaseWhatTablesLeft);
         });
 }
 
 void SessionAssetLoaders::pause() {
     paused_ = true;
-    for (const auto& loader : living()) loader->pause();
+    for (const auto& loader : living())
+        loader->pause();
 }
 
 void SessionAssetLoaders::resume() {
     paused_ = false;
-    for (const auto& loader : living()) loader->resume();
+    for (const auto& loader : living())
+        loader->resume();
 }
 
-std::size_t SessionAssetLoaders::alive() const { return living().size(); }
+std::size_t SessionAssetLoaders::alive() const {
+    return living().size();
+}
 
 std::vector<std::shared_ptr<platform::QFAssetLoader>> SessionAssetLoaders::living() const {
     std::vector<std::shared_ptr<platform::QFAssetLoader>> result;
     for (const auto& weak : loaders_) {
-        if (auto loader = weak.lock()) result.push_back(std::move(loader));
+        if (auto loader = weak.lock())
+            result.push_back(std::move(loader));
     }
     return result;
 }

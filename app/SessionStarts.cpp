@@ -8,7 +8,8 @@ namespace app {
 std::optional<Path> startSingleplayerSession(GameId game, const platform::AppDatabase& appDatabase,
                                              const runner::SessionServices& services) {
     const auto* table = tableGame(game);
-    if (!table) return std::nullopt;
+    if (!table)
+        return std::nullopt;
     try {
         return table->startSingleplayer(appDatabase, services);
     } catch (const GameCannotOpen& error) {

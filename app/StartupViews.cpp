@@ -17,7 +17,9 @@ const char* const firstTimePlayingKey = "firstTimePlaying";
 const host::Rgba cream = host::Rgba::hex(0xF5ECDA);
 const host::Rgba paleGold = host::Rgba::hex(0xE8DB9F);
 
-View black() { return Color(host::Rgba::black()).ignoresSafeArea(); }
+View black() {
+    return Color(host::Rgba::black()).ignoresSafeArea();
+}
 
 // The logo's fade-out and the call that ends it; shared by its timer and a click.
 host::Task<void> fadeOutLogo(State<bool> isActive, std::function<void()> onFinished) {
@@ -32,28 +34,32 @@ View IntroTitleView(std::shared_ptr<host::KeyValueStore> defaults, std::function
     return Component("IntroTitleView", [defaults, onFinished](Context& context) {
         auto shown = context.state(false);
         const bool firstTime = defaults->boolValue(firstTimePlayingKey).value_or(true);
-        View title = VStack(HorizontalAlignment::center, 10,
-                            {Text(loc::QFString::App::Title().description())
-                                 .font(host::Font::named("NotoSerif-Bold", 72))
-                                 .foregroundColor(cream),
-                             Text(loc::QFString::App::Subtitle().description())
-                                 .font(host::Font::system(20, host::FontWeight::medium, host::FontDesign::rounded))
-                                 .foregroundColor(paleGold)})
-                         .opacity(*shown ? 1 : 0)
-                         .scaleEffect(*shown ? 1.0 : 0.94);
+        View title =
+            VStack(HorizontalAlignment::center, 10,
+                   {Text(loc::QFString::App::Title().description())
+                        .font(host::Font::named("NotoSerif-Bold", 72))
+                        .foregroundColor(cream),
+                    Text(loc::QFString::App::Subtitle().description())
+                        .font(host::Font::system(20, host::FontWeight::medium, host::FontDesign::rounded))
+                        .foregroundColor(paleGold)})
+                .opacity(*shown ? 1 : 0)
+                .scaleEffect(*shown ? 1.0 : 0.94);
         return ZStack({black(), title})
             .contentShape(Rectangle())
             .onTapGesture([defaults, onFinished] {
-                if (!defaults->boolValue(firstTimePlayingKey).value_or(true)) onFinished();
+                if (!defaults->boolValue(firstTimePlayingKey).value_or(true))
+                    onFinished();
             })
             .task([shown, defaults, onFinished, firstTime]() -> host::Task<void> {
                 withAnimation(Animation::easeOut(0.9), [&] { shown.set(true); });
                 co_await host::trySleepFor(introDurationSeconds - 0.6);
                 withAnimation(Animation::easeIn(0.5), [&] { shown.set(false); });
-                if (!co_await host::trySleepFor(0.6)) co_return;
+                if (!co_await host::trySleepFor(0.6))
+                    co_return;
                 // The end of a full playing: finish first, then remember it was seen.
                 onFinished();
-                if (firstTime) defaults->setBool(firstTimePlayingKey, false);
+                if (firstTime)
+                    defaults->setBool(firstTimePlayingKey, false);
             });
     });
 }
@@ -62,15 +68,21 @@ View IntroLogoView(std::function<void()> onFinished) {
     return Component("IntroLogoView", [onFinished](Context& context) {
         auto isActive = context.state(false);
         View logo = VStack(HorizontalAlignment::center, 6,
-                           {Text("\u2660 \u265A \u2665").font(host::Font::named("DejaVuSans-Bold", 44)).foregroundColor(paleGold),
-                            Text("QUILLFEN").font(host::Font::named("NotoSerif-Bold", 40)).kerning(8).foregroundColor(cream)})
+                           {Text("\u2660 \u265A \u2665")
+                                .font(host::Font::named("DejaVuSans-Bold", 44))
+                                .foregroundColor(paleGold),
+                            Text("QUILLFEN")
+                                .font(host::Font::named("NotoSerif-Bold", 40))
+                                .kerning(8)
+                                .foregroundColor(cream)})
                         .frame(maximumWidthFrame(400))
                         .opacity(*isActive ? 1 : 0)
                         .frame(unboundedFrame());
         return ZStack({black(), logo})
             .contentShape(Rectangle())
             .onTapGesture([isActive, onFinished] {
-                if (!*isActive) return;
+                if (!*isActive)
+                    return;
                 host::spawn([isActive, onFinished] { return fadeOutLogo(isActive, onFinished); });
             })
             .task([isActive, onFinished]() -> host::Task<void> {

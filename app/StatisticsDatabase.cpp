@@ -17,7 +17,9 @@ namespace app {
 namespace {
 
 template <typename Statistics> platform::AppDatabase::GameRegistration registration(const char* gameName) {
-    return {gameName, [](host::DatabaseMigrator& migrator) { Statistics::registerMigrations(migrator); }};
+    return {gameName, [](host::DatabaseMigrator& migrator) {
+                Statistics::registerMigrations(migrator);
+            }};
 }
 
 } // namespace
@@ -36,15 +38,20 @@ std::vector<platform::AppDatabase::GameRegistration> statisticsRegistrations() {
     };
 }
 
-platform::AppDatabase openStatisticsDatabase() { return platform::AppDatabase::create(statisticsRegistrations()); }
+platform::AppDatabase openStatisticsDatabase() {
+    return platform::AppDatabase::create(statisticsRegistrations());
+}
 
 } // namespace app
 
 namespace app {
 
 std::function<platform::AppDatabase()> openAhead(std::function<platform::AppDatabase()> open) {
-    auto opening = std::make_shared<std::future<platform::AppDatabase>>(std::async(std::launch::async, std::move(open)));
-    return [opening] { return opening->get(); };
+    auto opening =
+        std::make_shared<std::future<platform::AppDatabase>>(std::async(std::launch::async, std::move(open)));
+    return [opening] {
+        return opening->get();
+    };
 }
 
 } // namespace app

@@ -15,12 +15,14 @@ namespace app {
 
 template <typename Game> TableGame tableGameOf(GameId game) {
     TableGame table;
-    table.startSingleplayer = [](const platform::AppDatabase& appDatabase, const runner::SessionServices& services) {
+    table.startSingleplayer = [](const platform::AppDatabase& appDatabase,
+                                 const runner::SessionServices& services) {
         auto configuration = Game::defaultConfiguration();
         // Some games read their start from a shipped file (the word game's puzzles).
         auto state = Game::newGameCreationData(configuration);
         return Path::playing(makeSingleplayerPlaying<Game>(std::move(configuration), std::move(state),
-                                                           platform::defaultPlayerSlots<Game>(), appDatabase, services));
+                                                           platform::defaultPlayerSlots<Game>(), appDatabase,
+                                                           services));
     };
     table.mainMenu = [game](const MainMenuContext& context) {
         // A game without bots (the word game) has no difficulty to choose: the short menu serves.

@@ -60,14 +60,17 @@ std::vector<host::InputEvent> WindowSurface::waitEvents(double timeoutSeconds) {
 }
 
 void WindowSurface::sleep(double seconds) {
-    if (seconds > 0) std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
+    if (seconds > 0)
+        std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
 }
 
 void WindowSurface::releaseUnused(bool viewsShown) {
     // The window's context is current on this thread for the whole run.
     std::size_t freed = renderer_.collectGarbage();
-    if (!viewsShown) freed += renderer_.releaseUnusedPrograms();
-    if (freed > 0) returnFreedMemory();
+    if (!viewsShown)
+        freed += renderer_.releaseUnusedPrograms();
+    if (freed > 0)
+        returnFreedMemory();
 }
 
 void WindowSurface::present(FrameComposer& composer, host::ui::ViewHost& ui, double timeSeconds) {
@@ -79,21 +82,26 @@ void WindowSurface::present(FrameComposer& composer, host::ui::ViewHost& ui, dou
 }
 
 void WindowSurface::judgeSwaps(double swapSeconds) {
-    if (!swapWaits_ || swapsJudged_ >= swapsToJudge) return;
+    if (!swapWaits_ || swapsJudged_ >= swapsToJudge)
+        return;
     swapSecondsSum_ += swapSeconds;
-    if (++swapsJudged_ < swapsToJudge) return;
+    if (++swapsJudged_ < swapsToJudge)
+        return;
     // A frame that takes longer than the refresh finds the next one near, so only a swap
     // time far below any waiting counts against the driver.
     if (swapSecondsSum_ / swapsToJudge < refreshSeconds_ * 0.1) {
         swapWaits_ = false;
-        logger().info("swaps return at once although the driver accepted to wait for the display: frames are kept to " +
-                      hertz(refreshSeconds_) + " by sleeping");
+        logger().info(
+            "swaps return at once although the driver accepted to wait for the display: frames are kept to " +
+            hertz(refreshSeconds_) + " by sleeping");
     }
 }
 
 void WindowSurface::setTextInput(bool on) {
-    if (on) window_.startTextInput();
-    else window_.stopTextInput();
+    if (on)
+        window_.startTextInput();
+    else
+        window_.stopTextInput();
 }
 
 host::ResizeEvent WindowSurface::size() const {

@@ -9,7 +9,9 @@ namespace {
 
 // The first code of this program to run, before any library's initialisers: the launch clock
 // counts from here when the process was started as another program (see LaunchClock).
-void atProgramStart(int, char**, char**) { app::noteProgramStart(); }
+void atProgramStart(int, char**, char**) {
+    app::noteProgramStart();
+}
 [[gnu::used, gnu::section(".preinit_array")]] void (*programStartHook)(int, char**, char**) = atProgramStart;
 
 } // namespace

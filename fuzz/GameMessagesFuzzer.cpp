@@ -14,7 +14,7 @@ using namespace fuzz::messages;
 
 // In the order of GameMessageKind.
 void (*const handlers[])(std::string_view) = {
-    backgammonCreation, backgammonUpdates, checkersCreation, checkersUpdates, chessCreation, chessUpdates,
+    backgammonCreation, backgammonUpdates, checkersCreation, checkersUpdates, chessCreation,   chessUpdates,
     heartsCreation,     heartsUpdates,     klondikeCreation, klondikeUpdates, reversiCreation, reversiUpdates,
     seaBattleCreation,  seaBattleUpdates,  wordGameCreation, wordGameUpdates, yachtCreation,   yachtUpdates,
 };

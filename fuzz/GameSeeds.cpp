@@ -32,7 +32,8 @@ template <typename T> void gameMessage(fuzz::GameMessageKind kind, const std::st
 
 reversi::ReversiNetworkedData reversiRecord() {
     reversi::ReversiNetworkedData record;
-    for (const auto& [seat, tile] : std::vector<std::pair<int, int>>{{0, 27}, {1, 28}, {0, 36}, {1, 35}, {0, 19}, {1, 18}})
+    for (const auto& [seat, tile] :
+         std::vector<std::pair<int, int>>{{0, 27}, {1, 28}, {0, 36}, {1, 35}, {0, 19}, {1, 18}})
         record.moves.push_back({seat, tile});
     return record;
 }
@@ -42,8 +43,9 @@ void gameMessages() {
     gameMessage(K::backgammonCreate, "backgammon-create", backgammon::BackgammonCreateSessionMessageData{});
     gameMessage(K::backgammonUpdate, "backgammon-update", backgammon::BackgammonStateUpdateMessageData{});
     gameMessage(K::checkersCreate, "checkers-create", checkers::CheckersCreateSessionMessageData{});
-    gameMessage(K::checkersUpdate, "checkers-update",
-                checkers::CheckersStateUpdateMessageData{checkers::CheckersStateUpdateMessageData::move{2, 5, 3, 4}});
+    gameMessage(
+        K::checkersUpdate, "checkers-update",
+        checkers::CheckersStateUpdateMessageData{checkers::CheckersStateUpdateMessageData::move{2, 5, 3, 4}});
     gameMessage(K::chessCreate, "chess-create", chess::ChessCreateSessionMessageData{});
     gameMessage(K::chessUpdate, "chess-update", chess::ChessStateUpdateMessageData{});
     gameMessage(K::heartsCreate, "hearts-create", hearts::HeartsCreateSessionMessageData{});
@@ -51,9 +53,11 @@ void gameMessages() {
     gameMessage(K::klondikeCreate, "klondike-create", klondike::KlondikeCreateSessionMessageData{});
     gameMessage(K::klondikeUpdate, "klondike-update", klondike::KlondikeStateUpdateMessageData{});
     gameMessage(K::reversiCreate, "reversi-create",
-                reversi::ReversiGameCreationData{reversi::ReversiGameCreationData::runningGame{reversiRecord(), host::UUID::random()}});
-    gameMessage(K::reversiUpdate, "reversi-update",
-                reversi::ReversiStateUpdateMessageData{reversi::ReversiStateUpdateMessageData::placeDisk{0, 19}});
+                reversi::ReversiGameCreationData{
+                    reversi::ReversiGameCreationData::runningGame{reversiRecord(), host::UUID::random()}});
+    gameMessage(
+        K::reversiUpdate, "reversi-update",
+        reversi::ReversiStateUpdateMessageData{reversi::ReversiStateUpdateMessageData::placeDisk{0, 19}});
     gameMessage(K::seaBattleCreate, "seabattle-create", seabattle::SeaBattleCreateSessionMessageData{});
     gameMessage(K::seaBattleUpdate, "seabattle-update", seabattle::SeaBattleStateUpdateMessageData{});
     gameMessage(K::wordGameCreate, "wordgame-create", wordgame::CreateMessage{});
@@ -69,8 +73,9 @@ void actionLogs() {
         configuration.doublingCube = cube ? backgammon::BackgammonDoublingCubeUse::enabled
                                           : backgammon::BackgammonDoublingCubeUse::disabled;
         const auto id = host::UUID::random();
-        auto state = backgammon::BackgammonGameState(id, configuration, backgammon::BackgammonMatchScore::one, {}, 17)
-                         .startRound(true);
+        auto state =
+            backgammon::BackgammonGameState(id, configuration, backgammon::BackgammonMatchScore::one, {}, 17)
+                .startRound(true);
         for (int turn = 0; turn < 12; ++turn) {
             if (state.canRollDice())
                 state = state.rollDice();
@@ -81,7 +86,8 @@ void actionLogs() {
             state = state.finishTurn();
         }
         const backgammon::BackgammonGameStateData record{state.moves, 17, 12, state.matchScore, id, 0};
-        write("action_log_replays", cube ? "backgammon-cube" : "backgammon", std::string(1, cube ? '\x03' : '\x00') + host::encodeJson(record));
+        write("action_log_replays", cube ? "backgammon-cube" : "backgammon",
+              std::string(1, cube ? '\x03' : '\x00') + host::encodeJson(record));
     }
 
     checkers::CheckersGameConfiguration rules;
@@ -89,7 +95,8 @@ void actionLogs() {
     for (int ply = 0; ply < 30 && !draughts.possibleMoves().empty(); ++ply)
         draughts = draughts.applying(draughts.possibleMoves().front());
     write("action_log_replays", "checkers",
-          "\x01" + host::encodeJson(checkers::CheckersGameStateData{draughts.movesAsData(), checkers::CheckersForcedEndingReason::none}));
+          "\x01" + host::encodeJson(checkers::CheckersGameStateData{
+                       draughts.movesAsData(), checkers::CheckersForcedEndingReason::none}));
 
     reversi::ReversiNetworkedData game{{reversi::openingMoves.begin(), reversi::openingMoves.end()}};
     auto referee = reversi::ReversiMatchReferee::replayed(game.moves);

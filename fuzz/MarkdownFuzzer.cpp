@@ -4,7 +4,8 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     fuzz::silenceLogs();
-    const auto result = ui::IntermediateMarkdownResult::parseText(fuzz::text(data, size), "/bundle/ArticleImages");
+    const auto result =
+        ui::IntermediateMarkdownResult::parseText(fuzz::text(data, size), "/bundle/ArticleImages");
     (void)(result == result);
     return 0;
 }

@@ -19,13 +19,22 @@ std::vector<host::SqlValue> columns(std::string_view input, std::size_t count) {
     std::size_t start = 0;
     while (values.size() < count) {
         const std::size_t end = std::min(input.find('\0', start), input.size());
-        const std::string_view field = start < input.size() ? input.substr(start, end - start) : std::string_view();
+        const std::string_view field =
+            start < input.size() ? input.substr(start, end - start) : std::string_view();
         const std::string rest(field.empty() ? std::string_view() : field.substr(1));
         switch (field.empty() ? 0 : field[0] % 4) {
-        case 0: values.emplace_back(rest); break;
-        case 1: values.emplace_back(host::SqlBlob(rest.begin(), rest.end())); break;
-        case 2: values.emplace_back(static_cast<std::int64_t>(std::hash<std::string>{}(rest))); break;
-        default: values.emplace_back(); break;
+        case 0:
+            values.emplace_back(rest);
+            break;
+        case 1:
+            values.emplace_back(host::SqlBlob(rest.begin(), rest.end()));
+            break;
+        case 2:
+            values.emplace_back(static_cast<std::int64_t>(std::hash<std::string>{}(rest)));
+            break;
+        default:
+            values.emplace_back();
+            break;
         }
         start = end + 1;
     }
@@ -46,8 +55,9 @@ std::shared_ptr<host::DatabaseQueue> sessionStore() {
     static const auto queue = [] {
         auto made = host::DatabaseQueue::inMemory();
         made->write([](host::Database& db) {
-            db.execute("CREATE TABLE SavedSessionDTO (created TEXT, id TEXT, label TEXT, restoreSessionData TEXT, "
-                       "version TEXT)");
+            db.execute(
+                "CREATE TABLE SavedSessionDTO (created TEXT, id TEXT, label TEXT, restoreSessionData TEXT, "
+                "version TEXT)");
         });
         return made;
     }();
@@ -91,7 +101,8 @@ void configurationRow(std::string_view input) {
     // back from them: there is nothing to feed the service.
     try {
         queue->write([&](host::Database& db) {
-            db.execute("INSERT INTO storedConfig (game, data) VALUES (?, ?)", {Game::metaData().persistedDataKey, row[0]});
+            db.execute("INSERT INTO storedConfig (game, data) VALUES (?, ?)",
+                       {Game::metaData().persistedDataKey, row[0]});
             db.execute("INSERT INTO storedPlayerSlots (game, slots) VALUES (?, ?)",
                        {Game::metaData().persistedDataKey, row[1]});
         });
@@ -111,9 +122,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     const auto rest = fuzz::text(data + 1, size - 1);
     switch (data[0] % 3) {
-    case 0: payload(rest); break;
-    case 1: sessionRow(rest); break;
-    default: configurationRow(rest); break;
+    case 0:
+        payload(rest);
+        break;
+    case 1:
+        sessionRow(rest);
+        break;
+    default:
+        configurationRow(rest);
+        break;
     }
     return 0;
 }

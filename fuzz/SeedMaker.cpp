@@ -34,7 +34,8 @@ namespace fuzz::seeds {
 void write(const std::string& harness, const std::string& name, std::string_view bytes) {
     const auto folder = corpusRoot / harness;
     fs::create_directories(folder);
-    std::ofstream(folder / name, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    std::ofstream(folder / name, std::ios::binary)
+        .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 void write(const std::string& harness, const std::string& name, const std::vector<std::uint8_t>& bytes) {
     write(harness, name, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
@@ -81,20 +82,25 @@ platform::RestoreSessionData<reversi::Reversi> reversiSave() {
 
 void plists() {
     write("binary_plist", "reversi-save.bplist", host::encodePropertyList(reversiSave()));
-    write("binary_plist", "configuration.bplist", host::encodePropertyList(reversi::Reversi::defaultConfiguration()));
+    write("binary_plist", "configuration.bplist",
+          host::encodePropertyList(reversi::Reversi::defaultConfiguration()));
 }
 
 void savedSessions() {
-    write("saved_sessions", "payload", "\x00" + platform::SavedSessionPayload<reversi::Reversi>::write(reversiSave()));
-    const std::string row = std::string("\x04") + "2026-03-09 07:05:03.042" + '\0' + "\x04Local state for Reversi" +
-                            '\0' + "\x04" + platform::SavedSessionPayload<reversi::Reversi>::write(reversiSave()) +
-                            '\0' + "\x04" "1.0.0";
+    write("saved_sessions", "payload",
+          "\x00" + platform::SavedSessionPayload<reversi::Reversi>::write(reversiSave()));
+    const std::string row = std::string("\x04") + "2026-03-09 07:05:03.042" + '\0' +
+                            "\x04Local state for Reversi" + '\0' + "\x04" +
+                            platform::SavedSessionPayload<reversi::Reversi>::write(reversiSave()) + '\0' +
+                            "\x04"
+                            "1.0.0";
     write("saved_sessions", "row", "\x01" + row);
-    const std::string configuration =
-        std::string("\x04") + host::encodeJson(reversi::Reversi::defaultConfiguration(),
-                                               platform::ConfigurationDatabase::jsonOptions()) +
-        '\0' + "\x04" +
-        host::encodeJson(platform::defaultPlayerSlots<reversi::Reversi>(), platform::ConfigurationDatabase::jsonOptions());
+    const std::string configuration = std::string("\x04") +
+                                      host::encodeJson(reversi::Reversi::defaultConfiguration(),
+                                                       platform::ConfigurationDatabase::jsonOptions()) +
+                                      '\0' + "\x04" +
+                                      host::encodeJson(platform::defaultPlayerSlots<reversi::Reversi>(),
+                                                       platform::ConfigurationDatabase::jsonOptions());
     write("saved_sessions", "configuration", "\x02" + configuration);
 }
 
@@ -118,7 +124,8 @@ void sqliteStores(const fs::path& scratch) {
             host::LocalGameService service(queue);
             service.signIn("seed");
             service.declareLeaderboard({"daily", host::LeaderboardType::recurring, 0, 86400});
-            queue->writeWithoutTransaction([&](host::Database& db) { db.execute(std::string(change) + "VACUUM"); });
+            queue->writeWithoutTransaction(
+                [&](host::Database& db) { db.execute(std::string(change) + "VACUUM"); });
         }
         write("sqlite_stores", name, readFile(gameService));
     };
@@ -130,14 +137,16 @@ void sqliteStores(const fs::path& scratch) {
     write("sqlite_stores", "damage-none", std::string("\xFF"));
     write("sqlite_stores", "damage-header", std::string("\xFF\x00\x00\x10", 4) + std::string(16, 'x'));
     write("sqlite_stores", "damage-schema", std::string("\xFF\x64\x00\x20", 4) + std::string(32, '\x7F'));
-    write("sqlite_stores", "damage-second-page", std::string("\xFF\x08\x10\x40", 4) + std::string(64, '\x01'));
+    write("sqlite_stores", "damage-second-page",
+          std::string("\xFF\x08\x10\x40", 4) + std::string(64, '\x01'));
 }
 
 void puzzleDatabase(const fs::path& scratch) {
     const auto file = scratch / "word_game_data.db";
     {
         auto db = host::Database::open(file);
-        db.execute("CREATE TABLE puzzle (id INTEGER PRIMARY KEY, language TEXT NOT NULL, must_use_letters TEXT NOT NULL,"
+        db.execute("CREATE TABLE puzzle (id INTEGER PRIMARY KEY, language TEXT NOT NULL, must_use_letters "
+                   "TEXT NOT NULL,"
                    " normal_letters TEXT NOT NULL, day_number INTEGER NOT NULL);"
                    "CREATE TABLE word (id INTEGER PRIMARY KEY, value TEXT NOT NULL);"
                    "CREATE TABLE puzzle_word (puzzle_id INTEGER NOT NULL, word_id INTEGER NOT NULL);"
@@ -154,7 +163,8 @@ void playerIcons() {
     for (const int side : {1, 8, 33}) {
         host::Bitmap bitmap{side, side, 3, {}};
         for (int i = 0; i < side * side; ++i)
-            bitmap.pixels.insert(bitmap.pixels.end(), {static_cast<std::uint8_t>(i * 7), static_cast<std::uint8_t>(i * 5), 90});
+            bitmap.pixels.insert(bitmap.pixels.end(),
+                                 {static_cast<std::uint8_t>(i * 7), static_cast<std::uint8_t>(i * 5), 90});
         if (auto jpeg = platform::jpegIconData(bitmap))
             write("player_icon", "icon-" + std::to_string(side) + ".jpg", *jpeg);
     }
@@ -174,10 +184,12 @@ void peerRadio() {
     };
     write("peer_radio_wire", "here", way(0, host::encodeDiscoveryDatagram(here)));
     host::PeerInvite invite{"playden-table", {"Kitchen-Table", 1}, {"Sofa", 2}, host::Bytes{1, 2, 3}};
-    write("peer_radio_wire", "invite", way(1, host::encodePeerFrame(host::PeerFrameKind::invite, host::encodePeerInvite(invite))));
+    write("peer_radio_wire", "invite",
+          way(1, host::encodePeerFrame(host::PeerFrameKind::invite, host::encodePeerInvite(invite))));
     write("peer_radio_wire", "accept",
           way(1, host::encodePeerFrame(host::PeerFrameKind::accept, host::encodePeerAccept({"Sofa", 2}))));
-    write("peer_radio_wire", "frame", way(1, host::encodePeerFrame(host::PeerFrameKind::data, host::Bytes{9, 8, 7})));
+    write("peer_radio_wire", "frame",
+          way(1, host::encodePeerFrame(host::PeerFrameKind::data, host::Bytes{9, 8, 7})));
 }
 
 void natsWire() {
@@ -221,8 +233,9 @@ void markdown(const fs::path& resources) {
             continue;
         write("markdown", "article-" + std::to_string(n++) + ".md", readFile(entry.path()));
     }
-    write("markdown", "forms.md", "# Title\n\n> quote *em* **strong** `code`\n\n1. one\n2. two\n\n- [x] done\n\n"
-                                  "| a | b |\n|---|---|\n| c | d |\n\n![img](board.png \"t\") ~~gone~~\n");
+    write("markdown", "forms.md",
+          "# Title\n\n> quote *em* **strong** `code`\n\n1. one\n2. two\n\n- [x] done\n\n"
+          "| a | b |\n|---|---|\n| c | d |\n\n![img](board.png \"t\") ~~gone~~\n");
 }
 
 } // namespace

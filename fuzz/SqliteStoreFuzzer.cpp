@@ -73,7 +73,8 @@ const std::vector<std::uint8_t>& soundStore() {
 // Lays each patch (two bytes of offset, little-endian, taken modulo the store's size; a byte of
 // length; that many bytes) over a copy of the sound store. A patch cut short by the input's end
 // lays what there is.
-std::vector<std::uint8_t> damaged(const std::vector<std::uint8_t>& sound, std::span<const std::uint8_t> patches) {
+std::vector<std::uint8_t> damaged(const std::vector<std::uint8_t>& sound,
+                                  std::span<const std::uint8_t> patches) {
     std::vector<std::uint8_t> bytes = sound;
     std::size_t at = 0;
     while (!bytes.empty() && at + 3 <= patches.size()) {

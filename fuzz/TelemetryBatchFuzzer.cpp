@@ -11,11 +11,11 @@ namespace {
 
 struct Scratch {
     std::filesystem::path folder = fuzz::scratchFolder("telemetry_batch");
-    std::shared_ptr<platform::AppSettings> settings =
-        std::make_shared<platform::AppSettings>(std::make_shared<host::KeyValueStore>(folder / "defaults.json"));
+    std::shared_ptr<platform::AppSettings> settings = std::make_shared<platform::AppSettings>(
+        std::make_shared<host::KeyValueStore>(folder / "defaults.json"));
     platform::TelemetryBatchManager manager{settings, folder};
-    platform::TelemetryEndpoint endpoint =
-        *platform::TelemetryEndpoint::make("https://127.0.0.1:9", "E621E1F8-C36C-495A-93FC-0C247A3E6E5F", "fuzz");
+    platform::TelemetryEndpoint endpoint = *platform::TelemetryEndpoint::make(
+        "https://127.0.0.1:9", "E621E1F8-C36C-495A-93FC-0C247A3E6E5F", "fuzz");
     platform::TelemetryProductInfo productInfo{"Playden", "1.0.0"};
 };
 

@@ -926,6 +926,8 @@ const std::vector<KeyInfo> catalogue = {
 
 } // namespace
 
-const std::vector<KeyInfo>& allKeys() { return catalogue; }
+const std::vector<KeyInfo>& allKeys() {
+    return catalogue;
+}
 
 } // namespace loc

@@ -20,11 +20,10 @@ const host::Logger& log() {
 const std::string tableFileName = "Localizable.json";
 
 bool isLanguageName(std::string_view name) {
-    return !name.empty() && name.size() <= 16 &&
-           std::all_of(name.begin(), name.end(), [](char c) {
-               return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' ||
-                      c == '_';
-           });
+    return !name.empty() && name.size() <= 16 && std::all_of(name.begin(), name.end(), [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' ||
+               c == '_';
+    });
 }
 
 std::unordered_map<std::string, std::string> readTable(const std::filesystem::path& file) {
@@ -73,8 +72,8 @@ std::string StringTables::languageFor(std::string_view preferredLanguage) const 
     return std::string(developmentLanguage);
 }
 
-std::shared_ptr<const std::unordered_map<std::string, std::string>> StringTables::table(
-    std::string_view language) const {
+std::shared_ptr<const std::unordered_map<std::string, std::string>>
+StringTables::table(std::string_view language) const {
     std::lock_guard lock(mutex_);
     if (auto found = tables_.find(language); found != tables_.end())
         return found->second;

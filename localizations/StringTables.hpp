@@ -31,12 +31,14 @@ public:
     // The text of a key in a language's table.
     std::optional<std::string> text(std::string_view language, std::string_view key) const;
     // A whole table, read on demand (tests and checks).
-    std::shared_ptr<const std::unordered_map<std::string, std::string>> table(std::string_view language) const;
+    std::shared_ptr<const std::unordered_map<std::string, std::string>>
+    table(std::string_view language) const;
 
 private:
     std::filesystem::path folder_;
     mutable std::mutex mutex_;
-    mutable std::map<std::string, std::shared_ptr<const std::unordered_map<std::string, std::string>>, std::less<>>
+    mutable std::map<std::string, std::shared_ptr<const std::unordered_map<std::string, std::string>>,
+                     std::less<>>
         tables_;
 };
 

@@ -8,10 +8,14 @@ namespace {
 
 host::NumberStyle hostStyle(platform::QFNumberStyle style) {
     switch (style) {
-    case platform::QFNumberStyle::none: return host::NumberStyle::none;
-    case platform::QFNumberStyle::decimal: return host::NumberStyle::decimal;
-    case platform::QFNumberStyle::percent: return host::NumberStyle::percent;
-    case platform::QFNumberStyle::ordinal: return host::NumberStyle::ordinal;
+    case platform::QFNumberStyle::none:
+        return host::NumberStyle::none;
+    case platform::QFNumberStyle::decimal:
+        return host::NumberStyle::decimal;
+    case platform::QFNumberStyle::percent:
+        return host::NumberStyle::percent;
+    case platform::QFNumberStyle::ordinal:
+        return host::NumberStyle::ordinal;
     }
     return host::NumberStyle::decimal;
 }

@@ -53,13 +53,14 @@ template <typename Game> struct GameInstanceServices {
 // How the runner reaches a game's two factories. By default they are the game's own statics:
 //
 //     static host::Task<AssetManifestType> loadAssetManifest(std::shared_ptr<runner::SessionAssetLoader>,
-//                                                            const ConfigurationType&);   // throws on failure
+//                                                            const ConfigurationType&);   // throws on
+//                                                            failure
 //     static host::Task<std::shared_ptr<GameInstanceType>> makeGameInstance(runner::GameInstanceServices<G>);
 //
 // A game (or a test) may specialise this instead.
 template <typename Game> struct GameSessionFactory {
-    static host::Task<typename Game::AssetManifestType> loadAssetManifest(std::shared_ptr<SessionAssetLoader> loader,
-                                                                          const typename Game::ConfigurationType& c) {
+    static host::Task<typename Game::AssetManifestType>
+    loadAssetManifest(std::shared_ptr<SessionAssetLoader> loader, const typename Game::ConfigurationType& c) {
         return Game::loadAssetManifest(std::move(loader), c);
     }
     static host::Task<std::shared_ptr<typename Game::GameInstanceType>>

@@ -14,8 +14,11 @@ namespace {
 
 std::shared_ptr<host::TextureResource> texture(const platform::QFTextureAsset& asset) {
     std::string error;
-    auto resource = host::TextureResource::load(host::resourceFilePath(asset.url).string(), host::TextureSemantic::color, &error);
-    if (!resource) platform::loggerFor(platform::LogCategory::assetLoader).error("interface texture " + asset.url + ": " + error);
+    auto resource = host::TextureResource::load(host::resourceFilePath(asset.url).string(),
+                                                host::TextureSemantic::color, &error);
+    if (!resource)
+        platform::loggerFor(platform::LogCategory::assetLoader)
+            .error("interface texture " + asset.url + ": " + error);
     return resource;
 }
 
@@ -39,14 +42,17 @@ loadInGameUiAssets(std::shared_ptr<runner::SessionAssetLoader> loader) {
         {&assets->buttonNeutralHoveredButtonPlayModel, U::uiButtonNeutralHoveredUIRoundButtonPlayModel()},
         {&assets->buttonPressedButtonPlayModel, U::uiButtonPressedUIRoundButtonPlayModel()},
         {&assets->buttonDisabledButtonPlayModel, U::uiButtonDisabledUIRoundButtonPlayModel()},
-        {&assets->buttonNeutralDefaultButtonShuffleModel, U::uiButtonNeutralDefaultUIRoundButtonShuffleModel()},
-        {&assets->buttonNeutralHoveredButtonShuffleModel, U::uiButtonNeutralHoveredUIRoundButtonShuffleModel()},
+        {&assets->buttonNeutralDefaultButtonShuffleModel,
+         U::uiButtonNeutralDefaultUIRoundButtonShuffleModel()},
+        {&assets->buttonNeutralHoveredButtonShuffleModel,
+         U::uiButtonNeutralHoveredUIRoundButtonShuffleModel()},
         {&assets->buttonPressedButtonShuffleModel, U::uiButtonPressedUIRoundButtonShuffleModel()},
         {&assets->buttonDisabledButtonShuffleModel, U::uiButtonDisabledUIRoundButtonShuffleModel()},
         {&assets->roundButtonShadow, assets3d::AO3DAssetsSmall::aoaoaoRoundButtonModel()},
         {&assets->hintBoxHeaderModel, U::uiHintBoxHeaderHintBoxHeaderModel()},
         {&assets->nameTagIconRimNameTagIconRimModel, U::uiNameTagIconRimNameTagIconRimModel()},
-        {&assets->nameTagIconPlateSinglePlayerNameTagIconModel, U::uiNameTagIconPlateSinglePlayerNameTagIconModel()},
+        {&assets->nameTagIconPlateSinglePlayerNameTagIconModel,
+         U::uiNameTagIconPlateSinglePlayerNameTagIconModel()},
         {&assets->nameTagIconPlateYellowNameTagIconModel, U::uiNameTagIconPlateYellowNameTagIconModel()},
         {&assets->nameTagIconPlateGreenNameTagIconModel, U::uiNameTagIconPlateGreenNameTagIconModel()},
         {&assets->nameTagIconPlateRedNameTagIconModel, U::uiNameTagIconPlateRedNameTagIconModel()},
@@ -60,30 +66,38 @@ loadInGameUiAssets(std::shared_ptr<runner::SessionAssetLoader> loader) {
         {&assets->nameTagIconPlateAIBlueNameTagIconModel, U::uiNameTagIconPlateAIBlueNameTagIconModel()},
         {&assets->scoreWedgeFourPlayers, U::uiScoreWedgeCustomRoundFourPlayersModel()},
         {&assets->feedbackBaseModel, U::uiFeedbackBaseModel()},
-        {&assets->customFeedbackBaseModel_NormalHightlight, platform::QFModelAsset::uiFeedbackBaseNormalHightlightModel()},
+        {&assets->customFeedbackBaseModel_NormalHightlight,
+         platform::QFModelAsset::uiFeedbackBaseNormalHightlightModel()},
         {&assets->customFeedbackBaseModel_Cancel, platform::QFModelAsset::uiFeedbackBaseCancelModel()},
-        {&assets->customFeedbackBaseModel_CancelHightlight, platform::QFModelAsset::uiFeedbackBaseCancelHightlightModel()},
+        {&assets->customFeedbackBaseModel_CancelHightlight,
+         platform::QFModelAsset::uiFeedbackBaseCancelHightlightModel()},
         {&assets->customFeedbackBaseModel_Warning, platform::QFModelAsset::uiFeedbackBaseWarningModel()},
     };
     // The interface sounds come through the shared loader when the session has it; they load
     // while the models do, not after them.
     using SoundLoad = host::TaskHandle<std::shared_ptr<platform::QFAudioGroup>>;
     std::optional<SoundLoad> clickLoad, hoverLoad;
-    if (auto catalogue = std::dynamic_pointer_cast<runner::CatalogueAssetLoader>(loader); catalogue && catalogue->loader()) {
+    if (auto catalogue = std::dynamic_pointer_cast<runner::CatalogueAssetLoader>(loader);
+        catalogue && catalogue->loader()) {
         auto sounds = catalogue->loader();
-        clickLoad = host::spawn([sounds] { return sounds->loadAudioGroup(platform::QFAudioGroupAsset::uiClick()); });
-        hoverLoad = host::spawn([sounds] { return sounds->loadAudioGroup(platform::QFAudioGroupAsset::uiHover()); });
+        clickLoad =
+            host::spawn([sounds] { return sounds->loadAudioGroup(platform::QFAudioGroupAsset::uiClick()); });
+        hoverLoad =
+            host::spawn([sounds] { return sounds->loadAudioGroup(platform::QFAudioGroupAsset::uiHover()); });
     }
     runner::SessionKlumpDefinition definition;
-    for (const auto& [field, asset] : flat) definition.modelsFlattened.push_back(asset);
+    for (const auto& [field, asset] : flat)
+        definition.modelsFlattened.push_back(asset);
     // The message plate keeps its skeleton: the hint box moves its corner joints.
     definition.modelsWithHierarchy.push_back(U::uiHintBoxHintBoxModel());
     try {
         auto klump = co_await loader->loadAssetKlump(definition);
-        for (const auto& [field, asset] : flat) *field = klump.modelFlattened(asset);
+        for (const auto& [field, asset] : flat)
+            *field = klump.modelFlattened(asset);
         assets->hintBoxModel = klump.modelWithHierarchy(U::uiHintBoxHintBoxModel());
     } catch (const std::exception& error) {
-        platform::loggerFor(platform::LogCategory::assetLoader).error(std::string("interface assets: ") + error.what());
+        platform::loggerFor(platform::LogCategory::assetLoader)
+            .error(std::string("interface assets: ") + error.what());
         co_return std::make_shared<platform::BasicUiAssets>();
     }
     assets->labelGameLogosTextRoughnessTexture = texture(U::gameLogosTextRoughnessTexture());
@@ -95,7 +109,8 @@ loadInGameUiAssets(std::shared_ptr<runner::SessionAssetLoader> loader) {
             assets->audioGroupClick = co_await clickLoad->value();
             assets->audioGroupHoverDroppable = co_await hoverLoad->value();
         } catch (const std::exception& error) {
-            platform::loggerFor(platform::LogCategory::assetLoader).error(std::string("interface sounds: ") + error.what());
+            platform::loggerFor(platform::LogCategory::assetLoader)
+                .error(std::string("interface sounds: ") + error.what());
         }
     }
     co_return assets;

@@ -11,8 +11,9 @@ namespace {
 
 bool sameLoad(const SessionKlumpDefinition& a, const SessionKlumpDefinition& b) {
     return a.modelsWithHierarchy == b.modelsWithHierarchy && a.modelsFlattened == b.modelsFlattened &&
-           a.materials == b.materials && a.skyboxes == b.skyboxes && a.audioGroups.empty() && b.audioGroups.empty() &&
-           a.textures.empty() && b.textures.empty() && a.images.empty() && b.images.empty();
+           a.materials == b.materials && a.skyboxes == b.skyboxes && a.audioGroups.empty() &&
+           b.audioGroups.empty() && a.textures.empty() && b.textures.empty() && a.images.empty() &&
+           b.images.empty();
 }
 
 // What the table and the library ask for: the wood table as the table manager loads it (its
@@ -33,8 +34,10 @@ const std::vector<SessionKlumpDefinition>& surroundings() {
 // A copy whose entity trees are its own; meshes, textures and materials are shared.
 SessionKlump copied(const SessionKlump& klump) {
     SessionKlump copy = klump;
-    for (auto& [name, model] : copy.modelsWithHierarchy) model = platform::cloneModel(model);
-    for (auto& [name, model] : copy.modelsFlattened) model = platform::cloneModel(model);
+    for (auto& [name, model] : copy.modelsWithHierarchy)
+        model = platform::cloneModel(model);
+    for (auto& [name, model] : copy.modelsFlattened)
+        model = platform::cloneModel(model);
     return copy;
 }
 
@@ -46,13 +49,15 @@ bool KeptSurroundings::keeps(const SessionKlumpDefinition& definition) {
 
 std::optional<SessionKlump> KeptSurroundings::find(const SessionKlumpDefinition& definition) const {
     for (const auto& [load, klump] : kept_) {
-        if (sameLoad(load, definition)) return copied(klump);
+        if (sameLoad(load, definition))
+            return copied(klump);
     }
     return std::nullopt;
 }
 
 void KeptSurroundings::keep(const SessionKlumpDefinition& definition, const SessionKlump& klump) {
-    if (!keeps(definition)) return;
+    if (!keeps(definition))
+        return;
     std::erase_if(kept_, [&](const auto& entry) { return sameLoad(entry.first, definition); });
     kept_.emplace_back(definition, copied(klump));
 }

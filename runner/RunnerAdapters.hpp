@@ -12,9 +12,11 @@ namespace runner {
 
 // This device arbitrates exactly when its participant id is the arbitrator's; fixed for the
 // session.
-template <typename Game> class ImmutableIsArbitratorProvider final : public platform::CurrentIsArbitratorProvider {
+template <typename Game>
+class ImmutableIsArbitratorProvider final : public platform::CurrentIsArbitratorProvider {
 public:
-    ImmutableIsArbitratorProvider(std::shared_ptr<platform::Network<Game>> network, platform::NetworkParticipant arbitrator)
+    ImmutableIsArbitratorProvider(std::shared_ptr<platform::Network<Game>> network,
+                                  platform::NetworkParticipant arbitrator)
         : network(std::move(network)), arbitrator(std::move(arbitrator)) {}
     bool isArbitrator() const override { return network->localParticipant().id == arbitrator.id; }
     const std::shared_ptr<platform::Network<Game>> network;
@@ -22,7 +24,8 @@ public:
 };
 
 // A running session never sends seat changes: every device keeps its own table.
-template <typename Game> class NoOpPlayerSlotsNetworkSender final : public platform::PlayerSlotsNetworkSender<Game> {
+template <typename Game>
+class NoOpPlayerSlotsNetworkSender final : public platform::PlayerSlotsNetworkSender<Game> {
 public:
     void sendSlotState(std::int64_t, const platform::PlayerSlotState<Game>&) override {}
     void sendSlotStates(const std::vector<platform::PlayerSlotState<Game>>&) override {}
@@ -49,13 +52,20 @@ private:
 inline platform::Analytics::Context gameMode(platform::AnalyticsContext context) {
     using C = platform::Analytics::Context;
     switch (context) {
-    case platform::AnalyticsContext::menu: return C::menu;
-    case platform::AnalyticsContext::lobby: return C::lobby;
-    case platform::AnalyticsContext::multiplayer: return C::multiplayer;
-    case platform::AnalyticsContext::multiplayerRestart: return C::multiplayerRestart;
-    case platform::AnalyticsContext::singleplayerRestart: return C::singleplayerRestart;
-    case platform::AnalyticsContext::singleplayer: return C::singleplayer;
-    case platform::AnalyticsContext::asyncChess: return C::asyncChess;
+    case platform::AnalyticsContext::menu:
+        return C::menu;
+    case platform::AnalyticsContext::lobby:
+        return C::lobby;
+    case platform::AnalyticsContext::multiplayer:
+        return C::multiplayer;
+    case platform::AnalyticsContext::multiplayerRestart:
+        return C::multiplayerRestart;
+    case platform::AnalyticsContext::singleplayerRestart:
+        return C::singleplayerRestart;
+    case platform::AnalyticsContext::singleplayer:
+        return C::singleplayer;
+    case platform::AnalyticsContext::asyncChess:
+        return C::asyncChess;
     }
     return C::singleplayer;
 }

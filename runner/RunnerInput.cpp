@@ -8,9 +8,12 @@ std::shared_ptr<platform::Tickable> UniversalRunnerInput::makeCoordinator() {
 }
 
 void UniversalRunnerInput::resetCoordinator() {
-    if (coordinator_) coordinator_->reset();
+    if (coordinator_)
+        coordinator_->reset();
 }
 
-void UniversalRunnerInput::detach() { handler_->handlers().detach(); }
+void UniversalRunnerInput::detach() {
+    handler_->handlers().detach();
+}
 
 } // namespace runner

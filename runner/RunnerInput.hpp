@@ -39,11 +39,15 @@ public:
     void pressBegan(const std::shared_ptr<host::Entity>& e) override { handler_->pressBegan(e); }
     void pressEnded(const std::shared_ptr<host::Entity>& e) override { handler_->pressEnded(e); }
     void doubleTapped(const std::shared_ptr<host::Entity>& e) override { handler_->doubleTapped(e); }
-    void dragBegan(const std::shared_ptr<host::Entity>& e, const host::Transform& t) override { handler_->dragBegan(e, t); }
+    void dragBegan(const std::shared_ptr<host::Entity>& e, const host::Transform& t) override {
+        handler_->dragBegan(e, t);
+    }
     void dragChanged(const host::Transform& t) override { handler_->dragChanged(t); }
     void dragEnded() override { handler_->dragEnded(); }
     void hovered(const std::shared_ptr<host::Entity>& e) override { handler_->hovered(e); }
-    bool isInputTarget(const std::shared_ptr<host::Entity>& e) const override { return handler_->isInputTarget(e); }
+    bool isInputTarget(const std::shared_ptr<host::Entity>& e) const override {
+        return handler_->isInputTarget(e);
+    }
 
     const std::shared_ptr<UniversalInputHandler>& handler() const { return handler_; }
 

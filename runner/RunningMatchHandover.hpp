@@ -43,8 +43,10 @@ public:
 
     // A lobby message that reached the running match: only a request to join is answered.
     host::Task<void> lobbyMessage(const Message& message, const platform::NetworkParticipant& sender) {
-        if (!std::holds_alternative<typename Message::RequestJoinLobby>(message.value)) co_return;
-        if (!answers(sender)) co_return;
+        if (!std::holds_alternative<typename Message::RequestJoinLobby>(message.value))
+            co_return;
+        if (!answers(sender))
+            co_return;
         if (!isPresent(sender)) {
             waiting_.insert(sender.id);
             co_return;
@@ -56,7 +58,8 @@ public:
     host::Task<void> participantsJoined(std::vector<platform::NetworkParticipant> joined) {
         for (const auto& participant : joined) {
             waiting_.erase(participant.id);
-            if (answers(participant)) co_await handOver(participant);
+            if (answers(participant))
+                co_await handOver(participant);
         }
     }
 
@@ -64,21 +67,28 @@ public:
     // while it was away asked nobody who could answer, so each present one is offered it.
     host::Task<void> offerToThoseWhoCameBack() {
         const auto local = match_.network->localParticipant();
-        if (local.id != match_.arbitrator.id) co_return;
+        if (local.id != match_.arbitrator.id)
+            co_return;
         for (const auto& participant : match_.network->participants()->currentParticipants()) {
-            if (answers(participant)) co_await handOver(participant);
+            if (answers(participant))
+                co_await handOver(participant);
         }
     }
 
     // Whether this device is the one to answer `requester`: a device of the match, not this one.
     bool answers(const platform::NetworkParticipant& requester) const {
         const auto local = match_.network->localParticipant();
-        if (requester.id == local.id || !isMember(requester)) return false;
-        if (local.id == match_.arbitrator.id) return true;
-        if (requester.id != match_.arbitrator.id) return false;
+        if (requester.id == local.id || !isMember(requester))
+            return false;
+        if (local.id == match_.arbitrator.id)
+            return true;
+        if (requester.id != match_.arbitrator.id)
+            return false;
         for (const auto& seat : match_.seats->states()) {
             auto player = seat.player();
-            if (!player || player->networkParticipant.id == match_.arbitrator.id || !isPresent(player->networkParticipant)) continue;
+            if (!player || player->networkParticipant.id == match_.arbitrator.id ||
+                !isPresent(player->networkParticipant))
+                continue;
             return player->networkParticipant.id == local.id;
         }
         return false;
@@ -88,11 +98,14 @@ public:
     // and come back.
     bool canHandBack() const {
         const auto local = match_.network->localParticipant();
-        if (!isMember(local)) return false;
-        if (local.id != match_.arbitrator.id) return isPresent(match_.arbitrator);
+        if (!isMember(local))
+            return false;
+        if (local.id != match_.arbitrator.id)
+            return isPresent(match_.arbitrator);
         for (const auto& seat : match_.seats->states()) {
             auto player = seat.player();
-            if (player && player->networkParticipant.id != local.id && isPresent(player->networkParticipant)) return true;
+            if (player && player->networkParticipant.id != local.id && isPresent(player->networkParticipant))
+                return true;
         }
         return false;
     }
@@ -101,7 +114,8 @@ private:
     host::Task<void> handOver(platform::NetworkParticipant requester) {
         auto network = match_.network;
         auto envelope = resumedStart();
-        platform::logMessage("handing the running match to " + platform::participantLogText(requester) + ", who came back",
+        platform::logMessage("handing the running match to " + platform::participantLogText(requester) +
+                                 ", who came back",
                              platform::LogCategory::network);
         std::vector<platform::NetworkParticipant> to(1, requester);
         co_await network->send(std::move(envelope), std::move(to));
@@ -109,24 +123,27 @@ private:
 
     // Built outside the coroutine: the compiler mishandles aggregate temporaries inside one.
     Envelope resumedStart() const {
-        typename Message::StartGame start{match_.configuration, match_.state(), match_.arbitrator, match_.seats->states(),
-                                          match_.spectators, true};
+        typename Message::StartGame start{match_.configuration,   match_.state(),    match_.arbitrator,
+                                          match_.seats->states(), match_.spectators, true};
         return Envelope::lobby(Message{std::move(start)});
     }
 
     bool isMember(const platform::NetworkParticipant& participant) const {
         for (const auto& seat : match_.seats->states()) {
-            if (auto player = seat.player(); player && player->networkParticipant.id == participant.id) return true;
+            if (auto player = seat.player(); player && player->networkParticipant.id == participant.id)
+                return true;
         }
         for (const auto& spectator : match_.spectators) {
-            if (spectator.networkParticipant.id == participant.id) return true;
+            if (spectator.networkParticipant.id == participant.id)
+                return true;
         }
         return false;
     }
 
     bool isPresent(const platform::NetworkParticipant& participant) const {
         for (const auto& present : match_.network->participants()->currentParticipants()) {
-            if (present.id == participant.id) return true;
+            if (present.id == participant.id)
+                return true;
         }
         return false;
     }

@@ -16,15 +16,17 @@ namespace runner {
 // surroundings its delegate (itself) and the points of interest theirs (the camera), then
 // tells the application (which replaces the loader with the in-game overlays). Escape opens
 // or closes the options menu; closing the window ends the match like Home. Main loop only.
-template <typename Game> class SceneView final : public SceneViewHost, public std::enable_shared_from_this<SceneView<Game>> {
+template <typename Game>
+class SceneView final : public SceneViewHost, public std::enable_shared_from_this<SceneView<Game>> {
 public:
     using Scene = SimpleRunnerScene<Game>;
     using LoadResult = SceneLoadResult<Game>;
 
-    static std::shared_ptr<SceneView> create(typename Scene::Configuration configuration, SessionServices services,
-                                             std::function<void(const LoadResult&)> didFinishLoading = nullptr,
-                                             std::shared_ptr<RunnerInput> input = std::make_shared<UniversalRunnerInput>(),
-                                             std::function<void(const SessionLoadError&)> didFailLoading = nullptr) {
+    static std::shared_ptr<SceneView>
+    create(typename Scene::Configuration configuration, SessionServices services,
+           std::function<void(const LoadResult&)> didFinishLoading = nullptr,
+           std::shared_ptr<RunnerInput> input = std::make_shared<UniversalRunnerInput>(),
+           std::function<void(const SessionLoadError&)> didFailLoading = nullptr) {
         std::shared_ptr<SceneView> view(new SceneView(std::move(configuration), std::move(input)));
         view->didFinishLoading_ = std::move(didFinishLoading);
         view->didFailLoading_ = std::move(didFailLoading);
@@ -33,7 +35,8 @@ public:
         return view;
     }
     ~SceneView() override {
-        if (loading_) loading_->cancel();
+        if (loading_)
+            loading_->cancel();
     }
 
     const std::shared_ptr<Scene>& runnerScene() const { return runnerScene_; }
@@ -44,7 +47,8 @@ public:
     // that types (`bool keyPressed(const host::KeyEvent&)`) while no menu is open. Before
     // loading, nothing.
     bool key(const host::KeyEvent& event) override {
-        if (!loadResult_) return false;
+        if (!loadResult_)
+            return false;
         if (event.phase == host::KeyEvent::Phase::down && event.key == host::Key::escape) {
             using E = platform::InGameUiEvent<Game>;
             if (loadResult_->inGameUI->isShowingIngameHamburger()) {
@@ -54,7 +58,7 @@ public:
             }
             return true;
         }
-        if constexpr (requires(typename Game::GameInstanceType& game) { game.keyPressed(event); }) {
+        if constexpr (requires(typename Game::GameInstanceType & game) { game.keyPressed(event); }) {
             if (loadResult_->gameInstance && !loadResult_->inGameUI->isShowingIngameHamburger())
                 return loadResult_->gameInstance->keyPressed(event);
         }
@@ -67,10 +71,13 @@ public:
     // The loader's Back: stops waiting for the others (or for nothing, once loading failed),
     // leaves the session and reports quitting.
     void backFromLoading() {
-        if ((!isLoading() && !loadFailure()) || backPressed_) return;
+        if ((!isLoading() && !loadFailure()) || backPressed_)
+            return;
         backPressed_ = true;
-        if (loading_) loading_->cancel();
-        if (runnerScene_->configuration.onEvent) runnerScene_->configuration.onEvent({SimpleRunnerEvent::didPressQuit{}});
+        if (loading_)
+            loading_->cancel();
+        if (runnerScene_->configuration.onEvent)
+            runnerScene_->configuration.onEvent({SimpleRunnerEvent::didPressQuit{}});
     }
 
 private:
@@ -88,12 +95,15 @@ private:
         loading_ = host::spawn([weak, scene, root, cameraEntity, services]() -> host::Task<void> {
             auto result = co_await scene->load(services, root, cameraEntity);
             auto self = weak.lock();
-            if (self && !result && scene->loadFailure() && self->didFailLoading_) self->didFailLoading_(*scene->loadFailure());
-            if (!self || !result) co_return;
+            if (self && !result && scene->loadFailure() && self->didFailLoading_)
+                self->didFailLoading_(*scene->loadFailure());
+            if (!self || !result)
+                co_return;
             result->virtualEnvironmentManager->setDelegate(std::static_pointer_cast<SceneViewHost>(self));
             result->pointOfInterestController->setDelegate(self->cameraController());
             self->loadResult_ = *result;
-            if (self->didFinishLoading_) self->didFinishLoading_(*result);
+            if (self->didFinishLoading_)
+                self->didFinishLoading_(*result);
         });
     }
 

@@ -8,7 +8,8 @@ SceneViewHost::SceneViewHost() {
     rootAnchor_->addChild(camera_);
     // Where the camera waits until the first point of interest frames the table.
     camera_->look({0, 0, 0}, {0, 0.85f, 0.75f}, {0, 1, 0}, nullptr);
-    cameraFrame_ = std::make_shared<SceneCameraFrame>(scene_, DeviceOrientation::landscape, HorizontalSizeClass::regular);
+    cameraFrame_ = std::make_shared<SceneCameraFrame>(scene_, DeviceOrientation::landscape,
+                                                      HorizontalSizeClass::regular);
     cameraController_ = std::make_shared<CameraController>(cameraFrame_);
     background_.kind = host::SceneBackground::SolidColor{cameraFeedColor()};
     frameSubscription_ = scene_->subscribeToUpdate([this](double dt) {
@@ -23,28 +24,37 @@ void SceneViewHost::setGestureReceiver(std::weak_ptr<SceneGestureReceiver> recei
 }
 
 void SceneViewHost::setViewSize(float widthPoints, float heightPoints, float) {
-    if (widthPoints == width_ && heightPoints == height_) return;
+    if (widthPoints == width_ && heightPoints == height_)
+        return;
     width_ = widthPoints;
     height_ = heightPoints;
     cameraFrame_->setViewSize(widthPoints, heightPoints);
-    cameraFrame_->updateLayout(widthPoints > heightPoints ? DeviceOrientation::landscape : DeviceOrientation::portrait,
-                               widthPoints >= regularWidth ? HorizontalSizeClass::regular : HorizontalSizeClass::compact);
-    if (gestures_) gestures_->setViewSize(widthPoints, heightPoints);
+    cameraFrame_->updateLayout(
+        widthPoints > heightPoints ? DeviceOrientation::landscape : DeviceOrientation::portrait,
+        widthPoints >= regularWidth ? HorizontalSizeClass::regular : HorizontalSizeClass::compact);
+    if (gestures_)
+        gestures_->setViewSize(widthPoints, heightPoints);
     cameraController_->frameDidReload();
 }
 
 host::FrameDue SceneViewHost::secondsUntilDue() const {
     host::FrameDue due = host::earliestDue(cameraController_->secondsUntilDue(), onFrameDue());
-    if (!due) return due;
+    if (!due)
+        return due;
     return host::earliestDue(due, scene_->secondsUntilDue());
 }
 
-bool SceneViewHost::pointer(const host::PointerEvent& event) { return gestures_ && gestures_->pointer(event); }
+bool SceneViewHost::pointer(const host::PointerEvent& event) {
+    return gestures_ && gestures_->pointer(event);
+}
 
-bool SceneViewHost::scroll(const host::ScrollEvent& event) { return gestures_ && gestures_->scroll(event); }
+bool SceneViewHost::scroll(const host::ScrollEvent& event) {
+    return gestures_ && gestures_->scroll(event);
+}
 
 void SceneViewHost::removeSkyboxEntity() {
-    if (currentSkyboxEntity_) currentSkyboxEntity_->removeFromParent();
+    if (currentSkyboxEntity_)
+        currentSkyboxEntity_->removeFromParent();
     currentSkyboxEntity_.reset();
 }
 

@@ -40,22 +40,27 @@ const std::shared_ptr<host::EnvironmentResource>& SessionKlump::skybox(const std
     return found->second;
 }
 
-const std::shared_ptr<platform::QFAudioGroup>& SessionKlump::audioGroup(const platform::QFAudioGroupAsset& asset) const {
+const std::shared_ptr<platform::QFAudioGroup>&
+SessionKlump::audioGroup(const platform::QFAudioGroupAsset& asset) const {
     auto found = audioGroups.find(asset);
     if (found == audioGroups.end())
         platform::fatalError("Sound group was not loaded in the asset klump");
     return found->second;
 }
 
-const std::shared_ptr<host::TextureResource>& SessionKlump::texture(const platform::QFTextureAsset& asset) const {
+const std::shared_ptr<host::TextureResource>&
+SessionKlump::texture(const platform::QFTextureAsset& asset) const {
     auto found = textures.find(asset.url);
-    if (found == textures.end()) platform::fatalError("Texture " + asset.url + " was not loaded in the asset klump");
+    if (found == textures.end())
+        platform::fatalError("Texture " + asset.url + " was not loaded in the asset klump");
     return found->second;
 }
 
-const std::shared_ptr<const host::RgbaBitmap>& SessionKlump::image(const platform::QFTextureAsset& asset) const {
+const std::shared_ptr<const host::RgbaBitmap>&
+SessionKlump::image(const platform::QFTextureAsset& asset) const {
     auto found = images.find(asset.url);
-    if (found == images.end()) platform::fatalError("Image " + asset.url + " was not loaded in the asset klump");
+    if (found == images.end())
+        platform::fatalError("Image " + asset.url + " was not loaded in the asset klump");
     return found->second;
 }
 

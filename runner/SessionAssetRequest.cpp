@@ -24,14 +24,19 @@ void SessionAssetRequest::modelFlattened(platform::QFModel& field, const platfor
         [&field](const SessionKlump& klump, const auto& model) { field = klump.modelFlattened(model); });
 }
 
-void SessionAssetRequest::modelWithHierarchy(std::shared_ptr<host::Entity>& field, const platform::QFModelAsset& asset) {
+void SessionAssetRequest::modelWithHierarchy(std::shared_ptr<host::Entity>& field,
+                                             const platform::QFModelAsset& asset) {
     ask(definition_.modelsWithHierarchy, fills_, asset,
-        [&field](const SessionKlump& klump, const auto& model) { field = klump.modelWithHierarchy(model).entity; });
+        [&field](const SessionKlump& klump, const auto& model) {
+            field = klump.modelWithHierarchy(model).entity;
+        });
 }
 
-void SessionAssetRequest::modelFlattened(std::shared_ptr<host::Entity>& field, const platform::QFModelAsset& asset) {
-    ask(definition_.modelsFlattened, fills_, asset,
-        [&field](const SessionKlump& klump, const auto& model) { field = klump.modelFlattened(model).entity; });
+void SessionAssetRequest::modelFlattened(std::shared_ptr<host::Entity>& field,
+                                         const platform::QFModelAsset& asset) {
+    ask(definition_.modelsFlattened, fills_, asset, [&field](const SessionKlump& klump, const auto& model) {
+        field = klump.modelFlattened(model).entity;
+    });
 }
 
 void SessionAssetRequest::material(host::Material& field, const platform::QFMaterialAsset& asset) {
@@ -45,12 +50,15 @@ void SessionAssetRequest::audioGroup(std::shared_ptr<platform::QFAudioGroup>& fi
         [&field](const SessionKlump& klump, const auto& group) { field = klump.audioGroup(group); });
 }
 
-void SessionAssetRequest::texture(std::shared_ptr<host::TextureResource>& field, const platform::QFKlumpTexture& texture) {
-    ask(definition_.textures, fills_, texture,
-        [&field](const SessionKlump& klump, const auto& asked) { field = klump.texture(asked.textureAsset); });
+void SessionAssetRequest::texture(std::shared_ptr<host::TextureResource>& field,
+                                  const platform::QFKlumpTexture& texture) {
+    ask(definition_.textures, fills_, texture, [&field](const SessionKlump& klump, const auto& asked) {
+        field = klump.texture(asked.textureAsset);
+    });
 }
 
-void SessionAssetRequest::image(std::shared_ptr<const host::RgbaBitmap>& field, const platform::QFTextureAsset& asset) {
+void SessionAssetRequest::image(std::shared_ptr<const host::RgbaBitmap>& field,
+                                const platform::QFTextureAsset& asset) {
     ask(definition_.images, fills_, asset,
         [&field](const SessionKlump& klump, const auto& image) { field = klump.image(image); });
 }

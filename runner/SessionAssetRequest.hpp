@@ -39,7 +39,8 @@ private:
 
 // A fresh manifest with the assets that `ask(manifest, request)` names loaded into it: for a game
 // whose asset asks are a function of their own (`<Game>AssetAsks.hpp`). A load that fails throws.
-template <typename Manifest, typename Ask> host::Task<Manifest> loadAskedAssets(SessionAssetLoader& loader, Ask ask) {
+template <typename Manifest, typename Ask>
+host::Task<Manifest> loadAskedAssets(SessionAssetLoader& loader, Ask ask) {
     Manifest manifest;
     SessionAssetRequest request;
     ask(manifest, request);

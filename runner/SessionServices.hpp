@@ -16,8 +16,8 @@
 namespace runner {
 
 // What the application lends every session, and the pieces of a session that other modules
-// build (the 3D widget systems, the shared interface assets, music). The runner wires whatever it is given; a piece left empty is left out of
-// the session (nothing is drawn for it and nothing ticks it).
+// build (the 3D widget systems, the shared interface assets, music). The runner wires whatever it is given; a
+// piece left empty is left out of the session (nothing is drawn for it and nothing ticks it).
 struct SessionServices {
     // Loads the table, the surroundings and the game's assets (default: simple stand-ins).
     std::shared_ptr<SessionAssetLoader> assetLoader;
@@ -31,7 +31,8 @@ struct SessionServices {
     // Registers the custom scene systems and components, once per session.
     std::function<void()> registerSystemsAndComponents;
     // The shared 3D interface assets of the in-game interface.
-    std::function<host::Task<std::shared_ptr<const platform::InGameUIAssetSet>>(std::shared_ptr<SessionAssetLoader>)>
+    std::function<host::Task<std::shared_ptr<const platform::InGameUIAssetSet>>(
+        std::shared_ptr<SessionAssetLoader>)>
         loadInGameUIAssets;
 };
 

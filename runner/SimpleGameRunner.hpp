@@ -52,7 +52,8 @@ std::vector<platform::NetworkPlayer> playersToLoad(const std::vector<platform::P
                                                    const std::vector<platform::NetworkPlayer>& spectators) {
     std::vector<platform::NetworkPlayer> players;
     for (const auto& seat : seats) {
-        if (auto player = seat.player()) players.push_back(*player);
+        if (auto player = seat.player())
+            players.push_back(*player);
     }
     players.insert(players.end(), spectators.begin(), spectators.end());
     return players;
@@ -62,7 +63,8 @@ std::vector<platform::NetworkPlayer> playersToLoad(const std::vector<platform::P
 // service of a match in a fixed order, waits until every player has loaded, has the game
 // build its instance, then runs the transport's receive loop until the session ends. Main
 // loop only.
-template <typename Game> class SimpleGameRunner : public std::enable_shared_from_this<SimpleGameRunner<Game>> {
+template <typename Game>
+class SimpleGameRunner : public std::enable_shared_from_this<SimpleGameRunner<Game>> {
 public:
     using Instance = typename Game::GameInstanceType;
     using Receiver = typename Game::NetworkReceiverType;
@@ -70,8 +72,8 @@ public:
     // Builds the session. Nothing when the loading was cancelled or the seating cannot make a
     // table; the transport is then disconnected. A table or game assets that cannot be loaded
     // end the program (they ship with it).
-    static host::Task<std::shared_ptr<SimpleGameRunner>> create(RunnerStart<Game> start, SessionServices services,
-                                                                std::shared_ptr<RunnerInput> input);
+    static host::Task<std::shared_ptr<SimpleGameRunner>>
+    create(RunnerStart<Game> start, SessionServices services, std::shared_ptr<RunnerInput> input);
 
     // The session's life: the instance is ticked until the receive loop ends; then the game
     // leaves the scene, input is reset and the transport disconnected, also when the run is
@@ -126,9 +128,9 @@ private:
     };
     // The seats of the start, wired to the bots, the input and the table's turning; nothing when
     // the seating does not fit the game.
-    static std::shared_ptr<platform::PlayerSlots<Game>> seatPlayers(const RunnerStart<Game>& start,
-                                                                    const SessionStage& stage, RunnerInput& input,
-                                                                    std::shared_ptr<platform::BotExecutor<Game>> botExecutor);
+    static std::shared_ptr<platform::PlayerSlots<Game>>
+    seatPlayers(const RunnerStart<Game>& start, const SessionStage& stage, RunnerInput& input,
+                std::shared_ptr<platform::BotExecutor<Game>> botExecutor);
     // Tells everyone this device has loaded and, unless the match was already running, waits
     // until every seated player and spectator has.
     static host::Task<void> awaitEveryoneLoaded(const RunnerStart<Game>& start);
@@ -136,7 +138,8 @@ private:
     // notice that the statistics could not be written.
     void watchParticipants(const RunnerStart<Game>& start);
     static host::Task<void> answerInGame(std::weak_ptr<RunningMatchHandover<Game>> handover,
-                                         platform::LobbyMessage<Game> message, platform::NetworkParticipant sender);
+                                         platform::LobbyMessage<Game> message,
+                                         platform::NetworkParticipant sender);
     void endRun(std::optional<platform::TickerTicket>& ticket);
     void showBanner(const std::vector<platform::NetworkParticipant>& participants,
                     const std::vector<platform::NetworkPlayer>& known, bool left);

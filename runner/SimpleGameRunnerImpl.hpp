@@ -6,7 +6,8 @@ namespace runner {
 
 template <typename Game>
 host::Task<std::shared_ptr<SimpleGameRunner<Game>>>
-SimpleGameRunner<Game>::create(RunnerStart<Game> start, SessionServices services, std::shared_ptr<RunnerInput> input) {
+SimpleGameRunner<Game>::create(RunnerStart<Game> start, SessionServices services,
+                               std::shared_ptr<RunnerInput> input) {
     auto runner = std::make_shared<SimpleGameRunner>();
     auto& self = *runner;
     self.initialState = start.creationData;
@@ -15,7 +16,8 @@ SimpleGameRunner<Game>::create(RunnerStart<Game> start, SessionServices services
     services = withStandIns(std::move(services));
     self.services = services;
     self.materialFactory = services.materialFactory;
-    if (services.registerSystemsAndComponents) services.registerSystemsAndComponents();
+    if (services.registerSystemsAndComponents)
+        services.registerSystemsAndComponents();
 
     const auto loader = services.assetLoader;
     // The table, the in-game interface and the game's own assets load side by side (their files
@@ -27,7 +29,8 @@ SimpleGameRunner<Game>::create(RunnerStart<Game> start, SessionServices services
     auto uiAssetsLoad = startInGameUIAssetsLoad(services);
     UnfinishedLoads unfinished;
     unfinished.loads.push_back(manifestLoad);
-    if (uiAssetsLoad) unfinished.loads.push_back(*uiAssetsLoad);
+    if (uiAssetsLoad)
+        unfinished.loads.push_back(*uiAssetsLoad);
 
     self.input = input;
     const auto stage = SessionStage::build(loader, start.sessionAnalytics, start.camera, *input);
@@ -47,7 +50,8 @@ SimpleGameRunner<Game>::create(RunnerStart<Game> start, SessionServices services
     self.network = start.network;
 
     auto uiAssets = co_await inGameUIAssets(std::move(uiAssetsLoad));
-    self.inGameUI = platform::InGameUI<Game>::create(uiAssets, stage.iconManager, self.materialFactory, input->coordinator());
+    self.inGameUI = platform::InGameUI<Game>::create(uiAssets, stage.iconManager, self.materialFactory,
+                                                     input->coordinator());
     std::optional<SessionLoadError> failure;
     try {
         auto manifest = co_await manifestLoad.value();
@@ -75,8 +79,9 @@ SimpleGameRunner<Game>::create(RunnerStart<Game> start, SessionServices services
 
     self.gameRoot = platform::GameRoot::make();
     stage.tableRoot->addChild(self.gameRoot);
-    auto submitter = services.gameService ? platform::LeaderboardSubmitter<Game>::gameCenter(services.gameService)
-                                          : platform::LeaderboardSubmitter<Game>::inert();
+    auto submitter = services.gameService
+                         ? platform::LeaderboardSubmitter<Game>::gameCenter(services.gameService)
+                         : platform::LeaderboardSubmitter<Game>::inert();
     auto ledger = std::make_shared<platform::LeaderboardLedger<Game>>(start.configuration, submitter);
     self.buttonController = std::make_shared<platform::GameButtonController<Game>>();
     auto saving = Saving::make(start, gameSlots);
@@ -94,29 +99,29 @@ SimpleGameRunner<Game>::create(RunnerStart<Game> start, SessionServices services
         co_return nullptr;
     }
 
-    GameInstanceServices<Game> gameServices{self.assets,
-                                            start.configuration,
-                                            start.creationData,
-                                            gameSlots,
-                                            sender,
-                                            pickup,
-                                            self.gameRoot,
-                                            stage.uiRoot,
-                                            self.inGameUI,
-                                            saving.dataStore,
-                                            ledger,
-                                            self.buttonController,
-                                            saving.saveService,
-                                            input->coordinator(),
-                                            std::make_shared<GamePointOfInterestController>(stage.pointsOfInterest,
-                                                                                            Game::sessionType),
-                                            achievements,
-                                            self.gameAnalytics,
-                                            stage.tableManager,
-                                            services.musicPlayer,
-                                            stage.devicePose,
-                                            loader,
-                                            self.platformNotificationController};
+    GameInstanceServices<Game> gameServices{
+        self.assets,
+        start.configuration,
+        start.creationData,
+        gameSlots,
+        sender,
+        pickup,
+        self.gameRoot,
+        stage.uiRoot,
+        self.inGameUI,
+        saving.dataStore,
+        ledger,
+        self.buttonController,
+        saving.saveService,
+        input->coordinator(),
+        std::make_shared<GamePointOfInterestController>(stage.pointsOfInterest, Game::sessionType),
+        achievements,
+        self.gameAnalytics,
+        stage.tableManager,
+        services.musicPlayer,
+        stage.devicePose,
+        loader,
+        self.platformNotificationController};
     self.instance = co_await GameSessionFactory<Game>::makeGameInstance(std::move(gameServices));
     saving.saveService->setInstance(self.instance);
     self.saveService = saving.saveService;
@@ -130,16 +135,21 @@ SimpleGameRunner<Game>::create(RunnerStart<Game> start, SessionServices services
 
     // The loading screen stays until the table is in the scene.
     co_await stage.untilTableShown();
-    if (start.resumed) host::spawn([handover = self.handover]() -> host::Task<void> { co_await handover->offerToThoseWhoCameBack(); });
+    if (start.resumed)
+        host::spawn([handover = self.handover]() -> host::Task<void> {
+            co_await handover->offerToThoseWhoCameBack();
+        });
     runner->watchParticipants(start);
     co_return runner;
 }
 
 template <typename Game>
 std::shared_ptr<platform::PlayerSlots<Game>>
-SimpleGameRunner<Game>::seatPlayers(const RunnerStart<Game>& start, const SessionStage& stage, RunnerInput& input,
+SimpleGameRunner<Game>::seatPlayers(const RunnerStart<Game>& start, const SessionStage& stage,
+                                    RunnerInput& input,
                                     std::shared_ptr<platform::BotExecutor<Game>> botExecutor) {
-    auto arbitratorProvider = std::make_shared<ImmutableIsArbitratorProvider<Game>>(start.network, start.arbitrator);
+    auto arbitratorProvider =
+        std::make_shared<ImmutableIsArbitratorProvider<Game>>(start.network, start.arbitrator);
     auto anchorController = std::make_shared<TableAnchorController<Game>>(stage.anchor);
     anchorController->rotateToSeat(start.network->localParticipant(), start.initialPlayerSlots, false);
 
@@ -153,35 +163,40 @@ SimpleGameRunner<Game>::seatPlayers(const RunnerStart<Game>& start, const Sessio
         std::make_shared<platform::PlayerEventsController>(std::make_shared<NoOpPlayerEventsListener>());
     dependencies.playerSlotListeners.push_back(stage.pointsOfInterest);
     dependencies.playerSlotListeners.push_back(anchorController);
-    return platform::PlayerSlots<Game>::create(Game::metaData(), start.initialPlayerSlots, start.configuration,
-                                               std::move(dependencies));
+    return platform::PlayerSlots<Game>::create(Game::metaData(), start.initialPlayerSlots,
+                                               start.configuration, std::move(dependencies));
 }
 
 template <typename Game>
-typename SimpleGameRunner<Game>::Saving SimpleGameRunner<Game>::Saving::make(const RunnerStart<Game>& start,
-                                                                             const platform::GamePlayerSlots<Game>& slots) {
+typename SimpleGameRunner<Game>::Saving
+SimpleGameRunner<Game>::Saving::make(const RunnerStart<Game>& start,
+                                     const platform::GamePlayerSlots<Game>& slots) {
     // A match shared over the network keeps nothing on this device but its statistics.
     if (start.network->isNetworked()) {
         return {std::make_shared<platform::GameDataStore<Game>>(platform::GamePersistance::keepingNothing()),
-                std::make_shared<platform::MultiPlayerSaveService<Game>>(start.configuration, slots, start.appDatabase)};
+                std::make_shared<platform::MultiPlayerSaveService<Game>>(start.configuration, slots,
+                                                                         start.appDatabase)};
     }
     auto store = std::make_shared<platform::CoreDataSaveService>();
     return {std::make_shared<platform::GameDataStore<Game>>(platform::GamePersistance::cloudKeyValueStore()),
-            std::make_shared<platform::SinglePlayerSaveService<Game>>(start.configuration, slots,
-                                                                      store->template forGame<Game>(), start.appDatabase)};
+            std::make_shared<platform::SinglePlayerSaveService<Game>>(
+                start.configuration, slots, store->template forGame<Game>(), start.appDatabase)};
 }
 
-template <typename Game> host::Task<void> SimpleGameRunner<Game>::awaitEveryoneLoaded(const RunnerStart<Game>& start) {
+template <typename Game>
+host::Task<void> SimpleGameRunner<Game>::awaitEveryoneLoaded(const RunnerStart<Game>& start) {
     // Also a device coming back into the match says it has loaded: the others send it what
     // they kept for it while it was away.
     auto network = start.network;
     auto finished = platform::NetworkMessage<Game>::lobby(platform::LobbyMessage<Game>::finishedLoading());
     co_await network->send(std::move(finished), network->participants()->currentParticipants());
-    if (start.resumed) co_return;
+    if (start.resumed)
+        co_return;
     // Everyone in the session loads before the match starts; who leaves is no longer awaited.
     std::vector<platform::NetworkPlayer> awaited(start.spectators);
     for (const auto& seat : start.initialPlayerSlots) {
-        if (auto player = seat.player()) awaited.push_back(*player);
+        if (auto player = seat.player())
+            awaited.push_back(*player);
     }
     (void)co_await network->waitForParticipantsLoaded(std::move(awaited));
 }
@@ -193,24 +208,31 @@ template <typename Game> void SimpleGameRunner<Game>::watchParticipants(const Ru
     participants->participantsJoinedPublisher()
         .sink([weak, known](const std::vector<platform::NetworkParticipant>& list) {
             auto r = weak.lock();
-            if (!r) return;
+            if (!r)
+                return;
             r->showBanner(list, known, false);
-            host::spawn([handover = r->handover, list]() -> host::Task<void> { co_await handover->participantsJoined(list); });
+            host::spawn([handover = r->handover, list]() -> host::Task<void> {
+                co_await handover->participantsJoined(list);
+            });
         })
         .store(cancellables);
     participants->participantsLeftPublisher()
         .sink([weak, known](const std::vector<platform::NetworkParticipant>& list) {
-            if (auto r = weak.lock()) r->showBanner(list, known, true);
+            if (auto r = weak.lock())
+                r->showBanner(list, known, true);
         })
         .store(cancellables);
     // The player hears once when the match's statistics could not be written. Writes fail on
     // the worker that makes them; the banner goes up on the main loop.
     start.appDatabase.writeFailures
-        .sink([weak, loop = &host::MainLoop::current(), told = std::make_shared<std::atomic<bool>>(false)](const std::string&) {
-            if (told->exchange(true)) return;
+        .sink([weak, loop = &host::MainLoop::current(),
+               told = std::make_shared<std::atomic<bool>>(false)](const std::string&) {
+            if (told->exchange(true))
+                return;
             loop->post([weak] {
                 if (auto r = weak.lock())
-                    r->platformNotificationController->show({platform::PlatformNotification::matchNotRecorded{}});
+                    r->platformNotificationController->show(
+                        {platform::PlatformNotification::matchNotRecorded{}});
             });
         })
         .store(cancellables);
@@ -241,7 +263,8 @@ template <typename Game> host::Task<platform::ConnectionReturnReason> SimpleGame
         std::optional<platform::TickerTicket>& ticket;
         bool ended = false;
         ~EndGuard() {
-            if (ended) return;
+            if (ended)
+                return;
             runner->endRun(ticket);
             auto network = runner->network;
             host::spawn([network]() -> host::Task<void> { co_await network->disconnect(); });
@@ -249,19 +272,20 @@ template <typename Game> host::Task<platform::ConnectionReturnReason> SimpleGame
     } guard{self, ticket};
 
     gameAnalytics->trackMatchStart();
-    if (services.playInGameMusic) services.playInGameMusic();
-    platform::InGameReceiveContext<Game> context{gameNetworkReceiver,
-                                                 arbitrator,
-                                                 pickupSynchronizer,
-                                                 playerSlots,
-                                                 std::make_shared<MatchRestartAnalytics<Game>>(gameAnalytics),
-                                                 inGameUI,
-                                                 tableAnchor,
-                                                 [handover = std::weak_ptr<RunningMatchHandover<Game>>(handover)](
-                                                     const platform::LobbyMessage<Game>& message,
-                                                     const platform::NetworkParticipant& sender) {
-                                                     return answerInGame(handover, message, sender);
-                                                 }};
+    if (services.playInGameMusic)
+        services.playInGameMusic();
+    platform::InGameReceiveContext<Game> context{
+        gameNetworkReceiver,
+        arbitrator,
+        pickupSynchronizer,
+        playerSlots,
+        std::make_shared<MatchRestartAnalytics<Game>>(gameAnalytics),
+        inGameUI,
+        tableAnchor,
+        [handover = std::weak_ptr<RunningMatchHandover<Game>>(handover)](
+            const platform::LobbyMessage<Game>& message, const platform::NetworkParticipant& sender) {
+            return answerInGame(handover, message, sender);
+        }};
     auto reason = co_await platform::receiveInGame<Game>(network, std::move(context));
     guard.ended = true;
     endRun(ticket);
@@ -271,19 +295,23 @@ template <typename Game> host::Task<platform::ConnectionReturnReason> SimpleGame
 
 template <typename Game>
 host::Task<void> SimpleGameRunner<Game>::answerInGame(std::weak_ptr<RunningMatchHandover<Game>> handover,
-                                                     platform::LobbyMessage<Game> message, platform::NetworkParticipant sender) {
-    if (auto alive = handover.lock()) co_await alive->lobbyMessage(message, sender);
+                                                      platform::LobbyMessage<Game> message,
+                                                      platform::NetworkParticipant sender) {
+    if (auto alive = handover.lock())
+        co_await alive->lobbyMessage(message, sender);
 }
 
 template <typename Game> void SimpleGameRunner<Game>::endRun(std::optional<platform::TickerTicket>& ticket) {
     gameAnalytics->trackLeave();
-    if (ticket) ticker->remove(*ticket);
+    if (ticket)
+        ticker->remove(*ticket);
     ticket.reset();
     gameRoot->removeFromParent();
     input->resetCoordinator();
 }
 
-template <typename Game> void SimpleGameRunner<Game>::restartWithCreationData(typename Game::GameCreationDataType data) {
+template <typename Game>
+void SimpleGameRunner<Game>::restartWithCreationData(typename Game::GameCreationDataType data) {
     if (playerSlots->isLocalSpectator() && network->localParticipant().id != arbitrator.id) {
         platform::logMessage("a spectator cannot restart the match", platform::LogCategory::network);
         return;
@@ -298,7 +326,8 @@ template <typename Game> void SimpleGameRunner<Game>::restartWithCreationData(ty
 
 template <typename Game> void SimpleGameRunner<Game>::tearDown() {
     botExecutor->cancelAll();
-    if (instance) instance->tearDown();
+    if (instance)
+        instance->tearDown();
     input->detach();
     cancellables.clear();
     platformNotificationController->dismiss();

@@ -13,10 +13,14 @@ namespace {
 // Under the hero artwork (and in its place where a build has none): the warm lamplit wood of
 // the game list, so that loading never shows a bare grey screen.
 View loaderBackdrop() {
-    return ZStack({LinearGradientView({{{host::Rgba::hex(0x4A2E17), 0}, {host::Rgba::hex(0x1E1209), 1}},
-                                       UnitPoint::top(), UnitPoint::bottom()}),
-                   RadialGradientView({{{host::Rgba::hex(0xE8B867, 0.28f), 0}, {host::Rgba::hex(0xE8B867, 0), 1}},
-                                       UnitPoint{0.5, 0.15}, 0, 700})});
+    return ZStack(
+        {LinearGradientView({{{host::Rgba::hex(0x4A2E17), 0}, {host::Rgba::hex(0x1E1209), 1}},
+                             UnitPoint::top(),
+                             UnitPoint::bottom()}),
+         RadialGradientView({{{host::Rgba::hex(0xE8B867, 0.28f), 0}, {host::Rgba::hex(0xE8B867, 0), 1}},
+                             UnitPoint{0.5, 0.15},
+                             0,
+                             700})});
 }
 
 // Why the game cannot open: its title, and the file that cannot be read where it is known.
@@ -28,11 +32,12 @@ View failureText(const SessionLoadError& failure) {
                                 .multilineTextAlignment(host::TextAlignment::center)};
     if (!failure.file().empty()) {
         const auto name = std::filesystem::path(failure.file()).filename().string();
-        lines.push_back(Text(platform::QFString::localized("Menu.CannotOpen.UnreadableFile", {name}).description())
-                            .font(host::Font::named("NotoSans-Medium", 20))
-                            .foregroundStyle(host::Rgba::white())
-                            .shadow(host::Rgba::black(), 3, 0, 3)
-                            .multilineTextAlignment(host::TextAlignment::center));
+        lines.push_back(
+            Text(platform::QFString::localized("Menu.CannotOpen.UnreadableFile", {name}).description())
+                .font(host::Font::named("NotoSans-Medium", 20))
+                .foregroundStyle(host::Rgba::white())
+                .shadow(host::Rgba::black(), 3, 0, 3)
+                .multilineTextAlignment(host::TextAlignment::center));
     }
     return VStack(HorizontalAlignment::center, 12, std::move(lines))
         .padding(Edges(Edge::bottom), 110)
@@ -43,9 +48,10 @@ View failureText(const SessionLoadError& failure) {
 } // namespace
 
 View SimpleGameRunnerLoaderView(std::shared_ptr<platform::NetworkParticipantDatabase> participants,
-                                std::vector<platform::NetworkPlayer> playersToLoad, std::function<void()> back,
-                                std::optional<SessionLoadError> failure) {
-    return Component("SimpleGameRunnerLoaderView", [participants, playersToLoad, back, failure](Context& ctx) {
+                                std::vector<platform::NetworkPlayer> playersToLoad,
+                                std::function<void()> back, std::optional<SessionLoadError> failure) {
+    return Component("SimpleGameRunnerLoaderView", [participants, playersToLoad, back,
+                                                    failure](Context& ctx) {
         auto participantsAndLoading = ctx.state(participants->currentParticipantsAndLoaded());
         ctx.onReceive(participants->participantsAndLoadedPublisher(),
                       [participantsAndLoading](const platform::NetworkParticipantDatabase::List& list) {
@@ -59,7 +65,8 @@ View SimpleGameRunnerLoaderView(std::shared_ptr<platform::NetworkParticipantData
                         .multilineTextAlignment(host::TextAlignment::center)
                         .padding(Edges(Edge::bottom), 110);
         View message = text;
-        if (failure) message = failureText(*failure);
+        if (failure)
+            message = failureText(*failure);
         auto column = VStack(HorizontalAlignment::center, {Spacer(), message});
         auto row = HStack(VerticalAlignment::center, {Spacer(), column, Spacer()});
         auto backButton = Button(platform::QFString::localized("Menu.BackButtonLabel").description(), back)
@@ -68,7 +75,8 @@ View SimpleGameRunnerLoaderView(std::shared_ptr<platform::NetworkParticipantData
         return VStack(HorizontalAlignment::center, {row})
             .maxWidth()
             .maxHeight()
-            .background(ZStack({loaderBackdrop(), Image::named(GameRunnerAssets::heroArt).resizable().scaledToFill()}))
+            .background(ZStack(
+                {loaderBackdrop(), Image::named(GameRunnerAssets::heroArt).resizable().scaledToFill()}))
             .overlay(backButton, Alignment::topLeading());
     });
 }

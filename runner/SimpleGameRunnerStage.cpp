@@ -15,8 +15,10 @@
 namespace runner {
 
 SessionServices withStandIns(SessionServices services) {
-    if (!services.assetLoader) services.assetLoader = std::make_shared<StandInAssetLoader>();
-    if (!services.materialFactory) services.materialFactory = std::make_shared<platform::QFMaterialFactoryMetal>();
+    if (!services.assetLoader)
+        services.assetLoader = std::make_shared<StandInAssetLoader>();
+    if (!services.materialFactory)
+        services.materialFactory = std::make_shared<platform::QFMaterialFactoryMetal>();
     return services;
 }
 
@@ -48,7 +50,8 @@ SessionStage SessionStage::build(const std::shared_ptr<SessionAssetLoader>& load
     stage.coordinator = input.makeCoordinator();
     stage.iconManager = std::make_shared<platform::PlayerIconManager>();
     stage.tableManager = VirtualTableManager::create(stage.tableRoot, loader);
-    stage.environmentManager = VirtualEnvironmentManager::create(loader, stage.tableManager, sessionAnalytics);
+    stage.environmentManager =
+        VirtualEnvironmentManager::create(loader, stage.tableManager, sessionAnalytics);
     loadInitialSurroundingsAhead(loader);
     stage.pointsOfInterest = std::make_shared<PointOfInterestController>(stage.uiRoot);
     stage.devicePose = std::make_shared<platform::EntityDevicePoseProvider>();
@@ -62,30 +65,37 @@ host::Task<void> SessionStage::setUpTable() const {
     } catch (const std::exception& error) {
         // The match needs no table under it: it goes on without one.
         platform::loggerFor(platform::LogCategory::virtualEnvironment)
-            .error(std::string("Not able to load virtual table: ") + error.what() + "; the game is played without it");
+            .error(std::string("Not able to load virtual table: ") + error.what() +
+                   "; the game is played without it");
     }
     environmentManager->setContext(VirtualEnvironmentManager::Context::initial());
     tableManager->moveTable(0.02f);
 }
 
 host::Task<void> SessionStage::untilTableShown() const {
-    co_await host::withCheckedContinuation<void>("SessionStage::untilTableShown()", [this](auto continuation) {
-        auto resumed = std::make_shared<bool>(false);
-        auto resume = [continuation, resumed] {
-            if (!std::exchange(*resumed, true)) continuation.resume();
-        };
-        tableManager->whenShown(resume);
-        if (!*resumed) host::MainLoop::current().postAfter(longestTableWaitSeconds, resume);
-    });
+    co_await host::withCheckedContinuation<void>(
+        "SessionStage::untilTableShown()", [this](auto continuation) {
+            auto resumed = std::make_shared<bool>(false);
+            auto resume = [continuation, resumed] {
+                if (!std::exchange(*resumed, true))
+                    continuation.resume();
+            };
+            tableManager->whenShown(resume);
+            if (!*resumed)
+                host::MainLoop::current().postAfter(longestTableWaitSeconds, resume);
+        });
 }
 
 namespace {
 
 std::string unreadableFile(const std::exception& cause) {
     const auto* error = dynamic_cast<const platform::QFAssetLoadError*>(&cause);
-    if (!error) return {};
-    if (const auto* missing = std::get_if<platform::QFAssetLoadError::fileNotFound>(&error->value())) return missing->path;
-    if (const auto* internal = std::get_if<platform::QFAssetLoadError::internalError>(&error->value())) return internal->context;
+    if (!error)
+        return {};
+    if (const auto* missing = std::get_if<platform::QFAssetLoadError::fileNotFound>(&error->value()))
+        return missing->path;
+    if (const auto* internal = std::get_if<platform::QFAssetLoadError::internalError>(&error->value()))
+        return internal->context;
     return {};
 }
 
@@ -96,20 +106,25 @@ SessionLoadError::SessionLoadError(const std::exception& cause)
 
 UnfinishedLoads::~UnfinishedLoads() {
     for (const auto& load : loads)
-        if (!load.isFinished()) load.cancel();
+        if (!load.isFinished())
+            load.cancel();
 }
 
 std::optional<host::TaskHandle<std::shared_ptr<const platform::InGameUIAssetSet>>>
 startInGameUIAssetsLoad(const SessionServices& services) {
-    if (!services.loadInGameUIAssets) return std::nullopt;
-    return host::spawn([load = services.loadInGameUIAssets, loader = services.assetLoader]() { return load(loader); });
+    if (!services.loadInGameUIAssets)
+        return std::nullopt;
+    return host::spawn(
+        [load = services.loadInGameUIAssets, loader = services.assetLoader]() { return load(loader); });
 }
 
 host::Task<std::shared_ptr<const platform::InGameUIAssetSet>>
 inGameUIAssets(std::optional<host::TaskHandle<std::shared_ptr<const platform::InGameUIAssetSet>>> load) {
     std::shared_ptr<const platform::InGameUIAssetSet> assets;
-    if (load) assets = co_await load->value();
-    if (!assets) assets = std::make_shared<platform::InGameUIAssetSet>();
+    if (load)
+        assets = co_await load->value();
+    if (!assets)
+        assets = std::make_shared<platform::InGameUIAssetSet>();
     co_return assets;
 }
 

@@ -32,7 +32,8 @@ template <typename Game> struct SceneLoadResult {
 // runs it in a task, ticks it every frame once running, forwards gestures to the touch
 // handler, carries out the in-game interface's events and reports what the application must
 // act on. Main loop only.
-template <typename Game> class SimpleRunnerScene : public std::enable_shared_from_this<SimpleRunnerScene<Game>> {
+template <typename Game>
+class SimpleRunnerScene : public std::enable_shared_from_this<SimpleRunnerScene<Game>> {
 public:
     struct Configuration {
         typename Game::GameCreationDataType gameState;
@@ -54,33 +55,39 @@ public:
         : configuration(std::move(configuration)), universalInput(std::move(input)) {}
     // A running session's task is cancelled; the run still leaves the transport.
     ~SimpleRunnerScene() {
-        if (runTask_) runTask_->cancel();
+        if (runTask_)
+            runTask_->cancel();
     }
 
     // Builds the session and places its table, interface and surroundings under the root.
     // Nothing when the loading was cancelled or the session could not be built: the game's
     // files could not be read (then `loadFailure` says which), or the application hears
     // didDisconnect. Called once.
-    host::Task<std::optional<SceneLoadResult<Game>>> load(SessionServices services, std::shared_ptr<host::Entity> root,
-                                                          std::shared_ptr<host::Entity> camera);
+    host::Task<std::optional<SceneLoadResult<Game>>>
+    load(SessionServices services, std::shared_ptr<host::Entity> root, std::shared_ptr<host::Entity> camera);
     void handleInGameUiEvent(const platform::InGameUiEvent<Game>& event);
     // Ends the match at once, as Home does without waiting for the menu: closing the window.
     void quitNow();
     void update(double deltaTime) {
-        if (state_ == State::running) runner_->ticker->tick(deltaTime);
+        if (state_ == State::running)
+            runner_->ticker->tick(deltaTime);
     }
     // While running, the soonest its ticker is due; while loading, unknown (loading steps
     // show progress); otherwise nothing is ticked.
     host::FrameDue secondsUntilDue() const {
-        if (state_ == State::running) return runner_->ticker->secondsUntilDue();
-        if (state_ == State::loading) return std::nullopt;
+        if (state_ == State::running)
+            return runner_->ticker->secondsUntilDue();
+        if (state_ == State::loading)
+            return std::nullopt;
         return host::notDue;
     }
 
     void pressBegan(const std::shared_ptr<host::Entity>& e) { universalInput->pressBegan(e); }
     void pressEnded(const std::shared_ptr<host::Entity>& e) { universalInput->pressEnded(e); }
     void doubleTapped(const std::shared_ptr<host::Entity>& e) { universalInput->doubleTapped(e); }
-    void dragBegan(const std::shared_ptr<host::Entity>& e, const host::Transform& t) { universalInput->dragBegan(e, t); }
+    void dragBegan(const std::shared_ptr<host::Entity>& e, const host::Transform& t) {
+        universalInput->dragBegan(e, t);
+    }
     void dragChanged(const host::Transform& t) { universalInput->dragChanged(t); }
     void dragEnded() { universalInput->dragEnded(); }
 
@@ -124,7 +131,8 @@ SimpleRunnerScene<Game>::load(SessionServices services, std::shared_ptr<host::En
                             configuration.resumed};
     std::shared_ptr<SimpleGameRunner<Game>> runner;
     try {
-        runner = co_await SimpleGameRunner<Game>::create(std::move(start), std::move(services), universalInput);
+        runner =
+            co_await SimpleGameRunner<Game>::create(std::move(start), std::move(services), universalInput);
     } catch (const SessionLoadError& error) {
         // Told on the loading screen, which leads home from there.
         state_ = State::failed;
@@ -133,7 +141,8 @@ SimpleRunnerScene<Game>::load(SessionServices services, std::shared_ptr<host::En
     }
     if (!runner) {
         state_ = State::none;
-        if (!host::isCancelled() && configuration.onEvent) configuration.onEvent({SimpleRunnerEvent::didDisconnect{}});
+        if (!host::isCancelled() && configuration.onEvent)
+            configuration.onEvent({SimpleRunnerEvent::didDisconnect{}});
         co_return std::nullopt;
     }
     root->addChild(runner->tableAnchor->anchor());
@@ -144,7 +153,8 @@ SimpleRunnerScene<Game>::load(SessionServices services, std::shared_ptr<host::En
     auto onEvent = configuration.onEvent;
     runTask_ = host::spawn([runner, onEvent]() -> host::Task<void> {
         auto reason = co_await runner->run();
-        if (!onEvent) co_return;
+        if (!onEvent)
+            co_return;
         if (auto incompatible = reason.incompatible()) {
             onEvent({SimpleRunnerEvent::didReceiveIncompatibleVersion{incompatible->localVersion,
                                                                       incompatible->remoteVersion}});
@@ -161,7 +171,8 @@ SimpleRunnerScene<Game>::load(SessionServices services, std::shared_ptr<host::En
     auto dependencies = std::make_shared<platform::InGameUIDependencies<Game>>(
         matchAnalytics,
         [weak](platform::InGameUiEvent<Game> event) {
-            if (auto self = weak.lock()) self->handleInGameUiEvent(event);
+            if (auto self = weak.lock())
+                self->handleInGameUiEvent(event);
         },
         configuration.gameConfig, configuration.appDatabase,
         // Once the session is gone (its menu outlived it) the match's own start stands in.
@@ -169,25 +180,32 @@ SimpleRunnerScene<Game>::load(SessionServices services, std::shared_ptr<host::En
             auto r = weakRunner.lock();
             return r ? r->gameNetworkReceiver->currentCreationData() : initial;
         });
-    co_return SceneLoadResult<Game>{runner->virtualEnvironmentManager,  runner->pointOfInterestController,
-                                    runner->inGameUI,                   dependencies,
-                                    runner->instance,                   runner->platformNotificationController,
-                                    runner->buttonController,
-                                    [network = configuration.network, handover = std::weak_ptr(runner->handover)] {
-                                        if (!network->isNetworked()) return true;
-                                        auto alive = handover.lock();
-                                        return alive && alive->canHandBack();
-                                    },
-                                    [saves = std::weak_ptr(runner->saveService)] {
-                                        auto alive = saves.lock();
-                                        const auto status = alive ? alive->saveStatus() : platform::SaveStatus::saved;
-                                        return status == platform::SaveStatus::saved ? std::string()
-                                                                                      : platform::saveStatusLineKey(status);
-                                    }};
+    co_return SceneLoadResult<Game>{
+        runner->virtualEnvironmentManager,
+        runner->pointOfInterestController,
+        runner->inGameUI,
+        dependencies,
+        runner->instance,
+        runner->platformNotificationController,
+        runner->buttonController,
+        [network = configuration.network, handover = std::weak_ptr(runner->handover)] {
+            if (!network->isNetworked())
+                return true;
+            auto alive = handover.lock();
+            return alive && alive->canHandBack();
+        },
+        [saves = std::weak_ptr(runner->saveService)] {
+            auto alive = saves.lock();
+            const auto status = alive ? alive->saveStatus() : platform::SaveStatus::saved;
+            return status == platform::SaveStatus::saved ? std::string()
+                                                         : platform::saveStatusLineKey(status);
+        }};
 }
 
-template <typename Game> void SimpleRunnerScene<Game>::handleInGameUiEvent(const platform::InGameUiEvent<Game>& event) {
-    if (state_ != State::running) return;
+template <typename Game>
+void SimpleRunnerScene<Game>::handleInGameUiEvent(const platform::InGameUiEvent<Game>& event) {
+    if (state_ != State::running)
+        return;
     using E = platform::InGameUiEvent<Game>;
     auto runner = runner_;
     std::visit(
@@ -195,8 +213,8 @@ template <typename Game> void SimpleRunnerScene<Game>::handleInGameUiEvent(const
             using T = std::decay_t<decltype(e)>;
             if constexpr (std::is_same_v<T, typename E::didPressOpenLeaderboard>) {
                 if (configuration.onEvent)
-                    configuration.onEvent(
-                        {SimpleRunnerEvent::didPressOpenLeaderboard{e.leaderboard.leaderboardId(), e.playerScope, e.timeScope}});
+                    configuration.onEvent({SimpleRunnerEvent::didPressOpenLeaderboard{
+                        e.leaderboard.leaderboardId(), e.playerScope, e.timeScope}});
             } else if constexpr (std::is_same_v<T, typename E::restart>) {
                 runner->restartWithCreationData(e.state);
             } else if constexpr (std::is_same_v<T, typename E::gameEvent>) {
@@ -216,18 +234,21 @@ template <typename Game> void SimpleRunnerScene<Game>::handleInGameUiEvent(const
 }
 
 template <typename Game> void SimpleRunnerScene<Game>::quitNow() {
-    if (state_ != State::running) return;
+    if (state_ != State::running)
+        return;
     quit(false);
 }
 
 template <typename Game> void SimpleRunnerScene<Game>::quit(bool waitForMenu) {
-    if (quitting_) return;
+    if (quitting_)
+        return;
     quitting_ = true;
     auto runner = runner_;
     auto onEvent = configuration.onEvent;
     auto finish = [runner, onEvent] {
         runner->tearDown();
-        if (onEvent) onEvent({SimpleRunnerEvent::didPressQuit{}});
+        if (onEvent)
+            onEvent({SimpleRunnerEvent::didPressQuit{}});
     };
     if (waitForMenu) {
         runner->inGameUI->dismiss(finish);

@@ -19,9 +19,9 @@ host::Material wood(float r, float g, float b) {
 // A table top of 1.2 m square, 4 cm thick, whose upper face lies at the root's origin.
 std::shared_ptr<host::Entity> tableTop(const std::string& name, float size) {
     auto root = host::Entity::make(name);
-    auto top = host::ModelEntity::make("VirtualTableModel",
-                                       host::ModelComponent{host::MeshResource::generateBox({size, 0.04f, size}),
-                                                            {wood(0.45f, 0.27f, 0.14f)}});
+    auto top = host::ModelEntity::make(
+        "VirtualTableModel", host::ModelComponent{host::MeshResource::generateBox({size, 0.04f, size}),
+                                                  {wood(0.45f, 0.27f, 0.14f)}});
     top->setPosition({0, -0.02f, 0});
     root->addChild(top);
     return root;
@@ -30,8 +30,8 @@ std::shared_ptr<host::Entity> tableTop(const std::string& name, float size) {
 std::shared_ptr<host::Entity> occluder(const std::string& name) {
     auto root = host::Entity::make(name);
     root->addChild(host::ModelEntity::make(
-        "GameBoardOccluderLarge",
-        host::ModelComponent{host::MeshResource::generateBox({0.9f, 0.001f, 0.5f}), {host::OcclusionMaterial{}}}));
+        "GameBoardOccluderLarge", host::ModelComponent{host::MeshResource::generateBox({0.9f, 0.001f, 0.5f}),
+                                                       {host::OcclusionMaterial{}}}));
     return root;
 }
 
@@ -41,20 +41,26 @@ std::shared_ptr<host::Entity> dome(const std::string& name) {
     unlit.color.tint = host::Color{0.32f, 0.24f, 0.18f, 1};
     // A sphere whose triangles are turned to face inwards, towards the camera within it.
     host::MeshResource::Data inward = host::MeshResource::generateSphere(15.0f, 24)->data();
-    for (std::size_t i = 0; i + 2 < inward.indices.size(); i += 3) std::swap(inward.indices[i + 1], inward.indices[i + 2]);
-    auto mesh = host::ModelEntity::make("LibrarySkyboxDome",
-                                        host::ModelComponent{host::MeshResource::make(std::move(inward)), {unlit}});
+    for (std::size_t i = 0; i + 2 < inward.indices.size(); i += 3)
+        std::swap(inward.indices[i + 1], inward.indices[i + 2]);
+    auto mesh = host::ModelEntity::make(
+        "LibrarySkyboxDome", host::ModelComponent{host::MeshResource::make(std::move(inward)), {unlit}});
     auto root = host::Entity::make(name);
     root->addChild(mesh);
     return root;
 }
 
 std::shared_ptr<host::Entity> modelNamed(const std::string& name) {
-    if (name == TableCatalogue::basicTableModel().name) return tableTop(name, 1.2f);
-    if (name == TableCatalogue::seaBattleTableModel().name) return tableTop(name, 1.4f);
-    if (name == TableCatalogue::seaBattleHolesTableModel().name) return tableTop(name, 1.4f);
-    if (name == TableCatalogue::seaBattleOccluderModel().name) return occluder(name);
-    if (name == TableCatalogue::librarySkyDome().name) return dome(name);
+    if (name == TableCatalogue::basicTableModel().name)
+        return tableTop(name, 1.2f);
+    if (name == TableCatalogue::seaBattleTableModel().name)
+        return tableTop(name, 1.4f);
+    if (name == TableCatalogue::seaBattleHolesTableModel().name)
+        return tableTop(name, 1.4f);
+    if (name == TableCatalogue::seaBattleOccluderModel().name)
+        return occluder(name);
+    if (name == TableCatalogue::librarySkyDome().name)
+        return dome(name);
     throw std::runtime_error("no stand-in for the model " + name);
 }
 
@@ -65,9 +71,12 @@ host::Material materialNamed(const std::string& name) {
         dissolve.blending = host::Blending::transparent(1.0f);
         return dissolve;
     }
-    if (name == TableCatalogue::basicTableMaterial().name) return wood(0.45f, 0.27f, 0.14f);
-    if (name == TableCatalogue::seaBattleTableMaterial().name) return wood(0.30f, 0.36f, 0.42f);
-    if (name == TableCatalogue::seaBattleHolesTableMaterial().name) return wood(0.30f, 0.36f, 0.42f);
+    if (name == TableCatalogue::basicTableMaterial().name)
+        return wood(0.45f, 0.27f, 0.14f);
+    if (name == TableCatalogue::seaBattleTableMaterial().name)
+        return wood(0.30f, 0.36f, 0.42f);
+    if (name == TableCatalogue::seaBattleHolesTableMaterial().name)
+        return wood(0.30f, 0.36f, 0.42f);
     throw std::runtime_error("no stand-in for the material " + name);
 }
 
@@ -76,19 +85,25 @@ host::Material materialNamed(const std::string& name) {
 SessionKlump StandInAssetLoader::build(const SessionKlumpDefinition& definition) {
     SessionKlump klump;
     for (const auto& asset : definition.modelsWithHierarchy)
-        klump.modelsWithHierarchy[asset.name] = platform::QFModel{asset.modelDefinition, modelNamed(asset.name)};
+        klump.modelsWithHierarchy[asset.name] =
+            platform::QFModel{asset.modelDefinition, modelNamed(asset.name)};
     for (const auto& asset : definition.modelsFlattened)
         klump.modelsFlattened[asset.name] = platform::QFModel{asset.modelDefinition, modelNamed(asset.name)};
-    for (const auto& asset : definition.materials) klump.materials[asset.name] = materialNamed(asset.name);
+    for (const auto& asset : definition.materials)
+        klump.materials[asset.name] = materialNamed(asset.name);
     for (const auto& skybox : definition.skyboxes) {
         if (skybox.name != TableCatalogue::libraryLighting().name)
             throw std::runtime_error("no stand-in for the skybox " + skybox.name);
         klump.skyboxes[skybox.name] = host::EnvironmentResource::make(skybox.name);
     }
     // The stand-in table is silent: every sound group loads as nothing.
-    for (const auto& group : definition.audioGroups) klump.audioGroups[group] = nullptr;
-    if (!definition.textures.empty()) throw std::runtime_error("no stand-in for the texture " + definition.textures.front().textureAsset.url);
-    if (!definition.images.empty()) throw std::runtime_error("no stand-in for the image " + definition.images.front().url);
+    for (const auto& group : definition.audioGroups)
+        klump.audioGroups[group] = nullptr;
+    if (!definition.textures.empty())
+        throw std::runtime_error("no stand-in for the texture " +
+                                 definition.textures.front().textureAsset.url);
+    if (!definition.images.empty())
+        throw std::runtime_error("no stand-in for the image " + definition.images.front().url);
     return klump;
 }
 

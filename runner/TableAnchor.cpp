@@ -14,15 +14,16 @@ namespace {
 
 void queueTurn(platform::Animator& animator, const glm::quat& target, bool animated) {
     const platform::Easer easing{platform::EasingMode::easeInOut(platform::EasingType::quadratic{})};
-    platform::RigList rigs{std::make_shared<platform::LinearRotation>(animated ? TableAnchor::turnSeconds : 0.0,
-                                                                      target, easing, true)};
+    platform::RigList rigs{std::make_shared<platform::LinearRotation>(
+        animated ? TableAnchor::turnSeconds : 0.0, target, easing, true)};
     animator.addSequence(std::move(rigs));
 }
 
 } // namespace
 
 TableAnchor::TableAnchor(std::shared_ptr<host::Entity> anchor, std::shared_ptr<platform::UiRoot> uiRoot,
-                         std::shared_ptr<platform::AnalyticsSessionContext> analytics, float width, float depth)
+                         std::shared_ptr<platform::AnalyticsSessionContext> analytics, float width,
+                         float depth)
     : anchor_(std::move(anchor)), placementIndicator_(host::Entity::make("Placement Indicator")),
       dimensions_(width, 0.0f, depth), analytics_(std::move(analytics)), uiRoot_(std::move(uiRoot)) {
     anchor_->setName("Table root");
@@ -48,7 +49,9 @@ void TableAnchor::movePlacementIndicator(const std::shared_ptr<host::Entity>& en
     }
 }
 
-void TableAnchor::resetPlacementIndicator() { anchor_->addChild(placementIndicator_); }
+void TableAnchor::resetPlacementIndicator() {
+    anchor_->addChild(placementIndicator_);
+}
 
 void TableAnchor::tick(double deltaTime) {
     animationTime_ += deltaTime;
@@ -63,7 +66,8 @@ void TableAnchor::tick(double deltaTime) {
 }
 
 void TableAnchor::setIsSpatial(bool isSpatial) {
-    if (isSpatial != isSpatial_.get() && analytics_) analytics_->setSpatialPersona(isSpatial);
+    if (isSpatial != isSpatial_.get() && analytics_)
+        analytics_->setSpatialPersona(isSpatial);
     isSpatial_.set(isSpatial);
     applyRotation(true);
 }

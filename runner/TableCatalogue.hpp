@@ -27,10 +27,13 @@ struct TableCatalogue {
         return assets3d::VirtualTables3DAssetsSmall::virtualTablesSeaBattleHolesTableMaterial();
     }
     static const platform::QFModelAsset& seaBattleOccluderModel() {
-        return assets3d::VirtualTables3DAssetsSmall::virtualTablesSeaBattleHolesOccluderGameBoardOccluderLargeModel();
+        return assets3d::VirtualTables3DAssetsSmall::
+            virtualTablesSeaBattleHolesOccluderGameBoardOccluderLargeModel();
     }
     // The material the table dissolves in and out with.
-    static const platform::QFMaterialAsset& virtualTableDissolve() { return platform::QFMaterialAsset::virtualTableDissolve(); }
+    static const platform::QFMaterialAsset& virtualTableDissolve() {
+        return platform::QFMaterialAsset::virtualTableDissolve();
+    }
 
     static const platform::QFModelAsset& librarySkyDome() {
         return assets3d::VirtualEnvironmentsSkybox3DAssetsSmall::

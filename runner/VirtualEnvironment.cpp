@@ -10,7 +10,8 @@ namespace runner {
 
 namespace {
 void later(VirtualEnvironment::Completion completion) {
-    if (completion) host::MainLoop::current().post(std::move(completion));
+    if (completion)
+        host::MainLoop::current().post(std::move(completion));
 }
 } // namespace
 
@@ -19,17 +20,27 @@ void setTableTheme(VirtualTableManager& table, VirtualTableManager::TableTheme t
     table.setTheme(theme, instant);
 }
 
-void NoEnvironment::load(Completion completion) { later(std::move(completion)); }
-void NoEnvironment::show(Completion completion) { later(std::move(completion)); }
-void NoEnvironment::hide(Completion completion) { later(std::move(completion)); }
+void NoEnvironment::load(Completion completion) {
+    later(std::move(completion));
+}
+void NoEnvironment::show(Completion completion) {
+    later(std::move(completion));
+}
+void NoEnvironment::hide(Completion completion) {
+    later(std::move(completion));
+}
 
-void NoEnvironmentWithTable::load(Completion completion) { later(std::move(completion)); }
+void NoEnvironmentWithTable::load(Completion completion) {
+    later(std::move(completion));
+}
 
 void NoEnvironmentWithTable::show(Completion completion) {
     std::weak_ptr<NoEnvironmentWithTable> weak = weak_from_this();
     host::MainLoop::current().post([weak, completion = std::move(completion)] {
-        if (auto self = weak.lock()) setTableTheme(*self->virtualTableManager, VirtualTableManager::TableTheme::basic, false);
-        if (completion) completion();
+        if (auto self = weak.lock())
+            setTableTheme(*self->virtualTableManager, VirtualTableManager::TableTheme::basic, false);
+        if (completion)
+            completion();
     });
 }
 
@@ -37,7 +48,8 @@ void NoEnvironmentWithTable::hide(Completion completion) {
     auto self = shared_from_this();
     host::MainLoop::current().post([self, completion = std::move(completion)] {
         setTableTheme(*self->virtualTableManager, VirtualTableManager::TableTheme::none, false);
-        if (completion) completion();
+        if (completion)
+            completion();
     });
 }
 
@@ -71,31 +83,38 @@ void SimpleLibraryEnvironment::load(Completion completion) {
             co_return;
         }
         auto self = weak.lock();
-        if (!self) co_return;
+        if (!self)
+            co_return;
         self->skyboxBackground_ = klump->modelFlattened(TableCatalogue::librarySkyDome());
         self->skyboxIBL_ = klump->skybox(TableCatalogue::libraryLighting().name);
         self->loading_ = false;
-        if (completion) completion();
+        if (completion)
+            completion();
     });
 }
 
 void SimpleLibraryEnvironment::show(Completion completion) {
     auto manager = backgroundEnvironmentManager_.lock();
-    if (!manager) return;
-    if (!skyboxIBL_ || !skyboxBackground_) platform::fatalError("Environment hasn't been loaded yet");
+    if (!manager)
+        return;
+    if (!skyboxIBL_ || !skyboxBackground_)
+        platform::fatalError("Environment hasn't been loaded yet");
     manager->setBackgroundEnvironment({platform::BackgroundEnvironment::skyboxModel{*skyboxBackground_}});
     manager->setSkybox({platform::BackgroundEnvironmentIBLSkybox::resource{skyboxIBL_}});
     setTableTheme(*virtualTableManager_, VirtualTableManager::TableTheme::basic, true);
-    if (completion) completion();
+    if (completion)
+        completion();
 }
 
 void SimpleLibraryEnvironment::hide(Completion completion) {
     auto manager = backgroundEnvironmentManager_.lock();
-    if (!manager) return;
+    if (!manager)
+        return;
     manager->setBackgroundEnvironment({platform::BackgroundEnvironment::cameraFeed{}});
     manager->setSkybox({platform::BackgroundEnvironmentIBLSkybox::none{}});
     setTableTheme(*virtualTableManager_, VirtualTableManager::TableTheme::none, false);
-    if (completion) completion();
+    if (completion)
+        completion();
 }
 
 } // namespace runner

@@ -38,7 +38,8 @@ public:
 class NoEnvironmentWithTable final : public VirtualEnvironment,
                                      public std::enable_shared_from_this<NoEnvironmentWithTable> {
 public:
-    explicit NoEnvironmentWithTable(std::shared_ptr<VirtualTableManager> table) : virtualTableManager(std::move(table)) {}
+    explicit NoEnvironmentWithTable(std::shared_ptr<VirtualTableManager> table)
+        : virtualTableManager(std::move(table)) {}
     void load(Completion completion) override;
     void show(Completion completion) override;
     void hide(Completion completion) override;
@@ -49,9 +50,10 @@ public:
 class SimpleLibraryEnvironment final : public VirtualEnvironment,
                                        public std::enable_shared_from_this<SimpleLibraryEnvironment> {
 public:
-    SimpleLibraryEnvironment(std::shared_ptr<host::Entity> root, std::shared_ptr<SessionAssetLoader> assetLoader,
-                             std::weak_ptr<platform::BackgroundEnvironmentManager> backgroundEnvironmentManager,
-                             std::shared_ptr<VirtualTableManager> virtualTableManager);
+    SimpleLibraryEnvironment(
+        std::shared_ptr<host::Entity> root, std::shared_ptr<SessionAssetLoader> assetLoader,
+        std::weak_ptr<platform::BackgroundEnvironmentManager> backgroundEnvironmentManager,
+        std::shared_ptr<VirtualTableManager> virtualTableManager);
     void load(Completion completion) override;
     bool isLoading() const override { return loading_; }
     // Synchronous: the completion runs inside the call. Without a background manager nothing

@@ -8,19 +8,25 @@
 namespace runner {
 
 namespace {
-constexpr std::array<Environment, 5> environments = {Environment::volumeWithTable, Environment::volumeWithoutTable,
-                                                     Environment::library, Environment::simpleLibrary, Environment::ar};
-constexpr std::array<std::string_view, 5> environmentNames = {"volumeWithTable", "volumeWithoutTable", "library",
-                                                              "simpleLibrary", "ar"};
+constexpr std::array<Environment, 5> environments = {Environment::volumeWithTable,
+                                                     Environment::volumeWithoutTable, Environment::library,
+                                                     Environment::simpleLibrary, Environment::ar};
+constexpr std::array<std::string_view, 5> environmentNames = {"volumeWithTable", "volumeWithoutTable",
+                                                              "library", "simpleLibrary", "ar"};
 } // namespace
 
 std::string description(Environment environment) {
     switch (environment) {
-    case Environment::volumeWithTable: return "Volume With Table";
-    case Environment::volumeWithoutTable: return "Volume Without Table";
-    case Environment::library: return "Library";
-    case Environment::simpleLibrary: return "Simple Library";
-    case Environment::ar: return "AR";
+    case Environment::volumeWithTable:
+        return "Volume With Table";
+    case Environment::volumeWithoutTable:
+        return "Volume Without Table";
+    case Environment::library:
+        return "Library";
+    case Environment::simpleLibrary:
+        return "Simple Library";
+    case Environment::ar:
+        return "AR";
     }
     return "";
 }
@@ -37,48 +43,60 @@ std::shared_ptr<VirtualEnvironmentManager>
 VirtualEnvironmentManager::create(std::shared_ptr<SessionAssetLoader> assetLoader,
                                   std::shared_ptr<VirtualTableManager> virtualTableManager,
                                   std::shared_ptr<platform::AnalyticsSessionContext> analytics) {
-    return std::shared_ptr<VirtualEnvironmentManager>(
-        new VirtualEnvironmentManager(std::move(assetLoader), std::move(virtualTableManager), std::move(analytics)));
+    return std::shared_ptr<VirtualEnvironmentManager>(new VirtualEnvironmentManager(
+        std::move(assetLoader), std::move(virtualTableManager), std::move(analytics)));
 }
 
-VirtualEnvironmentManager::VirtualEnvironmentManager(std::shared_ptr<SessionAssetLoader> assetLoader,
-                                                     std::shared_ptr<VirtualTableManager> virtualTableManager,
-                                                     std::shared_ptr<platform::AnalyticsSessionContext> analytics)
+VirtualEnvironmentManager::VirtualEnvironmentManager(
+    std::shared_ptr<SessionAssetLoader> assetLoader, std::shared_ptr<VirtualTableManager> virtualTableManager,
+    std::shared_ptr<platform::AnalyticsSessionContext> analytics)
     : assetLoader_(std::move(assetLoader)), virtualTableManager_(std::move(virtualTableManager)),
       analytics_(std::move(analytics)) {}
 
 void VirtualEnvironmentManager::setDelegate(const std::shared_ptr<VirtualEnvironmentDelegate>& delegate) {
     delegate_ = delegate;
-    if (!delegate) return;
+    if (!delegate)
+        return;
     resendBackground();
     delegate->environmentChanged(currentEnvironment_);
 }
 
 void VirtualEnvironmentManager::resendBackground() {
     auto delegate = delegate_.lock();
-    if (!delegate) return;
-    if (currentBackgroundEnvironment_) delegate->setBackground(*currentBackgroundEnvironment_);
-    if (currentSkybox_) delegate->setLightingResource(*currentSkybox_);
+    if (!delegate)
+        return;
+    if (currentBackgroundEnvironment_)
+        delegate->setBackground(*currentBackgroundEnvironment_);
+    if (currentSkybox_)
+        delegate->setLightingResource(*currentSkybox_);
 }
 
 void VirtualEnvironmentManager::setBackgroundEnvironment(const platform::BackgroundEnvironment& environment) {
-    if (auto d = delegate_.lock()) d->setBackground(environment);
-    if (auto d = menuDelegate_.lock()) d->setBackground(environment);
+    if (auto d = delegate_.lock())
+        d->setBackground(environment);
+    if (auto d = menuDelegate_.lock())
+        d->setBackground(environment);
     currentBackgroundEnvironment_ = environment;
 }
 
 void VirtualEnvironmentManager::setSkybox(const platform::BackgroundEnvironmentIBLSkybox& skybox) {
-    if (auto d = delegate_.lock()) d->setLightingResource(skybox);
-    if (auto d = menuDelegate_.lock()) d->setLightingResource(skybox);
+    if (auto d = delegate_.lock())
+        d->setLightingResource(skybox);
+    if (auto d = menuDelegate_.lock())
+        d->setLightingResource(skybox);
     currentSkybox_ = skybox;
 }
 
-void VirtualEnvironmentManager::tick(double deltaTime) { currentEnvironmentInstance_->update(deltaTime); }
+void VirtualEnvironmentManager::tick(double deltaTime) {
+    currentEnvironmentInstance_->update(deltaTime);
+}
 
 void VirtualEnvironmentManager::setContext(const Context& context) {
-    if (context == currentContext_) return;
+    if (context == currentContext_)
+        return;
     currentContext_ = context;
-    if (context.kind == Context::Kind::boot) return;
+    if (context.kind == Context::Kind::boot)
+        return;
 
     Environment target = Environment::simpleLibrary;
     std::shared_ptr<VirtualEnvironment> next;
@@ -93,22 +111,26 @@ void VirtualEnvironmentManager::setContext(const Context& context) {
         switch (target) {
         case Environment::volumeWithTable:
             next = std::make_shared<NoEnvironmentWithTable>(virtualTableManager_);
-            if (analytics_) analytics_->setVisionEnvironment(platform::Analytics::EnvContext::volume);
+            if (analytics_)
+                analytics_->setVisionEnvironment(platform::Analytics::EnvContext::volume);
             break;
         case Environment::volumeWithoutTable:
             next = std::make_shared<NoEnvironment>();
-            if (analytics_) analytics_->setVisionEnvironment(platform::Analytics::EnvContext::volumeNoTable);
+            if (analytics_)
+                analytics_->setVisionEnvironment(platform::Analytics::EnvContext::volumeNoTable);
             break;
         case Environment::library:
             next = currentEnvironmentInstance_;
             break;
         case Environment::simpleLibrary:
             next = library();
-            if (analytics_) analytics_->setAR(false);
+            if (analytics_)
+                analytics_->setAR(false);
             break;
         case Environment::ar:
             next = std::make_shared<NoEnvironment>();
-            if (analytics_) analytics_->setAR(true);
+            if (analytics_)
+                analytics_->setAR(true);
             break;
         }
     }
@@ -120,7 +142,8 @@ void VirtualEnvironmentManager::setContext(const Context& context) {
         next->load([weak, previous, next, target] {
             previous->hide([weak, next, target] {
                 next->show([weak, target] {
-                    if (auto self = weak.lock()) self->finishSwitch(target);
+                    if (auto self = weak.lock())
+                        self->finishSwitch(target);
                 });
             });
         });
@@ -129,9 +152,12 @@ void VirtualEnvironmentManager::setContext(const Context& context) {
 
 void VirtualEnvironmentManager::finishSwitch(Environment environment) {
     currentEnvironment_ = environment;
-    if (environment != Environment::library) previousNonImmersiveEnvironment_ = environment;
-    if (auto d = delegate_.lock()) d->environmentChanged(environment);
-    if (auto d = menuDelegate_.lock()) d->environmentChanged(environment);
+    if (environment != Environment::library)
+        previousNonImmersiveEnvironment_ = environment;
+    if (auto d = delegate_.lock())
+        d->environmentChanged(environment);
+    if (auto d = menuDelegate_.lock())
+        d->environmentChanged(environment);
 }
 
 } // namespace runner

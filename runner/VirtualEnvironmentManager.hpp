@@ -44,9 +44,10 @@ public:
         }
     };
 
-    static std::shared_ptr<VirtualEnvironmentManager> create(std::shared_ptr<SessionAssetLoader> assetLoader,
-                                                             std::shared_ptr<VirtualTableManager> virtualTableManager,
-                                                             std::shared_ptr<platform::AnalyticsSessionContext> analytics);
+    static std::shared_ptr<VirtualEnvironmentManager>
+    create(std::shared_ptr<SessionAssetLoader> assetLoader,
+           std::shared_ptr<VirtualTableManager> virtualTableManager,
+           std::shared_ptr<platform::AnalyticsSessionContext> analytics);
 
     const std::shared_ptr<host::Entity>& environmentRoot() const { return environmentRoot_; }
     const std::shared_ptr<VirtualTableManager>& virtualTableManager() const { return virtualTableManager_; }
@@ -57,7 +58,9 @@ public:
     // Attaching a delegate sends it the current background and lighting, then the environment.
     void setDelegate(const std::shared_ptr<VirtualEnvironmentDelegate>& delegate);
     std::shared_ptr<VirtualEnvironmentDelegate> delegate() const { return delegate_.lock(); }
-    void setMenuDelegate(const std::shared_ptr<VirtualEnvironmentDelegate>& delegate) { menuDelegate_ = delegate; }
+    void setMenuDelegate(const std::shared_ptr<VirtualEnvironmentDelegate>& delegate) {
+        menuDelegate_ = delegate;
+    }
 
     void setContext(const Context& context);
     void restorePreviousEnvironment() { setContext(Context::user(previousNonImmersiveEnvironment_)); }

@@ -15,7 +15,9 @@ namespace runner {
 
 namespace {
 
-void log(const std::string& message) { platform::logMessage(message, platform::LogCategory::virtualEnvironment); }
+void log(const std::string& message) {
+    platform::logMessage(message, platform::LogCategory::virtualEnvironment);
+}
 
 // Lowers a counter when it goes out of scope, however the scope is left.
 struct CountGuard {
@@ -26,16 +28,20 @@ struct CountGuard {
 
 bool hasCustomMaterial(const host::ModelEntity& entity) {
     const auto* model = entity.model();
-    if (!model) return false;
-    return std::any_of(model->materials.begin(), model->materials.end(),
-                       [](const host::Material& m) { return std::holds_alternative<host::CustomMaterial>(m); });
+    if (!model)
+        return false;
+    return std::any_of(model->materials.begin(), model->materials.end(), [](const host::Material& m) {
+        return std::holds_alternative<host::CustomMaterial>(m);
+    });
 }
 
 } // namespace
 
-std::shared_ptr<VirtualTableManager> VirtualTableManager::create(std::shared_ptr<host::Entity> root,
-                                                                 std::shared_ptr<SessionAssetLoader> assetLoader) {
-    return std::shared_ptr<VirtualTableManager>(new VirtualTableManager(std::move(root), std::move(assetLoader)));
+std::shared_ptr<VirtualTableManager>
+VirtualTableManager::create(std::shared_ptr<host::Entity> root,
+                            std::shared_ptr<SessionAssetLoader> assetLoader) {
+    return std::shared_ptr<VirtualTableManager>(
+        new VirtualTableManager(std::move(root), std::move(assetLoader)));
 }
 
 VirtualTableManager::VirtualTableManager(std::shared_ptr<host::Entity> root,
@@ -54,23 +60,28 @@ std::optional<std::vector<VirtualTableManager::VirtualTableModelDefinition>>
 VirtualTableManager::modelDefinitions(TableTheme theme, TableVariant variant) {
     using C = TableCatalogue;
     if (theme == TableTheme::none) {
-        if (variant == TableVariant::plain) return std::nullopt;
-        return std::vector<VirtualTableModelDefinition>{{C::seaBattleHolesTableModel(), C::seaBattleHolesTableMaterial()},
-                                                        {C::seaBattleOccluderModel(), std::nullopt}};
+        if (variant == TableVariant::plain)
+            return std::nullopt;
+        return std::vector<VirtualTableModelDefinition>{
+            {C::seaBattleHolesTableModel(), C::seaBattleHolesTableMaterial()},
+            {C::seaBattleOccluderModel(), std::nullopt}};
     }
     if (variant == TableVariant::plain)
         return std::vector<VirtualTableModelDefinition>{{C::basicTableModel(), C::basicTableMaterial()}};
     return std::vector<VirtualTableModelDefinition>{{C::seaBattleTableModel(), C::seaBattleTableMaterial()}};
 }
 
-SessionKlumpDefinition VirtualTableManager::klumpDefinition(const std::vector<VirtualTableModelDefinition>& models,
-                                                            bool withDissolveMaterial) {
+SessionKlumpDefinition
+VirtualTableManager::klumpDefinition(const std::vector<VirtualTableModelDefinition>& models,
+                                     bool withDissolveMaterial) {
     SessionKlumpDefinition definition;
     for (const auto& model : models) {
         definition.modelsWithHierarchy.push_back(model.modelAsset);
-        if (model.pbrMaterial) definition.materials.push_back(*model.pbrMaterial);
+        if (model.pbrMaterial)
+            definition.materials.push_back(*model.pbrMaterial);
     }
-    if (withDissolveMaterial) definition.materials.push_back(TableCatalogue::virtualTableDissolve());
+    if (withDissolveMaterial)
+        definition.materials.push_back(TableCatalogue::virtualTableDissolve());
     return definition;
 }
 
@@ -79,7 +90,8 @@ bool VirtualTableManager::mayDissolve(const platform::QFModelAsset& asset) {
 }
 
 host::Task<void> VirtualTableManager::preloadBasicTable(bool enabled) {
-    if (!enabled) co_return;
+    if (!enabled)
+        co_return;
     auto models = *modelDefinitions(TableTheme::basic, TableVariant::plain);
     auto loader = assetLoader_;
     (void)co_await loader->loadAssetKlump(klumpDefinition(models, true));
@@ -93,7 +105,8 @@ void VirtualTableManager::setTheme(TableTheme theme, bool instant) {
         return;
     }
     pendingTheme_.reset();
-    if (theme == currentTableTheme_) return;
+    if (theme == currentTableTheme_)
+        return;
     currentTableTheme_ = theme;
     preloadedAssets_.clear();
     refreshTable(instant);
@@ -107,21 +120,25 @@ void VirtualTableManager::setVariant(TableVariant variant) {
         return;
     }
     pendingVariant_.reset();
-    if (variant == currentTableVariant_) return;
+    if (variant == currentTableVariant_)
+        return;
     currentTableVariant_ = variant;
     refreshTable(false);
 }
 
 void VirtualTableManager::applyPendingChanges() {
-    if (preloadsInFlight_ > 0 || loadingState_ == LoadingState::loading) return;
+    if (preloadsInFlight_ > 0 || loadingState_ == LoadingState::loading)
+        return;
     if (pendingTheme_ && pendingVariant_) {
         // Both at once: one load of the table they make together.
         const auto [theme, instant] = *pendingTheme_;
         const TableVariant variant = *pendingVariant_;
         pendingTheme_.reset();
         pendingVariant_.reset();
-        if (theme == currentTableTheme_ && variant == currentTableVariant_) return;
-        if (theme != currentTableTheme_) preloadedAssets_.clear();
+        if (theme == currentTableTheme_ && variant == currentTableVariant_)
+            return;
+        if (theme != currentTableTheme_)
+            preloadedAssets_.clear();
         currentTableTheme_ = theme;
         currentTableVariant_ = variant;
         refreshTable(instant);
@@ -135,10 +152,12 @@ void VirtualTableManager::applyPendingChanges() {
 }
 
 void VirtualTableManager::setThemeAndVariant(TableTheme theme, TableVariant variant) {
-    if (preloadsInFlight_ > 0 || loadingState_ == LoadingState::loading) return;
+    if (preloadsInFlight_ > 0 || loadingState_ == LoadingState::loading)
+        return;
     pendingTheme_.reset();
     pendingVariant_.reset();
-    if (theme == currentTableTheme_ && variant == currentTableVariant_) return;
+    if (theme == currentTableTheme_ && variant == currentTableVariant_)
+        return;
     currentTableTheme_ = theme;
     currentTableVariant_ = variant;
     preloadedAssets_.clear();
@@ -146,7 +165,8 @@ void VirtualTableManager::setThemeAndVariant(TableTheme theme, TableVariant vari
 }
 
 host::Task<void> VirtualTableManager::preloadVariant(TableVariant variant) {
-    if (preloadedAssets_.count(variant)) co_return;
+    if (preloadedAssets_.count(variant))
+        co_return;
     auto models = modelDefinitions(currentTableTheme_, variant);
     if (!models) {
         log("Failed to preload table variant " + description(variant) + " for theme " +
@@ -173,14 +193,16 @@ std::shared_ptr<host::Entity> VirtualTableManager::makeTableEntity() {
 }
 
 void VirtualTableManager::attachPreloadedVariant(TableVariant variant) {
-    if (currentTableEntity_) currentTableEntity_->removeFromParent();
+    if (currentTableEntity_)
+        currentTableEntity_->removeFromParent();
     currentTableEntity_.reset();
     attachedTableEntities_.clear();
     auto table = makeTableEntity();
     currentTableVariant_ = variant;
     currentTableEntity_ = table;
     auto models = modelDefinitions(currentTableTheme_, variant);
-    if (!models) return;
+    if (!models)
+        return;
     auto found = preloadedAssets_.find(variant);
     if (found == preloadedAssets_.end()) {
         log("Requested variant " + description(variant) + " hadn't had its assets loaded");
@@ -200,10 +222,12 @@ void VirtualTableManager::moveTable(float toHeight) {
 }
 
 void VirtualTableManager::tick(double deltaTime) {
-    if (animTime_ >= 1.0f) return;
+    if (animTime_ >= 1.0f)
+        return;
     const float step = std::min(static_cast<float>(deltaTime), 0.02f);
     animTime_ = std::min(animTime_ + step, 1.0f);
-    currentHeight_ = animStartHeight_ + animDeltaHeight_ * static_cast<float>(tableMoveCurve_.ease(animTime_));
+    currentHeight_ =
+        animStartHeight_ + animDeltaHeight_ * static_cast<float>(tableMoveCurve_.ease(animTime_));
 }
 
 void VirtualTableManager::refreshTable(bool instant) {
@@ -211,7 +235,8 @@ void VirtualTableManager::refreshTable(bool instant) {
     std::weak_ptr<VirtualTableManager> weak = weak_from_this();
     if (!models) {
         jobs_.add([weak]() -> host::Task<void> {
-            if (auto self = weak.lock()) self->hideJob();
+            if (auto self = weak.lock())
+                self->hideJob();
             co_return;
         });
         return;
@@ -220,7 +245,8 @@ void VirtualTableManager::refreshTable(bool instant) {
     auto definition = klumpDefinition(*models, true);
     jobs_.add([weak, definition, models = *models, instant]() -> host::Task<void> {
         auto self = weak.lock();
-        if (!self) co_return;
+        if (!self)
+            co_return;
         co_await self->showJob(definition, models, instant);
     });
 }
@@ -240,12 +266,14 @@ host::Task<void> VirtualTableManager::showJob(SessionKlumpDefinition definition,
     }
     if (!loaded) {
         loadingState_ = LoadingState::idle;
-        for (auto& shown : std::exchange(shownWaiters_, {})) shown();
+        for (auto& shown : std::exchange(shownWaiters_, {}))
+            shown();
         co_return;
     }
     const SessionKlump& klump = *loaded;
     preloadedAssets_[currentTableVariant_] = klump;
-    if (currentTableEntity_) currentTableEntity_->removeFromParent();
+    if (currentTableEntity_)
+        currentTableEntity_->removeFromParent();
     currentTableEntity_.reset();
     attachedTableEntities_.clear();
     auto table = makeTableEntity();
@@ -254,9 +282,11 @@ host::Task<void> VirtualTableManager::showJob(SessionKlumpDefinition definition,
     for (const auto& model : models) {
         auto clone = klump.modelWithHierarchy(model.modelAsset).entity->clone(true);
         std::optional<host::Material> tableMaterial;
-        if (model.pbrMaterial) tableMaterial = klump.material(*model.pbrMaterial);
+        if (model.pbrMaterial)
+            tableMaterial = klump.material(*model.pbrMaterial);
         const bool dissolving = mayDissolve(model.modelAsset);
-        if (dissolving && dissolveMaterial_) putDissolveMaterial(*clone);
+        if (dissolving && dissolveMaterial_)
+            putDissolveMaterial(*clone);
         table->addChild(clone);
         clone->setPosition({0, 0, 0}, root_.get());
         attachedTableEntities_[model.modelAsset.name] = clone;
@@ -264,7 +294,8 @@ host::Task<void> VirtualTableManager::showJob(SessionKlumpDefinition definition,
             platform::setShaderVectorEverywhere(*clone, {dissolveAmount, 0, 0, 0});
         } else if (dissolving) {
             dissolve(clone, false, [clone, tableMaterial] {
-                if (tableMaterial) putTableMaterial(*clone, *tableMaterial);
+                if (tableMaterial)
+                    putTableMaterial(*clone, *tableMaterial);
             });
         } else if (tableMaterial) {
             putTableMaterial(*clone, *tableMaterial);
@@ -274,7 +305,8 @@ host::Task<void> VirtualTableManager::showJob(SessionKlumpDefinition definition,
     loadingState_ = LoadingState::idle;
     applyPendingChanges();
     if (loadingState_ == LoadingState::idle) {
-        for (auto& shown : std::exchange(shownWaiters_, {})) shown();
+        for (auto& shown : std::exchange(shownWaiters_, {}))
+            shown();
     }
 }
 
@@ -289,7 +321,8 @@ void VirtualTableManager::whenShown(std::function<void()> shown) {
 void VirtualTableManager::hideJob() {
     if (auto table = currentTableEntity_) {
         for (const auto& [name, entity] : attachedTableEntities_) {
-            if (!dissolvesTable || name == TableCatalogue::seaBattleOccluderModel().name || !dissolveMaterial_)
+            if (!dissolvesTable || name == TableCatalogue::seaBattleOccluderModel().name ||
+                !dissolveMaterial_)
                 continue;
             putDissolveMaterial(*entity);
             platform::setShaderVectorEverywhere(*entity, {1, 1, 1, 1});
@@ -304,17 +337,20 @@ void VirtualTableManager::dissolve(const std::shared_ptr<host::Entity>& entity, 
                                    std::function<void()> completion) {
     const float target = out ? 0.0f : dissolveAmount;
     for (const auto& model : platform::allModelEntities(*entity)) {
-        if (hasCustomMaterial(*model)) platform::setMaterialParameter(*model, 0, dissolveDuration, target);
+        if (hasCustomMaterial(*model))
+            platform::setMaterialParameter(*model, 0, dissolveDuration, target);
     }
     host::MainLoop::current().postAfter(dissolveDuration, std::move(completion));
 }
 
 void VirtualTableManager::putDissolveMaterial(host::Entity& entity) const {
     for (const auto& model : platform::allModelEntities(entity)) {
-        if (auto* animate = model->get<std::shared_ptr<platform::AnimateMaterialComponent>>(); animate && *animate)
+        if (auto* animate = model->get<std::shared_ptr<platform::AnimateMaterialComponent>>();
+            animate && *animate)
             (*animate)->isActive = true;
         auto* component = model->model();
-        if (!component) continue;
+        if (!component)
+            continue;
         for (auto& material : component->materials) {
             const auto* custom = std::get_if<host::CustomMaterial>(&*dissolveMaterial_);
             if (!custom) {
@@ -327,9 +363,12 @@ void VirtualTableManager::putDissolveMaterial(host::Entity& entity) const {
                 copy.baseColor = pbr->baseColor.texture
                                      ? host::BaseColorParameter{host::Color::white(), pbr->baseColor.texture}
                                      : host::BaseColorParameter{pbr->baseColor.tint, std::nullopt};
-                if (pbr->normal.texture) copy.normal = pbr->normal;
-                if (pbr->roughness.texture) copy.roughness = host::ScalarParameter{1.0f, pbr->roughness.texture};
-                if (pbr->metallic.texture) copy.metallic = host::ScalarParameter{1.0f, pbr->metallic.texture};
+                if (pbr->normal.texture)
+                    copy.normal = pbr->normal;
+                if (pbr->roughness.texture)
+                    copy.roughness = host::ScalarParameter{1.0f, pbr->roughness.texture};
+                if (pbr->metallic.texture)
+                    copy.metallic = host::ScalarParameter{1.0f, pbr->metallic.texture};
             }
             material = copy;
         }
@@ -338,9 +377,11 @@ void VirtualTableManager::putDissolveMaterial(host::Entity& entity) const {
 
 void VirtualTableManager::putTableMaterial(host::Entity& entity, const host::Material& material) {
     for (const auto& model : platform::allModelEntities(entity)) {
-        if (auto* animate = model->get<std::shared_ptr<platform::AnimateMaterialComponent>>(); animate && *animate)
+        if (auto* animate = model->get<std::shared_ptr<platform::AnimateMaterialComponent>>();
+            animate && *animate)
             (*animate)->isActive = false;
-        if (auto* component = model->model()) std::fill(component->materials.begin(), component->materials.end(), material);
+        if (auto* component = model->model())
+            std::fill(component->materials.begin(), component->materials.end(), material);
     }
 }
 

@@ -64,7 +64,7 @@ public:
     host::FrameDue secondsUntilDue() const override { return host::dueWhile(animTime_ < 1.0f); }
 
     static std::optional<std::vector<VirtualTableModelDefinition>> modelDefinitions(TableTheme theme,
-                                                                                  TableVariant variant);
+                                                                                    TableVariant variant);
     static std::string description(TableTheme theme);
     static std::string description(TableVariant variant);
 
@@ -87,8 +87,8 @@ private:
 
     static SessionKlumpDefinition klumpDefinition(const std::vector<VirtualTableModelDefinition>& models,
                                                   bool withDissolveMaterial);
-    host::Task<void> showJob(SessionKlumpDefinition definition, std::vector<VirtualTableModelDefinition> models,
-                             bool instant);
+    host::Task<void> showJob(SessionKlumpDefinition definition,
+                             std::vector<VirtualTableModelDefinition> models, bool instant);
     void hideJob();
     // Makes the theme and variant last asked for while a table loaded, once nothing loads.
     void applyPendingChanges();

@@ -6,7 +6,8 @@ namespace ui {
 
 using namespace host::ui;
 
-View ResponsiveHVStack(ResponsiveHVStackLayout layout, std::function<View()> topView, std::function<View()> bottomView) {
+View ResponsiveHVStack(ResponsiveHVStackLayout layout, std::function<View()> topView,
+                       std::function<View()> bottomView) {
     return Component("ResponsiveHVStack", [layout, topView, bottomView](Context& ctx) {
         const auto sizeClass = ctx.environment().horizontalSizeClass;
         if (sizeClass == SizeClass::regular) {
@@ -28,9 +29,12 @@ View ResponsiveHVStack(ResponsiveHVStackLayout layout, std::function<View()> top
 }
 
 // The scroll view moves and bounces only when its content overflows, and only vertically.
-View scrollIfNecessary(const View& content) { return ScrollView(content, Axis::vertical, true); }
+View scrollIfNecessary(const View& content) {
+    return ScrollView(content, Axis::vertical, true);
+}
 
-View WrappingHStack(std::vector<View> children, HorizontalAlignment alignment, FlowSpacing spacing, double lineSpacing) {
+View WrappingHStack(std::vector<View> children, HorizontalAlignment alignment, FlowSpacing spacing,
+                    double lineSpacing) {
     return FlowStack(alignment, spacing, lineSpacing, std::move(children));
 }
 

@@ -12,7 +12,9 @@ namespace ui {
 // Whether the screen is wider than tall; the application writes it into the environment
 // (host::ui::EnvironmentValues::orientation, landscape where nobody set it).
 using DeviceOrientation = host::ui::Orientation;
-inline DeviceOrientation orientation(const host::ui::EnvironmentValues& environment) { return environment.orientation; }
+inline DeviceOrientation orientation(const host::ui::EnvironmentValues& environment) {
+    return environment.orientation;
+}
 
 // Two views side by side where the width is regular, one above the other where it is compact;
 // nothing where the environment has no width class. Absent spacings are the default spacing.
@@ -34,17 +36,24 @@ host::ui::View scrollIfNecessary(const host::ui::View& content);
 
 // How far apart neighbours of a wrapping row stand (see host::ui::FlowSpacing).
 struct WrappingHStackSpacing {
-    static host::ui::FlowSpacing constant(double points) { return {host::ui::FlowSpacing::Kind::constant, points}; }
-    static host::ui::FlowSpacing dynamic(double minSpacing) { return {host::ui::FlowSpacing::Kind::dynamic, minSpacing}; }
+    static host::ui::FlowSpacing constant(double points) {
+        return {host::ui::FlowSpacing::Kind::constant, points};
+    }
+    static host::ui::FlowSpacing dynamic(double minSpacing) {
+        return {host::ui::FlowSpacing::Kind::dynamic, minSpacing};
+    }
     static host::ui::FlowSpacing dynamicIncludingBorders(double minSpacing) {
         return {host::ui::FlowSpacing::Kind::dynamicIncludingBorders, minSpacing};
     }
 };
 
 // Children in rows that wrap to the width offered, in order; `WrappingHHStackNewLine()` ends a row.
-host::ui::View WrappingHStack(std::vector<host::ui::View> children,
-                              host::ui::HorizontalAlignment alignment = host::ui::HorizontalAlignment::leading,
-                              host::ui::FlowSpacing spacing = WrappingHStackSpacing::constant(8), double lineSpacing = 0);
-inline host::ui::View WrappingHHStackNewLine() { return host::ui::LineBreak(); }
+host::ui::View
+WrappingHStack(std::vector<host::ui::View> children,
+               host::ui::HorizontalAlignment alignment = host::ui::HorizontalAlignment::leading,
+               host::ui::FlowSpacing spacing = WrappingHStackSpacing::constant(8), double lineSpacing = 0);
+inline host::ui::View WrappingHHStackNewLine() {
+    return host::ui::LineBreak();
+}
 
 } // namespace ui

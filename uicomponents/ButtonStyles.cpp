@@ -15,7 +15,8 @@ using host::Rgba;
 
 // The label's paint: white in the middle warming to parchment towards the ends.
 ShapeStyle labelPaint() {
-    return RadialGradientStyle{host::evenStops({Rgba::white(), Rgba{0.94f, 0.86f, 0.71f, 1}}), UnitPoint::center(), 0, 150};
+    return RadialGradientStyle{host::evenStops({Rgba::white(), Rgba{0.94f, 0.86f, 0.71f, 1}}),
+                               UnitPoint::center(), 0, 150};
 }
 
 // The slab: raised by a drop shadow, or sunk by an inner shadow while pressed.
@@ -30,27 +31,34 @@ View slabFill(Rgba color, bool pressed) {
 }
 
 // The 40-point side slots; icons and tick boxes are square, so the slot is too.
-View slot(View content) { return content.frame(40, 40); }
+View slot(View content) {
+    return content.frame(40, 40);
+}
 
 } // namespace
 
-Rgba disabledMultiply() { return Rgba{0.55f, 0.55f, 0.55f, 1}; }
+Rgba disabledMultiply() {
+    return Rgba{0.55f, 0.55f, 0.55f, 1};
+}
 
 Rgba EmberwickButtonStyle::colorOf(Style style) {
     switch (style) {
-    case Style::primary: return Rgba{0.161f, 0.478f, 0.6f, 1};
-    case Style::secondary: return Rgba{0.443f, 0.353f, 0.302f, 1};
-    case Style::destructive: return Rgba{0.627f, 0.184f, 0.184f, 1};
+    case Style::primary:
+        return Rgba{0.161f, 0.478f, 0.6f, 1};
+    case Style::secondary:
+        return Rgba{0.443f, 0.353f, 0.302f, 1};
+    case Style::destructive:
+        return Rgba{0.627f, 0.184f, 0.184f, 1};
     }
     return Rgba::black();
 }
 
-EmberwickButtonStyle::EmberwickButtonStyle(Style style, std::optional<View> icon, std::optional<bool> checkbox,
-                                           Weight weight)
+EmberwickButtonStyle::EmberwickButtonStyle(Style style, std::optional<View> icon,
+                                           std::optional<bool> checkbox, Weight weight)
     : color(colorOf(style)), icon(std::move(icon)), checkbox(checkbox), weight(weight) {}
 
-EmberwickButtonStyle EmberwickButtonStyle::initColor(Rgba color, std::optional<View> icon, std::optional<bool> checkbox,
-                                                     Weight weight) {
+EmberwickButtonStyle EmberwickButtonStyle::initColor(Rgba color, std::optional<View> icon,
+                                                     std::optional<bool> checkbox, Weight weight) {
     EmberwickButtonStyle style;
     style.color = color;
     style.icon = std::move(icon);
@@ -69,10 +77,11 @@ View EmberwickButtonStyle::operator()(const ButtonConfiguration& configuration) 
         row.push_back(slot(Spacer(0)));
     }
     row.push_back(Spacer());
-    row.push_back(configuration.label.lineLimit(1)
-                      .minimumScaleFactor(0.5)
-                      .font(host::Font::system(thin ? 24 : 26, host::FontWeight::semibold, host::FontDesign::rounded))
-                      .textCaseUppercase());
+    row.push_back(
+        configuration.label.lineLimit(1)
+            .minimumScaleFactor(0.5)
+            .font(host::Font::system(thin ? 24 : 26, host::FontWeight::semibold, host::FontDesign::rounded))
+            .textCaseUppercase());
     row.push_back(Spacer());
     if (checkbox) {
         row.push_back(slot(Checkbox(*checkbox).compositingGroup().scaledToFit().padding(4)));
@@ -87,7 +96,8 @@ View EmberwickButtonStyle::operator()(const ButtonConfiguration& configuration) 
                       .stroke(labelPaint(), thin ? 2.0 : 5.0)
                       .allowsHitTesting(false)
                       .shadow(Rgba::black(), 4, 0, 2);
-    View sheen = RadialGradientView({host::evenStops({Rgba::white(0.05f), Rgba::white(0)}), UnitPoint::center(), 0, 150});
+    View sheen = RadialGradientView(
+        {host::evenStops({Rgba::white(0.05f), Rgba::white(0)}), UnitPoint::center(), 0, 150});
     return HStack(VerticalAlignment::center, row)
         .shadow(Rgba::black(), 2, 0, 2)
         .frame(bounds)

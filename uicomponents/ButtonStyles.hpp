@@ -23,7 +23,8 @@ struct EmberwickButtonStyle {
     EmberwickButtonStyle(Style style, std::optional<host::ui::View> icon = std::nullopt,
                          std::optional<bool> checkbox = std::nullopt, Weight weight = Weight::regular);
     static EmberwickButtonStyle initColor(host::Rgba color, std::optional<host::ui::View> icon = std::nullopt,
-                                          std::optional<bool> checkbox = std::nullopt, Weight weight = Weight::regular);
+                                          std::optional<bool> checkbox = std::nullopt,
+                                          Weight weight = Weight::regular);
     static EmberwickButtonStyle primary() { return EmberwickButtonStyle(Style::primary); }
     static EmberwickButtonStyle secondary() { return EmberwickButtonStyle(Style::secondary); }
     static EmberwickButtonStyle destructive() { return EmberwickButtonStyle(Style::destructive); }

@@ -26,7 +26,8 @@ View barButton(const std::string& symbol, std::function<void()> action, const st
                      .foregroundColor(Rgba::white())
                      .frame(44, 44)
                      .contentShape(Rectangle());
-    return buttonStyle(Button(label, std::move(action)), plainButtonStyle).accessibilityIdentifier(identifier);
+    return buttonStyle(Button(label, std::move(action)), plainButtonStyle)
+        .accessibilityIdentifier(identifier);
 }
 
 } // namespace
@@ -34,8 +35,8 @@ View barButton(const std::string& symbol, std::function<void()> action, const st
 std::vector<Rgba> cardGradient(Rgba color) {
     std::vector<Rgba> colors;
     for (float grey : {1.0f, 0.64f, 0.58f, 0.33f}) {
-        colors.push_back({std::min(1.0f, color.r * grey), std::min(1.0f, color.g * grey), std::min(1.0f, color.b * grey),
-                          color.a});
+        colors.push_back({std::min(1.0f, color.r * grey), std::min(1.0f, color.g * grey),
+                          std::min(1.0f, color.b * grey), color.a});
     }
     return colors;
 }
@@ -73,17 +74,20 @@ View CardNavigationChrome(const std::string& title, View titleImage, Rgba color,
         path.addRect({r.x, r.y + r.height / 2, r.width, r.height / 2});
         return path;
     });
-    View background = card.fill(LinearGradientStyle{host::evenStops(cardGradient(color)), UnitPoint::top(), UnitPoint::bottom()});
-    View bar = HStack(VerticalAlignment::top,
-                      {canGoBack ? barButton("chevron.backward", back, "menu.back") : Spacer(0).frame(44, 44), Spacer(),
-                       canGoBack ? Spacer(0).frame(44, 44) : barButton("xmark", dismiss, "menu.close")})
-                   .padding(Edges::horizontal(), 12)
-                   .padding(Edge::top, 8);
+    View background = card.fill(
+        LinearGradientStyle{host::evenStops(cardGradient(color)), UnitPoint::top(), UnitPoint::bottom()});
+    View bar =
+        HStack(VerticalAlignment::top,
+               {canGoBack ? barButton("chevron.backward", back, "menu.back") : Spacer(0).frame(44, 44),
+                Spacer(), canGoBack ? Spacer(0).frame(44, 44) : barButton("xmark", dismiss, "menu.close")})
+            .padding(Edges::horizontal(), 12)
+            .padding(Edge::top, 8);
     View titleView = CardNavigationTitle(title, std::move(titleImage))
                          .frame(std::nullopt, 90)
                          .padding(Edges::horizontal(), 85);
     // Escape leaves a page (the page stack takes it first) and, on the root page, closes the card.
-    return ZStack(Alignment::top(), {background, pages.padding(Edge::top, 110).clipShape(card), titleView, bar})
+    return ZStack(Alignment::top(),
+                  {background, pages.padding(Edge::top, 110).clipShape(card), titleView, bar})
         .padding(Edge::top, 20)
         .onExitCommand(canGoBack ? back : dismiss)
         .accessibilityIdentifier("cardNavigation");
@@ -100,10 +104,8 @@ namespace detail {
 
 View cardNavigationStack(std::vector<std::string> ids, std::function<void(std::size_t)> truncate, View root,
                          std::function<View(std::size_t)> page) {
-    auto path = Binding<std::vector<std::string>>::custom([ids] { return ids; },
-                                                          [truncate](const std::vector<std::string>& now) {
-                                                              truncate(now.size());
-                                                          });
+    auto path = Binding<std::vector<std::string>>::custom(
+        [ids] { return ids; }, [truncate](const std::vector<std::string>& now) { truncate(now.size()); });
     return NavigationStack(path, std::move(root), [page](const std::string& id) {
         return page(static_cast<std::size_t>(std::stoul(id)));
     });

@@ -60,7 +60,9 @@ host::ui::View CardNavigation(const platform::QFString& title, host::ui::View ti
             path.set(now);
         }
     };
-    auto page = [pages, buildView, color](std::size_t i) { return cardPage(buildView(pages[i]), color); };
+    auto page = [pages, buildView, color](std::size_t i) {
+        return cardPage(buildView(pages[i]), color);
+    };
     host::ui::View stack =
         detail::cardNavigationStack(ids, truncate, cardPage(buildView(std::nullopt), color), page);
     return CardNavigationChrome(

@@ -5,7 +5,9 @@
 namespace ui {
 
 Color Color::initHex(std::uint64_t hex) {
-    auto channel = [hex](int shift) { return static_cast<double>((hex >> shift) & 0xFF) / 255.0; };
+    auto channel = [hex](int shift) {
+        return static_cast<double>((hex >> shift) & 0xFF) / 255.0;
+    };
     return sRGB(channel(16), channel(8), channel(0), 1.0);
 }
 

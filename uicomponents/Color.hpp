@@ -27,7 +27,9 @@ struct Color {
     static Color sRGB(double red, double green, double blue, double opacity = 1.0) {
         return {Space::sRGB, {red, green, blue, opacity}, 4};
     }
-    static Color gray(double white, double opacity = 1.0) { return {Space::grayscale, {white, opacity, 0, 0}, 2}; }
+    static Color gray(double white, double opacity = 1.0) {
+        return {Space::grayscale, {white, opacity, 0, 0}, 2};
+    }
     // The low 24 bits as 0xRRGGBB, each channel divided by 255; higher bits are ignored.
     static Color initHex(std::uint64_t hex);
 

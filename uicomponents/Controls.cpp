@@ -16,7 +16,8 @@ namespace ui {
 using namespace host::ui;
 using host::Rgba;
 
-View AsyncButton(std::function<View()> label, std::function<View()> loading, std::function<host::Task<void>()> action) {
+View AsyncButton(std::function<View()> label, std::function<View()> loading,
+                 std::function<host::Task<void>()> action) {
     return Component("AsyncButton", [label, loading, action](Context& ctx) {
         auto running = ctx.state(false);
         auto press = [running, action] {
@@ -38,7 +39,8 @@ View AsyncButton(std::function<View()> label, std::function<View()> loading, std
 }
 
 View AsyncButton(const platform::QFString& title, std::function<host::Task<void>()> action) {
-    return AsyncButton([title] { return View(QFText(title)); }, [] { return ProgressView(); }, std::move(action));
+    return AsyncButton([title] { return View(QFText(title)); }, [] { return ProgressView(); },
+                       std::move(action));
 }
 
 View EmberwickSlider(Binding<double> value, double lower, double upper) {
@@ -50,13 +52,14 @@ View EmberwickSlider(Binding<double> value, double lower, double upper) {
                    const double w = proxy.size.width, h = proxy.size.height;
                    const double span = upper - lower;
                    const double f = span > 0 ? std::clamp((value.get() - lower) / span, 0.0, 1.0) : 0.0;
-                   View fill = Rectangle()
-                                   .fill(Rgba::white(*dragging ? 0.8f : 0.7f))
-                                   .frame(std::max(0.0, f * w - 4), std::nullopt)
-                                   .padding(2)
-                                   .clipShape(CustomShape("SliderFill", [w, h](const Rect& r) {
-                                       return host::Path::roundedRect({r.x + 2, r.y + 2, w - 4, h - 4}, 10, true);
-                                   }));
+                   View fill =
+                       Rectangle()
+                           .fill(Rgba::white(*dragging ? 0.8f : 0.7f))
+                           .frame(std::max(0.0, f * w - 4), std::nullopt)
+                           .padding(2)
+                           .clipShape(CustomShape("SliderFill", [w, h](const Rect& r) {
+                               return host::Path::roundedRect({r.x + 2, r.y + 2, w - 4, h - 4}, 10, true);
+                           }));
                    DragGesture drag;
                    drag.minimumDistance = 10;
                    drag.onChanged = [=](const DragValue& v) {
@@ -69,17 +72,18 @@ View EmberwickSlider(Binding<double> value, double lower, double upper) {
                        withAnimation(Animation::spring(0.3, 1.0, 0), [&] { dragging.set(false); });
                        initialValue.set(value.get());
                    };
-                   View track = ZStack(Alignment::leading(),
-                                       {RoundedRectangle(11, true).fill(Rgba::white(0.001f)),
-                                        RoundedRectangle(11, true).stroke(Rgba::white(0.3f), 2),
-                                        HStack({fill, Spacer(0)})});
+                   View track =
+                       ZStack(Alignment::leading(), {RoundedRectangle(11, true).fill(Rgba::white(0.001f)),
+                                                     RoundedRectangle(11, true).stroke(Rgba::white(0.3f), 2),
+                                                     HStack({fill, Spacer(0)})});
                    return track.frame(w, h).gesture(drag);
                })
             .frame(std::nullopt, 43);
     });
 }
 
-View cardSheet(const View& root, Binding<bool> isPresented, std::function<View()> content, ShapeStyle background) {
+View cardSheet(const View& root, Binding<bool> isPresented, std::function<View()> content,
+               ShapeStyle background) {
     return root.clearSheet(isPresented, [content, background] {
         return ZStack({Rectangle().fill(background).ignoresSafeArea(), content()}).ignoresSafeArea();
     });

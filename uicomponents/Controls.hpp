@@ -25,27 +25,31 @@ host::ui::View EmberwickSlider(host::ui::Binding<double> value, double lower, do
 // `isPresented` holds (Escape or a downward swipe sets it back to false). `background` paints
 // behind the content (clear by default).
 host::ui::View cardSheet(const host::ui::View& root, host::ui::Binding<bool> isPresented,
-                         std::function<host::ui::View()> content, host::ui::ShapeStyle background = host::Rgba::clear());
+                         std::function<host::ui::View()> content,
+                         host::ui::ShapeStyle background = host::Rgba::clear());
 // The item form: shown while the binding holds an item, built for it; dismissing clears it.
 template <class T>
 host::ui::View cardSheet(const host::ui::View& root, host::ui::Binding<std::optional<T>> item,
                          std::function<host::ui::View(const T&)> content,
                          host::ui::ShapeStyle background = host::Rgba::clear()) {
-    auto shown = host::ui::Binding<bool>(
-        [item] { return item.get().has_value(); },
-        [item](const bool& on, const host::ui::Transaction& t) {
-            if (!on) {
-                item.set(std::nullopt, t);
-            }
-        });
-    return cardSheet(root, shown, [item, content]() -> host::ui::View {
-        auto value = item.get();
-        return value ? content(*value) : host::ui::View();
-    }, std::move(background));
+    auto shown = host::ui::Binding<bool>([item] { return item.get().has_value(); },
+                                         [item](const bool& on, const host::ui::Transaction& t) {
+                                             if (!on) {
+                                                 item.set(std::nullopt, t);
+                                             }
+                                         });
+    return cardSheet(
+        root, shown,
+        [item, content]() -> host::ui::View {
+            auto value = item.get();
+            return value ? content(*value) : host::ui::View();
+        },
+        std::move(background));
 }
 
 // A binding to the value inside an optional, or nothing when the optional is empty now.
-template <class T> std::optional<host::ui::Binding<T>> unwrapping(host::ui::Binding<std::optional<T>> binding) {
+template <class T>
+std::optional<host::ui::Binding<T>> unwrapping(host::ui::Binding<std::optional<T>> binding) {
     auto now = binding.get();
     if (!now) {
         return std::nullopt;

@@ -11,9 +11,9 @@ namespace {
 
 const std::array<std::string, 11>& names() {
     static const std::array<std::string, 11> n = {
-        "NotoSans-Regular", "NotoSans-Medium",   "NotoSans-Bold",    "NotoSans-Black",
-        "NotoSans-Thin",    "Caveat-Medium",     "NotoSerif-Regular", "NotoSerif-Italic",
-        "NotoSerif-Bold",   "NotoSerif-Thin",    "NotoSerif-Medium",
+        "NotoSans-Regular", "NotoSans-Medium", "NotoSans-Bold",     "NotoSans-Black",
+        "NotoSans-Thin",    "Caveat-Medium",   "NotoSerif-Regular", "NotoSerif-Italic",
+        "NotoSerif-Bold",   "NotoSerif-Thin",  "NotoSerif-Medium",
     };
     return n;
 }
@@ -29,7 +29,9 @@ const std::string& registered(QFUIFonts font) {
 
 } // namespace
 
-const std::string& rawValue(QFUIFonts font) { return names()[static_cast<std::size_t>(font)]; }
+const std::string& rawValue(QFUIFonts font) {
+    return names()[static_cast<std::size_t>(font)];
+}
 
 std::optional<QFUIFonts> initRawValue(std::string_view name) {
     for (QFUIFonts font : allCases()) {
@@ -59,24 +61,48 @@ bool registerFont(QFUIFonts font) {
     if (face && host::FontRegistry::isInstalled(*face)) {
         return true;
     }
-    host::Logger("ui", "fonts").error("the font \"" + name +
-                                      "\" is not installed (run scripts/setup); the system font stands in");
+    host::Logger("ui", "fonts")
+        .error("the font \"" + name + "\" is not installed (run scripts/setup); the system font stands in");
     return false;
 }
 
-int registrationCount() { return registrations.load(); }
+int registrationCount() {
+    return registrations.load();
+}
 
-const std::string& notoSansRegular() { return registered(QFUIFonts::notoSansRegular); }
-const std::string& notoSansMedium() { return registered(QFUIFonts::notoSansMedium); }
-const std::string& notoSansBold() { return registered(QFUIFonts::notoSansBold); }
-const std::string& notoSansBlack() { return registered(QFUIFonts::notoSansBlack); }
-const std::string& notoSansThin() { return registered(QFUIFonts::notoSansThin); }
-const std::string& caveatMedium() { return registered(QFUIFonts::caveatMedium); }
-const std::string& notoSerifRegular() { return registered(QFUIFonts::notoSerifRegular); }
-const std::string& notoSerifItalic() { return registered(QFUIFonts::notoSerifItalic); }
-const std::string& notoSerifBold() { return registered(QFUIFonts::notoSerifBold); }
-const std::string& notoSerifThin() { return registered(QFUIFonts::notoSerifThin); }
-const std::string& notoSerifMedium() { return registered(QFUIFonts::notoSerifMedium); }
+const std::string& notoSansRegular() {
+    return registered(QFUIFonts::notoSansRegular);
+}
+const std::string& notoSansMedium() {
+    return registered(QFUIFonts::notoSansMedium);
+}
+const std::string& notoSansBold() {
+    return registered(QFUIFonts::notoSansBold);
+}
+const std::string& notoSansBlack() {
+    return registered(QFUIFonts::notoSansBlack);
+}
+const std::string& notoSansThin() {
+    return registered(QFUIFonts::notoSansThin);
+}
+const std::string& caveatMedium() {
+    return registered(QFUIFonts::caveatMedium);
+}
+const std::string& notoSerifRegular() {
+    return registered(QFUIFonts::notoSerifRegular);
+}
+const std::string& notoSerifItalic() {
+    return registered(QFUIFonts::notoSerifItalic);
+}
+const std::string& notoSerifBold() {
+    return registered(QFUIFonts::notoSerifBold);
+}
+const std::string& notoSerifThin() {
+    return registered(QFUIFonts::notoSerifThin);
+}
+const std::string& notoSerifMedium() {
+    return registered(QFUIFonts::notoSerifMedium);
+}
 
 } // namespace FontRegister
 } // namespace ui

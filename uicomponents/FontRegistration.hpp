@@ -9,8 +9,17 @@ namespace ui {
 
 // The interface's own typefaces, by the PostScript name the text styles ask for.
 enum class QFUIFonts {
-    notoSansRegular, notoSansMedium, notoSansBold, notoSansBlack, notoSansThin, caveatMedium,
-    notoSerifRegular, notoSerifItalic, notoSerifBold, notoSerifThin, notoSerifMedium,
+    notoSansRegular,
+    notoSansMedium,
+    notoSansBold,
+    notoSansBlack,
+    notoSansThin,
+    caveatMedium,
+    notoSerifRegular,
+    notoSerifItalic,
+    notoSerifBold,
+    notoSerifThin,
+    notoSerifMedium,
 };
 
 const std::string& rawValue(QFUIFonts font);

@@ -17,7 +17,9 @@ const host::AffineTransform printShear{1, 0, -0.1875, 1, 0, 0};
 
 } // namespace
 
-double gameBoxAspectRatio(GameBoxSize size) { return size == GameBoxSize::half ? 1.35 : 2.9; }
+double gameBoxAspectRatio(GameBoxSize size) {
+    return size == GameBoxSize::half ? 1.35 : 2.9;
+}
 
 View GameBox(const platform::QFString& title, const platform::QFString& subtitle, View icon, View gameBox,
              GameBoxSize size) {
@@ -26,24 +28,26 @@ View GameBox(const platform::QFString& title, const platform::QFString& subtitle
         const double w = proxy.size.width;
         const double h = proxy.size.height;
         View emblem = icon.shadow(darkBrown, 2, 0, 2);
-        View titleText = Text(title.description())
-                             .font(host::Font::system(h * 0.14, host::FontWeight::medium, host::FontDesign::rounded))
-                             .foregroundColor(host::Rgba::white())
-                             .shadow(darkBrown, 2, 0, 2)
-                             .lineLimit(1)
-                             .minimumScaleFactor(0.6);
+        View titleText =
+            Text(title.description())
+                .font(host::Font::system(h * 0.14, host::FontWeight::medium, host::FontDesign::rounded))
+                .foregroundColor(host::Rgba::white())
+                .shadow(darkBrown, 2, 0, 2)
+                .lineLimit(1)
+                .minimumScaleFactor(0.6);
         View upper = VStack(HorizontalAlignment::center, 0, {emblem, titleText})
                          .padding(Edges::vertical(), 16)
                          .padding(Edges::horizontal(), 8)
                          .frame(std::nullopt, h * 0.5)
                          .frame(unboundedFrame());
-        View lower = Text(subtitle.description())
-                         .font(host::Font::system(h * 0.1, host::FontWeight::medium, host::FontDesign::rounded))
-                         .foregroundColor(host::Rgba::white(0.92f))
-                         .multilineTextAlignment(host::TextAlignment::center)
-                         .minimumScaleFactor(0.6)
-                         .padding(8)
-                         .frame(unboundedFrame());
+        View lower =
+            Text(subtitle.description())
+                .font(host::Font::system(h * 0.1, host::FontWeight::medium, host::FontDesign::rounded))
+                .foregroundColor(host::Rgba::white(0.92f))
+                .multilineTextAlignment(host::TextAlignment::center)
+                .minimumScaleFactor(0.6)
+                .padding(8)
+                .frame(unboundedFrame());
         return VStack(HorizontalAlignment::center, 0, {upper, lower})
             .transformEffect(printShear)
             .padding(EdgeInsets{0, w * (half ? 0.16 : 0.091), h * 0.15, w * (half ? 0.075 : 0.4)})
@@ -55,7 +59,8 @@ View GameBox(const platform::QFString& title, const platform::QFString& subtitle
 View DrawnGameBoxArt(host::Rgba light, host::Rgba dark, GameBoxSize size, View decoration) {
     const double corner = size == GameBoxSize::half ? 14 : 16;
     View body = RoundedRectangle(corner, true)
-                    .fill(LinearGradientStyle{{{light, 0}, {dark, 1}}, UnitPoint::topLeading(), UnitPoint::bottomTrailing()});
+                    .fill(LinearGradientStyle{
+                        {{light, 0}, {dark, 1}}, UnitPoint::topLeading(), UnitPoint::bottomTrailing()});
     // The lid: a lighter band along the top edge, and the seam below it.
     View lid = VStack(HorizontalAlignment::center, 0,
                       {Rectangle().fill(host::Rgba::white(0.16f)).frame(std::nullopt, 10),

@@ -10,13 +10,14 @@ enum class GameBoxSize { half, wide };
 
 // The tile of one game: its box art with the game's emblem, title and subtitle printed onto
 // the front face and slanted to follow it. The box art sets the tile's proportions.
-host::ui::View GameBox(const platform::QFString& title, const platform::QFString& subtitle, host::ui::View icon,
-                       host::ui::View gameBox, GameBoxSize size);
+host::ui::View GameBox(const platform::QFString& title, const platform::QFString& subtitle,
+                       host::ui::View icon, host::ui::View gameBox, GameBoxSize size);
 
 // Box art drawn from the game's two colours: a lidded box seen from the front, with a lighter
 // lid band and a soft shading, at the proportions of its size (half 1.35:1, wide 2.9:1).
 // A wide box carries `decoration` large on its right half, where painted art would be.
-host::ui::View DrawnGameBoxArt(host::Rgba light, host::Rgba dark, GameBoxSize size, host::ui::View decoration = {});
+host::ui::View DrawnGameBoxArt(host::Rgba light, host::Rgba dark, GameBoxSize size,
+                               host::ui::View decoration = {});
 
 // The proportions (width over height) of each tile shape.
 double gameBoxAspectRatio(GameBoxSize size);

@@ -77,7 +77,8 @@ std::optional<R> IntermediateConverter::convertTablePart(cmark_node* node, int d
     if (std::strcmp(name, "table") == 0)
         return R::table{convertChildren(node, depth)};
     if (std::strcmp(name, "table_row") == 0 || std::strcmp(name, "table_header") == 0)
-        return R::tableRow{cmark_gfm_extensions_get_table_row_is_header(node) != 0, convertChildren(node, depth)};
+        return R::tableRow{cmark_gfm_extensions_get_table_row_is_header(node) != 0,
+                           convertChildren(node, depth)};
     if (std::strcmp(name, "table_cell") == 0)
         return R::tableCell{convertChildren(node, depth)};
     return std::nullopt;

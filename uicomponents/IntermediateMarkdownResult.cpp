@@ -56,7 +56,8 @@ IntermediateMarkdownResult IntermediateMarkdownResult::parseText(std::string_vie
     static std::once_flag registered;
     std::call_once(registered, [] { cmark_gfm_core_extensions_ensure_registered(); });
 
-    std::unique_ptr<cmark_parser, ParserDeleter> parser(cmark_parser_new(CMARK_OPT_SMART | CMARK_OPT_SOURCEPOS));
+    std::unique_ptr<cmark_parser, ParserDeleter> parser(
+        cmark_parser_new(CMARK_OPT_SMART | CMARK_OPT_SOURCEPOS));
     for (const char* name : syntaxExtensions) {
         if (cmark_syntax_extension* extension = cmark_find_syntax_extension(name))
             cmark_parser_attach_syntax_extension(parser.get(), extension);
@@ -70,10 +71,11 @@ IntermediateMarkdownResult IntermediateMarkdownResult::parseText(std::string_vie
 }
 
 MarkdownLoadResult IntermediateMarkdownResult::parse(const std::filesystem::path& markdownFile,
-                                                                         const std::filesystem::path& imageBaseUrl) {
+                                                     const std::filesystem::path& imageBaseUrl) {
     std::ifstream in(markdownFile, std::ios::binary);
     if (!in)
-        return failure("failed parsing document: cannot read " + markdownFile.string() + ": " + std::strerror(errno));
+        return failure("failed parsing document: cannot read " + markdownFile.string() + ": " +
+                       std::strerror(errno));
     std::ostringstream text;
     text << in.rdbuf();
     if (in.bad())
@@ -86,8 +88,8 @@ MarkdownLoadResult IntermediateMarkdownResult::parseFile(const std::filesystem::
 }
 
 MarkdownLoadResult IntermediateMarkdownResult::loadArticle(std::string_view articleName,
-                                                                               std::string_view imageFolderPath,
-                                                                               const host::ResourceBundle& bundle) {
+                                                           std::string_view imageFolderPath,
+                                                           const host::ResourceBundle& bundle) {
     // The user's language first; the bundle's own article (English) where none is written.
     auto article = bundle.url(articleName, "md", host::Locale::current().languageCode() + ".lproj");
     if (!article)
@@ -102,7 +104,7 @@ MarkdownLoadResult IntermediateMarkdownResult::loadArticle(std::string_view arti
 }
 
 MarkdownLoadResult IntermediateMarkdownResult::loadResource(std::string_view resourceName,
-                                                                                const host::ResourceBundle& bundle) {
+                                                            const host::ResourceBundle& bundle) {
     auto file = bundle.url(resourceName);
     if (!file)
         return failure("Failed to open markdown file: " + std::string(resourceName));

@@ -21,8 +21,8 @@ std::optional<std::string> videoName(double width, double height);
 
 // The chosen video's file in the bundle; nothing (logged) when the area has no size or the
 // bundle lacks the file.
-std::optional<std::filesystem::path> videoURL(double width, double height,
-                                              const host::ResourceBundle& bundle = host::ResourceBundle::main());
+std::optional<std::filesystem::path>
+videoURL(double width, double height, const host::ResourceBundle& bundle = host::ResourceBundle::main());
 
 } // namespace IntroHelpers
 } // namespace ui

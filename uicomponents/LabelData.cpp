@@ -22,7 +22,8 @@ LabelDataInstance::LabelDataInstance(std::vector<platform::QFString> name, platf
 
 LabelDataInstance::LabelDataInstance(platform::QFString name, platform::QFString value,
                                      std::optional<platform::QFString> comment)
-    : LabelDataInstance(std::vector<platform::QFString>{std::move(name)}, std::move(value), std::move(comment)) {}
+    : LabelDataInstance(std::vector<platform::QFString>{std::move(name)}, std::move(value),
+                        std::move(comment)) {}
 
 std::string LabelDataInstance::joinedName() const {
     std::string out;
@@ -42,7 +43,9 @@ std::string LabelDataInstance::id() const {
 
 std::size_t LabelDataInstance::hash() const {
     std::size_t h = std::hash<std::size_t>{}(name.size());
-    auto mix = [&h](const std::string& text) { h = h * 1099511628211ULL ^ std::hash<std::string>{}(text); };
+    auto mix = [&h](const std::string& text) {
+        h = h * 1099511628211ULL ^ std::hash<std::string>{}(text);
+    };
     for (const auto& part : name) {
         mix(part.description());
     }
@@ -71,17 +74,27 @@ View CardLabelDataView(const LabelDataInstance& row) {
     FrameBounds grow;
     grow.maxHeight = infinity;
     return VStack(HorizontalAlignment::center, 0,
-                  {QFText(row.value).font(host::Font::named(FontRegister::notoSerifMedium(), 45)).foregroundColor(cream)
-                       .lineLimit(1).minimumScaleFactor(0.5).frame(grow),
-                   Text(row.joinedName()).font(host::Font::named(FontRegister::notoSansMedium(), 24)).foregroundColor(cream)
-                       .multilineTextAlignment(host::TextAlignment::center).minimumScaleFactor(0.6).frame(grow)})
+                  {QFText(row.value)
+                       .font(host::Font::named(FontRegister::notoSerifMedium(), 45))
+                       .foregroundColor(cream)
+                       .lineLimit(1)
+                       .minimumScaleFactor(0.5)
+                       .frame(grow),
+                   Text(row.joinedName())
+                       .font(host::Font::named(FontRegister::notoSansMedium(), 24))
+                       .foregroundColor(cream)
+                       .multilineTextAlignment(host::TextAlignment::center)
+                       .minimumScaleFactor(0.6)
+                       .frame(grow)})
         .accessibilityIdentifier("card:" + row.id());
 }
 
 View RowLabelDataView(const LabelDataInstance& row, const std::string& separator) {
     std::vector<View> line{Text(row.joinedName()) + Text(separator), Spacer(0)};
     if (row.comment) {
-        line.push_back(QFText(*row.comment).foregroundColor(rgba(Color::QFSwatches::paleYellow())).minimumScaleFactor(0.3));
+        line.push_back(QFText(*row.comment)
+                           .foregroundColor(rgba(Color::QFSwatches::paleYellow()))
+                           .minimumScaleFactor(0.3));
         line.push_back(Spacer(0).frame(20, std::nullopt));
     }
     line.push_back(QFText(row.value));
@@ -95,9 +108,10 @@ View RowLabelDataView(const LabelDataInstance& row, const std::string& separator
 View LabelDataTabel(const std::vector<LabelDataInstance>& labelData, const std::string& separator) {
     std::vector<View> lines;
     for (std::size_t i = 0; i < labelData.size(); ++i) {
-        lines.push_back(RowLabelDataView(labelData[i], separator)
-                            .background(host::ui::Color(Rgba::black(i % 2 == 1 ? 0.3f : 0.0f)).ignoresSafeArea())
-                            .id(std::to_string(i)));
+        lines.push_back(
+            RowLabelDataView(labelData[i], separator)
+                .background(host::ui::Color(Rgba::black(i % 2 == 1 ? 0.3f : 0.0f)).ignoresSafeArea())
+                .id(std::to_string(i)));
     }
     return VStack(HorizontalAlignment::center, 0, lines);
 }

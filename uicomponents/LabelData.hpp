@@ -44,6 +44,7 @@ host::ui::View CardLabelDataView(const LabelDataInstance& dataToRender);
 host::ui::View RowLabelDataView(const LabelDataInstance& dataToRender, const std::string& labelDataSeparator);
 
 // Lines of rows, every second one shaded.
-host::ui::View LabelDataTabel(const std::vector<LabelDataInstance>& labelData, const std::string& labelDataSeparator);
+host::ui::View LabelDataTabel(const std::vector<LabelDataInstance>& labelData,
+                              const std::string& labelDataSeparator);
 
 } // namespace ui

@@ -64,10 +64,15 @@ std::vector<View> childViews(const M::Children& children) {
 View headingView(std::int64_t level, const M::Children& children) {
     Text text = joined(children);
     switch (level) {
-    case 1: return HStack(VerticalAlignment::center, {Spacer(0), textStyle(text, TextStyle::h1), Spacer(0)}).padding(Edge::top, 20);
-    case 2: return textStyle(text, TextStyle::h2).padding(Edges::horizontal()).padding(Edge::top, 10);
-    case 3: return textStyle(text, TextStyle::h3).padding(Edges::horizontal()).padding(Edge::top, 10);
-    default: return textStyle(text, TextStyle::bodyLight).padding(Edges::horizontal());
+    case 1:
+        return HStack(VerticalAlignment::center, {Spacer(0), textStyle(text, TextStyle::h1), Spacer(0)})
+            .padding(Edge::top, 20);
+    case 2:
+        return textStyle(text, TextStyle::h2).padding(Edges::horizontal()).padding(Edge::top, 10);
+    case 3:
+        return textStyle(text, TextStyle::h3).padding(Edges::horizontal()).padding(Edge::top, 10);
+    default:
+        return textStyle(text, TextStyle::bodyLight).padding(Edges::horizontal());
     }
 }
 
@@ -99,13 +104,15 @@ constexpr double columnSpacing = 18;
 // hold a header too).
 std::vector<double> naturalColumnWidths(const M::table& table) {
     std::vector<double> widths;
-    const host::TextAttributes attributes{host::Font::system(19, host::FontWeight::bold, host::FontDesign::rounded)};
+    const host::TextAttributes attributes{
+        host::Font::system(19, host::FontWeight::bold, host::FontDesign::rounded)};
     for (const M& row : table.children) {
         const auto& cells = row.children();
         if (widths.size() < cells.size())
             widths.resize(cells.size(), 0);
         for (std::size_t column = 0; column < cells.size(); ++column) {
-            const host::TextLayout layout(host::AttributedText::plain(plainText(joined(cells[column].children())), attributes));
+            const host::TextLayout layout(
+                host::AttributedText::plain(plainText(joined(cells[column].children())), attributes));
             widths[column] = std::max(widths[column], std::ceil(layout.size().width) + 2);
         }
     }
@@ -127,7 +134,8 @@ View tableView(const M::table& table) {
             Text text = joined(row.children()[column].children());
             if (header)
                 text = text.bold();
-            View cell = textStyle(text.multilineTextAlignment(host::TextAlignment::leading), TextStyle::bodyLight);
+            View cell =
+                textStyle(text.multilineTextAlignment(host::TextAlignment::leading), TextStyle::bodyLight);
             FrameBounds bounds;
             bounds.alignment = Alignment::topLeading();
             if (static_cast<std::ptrdiff_t>(column) == widest) {
@@ -136,15 +144,20 @@ View tableView(const M::table& table) {
             } else {
                 bounds.minWidth = bounds.maxWidth = std::min(widths[column], narrowColumnLimit);
             }
-            cells.push_back(cell.frame(bounds)
-                                .accessibilityIdentifier("tableCell." + std::to_string(r) + "." + std::to_string(column))
-                                .id(std::to_string(column)));
+            cells.push_back(
+                cell.frame(bounds)
+                    .accessibilityIdentifier("tableCell." + std::to_string(r) + "." + std::to_string(column))
+                    .id(std::to_string(column)));
         }
-        rows.push_back(HStack(VerticalAlignment::top, columnSpacing, cells).padding(Edges::vertical(), 4).id(std::to_string(r)));
+        rows.push_back(HStack(VerticalAlignment::top, columnSpacing, cells)
+                           .padding(Edges::vertical(), 4)
+                           .id(std::to_string(r)));
         if (header)
             rows.push_back(Rectangle().fill(Rgba::white(0.5f)).frame(std::nullopt, 1).id("rule"));
     }
-    return VStack(HorizontalAlignment::leading, 0, rows).padding(Edges::horizontal()).padding(Edges::vertical(), 6);
+    return VStack(HorizontalAlignment::leading, 0, rows)
+        .padding(Edges::horizontal())
+        .padding(Edges::vertical(), 6);
 }
 
 View blockView(const M& node) {
@@ -156,7 +169,8 @@ View blockView(const M& node) {
             } else if constexpr (std::is_same_v<C, M::paragraph> || std::is_same_v<C, M::listItem>) {
                 return VStack(HorizontalAlignment::leading, 0, childViews(c.children));
             } else if constexpr (std::is_same_v<C, M::heading>) {
-                return VStack(HorizontalAlignment::center, {headingView(c.level, c.children)}).padding(Edges::vertical(), 5);
+                return VStack(HorizontalAlignment::center, {headingView(c.level, c.children)})
+                    .padding(Edges::vertical(), 5);
             } else if constexpr (std::is_same_v<C, M::strong>) {
                 return Group(childViews(c.children)).fontWeight(host::FontWeight::bold);
             } else if constexpr (std::is_same_v<C, M::emphasis> || std::is_same_v<C, M::unknown>) {
@@ -164,13 +178,15 @@ View blockView(const M& node) {
             } else if constexpr (std::is_same_v<C, M::unorderedList>) {
                 std::vector<View> rows;
                 for (std::size_t i = 0; i < c.children.size(); ++i) {
-                    rows.push_back(listRow(QFText(platform::QFString::verbatim("•")), c.children[i]).id(std::to_string(i)));
+                    rows.push_back(listRow(QFText(platform::QFString::verbatim("•")), c.children[i])
+                                       .id(std::to_string(i)));
                 }
                 return VStack(HorizontalAlignment::leading, 5, rows).padding(Edges::horizontal());
             } else if constexpr (std::is_same_v<C, M::orderedList>) {
                 std::vector<View> rows;
                 for (std::size_t i = 0; i < c.children.size(); ++i) {
-                    rows.push_back(listRow(Text(std::to_string(i + 1) + "."), c.children[i]).id(std::to_string(i)));
+                    rows.push_back(
+                        listRow(Text(std::to_string(i + 1) + "."), c.children[i]).id(std::to_string(i)));
                 }
                 return VStack(HorizontalAlignment::leading, 0, rows).padding(Edges::horizontal());
             } else if constexpr (std::is_same_v<C, M::table>) {
@@ -182,7 +198,8 @@ View blockView(const M& node) {
             } else if constexpr (std::is_same_v<C, M::linebreak>) {
                 return Spacer();
             } else if constexpr (std::is_same_v<C, M::brokenImage>) {
-                return QFText(platform::QFString::localized("BrokenImage")).background(Rgba{1, 0.23f, 0.19f, 1});
+                return QFText(platform::QFString::localized("BrokenImage"))
+                    .background(Rgba{1, 0.23f, 0.19f, 1});
             } else {
                 return EmptyView();
             }
@@ -192,8 +209,9 @@ View blockView(const M& node) {
 
 View nodeView(const M& node) {
     if (auto text = inlineText(node)) {
-        return textStyle(text->multilineTextAlignment(host::TextAlignment::leading).padding(Edges::horizontal()),
-                         TextStyle::bodyLight);
+        return textStyle(
+            text->multilineTextAlignment(host::TextAlignment::leading).padding(Edges::horizontal()),
+            TextStyle::bodyLight);
     }
     return blockView(node);
 }
@@ -228,10 +246,15 @@ View RulesTab(const host::ResourceBundle& bundle) {
     auto key = [](HowToTab tab) {
         return tab == HowToTab::howTo ? "Rules.HowTo" : tab == HowToTab::rules ? "Rules.Rules" : "Rules.Tips";
     };
-    auto article = [](HowToTab tab) { return tab == HowToTab::howTo ? "HowTo" : tab == HowToTab::rules ? "Rules" : "Tips"; };
+    auto article = [](HowToTab tab) {
+        return tab == HowToTab::howTo ? "HowTo" : tab == HowToTab::rules ? "Rules" : "Tips";
+    };
     std::vector<HowToTab> options(allHowToTabs().begin(), allHowToTabs().end());
     return TabbedPicker<HowToTab>(
-        options, [key](const HowToTab& tab) { return View(QFText(platform::QFString::localized(key(tab))).frame(std::nullopt, 20)); },
+        options,
+        [key](const HowToTab& tab) {
+            return View(QFText(platform::QFString::localized(key(tab))).frame(std::nullopt, 20));
+        },
         [bundle, article](const HowToTab& tab) {
             const std::string name = article(tab);
             auto loaded = M::loadArticle(name, "ArticleImages/" + name, bundle);

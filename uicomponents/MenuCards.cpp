@@ -18,7 +18,11 @@ View transitionCover(bool loadingToBlack) {
     if (!loadingToBlack) {
         return View();
     }
-    return host::ui::Color(Rgba::black()).maxWidth().maxHeight().ignoresSafeArea().transition(Transition::opacity());
+    return host::ui::Color(Rgba::black())
+        .maxWidth()
+        .maxHeight()
+        .ignoresSafeArea()
+        .transition(Transition::opacity());
 }
 
 void runTransition(State<bool> loadingToBlack, std::function<void()> swap) {
@@ -50,13 +54,18 @@ Shape MenuCardShape() {
     });
 }
 
-Rgba menuCardLight(Rgba c) { return {c.r + 0.4f * (1 - c.r), c.g + 0.4f * (1 - c.g), c.b + 0.4f * (1 - c.b), 1}; }
-Rgba menuCardDark(Rgba c) { return {c.r * 0.6f, c.g * 0.6f, c.b * 0.6f, 1}; }
+Rgba menuCardLight(Rgba c) {
+    return {c.r + 0.4f * (1 - c.r), c.g + 0.4f * (1 - c.g), c.b + 0.4f * (1 - c.b), 1};
+}
+Rgba menuCardDark(Rgba c) {
+    return {c.r * 0.6f, c.g * 0.6f, c.b * 0.6f, 1};
+}
 
 View MenuCardView(Rgba color, View content) {
     View card = MenuCardShape()
-                    .fill(LinearGradientStyle{host::evenStops({menuCardLight(color), color.withAlpha(1), menuCardDark(color)}),
-                                              UnitPoint::top(), UnitPoint::bottom()})
+                    .fill(LinearGradientStyle{
+                        host::evenStops({menuCardLight(color), color.withAlpha(1), menuCardDark(color)}),
+                        UnitPoint::top(), UnitPoint::bottom()})
                     .shadow(Rgba::black(0.33f), 4);
     return VStack({content.frame(unboundedFrame())}).background(ZStack({card}).ignoresSafeArea());
 }

@@ -21,7 +21,8 @@ void runTransition(host::ui::State<bool> loadingToBlack, std::function<void()> s
 // Shows `content(route)`; when the bound route changes the screen fades to black (0.15 s), the
 // content is swapped under the black at 0.2 s, and it fades back in from 0.25 s.
 template <class P>
-host::ui::View TransitionView(host::ui::Binding<P> desiredPath, std::function<host::ui::View(const P&)> content) {
+host::ui::View TransitionView(host::ui::Binding<P> desiredPath,
+                              std::function<host::ui::View(const P&)> content) {
     using namespace host::ui;
     return Component("TransitionView", [desiredPath, content](Context& ctx) {
         auto currentPath = ctx.state(desiredPath.get());
@@ -29,7 +30,9 @@ host::ui::View TransitionView(host::ui::Binding<P> desiredPath, std::function<ho
         std::function<void(const P&)> change = [currentPath, loadingToBlack](const P& route) {
             detail::runTransition(loadingToBlack, [currentPath, route] { currentPath.set(route); });
         };
-        return content(*currentPath).onChange(desiredPath.get(), change).overlay(detail::transitionCover(*loadingToBlack));
+        return content(*currentPath)
+            .onChange(desiredPath.get(), change)
+            .overlay(detail::transitionCover(*loadingToBlack));
     });
 }
 

@@ -11,7 +11,9 @@
 namespace ui {
 
 // The one animation of menu moves: a critically damped spring.
-inline host::ui::Animation navigationSpring() { return host::ui::Animation::spring(0.5, 1.0, 0); }
+inline host::ui::Animation navigationSpring() {
+    return host::ui::Animation::spring(0.5, 1.0, 0);
+}
 
 // At most one open page of a tree of pages; none open is the root. Every assignment notifies
 // observers, also one that stores an equal value.
@@ -28,7 +30,8 @@ public:
     }
     // Back to the root; `completion` runs once the spring has settled.
     void reset(std::function<void()> completion = nullptr) {
-        host::ui::withAnimation(navigationSpring(), [&] { setCurrent(std::nullopt); }, std::move(completion));
+        host::ui::withAnimation(
+            navigationSpring(), [&] { setCurrent(std::nullopt); }, std::move(completion));
     }
     void resetAlias(std::function<void()> completion = nullptr) { reset(std::move(completion)); }
 
@@ -44,7 +47,9 @@ public:
         objectWillChange();
         stack_ = std::move(pages);
     }
-    std::optional<T> current() const { return stack_.empty() ? std::nullopt : std::optional<T>(stack_.back()); }
+    std::optional<T> current() const {
+        return stack_.empty() ? std::nullopt : std::optional<T>(stack_.back());
+    }
 
     void push(T page) {
         host::ui::withAnimation(navigationSpring(), [&] {
@@ -68,8 +73,8 @@ public:
     // The stack as a binding (a card navigation's path); writes are plain assignments.
     // Hold the model in a shared_ptr: the binding keeps it alive.
     static host::ui::Binding<std::vector<T>> binding(const std::shared_ptr<StackNavigation>& model) {
-        return host::ui::Binding<std::vector<T>>::custom([model] { return model->stack(); },
-                                                         [model](const std::vector<T>& v) { model->setStack(v); });
+        return host::ui::Binding<std::vector<T>>::custom(
+            [model] { return model->stack(); }, [model](const std::vector<T>& v) { model->setStack(v); });
     }
 
 private:

@@ -20,10 +20,10 @@ View ClearPanel(View content, std::function<void()> didPressClose) {
     FrameBounds bounds;
     bounds.maxWidth = 700;
     bounds.minHeight = 200;
-    View panel = buttonStyle(textStyle(VStack(HorizontalAlignment::center, {std::move(content)}).padding(20),
-                                       TextStyle::body)
-                                 .foregroundColor(rgba(Color::QFSwatches::cream())),
-                             EmberwickButtonStyle::secondary());
+    View panel = buttonStyle(
+        textStyle(VStack(HorizontalAlignment::center, {std::move(content)}).padding(20), TextStyle::body)
+            .foregroundColor(rgba(Color::QFSwatches::cream())),
+        EmberwickButtonStyle::secondary());
     panel = toggleStyle(panel, emberwickToggleStyle)
                 .background(RoundedRectangle(20, true).fill(panelGlow()))
                 .frame(bounds);
@@ -48,19 +48,23 @@ View BottomPanel(View titleIcon, View content, std::function<void()> didPressDis
     // the spacers) so that the sheet never grows wider than the window.
     FrameBounds titleBounds = maximumWidthFrame(250);
     titleBounds.minWidth = 0;
-    View title = ZStack({UIAssets::Icons::lines.image().resizable().aspectRatio(std::nullopt, ContentMode::fill).offset(0, -5),
+    View title = ZStack({UIAssets::Icons::lines.image()
+                             .resizable()
+                             .aspectRatio(std::nullopt, ContentMode::fill)
+                             .offset(0, -5),
                          titleIcon.scaledToFit().scaleEffect(0.95)})
                      .frame(std::nullopt, 40)
                      .frame(titleBounds)
                      .offset(0, -10);
     std::vector<View> header;
     if (didPressDismiss) {
-        View chevron = Image::symbol("chevron.down")
-                           .padding()
-                           .font(host::Font::system(16, host::FontWeight::semibold, host::FontDesign::rounded))
-                           .foregroundColor(Rgba::white())
-                           .frame(80, std::nullopt)
-                           .contentShape(Rectangle());
+        View chevron =
+            Image::symbol("chevron.down")
+                .padding()
+                .font(host::Font::system(16, host::FontWeight::semibold, host::FontDesign::rounded))
+                .foregroundColor(Rgba::white())
+                .frame(80, std::nullopt)
+                .contentShape(Rectangle());
         header.push_back(buttonStyle(Button(chevron, std::move(didPressDismiss)), plainButtonStyle)
                              .accessibilityIdentifier("bottomPanel.dismiss"));
     }
@@ -72,9 +76,10 @@ View BottomPanel(View titleIcon, View content, std::function<void()> didPressDis
         // the height offered and push the content down out of the sheet.
         header.push_back(Spacer(0).frame(80, 0));
     }
-    View panel = ZStack({VStack(HorizontalAlignment::center, {HStack(VerticalAlignment::center, header), block})})
-                     .padding(Edge::bottom, 35)
-                     .frame(maximumWidthFrame(700));
+    View panel =
+        ZStack({VStack(HorizontalAlignment::center, {HStack(VerticalAlignment::center, header), block})})
+            .padding(Edge::bottom, 35)
+            .frame(maximumWidthFrame(700));
     if (fitsContent)
         panel = panel.fixedSize(false, true);
     panel = panel.background(RoundedTopRectangle(30).fill(panelGlow()).ignoresSafeArea());
@@ -88,12 +93,14 @@ View ForfeitPanel(View titleImage, std::function<void()> confirm, std::function<
     // The way back from the question is a plain cancel: the settings' "Undo changes" read as if
     // something would be taken back.
     const auto cancelLabel = platform::QFString::localized("Menu.Cancel");
-    View cancelButton = buttonStyle(Button(QFText(cancelLabel).lineLimit(0).minimumScaleFactor(0.7), std::move(cancel)),
-                                    EmberwickButtonStyle::secondary())
-                            .accessibilityIdentifier("forfeitPanel.cancel");
-    View confirmButton = buttonStyle(Button(QFText(forfeit).lineLimit(0).minimumScaleFactor(0.7), std::move(confirm)),
-                                     EmberwickButtonStyle::destructive())
-                             .accessibilityIdentifier("forfeitPanel.confirm");
+    View cancelButton =
+        buttonStyle(Button(QFText(cancelLabel).lineLimit(0).minimumScaleFactor(0.7), std::move(cancel)),
+                    EmberwickButtonStyle::secondary())
+            .accessibilityIdentifier("forfeitPanel.cancel");
+    View confirmButton =
+        buttonStyle(Button(QFText(forfeit).lineLimit(0).minimumScaleFactor(0.7), std::move(confirm)),
+                    EmberwickButtonStyle::destructive())
+            .accessibilityIdentifier("forfeitPanel.confirm");
     View content = VStack(HorizontalAlignment::center, 20,
                           {textStyle(QFText(forfeit), TextStyle::title), QFText(ask),
                            HStack(VerticalAlignment::center, {cancelButton, confirmButton})});
@@ -109,16 +116,16 @@ Shape BottomBorderShape() {
 }
 
 Shape TopBorderShape() {
-    return CustomShape("TopBorderShape",
-                       [](const Rect& r) {
-                           host::Path path;
-                           path.moveTo({r.x, r.y}).lineTo({r.x + r.width, r.y});
-                           return path;
-                       });
+    return CustomShape("TopBorderShape", [](const Rect& r) {
+        host::Path path;
+        path.moveTo({r.x, r.y}).lineTo({r.x + r.width, r.y});
+        return path;
+    });
 }
 
 View glassBackground(const View& view) {
-    return view.background(Rectangle().fill(Rgba::white(0.05f)).backdropBlur(20, Rectangle()).ignoresSafeArea());
+    return view.background(
+        Rectangle().fill(Rgba::white(0.05f)).backdropBlur(20, Rectangle()).ignoresSafeArea());
 }
 
 } // namespace ui

@@ -26,7 +26,8 @@ host::ui::View BottomPanel(host::ui::View titleIcon, host::ui::View content,
 
 // The bottom panel asking whether to forfeit the running game: cancel on the left, forfeit on
 // the right.
-host::ui::View ForfeitPanel(host::ui::View titleImage, std::function<void()> confirm, std::function<void()> cancel);
+host::ui::View ForfeitPanel(host::ui::View titleImage, std::function<void()> confirm,
+                            std::function<void()> cancel);
 
 // A single line along the bottom (top) edge of the frame; stroke it to draw a rule.
 host::ui::Shape BottomBorderShape();

@@ -40,7 +40,8 @@ View dropdownList(const std::vector<std::string>& options, std::optional<std::si
                        .background(Rgba{0.5f, 0.5f, 0.5f, chosen == i ? 0.2f : 0.0f})
                        .background(Rgba::white())
                        .contentShape(Rectangle());
-        rows.push_back(buttonStyle(Button(row, [pick, i] { pick(i); }), plainButtonStyle).id(std::to_string(i)));
+        rows.push_back(
+            buttonStyle(Button(row, [pick, i] { pick(i); }), plainButtonStyle).id(std::to_string(i)));
     }
     Shape box = RoundedRectangle(8);
     return VStack(HorizontalAlignment::center, 0, rows)
@@ -53,8 +54,11 @@ View dropdownList(const std::vector<std::string>& options, std::optional<std::si
 
 View pickerItem(View content, bool selected, double cornerRadius, std::function<void()> tap) {
     Shape shape = RoundedRectangle(cornerRadius);
-    View background = selected ? View(shape.fill(Rgba::white(0.8f))) : View(shape.stroke(Rgba::white(0.3f), 1));
-    View item = content.foregroundColor(selected ? Rgba::black() : Rgba::white()).background(background).contentShape(shape);
+    View background =
+        selected ? View(shape.fill(Rgba::white(0.8f))) : View(shape.stroke(Rgba::white(0.3f), 1));
+    View item = content.foregroundColor(selected ? Rgba::black() : Rgba::white())
+                    .background(background)
+                    .contentShape(shape);
     return buttonStyle(Button(item, std::move(tap)), plainButtonStyle);
 }
 
@@ -62,16 +66,19 @@ namespace {
 // Where each segment (by index) and the row itself (index -1) lie in the window.
 using SegmentFrames = std::map<long, Rect>;
 const PreferenceKey<SegmentFrames>& segmentFramesKey() {
-    static const PreferenceKey<SegmentFrames> key{"SegmentFrames", {}, [](const SegmentFrames& a, const SegmentFrames& b) {
-                                                      SegmentFrames merged = a;
-                                                      for (const auto& [index, frame] : b) merged[index] = frame;
-                                                      return merged;
-                                                  }};
+    static const PreferenceKey<SegmentFrames> key{
+        "SegmentFrames", {}, [](const SegmentFrames& a, const SegmentFrames& b) {
+            SegmentFrames merged = a;
+            for (const auto& [index, frame] : b)
+                merged[index] = frame;
+            return merged;
+        }};
     return key;
 }
 View reportFrame(long index) {
     return GeometryReader([index](const GeometryProxy& proxy) {
-        return preference(View(Color(Rgba::clear())), segmentFramesKey(), SegmentFrames{{index, proxy.frameInWindow}});
+        return preference(View(Color(Rgba::clear())), segmentFramesKey(),
+                          SegmentFrames{{index, proxy.frameInWindow}});
     });
 }
 } // namespace
@@ -90,8 +97,9 @@ View segmentedRow(std::vector<View> contents, std::function<std::optional<std::s
         for (std::size_t i = 0; i < contents.size(); ++i) {
             const bool isSelected = selected == i;
             // Until the row is measured the fill stands in the segment itself.
-            View background = isSelected ? (placed ? View(Color(Rgba::clear())) : View(shape.fill(Rgba::white(0.8f))))
-                                         : View(shape.stroke(Rgba::white(0.3f), 1));
+            View background =
+                isSelected ? (placed ? View(Color(Rgba::clear())) : View(shape.fill(Rgba::white(0.8f))))
+                           : View(shape.stroke(Rgba::white(0.3f), 1));
             View item = contents[i]
                             .textCaseUppercase()
                             .padding(8)
@@ -113,14 +121,18 @@ View segmentedRow(std::vector<View> contents, std::function<std::optional<std::s
                        .accessibilityIdentifier("segmented.selection")
                        .padding(EdgeInsets{target.y - row.y, target.x - row.x, 0, 0});
         }
-        View rowView = HStack(VerticalAlignment::center, 2, segments)
-                           .fixedSize(false, true)
-                           .background(ZStack(Alignment::topLeading(), {reportFrame(-1), fill.id("selection")}), Alignment::topLeading())
-                           .padding(2)
-                           .background(RoundedRectangle(8).stroke(Rgba::white(0.3f), 2));
-        return onPreferenceChange<SegmentFrames>(rowView, segmentFramesKey(), [frames](const SegmentFrames& reported) {
-            if (reported != *frames) frames.set(reported);
-        });
+        View rowView =
+            HStack(VerticalAlignment::center, 2, segments)
+                .fixedSize(false, true)
+                .background(ZStack(Alignment::topLeading(), {reportFrame(-1), fill.id("selection")}),
+                            Alignment::topLeading())
+                .padding(2)
+                .background(RoundedRectangle(8).stroke(Rgba::white(0.3f), 2));
+        return onPreferenceChange<SegmentFrames>(rowView, segmentFramesKey(),
+                                                 [frames](const SegmentFrames& reported) {
+                                                     if (reported != *frames)
+                                                         frames.set(reported);
+                                                 });
     });
 }
 
@@ -131,7 +143,9 @@ View tabStrip(std::vector<View> tabs) {
         .clipShape(Rectangle(), false);
 }
 
-void tabbedPickerWithoutOptions() { platform::fatalError("Tabbed picker did not have any options this is not allowed"); }
+void tabbedPickerWithoutOptions() {
+    platform::fatalError("Tabbed picker did not have any options this is not allowed");
+}
 
 View themeTile(View picture, bool chosen, std::function<void()> tap) {
     FrameBounds bounds;
@@ -155,7 +169,8 @@ namespace ui {
 
 host::ui::Shape TabShape(long tabsCount, long choosenIndex) {
     return host::ui::CustomShape("TabShape", [tabsCount, choosenIndex](const host::ui::Rect& r) {
-        const double w = r.width, h = r.height, n = static_cast<double>(tabsCount), c = static_cast<double>(choosenIndex);
+        const double w = r.width, h = r.height, n = static_cast<double>(tabsCount),
+                     c = static_cast<double>(choosenIndex);
         const double pi = std::numbers::pi;
         host::Path path;
         path.moveTo({r.x - c * w - 8 * (c + 1), r.y + h + 2});

@@ -17,17 +17,19 @@ namespace detail {
 // The closed dropdown control: the current name, a spacer and an up-and-down chevron.
 host::ui::View dropdownLabel(const std::string& name);
 // The open list: one 50-point row per option, the chosen one shaded; `pick` gets the index.
-host::ui::View dropdownList(const std::vector<std::string>& options, std::optional<std::size_t> chosen, double width,
-                            std::function<void(std::size_t)> pick);
+host::ui::View dropdownList(const std::vector<std::string>& options, std::optional<std::size_t> chosen,
+                            double width, std::function<void(std::size_t)> pick);
 // One segment or tab: `content` on its selected fill or inside a thin outline.
-host::ui::View pickerItem(host::ui::View content, bool selected, double cornerRadius, std::function<void()> tap);
+host::ui::View pickerItem(host::ui::View content, bool selected, double cornerRadius,
+                          std::function<void()> tap);
 // One theme tile: the picture with a thick ring when chosen, a thin one otherwise.
 host::ui::View themeTile(host::ui::View picture, bool chosen, std::function<void()> tap);
 host::ui::View tabStrip(std::vector<host::ui::View> tabs);
 // The segmented picker's row; `selected` gives the index of the segment equal to the selection.
 // The fill is one view (identifier "segmented.selection") placed over the selected segment's
 // measured frame, so a change of selection moves it rather than drawing it anew elsewhere.
-host::ui::View segmentedRow(std::vector<host::ui::View> contents, std::function<std::optional<std::size_t>()> selected,
+host::ui::View segmentedRow(std::vector<host::ui::View> contents,
+                            std::function<std::optional<std::size_t>()> selected,
                             std::vector<std::function<void()>> taps);
 [[noreturn]] void tabbedPickerWithoutOptions();
 } // namespace detail
@@ -42,9 +44,9 @@ host::ui::View DropdownPicker(host::ui::Binding<T> selected, std::vector<T> choi
     return Component("DropdownPicker", [selected, choices, getName](Context& ctx) {
         auto open = ctx.state(false);
         auto isOpen = open.binding();
-        View control = buttonStyle(Button(detail::dropdownLabel(getName(selected.get()).description()),
-                                          [open] { open.set(true); }),
-                                   plainButtonStyle);
+        View control = buttonStyle(
+            Button(detail::dropdownLabel(getName(selected.get()).description()), [open] { open.set(true); }),
+            plainButtonStyle);
         FrameBounds least;
         least.minHeight = 30;
         return control.frame(least).overlayLayer(isOpen, [selected, choices, getName, open](Rect anchor) {
@@ -87,7 +89,8 @@ host::ui::View SegmentedPicker(host::ui::Binding<T> selection, std::vector<T> op
     // Asked on every build, so a change made elsewhere shows at once.
     auto selected = [selection, options]() -> std::optional<std::size_t> {
         for (std::size_t i = 0; i < options.size(); ++i)
-            if (options[i] == selection.get()) return i;
+            if (options[i] == selection.get())
+                return i;
         return std::nullopt;
     };
     return detail::segmentedRow(std::move(contents), std::move(selected), std::move(taps));
@@ -110,7 +113,8 @@ host::ui::View TabbedPicker(std::vector<T> options, std::function<host::ui::View
         std::vector<View> tabs;
         for (std::size_t i = 0; i < options.size(); ++i) {
             const T option = options[i];
-            View caption = label(option).lineLimit(1).minimumScaleFactor(0.5).textCaseUppercase().padding(16).maxWidth();
+            View caption =
+                label(option).lineLimit(1).minimumScaleFactor(0.5).textCaseUppercase().padding(16).maxWidth();
             const bool chosen = option == *selection;
             View tab = detail::pickerItem(caption, chosen, 1, [selection, option] {
                 withAnimation(Animation::spring(0.5, 0.85, 0), [&] { selection.set(option); });
@@ -126,7 +130,6 @@ host::ui::View TabbedPicker(std::vector<T> options, std::function<host::ui::View
     });
 }
 
-
 // Picture tiles (80 to 100 points a side) in wrapping rows; the chosen one wears a thick ring.
 template <class T>
 host::ui::View ThemePicker(host::ui::Binding<T> selected, std::vector<T> items,
@@ -135,12 +138,9 @@ host::ui::View ThemePicker(host::ui::Binding<T> selected, std::vector<T> items,
     std::vector<View> tiles;
     for (std::size_t i = 0; i < items.size(); ++i) {
         const T item = items[i];
-        tiles.push_back(detail::themeTile(itemBuilder(item), item == selected.get(),
-                                          [selected, item] {
-                                              withAnimation(Animation::spring(0.15, 0.85, 0.25),
-                                                            [&] { selected.set(item); });
-                                          })
-                            .id(std::to_string(i)));
+        tiles.push_back(detail::themeTile(itemBuilder(item), item == selected.get(), [selected, item] {
+                            withAnimation(Animation::spring(0.15, 0.85, 0.25), [&] { selected.set(item); });
+                        }).id(std::to_string(i)));
     }
     return FlowStack(HorizontalAlignment::leading, FlowSpacing{FlowSpacing::Kind::constant, 8}, 0, tiles);
 }

@@ -25,10 +25,12 @@ View PlayerBadge(const platform::QFString& name, Rgba color, Image img) {
                      .padding(Edge::trailing, 12)
                      .maxWidth();
     View plate = RoundedRectangle(12)
-                     .fill(RadialGradientStyle{host::evenStops({Rgba{0.173f, 0.173f, 0.173f, 1}, Rgba{0.0941f, 0.0549f, 0.0157f, 1}}),
+                     .fill(RadialGradientStyle{host::evenStops({Rgba{0.173f, 0.173f, 0.173f, 1},
+                                                                Rgba{0.0941f, 0.0549f, 0.0157f, 1}}),
                                                UnitPoint::center(), 0, 50})
                      .overlay(RoundedRectangle(8)
-                                  .stroke(LinearGradientStyle{host::evenStops({Rgba{0.85f, 0.85f, 0.85f, 1}, Rgba{0.95f, 0.95f, 0.95f, 1},
+                                  .stroke(LinearGradientStyle{host::evenStops({Rgba{0.85f, 0.85f, 0.85f, 1},
+                                                                               Rgba{0.95f, 0.95f, 0.95f, 1},
                                                                                Rgba{0.85f, 0.85f, 0.85f, 1}}),
                                                               UnitPoint::leading(), UnitPoint::trailing()},
                                           4)
@@ -36,13 +38,15 @@ View PlayerBadge(const platform::QFString& name, Rgba color, Image img) {
                                   .padding(6))
                      .padding(Edges::vertical(), 4)
                      .shadow(Rgba::black(), 6, 1, 4);
-    return HStack(VerticalAlignment::center, 0, {PlayerIconFrame::initDefault(color, std::move(img)).body(), title})
+    return HStack(VerticalAlignment::center, 0,
+                  {PlayerIconFrame::initDefault(color, std::move(img)).body(), title})
         .background(plate)
         .frame(std::nullopt, 70)
         .shadow(Rgba::black(0.33f), 4);
 }
 
-View PlayerBadgeSeat(const platform::QFString& name, Rgba color, Image img, std::function<host::Task<void>()> action) {
+View PlayerBadgeSeat(const platform::QFString& name, Rgba color, Image img,
+                     std::function<host::Task<void>()> action) {
     View badge = PlayerBadge(name, color, std::move(img)).onTapGesture([action] { host::spawn(action); });
     View seat = buttonStyle(AsyncButton(platform::QFString::localized("UI.Seat"), action),
                             EmberwickRoundButtonStyle{RoundButtonIcon::seat, false})
@@ -51,7 +55,8 @@ View PlayerBadgeSeat(const platform::QFString& name, Rgba color, Image img, std:
     return HStack(VerticalAlignment::center, 0, {badge, Spacer(), seat, Spacer()})
         .frame(std::nullopt, 70, Alignment::leading())
         .padding(8)
-        .background(box.stroke(RadialGradientStyle{host::evenStops({Rgba{0.5f, 0.5f, 0.5f, 1}, Rgba{0.3f, 0.3f, 0.3f, 1}}),
+        .background(box.stroke(RadialGradientStyle{host::evenStops({Rgba{0.5f, 0.5f, 0.5f, 1},
+                                                                    Rgba{0.3f, 0.3f, 0.3f, 1}}),
                                                    UnitPoint::center(), 1, 100},
                                1)
                         .shadow(Rgba::black(), 2, 0, 2)
@@ -68,7 +73,8 @@ View CoverImage(Image image) {
         .background(image.resizable().scaledToFill(), Alignment::top())
         .layoutPriority(-1)
         .clipShape(Rectangle(), false)
-        .mask(LinearGradientView({{{Rgba::white(), 0.82}, {Rgba::clear(), 1.0}}, UnitPoint::top(), UnitPoint::bottom()}));
+        .mask(LinearGradientView(
+            {{{Rgba::white(), 0.82}, {Rgba::clear(), 1.0}}, UnitPoint::top(), UnitPoint::bottom()}));
 }
 
 } // namespace ui

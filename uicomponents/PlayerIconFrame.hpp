@@ -15,7 +15,9 @@ namespace ui {
 // it arrives, then the picture (passed through `content`) fades in. Each appearance asks again.
 struct AsyncImageView {
     std::function<host::Task<host::ui::Image>()> asyncImageCreator;
-    std::function<host::ui::Image(host::ui::Image)> content = [](host::ui::Image image) { return image; };
+    std::function<host::ui::Image(host::ui::Image)> content = [](host::ui::Image image) {
+        return image;
+    };
 
     // The same creator with another content function.
     AsyncImageView withContent(std::function<host::ui::Image(host::ui::Image)> newContent) const;

@@ -15,12 +15,15 @@ using host::Rgba;
 
 const ImageAsset& assetOf(RoundButtonIcon icon) {
     static const std::array<ImageAsset, 18> assets = {
-        UIAssets::RoundButtons::back,     UIAssets::RoundButtons::daily,   UIAssets::RoundButtons::home,
-        UIAssets::RoundButtons::leaderboard, UIAssets::RoundButtons::menu, UIAssets::RoundButtons::more,
-        UIAssets::RoundButtons::rules,    UIAssets::RoundButtons::settings, UIAssets::RoundButtons::share,
-        UIAssets::RoundButtons::stats,    UIAssets::RoundButtons::undo,    UIAssets::RoundButtons::mail,
-        UIAssets::RoundButtons::facebook, UIAssets::RoundButtons::seat,    UIAssets::RoundButtons::seatWhite,
-        UIAssets::RoundButtons::seatBlack, UIAssets::RoundButtons::hint,   UIAssets::RoundButtons::bearOff,
+        UIAssets::RoundButtons::back,      UIAssets::RoundButtons::daily,
+        UIAssets::RoundButtons::home,      UIAssets::RoundButtons::leaderboard,
+        UIAssets::RoundButtons::menu,      UIAssets::RoundButtons::more,
+        UIAssets::RoundButtons::rules,     UIAssets::RoundButtons::settings,
+        UIAssets::RoundButtons::share,     UIAssets::RoundButtons::stats,
+        UIAssets::RoundButtons::undo,      UIAssets::RoundButtons::mail,
+        UIAssets::RoundButtons::facebook,  UIAssets::RoundButtons::seat,
+        UIAssets::RoundButtons::seatWhite, UIAssets::RoundButtons::seatBlack,
+        UIAssets::RoundButtons::hint,      UIAssets::RoundButtons::bearOff,
     };
     return assets[static_cast<std::size_t>(icon)];
 }
@@ -36,10 +39,15 @@ View EmberwickRoundButtonStyle::operator()(const ButtonConfiguration& configurat
                     .colorMultiply(configuration.isEnabled ? Rgba::white() : disabledMultiply());
     std::vector<View> children{face};
     if (showLabel) {
-        GradientTextModifier lettering{{Rgba{1.0f, 0.98f, 0.949f, 1}, Rgba::white(), Rgba{1.0f, 0.922f, 0.769f, 1}},
-                                       labelSize, Rgba::black(0.7f), 5.5, 0, 4};
-        children.push_back(lettering.body(configuration.label.lineLimit(2).minimumScaleFactor(0.4))
-                               .frame(std::nullopt, 25));
+        GradientTextModifier lettering{
+            {Rgba{1.0f, 0.98f, 0.949f, 1}, Rgba::white(), Rgba{1.0f, 0.922f, 0.769f, 1}},
+            labelSize,
+            Rgba::black(0.7f),
+            5.5,
+            0,
+            4};
+        children.push_back(
+            lettering.body(configuration.label.lineLimit(2).minimumScaleFactor(0.4)).frame(std::nullopt, 25));
     }
     return VStack(HorizontalAlignment::center, children)
         .colorMultiply(configuration.isPressed ? Rgba{0.7f, 0.7f, 0.7f, 1} : Rgba::white());
@@ -50,7 +58,9 @@ View RoundButton(RoundButtonIcon icon, std::function<void()> action) {
 }
 
 View emberwickReturnHomeButtonStyle(const ButtonConfiguration& configuration) {
-    auto shadowed = [](View v) { return v.shadow(Rgba::black(), 1, 0, 1); };
+    auto shadowed = [](View v) {
+        return v.shadow(Rgba::black(), 1, 0, 1);
+    };
     return HStack(VerticalAlignment::center, 2,
                   {shadowed(Image::symbol("chevron.backward")), shadowed(Image::symbol("house.fill")),
                    shadowed(configuration.label)})

@@ -11,8 +11,24 @@ namespace ui {
 
 // The faces of the round buttons.
 enum class RoundButtonIcon {
-    back, daily, home, leaderboard, menu, more, rules, settings, share, stats, undo, mail, facebook,
-    seat, seatWhite, seatBlack, hint, bearOff,
+    back,
+    daily,
+    home,
+    leaderboard,
+    menu,
+    more,
+    rules,
+    settings,
+    share,
+    stats,
+    undo,
+    mail,
+    facebook,
+    seat,
+    seatWhite,
+    seatBlack,
+    hint,
+    bearOff,
 };
 const ImageAsset& assetOf(RoundButtonIcon icon);
 

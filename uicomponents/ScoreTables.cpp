@@ -22,10 +22,13 @@ namespace {
 constexpr double cellGap = 8;
 
 // A number as the locale groups it, at most two fraction digits.
-QFString numberText(std::int64_t value) { return QFString::initNumber(value, platform::QFNumberStyle::decimal, 2); }
+QFString numberText(std::int64_t value) {
+    return QFString::initNumber(value, platform::QFNumberStyle::decimal, 2);
+}
 
 View ruleOnTop(const View& view, double lineWidth) {
-    return view.overlay(TopBorderShape().stroke(rgba(Color::QFSwatches::silver()).withAlpha(0.5f), lineWidth));
+    return view.overlay(
+        TopBorderShape().stroke(rgba(Color::QFSwatches::silver()).withAlpha(0.5f), lineWidth));
 }
 
 // One glow per highlighted column that exists (an index outside the columns is left out).
@@ -74,7 +77,8 @@ std::optional<std::int64_t> PlayerResult::valueFor(const QFString& row) const {
 
 std::vector<int> winningPlayersIndexes(const std::vector<PlayerResult>& players, HighLigthMode mode) {
     const bool highest = mode == HighLigthMode::maxValue;
-    std::int64_t best = highest ? std::numeric_limits<std::int64_t>::min() : std::numeric_limits<std::int64_t>::max();
+    std::int64_t best =
+        highest ? std::numeric_limits<std::int64_t>::min() : std::numeric_limits<std::int64_t>::max();
     for (const auto& p : players) {
         best = highest ? std::max(best, p.totalResult) : std::min(best, p.totalResult);
     }
@@ -95,7 +99,8 @@ View TableHeader(const std::vector<PlayerResult>& players, double columnWidth) {
     return HStack(VerticalAlignment::center, 0, cells);
 }
 
-View TableRow(const QFString& rowName, const std::vector<QFString>& playerResults, double columnWidth, double rowHeight) {
+View TableRow(const QFString& rowName, const std::vector<QFString>& playerResults, double columnWidth,
+              double rowHeight) {
     std::vector<View> cells{textStyle(QFText(rowName), TextStyle::tableLabel), Spacer(0)};
     // Cells keep exactly the column's width (a wide number shrinks) so that they stay under
     // the avatars and the highlights; the text keeps a gap on each side so that neighbouring
@@ -109,7 +114,8 @@ View TableRow(const QFString& rowName, const std::vector<QFString>& playerResult
     }
     FrameBounds row;
     row.minHeight = rowHeight;
-    return ruleOnTop(HStack(VerticalAlignment::center, 0, cells).frame(row).minimumScaleFactor(0.5).lineLimit(0), 0.5);
+    return ruleOnTop(
+        HStack(VerticalAlignment::center, 0, cells).frame(row).minimumScaleFactor(0.5).lineLimit(0), 0.5);
 }
 
 std::vector<std::vector<QFString>> TableBody::makeRowResults(const std::vector<QFString>& rowOrder,
@@ -126,8 +132,9 @@ std::vector<std::vector<QFString>> TableBody::makeRowResults(const std::vector<Q
     return rows;
 }
 
-TableBody TableBody::initFromResults(const std::vector<QFString>& rowOrder, const std::vector<PlayerResult>& players,
-                                     double columnWidth, double rowHeight) {
+TableBody TableBody::initFromResults(const std::vector<QFString>& rowOrder,
+                                     const std::vector<PlayerResult>& players, double columnWidth,
+                                     double rowHeight) {
     return TableBody{rowOrder, makeRowResults(rowOrder, players), columnWidth, rowHeight};
 }
 
@@ -135,7 +142,8 @@ View TableBody::body() const {
     std::vector<View> rows;
     for (std::size_t i = 0; i < rowOrder.size(); ++i) {
         // A row without cells (a body built by hand with fewer entries) shows its name alone.
-        std::vector<QFString> cells = i < rowResultsToRender.size() ? rowResultsToRender[i] : std::vector<QFString>{};
+        std::vector<QFString> cells =
+            i < rowResultsToRender.size() ? rowResultsToRender[i] : std::vector<QFString>{};
         rows.push_back(TableRow(rowOrder[i], cells, columnWidth, rowHeight)
                            .background(host::ui::Color(Rgba::black(i % 2 == 0 ? 0.3f : 0.0f)))
                            .id(std::to_string(i)));
@@ -148,8 +156,10 @@ View TableBody::body() const {
     return ScrollView(LazyVStack(HorizontalAlignment::center, 0, rows), Axis::vertical, true).frame(bounds);
 }
 
-View TableTotal(const std::vector<PlayerResult>& players, const std::set<int>& highlighted, double columnWidth) {
-    std::vector<View> cells{textStyle(QFText(QFString::localized("Scores.TotalText")), TextStyle::tableLabel), Spacer(0)};
+View TableTotal(const std::vector<PlayerResult>& players, const std::set<int>& highlighted,
+                double columnWidth) {
+    std::vector<View> cells{textStyle(QFText(QFString::localized("Scores.TotalText")), TextStyle::tableLabel),
+                            Spacer(0)};
     for (std::size_t i = 0; i < players.size(); ++i) {
         const bool winner = highlighted.count(static_cast<int>(i)) > 0;
         const double scale = winner ? 1.3 : 1.0;
@@ -185,18 +195,22 @@ PlayersScoreTable::PlayersScoreTable(std::vector<QFString> rowOrder, std::vector
 
 View PlayersScoreTable::body() const {
     const double w = TableViewConstants::columnWidth;
-    View rows = VStack(HorizontalAlignment::center, 0,
-                       {TableBody::initFromResults(rowOrder, matchResult, w, TableViewConstants::rowHeight).body(),
-                        TableTotal(matchResult, std::set<int>(winningPlayersIndexes.begin(), winningPlayersIndexes.end()), w)});
+    View rows =
+        VStack(HorizontalAlignment::center, 0,
+               {TableBody::initFromResults(rowOrder, matchResult, w, TableViewConstants::rowHeight).body(),
+                TableTotal(matchResult,
+                           std::set<int>(winningPlayersIndexes.begin(), winningPlayersIndexes.end()), w)});
     return VStack(HorizontalAlignment::center, 0,
                   {TableHeader(matchResult, w), Spacer(0).frame(std::nullopt, 5),
                    rows.overlay(highlights(winningPlayersIndexes, nPlayerCount))});
 }
 
-PlayersStatisticsTable::PlayersStatisticsTable(std::vector<QFString> rowOrder, std::vector<PlayerResult> playersResult,
+PlayersStatisticsTable::PlayersStatisticsTable(std::vector<QFString> rowOrder,
+                                               std::vector<PlayerResult> playersResult,
                                                std::vector<int> highlightIndexes)
     : rowOrder(std::move(rowOrder)), playersResult(std::move(playersResult)),
-      playerHightlightIndexes(std::move(highlightIndexes)), nPlayerCount(static_cast<int>(this->playersResult.size())) {}
+      playerHightlightIndexes(std::move(highlightIndexes)),
+      nPlayerCount(static_cast<int>(this->playersResult.size())) {}
 
 View PlayersStatisticsTable::body() const {
     const double w = TableViewConstants::columnWidth;

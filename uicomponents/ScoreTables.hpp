@@ -51,8 +51,9 @@ std::vector<int> winningPlayersIndexes(const std::vector<PlayerResult>& players,
 // Avatars at the right, one column per player.
 host::ui::View TableHeader(const std::vector<PlayerResult>& matchResult, double columnWidth);
 // A row's name at the left, one cell per player at the right, a thin rule on top.
-host::ui::View TableRow(const platform::QFString& rowName, const std::vector<platform::QFString>& playerResults,
-                        double columnWidth, double rowHeight);
+host::ui::View TableRow(const platform::QFString& rowName,
+                        const std::vector<platform::QFString>& playerResults, double columnWidth,
+                        double rowHeight);
 
 // Rows of cells that scroll once they outgrow the space; the first row is shaded.
 struct TableBody {
@@ -62,16 +63,17 @@ struct TableBody {
     double rowHeight = TableViewConstants::rowHeight;
 
     static TableBody initFromResults(const std::vector<platform::QFString>& rowOrder,
-                                     const std::vector<PlayerResult>& players, double columnWidth, double rowHeight);
+                                     const std::vector<PlayerResult>& players, double columnWidth,
+                                     double rowHeight);
     // Per row, per player: the value as a grouped number, or "N/A" when the player has none.
-    static std::vector<std::vector<platform::QFString>> makeRowResults(const std::vector<platform::QFString>& rowOrder,
-                                                                       const std::vector<PlayerResult>& players);
+    static std::vector<std::vector<platform::QFString>>
+    makeRowResults(const std::vector<platform::QFString>& rowOrder, const std::vector<PlayerResult>& players);
     host::ui::View body() const;
 };
 
 // The totals row: "Total", then each player's total, the highlighted ones enlarged.
-host::ui::View TableTotal(const std::vector<PlayerResult>& matchResult, const std::set<int>& highlightPlayersIndexes,
-                          double columnWidth);
+host::ui::View TableTotal(const std::vector<PlayerResult>& matchResult,
+                          const std::set<int>& highlightPlayersIndexes, double columnWidth);
 // A soft glow over one column, `columnOffset` columns from the right edge.
 host::ui::View ColumnHighlight(double columnOffset, double columnWidth);
 

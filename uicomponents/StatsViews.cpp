@@ -28,8 +28,8 @@ namespace {
 // everything it uses lives in its frame, not in the lambda that started it (which goes with
 // the next rebuild of the view, while the builders may still be running).
 host::Task<void> runBuilders(host::ui::State<std::vector<LabelDataInstance>> headerStats,
-                             host::ui::State<std::vector<LabelDataInstance>> stats, StatsBuilder headerStatsBuilder,
-                             StatsBuilder baseStatsBuilder) {
+                             host::ui::State<std::vector<LabelDataInstance>> stats,
+                             StatsBuilder headerStatsBuilder, StatsBuilder baseStatsBuilder) {
     auto header = co_await headerStatsBuilder();
     headerStats.set(std::move(header));
     auto table = co_await baseStatsBuilder();
@@ -67,8 +67,9 @@ View StatsFoldout(const platform::QFString& titleLabel, std::function<View()> fo
         View bar = HStack(VerticalAlignment::center,
                           {buttonStyle(Button(label.contentShape(Rectangle()),
                                               [showFoldout] {
-                                                  withAnimation(Animation::standard(),
-                                                                [showFoldout] { showFoldout.set(!*showFoldout); });
+                                                  withAnimation(Animation::standard(), [showFoldout] {
+                                                      showFoldout.set(!*showFoldout);
+                                                  });
                                               }),
                                        plainButtonStyle)})
                        .padding(Edges::horizontal(), 20)
@@ -85,7 +86,10 @@ View StatsFoldout(const platform::QFString& titleLabel, std::function<View()> fo
 Shape DownArrow(double tipPercentage) {
     return CustomShape("DownArrow", [tipPercentage](const Rect& r) {
         host::Path path;
-        path.moveTo({r.x, r.y}).lineTo({r.x + r.width, r.y}).lineTo({r.x + r.width / 2, r.y + tipPercentage * r.height}).close();
+        path.moveTo({r.x, r.y})
+            .lineTo({r.x + r.width, r.y})
+            .lineTo({r.x + r.width / 2, r.y + tipPercentage * r.height})
+            .close();
         return path;
     });
 }

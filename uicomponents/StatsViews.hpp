@@ -24,7 +24,8 @@ host::ui::View BaseStatsView(StatsBuilder headerStatsBuilder, StatsBuilder baseS
 
 // A titled section that opens and closes (animated) when its bar is tapped; closed at first.
 // The content is built only while it is open.
-host::ui::View StatsFoldout(const platform::QFString& titleLabel, std::function<host::ui::View()> foldoutContent);
+host::ui::View StatsFoldout(const platform::QFString& titleLabel,
+                            std::function<host::ui::View()> foldoutContent);
 
 // A triangle pointing down, its tip centred at `tipPercentage` of the height.
 host::ui::Shape DownArrow(double tipPercentage);

@@ -6,8 +6,7 @@ namespace ui {
 
 // The interface's named colours, once, for either colour type: the 2D views' `Color` and the
 // `UIColor` handed to drawing code, 3D labels and materials. Each read makes a new opaque colour.
-template <class C>
-struct Swatches {
+template <class C> struct Swatches {
     static C cream() { return C::initHex(0xF5ECDA); }
     static C paleYellow() { return C::initHex(0xEEE7AF); }
     static C darkBrown() { return C::initHex(0x321C01); }

@@ -15,7 +15,9 @@ using host::Rgba;
 using host::ui::View;
 using S = Color::QFSwatches;
 
-Font rounded(double size, FontWeight weight) { return Font::system(size, weight, FontDesign::rounded); }
+Font rounded(double size, FontWeight weight) {
+    return Font::system(size, weight, FontDesign::rounded);
+}
 
 GradientTextModifier gradient(std::vector<Rgba> colors) {
     return {std::move(colors), 34, rgba(S::black()), 2, 0, 3};
@@ -33,7 +35,8 @@ View heading(const View& view, double size) {
 } // namespace
 
 View GradientTextModifier::body(const View& content) const {
-    host::ui::LinearGradientStyle paint{host::evenStops(colors), host::ui::UnitPoint::top(), host::ui::UnitPoint::bottom()};
+    host::ui::LinearGradientStyle paint{host::evenStops(colors), host::ui::UnitPoint::top(),
+                                        host::ui::UnitPoint::bottom()};
     return content.foregroundStyle(paint)
         .textCaseUppercase()
         .font(rounded(size, FontWeight::medium))
@@ -47,16 +50,21 @@ View textStyle(const View& view, TextStyle style) {
     const Rgba darkBrown = rgba(S::darkBrown());
     switch (style) {
     case TextStyle::title:
-        return gradient({rgba(S::wheat()), rgba(S::wheat()), rgba(S::wheat()), rgba(S::white()), rgba(S::lightWheat()),
-                         rgba(S::apricot()), rgba(S::orange())})
+        return gradient({rgba(S::wheat()), rgba(S::wheat()), rgba(S::wheat()), rgba(S::white()),
+                         rgba(S::lightWheat()), rgba(S::apricot()), rgba(S::orange())})
             .body(view)
             .kerning(2);
     case TextStyle::boxTitle:
         return gradient({rgba(S::lightWheat()), rgba(S::white()), rgba(S::lightWheat())}).body(view);
     case TextStyle::boxDescription:
-        return gradient({rgba(S::ivory())}).body(view).fontWeight(FontWeight::light).shadow(darkBrown, 0, 0, 0.3);
-    case TextStyle::subtitle: return heading(view, 20);
-    case TextStyle::body: return view.font(rounded(18, FontWeight::semibold)).foregroundColor(white);
+        return gradient({rgba(S::ivory())})
+            .body(view)
+            .fontWeight(FontWeight::light)
+            .shadow(darkBrown, 0, 0, 0.3);
+    case TextStyle::subtitle:
+        return heading(view, 20);
+    case TextStyle::body:
+        return view.font(rounded(18, FontWeight::semibold)).foregroundColor(white);
     case TextStyle::bodyLight:
         return view.font(rounded(19, FontWeight::light)).foregroundColor(white).shadow(darkBrown, 1, 0, 1);
     case TextStyle::back:
@@ -65,22 +73,38 @@ View textStyle(const View& view, TextStyle style) {
             .foregroundColor(white)
             .shadow(darkBrown, 1, 0, 1);
     case TextStyle::caption:
-        return view.font(rounded(20, FontWeight::medium)).foregroundColor(white).shadow(Rgba::black(), 1, 0, 1);
-    case TextStyle::tableCell: return view.font(Font::named(FontRegister::notoSansMedium(), 21)).foregroundColor(cream);
-    case TextStyle::tableLabel: return view.font(Font::named(FontRegister::notoSansMedium(), 23)).foregroundColor(cream);
-    case TextStyle::h1: return heading(view, 26);
-    case TextStyle::h2: return view.font(Font::named(FontRegister::notoSansMedium(), 22)).foregroundColor(white);
+        return view.font(rounded(20, FontWeight::medium))
+            .foregroundColor(white)
+            .shadow(Rgba::black(), 1, 0, 1);
+    case TextStyle::tableCell:
+        return view.font(Font::named(FontRegister::notoSansMedium(), 21)).foregroundColor(cream);
+    case TextStyle::tableLabel:
+        return view.font(Font::named(FontRegister::notoSansMedium(), 23)).foregroundColor(cream);
+    case TextStyle::h1:
+        return heading(view, 26);
+    case TextStyle::h2:
+        return view.font(Font::named(FontRegister::notoSansMedium(), 22)).foregroundColor(white);
     case TextStyle::h3:
         return view.font(Font::named(FontRegister::notoSansMedium(), 20)).foregroundColor(white).underline();
-    case TextStyle::loading: return heading(view, 30);
+    case TextStyle::loading:
+        return heading(view, 30);
     case TextStyle::statsTitle:
         return view.font(Font::system(24)).kerning(4).textCaseUppercase().foregroundColor(white);
     case TextStyle::statsSubtitle:
-        return view.font(Font::named(FontRegister::notoSerifBold(), 22)).kerning(2).foregroundColor(cream).textCaseUppercase();
+        return view.font(Font::named(FontRegister::notoSerifBold(), 22))
+            .kerning(2)
+            .foregroundColor(cream)
+            .textCaseUppercase();
     case TextStyle::scoreTitle:
-        return view.font(Font::named(FontRegister::notoSerifMedium(), 26)).kerning(2).foregroundColor(cream).textCaseUppercase();
+        return view.font(Font::named(FontRegister::notoSerifMedium(), 26))
+            .kerning(2)
+            .foregroundColor(cream)
+            .textCaseUppercase();
     case TextStyle::scoreLabel:
-        return view.font(Font::named(FontRegister::notoSerifMedium(), 50)).kerning(2).foregroundColor(cream).textCaseUppercase();
+        return view.font(Font::named(FontRegister::notoSerifMedium(), 50))
+            .kerning(2)
+            .foregroundColor(cream)
+            .textCaseUppercase();
     }
     return view;
 }

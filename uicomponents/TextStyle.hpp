@@ -10,8 +10,24 @@ namespace ui {
 // The interface's eighteen named looks of text. A style given to a container styles every
 // text inside it (font, case, colour, spacing); its shadow falls under all the container draws.
 enum class TextStyle {
-    title, boxTitle, boxDescription, subtitle, body, bodyLight, back, caption, tableCell, tableLabel,
-    h1, h2, h3, loading, statsTitle, statsSubtitle, scoreTitle, scoreLabel,
+    title,
+    boxTitle,
+    boxDescription,
+    subtitle,
+    body,
+    bodyLight,
+    back,
+    caption,
+    tableCell,
+    tableLabel,
+    h1,
+    h2,
+    h3,
+    loading,
+    statsTitle,
+    statsSubtitle,
+    scoreTitle,
+    scoreLabel,
 };
 
 // Capitals in the rounded system font at `size`, medium, centred, painted top to bottom with

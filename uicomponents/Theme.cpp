@@ -15,11 +15,18 @@ host::ui::RadialGradientStyle radialStyle(const RadialGradient& gradient) {
     for (const Color& c : gradient.colors) {
         colors.push_back(rgba(c));
     }
-    return {host::evenStops(colors), {gradient.center.x, gradient.center.y}, gradient.startRadius, gradient.endRadius};
+    return {host::evenStops(colors),
+            {gradient.center.x, gradient.center.y},
+            gradient.startRadius,
+            gradient.endRadius};
 }
 
-host::ui::RadialGradientStyle panelGlow() { return radialStyle(Color::QFSwatches::brownRadialGradient()); }
+host::ui::RadialGradientStyle panelGlow() {
+    return radialStyle(Color::QFSwatches::brownRadialGradient());
+}
 
-host::ui::Text QFText(const platform::QFString& text) { return host::ui::Text(text.description()); }
+host::ui::Text QFText(const platform::QFString& text) {
+    return host::ui::Text(text.description());
+}
 
 } // namespace ui

@@ -9,7 +9,9 @@ std::string catalogName(std::string_view bundle, std::string_view name) {
 }
 } // namespace
 
-host::ui::Image ImageAsset::image() const { return host::ui::Image::named(catalogName(bundle, name)); }
+host::ui::Image ImageAsset::image() const {
+    return host::ui::Image::named(catalogName(bundle, name));
+}
 
 std::optional<host::ui::CatalogImage> ImageAsset::bitmap() const {
     return host::ui::ImageCatalog::image(catalogName(bundle, name));
@@ -19,16 +21,46 @@ namespace UIAssets {
 const std::vector<ImageAsset>& all() {
     static const std::vector<ImageAsset> assets = {
         dailyChallengesCoverImage,
-        Icons::ai, Icons::aiBlue, Icons::aiRed, Icons::aiYellow, Icons::daily, Icons::gameNameFrameL,
-        Icons::gameNameFrameR, Icons::playden, Icons::hamburger, Icons::home, Icons::lines,
-        Logos::playden, Logos::quillfen, Logos::quillfenFull,
-        RoundButtons::back, RoundButtons::bearOff, RoundButtons::daily, RoundButtons::facebook,
-        RoundButtons::forfeit, RoundButtons::hint, RoundButtons::home, RoundButtons::leaderboard,
-        RoundButtons::mail, RoundButtons::menu, RoundButtons::more, RoundButtons::newGame, RoundButtons::reset,
-        RoundButtons::rules, RoundButtons::seat, RoundButtons::seatBlack, RoundButtons::seatWhite,
-        RoundButtons::settings, RoundButtons::share, RoundButtons::stats, RoundButtons::undo,
-        Winscreen::winscreen0Back, Winscreen::winscreen1Ring, Winscreen::winscreen2Circle,
-        Winscreen::winscreen3Diamond, Winscreen::winscreen4Crown,
+        Icons::ai,
+        Icons::aiBlue,
+        Icons::aiRed,
+        Icons::aiYellow,
+        Icons::daily,
+        Icons::gameNameFrameL,
+        Icons::gameNameFrameR,
+        Icons::playden,
+        Icons::hamburger,
+        Icons::home,
+        Icons::lines,
+        Logos::playden,
+        Logos::quillfen,
+        Logos::quillfenFull,
+        RoundButtons::back,
+        RoundButtons::bearOff,
+        RoundButtons::daily,
+        RoundButtons::facebook,
+        RoundButtons::forfeit,
+        RoundButtons::hint,
+        RoundButtons::home,
+        RoundButtons::leaderboard,
+        RoundButtons::mail,
+        RoundButtons::menu,
+        RoundButtons::more,
+        RoundButtons::newGame,
+        RoundButtons::reset,
+        RoundButtons::rules,
+        RoundButtons::seat,
+        RoundButtons::seatBlack,
+        RoundButtons::seatWhite,
+        RoundButtons::settings,
+        RoundButtons::share,
+        RoundButtons::stats,
+        RoundButtons::undo,
+        Winscreen::winscreen0Back,
+        Winscreen::winscreen1Ring,
+        Winscreen::winscreen2Circle,
+        Winscreen::winscreen3Diamond,
+        Winscreen::winscreen4Crown,
     };
     return assets;
 }

@@ -25,7 +25,8 @@ View MatchOutcome::header() const {
         })});
     }
     auto outcome = std::get<draw>(value);
-    return ZStack({WinScreenHeader(outcome.winMsg, [outcome] { return View(outcome.drawIcon.resizable()); })});
+    return ZStack(
+        {WinScreenHeader(outcome.winMsg, [outcome] { return View(outcome.drawIcon.resizable()); })});
 }
 
 std::string winScreenTitle(const std::string& winMsg) {
@@ -40,8 +41,9 @@ View WinScreenHeader(const std::string& winMsg, std::function<View()> icon) {
     bounds.maxHeight = 62;
     return HStack(VerticalAlignment::center,
                   {ZStack({icon()}).frame(50, std::nullopt), Spacer(0),
-                   textStyle(Text(winScreenTitle(winMsg)).lineLimit(1).minimumScaleFactor(0.45), TextStyle::title), Spacer(0),
-                   Spacer(0).frame(50, std::nullopt)})
+                   textStyle(Text(winScreenTitle(winMsg)).lineLimit(1).minimumScaleFactor(0.45),
+                             TextStyle::title),
+                   Spacer(0), Spacer(0).frame(50, std::nullopt)})
         .padding(5)
         .frame(bounds)
         .background(RoundedRectangle(15, true).stroke(rgba(Color::QFSwatches::tan()), 1.5));
@@ -51,19 +53,21 @@ View WinScreenAnimation() {
     return Component("WinScreenAnimation", [](Context& ctx) {
         auto animatedOffsetValue = ctx.state(0.0);
         auto degreeOffset = ctx.state(0.0);
-        View ring = UIAssets::Winscreen::winscreen1Ring.image()
-                        .rotationEffect(*degreeOffset * std::numbers::pi / 180)
-                        .onAppear([degreeOffset] {
-                            withAnimation(Animation::linear(128).repeatForever(true), [&] { degreeOffset.set(720); });
-                        });
+        View ring =
+            UIAssets::Winscreen::winscreen1Ring.image()
+                .rotationEffect(*degreeOffset * std::numbers::pi / 180)
+                .onAppear([degreeOffset] {
+                    withAnimation(Animation::linear(128).repeatForever(true), [&] { degreeOffset.set(720); });
+                });
         View diamond = UIAssets::Winscreen::winscreen3Diamond.image()
                            .offset(0, *animatedOffsetValue - 690)
                            .onAppear([animatedOffsetValue] {
                                withAnimation(Animation::easeInOut(3).repeatForever(true),
                                              [&] { animatedOffsetValue.set(40); });
                            });
-        View badge = ZStack({UIAssets::Winscreen::winscreen0Back.image(), ring, UIAssets::Winscreen::winscreen2Circle.image(),
-                             diamond, UIAssets::Winscreen::winscreen4Crown.image().offset(0, -508)})
+        View badge = ZStack({UIAssets::Winscreen::winscreen0Back.image(), ring,
+                             UIAssets::Winscreen::winscreen2Circle.image(), diamond,
+                             UIAssets::Winscreen::winscreen4Crown.image().offset(0, -508)})
                          .scaleEffect(0.4)
                          .frame(0, 0)
                          .offset(0, 155);

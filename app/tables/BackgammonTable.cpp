@@ -3,6 +3,8 @@
 
 namespace app {
 
-TableGame backgammonTableGame() { return tableGameOf<backgammon::Backgammon>(GameId::backgammon); }
+TableGame backgammonTableGame() {
+    return tableGameOf<backgammon::Backgammon>(GameId::backgammon);
+}
 
 } // namespace app

@@ -3,6 +3,8 @@
 
 namespace app {
 
-TableGame checkersTableGame() { return tableGameOf<checkers::Checkers>(GameId::checkers); }
+TableGame checkersTableGame() {
+    return tableGameOf<checkers::Checkers>(GameId::checkers);
+}
 
 } // namespace app

@@ -3,6 +3,8 @@
 
 namespace app {
 
-TableGame chessTableGame() { return tableGameOf<chess::Chess>(GameId::chess); }
+TableGame chessTableGame() {
+    return tableGameOf<chess::Chess>(GameId::chess);
+}
 
 } // namespace app

@@ -3,6 +3,8 @@
 
 namespace app {
 
-TableGame heartsTableGame() { return tableGameOf<hearts::Hearts>(GameId::hearts); }
+TableGame heartsTableGame() {
+    return tableGameOf<hearts::Hearts>(GameId::hearts);
+}
 
 } // namespace app

@@ -16,11 +16,14 @@ using klondike::Klondike;
 host::ui::View klondikeMainMenu(const MainMenuContext& context) {
     using namespace host::ui;
     return Component("KlondikeMenuHost", [context](Context& ui) {
-        auto stores = ui.stateObject<GameMenuStores<Klondike>>([] { return std::make_shared<GameMenuStores<Klondike>>(); });
+        auto stores = ui.stateObject<GameMenuStores<Klondike>>(
+            [] { return std::make_shared<GameMenuStores<Klondike>>(); });
         klondike::KlondikeMainMenu::Services services;
         services.dependencies = gameMenuDependencies<Klondike>(stores, context);
         services.appDatabase = context.appDatabase;
-        services.playTogether = [context] { return playTogetherControls(GameId::klondike, context); };
+        services.playTogether = [context] {
+            return playTogetherControls(GameId::klondike, context);
+        };
         FrameBounds bounds;
         bounds.maxWidth = 600;
         bounds.maxHeight = 720;
@@ -34,7 +37,8 @@ TableGame klondikeTableGame() {
     TableGame table = tableGameOf<Klondike>(GameId::klondike);
     table.mainMenu = klondikeMainMenu;
     table.startDaily = [](const MainMenuContext& context) {
-        klondike::playDaily(gameMenuDependencies<Klondike>(std::make_shared<GameMenuStores<Klondike>>(), context));
+        klondike::playDaily(
+            gameMenuDependencies<Klondike>(std::make_shared<GameMenuStores<Klondike>>(), context));
     };
     return table;
 }

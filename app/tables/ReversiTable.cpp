@@ -4,6 +4,8 @@
 
 namespace app {
 
-TableGame reversiTableGame() { return tableGameOf<reversi::Reversi>(GameId::reversi); }
+TableGame reversiTableGame() {
+    return tableGameOf<reversi::Reversi>(GameId::reversi);
+}
 
 } // namespace app

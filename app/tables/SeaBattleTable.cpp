@@ -3,6 +3,8 @@
 
 namespace app {
 
-TableGame seaBattleTableGame() { return tableGameOf<seabattle::SeaBattle>(GameId::seaBattle); }
+TableGame seaBattleTableGame() {
+    return tableGameOf<seabattle::SeaBattle>(GameId::seaBattle);
+}
 
 } // namespace app

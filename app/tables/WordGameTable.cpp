@@ -18,7 +18,8 @@ using wordgame::WordGame;
 
 // The menus' services over the application's stores; a menu event starts the match it names
 // (the card closes first) or closes the card.
-wordgame::WordGameMenuContext menuContext(const GameMenuStores<WordGame>& stores, const MainMenuContext& context) {
+wordgame::WordGameMenuContext menuContext(const GameMenuStores<WordGame>& stores,
+                                          const MainMenuContext& context) {
     wordgame::WordGameMenuContext menu;
     menu.dependencies = platform::GameMenuUIDependencies<WordGame>::over(stores.saves, stores.configurations);
     menu.dependencies.sendEvent = [context](platform::GameMenuUiEvent<WordGame> event) {
@@ -26,8 +27,9 @@ wordgame::WordGameMenuContext menuContext(const GameMenuStores<WordGame>& stores
         auto navigation = context.navigation;
         if (auto* start = std::get_if<Event::startGame>(&event.value)) {
             auto routes = context.routes;
-            auto path = Path::playing(makeSingleplayerPlaying<WordGame>(start->config, start->state, start->initialPlayerSlots,
-                                                                         context.appDatabase, context.services.sessionServices()));
+            auto path = Path::playing(
+                makeSingleplayerPlaying<WordGame>(start->config, start->state, start->initialPlayerSlots,
+                                                  context.appDatabase, context.services.sessionServices()));
             navigation->reset([routes, path] { routes->setPath(path); });
         } else {
             navigation->reset();
@@ -37,15 +39,20 @@ wordgame::WordGameMenuContext menuContext(const GameMenuStores<WordGame>& stores
     if (context.services.gameService)
         menu.achievements = std::make_shared<platform::AchievementManager>(
             std::make_shared<platform::GameKitAchievementHandler>(context.services.gameService));
-    menu.playTogether = [context] { return playTogetherControls(GameId::wordGame, context); };
-    menu.cannotOpen = [navigation = context.navigation](const std::string& file) { navigation->showCannotOpen(file); };
+    menu.playTogether = [context] {
+        return playTogetherControls(GameId::wordGame, context);
+    };
+    menu.cannotOpen = [navigation = context.navigation](const std::string& file) {
+        navigation->showCannotOpen(file);
+    };
     return menu;
 }
 
 // A language code from a link, fit for a log line: printable and short.
 std::string printable(const std::string& text) {
     std::string shown;
-    for (const char c : text.substr(0, 16)) shown.push_back(c >= 0x20 && c < 0x7f ? c : '?');
+    for (const char c : text.substr(0, 16))
+        shown.push_back(c >= 0x20 && c < 0x7f ? c : '?');
     return "\"" + shown + "\"";
 }
 
@@ -55,7 +62,8 @@ std::optional<Path> resumedDaily(const std::string& code, const platform::AppDat
     const auto logger = platform::makeLogger("app");
     const auto language = wordgame::languageWithIdentifier(code);
     if (!language) {
-        logger.info("the word game's link names no language it has (" + printable(code) + "): its menu opens");
+        logger.info("the word game's link names no language it has (" + printable(code) +
+                    "): its menu opens");
         return std::nullopt;
     }
     GameMenuStores<WordGame> stores;
@@ -68,7 +76,8 @@ std::optional<Path> resumedDaily(const std::string& code, const platform::AppDat
     }
     logger.info("the word game's link resumes today's puzzle in " + printable(code));
     return Path::playing(makeSingleplayerPlaying<WordGame>(
-        saved->configuration, saved->data, {platform::PlayerSlotState<WordGame>::localSingleplayer()}, appDatabase, services));
+        saved->configuration, saved->data, {platform::PlayerSlotState<WordGame>::localSingleplayer()},
+        appDatabase, services));
 }
 
 } // namespace
@@ -76,23 +85,27 @@ std::optional<Path> resumedDaily(const std::string& code, const platform::AppDat
 TableGame wordGameTableGame() {
     TableGame table = tableGameOf<WordGame>(GameId::wordGame);
     // Playing alone resumes today's puzzle of the chosen language when it is saved.
-    table.startSingleplayer = [](const platform::AppDatabase& appDatabase, const runner::SessionServices& services) {
+    table.startSingleplayer = [](const platform::AppDatabase& appDatabase,
+                                 const runner::SessionServices& services) {
         GameMenuStores<WordGame> stores;
         wordgame::WordGameMenuContext menu;
-        menu.dependencies = platform::GameMenuUIDependencies<WordGame>::over(stores.saves, stores.configurations);
+        menu.dependencies =
+            platform::GameMenuUIDependencies<WordGame>::over(stores.saves, stores.configurations);
         menu.appDatabase = appDatabase;
         auto event = wordgame::WordGameMenu::dailyStart(menu);
-        const auto* start = event ? std::get_if<platform::GameMenuUiEvent<WordGame>::startGame>(&event->value) : nullptr;
+        const auto* start =
+            event ? std::get_if<platform::GameMenuUiEvent<WordGame>::startGame>(&event->value) : nullptr;
         if (!start)
             throw GameCannotOpen("word_game_data.db"); // the puzzle database (the reason is logged)
-        return Path::playing(makeSingleplayerPlaying<WordGame>(start->config, start->state, start->initialPlayerSlots,
-                                                               appDatabase, services));
+        return Path::playing(makeSingleplayerPlaying<WordGame>(
+            start->config, start->state, start->initialPlayerSlots, appDatabase, services));
     };
     table.resumeFromLink = resumedDaily;
     table.mainMenu = [](const MainMenuContext& context) {
         using namespace host::ui;
         return Component("WordGameMenuHost", [context](Context& ui) {
-            auto stores = ui.stateObject<GameMenuStores<WordGame>>([] { return std::make_shared<GameMenuStores<WordGame>>(); });
+            auto stores = ui.stateObject<GameMenuStores<WordGame>>(
+                [] { return std::make_shared<GameMenuStores<WordGame>>(); });
             // A card of the size the other games' menus take, not the whole window.
             FrameBounds bounds;
             bounds.maxWidth = 600;

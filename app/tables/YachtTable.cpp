@@ -3,6 +3,8 @@
 
 namespace app {
 
-TableGame yachtTableGame() { return tableGameOf<yacht::Yacht>(GameId::yacht); }
+TableGame yachtTableGame() {
+    return tableGameOf<yacht::Yacht>(GameId::yacht);
+}
 
 } // namespace app

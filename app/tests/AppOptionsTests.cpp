@@ -14,9 +14,9 @@ TEST(AppOptions, DefaultsWithoutArguments) {
 }
 
 TEST(AppOptions, ReadsEveryOption) {
-    auto parsed = parseCommandLine({"--home", "/tmp/h", "--locale", "de", "--window", "390x844", "--fullscreen",
-                                    "--screenshot", "out.png", "--skip-intro", "--frame-stats",
-                                    "playden://launch?target=resumewordgame&language=de"});
+    auto parsed = parseCommandLine({"--home", "/tmp/h", "--locale", "de", "--window", "390x844",
+                                    "--fullscreen", "--screenshot", "out.png", "--skip-intro",
+                                    "--frame-stats", "playden://launch?target=resumewordgame&language=de"});
     ASSERT_TRUE(std::holds_alternative<AppOptions>(parsed));
     const auto& options = std::get<AppOptions>(parsed);
     EXPECT_EQ(options.home, "/tmp/h");
@@ -37,8 +37,10 @@ TEST(AppOptions, TakesTheLinkFromStandardInput) {
     ASSERT_TRUE(std::holds_alternative<AppOptions>(parsed));
     EXPECT_TRUE(std::get<AppOptions>(parsed).linkFromStandardInput);
     EXPECT_FALSE(std::get<AppOptions>(parsed).openedUrl);
-    EXPECT_TRUE(std::holds_alternative<UsageError>(parseCommandLine({"--link-stdin", "playden://join?game=reversi&code=A"})));
-    EXPECT_TRUE(std::holds_alternative<UsageError>(parseCommandLine({"playden://join?game=reversi&code=A", "--link-stdin"})));
+    EXPECT_TRUE(std::holds_alternative<UsageError>(
+        parseCommandLine({"--link-stdin", "playden://join?game=reversi&code=A"})));
+    EXPECT_TRUE(std::holds_alternative<UsageError>(
+        parseCommandLine({"playden://join?game=reversi&code=A", "--link-stdin"})));
 
     std::istringstream link("playden://join?game=reversi&code=ABCD\r\nmore\n");
     EXPECT_EQ(readLinkLine(link), "playden://join?game=reversi&code=ABCD");

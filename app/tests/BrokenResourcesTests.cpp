@@ -47,14 +47,17 @@ void mirror(const fs::path& from, const fs::path& to, const std::function<bool(c
 }
 
 // A resources folder like the repository's, with the card bundle's damaged files.
-fs::path resourcesWithDamagedCards(const fs::path& folder, const std::function<bool(const fs::path&)>& damaged) {
+fs::path resourcesWithDamagedCards(const fs::path& folder,
+                                   const std::function<bool(const fs::path&)>& damaged) {
     const char* source = std::getenv("PLAYDEN_SOURCE_DIR");
     const fs::path original = fs::path(source ? source : ".") / "resources";
     const auto copy = folder / "resources";
     fs::create_directories(copy);
     for (const auto& entry : fs::directory_iterator(original)) {
-        if (entry.path().filename() == cardBundle) mirror(entry.path(), copy / cardBundle, damaged);
-        else fs::create_directory_symlink(entry.path(), copy / entry.path().filename());
+        if (entry.path().filename() == cardBundle)
+            mirror(entry.path(), copy / cardBundle, damaged);
+        else
+            fs::create_directory_symlink(entry.path(), copy / entry.path().filename());
     }
     return copy;
 }
@@ -69,15 +72,18 @@ fs::path resourcesWithDamagedCards(const fs::path& folder, const std::function<b
 // the card faces are the plain stand-in when `expectPlainCards`), 3 when the game cannot open,
 // saying why on standard error, 1 otherwise. `folder` (this process's copy) goes first.
 [[noreturn]] void loadKlondikeAndExit(bool expectPlainCards, const fs::path& folder) {
-    const auto finish = [&folder](int code) { removeAndExit(folder, code); };
+    const auto finish = [&folder](int code) {
+        removeAndExit(folder, code);
+    };
     host::MainLoop loop;
     host::MainLoopScope scope(loop);
-    auto settings =
-        std::make_shared<platform::AppSettings>(std::make_shared<host::KeyValueStore>(folder / "defaults.json"), &loop);
-    SessionAssetLoaders loaders(platform::AudioEnginePlayer::make(
-                                    std::make_unique<host::AudioEngine>(std::make_shared<host::ClockAudioOutput>(loop, false), loop),
-                                    settings, loop),
-                                loop);
+    auto settings = std::make_shared<platform::AppSettings>(
+        std::make_shared<host::KeyValueStore>(folder / "defaults.json"), &loop);
+    SessionAssetLoaders loaders(
+        platform::AudioEnginePlayer::make(
+            std::make_unique<host::AudioEngine>(std::make_shared<host::ClockAudioOutput>(loop, false), loop),
+            settings, loop),
+        loop);
     auto loader = loaders.make();
     std::optional<klondike::KlondikeAssetManifest> manifest;
     std::optional<std::string> failure;
@@ -88,15 +94,18 @@ fs::path resourcesWithDamagedCards(const fs::path& folder, const std::function<b
             failure = error.description();
         }
     });
-    if (!loop.runUntil([&] { return manifest || failure; }, 120)) finish(1);
+    if (!loop.runUntil([&] { return manifest || failure; }, 120))
+        finish(1);
     if (failure) {
         std::cerr << "cannot open: " << *failure << std::endl;
         finish(3);
     }
     const auto& card = manifest->cards.at(cards::Rank::ace).at(cards::Suit::spades);
-    const auto* model = card.entity->isModelEntity() ? static_cast<const host::ModelEntity&>(*card.entity).model() : nullptr;
-    const auto* pbr = model && !model->materials.empty() ? std::get_if<host::PhysicallyBasedMaterial>(&model->materials[0])
-                                                         : nullptr;
+    const auto* model =
+        card.entity->isModelEntity() ? static_cast<const host::ModelEntity&>(*card.entity).model() : nullptr;
+    const auto* pbr = model && !model->materials.empty()
+                          ? std::get_if<host::PhysicallyBasedMaterial>(&model->materials[0])
+                          : nullptr;
     const bool plain = pbr && pbr->baseColor.texture && pbr->baseColor.texture->resource->width() == 1;
     removeAndExit(folder, plain == expectPlainCards ? 0 : 1);
 }
@@ -105,8 +114,10 @@ class BrokenResources : public ::testing::Test {
 protected:
     BrokenResources() { GTEST_FLAG_SET(death_test_style, "threadsafe"); }
     ~BrokenResources() override {
-        if (previous_) ::setenv("PLAYDEN_RESOURCES", previous_->c_str(), 1);
-        else ::unsetenv("PLAYDEN_RESOURCES");
+        if (previous_)
+            ::setenv("PLAYDEN_RESOURCES", previous_->c_str(), 1);
+        else
+            ::unsetenv("PLAYDEN_RESOURCES");
     }
     void useResources(const fs::path& resources) { ::setenv("PLAYDEN_RESOURCES", resources.c_str(), 1); }
 
@@ -123,16 +134,18 @@ private:
 // (the child dies on "file not found" before it reaches the damaged file).
 TEST_F(BrokenResources, DISABLED_ADamagedDeckPictureLeavesPlainCardsNamedInTheLogAndTheGameOpens) {
     useResources(resourcesWithDamagedCards(folder_.path(), [](const fs::path& file) {
-        return file.parent_path().filename() == "Decks" && file.filename().string().ends_with("_BaseColor.png");
+        return file.parent_path().filename() == "Decks" &&
+               file.filename().string().ends_with("_BaseColor.png");
     }));
-    EXPECT_EXIT(loadKlondikeAndExit(true, folder_.path()), ::testing::ExitedWithCode(0), "the texture .*_BaseColor.png cannot be read");
+    EXPECT_EXIT(loadKlondikeAndExit(true, folder_.path()), ::testing::ExitedWithCode(0),
+                "the texture .*_BaseColor.png cannot be read");
 }
 
 TEST_F(BrokenResources, DISABLED_ADamagedCardModelKeepsTheGameFromOpeningNamingTheFile) {
-    useResources(resourcesWithDamagedCards(folder_.path(), [](const fs::path& file) {
-        return file.filename() == "SpadeAce.glb";
-    }));
-    EXPECT_EXIT(loadKlondikeAndExit(false, folder_.path()), ::testing::ExitedWithCode(3), "cannot open: .*SpadeAce.glb");
+    useResources(resourcesWithDamagedCards(
+        folder_.path(), [](const fs::path& file) { return file.filename() == "SpadeAce.glb"; }));
+    EXPECT_EXIT(loadKlondikeAndExit(false, folder_.path()), ::testing::ExitedWithCode(3),
+                "cannot open: .*SpadeAce.glb");
 }
 
 } // namespace

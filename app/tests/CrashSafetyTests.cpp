@@ -31,18 +31,21 @@ constexpr int roundsBeforeKill = 12;
 
 std::vector<Seat> seatsForRound(std::int64_t round) {
     const auto ai = reversi::Reversi::AiConfigurationType::defaultValue();
-    return {Seat::ai(ai, platform::AIColor::blue), Seat::ai(ai, round % 2 ? platform::AIColor::yellow : platform::AIColor::red)};
+    return {Seat::ai(ai, platform::AIColor::blue),
+            Seat::ai(ai, round % 2 ? platform::AIColor::yellow : platform::AIColor::red)};
 }
 
 // The child: writes like a running match until it is killed, telling the parent after each
 // whole round. Skipped unless started by the parent.
 TEST(CrashSafetyChild, WritesLikeAMatchUntilKilled) {
     const char* pipe = std::getenv(childVariable);
-    if (!pipe) GTEST_SKIP() << "runs only as the child of the kill test";
+    if (!pipe)
+        GTEST_SKIP() << "runs only as the child of the kill test";
     const int out = std::atoi(pipe);
     auto statistics = openStatisticsDatabase();
     statistics.dbQueue->write([](host::Database& db) {
-        db.execute("CREATE TABLE IF NOT EXISTS crashProbe (round INTEGER PRIMARY KEY, payload TEXT NOT NULL)");
+        db.execute(
+            "CREATE TABLE IF NOT EXISTS crashProbe (round INTEGER PRIMARY KEY, payload TEXT NOT NULL)");
     });
     platform::SQLConfigurationService<reversi::Reversi> configuration;
     platform::CoreDataSessionCache sessions;
@@ -54,10 +57,12 @@ TEST(CrashSafetyChild, WritesLikeAMatchUntilKilled) {
         });
         configuration.savePlayerSlots(seatsForRound(round));
         defaults->setObject("crashProbeRound", round);
-        platform::SavedSessionDTO saved{host::Date::now(), "autosave", "round " + std::to_string(round), payload, "1"};
+        platform::SavedSessionDTO saved{host::Date::now(), "autosave", "round " + std::to_string(round),
+                                        payload, "1"};
         sessions.replaceSession(saved);
         const char done = 1;
-        if (::write(out, &done, 1) != 1) return;
+        if (::write(out, &done, 1) != 1)
+            return;
     }
 }
 
@@ -74,12 +79,15 @@ TEST(CrashSafety, KilledMidMatchEveryStoreReopensWhole) {
     // The child runs its one test whole: this run's home and its shard of the suite stay here.
     for (char** e = environ; *e; ++e) {
         const std::string entry = *e;
-        const bool ours = entry.rfind("PLAYDEN_HOME=", 0) == 0 || entry.rfind("GTEST_TOTAL_SHARDS=", 0) == 0 ||
+        const bool ours = entry.rfind("PLAYDEN_HOME=", 0) == 0 ||
+                          entry.rfind("GTEST_TOTAL_SHARDS=", 0) == 0 ||
                           entry.rfind("GTEST_SHARD_INDEX=", 0) == 0;
-        if (!ours) environment.push_back(entry);
+        if (!ours)
+            environment.push_back(entry);
     }
     std::vector<char*> envp;
-    for (auto& entry : environment) envp.push_back(entry.data());
+    for (auto& entry : environment)
+        envp.push_back(entry.data());
     envp.push_back(nullptr);
     std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
     std::vector<char*> argv{self.data(), const_cast<char*>(filter.c_str()), nullptr};
@@ -90,7 +98,8 @@ TEST(CrashSafety, KilledMidMatchEveryStoreReopensWhole) {
     // Kill it in the middle of a round, after a number of whole ones.
     int rounds = 0;
     char byte = 0;
-    while (rounds < roundsBeforeKill && ::read(fds[0], &byte, 1) == 1) ++rounds;
+    while (rounds < roundsBeforeKill && ::read(fds[0], &byte, 1) == 1)
+        ++rounds;
     ::kill(child, SIGKILL);
     int status = 0;
     ::waitpid(child, &status, 0);
@@ -107,7 +116,8 @@ TEST(CrashSafety, KilledMidMatchEveryStoreReopensWhole) {
     EXPECT_EQ(check, "ok");
     const auto probe = statistics.dbQueue->read([](host::Database& db) {
         auto row = db.fetchOne("SELECT COUNT(*) AS n, MIN(round) AS lo, MAX(round) AS hi FROM crashProbe");
-        return std::array<std::int64_t, 3>{row->get<std::int64_t>("n"), row->get<std::int64_t>("lo"), row->get<std::int64_t>("hi")};
+        return std::array<std::int64_t, 3>{row->get<std::int64_t>("n"), row->get<std::int64_t>("lo"),
+                                           row->get<std::int64_t>("hi")};
     });
     EXPECT_GE(probe[0], roundsBeforeKill);
     EXPECT_EQ(probe[1], 1);
@@ -121,7 +131,8 @@ TEST(CrashSafety, KilledMidMatchEveryStoreReopensWhole) {
 
     platform::SQLConfigurationService<reversi::Reversi> configuration;
     const auto seats = configuration.loadPlayerSlots();
-    EXPECT_TRUE(seats == seatsForRound(0) || seats == seatsForRound(1)) << "the configuration fell back to its defaults";
+    EXPECT_TRUE(seats == seatsForRound(0) || seats == seatsForRound(1))
+        << "the configuration fell back to its defaults";
 
     platform::CoreDataSessionCache sessions;
     const auto saved = sessions.fetchSession("autosave");

@@ -25,10 +25,12 @@ std::string textOf(const std::filesystem::path& file) {
 // Starts the program off-screen on the home until its game list is drawn; answers its exit status.
 // `prefix` runs it under another command (as another user).
 int startOnce(const std::filesystem::path& home, const std::string& prefix = {}) {
-    const std::string command = "env ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0 SDL_AUDIODRIVER=dummy "
-                                "SDL_VIDEODRIVER=dummy PLAYDEN_PLAYER_NAME=Guest " + prefix + " " +
-                                PLAYDEN_EXECUTABLE + " --home " + home.string() + " --skip-intro --window 640x400 --screenshot " +
-                                (home / "list.png").string() + " > " + (home / "log.txt").string() + " 2>&1";
+    const std::string command =
+        "env ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0 SDL_AUDIODRIVER=dummy "
+        "SDL_VIDEODRIVER=dummy PLAYDEN_PLAYER_NAME=Guest " +
+        prefix + " " + PLAYDEN_EXECUTABLE + " --home " + home.string() +
+        " --skip-intro --window 640x400 --screenshot " + (home / "list.png").string() + " > " +
+        (home / "log.txt").string() + " 2>&1";
     return std::system(command.c_str());
 }
 
@@ -47,18 +49,23 @@ TEST(DamagedStoresAtStart, ADamagedGameServiceFileIsSetAsideAndEveryStartReaches
         bool setAside;
     };
     const Damage damages[] = {
-        {"random bytes", [](const auto& file) {
+        {"random bytes",
+         [](const auto& file) {
              std::string bytes(8192, '\0');
-             for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<char>((i * 7919 + 13) % 251);
+             for (std::size_t i = 0; i < bytes.size(); ++i)
+                 bytes[i] = static_cast<char>((i * 7919 + 13) % 251);
              std::ofstream(file, std::ios::binary) << bytes;
-         }, true},
+         },
+         true},
         {"text", [](const auto& file) { std::ofstream(file) << "these are notes, not a database\n"; }, true},
         {"truncated", [](const auto& file) { std::filesystem::resize_file(file, 1000); }, true},
         // A folder cannot be set aside as a damaged file: the service lives in memory this run.
-        {"a folder", [](const auto& file) {
+        {"a folder",
+         [](const auto& file) {
              std::filesystem::remove(file);
              std::filesystem::create_directories(file / "inside");
-         }, false},
+         },
+         false},
     };
     // One first start makes the data folder every damage starts from.
     const host::testing::TemporaryFolder made("playden-made-home");
@@ -66,8 +73,9 @@ TEST(DamagedStoresAtStart, ADamagedGameServiceFileIsSetAsideAndEveryStartReaches
     for (const auto& damage : damages) {
         SCOPED_TRACE(damage.name);
         const host::testing::TemporaryFolder home("playden-damaged-game-service");
-        std::filesystem::copy(made.path(), home.path(), std::filesystem::copy_options::recursive |
-                                                            std::filesystem::copy_options::overwrite_existing);
+        std::filesystem::copy(made.path(), home.path(),
+                              std::filesystem::copy_options::recursive |
+                                  std::filesystem::copy_options::overwrite_existing);
         const auto file = home / "ApplicationSupport" / "GameService.sqlite";
         ASSERT_TRUE(std::filesystem::exists(file));
         damage.inflict(file);
@@ -79,7 +87,9 @@ TEST(DamagedStoresAtStart, ADamagedGameServiceFileIsSetAsideAndEveryStartReaches
             if (start == 0 && damage.setAside) {
                 EXPECT_NE(log.find("kept the old file as"), std::string::npos) << log;
             } else if (!damage.setAside) {
-                EXPECT_NE(log.find("the game service keeps its player, achievements and scores in memory"), std::string::npos) << log;
+                EXPECT_NE(log.find("the game service keeps its player, achievements and scores in memory"),
+                          std::string::npos)
+                    << log;
             }
         }
         const auto aside = keptAside(file);
@@ -97,11 +107,13 @@ TEST(DamagedStoresAtStart, AReadOnlyGameServiceFileIsWorkedOnInMemoryWithOneLogL
     for (const auto& entry : std::filesystem::recursive_directory_iterator(home.path()))
         std::filesystem::permissions(entry.path(), std::filesystem::perms::all);
     std::filesystem::permissions(home.path(), std::filesystem::perms::all);
-    std::filesystem::permissions(file, std::filesystem::perms::owner_read | std::filesystem::perms::group_read |
+    std::filesystem::permissions(file, std::filesystem::perms::owner_read |
+                                           std::filesystem::perms::group_read |
                                            std::filesystem::perms::others_read);
     const std::string before = textOf(file);
     // Root may write any file: the program runs as another user then.
-    const std::string asAnotherUser = ::geteuid() == 0 ? "setpriv --reuid=65534 --regid=65534 --clear-groups" : "";
+    const std::string asAnotherUser =
+        ::geteuid() == 0 ? "setpriv --reuid=65534 --regid=65534 --clear-groups" : "";
     ASSERT_EQ(startOnce(home.path(), asAnotherUser), 0) << textOf(home / "log.txt");
     const std::string log = textOf(home / "log.txt");
     const std::string said = "GameService.sqlite is read-only; this run works on a copy of it in memory";
@@ -120,7 +132,8 @@ TEST(DamagedStoresAtStart, AStatisticsTableDroppedFromOutsideIsMadeAnewAtTheNext
     host::Database::open(file).execute("DROP TABLE klondikeCustomMatches");
     ASSERT_EQ(startOnce(home.path()), 0) << textOf(home / "log.txt");
     const std::string log = textOf(home / "log.txt");
-    EXPECT_NE(log.find("had lost its table klondikeCustomMatches; made it anew, empty"), std::string::npos) << log;
+    EXPECT_NE(log.find("had lost its table klondikeCustomMatches; made it anew, empty"), std::string::npos)
+        << log;
     auto db = host::Database::open(file);
     EXPECT_TRUE(db.tableExists("klondikeCustomMatches"));
     EXPECT_TRUE(keptAside(file).empty());

@@ -57,14 +57,16 @@ struct LayerChange {
 const std::vector<LayerChange> layerChanges{
     {"a loading screen fading out over the whole table",
      [](std::shared_ptr<StillTable> table, float opacity) {
-         return host::ui::ZStack({host::ui::SceneView(std::move(table)), host::ui::Color(host::Rgba::black(opacity))});
+         return host::ui::ZStack(
+             {host::ui::SceneView(std::move(table)), host::ui::Color(host::Rgba::black(opacity))});
      },
      true},
     {"a bar fading in over the top of the table",
      [](std::shared_ptr<StillTable> table, float opacity) {
-         return host::ui::ZStack({host::ui::SceneView(std::move(table)),
-                                  host::ui::VStack({host::ui::Color(host::Rgba::black(opacity)).frame(widthPx, 20),
-                                                    host::ui::Spacer()})});
+         return host::ui::ZStack(
+             {host::ui::SceneView(std::move(table)),
+              host::ui::VStack(
+                  {host::ui::Color(host::Rgba::black(opacity)).frame(widthPx, 20), host::ui::Spacer()})});
      },
      false},
 };
@@ -75,10 +77,12 @@ const std::vector<LayerChange> layerChanges{
 // leaves the sharpening going, a band a frame.
 TEST(FrameComposer, BandsWaitWhileTheTwoDimensionalLayerChangesOverTheWholeFrame) {
     std::string error;
-    auto pictures = host::OffscreenPicture::create(
-        &error, host::RendererOptions{.movingScale = 0.35f, .sharpeningSteps = 8, .sceneScale = 0.7f,
-                                      .readyingStepsPerFrame = 0});
-    if (!pictures) PLAYDEN_SKIP_WITHOUT_RENDERING("no off-screen rendering here: " + error);
+    auto pictures = host::OffscreenPicture::create(&error, host::RendererOptions{.movingScale = 0.35f,
+                                                                                 .sharpeningSteps = 8,
+                                                                                 .sceneScale = 0.7f,
+                                                                                 .readyingStepsPerFrame = 0});
+    if (!pictures)
+        PLAYDEN_SKIP_WITHOUT_RENDERING("no off-screen rendering here: " + error);
     host::Renderer& renderer = pictures->renderer();
     for (const LayerChange& c : layerChanges) {
         SCOPED_TRACE(c.name);
@@ -92,12 +96,14 @@ TEST(FrameComposer, BandsWaitWhileTheTwoDimensionalLayerChangesOverTheWholeFrame
         for (const float opacity : {0.8f, 0.6f, 0.4f, 0.0f}) {
             ui.setRoot(c.tree(table, opacity));
             composer.draw(renderer, ui, widthPx, heightPx, 0.0, 0.0);
-            if (renderer.statistics().scenePixelsDrawn > 0) ++bandsDrawn;
+            if (renderer.statistics().scenePixelsDrawn > 0)
+                ++bandsDrawn;
         }
         EXPECT_EQ(bandsDrawn, c.sharpeningWaits ? 0 : 4);
         // Once the layer holds still, the bands left are drawn a frame each.
         int frames = 0;
-        for (; renderer.owesSharpFrame() && frames < 20; ++frames) composer.draw(renderer, ui, widthPx, heightPx, 0.0, 0.0);
+        for (; renderer.owesSharpFrame() && frames < 20; ++frames)
+            composer.draw(renderer, ui, widthPx, heightPx, 0.0, 0.0);
         EXPECT_EQ(frames, 8 - bandsDrawn);
     }
 }

@@ -29,7 +29,8 @@ public:
         waits.push_back(timeoutSeconds);
         std::vector<host::InputEvent> events(pending.begin(), pending.end());
         pending.clear();
-        if (events.empty() && !woken_.exchange(false) && timeoutSeconds > 0) loop_.clock().advance(timeoutSeconds);
+        if (events.empty() && !woken_.exchange(false) && timeoutSeconds > 0)
+            loop_.clock().advance(timeoutSeconds);
         return events;
     }
     void wake() override {
@@ -41,12 +42,14 @@ public:
         ++presented;
         lastPresentAt = loop_.now();
         owesSharp = reducedPresents > 0;
-        if (reducedPresents > 0) --reducedPresents;
+        if (reducedPresents > 0)
+            --reducedPresents;
         loop_.clock().advance(drawSeconds);
     }
     bool owesSharpFrame() const override { return owesSharp; }
     std::optional<double> animationDue() const override {
-        if (!animationInterval || presented == 0) return std::nullopt;
+        if (!animationInterval || presented == 0)
+            return std::nullopt;
         return lastPresentAt + *animationInterval;
     }
     void releaseUnused(bool viewsShown) override {
@@ -54,7 +57,8 @@ public:
         releasedWithViews.push_back(viewsShown);
     }
     bool prepareViews(FrameComposer&, host::ui::ViewHost&) override {
-        if (piecesToPrepare == 0) return false;
+        if (piecesToPrepare == 0)
+            return false;
         --piecesToPrepare;
         preparedAt.push_back(loop_.now());
         loop_.clock().advance(prepareSeconds);
@@ -113,7 +117,8 @@ public:
     void setViewSize(float, float, float) override {}
     void frame(double deltaSeconds) override {
         steps.push_back(deltaSeconds);
-        if (onStep) onStep(deltaSeconds);
+        if (onStep)
+            onStep(deltaSeconds);
     }
     host::FrameDue secondsUntilDue() const override { return due; }
 
@@ -150,7 +155,8 @@ struct FrameLoopFixture : ::testing::Test {
     int runFor(FrameLoop& frames, double seconds) {
         const std::size_t before = frames.framesDrawn();
         const double end = loop.now() + seconds;
-        while (loop.now() < end) frames.runPass();
+        while (loop.now() < end)
+            frames.runPass();
         return static_cast<int>(frames.framesDrawn() - before);
     }
     // Moves the box one metre over one second of the steps it is given.
@@ -224,7 +230,8 @@ TEST_F(FrameLoopFixture, ASlowFrameAdvancesTheViewsByTheRealInterval) {
     surface.drawSeconds = 0.45;
     surface.pending.push_back(hover());
     int frameCount = 0;
-    while (viewport->box->position().x < 1.0f && frameCount < 20) frameCount += frames.runPass() ? 1 : 0;
+    while (viewport->box->position().x < 1.0f && frameCount < 20)
+        frameCount += frames.runPass() ? 1 : 0;
     // A one-second move at 0.45 s a frame ends within the third frame after it starts.
     EXPECT_LE(frameCount, 4);
 }
@@ -249,7 +256,8 @@ TEST_F(FrameLoopFixture, StillViewsKeepAdvancingSoThatAWaitCountedInStepsEnds) {
     // The box jumps once two seconds of steps have passed, and nothing changes before.
     viewport->onStep = [this, waited = 0.0](double step) mutable {
         waited += step;
-        if (waited >= 2.0) viewport->box->setPosition({0.5f, 0, 0});
+        if (waited >= 2.0)
+            viewport->box->setPosition({0.5f, 0, 0});
     };
     runFor(frames, 2.2);
     EXPECT_FLOAT_EQ(viewport->box->position().x, 0.5f);
@@ -279,7 +287,8 @@ TEST_F(FrameLoopFixture, AStillTableIsSteppedWhenItsPauseEndsAndThePauseTakesIts
     double movedAt = 0;
     viewport->onStep = [&](double step) {
         stepTimes.push_back(loop.now());
-        if (!pauseLeft) return;
+        if (!pauseLeft)
+            return;
         *pauseLeft -= step;
         if (*pauseLeft <= 1e-9) {
             pauseLeft.reset();
@@ -349,7 +358,8 @@ TEST_F(FrameLoopFixture, AnAnimationStartedByAJobWakesAStillTableAndStartsFromIt
             animationSteps.push_back(step);
             elapsed = std::min(1.0, elapsed + step);
             viewport->box->setPosition({static_cast<float>(elapsed), 0, 0});
-            if (elapsed >= 1.0) viewport->due = host::notDue;
+            if (elapsed >= 1.0)
+                viewport->due = host::notDue;
         };
     });
     surface.pending.push_back(hover());
@@ -444,7 +454,8 @@ TEST_F(FrameLoopFixture, AViewChangedByAJobFromAnotherThreadIsDrawnSoon) {
     worker.join();
     const double start = loop.now();
     bool drawn = false;
-    while (!drawn && loop.now() - start < 1) drawn = frames.runPass();
+    while (!drawn && loop.now() - start < 1)
+        drawn = frames.runPass();
     EXPECT_TRUE(drawn);
     EXPECT_LE(loop.now() - start, FrameLoop::jobLookSeconds + 1e-9);
 }
@@ -454,7 +465,9 @@ TEST_F(FrameLoopFixture, JobsRunningOftenDoNotAdvanceStillViewsAsOften) {
     FrameLoop frames(surface, loop.loop(), *ui);
     runFor(frames, 6);
     // A timer every 10 ms, as a silent audio clock keeps.
-    std::function<void()> clockStep = [&] { loop.loop().postAfter(0.01, clockStep); };
+    std::function<void()> clockStep = [&] {
+        loop.loop().postAfter(0.01, clockStep);
+    };
     clockStep();
     surface.pending.push_back(hover());
     const std::size_t stepsBefore = viewport->steps.size();
@@ -469,7 +482,9 @@ TEST_F(FrameLoopFixture, JobsThatLeaveATableDueForNothingAsItIsDoNotAdvanceIt) {
     FrameLoop frames(surface, loop.loop(), *ui);
     viewport->due = host::notDue;
     runFor(frames, 2);
-    std::function<void()> clockStep = [&] { loop.loop().postAfter(0.01, clockStep); };
+    std::function<void()> clockStep = [&] {
+        loop.loop().postAfter(0.01, clockStep);
+    };
     clockStep();
     const std::size_t stepsBefore = viewport->steps.size();
     EXPECT_EQ(runFor(frames, 10), 0);
@@ -478,7 +493,8 @@ TEST_F(FrameLoopFixture, JobsThatLeaveATableDueForNothingAsItIsDoNotAdvanceIt) {
     loop.loop().post([&] { viewport->box->setPosition({0.3f, 0, 0}); });
     const double movedAt = loop.now();
     bool drawn = false;
-    while (!drawn && loop.now() - movedAt < 1) drawn = frames.runPass();
+    while (!drawn && loop.now() - movedAt < 1)
+        drawn = frames.runPass();
     EXPECT_TRUE(drawn);
     EXPECT_LE(loop.now() - movedAt, FrameLoop::jobLookSeconds + 1e-9);
 }
@@ -519,14 +535,17 @@ TEST_F(FrameLoopFixture, WorkThatMakesLaterFramesCheaperWaitsUntilTheTableIsStil
     moveForOneSecond();
     surface.pending.push_back(hover());
     double lastFrame = 0;
-    frames.afterFrame = [&] { lastFrame = loop.now(); };
+    frames.afterFrame = [&] {
+        lastFrame = loop.now();
+    };
     EXPECT_GE(runFor(frames, 1), 50) << "the animation draws at the display's rate meanwhile";
     EXPECT_TRUE(surface.workedAt.empty()) << "no piece while the view moves";
     runFor(frames, 2);
     ASSERT_EQ(surface.workedAt.size(), 3u);
     EXPECT_GE(surface.workedAt.front(), lastFrame + FrameLoop::quietSeconds - 1e-9);
     for (std::size_t i = 1; i < surface.workedAt.size(); ++i) {
-        EXPECT_NEAR(surface.workedAt[i] - surface.workedAt[i - 1], surface.workSeconds, 1e-9) << "no wait between pieces";
+        EXPECT_NEAR(surface.workedAt[i] - surface.workedAt[i - 1], surface.workSeconds, 1e-9)
+            << "no wait between pieces";
     }
     // Done: the still table sleeps again, coming round no more often than its still steps.
     const std::size_t passesBefore = surface.waits.size();
@@ -542,9 +561,11 @@ TEST_F(FrameLoopFixture, ATableIsPreparedPieceByPieceBeforeItsFirstFrameAndItsOp
     float shownAt = -1;
     FrameLoop frames(surface, loop.loop(), *ui);
     frames.afterFrame = [&] {
-        if (shownAt < 0) shownAt = viewport->box->position().x;
+        if (shownAt < 0)
+            shownAt = viewport->box->position().x;
     };
-    while (surface.presented == 0 && loop.now() < 10) frames.runPass();
+    while (surface.presented == 0 && loop.now() < 10)
+        frames.runPass();
     ASSERT_EQ(surface.preparedAt.size(), 4u) << "every piece before the first frame";
     EXPECT_EQ(surface.piecesToPrepare, 0);
     for (std::size_t i = 1; i < surface.preparedAt.size(); ++i) {

@@ -29,7 +29,8 @@ TEST(GameListView, TilesStandApartInWideAndNarrowWindows) {
         for (std::size_t a = 0; a < tiles.size(); ++a) {
             for (std::size_t b = a + 1; b < tiles.size(); ++b) {
                 EXPECT_FALSE(tiles[a].second.intersects(tiles[b].second))
-                    << tiles[a].first << " and " << tiles[b].first << " in a window " << window.width << " wide";
+                    << tiles[a].first << " and " << tiles[b].first << " in a window " << window.width
+                    << " wide";
             }
         }
     }
@@ -40,7 +41,8 @@ TEST(GameListView, TilesStandApartInWideAndNarrowWindows) {
 TEST(GameListView, TheLastRowClearsTheMenuBarWhenScrolledToTheEnd) {
     host::TestMainLoop loop;
     for (host::Size window : {host::Size{640, 800}, host::Size{800, 600}, host::Size{700, 900}}) {
-        SCOPED_TRACE(std::to_string(static_cast<int>(window.width)) + "x" + std::to_string(static_cast<int>(window.height)));
+        SCOPED_TRACE(std::to_string(static_cast<int>(window.width)) + "x" +
+                     std::to_string(static_cast<int>(window.height)));
         host::ui::ViewHost host(GameListView({}), window);
         host.render();
         for (int notch = 0; notch < 80; ++notch) {
@@ -54,7 +56,8 @@ TEST(GameListView, TheLastRowClearsTheMenuBarWhenScrolledToTheEnd) {
         }
         loop.advance(1.0);
         host.render();
-        host::ui::testing::keepPicture(host, "game-list-end-" + std::to_string(static_cast<int>(window.width)) + ".png");
+        host::ui::testing::keepPicture(host, "game-list-end-" +
+                                                 std::to_string(static_cast<int>(window.width)) + ".png");
         const auto options = host.frameOf("menu.options");
         const auto daily = host.frameOf("menu.daily");
         ASSERT_TRUE(options && daily);
@@ -83,7 +86,8 @@ TEST(GameListView, ThePicturesDecodedAheadAreTheOnesTheListShows) {
             recorder->names.insert(name);
             return host::ui::CatalogImage{host::ImageSurface(8, 8), 1};
         });
-    for (const ui::ImageAsset& picture : gameListPictures()) picture.bitmap();
+    for (const ui::ImageAsset& picture : gameListPictures())
+        picture.bitmap();
     const std::set<std::string> decodedAhead = recorder->names;
     EXPECT_FALSE(decodedAhead.empty());
     for (host::Size window : {host::Size{1280, 800}, host::Size{700, 900}}) {

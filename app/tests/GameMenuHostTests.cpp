@@ -44,7 +44,9 @@ struct GameMenuHostFixture : ::testing::Test {
         loc::installLocalizations();
         context.navigation = std::make_shared<MainMenuNavigation>();
         context.routes = std::make_shared<RouteController>();
-        context.services.sessionServices = [] { return runner::SessionServices{}; };
+        context.services.sessionServices = [] {
+            return runner::SessionServices{};
+        };
         context.navigation->navigate(gameMenuNode(GameId::chess));
     }
     ~GameMenuHostFixture() override { platform::installQFStringLocalizer(nullptr); }
@@ -58,7 +60,8 @@ struct GameMenuHostFixture : ::testing::Test {
     }
     bool tap(host::ui::ViewHost& host, const std::string& id) {
         auto frame = host.frameOf(id);
-        if (!frame) return false;
+        if (!frame)
+            return false;
         host::ui::testing::click(host, frame->center());
         settle(host);
         return true;
@@ -108,9 +111,9 @@ TEST_F(GameMenuHostFixture, ClosingTheMenuChangesNoRoute) {
 
 TEST_F(GameMenuHostFixture, ASavedGameCanBeResumed) {
     auto configuration = chess::Chess::defaultConfiguration();
-    platform::CoreDataSaveService().save<chess::Chess>(chess::Chess::SaveSlot::autoSave(),
-                                                       chess::Chess::newGameCreationData(configuration), configuration,
-                                                       platform::defaultPlayerSlots<chess::Chess>());
+    platform::CoreDataSaveService().save<chess::Chess>(
+        chess::Chess::SaveSlot::autoSave(), chess::Chess::newGameCreationData(configuration), configuration,
+        platform::defaultPlayerSlots<chess::Chess>());
     host::ui::ViewHost host(GameMenuView(GameId::chess, context), {1280, 800});
     settle(host);
     host::ui::testing::keepPicture(host, "chess-menu.png");
@@ -124,8 +127,12 @@ TEST_F(GameMenuHostFixture, ASavedGameCanBeResumed) {
 // pictures, and the choice is stored with the game's configuration (which a shared match
 // hands to every device).
 TEST_F(GameMenuHostFixture, TheThemeChosenOnTheOptionsPageIsStored) {
-    const auto heartsTheme = [] { return platform::SQLConfigurationService<hearts::Hearts>().loadConfiguration().theme; };
-    const auto yachtTheme = [] { return platform::SQLConfigurationService<yacht::Yacht>().loadConfiguration().theme; };
+    const auto heartsTheme = [] {
+        return platform::SQLConfigurationService<hearts::Hearts>().loadConfiguration().theme;
+    };
+    const auto yachtTheme = [] {
+        return platform::SQLConfigurationService<yacht::Yacht>().loadConfiguration().theme;
+    };
     ASSERT_NE(heartsTheme(), cards::CardAssetDatabase::Theme::artsy);
     ASSERT_NE(yachtTheme(), platform::DiceTheme::woodGold);
     const struct {
@@ -133,8 +140,14 @@ TEST_F(GameMenuHostFixture, TheThemeChosenOnTheOptionsPageIsStored) {
         const char* tile;
         std::function<bool()> stored;
     } cases[] = {
-        {GameId::hearts, "cards.theme.artsy", [&] { return heartsTheme() == cards::CardAssetDatabase::Theme::artsy; }},
-        {GameId::yacht, "yacht.theme.woodGold", [&] { return yachtTheme() == platform::DiceTheme::woodGold; }},
+        {GameId::hearts, "cards.theme.artsy",
+         [&] {
+             return heartsTheme() == cards::CardAssetDatabase::Theme::artsy;
+         }},
+        {GameId::yacht, "yacht.theme.woodGold",
+         [&] {
+             return yachtTheme() == platform::DiceTheme::woodGold;
+         }},
     };
     for (const auto& [game, tile, stored] : cases) {
         SCOPED_TRACE(tile);
@@ -158,7 +171,8 @@ TEST_F(GameMenuHostFixture, TheDailyCountdownStartsOverWithAFullDayAtTheDaysStar
         double offset;
         const char* shown;
     } cases[] = {{-1, "1s"}, {0, "24h"}, {1, "23h 59m 59s"}, {-3600 * 5 - 61, "5h 1m 1s"}};
-    for (const auto& [offset, shown] : cases) EXPECT_EQ(dailyTimeLeftText(dayStart.addingTimeInterval(offset)), shown) << offset;
+    for (const auto& [offset, shown] : cases)
+        EXPECT_EQ(dailyTimeLeftText(dayStart.addingTimeInterval(offset)), shown) << offset;
     ::unsetenv("PLAYDEN_LOCALE");
 }
 
@@ -174,7 +188,8 @@ TEST_F(GameMenuHostFixture, TheDailyMenuIsACardClosedByItsCrossOrEscape) {
         ASSERT_TRUE(host.frameOf("menu.close"));
         // The bar draws its title in capitals.
         std::string title = loc::QFString::Menu::DailyChallenges().description();
-        std::transform(title.begin(), title.end(), title.begin(), [](unsigned char c) { return std::toupper(c); });
+        std::transform(title.begin(), title.end(), title.begin(),
+                       [](unsigned char c) { return std::toupper(c); });
         EXPECT_TRUE(host::ui::testing::shownText(host, title));
         const auto cover = host.frameOf("daily.cover");
         const auto timer = host.frameOf("daily.timer");
@@ -196,7 +211,8 @@ TEST_F(GameMenuHostFixture, TheDailyMenuIsACardClosedByItsCrossOrEscape) {
 TEST_F(GameMenuHostFixture, TheDailyMenuTicksTodaysPlayedPuzzleAndRankOpensTheLeaderboards) {
     context.appDatabase = platform::AppDatabase::inMemory(statisticsRegistrations());
     ASSERT_TRUE(context.appDatabase.hasConnection());
-    context.gameServiceViews = std::make_shared<platform::GameServiceViewManager>(std::make_shared<host::FakeGameService>());
+    context.gameServiceViews =
+        std::make_shared<platform::GameServiceViewManager>(std::make_shared<host::FakeGameService>());
     context.navigation->navigate(AppPath::dailyMenu);
     {
         host::ui::ViewHost host(mainMenuDestination(AppPath::dailyMenu, context), {1280, 800});
@@ -206,16 +222,19 @@ TEST_F(GameMenuHostFixture, TheDailyMenuTicksTodaysPlayedPuzzleAndRankOpensTheLe
         EXPECT_TRUE(host.frameOf("daily.wordGame")) << "nothing played today";
         EXPECT_TRUE(host.frameOf("daily.klondike"));
     }
-    const auto language = platform::SQLConfigurationService<wordgame::WordGame>().loadConfiguration().language;
+    const auto language =
+        platform::SQLConfigurationService<wordgame::WordGame>().loadConfiguration().language;
     const std::int64_t today = platform::DailyPeriods::dayNumber(host::Date::now());
     const std::string id = wordgame::WordGameDatabaseStatistics::matchIdentifier(today, language);
     context.appDatabase.dbQueue->write([&](host::Database& db) {
-        db.execute(R"(INSERT INTO wordgameMatches VALUES (?, '2025-01-01 00:00:00.000', '2025-01-01 00:00:00.000', 0,
+        db.execute(
+            R"(INSERT INTO wordgameMatches VALUES (?, '2025-01-01 00:00:00.000', '2025-01-01 00:00:00.000', 0,
                    'AB', 'C', ?, ?, 0, 3))",
-                   {id, std::string(wordgame::languageCode(language)), today});
-        db.execute(R"(INSERT INTO klondikeDailyMatches VALUES ('K', '2025-01-01 00:00:00.000', '2025-01-01 00:00:00.000',
+            {id, std::string(wordgame::languageCode(language)), today});
+        db.execute(
+            R"(INSERT INTO klondikeDailyMatches VALUES ('K', '2025-01-01 00:00:00.000', '2025-01-01 00:00:00.000',
                    ?, 300, 1, 500, 90, 2, 0))",
-                   {today});
+            {today});
     });
     host::ui::ViewHost host(mainMenuDestination(AppPath::dailyMenu, context), {1280, 800});
     settle(host);
@@ -233,7 +252,8 @@ TEST_F(GameMenuHostFixture, TheDailyMenuTicksTodaysPlayedPuzzleAndRankOpensTheLe
         for (int x = 0; x < shown.width(); x += 2) {
             const auto a = shown.pixel(x, y);
             const auto b = host.layer().pixel(x, y);
-            differing += std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) + std::abs(a.a - b.a) > 0.05f;
+            differing +=
+                std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) + std::abs(a.a - b.a) > 0.05f;
         }
     EXPECT_EQ(differing, 0);
     EXPECT_TRUE(host.frameOf("daily.klondike.done"));

@@ -50,7 +50,9 @@ struct LobbySession {
             dependencies.network = d.network;
             dependencies.localPlayerDisplayName = "Player " + std::to_string(i);
             auto route = d.route;
-            dependencies.setPath = [route](Path path) { *route = std::move(path); };
+            dependencies.setPath = [route](Path path) {
+                *route = std::move(path);
+            };
             dependencies.sessionFailure = sessionFailure;
             d.model = Model::create(dependencies);
             auto model = d.model;
@@ -73,7 +75,9 @@ struct LobbySession {
         settle();
     }
 
-    platform::NetworkParticipant participant(std::size_t i) const { return devices[i].network->localParticipant(); }
+    platform::NetworkParticipant participant(std::size_t i) const {
+        return devices[i].network->localParticipant();
+    }
 
     // Sends an envelope from device i to every device, itself included.
     void sendFrom(std::size_t i, Envelope message) {
@@ -95,7 +99,8 @@ struct LobbySession {
 
 std::optional<std::int64_t> seatOf(const Seating& seating, const platform::NetworkParticipant& participant) {
     for (std::size_t i = 0; i < seating.slots.size(); ++i) {
-        if (auto player = seating.slots[i].player(); player && player->networkParticipant.id == participant.id) {
+        if (auto player = seating.slots[i].player();
+            player && player->networkParticipant.id == participant.id) {
             return static_cast<std::int64_t>(i);
         }
     }
@@ -103,7 +108,8 @@ std::optional<std::int64_t> seatOf(const Seating& seating, const platform::Netwo
 }
 
 const AnyPlaying* playingOf(const Device& d) {
-    if (!*d.route) return nullptr;
+    if (!*d.route)
+        return nullptr;
     const auto* playing = std::get_if<Path::PlayingRoute>(&(*d.route)->route);
     return playing ? playing->playing.get() : nullptr;
 }
@@ -127,13 +133,15 @@ TEST(LobbyModel, JoiningPlayersAppearUnseatedWithDistinctLobbyColoursOnEveryDevi
 
 TEST(LobbyModel, AJoinRequestIsBoundedToAShortNameAModestPhotoAndALobbyColour) {
     LobbySession s(2, 17);
-    platform::PlayerData claimed{platform::PlayerColor::singlePlayerGray, platform::PlayerName::custom(std::string(5000, 'n')),
+    platform::PlayerData claimed{platform::PlayerColor::singlePlayerGray,
+                                 platform::PlayerName::custom(std::string(5000, 'n')),
                                  platform::GameCenterIconData{platform::ByteBuffer(4 * 1024 * 1024, 0xFF)}};
     s.sendFrom(1, Envelope::lobby(Message{typename Message::RequestJoinLobby{claimed}}));
     s.expectSameLobbyEverywhere();
     std::optional<platform::NetworkPlayer> joined;
     for (const auto& player : s.devices[0].model->seating().unseated) {
-        if (player.networkParticipant.id == s.participant(1).id) joined = player;
+        if (player.networkParticipant.id == s.participant(1).id)
+            joined = player;
     }
     ASSERT_TRUE(joined);
     ASSERT_TRUE(joined->playerData.name.customName);
@@ -187,7 +195,9 @@ TEST(LobbyModel, AJoinerLeftOutByASeatingThatCrossedItsJoinRequestStillTakesTheS
         Model::Dependencies dependencies;
         dependencies.network = d.network;
         dependencies.localPlayerDisplayName = name;
-        dependencies.setPath = [route = d.route](Path path) { *route = std::move(path); };
+        dependencies.setPath = [route = d.route](Path path) {
+            *route = std::move(path);
+        };
         d.model = Model::create(dependencies);
         host::spawn([model = d.model]() -> host::Task<void> { co_await model->runLobby(); });
         loop.runUntilIdle();
@@ -204,8 +214,8 @@ TEST(LobbyModel, AJoinerLeftOutByASeatingThatCrossedItsJoinRequestStillTakesTheS
     guest.network = platform::ShareplayNetwork<Game>::create(guest.session);
     loop.runUntilIdle();
 
-    press(host, 0);          // sent to the guest before the host heard the guest's request
-    start(guest, "Guest");   // the guest's join request, behind the host's seating
+    press(host, 0);        // sent to the guest before the host heard the guest's request
+    start(guest, "Guest"); // the guest's join request, behind the host's seating
     ASSERT_TRUE(hub->deliverNext());
     loop.runUntilIdle();
     ASSERT_EQ(seatOf(guest.model->seating(), host.network->localParticipant()), 0);
@@ -229,9 +239,11 @@ TEST(LobbyModel, AStartRoutesEveryDeviceIntoTheSameMatchWithTheStarterArbitratin
         EXPECT_TRUE(playing->isMultiplayer());
     }
     // A second start after the first is taken nowhere: a lobby stops reading once its match began.
-    for (auto& d : s.devices) d.route->reset();
+    for (auto& d : s.devices)
+        d.route->reset();
     s.on(0, [](Model& m) { return m.startGame(); });
-    for (const auto& d : s.devices) EXPECT_FALSE(d.route->has_value());
+    for (const auto& d : s.devices)
+        EXPECT_FALSE(d.route->has_value());
 }
 
 TEST(LobbyModel, ForgedOrMalformedStartsAndSeatingsAreRefused) {
@@ -241,8 +253,8 @@ TEST(LobbyModel, ForgedOrMalformedStartsAndSeatingsAreRefused) {
     const auto seated = s.devices[0].model->seating().slots;
     const auto config = Game::defaultConfiguration();
     auto start = [&](platform::NetworkParticipant arbitrator, std::vector<Seat> slots) {
-        return Envelope::lobby(Message{typename Message::StartGame{config, Game::newGameCreationData(config), arbitrator,
-                                                                   std::move(slots), {}}});
+        return Envelope::lobby(Message{typename Message::StartGame{
+            config, Game::newGameCreationData(config), arbitrator, std::move(slots), {}}});
     };
     const auto bot = Seat::ai(Game::AiConfigurationType::defaultValue(), platform::AIColor::red);
     const auto stranger = platform::NetworkPlayer{platform::participantFromId(4242), {}};
@@ -254,11 +266,14 @@ TEST(LobbyModel, ForgedOrMalformedStartsAndSeatingsAreRefused) {
     };
     const std::vector<Case> cases = {
         {"names another arbitrator", 2, start(s.participant(0), seated), "since it names another arbitrator"},
-        {"two bots in a one-bot game", 2, start(s.participant(2), {bot, bot}), "more bots than the game allows"},
-        {"a stranger seated", 2, start(s.participant(2), {Seat::player(stranger), seated[1]}), "its seats are not valid"},
+        {"two bots in a one-bot game", 2, start(s.participant(2), {bot, bot}),
+         "more bots than the game allows"},
+        {"a stranger seated", 2, start(s.participant(2), {Seat::player(stranger), seated[1]}),
+         "its seats are not valid"},
         {"one player twice", 2, start(s.participant(2), {seated[0], seated[0]}), "its seats are not valid"},
         {"too many seats", 2,
-         Envelope::lobby(Message{typename Message::UpdateSeating{Seating{{seated[0], seated[1], Seat::empty()}, {}}, 99, 0}}),
+         Envelope::lobby(Message{
+             typename Message::UpdateSeating{Seating{{seated[0], seated[1], Seat::empty()}, {}}, 99, 0}}),
          "wrong number of seats"},
     };
     for (const auto& c : cases) {
@@ -305,7 +320,8 @@ TEST(LobbyModel, LeaversLoseTheirSeatsAndTheLobbyLeftEndsAtTheMainMenu) {
 // A lobby whose session fails under it (the server lost it) stays on screen saying so until
 // the player goes, instead of dropping them to the main menu without a word.
 TEST(LobbyModel, ALobbyWhoseSessionFailsSaysSoUntilThePlayerGoes) {
-    LobbySession s(2, 8, [] { return std::string("the game server no longer holds this session's messages"); });
+    LobbySession s(2, 8,
+                   [] { return std::string("the game server no longer holds this session's messages"); });
     s.devices[0].session->end();
     s.settle();
     for (auto& device : s.devices) {

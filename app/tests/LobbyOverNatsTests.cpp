@@ -22,20 +22,23 @@ struct NatsDevice : testing::NatsLobbyMember<Game> {
 
     platform::NetworkParticipant participant() const { return network->localParticipant(); }
     bool isPlaying() const {
-        if (!*route) return false;
+        if (!*route)
+            return false;
         const auto* playing = std::get_if<Path::PlayingRoute>(&(*route)->route);
         return playing && dynamic_cast<const Playing<Game>*>(playing->playing.get());
     }
     bool lists(const platform::NetworkParticipant& who) const {
         for (const auto& player : model->seating().allPlayers()) {
-            if (player.networkParticipant.id == who.id) return true;
+            if (player.networkParticipant.id == who.id)
+                return true;
         }
         return false;
     }
     std::optional<std::int64_t> seatOf(const platform::NetworkParticipant& who) const {
         const auto slots = model->seating().slots;
         for (std::size_t i = 0; i < slots.size(); ++i) {
-            if (auto player = slots[i].player(); player && player->networkParticipant.id == who.id) return static_cast<std::int64_t>(i);
+            if (auto player = slots[i].player(); player && player->networkParticipant.id == who.id)
+                return static_cast<std::int64_t>(i);
         }
         return std::nullopt;
     }
@@ -54,16 +57,25 @@ TEST(LobbyOverNats, TwoPlayersSeatThemselvesAndStartOneMatch) {
     NatsDevice host(server.settings(), code, "Host"), guest(server.settings(), code, "Guest");
     const auto hostId = host.participant(), guestId = guest.participant();
 
-    ASSERT_TRUE(mainLoop.runUntil([&] {
-        return host.lists(guestId) && guest.lists(hostId) && host.model->seating() == guest.model->seating();
-    }, patience)) << "both players in both lobbies";
+    ASSERT_TRUE(mainLoop.runUntil(
+        [&] {
+            return host.lists(guestId) && guest.lists(hostId) &&
+                   host.model->seating() == guest.model->seating();
+        },
+        patience))
+        << "both players in both lobbies";
 
     host.press(0);
-    ASSERT_TRUE(mainLoop.runUntil([&] { return guest.seatOf(hostId) == std::optional<std::int64_t>(0); }, patience));
+    ASSERT_TRUE(
+        mainLoop.runUntil([&] { return guest.seatOf(hostId) == std::optional<std::int64_t>(0); }, patience));
     guest.press(1);
-    ASSERT_TRUE(mainLoop.runUntil([&] {
-        return host.seatOf(guestId) == std::optional<std::int64_t>(1) && host.model->seating() == guest.model->seating();
-    }, patience)) << "the guest's seat reaches the host";
+    ASSERT_TRUE(mainLoop.runUntil(
+        [&] {
+            return host.seatOf(guestId) == std::optional<std::int64_t>(1) &&
+                   host.model->seating() == guest.model->seating();
+        },
+        patience))
+        << "the guest's seat reaches the host";
     EXPECT_EQ(host.seatOf(hostId), std::optional<std::int64_t>(0));
 
     host::spawn([m = guest.model]() -> host::Task<void> { co_await m->startGame(); });

@@ -24,11 +24,14 @@ struct LobbyScreenFixture : ::testing::Test {
 
     View screen(bool withOptions) {
         LobbyScreenParts parts;
-        parts.seats = {{"Ada", host::Rgba::hex(0x638BC7), std::nullopt}, {"Bot", host::Rgba::hex(0xE03D27), std::nullopt}};
+        parts.seats = {{"Ada", host::Rgba::hex(0x638BC7), std::nullopt},
+                       {"Bot", host::Rgba::hex(0xE03D27), std::nullopt}};
         parts.status.showsStart = true;
         parts.shortConfig = Text("short").accessibilityIdentifier("config.short");
         if (withOptions) {
-            parts.options = [] { return Text("full").accessibilityIdentifier("config.full"); };
+            parts.options = [] {
+                return Text("full").accessibilityIdentifier("config.full");
+            };
             parts.showingOptions = Binding<bool>::custom([this] { return showingOptions; },
                                                          [this](const bool& v) { showingOptions = v; });
         }
@@ -79,13 +82,15 @@ TEST_F(LobbyScreenFixture, AGameWithoutAFullConfigurationHasNoOptionsButton) {
 // A seated player with a photo shows it in the seat row; bytes that are no photo show the figure.
 TEST_F(LobbyScreenFixture, ASeatShowsThePlayersPhoto) {
     host::Bitmap green{16, 16, 3, {}};
-    for (int i = 0; i < 16 * 16; ++i) green.pixels.insert(green.pixels.end(), {30, 200, 60});
+    for (int i = 0; i < 16 * 16; ++i)
+        green.pixels.insert(green.pixels.end(), {30, 200, 60});
     const platform::GameCenterIconData photo{platform::jpegIconData(green)};
     const platform::GameCenterIconData garbage{platform::ByteBuffer{1, 2, 3}};
     ASSERT_TRUE(photo.rawBitData);
     ASSERT_FALSE(ui::playerPhoto(garbage));
     LobbyScreenParts parts;
-    parts.seats = {{"Ada", host::Rgba::hex(0x638BC7), ui::playerPhoto(photo)}, {"Bob", host::Rgba::hex(0xE03D27), ui::playerPhoto(garbage)}};
+    parts.seats = {{"Ada", host::Rgba::hex(0x638BC7), ui::playerPhoto(photo)},
+                   {"Bob", host::Rgba::hex(0xE03D27), ui::playerPhoto(garbage)}};
     parts.status.showsStart = true;
     // The screen as players read it, for the picture.
     loc::installLocalizations();
@@ -98,10 +103,13 @@ TEST_F(LobbyScreenFixture, ASeatShowsThePlayersPhoto) {
     auto greenInAvatar = [&](const std::string& id) {
         const auto row = host.frameOf(id);
         EXPECT_TRUE(row) << id;
-        if (!row) return false;
+        if (!row)
+            return false;
         for (double x = row->x + 10; x < row->x + 80; x += 2) {
-            const host::Rgba seen = host.layer().pixel(static_cast<int>(x * scale), static_cast<int>(row->center().y * scale));
-            if (seen.g > 0.6f && seen.r < 0.3f) return true;
+            const host::Rgba seen =
+                host.layer().pixel(static_cast<int>(x * scale), static_cast<int>(row->center().y * scale));
+            if (seen.g > 0.6f && seen.r < 0.3f)
+                return true;
         }
         return false;
     };
@@ -115,9 +123,12 @@ TEST_F(LobbyScreenFixture, SeatRowsAreBadgeSeatsThatSelectTheirSeat) {
     loc::installLocalizations();
     std::vector<std::size_t> selected;
     LobbyScreenParts parts;
-    parts.seats = {{"Ada", host::Rgba::hex(0x638BC7), std::nullopt}, {"Bot", host::Rgba::hex(0xE03D27), std::nullopt}};
+    parts.seats = {{"Ada", host::Rgba::hex(0x638BC7), std::nullopt},
+                   {"Bot", host::Rgba::hex(0xE03D27), std::nullopt}};
     parts.status.showsStart = true;
-    parts.selectSeat = [&](std::size_t seat) { selected.push_back(seat); };
+    parts.selectSeat = [&](std::size_t seat) {
+        selected.push_back(seat);
+    };
     ViewHost host(lobbySeatingScreen(parts), {1280, 800});
     settle(host);
     host::ui::testing::keepPicture(host, "lobby-badges.png");

@@ -21,7 +21,8 @@ namespace {
 // Each achievement names its own three keys of the string catalogue.
 TEST(LocalAchievementsTest, EveryAchievementHasItsOwnThreeCatalogueKeys) {
     std::set<std::string> catalogue;
-    for (const auto& info : loc::allKeys()) catalogue.insert(std::string(info.key));
+    for (const auto& info : loc::allKeys())
+        catalogue.insert(std::string(info.key));
     std::set<std::string> stems;
     for (const auto id : platform::allAchievementIdentifiers()) {
         const std::string stem = achievementKeyStem(id);
@@ -38,8 +39,8 @@ TEST(LocalAchievementsTest, TheGameServiceNamesTheAchievementsInThePlayersLangua
     const host::testing::TemporaryFolder folder("playden-achievements");
     {
         host::TestMainLoop loop;
-        auto settings = std::make_shared<platform::AppSettings>(std::make_shared<host::KeyValueStore>(folder / "defaults.json"),
-                                                                &loop.loop());
+        auto settings = std::make_shared<platform::AppSettings>(
+            std::make_shared<host::KeyValueStore>(folder / "defaults.json"), &loop.loop());
         loc::installLocalizations();
         platform::AppLanguage::choose("en", *settings);
         auto service = host::LocalGameService::open(folder / "GameService.sqlite");

@@ -18,12 +18,13 @@
 #include <string>
 
 // The first line of a test over a real server: without nats-server it skips, or fails on CI.
-#define PLAYDEN_NEEDS_NATS_SERVER()                                                                                \
-    do {                                                                                                            \
-        if (!::app::testing::LocalNatsServer::isInstalled()) {                                                      \
-            if (::app::testing::LocalNatsServer::requiredHere()) FAIL() << "nats-server is not installed, and CI needs it"; \
-            GTEST_SKIP() << "nats-server is not installed (scripts/setup installs it)";                             \
-        }                                                                                                           \
+#define PLAYDEN_NEEDS_NATS_SERVER()                                                                          \
+    do {                                                                                                     \
+        if (!::app::testing::LocalNatsServer::isInstalled()) {                                               \
+            if (::app::testing::LocalNatsServer::requiredHere())                                             \
+                FAIL() << "nats-server is not installed, and CI needs it";                                   \
+            GTEST_SKIP() << "nats-server is not installed (scripts/setup installs it)";                      \
+        }                                                                                                    \
     } while (false)
 
 namespace app::testing {
@@ -58,7 +59,8 @@ public:
         auto settings = playerSettings();
         settings.heartbeatInterval = 0.25;
         settings.presenceTimeout = 1.5;
-        if (installation) settings.deviceSecret = std::array<std::uint8_t, 32>{*installation};
+        if (installation)
+            settings.deviceSecret = std::array<std::uint8_t, 32>{*installation};
         return settings;
     }
 
@@ -75,7 +77,8 @@ template <typename Game> struct NatsSessionMember {
 
     NatsSessionMember(const host::NatsSessionSettings& settings, const host::SessionCode& code) {
         auto opened = host::NatsGroupSession::connect(settings, code, host::MainLoop::current());
-        if (!opened.session) throw std::runtime_error(opened.error);
+        if (!opened.session)
+            throw std::runtime_error(opened.error);
         session = opened.session;
         network = platform::ShareplayNetwork<Game>::create(session);
     }

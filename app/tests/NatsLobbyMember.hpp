@@ -17,12 +17,15 @@ template <typename Game> struct NatsLobbyMember : NatsSessionMember<Game> {
     std::shared_ptr<Model> model;
     std::shared_ptr<std::optional<Path>> route = std::make_shared<std::optional<Path>>();
 
-    NatsLobbyMember(const host::NatsSessionSettings& settings, const host::SessionCode& code, std::string name)
+    NatsLobbyMember(const host::NatsSessionSettings& settings, const host::SessionCode& code,
+                    std::string name)
         : NatsSessionMember<Game>(settings, code) {
         typename Model::Dependencies dependencies;
         dependencies.network = this->network;
         dependencies.localPlayerDisplayName = std::move(name);
-        dependencies.setPath = [route = route](Path path) { *route = std::move(path); };
+        dependencies.setPath = [route = route](Path path) {
+            *route = std::move(path);
+        };
         model = Model::create(dependencies);
         host::spawn([m = model]() -> host::Task<void> { co_await m->runLobby(); });
     }

@@ -21,13 +21,15 @@ constexpr double anHour = 3600;
 std::unique_ptr<OffscreenSurface> makeSurface() {
     std::string error;
     auto picture = host::OffscreenPicture::create(&error);
-    if (!picture) return nullptr;
+    if (!picture)
+        return nullptr;
     return std::make_unique<OffscreenSurface>(std::move(picture), 64, 48);
 }
 
 TEST(OffscreenSurface, AWakeEndsTheWaitWhetherItCameBeforeOrDuringIt) {
     auto surface = makeSurface();
-    if (!surface) PLAYDEN_SKIP_WITHOUT_RENDERING("no off-screen rendering here");
+    if (!surface)
+        PLAYDEN_SKIP_WITHOUT_RENDERING("no off-screen rendering here");
     EXPECT_EQ(surface->size().width, 64);
     EXPECT_EQ(surface->size().height, 48);
 
@@ -48,7 +50,8 @@ TEST(OffscreenSurface, AWakeEndsTheWaitWhetherItCameBeforeOrDuringIt) {
 // another thread (as a signal's does) ends the run.
 TEST(OffscreenSurface, TheFrameLoopDrawsAndEndsWhenAskedFromAnotherThread) {
     auto surface = makeSurface();
-    if (!surface) PLAYDEN_SKIP_WITHOUT_RENDERING("no off-screen rendering here");
+    if (!surface)
+        PLAYDEN_SKIP_WITHOUT_RENDERING("no off-screen rendering here");
     host::MainLoop loop;
     host::MainLoopScope scope{loop};
     host::ui::ViewHost ui(host::ui::Color(host::Rgba::hex(0x336699)));

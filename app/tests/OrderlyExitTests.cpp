@@ -38,7 +38,8 @@ TEST(OrderlyExit, WhatGoesLastStillSavesAndNeedsNoLoopThatIsGone) {
             });
             loop.runUntilIdle();
         }
-        exitInOrder(loop, [&] { views.reset(); }, 1.0);
+        exitInOrder(
+            loop, [&] { views.reset(); }, 1.0);
         // The views' save ran while the loop still ran; the waiting task was torn down after,
         // with the loop current (what it posts then is dropped with the loop).
         EXPECT_EQ(*saves, 1);
@@ -73,7 +74,9 @@ TEST(OrderlyExit, AWatchEndsWithoutASignalAndALaterOneStillSeesOne) {
     TerminationRequest::install();
     TerminationRequest::clear();
     int closed = 0;
-    { const TerminationWatch first(loop, [&] { ++closed; }); }
+    {
+        const TerminationWatch first(loop, [&] { ++closed; });
+    }
     std::raise(SIGINT); // before the next watch: it closes at once
     const TerminationWatch second(loop, [&] { ++closed; });
     EXPECT_TRUE(loop.runUntil([&] { return closed > 0; }, 10.0));

@@ -38,16 +38,19 @@ struct Program {
     pid_t pid = -1;
     std::filesystem::path log;
 
-    Program(const std::filesystem::path& home, const std::string& url, const std::string& key, const std::string& link)
+    Program(const std::filesystem::path& home, const std::string& url, const std::string& key,
+            const std::string& link)
         : log(home / "log.txt") {
         const auto linkFile = home / "link.txt";
         std::ofstream(linkFile) << link << "\n";
         // The sanitizer's leak scan at exit, over a whole program and its font caches, takes most
         // of a minute on a loaded machine: the unit tests look for leaks, this one for a clean end.
-        const std::string command = "exec env ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0 SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=dummy PLAYDEN_NATS_URL=" + url +
-                                    " PLAYDEN_NATS_KEY=" + key + " PLAYDEN_PLAYER_NAME=Guest " + PLAYDEN_EXECUTABLE +
-                                    " --home " + home.string() + " --skip-intro --window 640x400 --link-stdin < " +
-                                    linkFile.string() + " > " + log.string() + " 2>&1";
+        const std::string command = "exec env ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0 "
+                                    "SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=dummy PLAYDEN_NATS_URL=" +
+                                    url + " PLAYDEN_NATS_KEY=" + key + " PLAYDEN_PLAYER_NAME=Guest " +
+                                    PLAYDEN_EXECUTABLE + " --home " + home.string() +
+                                    " --skip-intro --window 640x400 --link-stdin < " + linkFile.string() +
+                                    " > " + log.string() + " 2>&1";
         pid = ::fork();
         if (pid == 0) {
             ::execl("/bin/sh", "sh", "-c", command.c_str(), static_cast<char*>(nullptr));
@@ -88,12 +91,16 @@ TEST(PlaydenExecutable, ASignalDuringANetworkedMatchEndsItCleanly) {
     auto network = member.network;
     const auto self = network->localParticipant();
 
-    Program program(home, server.url(), server.trust().playerKey().text(), "playden://join?game=reversi&code=" + code.text());
-    ASSERT_TRUE(mainLoop.runUntil([&] { return network->participants()->currentParticipants().size() == 2; }, patience))
-        << "the program joins the session; its log:\n" << readFile(program.log);
+    Program program(home, server.url(), server.trust().playerKey().text(),
+                    "playden://join?game=reversi&code=" + code.text());
+    ASSERT_TRUE(mainLoop.runUntil([&] { return network->participants()->currentParticipants().size() == 2; },
+                                  patience))
+        << "the program joins the session; its log:\n"
+        << readFile(program.log);
     platform::NetworkParticipant guest;
     for (const auto& p : network->participants()->currentParticipants()) {
-        if (p.id != self.id) guest = p;
+        if (p.id != self.id)
+            guest = p;
     }
 
     // Both seated, the host arbitrating; the program enters the match and loads it.
@@ -101,7 +108,8 @@ TEST(PlaydenExecutable, ASignalDuringANetworkedMatchEndsItCleanly) {
         return platform::PlayerSlotState<Game>::player(platform::NetworkPlayer{p, platform::PlayerData{}});
     };
     auto configuration = Game::defaultConfiguration();
-    Message::StartGame start{configuration, Game::newGameCreationData(configuration), self, {seat(self), seat(guest)}, {}, false};
+    Message::StartGame start{
+        configuration, Game::newGameCreationData(configuration), self, {seat(self), seat(guest)}, {}, false};
     auto everyone = network->participants()->currentParticipants();
     // The envelopes are named before the awaits: with GCC 12, a start message built as a
     // temporary inside the co_await freed its seats while the copy the stream keeps still held them.
@@ -111,9 +119,14 @@ TEST(PlaydenExecutable, ASignalDuringANetworkedMatchEndsItCleanly) {
         auto loadedEnvelope = Envelope::lobby(Message::finishedLoading());
         co_await network->send(std::move(loadedEnvelope), everyone);
     });
-    ASSERT_TRUE(mainLoop.runUntil([&] {
-        return network->participants()->haveAllLoaded({platform::NetworkPlayer{guest, platform::PlayerData{}}});
-    }, patience)) << "the program loads the match; its log:\n" << readFile(program.log);
+    ASSERT_TRUE(mainLoop.runUntil(
+        [&] {
+            return network->participants()->haveAllLoaded(
+                {platform::NetworkPlayer{guest, platform::PlayerData{}}});
+        },
+        patience))
+        << "the program loads the match; its log:\n"
+        << readFile(program.log);
     // A moment of play, then the desktop ends the program.
     mainLoop.runUntil([] { return false; }, 1.0);
     ASSERT_EQ(::kill(program.pid, SIGTERM), 0);
@@ -127,7 +140,8 @@ TEST(PlaydenExecutable, ASignalDuringANetworkedMatchEndsItCleanly) {
     EXPECT_EQ(output.find("terminate called"), std::string::npos) << output;
 
     // The others hear it go.
-    EXPECT_TRUE(mainLoop.runUntil([&] { return network->participants()->currentParticipants().size() == 1; }, patience));
+    EXPECT_TRUE(mainLoop.runUntil([&] { return network->participants()->currentParticipants().size() == 1; },
+                                  patience));
     // What it stored reads back whole: its settings (the installation's session secret among
     // them) and its statistics database.
     const auto defaults = nlohmann::json::parse(readFile(home / "defaults.json"), nullptr, false);

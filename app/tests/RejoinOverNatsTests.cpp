@@ -37,9 +37,11 @@ constexpr double patience = 20;
 constexpr double frameSeconds = 1.0 / 30.0;
 
 std::shared_ptr<platform::AnalyticsSessionContext> analyticsIn(const std::filesystem::path& folder) {
-    platform::AnalyticsEnvironment environment = analyticstest::fixedEnvironment(folder, &host::MainLoop::current());
+    platform::AnalyticsEnvironment environment =
+        analyticstest::fixedEnvironment(folder, &host::MainLoop::current());
     environment.deviceModel = "Linux";
-    return platform::AnalyticsSessionContext::create(std::make_shared<analyticstest::RecordingService>(), environment);
+    return platform::AnalyticsSessionContext::create(std::make_shared<analyticstest::RecordingService>(),
+                                                     environment);
 }
 
 // One run of the program on one machine: its group session, its lobby, and the match the
@@ -55,11 +57,13 @@ struct Machine : testing::NatsLobbyMember<Game> {
         : NatsLobbyMember(settings, code, std::move(name)), analytics(analyticsIn(folder)) {}
     ~Machine() {
         scene.reset();
-        if (loading) loading->cancel();
+        if (loading)
+            loading->cancel();
     }
 
     const Playing<Game>* playing() const {
-        if (!*route) return nullptr;
+        if (!*route)
+            return nullptr;
         const auto* playing = std::get_if<Path::PlayingRoute>(&(*route)->route);
         return playing ? dynamic_cast<const Playing<Game>*>(playing->playing.get()) : nullptr;
     }
@@ -70,18 +74,22 @@ struct Machine : testing::NatsLobbyMember<Game> {
         scene = std::make_shared<Scene>(std::move(configuration));
         auto& loop = host::MainLoop::current();
         auto output = std::make_shared<host::ClockAudioOutput>(loop, true);
-        auto settings = std::make_shared<platform::AppSettings>(std::make_shared<host::KeyValueStore>(folder / "sound.json"), &loop);
-        auto player = platform::AudioEnginePlayer::make(std::make_unique<host::AudioEngine>(output, loop), settings, loop);
+        auto settings = std::make_shared<platform::AppSettings>(
+            std::make_shared<host::KeyValueStore>(folder / "sound.json"), &loop);
+        auto player = platform::AudioEnginePlayer::make(std::make_unique<host::AudioEngine>(output, loop),
+                                                        settings, loop);
         runner::SessionServices services;
-        services.assetLoader = std::make_shared<runner::CatalogueAssetLoader>(std::make_shared<platform::QFAsyncAssetLoader>(
-            platform::QFAssetLoader::make(std::make_shared<platform::QFMaterialFactoryMetal>(), player,
-                                          std::make_shared<platform::WorkerAssetPlatform>(loop), loop)));
+        services.assetLoader =
+            std::make_shared<runner::CatalogueAssetLoader>(std::make_shared<platform::QFAsyncAssetLoader>(
+                platform::QFAssetLoader::make(std::make_shared<platform::QFMaterialFactoryMetal>(), player,
+                                              std::make_shared<platform::WorkerAssetPlatform>(loop), loop)));
         services.audioEngine = player;
         loading = host::spawn([s = scene, r = root, services]() { return s->load(services, r, nullptr); });
     }
     bool isRunning() const { return scene && scene->state() == Scene::State::running; }
     void frame() {
-        if (isRunning()) scene->update(frameSeconds);
+        if (isRunning())
+            scene->update(frameSeconds);
     }
 
     std::vector<reversi::PlayerMoveData> moves() const {
@@ -102,7 +110,8 @@ struct Machine : testing::NatsLobbyMember<Game> {
         ASSERT_TRUE(referee);
         std::optional<int> tile;
         for (int t = 0; t < 64 && !tile; ++t) {
-            if (!referee->refusalToPlace(static_cast<int>(seat), t)) tile = t;
+            if (!referee->refusalToPlace(static_cast<int>(seat), t))
+                tile = t;
         }
         ASSERT_TRUE(tile);
         auto request = platform::NetworkMessage<Game>::stateUpdate(
@@ -135,8 +144,10 @@ struct RejoinOverNats : ::testing::Test {
     }
     // The machines draw about thirty frames a second, as the application does.
     void tick() {
-        if (host) host->frame();
-        if (guest) guest->frame();
+        if (host)
+            host->frame();
+        if (guest)
+            guest->frame();
         frames = mainLoop.postAfter(frameSeconds, [this] { tick(); });
     }
     // Each installation has its own secret: starting again, a machine is the same participant.
@@ -165,7 +176,10 @@ TEST_F(RejoinOverNats, AGuestWhoseProgramEndsJoinsAgainAndPlaysOnFromTheCurrentS
         auto player = slots[static_cast<std::size_t>(seat)].player();
         return player && player->networkParticipant.id == who.id;
     };
-    ASSERT_TRUE(until([&] { return host->model->seating().allPlayers().size() == 2 && guest->model->seating().allPlayers().size() == 2; }));
+    ASSERT_TRUE(until([&] {
+        return host->model->seating().allPlayers().size() == 2 &&
+               guest->model->seating().allPlayers().size() == 2;
+    }));
     host->press(0);
     ASSERT_TRUE(until([&] { return seated(*guest, hostId, 0); }));
     guest->press(1);
@@ -198,13 +212,15 @@ TEST_F(RejoinOverNats, AGuestWhoseProgramEndsJoinsAgainAndPlaysOnFromTheCurrentS
     // It starts again and joins with the same code: straight back into the match, as it stands.
     guest = start(2, "Guest");
     EXPECT_EQ(guest->network->localParticipant().id, guestId.id);
-    ASSERT_TRUE(until([&] { return guest->playing() != nullptr; })) << "the lobby takes the guest into the running match";
+    ASSERT_TRUE(until([&] { return guest->playing() != nullptr; }))
+        << "the lobby takes the guest into the running match";
     EXPECT_TRUE(guest->playing()->isResumed());
     guest->enterMatch(folder.path);
     ASSERT_TRUE(until([&] { return guest->isRunning(); })) << "a returning machine waits for nobody";
     EXPECT_EQ(guest->moves(), beforeLeaving);
     EXPECT_EQ(guest->seatToMove(), 1);
-    EXPECT_TRUE(guest->scene->runner()->playerSlots->isLocalPlayerSlot(1)) << "the guest's table is the guest's own seat again";
+    EXPECT_TRUE(guest->scene->runner()->playerSlots->isLocalPlayerSlot(1))
+        << "the guest's table is the guest's own seat again";
     EXPECT_FALSE(guest->scene->runner()->playerSlots->isLocalSpectator());
     ASSERT_TRUE(until([&] { return host->showing(false); })) << "the host sees the guest back";
     EXPECT_TRUE(log.contains("handing the running match to"));

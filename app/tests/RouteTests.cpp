@@ -17,8 +17,10 @@ namespace {
 class FakeSessionRoute final : public AnyPlaying {
 public:
     FakeSessionRoute(bool multiplayer, std::shared_ptr<int> leaves, const void* transport = nullptr)
-        : AnyPlaying(host::UUID::random()), multiplayer_(multiplayer), leaves_(std::move(leaves)), transport_(transport) {}
-    host::ui::View body(std::shared_ptr<platform::AnalyticsSessionContext>, std::function<void(runner::SimpleRunnerEvent)>,
+        : AnyPlaying(host::UUID::random()), multiplayer_(multiplayer), leaves_(std::move(leaves)),
+          transport_(transport) {}
+    host::ui::View body(std::shared_ptr<platform::AnalyticsSessionContext>,
+                        std::function<void(runner::SimpleRunnerEvent)>,
                         const ui::OptionsServices&) const override {
         return {};
     }
@@ -56,7 +58,8 @@ TEST(RouteController, AReplacedMatchOrLobbyIsLeftExactlyOnce) {
     EXPECT_EQ(*leaves, 1);
     routes.setPath(Path::mainMenu());
     EXPECT_EQ(*leaves, 2);
-    routes.setPath(Path::incompatibleLobby(platform::NetworkVersionType::debug(), platform::NetworkVersionType::debug()));
+    routes.setPath(Path::incompatibleLobby(platform::NetworkVersionType::debug(),
+                                           platform::NetworkVersionType::debug()));
     EXPECT_EQ(*leaves, 2);
 }
 
@@ -79,8 +82,10 @@ TEST(RouteController, OutsideRequestsNeverDiscardAMultiplayerSession) {
     };
     const std::vector<Case> cases = {
         {"main menu", [](auto) { return Path::mainMenu(); }, true},
-        {"single-player match", [](auto l) { return Path::playing(std::make_shared<FakeSessionRoute>(false, l)); }, true},
-        {"multiplayer match", [](auto l) { return Path::playing(std::make_shared<FakeSessionRoute>(true, l)); }, false},
+        {"single-player match",
+         [](auto l) { return Path::playing(std::make_shared<FakeSessionRoute>(false, l)); }, true},
+        {"multiplayer match",
+         [](auto l) { return Path::playing(std::make_shared<FakeSessionRoute>(true, l)); }, false},
         {"lobby", [](auto l) { return Path::lobby(std::make_shared<FakeLobby>(l)); }, false},
     };
     for (const auto& c : cases) {
@@ -113,7 +118,8 @@ TEST(DeepLink, ResumeWordGameLinksAreReadByTheirQueryAlone) {
         {"no scheme at all", std::nullopt},
         {"playden://launch?target=resume%57ordGame&language=d%65", "de"},
     };
-    for (const auto& [url, language] : cases) EXPECT_EQ(resumeWordGameLanguage(url), language) << url;
+    for (const auto& [url, language] : cases)
+        EXPECT_EQ(resumeWordGameLanguage(url), language) << url;
 }
 
 TEST(DeepLink, JoinLinksNameAGameAndACode) {
@@ -146,7 +152,8 @@ TEST(LobbyStatus, StartNeedsTwoOccupiedSeatsEnoughBotsAndNoSurplus) {
     };
     for (const auto& c : cases) {
         EXPECT_EQ(lobbyStatus(c.occupied, c.maxBots, c.seats).showsStart, c.showsStart)
-            << c.occupied << " seated, " << c.maxBots << " bots, seats " << c.seats.lowerBound << "..." << c.seats.upperBound;
+            << c.occupied << " seated, " << c.maxBots << " bots, seats " << c.seats.lowerBound << "..."
+            << c.seats.upperBound;
     }
 }
 
@@ -154,10 +161,11 @@ TEST(ConnectionListener, CompatibleOffersOpenLobbiesAndAMismatchStopsOnlyThatGam
     host::TestMainLoop loop;
     auto hub = host::InProcessSessionHub::create(3);
     auto made = std::make_shared<int>(0);
-    ConnectionListener listener([made](GameId game, std::shared_ptr<host::GroupSession> session, std::optional<std::string>) {
-        ++*made;
-        return makeLobby(game, std::move(session), platform::AppDatabase{}, std::nullopt);
-    });
+    ConnectionListener listener(
+        [made](GameId game, std::shared_ptr<host::GroupSession> session, std::optional<std::string>) {
+            ++*made;
+            return makeLobby(game, std::move(session), platform::AppDatabase{}, std::nullopt);
+        });
     const auto local = platform::NetworkVersion::current();
     const auto other = local.isDebug() ? platform::NetworkVersionType::release(1, 0, 0)
                                        : platform::NetworkVersionType::debug();
@@ -190,7 +198,8 @@ TEST(ConnectionListener, EveryGameOnTheListHasALobby) {
     for (const auto& entry : gameListEntries()) {
         auto lobby = makeLobby(entry.game, hub->makeDevice(), platform::AppDatabase{}, std::nullopt);
         EXPECT_TRUE(lobby) << entry.title.key;
-        if (lobby) lobby->leave();
+        if (lobby)
+            lobby->leave();
     }
     loop.runUntilIdle();
 }

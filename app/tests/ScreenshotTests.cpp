@@ -42,9 +42,10 @@ Average averageOf(const host::ImageSurface& image, int x0, int y0, int width, in
 TEST(PlaydenExecutable, ScreenshotShowsTheGameList) {
     const host::testing::TemporaryFolder home("playden-screenshot");
     const auto picture = home / "list.png";
-    const std::string command = std::string("SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=dummy ") + PLAYDEN_EXECUTABLE +
-                                " --home " + home.path().string() + " --skip-intro --window 1280x800 --screenshot " +
-                                picture.string() + " > " + (home / "log.txt").string() + " 2>&1";
+    const std::string command = std::string("SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=dummy ") +
+                                PLAYDEN_EXECUTABLE + " --home " + home.path().string() +
+                                " --skip-intro --window 1280x800 --screenshot " + picture.string() + " > " +
+                                (home / "log.txt").string() + " 2>&1";
     ASSERT_EQ(std::system(command.c_str()), 0) << "its log:\n" << std::ifstream(home / "log.txt").rdbuf();
 
     auto image = host::ImageSurface::loadPng(picture);
@@ -73,10 +74,10 @@ TEST(PlaydenExecutable, ScreenshotShowsTheGameList) {
 TEST(PlaydenExecutable, WorkTheGameListDoesNotNeedIsDoneRightAfterItIsDrawn) {
     const host::testing::TemporaryFolder home("playden-deferred");
     const auto log = home / "log.txt";
-    const std::string command = std::string("PLAYDEN_LOG=app SDL_AUDIODRIVER=no-such-driver SDL_VIDEODRIVER=dummy ") +
-                                PLAYDEN_EXECUTABLE + " --home " + home.path().string() +
-                                " --skip-intro --screenshot " + (home / "list.png").string() + " > " + log.string() +
-                                " 2>&1";
+    const std::string command =
+        std::string("PLAYDEN_LOG=app SDL_AUDIODRIVER=no-such-driver SDL_VIDEODRIVER=dummy ") +
+        PLAYDEN_EXECUTABLE + " --home " + home.path().string() + " --skip-intro --screenshot " +
+        (home / "list.png").string() + " > " + log.string() + " 2>&1";
     ASSERT_EQ(std::system(command.c_str()), 0) << "its log:\n" << std::ifstream(log).rdbuf();
     std::ifstream stream(log);
     const std::string text((std::istreambuf_iterator<char>(stream)), std::istreambuf_iterator<char>());
@@ -106,14 +107,17 @@ TEST(PlaydenExecutable, StartsWithoutAReadableInfoFileAndNamesIt) {
         // The repository's resources, but for their Info.json.
         const auto resources = home / "resources";
         std::filesystem::create_directories(resources);
-        for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(source) / "resources")) {
-            if (entry.path().filename() != "Info.json") std::filesystem::create_symlink(entry.path(), resources / entry.path().filename());
+        for (const auto& entry :
+             std::filesystem::directory_iterator(std::filesystem::path(source) / "resources")) {
+            if (entry.path().filename() != "Info.json")
+                std::filesystem::create_symlink(entry.path(), resources / entry.path().filename());
         }
-        if (!missing) std::ofstream(resources / "Info.json") << "{\"CFBundleShortVersionString\": ";
+        if (!missing)
+            std::ofstream(resources / "Info.json") << "{\"CFBundleShortVersionString\": ";
         const auto log = home / "log.txt";
         const std::string command = "PLAYDEN_RESOURCES=" + resources.string() +
-                                    " SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=dummy " + PLAYDEN_EXECUTABLE + " --home " +
-                                    (home / "data").string() + " --skip-intro --screenshot " +
+                                    " SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=dummy " + PLAYDEN_EXECUTABLE +
+                                    " --home " + (home / "data").string() + " --skip-intro --screenshot " +
                                     (home / "list.png").string() + " > " + log.string() + " 2>&1";
         const int status = std::system(command.c_str());
         std::ifstream stream(log);
@@ -150,7 +154,8 @@ std::vector<std::string> listedOptions(const std::string& text) {
     std::vector<std::string> options;
     std::istringstream lines(text);
     for (std::string line; std::getline(lines, line);) {
-        if (line.rfind("  --", 0) == 0) options.push_back(line.substr(2, line.find(' ', 2) - 2));
+        if (line.rfind("  --", 0) == 0)
+            options.push_back(line.substr(2, line.find(' ', 2) - 2));
     }
     return options;
 }
@@ -173,7 +178,8 @@ TEST(PlaydenExecutable, TheRunScriptTakesEveryOptionTheProgramOffers) {
 
     // Each option the program takes alone is taken by the script: an unknown one after them is
     // what it refuses (and it refuses before it builds anything).
-    const auto refused = run(script + " --frame-stats --link-stdin --skip-intro --fullscreen --bogus", folder.path());
+    const auto refused =
+        run(script + " --frame-stats --link-stdin --skip-intro --fullscreen --bogus", folder.path());
     EXPECT_EQ(WEXITSTATUS(refused.status), 2);
     EXPECT_NE(refused.text.find("unknown option '--bogus'"), std::string::npos) << refused.text;
     const auto twoLinks = run(script + " --link-stdin playden://launch", folder.path());
@@ -204,8 +210,8 @@ TEST(PlaydenExecutable, AnUnusableDataFolderIsRefusedWithItsRealCause) {
         std::string said;
     } cases[] = {{file, "is a file, not a folder"}, {lockFolder, ".lock of the data folder is a folder"}};
     for (const auto& c : cases) {
-        const auto output = run(std::string(PLAYDEN_EXECUTABLE) + " --home " + c.home.string() + " --skip-intro --screenshot " +
-                                    (folder / "x.png").string(),
+        const auto output = run(std::string(PLAYDEN_EXECUTABLE) + " --home " + c.home.string() +
+                                    " --skip-intro --screenshot " + (folder / "x.png").string(),
                                 folder.path());
         EXPECT_TRUE(WIFEXITED(output.status) && WEXITSTATUS(output.status) == 1) << output.text;
         EXPECT_NE(output.text.find(c.said), std::string::npos) << output.text;
@@ -219,15 +225,18 @@ TEST(PlaydenExecutable, TheLaunchIsCountedFromTheProgramsOwnStart) {
     const host::testing::TemporaryFolder home("playden-launch");
     const double waitedSeconds = 4;
     const auto start = std::chrono::steady_clock::now();
-    const auto output = run("PLAYDEN_LOG=app SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=dummy sh -c 'sleep 4; exec " +
-                                std::string(PLAYDEN_EXECUTABLE) + " --home " + (home / "data").string() +
-                                " --skip-intro --screenshot " + (home / "list.png").string() + "'",
-                            home.path());
-    const double wholeSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const auto output =
+        run("PLAYDEN_LOG=app SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=dummy sh -c 'sleep 4; exec " +
+                std::string(PLAYDEN_EXECUTABLE) + " --home " + (home / "data").string() +
+                " --skip-intro --screenshot " + (home / "list.png").string() + "'",
+            home.path());
+    const double wholeSeconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     ASSERT_EQ(output.status, 0) << output.text;
     const auto said = output.text.find("the game list was ready ");
     ASSERT_NE(said, std::string::npos) << output.text;
-    const double readyMilliseconds = std::stod(output.text.substr(said + std::string("the game list was ready ").size()));
+    const double readyMilliseconds =
+        std::stod(output.text.substr(said + std::string("the game list was ready ").size()));
     EXPECT_LT(readyMilliseconds, (wholeSeconds - waitedSeconds) * 1000) << output.text;
 }
 
@@ -238,7 +247,8 @@ TEST(PlaydenExecutable, ASecondInstanceOnTheSameHomeSaysSoAndExits) {
     ASSERT_TRUE(first);
     const auto log = home / "log.txt";
     const std::string command = std::string(PLAYDEN_EXECUTABLE) + " --home " + home.path().string() +
-                                " --skip-intro --screenshot " + (home / "x.png").string() + " > " + log.string() + " 2>&1";
+                                " --skip-intro --screenshot " + (home / "x.png").string() + " > " +
+                                log.string() + " 2>&1";
     const int status = std::system(command.c_str());
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << status;
     std::ifstream stream(log);

@@ -28,7 +28,9 @@ protected:
         auto settings = std::make_shared<platform::AppSettings>(
             std::make_shared<host::KeyValueStore>(dir_ / "defaults.json"), &loop_);
         loaders_ = std::make_unique<SessionAssetLoaders>(
-            platform::AudioEnginePlayer::make(std::make_unique<host::AudioEngine>(output, loop_), settings, loop_), loop_);
+            platform::AudioEnginePlayer::make(std::make_unique<host::AudioEngine>(output, loop_), settings,
+                                              loop_),
+            loop_);
     }
     ~SessionAssetLoadersTest() override {
         loaders_.reset();
@@ -142,7 +144,8 @@ TEST_F(SessionAssetLoadersTest, TheTablesSurroundingsAreKeptForTheNextSessionAnd
     const auto secondTable = loaded(loop_, *second, table);
     const auto secondLibrary = loaded(loop_, *second, library);
     EXPECT_EQ(host::TextureResource::filesDecoded(), decodedBefore) << "the surroundings were read again";
-    EXPECT_EQ(baseColorTexture(secondTable.material(TableCatalogue::basicTableMaterial())), woodTexture.lock());
+    EXPECT_EQ(baseColorTexture(secondTable.material(TableCatalogue::basicTableMaterial())),
+              woodTexture.lock());
     EXPECT_EQ(secondLibrary.skybox(TableCatalogue::libraryLighting().name), light.lock());
     EXPECT_NE(secondLibrary.modelFlattened(TableCatalogue::librarySkyDome()).entity, nullptr);
     EXPECT_NE(secondLibrary.modelFlattened(TableCatalogue::librarySkyDome()).entity, firstDome.lock());

@@ -123,7 +123,8 @@ TEST(IntroLogoView, FinishesAtItsTimeOrSoonAfterAClick) {
             loop.advance(step);
             time += step;
             ui.render();
-            if (finished) break;
+            if (finished)
+                break;
         }
         EXPECT_GE(finished, 1);
         EXPECT_NEAR(time, c.finishedBy, 0.11);

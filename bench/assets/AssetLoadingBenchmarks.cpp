@@ -35,8 +35,11 @@ constexpr int soundGroups = 8;
 
 class BenchFactory final : public QFMaterialFactoryable {
 public:
-    void makeShaderMaterial(QFShaderAsset, const Completion& completion) override { completion(host::CustomMaterial{}); }
-    void makeMaterial(const QFMaterialDefinition&, const QFTextureCache&, QFShaderAsset, const Completion& completion) override {
+    void makeShaderMaterial(QFShaderAsset, const Completion& completion) override {
+        completion(host::CustomMaterial{});
+    }
+    void makeMaterial(const QFMaterialDefinition&, const QFTextureCache&, QFShaderAsset,
+                      const Completion& completion) override {
         completion(host::CustomMaterial{});
     }
     host::Material makeTexturedShaderMaterial(const QFMaterialDefinition&, const QFTextureCache&) override {
@@ -54,7 +57,8 @@ struct Fixture {
         std::filesystem::remove_all(dir);
         std::filesystem::create_directories(dir);
         std::vector<std::uint8_t> pixels(textureSide * textureSide * 4);
-        for (std::size_t i = 0; i < pixels.size(); ++i) pixels[i] = static_cast<std::uint8_t>(i * 7);
+        for (std::size_t i = 0; i < pixels.size(); ++i)
+            pixels[i] = static_cast<std::uint8_t>(i * 7);
         klump.modelsFlattened.emplace();
         for (int i = 0; i < modelCount; ++i) {
             const auto name = "piece" + std::to_string(i);
@@ -62,13 +66,13 @@ struct Fixture {
             const auto png = dir / (name + ".png");
             stbi_write_png(png.c_str(), textureSide, textureSide, 4, pixels.data(), textureSide * 4);
             QFMaterialAsset material{name + "/Piece_Material",
-                                     {std::nullopt, {QFMaterialType::physicallyBased{}},
+                                     {std::nullopt,
+                                      {QFMaterialType::physicallyBased{}},
                                       {{QFMaterialTextureChannel::baseColor, {"file://" + png.string()}}}}};
             // Catalogue URLs name .usdc meshes; the loader opens the .glb stand-in beside each.
-            klump.modelsFlattened->push_back({name + "Model",
-                                              {{"file://" + (dir / (name + ".usdc")).string()},
-                                               {material, material},
-                                               std::nullopt}});
+            klump.modelsFlattened->push_back(
+                {name + "Model",
+                 {{"file://" + (dir / (name + ".usdc")).string()}, {material, material}, std::nullopt}});
         }
         klump.audioGroups.emplace();
         for (int g = 0; g < soundGroups; ++g) {
@@ -98,23 +102,28 @@ QFAssetKlumpDefinition sharedCatalogues() {
     klump.modelsFlattened.emplace();
     klump.materials.emplace();
     klump.textures.emplace();
-    for (const auto* contents : {&assets3d::AO3DAssetsSmall::contents(), &assets3d::GameBoxes3DAssetsSmall::contents(),
-                                 &assets3d::UI3DAssetsSmall::contents(),
-                                 &assets3d::VirtualEnvironmentsSkybox3DAssetsSmall::contents(),
-                                 &assets3d::VirtualTables3DAssetsSmall::contents()}) {
-        for (const auto* model : contents->models) klump.modelsFlattened->push_back(*model);
-        for (const auto* material : contents->materials) klump.materials->push_back(*material);
-        for (const auto* texture : contents->textures) klump.textures->push_back({*texture, host::TextureSemantic::color});
+    for (const auto* contents :
+         {&assets3d::AO3DAssetsSmall::contents(), &assets3d::GameBoxes3DAssetsSmall::contents(),
+          &assets3d::UI3DAssetsSmall::contents(),
+          &assets3d::VirtualEnvironmentsSkybox3DAssetsSmall::contents(),
+          &assets3d::VirtualTables3DAssetsSmall::contents()}) {
+        for (const auto* model : contents->models)
+            klump.modelsFlattened->push_back(*model);
+        for (const auto* material : contents->materials)
+            klump.materials->push_back(*material);
+        for (const auto* texture : contents->textures)
+            klump.textures->push_back({*texture, host::TextureSemantic::color});
     }
-    klump.audioGroups = {{QFAudioGroupAsset::uiClick(), QFAudioGroupAsset::grab(), QFAudioGroupAsset::uiHover(),
-                          QFAudioGroupAsset::placingPieceSoft(), QFAudioGroupAsset::placeDiskPiece(),
-                          QFAudioGroupAsset::flipDiskPiece(), QFAudioGroupAsset::chimes(), QFAudioGroupAsset::positive(),
-                          QFAudioGroupAsset::negative(), QFAudioGroupAsset::hoverPiece(),
-                          QFAudioGroupAsset::oneDieThrow(), QFAudioGroupAsset::twoDiceThrow(),
+    klump.audioGroups = {{QFAudioGroupAsset::uiClick(),        QFAudioGroupAsset::grab(),
+                          QFAudioGroupAsset::uiHover(),        QFAudioGroupAsset::placingPieceSoft(),
+                          QFAudioGroupAsset::placeDiskPiece(), QFAudioGroupAsset::flipDiskPiece(),
+                          QFAudioGroupAsset::chimes(),         QFAudioGroupAsset::positive(),
+                          QFAudioGroupAsset::negative(),       QFAudioGroupAsset::hoverPiece(),
+                          QFAudioGroupAsset::oneDieThrow(),    QFAudioGroupAsset::twoDiceThrow(),
                           QFAudioGroupAsset::threeDiceThrow(), QFAudioGroupAsset::fourDiceThrow(),
-                          QFAudioGroupAsset::fiveDiceThrow(), QFAudioGroupAsset::dieLock(),
-                          QFAudioGroupAsset::dieUnlock(), QFAudioGroupAsset::respawnDie(),
-                          QFAudioGroupAsset::arrangeDice(), QFAudioGroupAsset::diceMovePhysics(),
+                          QFAudioGroupAsset::fiveDiceThrow(),  QFAudioGroupAsset::dieLock(),
+                          QFAudioGroupAsset::dieUnlock(),      QFAudioGroupAsset::respawnDie(),
+                          QFAudioGroupAsset::arrangeDice(),    QFAudioGroupAsset::diceMovePhysics(),
                           QFAudioGroupAsset::placingPiece()}};
     klump.skyboxes = {{assets3d::VirtualEnvironmentsSkybox3DAssetsSmall::libraryIBL()}};
     return klump;
@@ -131,14 +140,16 @@ struct Session {
     host::MainLoopScope scope{loop};
     std::shared_ptr<AudioEnginePlayer> player = AudioEnginePlayer::make(
         std::make_unique<host::AudioEngine>(std::make_shared<host::ClockAudioOutput>(loop, false), loop),
-        std::make_shared<AppSettings>(std::make_shared<host::KeyValueStore>(fixture().dir / "defaults.json"), &loop),
+        std::make_shared<AppSettings>(std::make_shared<host::KeyValueStore>(fixture().dir / "defaults.json"),
+                                      &loop),
         loop);
-    std::shared_ptr<QFAssetLoader> loader = QFAssetLoader::make(std::make_shared<BenchFactory>(), player,
-                                                                std::make_shared<WorkerAssetPlatform>(loop), loop);
+    std::shared_ptr<QFAssetLoader> loader = QFAssetLoader::make(
+        std::make_shared<BenchFactory>(), player, std::make_shared<WorkerAssetPlatform>(loop), loop);
 
     std::size_t load(const QFAssetKlumpDefinition& definition = fixture().klump) {
         std::shared_ptr<QFAssetKlump> klump;
-        loader->loadAssetKlump(definition, [&klump](std::shared_ptr<QFAssetKlump> k) { klump = std::move(k); });
+        loader->loadAssetKlump(definition,
+                               [&klump](std::shared_ptr<QFAssetKlump> k) { klump = std::move(k); });
         loop.runUntil([&klump] { return klump != nullptr; }, 60.0);
         return klump ? klump->assetKlumpDefinition.assetCount() : 0;
     }
@@ -156,7 +167,8 @@ BENCHMARK(loadSharedCataloguesCold)->Unit(benchmark::kMillisecond)->UseRealTime(
 void loadSharedCataloguesWarm(benchmark::State& state) {
     Session session;
     session.load(shared());
-    for (auto _ : state) benchmark::DoNotOptimize(session.load(shared()));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(session.load(shared()));
     state.counters["assets"] = static_cast<double>(shared().assetCount());
 }
 BENCHMARK(loadSharedCataloguesWarm)->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -174,7 +186,8 @@ BENCHMARK(loadKlumpCold)->Unit(benchmark::kMillisecond)->UseRealTime();
 void loadKlumpWarm(benchmark::State& state) {
     Session session;
     session.load();
-    for (auto _ : state) benchmark::DoNotOptimize(session.load());
+    for (auto _ : state)
+        benchmark::DoNotOptimize(session.load());
     state.counters["assets"] = static_cast<double>(fixture().klump.assetCount());
 }
 BENCHMARK(loadKlumpWarm)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -24,9 +24,9 @@ struct Table : platform::LocalMatchFixture<BackgammonMatchTraits> {
 };
 
 // A record of `turns` turns, each the first legal sequence of its roll.
-BackgammonGameStateData record(int turns)
-{
-    BackgammonGameState s = BackgammonGameState(host::UUID::random(), {}, BackgammonMatchScore::one, {}, 9).startRound(true);
+BackgammonGameStateData record(int turns) {
+    BackgammonGameState s =
+        BackgammonGameState(host::UUID::random(), {}, BackgammonMatchScore::one, {}, 9).startRound(true);
     for (int t = 0; t < turns && s.endingReason == BackgammonEndingReason::none; ++t) {
         if (t > 0) {
             s = s.rollDice();
@@ -46,8 +46,7 @@ BackgammonGameStateData record(int turns)
 
 // One frame of the table mid-match while a move plays (rendering excluded): the animator, the
 // glows, the dice and the hint logic of one tick.
-void frameUpdateMidMatch(benchmark::State& state)
-{
+void frameUpdateMidMatch(benchmark::State& state) {
     const BackgammonAssetManifest models = testing::catalogueBoardModels();
     BackgammonGameStateData moves = record(20);
     // The position after the next roll, and its first legal sequence.
@@ -72,8 +71,7 @@ BENCHMARK(frameUpdateMidMatch)->Unit(benchmark::kMicrosecond);
 // From creation data to a table ready for its first frame: the models read from the generated
 // files, the board, its 24 points and trays, 30 pieces, 8 dice and the cube built, the record
 // replayed and checked, one frame ticked (no GPU upload).
-void loadToFirstFrame(benchmark::State& state)
-{
+void loadToFirstFrame(benchmark::State& state) {
     const BackgammonGameStateData moves = record(static_cast<int>(state.range(0)));
     for (auto _ : state) {
         Table table(testing::catalogueBoardModels());

@@ -1,7 +1,6 @@
 #include "games/checkers/rules/CheckersBotCalculator.hpp"
 #include "games/checkers/rules/CheckersPerft.hpp"
 
-
 #include <benchmark/benchmark.h>
 
 namespace {

@@ -28,8 +28,9 @@ struct Table {
     std::shared_ptr<platform::EmberwickGameNetworkSender<Checkers>> sender =
         std::make_shared<platform::EmberwickGameNetworkSender<Checkers>>(network);
     platform::HeadlessSeatTable<Checkers> seats = platform::HeadlessSeatTable<Checkers>::make(
-        sender, {platform::PlayerSlotState<Checkers>::localSingleplayer(),
-                 platform::PlayerSlotState<Checkers>::localSingleplayer()},
+        sender,
+        {platform::PlayerSlotState<Checkers>::localSingleplayer(),
+         platform::PlayerSlotState<Checkers>::localSingleplayer()},
         true);
     std::shared_ptr<host::Entity> root = host::Entity::make("game root");
     std::shared_ptr<CheckersBoardPresentation> board;
@@ -39,9 +40,14 @@ struct Table {
     void start(const CheckersAssetManifest& models, const CheckersGameStateData& data) {
         board = std::make_shared<CheckersBoardPresentation>(models, root, CheckersBoardServices{});
         instance = CheckersGameInstance::create(
-            {Checkers::defaultConfiguration(), platform::GamePlayerSlots<Checkers>{seats.slots},
-             CheckersNetworkSender<Checkers>{sender}, board, std::make_shared<SilentCheckersPages>(),
-             nullptr, nullptr, {}},
+            {Checkers::defaultConfiguration(),
+             platform::GamePlayerSlots<Checkers>{seats.slots},
+             CheckersNetworkSender<Checkers>{sender},
+             board,
+             std::make_shared<SilentCheckersPages>(),
+             nullptr,
+             nullptr,
+             {}},
             {CheckersCreateSessionMessageData::runningGame{data, host::UUID::random()}});
     }
     ~Table() {
@@ -62,7 +68,8 @@ void frameUpdateMidMatch(benchmark::State& state) {
     for (auto _ : state) {
         if (frames++ % 30 == 0) {
             // Start the move again so that every frame has a piece in motion.
-            table.instance->game->start({CheckersCreateSessionMessageData::runningGame{moves, host::UUID::random()}});
+            table.instance->game->start(
+                {CheckersCreateSessionMessageData::runningGame{moves, host::UUID::random()}});
             table.instance->game->performNetworkedMove(next.from.x, next.from.y, next.to.x, next.to.y);
         }
         table.instance->tick(1.0 / 60.0);

@@ -35,22 +35,30 @@ ChessAssetManifest plainModels() {
 
 struct Table {
     host::TestMainLoop loop;
-    std::shared_ptr<platform::SingleplayerNetwork<Chess>> network = std::make_shared<platform::SingleplayerNetwork<Chess>>();
+    std::shared_ptr<platform::SingleplayerNetwork<Chess>> network =
+        std::make_shared<platform::SingleplayerNetwork<Chess>>();
     std::shared_ptr<platform::EmberwickGameNetworkSender<Chess>> sender =
         std::make_shared<platform::EmberwickGameNetworkSender<Chess>>(network);
-    platform::HeadlessSeatTable<Chess> seats = platform::HeadlessSeatTable<Chess>::make(
-        sender, {platform::PlayerSlotState<Chess>::localSingleplayer(), platform::PlayerSlotState<Chess>::localSingleplayer()},
-        true);
+    platform::HeadlessSeatTable<Chess> seats =
+        platform::HeadlessSeatTable<Chess>::make(sender,
+                                                 {platform::PlayerSlotState<Chess>::localSingleplayer(),
+                                                  platform::PlayerSlotState<Chess>::localSingleplayer()},
+                                                 true);
     std::shared_ptr<host::Entity> root = host::Entity::make("game root");
     std::shared_ptr<ChessBoardPresentation> board;
     std::shared_ptr<ChessGameInstance> instance;
 
     Table(const ChessAssetManifest& assets, const ChessCreateSessionMessageData& data) {
         board = ChessBoardPresentation::make(assets, root);
-        instance = ChessGameInstance::create({ChessGameConfiguration{}, platform::GamePlayerSlots<Chess>{seats.slots},
-                                         ChessNetworkSender<Chess>{sender}, board, std::make_shared<SilentChessPages>(),
-                                         nullptr, nullptr, {}},
-                                        data);
+        instance = ChessGameInstance::create({ChessGameConfiguration{},
+                                              platform::GamePlayerSlots<Chess>{seats.slots},
+                                              ChessNetworkSender<Chess>{sender},
+                                              board,
+                                              std::make_shared<SilentChessPages>(),
+                                              nullptr,
+                                              nullptr,
+                                              {}},
+                                             data);
     }
     ~Table() {
         seats.bots->cancelAll();
@@ -75,7 +83,8 @@ void frameUpdateMidMatch(benchmark::State& state) {
     for (auto _ : state) {
         if (frames++ % 60 == 0) {
             table.instance->restart(beforeCapture, platform::GamePlayerSlots<Chess>{table.seats.slots});
-            table.instance->receiveStateUpdate({ChessStateUpdateType{ChessStateUpdateType::humanMove{capture, {}}}});
+            table.instance->receiveStateUpdate(
+                {ChessStateUpdateType{ChessStateUpdateType::humanMove{capture, {}}}});
         }
         table.instance->tick(1.0 / 60.0);
     }
@@ -91,13 +100,14 @@ void sessionLoadToFirstFrame(benchmark::State& state) {
     for (auto _ : state) {
         host::TestMainLoop loop;
         auto output = std::make_shared<host::ClockAudioOutput>(loop.loop(), true);
-        auto settings = std::make_shared<platform::AppSettings>(std::make_shared<host::KeyValueStore>(dir / "defaults.json"),
-                                                                &loop.loop());
-        auto player = platform::AudioEnginePlayer::make(std::make_unique<host::AudioEngine>(output, loop.loop()), settings,
-                                                        loop.loop());
-        auto loader = std::make_shared<runner::CatalogueAssetLoader>(std::make_shared<platform::QFAsyncAssetLoader>(
-            platform::QFAssetLoader::make(std::make_shared<platform::QFMaterialFactoryMetal>(), player,
-                                          std::make_shared<platform::WorkerAssetPlatform>(loop.loop()), loop.loop())));
+        auto settings = std::make_shared<platform::AppSettings>(
+            std::make_shared<host::KeyValueStore>(dir / "defaults.json"), &loop.loop());
+        auto player = platform::AudioEnginePlayer::make(
+            std::make_unique<host::AudioEngine>(output, loop.loop()), settings, loop.loop());
+        auto loader = std::make_shared<runner::CatalogueAssetLoader>(
+            std::make_shared<platform::QFAsyncAssetLoader>(platform::QFAssetLoader::make(
+                std::make_shared<platform::QFMaterialFactoryMetal>(), player,
+                std::make_shared<platform::WorkerAssetPlatform>(loop.loop()), loop.loop())));
         const auto manifest = loop.run([&]() -> host::Task<ChessAssetManifest> {
             co_return co_await runner::GameSessionFactory<Chess>::loadAssetManifest(loader, configuration);
         });

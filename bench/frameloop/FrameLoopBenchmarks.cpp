@@ -31,8 +31,10 @@ class CountingSurface final : public app::FrameSurface {
 public:
     explicit CountingSurface(host::TestMainLoop& loop) : loop_(loop) {}
     std::vector<host::InputEvent> waitEvents(double timeoutSeconds) override {
-        if (std::exchange(woken, false)) return {};
-        if (timeoutSeconds > 0) loop_.clock().advance(timeoutSeconds);
+        if (std::exchange(woken, false))
+            return {};
+        if (timeoutSeconds > 0)
+            loop_.clock().advance(timeoutSeconds);
         return {};
     }
     // The next wait ends at once, as a window's does when work arrives for the loop.
@@ -53,12 +55,14 @@ void measure(benchmark::State& state, host::TestMainLoop& loop, app::FrameLoop& 
              const std::function<void()>& beforeEachRun = nullptr, const host::Scene* table = nullptr) {
     // Settle: the first frames, the views' first look, the quiet time after.
     const double settled = loop.now() + 3;
-    while (loop.now() < settled) frames.runPass();
+    while (loop.now() < settled)
+        frames.runPass();
     std::size_t frameCount = 0, passes = 0;
     std::uint64_t tableSteps = 0;
     double processor = 0;
     for (auto _ : state) {
-        if (beforeEachRun) beforeEachRun();
+        if (beforeEachRun)
+            beforeEachRun();
         const std::uint64_t stepsBefore = table != nullptr ? table->updateCount() : 0;
         const std::size_t framesBefore = frames.framesDrawn();
         const double processorBefore = app::FrameStatistics::processorSeconds();
@@ -69,14 +73,16 @@ void measure(benchmark::State& state, host::TestMainLoop& loop, app::FrameLoop& 
         }
         processor += app::FrameStatistics::processorSeconds() - processorBefore;
         frameCount += frames.framesDrawn() - framesBefore;
-        if (table != nullptr) tableSteps += table->updateCount() - stepsBefore;
+        if (table != nullptr)
+            tableSteps += table->updateCount() - stepsBefore;
     }
     const auto runs = static_cast<double>(state.iterations());
     state.counters["framesDrawn"] = static_cast<double>(frameCount) / runs;
     state.counters["passes"] = static_cast<double>(passes) / runs;
     state.counters["processorMs"] = processor * 1e3 / runs;
     state.counters["corePercent"] = processor * 100 / measuredSeconds / runs;
-    if (table != nullptr) state.counters["tableSteps"] = static_cast<double>(tableSteps) / runs;
+    if (table != nullptr)
+        state.counters["tableSteps"] = static_cast<double>(tableSteps) / runs;
 }
 
 void BM_StillGameList(benchmark::State& state) {
@@ -114,7 +120,8 @@ void BM_MovingTable(benchmark::State& state) {
     // One piece slides for a second at the start of each run, moved by a main-loop timer
     // every display frame as a game's animation would move it.
     std::function<void(double)> slide = [&](double left) {
-        if (!piece || left <= 0) return;
+        if (!piece || left <= 0)
+            return;
         auto position = piece->position();
         position.x += 0.001f;
         piece->setPosition(position);

@@ -29,7 +29,9 @@ double mainThreadSeconds() {
 // The window, with the session's manual clock set to the real time after every wait and frame.
 class RealTimeWindow final : public app::FrameSurface {
 public:
-    RealTimeWindow(app::FrameSurface& window, host::TestMainLoop& loop) : window_(window), loop_(loop) { sync(); }
+    RealTimeWindow(app::FrameSurface& window, host::TestMainLoop& loop) : window_(window), loop_(loop) {
+        sync();
+    }
     std::vector<host::InputEvent> waitEvents(double timeoutSeconds) override {
         auto events = window_.waitEvents(timeoutSeconds);
         sync();
@@ -62,7 +64,8 @@ private:
 void windowBenchmark(benchmark::State& state, bool everyFrame) {
     const bool table = state.range(0) == 1;
     std::string error;
-    auto window = host::Window::create({.title = "frame loop benchmark", .widthPoints = 1280, .heightPoints = 800}, &error);
+    auto window = host::Window::create(
+        {.title = "frame loop benchmark", .widthPoints = 1280, .heightPoints = 800}, &error);
     if (!window) {
         state.SkipWithError(("no window: " + error).c_str());
         return;
@@ -73,8 +76,10 @@ void windowBenchmark(benchmark::State& state, bool everyFrame) {
         return;
     }
     benchsession::Session session;
-    if (table) session.start();
-    host::ui::ViewHost ui(table ? host::ui::View(host::ui::SceneView(session.view)) : benchframes::gameList());
+    if (table)
+        session.start();
+    host::ui::ViewHost ui(table ? host::ui::View(host::ui::SceneView(session.view))
+                                : benchframes::gameList());
     app::WindowSurface windowSurface(*window, *renderer);
     RealTimeWindow surface(windowSurface, session.loop);
     app::FrameLoop frames(surface, session.loop.loop(), ui);
@@ -90,14 +95,16 @@ void windowBenchmark(benchmark::State& state, bool everyFrame) {
     };
     // Settle: loading, the first frames, the quiet time after.
     const double settled = session.loop.now() + 3;
-    while (session.loop.now() < settled) everyFrame ? drawEveryFrame() : (void)frames.runPass();
+    while (session.loop.now() < settled)
+        everyFrame ? drawEveryFrame() : (void)frames.runPass();
     for (auto _ : state) {
         const std::size_t framesBefore = frames.framesDrawn();
         const double processorBefore = app::FrameStatistics::processorSeconds();
         const double mainThreadBefore = mainThreadSeconds();
         const double start = session.loop.now();
         frameCount = 0;
-        while (session.loop.now() < start + measuredSeconds) everyFrame ? drawEveryFrame() : (void)frames.runPass();
+        while (session.loop.now() < start + measuredSeconds)
+            everyFrame ? drawEveryFrame() : (void)frames.runPass();
         processor += app::FrameStatistics::processorSeconds() - processorBefore;
         seconds += session.loop.now() - start;
         mainThread += mainThreadSeconds() - mainThreadBefore;
@@ -110,10 +117,14 @@ void windowBenchmark(benchmark::State& state, bool everyFrame) {
     state.counters["loopCorePercent"] = mainThread * 100 / seconds;
 }
 
-void BM_WindowStill(benchmark::State& state) { windowBenchmark(state, false); }
+void BM_WindowStill(benchmark::State& state) {
+    windowBenchmark(state, false);
+}
 BENCHMARK(BM_WindowStill)->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-void BM_WindowEveryFrame(benchmark::State& state) { windowBenchmark(state, true); }
+void BM_WindowEveryFrame(benchmark::State& state) {
+    windowBenchmark(state, true);
+}
 BENCHMARK(BM_WindowEveryFrame)->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace

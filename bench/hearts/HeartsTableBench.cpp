@@ -43,9 +43,12 @@ struct Table {
     platform::HeadlessSeatTable<Hearts> seats = platform::HeadlessSeatTable<Hearts>::make(
         sender,
         {platform::PlayerSlotState<Hearts>::localSingleplayer(),
-         platform::PlayerSlotState<Hearts>::ai(platform::EmberwickAIConfiguration::hard(), platform::AIColor::red),
-         platform::PlayerSlotState<Hearts>::ai(platform::EmberwickAIConfiguration::hard(), platform::AIColor::yellow),
-         platform::PlayerSlotState<Hearts>::ai(platform::EmberwickAIConfiguration::hard(), platform::AIColor::blue)},
+         platform::PlayerSlotState<Hearts>::ai(platform::EmberwickAIConfiguration::hard(),
+                                               platform::AIColor::red),
+         platform::PlayerSlotState<Hearts>::ai(platform::EmberwickAIConfiguration::hard(),
+                                               platform::AIColor::yellow),
+         platform::PlayerSlotState<Hearts>::ai(platform::EmberwickAIConfiguration::hard(),
+                                               platform::AIColor::blue)},
         true);
     std::shared_ptr<host::Entity> root = host::Entity::make("game root");
     HeartsAssetManifest manifest = plainManifest();
@@ -56,10 +59,16 @@ struct Table {
             instance->tearDown();
         }
         auto view = HeartsTablePresentation::make(manifest, root, {true, false, false, false});
-        instance = HeartsGameInstance::create({HeartsGameConfiguration{}, platform::GamePlayerSlots<Hearts>{seats.slots},
-                                               HeartsNetworkSender<Hearts>{sender}, view,
-                                               std::make_shared<SilentHeartsPages>(), nullptr, {}, nullptr},
-                                              {HeartsCreateSessionMessageData::runningGame{host::UUID::random(), state}});
+        instance = HeartsGameInstance::create(
+            {HeartsGameConfiguration{},
+             platform::GamePlayerSlots<Hearts>{seats.slots},
+             HeartsNetworkSender<Hearts>{sender},
+             view,
+             std::make_shared<SilentHeartsPages>(),
+             nullptr,
+             {},
+             nullptr},
+            {HeartsCreateSessionMessageData::runningGame{host::UUID::random(), state}});
     }
     ~Table() {
         seats.bots->cancelAll();

@@ -102,7 +102,8 @@ void BM_FrameDraggingOneOf40Pieces(benchmark::State& state) {
         table.coordinator->tick(1.0 / 60.0);
         table.scene.update(1.0 / 60.0);
     }
-    if (!table.handler->drag()) state.SkipWithError("no drag began");
+    if (!table.handler->drag())
+        state.SkipWithError("no drag began");
 }
 BENCHMARK(BM_FrameDraggingOneOf40Pieces);
 

@@ -31,9 +31,10 @@ KlondikeAssetManifest plainManifest() {
             manifest.cards[rank][suit] = {{}, host::Entity::make("card")};
         }
     }
-    for (platform::QFModel* model : {&manifest.dropSpot, &manifest.stockPilePlaceholder, &manifest.foundationPileIdleClubs,
-                                     &manifest.foundationPileIdleHearts, &manifest.foundationPileIdleSpades,
-                                     &manifest.foundationPileIdleDiamonds}) {
+    for (platform::QFModel* model :
+         {&manifest.dropSpot, &manifest.stockPilePlaceholder, &manifest.foundationPileIdleClubs,
+          &manifest.foundationPileIdleHearts, &manifest.foundationPileIdleSpades,
+          &manifest.foundationPileIdleDiamonds}) {
         *model = {{}, host::Entity::make("place")};
     }
     return manifest;
@@ -63,9 +64,17 @@ struct Table {
             instance->tearDown();
         }
         auto view = KlondikeTablePresentation::make(manifest, root, KlondikeGameMode::oneCardDraw);
-        instance = KlondikeGameInstance::create({KlondikeGameConfiguration{}, KlondikeNetworkSender<Klondike>{sender},
-                                                 view, std::make_shared<SilentKlondikePages>(), nullptr, nullptr,
-                                                 nullptr, {}, nullptr, nullptr, nullptr},
+        instance = KlondikeGameInstance::create({KlondikeGameConfiguration{},
+                                                 KlondikeNetworkSender<Klondike>{sender},
+                                                 view,
+                                                 std::make_shared<SilentKlondikePages>(),
+                                                 nullptr,
+                                                 nullptr,
+                                                 nullptr,
+                                                 {},
+                                                 nullptr,
+                                                 nullptr,
+                                                 nullptr},
                                                 data);
     }
     ~Table() { loop.runUntilSettled(); }
@@ -94,9 +103,10 @@ BENCHMARK(frameUpdateMidMatch)->Unit(benchmark::kMicrosecond);
 void loadSessionToFirstFrame(benchmark::State& state) {
     const bool running = state.range(0) != 0;
     const KlondikeCreateSessionMessageData data =
-        running ? KlondikeCreateSessionMessageData{KlondikeCreateSessionMessageData::runningGame{host::UUID::random(),
-                                                                                               stateAfterDraws(10)}}
-                : KlondikeCreateSessionMessageData{KlondikeCreateSessionMessageData::newGame{host::UUID::random(), 6466}};
+        running ? KlondikeCreateSessionMessageData{KlondikeCreateSessionMessageData::runningGame{
+                      host::UUID::random(), stateAfterDraws(10)}}
+                : KlondikeCreateSessionMessageData{
+                      KlondikeCreateSessionMessageData::newGame{host::UUID::random(), 6466}};
     const std::filesystem::path home = std::filesystem::temp_directory_path() / "playden-klondike-bench";
     std::filesystem::create_directories(home);
     for (auto _ : state) {
@@ -104,12 +114,12 @@ void loadSessionToFirstFrame(benchmark::State& state) {
         auto output = std::make_shared<host::ClockAudioOutput>(table.loop.loop(), true);
         auto settings = std::make_shared<platform::AppSettings>(
             std::make_shared<host::KeyValueStore>(home / "defaults.json"), &table.loop.loop());
-        auto player = platform::AudioEnginePlayer::make(std::make_unique<host::AudioEngine>(output, table.loop.loop()),
-                                                        settings, table.loop.loop());
-        auto loader = std::make_shared<runner::CatalogueAssetLoader>(std::make_shared<platform::QFAsyncAssetLoader>(
-            platform::QFAssetLoader::make(std::make_shared<platform::QFMaterialFactoryMetal>(), player,
-                                          std::make_shared<platform::WorkerAssetPlatform>(table.loop.loop()),
-                                          table.loop.loop())));
+        auto player = platform::AudioEnginePlayer::make(
+            std::make_unique<host::AudioEngine>(output, table.loop.loop()), settings, table.loop.loop());
+        auto loader = std::make_shared<runner::CatalogueAssetLoader>(
+            std::make_shared<platform::QFAsyncAssetLoader>(platform::QFAssetLoader::make(
+                std::make_shared<platform::QFMaterialFactoryMetal>(), player,
+                std::make_shared<platform::WorkerAssetPlatform>(table.loop.loop()), table.loop.loop())));
         const KlondikeGameConfiguration configuration = Klondike::defaultConfiguration();
         table.manifest = table.loop.run([&]() -> host::Task<KlondikeAssetManifest> {
             co_return co_await runner::GameSessionFactory<Klondike>::loadAssetManifest(loader, configuration);

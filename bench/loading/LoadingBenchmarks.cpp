@@ -21,13 +21,13 @@
 //     PLAYDEN_BENCH_SHARPENING_STEPS; parts that animate with time drawn again every 0.1 s, or
 //     PLAYDEN_BENCH_ANIMATED_INTERVAL; the cheaper shading path, or PLAYDEN_BENCH_CHEAP_SHADING=0
 //     for the full one): the processor time of each frame drawn
-//     during the first 6 s after the table shows (its opening animation; cpuMsMean, cpuMsP99, Frames) and the frames drawn in
-//     the 10 s after that (StillFrames: 0 once the table is still) with the processor time the
-//     process spent meanwhile, every thread counted (StillCpuPercent of one core); StillFramesLate
-//     counts those drawn after the still period's first second; WorkAheadMs is the processor
-//     time the loop spent building material programs in passes that drew nothing
-//     (PLAYDEN_BENCH_NO_WORK_AHEAD leaves every material on the general program). With PLAYDEN_BENCH_PICTURES
-//     set to a folder, each table's first frame (drawn smaller) and its last are kept there.
+//     during the first 6 s after the table shows (its opening animation; cpuMsMean, cpuMsP99, Frames) and the
+//     frames drawn in the 10 s after that (StillFrames: 0 once the table is still) with the processor time
+//     the process spent meanwhile, every thread counted (StillCpuPercent of one core); StillFramesLate counts
+//     those drawn after the still period's first second; WorkAheadMs is the processor time the loop spent
+//     building material programs in passes that drew nothing (PLAYDEN_BENCH_NO_WORK_AHEAD leaves every
+//     material on the general program). With PLAYDEN_BENCH_PICTURES set to a folder, each table's first frame
+//     (drawn smaller) and its last are kept there.
 //   LeavingNineTables: one session of each game after the other, each opened and left; the
 //     resident memory after the first and after the last, and what the renderer still holds.
 //   LaunchToGameList: the application started without its intro, off-screen, until its game list
@@ -93,7 +93,8 @@ double statusMiB(const std::string& field) {
     std::ifstream status("/proc/self/status");
     std::string line;
     while (std::getline(status, line)) {
-        if (line.rfind(field, 0) == 0) return std::stod(line.substr(field.size())) / 1024.0;
+        if (line.rfind(field, 0) == 0)
+            return std::stod(line.substr(field.size())) / 1024.0;
     }
     return 0;
 }
@@ -101,12 +102,14 @@ double statusMiB(const std::string& field) {
 // With PLAYDEN_BENCH_MAPPINGS set: the files mapped with the most resident memory, and the
 // process's own memory, written to stderr under `title`.
 void printLargestMappings(const std::string& title) {
-    if (std::getenv("PLAYDEN_BENCH_MAPPINGS") == nullptr) return;
+    if (std::getenv("PLAYDEN_BENCH_MAPPINGS") == nullptr)
+        return;
     std::ifstream smaps("/proc/self/smaps");
     std::map<std::string, double> residentKiB;
     std::string line, mapping;
     while (std::getline(smaps, line)) {
-        if (!line.empty() && std::isxdigit(static_cast<unsigned char>(line[0])) && line.find('-') < line.find(' ')) {
+        if (!line.empty() && std::isxdigit(static_cast<unsigned char>(line[0])) &&
+            line.find('-') < line.find(' ')) {
             // "start-end perms offset dev inode   path": the path, or what the kernel names it.
             std::istringstream fields(line);
             std::string range, perms, offset, device, inode;
@@ -115,13 +118,15 @@ void printLargestMappings(const std::string& title) {
             // failed read would leave the previous mapping's name in place.
             mapping.clear();
             std::getline(fields >> std::ws, mapping);
-            if (mapping.empty()) mapping = "[anonymous]";
+            if (mapping.empty())
+                mapping = "[anonymous]";
         } else if (line.rfind("Rss:", 0) == 0) {
             residentKiB[mapping] += std::stod(line.substr(4));
         }
     }
     std::vector<std::pair<double, std::string>> largest;
-    for (const auto& [name, kib] : residentKiB) largest.emplace_back(kib / 1024.0, name);
+    for (const auto& [name, kib] : residentKiB)
+        largest.emplace_back(kib / 1024.0, name);
     std::sort(largest.rbegin(), largest.rend());
     std::fprintf(stderr, "%s: resident by mapping (MiB)\n", title.c_str());
     for (std::size_t i = 0; i < std::min<std::size_t>(largest.size(), 16); ++i) {
@@ -133,7 +138,8 @@ void printLargestMappings(const std::string& title) {
 // address sanitizer, whose own bookkeeping is left out), the textures and meshes the renderer
 // uploaded, and the decoded pictures and mip chains still waiting to be uploaded.
 void printHeldMemory(const std::string& title, const host::Renderer& renderer) {
-    if (std::getenv("PLAYDEN_BENCH_MAPPINGS") == nullptr) return;
+    if (std::getenv("PLAYDEN_BENCH_MAPPINGS") == nullptr)
+        return;
     constexpr double mebibyte = 1024.0 * 1024.0;
 #if defined(__SANITIZE_ADDRESS__)
     const double heap = static_cast<double>(__sanitizer_get_current_allocated_bytes()) / mebibyte;
@@ -144,21 +150,25 @@ void printHeldMemory(const std::string& title, const host::Renderer& renderer) {
     const double heap = 0;
 #endif
     const auto gpu = renderer.gpuUsage();
-    std::fprintf(stderr, "%s: heap in use %.1f MiB; textures and meshes uploaded %.1f MiB (%zu textures, %zu programs); "
-                         "mip chains waiting %.1f MiB\n",
-                 title.c_str(), heap, static_cast<double>(gpu.bytes) / mebibyte, gpu.textures, gpu.programs,
-                 static_cast<double>(host::PreparedMipChains::bytesHeld()) / mebibyte);
+    std::fprintf(
+        stderr,
+        "%s: heap in use %.1f MiB; textures and meshes uploaded %.1f MiB (%zu textures, %zu programs); "
+        "mip chains waiting %.1f MiB\n",
+        title.c_str(), heap, static_cast<double>(gpu.bytes) / mebibyte, gpu.textures, gpu.programs,
+        static_cast<double>(host::PreparedMipChains::bytesHeld()) / mebibyte);
     // The decoded pictures still in memory: not yet uploaded, never drawn, or read again.
     auto files = host::loadedTextureFiles();
     std::erase_if(files, [](const host::LoadedTextureFile& file) { return !file.holdsPixels; });
-    std::sort(files.begin(), files.end(), [](const auto& a, const auto& b) { return a.pixelBytes() > b.pixelBytes(); });
+    std::sort(files.begin(), files.end(),
+              [](const auto& a, const auto& b) { return a.pixelBytes() > b.pixelBytes(); });
     double held = 0;
-    for (const auto& file : files) held += static_cast<double>(file.pixelBytes()) / mebibyte;
-    std::fprintf(stderr, "%s: %zu of %zu texture files hold their pixels, %.1f MiB; the largest:\n", title.c_str(),
-                 files.size(), host::loadedTextureFiles().size(), held);
+    for (const auto& file : files)
+        held += static_cast<double>(file.pixelBytes()) / mebibyte;
+    std::fprintf(stderr, "%s: %zu of %zu texture files hold their pixels, %.1f MiB; the largest:\n",
+                 title.c_str(), files.size(), host::loadedTextureFiles().size(), held);
     for (std::size_t i = 0; i < std::min<std::size_t>(files.size(), 8); ++i) {
-        std::fprintf(stderr, "  %7.2f %dx%d %s\n", static_cast<double>(files[i].pixelBytes()) / mebibyte, files[i].width,
-                     files[i].height, files[i].path.c_str());
+        std::fprintf(stderr, "  %7.2f %dx%d %s\n", static_cast<double>(files[i].pixelBytes()) / mebibyte,
+                     files[i].width, files[i].height, files[i].path.c_str());
     }
 }
 
@@ -169,7 +179,8 @@ void resetPeakResident() {
 }
 
 std::filesystem::path scratchHome() {
-    auto home = std::filesystem::temp_directory_path() / ("playden-bench-loading-" + std::to_string(::getpid()));
+    auto home =
+        std::filesystem::temp_directory_path() / ("playden-bench-loading-" + std::to_string(::getpid()));
     std::filesystem::create_directories(home);
     return home;
 }
@@ -185,26 +196,32 @@ host::RendererOptions windowLikeOptions() {
         const char* value = std::getenv(name);
         return value != nullptr ? std::strtof(value, nullptr) : otherwise;
     };
-    return host::RendererOptions{.movingScale = setting("PLAYDEN_BENCH_MOVING_SCALE", 0.35f),
-                                 .animatedInterval = setting("PLAYDEN_BENCH_ANIMATED_INTERVAL", 0.1f),
-                                 .sharpeningSteps = static_cast<int>(setting("PLAYDEN_BENCH_SHARPENING_STEPS", 8.0f)),
-                                 .sceneScale = setting("PLAYDEN_BENCH_SCENE_SCALE", 0.7f),
-                                 .cheapShading = static_cast<int>(setting("PLAYDEN_BENCH_CHEAP_SHADING", 1.0f))};
+    return host::RendererOptions{
+        .movingScale = setting("PLAYDEN_BENCH_MOVING_SCALE", 0.35f),
+        .animatedInterval = setting("PLAYDEN_BENCH_ANIMATED_INTERVAL", 0.1f),
+        .sharpeningSteps = static_cast<int>(setting("PLAYDEN_BENCH_SHARPENING_STEPS", 8.0f)),
+        .sceneScale = setting("PLAYDEN_BENCH_SCENE_SCALE", 0.7f),
+        .cheapShading = static_cast<int>(setting("PLAYDEN_BENCH_CHEAP_SHADING", 1.0f))};
 }
 
-Process& process() { return Process::shared("bench-loading", windowLikeOptions()); }
+Process& process() {
+    return Process::shared("bench-loading", windowLikeOptions());
+}
 
 // A single-player session of `game`, started as choosing "play" starts it.
 struct StartedSession {
     app::Path path;
-    std::shared_ptr<app::AnyPlaying> playing() const { return std::get<app::Path::PlayingRoute>(path.route).playing; }
+    std::shared_ptr<app::AnyPlaying> playing() const {
+        return std::get<app::Path::PlayingRoute>(path.route).playing;
+    }
     // The session's whole screen: table and in-game interface.
     host::ui::View body() const {
         auto& p = process();
         ui::OptionsServices optionServices;
         optionServices.audioEngine = p.services.audioEngine;
         optionServices.gameService = p.services.gameService;
-        return playing()->body(p.services.analytics(), [](runner::SimpleRunnerEvent) {}, ui::withDefaults(optionServices));
+        return playing()->body(
+            p.services.analytics(), [](runner::SimpleRunnerEvent) {}, ui::withDefaults(optionServices));
     }
 };
 
@@ -248,7 +265,8 @@ public:
     explicit OffscreenSurface(host::Renderer& renderer, host::MainLoop* wakeOnWork = nullptr)
         : OffscreenFrameSurface(widthPx, heightPx), renderer_(renderer), wakeOnWork_(wakeOnWork) {}
     std::vector<host::InputEvent> waitEvents(double timeoutSeconds) override {
-        if (wakeOnWork_ == nullptr) return OffscreenFrameSurface::waitEvents(timeoutSeconds);
+        if (wakeOnWork_ == nullptr)
+            return OffscreenFrameSurface::waitEvents(timeoutSeconds);
         wakeOnWork_->waitForWork(std::min(timeoutSeconds, 0.05));
         return {};
     }
@@ -312,9 +330,12 @@ double openTable(app::GameId game, double& peakMiB, int& framesDrawn) {
         // The frame loop holds the loading screen until the table's programs are ready, so the
         // first frame drawn with the table's interface is the first table frame.
         bool tableDrawn = false;
-        frames.afterFrame = [&] { tableDrawn = ui.find("ingame.home") != nullptr; };
+        frames.afterFrame = [&] {
+            tableDrawn = ui.find("ingame.home") != nullptr;
+        };
         const auto giveUp = start + std::chrono::seconds(60);
-        while (!tableDrawn && Clock::now() < giveUp) frames.runPass();
+        while (!tableDrawn && Clock::now() < giveUp)
+            frames.runPass();
         frames.afterFrame = nullptr;
         if (tableDrawn) {
             const auto end = Clock::now();
@@ -347,7 +368,8 @@ void SessionStartToFirstTableFrame(benchmark::State& state, app::GameId game) {
     for (auto _ : state) {
         resetPeakResident();
         const double seconds = openTable(game, peak, frames);
-        if (firstMs < 0) firstMs = seconds * 1e3;
+        if (firstMs < 0)
+            firstMs = seconds * 1e3;
         allFrames += frames;
         if (seconds < 0) {
             state.SkipWithError("the table did not appear within 60 s");
@@ -365,7 +387,8 @@ void SessionStartToFirstTableFrame(benchmark::State& state, app::GameId game) {
     // Frames drawn up to the table's first (the loading screen's among them).
     state.counters["FramesToTable"] = allFrames / static_cast<double>(state.iterations());
     state.counters["TexturesDecoded"] =
-        static_cast<double>(host::TextureResource::filesDecoded() - decodedBefore) / static_cast<double>(state.iterations());
+        static_cast<double>(host::TextureResource::filesDecoded() - decodedBefore) /
+        static_cast<double>(state.iterations());
     state.counters["RSSAfterLeaving_MiB"] = statusMiB("VmRSS:");
 }
 
@@ -373,17 +396,20 @@ host::Renderer* windowLikeRenderer() {
     static std::unique_ptr<host::OffscreenPicture> pictures = [] {
         std::string error;
         auto made = host::OffscreenPicture::create(&error, windowLikeOptions());
-        if (!made) std::fprintf(stderr, "bench_loading: no off-screen GL: %s\n", error.c_str());
+        if (!made)
+            std::fprintf(stderr, "bench_loading: no off-screen GL: %s\n", error.c_str());
         return made;
     }();
-    if (!pictures) return nullptr;
+    if (!pictures)
+        return nullptr;
     pictures->context().makeCurrent();
     return &pictures->renderer();
 }
 
 void keepPicture(const host::RgbaBitmap& picture, const std::string& name) {
     const char* folder = std::getenv("PLAYDEN_BENCH_PICTURES");
-    if (folder == nullptr || picture.pixels.empty()) return;
+    if (folder == nullptr || picture.pixels.empty())
+        return;
     host::writePng(picture, (std::filesystem::path(folder) / (name + ".png")).string());
 }
 
@@ -403,20 +429,24 @@ void TableFrames(benchmark::State& state, app::GameId game, const char* name) {
     for (auto _ : state) {
         StartedSession session = startSession(game);
         {
-            host::ui::ViewHost ui(session.body(), {static_cast<double>(widthPx), static_cast<double>(heightPx)});
+            host::ui::ViewHost ui(session.body(),
+                                  {static_cast<double>(widthPx), static_cast<double>(heightPx)});
             OffscreenSurface surface(*renderer);
             app::FrameLoop frames(surface, p.loop, ui);
             const auto runFor = [&](double seconds) {
                 const auto end = Clock::now() + std::chrono::duration<double>(seconds);
-                while (Clock::now() < end) frames.runPass();
+                while (Clock::now() < end)
+                    frames.runPass();
             };
             const auto shown = Clock::now() + std::chrono::seconds(60);
-            while (ui.find("ingame.home") == nullptr && Clock::now() < shown) frames.runPass();
+            while (ui.find("ingame.home") == nullptr && Clock::now() < shown)
+                frames.runPass();
             surface.frameMilliseconds.clear();
             surface.keepNext = true;
             runFor(6);
             keepPicture(surface.kept, std::string(name) + "-opening");
-            animated.insert(animated.end(), surface.frameMilliseconds.begin(), surface.frameMilliseconds.end());
+            animated.insert(animated.end(), surface.frameMilliseconds.begin(),
+                            surface.frameMilliseconds.end());
             const std::size_t before = frames.framesDrawn();
             const double processorBefore = app::FrameStatistics::processorSeconds();
             // Frames of the still period drawn later than its first second are wake-ups, not
@@ -439,7 +469,8 @@ void TableFrames(benchmark::State& state, app::GameId game, const char* name) {
                 renderer->invalidate();
                 app::FrameComposer again;
                 again.render(*renderer, ui, widthPx, heightPx, 0.0);
-                while (renderer->owesSharpFrame()) again.render(*renderer, ui, widthPx, heightPx, 0.0); // sharp again
+                while (renderer->owesSharpFrame())
+                    again.render(*renderer, ui, widthPx, heightPx, 0.0); // sharp again
                 keepPicture(renderer->readPixels(), std::string(name) + "-redrawn");
                 p.pictures->context().makeCurrent();
                 app::FrameComposer reference;
@@ -476,8 +507,8 @@ void LeavingNineTables(benchmark::State& state) {
         state.SkipWithError("no off-screen GL");
         return;
     }
-    const app::GameId games[] = {app::GameId::klondike, app::GameId::chess,    app::GameId::wordGame,
-                                 app::GameId::hearts,   app::GameId::reversi,  app::GameId::checkers,
+    const app::GameId games[] = {app::GameId::klondike,   app::GameId::chess,     app::GameId::wordGame,
+                                 app::GameId::hearts,     app::GameId::reversi,   app::GameId::checkers,
                                  app::GameId::backgammon, app::GameId::seaBattle, app::GameId::yacht};
     auto& renderer = p.pictures->renderer();
     p.pictures->context().makeCurrent();
@@ -495,9 +526,11 @@ void LeavingNineTables(benchmark::State& state) {
             }
             residentAfter.push_back(statusMiB("VmRSS:"));
             const auto held = renderer.gpuUsage();
-            std::fprintf(stderr, "after leaving game %zu: RSS %.1f MiB, textures %zu, meshes %zu, programs %zu, GPU %.1f MiB\n",
-                         residentAfter.size(), residentAfter.back(), held.textures, held.meshes, held.programs,
-                         static_cast<double>(held.bytes) / (1024.0 * 1024.0));
+            std::fprintf(stderr,
+                         "after leaving game %zu: RSS %.1f MiB, textures %zu, meshes %zu, programs %zu, GPU "
+                         "%.1f MiB\n",
+                         residentAfter.size(), residentAfter.back(), held.textures, held.meshes,
+                         held.programs, static_cast<double>(held.bytes) / (1024.0 * 1024.0));
         }
     }
     const auto after = renderer.gpuUsage();
@@ -507,25 +540,29 @@ void LeavingNineTables(benchmark::State& state) {
     const struct mallinfo2 heap = mallinfo2();
     state.counters["HeapInUse_MiB"] = static_cast<double>(heap.uordblks + heap.hblkhd) / (1024.0 * 1024.0);
 #endif
-    state.counters["TexturesKept"] = static_cast<double>(after.textures) - static_cast<double>(before.textures);
+    state.counters["TexturesKept"] =
+        static_cast<double>(after.textures) - static_cast<double>(before.textures);
     state.counters["MeshesKept"] = static_cast<double>(after.meshes) - static_cast<double>(before.meshes);
-    state.counters["ProgramsKept"] = static_cast<double>(after.programs) - static_cast<double>(before.programs);
+    state.counters["ProgramsKept"] =
+        static_cast<double>(after.programs) - static_cast<double>(before.programs);
 }
 
 // The application's own start, as scripts/startup-time measures it.
 void LaunchToGameList(benchmark::State& state) {
     const auto home = scratchHome() / "launch";
     const std::string executable = PLAYDEN_EXECUTABLE;
-    const std::string common = "SDL_AUDIODRIVER=dummy '" + executable + "' --skip-intro --home '" + home.string() +
-                               "' --screenshot '" + (home / "list.png").string() + "' 2>&1";
+    const std::string common = "SDL_AUDIODRIVER=dummy '" + executable + "' --skip-intro --home '" +
+                               home.string() + "' --screenshot '" + (home / "list.png").string() + "' 2>&1";
     std::system((common + " >/dev/null").c_str()); // the first run makes the data folder
-    const std::regex ready("the game list was ready ([0-9]+) ms after launch \\(([0-9]+) ms of processor time\\)");
+    const std::regex ready(
+        "the game list was ready ([0-9]+) ms after launch \\(([0-9]+) ms of processor time\\)");
     double processor = 0;
     for (auto _ : state) {
         std::string log;
         if (FILE* pipe = popen(common.c_str(), "r")) {
             char buffer[4096];
-            while (std::fgets(buffer, sizeof buffer, pipe)) log += buffer;
+            while (std::fgets(buffer, sizeof buffer, pipe))
+                log += buffer;
             pclose(pipe);
         }
         std::smatch match;
@@ -536,30 +573,85 @@ void LaunchToGameList(benchmark::State& state) {
         state.SetIterationTime(std::stod(match[1]) / 1000.0);
         processor += std::stod(match[2]) / 1000.0;
     }
-    if (state.iterations() > 0) state.counters["ProcessorSeconds"] = processor / static_cast<double>(state.iterations());
+    if (state.iterations() > 0)
+        state.counters["ProcessorSeconds"] = processor / static_cast<double>(state.iterations());
     std::error_code ignored;
     std::filesystem::remove_all(home.parent_path(), ignored);
 }
 
 } // namespace
 
-BENCHMARK_CAPTURE(SessionStartToFirstTableFrame, klondike, app::GameId::klondike)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(SessionStartToFirstTableFrame, chess, app::GameId::chess)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(SessionStartToFirstTableFrame, wordgame, app::GameId::wordGame)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(SessionStartToFirstTableFrame, hearts, app::GameId::hearts)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(SessionStartToFirstTableFrame, reversi, app::GameId::reversi)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(SessionStartToFirstTableFrame, checkers, app::GameId::checkers)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(SessionStartToFirstTableFrame, backgammon, app::GameId::backgammon)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(SessionStartToFirstTableFrame, seabattle, app::GameId::seaBattle)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(SessionStartToFirstTableFrame, yacht, app::GameId::yacht)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(SessionStartToFirstTableFrame, klondike, app::GameId::klondike)
+    ->UseManualTime()
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(SessionStartToFirstTableFrame, chess, app::GameId::chess)
+    ->UseManualTime()
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(SessionStartToFirstTableFrame, wordgame, app::GameId::wordGame)
+    ->UseManualTime()
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(SessionStartToFirstTableFrame, hearts, app::GameId::hearts)
+    ->UseManualTime()
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(SessionStartToFirstTableFrame, reversi, app::GameId::reversi)
+    ->UseManualTime()
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(SessionStartToFirstTableFrame, checkers, app::GameId::checkers)
+    ->UseManualTime()
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(SessionStartToFirstTableFrame, backgammon, app::GameId::backgammon)
+    ->UseManualTime()
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(SessionStartToFirstTableFrame, seabattle, app::GameId::seaBattle)
+    ->UseManualTime()
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(SessionStartToFirstTableFrame, yacht, app::GameId::yacht)
+    ->UseManualTime()
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(LeavingNineTables)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK_CAPTURE(TableFrames, klondike, app::GameId::klondike, "klondike")->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK_CAPTURE(TableFrames, chess, app::GameId::chess, "chess")->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK_CAPTURE(TableFrames, wordgame, app::GameId::wordGame, "wordgame")->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK_CAPTURE(TableFrames, hearts, app::GameId::hearts, "hearts")->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK_CAPTURE(TableFrames, reversi, app::GameId::reversi, "reversi")->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK_CAPTURE(TableFrames, checkers, app::GameId::checkers, "checkers")->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK_CAPTURE(TableFrames, backgammon, app::GameId::backgammon, "backgammon")->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK_CAPTURE(TableFrames, seabattle, app::GameId::seaBattle, "seabattle")->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK_CAPTURE(TableFrames, yacht, app::GameId::yacht, "yacht")->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(TableFrames, klondike, app::GameId::klondike, "klondike")
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(TableFrames, chess, app::GameId::chess, "chess")
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(TableFrames, wordgame, app::GameId::wordGame, "wordgame")
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(TableFrames, hearts, app::GameId::hearts, "hearts")
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(TableFrames, reversi, app::GameId::reversi, "reversi")
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(TableFrames, checkers, app::GameId::checkers, "checkers")
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(TableFrames, backgammon, app::GameId::backgammon, "backgammon")
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(TableFrames, seabattle, app::GameId::seaBattle, "seabattle")
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(TableFrames, yacht, app::GameId::yacht, "yacht")
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 BENCHMARK(LaunchToGameList)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);

@@ -57,8 +57,8 @@ std::uint32_t uploadWithDriverChain(const host::RgbaBitmap& picture) {
     glGenTextures(1, &id);
     glBindTexture(GL_TEXTURE_2D, id);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_SRGB8_ALPHA8, picture.width, picture.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 picture.pixels.data());
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_SRGB8_ALPHA8, picture.width, picture.height, 0, GL_RGBA,
+                 GL_UNSIGNED_BYTE, picture.pixels.data());
     glGenerateMipmap(GL_TEXTURE_2D);
     return id;
 }
@@ -106,7 +106,8 @@ host::RgbaBitmap readLevel(std::uint32_t id, int level) {
     GLint width = 0, height = 0;
     glGetTexLevelParameteriv(GL_TEXTURE_2D, level, GL_TEXTURE_WIDTH, &width);
     glGetTexLevelParameteriv(GL_TEXTURE_2D, level, GL_TEXTURE_HEIGHT, &height);
-    host::RgbaBitmap bitmap{width, height, std::vector<std::uint8_t>(static_cast<std::size_t>(width) * height * 4)};
+    host::RgbaBitmap bitmap{width, height,
+                            std::vector<std::uint8_t>(static_cast<std::size_t>(width) * height * 4)};
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glGetTexImage(GL_TEXTURE_2D, level, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels.data());
     return bitmap;
@@ -148,6 +149,8 @@ void AtlasLevels(benchmark::State& state) {
 
 BENCHMARK(AtlasLevels)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(AtlasUpload, driverChain, Chain::byDriver)->Unit(benchmark::kMillisecond)->Iterations(8);
-BENCHMARK_CAPTURE(AtlasUpload, chainMadeAtUpload, Chain::madeAtUpload)->Unit(benchmark::kMillisecond)->Iterations(8);
+BENCHMARK_CAPTURE(AtlasUpload, chainMadeAtUpload, Chain::madeAtUpload)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(8);
 BENCHMARK_CAPTURE(AtlasUpload, preparedChain, Chain::prepared)->Unit(benchmark::kMillisecond)->Iterations(8);
 BENCHMARK(AtlasMipChain)->Unit(benchmark::kMillisecond)->Iterations(8);

@@ -58,7 +58,8 @@ tools::DemoTable benchmarkTable() {
 // The piece that glides over the board in the animation frames.
 std::shared_ptr<host::Entity> glidingPiece(const tools::DemoTable& table) {
     for (const auto& child : table.root->children()) {
-        if (child->name() == "piece") return child;
+        if (child->name() == "piece")
+            return child;
     }
     return nullptr;
 }
@@ -72,11 +73,13 @@ double processCpuMilliseconds() {
 
 // A full-frame 2D layer, transparent but for a bar along the top (a game's heads-up display).
 struct HudLayer {
-    std::vector<std::uint8_t> pixels = std::vector<std::uint8_t>(static_cast<std::size_t>(width) * height * 4, 0);
+    std::vector<std::uint8_t> pixels =
+        std::vector<std::uint8_t>(static_cast<std::size_t>(width) * height * 4, 0);
     HudLayer() {
         for (int y = 0; y < 48; ++y) {
             for (int x = 0; x < width; ++x) {
-                std::uint8_t* p = pixels.data() + (static_cast<std::size_t>(y) * width + static_cast<std::size_t>(x)) * 4;
+                std::uint8_t* p =
+                    pixels.data() + (static_cast<std::size_t>(y) * width + static_cast<std::size_t>(x)) * 4;
                 p[0] = p[1] = p[2] = 40;
                 p[3] = 160;
             }
@@ -92,11 +95,13 @@ host::OffscreenPicture* pictures(int samples, float movingScale, int sharpeningS
     auto& slot = made[{samples, movingScale, sharpeningSteps, sceneScale}];
     if (!slot) {
         std::string error;
-        slot = host::OffscreenPicture::create(&error, host::RendererOptions{.samples = samples,
-                                                                            .movingScale = movingScale,
-                                                                            .sharpeningSteps = sharpeningSteps,
-                                                                            .sceneScale = sceneScale});
-        if (!slot) std::fprintf(stderr, "no off-screen renderer: %s\n", error.c_str());
+        slot =
+            host::OffscreenPicture::create(&error, host::RendererOptions{.samples = samples,
+                                                                         .movingScale = movingScale,
+                                                                         .sharpeningSteps = sharpeningSteps,
+                                                                         .sceneScale = sceneScale});
+        if (!slot)
+            std::fprintf(stderr, "no off-screen renderer: %s\n", error.c_str());
     }
     return slot.get();
 }
@@ -138,7 +143,8 @@ void settle(host::Renderer& renderer, const std::function<void()>& frame) {
 void BM_TableFrame(benchmark::State& state) {
     const int samples = static_cast<int>(state.range(0));
     host::Renderer* started = startRenderer(state, samples, 1.0f, 1, sceneScaleArgument(state, 1));
-    if (started == nullptr) return;
+    if (started == nullptr)
+        return;
     host::Renderer& renderer = *started;
     tools::DemoTable table = benchmarkTable();
     const HudLayer hud;
@@ -164,19 +170,27 @@ void BM_TableFrame(benchmark::State& state) {
     state.counters["driverDrawMs"] = driver / n;
 }
 // Few iterations: on a software rasteriser one frame takes seconds.
-BENCHMARK(BM_TableFrame)->Args({1, 100})->Args({1, 70})->Iterations(8)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
+BENCHMARK(BM_TableFrame)
+    ->Args({1, 100})
+    ->Args({1, 70})
+    ->Iterations(8)
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime();
 
 // The same whole frame with nothing on the table but its sky: what a frame costs whatever it
 // shows (clearing, the sky, composing the frame, the 2D layer).
 void BM_EmptyFrame(benchmark::State& state) {
     host::Renderer* started = startRenderer(state, 1, 1.0f, 1, sceneScaleArgument(state, 0));
-    if (started == nullptr) return;
+    if (started == nullptr)
+        return;
     host::Renderer& renderer = *started;
     const tools::DemoTable table = benchmarkTable();
     const host::Scene empty;
     const HudLayer hud;
     host::SceneBackground background = table.background;
-    if (state.range(1) == 0) background.kind = host::SceneBackground::SolidColor{{0.2f, 0.3f, 0.4f, 1}};
+    if (state.range(1) == 0)
+        background.kind = host::SceneBackground::SolidColor{{0.2f, 0.3f, 0.4f, 1}};
     auto frame = [&] {
         renderer.invalidate();
         renderer.beginFrame(width, height);
@@ -186,9 +200,18 @@ void BM_EmptyFrame(benchmark::State& state) {
         renderer.finish();
     };
     frame();
-    for (auto _ : state) frame();
+    for (auto _ : state)
+        frame();
 }
-BENCHMARK(BM_EmptyFrame)->Args({100, 1})->Args({70, 1})->Args({100, 0})->Args({70, 0})->Iterations(8)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
+BENCHMARK(BM_EmptyFrame)
+    ->Args({100, 1})
+    ->Args({70, 1})
+    ->Args({100, 0})
+    ->Args({70, 0})
+    ->Iterations(8)
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime();
 
 // Runs `frame` once per iteration and sets the mean and 99th percentile of the processor time
 // per frame (all threads); `afterFrame` reads the renderer's statistics.
@@ -199,7 +222,8 @@ void measureFrames(benchmark::State& state, const std::function<void()>& frame,
         const double started = processCpuMilliseconds();
         frame();
         cpu.push_back(processCpuMilliseconds() - started);
-        if (afterFrame) afterFrame();
+        if (afterFrame)
+            afterFrame();
     }
     std::sort(cpu.begin(), cpu.end());
     const auto n = static_cast<double>(cpu.size());
@@ -209,7 +233,8 @@ void measureFrames(benchmark::State& state, const std::function<void()>& frame,
 
 void BM_TableAnimationFrame(benchmark::State& state) {
     host::Renderer* started = startRenderer(state, 1, 1.0f, 1, sceneScaleArgument(state, 0));
-    if (started == nullptr) return;
+    if (started == nullptr)
+        return;
     host::Renderer& renderer = *started;
     tools::DemoTable table = benchmarkTable();
     const std::shared_ptr<host::Entity> piece = glidingPiece(table);
@@ -230,15 +255,24 @@ void BM_TableAnimationFrame(benchmark::State& state) {
     };
     settle(renderer, frame); // uploads and shader builds happen here, outside the measurement
     double composed = 0.0;
-    measureFrames(state, frame, [&] { composed += static_cast<double>(renderer.statistics().framePixelsComposed); });
+    measureFrames(state, frame,
+                  [&] { composed += static_cast<double>(renderer.statistics().framePixelsComposed); });
     state.counters["composedShare"] = composed / static_cast<double>(state.iterations()) / (width * height);
 }
-BENCHMARK(BM_TableAnimationFrame)->Arg(100)->Arg(70)->Iterations(120)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
+BENCHMARK(BM_TableAnimationFrame)
+    ->Arg(100)
+    ->Arg(70)
+    ->Iterations(120)
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime();
 
 void BM_TableCameraFrame(benchmark::State& state) {
     const float scale = static_cast<float>(state.range(0)) / 100.0f;
-    host::Renderer* started = startRenderer(state, 1, scale, static_cast<int>(state.range(1)), sceneScaleArgument(state, 2));
-    if (started == nullptr) return;
+    host::Renderer* started =
+        startRenderer(state, 1, scale, static_cast<int>(state.range(1)), sceneScaleArgument(state, 2));
+    if (started == nullptr)
+        return;
     host::Renderer& renderer = *started;
     tools::DemoTable table = benchmarkTable();
     const host::Transform rest = table.camera->transform();
@@ -282,7 +316,18 @@ void BM_TableCameraFrame(benchmark::State& state) {
     state.counters["sharpFrameCpuMs"] = dearest;
     state.counters["sharpFrames"] = sharpFrames;
 }
-BENCHMARK(BM_TableCameraFrame)->Args({100, 1, 100})->Args({50, 1, 100})->Args({50, 4, 100})->Args({35, 4, 100})->Args({100, 1, 70})->Args({50, 4, 70})->Args({35, 8, 70})->Iterations(30)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
+BENCHMARK(BM_TableCameraFrame)
+    ->Args({100, 1, 100})
+    ->Args({50, 1, 100})
+    ->Args({50, 4, 100})
+    ->Args({35, 4, 100})
+    ->Args({100, 1, 70})
+    ->Args({50, 4, 70})
+    ->Args({35, 8, 70})
+    ->Iterations(30)
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime();
 
 // A table's first frame in a renderer that has built and uploaded nothing yet, as when a table
 // opens, and the dearest of the few frames after it while a piece glides (programs built late
@@ -296,9 +341,9 @@ void BM_TableFirstFrame(benchmark::State& state) {
     double first = 0.0, settleMs = 0.0, buildMs = 0.0, afterBuildMs = 0.0;
     for (auto _ : state) {
         std::string error;
-        auto pictures = host::OffscreenPicture::create(&error, host::RendererOptions{.samples = 1, .movingScale = 1.0f,
-                                                                                      .sharpeningSteps = 1,
-                                                                                      .sceneScale = sceneScale});
+        auto pictures = host::OffscreenPicture::create(
+            &error, host::RendererOptions{
+                        .samples = 1, .movingScale = 1.0f, .sharpeningSteps = 1, .sceneScale = sceneScale});
         if (!pictures) {
             state.SkipWithError("no off-screen renderer");
             return;
@@ -341,13 +386,20 @@ void BM_TableFirstFrame(benchmark::State& state) {
     state.counters["buildAheadCpuMs"] = buildMs / n;
     state.counters["frameAfterBuildCpuMs"] = afterBuildMs / n;
 }
-BENCHMARK(BM_TableFirstFrame)->Arg(100)->Arg(70)->Iterations(3)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
+BENCHMARK(BM_TableFirstFrame)
+    ->Arg(100)
+    ->Arg(70)
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime();
 
 // A still table under a 2D layer that changes whole every frame (a menu sliding in): no 3D
 // pixel is drawn again, the whole frame is composed again.
 void BM_TableLayerFrame(benchmark::State& state) {
     host::Renderer* started = startRenderer(state);
-    if (started == nullptr) return;
+    if (started == nullptr)
+        return;
     host::Renderer& renderer = *started;
     tools::DemoTable table = benchmarkTable();
     const HudLayer hud;
@@ -358,28 +410,40 @@ void BM_TableLayerFrame(benchmark::State& state) {
         renderer.finish();
     };
     settle(renderer, frame);
-    for (auto _ : state) frame();
+    for (auto _ : state)
+        frame();
     state.counters["composedShare"] =
         static_cast<double>(renderer.statistics().framePixelsComposed) / (width * height);
 }
-BENCHMARK(BM_TableLayerFrame)->Iterations(20)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
+BENCHMARK(BM_TableLayerFrame)
+    ->Iterations(20)
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime();
 
 // Handing a finished frame over as pixels (a screenshot; the window's copy of its frame costs
 // about as much).
 void BM_ReadPixels(benchmark::State& state) {
     host::Renderer* started = startRenderer(state);
-    if (started == nullptr) return;
+    if (started == nullptr)
+        return;
     host::Renderer& renderer = *started;
     tools::DemoTable table = benchmarkTable();
     drawTable(renderer, table);
     renderer.finish();
-    for (auto _ : state) benchmark::DoNotOptimize(renderer.readPixels());
+    for (auto _ : state)
+        benchmark::DoNotOptimize(renderer.readPixels());
 }
-BENCHMARK(BM_ReadPixels)->Iterations(20)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
+BENCHMARK(BM_ReadPixels)
+    ->Iterations(20)
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime();
 
 void BM_TableFrameCpuWork(benchmark::State& state) {
     host::Renderer* started = startRenderer(state);
-    if (started == nullptr) return;
+    if (started == nullptr)
+        return;
     host::Renderer& renderer = *started;
     tools::DemoTable table = benchmarkTable();
     drawTable(renderer, table);

@@ -108,7 +108,8 @@ int redrawTimes() {
 
 double mainThreadSeconds() {
     timespec time{};
-    if (clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time) != 0) return 0;
+    if (clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time) != 0)
+        return 0;
     return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) * 1e-9;
 }
 
@@ -118,21 +119,25 @@ std::map<std::string, long> threadTicks() {
     for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
         std::ifstream statFile(task.path() / "stat");
         std::string line;
-        if (!std::getline(statFile, line)) continue;
+        if (!std::getline(statFile, line))
+            continue;
         // "tid (name) state ... utime stime": the name may hold spaces, the fields after it not.
         const auto open = line.find('('), close = line.rfind(')');
-        if (open == std::string::npos || close == std::string::npos) continue;
+        if (open == std::string::npos || close == std::string::npos)
+            continue;
         std::istringstream fields(line.substr(close + 2));
         std::string field;
         long utime = 0, stime = 0;
         for (int i = 3; fields >> field; ++i) {
-            if (i == 14) utime = std::atol(field.c_str());
+            if (i == 14)
+                utime = std::atol(field.c_str());
             if (i == 15) {
                 stime = std::atol(field.c_str());
                 break;
             }
         }
-        ticks[line.substr(open + 1, close - open - 1) + "/" + task.path().filename().string()] = utime + stime;
+        ticks[line.substr(open + 1, close - open - 1) + "/" + task.path().filename().string()] =
+            utime + stime;
     }
     return ticks;
 }
@@ -153,13 +158,16 @@ host::RendererOptions windowLikeOptions() {
                                  .cheapShading = cheapShading()};
 }
 
-Process& process() { return Process::shared("bench-opening", windowLikeOptions()); }
+Process& process() {
+    return Process::shared("bench-opening", windowLikeOptions());
+}
 
 // The off-screen frame the loop draws into as it would a window: waits take real time, each
 // frame drawn is timed (processor time of all threads) and stamped.
 class TimedSurface final : public bench::OffscreenFrameSurface {
 public:
-    explicit TimedSurface(host::OffscreenPicture& pictures) : OffscreenFrameSurface(widthPx, heightPx), pictures_(pictures) {}
+    explicit TimedSurface(host::OffscreenPicture& pictures)
+        : OffscreenFrameSurface(widthPx, heightPx), pictures_(pictures) {}
     void present(app::FrameComposer& composer, host::ui::ViewHost& ui, double timeSeconds) override {
         const double startedAt = monotonicSeconds();
         const double before = app::FrameStatistics::processorSeconds();
@@ -171,11 +179,12 @@ public:
         if (logFrames()) {
             const host::FrameStatistics& drawn = pictures_.renderer().statistics();
             std::fprintf(stderr,
-                         "frame from %.3f to %.3f s %.1f ms: %d draws, %d triangles, scene px %zu%s, composed px %zu, textures %zu B, "
+                         "frame from %.3f to %.3f s %.1f ms: %d draws, %d triangles, scene px %zu%s, "
+                         "composed px %zu, textures %zu B, "
                          "layer %zu B, programs +%zu\n",
-                         startedAt, monotonicSeconds(), frames.back().cpuMs, drawn.drawCalls, drawn.triangles, drawn.scenePixelsDrawn,
-                         drawn.reducedViews > 0 ? " (reduced)" : "", drawn.framePixelsComposed,
-                         drawn.textureBytesUploaded, drawn.overlayBytesUploaded,
+                         startedAt, monotonicSeconds(), frames.back().cpuMs, drawn.drawCalls, drawn.triangles,
+                         drawn.scenePixelsDrawn, drawn.reducedViews > 0 ? " (reduced)" : "",
+                         drawn.framePixelsComposed, drawn.textureBytesUploaded, drawn.overlayBytesUploaded,
                          pictures_.renderer().gpuUsage().programs - programsBefore);
         }
     }
@@ -242,9 +251,11 @@ Redraws redrawTable(host::OffscreenPicture& pictures, host::ui::ViewHost& ui, do
             composer.render(renderer, ui, widthPx, heightPx, timeSeconds);
             renderer.finish();
             // The first time uploads the whole 2D layer to the new composer: not counted.
-            if (i > 0) redraws.bands.push_back((app::FrameStatistics::processorSeconds() - band) * 1e3);
+            if (i > 0)
+                redraws.bands.push_back((app::FrameStatistics::processorSeconds() - band) * 1e3);
         }
-        if (i > 0) redraws.whole.push_back((app::FrameStatistics::processorSeconds() - started) * 1e3);
+        if (i > 0)
+            redraws.whole.push_back((app::FrameStatistics::processorSeconds() - started) * 1e3);
     }
     return redraws;
 }
@@ -254,23 +265,28 @@ host::RgbaBitmap drawnWhole(host::Renderer& renderer, host::ui::ViewHost& ui, do
     app::FrameComposer composer;
     renderer.invalidate();
     composer.render(renderer, ui, widthPx, heightPx, timeSeconds);
-    while (renderer.owesSharpFrame()) composer.render(renderer, ui, widthPx, heightPx, timeSeconds);
+    while (renderer.owesSharpFrame())
+        composer.render(renderer, ui, widthPx, heightPx, timeSeconds);
     return renderer.readPixels();
 }
 
 // PLAYDEN_BENCH_PICTURES: the settled table as the opening's last frame left it.
 void keepShownPicture(host::OffscreenPicture& pictures, const std::string& name) {
     const char* folder = std::getenv("PLAYDEN_BENCH_PICTURES");
-    if (folder == nullptr) return;
+    if (folder == nullptr)
+        return;
     pictures.context().makeCurrent();
-    host::writePng(pictures.renderer().readPixels(), (std::filesystem::path(folder) / (name + "-shown.png")).string());
+    host::writePng(pictures.renderer().readPixels(),
+                   (std::filesystem::path(folder) / (name + "-shown.png")).string());
 }
 
 // PLAYDEN_BENCH_PICTURES: the settled table drawn by the benchmark's renderer and by one on the
 // full shading path in the same context.
-void keepPictures(host::OffscreenPicture& pictures, host::ui::ViewHost& ui, double timeSeconds, const std::string& name) {
+void keepPictures(host::OffscreenPicture& pictures, host::ui::ViewHost& ui, double timeSeconds,
+                  const std::string& name) {
     const char* folder = std::getenv("PLAYDEN_BENCH_PICTURES");
-    if (folder == nullptr) return;
+    if (folder == nullptr)
+        return;
     pictures.context().makeCurrent();
     static std::unique_ptr<host::Renderer> full = [] {
         host::RendererOptions options = windowLikeOptions();
@@ -279,7 +295,8 @@ void keepPictures(host::OffscreenPicture& pictures, host::ui::ViewHost& ui, doub
     }();
     const std::filesystem::path path(folder);
     host::writePng(drawnWhole(pictures.renderer(), ui, timeSeconds), (path / (name + "-cheap.png")).string());
-    if (full) host::writePng(drawnWhole(*full, ui, timeSeconds), (path / (name + "-full.png")).string());
+    if (full)
+        host::writePng(drawnWhole(*full, ui, timeSeconds), (path / (name + "-full.png")).string());
 }
 
 void TableOpening(benchmark::State& state, app::GameId game, const char* name) {
@@ -292,48 +309,57 @@ void TableOpening(benchmark::State& state, app::GameId game, const char* name) {
     double settle = 0, first = 0, stillMain = 0, stillAll = 0, stillFrames = 0, stillSteps = 0;
     for (auto _ : state) {
         auto playing = [&] {
-            const app::Path path = app::tableGame(game)->startSingleplayer(*p.database, app::makeSessionServices(p.services));
+            const app::Path path =
+                app::tableGame(game)->startSingleplayer(*p.database, app::makeSessionServices(p.services));
             return std::get<app::Path::PlayingRoute>(path.route).playing;
         }();
         {
             ui::OptionsServices optionServices;
             optionServices.audioEngine = p.services.audioEngine;
             optionServices.gameService = p.services.gameService;
-            host::ui::ViewHost ui(playing->body(p.services.analytics(), [](runner::SimpleRunnerEvent) {},
-                                                ui::withDefaults(optionServices)),
+            host::ui::ViewHost ui(playing->body(
+                                      p.services.analytics(), [](runner::SimpleRunnerEvent) {},
+                                      ui::withDefaults(optionServices)),
                                   {static_cast<double>(widthPx), static_cast<double>(heightPx)});
             TimedSurface surface(*p.pictures);
             app::FrameLoop frames(surface, p.loop, ui);
             // The table's first frame is the first drawn with its in-game interface up.
             const auto giveUp = Clock::now() + std::chrono::seconds(60);
             bool drawn = false;
-            while (!(drawn && ui.find("ingame.home") != nullptr) && Clock::now() < giveUp) drawn = frames.runPass();
+            while (!(drawn && ui.find("ingame.home") != nullptr) && Clock::now() < giveUp)
+                drawn = frames.runPass();
             if (!drawn || ui.find("ingame.home") == nullptr) {
                 state.SkipWithError("the table did not appear within 60 s");
                 return;
             }
             const TimedSurface::Frame shown = surface.frames.back();
             surface.frames.clear();
-            if (logFrames()) std::fprintf(stderr, "table %d shown: its opening follows\n", static_cast<int>(game));
+            if (logFrames())
+                std::fprintf(stderr, "table %d shown: its opening follows\n", static_cast<int>(game));
             auto lastFrame = shown.at;
             const auto end = shown.at + std::chrono::seconds(30);
-            while (Clock::now() < end && Clock::now() - lastFrame < std::chrono::duration<double>(stillGapSeconds)) {
+            while (Clock::now() < end &&
+                   Clock::now() - lastFrame < std::chrono::duration<double>(stillGapSeconds)) {
                 frames.runPass();
-                if (!surface.frames.empty()) lastFrame = surface.frames.back().at;
+                if (!surface.frames.empty())
+                    lastFrame = surface.frames.back().at;
             }
             settle += std::chrono::duration<double>(lastFrame - shown.at).count();
             first += shown.cpuMs;
-            for (const auto& frame : surface.frames) opening.push_back(frame.cpuMs);
+            for (const auto& frame : surface.frames)
+                opening.push_back(frame.cpuMs);
 
             // The still table: nothing but what the loop does while nobody touches it.
-            if (logFrames()) std::fprintf(stderr, "table %d settled: still from here\n", static_cast<int>(game));
+            if (logFrames())
+                std::fprintf(stderr, "table %d settled: still from here\n", static_cast<int>(game));
             const std::size_t framesBefore = frames.framesDrawn(), stepsBefore = frames.viewSteps();
             const auto ticksBefore = threadTicks();
             const double mainBefore = mainThreadSeconds();
             const double allBefore = app::FrameStatistics::processorSeconds();
             const auto stillStart = Clock::now();
             const auto stillEnd = stillStart + std::chrono::duration<double>(stillSeconds());
-            while (Clock::now() < stillEnd) frames.runPass();
+            while (Clock::now() < stillEnd)
+                frames.runPass();
             const double elapsed = std::chrono::duration<double>(Clock::now() - stillStart).count();
             if (elapsed > 0) {
                 stillMain += (mainThreadSeconds() - mainBefore) / elapsed * 100;
@@ -342,8 +368,9 @@ void TableOpening(benchmark::State& state, app::GameId game, const char* name) {
                 for (const auto& [name, ticks] : threadTicks()) {
                     const auto before = ticksBefore.find(name);
                     const long used = ticks - (before == ticksBefore.end() ? 0 : before->second);
-                    if (used > 0) std::fprintf(stderr, "still table: thread %s %.2f%% of a core\n", name.c_str(),
-                                               static_cast<double>(used) / tick / elapsed * 100);
+                    if (used > 0)
+                        std::fprintf(stderr, "still table: thread %s %.2f%% of a core\n", name.c_str(),
+                                     static_cast<double>(used) / tick / elapsed * 100);
                 }
             }
             stillFrames += static_cast<double>(frames.framesDrawn() - framesBefore);
@@ -378,20 +405,47 @@ void TableOpening(benchmark::State& state, app::GameId game, const char* name) {
     state.counters["cpuMsMean"] = std::accumulate(opening.begin(), opening.end(), 0.0) / n;
     std::sort(redraws.begin(), redraws.end());
     state.counters["RedrawCpuMs"] = redraws.empty() ? 0.0 : redraws[redraws.size() / 2];
-    state.counters["SharpBandCpuMs"] =
-        std::accumulate(bands.begin(), bands.end(), 0.0) / static_cast<double>(std::max<std::size_t>(bands.size(), 1));
+    state.counters["SharpBandCpuMs"] = std::accumulate(bands.begin(), bands.end(), 0.0) /
+                                       static_cast<double>(std::max<std::size_t>(bands.size(), 1));
     state.counters["cpuMsP99"] =
         opening.empty() ? 0.0 : opening[std::min(opening.size() - 1, static_cast<std::size_t>(n * 0.99))];
 }
 
 } // namespace
 
-BENCHMARK_CAPTURE(TableOpening, klondike, app::GameId::klondike, "klondike")->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK_CAPTURE(TableOpening, chess, app::GameId::chess, "chess")->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK_CAPTURE(TableOpening, wordgame, app::GameId::wordGame, "wordgame")->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK_CAPTURE(TableOpening, hearts, app::GameId::hearts, "hearts")->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK_CAPTURE(TableOpening, reversi, app::GameId::reversi, "reversi")->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK_CAPTURE(TableOpening, checkers, app::GameId::checkers, "checkers")->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK_CAPTURE(TableOpening, backgammon, app::GameId::backgammon, "backgammon")->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK_CAPTURE(TableOpening, seabattle, app::GameId::seaBattle, "seabattle")->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK_CAPTURE(TableOpening, yacht, app::GameId::yacht, "yacht")->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(TableOpening, klondike, app::GameId::klondike, "klondike")
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(TableOpening, chess, app::GameId::chess, "chess")
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(TableOpening, wordgame, app::GameId::wordGame, "wordgame")
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(TableOpening, hearts, app::GameId::hearts, "hearts")
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(TableOpening, reversi, app::GameId::reversi, "reversi")
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(TableOpening, checkers, app::GameId::checkers, "checkers")
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(TableOpening, backgammon, app::GameId::backgammon, "backgammon")
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(TableOpening, seabattle, app::GameId::seaBattle, "seabattle")
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(TableOpening, yacht, app::GameId::yacht, "yacht")
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();

@@ -18,7 +18,8 @@ void headlessMatches(benchmark::State& state) {
         ReversiHeadlessGame::Options options;
         platform::varyTwoSeatOptions(options, n++);
         const ReversiHeadlessGame::Report report = ReversiHeadlessGame::play(options);
-        tally.add(report, report.finished && ReversiMatchReferee::replayed(report.record.moves)->isMatchOver());
+        tally.add(report,
+                  report.finished && ReversiMatchReferee::replayed(report.record.moves)->isMatchOver());
     }
     for (const auto& [name, value] : tally.counters("placements"))
         state.counters[name] = value;

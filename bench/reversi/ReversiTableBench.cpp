@@ -32,12 +32,15 @@ std::vector<PlayerMoveData> record(int placements) {
 
 struct Table {
     host::TestMainLoop loop;
-    std::shared_ptr<platform::SingleplayerNetwork<Reversi>> network = std::make_shared<platform::SingleplayerNetwork<Reversi>>();
+    std::shared_ptr<platform::SingleplayerNetwork<Reversi>> network =
+        std::make_shared<platform::SingleplayerNetwork<Reversi>>();
     std::shared_ptr<platform::EmberwickGameNetworkSender<Reversi>> sender =
         std::make_shared<platform::EmberwickGameNetworkSender<Reversi>>(network);
     platform::HeadlessSeatTable<Reversi> seats = platform::HeadlessSeatTable<Reversi>::make(
-        sender, {platform::PlayerSlotState<Reversi>::localSingleplayer(),
-                 platform::PlayerSlotState<Reversi>::ai(platform::EmberwickAIConfiguration::hard(), platform::AIColor::red)},
+        sender,
+        {platform::PlayerSlotState<Reversi>::localSingleplayer(),
+         platform::PlayerSlotState<Reversi>::ai(platform::EmberwickAIConfiguration::hard(),
+                                                platform::AIColor::red)},
         true);
     std::shared_ptr<host::Entity> root = host::Entity::make("game root");
     std::shared_ptr<ReversiBoardPresentation> board;
@@ -45,10 +48,15 @@ struct Table {
 
     void start(const ReversiGameCreationData& data) {
         board = std::make_shared<ReversiBoardPresentation>(testing::plainModels(), root, false);
-        instance = ReversiGameInstance::create({ReversiGameConfiguration{}, platform::GamePlayerSlots<Reversi>{seats.slots},
-                                              ReversiNetworkSender<Reversi>{sender}, board,
-                                              std::make_shared<SilentReversiPages>(), nullptr, nullptr, {}},
-                                             data);
+        instance = ReversiGameInstance::create({ReversiGameConfiguration{},
+                                                platform::GamePlayerSlots<Reversi>{seats.slots},
+                                                ReversiNetworkSender<Reversi>{sender},
+                                                board,
+                                                std::make_shared<SilentReversiPages>(),
+                                                nullptr,
+                                                nullptr,
+                                                {}},
+                                               data);
     }
     ~Table() {
         seats.bots->cancelAll();

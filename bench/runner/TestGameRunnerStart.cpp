@@ -4,5 +4,5 @@
 
 namespace runner {
 template host::Task<std::shared_ptr<SimpleGameRunner<TestGame>>>
-SimpleGameRunner<TestGame>::create(RunnerStart<TestGame>, SessionServices, std::shared_ptr<RunnerInput>);
+    SimpleGameRunner<TestGame>::create(RunnerStart<TestGame>, SessionServices, std::shared_ptr<RunnerInput>);
 } // namespace runner

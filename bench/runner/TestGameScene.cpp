@@ -23,7 +23,8 @@ runner::GameSessionFactory<TestGame>::makeGameInstance(GameInstanceServices<Test
         host::CollisionComponent collision;
         collision.shapes = {shape};
         piece->set(collision);
-        piece->setPosition({-0.45f + 0.1f * static_cast<float>(i % 10), 0.01f, -0.2f + 0.1f * static_cast<float>(i / 10)});
+        piece->setPosition(
+            {-0.45f + 0.1f * static_cast<float>(i % 10), 0.01f, -0.2f + 0.1f * static_cast<float>(i / 10)});
         services.gameRoot->addChild(piece);
         services.inputCoordinator->listen(piece, platform::InputHandlerType::piece(listener));
     }

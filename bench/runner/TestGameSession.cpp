@@ -8,8 +8,9 @@ namespace benchsession {
 
 Session::Session() {
     ::setenv("PLAYDEN_HOME", home.path.c_str(), 1);
-    analytics = platform::AnalyticsSessionContext::create(std::make_shared<analyticstest::RecordingService>(),
-                                                          analyticstest::fixedEnvironment(home.path, &loop.loop()));
+    analytics =
+        platform::AnalyticsSessionContext::create(std::make_shared<analyticstest::RecordingService>(),
+                                                  analyticstest::fixedEnvironment(home.path, &loop.loop()));
 }
 
 void Session::start() {
@@ -27,7 +28,8 @@ void Session::start() {
         nullptr};
     view = runner::SceneView<TestGame>::create(std::move(configuration), {});
     view->setViewSize(1280, 800, 1);
-    while (!view->loadResult()) loop.runUntilIdle();
+    while (!view->loadResult())
+        loop.runUntilIdle();
 }
 
 } // namespace benchsession

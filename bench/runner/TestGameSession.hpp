@@ -16,15 +16,15 @@ using platform::testgame::TestGame;
 
 // The test game's instance puts 40 pieces with colliders on the table and listens to them.
 template <> struct runner::GameSessionFactory<TestGame> {
-    static host::Task<platform::testgame::TestUi> loadAssetManifest(std::shared_ptr<SessionAssetLoader>,
-                                                                    const platform::testgame::TestConfiguration&);
+    static host::Task<platform::testgame::TestUi>
+    loadAssetManifest(std::shared_ptr<SessionAssetLoader>, const platform::testgame::TestConfiguration&);
     static host::Task<std::shared_ptr<platform::testgame::TestInstance>>
     makeGameInstance(GameInstanceServices<TestGame> services);
 };
 
 namespace runner {
 extern template host::Task<std::shared_ptr<SimpleGameRunner<TestGame>>>
-SimpleGameRunner<TestGame>::create(RunnerStart<TestGame>, SessionServices, std::shared_ptr<RunnerInput>);
+    SimpleGameRunner<TestGame>::create(RunnerStart<TestGame>, SessionServices, std::shared_ptr<RunnerInput>);
 extern template host::Task<platform::ConnectionReturnReason> SimpleGameRunner<TestGame>::run();
 extern template class SimpleRunnerScene<TestGame>;
 } // namespace runner

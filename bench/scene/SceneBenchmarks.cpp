@@ -24,11 +24,12 @@ void BM_Tick1000AnimatedEntities(benchmark::State& state) {
     };
     std::vector<Animated> animated(1000);
     auto refill = [](Animator& animator) {
-        animator.addSequence(RigList{
-            std::make_shared<LinearRelativeTranslation>(0.5, glm::vec3(0.1f, 0, 0),
-                                                        Easer{EasingMode::easeInOut(EasingType::cubic{})}),
-            std::make_shared<LinearAxisRotation>(0.25, 0.5f, glm::vec3(0, 1, 0)),
-            std::make_shared<QuadraticTranslation>(0.5, glm::vec3(0), glm::vec3(0, 1, 0), glm::vec3(-0.1f, 0, 0))});
+        animator.addSequence(
+            RigList{std::make_shared<LinearRelativeTranslation>(
+                        0.5, glm::vec3(0.1f, 0, 0), Easer{EasingMode::easeInOut(EasingType::cubic{})}),
+                    std::make_shared<LinearAxisRotation>(0.25, 0.5f, glm::vec3(0, 1, 0)),
+                    std::make_shared<QuadraticTranslation>(0.5, glm::vec3(0), glm::vec3(0, 1, 0),
+                                                           glm::vec3(-0.1f, 0, 0))});
     };
     for (std::size_t i = 0; i < animated.size(); ++i) {
         animated[i].entity = host::Entity::make("piece" + std::to_string(i));
@@ -43,7 +44,8 @@ void BM_Tick1000AnimatedEntities(benchmark::State& state) {
             a.animator.update(
                 clock, e.position(), e.orientation(), [&e](const glm::vec3& p) { e.setPosition(p); },
                 [&e](const glm::quat& q) { e.setOrientation(q); });
-            if (a.animator.isIdle()) refill(a.animator);
+            if (a.animator.isIdle())
+                refill(a.animator);
         }
         scene.update(1.0 / 60.0);
     }
@@ -61,8 +63,8 @@ void BM_10000RaycastsAgainst200Colliders(benchmark::State& state) {
     const std::vector<std::shared_ptr<const host::ShapeResource>> shapes = {
         host::ShapeResource::generateBox(glm::vec3(0.5f)), host::ShapeResource::generateSphere(0.3f),
         host::ShapeResource::generateCapsule(0.8f, 0.2f),
-        host::ShapeResource::generateConvex({{-0.3f, 0, -0.3f}, {0.3f, 0, -0.3f}, {0.3f, 0, 0.3f}, {-0.3f, 0, 0.3f},
-                                             {0, 0.5f, 0}})};
+        host::ShapeResource::generateConvex(
+            {{-0.3f, 0, -0.3f}, {0.3f, 0, -0.3f}, {0.3f, 0, 0.3f}, {-0.3f, 0, 0.3f}, {0, 0.5f, 0}})};
     for (int i = 0; i < 200; ++i) {
         auto piece = host::Entity::make("collider" + std::to_string(i));
         piece->setPosition({spread(random), 0.0f, spread(random)});
@@ -72,7 +74,8 @@ void BM_10000RaycastsAgainst200Colliders(benchmark::State& state) {
         table->addChild(piece);
     }
     std::vector<glm::vec3> origins(10000);
-    for (auto& o : origins) o = {spread(random), 5.0f, spread(random)};
+    for (auto& o : origins)
+        o = {spread(random), 5.0f, spread(random)};
     std::size_t hits = 0;
     for (auto _ : state) {
         for (const auto& o : origins) {

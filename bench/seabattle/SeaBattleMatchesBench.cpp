@@ -18,7 +18,8 @@ void headlessMatches(benchmark::State& state) {
         SeaBattleHeadlessGame::Options options;
         platform::varyTwoSeatOptions(options, n++);
         const SeaBattleHeadlessGame::Report report = SeaBattleHeadlessGame::play(options);
-        tally.add(report, report.finished && report.record.stateSerialized.state() == SeaBattleGameState::gameOver);
+        tally.add(report,
+                  report.finished && report.record.stateSerialized.state() == SeaBattleGameState::gameOver);
     }
     for (const auto& [name, value] : tally.counters("missiles"))
         state.counters[name] = value;

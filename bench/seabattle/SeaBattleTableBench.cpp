@@ -15,7 +15,8 @@ using namespace seabattle;
 // A bot match cut at half its missiles: both fleets placed, pegs on both boards, the player
 // (seat 0) to fire, the turn open.
 SeaBattleGameSerialized midMatch() {
-    auto match = playBotMatch(7, {platform::EmberwickAIConfiguration::hard(), platform::EmberwickAIConfiguration::hard()})
+    auto match = playBotMatch(7, {platform::EmberwickAIConfiguration::hard(),
+                                  platform::EmberwickAIConfiguration::hard()})
                      .finalState;
     for (auto& board : match.gameDataNetworked.boards)
         board.attackPoints.resize(board.attackPoints.size() / 2);
@@ -41,8 +42,10 @@ struct Table {
     std::shared_ptr<platform::EmberwickGameNetworkSender<SeaBattle>> sender =
         std::make_shared<platform::EmberwickGameNetworkSender<SeaBattle>>(network);
     platform::HeadlessSeatTable<SeaBattle> seats = platform::HeadlessSeatTable<SeaBattle>::make(
-        sender, {platform::PlayerSlotState<SeaBattle>::localSingleplayer(),
-                 platform::PlayerSlotState<SeaBattle>::ai(platform::EmberwickAIConfiguration::hard(), platform::AIColor::red)},
+        sender,
+        {platform::PlayerSlotState<SeaBattle>::localSingleplayer(),
+         platform::PlayerSlotState<SeaBattle>::ai(platform::EmberwickAIConfiguration::hard(),
+                                                  platform::AIColor::red)},
         true);
     std::shared_ptr<host::Entity> root = host::Entity::make("game root");
     std::shared_ptr<SeaBattleTablePresentation> table;
@@ -52,9 +55,10 @@ struct Table {
         // Stand-in entities for the models: what is measured is the table's own work.
         table = std::make_shared<SeaBattleTablePresentation>(SeaBattleTableModels{}, root);
         instance = SeaBattleGameInstance::create({SeaBattleConfiguration::defaultConfiguration(),
-                                          SeaBattleGameInstance::Slots{seats.slots}, SeaBattleNetworkSender<SeaBattle>{sender},
-                                          table, std::make_shared<SilentSeaBattlePages>(), nullptr, nullptr},
-                                         SeaBattleCreateSessionMessageData{match});
+                                                  SeaBattleGameInstance::Slots{seats.slots},
+                                                  SeaBattleNetworkSender<SeaBattle>{sender}, table,
+                                                  std::make_shared<SilentSeaBattlePages>(), nullptr, nullptr},
+                                                 SeaBattleCreateSessionMessageData{match});
     }
     ~Table() {
         seats.bots->cancelAll();

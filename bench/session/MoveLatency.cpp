@@ -34,18 +34,20 @@ struct Devices {
     SessionPtr other;
 };
 
-Devices connect(host::MainLoop& loop, std::vector<std::string> urls, const host::NatsTrust* trust)
-{
+Devices connect(host::MainLoop& loop, std::vector<std::string> urls, const host::NatsTrust* trust) {
     const auto code = host::SessionCode::generate();
     auto device = [&](std::size_t node) -> SessionPtr {
         auto rotated = urls;
-        std::rotate(rotated.begin(), rotated.begin() + static_cast<std::ptrdiff_t>(node % rotated.size()), rotated.end());
+        std::rotate(rotated.begin(), rotated.begin() + static_cast<std::ptrdiff_t>(node % rotated.size()),
+                    rotated.end());
         host::NatsSessionSettings settings;
         settings.servers = rotated;
         settings.randomizeServers = false;
-        if (trust) settings.playerKey = trust->playerKey();
+        if (trust)
+            settings.playerKey = trust->playerKey();
         auto opened = host::NatsGroupSession::connect(settings, code, loop);
-        if (!opened.session) throw std::runtime_error(opened.error);
+        if (!opened.session)
+            throw std::runtime_error(opened.error);
         return opened.session;
     };
     return {device(0), device(1)};
@@ -59,27 +61,30 @@ struct Rig {
     std::shared_ptr<Clock::time_point> appliedAt = std::make_shared<Clock::time_point>();
     host::TaskHandle<void> arbitrating, applying;
 
-    explicit Rig(Devices d) : devices(std::move(d))
-    {
-        auto arbitratorInbox = std::make_shared<host::AsyncStream<host::SessionMessage>>(devices.arbitrator->messages());
-        arbitrating = host::spawn([inbox = arbitratorInbox, session = devices.arbitrator]() -> host::Task<void> {
-            while (auto message = co_await inbox->next()) {
-                auto execute = message->payload;
-                execute[0] = 'X';
-                co_await session->send(std::move(execute), {});
-            }
-        });
-        auto otherInbox = std::make_shared<host::AsyncStream<host::SessionMessage>>(devices.other->messages());
-        applying = host::spawn([inbox = otherInbox, count = executesApplied, at = appliedAt]() -> host::Task<void> {
-            while (auto message = co_await inbox->next()) {
-                if (message->payload[0] != 'X') continue;
-                ++*count;
-                *at = Clock::now();
-            }
-        });
+    explicit Rig(Devices d) : devices(std::move(d)) {
+        auto arbitratorInbox =
+            std::make_shared<host::AsyncStream<host::SessionMessage>>(devices.arbitrator->messages());
+        arbitrating =
+            host::spawn([inbox = arbitratorInbox, session = devices.arbitrator]() -> host::Task<void> {
+                while (auto message = co_await inbox->next()) {
+                    auto execute = message->payload;
+                    execute[0] = 'X';
+                    co_await session->send(std::move(execute), {});
+                }
+            });
+        auto otherInbox =
+            std::make_shared<host::AsyncStream<host::SessionMessage>>(devices.other->messages());
+        applying =
+            host::spawn([inbox = otherInbox, count = executesApplied, at = appliedAt]() -> host::Task<void> {
+                while (auto message = co_await inbox->next()) {
+                    if (message->payload[0] != 'X')
+                        continue;
+                    ++*count;
+                    *at = Clock::now();
+                }
+            });
     }
-    ~Rig()
-    {
+    ~Rig() {
         arbitrating.cancel();
         applying.cancel();
     }
@@ -87,11 +92,15 @@ struct Rig {
 
 enum class Mover { arbitrator, seat };
 
-void measure(benchmark::State& state, host::MainLoop& loop, Devices devices, Mover mover)
-{
+void measure(benchmark::State& state, host::MainLoop& loop, Devices devices, Mover mover) {
     devices.arbitrator->join();
     devices.other->join();
-    if (!loop.runUntil([&] { return devices.arbitrator->activeParticipants().size() == 2 && devices.other->activeParticipants().size() == 2; }, 120))
+    if (!loop.runUntil(
+            [&] {
+                return devices.arbitrator->activeParticipants().size() == 2 &&
+                       devices.other->activeParticipants().size() == 2;
+            },
+            120))
         return state.SkipWithError("the devices did not meet");
     Rig rig(devices);
     std::vector<double> micros;
@@ -102,14 +111,17 @@ void measure(benchmark::State& state, host::MainLoop& loop, Devices devices, Mov
             std::vector<std::uint8_t> move(messageBytes, static_cast<std::uint8_t>(i));
             if (mover == Mover::arbitrator) {
                 move[0] = 'X';
-                host::spawn([s = devices.arbitrator, move]() -> host::Task<void> { co_await s->send(move, {}); });
+                host::spawn(
+                    [s = devices.arbitrator, move]() -> host::Task<void> { co_await s->send(move, {}); });
             } else {
                 move[0] = 'R';
-                host::spawn([s = devices.other, move, to = devices.arbitrator->localParticipant()]() -> host::Task<void> {
+                host::spawn([s = devices.other, move,
+                             to = devices.arbitrator->localParticipant()]() -> host::Task<void> {
                     co_await s->send(move, std::vector<host::SessionParticipant>(1, to));
                 });
             }
-            if (!loop.runUntil([&] { return *rig.executesApplied > before; }, 120)) return state.SkipWithError("a move was lost");
+            if (!loop.runUntil([&] { return *rig.executesApplied > before; }, 120))
+                return state.SkipWithError("a move was lost");
             micros.push_back(std::chrono::duration<double, std::micro>(*rig.appliedAt - start).count());
         }
     }
@@ -118,16 +130,14 @@ void measure(benchmark::State& state, host::MainLoop& loop, Devices devices, Mov
     state.counters["p99_ms"] = micros[micros.size() * 99 / 100] / 1000;
 }
 
-void SingleNode(benchmark::State& state)
-{
+void SingleNode(benchmark::State& state) {
     host::MainLoop loop;
     host::MainLoopScope scope(loop);
     auto server = host::NatsServerProcess::startOpen();
     measure(state, loop, connect(loop, {server->url()}, nullptr), static_cast<Mover>(state.range(0)));
 }
 
-void ThreeNodeCluster(benchmark::State& state)
-{
+void ThreeNodeCluster(benchmark::State& state) {
     host::MainLoop loop;
     host::MainLoopScope scope(loop);
     const auto trust = host::NatsTrust::generate();
@@ -135,7 +145,19 @@ void ThreeNodeCluster(benchmark::State& state)
     measure(state, loop, connect(loop, cluster->urls(), &trust), static_cast<Mover>(state.range(0)));
 }
 
-BENCHMARK(SingleNode)->ArgName("seatMove")->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(ThreeNodeCluster)->ArgName("seatMove")->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(SingleNode)
+    ->ArgName("seatMove")
+    ->Arg(0)
+    ->Arg(1)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK(ThreeNodeCluster)
+    ->ArgName("seatMove")
+    ->Arg(0)
+    ->Arg(1)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 } // namespace

@@ -36,7 +36,8 @@ struct ApplicationProcess {
         database.emplace(app::openStatisticsDatabase());
         std::string error;
         pictures = host::OffscreenPicture::create(&error, options);
-        if (!pictures) std::fprintf(stderr, "%s: no off-screen GL: %s\n", programName.c_str(), error.c_str());
+        if (!pictures)
+            std::fprintf(stderr, "%s: no off-screen GL: %s\n", programName.c_str(), error.c_str());
     }
     ~ApplicationProcess() {
         services = {};
@@ -54,9 +55,9 @@ struct ApplicationProcess {
         }();
         static const bool homeRemovedAtExit = [] {
             return std::atexit([] {
-                std::error_code ignored;
-                std::filesystem::remove_all(instance->home, ignored);
-            }) == 0;
+                       std::error_code ignored;
+                       std::filesystem::remove_all(instance->home, ignored);
+                   }) == 0;
         }();
         (void)homeRemovedAtExit;
         return *instance;
@@ -71,7 +72,8 @@ struct ApplicationProcess {
 
 private:
     static std::filesystem::path scratchHome(const std::string& programName) {
-        auto folder = std::filesystem::temp_directory_path() / ("playden-" + programName + "-" + std::to_string(::getpid()));
+        auto folder = std::filesystem::temp_directory_path() /
+                      ("playden-" + programName + "-" + std::to_string(::getpid()));
         std::filesystem::create_directories(folder);
         return folder;
     }

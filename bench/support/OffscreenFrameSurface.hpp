@@ -20,7 +20,8 @@ public:
     }
     void wake() override {}
     void sleep(double seconds) override {
-        if (seconds > 0) std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
+        if (seconds > 0)
+            std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
     }
     void setTextInput(bool) override {}
     host::ResizeEvent size() const override { return {widthPx_, heightPx_, 1}; }
@@ -28,7 +29,8 @@ public:
     bool presentWaitsForRefresh() const override { return false; }
     void releaseUnused(bool viewsShown) override {
         renderer().collectGarbage();
-        if (!viewsShown) renderer().releaseUnusedPrograms();
+        if (!viewsShown)
+            renderer().releaseUnusedPrograms();
     }
 
 protected:

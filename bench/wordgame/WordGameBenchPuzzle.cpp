@@ -12,7 +12,9 @@ WordGameGameInstance::Dependencies dependenciesFor(WordGameBenchTable& table) {
     deps.configuration = dailyConfiguration(Language::americanEnglish);
     deps.configuration.gameMode = GameMode::dailyOf(benchDay);
     const host::Date opening = platform::DailyPeriods::dayStart(benchDay).addingTimeInterval(3600);
-    deps.now = [opening] { return opening.addingTimeInterval(host::MainLoop::current().now()); };
+    deps.now = [opening] {
+        return opening.addingTimeInterval(host::MainLoop::current().now());
+    };
     auto* self = &table;
     deps.send = [self](const UpdateMessage& update) {
         host::MainLoop::current().post([self, update] { self->entry->receiveStateUpdate(update); });

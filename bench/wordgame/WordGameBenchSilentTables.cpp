@@ -13,14 +13,19 @@ std::shared_ptr<WordGameTable<L>> tableFor(const WordGameAssetManifest&, const s
 }
 
 template std::shared_ptr<WordGameTable<wordgamecore::GermanLetter>>
-tableFor(const WordGameAssetManifest&, const std::shared_ptr<host::Entity>&, const wordgamecore::State<wordgamecore::GermanLetter>&);
+tableFor(const WordGameAssetManifest&, const std::shared_ptr<host::Entity>&,
+         const wordgamecore::State<wordgamecore::GermanLetter>&);
 template std::shared_ptr<WordGameTable<wordgamecore::FrenchLetter>>
-tableFor(const WordGameAssetManifest&, const std::shared_ptr<host::Entity>&, const wordgamecore::State<wordgamecore::FrenchLetter>&);
+tableFor(const WordGameAssetManifest&, const std::shared_ptr<host::Entity>&,
+         const wordgamecore::State<wordgamecore::FrenchLetter>&);
 template std::shared_ptr<WordGameTable<wordgamecore::SpanishLetter>>
-tableFor(const WordGameAssetManifest&, const std::shared_ptr<host::Entity>&, const wordgamecore::State<wordgamecore::SpanishLetter>&);
+tableFor(const WordGameAssetManifest&, const std::shared_ptr<host::Entity>&,
+         const wordgamecore::State<wordgamecore::SpanishLetter>&);
 template std::shared_ptr<WordGameTable<wordgamecore::ItalianLetter>>
-tableFor(const WordGameAssetManifest&, const std::shared_ptr<host::Entity>&, const wordgamecore::State<wordgamecore::ItalianLetter>&);
+tableFor(const WordGameAssetManifest&, const std::shared_ptr<host::Entity>&,
+         const wordgamecore::State<wordgamecore::ItalianLetter>&);
 template std::shared_ptr<WordGameTable<wordgamecore::SwedishLetter>>
-tableFor(const WordGameAssetManifest&, const std::shared_ptr<host::Entity>&, const wordgamecore::State<wordgamecore::SwedishLetter>&);
+tableFor(const WordGameAssetManifest&, const std::shared_ptr<host::Entity>&,
+         const wordgamecore::State<wordgamecore::SwedishLetter>&);
 
 } // namespace wordgame::bench

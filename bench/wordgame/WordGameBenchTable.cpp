@@ -13,7 +13,8 @@ WordGameBenchTable::~WordGameBenchTable() {
 
 void WordGameBenchTable::start(const CreateMessage& message) {
     WordGameGameInstance::Dependencies deps = dependenciesFor(*this);
-    entry = WordGameGameInstance::create(deps, message, [this](const auto& state) { return tableFor(assets, root, state); });
+    entry = WordGameGameInstance::create(deps, message,
+                                         [this](const auto& state) { return tableFor(assets, root, state); });
 }
 
 } // namespace wordgame::bench

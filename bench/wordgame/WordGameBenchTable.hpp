@@ -35,7 +35,8 @@ struct WordGameBenchTable {
 // The table of a puzzle in letters L: the typewriter on the root for English, a silent table for
 // the others. Each is made in a unit of its own (WordGameBenchTypewriter.cpp, WordGameBenchSilentTables.cpp).
 template <wordgamecore::Letter L>
-std::shared_ptr<WordGameTable<L>> tableFor(const WordGameAssetManifest& assets, const std::shared_ptr<host::Entity>& root,
+std::shared_ptr<WordGameTable<L>> tableFor(const WordGameAssetManifest& assets,
+                                           const std::shared_ptr<host::Entity>& root,
                                            const wordgamecore::State<L>& state);
 template <>
 std::shared_ptr<WordGameTable<wordgamecore::EnglishLetter>>

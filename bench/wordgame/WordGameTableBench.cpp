@@ -25,8 +25,10 @@ void frameUpdateMidMatch(benchmark::State& state) {
     for (auto _ : state) {
         if (frames++ % 10 == 0) {
             const bool erase = instance->state().pendingWord.size() > 6;
-            instance->store().broadcast(erase ? Action{Action::didPressErase{}}
-                                              : Action{Action::didPressLetter{letters[static_cast<std::size_t>(frames) % letters.size()]}});
+            instance->store().broadcast(
+                erase ? Action{Action::didPressErase{}}
+                      : Action{Action::didPressLetter{
+                            letters[static_cast<std::size_t>(frames) % letters.size()]}});
         }
         table.entry->tick(1.0 / 60.0);
         table.loop.runUntilIdle();
@@ -41,8 +43,9 @@ void loadToFirstFrame(benchmark::State& state) {
     const CreateMessage restored = bench::midMatch();
     for (auto _ : state) {
         WordGameBenchTable table;
-        table.start(readDatabase ? WordGameDailyPuzzles::startState(Language::americanEnglish, bench::benchDay)
-                                 : restored);
+        table.start(readDatabase
+                        ? WordGameDailyPuzzles::startState(Language::americanEnglish, bench::benchDay)
+                        : restored);
         table.entry->tick(1.0 / 60.0);
         table.loop.runUntilIdle();
         benchmark::DoNotOptimize(table.entry->currentCreationData().totalWordCount());

@@ -19,7 +19,8 @@ namespace {
 using namespace yacht;
 
 platform::QFModel load(const platform::QFModelAsset& asset) {
-    return {asset.modelDefinition, host::loadModel(host::resourceFilePath(asset.modelDefinition.meshName.url).string()).entity};
+    return {asset.modelDefinition,
+            host::loadModel(host::resourceFilePath(asset.modelDefinition.meshName.url).string()).entity};
 }
 
 std::shared_ptr<const YachtAssetManifest> loadAssets() {
@@ -34,12 +35,15 @@ struct Table {
     host::TestMainLoop loop;
     std::shared_ptr<host::Scene> scene = std::make_shared<host::Scene>();
     std::shared_ptr<host::Entity> root = host::Entity::make("game root");
-    std::shared_ptr<platform::SingleplayerNetwork<Yacht>> network = std::make_shared<platform::SingleplayerNetwork<Yacht>>();
+    std::shared_ptr<platform::SingleplayerNetwork<Yacht>> network =
+        std::make_shared<platform::SingleplayerNetwork<Yacht>>();
     std::shared_ptr<platform::EmberwickGameNetworkSender<Yacht>> sender =
         std::make_shared<platform::EmberwickGameNetworkSender<Yacht>>(network);
     platform::HeadlessSeatTable<Yacht> seats = platform::HeadlessSeatTable<Yacht>::make(
-        sender, {platform::PlayerSlotState<Yacht>::localSingleplayer(),
-                 platform::PlayerSlotState<Yacht>::ai(platform::EmberwickAIConfiguration::hard(), platform::AIColor::blue)},
+        sender,
+        {platform::PlayerSlotState<Yacht>::localSingleplayer(),
+         platform::PlayerSlotState<Yacht>::ai(platform::EmberwickAIConfiguration::hard(),
+                                              platform::AIColor::blue)},
         true, {}, nullptr, YachtGameConfiguration{});
     std::shared_ptr<YachtGameInstance> instance;
     host::TaskHandle<platform::ConnectionReturnReason> receiving;
@@ -51,11 +55,18 @@ struct Table {
         deps.networkSender = sender;
         deps.table.assets = std::move(assets);
         deps.table.rootEntity = root;
-        instance = YachtGameInstance::create(std::move(deps), {YachtCreateSessionMessageData::newGame{host::UUID::random()}});
-        platform::InGameReceiveContext<Yacht> context{Yacht::makeNetworkReceiver(instance), network->localParticipant(),
-                                                      nullptr, seats.slots, nullptr, nullptr, nullptr};
+        instance = YachtGameInstance::create(std::move(deps),
+                                             {YachtCreateSessionMessageData::newGame{host::UUID::random()}});
+        platform::InGameReceiveContext<Yacht> context{Yacht::makeNetworkReceiver(instance),
+                                                      network->localParticipant(),
+                                                      nullptr,
+                                                      seats.slots,
+                                                      nullptr,
+                                                      nullptr,
+                                                      nullptr};
         std::shared_ptr<platform::Network<Yacht>> transport = network;
-        receiving = host::spawn([transport, context] { return platform::receiveInGame<Yacht>(transport, context); });
+        receiving =
+            host::spawn([transport, context] { return platform::receiveInGame<Yacht>(transport, context); });
         loop.runUntilIdle();
     }
     ~Table() {

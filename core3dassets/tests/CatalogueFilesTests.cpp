@@ -18,16 +18,18 @@ namespace {
 
 std::string joined(const std::vector<std::string>& lines) {
     std::string out;
-    for (const auto& l : lines) out += l + "\n";
+    for (const auto& l : lines)
+        out += l + "\n";
     return out;
 }
 
 } // namespace
 
 TEST(CatalogueFiles, EveryEntryOfTheSharedCataloguesResolvesToAGeneratedFile) {
-    for (const auto* c : {&AO3DAssetsSmall::contents(), &Audio3DAssetsSmall::contents(), &GameBoxes3DAssetsSmall::contents(),
-                          &UI3DAssetsSmall::contents(), &VirtualEnvironmentsSkybox3DAssetsSmall::contents(),
-                          &VirtualTables3DAssetsSmall::contents()}) {
+    for (const auto* c :
+         {&AO3DAssetsSmall::contents(), &Audio3DAssetsSmall::contents(), &GameBoxes3DAssetsSmall::contents(),
+          &UI3DAssetsSmall::contents(), &VirtualEnvironmentsSkybox3DAssetsSmall::contents(),
+          &VirtualTables3DAssetsSmall::contents()}) {
         const auto problems = checkCatalogueFiles(*c);
         EXPECT_TRUE(problems.empty()) << c->module << ":\n" << joined(problems);
     }
@@ -35,19 +37,26 @@ TEST(CatalogueFiles, EveryEntryOfTheSharedCataloguesResolvesToAGeneratedFile) {
 
 TEST(CatalogueFiles, TheCheckReportsMissingFilesAndSlotMismatches) {
     const platform::QFTextureAsset missing{"file:///nowhere/Missing.png"};
-    const platform::QFModelAsset twoMaterials{"Test/TwoMaterials",
-                                              {AO3DAssetsSmall::aoChessBoardMesh(), {AO3DAssetsSmall::aoaoMaterial(), AO3DAssetsSmall::aoaoMaterial()}, std::nullopt}};
+    const platform::QFModelAsset twoMaterials{
+        "Test/TwoMaterials",
+        {AO3DAssetsSmall::aoChessBoardMesh(),
+         {AO3DAssetsSmall::aoaoMaterial(), AO3DAssetsSmall::aoaoMaterial()},
+         std::nullopt}};
     auto named = UI3DAssetsSmall::uiCheckmarkCheckmarkMaterial0();
     named.materialDefinition.entityName = "NoSuchEntity";
-    const platform::QFModelAsset wrongEntity{"Test/WrongEntity", {UI3DAssetsSmall::checkmarkMesh(), {named}, std::nullopt}};
+    const platform::QFModelAsset wrongEntity{"Test/WrongEntity",
+                                             {UI3DAssetsSmall::checkmarkMesh(), {named}, std::nullopt}};
     CatalogueContents contents;
     contents.module = "Test";
     contents.textures = {&missing};
     contents.models = {&twoMaterials, &wrongEntity};
     const auto problems = joined(checkCatalogueFiles(contents));
     EXPECT_NE(problems.find("Missing.png"), std::string::npos) << problems;
-    EXPECT_NE(problems.find("Test/TwoMaterials: the flattened mesh has 1 material slots for 2 materials"), std::string::npos) << problems;
-    EXPECT_NE(problems.find("Test/WrongEntity: no model entity named NoSuchEntity"), std::string::npos) << problems;
+    EXPECT_NE(problems.find("Test/TwoMaterials: the flattened mesh has 1 material slots for 2 materials"),
+              std::string::npos)
+        << problems;
+    EXPECT_NE(problems.find("Test/WrongEntity: no model entity named NoSuchEntity"), std::string::npos)
+        << problems;
 }
 
 TEST(CatalogueFiles, TheHintBoxCarriesItsFiveJointsOnTheNamedEntity) {
@@ -57,8 +66,10 @@ TEST(CatalogueFiles, TheHintBoxCarriesItsFiveJointsOnTheNamedEntity) {
     ASSERT_NE(entity, nullptr);
     ASSERT_TRUE(entity->isModelEntity());
     const auto& model = static_cast<const host::ModelEntity&>(*entity);
-    EXPECT_EQ(model.jointNames(), (std::vector<std::string>{"Joint_Hintbox", "Joint_Hintbox/joint_up_left", "Joint_Hintbox/joint_up_right",
-                                                            "Joint_Hintbox/joint_down_left", "Joint_Hintbox/joint_down_right"}));
+    EXPECT_EQ(model.jointNames(),
+              (std::vector<std::string>{"Joint_Hintbox", "Joint_Hintbox/joint_up_left",
+                                        "Joint_Hintbox/joint_up_right", "Joint_Hintbox/joint_down_left",
+                                        "Joint_Hintbox/joint_down_right"}));
     EXPECT_EQ(model.jointTransforms().size(), 5u);
     EXPECT_EQ(model.jointParents(), (std::vector<int>{-1, 0, 0, 0, 0}));
     EXPECT_EQ(model.inverseBindMatrices().size(), 5u);

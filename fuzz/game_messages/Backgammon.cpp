@@ -47,13 +47,14 @@ BackgammonGameState performed(const BackgammonGameState& state, const Update& up
 } // namespace
 
 void backgammonCreation(std::string_view json) {
-    decodeThen<BackgammonCreateSessionMessageData>(json, [](const BackgammonCreateSessionMessageData& message) {
-        const auto state = calculator().stateFor(message);
-        if (!state)
-            return;
-        (void)state->canRollDice();
-        (void)state->canUndo();
-    });
+    decodeThen<BackgammonCreateSessionMessageData>(json,
+                                                   [](const BackgammonCreateSessionMessageData& message) {
+                                                       const auto state = calculator().stateFor(message);
+                                                       if (!state)
+                                                           return;
+                                                       (void)state->canRollDice();
+                                                       (void)state->canUndo();
+                                                   });
 }
 
 void backgammonUpdates(std::string_view input) {

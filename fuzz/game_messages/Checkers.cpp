@@ -30,9 +30,11 @@ void checkersUpdates(std::string_view input) {
             if (const auto legal = state.legalMove(move->fromX, move->fromY, move->toX, move->toY))
                 state = state.applying(*legal);
         } else {
-            const auto color = std::get<CheckersStateUpdateMessageData::forfeit>(update.value).colorWhoForfeited;
-            state = state.withForcedEnding(color == CheckersColor::white ? CheckersForcedEndingReason::whiteForfeited
-                                                                         : CheckersForcedEndingReason::blackForfeited);
+            const auto color =
+                std::get<CheckersStateUpdateMessageData::forfeit>(update.value).colorWhoForfeited;
+            state = state.withForcedEnding(color == CheckersColor::white
+                                               ? CheckersForcedEndingReason::whiteForfeited
+                                               : CheckersForcedEndingReason::blackForfeited);
         }
     });
 }

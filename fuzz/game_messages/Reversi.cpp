@@ -14,15 +14,16 @@ void reversiCreation(std::string_view json) {
 
 void reversiUpdates(std::string_view input) {
     reversi::ReversiMatchReferee referee;
-    forEachUpdate<reversi::ReversiStateUpdateMessageData>(input, [&](const reversi::ReversiStateUpdateMessageData& update) {
-        if (referee.refusalOf(update))
-            return;
-        using Update = reversi::ReversiStateUpdateMessageData;
-        if (const auto* place = std::get_if<Update::placeDisk>(&update.value))
-            referee.place(static_cast<int>(place->seat), static_cast<int>(place->tileIndex));
-        else if (const auto* pass = std::get_if<Update::pass>(&update.value))
-            referee.pass(static_cast<int>(pass->seat));
-    });
+    forEachUpdate<reversi::ReversiStateUpdateMessageData>(
+        input, [&](const reversi::ReversiStateUpdateMessageData& update) {
+            if (referee.refusalOf(update))
+                return;
+            using Update = reversi::ReversiStateUpdateMessageData;
+            if (const auto* place = std::get_if<Update::placeDisk>(&update.value))
+                referee.place(static_cast<int>(place->seat), static_cast<int>(place->tileIndex));
+            else if (const auto* pass = std::get_if<Update::pass>(&update.value))
+                referee.pass(static_cast<int>(pass->seat));
+        });
 }
 
 } // namespace fuzz::messages

@@ -31,8 +31,9 @@ void reduce(wordgamecore::State<L>& state, const wordgamecore::Action<L>& action
 template <wordgamecore::Letter L> void pressAfterRestart(wordgamecore::State<L> state) {
     using Action = wordgamecore::Action<L>;
     auto deps = dependencies();
-    for (const Action& action : {Action{typename Action::didPressSubmit{}}, Action{typename Action::didPressShuffle{}},
-                                 Action{typename Action::didPressUseHint{}}, Action{typename Action::didPressErase{}}})
+    for (const Action& action :
+         {Action{typename Action::didPressSubmit{}}, Action{typename Action::didPressShuffle{}},
+          Action{typename Action::didPressUseHint{}}, Action{typename Action::didPressErase{}}})
         reduce(state, action, deps);
 }
 

@@ -21,9 +21,17 @@ template <typename Deal> void decodeDeal(const host::Decoder& decoder, Deal& dea
 
 } // namespace
 
-void encodeCoded(host::Encoder& encoder, const NewDeal& deal) { dealFields<NewDeal>.encode(encoder, deal); }
-void decodeCoded(const host::Decoder& decoder, NewDeal& deal) { decodeDeal(decoder, deal); }
-void encodeCoded(host::Encoder& encoder, const Redeal& deal) { dealFields<Redeal>.encode(encoder, deal); }
-void decodeCoded(const host::Decoder& decoder, Redeal& deal) { decodeDeal(decoder, deal); }
+void encodeCoded(host::Encoder& encoder, const NewDeal& deal) {
+    dealFields<NewDeal>.encode(encoder, deal);
+}
+void decodeCoded(const host::Decoder& decoder, NewDeal& deal) {
+    decodeDeal(decoder, deal);
+}
+void encodeCoded(host::Encoder& encoder, const Redeal& deal) {
+    dealFields<Redeal>.encode(encoder, deal);
+}
+void decodeCoded(const host::Decoder& decoder, Redeal& deal) {
+    decodeDeal(decoder, deal);
+}
 
 } // namespace cards

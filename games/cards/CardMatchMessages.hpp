@@ -80,7 +80,9 @@ struct DeckThemeChange {
 
 // The cases code as objects of the members their `codedFields` list.
 template <typename Case>
-concept CodedByFields = requires { Case::codedFields; };
+concept CodedByFields = requires {
+    Case::codedFields;
+};
 template <CodedByFields Case> void encodeCoded(host::Encoder& encoder, const Case& value) {
     Case::codedFields.encode(encoder, value);
 }

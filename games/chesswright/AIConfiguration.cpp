@@ -6,7 +6,9 @@ namespace chesswright {
 
 AIConfiguration::AIConfiguration(Difficulty level) : difficulty(level) {
     const double m = level == Difficulty::easy ? 0.0 : level == Difficulty::medium ? 0.5 : 1.0;
-    auto weight = [m](double easy, double difficult) { return ConfigurationValue{easy, difficult, m}; };
+    auto weight = [m](double easy, double difficult) {
+        return ConfigurationValue{easy, difficult, m};
+    };
     suicideMultipler = weight(0.0, 0.0);
     boardRaterCountPiecesWeighting = weight(3.0, 3.0);
     boardRaterBoardDominanceWeighting = weight(0.0, 0.1);

@@ -47,7 +47,9 @@ struct AIConfiguration {
     static std::optional<AIConfiguration> initWithDictionary(const Dictionary& dictionary);
 
     // Only the difficulty is compared.
-    friend bool operator==(const AIConfiguration& a, const AIConfiguration& b) { return a.difficulty == b.difficulty; }
+    friend bool operator==(const AIConfiguration& a, const AIConfiguration& b) {
+        return a.difficulty == b.difficulty;
+    }
 };
 
 } // namespace chesswright

@@ -15,7 +15,8 @@ constexpr double maxRating = std::numeric_limits<double>::max();
 bool needsPromotion(const Board& board, BoardLocation location, Color color) {
     const Piece* piece = board.pieceAt(location);
     const int farRank = color == Color::white ? 7 : 0;
-    return piece != nullptr && piece->type == PieceType::pawn && piece->color == color && location.y() == farRank;
+    return piece != nullptr && piece->type == PieceType::pawn && piece->color == color &&
+           location.y() == farRank;
 }
 
 } // namespace
@@ -38,8 +39,9 @@ std::shared_ptr<AIPlayer> AIPlayer::initWithDictionary(const Dictionary& diction
     auto raw = dictionary::text(dictionary, "color");
     auto color = raw ? colorFromRawValue(*raw) : std::nullopt;
     const Dictionary* configurationDictionary = dictionary::object(dictionary, "configuration");
-    auto configuration =
-        configurationDictionary ? AIConfiguration::initWithDictionary(*configurationDictionary) : std::nullopt;
+    auto configuration = configurationDictionary
+                             ? AIConfiguration::initWithDictionary(*configurationDictionary)
+                             : std::nullopt;
     if (!color || !configuration) {
         return nullptr;
     }

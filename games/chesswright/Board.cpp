@@ -25,8 +25,8 @@ Board::Board(InitialState state) {
 }
 
 void Board::setupForNewGame() {
-    static constexpr PieceType backRank[8] = {PieceType::rook,  PieceType::knight, PieceType::bishop,
-                                              PieceType::queen, PieceType::king,   PieceType::bishop,
+    static constexpr PieceType backRank[8] = {PieceType::rook,   PieceType::knight, PieceType::bishop,
+                                              PieceType::queen,  PieceType::king,   PieceType::bishop,
                                               PieceType::knight, PieceType::rook};
     const int first = lastAssignedPieceTag;
     auto place = [&](PieceType type, Color color, int tagOffset, int index) {
@@ -68,8 +68,8 @@ void Board::applyMove(BoardLocation from, BoardLocation to, std::vector<BoardOpe
     }
     auto& source = squares[from.index].piece;
     if (!source) {
-        platform::fatalError("There is no piece on at (" + std::to_string(from.x()) + "," + std::to_string(from.y()) +
-                             ")");
+        platform::fatalError("There is no piece on at (" + std::to_string(from.x()) + "," +
+                             std::to_string(from.y()) + ")");
     }
     Piece mover = *source;
     if (operations != nullptr) {
@@ -156,7 +156,8 @@ std::optional<Board> Board::initWithDictionary(const Dictionary& dictionary) {
     if (list == nullptr || !list->is_array() || list->size() != 64) {
         return std::nullopt;
     }
-    if (!std::all_of(list->begin(), list->end(), [](const Dictionary& element) { return element.is_object(); })) {
+    if (!std::all_of(list->begin(), list->end(),
+                     [](const Dictionary& element) { return element.is_object(); })) {
         return std::nullopt;
     }
     Board board;
@@ -178,8 +179,7 @@ std::optional<Board> Board::initWithDictionary(const Dictionary& dictionary) {
 
 namespace {
 
-template <class Letter>
-std::string boardText(const Board& board, Letter letter) {
+template <class Letter> std::string boardText(const Board& board, Letter letter) {
     std::string text;
     text.reserve(72);
     for (int y = 7; y >= 0; --y) {

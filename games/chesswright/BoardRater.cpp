@@ -49,8 +49,7 @@ bool canLegallyMove(const Board& board, const Piece& piece, BoardLocation from, 
 }
 
 // Every piece of the board with its square, in ascending square order.
-template <class Visit>
-void forEachPiece(const Board& board, Visit visit) {
+template <class Visit> void forEachPiece(const Board& board, Visit visit) {
     for (BoardLocation location : BoardLocation::all()) {
         if (const Piece* piece = board.pieceAt(location)) {
             visit(*piece, location);
@@ -80,7 +79,8 @@ bool isDefended(const Board& board, BoardLocation square, PieceType type, Color 
     probe.squares[square.index].piece->location = square;
     for (BoardLocation from : BoardLocation::all()) {
         const Piece* piece = probe.pieceAt(from);
-        if (piece != nullptr && piece->color == defenderColor && canLegallyMove(probe, *piece, from, square)) {
+        if (piece != nullptr && piece->color == defenderColor &&
+            canLegallyMove(probe, *piece, from, square)) {
             return true;
         }
     }
@@ -143,7 +143,9 @@ double threatValue(const Board& board, const Piece& piece, BoardLocation square,
 
 double boardScore::countPieces(const Board& board, Color color) {
     double sum = 0;
-    forEachPiece(board, [&](const Piece& piece, BoardLocation) { sum += signFor(piece, color) * pieceValue(piece.type); });
+    forEachPiece(board, [&](const Piece& piece, BoardLocation) {
+        sum += signFor(piece, color) * pieceValue(piece.type);
+    });
     return sum;
 }
 
@@ -157,8 +159,9 @@ double boardScore::boardDominance(const Board& board, Color color) {
 
 double boardScore::centerOwnership(const Board& board, Color color) {
     double sum = 0;
-    forEachPiece(board,
-                 [&](const Piece& piece, BoardLocation at) { sum += signFor(piece, color) * centreCloseness(at); });
+    forEachPiece(board, [&](const Piece& piece, BoardLocation at) {
+        sum += signFor(piece, color) * centreCloseness(at);
+    });
     return sum;
 }
 
@@ -211,7 +214,8 @@ double boardScore::threatenedPieces(const Board& board, Color color) {
 }
 
 double boardScore::kingSurroundingPossession(const Board& board, Color color) {
-    static constexpr int offsets[8][2] = {{0, 1}, {1, 1}, {1, 0}, {1, -1}, {0, -1}, {-1, -1}, {-1, 0}, {-1, 1}};
+    static constexpr int offsets[8][2] = {{0, 1},  {1, 1},   {1, 0},  {1, -1},
+                                          {0, -1}, {-1, -1}, {-1, 0}, {-1, 1}};
     auto findKing = [&](Color side) -> std::optional<BoardLocation> {
         for (BoardLocation location : BoardLocation::all()) {
             const Piece* piece = board.pieceAt(location);

@@ -21,12 +21,15 @@ public:
 
 // A rater whose rating is its raw score times its weight. Raw scores are finite, so a rater of
 // weight 0 always rates 0.
-template <AIConfiguration::ConfigurationValue AIConfiguration::*Weighting, double (*Score)(const Board&, Color)>
+template <AIConfiguration::ConfigurationValue AIConfiguration::*Weighting,
+          double (*Score)(const Board&, Color)>
 class WeightedBoardRater final : public BoardRater {
 public:
     using BoardRater::BoardRater;
     double weight() const override { return (configuration.*Weighting).value(); }
-    double ratingFor(const Board& board, Color color) const override { return Score(board, color) * weight(); }
+    double ratingFor(const Board& board, Color color) const override {
+        return Score(board, color) * weight();
+    }
 };
 
 // The raw scores of the raters, from `color`'s side.
@@ -63,9 +66,11 @@ using BoardRaterKingSurroundingPossession =
     WeightedBoardRater<&AIConfiguration::boardRaterKingSurroundingPossessionWeighting,
                        boardScore::kingSurroundingPossession>;
 using BoardRaterCheckMateOpportunity =
-    WeightedBoardRater<&AIConfiguration::boardRaterCheckMateOpportunityWeighting, boardScore::checkMateOpportunity>;
+    WeightedBoardRater<&AIConfiguration::boardRaterCheckMateOpportunityWeighting,
+                       boardScore::checkMateOpportunity>;
 using BoardRaterCenterFourOccupation =
-    WeightedBoardRater<&AIConfiguration::boardRaterCenterFourOccupationWeighting, boardScore::centerFourOccupation>;
+    WeightedBoardRater<&AIConfiguration::boardRaterCenterFourOccupationWeighting,
+                       boardScore::centerFourOccupation>;
 
 // How far the pawns have advanced. Unlike the others it weights each pawn before summing, which
 // rounds differently from weighting the sum, so it keeps its own rating.

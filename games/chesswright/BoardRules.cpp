@@ -66,7 +66,8 @@ std::vector<BoardLocation> Board::possibleMoveLocations(BoardLocation from) cons
 bool Board::canColorMoveAnyPieceToLocation(Color color, BoardLocation location) const {
     for (BoardLocation from : BoardLocation::all()) {
         const Piece* piece = pieceAt(from);
-        if (piece != nullptr && piece->color == color && from != location && canMove(*this, *piece, from, location)) {
+        if (piece != nullptr && piece->color == color && from != location &&
+            canMove(*this, *piece, from, location)) {
             return true;
         }
     }
@@ -94,7 +95,8 @@ std::vector<BoardLocation> Board::legalMoveLocations(BoardLocation from) const {
         return locations;
     }
     for (BoardLocation to : BoardLocation::all()) {
-        if (to != from && canMove(*this, *piece, from, to) && trialMoveKeepsKingSafe(from, to, piece->color)) {
+        if (to != from && canMove(*this, *piece, from, to) &&
+            trialMoveKeepsKingSafe(from, to, piece->color)) {
             locations.push_back(to);
         }
     }
@@ -146,7 +148,8 @@ bool Board::canColorCastle(Color color, CastleSide side) const {
     const BoardLocation rookSquare = BoardLocation::initWithXY(castle.rookStartXPos, castle.yPos);
     const Piece* king = pieceAt(kingSquare);
     const Piece* rook = pieceAt(rookSquare);
-    if (king == nullptr || king->type != PieceType::king || rook == nullptr || rook->type != PieceType::rook) {
+    if (king == nullptr || king->type != PieceType::king || rook == nullptr ||
+        rook->type != PieceType::rook) {
         return false;
     }
     if (king->hasMoved || rook->hasMoved) {

@@ -95,7 +95,8 @@ void Game::playerDidMakeMove(Player& player, const std::vector<BoardOperation>& 
         }
         switch (operation.type->kind) {
         case BoardOperation::Kind::removePiece:
-            observer->gameDidRemovePiece(*this, *operation.piece, *operation.location, operation.type->removeReason);
+            observer->gameDidRemovePiece(*this, *operation.piece, *operation.location,
+                                         operation.type->removeReason);
             break;
         case BoardOperation::Kind::movePiece:
             observer->gameDidMovePiece(*this, *operation.piece, *operation.location);

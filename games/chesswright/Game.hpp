@@ -37,8 +37,9 @@ public:
     enum class GameType { humanVsHuman, humanVsComputer, computerVsComputer };
 
     // Both players must have different colours (a programming error otherwise).
-    static std::shared_ptr<Game> init(std::shared_ptr<Player> firstPlayer, std::shared_ptr<Player> secondPlayer,
-                                      Board board, Color colorToMove, std::int64_t seed);
+    static std::shared_ptr<Game> init(std::shared_ptr<Player> firstPlayer,
+                                      std::shared_ptr<Player> secondPlayer, Board board, Color colorToMove,
+                                      std::int64_t seed);
     // A game from its dictionary form, or null. Input from outside: a position whose players
     // share a colour is refused with a log line.
     static std::shared_ptr<Game> initWithDictionary(const Dictionary& dictionary, std::int64_t seed);

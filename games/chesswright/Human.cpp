@@ -94,7 +94,8 @@ bool Human::askForPromotion(BoardLocation location, std::vector<BoardOperation> 
     }
     const Piece* piece = owner->board.pieceAt(location);
     const int farRank = *color == Color::white ? 7 : 0;
-    if (piece == nullptr || piece->type != PieceType::pawn || piece->color != *color || location.y() != farRank) {
+    if (piece == nullptr || piece->type != PieceType::pawn || piece->color != *color ||
+        location.y() != farRank) {
         return false;
     }
     const std::uint64_t serial = nextSerial_++;
@@ -104,8 +105,8 @@ bool Human::askForPromotion(BoardLocation location, std::vector<BoardOperation> 
         return true; // nobody to ask: the pawn stays and the turn does not pass
     }
     std::weak_ptr<Human> weakSelf = std::static_pointer_cast<Human>(shared_from_this());
-    observer->promotedTypeForPawn(location, std::static_pointer_cast<Human>(shared_from_this()), possiblePromotions(),
-                                  [weakSelf, serial](PieceType type) {
+    observer->promotedTypeForPawn(location, std::static_pointer_cast<Human>(shared_from_this()),
+                                  possiblePromotions(), [weakSelf, serial](PieceType type) {
                                       if (auto self = weakSelf.lock()) {
                                           self->answerPromotion(serial, type);
                                       }
@@ -138,7 +139,8 @@ void Human::answerPromotion(std::uint64_t serial, PieceType type) {
     Piece promoted(type, pawn->color, pawn->tag);
     owner->board.setPiece(promoted, promotion.location);
     std::vector<BoardOperation> operations = std::move(promotion.operations);
-    operations.push_back(BoardOperation::transform(*owner->board.pieceAt(promotion.location), promotion.location));
+    operations.push_back(
+        BoardOperation::transform(*owner->board.pieceAt(promotion.location), promotion.location));
     if (auto receiver = delegate.lock()) {
         receiver->playerDidMakeMove(*this, operations);
     }

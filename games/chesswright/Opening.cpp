@@ -55,8 +55,8 @@ std::vector<OpeningMove> Opening::allOpeningMoves(Color color) {
     return book;
 }
 
-std::optional<std::pair<BoardLocation, BoardLocation>> Opening::bookMove(const std::vector<OpeningMove>& entries,
-                                                                         const Board& board, std::int64_t seed) {
+std::optional<std::pair<BoardLocation, BoardLocation>>
+Opening::bookMove(const std::vector<OpeningMove>& entries, const Board& board, std::int64_t seed) {
     std::vector<const OpeningMove*> candidates;
     for (const OpeningMove& entry : entries) {
         if (entry.board == board) {

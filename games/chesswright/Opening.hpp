@@ -33,8 +33,8 @@ public:
 
     // The entries whose position equals the board (tags and flags do not matter); with n of
     // them the seed picks entry |(seed + n) % n|, so one seed always gives the same move.
-    static std::optional<std::pair<BoardLocation, BoardLocation>> bookMove(const std::vector<OpeningMove>& entries,
-                                                                           const Board& board, std::int64_t seed);
+    static std::optional<std::pair<BoardLocation, BoardLocation>>
+    bookMove(const std::vector<OpeningMove>& entries, const Board& board, std::int64_t seed);
 };
 
 class RuyLopez final : public Opening {

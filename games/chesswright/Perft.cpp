@@ -87,13 +87,26 @@ std::optional<FenPosition> boardFromFen(std::string_view fen) {
         }
         std::optional<PieceType> type;
         switch (std::tolower(static_cast<unsigned char>(c))) {
-        case 'p': type = PieceType::pawn; break;
-        case 'r': type = PieceType::rook; break;
-        case 'n': type = PieceType::knight; break;
-        case 'b': type = PieceType::bishop; break;
-        case 'q': type = PieceType::queen; break;
-        case 'k': type = PieceType::king; break;
-        default: return std::nullopt;
+        case 'p':
+            type = PieceType::pawn;
+            break;
+        case 'r':
+            type = PieceType::rook;
+            break;
+        case 'n':
+            type = PieceType::knight;
+            break;
+        case 'b':
+            type = PieceType::bishop;
+            break;
+        case 'q':
+            type = PieceType::queen;
+            break;
+        case 'k':
+            type = PieceType::king;
+            break;
+        default:
+            return std::nullopt;
         }
         const Color color = std::isupper(static_cast<unsigned char>(c)) ? Color::white : Color::black;
         Piece piece(*type, color, ++tag);

@@ -52,7 +52,8 @@ std::optional<Piece> Piece::initWithDictionary(const Dictionary& dictionary) {
         return std::nullopt;
     }
     std::optional<int> tag;
-    if (auto rawTag = dictionary::integer(dictionary, "tag"); rawTag && *rawTag >= INT32_MIN && *rawTag <= INT32_MAX) {
+    if (auto rawTag = dictionary::integer(dictionary, "tag");
+        rawTag && *rawTag >= INT32_MIN && *rawTag <= INT32_MAX) {
         tag = static_cast<int>(*rawTag);
     }
     auto hasMoved = dictionary::boolean(dictionary, "hasMoved");

@@ -168,7 +168,8 @@ bool PieceMovementPawn::canPieceMove(BoardLocation from, BoardLocation to, const
 
     const int oneStepY = from.y() + forward;
     const bool oneStepOnBoard = oneStepY >= 0 && oneStepY <= 7;
-    const bool blocked = oneStepOnBoard && board.pieceAt(BoardLocation::initWithXY(from.x(), oneStepY)) != nullptr;
+    const bool blocked =
+        oneStepOnBoard && board.pieceAt(BoardLocation::initWithXY(from.x(), oneStepY)) != nullptr;
     if (!blocked) {
         if (oneStepOnBoard && BoardLocation::initWithXY(from.x(), oneStepY) == to) {
             return true;

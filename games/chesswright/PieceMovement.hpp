@@ -69,12 +69,14 @@ public:
 
 class PieceMovementKnight final : public PieceMovementOffsets {
 public:
-    PieceMovementKnight() : PieceMovementOffsets({{{1, 2}, {2, 1}, {2, -1}, {-2, 1}, {-1, -2}, {-2, -1}, {1, -2}, {-1, 2}}}) {}
+    PieceMovementKnight()
+        : PieceMovementOffsets({{{1, 2}, {2, 1}, {2, -1}, {-2, 1}, {-1, -2}, {-2, -1}, {1, -2}, {-1, 2}}}) {}
 };
 
 class PieceMovementKing final : public PieceMovementOffsets {
 public:
-    PieceMovementKing() : PieceMovementOffsets({{{0, 1}, {1, 1}, {1, 0}, {1, -1}, {0, -1}, {-1, -1}, {-1, 0}, {-1, 1}}}) {}
+    PieceMovementKing()
+        : PieceMovementOffsets({{{0, 1}, {1, 1}, {1, 0}, {1, -1}, {0, -1}, {-1, -1}, {-1, 0}, {-1, 1}}}) {}
 };
 
 class PieceMovementPawn final : public PieceMovement {

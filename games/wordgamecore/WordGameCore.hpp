@@ -124,8 +124,8 @@ private:
             std::int64_t gained = 0;
             if (__builtin_sub_overflow(match.score(), deduction, &gained) ||
                 __builtin_add_overflow(points, gained, &points)) {
-                platform::logMessage("word game: the points " + std::to_string(s.points) + " cannot take the word "
-                                         + typed.text() + "; the word is refused",
+                platform::logMessage("word game: the points " + std::to_string(s.points) +
+                                         " cannot take the word " + typed.text() + "; the word is refused",
                                      platform::LogCategory::stateMachine);
                 s.pendingWord.clear();
                 return Effect::sequence({Animation::buttons(false)});

@@ -73,8 +73,10 @@ std::shared_ptr<const std::function<void()>> wakeHandlerOf(const MainLoop& loop)
 }
 
 void wakeIfAway(const MainLoop& loop) {
-    if (loop.isLoopThread()) return;
-    if (auto wake = wakeHandlerOf(loop)) (*wake)();
+    if (loop.isLoopThread())
+        return;
+    if (auto wake = wakeHandlerOf(loop))
+        (*wake)();
 }
 
 // A job that throws is a bug in that job; the loop logs it and goes on with the others.
@@ -120,17 +122,21 @@ bool ExternalWork::post(std::function<void()> job) {
     // Taken before the job is queued: the job may release this handle on the loop's thread
     // the moment it is in the queue.
     const std::shared_ptr<detail::MainLoopState> state = loop_;
-    if (!state) return false;
+    if (!state)
+        return false;
     std::shared_ptr<const std::function<void()>> wake;
     {
         // The loop clears `loop` under this lock before it goes, so it is alive while held.
         std::lock_guard lock(state->mutex);
-        if (state->loop == nullptr) return false;
+        if (state->loop == nullptr)
+            return false;
         state->jobs.push_back(std::move(job));
-        if (std::this_thread::get_id() != state->owner) wake = wakeHandlerOf(*state->loop);
+        if (std::this_thread::get_id() != state->owner)
+            wake = wakeHandlerOf(*state->loop);
     }
     state->changed.notify_all();
-    if (wake) (*wake)();
+    if (wake)
+        (*wake)();
     return true;
 }
 

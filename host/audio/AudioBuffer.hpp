@@ -16,7 +16,9 @@ struct AudioBuffer {
     int channels = 0;
     std::vector<std::int16_t> pcm;
 
-    std::size_t frameCount() const { return channels > 0 ? pcm.size() / static_cast<std::size_t>(channels) : 0; }
+    std::size_t frameCount() const {
+        return channels > 0 ? pcm.size() / static_cast<std::size_t>(channels) : 0;
+    }
     // Seconds at the buffer's own rate.
     double duration() const { return sampleRate > 0 ? static_cast<double>(frameCount()) / sampleRate : 0.0; }
 
@@ -25,7 +27,8 @@ struct AudioBuffer {
     // The 16-bit value nearest a sample of -1...1; louder values are clipped to the range, and
     // one that is not a number is silence.
     static std::int16_t toPcm(float value) {
-        if (std::isnan(value)) return 0;
+        if (std::isnan(value))
+            return 0;
         return static_cast<std::int16_t>(std::lround(std::clamp(value * 32768.0f, -32768.0f, 32767.0f)));
     }
 };

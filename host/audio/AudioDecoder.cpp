@@ -21,10 +21,14 @@ AudioDecodeError unplayable(std::string message) {
 std::variant<AudioBuffer, AudioDecodeError> decodeAudioFile(const std::filesystem::path& path) {
     SF_INFO info{};
     std::unique_ptr<SNDFILE, int (*)(SNDFILE*)> file(sf_open(path.c_str(), SFM_READ, &info), sf_close);
-    if (!file) return unreadable("cannot read " + path.string() + ": " + sf_strerror(nullptr));
-    if (info.samplerate <= 0) return unplayable("the sound " + path.string() + " has no sample rate");
-    if (info.channels <= 0) return unplayable("the sound " + path.string() + " has no channels");
-    if (info.frames <= 0) return unplayable("the sound " + path.string() + " has no frames");
+    if (!file)
+        return unreadable("cannot read " + path.string() + ": " + sf_strerror(nullptr));
+    if (info.samplerate <= 0)
+        return unplayable("the sound " + path.string() + " has no sample rate");
+    if (info.channels <= 0)
+        return unplayable("the sound " + path.string() + " has no channels");
+    if (info.frames <= 0)
+        return unplayable("the sound " + path.string() + " has no frames");
     if (static_cast<std::uint64_t>(info.frames) > std::numeric_limits<std::uint32_t>::max()) {
         return unplayable("the sound " + path.string() + " is too long");
     }
@@ -43,12 +47,15 @@ std::variant<AudioBuffer, AudioDecodeError> decodeAudioFile(const std::filesyste
     std::vector<float> block(static_cast<std::size_t>(blockFrames) * fileChannels);
     for (;;) {
         const sf_count_t read = sf_readf_float(file.get(), block.data(), blockFrames);
-        if (read <= 0) break;
+        if (read <= 0)
+            break;
         for (std::size_t f = 0; f < static_cast<std::size_t>(read); ++f) {
-            for (std::size_t c = 0; c < keptChannels; ++c) buffer.pcm.push_back(AudioBuffer::toPcm(block[f * fileChannels + c]));
+            for (std::size_t c = 0; c < keptChannels; ++c)
+                buffer.pcm.push_back(AudioBuffer::toPcm(block[f * fileChannels + c]));
         }
     }
-    if (buffer.pcm.empty()) return unreadable("cannot decode " + path.string());
+    if (buffer.pcm.empty())
+        return unreadable("cannot decode " + path.string());
     buffer.pcm.shrink_to_fit(); // a file may hold fewer frames than its header said
     return buffer;
 }

@@ -11,10 +11,12 @@ AudioEngine::AudioEngine(std::shared_ptr<AudioOutput> output, MainLoop& completi
     std::weak_ptr<detail::AudioGraph> weak = graph_;
     AudioSource source;
     source.render = [weak](float* out, std::size_t frames) {
-        if (auto graph = weak.lock()) graph->render(out, frames);
+        if (auto graph = weak.lock())
+            graph->render(out, frames);
     };
     source.skip = [weak](std::size_t frames) {
-        if (auto graph = weak.lock()) graph->skip(frames);
+        if (auto graph = weak.lock())
+            graph->skip(frames);
     };
     source.framesUntilNextEnd = [weak]() -> std::optional<std::size_t> {
         auto graph = weak.lock();
@@ -28,7 +30,8 @@ AudioEngine::~AudioEngine() {
 }
 
 void AudioEngine::shutDown() {
-    if (shutDown_) return;
+    if (shutDown_)
+        return;
     shutDown_ = true;
     running_ = false;
     output_->close();
@@ -36,7 +39,8 @@ void AudioEngine::shutDown() {
 }
 
 std::unique_ptr<AudioEngine> AudioEngine::makeDefault(MainLoop& completionLoop) {
-    return std::make_unique<AudioEngine>(std::make_shared<OnDemandAudioOutput>(completionLoop), completionLoop);
+    return std::make_unique<AudioEngine>(std::make_shared<OnDemandAudioOutput>(completionLoop),
+                                         completionLoop);
 }
 
 std::shared_ptr<AudioMixerNode> AudioEngine::makeMixer() {
@@ -50,11 +54,13 @@ std::shared_ptr<AudioPlayerNode> AudioEngine::attachPlayer(const AudioMixerNode&
 }
 
 void AudioEngine::prepare() {
-    if (!shutDown_) output_->prepare();
+    if (!shutDown_)
+        output_->prepare();
 }
 
 bool AudioEngine::start() {
-    if (shutDown_) return false;
+    if (shutDown_)
+        return false;
     running_ = output_->start();
     return running_;
 }

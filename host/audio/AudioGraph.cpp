@@ -30,11 +30,14 @@ std::pair<int, std::shared_ptr<AudioGraph::Gains>> AudioGraph::addPlayer(int mix
 }
 
 void AudioGraph::notify(const AudioNodeEvent& event) {
-    if (output_) output_->observe(event);
+    if (output_)
+        output_->observe(event);
 }
 
-void AudioGraph::schedule(int player, std::shared_ptr<const AudioBuffer> buffer, std::function<void()> completion) {
-    if (output_) output_->willChange();
+void AudioGraph::schedule(int player, std::shared_ptr<const AudioBuffer> buffer,
+                          std::function<void()> completion) {
+    if (output_)
+        output_->willChange();
     bool wake = false;
     {
         std::unique_lock lock(mutex_);
@@ -42,24 +45,29 @@ void AudioGraph::schedule(int player, std::shared_ptr<const AudioBuffer> buffer,
         if (closed_ || found == players_.end()) {
             lock.unlock();
             // A node that is gone still answers: its completion runs as at teardown.
-            if (completion) post({std::move(completion)});
+            if (completion)
+                post({std::move(completion)});
             return;
         }
         found->second.queue.push_back({std::move(buffer), std::move(completion), 0.0});
         wake = found->second.playing;
     }
-    if (wake && output_) output_->wake();
+    if (wake && output_)
+        output_->wake();
 }
 
 void AudioGraph::play(int player) {
-    if (output_) output_->willChange();
+    if (output_)
+        output_->willChange();
     {
         const std::lock_guard lock(mutex_);
         const auto found = players_.find(player);
-        if (closed_ || found == players_.end()) return;
+        if (closed_ || found == players_.end())
+            return;
         found->second.playing = true;
     }
-    if (output_) output_->wake();
+    if (output_)
+        output_->wake();
 }
 
 void AudioGraph::stop(int player) {
@@ -67,7 +75,8 @@ void AudioGraph::stop(int player) {
     {
         const std::lock_guard lock(mutex_);
         const auto found = players_.find(player);
-        if (found == players_.end()) return;
+        if (found == players_.end())
+            return;
         found->second.playing = false;
         completions = drain(found->second);
     }
@@ -79,7 +88,8 @@ void AudioGraph::detach(int player) {
     {
         const std::lock_guard lock(mutex_);
         const auto found = players_.find(player);
-        if (found == players_.end()) return;
+        if (found == players_.end())
+            return;
         completions = drain(found->second);
         players_.erase(found);
     }
@@ -95,7 +105,8 @@ bool AudioGraph::isPlaying(int player) {
 std::vector<std::function<void()>> AudioGraph::drain(Player& player) {
     std::vector<std::function<void()>> completions;
     for (auto& scheduled : player.queue) {
-        if (scheduled.completion) completions.push_back(std::move(scheduled.completion));
+        if (scheduled.completion)
+            completions.push_back(std::move(scheduled.completion));
     }
     player.queue.clear();
     return completions;
@@ -103,8 +114,10 @@ std::vector<std::function<void()>> AudioGraph::drain(Player& player) {
 
 void AudioGraph::post(std::vector<std::function<void()>> completions) {
     for (auto& completion : completions) {
-        if (completionLoop_) completionLoop_->post(std::move(completion));
-        else completion();
+        if (completionLoop_)
+            completionLoop_->post(std::move(completion));
+        else
+            completion();
     }
 }
 
@@ -123,7 +136,8 @@ double framesPerOutputFrame(const AudioBuffer& buffer, double rate, int outputRa
 // step until the position passes the end.
 std::size_t outputFramesLeft(const AudioBuffer& buffer, double position, double step) {
     const auto length = static_cast<double>(buffer.frameCount());
-    if (position >= length) return 0;
+    if (position >= length)
+        return 0;
     return static_cast<std::size_t>(std::ceil((length - position) / step));
 }
 
@@ -134,21 +148,26 @@ std::optional<std::size_t> AudioGraph::framesUntilNextEnd() {
     const std::lock_guard lock(mutex_);
     std::optional<std::size_t> soonest;
     for (const auto& [id, player] : players_) {
-        if (!player.playing || player.queue.empty()) continue;
+        if (!player.playing || player.queue.empty())
+            continue;
         const auto& current = player.queue.front();
-        const std::size_t left = outputFramesLeft(
-            *current.buffer, current.position, framesPerOutputFrame(*current.buffer, player.gains->rate.load(), rate));
-        if (!soonest || left < *soonest) soonest = left;
+        const std::size_t left =
+            outputFramesLeft(*current.buffer, current.position,
+                             framesPerOutputFrame(*current.buffer, player.gains->rate.load(), rate));
+        if (!soonest || left < *soonest)
+            soonest = left;
     }
     return soonest;
 }
 
 void AudioGraph::willChangeRate() {
-    if (output_) output_->willChange();
+    if (output_)
+        output_->willChange();
 }
 
 void AudioGraph::rateChanged() {
-    if (output_) output_->wake();
+    if (output_)
+        output_->wake();
 }
 
 std::size_t AudioGraph::advance(Player& player, float* out, float gain, std::size_t frames,
@@ -168,13 +187,15 @@ std::size_t AudioGraph::advance(Player& player, float* out, float gain, std::siz
             const std::size_t taken = std::min(left, frames - frame);
             current.position += static_cast<double>(taken) * step;
             frame += taken;
-            if (taken < left) break;
+            if (taken < left)
+                break;
             current.position = static_cast<double>(length);
         } else {
             const std::size_t channels = static_cast<std::size_t>(buffer.channels);
             for (; frame < frames; ++frame) {
                 const auto index = static_cast<std::size_t>(current.position);
-                if (index >= length) break;
+                if (index >= length)
+                    break;
                 // Linear interpolation between neighbouring frames resamples for rate and format.
                 const float t = static_cast<float>(current.position - static_cast<double>(index));
                 const std::size_t next = index + 1 < length ? index + 1 : index;
@@ -187,8 +208,10 @@ std::size_t AudioGraph::advance(Player& player, float* out, float gain, std::siz
                 current.position += step;
             }
         }
-        if (static_cast<std::size_t>(current.position) < length) break;
-        if (current.completion) completions.push_back(std::move(current.completion));
+        if (static_cast<std::size_t>(current.position) < length)
+            break;
+        if (current.completion)
+            completions.push_back(std::move(current.completion));
         player.queue.pop_front();
         ++ended;
     }
@@ -198,7 +221,8 @@ std::size_t AudioGraph::advance(Player& player, float* out, float gain, std::siz
 void AudioGraph::render(float* out, std::size_t frames) {
     std::fill(out, out + frames * 2, 0.0f);
     pull(out, frames);
-    for (std::size_t i = 0; i < frames * 2; ++i) out[i] = std::clamp(out[i], -1.0f, 1.0f);
+    for (std::size_t i = 0; i < frames * 2; ++i)
+        out[i] = std::clamp(out[i], -1.0f, 1.0f);
 }
 
 void AudioGraph::skip(std::size_t frames) {
@@ -210,7 +234,8 @@ void AudioGraph::pull(float* out, std::size_t frames) {
     std::vector<int> finished;
     {
         const std::lock_guard lock(mutex_);
-        if (closed_) return;
+        if (closed_)
+            return;
         // The gain of a mixer is its own volume times its parents', down to the main mixer.
         std::vector<float> mixerGain(mixers_.size(), 1.0f);
         for (std::size_t m = 0; m < mixers_.size(); ++m) {
@@ -221,12 +246,15 @@ void AudioGraph::pull(float* out, std::size_t frames) {
             mixerGain[m] = gain;
         }
         for (auto& [id, player] : players_) {
-            if (!player.playing) continue;
-            const float gain = player.gains->volume.load() * mixerGain[static_cast<std::size_t>(player.mixer)];
+            if (!player.playing)
+                continue;
+            const float gain =
+                player.gains->volume.load() * mixerGain[static_cast<std::size_t>(player.mixer)];
             finished.insert(finished.end(), advance(player, out, gain, frames, completions), id);
         }
     }
-    for (int id : finished) notify({id, AudioNodeEvent::Kind::finished, 0.0f});
+    for (int id : finished)
+        notify({id, AudioNodeEvent::Kind::finished, 0.0f});
     post(std::move(completions));
 }
 

@@ -72,7 +72,8 @@ private:
     // Plays `frames` output frames of the player's queue, mixed into `out` with `gain` unless
     // `out` is null; the buffers that end are dropped and their completions collected. Answers
     // how many ended.
-    std::size_t advance(Player& player, float* out, float gain, std::size_t frames, std::vector<std::function<void()>>& completions);
+    std::size_t advance(Player& player, float* out, float gain, std::size_t frames,
+                        std::vector<std::function<void()>>& completions);
     // Mixes (or, with a null `out`, skips) under the lock, then reports what ended.
     void pull(float* out, std::size_t frames);
     int outputRate() const;

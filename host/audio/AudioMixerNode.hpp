@@ -9,7 +9,8 @@ namespace host {
 // everything it mixes. Volumes are linear, kept in 0...1; a value that is not finite is refused.
 class AudioMixerNode {
 public:
-    AudioMixerNode(int id, std::shared_ptr<std::atomic<float>> volume) : id_(id), volume_(std::move(volume)) {}
+    AudioMixerNode(int id, std::shared_ptr<std::atomic<float>> volume)
+        : id_(id), volume_(std::move(volume)) {}
 
     int id() const { return id_; }
     void setOutputVolume(float volume);

@@ -7,7 +7,8 @@
 namespace host {
 
 void AudioMixerNode::setOutputVolume(float volume) {
-    if (!std::isfinite(volume)) return;
+    if (!std::isfinite(volume))
+        return;
     volume_->store(std::clamp(volume, 0.0f, 1.0f));
 }
 
@@ -16,13 +17,15 @@ AudioPlayerNode::~AudioPlayerNode() {
 }
 
 void AudioPlayerNode::setVolume(float volume) {
-    if (!std::isfinite(volume)) return;
+    if (!std::isfinite(volume))
+        return;
     gains_->volume.store(std::clamp(volume, 0.0f, 1.0f));
     graph_->notify({id_, AudioNodeEvent::Kind::volume, gains_->volume.load()});
 }
 
 void AudioPlayerNode::setRate(float rate) {
-    if (!std::isfinite(rate)) return;
+    if (!std::isfinite(rate))
+        return;
     // An output that keeps time in steps plays what went before at the old rate.
     graph_->willChangeRate();
     gains_->rate.store(std::clamp(rate, 1.0f / 32.0f, 32.0f));
@@ -30,7 +33,8 @@ void AudioPlayerNode::setRate(float rate) {
     graph_->notify({id_, AudioNodeEvent::Kind::rate, gains_->rate.load()});
 }
 
-void AudioPlayerNode::scheduleBuffer(std::shared_ptr<const AudioBuffer> buffer, std::function<void()> completion) {
+void AudioPlayerNode::scheduleBuffer(std::shared_ptr<const AudioBuffer> buffer,
+                                     std::function<void()> completion) {
     if (!buffer || buffer->frameCount() == 0 || buffer->sampleRate <= 0) {
         graph_->schedule(-1, nullptr, std::move(completion)); // completes at once
         return;
@@ -55,7 +59,8 @@ bool AudioPlayerNode::isPlaying() const {
 }
 
 void AudioPlayerNode::detach() {
-    if (id_ == 0) return;
+    if (id_ == 0)
+        return;
     graph_->detach(id_);
     graph_->notify({id_, AudioNodeEvent::Kind::detached, 0.0f});
     id_ = 0;

@@ -14,7 +14,8 @@ namespace host {
 // engine is torn down. Safe from any thread; the volume and rate read without locking.
 class AudioPlayerNode {
 public:
-    AudioPlayerNode(std::shared_ptr<detail::AudioGraph> graph, int id, std::shared_ptr<detail::AudioGraph::Gains> gains)
+    AudioPlayerNode(std::shared_ptr<detail::AudioGraph> graph, int id,
+                    std::shared_ptr<detail::AudioGraph::Gains> gains)
         : graph_(std::move(graph)), id_(id), gains_(std::move(gains)) {}
     ~AudioPlayerNode();
     AudioPlayerNode(const AudioPlayerNode&) = delete;

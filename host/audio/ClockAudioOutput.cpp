@@ -27,10 +27,12 @@ struct ClockAudioOutput::State {
     void catchUp() {
         const double now = loop->now();
         const auto frames = static_cast<std::size_t>(std::llround(std::max(0.0, now - renderedUntil) * rate));
-        if (firstFrame < 0.0) firstFrame = renderedUntil;
+        if (firstFrame < 0.0)
+            firstFrame = renderedUntil;
         if (recording) {
             scratch.assign(frames * 2, 0.0f);
-            if (frames > 0) source.render(scratch.data(), frames);
+            if (frames > 0)
+                source.render(scratch.data(), frames);
             samples.insert(samples.end(), scratch.begin(), scratch.end());
         } else {
             source.skip(frames);
@@ -44,34 +46,40 @@ struct ClockAudioOutput::State {
         timer.cancel();
         ticking = false;
         const auto framesLeft = source.framesUntilNextEnd ? source.framesUntilNextEnd() : std::nullopt;
-        if (!framesLeft) return;
+        if (!framesLeft)
+            return;
         const double delay =
             recording ? step
                       : std::max(0.0, renderedUntil + static_cast<double>(*framesLeft) / rate - loop->now());
         ticking = true;
         timer = loop->postAfter(delay, [weak = std::weak_ptr<State>(self)] {
-            if (auto state = weak.lock()) state->tick(state);
+            if (auto state = weak.lock())
+                state->tick(state);
         });
     }
 
     void tick(const std::shared_ptr<State>& self) {
         ticking = false;
-        if (!running || !source.render) return;
+        if (!running || !source.render)
+            return;
         catchUp();
         scheduleNext(self);
     }
 
     void wake(const std::shared_ptr<State>& self) {
-        if (!running || !source.render) return;
+        if (!running || !source.render)
+            return;
         if (ticking) {
             // A recording keeps its steps; a silent output plans for the new end.
-            if (!recording) scheduleNext(self);
+            if (!recording)
+                scheduleNext(self);
             return;
         }
         const double now = loop->now();
         if (recording && firstFrame >= 0.0) {
             // Keep the recording continuous: the rest counts as silence.
-            const auto gap = static_cast<std::size_t>(std::llround(std::max(0.0, now - renderedUntil) * rate));
+            const auto gap =
+                static_cast<std::size_t>(std::llround(std::max(0.0, now - renderedUntil) * rate));
             samples.insert(samples.end(), gap * 2, 0.0f);
         }
         renderedUntil = now;
@@ -118,7 +126,8 @@ void ClockAudioOutput::willChange() {
     // Off the loop's thread the clock is not ours to read: the change then counts from that
     // last step (nothing here changes what plays from another thread).
     auto& state = *state_;
-    if (!state.recording && state.running && state.ticking && state.source.render && state.loop->isLoopThread()) {
+    if (!state.recording && state.running && state.ticking && state.source.render &&
+        state.loop->isLoopThread()) {
         state.catchUp();
     }
 }
@@ -129,13 +138,15 @@ void ClockAudioOutput::wake() {
         state_->wake(state_);
     } else {
         state_->loop->post([weak = std::weak_ptr<State>(state_)] {
-            if (auto state = weak.lock()) state->wake(state);
+            if (auto state = weak.lock())
+                state->wake(state);
         });
     }
 }
 
 void ClockAudioOutput::observe(const AudioNodeEvent& event) {
-    if (state_->recording) state_->events.push_back({state_->loop->now(), event});
+    if (state_->recording)
+        state_->events.push_back({state_->loop->now(), event});
 }
 
 const std::vector<float>& ClockAudioOutput::samples() const {
@@ -157,7 +168,8 @@ float ClockAudioOutput::peakBetween(double from, double to) const {
         return std::min(samples.size(), static_cast<std::size_t>(frame) * 2);
     };
     float peak = 0.0f;
-    for (std::size_t i = index(from); i < index(to); ++i) peak = std::max(peak, std::fabs(samples[i]));
+    for (std::size_t i = index(from); i < index(to); ++i)
+        peak = std::max(peak, std::fabs(samples[i]));
     return peak;
 }
 

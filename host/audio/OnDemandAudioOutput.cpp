@@ -14,12 +14,15 @@ OnDemandAudioOutput::~OnDemandAudioOutput() {
 }
 
 bool OnDemandAudioOutput::open() {
-    if (closed_) return false;
-    if (actual_) return true;
+    if (closed_)
+        return false;
+    if (actual_)
+        return true;
     std::string error;
     device_ = SdlAudioOutput::open(&error);
     actual_ = device_;
-    if (!actual_) playSilently(error);
+    if (!actual_)
+        playSilently(error);
     actual_->connect(source_);
     opened_.store(actual_.get());
     return true;
@@ -45,7 +48,8 @@ bool OnDemandAudioOutput::start() {
         started_ = true;
         return true; // opens again when something is to play
     }
-    if (!open() || !actual_->start()) return false;
+    if (!open() || !actual_->start())
+        return false;
     started_ = true;
     watchForSilence();
     return true;
@@ -53,41 +57,49 @@ bool OnDemandAudioOutput::start() {
 
 void OnDemandAudioOutput::pause() {
     started_ = false;
-    if (actual_) actual_->pause();
+    if (actual_)
+        actual_->pause();
 }
 
 void OnDemandAudioOutput::close() {
     closed_ = true;
     started_ = false;
     alive_.reset();
-    if (actual_) actual_->close();
+    if (actual_)
+        actual_->close();
 }
 
 void OnDemandAudioOutput::willChange() {
     changed_.store(true);
     if (resting_.load() && !wakePosted_.exchange(true)) {
         loop_.post([alive = std::weak_ptr<OnDemandAudioOutput*>(alive_)] {
-            if (auto self = alive.lock()) (*self)->wakeFromRest();
+            if (auto self = alive.lock())
+                (*self)->wakeFromRest();
         });
     }
-    if (auto* opened = opened_.load()) opened->willChange();
+    if (auto* opened = opened_.load())
+        opened->willChange();
 }
 
 void OnDemandAudioOutput::wake() {
     willChange();
-    if (auto* opened = opened_.load()) opened->wake();
+    if (auto* opened = opened_.load())
+        opened->wake();
 }
 
 void OnDemandAudioOutput::watchForSilence() {
-    if (!device_ || actual_ != device_ || watching_) return;
+    if (!device_ || actual_ != device_ || watching_)
+        return;
     watching_ = true;
     changed_.store(false);
     loop_.postAfter(restAfterSeconds, [alive = std::weak_ptr<OnDemandAudioOutput*>(alive_)] {
         auto self = alive.lock();
-        if (!self) return;
+        if (!self)
+            return;
         OnDemandAudioOutput& output = **self;
         output.watching_ = false;
-        if (!output.started_ || output.closed_ || output.resting_.load()) return;
+        if (!output.started_ || output.closed_ || output.resting_.load())
+            return;
         const bool silent = !output.source_.framesUntilNextEnd || !output.source_.framesUntilNextEnd();
         if (silent && !output.changed_.load()) {
             output.resting_.store(true);
@@ -100,18 +112,21 @@ void OnDemandAudioOutput::watchForSilence() {
 
 void OnDemandAudioOutput::wakeFromRest() {
     wakePosted_.store(false);
-    if (closed_ || !resting_.exchange(false)) return;
+    if (closed_ || !resting_.exchange(false))
+        return;
     std::string error;
     if (!device_->resume(&error)) {
         playSilently(error);
         actual_->connect(source_);
         opened_.store(actual_.get());
     }
-    if (started_ && actual_->start()) watchForSilence();
+    if (started_ && actual_->start())
+        watchForSilence();
 }
 
 void OnDemandAudioOutput::observe(const AudioNodeEvent& event) {
-    if (auto* opened = opened_.load()) opened->observe(event);
+    if (auto* opened = opened_.load())
+        opened->observe(event);
 }
 
 } // namespace host

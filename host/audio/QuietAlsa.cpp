@@ -13,7 +13,8 @@ namespace host {
 
 namespace {
 
-using AlsaErrorHandler = void (*)(const char* file, int line, const char* function, int error, const char* format, ...);
+using AlsaErrorHandler = void (*)(const char* file, int line, const char* function, int error,
+                                  const char* format, ...);
 using SetAlsaErrorHandler = int (*)(AlsaErrorHandler);
 
 void logAlsaError(const char* file, int line, const char* function, int, const char* format, ...) {

@@ -20,7 +20,9 @@ void check(int ok, const char* what) {
     }
 }
 
-void start(EVP_MD_CTX* md) { check(EVP_DigestInit_ex(md, EVP_sha256(), nullptr), "init"); }
+void start(EVP_MD_CTX* md) {
+    check(EVP_DigestInit_ex(md, EVP_sha256(), nullptr), "init");
+}
 
 } // namespace
 

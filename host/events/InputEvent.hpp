@@ -28,11 +28,11 @@ struct PointerEvent {
     float x = 0;
     float y = 0;
     PointerButton button = PointerButton::primary;
-    int clickCount = 1;          // 2 on the second press of a double click
-    bool buttonHeld = false;     // for moves: a button is down (a drag), else a hover
+    int clickCount = 1;      // 2 on the second press of a double click
+    bool buttonHeld = false; // for moves: a button is down (a drag), else a hover
     std::int64_t pointerId = 0;
     KeyModifiers modifiers;
-    double timestamp = 0;        // seconds, monotonic
+    double timestamp = 0; // seconds, monotonic
     bool operator==(const PointerEvent&) const = default;
 };
 
@@ -48,10 +48,34 @@ struct ScrollEvent {
 };
 
 enum class Key {
-    unknown, escape, enter, tab, backspace, deleteForward, space,
-    left, right, up, down, home, end, pageUp, pageDown,
+    unknown,
+    escape,
+    enter,
+    tab,
+    backspace,
+    deleteForward,
+    space,
+    left,
+    right,
+    up,
+    down,
+    home,
+    end,
+    pageUp,
+    pageDown,
     character, // a printable key; `character` holds it lower-cased (text arrives as TextEvent)
-    f1, f2, f3, f4, f5, f6, f7, f8, f9, f10, f11, f12,
+    f1,
+    f2,
+    f3,
+    f4,
+    f5,
+    f6,
+    f7,
+    f8,
+    f9,
+    f10,
+    f11,
+    f12,
 };
 
 struct KeyEvent {

@@ -42,7 +42,8 @@ void FakeGameService::removeAuthenticationObserver(ObserverId id) {
 
 void FakeGameService::requireSignedIn() const {
     if (!local_.isAuthenticated) {
-        throw GameServiceError("The requested operation could not be completed because local player has not been authenticated.");
+        throw GameServiceError("The requested operation could not be completed because local player has not "
+                               "been authenticated.");
     }
 }
 
@@ -73,8 +74,9 @@ Task<void> FakeGameService::reportAchievements(std::vector<Achievement> reported
     }
     reports.push_back(reported);
     for (const auto& achievement : reported) {
-        auto stored = std::find_if(achievements.begin(), achievements.end(),
-                                   [&](const Achievement& a) { return a.identifier == achievement.identifier; });
+        auto stored = std::find_if(achievements.begin(), achievements.end(), [&](const Achievement& a) {
+            return a.identifier == achievement.identifier;
+        });
         if (stored == achievements.end()) {
             achievements.push_back(achievement);
         } else {
@@ -90,14 +92,16 @@ Task<std::vector<Leaderboard>> FakeGameService::loadLeaderboards(std::vector<std
     }
     std::vector<Leaderboard> found;
     for (const auto& leaderboard : leaderboards) {
-        if (std::find(identifiers.begin(), identifiers.end(), leaderboard.baseLeaderboardID) != identifiers.end()) {
+        if (std::find(identifiers.begin(), identifiers.end(), leaderboard.baseLeaderboardID) !=
+            identifiers.end()) {
             found.push_back(leaderboard);
         }
     }
     co_return found;
 }
 
-Task<void> FakeGameService::submitScore(std::string leaderboardID, std::int64_t score, std::uint64_t context) {
+Task<void> FakeGameService::submitScore(std::string leaderboardID, std::int64_t score,
+                                        std::uint64_t context) {
     requireSignedIn();
     if (failSubmissions) {
         throw GameServiceError("submission refused");
@@ -108,8 +112,8 @@ Task<void> FakeGameService::submitScore(std::string leaderboardID, std::int64_t 
 
 Task<LeaderboardEntries> FakeGameService::loadEntries(std::string leaderboardID,
                                                       LeaderboardPlayerScopeKind playerScope,
-                                                      LeaderboardTimeScopeKind timeScope, std::int64_t rangeStart,
-                                                      std::int64_t length) {
+                                                      LeaderboardTimeScopeKind timeScope,
+                                                      std::int64_t rangeStart, std::int64_t length) {
     requireSignedIn();
     lastPlayerScope = playerScope;
     lastTimeScope = timeScope;

@@ -25,7 +25,7 @@ public:
     std::vector<AchievementDescription> descriptions;
     std::vector<Achievement> achievements;
     std::vector<Leaderboard> leaderboards;
-    std::map<std::string, LeaderboardEntries> entries;  // by leaderboard identifier
+    std::map<std::string, LeaderboardEntries> entries; // by leaderboard identifier
 
     // Failures to script: each throws GameServiceError from the matching request.
     bool failDescriptions = false;
@@ -53,7 +53,8 @@ public:
     Task<LeaderboardEntries> loadEntries(std::string leaderboardID, LeaderboardPlayerScopeKind playerScope,
                                          LeaderboardTimeScopeKind timeScope, std::int64_t rangeStart,
                                          std::int64_t length) override;
-    Task<LeaderboardEntries> loadEntriesForPlayers(std::string leaderboardID, std::vector<GameServicePlayer> players,
+    Task<LeaderboardEntries> loadEntriesForPlayers(std::string leaderboardID,
+                                                   std::vector<GameServicePlayer> players,
                                                    LeaderboardTimeScopeKind timeScope) override;
 
     // The last scopes asked for by loadEntries.

@@ -58,7 +58,7 @@ struct Leaderboard {
 struct LeaderboardScore {
     GameServicePlayer player;
     std::int64_t score = 0;
-    std::int64_t rank = 0;  // 1 is first
+    std::int64_t rank = 0; // 1 is first
     std::string formattedScore;
     std::uint64_t context = 0;
 };
@@ -94,7 +94,8 @@ public:
     virtual Task<std::vector<Leaderboard>> loadLeaderboards(std::vector<std::string> identifiers) = 0;
     virtual Task<void> submitScore(std::string leaderboardID, std::int64_t score, std::uint64_t context) = 0;
     // Entries ranked from rangeStart (1 is first), at most `length` of them.
-    virtual Task<LeaderboardEntries> loadEntries(std::string leaderboardID, LeaderboardPlayerScopeKind playerScope,
+    virtual Task<LeaderboardEntries> loadEntries(std::string leaderboardID,
+                                                 LeaderboardPlayerScopeKind playerScope,
                                                  LeaderboardTimeScopeKind timeScope, std::int64_t rangeStart,
                                                  std::int64_t length) = 0;
     // Where the player's photo lies (a PNG or JPEG file), or nothing for a player without one.

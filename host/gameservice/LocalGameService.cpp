@@ -11,15 +11,19 @@ namespace {
 
 void createTables(Database& db) {
     db.execute(
-        "CREATE TABLE IF NOT EXISTS localPlayer (id INTEGER PRIMARY KEY CHECK (id = 1), playerID TEXT NOT NULL, "
-        "alias TEXT NOT NULL, authenticated INTEGER NOT NULL, underage INTEGER NOT NULL, restricted INTEGER NOT NULL);"
-        "CREATE TABLE IF NOT EXISTS achievementDescriptions (identifier TEXT PRIMARY KEY, title TEXT NOT NULL, "
+        "CREATE TABLE IF NOT EXISTS localPlayer (id INTEGER PRIMARY KEY CHECK (id = 1), playerID TEXT NOT "
+        "NULL, "
+        "alias TEXT NOT NULL, authenticated INTEGER NOT NULL, underage INTEGER NOT NULL, restricted INTEGER "
+        "NOT NULL);"
+        "CREATE TABLE IF NOT EXISTS achievementDescriptions (identifier TEXT PRIMARY KEY, title TEXT NOT "
+        "NULL, "
         "hidden INTEGER NOT NULL, achieved TEXT NOT NULL, unachieved TEXT NOT NULL);"
         "CREATE TABLE IF NOT EXISTS achievements (playerID TEXT NOT NULL, identifier TEXT NOT NULL, "
         "percent REAL NOT NULL, PRIMARY KEY (playerID, identifier));"
         "CREATE TABLE IF NOT EXISTS leaderboards (identifier TEXT PRIMARY KEY, recurring INTEGER NOT NULL, "
         "origin REAL NOT NULL, period REAL NOT NULL);"
-        "CREATE TABLE IF NOT EXISTS scores (leaderboard TEXT NOT NULL, playerID TEXT NOT NULL, alias TEXT NOT NULL, "
+        "CREATE TABLE IF NOT EXISTS scores (leaderboard TEXT NOT NULL, playerID TEXT NOT NULL, alias TEXT "
+        "NOT NULL, "
         "score INTEGER NOT NULL, context INTEGER NOT NULL, date REAL NOT NULL);");
 }
 
@@ -43,8 +47,9 @@ std::shared_ptr<LocalGameService> LocalGameService::open(const std::filesystem::
 void LocalGameService::declareAchievements(std::vector<AchievementDescription> descriptions) {
     database_->write([&](Database& db) {
         for (const auto& d : descriptions) {
-            db.execute("INSERT OR REPLACE INTO achievementDescriptions VALUES (?, ?, ?, ?, ?)",
-                       {d.identifier, d.title, d.isHidden ? 1 : 0, d.achievedDescription, d.unachievedDescription});
+            db.execute(
+                "INSERT OR REPLACE INTO achievementDescriptions VALUES (?, ?, ?, ?, ?)",
+                {d.identifier, d.title, d.isHidden ? 1 : 0, d.achievedDescription, d.unachievedDescription});
         }
     });
 }
@@ -114,13 +119,15 @@ void LocalGameService::requireSignedIn() const {
 
 Task<std::vector<AchievementDescription>> LocalGameService::loadAchievementDescriptions() {
     requireSignedIn();
-    const auto rows = database_->read(
-        [](Database& db) { return db.fetchAll("SELECT * FROM achievementDescriptions ORDER BY identifier"); });
+    const auto rows = database_->read([](Database& db) {
+        return db.fetchAll("SELECT * FROM achievementDescriptions ORDER BY identifier");
+    });
     std::vector<AchievementDescription> list;
     for (const auto& row : rows) {
-        list.push_back(AchievementDescription{row.get<std::string>("identifier"), row.get<std::string>("title"),
-                                              row.get<std::int64_t>("hidden") != 0, row.get<std::string>("achieved"),
-                                              row.get<std::string>("unachieved")});
+        list.push_back(
+            AchievementDescription{row.get<std::string>("identifier"), row.get<std::string>("title"),
+                                   row.get<std::int64_t>("hidden") != 0, row.get<std::string>("achieved"),
+                                   row.get<std::string>("unachieved")});
     }
     co_return list;
 }
@@ -143,8 +150,10 @@ Task<void> LocalGameService::reportAchievements(std::vector<Achievement> achieve
     const auto player = localPlayer().player.playerID;
     database_->write([&](Database& db) {
         for (const auto& a : achievements) {
-            const double percent = std::isfinite(a.percentComplete) ? std::clamp(a.percentComplete, 0.0, 100.0) : 0.0;
-            db.execute("INSERT OR REPLACE INTO achievements VALUES (?, ?, ?)", {player, a.identifier, percent});
+            const double percent =
+                std::isfinite(a.percentComplete) ? std::clamp(a.percentComplete, 0.0, 100.0) : 0.0;
+            db.execute("INSERT OR REPLACE INTO achievements VALUES (?, ?, ?)",
+                       {player, a.identifier, percent});
         }
     });
     co_return;
@@ -181,30 +190,35 @@ Task<std::vector<Leaderboard>> LocalGameService::loadLeaderboards(std::vector<st
     co_return list;
 }
 
-Task<void> LocalGameService::submitScore(std::string leaderboardID, std::int64_t score, std::uint64_t context) {
+Task<void> LocalGameService::submitScore(std::string leaderboardID, std::int64_t score,
+                                         std::uint64_t context) {
     requireSignedIn();
     const auto player = localPlayer().player;
     const double now = now_().timeIntervalSince1970();
     database_->write([&](Database& db) {
-        db.execute("INSERT INTO scores VALUES (?, ?, ?, ?, ?, ?)",
-                   {leaderboardID, player.playerID, player.alias, score, static_cast<std::int64_t>(context), now});
+        db.execute(
+            "INSERT INTO scores VALUES (?, ?, ?, ?, ?, ?)",
+            {leaderboardID, player.playerID, player.alias, score, static_cast<std::int64_t>(context), now});
     });
     co_return;
 }
 
-LeaderboardEntries LocalGameService::ranked(const std::string& identifier, LeaderboardTimeScopeKind timeScope) const {
+LeaderboardEntries LocalGameService::ranked(const std::string& identifier,
+                                            LeaderboardTimeScopeKind timeScope) const {
     double since = -1e300;
     const double now = now_().timeIntervalSince1970();
     const auto leaderboard = leaderboardNow(identifier);
     if (timeScope == LeaderboardTimeScopeKind::today) {
-        since = leaderboard && leaderboard->startDate ? leaderboard->startDate->timeIntervalSince1970() : now - 86400;
+        since = leaderboard && leaderboard->startDate ? leaderboard->startDate->timeIntervalSince1970()
+                                                      : now - 86400;
     } else if (timeScope == LeaderboardTimeScopeKind::week) {
         since = now - 7 * 86400;
     }
     const auto rows = database_->read([&](Database& db) {
-        return db.fetchAll("SELECT playerID, alias, MAX(score) AS best FROM scores WHERE leaderboard = ? AND date >= ? "
-                           "GROUP BY playerID ORDER BY best DESC, playerID",
-                           {identifier, since});
+        return db.fetchAll(
+            "SELECT playerID, alias, MAX(score) AS best FROM scores WHERE leaderboard = ? AND date >= ? "
+            "GROUP BY playerID ORDER BY best DESC, playerID",
+            {identifier, since});
     });
     LeaderboardEntries answer;
     const auto local = localPlayer().player;
@@ -223,9 +237,10 @@ LeaderboardEntries LocalGameService::ranked(const std::string& identifier, Leade
     return answer;
 }
 
-Task<LeaderboardEntries> LocalGameService::loadEntries(std::string leaderboardID, LeaderboardPlayerScopeKind playerScope,
-                                                       LeaderboardTimeScopeKind timeScope, std::int64_t rangeStart,
-                                                       std::int64_t length) {
+Task<LeaderboardEntries> LocalGameService::loadEntries(std::string leaderboardID,
+                                                       LeaderboardPlayerScopeKind playerScope,
+                                                       LeaderboardTimeScopeKind timeScope,
+                                                       std::int64_t rangeStart, std::int64_t length) {
     requireSignedIn();
     auto all = ranked(leaderboardID, timeScope);
     LeaderboardEntries answer;
@@ -258,15 +273,18 @@ Task<LeaderboardEntries> LocalGameService::loadEntriesForPlayers(std::string lea
 
 std::optional<std::filesystem::path> LocalGameService::photoFile(const GameServicePlayer& player) const {
     const LocalPlayerState local = localPlayer();
-    if (!local.isAuthenticated || player.playerID.empty() || player.playerID != local.player.playerID) return std::nullopt;
+    if (!local.isAuthenticated || player.playerID.empty() || player.playerID != local.player.playerID)
+        return std::nullopt;
     std::error_code error;
     if (const char* named = std::getenv("PLAYDEN_PLAYER_PHOTO"); named && *named) {
-        if (std::filesystem::is_regular_file(named, error)) return std::filesystem::path(named);
+        if (std::filesystem::is_regular_file(named, error))
+            return std::filesystem::path(named);
         return std::nullopt;
     }
     if (const char* home = std::getenv("HOME"); home && *home) {
         const auto face = std::filesystem::path(home) / ".face";
-        if (std::filesystem::is_regular_file(face, error)) return face;
+        if (std::filesystem::is_regular_file(face, error))
+            return face;
     }
     return std::nullopt;
 }

@@ -19,12 +19,13 @@ public:
     struct LeaderboardDeclaration {
         std::string identifier;
         LeaderboardType type = LeaderboardType::classic;
-        double origin = 0;          // seconds since 1970 of an occurrence start (recurring)
-        double periodSeconds = 0;   // length of one occurrence (recurring)
+        double origin = 0;        // seconds since 1970 of an occurrence start (recurring)
+        double periodSeconds = 0; // length of one occurrence (recurring)
     };
 
     // Over a store (its migrations are applied when still missing).
-    LocalGameService(std::shared_ptr<DatabaseQueue> database, std::function<Date()> now = [] { return Date::now(); });
+    LocalGameService(
+        std::shared_ptr<DatabaseQueue> database, std::function<Date()> now = [] { return Date::now(); });
     // Opens the file as it is: one that is not a database throws DatabaseError. The application
     // opens its store through the store-file path, which sets a damaged file aside.
     static std::shared_ptr<LocalGameService> open(const std::filesystem::path& file);
@@ -56,7 +57,8 @@ public:
     Task<LeaderboardEntries> loadEntries(std::string leaderboardID, LeaderboardPlayerScopeKind playerScope,
                                          LeaderboardTimeScopeKind timeScope, std::int64_t rangeStart,
                                          std::int64_t length) override;
-    Task<LeaderboardEntries> loadEntriesForPlayers(std::string leaderboardID, std::vector<GameServicePlayer> players,
+    Task<LeaderboardEntries> loadEntriesForPlayers(std::string leaderboardID,
+                                                   std::vector<GameServicePlayer> players,
                                                    LeaderboardTimeScopeKind timeScope) override;
 
 private:

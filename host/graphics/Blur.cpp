@@ -56,28 +56,34 @@ void boxLine(std::uint8_t* line, int count, int step, int channels, int r, std::
 
 // One running-sum box blur of half-width r down every column at once, walking the rows in
 // order so that memory is read as it lies.
-void boxColumns(std::uint8_t* data, int width, int height, int stride, int channels, int r, std::vector<int>& sums,
-                std::vector<std::uint8_t>& out) {
+void boxColumns(std::uint8_t* data, int width, int height, int stride, int channels, int r,
+                std::vector<int>& sums, std::vector<std::uint8_t>& out) {
     int rowBytes = width * channels;
     int window = 2 * r + 1;
     sums.assign(static_cast<std::size_t>(rowBytes), 0);
     out.resize(static_cast<std::size_t>(rowBytes) * height);
-    auto row = [&](int y) { return data + static_cast<std::ptrdiff_t>(y) * stride; };
+    auto row = [&](int y) {
+        return data + static_cast<std::ptrdiff_t>(y) * stride;
+    };
     for (int y = 0; y <= r && y < height; ++y) {
         const std::uint8_t* src = row(y);
-        for (int i = 0; i < rowBytes; ++i) sums[i] += src[i];
+        for (int i = 0; i < rowBytes; ++i)
+            sums[i] += src[i];
     }
     for (int y = 0; y < height; ++y) {
         std::uint8_t* dst = out.data() + static_cast<std::ptrdiff_t>(y) * rowBytes;
-        for (int i = 0; i < rowBytes; ++i) dst[i] = static_cast<std::uint8_t>((sums[i] + window / 2) / window);
+        for (int i = 0; i < rowBytes; ++i)
+            dst[i] = static_cast<std::uint8_t>((sums[i] + window / 2) / window);
         int add = y + r + 1, sub = y - r;
         if (add < height) {
             const std::uint8_t* src = row(add);
-            for (int i = 0; i < rowBytes; ++i) sums[i] += src[i];
+            for (int i = 0; i < rowBytes; ++i)
+                sums[i] += src[i];
         }
         if (sub >= 0) {
             const std::uint8_t* src = row(sub);
-            for (int i = 0; i < rowBytes; ++i) sums[i] -= src[i];
+            for (int i = 0; i < rowBytes; ++i)
+                sums[i] -= src[i];
         }
     }
     for (int y = 0; y < height; ++y) {
@@ -118,6 +124,8 @@ void gaussianBlur(cairo_surface_t* surface, double radius) {
     cairo_surface_mark_dirty(surface);
 }
 
-void gaussianBlur(ImageSurface& image, double radius) { gaussianBlur(image.native(), radius); }
+void gaussianBlur(ImageSurface& image, double radius) {
+    gaussianBlur(image.native(), radius);
+}
 
 } // namespace host

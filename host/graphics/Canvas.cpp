@@ -21,7 +21,9 @@ Layer::~Layer() {
     }
 }
 
-Layer::Layer(Layer&& other) noexcept : pattern_(other.pattern_) { other.pattern_ = nullptr; }
+Layer::Layer(Layer&& other) noexcept : pattern_(other.pattern_) {
+    other.pattern_ = nullptr;
+}
 
 Layer& Layer::operator=(Layer&& other) noexcept {
     if (this != &other) {
@@ -40,17 +42,27 @@ Canvas::Canvas(ImageSurface& target, double pixelScale)
     cairo_scale(cr_, pixelScale_, pixelScale_);
 }
 
-Canvas::~Canvas() { cairo_destroy(cr_); }
+Canvas::~Canvas() {
+    cairo_destroy(cr_);
+}
 
-void Canvas::save() { cairo_save(cr_); }
-void Canvas::restore() { cairo_restore(cr_); }
-void Canvas::translate(double dx, double dy) { cairo_translate(cr_, dx, dy); }
+void Canvas::save() {
+    cairo_save(cr_);
+}
+void Canvas::restore() {
+    cairo_restore(cr_);
+}
+void Canvas::translate(double dx, double dy) {
+    cairo_translate(cr_, dx, dy);
+}
 void Canvas::scale(double sx, double sy) {
     if (sx != 0 && sy != 0 && std::isfinite(sx) && std::isfinite(sy)) {
         cairo_scale(cr_, sx, sy);
     }
 }
-void Canvas::rotate(double radians) { cairo_rotate(cr_, radians); }
+void Canvas::rotate(double radians) {
+    cairo_rotate(cr_, radians);
+}
 
 void Canvas::concat(const AffineTransform& t) {
     if (t.a * t.d - t.b * t.c == 0) {
@@ -68,7 +80,7 @@ AffineTransform Canvas::transform() const {
 }
 
 void Canvas::setTransform(const AffineTransform& t) {
-    cairo_matrix_t m{t.a * pixelScale_, t.b * pixelScale_, t.c * pixelScale_,
+    cairo_matrix_t m{t.a * pixelScale_, t.b * pixelScale_,  t.c * pixelScale_,
                      t.d * pixelScale_, t.tx * pixelScale_, t.ty * pixelScale_};
     cairo_set_matrix(cr_, &m);
 }
@@ -87,7 +99,9 @@ void Canvas::clipRect(const Rect& rect) {
     cairo_clip(cr_);
 }
 
-void Canvas::resetClip() { cairo_reset_clip(cr_); }
+void Canvas::resetClip() {
+    cairo_reset_clip(cr_);
+}
 
 Rect Canvas::clipBounds() const {
     double x0, y0, x1, y1;
@@ -134,12 +148,14 @@ RadialRasters& radialRasters() {
 // game list's backdrop while a table is open): it goes, and is made again if that screen returns.
 constexpr std::uint64_t rasterKeptForPasses = 3;
 
-std::shared_ptr<ImageSurface> radialRaster(const RadialGradient& g, const cairo_matrix_t& m, const Rect& device) {
+std::shared_ptr<ImageSurface> radialRaster(const RadialGradient& g, const cairo_matrix_t& m,
+                                           const Rect& device) {
     RadialRasters& rasters = radialRasters();
     std::vector<RadialRaster>& cache = rasters.kept;
     for (std::size_t i = 0; i < cache.size(); ++i) {
         const RadialRaster& e = cache[i];
-        if (e.gradient == g && e.xx == m.xx && e.yy == m.yy && e.x0 == m.x0 && e.y0 == m.y0 && e.device == device) {
+        if (e.gradient == g && e.xx == m.xx && e.yy == m.yy && e.x0 == m.x0 && e.y0 == m.y0 &&
+            e.device == device) {
             RadialRaster hit = cache[i];
             hit.usedInPass = rasters.pass;
             cache.erase(cache.begin() + static_cast<std::ptrdiff_t>(i));
@@ -169,7 +185,9 @@ std::shared_ptr<ImageSurface> radialRaster(const RadialGradient& g, const cairo_
                 c = b.color;
             }
         }
-        auto channel = [&](float v) { return static_cast<std::uint32_t>(std::lround(std::clamp(v * c.a, 0.0f, 1.0f) * 255)); };
+        auto channel = [&](float v) {
+            return static_cast<std::uint32_t>(std::lround(std::clamp(v * c.a, 0.0f, 1.0f) * 255));
+        };
         std::uint32_t alpha = static_cast<std::uint32_t>(std::lround(std::clamp(c.a, 0.0f, 1.0f) * 255));
         table[i] = (alpha << 24) | (channel(c.r) << 16) | (channel(c.g) << 8) | channel(c.b);
     }
@@ -189,7 +207,8 @@ std::shared_ptr<ImageSurface> radialRaster(const RadialGradient& g, const cairo_
         float uy2 = uy * uy;
         for (int px = 0; px < w; ++px) {
             float t = (std::sqrt(dx2[static_cast<std::size_t>(px)] + uy2) - r0) * scale;
-            index[static_cast<std::size_t>(px)] = std::min(std::max(t, 0.0f), static_cast<float>(entries - 1));
+            index[static_cast<std::size_t>(px)] =
+                std::min(std::max(t, 0.0f), static_cast<float>(entries - 1));
         }
         for (int px = 0; px < w; ++px) {
             row[px] = table[static_cast<int>(index[static_cast<std::size_t>(px)])];
@@ -210,7 +229,8 @@ std::shared_ptr<ImageSurface> radialRaster(const RadialGradient& g, const cairo_
 bool fillConcentricRadial(cairo_t* cr, const Path& path, const RadialGradient& g, FillRule rule) {
     cairo_matrix_t m;
     cairo_get_matrix(cr, &m);
-    if (m.xy != 0 || m.yx != 0 || m.xx == 0 || m.yy == 0 || g.stops.empty() || !(g.endRadius > g.startRadius)) {
+    if (m.xy != 0 || m.yx != 0 || m.xx == 0 || m.yy == 0 || g.stops.empty() ||
+        !(g.endRadius > g.startRadius)) {
         return false;
     }
     Rect user = path.bounds();
@@ -250,7 +270,8 @@ bool fillConcentricRadial(cairo_t* cr, const Path& path, const RadialGradient& g
 void noteGradientRastersDrawPass() {
     RadialRasters& rasters = radialRasters();
     const std::uint64_t ended = rasters.pass++;
-    std::erase_if(rasters.kept, [ended](const RadialRaster& e) { return ended - e.usedInPass >= rasterKeptForPasses; });
+    std::erase_if(rasters.kept,
+                  [ended](const RadialRaster& e) { return ended - e.usedInPass >= rasterKeptForPasses; });
 }
 
 std::size_t gradientRasterBytesKept() {
@@ -262,7 +283,8 @@ std::size_t gradientRasterBytesKept() {
 }
 
 void Canvas::fill(const Path& path, const Paint& paint, FillRule rule) {
-    if (const auto* radial = std::get_if<RadialGradient>(&paint); radial && fillConcentricRadial(cr_, path, *radial, rule)) {
+    if (const auto* radial = std::get_if<RadialGradient>(&paint);
+        radial && fillConcentricRadial(cr_, path, *radial, rule)) {
         return;
     }
     path.apply(cr_);
@@ -271,7 +293,9 @@ void Canvas::fill(const Path& path, const Paint& paint, FillRule rule) {
     cairo_fill(cr_);
 }
 
-void Canvas::fillRect(const Rect& rect, const Paint& paint) { fill(Path::rect(rect), paint); }
+void Canvas::fillRect(const Rect& rect, const Paint& paint) {
+    fill(Path::rect(rect), paint);
+}
 
 void Canvas::stroke(const Path& path, const Paint& paint, const StrokeStyle& style) {
     if (!(style.lineWidth > 0)) {
@@ -298,8 +322,8 @@ void Canvas::stroke(const Path& path, const Paint& paint, const StrokeStyle& sty
     cairo_set_dash(cr_, nullptr, 0, 0);
 }
 
-void Canvas::drawImage(const ImageSurface& image, const Rect& dest, double opacity, const std::optional<Rgba>& tint,
-                       bool templateTint, ImageScaling scaling) {
+void Canvas::drawImage(const ImageSurface& image, const Rect& dest, double opacity,
+                       const std::optional<Rgba>& tint, bool templateTint, ImageScaling scaling) {
     if (!image.isValid() || dest.isEmpty() || opacity <= 0) {
         return;
     }
@@ -307,7 +331,8 @@ void Canvas::drawImage(const ImageSurface& image, const Rect& dest, double opaci
     cairo_translate(cr_, dest.x, dest.y);
     cairo_scale(cr_, dest.width / image.width(), dest.height / image.height());
     cairo_pattern_t* pattern = cairo_pattern_create_for_surface(image.native());
-    cairo_pattern_set_filter(pattern, scaling == ImageScaling::nearest ? CAIRO_FILTER_NEAREST : CAIRO_FILTER_GOOD);
+    cairo_pattern_set_filter(pattern,
+                             scaling == ImageScaling::nearest ? CAIRO_FILTER_NEAREST : CAIRO_FILTER_GOOD);
     cairo_pattern_set_extend(pattern, CAIRO_EXTEND_PAD);
     cairo_new_path(cr_);
     cairo_rectangle(cr_, 0, 0, image.width(), image.height());
@@ -339,7 +364,8 @@ void Canvas::drawText(const TextLayout& text, Point origin, const Paint& default
     text.draw(cr_, origin, defaultPaint);
 }
 
-bool Canvas::drawSymbol(const std::string& systemName, const Rect& box, double pointSize, const Paint& paint) {
+bool Canvas::drawSymbol(const std::string& systemName, const Rect& box, double pointSize,
+                        const Paint& paint) {
     auto glyph = SymbolIcons::glyphText(systemName);
     if (!glyph) {
         return false;
@@ -387,13 +413,16 @@ void multiplyColors(cairo_surface_t* surface, const Rgba& by) {
     }
     const int w = cairo_image_surface_get_width(surface), h = cairo_image_surface_get_height(surface);
     const int stride = cairo_image_surface_get_stride(surface);
-    const auto factor = [](float f) { return static_cast<std::uint32_t>(std::clamp(f, 0.0f, 1.0f) * 256.0f); };
+    const auto factor = [](float f) {
+        return static_cast<std::uint32_t>(std::clamp(f, 0.0f, 1.0f) * 256.0f);
+    };
     const std::uint32_t r = factor(by.r), g = factor(by.g), b = factor(by.b);
     for (int y = 0; y < h; ++y) {
         auto* row = reinterpret_cast<std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
         for (int x = 0; x < w; ++x) {
             std::uint32_t p = row[x];
-            std::uint32_t pr = (((p >> 16) & 0xFF) * r) >> 8, pg = (((p >> 8) & 0xFF) * g) >> 8, pb = ((p & 0xFF) * b) >> 8;
+            std::uint32_t pr = (((p >> 16) & 0xFF) * r) >> 8, pg = (((p >> 8) & 0xFF) * g) >> 8,
+                          pb = ((p & 0xFF) * b) >> 8;
             row[x] = (p & 0xFF000000u) | (pr << 16) | (pg << 8) | pb;
         }
     }

@@ -35,9 +35,9 @@ private:
 // How a layer is put onto what lies below it.
 struct LayerEffects {
     double opacity = 1;
-    double blurRadius = 0;          // points
-    std::vector<Shadow> shadows{};  // drawn first, in order; each is the layer's alpha blurred
-    const Layer* mask = nullptr;    // the mask layer's alpha multiplies the content
+    double blurRadius = 0;         // points
+    std::vector<Shadow> shadows{}; // drawn first, in order; each is the layer's alpha blurred
+    const Layer* mask = nullptr;   // the mask layer's alpha multiplies the content
     // Each colour channel of the content times this colour's (a colour multiply; alpha kept).
     std::optional<Rgba> multiply{};
 };

@@ -6,8 +6,15 @@ namespace host {
 
 // CSS-style weights: 100 thin ... 400 regular ... 900 black.
 enum class FontWeight : int {
-    thin = 100, ultraLight = 200, light = 300, regular = 400, medium = 500,
-    semibold = 600, bold = 700, heavy = 800, black = 900,
+    thin = 100,
+    ultraLight = 200,
+    light = 300,
+    regular = 400,
+    medium = 500,
+    semibold = 600,
+    bold = 700,
+    heavy = 800,
+    black = 900,
 };
 
 // The system font's designs.

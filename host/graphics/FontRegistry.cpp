@@ -73,7 +73,7 @@ std::map<std::string, FontFace>& table() {
 // files name each weight but regular and bold as a family of its own.
 FontFace roundedFace(int weight) {
     static const std::map<int, std::string> families = {
-        {200, "Nunito ExtraLight"}, {300, "Nunito Light"}, {400, "Nunito"},       {500, "Nunito Medium"},
+        {200, "Nunito ExtraLight"}, {300, "Nunito Light"}, {400, "Nunito"},           {500, "Nunito Medium"},
         {600, "Nunito SemiBold"},   {700, "Nunito"},       {800, "Nunito ExtraBold"}, {900, "Nunito Black"},
     };
     int step = std::clamp((weight + 50) / 100 * 100, 200, 900);
@@ -108,10 +108,14 @@ std::vector<std::string> FontRegistry::postScriptNames() {
 FontFace FontRegistry::systemFace(FontWeight weight, FontDesign design) {
     int w = static_cast<int>(weight);
     switch (design) {
-    case FontDesign::serif: return {"Noto Serif", w, false};
-    case FontDesign::monospaced: return {"DejaVu Sans Mono", w >= 600 ? 700 : 400, false};
-    case FontDesign::rounded: return roundedFace(w);
-    case FontDesign::standard: break;
+    case FontDesign::serif:
+        return {"Noto Serif", w, false};
+    case FontDesign::monospaced:
+        return {"DejaVu Sans Mono", w >= 600 ? 700 : 400, false};
+    case FontDesign::rounded:
+        return roundedFace(w);
+    case FontDesign::standard:
+        break;
     }
     return {"Inter", w, false};
 }
@@ -174,8 +178,9 @@ Font Font::named(const std::string& postScriptName, double size) {
     {
         std::lock_guard lock(mutex);
         if (reported.insert(postScriptName).second) {
-            Logger("host", "graphics").error("no face is mapped for the font \"" + postScriptName +
-                                             "\"; the system font stands in");
+            Logger("host", "graphics")
+                .error("no face is mapped for the font \"" + postScriptName +
+                       "\"; the system font stands in");
         }
     }
     return system(size);

@@ -95,8 +95,9 @@ struct AffineTransform {
     }
     // This transform applied after `first`.
     AffineTransform concatenating(const AffineTransform& first) const {
-        return {a * first.a + c * first.b, b * first.a + d * first.b, a * first.c + c * first.d,
-                b * first.c + d * first.d, a * first.tx + c * first.ty + tx, b * first.tx + d * first.ty + ty};
+        return {a * first.a + c * first.b,        b * first.a + d * first.b,
+                a * first.c + c * first.d,        b * first.c + d * first.d,
+                a * first.tx + c * first.ty + tx, b * first.tx + d * first.ty + ty};
     }
     Point apply(Point p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
     // The bounding box of the transformed rectangle.

@@ -31,24 +31,31 @@ struct LargePages {
 
 cairo_surface_t* createOnLargePages(int width, int height) {
     const int stride = cairo_format_stride_for_width(CAIRO_FORMAT_ARGB32, width);
-    if (stride <= 0) return nullptr;
+    if (stride <= 0)
+        return nullptr;
     const std::size_t bytes = static_cast<std::size_t>(stride) * static_cast<std::size_t>(height);
     const std::size_t length = (bytes + largePageBytes - 1) / largePageBytes * largePageBytes;
-    if (bytes < largePageBytes || length - bytes > largePageBytes / 4) return nullptr;
+    if (bytes < largePageBytes || length - bytes > largePageBytes / 4)
+        return nullptr;
     // Mapped with a large page to spare, then trimmed to an aligned start.
-    void* mapping = mmap(nullptr, length + largePageBytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-    if (mapping == MAP_FAILED) return nullptr;
+    void* mapping =
+        mmap(nullptr, length + largePageBytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (mapping == MAP_FAILED)
+        return nullptr;
     const auto base = reinterpret_cast<std::uintptr_t>(mapping);
     const std::uintptr_t aligned = (base + largePageBytes - 1) & ~(std::uintptr_t{largePageBytes} - 1);
-    if (aligned > base) munmap(mapping, aligned - base);
+    if (aligned > base)
+        munmap(mapping, aligned - base);
     if (aligned + length < base + length + largePageBytes) {
-        munmap(reinterpret_cast<void*>(aligned + length), base + length + largePageBytes - (aligned + length));
+        munmap(reinterpret_cast<void*>(aligned + length),
+               base + length + largePageBytes - (aligned + length));
     }
     auto* pixels = reinterpret_cast<unsigned char*>(aligned);
     madvise(pixels, length, MADV_HUGEPAGE); // advice: without large pages the raster works as ever
     auto* pages = new LargePages{pixels, length};
     static cairo_user_data_key_t key;
-    cairo_surface_t* s = cairo_image_surface_create_for_data(pixels, CAIRO_FORMAT_ARGB32, width, height, stride);
+    cairo_surface_t* s =
+        cairo_image_surface_create_for_data(pixels, CAIRO_FORMAT_ARGB32, width, height, stride);
     if (cairo_surface_status(s) != CAIRO_STATUS_SUCCESS ||
         cairo_surface_set_user_data(s, &key, pages, [](void* data) {
             auto* unmapped = static_cast<LargePages*>(data);
@@ -70,7 +77,8 @@ ImageSurface::ImageSurface(int width, int height) {
         return;
     }
     cairo_surface_t* s = createOnLargePages(width, height);
-    if (s == nullptr) s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+    if (s == nullptr)
+        s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
     if (cairo_surface_status(s) != CAIRO_STATUS_SUCCESS) {
         cairo_surface_destroy(s);
         return;
@@ -161,7 +169,8 @@ ImageSurface ImageSurface::fromRgba(const RgbaBitmap& bitmap) {
         const std::uint8_t* src = bitmap.pixels.data() + static_cast<std::size_t>(y) * bitmap.width * 4;
         for (int x = 0; x < bitmap.width; ++x, src += 4) {
             std::uint32_t a = src[3];
-            std::uint32_t r = (src[0] * a + 127) / 255, g = (src[1] * a + 127) / 255, b = (src[2] * a + 127) / 255;
+            std::uint32_t r = (src[0] * a + 127) / 255, g = (src[1] * a + 127) / 255,
+                          b = (src[2] * a + 127) / 255;
             row[x] = (a << 24) | (r << 16) | (g << 8) | b;
         }
     }
@@ -169,7 +178,9 @@ ImageSurface ImageSurface::fromRgba(const RgbaBitmap& bitmap) {
     return out;
 }
 
-int ImageSurface::stride() const { return surface_ ? cairo_image_surface_get_stride(surface_) : 0; }
+int ImageSurface::stride() const {
+    return surface_ ? cairo_image_surface_get_stride(surface_) : 0;
+}
 
 std::uint8_t* ImageSurface::data() {
     if (!surface_) {
@@ -198,12 +209,15 @@ Rgba ImageSurface::pixel(int x, int y) const {
         return Rgba::clear();
     }
     const std::uint8_t* base = data();
-    std::uint32_t p = reinterpret_cast<const std::uint32_t*>(base + static_cast<std::ptrdiff_t>(y) * stride())[x];
+    std::uint32_t p =
+        reinterpret_cast<const std::uint32_t*>(base + static_cast<std::ptrdiff_t>(y) * stride())[x];
     float a = static_cast<float>(p >> 24) / 255.0f;
     if (a <= 0) {
         return Rgba::clear();
     }
-    auto channel = [a](std::uint32_t v) { return std::min(1.0f, static_cast<float>(v & 0xFF) / 255.0f / a); };
+    auto channel = [a](std::uint32_t v) {
+        return std::min(1.0f, static_cast<float>(v & 0xFF) / 255.0f / a);
+    };
     return {channel(p >> 16), channel(p >> 8), channel(p), a};
 }
 
@@ -219,13 +233,16 @@ RgbaBitmap ImageSurface::toRgbaBitmap() const {
     int rowBytes = stride();
     std::uint8_t* dst = out.pixels.data();
     for (int y = 0; y < height_; ++y) {
-        const auto* row = reinterpret_cast<const std::uint32_t*>(base + static_cast<std::ptrdiff_t>(y) * rowBytes);
+        const auto* row =
+            reinterpret_cast<const std::uint32_t*>(base + static_cast<std::ptrdiff_t>(y) * rowBytes);
         for (int x = 0; x < width_; ++x, dst += 4) {
             std::uint32_t p = row[x];
             std::uint32_t a = p >> 24;
             auto unpremultiply = [a](std::uint32_t v) -> std::uint8_t {
                 v &= 0xFF;
-                return a == 0 ? 0 : static_cast<std::uint8_t>(std::min<std::uint32_t>(255, (v * 255 + a / 2) / a));
+                return a == 0
+                           ? 0
+                           : static_cast<std::uint8_t>(std::min<std::uint32_t>(255, (v * 255 + a / 2) / a));
             };
             dst[0] = unpremultiply(p >> 16);
             dst[1] = unpremultiply(p >> 8);

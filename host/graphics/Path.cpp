@@ -32,11 +32,21 @@ Path& Path::quadTo(Point control, Point p) {
     // A quadratic curve as the cubic with the same shape; it needs the current point.
     Point start{};
     for (auto it = elements_.rbegin(); it != elements_.rend(); ++it) {
-        if (auto* m = std::get_if<MoveTo>(&*it)) { start = m->p; break; }
-        if (auto* l = std::get_if<LineTo>(&*it)) { start = l->p; break; }
-        if (auto* c = std::get_if<CurveTo>(&*it)) { start = c->p; break; }
+        if (auto* m = std::get_if<MoveTo>(&*it)) {
+            start = m->p;
+            break;
+        }
+        if (auto* l = std::get_if<LineTo>(&*it)) {
+            start = l->p;
+            break;
+        }
+        if (auto* c = std::get_if<CurveTo>(&*it)) {
+            start = c->p;
+            break;
+        }
         if (auto* a = std::get_if<Arc>(&*it)) {
-            start = {a->center.x + a->radius * std::cos(a->endAngle), a->center.y + a->radius * std::sin(a->endAngle)};
+            start = {a->center.x + a->radius * std::cos(a->endAngle),
+                     a->center.y + a->radius * std::sin(a->endAngle)};
             break;
         }
     }
@@ -103,13 +113,17 @@ Path& Path::addRoundedRect(const Rect& r, double tl, double tr, double br, doubl
     bl = std::clamp(bl, 0.0, limit);
     moveTo({r.x + tl, r.y});
     lineTo({r.maxX() - tr, r.y});
-    if (tr > 0) addArc({r.maxX() - tr, r.y + tr}, tr, -pi / 2, 0, true);
+    if (tr > 0)
+        addArc({r.maxX() - tr, r.y + tr}, tr, -pi / 2, 0, true);
     lineTo({r.maxX(), r.maxY() - br});
-    if (br > 0) addArc({r.maxX() - br, r.maxY() - br}, br, 0, pi / 2, true);
+    if (br > 0)
+        addArc({r.maxX() - br, r.maxY() - br}, br, 0, pi / 2, true);
     lineTo({r.x + bl, r.maxY()});
-    if (bl > 0) addArc({r.x + bl, r.maxY() - bl}, bl, pi / 2, pi, true);
+    if (bl > 0)
+        addArc({r.x + bl, r.maxY() - bl}, bl, pi / 2, pi, true);
     lineTo({r.x, r.y + tl});
-    if (tl > 0) addArc({r.x + tl, r.y + tl}, tl, pi, 1.5 * pi, true);
+    if (tl > 0)
+        addArc({r.x + tl, r.y + tl}, tl, pi, 1.5 * pi, true);
     return close();
 }
 
@@ -125,7 +139,9 @@ Path& Path::addEllipse(const Rect& r) {
     return close();
 }
 
-Path& Path::addCapsule(const Rect& r) { return addRoundedRect(r, std::min(r.width, r.height) / 2); }
+Path& Path::addCapsule(const Rect& r) {
+    return addRoundedRect(r, std::min(r.width, r.height) / 2);
+}
 
 Path& Path::addPath(const Path& other) {
     elements_.insert(elements_.end(), other.elements_.begin(), other.elements_.end());
@@ -139,12 +155,22 @@ Path Path::transformed(const AffineTransform& t) const {
     cairo_path_t* flat = cairo_copy_path(cr);
     for (int i = 0; i < flat->num_data; i += flat->data[i].header.length) {
         cairo_path_data_t* d = &flat->data[i];
-        auto p = [&](int k) { return t.apply(Point{d[k].point.x, d[k].point.y}); };
+        auto p = [&](int k) {
+            return t.apply(Point{d[k].point.x, d[k].point.y});
+        };
         switch (d->header.type) {
-        case CAIRO_PATH_MOVE_TO: out.moveTo(p(1)); break;
-        case CAIRO_PATH_LINE_TO: out.lineTo(p(1)); break;
-        case CAIRO_PATH_CURVE_TO: out.curveTo(p(1), p(2), p(3)); break;
-        case CAIRO_PATH_CLOSE_PATH: out.close(); break;
+        case CAIRO_PATH_MOVE_TO:
+            out.moveTo(p(1));
+            break;
+        case CAIRO_PATH_LINE_TO:
+            out.lineTo(p(1));
+            break;
+        case CAIRO_PATH_CURVE_TO:
+            out.curveTo(p(1), p(2), p(3));
+            break;
+        case CAIRO_PATH_CLOSE_PATH:
+            out.close();
+            break;
         }
     }
     cairo_path_destroy(flat);
@@ -190,7 +216,8 @@ void Path::apply(cairo_t* cr) const {
                     if (el.clockwise) {
                         cairo_arc(cr, el.center.x, el.center.y, el.radius, el.startAngle, el.endAngle);
                     } else {
-                        cairo_arc_negative(cr, el.center.x, el.center.y, el.radius, el.startAngle, el.endAngle);
+                        cairo_arc_negative(cr, el.center.x, el.center.y, el.radius, el.startAngle,
+                                           el.endAngle);
                     }
                 } else {
                     cairo_close_path(cr);

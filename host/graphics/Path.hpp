@@ -15,9 +15,18 @@ enum class FillRule { nonZero, evenOdd };
 // paths compare equal (the 2D layer redraws only what changed).
 class Path {
 public:
-    struct MoveTo { Point p; bool operator==(const MoveTo&) const = default; };
-    struct LineTo { Point p; bool operator==(const LineTo&) const = default; };
-    struct CurveTo { Point c1, c2, p; bool operator==(const CurveTo&) const = default; };
+    struct MoveTo {
+        Point p;
+        bool operator==(const MoveTo&) const = default;
+    };
+    struct LineTo {
+        Point p;
+        bool operator==(const LineTo&) const = default;
+    };
+    struct CurveTo {
+        Point c1, c2, p;
+        bool operator==(const CurveTo&) const = default;
+    };
     // An arc around `center` from `startAngle` to `endAngle` (radians, 0 along +x); `clockwise`
     // as seen on the screen (y down). A line joins the current point to the arc's start.
     struct Arc {
@@ -28,7 +37,9 @@ public:
         bool clockwise = true;
         bool operator==(const Arc&) const = default;
     };
-    struct Close { bool operator==(const Close&) const = default; };
+    struct Close {
+        bool operator==(const Close&) const = default;
+    };
     using Element = std::variant<MoveTo, LineTo, CurveTo, Arc, Close>;
 
     Path& moveTo(Point p);
@@ -42,7 +53,8 @@ public:
     // Corner radius clamped to half the shorter side. A continuous corner blends into the edges
     // with a smoothly changing curvature (the "squircle" look) instead of a circular arc.
     Path& addRoundedRect(const Rect& r, double radius, bool continuous = false);
-    Path& addRoundedRect(const Rect& r, double topLeft, double topRight, double bottomRight, double bottomLeft);
+    Path& addRoundedRect(const Rect& r, double topLeft, double topRight, double bottomRight,
+                         double bottomLeft);
     Path& addEllipse(const Rect& r);
     Path& addCapsule(const Rect& r);
     Path& addPath(const Path& other);

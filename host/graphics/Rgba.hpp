@@ -12,8 +12,9 @@ struct Rgba {
 
     // 0xRRGGBB, opaque.
     static Rgba hex(std::uint32_t rgb, float alpha = 1) {
-        return {static_cast<float>((rgb >> 16) & 0xFF) / 255.0f, static_cast<float>((rgb >> 8) & 0xFF) / 255.0f,
-                static_cast<float>(rgb & 0xFF) / 255.0f, alpha};
+        return {static_cast<float>((rgb >> 16) & 0xFF) / 255.0f,
+                static_cast<float>((rgb >> 8) & 0xFF) / 255.0f, static_cast<float>(rgb & 0xFF) / 255.0f,
+                alpha};
     }
     static Rgba white(float alpha = 1) { return {1, 1, 1, alpha}; }
     static Rgba black(float alpha = 1) { return {0, 0, 0, alpha}; }

@@ -41,7 +41,9 @@ PangoFontDescription* describe(const Font& font) {
     return d;
 }
 
-guint16 channel16(float v) { return static_cast<guint16>(std::lround(std::clamp(v, 0.0f, 1.0f) * 65535)); }
+guint16 channel16(float v) {
+    return static_cast<guint16>(std::lround(std::clamp(v, 0.0f, 1.0f) * 65535));
+}
 
 void insertAttribute(PangoAttrList* list, PangoAttribute* attr, guint start, guint end) {
     attr->start_index = start;
@@ -61,7 +63,8 @@ struct TextLayout::Impl {
     }
 };
 
-AttributedText AttributedText::joined(const std::vector<AttributedText>& parts, const AttributedText& separator) {
+AttributedText AttributedText::joined(const std::vector<AttributedText>& parts,
+                                      const AttributedText& separator) {
     AttributedText out;
     for (std::size_t i = 0; i < parts.size(); ++i) {
         if (i > 0) {
@@ -89,7 +92,8 @@ AttributedText AttributedText::scaled(double factor) const {
     return out;
 }
 
-TextLayout::TextLayout(const AttributedText& text, const TextLayoutOptions& options) : impl_(std::make_shared<Impl>()) {
+TextLayout::TextLayout(const AttributedText& text, const TextLayoutOptions& options)
+    : impl_(std::make_shared<Impl>()) {
     PangoLayout* layout = pango_layout_new(sharedContext());
     impl_->layout = layout;
     std::string all = text.plainText();
@@ -105,17 +109,18 @@ TextLayout::TextLayout(const AttributedText& text, const TextLayoutOptions& opti
         pango_font_description_free(d);
         if (a.paint) {
             if (const Rgba* c = std::get_if<Rgba>(&*a.paint)) {
-                insertAttribute(attrs, pango_attr_foreground_new(channel16(c->r), channel16(c->g), channel16(c->b)),
+                insertAttribute(attrs,
+                                pango_attr_foreground_new(channel16(c->r), channel16(c->g), channel16(c->b)),
                                 offset, end);
-                insertAttribute(attrs, pango_attr_foreground_alpha_new(std::max<guint16>(1, channel16(c->a))), offset,
-                                end);
+                insertAttribute(attrs, pango_attr_foreground_alpha_new(std::max<guint16>(1, channel16(c->a))),
+                                offset, end);
             } else if (!impl_->wholePaint) {
                 impl_->wholePaint = *a.paint;
             }
         }
         if (a.kerning != 0) {
-            insertAttribute(attrs, pango_attr_letter_spacing_new(static_cast<int>(a.kerning * PANGO_SCALE)), offset,
-                            end);
+            insertAttribute(attrs, pango_attr_letter_spacing_new(static_cast<int>(a.kerning * PANGO_SCALE)),
+                            offset, end);
         }
         if (a.underline) {
             insertAttribute(attrs, pango_attr_underline_new(PANGO_UNDERLINE_SINGLE), offset, end);
@@ -124,7 +129,8 @@ TextLayout::TextLayout(const AttributedText& text, const TextLayoutOptions& opti
             insertAttribute(attrs, pango_attr_strikethrough_new(TRUE), offset, end);
         }
         if (a.baselineOffset != 0) {
-            insertAttribute(attrs, pango_attr_rise_new(static_cast<int>(a.baselineOffset * PANGO_SCALE)), offset, end);
+            insertAttribute(attrs, pango_attr_rise_new(static_cast<int>(a.baselineOffset * PANGO_SCALE)),
+                            offset, end);
         }
         offset = end;
     }
@@ -273,8 +279,8 @@ void setCairoSource(cairo_t* cr, const Paint& paint) {
         stops = &rad->stops;
     }
     for (const GradientStop& s : *stops) {
-        cairo_pattern_add_color_stop_rgba(pattern, std::clamp(s.location, 0.0, 1.0), s.color.r, s.color.g, s.color.b,
-                                          s.color.a);
+        cairo_pattern_add_color_stop_rgba(pattern, std::clamp(s.location, 0.0, 1.0), s.color.r, s.color.g,
+                                          s.color.b, s.color.a);
     }
     cairo_pattern_set_extend(pattern, CAIRO_EXTEND_PAD);
     cairo_set_source(cr, pattern);

@@ -57,8 +57,8 @@ enum class TextAlignment { leading, center, trailing };
 struct TextLayoutOptions {
     std::optional<double> wrapWidth{}; // none: one line per paragraph, as wide as it needs
     TextAlignment alignment = TextAlignment::leading;
-    int lineLimit = 0;               // 0: no limit; else lines beyond it are cut with an ellipsis
-    double lineSpacing = 0;          // extra points between lines
+    int lineLimit = 0;      // 0: no limit; else lines beyond it are cut with an ellipsis
+    double lineSpacing = 0; // extra points between lines
     WritingDirection direction = WritingDirection::leftToRight;
     bool operator==(const TextLayoutOptions&) const = default;
 };

@@ -34,11 +34,16 @@ bool sendAll(int connection, const std::string& text) {
 
 std::string reasonPhrase(long status) {
     switch (status) {
-    case 200: return "OK";
-    case 404: return "Not Found";
-    case 429: return "Too Many Requests";
-    case 503: return "Service Unavailable";
-    default: return "Status";
+    case 200:
+        return "OK";
+    case 404:
+        return "Not Found";
+    case 429:
+        return "Too Many Requests";
+    case 503:
+        return "Service Unavailable";
+    default:
+        return "Status";
     }
 }
 
@@ -147,7 +152,8 @@ void TestHttpServer::handle(int connection) {
     request.target = requestLine.substr(firstSpace + 1, secondSpace - firstSpace - 1);
     while (lineEnd != std::string::npos && lineEnd < head.size()) {
         const std::size_t next = head.find("\r\n", lineEnd + 2);
-        const std::string line = head.substr(lineEnd + 2, next == std::string::npos ? std::string::npos : next - lineEnd - 2);
+        const std::string line =
+            head.substr(lineEnd + 2, next == std::string::npos ? std::string::npos : next - lineEnd - 2);
         const auto colon = line.find(':');
         if (colon != std::string::npos) {
             std::string value = line.substr(colon + 1);

@@ -19,16 +19,18 @@ namespace host {
 class TestHttpServer {
 public:
     struct Reply {
-        long status = 200;         // ignored when hangUp is set
+        long status = 200; // ignored when hangUp is set
         std::string body;
-        bool hangUp = false;       // close the connection without answering
-        static Reply withStatus(long status, std::string body = {}) { return {status, std::move(body), false}; }
+        bool hangUp = false; // close the connection without answering
+        static Reply withStatus(long status, std::string body = {}) {
+            return {status, std::move(body), false};
+        }
         static Reply nothing() { return {0, {}, true}; }
     };
     struct Request {
         std::string method;
-        std::string target;                               // path and query
-        std::map<std::string, std::string> headers;       // names in lower case
+        std::string target;                         // path and query
+        std::map<std::string, std::string> headers; // names in lower case
         std::string body;
     };
 

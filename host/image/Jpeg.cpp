@@ -40,7 +40,9 @@ std::optional<std::vector<std::uint8_t>> encodeJpeg(const Bitmap& bitmap, double
         return std::nullopt;
     const int q = static_cast<int>(std::lround(std::clamp(quality, 0.0, 1.0) * 100.0));
     // Grey stays grey; everything else is written as RGB.
-    const auto channelsOf = [](const Bitmap& b) { return b.channels == 1 ? 1 : 3; };
+    const auto channelsOf = [](const Bitmap& b) {
+        return b.channels == 1 ? 1 : 3;
+    };
     std::vector<std::uint8_t> row(static_cast<std::size_t>(bitmap.width) *
                                   static_cast<std::size_t>(channelsOf(bitmap)));
 

@@ -49,7 +49,9 @@ std::string encode(const std::uint8_t* data, std::size_t size) {
 
 } // namespace
 
-std::string base64Encode(const Bytes& bytes) { return encode(bytes.data(), bytes.size()); }
+std::string base64Encode(const Bytes& bytes) {
+    return encode(bytes.data(), bytes.size());
+}
 
 std::string base64Encode(std::string_view bytes) {
     return encode(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());

@@ -46,7 +46,8 @@ inline Decoder caseDecoder(const Decoder& decoder, std::string_view caseName) {
 // A std::variant of one struct per case, the names in the variant's order. Each case struct
 // codes its payload (HOST_CODABLE on the case struct); an empty struct codes as {}.
 template <class Variant, std::size_t N>
-void encodeTaggedVariant(Encoder& encoder, const Variant& value, const std::array<std::string_view, N>& caseNames) {
+void encodeTaggedVariant(Encoder& encoder, const Variant& value,
+                         const std::array<std::string_view, N>& caseNames) {
     static_assert(std::variant_size_v<Variant> == N, "one case name per alternative");
     std::visit(
         [&](const auto& payload) {
@@ -69,8 +70,7 @@ Variant decodeAlternative(const Decoder& payload, std::size_t index) {
 }
 
 // Index of T among the alternatives, or the variant's size when it is not one.
-template <class Variant, class T, std::size_t I = 0>
-constexpr std::size_t alternativeIndex() {
+template <class Variant, class T, std::size_t I = 0> constexpr std::size_t alternativeIndex() {
     if constexpr (I == std::variant_size_v<Variant>) {
         return I;
     } else if constexpr (std::is_same_v<std::variant_alternative_t<I, Variant>, T>) {
@@ -124,8 +124,7 @@ Enum decodeCaseEnum(const Decoder& decoder, const std::array<Enum, N>& cases,
 }
 
 // An enumeration coded as its integer raw value (the enumerator's value).
-template <class Enum>
-void encodeRawIntEnum(Encoder& encoder, Enum value) {
+template <class Enum> void encodeRawIntEnum(Encoder& encoder, Enum value) {
     encoder.encode(static_cast<std::underlying_type_t<Enum>>(value));
 }
 
@@ -163,7 +162,8 @@ Enum decodeRawStringEnum(const Decoder& decoder, const std::array<Enum, N>& case
             return cases[i];
         }
     }
-    decoder.throwDataCorrupted("Cannot initialize " + std::string(typeName) + " from invalid String value " + raw);
+    decoder.throwDataCorrupted("Cannot initialize " + std::string(typeName) + " from invalid String value " +
+                               raw);
 }
 
 } // namespace host

@@ -16,12 +16,12 @@
 // read as empty when missing or null; other keys are ignored.
 //     HOST_CODABLE(PlayerData, color, name, gameCenterIcon)
 #define HOST_CODABLE(Type, ...)                                                                              \
-    [[maybe_unused]] inline void encodeCoded(::host::Encoder& hostEncoder,                                  \
+    [[maybe_unused]] inline void encodeCoded(::host::Encoder& hostEncoder,                                   \
                                              [[maybe_unused]] const Type& hostValue) {                       \
         [[maybe_unused]] auto hostContainer = hostEncoder.keyed();                                           \
         __VA_OPT__(HOST_CODING_FOR_EACH(HOST_CODING_ENCODE_FIELD, __VA_ARGS__))                              \
     }                                                                                                        \
-    [[maybe_unused]] inline void decodeCoded(const ::host::Decoder& hostDecoder,                            \
+    [[maybe_unused]] inline void decodeCoded(const ::host::Decoder& hostDecoder,                             \
                                              [[maybe_unused]] Type& hostValue) {                             \
         [[maybe_unused]] auto hostContainer = hostDecoder.keyed();                                           \
         __VA_OPT__(HOST_CODING_FOR_EACH(HOST_CODING_DECODE_FIELD, __VA_ARGS__))                              \
@@ -52,7 +52,8 @@
     [[maybe_unused]] inline void decodeCoded(const ::host::Decoder& hostDecoder, Type& hostValue) {          \
         static constexpr auto hostNames =                                                                    \
             std::to_array<std::string_view>({HOST_CODING_FOR_EACH(HOST_CODING_NAME, __VA_ARGS__)});          \
-        hostValue.member = ::host::decodeTaggedVariant<decltype(hostValue.member)>(hostDecoder, hostNames, #Type); \
+        hostValue.member =                                                                                   \
+            ::host::decodeTaggedVariant<decltype(hostValue.member)>(hostDecoder, hostNames, #Type);          \
     }
 
 // An enum (class) without payloads in the case form: {"yellow": {}}.

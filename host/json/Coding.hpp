@@ -26,12 +26,15 @@ void encodeCoded() = delete;
 void decodeCoded() = delete;
 
 template <class T>
-concept HasEncodeCoded = requires(Encoder& encoder, const T& value) { encodeCoded(encoder, value); };
+concept HasEncodeCoded = requires(Encoder& encoder, const T& value) {
+    encodeCoded(encoder, value);
+};
 template <class T>
-concept HasDecodeCoded = requires(const Decoder& decoder, T& value) { decodeCoded(decoder, value); };
+concept HasDecodeCoded = requires(const Decoder& decoder, T& value) {
+    decodeCoded(decoder, value);
+};
 
-template <class>
-inline constexpr bool alwaysFalse = false;
+template <class> inline constexpr bool alwaysFalse = false;
 } // namespace detail
 
 // How values of T are coded. The default uses the functions declared next to T (by the
@@ -40,8 +43,7 @@ inline constexpr bool alwaysFalse = false;
 //     void decodeCoded(const host::Decoder&, T&);   // T must be default-constructible
 // An empty struct with neither codes as {} (a case without payload). Specialise Coding<T> for
 // types that are not default-constructible.
-template <class T>
-struct Coding {
+template <class T> struct Coding {
     static void encode(Encoder& encoder, const T& value) {
         using detail::encodeCoded;
         if constexpr (detail::HasEncodeCoded<T>) {
@@ -49,7 +51,8 @@ struct Coding {
         } else if constexpr (std::is_empty_v<T>) {
             encoder.keyed();
         } else {
-            static_assert(detail::alwaysFalse<T>, "no coding for this type: use HOST_CODABLE or declare encodeCoded");
+            static_assert(detail::alwaysFalse<T>,
+                          "no coding for this type: use HOST_CODABLE or declare encodeCoded");
         }
     }
     static T decode(const Decoder& decoder) {
@@ -62,14 +65,14 @@ struct Coding {
             decoder.keyed(); // must be an object; its contents are not read
             return T{};
         } else {
-            static_assert(detail::alwaysFalse<T>, "no coding for this type: use HOST_CODABLE or declare decodeCoded");
+            static_assert(detail::alwaysFalse<T>,
+                          "no coding for this type: use HOST_CODABLE or declare decodeCoded");
         }
     }
 };
 
 // The name a coded type has in error texts ("Int", "UInt8", "Double"...).
-template <class T>
-constexpr std::string_view integerTypeName() {
+template <class T> constexpr std::string_view integerTypeName() {
     if constexpr (std::is_signed_v<T>) {
         return sizeof(T) == 1 ? "Int8" : sizeof(T) == 2 ? "Int16" : "Int";
     } else {
@@ -77,15 +80,13 @@ constexpr std::string_view integerTypeName() {
     }
 }
 
-template <>
-struct Coding<bool> {
+template <> struct Coding<bool> {
     static void encode(Encoder& encoder, bool value) { encoder.writeBool(value); }
     static bool decode(const Decoder& decoder) { return decoder.readBool(); }
 };
 
 template <class T>
-    requires(std::is_integral_v<T> && !std::is_same_v<T, bool>)
-struct Coding<T> {
+requires(std::is_integral_v<T> && !std::is_same_v<T, bool>) struct Coding<T> {
     static void encode(Encoder& encoder, T value) {
         if constexpr (std::is_signed_v<T>) {
             encoder.writeSigned(value, static_cast<int>(sizeof(T) * 8));
@@ -103,53 +104,44 @@ struct Coding<T> {
     }
 };
 
-template <>
-struct Coding<double> {
+template <> struct Coding<double> {
     static void encode(Encoder& encoder, double value) { encoder.writeReal(value, 64); }
     static double decode(const Decoder& decoder) { return decoder.readReal("Double", 64); }
 };
 
-template <>
-struct Coding<float> {
+template <> struct Coding<float> {
     static void encode(Encoder& encoder, float value) { encoder.writeReal(value, 32); }
     static float decode(const Decoder& decoder) { return static_cast<float>(decoder.readReal("Float", 32)); }
 };
 
-template <>
-struct Coding<std::string> {
+template <> struct Coding<std::string> {
     static void encode(Encoder& encoder, const std::string& value) { encoder.writeString(value); }
     static std::string decode(const Decoder& decoder) { return decoder.readString(); }
 };
 
 // Text views and literals encode as strings (decode into std::string).
-template <>
-struct Coding<std::string_view> {
+template <> struct Coding<std::string_view> {
     static void encode(Encoder& encoder, std::string_view value) { encoder.writeString(std::string(value)); }
 };
-template <std::size_t N>
-struct Coding<char[N]> {
+template <std::size_t N> struct Coding<char[N]> {
     static void encode(Encoder& encoder, const char (&value)[N]) { encoder.writeString(std::string(value)); }
 };
-template <>
-struct Coding<const char*> {
+template <> struct Coding<const char*> {
     static void encode(Encoder& encoder, const char* value) { encoder.writeString(std::string(value)); }
 };
 
 // Byte buffers are data (Base64 text in JSON), not arrays of numbers.
-template <>
-struct Coding<Bytes> {
+template <> struct Coding<Bytes> {
     static void encode(Encoder& encoder, const Bytes& value) { encoder.writeData(value); }
     static Bytes decode(const Decoder& decoder) { return decoder.readData(); }
 };
 
-template <>
-struct Coding<Date> {
+template <> struct Coding<Date> {
     static void encode(Encoder& encoder, Date value) { encoder.writeDate(value); }
     static Date decode(const Decoder& decoder) { return decoder.readDate(); }
 };
 
-template <>
-struct Coding<UUID> {
+template <> struct Coding<UUID> {
     static void encode(Encoder& encoder, const UUID& value) { encoder.writeString(value.uuidString()); }
     static UUID decode(const Decoder& decoder) {
         std::string text = decoder.readString();
@@ -162,15 +154,13 @@ struct Coding<UUID> {
 };
 
 // A raw tree codes as itself (for values whose shape is not known in advance).
-template <>
-struct Coding<CodingValue> {
+template <> struct Coding<CodingValue> {
     static void encode(Encoder& encoder, const CodingValue& value) { encoder.writeValue(value); }
     static CodingValue decode(const Decoder& decoder) { return decoder.value(); }
 };
 
 // An optional is null when empty; as a member of a record it is left out instead.
-template <class T>
-struct Coding<std::optional<T>> {
+template <class T> struct Coding<std::optional<T>> {
     static void encode(Encoder& encoder, const std::optional<T>& value) {
         if (value) {
             encoder.encode(*value);
@@ -187,8 +177,7 @@ struct Coding<std::optional<T>> {
 };
 
 namespace detail {
-template <class Sequence>
-void encodeSequence(Encoder& encoder, const Sequence& values) {
+template <class Sequence> void encodeSequence(Encoder& encoder, const Sequence& values) {
     auto container = encoder.unkeyed();
     for (const auto& value : values) {
         container.encode(value);
@@ -197,9 +186,10 @@ void encodeSequence(Encoder& encoder, const Sequence& values) {
 } // namespace detail
 
 template <class T, class A>
-    requires(!std::is_same_v<T, std::uint8_t>)
-struct Coding<std::vector<T, A>> {
-    static void encode(Encoder& encoder, const std::vector<T, A>& values) { detail::encodeSequence(encoder, values); }
+requires(!std::is_same_v<T, std::uint8_t>) struct Coding<std::vector<T, A>> {
+    static void encode(Encoder& encoder, const std::vector<T, A>& values) {
+        detail::encodeSequence(encoder, values);
+    }
     static std::vector<T, A> decode(const Decoder& decoder) {
         auto container = decoder.unkeyed();
         std::vector<T, A> values;
@@ -212,9 +202,10 @@ struct Coding<std::vector<T, A>> {
 };
 
 // A fixed-size array must have exactly its number of elements.
-template <class T, std::size_t N>
-struct Coding<std::array<T, N>> {
-    static void encode(Encoder& encoder, const std::array<T, N>& values) { detail::encodeSequence(encoder, values); }
+template <class T, std::size_t N> struct Coding<std::array<T, N>> {
+    static void encode(Encoder& encoder, const std::array<T, N>& values) {
+        detail::encodeSequence(encoder, values);
+    }
     static std::array<T, N> decode(const Decoder& decoder) {
         auto container = decoder.unkeyed();
         if (container.count() != N) {
@@ -230,8 +221,7 @@ struct Coding<std::array<T, N>> {
 };
 
 namespace detail {
-template <class Set>
-struct SetCoding {
+template <class Set> struct SetCoding {
     static void encode(Encoder& encoder, const Set& values) { encodeSequence(encoder, values); }
     static Set decode(const Decoder& decoder) {
         auto container = decoder.unkeyed();
@@ -253,8 +243,7 @@ namespace detail {
 // Dictionaries: text keys give an object; integer keys an object whose keys are the
 // decimal texts; any other key type a flat array [key, value, key, value, ...]. On
 // reading, a key that occurs twice keeps the later value.
-template <class Map>
-struct MapCoding {
+template <class Map> struct MapCoding {
     using Key = typename Map::key_type;
     using Value = typename Map::mapped_type;
     static constexpr bool textKeys = std::is_same_v<Key, std::string>;
@@ -324,8 +313,7 @@ template <class K, class V, class H, class E, class A>
 struct Coding<std::unordered_map<K, V, H, E, A>> : detail::MapCoding<std::unordered_map<K, V, H, E, A>> {};
 
 // The tree of a value, at the empty path.
-template <class T>
-CodingValue encodeToValue(const T& value) {
+template <class T> CodingValue encodeToValue(const T& value) {
     CodingValue root;
     Encoder encoder(root);
     encoder.encode(value);
@@ -333,8 +321,7 @@ CodingValue encodeToValue(const T& value) {
 }
 
 // A value read from a tree; throws DecodingError.
-template <class T>
-T decodeFromValue(const CodingValue& tree, DecodingOptions options = {}) {
+template <class T> T decodeFromValue(const CodingValue& tree, DecodingOptions options = {}) {
     return Decoder(tree, options).decode<T>();
 }
 

@@ -14,9 +14,7 @@ struct CodingKey {
 
     static CodingKey named(std::string name) { return CodingKey{std::move(name), std::nullopt}; }
     // An array position, written "Index 3" in coding paths and error texts.
-    static CodingKey index(int position) {
-        return CodingKey{"Index " + std::to_string(position), position};
-    }
+    static CodingKey index(int position) { return CodingKey{"Index " + std::to_string(position), position}; }
 
     friend bool operator==(const CodingKey&, const CodingKey&) = default;
 };

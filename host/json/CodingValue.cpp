@@ -106,11 +106,17 @@ CodingValue& CodingValue::append(CodingValue value) {
     return *children_.back();
 }
 
-CodingValue& CodingValue::append() { return append(CodingValue()); }
+CodingValue& CodingValue::append() {
+    return append(CodingValue());
+}
 
-CodingValue& CodingValue::set(std::string_view key) { return set(key, CodingValue()); }
+CodingValue& CodingValue::set(std::string_view key) {
+    return set(key, CodingValue());
+}
 
-CodingValue& CodingValue::appendMember(std::string key) { return appendMember(std::move(key), CodingValue()); }
+CodingValue& CodingValue::appendMember(std::string key) {
+    return appendMember(std::move(key), CodingValue());
+}
 
 const CodingValue* CodingValue::find(std::string_view key) const {
     for (std::size_t i = keys_.size(); i-- > 0;) {

@@ -24,7 +24,18 @@ namespace host {
 // Children live on the heap, so a reference to a child stays valid while its parent grows.
 class CodingValue {
 public:
-    enum class Kind { null, boolean, signedInteger, unsignedInteger, real, string, data, date, array, object };
+    enum class Kind {
+        null,
+        boolean,
+        signedInteger,
+        unsignedInteger,
+        real,
+        string,
+        data,
+        date,
+        array,
+        object
+    };
 
     CodingValue() = default; // null
     CodingValue(const CodingValue& other);

@@ -39,8 +39,7 @@ struct Date {
 
 } // namespace host
 
-template <>
-struct std::hash<host::Date> {
+template <> struct std::hash<host::Date> {
     std::size_t operator()(host::Date date) const noexcept {
         return std::hash<double>{}(date.timeIntervalSinceReferenceDate);
     }

@@ -17,7 +17,9 @@ std::string doesNotFit(const CodingValue& value, std::string_view type) {
 
 } // namespace
 
-KeyedDecodingContainer Decoder::keyed() const { return keyed(keySetName_); }
+KeyedDecodingContainer Decoder::keyed() const {
+    return keyed(keySetName_);
+}
 
 KeyedDecodingContainer Decoder::keyed(std::string keySetName) const {
     if (value_->isNull()) {
@@ -32,8 +34,8 @@ KeyedDecodingContainer Decoder::keyed(std::string keySetName) const {
 
 UnkeyedDecodingContainer Decoder::unkeyed() const {
     if (value_->isNull()) {
-        throw DecodingError::valueNotFound("Array<Any>", codingPath(),
-                                           "Cannot get unkeyed decoding container -- found null value instead");
+        throw DecodingError::valueNotFound(
+            "Array<Any>", codingPath(), "Cannot get unkeyed decoding container -- found null value instead");
     }
     if (value_->kind() != CodingValue::Kind::array) {
         throwTypeMismatch("Array<Any>", expectedButFound("Array<Any>", *value_));
@@ -95,7 +97,7 @@ Date Decoder::readDate() const {
     }
     double number = readReal("Double");
     return options_.dateCoding == DateCoding::millisecondsSince1970 ? Date::fromUnixMilliseconds(number)
-                                                                     : Date{number};
+                                                                    : Date{number};
 }
 
 double Decoder::readReal(std::string_view typeName, int bits) const {
@@ -224,7 +226,8 @@ bool UnkeyedDecodingContainer::decodeNil() {
 Decoder UnkeyedDecodingContainer::nextDecoder() {
     auto key = CodingKey::index(static_cast<int>(index_));
     if (isAtEnd()) {
-        throw DecodingError::valueNotFound("", CodingPathNode::path(path_, key), "Unkeyed container is at end.");
+        throw DecodingError::valueNotFound("", CodingPathNode::path(path_, key),
+                                           "Unkeyed container is at end.");
     }
     const CodingValue& element = array_->element(index_);
     ++index_;

@@ -30,7 +30,8 @@ class UnkeyedDecodingContainer;
 class Decoder {
 public:
     // A decoder for a whole tree, at the empty path.
-    explicit Decoder(const CodingValue& root, DecodingOptions options = {}) : value_(&root), options_(options) {}
+    explicit Decoder(const CodingValue& root, DecodingOptions options = {})
+        : value_(&root), options_(options) {}
     Decoder(const CodingValue& value, CodingPathNode::Pointer path, DecodingOptions options,
             std::string keySetName = "CodingKeys")
         : value_(&value), path_(std::move(path)), options_(options), keySetName_(std::move(keySetName)) {}
@@ -47,10 +48,7 @@ public:
 
     // True when the value is null.
     bool decodeNil() const { return value_->isNull(); }
-    template <class T>
-    T decode() const {
-        return Coding<T>::decode(*this);
-    }
+    template <class T> T decode() const { return Coding<T>::decode(*this); }
 
     // Primitive reads with the standard errors, used by the built-in codings.
     bool readBool() const;
@@ -61,7 +59,8 @@ public:
     Date readDate() const;
     double readReal(std::string_view typeName, int bits = 64) const;
     // Any number that is a whole value within [min, max]; typeName is used in error texts.
-    std::int64_t readSigned(std::string_view typeName, std::int64_t min = std::numeric_limits<std::int64_t>::min(),
+    std::int64_t readSigned(std::string_view typeName,
+                            std::int64_t min = std::numeric_limits<std::int64_t>::min(),
                             std::int64_t max = std::numeric_limits<std::int64_t>::max()) const;
     std::uint64_t readUnsigned(std::string_view typeName,
                                std::uint64_t max = std::numeric_limits<std::uint64_t>::max()) const;
@@ -98,21 +97,16 @@ public:
     bool contains(std::string_view key) const { return object_->find(key) != nullptr; }
 
     // A required value (keyNotFound when missing). For a std::optional, missing or null gives nothing.
-    template <class T>
-    T decode(std::string_view key) const {
+    template <class T> T decode(std::string_view key) const {
         if constexpr (detail::IsOptional<T>::value) {
             return decodeIfPresent<typename T::value_type>(key);
         } else {
             return decoderFor(key).template decode<T>();
         }
     }
-    template <class T>
-    void decode(std::string_view key, T& out) const {
-        out = decode<T>(key);
-    }
+    template <class T> void decode(std::string_view key, T& out) const { out = decode<T>(key); }
     // Nothing when the key is missing or null.
-    template <class T>
-    std::optional<T> decodeIfPresent(std::string_view key) const {
+    template <class T> std::optional<T> decodeIfPresent(std::string_view key) const {
         const CodingValue* value = object_->find(key);
         if (value == nullptr || value->isNull()) {
             return std::nullopt;
@@ -155,10 +149,7 @@ public:
     bool isAtEnd() const { return index_ >= array_->size(); }
 
     // The next element (valueNotFound "Unkeyed container is at end." past the end).
-    template <class T>
-    T decode() {
-        return nextDecoder().template decode<T>();
-    }
+    template <class T> T decode() { return nextDecoder().template decode<T>(); }
     // Skips and answers true when the next element is null.
     bool decodeNil();
     KeyedDecodingContainer nestedKeyed() { return nextDecoder().keyed(); }

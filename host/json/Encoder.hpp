@@ -13,14 +13,11 @@ namespace host {
 
 // How a type is coded; see Coding.hpp. Specialise it, or (simpler) declare
 // encodeCoded/decodeCoded next to the type, which the default Coding<T> finds.
-template <class T>
-struct Coding;
+template <class T> struct Coding;
 
 namespace detail {
-template <class T>
-struct IsOptional : std::false_type {};
-template <class T>
-struct IsOptional<std::optional<T>> : std::true_type {};
+template <class T> struct IsOptional : std::false_type {};
+template <class T> struct IsOptional<std::optional<T>> : std::true_type {};
 } // namespace detail
 
 class KeyedEncodingContainer;
@@ -43,10 +40,7 @@ public:
 
     void encodeNil() { *slot_ = CodingValue(); }
     // Encodes any codable value in this slot.
-    template <class T>
-    void encode(const T& value) {
-        Coding<T>::encode(*this, value);
-    }
+    template <class T> void encode(const T& value) { Coding<T>::encode(*this, value); }
 
     // Primitive writes, used by the built-in codings.
     void writeBool(bool value) { *slot_ = CodingValue::boolean(value); }
@@ -76,8 +70,7 @@ public:
 
     CodingPath codingPath() const { return CodingPathNode::path(path_); }
 
-    template <class T>
-    void encode(std::string_view key, const T& value) {
+    template <class T> void encode(std::string_view key, const T& value) {
         if constexpr (detail::IsOptional<T>::value) {
             if (value) {
                 encoderFor(key).encode(*value);
@@ -93,7 +86,8 @@ public:
     UnkeyedEncodingContainer nestedUnkeyed(std::string_view key);
     // An encoder for the member's value (replacing an earlier member of the same key).
     Encoder encoderFor(std::string_view key) {
-        return Encoder(object_->set(key), CodingPathNode::appending(path_, CodingKey::named(std::string(key))));
+        return Encoder(object_->set(key),
+                       CodingPathNode::appending(path_, CodingKey::named(std::string(key))));
     }
     // Like encoderFor, for a key the caller knows is new (no search for an earlier member).
     Encoder encoderForNewKey(std::string key) {
@@ -115,10 +109,7 @@ public:
     CodingPath codingPath() const { return CodingPathNode::path(path_); }
     std::size_t count() const { return array_->size(); }
 
-    template <class T>
-    void encode(const T& value) {
-        nextEncoder().encode(value);
-    }
+    template <class T> void encode(const T& value) { nextEncoder().encode(value); }
     void encodeNil() { nextEncoder(); }
     KeyedEncodingContainer nestedKeyed() { return nextEncoder().keyed(); }
     UnkeyedEncodingContainer nestedUnkeyed() { return nextEncoder().unkeyed(); }

@@ -40,8 +40,9 @@ public:
             break;
         case CodingValue::Kind::date: {
             Date date = value.dateValue();
-            writeReal(options_.dateCoding == DateCoding::millisecondsSince1970 ? date.millisecondsSince1970()
-                                                                                : date.timeIntervalSinceReferenceDate,
+            writeReal(options_.dateCoding == DateCoding::millisecondsSince1970
+                          ? date.millisecondsSince1970()
+                          : date.timeIntervalSinceReferenceDate,
                       64);
             break;
         }
@@ -58,7 +59,8 @@ private:
     void writeReal(double v, int bits) {
         if (!std::isfinite(v)) {
             std::string name = bits == 32 ? "Float" : "Double";
-            std::string text = std::isnan(v) ? name + ".nan" : (v > 0 ? name + ".infinity" : "-" + name + ".infinity");
+            std::string text =
+                std::isnan(v) ? name + ".nan" : (v > 0 ? name + ".infinity" : "-" + name + ".infinity");
             throw EncodingError(path_, "Unable to encode " + text + " directly in JSON.");
         }
         char buffer[64];
@@ -124,7 +126,9 @@ private:
 
     // Length of the valid UTF-8 sequence starting at s[i], or 0 when it is not valid.
     static std::size_t utf8SequenceLength(std::string_view s, std::size_t i) {
-        auto byte = [&](std::size_t k) { return static_cast<unsigned char>(s[k]); };
+        auto byte = [&](std::size_t k) {
+            return static_cast<unsigned char>(s[k]);
+        };
         unsigned char c = byte(i);
         std::size_t length;
         std::uint32_t min;
@@ -291,7 +295,8 @@ CodingValue readJson(std::string_view text) {
     bool ok = nlohmann::json::sax_parse(text.begin(), text.end(), &builder);
     if (!ok) {
         throw DecodingError::dataCorrupted({}, "The given data was not valid JSON.",
-                                           builder.failure.empty() ? "Unexpected end of input" : builder.failure);
+                                           builder.failure.empty() ? "Unexpected end of input"
+                                                                   : builder.failure);
     }
     return std::move(builder.root);
 }

@@ -14,9 +14,9 @@ namespace host {
 // exact over the whole signed and unsigned 64-bit ranges; text as UTF-8 (invalid bytes are
 // replaced by U+FFFD so that the output always reads back).
 struct JsonOptions {
-    bool sortedKeys = false;     // object keys in byte order (the stores' canonical form)
-    bool prettyPrinted = false;  // two-space indentation, "key" : value
-    bool escapeSlashes = false;  // write "/" as "\/"
+    bool sortedKeys = false;    // object keys in byte order (the stores' canonical form)
+    bool prettyPrinted = false; // two-space indentation, "key" : value
+    bool escapeSlashes = false; // write "/" as "\/"
     DateCoding dateCoding = DateCoding::secondsSince2001; // written and read
 };
 
@@ -34,14 +34,12 @@ inline constexpr std::size_t maxJsonDepth = 512;
 bool isJsonNestedDeeperThan(std::string_view text, std::size_t limit = maxJsonDepth);
 
 // JSON text of any codable value.
-template <class T>
-std::string encodeJson(const T& value, const JsonOptions& options = {}) {
+template <class T> std::string encodeJson(const T& value, const JsonOptions& options = {}) {
     return writeJson(encodeToValue(value), options);
 }
 
 // A codable value from JSON text; throws DecodingError.
-template <class T>
-T decodeJson(std::string_view text, const JsonOptions& options = {}) {
+template <class T> T decodeJson(std::string_view text, const JsonOptions& options = {}) {
     return decodeFromValue<T>(readJson(text), DecodingOptions{options.dateCoding});
 }
 

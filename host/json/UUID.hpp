@@ -39,7 +39,4 @@ private:
 
 } // namespace host
 
-template <>
-struct std::hash<host::UUID> {
-    std::size_t operator()(const host::UUID& uuid) const noexcept;
-};
+template <> struct std::hash<host::UUID> { std::size_t operator()(const host::UUID& uuid) const noexcept; };

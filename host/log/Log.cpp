@@ -29,10 +29,14 @@ std::shared_ptr<LogSink> currentSink() {
 
 std::string_view toString(LogLevel level) {
     switch (level) {
-    case LogLevel::debug: return "debug";
-    case LogLevel::info: return "info";
-    case LogLevel::error: return "error";
-    case LogLevel::fault: return "fault";
+    case LogLevel::debug:
+        return "debug";
+    case LogLevel::info:
+        return "info";
+    case LogLevel::error:
+        return "error";
+    case LogLevel::fault:
+        return "fault";
     }
     return "unknown";
 }
@@ -41,7 +45,8 @@ StderrLogSink::StderrLogSink(std::string_view filter) {
     size_t start = 0;
     while (start <= filter.size()) {
         size_t comma = filter.find(',', start);
-        if (comma == std::string_view::npos) comma = filter.size();
+        if (comma == std::string_view::npos)
+            comma = filter.size();
         std::string_view item = filter.substr(start, comma - start);
         if (item == "*" || item == "all") {
             allDebug_ = true;
@@ -53,9 +58,11 @@ StderrLogSink::StderrLogSink(std::string_view filter) {
 }
 
 bool StderrLogSink::isEnabled(std::string_view category, LogLevel level) const {
-    if (level != LogLevel::debug || allDebug_) return true;
+    if (level != LogLevel::debug || allDebug_)
+        return true;
     for (const auto& name : debugCategories_) {
-        if (name == category) return true;
+        if (name == category)
+            return true;
     }
     return false;
 }
@@ -80,7 +87,8 @@ std::vector<LogRecord> CapturingLogSink::records() const {
 bool CapturingLogSink::contains(std::string_view text) const {
     std::lock_guard lock(mutex_);
     for (const auto& record : records_) {
-        if (record.message.find(text) != std::string::npos) return true;
+        if (record.message.find(text) != std::string::npos)
+            return true;
     }
     return false;
 }
@@ -91,7 +99,8 @@ void CapturingLogSink::clear() {
 }
 
 std::shared_ptr<LogSink> setLogSink(std::shared_ptr<LogSink> sink) {
-    if (!sink) sink = makeDefaultSink();
+    if (!sink)
+        sink = makeDefaultSink();
     std::lock_guard lock(sinkMutex);
     std::swap(currentSinkSlot(), sink);
     return sink;
@@ -100,16 +109,21 @@ std::shared_ptr<LogSink> setLogSink(std::shared_ptr<LogSink> sink) {
 ScopedLogCapture::ScopedLogCapture()
     : capture_(std::make_shared<CapturingLogSink>()), previous_(setLogSink(capture_)) {}
 
-ScopedLogCapture::~ScopedLogCapture() { setLogSink(previous_); }
+ScopedLogCapture::~ScopedLogCapture() {
+    setLogSink(previous_);
+}
 
 Logger::Logger(std::string subsystem, std::string category)
     : subsystem_(std::move(subsystem)), category_(std::move(category)) {}
 
-bool Logger::isEnabled(LogLevel level) const { return currentSink()->isEnabled(category_, level); }
+bool Logger::isEnabled(LogLevel level) const {
+    return currentSink()->isEnabled(category_, level);
+}
 
 void Logger::write(LogLevel level, std::string_view message) const {
     auto sink = currentSink();
-    if (!sink->isEnabled(category_, level)) return;
+    if (!sink->isEnabled(category_, level))
+        return;
     sink->write(LogRecord{subsystem_, category_, level, std::string(message)});
 }
 

@@ -18,7 +18,8 @@ std::vector<BlurTap> gaussianBlurTaps(float sigma, int maxRadius) {
     for (int k = 1; k <= radius; k += 2) {
         const double a = weights[static_cast<std::size_t>(k)];
         const double b = k + 1 <= radius ? weights[static_cast<std::size_t>(k) + 1] : 0.0;
-        taps.push_back({static_cast<float>((k * a + (k + 1) * b) / (a + b)), static_cast<float>((a + b) / total)});
+        taps.push_back(
+            {static_cast<float>((k * a + (k + 1) * b) / (a + b)), static_cast<float>((a + b) / total)});
     }
     return taps;
 }

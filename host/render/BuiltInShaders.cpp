@@ -226,34 +226,48 @@ void customSurface(inout Surface s, SurfaceInput i) {
 };
 
 const GeometrySource geometries[] = {
-    {"seaSurfaceGeometry", R"(
+    {"seaSurfaceGeometry",
+     R"(
 void customGeometry(inout GeometryInput g) {
     g.position.y += 0.004 * sin(g.position.x * 20.0) * cos(g.position.z * 17.0);
-})", {0.004f, {}}},
-    {"seaRipplesGeometry", R"(
+})",
+     {0.004f, {}}},
+    {"seaRipplesGeometry",
+     R"(
 void customGeometry(inout GeometryInput g) {
     float d = length(g.uv - 0.5);
     g.position.y += 0.003 * sin(d * 60.0) * exp(-d * 6.0) * uCustomValue.x;
-})", {0.0f, {0.003f, 0.0f, 0.0f, 0.0f}}},
-    {"gridSurfaceGeometry", R"(
-void customGeometry(inout GeometryInput g) {})", {}},
+})",
+     {0.0f, {0.003f, 0.0f, 0.0f, 0.0f}}},
+    {"gridSurfaceGeometry",
+     R"(
+void customGeometry(inout GeometryInput g) {})",
+     {}},
     // The frames and soil round sea battle's pools stand still.
-    {"seaBattleBoardProps", R"(
-void customGeometry(inout GeometryInput g) {})", {}},
-    {"explosionPushVerts", R"(
+    {"seaBattleBoardProps",
+     R"(
+void customGeometry(inout GeometryInput g) {})",
+     {}},
+    {"explosionPushVerts",
+     R"(
 void customGeometry(inout GeometryInput g) {
     g.position += normalize(g.normal) * 0.05 * uCustomValue.x;
-})", {0.0f, {0.05f, 0.0f, 0.0f, 0.0f}}},
-    {"FlipBook", R"(
-void customGeometry(inout GeometryInput g) {})", {}},
+})",
+     {0.0f, {0.05f, 0.0f, 0.0f, 0.0f}}},
+    {"FlipBook",
+     R"(
+void customGeometry(inout GeometryInput g) {})",
+     {}},
 };
 
 } // namespace
 
 ShaderLibrary ShaderLibrary::withBuiltIns() {
     ShaderLibrary library;
-    for (const Source& s : surfaces) library.registerSurface(s.name, s.glsl);
-    for (const GeometrySource& g : geometries) library.registerGeometry(g.name, g.glsl, g.reach);
+    for (const Source& s : surfaces)
+        library.registerSurface(s.name, s.glsl);
+    for (const GeometrySource& g : geometries)
+        library.registerGeometry(g.name, g.glsl, g.reach);
     return library;
 }
 

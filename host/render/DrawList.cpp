@@ -10,8 +10,10 @@ namespace {
 // The six planes of the view volume, pointing inwards (Gribb and Hartmann).
 std::array<Vec4, 6> frustumPlanes(const Mat4& viewProjection) {
     const Mat4 m = glm::transpose(viewProjection);
-    std::array<Vec4, 6> planes = {m[3] + m[0], m[3] - m[0], m[3] + m[1], m[3] - m[1], m[3] + m[2], m[3] - m[2]};
-    for (Vec4& p : planes) p /= glm::length(Vec3(p));
+    std::array<Vec4, 6> planes = {m[3] + m[0], m[3] - m[0], m[3] + m[1],
+                                  m[3] - m[1], m[3] + m[2], m[3] - m[2]};
+    for (Vec4& p : planes)
+        p /= glm::length(Vec3(p));
     return planes;
 }
 
@@ -20,12 +22,15 @@ bool outside(const std::array<Vec4, 6>& planes, const BoundingBox& box) {
         // The box corner furthest along the plane's normal.
         const Vec3 corner(p.x >= 0 ? box.max.x : box.min.x, p.y >= 0 ? box.max.y : box.min.y,
                           p.z >= 0 ? box.max.z : box.min.z);
-        if (glm::dot(Vec3(p), corner) + p.w < 0.0f) return true;
+        if (glm::dot(Vec3(p), corner) + p.w < 0.0f)
+            return true;
     }
     return false;
 }
 
-int kindOrder(const Material& material) { return static_cast<int>(material.index()); }
+int kindOrder(const Material& material) {
+    return static_cast<int>(material.index());
+}
 
 struct Collector {
     std::array<Vec4, 6> planes;
@@ -35,15 +40,19 @@ struct Collector {
     bool onlyEnabled = true;
 
     void visit(const Entity& entity, const Mat4& parentWorld) {
-        if (onlyEnabled && !entity.isEnabled()) return;
+        if (onlyEnabled && !entity.isEnabled())
+            return;
         const Mat4 world = parentWorld * entity.transform().matrix();
-        if (entity.isModelEntity()) add(static_cast<const ModelEntity&>(entity), world);
-        for (const auto& child : entity.children()) visit(*child, world);
+        if (entity.isModelEntity())
+            add(static_cast<const ModelEntity&>(entity), world);
+        for (const auto& child : entity.children())
+            visit(*child, world);
     }
 
     void add(const ModelEntity& entity, const Mat4& world) {
         const ModelComponent* model = entity.model();
-        if (model == nullptr || !model->mesh || model->materials.empty()) return;
+        if (model == nullptr || !model->mesh || model->materials.empty())
+            return;
         const MeshResource& mesh = *model->mesh;
         const bool skinned = mesh.isSkinned() && !entity.jointTransforms().empty();
         // A skinned mesh moves away from its bind-pose bounds, so it is never culled.
@@ -59,14 +68,15 @@ struct Collector {
         }
         const float depth = -(view * Vec4(bounds.isEmpty() ? Vec3(world[3]) : bounds.center(), 1.0f)).z;
         for (const MeshResource::Part& part : mesh.data().parts) {
-            if (part.indexCount == 0) continue;
+            if (part.indexCount == 0)
+                continue;
             // A part naming a slot past the end uses the last material, as a short list repeats.
             const std::size_t slot = std::min<std::size_t>(part.materialIndex, model->materials.size() - 1);
             const Material& material = model->materials[slot];
             DrawItem item;
             item.pass = std::holds_alternative<OcclusionMaterial>(material) ? DrawItem::Pass::occlusion
-                        : isTransparent(material)                          ? DrawItem::Pass::transparent
-                                                                           : DrawItem::Pass::opaque;
+                        : isTransparent(material)                           ? DrawItem::Pass::transparent
+                                                                            : DrawItem::Pass::opaque;
             item.entity = &entity;
             item.mesh = &model->mesh;
             item.part = &part;
@@ -84,7 +94,8 @@ struct Collector {
 bool isTransparent(const Material& material) {
     return std::visit(
         [](const auto& m) {
-            if constexpr (requires { m.blending; }) return m.blending.mode == Blending::Mode::transparent;
+            if constexpr (requires { m.blending; })
+                return m.blending.mode == Blending::Mode::transparent;
             return false;
         },
         material);
@@ -101,21 +112,27 @@ std::vector<Mat4> skinMatrices(const ModelEntity& entity) {
         const int parent = bound ? parents[i] : -1;
         joints[i] = parent >= 0 ? joints[static_cast<std::size_t>(parent)] * local : local;
     }
-    if (!bound) return std::vector<Mat4>(poses.size(), Mat4(1.0f));
-    for (std::size_t i = 0; i < joints.size(); ++i) joints[i] = joints[i] * inverseBinds[i];
+    if (!bound)
+        return std::vector<Mat4>(poses.size(), Mat4(1.0f));
+    for (std::size_t i = 0; i < joints.size(); ++i)
+        joints[i] = joints[i] * inverseBinds[i];
     return joints;
 }
 
 namespace {
 
 void collect(const Scene& scene, Collector& collector) {
-    for (const auto& anchor : scene.anchors()) collector.visit(*anchor, Mat4(1.0f));
+    for (const auto& anchor : scene.anchors())
+        collector.visit(*anchor, Mat4(1.0f));
     DrawList& list = collector.list;
     std::stable_sort(list.items.begin(), list.items.end(), [](const DrawItem& a, const DrawItem& b) {
-        if (a.pass != b.pass) return a.pass < b.pass;
-        if (a.pass == DrawItem::Pass::transparent) return a.viewDepth > b.viewDepth;
+        if (a.pass != b.pass)
+            return a.pass < b.pass;
+        if (a.pass == DrawItem::Pass::transparent)
+            return a.viewDepth > b.viewDepth;
         const int ka = kindOrder(*a.material), kb = kindOrder(*b.material);
-        if (ka != kb) return ka < kb;
+        if (ka != kb)
+            return ka < kb;
         return a.viewDepth < b.viewDepth;
     });
 }

@@ -39,12 +39,14 @@ std::array<float, 9> basis(const Vec3& n) {
 Vec3 equirectangularDirection(float u, float v) {
     const float longitude = (u - 0.5f) * 2.0f * pi; // 0 at the centre column, looking at -z
     const float latitude = (0.5f - v) * pi;         // +pi/2 at the top row
-    return {std::cos(latitude) * std::sin(longitude), std::sin(latitude), -std::cos(latitude) * std::cos(longitude)};
+    return {std::cos(latitude) * std::sin(longitude), std::sin(latitude),
+            -std::cos(latitude) * std::cos(longitude)};
 }
 
 IrradianceHarmonics IrradianceHarmonics::fromEquirectangular(const RgbaBitmap& sky) {
     IrradianceHarmonics result;
-    if (!sky.isValid()) return result;
+    if (!sky.isValid())
+        return result;
     // Sample at most 64x32 texels: ambient light needs no more detail than that.
     const int stepX = std::max(1, sky.width / 64);
     const int stepY = std::max(1, sky.height / 32);
@@ -56,26 +58,32 @@ IrradianceHarmonics IrradianceHarmonics::fromEquirectangular(const RgbaBitmap& s
             const float u = (static_cast<float>(x) + 0.5f) / static_cast<float>(sky.width);
             const Vec3 dir = equirectangularDirection(u, v);
             const std::size_t at = (static_cast<std::size_t>(y) * static_cast<std::size_t>(sky.width) +
-                                    static_cast<std::size_t>(x)) * 4;
+                                    static_cast<std::size_t>(x)) *
+                                   4;
             const Vec3 radiance(srgbToLinear(sky.pixels[at]), srgbToLinear(sky.pixels[at + 1]),
                                 srgbToLinear(sky.pixels[at + 2]));
             const auto b = basis(dir);
-            for (std::size_t i = 0; i < 9; ++i) result.coefficients[i] += radiance * b[i] * solidAngle;
+            for (std::size_t i = 0; i < 9; ++i)
+                result.coefficients[i] += radiance * b[i] * solidAngle;
             weightSum += solidAngle;
         }
     }
-    if (weightSum <= 0.0f) return result;
+    if (weightSum <= 0.0f)
+        return result;
     const float normalise = 4.0f * pi / weightSum;
     // Convolution with the clamped cosine lobe turns radiance into irradiance.
-    const float band[9] = {pi, 2.094395f, 2.094395f, 2.094395f, 0.785398f, 0.785398f, 0.785398f, 0.785398f, 0.785398f};
-    for (std::size_t i = 0; i < 9; ++i) result.coefficients[i] *= normalise * band[i] / pi;
+    const float band[9] = {pi,        2.094395f, 2.094395f, 2.094395f, 0.785398f,
+                           0.785398f, 0.785398f, 0.785398f, 0.785398f};
+    for (std::size_t i = 0; i < 9; ++i)
+        result.coefficients[i] *= normalise * band[i] / pi;
     return result;
 }
 
 Vec3 IrradianceHarmonics::diffuse(const Vec3& normal) const {
     const auto b = basis(normal);
     Vec3 sum(0.0f);
-    for (std::size_t i = 0; i < 9; ++i) sum += coefficients[i] * b[i];
+    for (std::size_t i = 0; i < 9; ++i)
+        sum += coefficients[i] * b[i];
     return glm::max(sum, Vec3(0.0f));
 }
 
@@ -97,29 +105,34 @@ LinearImage downsample(const RgbaBitmap& sky, int width, int height) {
         for (int x = 0; x < sky.width; ++x) {
             const int tx = x * width / sky.width;
             const std::size_t s = (static_cast<std::size_t>(y) * static_cast<std::size_t>(sky.width) +
-                                   static_cast<std::size_t>(x)) * 4;
+                                   static_cast<std::size_t>(x)) *
+                                  4;
             out.at(tx, ty) += Vec3(srgbToLinear(sky.pixels[s]), srgbToLinear(sky.pixels[s + 1]),
                                    srgbToLinear(sky.pixels[s + 2]));
             counts[static_cast<std::size_t>(ty * width + tx)] += 1.0f;
         }
     }
-    for (std::size_t i = 0; i < counts.size(); ++i) out.texels[i] /= std::max(counts[i], 1.0f);
+    for (std::size_t i = 0; i < counts.size(); ++i)
+        out.texels[i] /= std::max(counts[i], 1.0f);
     return out;
 }
 
 // A separable box blur, run three times (close to a Gaussian); wraps around horizontally and
 // widens towards the poles, where a texel covers less of the sphere.
 LinearImage blur(LinearImage image, int radius) {
-    if (radius <= 0) return image;
+    if (radius <= 0)
+        return image;
     for (int pass = 0; pass < 3; ++pass) {
         LinearImage horizontal = image;
         for (int y = 0; y < image.height; ++y) {
-            const float latitude = (0.5f - (static_cast<float>(y) + 0.5f) / static_cast<float>(image.height)) * pi;
+            const float latitude =
+                (0.5f - (static_cast<float>(y) + 0.5f) / static_cast<float>(image.height)) * pi;
             const int r = std::min(image.width / 2, static_cast<int>(static_cast<float>(radius) /
-                                                                      std::max(std::cos(latitude), 0.1f)));
+                                                                     std::max(std::cos(latitude), 0.1f)));
             for (int x = 0; x < image.width; ++x) {
                 Vec3 sum(0.0f);
-                for (int k = -r; k <= r; ++k) sum += image.at(((x + k) % image.width + image.width) % image.width, y);
+                for (int k = -r; k <= r; ++k)
+                    sum += image.at(((x + k) % image.width + image.width) % image.width, y);
                 horizontal.at(x, y) = sum / static_cast<float>(2 * r + 1);
             }
         }
@@ -129,7 +142,8 @@ LinearImage blur(LinearImage image, int radius) {
                 int n = 0;
                 for (int k = -radius; k <= radius; ++k) {
                     const int yy = y + k;
-                    if (yy < 0 || yy >= image.height) continue;
+                    if (yy < 0 || yy >= image.height)
+                        continue;
                     sum += horizontal.at(x, yy);
                     ++n;
                 }
@@ -147,7 +161,8 @@ RgbaBitmap reflectionAtlas(const RgbaBitmap& sky) {
     atlas.width = reflectionWidth;
     atlas.height = reflectionHeight * reflectionLevels;
     atlas.pixels.assign(static_cast<std::size_t>(atlas.width * atlas.height) * 4, 255);
-    if (!sky.isValid()) return atlas;
+    if (!sky.isValid())
+        return atlas;
     const LinearImage base = downsample(sky, reflectionWidth, reflectionHeight);
     const int radii[reflectionLevels] = {0, 2, 4, 8, 16};
     for (int level = 0; level < reflectionLevels; ++level) {
@@ -156,7 +171,9 @@ RgbaBitmap reflectionAtlas(const RgbaBitmap& sky) {
             for (int x = 0; x < reflectionWidth; ++x) {
                 const Vec3 c = image.at(x, y);
                 const std::size_t at = (static_cast<std::size_t>(level * reflectionHeight + y) *
-                                            static_cast<std::size_t>(reflectionWidth) + static_cast<std::size_t>(x)) * 4;
+                                            static_cast<std::size_t>(reflectionWidth) +
+                                        static_cast<std::size_t>(x)) *
+                                       4;
                 atlas.pixels[at] = linearToSrgb(c.r);
                 atlas.pixels[at + 1] = linearToSrgb(c.g);
                 atlas.pixels[at + 2] = linearToSrgb(c.b);
@@ -187,7 +204,8 @@ RgbaBitmap defaultEnvironmentSky(int width, int height) {
                 c = glm::mix(horizon * 0.55f, floor, std::min(1.0f, -dir.y * 4.0f));
             }
             const std::size_t at = (static_cast<std::size_t>(y) * static_cast<std::size_t>(width) +
-                                    static_cast<std::size_t>(x)) * 4;
+                                    static_cast<std::size_t>(x)) *
+                                   4;
             sky.pixels[at] = linearToSrgb(c.r);
             sky.pixels[at + 1] = linearToSrgb(c.g);
             sky.pixels[at + 2] = linearToSrgb(c.b);

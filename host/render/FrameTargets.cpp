@@ -7,10 +7,14 @@ namespace host {
 namespace {
 
 void release(FrameTargets::Buffer& b) {
-    if (b.framebuffer != 0) glDeleteFramebuffers(1, &b.framebuffer);
-    if (b.texture != 0) glDeleteTextures(1, &b.texture);
-    if (b.colorStorage != 0) glDeleteRenderbuffers(1, &b.colorStorage);
-    if (b.depth != 0) glDeleteRenderbuffers(1, &b.depth);
+    if (b.framebuffer != 0)
+        glDeleteFramebuffers(1, &b.framebuffer);
+    if (b.texture != 0)
+        glDeleteTextures(1, &b.texture);
+    if (b.colorStorage != 0)
+        glDeleteRenderbuffers(1, &b.colorStorage);
+    if (b.depth != 0)
+        glDeleteRenderbuffers(1, &b.depth);
     b = {};
 }
 
@@ -18,7 +22,8 @@ GLuint makeTexture(int width, int height, GLenum format, GLenum type, GLenum int
     GLuint id = 0;
     glGenTextures(1, &id);
     glBindTexture(GL_TEXTURE_2D, id);
-    glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(internalFormat), width, height, 0, format, type, nullptr);
+    glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(internalFormat), width, height, 0, format, type,
+                 nullptr);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
@@ -38,7 +43,9 @@ GLuint makeDepth(int width, int height, int samples) {
     return id;
 }
 
-bool complete() { return glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE; }
+bool complete() {
+    return glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+}
 
 bool makeTextureBuffer(FrameTargets::Buffer& b, int width, int height, GLenum internalFormat, GLenum type,
                        bool withDepth) {
@@ -55,7 +62,9 @@ bool makeTextureBuffer(FrameTargets::Buffer& b, int width, int height, GLenum in
 
 } // namespace
 
-FrameTargets::~FrameTargets() { release(); }
+FrameTargets::~FrameTargets() {
+    release();
+}
 
 void FrameTargets::release() {
     host::release(multisampled_);
@@ -77,7 +86,8 @@ bool FrameTargets::resize(int width, int height, int samples, int sceneWidth, in
         return true;
     }
     release();
-    if (width <= 0 || height <= 0 || sceneWidth <= 0 || sceneHeight <= 0) return false;
+    if (width <= 0 || height <= 0 || sceneWidth <= 0 || sceneHeight <= 0)
+        return false;
     GLint maxSamples = 1;
     glGetIntegerv(GL_MAX_SAMPLES, &maxSamples);
     const int requested = samples;
@@ -130,11 +140,13 @@ bool FrameTargets::ensureScene() {
 }
 
 bool FrameTargets::ensureReduced(int width, int height) {
-    if (width <= reducedWidth_ && height <= reducedHeight_ && reduced_.framebuffer != 0) return true;
+    if (width <= reducedWidth_ && height <= reducedHeight_ && reduced_.framebuffer != 0)
+        return true;
     host::release(reduced_);
     host::release(reducedEncoded_);
     reducedWidth_ = reducedHeight_ = 0;
-    if (width <= 0 || height <= 0) return false;
+    if (width <= 0 || height <= 0)
+        return false;
     const bool ok = makeTextureBuffer(reduced_, width, height, GL_RGBA16F, GL_HALF_FLOAT, true) &&
                     makeTextureBuffer(reducedEncoded_, width, height, GL_RGBA8, GL_UNSIGNED_BYTE, false);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
@@ -149,20 +161,25 @@ bool FrameTargets::ensureReduced(int width, int height) {
 }
 
 bool FrameTargets::ensureBlurAcross() {
-    if (blurAcross_.framebuffer != 0) return true;
-    if (width_ <= 0) return false;
+    if (blurAcross_.framebuffer != 0)
+        return true;
+    if (width_ <= 0)
+        return false;
     const int halfWidth = width_ > 1 ? width_ / 2 : 1, halfHeight = height_ > 1 ? height_ / 2 : 1;
     const bool ok = makeTextureBuffer(blurAcross_, halfWidth, halfHeight, GL_RGBA8, GL_UNSIGNED_BYTE, false);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    if (!ok) host::release(blurAcross_);
+    if (!ok)
+        host::release(blurAcross_);
     return ok;
 }
 
 bool FrameTargets::ensureWarmUp() {
-    if (warmUp_.framebuffer != 0) return true;
+    if (warmUp_.framebuffer != 0)
+        return true;
     const bool ok = makeTextureBuffer(warmUp_, 1, 1, GL_RGBA16F, GL_HALF_FLOAT, true);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    if (!ok) host::release(warmUp_);
+    if (!ok)
+        host::release(warmUp_);
     return ok;
 }
 

@@ -16,7 +16,8 @@ GLuint compile(GLenum stage, std::string_view source, std::string* error) {
     glCompileShader(shader);
     GLint ok = GL_FALSE;
     glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
-    if (ok == GL_TRUE) return shader;
+    if (ok == GL_TRUE)
+        return shader;
     GLint logLength = 0;
     glGetShaderiv(shader, GL_INFO_LOG_LENGTH, &logLength);
     std::vector<char> log(static_cast<std::size_t>(logLength > 0 ? logLength : 1), '\0');
@@ -32,7 +33,8 @@ GLuint compile(GLenum stage, std::string_view source, std::string* error) {
 
 GlProgram::GlProgram(std::string_view vertexSource, std::string_view fragmentSource, std::string* error) {
     GLuint vertex = compile(GL_VERTEX_SHADER, vertexSource, error);
-    if (vertex == 0) return;
+    if (vertex == 0)
+        return;
     GLuint fragment = compile(GL_FRAGMENT_SHADER, fragmentSource, error);
     if (fragment == 0) {
         glDeleteShader(vertex);
@@ -49,7 +51,8 @@ GlProgram::GlProgram(std::string_view vertexSource, std::string_view fragmentSou
     if (ok != GL_TRUE) {
         char log[2048] = {};
         glGetProgramInfoLog(program, sizeof log, nullptr, log);
-        if (error != nullptr) *error = std::string("link: ") + log;
+        if (error != nullptr)
+            *error = std::string("link: ") + log;
         glDeleteProgram(program);
         return;
     }
@@ -57,14 +60,18 @@ GlProgram::GlProgram(std::string_view vertexSource, std::string_view fragmentSou
 }
 
 GlProgram::~GlProgram() {
-    if (program_ != 0) glDeleteProgram(program_);
+    if (program_ != 0)
+        glDeleteProgram(program_);
 }
 
-void GlProgram::use() const { glUseProgram(program_); }
+void GlProgram::use() const {
+    glUseProgram(program_);
+}
 
 int GlProgram::location(const char* name) {
     auto it = locations_.find(name);
-    if (it != locations_.end()) return it->second;
+    if (it != locations_.end())
+        return it->second;
     const int location = glGetUniformLocation(program_, name);
     locations_.emplace(name, location);
     return location;

@@ -16,7 +16,8 @@ namespace {
 // so the next layer of the frame's size goes up whole, as it would to a new renderer, and the
 // next frame is composed whole.
 void drawFrameOutOfSight(Renderer& renderer, GlStartAhead::FrameSize size) {
-    if (size.width <= 0 || size.height <= 0) return;
+    if (size.width <= 0 || size.height <= 0)
+        return;
     constexpr int layerSide = 16;
     std::vector<std::uint8_t> pixels(layerSide * layerSide * 4, 0);
     // An opaque grey quarter of the layer.
@@ -40,9 +41,11 @@ GlStartAhead GlStartAhead::offscreenPicture(RendererOptions options, std::option
     return GlStartAhead(std::async(std::launch::async, [options, firstFrame] {
         Result result;
         result.picture = OffscreenPicture::create(&result.error, options);
-        if (result.picture && firstFrame) drawFrameOutOfSight(result.picture->renderer(), *firstFrame);
+        if (result.picture && firstFrame)
+            drawFrameOutOfSight(result.picture->renderer(), *firstFrame);
         // Handed over: the taker's thread makes the context current.
-        if (result.picture) result.picture->context().release();
+        if (result.picture)
+            result.picture->context().release();
         return result;
     }));
 }
@@ -55,20 +58,24 @@ GlStartAhead GlStartAhead::driverOnly() {
 }
 
 GlStartAhead::~GlStartAhead() {
-    if (work_.valid()) work_.wait();
+    if (work_.valid())
+        work_.wait();
 }
 
 std::unique_ptr<OffscreenPicture> GlStartAhead::takePicture(std::string* error) {
     if (!work_.valid()) {
-        if (error != nullptr) *error = "the picture made ahead was already taken";
+        if (error != nullptr)
+            *error = "the picture made ahead was already taken";
         return nullptr;
     }
     Result result = work_.get();
     if (result.picture && !result.picture->context().makeCurrent()) {
-        if (error != nullptr) *error = "the off-screen context made ahead cannot be made current on this thread";
+        if (error != nullptr)
+            *error = "the off-screen context made ahead cannot be made current on this thread";
         return nullptr;
     }
-    if (!result.picture && error != nullptr) *error = result.error;
+    if (!result.picture && error != nullptr)
+        *error = result.error;
     return std::move(result.picture);
 }
 
@@ -77,7 +84,8 @@ bool GlStartAhead::isDone() const {
 }
 
 void GlStartAhead::waitForDriver() {
-    if (work_.valid()) work_.wait();
+    if (work_.valid())
+        work_.wait();
 }
 
 } // namespace host

@@ -13,7 +13,8 @@ constexpr int slackRows = 2;
 // The rows of the picture `to` that lie over `rows` of the picture `from`, where both cover
 // the same part of the frame.
 RowSpan mapped(const RowSpan& rows, int fromStart, int fromSize, int toStart, int toSize) {
-    if (rows.isEmpty() || fromSize <= 0 || toSize <= 0) return {};
+    if (rows.isEmpty() || fromSize <= 0 || toSize <= 0)
+        return {};
     const double scale = static_cast<double>(toSize) / static_cast<double>(fromSize);
     const auto begin = static_cast<int>(std::floor((rows.begin - slackRows - fromStart) * scale)) - slackRows;
     const auto end = static_cast<int>(std::ceil((rows.end + slackRows - fromStart) * scale)) + slackRows;
@@ -23,8 +24,10 @@ RowSpan mapped(const RowSpan& rows, int fromStart, int fromSize, int toStart, in
 } // namespace
 
 RowSpan joined(const RowSpan& a, const RowSpan& b) {
-    if (a.isEmpty()) return b;
-    if (b.isEmpty()) return a;
+    if (a.isEmpty())
+        return b;
+    if (b.isEmpty())
+        return a;
     return {std::min(a.begin, b.begin), std::max(a.end, b.end)};
 }
 
@@ -61,12 +64,14 @@ RowSpan GlassBlurLayout::frameUnder(const RowSpan& halfRows) const {
 
 RowSpan GlassBlurLayout::panelShowing(const RowSpan& blurredRows) const {
     const PixelRect& b = blurred();
-    return mapped(blurredRows, b.y, b.height, padded.y, padded.height).within({panel.y, panel.y + panel.height});
+    return mapped(blurredRows, b.y, b.height, padded.y, padded.height)
+        .within({panel.y, panel.y + panel.height});
 }
 
 RowSpan GlassBlurLayout::blurredShownAt(const RowSpan& panelRows) const {
     const PixelRect& b = blurred();
-    return mapped(panelRows.within({panel.y, panel.y + panel.height}), padded.y, padded.height, b.y, b.height);
+    return mapped(panelRows.within({panel.y, panel.y + panel.height}), padded.y, padded.height, b.y,
+                  b.height);
 }
 
 } // namespace host

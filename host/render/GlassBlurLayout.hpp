@@ -30,8 +30,8 @@ RowSpan joined(const RowSpan& a, const RowSpan& b);
 // depend on which, a row or two generously: a change behind part of a panel is then blurred
 // again from the rows it reaches alone, with the same pixels as blurring the whole panel.
 struct GlassBlurLayout {
-    PixelRect panel;   // frame pixels
-    PixelRect padded;  // frame pixels
+    PixelRect panel;  // frame pixels
+    PixelRect padded; // frame pixels
     PixelRect half;
     PixelRect quarter;
     bool quartered = false;

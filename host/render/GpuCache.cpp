@@ -31,7 +31,8 @@ std::vector<Vec3> computeNormals(const MeshResource::Data& d) {
         const Vec3& b = d.positions[d.indices[i + 1]];
         const Vec3& c = d.positions[d.indices[i + 2]];
         Vec3 n = glm::cross(b - a, c - a);
-        for (int k = 0; k < 3; ++k) normals[d.indices[i + static_cast<std::size_t>(k)]] += n;
+        for (int k = 0; k < 3; ++k)
+            normals[d.indices[i + static_cast<std::size_t>(k)]] += n;
     }
     for (Vec3& n : normals) {
         const float length = glm::length(n);
@@ -61,7 +62,8 @@ std::size_t mipChainBytes(int width, int height) {
 // `smaller`: the chain below the bitmap (`count` levels), made where it was decoded or where it
 // is uploaded; without one the driver makes it.
 void uploadBitmap(GLuint id, const RgbaBitmap& bitmap, bool srgb, float anisotropy,
-                  TextureWrap wrap = TextureWrap::repeat, const RgbaBitmap* smaller = nullptr, std::size_t count = 0) {
+                  TextureWrap wrap = TextureWrap::repeat, const RgbaBitmap* smaller = nullptr,
+                  std::size_t count = 0) {
     glBindTexture(GL_TEXTURE_2D, id);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
@@ -70,8 +72,8 @@ void uploadBitmap(GLuint id, const RgbaBitmap& bitmap, bool srgb, float anisotro
                  bitmap.pixels.data());
     if (smaller != nullptr) {
         for (std::size_t i = 0; i < count; ++i) {
-            glTexImage2D(GL_TEXTURE_2D, static_cast<GLint>(i + 1), format, smaller[i].width, smaller[i].height, 0,
-                         GL_RGBA, GL_UNSIGNED_BYTE, smaller[i].pixels.data());
+            glTexImage2D(GL_TEXTURE_2D, static_cast<GLint>(i + 1), format, smaller[i].width,
+                         smaller[i].height, 0, GL_RGBA, GL_UNSIGNED_BYTE, smaller[i].pixels.data());
         }
     } else {
         glGenerateMipmap(GL_TEXTURE_2D);
@@ -81,7 +83,8 @@ void uploadBitmap(GLuint id, const RgbaBitmap& bitmap, bool srgb, float anisotro
     const GLint mode = wrap == TextureWrap::clampToEdge ? GL_CLAMP_TO_EDGE : GL_REPEAT;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, mode);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, mode);
-    if (anisotropy > 1.0f && (epoxy_has_gl_extension("GL_EXT_texture_filter_anisotropic") || epoxy_gl_version() >= 46)) {
+    if (anisotropy > 1.0f &&
+        (epoxy_has_gl_extension("GL_EXT_texture_filter_anisotropic") || epoxy_gl_version() >= 46)) {
         glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_MAX_ANISOTROPY_EXT, anisotropy);
     }
 }
@@ -93,47 +96,59 @@ void replaceSmallerLevels(GLuint id, const RgbaBitmap& bitmap, bool srgb) {
     glBindTexture(GL_TEXTURE_2D, id);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     for (std::size_t i = 0; i < levels.size(); ++i) {
-        glTexSubImage2D(GL_TEXTURE_2D, static_cast<GLint>(i + 1), 0, 0, levels[i].width, levels[i].height, GL_RGBA,
-                        GL_UNSIGNED_BYTE, levels[i].pixels.data());
+        glTexSubImage2D(GL_TEXTURE_2D, static_cast<GLint>(i + 1), 0, 0, levels[i].width, levels[i].height,
+                        GL_RGBA, GL_UNSIGNED_BYTE, levels[i].pixels.data());
     }
 }
 
 } // namespace
 
 std::optional<PixelRect> changedRect(const RgbaBitmap& before, const RgbaBitmap& after) {
-    if (before.width != after.width || before.height != after.height) return PixelRect{0, 0, after.width, after.height};
+    if (before.width != after.width || before.height != after.height)
+        return PixelRect{0, 0, after.width, after.height};
     const std::size_t row = static_cast<std::size_t>(after.width) * 4;
     int top = -1, bottom = -1;
     int left = after.width, right = -1;
     for (int y = 0; y < after.height; ++y) {
         const std::uint8_t* a = before.pixels.data() + static_cast<std::size_t>(y) * row;
         const std::uint8_t* b = after.pixels.data() + static_cast<std::size_t>(y) * row;
-        if (std::memcmp(a, b, row) == 0) continue;
-        if (top < 0) top = y;
+        if (std::memcmp(a, b, row) == 0)
+            continue;
+        if (top < 0)
+            top = y;
         bottom = y;
         int x = 0;
-        while (x < left && std::memcmp(a + x * 4, b + x * 4, 4) == 0) ++x;
+        while (x < left && std::memcmp(a + x * 4, b + x * 4, 4) == 0)
+            ++x;
         left = std::min(left, x);
         int last = after.width - 1;
-        while (last > right && std::memcmp(a + last * 4, b + last * 4, 4) == 0) --last;
+        while (last > right && std::memcmp(a + last * 4, b + last * 4, 4) == 0)
+            --last;
         right = std::max(right, last);
     }
-    if (top < 0) return std::nullopt;
+    if (top < 0)
+        return std::nullopt;
     return PixelRect{left, top, right - left + 1, bottom - top + 1};
 }
 
-bool isSrgbTexture(TextureSemantic semantic) { return sampledAsSrgb(semantic); }
+bool isSrgbTexture(TextureSemantic semantic) {
+    return sampledAsSrgb(semantic);
+}
 
 GpuCache::~GpuCache() {
-    for (auto& [key, entry] : meshes_) deleteMesh(entry.value);
-    for (auto& [key, entry] : textures_) glDeleteTextures(1, &entry.value.id);
-    for (auto& [key, texture] : ownTextures_) glDeleteTextures(1, &texture.id);
+    for (auto& [key, entry] : meshes_)
+        deleteMesh(entry.value);
+    for (auto& [key, entry] : textures_)
+        glDeleteTextures(1, &entry.value.id);
+    for (auto& [key, texture] : ownTextures_)
+        glDeleteTextures(1, &texture.id);
 }
 
 const GpuCache::Mesh& GpuCache::mesh(const std::shared_ptr<const MeshResource>& resource) {
     auto it = meshes_.find(resource.get());
     if (it != meshes_.end()) {
-        if (!it->second.resource.expired()) return it->second.value;
+        if (!it->second.resource.expired())
+            return it->second.value;
         deleteMesh(it->second.value); // a dead resource's address, reused by a new one
         meshes_.erase(it);
     }
@@ -201,14 +216,17 @@ std::uint32_t GpuCache::texture(const std::shared_ptr<TextureResource>& resource
                             : 0;
     // Views grown larger than those a shrunk texture was made for (a window made full screen)
     // get it at the size they can show.
-    const bool grown = texture.shrunkFor != 0 && largestSide_ > texture.shrunkFor &&
-                       skipped < levelsAboveShownSize(resource->width(), resource->height(), texture.shrunkFor);
+    const bool grown =
+        texture.shrunkFor != 0 && largestSide_ > texture.shrunkFor &&
+        skipped < levelsAboveShownSize(resource->width(), resource->height(), texture.shrunkFor);
     if (texture.generation != resource->generation() || grown) {
-        const bool sameSize = texture.liveWidth == resource->width() && texture.liveHeight == resource->height();
+        const bool sameSize =
+            texture.liveWidth == resource->width() && texture.liveHeight == resource->height();
         const bool srgb = isSrgbTexture(resource->semantic());
         if (sameSize && texture.liveWidth > 0) {
             const std::size_t changed = uploadChanges(texture, resource->bitmap());
-            if (changed > 0) replaceSmallerLevels(texture.id, resource->bitmap(), srgb);
+            if (changed > 0)
+                replaceSmallerLevels(texture.id, resource->bitmap(), srgb);
             uploadedBytes_ += changed;
         } else {
             // The full-size pixels are read only when they are uploaded or the chain is made
@@ -225,8 +243,8 @@ std::uint32_t GpuCache::texture(const std::shared_ptr<TextureResource>& resource
             uploadBitmap(texture.id, base, srgb, anisotropy_, resource->wrap(),
                          levels ? levels->data() + first : nullptr, levels ? levels->size() - first : 0);
             uploadedBytes_ += base.pixels.size();
-            textureLogger().debug("uploaded a " + std::to_string(base.width) + "x" + std::to_string(base.height) +
-                                  " texture with its smaller levels");
+            textureLogger().debug("uploaded a " + std::to_string(base.width) + "x" +
+                                  std::to_string(base.height) + " texture with its smaller levels");
             texture.bytes = mipChainBytes(base.width, base.height);
             texture.shrunkFor = skipped > 0 ? largestSide_ : 0;
             // A replaced texture is a live one: it will likely be replaced again.
@@ -247,7 +265,9 @@ namespace {
 // The full-size level of an uploaded texture as the driver holds it, read back only to be
 // compared: the driver's copy is the one copy of a live texture's last content.
 RgbaBitmap uploadedPixels(std::uint32_t id, int width, int height) {
-    RgbaBitmap bitmap{width, height, std::vector<std::uint8_t>(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4)};
+    RgbaBitmap bitmap{
+        width, height,
+        std::vector<std::uint8_t>(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4)};
     glBindTexture(GL_TEXTURE_2D, id);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glPixelStorei(GL_PACK_ROW_LENGTH, 0);
@@ -264,21 +284,25 @@ bool GpuCache::hasTexture(const std::shared_ptr<TextureResource>& resource) cons
 
 std::size_t GpuCache::uploadChanges(Texture& texture, const RgbaBitmap& bitmap) {
     const std::optional<PixelRect> changed =
-        texture.shown.pixels.empty() ? changedRect(uploadedPixels(texture.id, texture.liveWidth, texture.liveHeight), bitmap)
-                                     : changedRect(texture.shown, bitmap);
-    if (!changed) return 0;
+        texture.shown.pixels.empty()
+            ? changedRect(uploadedPixels(texture.id, texture.liveWidth, texture.liveHeight), bitmap)
+            : changedRect(texture.shown, bitmap);
+    if (!changed)
+        return 0;
     const PixelRect& r = *changed;
     const std::size_t row = static_cast<std::size_t>(bitmap.width) * 4;
     glBindTexture(GL_TEXTURE_2D, texture.id);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glPixelStorei(GL_UNPACK_ROW_LENGTH, bitmap.width);
     const std::size_t start = static_cast<std::size_t>(r.y) * row + static_cast<std::size_t>(r.x) * 4;
-    glTexSubImage2D(GL_TEXTURE_2D, 0, r.x, r.y, r.width, r.height, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels.data() + start);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, r.x, r.y, r.width, r.height, GL_RGBA, GL_UNSIGNED_BYTE,
+                    bitmap.pixels.data() + start);
     glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
     if (!texture.shown.pixels.empty()) {
         for (int y = r.y; y < r.y + r.height; ++y) {
             const std::size_t offset = static_cast<std::size_t>(y) * row + static_cast<std::size_t>(r.x) * 4;
-            std::copy_n(bitmap.pixels.begin() + static_cast<std::ptrdiff_t>(offset), static_cast<std::size_t>(r.width) * 4,
+            std::copy_n(bitmap.pixels.begin() + static_cast<std::ptrdiff_t>(offset),
+                        static_cast<std::size_t>(r.width) * 4,
                         texture.shown.pixels.begin() + static_cast<std::ptrdiff_t>(offset));
         }
     }
@@ -287,7 +311,8 @@ std::size_t GpuCache::uploadChanges(Texture& texture, const RgbaBitmap& bitmap) 
 
 std::uint32_t GpuCache::ownTexture(int key, const RgbaBitmap& bitmap, bool srgb) {
     auto it = ownTextures_.find(key);
-    if (it != ownTextures_.end()) return it->second.id;
+    if (it != ownTextures_.end())
+        return it->second.id;
     Texture texture;
     glGenTextures(1, &texture.id);
     uploadBitmap(texture.id, bitmap, srgb, anisotropy_);
@@ -298,12 +323,14 @@ std::uint32_t GpuCache::ownTexture(int key, const RgbaBitmap& bitmap, bool srgb)
 
 std::size_t GpuCache::collectGarbage() {
     std::size_t deleted = std::erase_if(meshes_, [](auto& item) {
-        if (!item.second.resource.expired()) return false;
+        if (!item.second.resource.expired())
+            return false;
         deleteMesh(item.second.value);
         return true;
     });
     deleted += std::erase_if(textures_, [](auto& item) {
-        if (!item.second.resource.expired()) return false;
+        if (!item.second.resource.expired())
+            return false;
         glDeleteTextures(1, &item.second.value.id);
         return true;
     });
@@ -314,8 +341,10 @@ GpuCache::Usage GpuCache::usage() const {
     Usage usage;
     usage.meshes = meshes_.size();
     usage.textures = textures_.size();
-    for (const auto& [key, entry] : meshes_) usage.bytes += entry.value.bytes;
-    for (const auto& [key, entry] : textures_) usage.bytes += entry.value.bytes;
+    for (const auto& [key, entry] : meshes_)
+        usage.bytes += entry.value.bytes;
+    for (const auto& [key, entry] : textures_)
+        usage.bytes += entry.value.bytes;
     return usage;
 }
 

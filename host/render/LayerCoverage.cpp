@@ -16,7 +16,8 @@ void LayerCoverage::reset(int width, int height) {
 
 void LayerCoverage::update(const std::uint8_t* pixels, int stride, const PixelRect& rect) {
     const PixelRect r = rect.clipped(width_, height_);
-    if (r.isEmpty() || pixels == nullptr) return;
+    if (r.isEmpty() || pixels == nullptr)
+        return;
     for (int row = r.y / tileSize; row <= (r.y + r.height - 1) / tileSize; ++row) {
         for (int column = r.x / tileSize; column <= (r.x + r.width - 1) / tileSize; ++column) {
             const int left = column * tileSize, right = std::min(left + tileSize, width_);
@@ -39,7 +40,8 @@ void LayerCoverage::update(const std::uint8_t* pixels, int stride, const PixelRe
 std::vector<PixelRect> LayerCoverage::coveredWithin(const PixelRect& clip) const {
     std::vector<PixelRect> rects;
     const PixelRect c = clip.clipped(width_, height_);
-    if (c.isEmpty()) return rects;
+    if (c.isEmpty())
+        return rects;
     const int firstRow = c.y / tileSize, lastRow = (c.y + c.height - 1) / tileSize;
     const int firstColumn = c.x / tileSize, lastColumn = (c.x + c.width - 1) / tileSize;
     // Runs of the row above, in tile columns, with the rectangle each one grows.
@@ -51,9 +53,11 @@ std::vector<PixelRect> LayerCoverage::coveredWithin(const PixelRect& clip) const
     for (int row = firstRow; row <= lastRow; ++row) {
         current.clear();
         for (int column = firstColumn; column <= lastColumn; ++column) {
-            if (!covered(column, row)) continue;
+            if (!covered(column, row))
+                continue;
             int last = column;
-            while (last + 1 <= lastColumn && covered(last + 1, row)) ++last;
+            while (last + 1 <= lastColumn && covered(last + 1, row))
+                ++last;
             const PixelRect span{column * tileSize, row * tileSize, (last - column + 1) * tileSize, tileSize};
             auto same = std::find_if(above.begin(), above.end(),
                                      [&](const Run& run) { return run.first == column && run.last == last; });
@@ -68,7 +72,8 @@ std::vector<PixelRect> LayerCoverage::coveredWithin(const PixelRect& clip) const
         }
         std::swap(above, current);
     }
-    for (PixelRect& rect : rects) rect = intersection(rect, c);
+    for (PixelRect& rect : rects)
+        rect = intersection(rect, c);
     return rects;
 }
 

@@ -26,14 +26,15 @@ public:
 
     int columns() const { return columns_; }
     int rows() const { return rows_; }
-    bool covered(int column, int row) const { return tiles_[static_cast<std::size_t>(row * columns_ + column)] != 0; }
+    bool covered(int column, int row) const {
+        return tiles_[static_cast<std::size_t>(row * columns_ + column)] != 0;
+    }
     // The tile's pixels within the layer.
     PixelRect tile(int column, int row) const {
         return PixelRect{column * tileSize, row * tileSize, tileSize, tileSize}.clipped(width_, height_);
     }
 
 private:
-
     int width_ = 0;
     int height_ = 0;
     int columns_ = 0;

@@ -22,9 +22,10 @@ const Logger& logger() {
 }
 
 const char* const samplerNames[] = {
-    "uBaseColorTexture", "uMetallicTexture",  "uRoughnessTexture",          "uEmissiveTexture", "uNormalTexture",
-    "uOcclusionTexture", "uClearcoatTexture", "uClearcoatRoughnessTexture", "uSheenTexture",    "uSpecularTexture",
-    "uOpacityTexture",   "uCustomTexture",    "uEnvironment",
+    "uBaseColorTexture", "uMetallicTexture",  "uRoughnessTexture", "uEmissiveTexture",
+    "uNormalTexture",    "uOcclusionTexture", "uClearcoatTexture", "uClearcoatRoughnessTexture",
+    "uSheenTexture",     "uSpecularTexture",  "uOpacityTexture",   "uCustomTexture",
+    "uEnvironment",
 };
 
 // Everything a material sets, gathered from any kind, so that one routine binds them all.
@@ -53,7 +54,9 @@ struct Values {
     bool depthOnly = false;
 };
 
-Vec3 rgb(const Color& c) { return {c.r, c.g, c.b}; }
+Vec3 rgb(const Color& c) {
+    return {c.r, c.g, c.b};
+}
 
 Values valuesOf(const Material& material) {
     Values v;
@@ -80,7 +83,8 @@ Values valuesOf(const Material& material) {
             if constexpr (std::is_same_v<M, PhysicallyBasedMaterial>) {
                 // An emissive texture shows at full strength under a black emissive colour, as the
                 // texture alone names the glow.
-                if (m.emissiveColor.texture && m.emissiveColor.color == Color::black()) v.emissive = Vec3(1.0f);
+                if (m.emissiveColor.texture && m.emissiveColor.color == Color::black())
+                    v.emissive = Vec3(1.0f);
                 v.emissive *= m.emissiveIntensity;
                 if (m.sheen) {
                     v.sheen = rgb(m.sheen->tint);
@@ -91,7 +95,8 @@ Values valuesOf(const Material& material) {
                 v.opacityThreshold = m.opacityThreshold;
             }
             if constexpr (std::is_same_v<M, CustomMaterial>) {
-                if (m.emissiveColor.texture && m.emissiveColor.color == Color::black()) v.emissive = Vec3(1.0f);
+                if (m.emissiveColor.texture && m.emissiveColor.color == Color::black())
+                    v.emissive = Vec3(1.0f);
                 v.custom = m.custom.value;
                 v.customTexture = &m.custom.texture;
                 v.unlit = m.lightingModel == LightingModel::unlit;
@@ -108,7 +113,8 @@ Values valuesOf(const Material& material) {
                 v.roughness = m.roughness;
                 v.metallic = m.isMetallic ? 1.0f : 0.0f;
             }
-            if constexpr (std::is_same_v<M, OcclusionMaterial>) v.depthOnly = true;
+            if constexpr (std::is_same_v<M, OcclusionMaterial>)
+                v.depthOnly = true;
         },
         material);
     return v;
@@ -118,15 +124,25 @@ bool isBound(const std::optional<MaterialTexture>* texture) {
     return texture != nullptr && texture->has_value() && (*texture)->resource;
 }
 
-bool isTransparent(const Values& v) { return v.blending != nullptr && v.blending->mode == Blending::Mode::transparent; }
+bool isTransparent(const Values& v) {
+    return v.blending != nullptr && v.blending->mode == Blending::Mode::transparent;
+}
 
 // The material's texture slots in the order of their units, up to the custom one (null where
 // the material has none).
 std::array<const std::optional<MaterialTexture>*, unitCustom + 1> boundTextures(const Values& v) {
     return {
-        v.baseColorTexture, v.metallicTexture,  v.roughnessTexture,          v.emissiveTexture,
-        v.normalTexture,    v.occlusionTexture, v.clearcoatTexture,          v.clearcoatRoughnessTexture,
-        v.sheenTexture,     v.specularTexture,  isTransparent(v) ? &v.blending->opacityTexture : nullptr,
+        v.baseColorTexture,
+        v.metallicTexture,
+        v.roughnessTexture,
+        v.emissiveTexture,
+        v.normalTexture,
+        v.occlusionTexture,
+        v.clearcoatTexture,
+        v.clearcoatRoughnessTexture,
+        v.sheenTexture,
+        v.specularTexture,
+        isTransparent(v) ? &v.blending->opacityTexture : nullptr,
         v.customTexture,
     };
 }
@@ -136,7 +152,8 @@ std::uint32_t textureMask(const Values& v) {
     const auto textures = boundTextures(v);
     std::uint32_t mask = 0;
     for (std::size_t unit = 0; unit < textures.size(); ++unit) {
-        if (isBound(textures[unit])) mask |= 1u << unit;
+        if (isBound(textures[unit]))
+            mask |= 1u << unit;
     }
     return mask;
 }
@@ -156,21 +173,25 @@ SurfaceTerms termsSetBy(const std::string& source) {
             continue;
         }
         std::size_t end = i;
-        while (end < source.size() && (std::isalnum(static_cast<unsigned char>(source[end])) != 0 || source[end] == '_')) ++end;
+        while (end < source.size() &&
+               (std::isalnum(static_cast<unsigned char>(source[end])) != 0 || source[end] == '_'))
+            ++end;
         const std::string_view word(source.data() + i, end - i);
         terms.clearcoat = terms.clearcoat || word == "clearcoat" || word == "clearcoatRoughness";
         terms.sheen = terms.sheen || word == "sheen";
         surfaceTypes += word == "Surface" ? 1 : 0;
         i = end;
     }
-    if (surfaceTypes > 1) terms = {true, true};
+    if (surfaceTypes > 1)
+        terms = {true, true};
     return terms;
 }
 
 // The features the material's program is built for, with the terms its custom surface
 // function (if any) may turn on.
 MaterialVariant variantOf(const Values& v, SurfaceTerms custom) {
-    if (v.depthOnly) return MaterialVariant{.depthOnly = true};
+    if (v.depthOnly)
+        return MaterialVariant{.depthOnly = true};
     return MaterialVariant{
         .textures = textureMask(v),
         .unlit = v.unlit,
@@ -183,13 +204,15 @@ MaterialVariant variantOf(const Values& v, SurfaceTerms custom) {
 
 } // namespace
 
-MaterialPrograms::MaterialPrograms(const ShaderLibrary& library, GpuCache& cache, shaders::SkyLookup skyLookup,
-                                   MipFiltering mipFiltering)
-    : library_(library), cache_(cache), skyLookup_(skyLookup), mipFiltering_(mipFiltering), revision_(library.revision()) {}
+MaterialPrograms::MaterialPrograms(const ShaderLibrary& library, GpuCache& cache,
+                                   shaders::SkyLookup skyLookup, MipFiltering mipFiltering)
+    : library_(library), cache_(cache), skyLookup_(skyLookup), mipFiltering_(mipFiltering),
+      revision_(library.revision()) {}
 
 MaterialPrograms::~MaterialPrograms() {
     for (GLuint sampler : {repeatSampler_, clampSampler_}) {
-        if (sampler != 0) glDeleteSamplers(1, &sampler);
+        if (sampler != 0)
+            glDeleteSamplers(1, &sampler);
     }
 }
 
@@ -200,7 +223,8 @@ std::uint32_t MaterialPrograms::whiteTexture() {
 
 GlProgram* MaterialPrograms::build(const Key& key) {
     auto it = programs_.find(key);
-    if (it != programs_.end()) return it->second.get();
+    if (it != programs_.end())
+        return it->second.get();
     const auto& [surface, geometry, variant] = key;
     const auto started = std::chrono::steady_clock::now();
     const std::string* surfaceSource = surface.empty() ? nullptr : library_.surface(surface);
@@ -208,7 +232,9 @@ GlProgram* MaterialPrograms::build(const Key& key) {
     std::string error;
     auto program = std::make_unique<GlProgram>(
         shaders::materialVertex(geometrySource ? *geometrySource : "", maxSkinJoints),
-        shaders::materialFragment(surfaceSource ? *surfaceSource : "", variant ? &*variant : nullptr, skyLookup_), &error);
+        shaders::materialFragment(surfaceSource ? *surfaceSource : "", variant ? &*variant : nullptr,
+                                  skyLookup_),
+        &error);
     if (!program->isValid()) {
         logger().error("the material program (" + surface + ", " + geometry + ") does not build: " + error);
         programs_.emplace(key, nullptr);
@@ -218,10 +244,12 @@ GlProgram* MaterialPrograms::build(const Key& key) {
     for (int unit = unitBaseColor; unit <= unitEnvironment; ++unit) {
         glUniform1i(program->location(samplerNames[unit]), unit);
     }
-    logger().debug("built the material program (" + surface + ", " + geometry + (variant ? ", own" : ", general") +
-                   ") in " +
-                   std::to_string(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count()) +
-                   " ms");
+    logger().debug(
+        "built the material program (" + surface + ", " + geometry + (variant ? ", own" : ", general") +
+        ") in " +
+        std::to_string(
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count()) +
+        " ms");
     return programs_.emplace(key, std::move(program)).first->second.get();
 }
 
@@ -246,25 +274,30 @@ MaterialPrograms::Key MaterialPrograms::keyOf(const Material& material) {
         }
         if (!geometry.empty() && library_.geometry(geometry) == nullptr) {
             if (reported_.insert("geometry " + geometry).second) {
-                logger().error("no shader is registered for the geometry function \"" + geometry + "\"; ignored");
+                logger().error("no shader is registered for the geometry function \"" + geometry +
+                               "\"; ignored");
             }
             geometry.clear();
         }
     }
-    return Key{surface, geometry, variantOf(valuesOf(material), surface.empty() ? SurfaceTerms{} : surfaceTerms(surface))};
+    return Key{surface, geometry,
+               variantOf(valuesOf(material), surface.empty() ? SurfaceTerms{} : surfaceTerms(surface))};
 }
 
 const MaterialPrograms::SurfaceTerms& MaterialPrograms::surfaceTerms(const std::string& surface) {
     auto found = surfaceTerms_.find(surface);
-    if (found == surfaceTerms_.end()) found = surfaceTerms_.emplace(surface, termsSetBy(*library_.surface(surface))).first;
+    if (found == surfaceTerms_.end())
+        found = surfaceTerms_.emplace(surface, termsSetBy(*library_.surface(surface))).first;
     return found->second;
 }
 
 GlProgram* MaterialPrograms::programFor(const Material& material) {
     Key variant = keyOf(material);
-    if (const auto built = programs_.find(variant); built != programs_.end() && built->second) return built->second.get();
+    if (const auto built = programs_.find(variant); built != programs_.end() && built->second)
+        return built->second.get();
     if (GlProgram* general = build({std::get<0>(variant), std::get<1>(variant), std::nullopt})) {
-        if (!programs_.contains(variant)) waiting_.insert(std::move(variant));
+        if (!programs_.contains(variant))
+            waiting_.insert(std::move(variant));
         return general;
     }
     return build({"", "", std::nullopt});
@@ -273,7 +306,8 @@ GlProgram* MaterialPrograms::programFor(const Material& material) {
 GlProgram* MaterialPrograms::prepare(const Material& material) {
     const Key variant = keyOf(material);
     waiting_.erase(variant);
-    if (GlProgram* own = build(variant)) return own;
+    if (GlProgram* own = build(variant))
+        return own;
     return programFor(material); // its own does not build: the general one stands in, as when drawn
 }
 
@@ -283,19 +317,22 @@ bool MaterialPrograms::isBuilt(const Material& material) {
 }
 
 bool MaterialPrograms::buildWaiting() {
-    if (waiting_.empty()) return false;
+    if (waiting_.empty())
+        return false;
     const Key key = waiting_.extract(waiting_.begin()).value();
     // Its materials are drawn with the general program meanwhile; one that went (its table
     // was left) has nothing left to wait for.
     const auto general = programs_.find({std::get<0>(key), std::get<1>(key), std::nullopt});
-    if (general != programs_.end() && general->second) build(key);
+    if (general != programs_.end() && general->second)
+        build(key);
     return !waiting_.empty();
 }
 
 void MaterialPrograms::noteDrawn(const GlProgram& program, const std::shared_ptr<const MeshResource>& mesh) {
     auto& meshes = users_[&program];
     auto [it, added] = meshes.try_emplace(mesh.get(), mesh);
-    if (!added && it->second.expired()) it->second = mesh;
+    if (!added && it->second.expired())
+        it->second = mesh;
 }
 
 std::size_t MaterialPrograms::collectGarbage() {
@@ -317,7 +354,8 @@ std::size_t MaterialPrograms::collectGarbage() {
             ++it;
             continue;
         }
-        if (users != users_.end()) users_.erase(users);
+        if (users != users_.end())
+            users_.erase(users);
         it = programs_.erase(it);
         ++deleted;
     }
@@ -325,14 +363,17 @@ std::size_t MaterialPrograms::collectGarbage() {
 }
 
 std::size_t MaterialPrograms::programCount() const {
-    return static_cast<std::size_t>(std::ranges::count_if(programs_, [](const auto& entry) { return entry.second != nullptr; }));
+    return static_cast<std::size_t>(
+        std::ranges::count_if(programs_, [](const auto& entry) { return entry.second != nullptr; }));
 }
 
 bool MaterialPrograms::readsTime(const Material& material) const {
     const auto* custom = std::get_if<CustomMaterial>(&material);
-    if (custom == nullptr) return false;
+    if (custom == nullptr)
+        return false;
     auto mentionsTime = [](const std::string* source) {
-        return source != nullptr && (source->find("time") != std::string::npos || source->find("Time") != std::string::npos);
+        return source != nullptr &&
+               (source->find("time") != std::string::npos || source->find("Time") != std::string::npos);
     };
     return (!custom->surfaceShader.empty() && mentionsTime(library_.surface(custom->surfaceShader))) ||
            (!custom->geometryModifier.empty() && mentionsTime(library_.geometry(custom->geometryModifier)));
@@ -340,21 +381,28 @@ bool MaterialPrograms::readsTime(const Material& material) const {
 
 std::optional<float> MaterialPrograms::vertexReach(const Material& material) const {
     const auto* custom = std::get_if<CustomMaterial>(&material);
-    if (custom == nullptr || custom->geometryModifier.empty()) return 0.0f;
+    if (custom == nullptr || custom->geometryModifier.empty())
+        return 0.0f;
     const std::string* source = library_.geometry(custom->geometryModifier);
-    if (source == nullptr) return 0.0f; // ignored when drawn
+    if (source == nullptr)
+        return 0.0f; // ignored when drawn
     // A function with an empty body leaves the vertices where they are.
     std::string compact;
     for (char c : *source) {
-        if (std::isspace(static_cast<unsigned char>(c)) == 0) compact += c;
+        if (std::isspace(static_cast<unsigned char>(c)) == 0)
+            compact += c;
     }
-    if (compact == "voidcustomGeometry(inoutGeometryInputg){}") return 0.0f;
+    if (compact == "voidcustomGeometry(inoutGeometryInputg){}")
+        return 0.0f;
     const GeometryReach* reach = library_.geometryReach(custom->geometryModifier);
-    if (reach == nullptr) return std::nullopt;
+    if (reach == nullptr)
+        return std::nullopt;
     float distance = reach->distance;
     const Vec4& lanes = custom->custom.value;
-    for (int lane = 0; lane < 4; ++lane) distance += std::abs(lanes[lane]) * reach->perCustomLane[static_cast<std::size_t>(lane)];
-    if (!std::isfinite(distance)) return std::nullopt;
+    for (int lane = 0; lane < 4; ++lane)
+        distance += std::abs(lanes[lane]) * reach->perCustomLane[static_cast<std::size_t>(lane)];
+    if (!std::isfinite(distance))
+        return std::nullopt;
     return distance;
 }
 
@@ -363,7 +411,8 @@ namespace {
 // The first texture the material binds that has none in the cache yet.
 const std::optional<MaterialTexture>* firstMissing(const Values& v, const GpuCache& cache) {
     for (const std::optional<MaterialTexture>* texture : boundTextures(v)) {
-        if (isBound(texture) && !cache.hasTexture((*texture)->resource)) return texture;
+        if (isBound(texture) && !cache.hasTexture((*texture)->resource))
+            return texture;
     }
     return nullptr;
 }
@@ -372,19 +421,23 @@ const std::optional<MaterialTexture>* firstMissing(const Values& v, const GpuCac
 
 std::size_t MaterialPrograms::nextTextureBytes(const Material& material) const {
     const std::optional<MaterialTexture>* missing = firstMissing(valuesOf(material), cache_);
-    if (missing == nullptr) return 0;
+    if (missing == nullptr)
+        return 0;
     const TextureResource& resource = *(*missing)->resource;
     return static_cast<std::size_t>(resource.width()) * static_cast<std::size_t>(resource.height()) * 4;
 }
 
 void MaterialPrograms::uploadNextTexture(const Material& material) {
-    if (const std::optional<MaterialTexture>* missing = firstMissing(valuesOf(material), cache_)) cache_.texture((*missing)->resource);
+    if (const std::optional<MaterialTexture>* missing = firstMissing(valuesOf(material), cache_))
+        cache_.texture((*missing)->resource);
 }
 
 std::uint64_t MaterialPrograms::samplingKey(const Material& material) const {
     const Values v = valuesOf(material);
     const auto textures = boundTextures(v);
-    auto isPowerOfTwo = [](int n) { return n > 0 && (n & (n - 1)) == 0; };
+    auto isPowerOfTwo = [](int n) {
+        return n > 0 && (n & (n - 1)) == 0;
+    };
     std::uint64_t key = 0;
     for (const auto* texture : textures) {
         // Per unit: absent (the white texture), or its encoding, wrap and power-of-two sides.
@@ -392,8 +445,8 @@ std::uint64_t MaterialPrograms::samplingKey(const Material& material) const {
         if (isBound(texture)) {
             const TextureResource& resource = *(*texture)->resource;
             unit = 1u | (isSrgbTexture(resource.semantic()) ? 2u : 0u) |
-                   (resource.wrap() == TextureWrap::clampToEdge ? 4u : 0u) | (isPowerOfTwo(resource.width()) ? 8u : 0u) |
-                   (isPowerOfTwo(resource.height()) ? 16u : 0u);
+                   (resource.wrap() == TextureWrap::clampToEdge ? 4u : 0u) |
+                   (isPowerOfTwo(resource.width()) ? 8u : 0u) | (isPowerOfTwo(resource.height()) ? 16u : 0u);
         }
         key = (key << 5) | unit;
     }
@@ -401,7 +454,8 @@ std::uint64_t MaterialPrograms::samplingKey(const Material& material) const {
 }
 
 std::uint32_t MaterialPrograms::textureOf(const std::optional<MaterialTexture>& texture) {
-    if (texture && texture->resource) return cache_.texture(texture->resource);
+    if (texture && texture->resource)
+        return cache_.texture(texture->resource);
     return whiteTexture();
 }
 
@@ -411,7 +465,8 @@ void MaterialPrograms::bind(GlProgram& program, const Material& material) {
     int mask = 0;
     auto bindUnit = [&](int unit, const std::optional<MaterialTexture>* texture) {
         const bool present = texture != nullptr && texture->has_value() && (*texture)->resource;
-        if (present) mask |= 1 << unit;
+        if (present)
+            mask |= 1 << unit;
         glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(unit));
         glBindTexture(GL_TEXTURE_2D, textureOf(texture ? *texture : none));
         if (mipFiltering_ == MipFiltering::nearest) {
@@ -421,7 +476,8 @@ void MaterialPrograms::bind(GlProgram& program, const Material& material) {
         }
     };
     glUniform1i(program.location("uDepthOnly"), v.depthOnly ? 1 : 0);
-    if (v.depthOnly) return;
+    if (v.depthOnly)
+        return;
     glUniform1i(program.location("uUnlit"), v.unlit ? 1 : 0);
     glUniform4f(program.location("uBaseColor"), v.baseColor.r, v.baseColor.g, v.baseColor.b, v.baseColor.a);
     glUniform1f(program.location("uMetallic"), v.metallic);
@@ -436,7 +492,8 @@ void MaterialPrograms::bind(GlProgram& program, const Material& material) {
     glUniform1f(program.location("uOpacity"), transparent ? v.blending->opacityScale : 1.0f);
     glUniform1f(program.location("uOpacityThreshold"), v.opacityThreshold);
     glUniform4f(program.location("uCustomValue"), v.custom.x, v.custom.y, v.custom.z, v.custom.w);
-    const bool hasNormal = v.normalTexture != nullptr && v.normalTexture->has_value() && (*v.normalTexture)->resource;
+    const bool hasNormal =
+        v.normalTexture != nullptr && v.normalTexture->has_value() && (*v.normalTexture)->resource;
     glUniform1i(program.location("uHasNormalTexture"), hasNormal ? 1 : 0);
 
     bindUnit(unitBaseColor, v.baseColorTexture);
@@ -467,8 +524,10 @@ std::uint32_t MaterialPrograms::samplerFor(int wrap) {
 }
 
 void MaterialPrograms::unbindSamplers() {
-    if (!samplersBound_) return;
-    for (int unit = unitBaseColor; unit <= unitCustom; ++unit) glBindSampler(static_cast<GLuint>(unit), 0);
+    if (!samplersBound_)
+        return;
+    for (int unit = unitBaseColor; unit <= unitCustom; ++unit)
+        glBindSampler(static_cast<GLuint>(unit), 0);
     samplersBound_ = false;
 }
 

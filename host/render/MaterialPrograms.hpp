@@ -19,8 +19,19 @@ namespace host {
 
 // Texture units of the material programs.
 enum MaterialTextureUnit : int {
-    unitBaseColor, unitMetallic, unitRoughness, unitEmissive, unitNormal, unitOcclusion, unitClearcoat,
-    unitClearcoatRoughness, unitSheen, unitSpecular, unitOpacity, unitCustom, unitEnvironment,
+    unitBaseColor,
+    unitMetallic,
+    unitRoughness,
+    unitEmissive,
+    unitNormal,
+    unitOcclusion,
+    unitClearcoat,
+    unitClearcoatRoughness,
+    unitSheen,
+    unitSpecular,
+    unitOpacity,
+    unitCustom,
+    unitEnvironment,
 };
 
 inline constexpr int maxSkinJoints = 64;
@@ -40,7 +51,8 @@ public:
     // driver's trilinear filtering), or from the nearest alone, half the texel reads, where
     // each pixel costs much (a software rasteriser).
     enum class MipFiltering { blended, nearest };
-    MaterialPrograms(const ShaderLibrary& library, GpuCache& cache, shaders::SkyLookup skyLookup = shaders::SkyLookup::exact,
+    MaterialPrograms(const ShaderLibrary& library, GpuCache& cache,
+                     shaders::SkyLookup skyLookup = shaders::SkyLookup::exact,
                      MipFiltering mipFiltering = MipFiltering::blended);
     ~MaterialPrograms();
     MaterialPrograms(const MaterialPrograms&) = delete;
@@ -127,7 +139,8 @@ private:
     std::set<Key> waiting_;
     // The meshes each program drew, by the mesh's address (the weak pointer tells a dead mesh
     // from a live one at a reused address).
-    std::unordered_map<const GlProgram*, std::unordered_map<const void*, std::weak_ptr<const MeshResource>>> users_;
+    std::unordered_map<const GlProgram*, std::unordered_map<const void*, std::weak_ptr<const MeshResource>>>
+        users_;
     std::set<std::string> reported_;
 };
 

@@ -9,10 +9,10 @@ std::string MaterialVariant::glslConstants() const {
         return std::string("const bool ") + name + (value ? " = true;\n" : " = false;\n");
     };
     return "const int materialTextureMask = " + std::to_string(textures) + ";\n" +
-           flag("materialHasNormalTexture", (textures & (1u << unitNormal)) != 0) + flag("materialUnlit", unlit) +
-           flag("materialDepthOnly", depthOnly) + flag("materialTransparent", transparent) +
-           flag("materialUsesOpacityThreshold", opacityThreshold) + flag("materialUsesClearcoat", clearcoat) +
-           flag("materialUsesSheen", sheen);
+           flag("materialHasNormalTexture", (textures & (1u << unitNormal)) != 0) +
+           flag("materialUnlit", unlit) + flag("materialDepthOnly", depthOnly) +
+           flag("materialTransparent", transparent) + flag("materialUsesOpacityThreshold", opacityThreshold) +
+           flag("materialUsesClearcoat", clearcoat) + flag("materialUsesSheen", sheen);
 }
 
 std::string MaterialVariant::glslUniforms() {

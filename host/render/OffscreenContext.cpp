@@ -8,7 +8,8 @@ namespace host {
 namespace {
 
 void setError(std::string* error, std::string message) {
-    if (error != nullptr) *error = std::move(message);
+    if (error != nullptr)
+        *error = std::move(message);
 }
 
 // The surfaceless platform needs no display server; fall back to the default display (which
@@ -18,7 +19,8 @@ EGLDisplay openDisplay() {
         reinterpret_cast<PFNEGLGETPLATFORMDISPLAYEXTPROC>(eglGetProcAddress("eglGetPlatformDisplayEXT"));
     if (getPlatformDisplay != nullptr) {
         EGLDisplay display = getPlatformDisplay(EGL_PLATFORM_SURFACELESS_MESA, EGL_DEFAULT_DISPLAY, nullptr);
-        if (display != EGL_NO_DISPLAY) return display;
+        if (display != EGL_NO_DISPLAY)
+            return display;
     }
     return eglGetDisplay(EGL_DEFAULT_DISPLAY);
 }
@@ -53,17 +55,22 @@ std::unique_ptr<OffscreenContext> OffscreenContext::create(std::string* error) {
     EGLConfig config = nullptr;
     EGLint configCount = 0;
     // Surfaceless contexts may be created without a config; use one when the driver offers it.
-    if (eglChooseConfig(display, configAttributes, &config, 1, &configCount) != EGL_TRUE || configCount == 0) {
+    if (eglChooseConfig(display, configAttributes, &config, 1, &configCount) != EGL_TRUE ||
+        configCount == 0) {
         config = nullptr;
     }
-    const EGLint contextAttributes[] = {EGL_CONTEXT_MAJOR_VERSION, 3, EGL_CONTEXT_MINOR_VERSION, 3,
-                                        EGL_CONTEXT_OPENGL_PROFILE_MASK, EGL_CONTEXT_OPENGL_CORE_PROFILE_BIT,
+    const EGLint contextAttributes[] = {EGL_CONTEXT_MAJOR_VERSION,
+                                        3,
+                                        EGL_CONTEXT_MINOR_VERSION,
+                                        3,
+                                        EGL_CONTEXT_OPENGL_PROFILE_MASK,
+                                        EGL_CONTEXT_OPENGL_CORE_PROFILE_BIT,
                                         EGL_NONE};
     EGLContext context = eglCreateContext(display, config, EGL_NO_CONTEXT, contextAttributes);
     if (context == EGL_NO_CONTEXT) {
         eglTerminate(display);
-        setError(error, "the driver offers no OpenGL 3.3 core context (EGL error " + std::to_string(eglGetError()) +
-                            ")");
+        setError(error, "the driver offers no OpenGL 3.3 core context (EGL error " +
+                            std::to_string(eglGetError()) + ")");
         return nullptr;
     }
     std::unique_ptr<OffscreenContext> result(new OffscreenContext());
@@ -77,9 +84,11 @@ std::unique_ptr<OffscreenContext> OffscreenContext::create(std::string* error) {
 }
 
 OffscreenContext::~OffscreenContext() {
-    if (display_ == nullptr) return;
+    if (display_ == nullptr)
+        return;
     eglMakeCurrent(display_, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
-    if (context_ != nullptr) eglDestroyContext(display_, context_);
+    if (context_ != nullptr)
+        eglDestroyContext(display_, context_);
     // The display stays initialised: EGL displays are shared by the whole process, and
     // terminating one unloads the driver while other contexts may still use it.
 }

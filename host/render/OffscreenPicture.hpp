@@ -20,11 +20,13 @@ namespace host {
 //   writePng(image, "table.png");
 class OffscreenPicture {
 public:
-    static std::unique_ptr<OffscreenPicture> create(std::string* error = nullptr, RendererOptions options = {});
+    static std::unique_ptr<OffscreenPicture> create(std::string* error = nullptr,
+                                                    RendererOptions options = {});
     ~OffscreenPicture();
 
-    RgbaBitmap render(const Scene& scene, const Entity& camera, const SceneBackground& background, int widthPx,
-                      int heightPx, double timeSeconds = 0.0, const OverlayLayer* overlay = nullptr);
+    RgbaBitmap render(const Scene& scene, const Entity& camera, const SceneBackground& background,
+                      int widthPx, int heightPx, double timeSeconds = 0.0,
+                      const OverlayLayer* overlay = nullptr);
 
     // For drawing a frame by hand (several views, backdrop blurs) before `renderer().readPixels()`.
     Renderer& renderer() { return *renderer_; }

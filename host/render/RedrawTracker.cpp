@@ -45,7 +45,8 @@ struct MaterialDigest {
     void texture(const std::optional<MaterialTexture>& t) {
         const bool present = t && t->resource;
         hash.add(present);
-        if (present) textures.push_back(TextureUse::of(t->resource));
+        if (present)
+            textures.push_back(TextureUse::of(t->resource));
     }
     void color(const Color& c) { hash.add(Vec4(c.r, c.g, c.b, c.a)); }
     void base(const BaseColorParameter& p) {
@@ -77,7 +78,8 @@ struct MaterialDigest {
         scalar(m.clearcoat);
         scalar(m.clearcoatRoughness);
         hash.add(m.sheen.has_value());
-        if (m.sheen) base(*m.sheen);
+        if (m.sheen)
+            base(*m.sheen);
         scalar(m.specular);
         blending(m.blending);
         hash.add(m.opacityThreshold);
@@ -119,7 +121,8 @@ PixelRect screenRect(const BoundingBox& box, const Mat4& clip, const PixelRect& 
         const Vec3 corner((i & 1) ? box.max.x : box.min.x, (i & 2) ? box.max.y : box.min.y,
                           (i & 4) ? box.max.z : box.min.z);
         const Vec4 p = clip * Vec4(corner, 1.0f);
-        if (!(p.w > 1e-6f)) return viewport;
+        if (!(p.w > 1e-6f))
+            return viewport;
         const Vec2 ndc = Vec2(p) / p.w;
         low = glm::min(low, ndc);
         high = glm::max(high, ndc);
@@ -141,12 +144,15 @@ PixelRect screenRect(const BoundingBox& box, const Mat4& clip, const PixelRect& 
 // mesh names joints beyond those posed.
 BoundingBox skinnedBounds(const MeshResource& mesh, const std::vector<Mat4>& joints) {
     BoundingBox box;
-    if (joints.empty()) return box;
+    if (joints.empty())
+        return box;
     for (const glm::u16vec4& j : mesh.data().jointIndices) {
         const auto largest = std::max({j.x, j.y, j.z, j.w});
-        if (largest >= joints.size() || largest >= maxSkinJoints) return box;
+        if (largest >= joints.size() || largest >= maxSkinJoints)
+            return box;
     }
-    for (const Mat4& joint : joints) box.add(mesh.bounds().transformed(joint));
+    for (const Mat4& joint : joints)
+        box.add(mesh.bounds().transformed(joint));
     box.add(Vec3(0.0f));
     const Vec3 pad = box.extents() * 0.1f;
     box.add(box.min - pad);
@@ -157,17 +163,22 @@ BoundingBox skinnedBounds(const MeshResource& mesh, const std::vector<Mat4>& joi
 } // namespace
 
 PixelRect unite(const PixelRect& a, const PixelRect& b) {
-    if (a.isEmpty()) return b;
-    if (b.isEmpty()) return a;
+    if (a.isEmpty())
+        return b;
+    if (b.isEmpty())
+        return a;
     const int left = std::min(a.x, b.x), top = std::min(a.y, b.y);
-    const int right = std::max(a.x + a.width, b.x + b.width), bottom = std::max(a.y + a.height, b.y + b.height);
+    const int right = std::max(a.x + a.width, b.x + b.width),
+              bottom = std::max(a.y + a.height, b.y + b.height);
     return {left, top, right - left, bottom - top};
 }
 
 PixelRect intersection(const PixelRect& a, const PixelRect& b) {
     const int left = std::max(a.x, b.x), top = std::max(a.y, b.y);
-    const int right = std::min(a.x + a.width, b.x + b.width), bottom = std::min(a.y + a.height, b.y + b.height);
-    if (right <= left || bottom <= top) return {};
+    const int right = std::min(a.x + a.width, b.x + b.width),
+              bottom = std::min(a.y + a.height, b.y + b.height);
+    if (right <= left || bottom <= top)
+        return {};
     return {left, top, right - left, bottom - top};
 }
 
@@ -187,7 +198,8 @@ bool worthMerging(const PixelRect& a, const PixelRect& b) {
 } // namespace
 
 void Damage::add(const PixelRect& rect) {
-    if (rect.isEmpty()) return;
+    if (rect.isEmpty())
+        return;
     PixelRect grown = rect;
     // Merging can make the rectangle meet others it did not: repeat until none is left.
     for (bool merged = true; merged;) {
@@ -224,12 +236,14 @@ void Damage::add(const PixelRect& rect) {
 }
 
 void Damage::add(const Damage& other) {
-    for (const PixelRect& r : other.rects_) add(r);
+    for (const PixelRect& r : other.rects_)
+        add(r);
 }
 
 Damage Damage::within(const PixelRect& clip) const {
     Damage d;
-    for (const PixelRect& r : rects_) d.add(intersection(r, clip));
+    for (const PixelRect& r : rects_)
+        d.add(intersection(r, clip));
     return d;
 }
 
@@ -239,12 +253,17 @@ bool anyIntersects(const std::vector<PixelRect>& rects, const PixelRect& rect) {
 
 std::size_t totalArea(const std::vector<PixelRect>& rects) {
     std::size_t total = 0;
-    for (const PixelRect& r : rects) total += areaOf(r);
+    for (const PixelRect& r : rects)
+        total += areaOf(r);
     return total;
 }
 
-bool Damage::intersects(const PixelRect& rect) const { return anyIntersects(rects_, rect); }
-std::size_t Damage::area() const { return totalArea(rects_); }
+bool Damage::intersects(const PixelRect& rect) const {
+    return anyIntersects(rects_, rect);
+}
+std::size_t Damage::area() const {
+    return totalArea(rects_);
+}
 
 TextureUse TextureUse::of(const std::shared_ptr<TextureResource>& texture) {
     return TextureUse{texture, texture.get(), texture ? texture->generation() : 0};
@@ -260,9 +279,9 @@ bool ViewLook::operator==(const ViewLook& other) const {
 }
 
 bool RedrawTracker::PartRecord::drawsTheSameAs(const PartRecord& other) const {
-    return hash == other.hash && meshAddress == other.meshAddress && part == other.part && pass == other.pass &&
-           model == other.model && material == other.material && skin == other.skin && textures == other.textures &&
-           sameOwner(mesh, other.mesh);
+    return hash == other.hash && meshAddress == other.meshAddress && part == other.part &&
+           pass == other.pass && model == other.model && material == other.material && skin == other.skin &&
+           textures == other.textures && sameOwner(mesh, other.mesh);
 }
 
 void RedrawTracker::forget() {
@@ -270,7 +289,8 @@ void RedrawTracker::forget() {
     parts_.clear();
 }
 
-Damage RedrawTracker::update(const ViewLook& look, const DrawList& list, bool animate, const Classifier& classify) {
+Damage RedrawTracker::update(const ViewLook& look, const DrawList& list, bool animate,
+                             const Classifier& classify) {
     const PixelRect& viewport = look.viewport;
     const Mat4 viewProjection = look.projection * look.view;
     std::vector<PartRecord> parts;
@@ -300,7 +320,8 @@ Damage RedrawTracker::update(const ViewLook& look, const DrawList& list, bool an
         r.animated = behaviour.animated;
         hasAnimatedParts_ = hasAnimatedParts_ || r.animated;
         BoundingBox bounds = mesh->bounds();
-        if (item.skin >= 0) bounds = skinnedBounds(*mesh, list.skins[static_cast<std::size_t>(item.skin)]);
+        if (item.skin >= 0)
+            bounds = skinnedBounds(*mesh, list.skins[static_cast<std::size_t>(item.skin)]);
         if (behaviour.reach > 0.0f && !bounds.isEmpty()) {
             bounds.min -= Vec3(behaviour.reach);
             bounds.max += Vec3(behaviour.reach);
@@ -331,7 +352,8 @@ Damage RedrawTracker::update(const ViewLook& look, const DrawList& list, bool an
     } else {
         std::unordered_multimap<std::uint64_t, std::size_t> before;
         before.reserve(parts_.size());
-        for (std::size_t i = 0; i < parts_.size(); ++i) before.emplace(parts_[i].hash, i);
+        for (std::size_t i = 0; i < parts_.size(); ++i)
+            before.emplace(parts_[i].hash, i);
         std::vector<bool> matched(parts_.size(), false);
         for (const PartRecord& now : parts) {
             bool found = false;
@@ -343,8 +365,10 @@ Damage RedrawTracker::update(const ViewLook& look, const DrawList& list, bool an
                     break;
                 }
             }
-            if (!found || (now.animated && animate)) damage.add(now.screen);
-            if (!found) changed.add(now.screen);
+            if (!found || (now.animated && animate))
+                damage.add(now.screen);
+            if (!found)
+                changed.add(now.screen);
         }
         for (std::size_t i = 0; i < parts_.size(); ++i) {
             if (!matched[i]) {

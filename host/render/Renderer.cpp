@@ -9,25 +9,33 @@
 namespace host {
 
 Renderer::Impl::~Impl() {
-    if (emptyVertexArray != 0) glDeleteVertexArrays(1, &emptyVertexArray);
-    if (overlayTexture != 0) glDeleteTextures(1, &overlayTexture);
-    for (auto& [key, environment] : environments) glDeleteTextures(1, &environment.reflections);
+    if (emptyVertexArray != 0)
+        glDeleteVertexArrays(1, &emptyVertexArray);
+    if (overlayTexture != 0)
+        glDeleteTextures(1, &overlayTexture);
+    for (auto& [key, environment] : environments)
+        glDeleteTextures(1, &environment.reflections);
     glDeleteTextures(1, &defaultEnvironment.reflections);
 }
 
-Renderer::Renderer(std::unique_ptr<Impl> impl) : impl_(std::move(impl)), shaders_(ShaderLibrary::withBuiltIns()) {
+Renderer::Renderer(std::unique_ptr<Impl> impl)
+    : impl_(std::move(impl)), shaders_(ShaderLibrary::withBuiltIns()) {
     impl_->materials = std::make_unique<MaterialPrograms>(
         shaders_, impl_->cache, impl_->cheapShading ? shaders::SkyLookup::fitted : shaders::SkyLookup::exact,
-        impl_->cheapShading ? MaterialPrograms::MipFiltering::nearest : MaterialPrograms::MipFiltering::blended);
+        impl_->cheapShading ? MaterialPrograms::MipFiltering::nearest
+                            : MaterialPrograms::MipFiltering::blended);
     const int steps = impl_->options.readyingStepsPerFrame;
-    impl_->readyingSteps = steps >= 0 ? steps : isSoftwareRasteriser() && impl_->output == Output::window ? 1 : 0;
+    impl_->readyingSteps = steps >= 0                                                  ? steps
+                           : isSoftwareRasteriser() && impl_->output == Output::window ? 1
+                                                                                       : 0;
 }
 
 Renderer::~Renderer() = default;
 
 std::unique_ptr<Renderer> Renderer::create(Output output, RendererOptions options, std::string* error) {
     if (epoxy_gl_version() < 33) {
-        if (error != nullptr) *error = "the current OpenGL context is older than 3.3 core";
+        if (error != nullptr)
+            *error = "the current OpenGL context is older than 3.3 core";
         return nullptr;
     }
     auto impl = std::make_unique<Impl>();
@@ -35,26 +43,30 @@ std::unique_ptr<Renderer> Renderer::create(Output output, RendererOptions option
     impl->context = currentContext(output);
     impl->options = options;
     const bool software = isSoftwareRasteriser();
-    if (impl->options.samples <= 0) impl->options.samples = software ? 1 : 4;
-    if (impl->options.anisotropy <= 0.0f) impl->options.anisotropy = software ? 1.0f : 4.0f;
+    if (impl->options.samples <= 0)
+        impl->options.samples = software ? 1 : 4;
+    if (impl->options.anisotropy <= 0.0f)
+        impl->options.anisotropy = software ? 1.0f : 4.0f;
     impl->cache.setAnisotropy(impl->options.anisotropy);
     impl->animatedInterval = impl->options.animatedInterval >= 0.0f ? impl->options.animatedInterval
                              : software && output == Output::window ? 0.1f
                                                                     : 0.0f;
-    impl->movingScale = impl->options.movingScale > 0.0f ? std::min(impl->options.movingScale, 1.0f)
+    impl->movingScale = impl->options.movingScale > 0.0f       ? std::min(impl->options.movingScale, 1.0f)
                         : software && output == Output::window ? 0.35f
                                                                : 1.0f;
-    impl->sceneScale = impl->options.sceneScale > 0.0f ? std::min(impl->options.sceneScale, 1.0f)
+    impl->sceneScale = impl->options.sceneScale > 0.0f        ? std::min(impl->options.sceneScale, 1.0f)
                        : software && output == Output::window ? 0.7f
                                                               : 1.0f;
-    impl->sharpeningSteps = impl->options.sharpeningSteps > 0 ? impl->options.sharpeningSteps
+    impl->sharpeningSteps = impl->options.sharpeningSteps > 0      ? impl->options.sharpeningSteps
                             : software && output == Output::window ? 8
                                                                    : 1;
     impl->cheapShading = impl->options.cheapShading >= 0 ? impl->options.cheapShading > 0
-                                                          : software && output == Output::window;
-    if (error != nullptr) error->clear();
+                                                         : software && output == Output::window;
+    if (error != nullptr)
+        error->clear();
     impl->overlay = buildProgram("overlay", shaders::fullScreenVertex, shaders::overlayFragment, error);
-    if (!impl->overlay) return nullptr;
+    if (!impl->overlay)
+        return nullptr;
     glGenVertexArrays(1, &impl->emptyVertexArray);
     impl->defaultSky = defaultEnvironmentSky();
     std::unique_ptr<Renderer> renderer(new Renderer(std::move(impl)));
@@ -66,7 +78,8 @@ void Renderer::beginFrame(int widthPx, int heightPx) {
     statistics_ = {};
     if (currentContext(d.output) != d.context) {
         if (!std::exchange(d.reportedOtherContext, true))
-            rendererLog().error("a frame was begun while another GL context than the renderer's is current: it draws nothing");
+            rendererLog().error("a frame was begun while another GL context than the renderer's is current: "
+                                "it draws nothing");
         d.frameValid = false;
         d.passes.clear();
         d.composedPasses = 0;
@@ -90,8 +103,8 @@ void Renderer::beginFrame(int widthPx, int heightPx) {
     d.stepsTaken = 0;
     d.sharpeningHeld = false;
     if (!d.frameValid) {
-        rendererLog().error("cannot allocate a frame of " + std::to_string(widthPx) + "x" + std::to_string(heightPx) +
-                       " pixels");
+        rendererLog().error("cannot allocate a frame of " + std::to_string(widthPx) + "x" +
+                            std::to_string(heightPx) + " pixels");
         return;
     }
     if (d.targets.generation() != d.targetsGeneration || !d.options.redrawOnlyChanges) {
@@ -102,7 +115,8 @@ void Renderer::beginFrame(int widthPx, int heightPx) {
 }
 
 bool Renderer::owesSharpFrame() const {
-    return std::any_of(impl_->views.begin(), impl_->views.end(), [](const Impl::ViewState& view) { return view.blurred.any(); });
+    return std::any_of(impl_->views.begin(), impl_->views.end(),
+                       [](const Impl::ViewState& view) { return view.blurred.any(); });
 }
 
 std::optional<double> Renderer::animationDue() const {
@@ -110,43 +124,55 @@ std::optional<double> Renderer::animationDue() const {
     std::optional<double> due;
     for (std::size_t i = 0; i < std::min(d.views.size(), d.viewCount); ++i) {
         const Impl::ViewState& view = d.views[i];
-        if (view.heldBack) due = due ? std::min(*due, view.time) : view.time;
-        if (!view.animated || !view.shaderTimeSet) continue;
+        if (view.heldBack)
+            due = due ? std::min(*due, view.time) : view.time;
+        if (!view.animated || !view.shaderTimeSet)
+            continue;
         const double next = view.shaderTime + static_cast<double>(d.animatedInterval);
         due = due ? std::min(*due, next) : next;
     }
     return due;
 }
 
-float Renderer::movingScale() const { return impl_->movingScale; }
+float Renderer::movingScale() const {
+    return impl_->movingScale;
+}
 
-float Renderer::sceneScale() const { return impl_->sceneScale; }
+float Renderer::sceneScale() const {
+    return impl_->sceneScale;
+}
 
-void Renderer::holdSharpening() { impl_->sharpeningHeld = true; }
+void Renderer::holdSharpening() {
+    impl_->sharpeningHeld = true;
+}
 
 void Renderer::invalidate() {
     impl_->composeWhole = true;
     impl_->keptBlurs.clear();
-    for (RedrawTracker& tracker : impl_->trackers) tracker.forget();
-    for (Impl::ViewState& view : impl_->views) view.blurred.clear();
+    for (RedrawTracker& tracker : impl_->trackers)
+        tracker.forget();
+    for (Impl::ViewState& view : impl_->views)
+        view.blurred.clear();
 }
 
 void Renderer::endFrame() {
     Impl& d = *impl_;
     compose();
-    if (!d.frameValid || d.output != Output::window) return;
+    if (!d.frameValid || d.output != Output::window)
+        return;
     glDisable(GL_SCISSOR_TEST);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, d.targets.output().framebuffer);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    glBlitFramebuffer(0, 0, d.targets.width(), d.targets.height(), 0, 0, d.targets.width(), d.targets.height(),
-                      GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBlitFramebuffer(0, 0, d.targets.width(), d.targets.height(), 0, 0, d.targets.width(),
+                      d.targets.height(), GL_COLOR_BUFFER_BIT, GL_NEAREST);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
 RgbaBitmap Renderer::readPixels() {
     Impl& d = *impl_;
     RgbaBitmap bitmap;
-    if (!d.frameValid) return bitmap;
+    if (!d.frameValid)
+        return bitmap;
     compose();
     bitmap.width = d.targets.width();
     bitmap.height = d.targets.height();
@@ -180,7 +206,8 @@ Renderer::GpuUsage Renderer::gpuUsage() const {
 std::size_t Renderer::releaseUnusedPrograms() {
     const std::size_t released = impl_->materials->collectGarbage();
     // A program built again later may reuse a released one's address.
-    if (released > 0) impl_->warmDraws.clear();
+    if (released > 0)
+        impl_->warmDraws.clear();
     return released;
 }
 
@@ -199,7 +226,8 @@ bool Renderer::hasWaitingPrograms() const {
 bool Renderer::prepareScene(const Scene& scene, const SceneBackground& background) {
     Impl& d = *impl_;
     // The views' own programs first, one per call like the materials' below.
-    if (!d.sceneProgramsReady()) return d.buildNextSceneProgram();
+    if (!d.sceneProgramsReady())
+        return d.buildNextSceneProgram();
     // The 3D layer's buffers (made when a view first draws, not with the frame) next, behind
     // the loading screen rather than in the table's first frame.
     if (d.targets.width() > 0 && !d.targets.hasScene() && d.targets.ensureScene())
@@ -229,12 +257,14 @@ bool Renderer::prepareScene(const Scene& scene, const SceneBackground& backgroun
         d.composeWhole = true;
         return true;
     }
-    if (!d.targets.ensureWarmUp()) return false;
+    if (!d.targets.ensureWarmUp())
+        return false;
     const DrawList list = DrawList::everything(scene);
     bool builtOne = false;
     for (const DrawItem& item : list.items) {
         const bool built = d.materials->isBuilt(*item.material);
-        if (!built && builtOne) return true; // the next call builds it: one program per call
+        if (!built && builtOne)
+            return true; // the next call builds it: one program per call
         builtOne = builtOne || !built;
         d.makeReady(item, list, background, lighting_, false);
     }
@@ -244,7 +274,8 @@ bool Renderer::prepareScene(const Scene& scene, const SceneBackground& backgroun
 std::size_t Renderer::collectGarbage() {
     std::size_t deleted = impl_->cache.collectGarbage();
     deleted += std::erase_if(impl_->environments, [](auto& item) {
-        if (!item.second.resource.expired()) return false;
+        if (!item.second.resource.expired())
+            return false;
         glDeleteTextures(1, &item.second.reflections);
         return true;
     });

@@ -13,26 +13,30 @@ void Renderer::compositeOverlay(const OverlayLayer& layer) {
         return;
     }
     glActiveTexture(GL_TEXTURE0);
-    if (d.overlayTexture == 0) glGenTextures(1, &d.overlayTexture);
+    if (d.overlayTexture == 0)
+        glGenTextures(1, &d.overlayTexture);
     glBindTexture(GL_TEXTURE_2D, d.overlayTexture);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
     glPixelStorei(GL_UNPACK_ROW_LENGTH, layer.stride / 4);
     const bool whole = layer.width != d.overlayWidth || layer.height != d.overlayHeight;
     if (whole) {
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, layer.width, layer.height, 0, GL_BGRA, GL_UNSIGNED_BYTE, layer.pixels);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, layer.width, layer.height, 0, GL_BGRA, GL_UNSIGNED_BYTE,
+                     layer.pixels);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
         d.overlayWidth = layer.width;
         d.overlayHeight = layer.height;
-        statistics_.overlayBytesUploaded += static_cast<std::size_t>(layer.width) * static_cast<std::size_t>(layer.height) * 4;
+        statistics_.overlayBytesUploaded +=
+            static_cast<std::size_t>(layer.width) * static_cast<std::size_t>(layer.height) * 4;
     }
     auto upload = [&](const PixelRect& r) {
         const std::uint8_t* start = layer.pixels + static_cast<std::ptrdiff_t>(r.y) * layer.stride + r.x * 4;
         // The texture keeps the layer's top row at row 0, as it lies in memory.
         glTexSubImage2D(GL_TEXTURE_2D, 0, r.x, r.y, r.width, r.height, GL_BGRA, GL_UNSIGNED_BYTE, start);
-        statistics_.overlayBytesUploaded += static_cast<std::size_t>(r.width) * static_cast<std::size_t>(r.height) * 4;
+        statistics_.overlayBytesUploaded +=
+            static_cast<std::size_t>(r.width) * static_cast<std::size_t>(r.height) * 4;
     };
     // The changed rectangles as the layer names them may overlap (the layer redrawn whole for
     // several reasons in one frame names it several times): each pixel goes up once.
@@ -40,19 +44,23 @@ void Renderer::compositeOverlay(const OverlayLayer& layer) {
     if (!whole) {
         for (const PixelRect& dirty : layer.dirtyRects) {
             const PixelRect r = dirty.clipped(layer.width, layer.height);
-            if (!r.isEmpty()) changed.add(r);
+            if (!r.isEmpty())
+                changed.add(r);
         }
     }
     const LayerCoverage coveredBefore = d.overlayCoverage;
     if (whole) {
         d.overlayCoverage.reset(layer.width, layer.height);
         d.overlayCoverage.update(layer.pixels, layer.stride, {0, 0, layer.width, layer.height});
-        d.overlayStale.assign(static_cast<std::size_t>(d.overlayCoverage.columns() * d.overlayCoverage.rows()), 0);
+        d.overlayStale.assign(
+            static_cast<std::size_t>(d.overlayCoverage.columns() * d.overlayCoverage.rows()), 0);
     } else {
-        for (const PixelRect& dirty : changed.rects()) d.overlayCoverage.update(layer.pixels, layer.stride, dirty);
+        for (const PixelRect& dirty : changed.rects())
+            d.overlayCoverage.update(layer.pixels, layer.stride, dirty);
     }
     const bool frameSized = layer.width == d.targets.width() && layer.height == d.targets.height();
-    if (!whole && !frameSized && std::ranges::any_of(d.overlayStale, [](std::uint8_t stale) { return stale != 0; })) {
+    if (!whole && !frameSized &&
+        std::ranges::any_of(d.overlayStale, [](std::uint8_t stale) { return stale != 0; })) {
         // Stretched over the frame, every texel may be read: tiles left stale go up now.
         upload({0, 0, layer.width, layer.height});
         std::ranges::fill(d.overlayStale, 0);
@@ -76,7 +84,8 @@ void Renderer::compositeOverlay(const OverlayLayer& layer) {
                 const PixelRect area = d.overlayCoverage.tile(column, row);
                 if (!d.overlayCoverage.covered(column, row)) {
                     *stale = 1;
-                    if (coveredBefore.covered(column, row)) composeAgain.add(intersection(area, r));
+                    if (coveredBefore.covered(column, row))
+                        composeAgain.add(intersection(area, r));
                     continue;
                 }
                 const PixelRect uploaded = *stale != 0 ? area : intersection(area, r);
@@ -94,7 +103,8 @@ void Renderer::compositeOverlay(const OverlayLayer& layer) {
         d.overlayDirty.add(composeAgain);
     }
     d.passes.push_back({Impl::Pass::Kind::overlay, frame, 0.0f, 0.0f, {}, false, {}, {}});
-    if (d.composedPasses > 0) compose();
+    if (d.composedPasses > 0)
+        compose();
 }
 
 void Renderer::runOverlay(const PixelRect& clip) {
@@ -102,8 +112,10 @@ void Renderer::runOverlay(const PixelRect& clip) {
     // A layer of the frame's size adds nothing where it is wholly transparent (blending a
     // transparent premultiplied pixel keeps what lies under it); a stretched one is drawn whole.
     const bool frameSized = d.overlayWidth == d.targets.width() && d.overlayHeight == d.targets.height();
-    const std::vector<PixelRect> parts = frameSized ? d.overlayCoverage.coveredWithin(clip) : std::vector{clip};
-    if (parts.empty()) return;
+    const std::vector<PixelRect> parts =
+        frameSized ? d.overlayCoverage.coveredWithin(clip) : std::vector{clip};
+    if (parts.empty())
+        return;
     glBindFramebuffer(GL_FRAMEBUFFER, d.targets.output().framebuffer);
     glViewport(0, 0, d.targets.width(), d.targets.height());
     glEnable(GL_SCISSOR_TEST);
@@ -134,8 +146,10 @@ void Renderer::runView(std::size_t passIndex, const PixelRect& clip) {
         runViewPart(pass.rect, clip, nullptr);
         return;
     }
-    for (const PixelRect& part : blurred) runViewPart(pass.rect, part, &pass.reducedGl);
-    for (const PixelRect& part : pass.blurred.sharpWithin(clip)) runViewPart(pass.rect, part, nullptr);
+    for (const PixelRect& part : blurred)
+        runViewPart(pass.rect, part, &pass.reducedGl);
+    for (const PixelRect& part : pass.blurred.sharpWithin(clip))
+        runViewPart(pass.rect, part, nullptr);
 }
 
 void Renderer::runViewPart(const PixelRect& view, const PixelRect& clip, const PixelRect* reducedGl) {
@@ -154,11 +168,12 @@ void Renderer::runViewPart(const PixelRect& view, const PixelRect& clip, const P
         const bool moving = reducedGl != nullptr;
         GlProgram& program = moving ? *d.stretch : *d.scaledToneMap;
         program.use();
-        glBindTexture(GL_TEXTURE_2D, moving ? d.targets.reducedEncoded().texture : d.targets.resolved().texture);
+        glBindTexture(GL_TEXTURE_2D,
+                      moving ? d.targets.reducedEncoded().texture : d.targets.resolved().texture);
         glUniform1i(program.location("uScene"), 0);
-        const PixelRect r = moving ? *reducedGl : scaledViewport({view.x, viewGlY, view.width, view.height}, d.sceneScale);
-        glUniform4f(program.location("uView"), static_cast<float>(view.x),
-                    static_cast<float>(viewGlY),
+        const PixelRect r =
+            moving ? *reducedGl : scaledViewport({view.x, viewGlY, view.width, view.height}, d.sceneScale);
+        glUniform4f(program.location("uView"), static_cast<float>(view.x), static_cast<float>(viewGlY),
                     static_cast<float>(view.width), static_cast<float>(view.height));
         glUniform4f(program.location("uReduced"), static_cast<float>(r.x), static_cast<float>(r.y),
                     static_cast<float>(r.width), static_cast<float>(r.height));
@@ -176,7 +191,8 @@ void Renderer::runViewPart(const PixelRect& view, const PixelRect& clip, const P
 
 void Renderer::compose() {
     Impl& d = *impl_;
-    if (!d.frameValid || d.composedPasses >= d.passes.size()) return;
+    if (!d.frameValid || d.composedPasses >= d.passes.size())
+        return;
     using Kind = Impl::Pass::Kind;
     const PixelRect frame{0, 0, d.targets.width(), d.targets.height()};
     const bool midFrame = d.composedPasses > 0;
@@ -195,21 +211,26 @@ void Renderer::compose() {
     } else {
         DisjointRects viewChanges;
         for (const Impl::Pass& pass : d.passes) {
-            if (pass.kind != Kind::view) continue;
-            for (const PixelRect& r : pass.damage) viewChanges.add(r);
+            if (pass.kind != Kind::view)
+                continue;
+            for (const PixelRect& r : pass.damage)
+                viewChanges.add(r);
         }
         damage = viewChanges;
-        for (const PixelRect& r : d.overlayDirty.rects()) damage.add(r);
+        for (const PixelRect& r : d.overlayDirty.rects())
+            damage.add(r);
         // Glass panels that came, went or moved (the views and the layer are the last frame's):
         // where each was and where each is now. Panels over each other are counted as moved,
         // since their order may have changed.
-        const std::vector<Impl::Pass> blurs = passesOf(d.passes, true), lastBlurs = passesOf(d.lastPasses, true);
+        const std::vector<Impl::Pass> blurs = passesOf(d.passes, true),
+                                      lastBlurs = passesOf(d.lastPasses, true);
         auto changedAmong = [&](const std::vector<Impl::Pass>& these, const std::vector<Impl::Pass>& others) {
             for (const Impl::Pass& pass : these) {
                 const bool overlaps = std::ranges::count_if(these, [&](const Impl::Pass& other) {
                                           return intersects(other.rect, pass.rect);
                                       }) > 1;
-                if (overlaps || std::ranges::find(others, pass) == others.end()) damage.add(pass.rect);
+                if (overlaps || std::ranges::find(others, pass) == others.end())
+                    damage.add(pass.rect);
             }
         };
         changedAmong(blurs, lastBlurs);
@@ -226,10 +247,12 @@ void Renderer::compose() {
         glClearColor(0, 0, 0, 1);
         for (const PixelRect& r : damage.rects()) {
             // A view lying over all of it writes every pixel there.
-            const bool underAView = std::any_of(d.passes.begin(), d.passes.end(), [&](const Impl::Pass& pass) {
-                return pass.kind == Kind::view && intersection(pass.rect, r) == r;
-            });
-            if (underAView) continue;
+            const bool underAView =
+                std::any_of(d.passes.begin(), d.passes.end(), [&](const Impl::Pass& pass) {
+                    return pass.kind == Kind::view && intersection(pass.rect, r) == r;
+                });
+            if (underAView)
+                continue;
             glScissor(r.x, frame.height - r.y - r.height, r.width, r.height);
             glClear(GL_COLOR_BUFFER_BIT);
         }
@@ -241,14 +264,17 @@ void Renderer::compose() {
         case Kind::view:
             for (const PixelRect& r : damage.rects()) {
                 const PixelRect clip = intersection(pass.rect, r);
-                if (!clip.isEmpty()) runView(i, clip);
+                if (!clip.isEmpty())
+                    runView(i, clip);
             }
             break;
         case Kind::blur:
-            if (damage.intersects(pass.rect) && !d.blursOnlyTheClearedFrame(i)) runBlur(i, damage);
+            if (damage.intersects(pass.rect) && !d.blursOnlyTheClearedFrame(i))
+                runBlur(i, damage);
             break;
         case Kind::overlay:
-            for (const PixelRect& r : damage.rects()) runOverlay(r);
+            for (const PixelRect& r : damage.rects())
+                runOverlay(r);
             break;
         }
     }

@@ -10,7 +10,8 @@ namespace host {
 void Renderer::Impl::derive(Environment& environment, const RgbaBitmap& sky) {
     environment.harmonics = IrradianceHarmonics::fromEquirectangular(sky);
     const RgbaBitmap atlas = reflectionAtlas(sky);
-    if (environment.reflections == 0) glGenTextures(1, &environment.reflections);
+    if (environment.reflections == 0)
+        glGenTextures(1, &environment.reflections);
     glBindTexture(GL_TEXTURE_2D, environment.reflections);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
@@ -25,7 +26,8 @@ void Renderer::Impl::derive(Environment& environment, const RgbaBitmap& sky) {
 const Renderer::Impl::Environment& Renderer::Impl::environmentFor(const SceneBackground& background) {
     std::shared_ptr<TextureResource> sky = background.lighting ? background.lighting->skybox() : nullptr;
     if (!sky) {
-        if (defaultEnvironment.reflections == 0) derive(defaultEnvironment, defaultSky);
+        if (defaultEnvironment.reflections == 0)
+            derive(defaultEnvironment, defaultSky);
         return defaultEnvironment;
     }
     Environment& entry = environments[sky.get()];
@@ -55,7 +57,8 @@ void Renderer::Impl::beginPass(DrawItem::Pass pass) {
     }
 }
 
-void Renderer::Impl::useProgram(GlProgram& program, const ViewUniforms& view, const LightingSettings& lighting) {
+void Renderer::Impl::useProgram(GlProgram& program, const ViewUniforms& view,
+                                const LightingSettings& lighting) {
     program.use();
     glUniformMatrix4fv(program.location("uViewProjection"), 1, GL_FALSE, glm::value_ptr(view.viewProjection));
     glUniform3fv(program.location("uCameraPosition"), 1, glm::value_ptr(view.cameraPosition));
@@ -63,14 +66,16 @@ void Renderer::Impl::useProgram(GlProgram& program, const ViewUniforms& view, co
     const Vec3 light = glm::normalize(lighting.keyDirection);
     glUniform3fv(program.location("uLightDirection"), 1, glm::value_ptr(light));
     glUniform3fv(program.location("uLightColor"), 1, glm::value_ptr(lighting.keyColor));
-    glUniform3fv(program.location("uHarmonics"), 9, glm::value_ptr(view.environment->harmonics.coefficients[0]));
+    glUniform3fv(program.location("uHarmonics"), 9,
+                 glm::value_ptr(view.environment->harmonics.coefficients[0]));
     glUniform1f(program.location("uEnvironmentIntensity"), lighting.environmentIntensity);
     glUniform1f(program.location("uExposure"), lighting.exposure);
     glActiveTexture(GL_TEXTURE0 + unitEnvironment);
     glBindTexture(GL_TEXTURE_2D, view.environment->reflections);
 }
 
-std::chrono::steady_clock::time_point Renderer::Impl::drawItem(GlProgram& program, const DrawItem& item, const DrawList& list) {
+std::chrono::steady_clock::time_point Renderer::Impl::drawItem(GlProgram& program, const DrawItem& item,
+                                                               const DrawList& list) {
     materials->bind(program, *item.material);
     glUniformMatrix4fv(program.location("uModel"), 1, GL_FALSE, glm::value_ptr(item.model));
     const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(item.model)));
@@ -96,16 +101,17 @@ const std::array<Renderer::Impl::SceneProgram, 4>& Renderer::Impl::scenePrograms
     static const std::array<SceneProgram, 4> programs{{
         {"sky", shaders::skyVertex, shaders::skyFragment, &Impl::sky},
         {"tone map", shaders::fullScreenVertex, shaders::toneMapFragment, &Impl::toneMap},
-        {"scaled tone map", shaders::fullScreenVertex, shaders::scaledToneMapFragment,
-         &Impl::scaledToneMap},
+        {"scaled tone map", shaders::fullScreenVertex, shaders::scaledToneMapFragment, &Impl::scaledToneMap},
         {"stretch", shaders::fullScreenVertex, shaders::stretchFragment, &Impl::stretch},
     }};
     return programs;
 }
 
 bool Renderer::Impl::buildNextSceneProgram() {
-    if (sceneProgramsFailed) return false;
-    if (sceneProgramsReady()) return true;
+    if (sceneProgramsFailed)
+        return false;
+    if (sceneProgramsReady())
+        return true;
     std::string error;
     bool built = false;
     if (sceneProgramSteps < scenePrograms().size()) {
@@ -114,7 +120,8 @@ bool Renderer::Impl::buildNextSceneProgram() {
         built = (this->*step.slot) != nullptr;
     } else {
         built = materials->standard() != nullptr;
-        if (!built) error = "the standard material program does not build";
+        if (!built)
+            error = "the standard material program does not build";
     }
     if (!built) {
         sceneProgramsFailed = true;
@@ -127,7 +134,8 @@ bool Renderer::Impl::buildNextSceneProgram() {
 
 bool Renderer::Impl::buildScenePrograms() {
     while (!sceneProgramsReady()) {
-        if (!buildNextSceneProgram()) return false;
+        if (!buildNextSceneProgram())
+            return false;
     }
     return true;
 }
@@ -138,7 +146,8 @@ Renderer::Impl::WarmDraw Renderer::Impl::warmDrawOf(const GlProgram& program, co
 }
 
 bool Renderer::Impl::beginWarmUp() {
-    if (!targets.ensureWarmUp()) return false;
+    if (!targets.ensureWarmUp())
+        return false;
     glBindFramebuffer(GL_FRAMEBUFFER, targets.warmUp().framebuffer);
     glViewport(0, 0, 1, 1);
     glEnable(GL_SCISSOR_TEST);
@@ -158,28 +167,35 @@ void Renderer::Impl::endWarmUp() {
 }
 
 bool Renderer::Impl::takeStep(bool limited) {
-    if (!limited || readyingSteps <= 0) return true;
-    if (stepsTaken >= readyingSteps) return false;
+    if (!limited || readyingSteps <= 0)
+        return true;
+    if (stepsTaken >= readyingSteps)
+        return false;
     ++stepsTaken;
     return true;
 }
 
 bool Renderer::Impl::makeReady(const DrawItem& item, const DrawList& list, const SceneBackground& background,
-               const LightingSettings& lighting, bool limited) {
+                               const LightingSettings& lighting, bool limited) {
     const Material& material = *item.material;
     if (!materials->isBuilt(material)) {
-        if (!takeStep(limited)) return false;
+        if (!takeStep(limited))
+            return false;
         materials->prepare(material);
     }
     for (std::size_t bytes; (bytes = materials->nextTextureBytes(material)) > 0;) {
-        if (bytes >= cheapTextureBytes && !takeStep(limited)) return false;
+        if (bytes >= cheapTextureBytes && !takeStep(limited))
+            return false;
         materials->uploadNextTexture(material);
     }
     GlProgram* program = materials->prepare(material); // built: looked up only
-    if (program == nullptr || warmDraws.contains(warmDrawOf(*program, item))) return true;
-    if (!takeStep(limited)) return false;
+    if (program == nullptr || warmDraws.contains(warmDrawOf(*program, item)))
+        return true;
+    if (!takeStep(limited))
+        return false;
     warmDraws.insert(warmDrawOf(*program, item));
-    if (!beginWarmUp()) return true; // nowhere to draw it: its first frame compiles it
+    if (!beginWarmUp())
+        return true; // nowhere to draw it: its first frame compiles it
     const ViewUniforms uniforms{Mat4(1.0f), Vec3(0.0f), 0.0f, &environmentFor(background)};
     beginPass(item.pass);
     useProgram(*program, uniforms, lighting);
@@ -189,8 +205,10 @@ bool Renderer::Impl::makeReady(const DrawItem& item, const DrawList& list, const
     return true;
 }
 
-bool Renderer::Impl::keepReady(DrawList& list, const SceneBackground& background, const LightingSettings& lighting) {
-    if (readyingSteps <= 0) return false;
+bool Renderer::Impl::keepReady(DrawList& list, const SceneBackground& background,
+                               const LightingSettings& lighting) {
+    if (readyingSteps <= 0)
+        return false;
     bool held = false;
     std::vector<DrawItem> ready;
     ready.reserve(list.items.size());

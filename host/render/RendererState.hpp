@@ -43,7 +43,8 @@ inline bool isSoftwareRasteriser() {
     const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
     const std::string renderer = name != nullptr ? name : "";
     for (const char* software : {"llvmpipe", "softpipe", "SwiftShader", "Software Rasterizer"}) {
-        if (renderer.find(software) != std::string::npos) return true;
+        if (renderer.find(software) != std::string::npos)
+            return true;
     }
     return false;
 }
@@ -55,7 +56,9 @@ inline const void* currentContext(Renderer::Output output) {
 }
 
 // The margin around a glass panel whose pixels its blur takes in.
-inline int blurMargin(float radiusPx) { return static_cast<int>(std::ceil(radiusPx * 2.0f)); }
+inline int blurMargin(float radiusPx) {
+    return static_cast<int>(std::ceil(radiusPx * 2.0f));
+}
 
 // The rows of a rectangle of the frame (rows downwards) as GL counts them, upwards.
 inline RowSpan glRows(const PixelRect& rect, int frameHeight) {
@@ -64,11 +67,14 @@ inline RowSpan glRows(const PixelRect& rect, int frameHeight) {
 
 // The columns of `rect` over the frame's rows `rows` (GL rows, upwards), in frame pixels.
 inline PixelRect columnsOver(const PixelRect& rect, const RowSpan& rows, int frameHeight) {
-    if (rows.isEmpty()) return {};
+    if (rows.isEmpty())
+        return {};
     return {rect.x, frameHeight - rows.end, rect.width, rows.end - rows.begin};
 }
 
-inline int scaledDown(int v, float scale) { return static_cast<int>(std::floor(static_cast<float>(v) * scale)); }
+inline int scaledDown(int v, float scale) {
+    return static_cast<int>(std::floor(static_cast<float>(v) * scale));
+}
 inline int scaledUp(int v, float scale) {
     return std::max(1, static_cast<int>(std::ceil(static_cast<float>(v) * scale)));
 }
@@ -76,7 +82,8 @@ inline int scaledUp(int v, float scale) {
 // Where a rectangle of the frame (GL rows, counted upwards) lies in a buffer drawn at `scale`
 // of the frame's size. A view keeps one such rectangle whatever part of it is drawn.
 inline PixelRect scaledViewport(const PixelRect& glRect, float scale) {
-    if (scale >= 1.0f) return glRect;
+    if (scale >= 1.0f)
+        return glRect;
     return {scaledDown(glRect.x, scale), scaledDown(glRect.y, scale), scaledUp(glRect.width, scale),
             scaledUp(glRect.height, scale)};
 }
@@ -84,7 +91,8 @@ inline PixelRect scaledViewport(const PixelRect& glRect, float scale) {
 // The pixels of a buffer drawn at `scale` that a part of the frame (GL rows) needs, with one
 // more around it that stretching the view blends in, within the view's own rectangle there.
 inline PixelRect scaledPart(const PixelRect& glPart, const PixelRect& scaledView, float scale) {
-    if (scale >= 1.0f) return glPart;
+    if (scale >= 1.0f)
+        return glPart;
     const int left = scaledDown(glPart.x, scale) - 1, bottom = scaledDown(glPart.y, scale) - 1;
     const int right = static_cast<int>(std::ceil(static_cast<float>(glPart.x + glPart.width) * scale)) + 1;
     const int top = static_cast<int>(std::ceil(static_cast<float>(glPart.y + glPart.height) * scale)) + 1;
@@ -120,8 +128,10 @@ inline std::unique_ptr<GlProgram> buildProgram(const char* name, const char* ver
                                                std::string* error) {
     std::string message;
     auto program = std::make_unique<GlProgram>(vertex, fragment, &message);
-    if (program->isValid()) return program;
-    if (error != nullptr) *error = std::string(name) + ": " + message;
+    if (program->isValid())
+        return program;
+    if (error != nullptr)
+        *error = std::string(name) + ": " + message;
     return nullptr;
 }
 
@@ -165,9 +175,9 @@ struct Renderer::Impl {
     };
     // What the composition under way asks of each glass panel, by the index of its pass.
     struct BlurWork {
-        PanelBlur blur;        // where and how, worked out once a composition
-        bool whole = true;     // blurred from nothing: every row
-        RowSpan changedRows;   // else the frame rows (upwards) of its surroundings that changed
+        PanelBlur blur;      // where and how, worked out once a composition
+        bool whole = true;   // blurred from nothing: every row
+        RowSpan changedRows; // else the frame rows (upwards) of its surroundings that changed
     };
     std::vector<BlurWork> blurWork;
     std::uint32_t emptyVertexArray = 0;
@@ -187,17 +197,18 @@ struct Renderer::Impl {
         PixelRect rect; // frame pixels, rows downwards
         float radius = 0.0f, corner = 0.0f;
         std::vector<PixelRect> damage; // a view's pixels drawn again this frame (not part of its identity)
-        bool reduced = false;   // a view drawn at the moving scale ...
-        PixelRect reducedGl;    // ... into this part of the reduced buffer (rows upwards)
-        SharpeningBands blurred; // a view's bands still shown from the reduced buffer
+        bool reduced = false;          // a view drawn at the moving scale ...
+        PixelRect reducedGl;           // ... into this part of the reduced buffer (rows upwards)
+        SharpeningBands blurred;       // a view's bands still shown from the reduced buffer
         bool operator==(const Pass& other) const {
-            return kind == other.kind && rect == other.rect && radius == other.radius && corner == other.corner;
+            return kind == other.kind && rect == other.rect && radius == other.radius &&
+                   corner == other.corner;
         }
     };
     std::vector<Pass> passes, lastPasses;
     std::size_t composedPasses = 0;
     Damage overlayDirty;
-    bool composeWhole = true; // the next composition covers the whole frame
+    bool composeWhole = true;  // the next composition covers the whole frame
     bool blurWarmedUp = false; // a blur was drawn once, so its draws are compiled
     bool blurProgramsFailed = false;
 
@@ -224,7 +235,7 @@ struct Renderer::Impl {
         // picture lies in the reduced buffer.
         SharpeningBands blurred;
         PixelRect reducedGl;
-        double shaderTime = 0.0;  // the time its parts' shaders were last drawn with
+        double shaderTime = 0.0; // the time its parts' shaders were last drawn with
         bool shaderTimeSet = false;
         bool animated = false; // it shows parts that animate with time
         bool heldBack = false; // parts in view waited to be made ready
@@ -272,8 +283,8 @@ struct Renderer::Impl {
     void planBlurs(DisjointRects& damage, const DisjointRects* viewChanges);
 
     // Where a panel's rectangle lies in its blurred picture, in texture coordinates.
-    static std::array<float, 4> panelSourceRect(const PixelRect& rect, const GlassBlurLayout& layout, int fullW,
-                                                int fullH);
+    static std::array<float, 4> panelSourceRect(const PixelRect& rect, const GlassBlurLayout& layout,
+                                                int fullW, int fullH);
 
     // The panel's picture blurred across now lies at `kept.area`: whatever another panel kept
     // there is gone.
@@ -294,7 +305,8 @@ struct Renderer::Impl {
 
     // Binds the part's material, transform and mesh on the program in use and draws it; returns
     // when the draw call itself started.
-    std::chrono::steady_clock::time_point drawItem(GlProgram& program, const DrawItem& item, const DrawList& list);
+    std::chrono::steady_clock::time_point drawItem(GlProgram& program, const DrawItem& item,
+                                                   const DrawList& list);
 
     // The first draws made out of sight (see prepareScene): per program, pass, mesh layout and
     // how the material's textures are sampled, which is what a driver compiles a draw for.
@@ -369,8 +381,8 @@ struct Renderer::Impl {
         PixelRect reducedGl;             // where a reduced view lies in the reduced buffer
     };
     // Chooses between drawing the view's changes, the whole view smaller, or a band of it sharp.
-    ViewPlan planView(ViewState& state, const RedrawTracker& tracker, const Damage& damage, const PixelRect& rect,
-                      bool overlaps);
+    ViewPlan planView(ViewState& state, const RedrawTracker& tracker, const Damage& damage,
+                      const PixelRect& rect, bool overlaps);
     // Of a view still showing bands of its smaller picture: the band drawn sharp this frame and
     // the changes, each where it lies.
     void planSharpening(ViewState& state, const Damage& damage, std::vector<DrawnPart>& parts) const;

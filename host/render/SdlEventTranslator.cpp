@@ -9,58 +9,93 @@ namespace {
 // A wheel notch scrolls this many points.
 constexpr float pointsPerWheelStep = 40.0f;
 
-double seconds(Uint32 timestampMs) { return static_cast<double>(timestampMs) / 1000.0; }
+double seconds(Uint32 timestampMs) {
+    return static_cast<double>(timestampMs) / 1000.0;
+}
 
 PointerButton button(Uint8 sdlButton) {
     switch (sdlButton) {
-    case SDL_BUTTON_RIGHT: return PointerButton::secondary;
-    case SDL_BUTTON_MIDDLE: return PointerButton::middle;
-    default: return PointerButton::primary;
+    case SDL_BUTTON_RIGHT:
+        return PointerButton::secondary;
+    case SDL_BUTTON_MIDDLE:
+        return PointerButton::middle;
+    default:
+        return PointerButton::primary;
     }
 }
 
 Key key(SDL_Keycode code) {
     switch (code) {
-    case SDLK_ESCAPE: return Key::escape;
+    case SDLK_ESCAPE:
+        return Key::escape;
     case SDLK_RETURN:
-    case SDLK_KP_ENTER: return Key::enter;
-    case SDLK_TAB: return Key::tab;
-    case SDLK_BACKSPACE: return Key::backspace;
-    case SDLK_DELETE: return Key::deleteForward;
-    case SDLK_SPACE: return Key::space;
-    case SDLK_LEFT: return Key::left;
-    case SDLK_RIGHT: return Key::right;
-    case SDLK_UP: return Key::up;
-    case SDLK_DOWN: return Key::down;
-    case SDLK_HOME: return Key::home;
-    case SDLK_END: return Key::end;
-    case SDLK_PAGEUP: return Key::pageUp;
-    case SDLK_PAGEDOWN: return Key::pageDown;
-    case SDLK_F1: return Key::f1;
-    case SDLK_F2: return Key::f2;
-    case SDLK_F3: return Key::f3;
-    case SDLK_F4: return Key::f4;
-    case SDLK_F5: return Key::f5;
-    case SDLK_F6: return Key::f6;
-    case SDLK_F7: return Key::f7;
-    case SDLK_F8: return Key::f8;
-    case SDLK_F9: return Key::f9;
-    case SDLK_F10: return Key::f10;
-    case SDLK_F11: return Key::f11;
-    case SDLK_F12: return Key::f12;
-    default: break;
+    case SDLK_KP_ENTER:
+        return Key::enter;
+    case SDLK_TAB:
+        return Key::tab;
+    case SDLK_BACKSPACE:
+        return Key::backspace;
+    case SDLK_DELETE:
+        return Key::deleteForward;
+    case SDLK_SPACE:
+        return Key::space;
+    case SDLK_LEFT:
+        return Key::left;
+    case SDLK_RIGHT:
+        return Key::right;
+    case SDLK_UP:
+        return Key::up;
+    case SDLK_DOWN:
+        return Key::down;
+    case SDLK_HOME:
+        return Key::home;
+    case SDLK_END:
+        return Key::end;
+    case SDLK_PAGEUP:
+        return Key::pageUp;
+    case SDLK_PAGEDOWN:
+        return Key::pageDown;
+    case SDLK_F1:
+        return Key::f1;
+    case SDLK_F2:
+        return Key::f2;
+    case SDLK_F3:
+        return Key::f3;
+    case SDLK_F4:
+        return Key::f4;
+    case SDLK_F5:
+        return Key::f5;
+    case SDLK_F6:
+        return Key::f6;
+    case SDLK_F7:
+        return Key::f7;
+    case SDLK_F8:
+        return Key::f8;
+    case SDLK_F9:
+        return Key::f9;
+    case SDLK_F10:
+        return Key::f10;
+    case SDLK_F11:
+        return Key::f11;
+    case SDLK_F12:
+        return Key::f12;
+    default:
+        break;
     }
     // SDL's key codes of printable keys are their (lower-case) characters, beyond ASCII too
     // (a German keyboard's "ü" key is U+00FC); keys without a character carry the scancode mask.
-    if (code > SDLK_SPACE && code < 0x7f) return Key::character;
-    if (code >= 0xA0 && (code & SDLK_SCANCODE_MASK) == 0) return Key::character;
+    if (code > SDLK_SPACE && code < 0x7f)
+        return Key::character;
+    if (code >= 0xA0 && (code & SDLK_SCANCODE_MASK) == 0)
+        return Key::character;
     return Key::unknown;
 }
 
 } // namespace
 
 KeyModifiers keyModifiers(Uint16 m) {
-    return KeyModifiers{(m & KMOD_SHIFT) != 0, (m & KMOD_CTRL) != 0, (m & KMOD_ALT) != 0, (m & KMOD_GUI) != 0};
+    return KeyModifiers{(m & KMOD_SHIFT) != 0, (m & KMOD_CTRL) != 0, (m & KMOD_ALT) != 0,
+                        (m & KMOD_GUI) != 0};
 }
 
 void SdlEventTranslator::setWindowMetrics(int widthPoints, int heightPoints, float pixelScale) {
@@ -74,7 +109,8 @@ std::vector<InputEvent> SdlEventTranslator::translate(const SDL_Event& e) {
     switch (e.type) {
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: {
-        if (e.button.which == SDL_TOUCH_MOUSEID) return {};
+        if (e.button.which == SDL_TOUCH_MOUSEID)
+            return {};
         mouseX_ = static_cast<float>(e.button.x);
         mouseY_ = static_cast<float>(e.button.y);
         PointerEvent p;
@@ -89,7 +125,8 @@ std::vector<InputEvent> SdlEventTranslator::translate(const SDL_Event& e) {
         return {p};
     }
     case SDL_MOUSEMOTION: {
-        if (e.motion.which == SDL_TOUCH_MOUSEID) return {};
+        if (e.motion.which == SDL_TOUCH_MOUSEID)
+            return {};
         mouseX_ = static_cast<float>(e.motion.x);
         mouseY_ = static_cast<float>(e.motion.y);
         PointerEvent p;
@@ -124,7 +161,8 @@ std::vector<InputEvent> SdlEventTranslator::translate(const SDL_Event& e) {
         return {p};
     }
     case SDL_MOUSEWHEEL: {
-        if (e.wheel.which == SDL_TOUCH_MOUSEID) return {};
+        if (e.wheel.which == SDL_TOUCH_MOUSEID)
+            return {};
         const float flip = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
         ScrollEvent s;
         s.x = mouseX_;
@@ -140,16 +178,20 @@ std::vector<InputEvent> SdlEventTranslator::translate(const SDL_Event& e) {
         KeyEvent k;
         k.phase = e.type == SDL_KEYDOWN ? KeyEvent::Phase::down : KeyEvent::Phase::up;
         k.key = key(e.key.keysym.sym);
-        if (k.key == Key::character) k.character = static_cast<char32_t>(e.key.keysym.sym);
-        if (k.key == Key::space) k.character = U' ';
+        if (k.key == Key::character)
+            k.character = static_cast<char32_t>(e.key.keysym.sym);
+        if (k.key == Key::space)
+            k.character = U' ';
         k.isRepeat = e.key.repeat != 0;
         k.modifiers = keyModifiers(e.key.keysym.mod);
         return {k};
     }
-    case SDL_TEXTINPUT: return {TextEvent{std::string(e.text.text)}};
+    case SDL_TEXTINPUT:
+        return {TextEvent{std::string(e.text.text)}};
     // Closing the only window ends in SDL_QUIT (as does a termination signal); the window's
     // own close event is not reported too, so a close is requested once.
-    case SDL_QUIT: return {LifecycleEvent{LifecycleEvent::Kind::closeRequested}};
+    case SDL_QUIT:
+        return {LifecycleEvent{LifecycleEvent::Kind::closeRequested}};
     case SDL_WINDOWEVENT:
         switch (e.window.event) {
         case SDL_WINDOWEVENT_SIZE_CHANGED:
@@ -160,19 +202,23 @@ std::vector<InputEvent> SdlEventTranslator::translate(const SDL_Event& e) {
             return {ResizeEvent{widthPoints_, heightPoints_, pixelScale_}};
         case SDL_WINDOWEVENT_MINIMIZED:
         case SDL_WINDOWEVENT_HIDDEN:
-            if (!active_) return {};
+            if (!active_)
+                return {};
             active_ = false;
             return {LifecycleEvent{LifecycleEvent::Kind::willResignActive},
                     LifecycleEvent{LifecycleEvent::Kind::enteredBackground}};
         case SDL_WINDOWEVENT_SHOWN:
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_MAXIMIZED:
-            if (active_) return {};
+            if (active_)
+                return {};
             active_ = true;
             return {LifecycleEvent{LifecycleEvent::Kind::becameActive}};
-        default: return {};
+        default:
+            return {};
         }
-    default: return {};
+    default:
+        return {};
     }
 }
 

@@ -7,7 +7,8 @@ void ShaderLibrary::registerSurface(std::string name, std::string source) {
     ++revision_;
 }
 
-void ShaderLibrary::registerGeometry(std::string name, std::string source, std::optional<GeometryReach> reach) {
+void ShaderLibrary::registerGeometry(std::string name, std::string source,
+                                     std::optional<GeometryReach> reach) {
     if (reach) {
         reaches_[name] = *reach;
     } else {
@@ -34,13 +35,15 @@ const GeometryReach* ShaderLibrary::geometryReach(const std::string& name) const
 
 std::vector<std::string> ShaderLibrary::surfaceNames() const {
     std::vector<std::string> names;
-    for (const auto& [name, source] : surfaces_) names.push_back(name);
+    for (const auto& [name, source] : surfaces_)
+        names.push_back(name);
     return names;
 }
 
 std::vector<std::string> ShaderLibrary::geometryNames() const {
     std::vector<std::string> names;
-    for (const auto& [name, source] : geometries_) names.push_back(name);
+    for (const auto& [name, source] : geometries_)
+        names.push_back(name);
     return names;
 }
 

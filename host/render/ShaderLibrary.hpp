@@ -31,7 +31,8 @@ public:
 
     // Replaces any source registered under the name.
     void registerSurface(std::string name, std::string source);
-    void registerGeometry(std::string name, std::string source, std::optional<GeometryReach> reach = std::nullopt);
+    void registerGeometry(std::string name, std::string source,
+                          std::optional<GeometryReach> reach = std::nullopt);
 
     // Null when nothing is registered under the name.
     const std::string* surface(const std::string& name) const;

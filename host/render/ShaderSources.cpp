@@ -103,8 +103,10 @@ void main() {
     return s;
 }
 
-std::string materialFragment(const std::string& surfaceSnippet, const MaterialVariant* variant, SkyLookup skyLookup) {
-    std::string s = "#version 330 core\n" + (variant != nullptr ? variant->glslConstants() : MaterialVariant::glslUniforms());
+std::string materialFragment(const std::string& surfaceSnippet, const MaterialVariant* variant,
+                             SkyLookup skyLookup) {
+    std::string s = "#version 330 core\n" +
+                    (variant != nullptr ? variant->glslConstants() : MaterialVariant::glslUniforms());
     s += R"(
 in vec3 vWorldPosition;
 in vec3 vWorldNormal;
@@ -349,11 +351,11 @@ void main() {
 
 // The sRGB curve from three square roots instead of a power (within one step of 255 of it):
 // powers are slow on a software rasteriser, and this runs for every pixel of the frame.
-#define PLAYDEN_ENCODE_SRGB                                                                   \
-    "vec3 encodeSrgb(vec3 c) {\n"                                                            \
-    "    vec3 s1 = sqrt(c), s2 = sqrt(s1), s3 = sqrt(s2);\n"                                 \
-    "    vec3 curve = 0.662002687 * s1 + 0.684122060 * s2 - 0.323583601 * s3 - 0.0225411470 * c;\n" \
-    "    return mix(c * 12.92, curve, step(0.0031308, c));\n"                                 \
+#define PLAYDEN_ENCODE_SRGB                                                                                  \
+    "vec3 encodeSrgb(vec3 c) {\n"                                                                            \
+    "    vec3 s1 = sqrt(c), s2 = sqrt(s1), s3 = sqrt(s2);\n"                                                 \
+    "    vec3 curve = 0.662002687 * s1 + 0.684122060 * s2 - 0.323583601 * s3 - 0.0225411470 * c;\n"          \
+    "    return mix(c * 12.92, curve, step(0.0031308, c));\n"                                                \
     "}\n"
 
 const char* const toneMapFragment = R"(#version 330 core
@@ -367,16 +369,16 @@ void main() {
 )";
 
 // Reads a view's picture drawn into part of a smaller buffer, stretched over the view.
-#define PLAYDEN_STRETCHED_READ                                                                \
-    "uniform sampler2D uScene;\n"                                                             \
-    "uniform vec4 uView;        // the view in frame pixels (rows upwards): x, y, width, height\n" \
-    "uniform vec4 uReduced;     // where the view lies in the smaller buffer, in its pixels\n"  \
-    "uniform vec2 uReducedSize; // the smaller buffer's size\n"                                \
-    "vec4 stretchedRead() {\n"                                                                \
-    "    vec2 local = (gl_FragCoord.xy - uView.xy) / uView.zw;\n"                             \
-    "    // Stay half a texel inside the view's pixels, so that nothing beside it bleeds in.\n" \
-    "    vec2 p = uReduced.xy + clamp(local * uReduced.zw, vec2(0.5), uReduced.zw - vec2(0.5));\n" \
-    "    return texture(uScene, p / uReducedSize);\n"                                         \
+#define PLAYDEN_STRETCHED_READ                                                                               \
+    "uniform sampler2D uScene;\n"                                                                            \
+    "uniform vec4 uView;        // the view in frame pixels (rows upwards): x, y, width, height\n"           \
+    "uniform vec4 uReduced;     // where the view lies in the smaller buffer, in its pixels\n"               \
+    "uniform vec2 uReducedSize; // the smaller buffer's size\n"                                              \
+    "vec4 stretchedRead() {\n"                                                                               \
+    "    vec2 local = (gl_FragCoord.xy - uView.xy) / uView.zw;\n"                                            \
+    "    // Stay half a texel inside the view's pixels, so that nothing beside it bleeds in.\n"              \
+    "    vec2 p = uReduced.xy + clamp(local * uReduced.zw, vec2(0.5), uReduced.zw - vec2(0.5));\n"           \
+    "    return texture(uScene, p / uReducedSize);\n"                                                        \
     "}\n"
 
 const char* const scaledToneMapFragment = R"(#version 330 core

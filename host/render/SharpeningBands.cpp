@@ -21,22 +21,27 @@ std::optional<int> SharpeningBands::nextBand(const Damage& changes) const {
     // leaves a band fewer for later frames.
     std::optional<int> first;
     for (int i = 0; i < count_; ++i) {
-        if (!isBlurred(i)) continue;
-        if (changes.intersects(band(i))) return i;
-        if (!first) first = i;
+        if (!isBlurred(i))
+            continue;
+        if (changes.intersects(band(i)))
+            return i;
+        if (!first)
+            first = i;
     }
     return first;
 }
 
 std::optional<PixelRect> SharpeningBands::next(const Damage& changes) const {
     const std::optional<int> index = nextBand(changes);
-    if (!index) return std::nullopt;
+    if (!index)
+        return std::nullopt;
     return band(*index);
 }
 
 std::optional<PixelRect> SharpeningBands::takeNext(const Damage& changes) {
     const std::optional<int> index = nextBand(changes);
-    if (!index) return std::nullopt;
+    if (!index)
+        return std::nullopt;
     blurred_ &= ~(1u << *index);
     return band(*index);
 }
@@ -44,9 +49,11 @@ std::optional<PixelRect> SharpeningBands::takeNext(const Damage& changes) {
 std::vector<PixelRect> SharpeningBands::blurredWithin(const PixelRect& clip) const {
     std::vector<PixelRect> parts;
     for (int i = 0; i < count_; ++i) {
-        if (!isBlurred(i)) continue;
+        if (!isBlurred(i))
+            continue;
         const PixelRect part = intersection(band(i), clip);
-        if (!part.isEmpty()) parts.push_back(part);
+        if (!part.isEmpty())
+            parts.push_back(part);
     }
     return parts;
 }
@@ -57,10 +64,12 @@ std::vector<PixelRect> SharpeningBands::sharpWithin(const PixelRect& clip) const
     std::vector<PixelRect> parts;
     int top = clip.y;
     for (const PixelRect& blurred : blurredWithin(clip)) {
-        if (blurred.y > top) parts.push_back({clip.x, top, clip.width, blurred.y - top});
+        if (blurred.y > top)
+            parts.push_back({clip.x, top, clip.width, blurred.y - top});
         top = blurred.y + blurred.height;
     }
-    if (top < clip.y + clip.height) parts.push_back({clip.x, top, clip.width, clip.y + clip.height - top});
+    if (top < clip.y + clip.height)
+        parts.push_back({clip.x, top, clip.width, clip.y + clip.height - top});
     return parts;
 }
 

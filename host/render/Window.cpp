@@ -17,30 +17,35 @@ Uint32 wakeEventType() {
 }
 
 void setError(std::string* error, const std::string& what) {
-    if (error != nullptr) *error = what + ": " + SDL_GetError();
+    if (error != nullptr)
+        *error = what + ": " + SDL_GetError();
 }
 
 } // namespace
 
 bool Window::displayIsOff() {
     const char* driver = SDL_GetCurrentVideoDriver();
-    if (driver == nullptr) driver = std::getenv("SDL_VIDEODRIVER");
+    if (driver == nullptr)
+        driver = std::getenv("SDL_VIDEODRIVER");
     const std::string name = driver != nullptr ? driver : "";
     return name == "dummy" || name == "offscreen";
 }
 
 std::optional<std::pair<int, int>> Window::usableDisplaySize() {
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return std::nullopt;
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+        return std::nullopt;
     SDL_Rect usable{};
     const bool known = SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 && usable.h > 0;
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    if (!known) return std::nullopt;
+    if (!known)
+        return std::nullopt;
     return std::pair{usable.w, usable.h};
 }
 
 std::optional<std::string> Window::clipboardText() {
     char* text = SDL_GetClipboardText();
-    if (!text) return std::nullopt;
+    if (!text)
+        return std::nullopt;
     std::string value = text;
     SDL_free(text);
     return value;
@@ -67,8 +72,10 @@ std::unique_ptr<Window> Window::create(const WindowOptions& options, std::string
     SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, 0);
 
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
-    if (options.resizable) flags |= SDL_WINDOW_RESIZABLE;
-    if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    if (options.resizable)
+        flags |= SDL_WINDOW_RESIZABLE;
+    if (options.fullscreen)
+        flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     flags |= options.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
     std::unique_ptr<Window> window(new Window());
     // SDL may choose its off-screen driver where no display runs; its windows draw nowhere.
@@ -97,8 +104,10 @@ std::unique_ptr<Window> Window::create(const WindowOptions& options, std::string
 }
 
 Window::~Window() {
-    if (context_ != nullptr) SDL_GL_DeleteContext(static_cast<SDL_GLContext>(context_));
-    if (window_ != nullptr) SDL_DestroyWindow(window_);
+    if (context_ != nullptr)
+        SDL_GL_DeleteContext(static_cast<SDL_GLContext>(context_));
+    if (window_ != nullptr)
+        SDL_DestroyWindow(window_);
     // SDL's video subsystem and GL library stay loaded for the process (see create).
 }
 
@@ -111,8 +120,8 @@ void Window::refreshMetrics() {
 }
 
 void Window::collect(const SDL_Event& e, std::vector<InputEvent>& events) {
-    if (e.type == SDL_WINDOWEVENT &&
-        (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_DISPLAY_CHANGED)) {
+    if (e.type == SDL_WINDOWEVENT && (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+                                      e.window.event == SDL_WINDOWEVENT_DISPLAY_CHANGED)) {
         refreshMetrics();
     }
     if (e.type == SDL_WINDOWEVENT &&
@@ -120,13 +129,15 @@ void Window::collect(const SDL_Event& e, std::vector<InputEvent>& events) {
          e.window.event == SDL_WINDOWEVENT_RESTORED)) {
         exposed_ = true;
     }
-    for (InputEvent& event : translator_.translate(e)) events.push_back(std::move(event));
+    for (InputEvent& event : translator_.translate(e))
+        events.push_back(std::move(event));
 }
 
 std::vector<InputEvent> Window::pollEvents() {
     std::vector<InputEvent> events;
     SDL_Event e;
-    while (SDL_PollEvent(&e) != 0) collect(e, events);
+    while (SDL_PollEvent(&e) != 0)
+        collect(e, events);
     return events;
 }
 
@@ -136,16 +147,19 @@ std::vector<InputEvent> Window::waitEvents(double timeoutSeconds) {
         // Whole milliseconds, rounded up so that a timer is never woken for too early.
         const double milliseconds = std::ceil(std::min(timeoutSeconds, 3600.0) * 1000.0);
         SDL_Event e;
-        if (SDL_WaitEventTimeout(&e, static_cast<int>(milliseconds)) != 0) collect(e, events);
+        if (SDL_WaitEventTimeout(&e, static_cast<int>(milliseconds)) != 0)
+            collect(e, events);
     }
     SDL_Event e;
-    while (SDL_PollEvent(&e) != 0) collect(e, events);
+    while (SDL_PollEvent(&e) != 0)
+        collect(e, events);
     return events;
 }
 
 void Window::wake() {
     const Uint32 type = wakeEventType();
-    if (type == static_cast<Uint32>(-1)) return;
+    if (type == static_cast<Uint32>(-1))
+        return;
     SDL_Event e{};
     e.type = type;
     SDL_PushEvent(&e);
@@ -155,13 +169,18 @@ double Window::refreshSeconds() const {
     constexpr double fallbackHz = 60;
     SDL_DisplayMode mode{};
     const int display = SDL_GetWindowDisplayIndex(window_);
-    if (display < 0 || SDL_GetCurrentDisplayMode(display, &mode) != 0 || mode.refresh_rate <= 0) return 1.0 / fallbackHz;
+    if (display < 0 || SDL_GetCurrentDisplayMode(display, &mode) != 0 || mode.refresh_rate <= 0)
+        return 1.0 / fallbackHz;
     return 1.0 / mode.refresh_rate;
 }
 
-void Window::swap() { SDL_GL_SwapWindow(window_); }
+void Window::swap() {
+    SDL_GL_SwapWindow(window_);
+}
 
-bool Window::makeCurrent() { return SDL_GL_MakeCurrent(window_, context_) == 0; }
+bool Window::makeCurrent() {
+    return SDL_GL_MakeCurrent(window_, context_) == 0;
+}
 
 std::pair<int, int> Window::drawableSize() const {
     int w = 0, h = 0;
@@ -169,10 +188,16 @@ std::pair<int, int> Window::drawableSize() const {
     return {w, h};
 }
 
-void Window::setTitle(const std::string& title) { SDL_SetWindowTitle(window_, title.c_str()); }
+void Window::setTitle(const std::string& title) {
+    SDL_SetWindowTitle(window_, title.c_str());
+}
 
-void Window::startTextInput() { SDL_StartTextInput(); }
+void Window::startTextInput() {
+    SDL_StartTextInput();
+}
 
-void Window::stopTextInput() { SDL_StopTextInput(); }
+void Window::stopTextInput() {
+    SDL_StopTextInput();
+}
 
 } // namespace host

@@ -19,7 +19,7 @@ struct WindowOptions {
     int heightPoints = 800;
     bool resizable = true;
     bool vsync = true;
-    bool hidden = false; // tests: make the window without showing it
+    bool hidden = false;     // tests: make the window without showing it
     bool fullscreen = false; // the whole screen, at the desktop's resolution
 };
 

@@ -44,7 +44,8 @@ public:
     void applyPose();
 
 private:
-    AnimationPlaybackController(const std::shared_ptr<Entity>& entity, std::shared_ptr<const AnimationResource> clip);
+    AnimationPlaybackController(const std::shared_ptr<Entity>& entity,
+                                std::shared_ptr<const AnimationResource> clip);
     void bindTargets();
 
     struct Target {

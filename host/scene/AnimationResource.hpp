@@ -75,7 +75,7 @@ private:
     std::shared_ptr<const AnimationDefinition> definition_;
     double windowStart_ = 0.0; // in definition time
     double windowEnd_ = 0.0;
-    double offset_ = 0.0;      // in clip time
+    double offset_ = 0.0; // in clip time
     double delay_ = 0.0;
     double speed_ = 1.0;
     AnimationRepeatMode repeatMode_ = AnimationRepeatMode::none;

@@ -20,14 +20,16 @@ struct BoundingBox {
         max = glm::max(max, p);
     }
     void add(const BoundingBox& other) {
-        if (other.isEmpty()) return;
+        if (other.isEmpty())
+            return;
         add(other.min);
         add(other.max);
     }
     // The box around this box's eight corners after the transform.
     BoundingBox transformed(const Mat4& m) const {
         BoundingBox out;
-        if (isEmpty()) return out;
+        if (isEmpty())
+            return out;
         for (int i = 0; i < 8; ++i) {
             Vec3 c((i & 1) ? max.x : min.x, (i & 2) ? max.y : min.y, (i & 4) ? max.z : min.z);
             out.add(Vec3(m * Vec4(c, 1.0f)));

@@ -45,7 +45,8 @@ public:
     Entity* parent() const { return parent_; }
     const std::vector<std::shared_ptr<Entity>>& children() const { return children_; }
     bool addChild(const std::shared_ptr<Entity>& child, bool preservingWorldTransform = false);
-    bool insertChild(const std::shared_ptr<Entity>& child, std::size_t index, bool preservingWorldTransform = false);
+    bool insertChild(const std::shared_ptr<Entity>& child, std::size_t index,
+                     bool preservingWorldTransform = false);
     void removeChild(const Entity& child, bool preservingWorldTransform = false);
     void removeFromParent(bool preservingWorldTransform = false);
     // The top-most ancestor (this entity when it has no parent).
@@ -78,7 +79,9 @@ public:
     Mat4 worldMatrix() const;
     Mat4 transformMatrix(const Entity* relativeTo) const;
     void setTransformMatrix(const Mat4& matrix, const Entity* relativeTo);
-    Transform transform(const Entity* relativeTo) const { return Transform::fromMatrix(transformMatrix(relativeTo)); }
+    Transform transform(const Entity* relativeTo) const {
+        return Transform::fromMatrix(transformMatrix(relativeTo));
+    }
     Vec3 position(const Entity* relativeTo) const;
     void setPosition(const Vec3& position, const Entity* relativeTo);
     Quat orientation(const Entity* relativeTo) const;
@@ -110,16 +113,18 @@ public:
     BoundingBox visualBounds(bool recursive, const Entity* relativeTo, bool excludeInactive = false) const;
 
     // Authored animation: clips carried by a loaded model, and playback on this entity.
-    const std::vector<std::shared_ptr<const AnimationResource>>& availableAnimations() const { return animations_; }
+    const std::vector<std::shared_ptr<const AnimationResource>>& availableAnimations() const {
+        return animations_;
+    }
     void setAvailableAnimations(std::vector<std::shared_ptr<const AnimationResource>> animations) {
         animations_ = std::move(animations);
     }
     // Plays the clip on this entity's subtree (tracks address entities and joints by name).
     // Outside a scene the returned controller is stopped at once. Transitions are not
     // blended: the clip's pose applies from its first frame.
-    std::shared_ptr<AnimationPlaybackController> playAnimation(const std::shared_ptr<const AnimationResource>& clip,
-                                                               double transitionDuration = 0.0,
-                                                               bool startsPaused = false);
+    std::shared_ptr<AnimationPlaybackController>
+    playAnimation(const std::shared_ptr<const AnimationResource>& clip, double transitionDuration = 0.0,
+                  bool startsPaused = false);
     void stopAllAnimations();
 
 protected:
@@ -156,14 +161,16 @@ template <typename T> void Entity::set(T component) {
 
 template <typename T> T* Entity::get() {
     for (auto& [type, value] : components_) {
-        if (type == typeid(T)) return std::any_cast<T>(&value);
+        if (type == typeid(T))
+            return std::any_cast<T>(&value);
     }
     return nullptr;
 }
 
 template <typename T> const T* Entity::get() const {
     for (const auto& [type, value] : components_) {
-        if (type == typeid(T)) return std::any_cast<T>(&value);
+        if (type == typeid(T))
+            return std::any_cast<T>(&value);
     }
     return nullptr;
 }

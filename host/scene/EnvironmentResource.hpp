@@ -11,8 +11,10 @@ namespace host {
 // Shared by every user, never copied.
 class EnvironmentResource {
 public:
-    static std::shared_ptr<EnvironmentResource> make(std::string name, std::shared_ptr<TextureResource> skybox = nullptr) {
-        return std::shared_ptr<EnvironmentResource>(new EnvironmentResource(std::move(name), std::move(skybox)));
+    static std::shared_ptr<EnvironmentResource> make(std::string name,
+                                                     std::shared_ptr<TextureResource> skybox = nullptr) {
+        return std::shared_ptr<EnvironmentResource>(
+            new EnvironmentResource(std::move(name), std::move(skybox)));
     }
     const std::string& name() const { return name_; }
     const std::shared_ptr<TextureResource>& skybox() const { return skybox_; }

@@ -16,11 +16,14 @@ inline constexpr double notDue = std::numeric_limits<double>::infinity();
 
 // The sooner of two answers; unknown when either is unknown.
 inline FrameDue earliestDue(FrameDue a, FrameDue b) {
-    if (!a || !b) return std::nullopt;
+    if (!a || !b)
+        return std::nullopt;
     return std::min(*a, *b);
 }
 
 // 0 while `moving`, otherwise not due.
-inline FrameDue dueWhile(bool moving) { return moving ? 0.0 : notDue; }
+inline FrameDue dueWhile(bool moving) {
+    return moving ? 0.0 : notDue;
+}
 
 } // namespace host

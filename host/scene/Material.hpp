@@ -128,7 +128,8 @@ struct CustomMaterial {
 };
 
 // Materials are values: copying one never changes another; textures inside are shared.
-using Material = std::variant<PhysicallyBasedMaterial, UnlitMaterial, SimpleMaterial, OcclusionMaterial, CustomMaterial>;
+using Material =
+    std::variant<PhysicallyBasedMaterial, UnlitMaterial, SimpleMaterial, OcclusionMaterial, CustomMaterial>;
 
 // The unqualified type name of the material's kind, as messages name it.
 const char* materialTypeName(const Material& material);

@@ -6,22 +6,31 @@
 namespace host {
 
 MeshResource::MeshResource(Data data) : data_(std::move(data)) {
-    for (const Vec3& p : data_.positions) bounds_.add(p);
-    if (data_.parts.empty()) data_.parts.push_back(Part{0, static_cast<std::uint32_t>(data_.indices.size()), 0});
+    for (const Vec3& p : data_.positions)
+        bounds_.add(p);
+    if (data_.parts.empty())
+        data_.parts.push_back(Part{0, static_cast<std::uint32_t>(data_.indices.size()), 0});
 }
 
 std::shared_ptr<const MeshResource> MeshResource::make(Data data) {
     const std::size_t n = data.positions.size();
-    if (!data.normals.empty() && data.normals.size() != n) return nullptr;
-    if (!data.uvs.empty() && data.uvs.size() != n) return nullptr;
-    if (data.jointIndices.size() != data.jointWeights.size()) return nullptr;
-    if (!data.jointIndices.empty() && data.jointIndices.size() != n) return nullptr;
-    if (data.indices.size() % 3 != 0) return nullptr;
+    if (!data.normals.empty() && data.normals.size() != n)
+        return nullptr;
+    if (!data.uvs.empty() && data.uvs.size() != n)
+        return nullptr;
+    if (data.jointIndices.size() != data.jointWeights.size())
+        return nullptr;
+    if (!data.jointIndices.empty() && data.jointIndices.size() != n)
+        return nullptr;
+    if (data.indices.size() % 3 != 0)
+        return nullptr;
     for (std::uint32_t i : data.indices) {
-        if (i >= n) return nullptr;
+        if (i >= n)
+            return nullptr;
     }
     for (const Part& part : data.parts) {
-        if (static_cast<std::uint64_t>(part.firstIndex) + part.indexCount > data.indices.size()) return nullptr;
+        if (static_cast<std::uint64_t>(part.firstIndex) + part.indexCount > data.indices.size())
+            return nullptr;
     }
     return std::shared_ptr<const MeshResource>(new MeshResource(std::move(data)));
 }
@@ -69,7 +78,8 @@ std::shared_ptr<const MeshResource> MeshResource::generateBox(const Vec3& size) 
 }
 
 std::shared_ptr<const MeshResource> MeshResource::generateSphere(float radius, int segments) {
-    if (segments < 3) segments = 3;
+    if (segments < 3)
+        segments = 3;
     Data d;
     d.name = "sphere";
     const int rings = segments / 2 + 1;

@@ -23,10 +23,10 @@ public:
     struct Data {
         std::string name;
         std::vector<Vec3> positions;
-        std::vector<Vec3> normals;  // empty or one per position
-        std::vector<Vec2> uvs;      // empty or one per position
+        std::vector<Vec3> normals; // empty or one per position
+        std::vector<Vec2> uvs;     // empty or one per position
         std::vector<std::uint32_t> indices;
-        std::vector<Part> parts;    // empty: one part over all indices, material slot 0
+        std::vector<Part> parts; // empty: one part over all indices, material slot 0
         // Skinning: up to four joints per vertex (empty when the mesh is not skinned).
         std::vector<glm::u16vec4> jointIndices;
         std::vector<Vec4> jointWeights;

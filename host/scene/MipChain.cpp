@@ -145,7 +145,8 @@ RgbaBitmap halveLevel(const RgbaBitmap& above, bool srgb) {
 } // namespace
 
 int levelsAboveShownSize(int width, int height, int largestViewSide) {
-    if (largestViewSide <= 0) return 0;
+    if (largestViewSide <= 0)
+        return 0;
     int levels = 0;
     while (std::max(width / 2, height / 2) >= largestViewSide) {
         width /= 2;
@@ -165,7 +166,9 @@ void noteLargestShownSide(int pixels) {
     }
 }
 
-int largestShownSide() { return largestSideShown.load(); }
+int largestShownSide() {
+    return largestSideShown.load();
+}
 
 std::vector<RgbaBitmap> makeMipLevels(const RgbaBitmap& base, bool srgb) {
     std::vector<RgbaBitmap> levels;

@@ -13,16 +13,19 @@ std::shared_ptr<ModelEntity> ModelEntity::make(std::string name, ModelComponent 
 }
 
 bool ModelEntity::setJoints(std::vector<std::string> names, std::vector<Transform> transforms) {
-    if (names.size() != transforms.size()) return false;
+    if (names.size() != transforms.size())
+        return false;
     jointNames_ = std::move(names);
     jointTransforms_ = std::move(transforms);
     return true;
 }
 
 bool ModelEntity::setJointBinding(std::vector<int> parents, std::vector<Mat4> inverseBindMatrices) {
-    if (parents.size() != jointNames_.size() || inverseBindMatrices.size() != jointNames_.size()) return false;
+    if (parents.size() != jointNames_.size() || inverseBindMatrices.size() != jointNames_.size())
+        return false;
     for (std::size_t i = 0; i < parents.size(); ++i) {
-        if (parents[i] < -1 || parents[i] >= static_cast<int>(i)) return false;
+        if (parents[i] < -1 || parents[i] >= static_cast<int>(i))
+            return false;
     }
     jointParents_ = std::move(parents);
     inverseBindMatrices_ = std::move(inverseBindMatrices);
@@ -31,12 +34,15 @@ bool ModelEntity::setJointBinding(std::vector<int> parents, std::vector<Mat4> in
 
 std::optional<std::size_t> ModelEntity::jointIndex(const std::string& name) const {
     for (std::size_t i = 0; i < jointNames_.size(); ++i) {
-        if (jointNames_[i] == name) return i;
+        if (jointNames_[i] == name)
+            return i;
     }
     return std::nullopt;
 }
 
-std::shared_ptr<Entity> ModelEntity::makeEmptyCopy() const { return make(name()); }
+std::shared_ptr<Entity> ModelEntity::makeEmptyCopy() const {
+    return make(name());
+}
 
 void ModelEntity::copyStateInto(Entity& copy) const {
     auto& model = static_cast<ModelEntity&>(copy);

@@ -15,19 +15,26 @@ namespace {
 
 // Reads accessor elements as floats (or integers widened to float), `components` per element.
 bool readAccessor(const tinygltf::Model& model, int index, int components, std::vector<float>& out) {
-    if (index < 0 || index >= static_cast<int>(model.accessors.size())) return false;
+    if (index < 0 || index >= static_cast<int>(model.accessors.size()))
+        return false;
     const auto& accessor = model.accessors[static_cast<std::size_t>(index)];
-    if (tinygltf::GetNumComponentsInType(static_cast<std::uint32_t>(accessor.type)) != components) return false;
-    if (accessor.bufferView < 0 || accessor.bufferView >= static_cast<int>(model.bufferViews.size())) return false;
+    if (tinygltf::GetNumComponentsInType(static_cast<std::uint32_t>(accessor.type)) != components)
+        return false;
+    if (accessor.bufferView < 0 || accessor.bufferView >= static_cast<int>(model.bufferViews.size()))
+        return false;
     const auto& view = model.bufferViews[static_cast<std::size_t>(accessor.bufferView)];
-    if (view.buffer < 0 || view.buffer >= static_cast<int>(model.buffers.size())) return false;
+    if (view.buffer < 0 || view.buffer >= static_cast<int>(model.buffers.size()))
+        return false;
     const auto& buffer = model.buffers[static_cast<std::size_t>(view.buffer)];
-    const int componentSize = tinygltf::GetComponentSizeInBytes(static_cast<std::uint32_t>(accessor.componentType));
-    if (componentSize <= 0) return false;
+    const int componentSize =
+        tinygltf::GetComponentSizeInBytes(static_cast<std::uint32_t>(accessor.componentType));
+    if (componentSize <= 0)
+        return false;
     const std::size_t elementSize = static_cast<std::size_t>(componentSize * components);
     const std::size_t stride = view.byteStride != 0 ? view.byteStride : elementSize;
     const std::size_t start = view.byteOffset + accessor.byteOffset;
-    if (accessor.count > 0 && start + stride * (accessor.count - 1) + elementSize > buffer.data.size()) return false;
+    if (accessor.count > 0 && start + stride * (accessor.count - 1) + elementSize > buffer.data.size())
+        return false;
     out.resize(accessor.count * static_cast<std::size_t>(components));
     for (std::size_t i = 0; i < accessor.count; ++i) {
         const unsigned char* p = buffer.data.data() + start + stride * i;
@@ -35,8 +42,12 @@ bool readAccessor(const tinygltf::Model& model, int index, int components, std::
             const unsigned char* q = p + c * componentSize;
             float v = 0.0f;
             switch (accessor.componentType) {
-            case TINYGLTF_COMPONENT_TYPE_FLOAT: std::memcpy(&v, q, 4); break;
-            case TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE: v = *q; break;
+            case TINYGLTF_COMPONENT_TYPE_FLOAT:
+                std::memcpy(&v, q, 4);
+                break;
+            case TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE:
+                v = *q;
+                break;
             case TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT: {
                 std::uint16_t s;
                 std::memcpy(&s, q, 2);
@@ -49,7 +60,8 @@ bool readAccessor(const tinygltf::Model& model, int index, int components, std::
                 v = static_cast<float>(s);
                 break;
             }
-            default: return false;
+            default:
+                return false;
             }
             out[i * static_cast<std::size_t>(components) + static_cast<std::size_t>(c)] = v;
         }
@@ -58,7 +70,8 @@ bool readAccessor(const tinygltf::Model& model, int index, int components, std::
 }
 
 bool readIndices(const tinygltf::Model& model, int index, std::vector<std::uint32_t>& out) {
-    if (index < 0 || index >= static_cast<int>(model.accessors.size())) return false;
+    if (index < 0 || index >= static_cast<int>(model.accessors.size()))
+        return false;
     const auto& accessor = model.accessors[static_cast<std::size_t>(index)];
     if (accessor.componentType == TINYGLTF_COMPONENT_TYPE_UNSIGNED_INT) {
         // Exact: floats cannot hold every 32-bit index.
@@ -66,32 +79,41 @@ bool readIndices(const tinygltf::Model& model, int index, std::vector<std::uint3
         const auto& buffer = model.buffers.at(static_cast<std::size_t>(view.buffer));
         const std::size_t stride = view.byteStride != 0 ? view.byteStride : 4;
         const std::size_t start = view.byteOffset + accessor.byteOffset;
-        if (accessor.count > 0 && start + stride * (accessor.count - 1) + 4 > buffer.data.size()) return false;
+        if (accessor.count > 0 && start + stride * (accessor.count - 1) + 4 > buffer.data.size())
+            return false;
         out.resize(accessor.count);
-        for (std::size_t i = 0; i < accessor.count; ++i) std::memcpy(&out[i], buffer.data.data() + start + stride * i, 4);
+        for (std::size_t i = 0; i < accessor.count; ++i)
+            std::memcpy(&out[i], buffer.data.data() + start + stride * i, 4);
         return true;
     }
     std::vector<float> values;
-    if (!readAccessor(model, index, 1, values)) return false;
+    if (!readAccessor(model, index, 1, values))
+        return false;
     out.assign(values.begin(), values.end());
     return true;
 }
 
-std::shared_ptr<TextureResource> textureOf(const tinygltf::Model& model, int textureIndex, TextureSemantic semantic,
-                                           std::map<std::pair<int, int>, std::shared_ptr<TextureResource>>& cache) {
-    if (textureIndex < 0 || textureIndex >= static_cast<int>(model.textures.size())) return nullptr;
+std::shared_ptr<TextureResource>
+textureOf(const tinygltf::Model& model, int textureIndex, TextureSemantic semantic,
+          std::map<std::pair<int, int>, std::shared_ptr<TextureResource>>& cache) {
+    if (textureIndex < 0 || textureIndex >= static_cast<int>(model.textures.size()))
+        return nullptr;
     const int source = model.textures[static_cast<std::size_t>(textureIndex)].source;
-    if (source < 0 || source >= static_cast<int>(model.images.size())) return nullptr;
+    if (source < 0 || source >= static_cast<int>(model.images.size()))
+        return nullptr;
     auto key = std::make_pair(source, static_cast<int>(semantic));
-    if (auto it = cache.find(key); it != cache.end()) return it->second;
+    if (auto it = cache.find(key); it != cache.end())
+        return it->second;
     const auto& image = model.images[static_cast<std::size_t>(source)];
-    if (image.bits != 8 || image.width <= 0 || image.height <= 0 || image.component < 1 || image.component > 4)
+    if (image.bits != 8 || image.width <= 0 || image.height <= 0 || image.component < 1 ||
+        image.component > 4)
         return nullptr;
     RgbaBitmap bitmap;
     bitmap.width = image.width;
     bitmap.height = image.height;
     const std::size_t count = static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height);
-    if (image.image.size() < count * static_cast<std::size_t>(image.component)) return nullptr;
+    if (image.image.size() < count * static_cast<std::size_t>(image.component))
+        return nullptr;
     bitmap.pixels.resize(count * 4);
     for (std::size_t i = 0; i < count; ++i) {
         const unsigned char* p = image.image.data() + i * static_cast<std::size_t>(image.component);
@@ -109,12 +131,14 @@ std::shared_ptr<TextureResource> textureOf(const tinygltf::Model& model, int tex
 Material materialOf(const tinygltf::Model& model, int index,
                     std::map<std::pair<int, int>, std::shared_ptr<TextureResource>>& cache) {
     PhysicallyBasedMaterial m;
-    if (index < 0 || index >= static_cast<int>(model.materials.size())) return m;
+    if (index < 0 || index >= static_cast<int>(model.materials.size()))
+        return m;
     const auto& source = model.materials[static_cast<std::size_t>(index)];
     const auto& pbr = source.pbrMetallicRoughness;
     if (pbr.baseColorFactor.size() == 4)
-        m.baseColor.tint = Color{static_cast<float>(pbr.baseColorFactor[0]), static_cast<float>(pbr.baseColorFactor[1]),
-                                 static_cast<float>(pbr.baseColorFactor[2]), static_cast<float>(pbr.baseColorFactor[3])};
+        m.baseColor.tint =
+            Color{static_cast<float>(pbr.baseColorFactor[0]), static_cast<float>(pbr.baseColorFactor[1]),
+                  static_cast<float>(pbr.baseColorFactor[2]), static_cast<float>(pbr.baseColorFactor[3])};
     if (auto t = textureOf(model, pbr.baseColorTexture.index, TextureSemantic::color, cache))
         m.baseColor.texture = MaterialTexture{t};
     m.metallic.scale = static_cast<float>(pbr.metallicFactor);
@@ -128,12 +152,13 @@ Material materialOf(const tinygltf::Model& model, int index,
     if (auto t = textureOf(model, source.occlusionTexture.index, TextureSemantic::raw, cache))
         m.ambientOcclusion.texture = MaterialTexture{t};
     if (source.emissiveFactor.size() == 3)
-        m.emissiveColor.color = Color{static_cast<float>(source.emissiveFactor[0]),
-                                      static_cast<float>(source.emissiveFactor[1]),
-                                      static_cast<float>(source.emissiveFactor[2]), 1.0f};
+        m.emissiveColor.color =
+            Color{static_cast<float>(source.emissiveFactor[0]), static_cast<float>(source.emissiveFactor[1]),
+                  static_cast<float>(source.emissiveFactor[2]), 1.0f};
     if (auto t = textureOf(model, source.emissiveTexture.index, TextureSemantic::color, cache))
         m.emissiveColor.texture = MaterialTexture{t};
-    if (source.alphaMode == "BLEND") m.blending = Blending::transparent(m.baseColor.tint.a);
+    if (source.alphaMode == "BLEND")
+        m.blending = Blending::transparent(m.baseColor.tint.a);
     return m;
 }
 
@@ -141,7 +166,8 @@ Transform nodeTransform(const tinygltf::Node& node) {
     if (node.matrix.size() == 16) {
         Mat4 m;
         for (int c = 0; c < 4; ++c)
-            for (int r = 0; r < 4; ++r) m[c][r] = static_cast<float>(node.matrix[static_cast<std::size_t>(c * 4 + r)]);
+            for (int r = 0; r < 4; ++r)
+                m[c][r] = static_cast<float>(node.matrix[static_cast<std::size_t>(c * 4 + r)]);
         return Transform::fromMatrix(m);
     }
     Transform t;
@@ -164,15 +190,18 @@ struct Builder {
     std::string error;
 
     const ModelComponent* meshComponent(int meshIndex) {
-        if (auto it = meshes.find(meshIndex); it != meshes.end()) return &it->second;
+        if (auto it = meshes.find(meshIndex); it != meshes.end())
+            return &it->second;
         const auto& mesh = model.meshes.at(static_cast<std::size_t>(meshIndex));
         MeshResource::Data data;
         data.name = mesh.name;
         ModelComponent component;
         for (const auto& primitive : mesh.primitives) {
-            if (primitive.mode != TINYGLTF_MODE_TRIANGLES && primitive.mode != -1) continue;
+            if (primitive.mode != TINYGLTF_MODE_TRIANGLES && primitive.mode != -1)
+                continue;
             auto position = primitive.attributes.find("POSITION");
-            if (position == primitive.attributes.end()) continue;
+            if (position == primitive.attributes.end())
+                continue;
             std::vector<float> p, n, uv, joints, weights;
             if (!readAccessor(model, position->second, 3, p)) {
                 error = "mesh " + mesh.name + ": unreadable positions";
@@ -192,20 +221,27 @@ struct Builder {
             const bool wantNormals = hasNormals || !data.normals.empty();
             const bool wantUvs = hasUvs || !data.uvs.empty();
             const bool wantSkin = hasSkin || !data.jointIndices.empty();
-            if (wantNormals) data.normals.resize(data.positions.size(), Vec3(0, 1, 0));
-            if (wantUvs) data.uvs.resize(data.positions.size(), Vec2(0));
+            if (wantNormals)
+                data.normals.resize(data.positions.size(), Vec3(0, 1, 0));
+            if (wantUvs)
+                data.uvs.resize(data.positions.size(), Vec2(0));
             if (wantSkin) {
                 data.jointIndices.resize(data.positions.size(), glm::u16vec4(0));
                 data.jointWeights.resize(data.positions.size(), Vec4(1, 0, 0, 0));
             }
             for (std::size_t i = 0; i < count; ++i) {
                 data.positions.emplace_back(p[i * 3], p[i * 3 + 1], p[i * 3 + 2]);
-                if (wantNormals) data.normals.push_back(hasNormals ? Vec3(n[i * 3], n[i * 3 + 1], n[i * 3 + 2]) : Vec3(0, 1, 0));
-                if (wantUvs) data.uvs.push_back(hasUvs ? Vec2(uv[i * 2], uv[i * 2 + 1]) : Vec2(0));
+                if (wantNormals)
+                    data.normals.push_back(hasNormals ? Vec3(n[i * 3], n[i * 3 + 1], n[i * 3 + 2])
+                                                      : Vec3(0, 1, 0));
+                if (wantUvs)
+                    data.uvs.push_back(hasUvs ? Vec2(uv[i * 2], uv[i * 2 + 1]) : Vec2(0));
                 if (wantSkin) {
                     if (hasSkin) {
-                        data.jointIndices.emplace_back(joints[i * 4], joints[i * 4 + 1], joints[i * 4 + 2], joints[i * 4 + 3]);
-                        data.jointWeights.emplace_back(weights[i * 4], weights[i * 4 + 1], weights[i * 4 + 2], weights[i * 4 + 3]);
+                        data.jointIndices.emplace_back(joints[i * 4], joints[i * 4 + 1], joints[i * 4 + 2],
+                                                       joints[i * 4 + 3]);
+                        data.jointWeights.emplace_back(weights[i * 4], weights[i * 4 + 1], weights[i * 4 + 2],
+                                                       weights[i * 4 + 3]);
                     } else {
                         data.jointIndices.emplace_back(0);
                         data.jointWeights.emplace_back(1, 0, 0, 0);
@@ -219,13 +255,15 @@ struct Builder {
                     return nullptr;
                 }
             } else {
-                for (std::uint32_t i = 0; i < count; ++i) indices.push_back(i);
+                for (std::uint32_t i = 0; i < count; ++i)
+                    indices.push_back(i);
             }
             MeshResource::Part part;
             part.firstIndex = static_cast<std::uint32_t>(data.indices.size());
             part.indexCount = static_cast<std::uint32_t>(indices.size() - indices.size() % 3);
             part.materialIndex = static_cast<std::uint32_t>(component.materials.size());
-            for (std::size_t i = 0; i < part.indexCount; ++i) data.indices.push_back(base + indices[i]);
+            for (std::size_t i = 0; i < part.indexCount; ++i)
+                data.indices.push_back(base + indices[i]);
             data.parts.push_back(part);
             component.materials.push_back(materialOf(model, primitive.material, textures));
         }
@@ -269,7 +307,8 @@ struct Builder {
         std::shared_ptr<Entity> entity;
         if (node.mesh >= 0 && node.mesh < static_cast<int>(model.meshes.size())) {
             const ModelComponent* component = meshComponent(node.mesh);
-            if (component == nullptr) return nullptr;
+            if (component == nullptr)
+                return nullptr;
             auto modelEntity = ModelEntity::make(node.name, *component);
             if (node.skin >= 0 && node.skin < static_cast<int>(model.skins.size())) {
                 const auto& skin = model.skins[static_cast<std::size_t>(node.skin)];
@@ -277,7 +316,8 @@ struct Builder {
                 std::vector<Transform> transforms;
                 std::vector<int> jointNodes;
                 for (int joint : skin.joints) {
-                    if (joint < 0 || joint >= static_cast<int>(model.nodes.size())) continue;
+                    if (joint < 0 || joint >= static_cast<int>(model.nodes.size()))
+                        continue;
                     names.push_back(model.nodes[static_cast<std::size_t>(joint)].name);
                     transforms.push_back(nodeTransform(model.nodes[static_cast<std::size_t>(joint)]));
                     jointNodes.push_back(joint);
@@ -292,7 +332,8 @@ struct Builder {
         entity->setTransform(nodeTransform(node));
         for (int child : node.children) {
             auto c = this->node(child, depth + 1);
-            if (!c) return nullptr;
+            if (!c)
+                return nullptr;
             entity->addChild(c);
         }
         return entity;
@@ -304,27 +345,34 @@ struct Builder {
             AnimationDefinition definition;
             std::map<int, std::size_t> trackOfNode;
             for (const auto& channel : animation.channels) {
-                if (channel.sampler < 0 || channel.sampler >= static_cast<int>(animation.samplers.size())) continue;
-                if (channel.target_node < 0 || channel.target_node >= static_cast<int>(model.nodes.size())) continue;
+                if (channel.sampler < 0 || channel.sampler >= static_cast<int>(animation.samplers.size()))
+                    continue;
+                if (channel.target_node < 0 || channel.target_node >= static_cast<int>(model.nodes.size()))
+                    continue;
                 const auto& sampler = animation.samplers[static_cast<std::size_t>(channel.sampler)];
                 std::vector<float> times, values;
                 const bool isRotation = channel.target_path == "rotation";
                 const int components = isRotation ? 4 : 3;
-                if (channel.target_path != "translation" && !isRotation && channel.target_path != "scale") continue;
-                if (!readAccessor(model, sampler.input, 1, times) || !readAccessor(model, sampler.output, components, values))
+                if (channel.target_path != "translation" && !isRotation && channel.target_path != "scale")
+                    continue;
+                if (!readAccessor(model, sampler.input, 1, times) ||
+                    !readAccessor(model, sampler.output, components, values))
                     continue;
                 const bool cubic = sampler.interpolation == "CUBICSPLINE";
                 const std::size_t perKey = cubic ? 3 : 1;
-                if (values.size() != times.size() * perKey * static_cast<std::size_t>(components)) continue;
+                if (values.size() != times.size() * perKey * static_cast<std::size_t>(components))
+                    continue;
                 auto [it, inserted] = trackOfNode.try_emplace(channel.target_node, definition.tracks.size());
                 if (inserted) {
                     definition.tracks.emplace_back();
-                    definition.tracks.back().target = model.nodes[static_cast<std::size_t>(channel.target_node)].name;
+                    definition.tracks.back().target =
+                        model.nodes[static_cast<std::size_t>(channel.target_node)].name;
                 }
                 AnimationTrack& track = definition.tracks[it->second];
                 for (std::size_t k = 0; k < times.size(); ++k) {
                     // Cubic splines store (in-tangent, value, out-tangent); the value is kept.
-                    const float* v = values.data() + (k * perKey + (cubic ? 1 : 0)) * static_cast<std::size_t>(components);
+                    const float* v =
+                        values.data() + (k * perKey + (cubic ? 1 : 0)) * static_cast<std::size_t>(components);
                     if (isRotation) {
                         track.rotationTimes.push_back(times[k]);
                         track.rotations.push_back(glm::normalize(quatXYZW(v[0], v[1], v[2], v[3])));
@@ -351,11 +399,13 @@ ModelLoadResult loadModel(const std::string& path) {
     tinygltf::TinyGLTF loader;
     std::string error, warning;
     const std::filesystem::path file(path);
-    if (!std::filesystem::exists(file)) return {nullptr, "file not found: " + path};
+    if (!std::filesystem::exists(file))
+        return {nullptr, "file not found: " + path};
     const bool binary = file.extension() == ".glb";
     const bool ok = binary ? loader.LoadBinaryFromFile(&model, &error, &warning, path)
                            : loader.LoadASCIIFromFile(&model, &error, &warning, path);
-    if (!ok) return {nullptr, "cannot load " + path + ": " + error};
+    if (!ok)
+        return {nullptr, "cannot load " + path + ": " + error};
 
     Builder builder{model, {}, {}, {}};
     auto root = Entity::make(file.stem().string());
@@ -368,13 +418,16 @@ ModelLoadResult loadModel(const std::string& path) {
         std::vector<bool> isChild(model.nodes.size(), false);
         for (const auto& node : model.nodes)
             for (int c : node.children)
-                if (c >= 0 && c < static_cast<int>(isChild.size())) isChild[static_cast<std::size_t>(c)] = true;
+                if (c >= 0 && c < static_cast<int>(isChild.size()))
+                    isChild[static_cast<std::size_t>(c)] = true;
         for (std::size_t i = 0; i < model.nodes.size(); ++i)
-            if (!isChild[i]) roots.push_back(static_cast<int>(i));
+            if (!isChild[i])
+                roots.push_back(static_cast<int>(i));
     }
     for (int index : roots) {
         auto child = builder.node(index, 0);
-        if (!child) return {nullptr, "cannot load " + path + ": " + builder.error};
+        if (!child)
+            return {nullptr, "cannot load " + path + ": " + builder.error};
         root->addChild(child);
     }
     root->setAvailableAnimations(builder.animations());
@@ -394,14 +447,19 @@ std::shared_ptr<ModelEntity> flattenModel(const Entity& root) {
                 const auto& src = model->mesh->data();
                 const auto base = static_cast<std::uint32_t>(data.positions.size());
                 const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(toRoot)));
-                const bool keepNormals = !src.normals.empty() && (data.positions.empty() || !data.normals.empty());
+                const bool keepNormals =
+                    !src.normals.empty() && (data.positions.empty() || !data.normals.empty());
                 const bool keepUvs = !src.uvs.empty() && (data.positions.empty() || !data.uvs.empty());
-                if (!keepNormals) data.normals.clear();
-                if (!keepUvs) data.uvs.clear();
+                if (!keepNormals)
+                    data.normals.clear();
+                if (!keepUvs)
+                    data.uvs.clear();
                 for (std::size_t i = 0; i < src.positions.size(); ++i) {
                     data.positions.push_back(Vec3(toRoot * Vec4(src.positions[i], 1.0f)));
-                    if (keepNormals) data.normals.push_back(glm::normalize(normalMatrix * src.normals[i]));
-                    if (keepUvs) data.uvs.push_back(src.uvs[i]);
+                    if (keepNormals)
+                        data.normals.push_back(glm::normalize(normalMatrix * src.normals[i]));
+                    if (keepUvs)
+                        data.uvs.push_back(src.uvs[i]);
                 }
                 const auto slotBase = static_cast<std::uint32_t>(materials.size());
                 for (const auto& part : src.parts) {
@@ -412,11 +470,14 @@ std::shared_ptr<ModelEntity> flattenModel(const Entity& root) {
                     data.parts.push_back(p);
                 }
                 std::uint32_t slots = 0;
-                for (const auto& part : src.parts) slots = std::max(slots, part.materialIndex + 1);
+                for (const auto& part : src.parts)
+                    slots = std::max(slots, part.materialIndex + 1);
                 for (std::uint32_t i = 0; i < slots; ++i)
-                    materials.push_back(i < model->materials.size() ? model->materials[i] : Material{PhysicallyBasedMaterial{}});
+                    materials.push_back(i < model->materials.size() ? model->materials[i]
+                                                                    : Material{PhysicallyBasedMaterial{}});
             }
-            for (const auto& child : e.children()) (*this)(*child, toRoot * child->transform().matrix());
+            for (const auto& child : e.children())
+                (*this)(*child, toRoot * child->transform().matrix());
         }
     };
     Walk{data, materials}(root, Mat4(1.0f));

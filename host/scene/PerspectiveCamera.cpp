@@ -24,12 +24,14 @@ std::shared_ptr<Entity> PerspectiveCamera::makeEntity(std::string name, Perspect
     return entity;
 }
 
-Mat4 PerspectiveCamera::viewMatrix(const Entity& camera) { return glm::inverse(cameraWorld(camera)); }
+Mat4 PerspectiveCamera::viewMatrix(const Entity& camera) {
+    return glm::inverse(cameraWorld(camera));
+}
 
 Mat4 PerspectiveCamera::projectionMatrix(const Entity& camera, float aspectRatio) {
     auto c = settingsOf(camera);
-    return glm::perspective(glm::radians(c.fieldOfViewInDegrees), aspectRatio > 0.0f ? aspectRatio : 1.0f, c.near,
-                            c.far);
+    return glm::perspective(glm::radians(c.fieldOfViewInDegrees), aspectRatio > 0.0f ? aspectRatio : 1.0f,
+                            c.near, c.far);
 }
 
 Ray PerspectiveCamera::ray(const Entity& camera, const Vec2& point, const Vec2& viewportSize) {
@@ -46,7 +48,8 @@ std::optional<Vec2> PerspectiveCamera::project(const Entity& camera, const Vec3&
                                                const Vec2& viewportSize) {
     const float aspect = viewportSize.y > 0.0f ? viewportSize.x / viewportSize.y : 1.0f;
     Vec4 clip = projectionMatrix(camera, aspect) * viewMatrix(camera) * Vec4(worldPosition, 1.0f);
-    if (clip.w <= 0.0f) return std::nullopt;
+    if (clip.w <= 0.0f)
+        return std::nullopt;
     Vec3 ndc = Vec3(clip) / clip.w;
     return Vec2((ndc.x + 1.0f) * 0.5f * viewportSize.x, (1.0f - ndc.y) * 0.5f * viewportSize.y);
 }

@@ -24,14 +24,16 @@ struct Ray {
 // Viewport points are in pixels from the top-left corner.
 class PerspectiveCamera {
 public:
-    static std::shared_ptr<Entity> makeEntity(std::string name = "camera", PerspectiveCameraComponent camera = {});
+    static std::shared_ptr<Entity> makeEntity(std::string name = "camera",
+                                              PerspectiveCameraComponent camera = {});
 
     static Mat4 viewMatrix(const Entity& camera);
     static Mat4 projectionMatrix(const Entity& camera, float aspectRatio);
     // The ray through a viewport point, in world space.
     static Ray ray(const Entity& camera, const Vec2& point, const Vec2& viewportSize);
     // The viewport point of a world position; none when it lies behind the camera.
-    static std::optional<Vec2> project(const Entity& camera, const Vec3& worldPosition, const Vec2& viewportSize);
+    static std::optional<Vec2> project(const Entity& camera, const Vec3& worldPosition,
+                                       const Vec2& viewportSize);
 };
 
 } // namespace host

@@ -25,7 +25,8 @@ void registerSystemFactory(std::type_index type, std::function<std::unique_ptr<S
     auto& r = registry();
     std::lock_guard lock(r.mutex);
     for (const auto& entry : r.factories) {
-        if (entry.first == type) return;
+        if (entry.first == type)
+            return;
     }
     r.factories.emplace_back(type, std::move(factory));
 }
@@ -50,27 +51,34 @@ void SceneSubscription::cancel() {
 Scene::Scene() : subscribers_(std::make_shared<std::vector<Subscriber>>()) {}
 
 Scene::~Scene() {
-    for (auto& anchor : anchors_) anchor->scene_ = nullptr;
+    for (auto& anchor : anchors_)
+        anchor->scene_ = nullptr;
 }
 
 void Scene::addAnchor(const std::shared_ptr<Entity>& entity) {
-    if (!entity || entity->scene_ == this) return;
-    if (entity->parent() != nullptr) entity->removeFromParent();
-    if (entity->scene_ != nullptr) entity->scene_->removeAnchor(*entity);
+    if (!entity || entity->scene_ == this)
+        return;
+    if (entity->parent() != nullptr)
+        entity->removeFromParent();
+    if (entity->scene_ != nullptr)
+        entity->scene_->removeAnchor(*entity);
     entity->scene_ = this;
     anchors_.push_back(entity);
 }
 
 void Scene::removeAnchor(const Entity& entity) {
-    auto it = std::find_if(anchors_.begin(), anchors_.end(), [&](const auto& a) { return a.get() == &entity; });
-    if (it == anchors_.end()) return;
+    auto it =
+        std::find_if(anchors_.begin(), anchors_.end(), [&](const auto& a) { return a.get() == &entity; });
+    if (it == anchors_.end())
+        return;
     (*it)->scene_ = nullptr;
     anchors_.erase(it);
 }
 
 std::shared_ptr<Entity> Scene::findEntity(const std::string& name) const {
     for (const auto& anchor : anchors_) {
-        if (auto found = anchor->findEntity(name)) return found;
+        if (auto found = anchor->findEntity(name))
+            return found;
     }
     return nullptr;
 }
@@ -91,7 +99,8 @@ void Scene::instantiateSystems() {
     std::vector<std::pair<std::type_index, std::function<std::unique_ptr<System>(Scene&)>>> factories;
     {
         std::lock_guard lock(r.mutex);
-        if (r.factories.size() == systems_.size()) return;
+        if (r.factories.size() == systems_.size())
+            return;
         factories = r.factories;
     }
     for (std::size_t i = systems_.size(); i < factories.size(); ++i)
@@ -103,33 +112,40 @@ void Scene::update(double deltaTime) {
     // A handler may subscribe or cancel; iterate over the tokens present at the start.
     std::vector<std::uint64_t> tokens;
     tokens.reserve(subscribers_->size());
-    for (const auto& s : *subscribers_) tokens.push_back(s.token);
+    for (const auto& s : *subscribers_)
+        tokens.push_back(s.token);
     for (std::uint64_t token : tokens) {
         auto it = std::find_if(subscribers_->begin(), subscribers_->end(),
                                [token](const Subscriber& s) { return s.token == token; });
-        if (it == subscribers_->end()) continue;
+        if (it == subscribers_->end())
+            continue;
         auto handler = it->handler; // the handler may cancel itself while running
         handler(deltaTime);
     }
     instantiateSystems();
     SceneUpdateContext context{*this, deltaTime};
-    for (auto& [type, system] : systems_) system->update(context);
+    for (auto& [type, system] : systems_)
+        system->update(context);
 
     auto playing = playbacks_;
-    for (auto& controller : playing) controller->advance(deltaTime);
-    std::erase_if(playbacks_, [](const auto& c) { return c->isStopped() || c->isComplete() || !c->entity(); });
+    for (auto& controller : playing)
+        controller->advance(deltaTime);
+    std::erase_if(playbacks_,
+                  [](const auto& c) { return c->isStopped() || c->isComplete() || !c->entity(); });
 }
 
 FrameDue Scene::secondsUntilDue() const {
     {
         auto& r = registry();
         std::lock_guard lock(r.mutex);
-        if (updateCount_ == 0 || r.factories.size() != systems_.size()) return std::nullopt;
+        if (updateCount_ == 0 || r.factories.size() != systems_.size())
+            return std::nullopt;
     }
     FrameDue due = dueWhile(!playbacks_.empty());
     for (const auto& [type, system] : systems_) {
         due = earliestDue(due, system->secondsUntilDue(*this));
-        if (!due) break;
+        if (!due)
+            break;
     }
     return due;
 }
@@ -139,11 +155,13 @@ void Scene::visit(const std::function<void(const std::shared_ptr<Entity>&)>& vis
         const std::function<void(const std::shared_ptr<Entity>&)>& visitor;
         void operator()(const std::shared_ptr<Entity>& e) const {
             visitor(e);
-            for (const auto& child : e->children()) (*this)(child);
+            for (const auto& child : e->children())
+                (*this)(child);
         }
     };
     auto anchors = anchors_;
-    for (const auto& anchor : anchors) Walk{visitor}(anchor);
+    for (const auto& anchor : anchors)
+        Walk{visitor}(anchor);
 }
 
 void Scene::addPlayback(const std::shared_ptr<AnimationPlaybackController>& controller) {
@@ -152,7 +170,8 @@ void Scene::addPlayback(const std::shared_ptr<AnimationPlaybackController>& cont
 
 void Scene::stopPlaybacks(const Entity& entity) {
     for (auto& c : playbacks_) {
-        if (c->entity().get() == &entity) c->stop();
+        if (c->entity().get() == &entity)
+            c->stop();
     }
     std::erase_if(playbacks_, [](const auto& c) { return c->isStopped(); });
 }
@@ -161,7 +180,8 @@ std::vector<CollisionCastHit> Scene::raycast(const Vec3& origin, const Vec3& dir
                                              CollisionCastQueryType query, CollisionGroup mask,
                                              const Entity* relativeTo) const {
     const float len = glm::length(direction);
-    if (!(len > 0.0f) || !(length >= 0.0f)) return {};
+    if (!(len > 0.0f) || !(length >= 0.0f))
+        return {};
     return raycast(origin, origin + direction / len * length, query, mask, relativeTo);
 }
 
@@ -194,40 +214,50 @@ std::vector<CollisionCastHit> Scene::raycast(const Vec3& from, const Vec3& to, C
             return glm::dot(gap, gap) <= radius * radius * 1.0001f + 1e-6f;
         }
         void operator()(const std::shared_ptr<Entity>& e, const Mat4& parentWorld) const {
-            if (!e->isEnabled()) return; // a disabled entity hides its whole subtree
+            if (!e->isEnabled())
+                return; // a disabled entity hides its whole subtree
             const Mat4 world = parentWorld * e->transform().matrix();
             if (const auto* collision = e->get<CollisionComponent>();
                 collision != nullptr && collision->filter.group.intersects(mask)) {
                 for (const auto& shape : collision->shapes) {
-                    if (!shape) continue;
+                    if (!shape)
+                        continue;
                     Mat4 offset = glm::mat4_cast(shape->offsetRotation());
                     offset[3] = Vec4(shape->offsetTranslation(), 1.0f);
                     const Mat4 shapeWorld = world * offset;
-                    if (!mayHit(*shape, shapeWorld)) continue;
+                    if (!mayHit(*shape, shapeWorld))
+                        continue;
                     const Mat4 inv = glm::inverse(shapeWorld);
                     const Vec3 o = Vec3(inv * Vec4(origin, 1.0f));
                     const Vec3 d = Vec3(inv * Vec4(segment, 0.0f));
                     auto hit = shape->intersect(o, d);
-                    if (!hit) continue;
+                    if (!hit)
+                        continue;
                     Vec3 normal = glm::transpose(glm::mat3(inv)) * hit->normal;
-                    if (glm::length(normal) > 0.0f) normal = glm::normalize(normal);
-                    hits.push_back(CollisionCastHit{e, origin + segment * hit->t, normal, hit->t * segmentLength});
+                    if (glm::length(normal) > 0.0f)
+                        normal = glm::normalize(normal);
+                    hits.push_back(
+                        CollisionCastHit{e, origin + segment * hit->t, normal, hit->t * segmentLength});
                 }
             }
-            for (const auto& child : e->children()) (*this)(child, world);
+            for (const auto& child : e->children())
+                (*this)(child, world);
         }
     };
     Walk walk{origin, segment, segmentLength, mask, hits};
-    for (const auto& anchor : anchors_) walk(anchor, Mat4(1.0f));
+    for (const auto& anchor : anchors_)
+        walk(anchor, Mat4(1.0f));
 
-    std::stable_sort(hits.begin(), hits.end(), [](const auto& a, const auto& b) { return a.distance < b.distance; });
+    std::stable_sort(hits.begin(), hits.end(),
+                     [](const auto& a, const auto& b) { return a.distance < b.distance; });
     // An entity with several shapes is reported once, at its nearest hit.
     std::vector<CollisionCastHit> unique;
     for (auto& hit : hits) {
         if (std::none_of(unique.begin(), unique.end(), [&](const auto& u) { return u.entity == hit.entity; }))
             unique.push_back(std::move(hit));
     }
-    if (query != CollisionCastQueryType::all && unique.size() > 1) unique.resize(1);
+    if (query != CollisionCastQueryType::all && unique.size() > 1)
+        unique.resize(1);
     if (relativeTo != nullptr) {
         for (auto& hit : unique) {
             hit.position = Vec3(fromWorld * Vec4(hit.position, 1.0f));

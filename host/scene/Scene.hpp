@@ -28,7 +28,9 @@ class SceneSubscription {
 public:
     SceneSubscription() = default;
     explicit SceneSubscription(std::function<void()> cancel) : cancel_(std::move(cancel)) {}
-    SceneSubscription(SceneSubscription&& other) noexcept : cancel_(std::move(other.cancel_)) { other.cancel_ = nullptr; }
+    SceneSubscription(SceneSubscription&& other) noexcept : cancel_(std::move(other.cancel_)) {
+        other.cancel_ = nullptr;
+    }
     SceneSubscription& operator=(SceneSubscription&& other) noexcept;
     SceneSubscription(const SceneSubscription&) = delete;
     SceneSubscription& operator=(const SceneSubscription&) = delete;
@@ -68,7 +70,8 @@ public:
     template <typename T> std::vector<std::shared_ptr<Entity>> entitiesWith() const {
         std::vector<std::shared_ptr<Entity>> out;
         visit([&](const std::shared_ptr<Entity>& e) {
-            if (e->has<T>()) out.push_back(e);
+            if (e->has<T>())
+                out.push_back(e);
         });
         return out;
     }

@@ -14,8 +14,12 @@ using Quat = glm::quat;
 using Mat4 = glm::mat4;
 
 // GLM's quaternion constructor takes the real part first; this one reads in storage order.
-inline Quat quatXYZW(float x, float y, float z, float w) { return Quat(w, x, y, z); }
+inline Quat quatXYZW(float x, float y, float z, float w) {
+    return Quat(w, x, y, z);
+}
 
-inline Quat identityQuat() { return Quat(1.0f, 0.0f, 0.0f, 0.0f); }
+inline Quat identityQuat() {
+    return Quat(1.0f, 0.0f, 0.0f, 0.0f);
+}
 
 } // namespace host

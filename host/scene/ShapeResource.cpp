@@ -17,7 +17,8 @@ std::optional<Hit> intersectBox(const ShapeResource::Box& box, const Vec3& o, co
     for (int axis = 0; axis < 3; ++axis) {
         float h = box.halfExtents[axis];
         if (std::abs(d[axis]) < 1e-12f) {
-            if (o[axis] < -h || o[axis] > h) return std::nullopt;
+            if (o[axis] < -h || o[axis] > h)
+                return std::nullopt;
             continue;
         }
         float t1 = (-h - o[axis]) / d[axis];
@@ -33,10 +34,13 @@ std::optional<Hit> intersectBox(const ShapeResource::Box& box, const Vec3& o, co
             enterNormal[axis] = sign;
         }
         tExit = std::min(tExit, t2);
-        if (tEnter > tExit) return std::nullopt;
+        if (tEnter > tExit)
+            return std::nullopt;
     }
-    if (tExit < 0.0f || tEnter > 1.0f) return std::nullopt;
-    if (tEnter < 0.0f) return Hit{0.0f, -glm::normalize(d)};
+    if (tExit < 0.0f || tEnter > 1.0f)
+        return std::nullopt;
+    if (tEnter < 0.0f)
+        return Hit{0.0f, -glm::normalize(d)};
     return Hit{tEnter, enterNormal};
 }
 
@@ -46,18 +50,24 @@ std::optional<Hit> intersectSphereAt(const Vec3& c, float r, const Vec3& o, cons
     float a = glm::dot(d, d);
     float b = glm::dot(m, d);
     float cc = glm::dot(m, m) - r * r;
-    if (cc <= 0.0f) return Hit{0.0f, a > 0.0f ? -glm::normalize(d) : Vec3(0, 1, 0)};
-    if (a <= 0.0f) return std::nullopt;
+    if (cc <= 0.0f)
+        return Hit{0.0f, a > 0.0f ? -glm::normalize(d) : Vec3(0, 1, 0)};
+    if (a <= 0.0f)
+        return std::nullopt;
     float disc = b * b - a * cc;
-    if (disc < 0.0f) return std::nullopt;
+    if (disc < 0.0f)
+        return std::nullopt;
     float t = (-b - std::sqrt(disc)) / a;
-    if (t < 0.0f || t > 1.0f) return std::nullopt;
+    if (t < 0.0f || t > 1.0f)
+        return std::nullopt;
     return Hit{t, glm::normalize(m + d * t)};
 }
 
 std::optional<Hit> nearer(std::optional<Hit> a, std::optional<Hit> b) {
-    if (!a) return b;
-    if (!b) return a;
+    if (!a)
+        return b;
+    if (!b)
+        return a;
     return a->t <= b->t ? a : b;
 }
 
@@ -69,7 +79,8 @@ std::optional<Hit> intersectCapsule(const ShapeResource::Capsule& cap, const Vec
     float a = d.x * d.x + d.z * d.z;
     float b = o.x * d.x + o.z * d.z;
     float c = o.x * o.x + o.z * o.z - r * r;
-    if (c <= 0.0f && std::abs(o.y) <= half) return Hit{0.0f, a > 0.0f ? -glm::normalize(d) : Vec3(0, 1, 0)};
+    if (c <= 0.0f && std::abs(o.y) <= half)
+        return Hit{0.0f, a > 0.0f ? -glm::normalize(d) : Vec3(0, 1, 0)};
     if (a > 0.0f) {
         float disc = b * b - a * c;
         if (disc >= 0.0f) {
@@ -94,7 +105,8 @@ std::optional<Hit> intersectConvex(const ShapeResource::Convex& hull, const Vec3
         float dist = glm::dot(n, o) - plane.w; // > 0 outside
         float denom = glm::dot(n, d);
         if (std::abs(denom) < 1e-12f) {
-            if (dist > 0.0f) return std::nullopt;
+            if (dist > 0.0f)
+                return std::nullopt;
             continue;
         }
         float t = -dist / denom;
@@ -107,16 +119,19 @@ std::optional<Hit> intersectConvex(const ShapeResource::Convex& hull, const Vec3
         } else {
             tExit = std::min(tExit, t);
         }
-        if (tEnter > tExit) return std::nullopt;
+        if (tEnter > tExit)
+            return std::nullopt;
     }
-    if (!entered) return Hit{0.0f, glm::length(d) > 0.0f ? -glm::normalize(d) : Vec3(0, 1, 0)};
+    if (!entered)
+        return Hit{0.0f, glm::length(d) > 0.0f ? -glm::normalize(d) : Vec3(0, 1, 0)};
     return Hit{tEnter, enterNormal};
 }
 
 // Face planes of the hull: every plane through three points with all points on or behind it.
 std::vector<Vec4> hullPlanes(const std::vector<Vec3>& points) {
     BoundingBox box;
-    for (const Vec3& p : points) box.add(p);
+    for (const Vec3& p : points)
+        box.add(p);
     const float eps = 1e-5f * std::max(1.0f, glm::length(box.extents()));
     std::vector<Vec4> planes;
     const std::size_t n = points.size();
@@ -125,18 +140,21 @@ std::vector<Vec4> hullPlanes(const std::vector<Vec3>& points) {
             for (std::size_t k = j + 1; k < n; ++k) {
                 Vec3 normal = glm::cross(points[j] - points[i], points[k] - points[i]);
                 float len = glm::length(normal);
-                if (len < eps * eps) continue;
+                if (len < eps * eps)
+                    continue;
                 normal /= len;
                 for (float sign : {1.0f, -1.0f}) {
                     Vec3 nn = normal * sign;
                     float w = glm::dot(nn, points[i]);
                     bool allBehind = std::all_of(points.begin(), points.end(),
                                                  [&](const Vec3& p) { return glm::dot(nn, p) - w <= eps; });
-                    if (!allBehind) continue;
+                    if (!allBehind)
+                        continue;
                     bool known = std::any_of(planes.begin(), planes.end(), [&](const Vec4& q) {
                         return glm::dot(Vec3(q), nn) > 1.0f - 1e-5f && std::abs(q.w - w) <= eps;
                     });
-                    if (!known) planes.emplace_back(nn, w);
+                    if (!known)
+                        planes.emplace_back(nn, w);
                 }
             }
     return planes;
@@ -153,17 +171,21 @@ std::shared_ptr<const ShapeResource> ShapeResource::generateSphere(float radius)
 }
 
 std::shared_ptr<const ShapeResource> ShapeResource::generateCapsule(float height, float radius) {
-    return std::shared_ptr<const ShapeResource>(new ShapeResource(Capsule{std::abs(height), std::abs(radius)}));
+    return std::shared_ptr<const ShapeResource>(
+        new ShapeResource(Capsule{std::abs(height), std::abs(radius)}));
 }
 
 std::shared_ptr<const ShapeResource> ShapeResource::generateConvex(const std::vector<Vec3>& points) {
-    if (points.size() < 4) return nullptr;
+    if (points.size() < 4)
+        return nullptr;
     auto planes = hullPlanes(points);
-    if (planes.size() < 4) return nullptr;
+    if (planes.size() < 4)
+        return nullptr;
     return std::shared_ptr<const ShapeResource>(new ShapeResource(Convex{points, std::move(planes)}));
 }
 
-std::shared_ptr<const ShapeResource> ShapeResource::offsetBy(const Vec3& translation, const Quat& rotation) const {
+std::shared_ptr<const ShapeResource> ShapeResource::offsetBy(const Vec3& translation,
+                                                             const Quat& rotation) const {
     auto copy = std::shared_ptr<ShapeResource>(new ShapeResource(kind_));
     copy->offsetTranslation_ = translation + rotation * offsetTranslation_;
     copy->offsetRotation_ = rotation * offsetRotation_;
@@ -189,19 +211,25 @@ BoundingBox ShapeResource::localBounds() const {
         local.add(Vec3(-cap->radius, -h, -cap->radius));
         local.add(Vec3(cap->radius, h, cap->radius));
     } else if (auto* hull = std::get_if<Convex>(&kind_)) {
-        for (const Vec3& p : hull->points) local.add(p);
+        for (const Vec3& p : hull->points)
+            local.add(p);
     }
     return local;
 }
 
-std::optional<ShapeResource::LocalHit> ShapeResource::intersect(const Vec3& origin, const Vec3& direction) const {
+std::optional<ShapeResource::LocalHit> ShapeResource::intersect(const Vec3& origin,
+                                                                const Vec3& direction) const {
     return std::visit(
         [&](const auto& shape) -> std::optional<LocalHit> {
             using T = std::decay_t<decltype(shape)>;
-            if constexpr (std::is_same_v<T, Box>) return intersectBox(shape, origin, direction);
-            else if constexpr (std::is_same_v<T, Sphere>) return intersectSphereAt(Vec3(0.0f), shape.radius, origin, direction);
-            else if constexpr (std::is_same_v<T, Capsule>) return intersectCapsule(shape, origin, direction);
-            else return intersectConvex(shape, origin, direction);
+            if constexpr (std::is_same_v<T, Box>)
+                return intersectBox(shape, origin, direction);
+            else if constexpr (std::is_same_v<T, Sphere>)
+                return intersectSphereAt(Vec3(0.0f), shape.radius, origin, direction);
+            else if constexpr (std::is_same_v<T, Capsule>)
+                return intersectCapsule(shape, origin, direction);
+            else
+                return intersectConvex(shape, origin, direction);
         },
         kind_);
 }

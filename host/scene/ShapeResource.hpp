@@ -13,12 +13,22 @@ namespace host {
 // A collision shape in its entity's space, optionally offset (translated and turned).
 class ShapeResource {
 public:
-    struct Box { Vec3 halfExtents; };
-    struct Sphere { float radius; };
+    struct Box {
+        Vec3 halfExtents;
+    };
+    struct Sphere {
+        float radius;
+    };
     // Total height along y including both caps; the straight part is height - 2 * radius.
-    struct Capsule { float height; float radius; };
+    struct Capsule {
+        float height;
+        float radius;
+    };
     // The convex hull of the points, kept as the planes (normal, distance) of its faces.
-    struct Convex { std::vector<Vec3> points; std::vector<Vec4> planes; };
+    struct Convex {
+        std::vector<Vec3> points;
+        std::vector<Vec4> planes;
+    };
     using Kind = std::variant<Box, Sphere, Capsule, Convex>;
 
     static std::shared_ptr<const ShapeResource> generateBox(const Vec3& size);
@@ -28,7 +38,8 @@ public:
     static std::shared_ptr<const ShapeResource> generateConvex(const std::vector<Vec3>& points);
 
     // A copy of this shape moved by a further offset (applied after the current one).
-    std::shared_ptr<const ShapeResource> offsetBy(const Vec3& translation, const Quat& rotation = identityQuat()) const;
+    std::shared_ptr<const ShapeResource> offsetBy(const Vec3& translation,
+                                                  const Quat& rotation = identityQuat()) const;
 
     const Kind& kind() const { return kind_; }
     const Vec3& offsetTranslation() const { return offsetTranslation_; }
@@ -36,7 +47,10 @@ public:
     BoundingBox bounds() const;      // in the entity's space, offset included
     BoundingBox localBounds() const; // in the shape's own space, before the offset
 
-    struct LocalHit { float t; Vec3 normal; };
+    struct LocalHit {
+        float t;
+        Vec3 normal;
+    };
     // Intersects the segment origin + t * direction, t in [0, 1], given in the shape's
     // own space (offset already removed). A start inside the shape hits at t = 0.
     std::optional<LocalHit> intersect(const Vec3& origin, const Vec3& direction) const;

@@ -28,15 +28,18 @@ public:
         return *instance;
     }
 
-    template <class Decode> std::shared_ptr<TextureResource> get(const Key& key, std::string* error, Decode decode) {
+    template <class Decode>
+    std::shared_ptr<TextureResource> get(const Key& key, std::string* error, Decode decode) {
         std::unique_lock lock(mutex_);
         for (;;) {
             auto found = live_.find(key);
             if (found != live_.end()) {
-                if (auto texture = found->second.lock()) return texture;
+                if (auto texture = found->second.lock())
+                    return texture;
                 live_.erase(found);
             }
-            if (!decoding_.contains(key)) break;
+            if (!decoding_.contains(key))
+                break;
             decoded_.wait(lock);
         }
         decoding_.insert_or_assign(key, true);
@@ -49,16 +52,19 @@ public:
             throw;
         }
         finish(key, texture);
-        if (!texture && error && error->empty()) *error = "cannot read image " + key.first;
+        if (!texture && error && error->empty())
+            *error = "cannot read image " + key.first;
         return texture;
     }
 
     void forget(const Key& key, const TextureResource* texture) {
         std::lock_guard lock(mutex_);
         auto found = live_.find(key);
-        if (found == live_.end()) return;
+        if (found == live_.end())
+            return;
         auto held = found->second.lock();
-        if (!held || held.get() == texture) live_.erase(found);
+        if (!held || held.get() == texture)
+            live_.erase(found);
     }
 
     // The textures alive, with the files they were read from.
@@ -66,7 +72,8 @@ public:
         std::lock_guard lock(mutex_);
         std::vector<std::pair<std::string, std::shared_ptr<TextureResource>>> textures;
         for (const auto& [key, held] : live_) {
-            if (auto texture = held.lock()) textures.emplace_back(key.first, std::move(texture));
+            if (auto texture = held.lock())
+                textures.emplace_back(key.first, std::move(texture));
         }
         return textures;
     }
@@ -76,7 +83,8 @@ private:
         {
             std::lock_guard lock(mutex_);
             decoding_.erase(key);
-            if (texture) live_.insert_or_assign(key, texture);
+            if (texture)
+                live_.insert_or_assign(key, texture);
         }
         decoded_.notify_all();
     }
@@ -98,9 +106,11 @@ namespace {
 std::optional<RgbaBitmap> decodeSrgbPng(const std::string& path) {
     png_image image{};
     image.version = PNG_IMAGE_VERSION;
-    if (png_image_begin_read_from_file(&image, path.c_str()) == 0) return std::nullopt;
+    if (png_image_begin_read_from_file(&image, path.c_str()) == 0)
+        return std::nullopt;
     const bool plain = (image.format & PNG_FORMAT_FLAG_LINEAR) == 0 &&
-                       (image.flags & PNG_IMAGE_FLAG_COLORSPACE_NOT_sRGB) == 0 && image.width > 0 && image.height > 0;
+                       (image.flags & PNG_IMAGE_FLAG_COLORSPACE_NOT_sRGB) == 0 && image.width > 0 &&
+                       image.height > 0;
     if (!plain) {
         png_image_free(&image);
         return std::nullopt;
@@ -120,11 +130,14 @@ std::optional<RgbaBitmap> decodeSrgbPng(const std::string& path) {
 } // namespace
 
 std::optional<RgbaBitmap> decodeImageFile(const std::string& path, std::string* error) {
-    if (auto png = decodeSrgbPng(path)) return png;
+    if (auto png = decodeSrgbPng(path))
+        return png;
     int width = 0, height = 0, channels = 0;
     stbi_uc* data = stbi_load(path.c_str(), &width, &height, &channels, 4);
     if (data == nullptr) {
-        if (error) *error = "cannot read image " + path + ": " + (stbi_failure_reason() ? stbi_failure_reason() : "unknown");
+        if (error)
+            *error = "cannot read image " + path + ": " +
+                     (stbi_failure_reason() ? stbi_failure_reason() : "unknown");
         return std::nullopt;
     }
     RgbaBitmap bitmap;
@@ -135,8 +148,10 @@ std::optional<RgbaBitmap> decodeImageFile(const std::string& path, std::string* 
     return bitmap;
 }
 
-std::shared_ptr<TextureResource> TextureResource::make(RgbaBitmap bitmap, TextureSemantic semantic, TextureWrap wrap) {
-    if (!bitmap.isValid()) return nullptr;
+std::shared_ptr<TextureResource> TextureResource::make(RgbaBitmap bitmap, TextureSemantic semantic,
+                                                       TextureWrap wrap) {
+    if (!bitmap.isValid())
+        return nullptr;
     return std::shared_ptr<TextureResource>(new TextureResource(std::move(bitmap), semantic, wrap));
 }
 
@@ -144,28 +159,35 @@ std::shared_ptr<TextureResource> TextureResource::load(const std::string& path, 
                                                        std::string* error) {
     return LoadedTextures::shared().get({path, semantic}, error, [&]() -> std::shared_ptr<TextureResource> {
         auto bitmap = decodeImageFile(path, error);
-        if (!bitmap) return nullptr;
+        if (!bitmap)
+            return nullptr;
         ++decodedFiles;
         // The smaller levels are made here, on the loading thread, rather than by the driver on
         // the main thread when the texture is first drawn (PLAYDEN_DRIVER_MIPMAPS set: by the
         // driver, to compare).
         static const bool byDriver = std::getenv("PLAYDEN_DRIVER_MIPMAPS") != nullptr;
         std::vector<RgbaBitmap> levels;
-        if (!byDriver) levels = makeMipLevels(*bitmap, sampledAsSrgb(semantic));
+        if (!byDriver)
+            levels = makeMipLevels(*bitmap, sampledAsSrgb(semantic));
         // A picture larger than any view can show is uploaded from a smaller level of its chain:
         // its full size would only wait here for nothing.
         const bool shownSmaller =
             !levels.empty() && levelsAboveShownSize(bitmap->width, bitmap->height, largestShownSide()) > 0;
         auto texture = make(std::move(*bitmap), semantic);
-        if (!texture) return texture;
+        if (!texture)
+            return texture;
         texture->sourcePath_ = path;
-        if (!byDriver) PreparedMipChains::keep(texture, std::move(levels));
-        if (shownSmaller) texture->releasePixels();
+        if (!byDriver)
+            PreparedMipChains::keep(texture, std::move(levels));
+        if (shownSmaller)
+            texture->releasePixels();
         return texture;
     });
 }
 
-std::uint64_t TextureResource::filesDecoded() { return decodedFiles.load(); }
+std::uint64_t TextureResource::filesDecoded() {
+    return decodedFiles.load();
+}
 
 std::vector<LoadedTextureFile> loadedTextureFiles() {
     std::vector<LoadedTextureFile> files;
@@ -179,17 +201,20 @@ const RgbaBitmap& TextureResource::bitmap() const {
     std::lock_guard lock(pixelsMutex_);
     if (bitmap_.pixels.empty() && sourcePath_) {
         // Read back what was released; a file changed meanwhile to another size is not used.
-        if (auto again = decodeImageFile(*sourcePath_); again && again->width == width_ && again->height == height_) {
+        if (auto again = decodeImageFile(*sourcePath_);
+            again && again->width == width_ && again->height == height_) {
             bitmap_ = std::move(*again);
         } else {
-            bitmap_.pixels.assign(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_) * 4, 0);
+            bitmap_.pixels.assign(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_) * 4,
+                                  0);
         }
     }
     return bitmap_;
 }
 
 bool TextureResource::replace(RgbaBitmap bitmap) {
-    if (!bitmap.isValid()) return false;
+    if (!bitmap.isValid())
+        return false;
     std::optional<std::string> source;
     {
         std::lock_guard lock(pixelsMutex_);
@@ -198,7 +223,8 @@ bool TextureResource::replace(RgbaBitmap bitmap) {
         height_ = bitmap_.height;
         source = std::exchange(sourcePath_, std::nullopt);
     }
-    if (source) LoadedTextures::shared().forget({*source, semantic_}, this);
+    if (source)
+        LoadedTextures::shared().forget({*source, semantic_}, this);
     ++generation_;
     return true;
 }
@@ -210,7 +236,8 @@ bool TextureResource::canReleasePixels() const {
 
 void TextureResource::releasePixels() {
     std::lock_guard lock(pixelsMutex_);
-    if (!sourcePath_) return;
+    if (!sourcePath_)
+        return;
     bitmap_.pixels.clear();
     bitmap_.pixels.shrink_to_fit();
 }

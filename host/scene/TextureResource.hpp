@@ -42,7 +42,8 @@ std::optional<RgbaBitmap> decodeImageFile(const std::string& path, std::string* 
 class TextureResource {
 public:
     // Null when the bitmap's size and pixel count disagree.
-    static std::shared_ptr<TextureResource> make(RgbaBitmap bitmap, TextureSemantic semantic = TextureSemantic::color,
+    static std::shared_ptr<TextureResource> make(RgbaBitmap bitmap,
+                                                 TextureSemantic semantic = TextureSemantic::color,
                                                  TextureWrap wrap = TextureWrap::repeat);
     // Loads a PNG (or any format stb_image reads) as RGBA8; null and a message on failure. The
     // same file and semantic give the same resource as long as one is alive. Safe on any thread.
@@ -73,7 +74,8 @@ public:
 
 private:
     TextureResource(RgbaBitmap bitmap, TextureSemantic semantic, TextureWrap wrap)
-        : bitmap_(std::move(bitmap)), width_(bitmap_.width), height_(bitmap_.height), semantic_(semantic), wrap_(wrap) {}
+        : bitmap_(std::move(bitmap)), width_(bitmap_.width), height_(bitmap_.height), semantic_(semantic),
+          wrap_(wrap) {}
 
     mutable std::mutex pixelsMutex_;
     mutable RgbaBitmap bitmap_;

@@ -22,7 +22,8 @@ Transform Transform::fromMatrix(const Mat4& m) {
     t.translation = Vec3(m[3]);
     Vec3 c0(m[0]), c1(m[1]), c2(m[2]);
     t.scale = Vec3(glm::length(c0), glm::length(c1), glm::length(c2));
-    if (glm::dot(glm::cross(c0, c1), c2) < 0.0f) t.scale.x = -t.scale.x;
+    if (glm::dot(glm::cross(c0, c1), c2) < 0.0f)
+        t.scale.x = -t.scale.x;
     glm::mat3 r(t.scale.x != 0.0f ? c0 / t.scale.x : Vec3(1, 0, 0),
                 t.scale.y != 0.0f ? c1 / t.scale.y : Vec3(0, 1, 0),
                 t.scale.z != 0.0f ? c2 / t.scale.z : Vec3(0, 0, 1));

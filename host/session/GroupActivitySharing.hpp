@@ -50,7 +50,8 @@ class GroupActivitySharingService {
 public:
     using PreparationHandler = std::function<Task<GroupActivityOffer>()>;
     virtual ~GroupActivitySharingService() = default;
-    virtual std::shared_ptr<GroupActivitySharingController> makeController(PreparationHandler preparationHandler) = 0;
+    virtual std::shared_ptr<GroupActivitySharingController>
+    makeController(PreparationHandler preparationHandler) = 0;
 };
 
 // A scriptable sharing service for tests: every controller it made is kept, and a test plays
@@ -64,11 +65,11 @@ public:
         void setModalPresentationStyle(ModalPresentationStyle style) override { style_ = style; }
         ModalPresentationStyle modalPresentationStyle() const { return style_; }
 
-        Task<GroupActivitySharingResult> result() override
-        {
+        Task<GroupActivitySharingResult> result() override {
             if (!finished_) {
-                co_await withCheckedContinuation<void>("GroupActivitySharingController.result()",
-                                                       [&](CheckedContinuation<void> c) { waiters_.push_back(c); });
+                co_await withCheckedContinuation<void>(
+                    "GroupActivitySharingController.result()",
+                    [&](CheckedContinuation<void> c) { waiters_.push_back(c); });
             }
             co_return *finished_;
         }
@@ -76,12 +77,13 @@ public:
         // Runs the preparation handler, as the sheet does when the person shares.
         Task<GroupActivityOffer> prepare() { co_return co_await handler_(); }
 
-        void finish(GroupActivitySharingResult result)
-        {
-            if (finished_) return;
+        void finish(GroupActivitySharingResult result) {
+            if (finished_)
+                return;
             finished_ = result;
             auto waiters = std::move(waiters_);
-            for (const auto& waiter : waiters) waiter.resume();
+            for (const auto& waiter : waiters)
+                waiter.resume();
         }
 
     private:
@@ -91,8 +93,8 @@ public:
         std::vector<CheckedContinuation<void>> waiters_;
     };
 
-    std::shared_ptr<GroupActivitySharingController> makeController(PreparationHandler preparationHandler) override
-    {
+    std::shared_ptr<GroupActivitySharingController>
+    makeController(PreparationHandler preparationHandler) override {
         auto controller = std::make_shared<Controller>(std::move(preparationHandler));
         controllers.push_back(controller);
         return controller;

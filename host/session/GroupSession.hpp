@@ -52,8 +52,7 @@ public:
     // Whether this device reaches the others now (false while its connection is down and being
     // made again, or what it sends cannot be delivered); the current value at once, then every
     // change. Sessions that cannot lose their connection stay true.
-    virtual AnyPublisher<bool> connectedPublisher() const
-    {
+    virtual AnyPublisher<bool> connectedPublisher() const {
         static const CurrentValueSubject<bool> always{true};
         return always.eraseToAnyPublisher();
     }
@@ -65,7 +64,8 @@ public:
     virtual void end() = 0;
 
     // Sends the bytes to the given participants; throws SessionSendError when it cannot.
-    virtual Task<void> send(std::vector<std::uint8_t> payload, std::vector<SessionParticipant> recipients) = 0;
+    virtual Task<void> send(std::vector<std::uint8_t> payload,
+                            std::vector<SessionParticipant> recipients) = 0;
     // The messages from the other devices; one consumer. It ends when the session does.
     virtual AsyncStream<SessionMessage> messages() = 0;
 };

@@ -40,7 +40,8 @@ public:
     std::size_t lostCount() const { return lost_; }
 
     // Lets a test inject bytes as if a member had sent them.
-    void injectRaw(const SessionParticipant& from, const SessionParticipant& to, std::vector<std::uint8_t> payload);
+    void injectRaw(const SessionParticipant& from, const SessionParticipant& to,
+                   std::vector<std::uint8_t> payload);
 
 private:
     class Device;

@@ -24,21 +24,22 @@ struct PortRange {
 
 // Ports the kernel never picks for an outgoing connection or an unnamed bind: below its
 // local port range, or above it when that leaves too little room below.
-PortRange portsOutsideTheEphemeralRange()
-{
+PortRange portsOutsideTheEphemeralRange() {
     int low = 32768, high = 60999;
     std::ifstream("/proc/sys/net/ipv4/ip_local_port_range") >> low >> high;
-    if (low - 10000 >= 2000) return {10000, low - 1};
-    if (65535 - high >= 2000) return {high + 1, 65535};
+    if (low - 10000 >= 2000)
+        return {10000, low - 1};
+    if (65535 - high >= 2000)
+        return {high + 1, 65535};
     return {1024, 65535};
 }
 
 // Whether a listening server could bind the port now (as nats-server does, with
 // SO_REUSEADDR, so connections of a server that ran on it before do not count).
-bool bindable(std::uint16_t port)
-{
+bool bindable(std::uint16_t port) {
     const int fd = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    if (fd < 0) return false;
+    if (fd < 0)
+        return false;
     const int yes = 1;
     setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
     const sockaddr_in address = loopbackAddress(port);
@@ -49,8 +50,7 @@ bool bindable(std::uint16_t port)
 
 } // namespace
 
-sockaddr_in loopbackAddress(std::uint16_t port)
-{
+sockaddr_in loopbackAddress(std::uint16_t port) {
     sockaddr_in address{};
     address.sin_family = AF_INET;
     address.sin_port = htons(port);
@@ -58,8 +58,7 @@ sockaddr_in loopbackAddress(std::uint16_t port)
     return address;
 }
 
-LoopbackPortReservation LoopbackPortReservation::take()
-{
+LoopbackPortReservation LoopbackPortReservation::take() {
     const auto folder = std::filesystem::temp_directory_path() / "playden-loopback-ports";
     std::error_code ignored;
     std::filesystem::create_directories(folder, ignored);
@@ -70,7 +69,8 @@ LoopbackPortReservation LoopbackPortReservation::take()
         const auto port = static_cast<std::uint16_t>(pick(random));
         const std::string lockPath = (folder / std::to_string(port)).string();
         const int lock = open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
-        if (lock < 0) continue;
+        if (lock < 0)
+            continue;
         if (flock(lock, LOCK_EX | LOCK_NB) != 0 || !bindable(port)) {
             close(lock);
             continue;
@@ -80,20 +80,18 @@ LoopbackPortReservation LoopbackPortReservation::take()
     throw std::runtime_error("no loopback port could be reserved");
 }
 
-LoopbackPortReservation::~LoopbackPortReservation()
-{
-    if (lock_ >= 0) close(lock_);
+LoopbackPortReservation::~LoopbackPortReservation() {
+    if (lock_ >= 0)
+        close(lock_);
 }
 
 LoopbackPortReservation::LoopbackPortReservation(LoopbackPortReservation&& other) noexcept
-    : port_(std::exchange(other.port_, 0)), lock_(std::exchange(other.lock_, -1))
-{
-}
+    : port_(std::exchange(other.port_, 0)), lock_(std::exchange(other.lock_, -1)) {}
 
-LoopbackPortReservation& LoopbackPortReservation::operator=(LoopbackPortReservation&& other) noexcept
-{
+LoopbackPortReservation& LoopbackPortReservation::operator=(LoopbackPortReservation&& other) noexcept {
     if (this != &other) {
-        if (lock_ >= 0) close(lock_);
+        if (lock_ >= 0)
+            close(lock_);
         port_ = std::exchange(other.port_, 0);
         lock_ = std::exchange(other.lock_, -1);
     }

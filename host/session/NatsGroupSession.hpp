@@ -14,9 +14,9 @@ class MainLoop;
 // A group session between machines through a NATS server or cluster.
 //
 // Messages travel through a JetStream stream of the session's own ("PD_SESSION", replicated on
-// a cluster, full means new records refused) on the subject "pd.SESSION.USER": every device follows its session's subjects in the stream's
-// order, from the start, with an ordered consumer that picks up after the last sequence it
-// handled when the client moves to another node, so each message arrives once and in the
+// a cluster, full means new records refused) on the subject "pd.SESSION.USER": every device follows its
+// session's subjects in the stream's order, from the start, with an ordered consumer that picks up after the
+// last sequence it handled when the client moves to another node, so each message arrives once and in the
 // same order everywhere. A device's messages are sent one batch at a time, each stored and
 // acknowledged before the next (a retried batch carries the same id, which the stream
 // deduplicates). Presence (hello, a heartbeat, goodbye) goes on "pdp.SESSION.USER" without

@@ -19,7 +19,9 @@ public:
     // A fresh random key of that kind.
     static NatsKey generate(Kind kind);
     // The key of 32 seed bytes (derived elsewhere).
-    static NatsKey fromSeedBytes(Kind kind, const std::array<std::uint8_t, 32>& seed) { return NatsKey(kind, seed); }
+    static NatsKey fromSeedBytes(Kind kind, const std::array<std::uint8_t, 32>& seed) {
+        return NatsKey(kind, seed);
+    }
     // Reads a seed text ("S" + kind); nothing when it is malformed or its checksum fails.
     static std::optional<NatsKey> fromSeed(const std::string& seed);
 
@@ -30,7 +32,8 @@ public:
     std::vector<std::uint8_t> sign(std::span<const std::uint8_t> data) const;
 
     // Whether the signature over the data checks with the public key text.
-    static bool verify(const std::string& publicKey, std::span<const std::uint8_t> data, std::span<const std::uint8_t> signature);
+    static bool verify(const std::string& publicKey, std::span<const std::uint8_t> data,
+                       std::span<const std::uint8_t> signature);
 
 private:
     NatsKey(Kind kind, const std::array<std::uint8_t, 32>& seed);

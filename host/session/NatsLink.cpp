@@ -20,7 +20,8 @@ constexpr int jsStorageResourcesExceeded = 10047;
 std::string statusText(const NatsFunctions& nats, natsStatus status,
                        jsErrCode code = static_cast<jsErrCode>(0)) {
     std::string text = nats.natsStatus_GetText(status);
-    if (code != 0) text += " (JetStream error " + std::to_string(static_cast<int>(code)) + ")";
+    if (code != 0)
+        text += " (JetStream error " + std::to_string(static_cast<int>(code)) + ")";
     return text;
 }
 
@@ -50,39 +51,37 @@ namespace {
 
 using HookRef = std::shared_ptr<NatsLink::Hooks>;
 
-natsStatus giveToken(char** jwt, char** customError, void* closure)
-{
+natsStatus giveToken(char** jwt, char** customError, void* closure) {
     (void)customError;
     *jwt = strdup((*static_cast<HookRef*>(closure))->token.c_str());
     return *jwt ? NATS_OK : NATS_NO_MEMORY;
 }
 
-natsStatus signNonce(char** customError, unsigned char** signature, int* length, const char* nonce, void* closure)
-{
+natsStatus signNonce(char** customError, unsigned char** signature, int* length, const char* nonce,
+                     void* closure) {
     return signNatsNonce(*(*static_cast<HookRef*>(closure))->user, nonce, signature, length, customError);
 }
 
-void onClosed(natsConnection*, void* closure)
-{
+void onClosed(natsConnection*, void* closure) {
     auto* ref = static_cast<HookRef*>(closure);
-    if ((*ref)->handlers.closed) (*ref)->handlers.closed();
+    if ((*ref)->handlers.closed)
+        (*ref)->handlers.closed();
     delete ref;
 }
 
-void onDisconnected(natsConnection*, void* closure)
-{
+void onDisconnected(natsConnection*, void* closure) {
     auto& hooks = *static_cast<HookRef*>(closure);
-    if (hooks->handlers.connection) hooks->handlers.connection(false);
+    if (hooks->handlers.connection)
+        hooks->handlers.connection(false);
 }
 
-void onReconnected(natsConnection*, void* closure)
-{
+void onReconnected(natsConnection*, void* closure) {
     auto& hooks = *static_cast<HookRef*>(closure);
-    if (hooks->handlers.connection) hooks->handlers.connection(true);
+    if (hooks->handlers.connection)
+        hooks->handlers.connection(true);
 }
 
-void onStreamMessage(natsConnection*, natsSubscription*, natsMsg* message, void* closure)
-{
+void onStreamMessage(natsConnection*, natsSubscription*, natsMsg* message, void* closure) {
     const auto& hooks = *static_cast<HookRef*>(closure);
     const NatsFunctions& nats = *hooks->nats;
     jsMsgMetaData* meta = nullptr;
@@ -96,8 +95,7 @@ void onStreamMessage(natsConnection*, natsSubscription*, natsMsg* message, void*
     nats.natsMsg_Destroy(message);
 }
 
-void onPresence(natsConnection*, natsSubscription*, natsMsg* message, void* closure)
-{
+void onPresence(natsConnection*, natsSubscription*, natsMsg* message, void* closure) {
     const auto& hooks = *static_cast<HookRef*>(closure);
     const NatsFunctions& nats = *hooks->nats;
     const auto* data = reinterpret_cast<const std::uint8_t*>(nats.natsMsg_GetData(message));
@@ -106,23 +104,25 @@ void onPresence(natsConnection*, natsSubscription*, natsMsg* message, void* clos
     nats.natsMsg_Destroy(message);
 }
 
-void onParticipantPresence(natsConnection*, natsSubscription*, natsMsg* message, void* closure)
-{
+void onParticipantPresence(natsConnection*, natsSubscription*, natsMsg* message, void* closure) {
     const auto& hooks = *static_cast<HookRef*>(closure);
     const NatsFunctions& nats = *hooks->nats;
     const auto* data = reinterpret_cast<const std::uint8_t*>(nats.natsMsg_GetData(message));
     if (hooks->handlers.participantPresence)
-        hooks->handlers.participantPresence(nats.natsMsg_GetSubject(message),
-                                            std::span(data, static_cast<std::size_t>(nats.natsMsg_GetDataLength(message))));
+        hooks->handlers.participantPresence(
+            nats.natsMsg_GetSubject(message),
+            std::span(data, static_cast<std::size_t>(nats.natsMsg_GetDataLength(message))));
     nats.natsMsg_Destroy(message);
 }
 
-void releaseRef(void* closure) { delete static_cast<HookRef*>(closure); }
+void releaseRef(void* closure) {
+    delete static_cast<HookRef*>(closure);
+}
 
 } // namespace
 
-NatsLink::Connected NatsLink::connect(const NatsSessionSettings& settings, const NatsKey& user, Handlers handlers)
-{
+NatsLink::Connected NatsLink::connect(const NatsSessionSettings& settings, const NatsKey& user,
+                                      Handlers handlers) {
     std::string missing;
     const NatsFunctions* loaded = loadNats(settings.clientLibrary, &missing);
     if (!loaded)
@@ -133,7 +133,8 @@ NatsLink::Connected NatsLink::connect(const NatsSessionSettings& settings, const
     link->hooks_->nats = loaded;
     link->hooks_->handlers = std::move(handlers);
     link->hooks_->user = user;
-    if (settings.playerKey) link->hooks_->token = settings.playerKey->userToken(user);
+    if (settings.playerKey)
+        link->hooks_->token = settings.playerKey->userToken(user);
     link->native_ = std::make_unique<Native>();
     link->native_->nats = loaded;
     link->native_->inboxPrefix = natsInboxPrefix(user.publicKey());
@@ -175,8 +176,10 @@ NatsLink::Connected NatsLink::connect(const NatsSessionSettings& settings, const
         delete credentialsRef; // never connected: libnats will not call back
         link->native_->connection = nullptr;
         std::string reason = statusText(nats, status);
-        if (status == NATS_NO_SERVER) reason = "no NATS server answered at " + settings.servers.front();
-        if (status == NATS_CONNECTION_AUTH_FAILED || status == NATS_NOT_PERMITTED) reason = "the NATS server refused the player key";
+        if (status == NATS_NO_SERVER)
+            reason = "no NATS server answered at " + settings.servers.front();
+        if (status == NATS_CONNECTION_AUTH_FAILED || status == NATS_NOT_PERMITTED)
+            reason = "the NATS server refused the player key";
         return {nullptr, reason};
     }
     nats.jsOptions_Init(&link->native_->options);
@@ -187,21 +190,23 @@ NatsLink::Connected NatsLink::connect(const NatsSessionSettings& settings, const
     return {std::move(link), ""};
 }
 
-NatsLink::~NatsLink()
-{
-    if (!native_) return;
+NatsLink::~NatsLink() {
+    if (!native_)
+        return;
     const NatsFunctions& nats = *native_->nats;
     // Closed first: unsubscribing on an open connection would ask the server to delete the
     // stream's consumers, which players may not do (the server removes an ephemeral consumer
     // by itself once nobody listens to it).
-    if (native_->connection) nats.natsConnection_Close(native_->connection);
-    for (auto* subscription : native_->subscriptions) nats.natsSubscription_Destroy(subscription);
+    if (native_->connection)
+        nats.natsConnection_Close(native_->connection);
+    for (auto* subscription : native_->subscriptions)
+        nats.natsSubscription_Destroy(subscription);
     nats.jsCtx_Destroy(native_->js);
-    if (native_->connection) nats.natsConnection_Destroy(native_->connection);
+    if (native_->connection)
+        nats.natsConnection_Destroy(native_->connection);
 }
 
-std::string NatsLink::ensureStream(const std::string& session, int replicas)
-{
+std::string NatsLink::ensureStream(const std::string& session, int replicas) {
     const NatsFunctions& nats = *native_->nats;
     stream_ = natsStreamName(session);
     const std::string subject = std::string(natsMessagePrefix) + "." + session + ".*";
@@ -210,21 +215,26 @@ std::string NatsLink::ensureStream(const std::string& session, int replicas)
     while (std::chrono::steady_clock::now() < deadline) {
         jsStreamInfo* info = nullptr;
         jsErrCode code = static_cast<jsErrCode>(0);
-        natsStatus status = nats.js_GetStreamInfo(&info, native_->js, stream_.c_str(), &native_->options, &code);
+        natsStatus status =
+            nats.js_GetStreamInfo(&info, native_->js, stream_.c_str(), &native_->options, &code);
         if (status == NATS_OK) {
             const auto* config = info->Config;
             // Made by someone else with other rules (old records dropped, records deletable),
             // it would not keep the session's story: refuse it.
-            const bool ours = config->SubjectsLen == 1 && std::string(config->Subjects[0]) == subject && !config->Mirror &&
-                              config->SourcesLen == 0 && !config->RePublish && !config->Sealed && config->Discard == js_DiscardNew &&
-                              config->DenyDelete && config->DenyPurge && config->MaxMsgs > 0 && config->MaxMsgs <= natsStreamMaxRecords &&
-                              config->MaxBytes > 0 && config->MaxBytes <= natsStreamMaxBytes;
+            const bool ours = config->SubjectsLen == 1 && std::string(config->Subjects[0]) == subject &&
+                              !config->Mirror && config->SourcesLen == 0 && !config->RePublish &&
+                              !config->Sealed && config->Discard == js_DiscardNew && config->DenyDelete &&
+                              config->DenyPurge && config->MaxMsgs > 0 &&
+                              config->MaxMsgs <= natsStreamMaxRecords && config->MaxBytes > 0 &&
+                              config->MaxBytes <= natsStreamMaxBytes;
             // In a cluster a stream just made has no leader for a moment, and nobody can follow
             // it until it has one.
             const bool led = !info->Cluster || (info->Cluster->Leader && *info->Cluster->Leader);
             nats.jsStreamInfo_Destroy(info);
-            if (!ours) return "the server's stream " + stream_ + " is not set up as Playden sets it up";
-            if (led) return "";
+            if (!ours)
+                return "the server's stream " + stream_ + " is not set up as Playden sets it up";
+            if (led)
+                return "";
             lastError = "the stream has no leader yet";
             std::this_thread::sleep_for(std::chrono::milliseconds(100));
             continue;
@@ -261,9 +271,11 @@ std::string NatsLink::ensureStream(const std::string& session, int replicas)
                         break;
                     }
                     lastError = statusText(nats, status, code);
-                    if (code != jsStorageResourcesExceeded) break;
+                    if (code != jsStorageResourcesExceeded)
+                        break;
                 }
-                if (settled || code == jsStreamNameInUse) break;
+                if (settled || code == jsStreamNameInUse)
+                    break;
             }
             continue; // read back what was made (by us or by someone else)
         }
@@ -273,8 +285,7 @@ std::string NatsLink::ensureStream(const std::string& session, int replicas)
     return "the session stream is not available: " + lastError;
 }
 
-std::string NatsLink::subscribeStream(const std::string& filter)
-{
+std::string NatsLink::subscribeStream(const std::string& filter) {
     const NatsFunctions& nats = *native_->nats;
     jsSubOptions options;
     nats.jsSubOptions_Init(&options);
@@ -304,8 +315,7 @@ std::string NatsLink::subscribeStream(const std::string& filter)
     return "";
 }
 
-std::string NatsLink::subscribePresence(const std::string& filter)
-{
+std::string NatsLink::subscribePresence(const std::string& filter) {
     const NatsFunctions& nats = *native_->nats;
     auto* ref = new HookRef(hooks_);
     natsSubscription* subscription = nullptr;
@@ -324,12 +334,12 @@ std::string NatsLink::subscribePresence(const std::string& filter)
     return "";
 }
 
-std::string NatsLink::subscribeParticipantPresence(const std::string& subject)
-{
+std::string NatsLink::subscribeParticipantPresence(const std::string& subject) {
     const NatsFunctions& nats = *native_->nats;
     auto* ref = new HookRef(hooks_);
     natsSubscription* subscription = nullptr;
-    const natsStatus status = nats.natsConnection_Subscribe(&subscription, native_->connection, subject.c_str(), onParticipantPresence, ref);
+    const natsStatus status = nats.natsConnection_Subscribe(&subscription, native_->connection,
+                                                            subject.c_str(), onParticipantPresence, ref);
     if (status != NATS_OK) {
         delete ref;
         return "cannot follow a participant's presence: " + statusText(nats, status);
@@ -339,9 +349,8 @@ std::string NatsLink::subscribeParticipantPresence(const std::string& subject)
     return "";
 }
 
-bool NatsLink::publishStored(const std::string& subject, std::span<const std::uint8_t> data, const std::string& id, std::string& error,
-                             int waitMilliseconds)
-{
+bool NatsLink::publishStored(const std::string& subject, std::span<const std::uint8_t> data,
+                             const std::string& id, std::string& error, int waitMilliseconds) {
     const NatsFunctions& nats = *native_->nats;
     jsPubOptions options;
     nats.jsPubOptions_Init(&options);
@@ -358,8 +367,7 @@ bool NatsLink::publishStored(const std::string& subject, std::span<const std::ui
     return status == NATS_OK;
 }
 
-std::optional<std::vector<std::uint8_t>> NatsLink::lastStored(const std::string& subject)
-{
+std::optional<std::vector<std::uint8_t>> NatsLink::lastStored(const std::string& subject) {
     const NatsFunctions& nats = *native_->nats;
     natsMsg* message = nullptr;
     jsErrCode code = static_cast<jsErrCode>(0);
@@ -372,8 +380,7 @@ std::optional<std::vector<std::uint8_t>> NatsLink::lastStored(const std::string&
     return bytes;
 }
 
-std::optional<NatsLink::StreamState> NatsLink::streamState(int waitMilliseconds)
-{
+std::optional<NatsLink::StreamState> NatsLink::streamState(int waitMilliseconds) {
     const NatsFunctions& nats = *native_->nats;
     jsStreamInfo* info = nullptr;
     jsErrCode code = static_cast<jsErrCode>(0);
@@ -381,31 +388,31 @@ std::optional<NatsLink::StreamState> NatsLink::streamState(int waitMilliseconds)
     options.Wait = waitMilliseconds;
     const natsStatus status = nats.js_GetStreamInfo(&info, native_->js, stream_.c_str(), &options, &code);
     if (status == NATS_OK) {
-        StreamState state{true, info->State.FirstSeq, info->State.LastSeq, info->State.NumDeleted, info->Created};
+        StreamState state{true, info->State.FirstSeq, info->State.LastSeq, info->State.NumDeleted,
+                          info->Created};
         nats.jsStreamInfo_Destroy(info);
         return state;
     }
-    if (status == NATS_NOT_FOUND || code == jsStreamNotFound) return StreamState{};
+    if (status == NATS_NOT_FOUND || code == jsStreamNotFound)
+        return StreamState{};
     return std::nullopt;
 }
 
-bool NatsLink::deleteStream()
-{
+bool NatsLink::deleteStream() {
     jsErrCode code = static_cast<jsErrCode>(0);
     ::jsOptions options = native_->options;
     options.Wait = 1000;
     return native_->nats->js_DeleteStream(native_->js, stream_.c_str(), &options, &code) == NATS_OK;
 }
 
-std::int64_t NatsLink::presenceDropped()
-{
+std::int64_t NatsLink::presenceDropped() {
     std::int64_t dropped = 0;
-    if (native_->presence) native_->nats->natsSubscription_GetDropped(native_->presence, &dropped);
+    if (native_->presence)
+        native_->nats->natsSubscription_GetDropped(native_->presence, &dropped);
     return dropped;
 }
 
-void NatsLink::publishPlain(const std::string& subject, std::span<const std::uint8_t> data)
-{
+void NatsLink::publishPlain(const std::string& subject, std::span<const std::uint8_t> data) {
     const NatsFunctions& nats = *native_->nats;
     nats.natsConnection_Publish(native_->connection, subject.c_str(), data.data(),
                                 static_cast<int>(data.size()));

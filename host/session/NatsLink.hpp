@@ -20,10 +20,13 @@ public:
     struct Handlers {
         // A message on a subscribed subject; `sequence` is its stream sequence (0 for plain
         // subjects).
-        std::function<void(const std::string& subject, std::span<const std::uint8_t> data, std::uint64_t sequence)> stream;
+        std::function<void(const std::string& subject, std::span<const std::uint8_t> data,
+                           std::uint64_t sequence)>
+            stream;
         std::function<void(const std::string& subject, std::span<const std::uint8_t> data)> presence;
         // The same, on a subscription to one participant's presence subject alone.
-        std::function<void(const std::string& subject, std::span<const std::uint8_t> data)> participantPresence;
+        std::function<void(const std::string& subject, std::span<const std::uint8_t> data)>
+            participantPresence;
         // The connection is gone for good (no node answered in time, or it was closed).
         std::function<void()> closed;
         // The connection dropped (false; the client tries again) or is back (true).
@@ -61,8 +64,8 @@ public:
 
     // Stores a message in the stream and waits for the acknowledgement (five seconds by
     // default). The id lets the stream drop a repeat of a publish whose acknowledgement was lost.
-    bool publishStored(const std::string& subject, std::span<const std::uint8_t> data, const std::string& id, std::string& error,
-                       int waitMilliseconds = 5000);
+    bool publishStored(const std::string& subject, std::span<const std::uint8_t> data, const std::string& id,
+                       std::string& error, int waitMilliseconds = 5000);
     // The last message the stream holds on that subject, if any (where the server allows it).
     std::optional<std::vector<std::uint8_t>> lastStored(const std::string& subject);
     // The session stream's state; nothing when the server did not say within

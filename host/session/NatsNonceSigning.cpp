@@ -7,14 +7,15 @@
 namespace host {
 namespace {
 
-constexpr const char* unsendableSignature = "the nonce's signature begins with a zero byte, which the NATS client cannot send";
+constexpr const char* unsendableSignature =
+    "the nonce's signature begins with a zero byte, which the NATS client cannot send";
 // The chance that this many nonces in a row all sign to such a signature is 256^-8.
 constexpr int attempts = 8;
 
 } // namespace
 
-natsStatus signNatsNonce(const NatsKey& user, const char* nonce, unsigned char** signature, int* length, char** customError)
-{
+natsStatus signNatsNonce(const NatsKey& user, const char* nonce, unsigned char** signature, int* length,
+                         char** customError) {
     if (!nonce) {
         *customError = strdup("the NATS server sent no nonce to sign");
         return NATS_ERR;
@@ -25,7 +26,8 @@ natsStatus signNatsNonce(const NatsKey& user, const char* nonce, unsigned char**
         return NATS_ERR;
     }
     *signature = static_cast<unsigned char*>(std::malloc(bytes.size()));
-    if (!*signature) return NATS_NO_MEMORY;
+    if (!*signature)
+        return NATS_NO_MEMORY;
     std::memcpy(*signature, bytes.data(), bytes.size());
     *length = static_cast<int>(bytes.size());
     return NATS_OK;
@@ -36,9 +38,11 @@ natsStatus connectWithSendableSignature(const NatsFunctions& nats,
     natsStatus status = NATS_OK;
     for (int i = 0; i < attempts; ++i) {
         status = attempt();
-        if (status == NATS_OK) return status;
+        if (status == NATS_OK)
+            return status;
         const char* error = nats.nats_GetLastError(nullptr);
-        if (!error || std::string_view(error).find(unsendableSignature) == std::string_view::npos) return status;
+        if (!error || std::string_view(error).find(unsendableSignature) == std::string_view::npos)
+            return status;
     }
     return status;
 }

@@ -14,7 +14,8 @@ namespace host {
 // another signature.
 
 // For a natsSignatureHandler: the user's signature of the nonce, in memory libnats frees.
-natsStatus signNatsNonce(const NatsKey& user, const char* nonce, unsigned char** signature, int* length, char** customError);
+natsStatus signNatsNonce(const NatsKey& user, const char* nonce, unsigned char** signature, int* length,
+                         char** customError);
 
 // Runs a connection attempt (natsConnection_Connect...) again while it failed only because
 // of a signature libnats cannot send; any other outcome is returned at once. `nats` tells why

@@ -16,42 +16,44 @@ constexpr auto retryLimit = std::chrono::seconds(60);
 // full.
 constexpr const char* streamFullError = "(JetStream error 10077)";
 
-std::int64_t steadyNanoseconds() { return std::chrono::steady_clock::now().time_since_epoch().count(); }
+std::int64_t steadyNanoseconds() {
+    return std::chrono::steady_clock::now().time_since_epoch().count();
+}
 
 } // namespace
 
-std::uint64_t readNatsNumberFile(const std::string& path)
-{
-    if (path.empty()) return 0;
+std::uint64_t readNatsNumberFile(const std::string& path) {
+    if (path.empty())
+        return 0;
     std::ifstream file(path);
     std::uint64_t number = 0;
-    if (!(file >> number)) return 0;
+    if (!(file >> number))
+        return 0;
     return number;
 }
 
-void writeNatsNumberFile(const std::string& path, std::uint64_t number)
-{
-    if (path.empty()) return;
+void writeNatsNumberFile(const std::string& path, std::uint64_t number) {
+    if (path.empty())
+        return;
     std::error_code ignored;
     std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ignored);
     const std::string temporary = path + ".new";
     {
         std::ofstream file(temporary, std::ios::trunc);
         file << number << "\n";
-        if (!file.flush()) return;
+        if (!file.flush())
+            return;
     }
     std::filesystem::rename(temporary, path, ignored);
 }
 
 NatsOutbox::NatsOutbox(NatsLink& link, SessionSeal seal, Sender sender, std::string subject, Events events)
-    : link_(link), seal_(seal), sender_(std::move(sender)), subject_(std::move(subject)), idPrefix_(sender_.key.publicKey().substr(1, 20)),
-      events_(std::move(events))
-{
+    : link_(link), seal_(seal), sender_(std::move(sender)), subject_(std::move(subject)),
+      idPrefix_(sender_.key.publicKey().substr(1, 20)), events_(std::move(events)) {
     thread_ = std::thread([this] { run(); });
 }
 
-NatsOutbox::~NatsOutbox()
-{
+NatsOutbox::~NatsOutbox() {
     {
         std::lock_guard lock(mutex_);
         stopDeadline_ = steadyNanoseconds() + std::chrono::nanoseconds(std::chrono::seconds(2)).count();
@@ -61,28 +63,27 @@ NatsOutbox::~NatsOutbox()
     thread_.join();
 }
 
-void NatsOutbox::start(std::uint64_t firstSequence)
-{
+void NatsOutbox::start(std::uint64_t firstSequence) {
     {
         std::lock_guard lock(mutex_);
-        if (firstSequence_ == 0) firstSequence_ = std::max<std::uint64_t>(firstSequence, 1);
+        if (firstSequence_ == 0)
+            firstSequence_ = std::max<std::uint64_t>(firstSequence, 1);
     }
     ready_.notify_all();
 }
 
-bool NatsOutbox::push(NatsSessionRecord::Message message)
-{
+bool NatsOutbox::push(NatsSessionRecord::Message message) {
     {
         std::lock_guard lock(mutex_);
-        if (entries_.size() >= capacity) return false;
+        if (entries_.size() >= capacity)
+            return false;
         entries_.push_back(Entry{NatsSessionRecord::Kind::batch, std::move(message)});
     }
     ready_.notify_one();
     return true;
 }
 
-void NatsOutbox::pushRecord(NatsSessionRecord::Kind kind)
-{
+void NatsOutbox::pushRecord(NatsSessionRecord::Kind kind) {
     {
         std::lock_guard lock(mutex_);
         entries_.push_back(Entry{kind, {}});
@@ -90,26 +91,30 @@ void NatsOutbox::pushRecord(NatsSessionRecord::Kind kind)
     ready_.notify_one();
 }
 
-bool NatsOutbox::pastDeadline() const { return stopping_ && steadyNanoseconds() > stopDeadline_; }
+bool NatsOutbox::pastDeadline() const {
+    return stopping_ && steadyNanoseconds() > stopDeadline_;
+}
 
 // The next record: one arrival or end record, or as many messages as fit one batch. An empty
 // batch when the outbox is stopping with nothing (more) it can send.
-std::optional<NatsSessionRecord> NatsOutbox::nextRecord()
-{
+std::optional<NatsSessionRecord> NatsOutbox::nextRecord() {
     NatsSessionRecord record;
     std::unique_lock lock(mutex_);
     if (!ready_.wait_for(lock, std::chrono::duration<double>(sender_.streamCheckSeconds),
                          [&] { return stopping_ || (firstSequence_ != 0 && !entries_.empty()); }))
         return std::nullopt;
-    if (entries_.empty() || firstSequence_ == 0 || pastDeadline()) return record;
+    if (entries_.empty() || firstSequence_ == 0 || pastDeadline())
+        return record;
     if (entries_.front().kind != NatsSessionRecord::Kind::batch) {
         record.kind = entries_.front().kind;
         entries_.pop_front();
         return record;
     }
     std::size_t bytes = 0;
-    while (!entries_.empty() && entries_.front().kind == NatsSessionRecord::Kind::batch && record.messages.size() < maxBatchEntries &&
-           (record.messages.empty() || bytes + natsRecordEntrySize(entries_.front().message) <= maxNatsBatchBytes)) {
+    while (!entries_.empty() && entries_.front().kind == NatsSessionRecord::Kind::batch &&
+           record.messages.size() < maxBatchEntries &&
+           (record.messages.empty() ||
+            bytes + natsRecordEntrySize(entries_.front().message) <= maxNatsBatchBytes)) {
         bytes += natsRecordEntrySize(entries_.front().message);
         record.messages.push_back(std::move(entries_.front().message));
         entries_.pop_front();
@@ -120,10 +125,10 @@ std::optional<NatsSessionRecord> NatsOutbox::nextRecord()
 // The stream deleted, replaced or cut short on the server no longer holds the session's story:
 // whoever joins or comes back would find another story than the players had. Better end the
 // session plainly. Nothing is judged when the server does not answer.
-bool NatsOutbox::streamIsBroken()
-{
+bool NatsOutbox::streamIsBroken() {
     const auto state = link_.streamState();
-    if (!state) return false;
+    if (!state)
+        return false;
     if (!state->exists || state->created != sender_.streamCreated) {
         events_.failed(std::string(streamLostReason));
         return true;
@@ -137,8 +142,7 @@ bool NatsOutbox::streamIsBroken()
 
 // Stores one record, retrying while the server does not acknowledge it; false when the
 // session cannot go on (`failed` was called).
-bool NatsOutbox::store(const std::vector<std::uint8_t>& sealed, const std::string& id)
-{
+bool NatsOutbox::store(const std::vector<std::uint8_t>& sealed, const std::string& id) {
     const auto firstTry = std::chrono::steady_clock::now();
     bool stalled = false;
     std::string error;
@@ -152,28 +156,32 @@ bool NatsOutbox::store(const std::vector<std::uint8_t>& sealed, const std::strin
             events_.failed("messages could not be stored: " + error);
             return false;
         }
-        if (streamIsBroken()) return false;
+        if (streamIsBroken())
+            return false;
         if (!stalled && now > firstTry + std::chrono::duration<double>(stallSeconds)) {
             stalled = true;
-            if (events_.stalled) events_.stalled(true);
+            if (events_.stalled)
+                events_.stalled(true);
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
     }
-    if (stalled && events_.stalled) events_.stalled(false);
+    if (stalled && events_.stalled)
+        events_.stalled(false);
     return true;
 }
 
-void NatsOutbox::run()
-{
+void NatsOutbox::run() {
     std::uint64_t sequence = 0;
     while (true) {
         const auto next = nextRecord();
         if (!next) {
-            if (streamIsBroken()) return;
+            if (streamIsBroken())
+                return;
             continue;
         }
         const NatsSessionRecord& record = *next;
-        if (record.kind == NatsSessionRecord::Kind::batch && record.messages.empty()) return;
+        if (record.kind == NatsSessionRecord::Kind::batch && record.messages.empty())
+            return;
         if (sequence == 0) {
             std::lock_guard lock(mutex_);
             sequence = firstSequence_;
@@ -185,10 +193,12 @@ void NatsOutbox::run()
         writeNatsNumberFile(sender_.numberFile, sequence);
         // The same number on a repeat lets the stream drop it, also after this device restarted.
         const std::string id = idPrefix_ + "-" + std::to_string(sequence++);
-        if (!store(sealed, id)) return;
+        if (!store(sealed, id))
+            return;
         if (deleteWhenDone_) {
             std::unique_lock lock(mutex_);
-            if (!entries_.empty()) continue;
+            if (!entries_.empty())
+                continue;
             lock.unlock();
             link_.deleteStream();
             return;

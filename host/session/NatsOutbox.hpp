@@ -29,7 +29,8 @@ class NatsOutbox {
 public:
     static constexpr const char* streamLostReason = "the game server no longer holds this session's messages";
     static constexpr const char* streamAlteredReason = "the game server lost part of this session's messages";
-    static constexpr const char* streamFullReason = "the game server cannot keep more of this session's messages";
+    static constexpr const char* streamFullReason =
+        "the game server cannot keep more of this session's messages";
     static constexpr std::size_t capacity = 20000;
     // How long a store may fail before `stalled(true)` (the player is told the connection is
     // poor until the next store gets through, `stalled(false)`).

@@ -19,7 +19,8 @@ class NatsRefusalLog {
 public:
     static constexpr std::size_t maxTallies = 4096;
 
-    explicit NatsRefusalLog(const Logger& log, std::chrono::steady_clock::duration interval = std::chrono::seconds(1));
+    explicit NatsRefusalLog(const Logger& log,
+                            std::chrono::steady_clock::duration interval = std::chrono::seconds(1));
 
     // `text` says what was refused and why (written only when a line is due).
     void refuse(const std::string& sender, const char* kind, const std::string& text);

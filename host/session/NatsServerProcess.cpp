@@ -22,17 +22,17 @@ extern char** environ;
 namespace host {
 namespace {
 
-std::filesystem::path makeTemporaryFolder()
-{
+std::filesystem::path makeTemporaryFolder() {
     std::string pattern = (std::filesystem::temp_directory_path() / "playden-nats-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary folder");
+    if (!mkdtemp(pattern.data()))
+        throw std::runtime_error("cannot make a temporary folder");
     return pattern;
 }
 
-bool acceptsConnections(std::uint16_t port)
-{
+bool acceptsConnections(std::uint16_t port) {
     const int fd = socket(AF_INET, SOCK_STREAM, 0);
-    if (fd < 0) return false;
+    if (fd < 0)
+        return false;
     const sockaddr_in address = loopbackAddress(port);
     const bool ok = connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
     close(fd);
@@ -41,10 +41,10 @@ bool acceptsConnections(std::uint16_t port)
 
 } // namespace
 
-std::uint16_t freeLoopbackPort()
-{
+std::uint16_t freeLoopbackPort() {
     const int fd = socket(AF_INET, SOCK_STREAM, 0);
-    if (fd < 0) throw std::runtime_error("no socket for a free port");
+    if (fd < 0)
+        throw std::runtime_error("no socket for a free port");
     sockaddr_in address = loopbackAddress(0);
     socklen_t length = sizeof address;
     if (bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
@@ -56,31 +56,29 @@ std::uint16_t freeLoopbackPort()
     return ntohs(address.sin_port);
 }
 
-NatsServerProcess::NatsServerProcess(std::optional<NatsTrust> trust, NatsNodeConfig node, std::filesystem::path folder,
-                                     std::vector<LoopbackPortReservation> ports)
-    : trust_(std::move(trust)), ports_(std::move(ports)), node_(std::move(node)), folder_(std::move(folder))
-{
+NatsServerProcess::NatsServerProcess(std::optional<NatsTrust> trust, NatsNodeConfig node,
+                                     std::filesystem::path folder, std::vector<LoopbackPortReservation> ports)
+    : trust_(std::move(trust)), ports_(std::move(ports)), node_(std::move(node)), folder_(std::move(folder)) {
     std::filesystem::create_directories(folder_ / "store");
     node_.storeDirectory = (folder_ / "store").string();
-    std::ofstream(folder_ / "server.conf") << (trust_ ? trust_->serverConfig(node_) : natsNodeConfigText(node_));
+    std::ofstream(folder_ / "server.conf")
+        << (trust_ ? trust_->serverConfig(node_) : natsNodeConfigText(node_));
 }
 
 // A reserved port can still be held by a program that knows nothing of reservations; a start
 // that fails is tried again on other ports.
-template <typename Start>
-auto withFreshPorts(Start start)
-{
+template <typename Start> auto withFreshPorts(Start start) {
     for (int attempt = 1;; ++attempt) {
         try {
             return start();
         } catch (const std::runtime_error&) {
-            if (attempt == 3) throw;
+            if (attempt == 3)
+                throw;
         }
     }
 }
 
-std::unique_ptr<NatsServerProcess> NatsServerProcess::startSingle(const NatsTrust& trust)
-{
+std::unique_ptr<NatsServerProcess> NatsServerProcess::startSingle(const NatsTrust& trust) {
     return withFreshPorts([&] {
         auto port = LoopbackPortReservation::take();
         NatsNodeConfig node;
@@ -88,14 +86,14 @@ std::unique_ptr<NatsServerProcess> NatsServerProcess::startSingle(const NatsTrus
         node.port = port.port();
         std::vector<LoopbackPortReservation> ports;
         ports.push_back(std::move(port));
-        std::unique_ptr<NatsServerProcess> server(new NatsServerProcess(trust, node, makeTemporaryFolder(), std::move(ports)));
+        std::unique_ptr<NatsServerProcess> server(
+            new NatsServerProcess(trust, node, makeTemporaryFolder(), std::move(ports)));
         server->restart();
         return server;
     });
 }
 
-std::unique_ptr<NatsServerProcess> NatsServerProcess::startOpen(std::int64_t maxFileStore)
-{
+std::unique_ptr<NatsServerProcess> NatsServerProcess::startOpen(std::int64_t maxFileStore) {
     return withFreshPorts([&] {
         auto port = LoopbackPortReservation::take();
         NatsNodeConfig node;
@@ -104,14 +102,14 @@ std::unique_ptr<NatsServerProcess> NatsServerProcess::startOpen(std::int64_t max
         node.maxFileStore = maxFileStore;
         std::vector<LoopbackPortReservation> ports;
         ports.push_back(std::move(port));
-        std::unique_ptr<NatsServerProcess> server(new NatsServerProcess(std::nullopt, node, makeTemporaryFolder(), std::move(ports)));
+        std::unique_ptr<NatsServerProcess> server(
+            new NatsServerProcess(std::nullopt, node, makeTemporaryFolder(), std::move(ports)));
         server->restart();
         return server;
     });
 }
 
-NatsServerProcess::~NatsServerProcess()
-{
+NatsServerProcess::~NatsServerProcess() {
     stop();
     // A single node owns its folder; a cluster removes the common one.
     if (node_.clusterPort == 0) {
@@ -120,29 +118,31 @@ NatsServerProcess::~NatsServerProcess()
     }
 }
 
-std::string NatsServerProcess::url() const { return "nats://127.0.0.1:" + std::to_string(node_.port); }
+std::string NatsServerProcess::url() const {
+    return "nats://127.0.0.1:" + std::to_string(node_.port);
+}
 
-bool NatsServerProcess::isInstalled()
-{
+bool NatsServerProcess::isInstalled() {
     const char* path = std::getenv("PATH");
     std::string folders = path ? path : "/usr/local/bin:/usr/bin:/bin";
     std::size_t start = 0;
     while (start <= folders.size()) {
         const auto end = std::min(folders.find(':', start), folders.size());
         const std::filesystem::path folder = folders.substr(start, end - start);
-        if (!folder.empty() && ::access((folder / "nats-server").c_str(), X_OK) == 0) return true;
+        if (!folder.empty() && ::access((folder / "nats-server").c_str(), X_OK) == 0)
+            return true;
         start = end + 1;
     }
     return false;
 }
 
-void NatsServerProcess::launch()
-{
+void NatsServerProcess::launch() {
     readyBefore_ = readyCount();
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     const std::string log = (folder_ / "server.log").string();
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, log.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, log.c_str(), O_WRONLY | O_CREAT | O_APPEND,
+                                     0644);
     posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
     std::string program = "nats-server", flag = "-c", config = (folder_ / "server.conf").string();
     char* argv[] = {program.data(), flag.data(), config.data(), nullptr};
@@ -155,19 +155,20 @@ void NatsServerProcess::launch()
 }
 
 // How many times the server said it was ready, over all its starts (the log is appended to).
-std::size_t NatsServerProcess::readyCount() const
-{
+std::size_t NatsServerProcess::readyCount() const {
     const std::string log = logText();
     std::size_t count = 0;
-    for (auto at = log.find("Server is ready"); at != std::string::npos; at = log.find("Server is ready", at + 1)) ++count;
+    for (auto at = log.find("Server is ready"); at != std::string::npos;
+         at = log.find("Server is ready", at + 1))
+        ++count;
     return count;
 }
 
 // Starts the process if it is not running, then waits until it says it is ready. Its own
 // log line, not an open port: another process may hold a port picked as free meanwhile.
-void NatsServerProcess::restart()
-{
-    if (pid_ <= 0) launch();
+void NatsServerProcess::restart() {
+    if (pid_ <= 0)
+        launch();
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
     while (readyCount() <= readyBefore_ || !acceptsConnections(node_.port)) {
         int status = 0;
@@ -175,23 +176,24 @@ void NatsServerProcess::restart()
             pid_ = -1;
             throw std::runtime_error("nats-server ended at start:\n" + logText());
         }
-        if (std::chrono::steady_clock::now() > deadline) throw std::runtime_error("nats-server did not listen in time:\n" + logText());
+        if (std::chrono::steady_clock::now() > deadline)
+            throw std::runtime_error("nats-server did not listen in time:\n" + logText());
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
 }
 
-void NatsServerProcess::kill()
-{
-    if (pid_ <= 0) return;
+void NatsServerProcess::kill() {
+    if (pid_ <= 0)
+        return;
     ::kill(pid_, SIGKILL);
     int status = 0;
     waitpid(pid_, &status, 0);
     pid_ = -1;
 }
 
-void NatsServerProcess::stop()
-{
-    if (pid_ <= 0) return;
+void NatsServerProcess::stop() {
+    if (pid_ <= 0)
+        return;
     ::kill(pid_, SIGTERM);
     // A clean stop is quick; a stuck one is killed after five seconds.
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
@@ -207,21 +209,18 @@ void NatsServerProcess::stop()
     pid_ = -1;
 }
 
-std::string NatsServerProcess::logText() const
-{
+std::string NatsServerProcess::logText() const {
     std::ifstream in(folder_ / "server.log");
     std::stringstream text;
     text << in.rdbuf();
     return text.str();
 }
 
-std::unique_ptr<NatsCluster> NatsCluster::start(const NatsTrust& trust, int nodes)
-{
+std::unique_ptr<NatsCluster> NatsCluster::start(const NatsTrust& trust, int nodes) {
     return withFreshPorts([&] { return startOnce(trust, nodes); });
 }
 
-std::unique_ptr<NatsCluster> NatsCluster::startOnce(const NatsTrust& trust, int nodes)
-{
+std::unique_ptr<NatsCluster> NatsCluster::startOnce(const NatsTrust& trust, int nodes) {
     std::unique_ptr<NatsCluster> cluster(new NatsCluster());
     cluster->folder_ = makeTemporaryFolder();
     std::vector<LoopbackPortReservation> clientPorts, routePorts;
@@ -231,53 +230,58 @@ std::unique_ptr<NatsCluster> NatsCluster::startOnce(const NatsTrust& trust, int 
     }
     // The numbers are read before any reservation moves to its node.
     std::vector<std::uint16_t> routePortNumbers;
-    for (const auto& port : routePorts) routePortNumbers.push_back(port.port());
+    for (const auto& port : routePorts)
+        routePortNumbers.push_back(port.port());
     for (int i = 0; i < nodes; ++i) {
         NatsNodeConfig node;
         node.name = "n" + std::to_string(i + 1);
         node.port = clientPorts[i].port();
         node.clusterPort = routePorts[i].port();
         for (int j = 0; j < nodes; ++j) {
-            if (j != i) node.routes.push_back("nats-route://127.0.0.1:" + std::to_string(routePortNumbers[j]));
+            if (j != i)
+                node.routes.push_back("nats-route://127.0.0.1:" + std::to_string(routePortNumbers[j]));
         }
         std::vector<LoopbackPortReservation> ports;
         ports.push_back(std::move(clientPorts[i]));
         ports.push_back(std::move(routePorts[i]));
-        cluster->nodes_.push_back(
-            std::unique_ptr<NatsServerProcess>(new NatsServerProcess(trust, node, cluster->folder_ / node.name, std::move(ports))));
+        cluster->nodes_.push_back(std::unique_ptr<NatsServerProcess>(
+            new NatsServerProcess(trust, node, cluster->folder_ / node.name, std::move(ports))));
     }
-    for (auto& node : cluster->nodes_) node->launch();
-    for (auto& node : cluster->nodes_) node->restart();
+    for (auto& node : cluster->nodes_)
+        node->launch();
+    for (auto& node : cluster->nodes_)
+        node->restart();
     cluster->awaitMetadataLeader();
     return cluster;
 }
 
 // A cluster takes streams only once its nodes have chosen who keeps JetStream's metadata; each
 // node logs the choice. Under load the election can outlast a client's request for a stream.
-void NatsCluster::awaitMetadataLeader() const
-{
+void NatsCluster::awaitMetadataLeader() const {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
     auto everyNodeKnows = [&] {
-        return std::all_of(nodes_.begin(), nodes_.end(),
-                           [](const auto& node) { return node->logText().find("metadata leader") != std::string::npos; });
+        return std::all_of(nodes_.begin(), nodes_.end(), [](const auto& node) {
+            return node->logText().find("metadata leader") != std::string::npos;
+        });
     };
     while (!everyNodeKnows()) {
-        if (std::chrono::steady_clock::now() > deadline) throw std::runtime_error("the NATS cluster chose no metadata leader:\n" + nodes_.front()->logText());
+        if (std::chrono::steady_clock::now() > deadline)
+            throw std::runtime_error("the NATS cluster chose no metadata leader:\n" +
+                                     nodes_.front()->logText());
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
 }
 
-NatsCluster::~NatsCluster()
-{
+NatsCluster::~NatsCluster() {
     nodes_.clear();
     std::error_code ignored;
     std::filesystem::remove_all(folder_, ignored);
 }
 
-std::vector<std::string> NatsCluster::urls() const
-{
+std::vector<std::string> NatsCluster::urls() const {
     std::vector<std::string> urls;
-    for (const auto& node : nodes_) urls.push_back(node->url());
+    for (const auto& node : nodes_)
+        urls.push_back(node->url());
     return urls;
 }
 

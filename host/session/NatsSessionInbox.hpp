@@ -60,7 +60,8 @@ public:
     static constexpr std::size_t capacity = 4096;
     static constexpr std::size_t maxPresenceSenders = 1024;
 
-    NatsSessionInbox(MainLoop& loop, SessionSeal seal, std::string session, std::string selfKey, const Logger& log);
+    NatsSessionInbox(MainLoop& loop, SessionSeal seal, std::string session, std::string selfKey,
+                     const Logger& log);
 
     MainLoop& loop() const { return *loop_; }
     NatsRefusalLog& refusals() { return refusals_; }

@@ -49,6 +49,7 @@ SessionParticipant natsParticipant(const std::string& userPublicKey);
 std::string natsMessageSubject(const std::string& session, const std::string& user);
 std::string natsPresenceSubject(const std::string& session, const std::string& user);
 // The user key a subject of that session names; nothing when the subject is of another form.
-std::optional<std::string> natsSubjectSender(const std::string& subject, const std::string& prefix, const std::string& session);
+std::optional<std::string> natsSubjectSender(const std::string& subject, const std::string& prefix,
+                                             const std::string& session);
 
 } // namespace host

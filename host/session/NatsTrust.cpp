@@ -11,10 +11,9 @@ namespace {
 
 using Json = nlohmann::json;
 
-Json unlimitedAccountLimits(bool jetStream)
-{
-    Json limits = {{"subs", -1}, {"data", -1}, {"payload", -1}, {"imports", -1}, {"exports", -1},
-                   {"wildcards", true}, {"conn", -1}, {"leaf", -1}};
+Json unlimitedAccountLimits(bool jetStream) {
+    Json limits = {{"subs", -1},    {"data", -1},        {"payload", -1}, {"imports", -1},
+                   {"exports", -1}, {"wildcards", true}, {"conn", -1},    {"leaf", -1}};
     if (jetStream) {
         limits["mem_storage"] = -1;
         limits["disk_storage"] = -1;
@@ -31,8 +30,7 @@ Json unlimitedAccountLimits(bool jetStream)
 // cannot delete another device's), and flow control. Reading a stored record directly, listing
 // streams or changing one is not allowed. Subscribing: presence of any session (sealed and
 // signed) and its own inboxes, under a prefix that names its key.
-Json playerTemplate()
-{
+Json playerTemplate() {
     // A subject wildcard stands for a whole token, not a name's prefix: "any stream" here,
     // which in the players' account are the session streams.
     const std::string streams = "*";
@@ -46,22 +44,31 @@ Json playerTemplate()
         "$JS.API.CONSUMER.CREATE." + streams + ".>",
         "$JS.FC." + streams + ".>",
     });
-    const Json subscribe = Json::array({std::string(natsPresencePrefix) + ".*.*", std::string(natsInboxRoot) + ".{{subject()}}.>"});
-    return {{"pub", {{"allow", publish}}}, {"sub", {{"allow", subscribe}}}, {"subs", -1}, {"data", -1}, {"payload", -1}};
+    const Json subscribe = Json::array(
+        {std::string(natsPresencePrefix) + ".*.*", std::string(natsInboxRoot) + ".{{subject()}}.>"});
+    return {{"pub", {{"allow", publish}}},
+            {"sub", {{"allow", subscribe}}},
+            {"subs", -1},
+            {"data", -1},
+            {"payload", -1}};
 }
 
-std::int64_t nowSeconds()
-{
-    return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
+std::int64_t nowSeconds() {
+    return std::chrono::duration_cast<std::chrono::seconds>(
+               std::chrono::system_clock::now().time_since_epoch())
+        .count();
 }
 
 } // namespace
 
-std::string natsStreamName(const std::string& session) { return natsStreamPrefix + session; }
-std::string natsInboxPrefix(const std::string& userPublicKey) { return std::string(natsInboxRoot) + "." + userPublicKey; }
+std::string natsStreamName(const std::string& session) {
+    return natsStreamPrefix + session;
+}
+std::string natsInboxPrefix(const std::string& userPublicKey) {
+    return std::string(natsInboxRoot) + "." + userPublicKey;
+}
 
-std::string signNatsJwt(const std::string& claimsJson, const NatsKey& issuer)
-{
+std::string signNatsJwt(const std::string& claimsJson, const NatsKey& issuer) {
     Json claims = Json::parse(claimsJson);
     claims["iat"] = nowSeconds();
     claims["iss"] = issuer.publicKey();
@@ -70,27 +77,32 @@ std::string signNatsJwt(const std::string& claimsJson, const NatsKey& issuer)
     claims["jti"] = base32Encode(digest);
     const std::string header = R"({"typ":"JWT","alg":"ed25519-nkey"})";
     const std::string body = claims.dump();
-    const std::string signingInput = base64UrlEncode(std::span(reinterpret_cast<const std::uint8_t*>(header.data()), header.size())) + "." +
-                                     base64UrlEncode(std::span(reinterpret_cast<const std::uint8_t*>(body.data()), body.size()));
-    const auto signature = issuer.sign(std::span(reinterpret_cast<const std::uint8_t*>(signingInput.data()), signingInput.size()));
+    const std::string signingInput =
+        base64UrlEncode(std::span(reinterpret_cast<const std::uint8_t*>(header.data()), header.size())) +
+        "." + base64UrlEncode(std::span(reinterpret_cast<const std::uint8_t*>(body.data()), body.size()));
+    const auto signature = issuer.sign(
+        std::span(reinterpret_cast<const std::uint8_t*>(signingInput.data()), signingInput.size()));
     return signingInput + "." + base64UrlEncode(signature);
 }
 
-std::optional<NatsPlayerKey> NatsPlayerKey::parse(const std::string& text)
-{
+std::optional<NatsPlayerKey> NatsPlayerKey::parse(const std::string& text) {
     const auto colon = text.find(':');
-    if (colon == std::string::npos) return std::nullopt;
+    if (colon == std::string::npos)
+        return std::nullopt;
     NatsPlayerKey key{text.substr(0, colon), text.substr(colon + 1)};
     const auto signer = NatsKey::fromSeed(key.signingSeed);
-    if (!signer || signer->kind() != NatsKey::Kind::account) return std::nullopt;
-    if (key.accountPublicKey.size() != 56 || key.accountPublicKey[0] != 'A' || !base32Decode(key.accountPublicKey)) return std::nullopt;
+    if (!signer || signer->kind() != NatsKey::Kind::account)
+        return std::nullopt;
+    if (key.accountPublicKey.size() != 56 || key.accountPublicKey[0] != 'A' ||
+        !base32Decode(key.accountPublicKey))
+        return std::nullopt;
     return key;
 }
 
-std::string NatsPlayerKey::userToken(const NatsKey& user) const
-{
+std::string NatsPlayerKey::userToken(const NatsKey& user) const {
     const auto signer = NatsKey::fromSeed(signingSeed);
-    if (!signer) throw std::invalid_argument("the player key does not hold a signing key");
+    if (!signer)
+        throw std::invalid_argument("the player key does not hold a signing key");
     const Json claims = {
         {"sub", user.publicKey()},
         {"name", "player"},
@@ -99,8 +111,7 @@ std::string NatsPlayerKey::userToken(const NatsKey& user) const
     return signNatsJwt(claims.dump(), *signer);
 }
 
-NatsTrust NatsTrust::generate()
-{
+NatsTrust NatsTrust::generate() {
     NatsTrust trust;
     const auto operatorKey = NatsKey::generate(NatsKey::Kind::operatorKey);
     const auto system = NatsKey::generate(NatsKey::Kind::account);
@@ -123,36 +134,44 @@ NatsTrust NatsTrust::generate()
     };
     trust.systemToken_ = signNatsJwt(systemClaims.dump(), operatorKey);
 
-    const Json scope = {{"kind", "user_scope"}, {"key", signer.publicKey()}, {"role", "player"}, {"template", playerTemplate()}};
+    const Json scope = {{"kind", "user_scope"},
+                        {"key", signer.publicKey()},
+                        {"role", "player"},
+                        {"template", playerTemplate()}};
     const Json playersClaims = {
         {"sub", trust.playersAccount_},
         {"name", "players"},
-        {"nats", {{"type", "account"}, {"version", 2}, {"limits", unlimitedAccountLimits(true)}, {"signing_keys", Json::array({scope})}}},
+        {"nats",
+         {{"type", "account"},
+          {"version", 2},
+          {"limits", unlimitedAccountLimits(true)},
+          {"signing_keys", Json::array({scope})}}},
     };
     trust.playersToken_ = signNatsJwt(playersClaims.dump(), operatorKey);
     trust.playerKey_ = NatsPlayerKey{trust.playersAccount_, signer.seed()};
     return trust;
 }
 
-std::string natsNodeConfigText(const NatsNodeConfig& node)
-{
+std::string natsNodeConfigText(const NatsNodeConfig& node) {
     std::string config;
     config += "server_name: " + Json(node.name).dump() + "\n";
     config += "listen: " + Json(node.host + ":" + std::to_string(node.port)).dump() + "\n";
     config += "jetstream {\n  store_dir: " + Json(node.storeDirectory).dump() + "\n";
-    if (node.maxFileStore > 0) config += "  max_file_store: " + std::to_string(node.maxFileStore) + "\n";
+    if (node.maxFileStore > 0)
+        config += "  max_file_store: " + std::to_string(node.maxFileStore) + "\n";
     config += "}\n";
     if (node.clusterPort != 0) {
         config += "cluster {\n  name: " + Json(node.clusterName).dump() + "\n";
-        config += "  listen: " + Json(node.host + ":" + std::to_string(node.clusterPort)).dump() + "\n  routes: [\n";
-        for (const auto& route : node.routes) config += "    " + Json(route).dump() + "\n";
+        config += "  listen: " + Json(node.host + ":" + std::to_string(node.clusterPort)).dump() +
+                  "\n  routes: [\n";
+        for (const auto& route : node.routes)
+            config += "    " + Json(route).dump() + "\n";
         config += "  ]\n}\n";
     }
     return config;
 }
 
-std::string NatsTrust::serverConfig(const NatsNodeConfig& node) const
-{
+std::string NatsTrust::serverConfig(const NatsNodeConfig& node) const {
     std::string config = natsNodeConfigText(node);
     config += "operator: " + operatorToken_ + "\n";
     config += "system_account: " + systemAccount_ + "\n";

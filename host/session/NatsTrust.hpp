@@ -46,12 +46,12 @@ std::string natsInboxPrefix(const std::string& userPublicKey);
 
 // One node of a server (or cluster) configuration on this machine.
 struct NatsNodeConfig {
-    std::string name;           // unique within the cluster
+    std::string name; // unique within the cluster
     std::string host = "127.0.0.1";
     std::uint16_t port = 4222;
-    std::string storeDirectory; // JetStream files
-    std::int64_t maxFileStore = 0; // bytes JetStream may keep on disk; 0: the server decides
-    std::uint16_t clusterPort = 0; // 0: not clustered
+    std::string storeDirectory;      // JetStream files
+    std::int64_t maxFileStore = 0;   // bytes JetStream may keep on disk; 0: the server decides
+    std::uint16_t clusterPort = 0;   // 0: not clustered
     std::vector<std::string> routes; // "nats-route://host:port" of the other nodes
     std::string clusterName = "playden";
 };

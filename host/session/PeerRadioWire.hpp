@@ -37,7 +37,8 @@ struct DiscoveryDatagram {
 
 Bytes encodeDiscoveryDatagram(const DiscoveryDatagram& datagram);
 // Nothing, with the reason in `why`, for a datagram that is oversized or malformed.
-std::optional<DiscoveryDatagram> decodeDiscoveryDatagram(std::span<const std::uint8_t> bytes, std::string& why);
+std::optional<DiscoveryDatagram> decodeDiscoveryDatagram(std::span<const std::uint8_t> bytes,
+                                                         std::string& why);
 
 // A link frame is a 4-byte big-endian length, then the kind byte, then the payload.
 enum class PeerFrameKind : std::uint8_t { invite = 1, accept = 2, decline = 3, data = 4, bye = 5 };

@@ -70,8 +70,8 @@ public:
     virtual void startBrowsing() = 0;
     virtual void stopBrowsing() = 0;
     // An unanswered invitation ends after `timeoutSeconds` with the peer not connected.
-    virtual void invitePeer(const PeerId& peer, const std::shared_ptr<PeerSession>& session, const Bytes& context,
-                            double timeoutSeconds) = 0;
+    virtual void invitePeer(const PeerId& peer, const std::shared_ptr<PeerSession>& session,
+                            const Bytes& context, double timeoutSeconds) = 0;
 };
 
 // The answer to one invitation: accept with the session to join, or decline (null session).
@@ -80,7 +80,8 @@ using PeerInvitationHandler = std::function<void(bool accept, std::shared_ptr<Pe
 class PeerAdvertiserDelegate {
 public:
     virtual ~PeerAdvertiserDelegate() = default;
-    virtual void didReceiveInvitation(const PeerId& peer, const Bytes& context, PeerInvitationHandler answer) = 0;
+    virtual void didReceiveInvitation(const PeerId& peer, const Bytes& context,
+                                      PeerInvitationHandler answer) = 0;
 };
 
 // Makes this device findable under one service type and hears invitations.
@@ -98,7 +99,8 @@ public:
     virtual ~PeerToPeerService() = default;
     virtual std::shared_ptr<PeerSession> makeSession(const PeerId& me, PeerEncryption encryption) = 0;
     virtual std::shared_ptr<PeerBrowser> makeBrowser(const PeerId& me, const std::string& serviceType) = 0;
-    virtual std::shared_ptr<PeerAdvertiser> makeAdvertiser(const PeerId& me, std::map<std::string, std::string> discoveryInfo,
+    virtual std::shared_ptr<PeerAdvertiser> makeAdvertiser(const PeerId& me,
+                                                           std::map<std::string, std::string> discoveryInfo,
                                                            const std::string& serviceType) = 0;
 };
 

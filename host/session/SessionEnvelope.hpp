@@ -33,7 +33,8 @@ struct SessionEnvelope {
     enum class Fault { none, malformed, olderFormat, badSignature };
     struct Opened;
     // Checks the bytes against the user key the message's subject names.
-    static Opened open(std::span<const std::uint8_t> bytes, const std::string& senderKey, const std::string& session, Channel channel);
+    static Opened open(std::span<const std::uint8_t> bytes, const std::string& senderKey,
+                       const std::string& session, Channel channel);
 };
 
 struct SessionEnvelope::Opened {

@@ -21,7 +21,8 @@ public:
 
     std::vector<std::uint8_t> seal(std::span<const std::uint8_t> plain, std::string_view context) const;
     // Nothing when the bytes were not sealed under this key and context, or were changed.
-    std::optional<std::vector<std::uint8_t>> open(std::span<const std::uint8_t> sealed, std::string_view context) const;
+    std::optional<std::vector<std::uint8_t>> open(std::span<const std::uint8_t> sealed,
+                                                  std::string_view context) const;
 
 private:
     std::array<std::uint8_t, 32> key_;

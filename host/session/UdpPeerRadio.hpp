@@ -59,7 +59,8 @@ public:
 
     std::shared_ptr<PeerSession> makeSession(const PeerId& me, PeerEncryption encryption) override;
     std::shared_ptr<PeerBrowser> makeBrowser(const PeerId& me, const std::string& serviceType) override;
-    std::shared_ptr<PeerAdvertiser> makeAdvertiser(const PeerId& me, std::map<std::string, std::string> discoveryInfo,
+    std::shared_ptr<PeerAdvertiser> makeAdvertiser(const PeerId& me,
+                                                   std::map<std::string, std::string> discoveryInfo,
                                                    const std::string& serviceType) override;
 
     // The bound ports (useful with ephemeral ones).

@@ -31,28 +31,31 @@ inline const Logger radioLog("com.playden.session", "peer-radio");
 constexpr std::size_t maxQueuedBytes = 16 * maxPeerDataSize;
 constexpr std::size_t maxInviteContext = 1024;
 
-inline std::string describe(const PeerId& peer) { return peer.displayName; }
+inline std::string describe(const PeerId& peer) {
+    return peer.displayName;
+}
 
-inline std::string lowered(std::string text)
-{
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+inline std::string lowered(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return text;
 }
 
 // True when `name` would tell a stranger this machine's name.
-inline bool revealsHostName(const std::string& name)
-{
+inline bool revealsHostName(const std::string& name) {
     char buffer[256] = {};
-    if (gethostname(buffer, sizeof buffer - 1) != 0 || buffer[0] == '\0') return false;
+    if (gethostname(buffer, sizeof buffer - 1) != 0 || buffer[0] == '\0')
+        return false;
     const std::string host = lowered(buffer);
     const std::string candidate = lowered(name);
     return candidate == host || (host.size() >= 4 && candidate.find(host) != std::string::npos);
 }
 
-template <class Delegate, class Call> void postTo(MainLoop& loop, const std::weak_ptr<Delegate>& delegate, Call call)
-{
+template <class Delegate, class Call>
+void postTo(MainLoop& loop, const std::weak_ptr<Delegate>& delegate, Call call) {
     loop.post([delegate, call] {
-        if (auto d = delegate.lock()) call(*d);
+        if (auto d = delegate.lock())
+            call(*d);
     });
 }
 
@@ -99,7 +102,8 @@ struct UdpPeerRadio::Link : std::enable_shared_from_this<Link> {
 };
 
 struct UdpPeerRadio::Impl {
-    explicit Impl(UdpPeerRadioConfig c) : config(std::move(c)), loop(MainLoop::current()), instance(secureRandomUInt64()) {}
+    explicit Impl(UdpPeerRadioConfig c)
+        : config(std::move(c)), loop(MainLoop::current()), instance(secureRandomUInt64()) {}
 
     UdpPeerRadioConfig config;
     MainLoop& loop;
@@ -140,7 +144,8 @@ struct UdpPeerRadio::Impl {
     void onFrame(const std::shared_ptr<Link>& link, PeerFrameKind kind, const Bytes& payload);
     void onLinkClosed(const std::shared_ptr<Link>& link);
     void onInvite(const std::shared_ptr<Link>& link, const Bytes& payload);
-    void answerInvitation(const std::shared_ptr<Link>& link, bool accept, const std::shared_ptr<PeerSession>& session);
+    void answerInvitation(const std::shared_ptr<Link>& link, bool accept,
+                          const std::shared_ptr<PeerSession>& session);
     void failLink(const std::shared_ptr<Link>& link);
     void connect(const std::shared_ptr<Link>& link, const asio::ip::tcp::endpoint& endpoint);
 
@@ -149,10 +154,10 @@ struct UdpPeerRadio::Impl {
     void acceptNext();
 
     // Posts `job` to the main loop, run only while the radio lives.
-    template <class Job> void toMain(Job job)
-    {
+    template <class Job> void toMain(Job job) {
         loop.post([radio = self, job = std::move(job)]() mutable {
-            if (auto alive = radio.lock()) job(*alive->impl_);
+            if (auto alive = radio.lock())
+                job(*alive->impl_);
         });
     }
 };
@@ -160,78 +165,81 @@ struct UdpPeerRadio::Impl {
 class UdpPeerRadio::Session final : public PeerSession, public std::enable_shared_from_this<Session> {
 public:
     Session(std::shared_ptr<UdpPeerRadio> radio, PeerId me) : radio(std::move(radio)), me(std::move(me)) {}
-    ~Session() override
-    {
-        for (const auto& link : links) link->close();
+    ~Session() override {
+        for (const auto& link : links)
+            link->close();
     }
 
     PeerId myPeerId() const override { return me; }
-    std::vector<PeerId> connectedPeers() const override
-    {
+    std::vector<PeerId> connectedPeers() const override {
         std::vector<PeerId> result;
         for (const auto& link : links) {
-            if (link->state == Link::State::connected) result.push_back(link->peer);
+            if (link->state == Link::State::connected)
+                result.push_back(link->peer);
         }
         return result;
     }
     void setDelegate(std::weak_ptr<PeerSessionDelegate> d) override { delegate = std::move(d); }
 
-    void send(const Bytes& data, const std::vector<PeerId>& peers, PeerSendMode) override
-    {
-        if (data.size() > maxPeerDataSize) throw PeerSendError("the packet is larger than " + std::to_string(maxPeerDataSize) + " bytes");
+    void send(const Bytes& data, const std::vector<PeerId>& peers, PeerSendMode) override {
+        if (data.size() > maxPeerDataSize)
+            throw PeerSendError("the packet is larger than " + std::to_string(maxPeerDataSize) + " bytes");
         std::vector<std::shared_ptr<Link>> targets;
         for (const auto& peer : peers) {
             auto link = connectedLink(peer);
-            if (!link) throw PeerSendError("peer " + describe(peer) + " is not connected");
+            if (!link)
+                throw PeerSendError("peer " + describe(peer) + " is not connected");
             targets.push_back(link);
         }
         // Both modes travel on the reliable link.
-        for (const auto& link : targets) link->write(encodePeerFrame(PeerFrameKind::data, data));
+        for (const auto& link : targets)
+            link->write(encodePeerFrame(PeerFrameKind::data, data));
     }
 
-    void disconnect() override
-    {
+    void disconnect() override {
         auto all = std::move(links);
         links.clear();
         for (const auto& link : all) {
-            const bool wasConnected = link->state == Link::State::connected || link->state == Link::State::inviting;
-            if (link->state == Link::State::connected) link->write(encodePeerFrame(PeerFrameKind::bye));
+            const bool wasConnected =
+                link->state == Link::State::connected || link->state == Link::State::inviting;
+            if (link->state == Link::State::connected)
+                link->write(encodePeerFrame(PeerFrameKind::bye));
             link->state = Link::State::closed;
             link->timer.cancel();
             link->close();
-            if (wasConnected) notify(link->peer, PeerSessionState::notConnected);
+            if (wasConnected)
+                notify(link->peer, PeerSessionState::notConnected);
         }
     }
 
-    std::shared_ptr<Link> linkTo(const PeerId& peer) const
-    {
+    std::shared_ptr<Link> linkTo(const PeerId& peer) const {
         for (const auto& link : links) {
-            if (link->peer == peer && link->state != Link::State::closed) return link;
+            if (link->peer == peer && link->state != Link::State::closed)
+                return link;
         }
         return nullptr;
     }
-    std::shared_ptr<Link> connectedLink(const PeerId& peer) const
-    {
+    std::shared_ptr<Link> connectedLink(const PeerId& peer) const {
         auto link = linkTo(peer);
         return link && link->state == Link::State::connected ? link : nullptr;
     }
     void forget(const std::shared_ptr<Link>& link) { std::erase(links, link); }
 
     // Delegate calls go through the loop, to whichever delegate is set when they run.
-    void notify(const PeerId& peer, PeerSessionState state)
-    {
+    void notify(const PeerId& peer, PeerSessionState state) {
         std::weak_ptr<Session> weak = weak_from_this();
         radio->impl_->loop.post([weak, peer, state] {
             auto s = weak.lock();
-            if (auto d = s ? s->delegate.lock() : nullptr) d->peerDidChangeState(peer, state);
+            if (auto d = s ? s->delegate.lock() : nullptr)
+                d->peerDidChangeState(peer, state);
         });
     }
-    void deliver(const Bytes& data, const PeerId& peer)
-    {
+    void deliver(const Bytes& data, const PeerId& peer) {
         std::weak_ptr<Session> weak = weak_from_this();
         radio->impl_->loop.post([weak, data, peer] {
             auto s = weak.lock();
-            if (auto d = s ? s->delegate.lock() : nullptr) d->didReceiveData(data, peer);
+            if (auto d = s ? s->delegate.lock() : nullptr)
+                d->didReceiveData(data, peer);
         });
     }
 
@@ -243,18 +251,18 @@ public:
 
 class UdpPeerRadio::Advertiser final : public PeerAdvertiser {
 public:
-    Advertiser(std::shared_ptr<UdpPeerRadio> radio, PeerId me, std::map<std::string, std::string> info, std::string type)
-        : radio(std::move(radio)), me(std::move(me)), info(std::move(info)), serviceType(std::move(type))
-    {
-    }
+    Advertiser(std::shared_ptr<UdpPeerRadio> radio, PeerId me, std::map<std::string, std::string> info,
+               std::string type)
+        : radio(std::move(radio)), me(std::move(me)), info(std::move(info)), serviceType(std::move(type)) {}
     ~Advertiser() override { stopAdvertising(); }
 
     void setDelegate(std::weak_ptr<PeerAdvertiserDelegate> d) override { delegate = std::move(d); }
-    void startAdvertising() override
-    {
-        if (advertising) return;
+    void startAdvertising() override {
+        if (advertising)
+            return;
         if (!isValidPeerName(me.displayName) || revealsHostName(me.displayName)) {
-            radioLog.error("refused to advertise peer name \"" + me.displayName + "\": only a random identifier may be announced");
+            radioLog.error("refused to advertise peer name \"" + me.displayName +
+                           "\": only a random identifier may be announced");
             return;
         }
         if (!isValidServiceType(serviceType)) {
@@ -265,9 +273,9 @@ public:
         radio->impl_->announce(*this);
         radio->impl_->armTick();
     }
-    void stopAdvertising() override
-    {
-        if (!advertising) return;
+    void stopAdvertising() override {
+        if (!advertising)
+            return;
         advertising = false;
         DiscoveryDatagram gone;
         gone.kind = DiscoveryDatagram::Kind::gone;
@@ -287,21 +295,22 @@ public:
 class UdpPeerRadio::Browser final : public PeerBrowser {
 public:
     Browser(std::shared_ptr<UdpPeerRadio> radio, PeerId me, std::string type)
-        : radio(std::move(radio)), me(std::move(me)), serviceType(std::move(type))
-    {
-    }
+        : radio(std::move(radio)), me(std::move(me)), serviceType(std::move(type)) {}
 
     void setDelegate(std::weak_ptr<PeerBrowserDelegate> d) override { delegate = std::move(d); }
-    void startBrowsing() override
-    {
-        if (browsing) return;
+    void startBrowsing() override {
+        if (browsing)
+            return;
         browsing = true;
         auto& impl = *radio->impl_;
         for (const auto& [key, found] : impl.discovered) {
-            if (std::get<0>(key) != serviceType) continue;
+            if (std::get<0>(key) != serviceType)
+                continue;
             const PeerId peer{std::get<1>(key), std::get<2>(key)};
-            if (peer == me) continue;
-            postTo(impl.loop, delegate, [peer, info = found.info](PeerBrowserDelegate& d) { d.foundPeer(peer, info); });
+            if (peer == me)
+                continue;
+            postTo(impl.loop, delegate,
+                   [peer, info = found.info](PeerBrowserDelegate& d) { d.foundPeer(peer, info); });
         }
         DiscoveryDatagram query;
         query.kind = DiscoveryDatagram::Kind::query;
@@ -310,8 +319,8 @@ public:
     }
     void stopBrowsing() override { browsing = false; }
 
-    void invitePeer(const PeerId& peer, const std::shared_ptr<PeerSession>& session, const Bytes& context, double timeoutSeconds) override
-    {
+    void invitePeer(const PeerId& peer, const std::shared_ptr<PeerSession>& session, const Bytes& context,
+                    double timeoutSeconds) override {
         auto& impl = *radio->impl_;
         auto inviter = std::dynamic_pointer_cast<Session>(session);
         if (!inviter || inviter->radio.get() != radio.get()) {
@@ -319,12 +328,14 @@ public:
             return;
         }
         if (inviter->linkTo(peer)) {
-            radioLog.info("not inviting " + describe(peer) + " again: it is already in the session or invited");
+            radioLog.info("not inviting " + describe(peer) +
+                          " again: it is already in the session or invited");
             return;
         }
         auto found = impl.discovered.find(DiscoveryKey{serviceType, peer.displayName, peer.token});
         if (found == impl.discovered.end() || context.size() > maxInviteContext) {
-            radioLog.error("cannot invite " + describe(peer) + ": " + (found == impl.discovered.end() ? "not found" : "context too large"));
+            radioLog.error("cannot invite " + describe(peer) + ": " +
+                           (found == impl.discovered.end() ? "not found" : "context too large"));
             inviter->notify(peer, PeerSessionState::notConnected);
             return;
         }
@@ -334,14 +345,17 @@ public:
         link->session = inviter;
         inviter->links.push_back(link);
         std::weak_ptr<Link> weak = link;
-        link->timer = impl.loop.postAfter(std::max(0.0, timeoutSeconds), [radio = std::weak_ptr<UdpPeerRadio>(radio), weak] {
-            auto r = radio.lock();
-            auto l = weak.lock();
-            if (!r || !l || l->state != Link::State::inviting) return;
-            radioLog.info("invitation to " + describe(l->peer) + " timed out");
-            r->impl_->failLink(l);
-        });
-        link->write(encodePeerFrame(PeerFrameKind::invite, encodePeerInvite(PeerInvite{serviceType, inviter->me, peer, context})));
+        link->timer = impl.loop.postAfter(
+            std::max(0.0, timeoutSeconds), [radio = std::weak_ptr<UdpPeerRadio>(radio), weak] {
+                auto r = radio.lock();
+                auto l = weak.lock();
+                if (!r || !l || l->state != Link::State::inviting)
+                    return;
+                radioLog.info("invitation to " + describe(l->peer) + " timed out");
+                r->impl_->failLink(l);
+            });
+        link->write(encodePeerFrame(PeerFrameKind::invite,
+                                    encodePeerInvite(PeerInvite{serviceType, inviter->me, peer, context})));
         impl.connect(link, found->second.sessionEndpoint);
     }
 

@@ -107,8 +107,9 @@ const std::vector<DatabaseMigrator::SchemaObject>& DatabaseMigrator::migratedSch
         migrate(reference);
         std::vector<SchemaObject> objects;
         // In the order they were made, so that a table is made before what refers to it.
-        for (const Row& row : reference.fetchAll("SELECT type, name, tbl_name, sql FROM sqlite_master WHERE sql IS "
-                                                 "NOT NULL AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\' ORDER BY rowid"))
+        for (const Row& row :
+             reference.fetchAll("SELECT type, name, tbl_name, sql FROM sqlite_master WHERE sql IS "
+                                "NOT NULL AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\' ORDER BY rowid"))
             objects.push_back({row.get<std::string>("type"), row.get<std::string>("name"),
                                row.get<std::string>("tbl_name"), row.get<std::string>("sql")});
         schema_->objects = std::move(objects);
@@ -144,7 +145,8 @@ std::vector<std::string> DatabaseMigrator::restoreMissingTables(Database& db) co
     db.execute("SAVEPOINT restore_tables");
     try {
         for (const SchemaObject& object : schema)
-            if (isMissing(object.table) && (object.type == "table" || object.type == "index" || object.type == "trigger"))
+            if (isMissing(object.table) &&
+                (object.type == "table" || object.type == "index" || object.type == "trigger"))
                 db.execute(object.sql);
     } catch (...) {
         db.execute("ROLLBACK TO SAVEPOINT restore_tables");

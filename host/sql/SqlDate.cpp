@@ -67,7 +67,8 @@ std::optional<system_clock::time_point> parseSqlDate(std::string_view text) {
     }
     // Milliseconds hold any four-digit year; the clock's own unit (nanoseconds) reaches only
     // about 1678 to 2261, and a date outside it is refused rather than overflowing.
-    const sys_time<milliseconds> exact = sys_days{ymd} + hours{h} + minutes{mi} + seconds{s} + milliseconds{frac};
+    const sys_time<milliseconds> exact =
+        sys_days{ymd} + hours{h} + minutes{mi} + seconds{s} + milliseconds{frac};
     constexpr auto earliest = ceil<milliseconds>(system_clock::time_point::min());
     constexpr auto latest = floor<milliseconds>(system_clock::time_point::max());
     if (exact < earliest || exact > latest)

@@ -26,8 +26,9 @@ bool writeFileAtomically(const std::filesystem::path& path, std::span<const std:
     if (path.has_parent_path()) {
         std::filesystem::create_directories(path.parent_path(), ignored);
     }
-    const auto temporary = std::filesystem::path(path.string() + temporaryFileInfix + std::to_string(::getpid()) + "-" +
-                                                 std::to_string(counter.fetch_add(1)));
+    const auto temporary =
+        std::filesystem::path(path.string() + temporaryFileInfix + std::to_string(::getpid()) + "-" +
+                              std::to_string(counter.fetch_add(1)));
     const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) {
         return fail(path, "open");

@@ -17,17 +17,21 @@ HomeLock::Refusal refusal(HomeLock::Refusal::Reason reason, std::string message)
 }
 
 // Why the lock file of `home` could not be opened, from the error of the open.
-HomeLock::Refusal openRefusal(const std::filesystem::path& home, const std::filesystem::path& file, int error) {
+HomeLock::Refusal openRefusal(const std::filesystem::path& home, const std::filesystem::path& file,
+                              int error) {
     using Reason = HomeLock::Refusal::Reason;
     std::error_code ignored;
     if (error == EISDIR || std::filesystem::is_directory(file, ignored)) {
-        return refusal(Reason::lockIsNotAFile, "the lock file " + file.string() + " of the data folder is a folder; remove it");
+        return refusal(Reason::lockIsNotAFile,
+                       "the lock file " + file.string() + " of the data folder is a folder; remove it");
     }
     if (error == EACCES || error == EROFS || error == EPERM) {
         return refusal(Reason::notWritable, "the data folder " + home.string() + " cannot be written (" +
-                                                std::strerror(error) + "); give this user write access to it");
+                                                std::strerror(error) +
+                                                "); give this user write access to it");
     }
-    return refusal(Reason::cannotLock, "the lock file " + file.string() + " cannot be opened: " + std::strerror(error));
+    return refusal(Reason::cannotLock,
+                   "the lock file " + file.string() + " cannot be opened: " + std::strerror(error));
 }
 
 } // namespace
@@ -35,20 +39,24 @@ HomeLock::Refusal openRefusal(const std::filesystem::path& home, const std::file
 std::optional<HomeLock> HomeLock::acquire(const std::filesystem::path& home, Refusal* why) {
     const Logger log("com.playden.host", "storage");
     const auto refuse = [&](Refusal reason) -> std::optional<HomeLock> {
-        if (reason.reason != Refusal::Reason::heldByAnother) log.error(reason.message);
-        if (why) *why = std::move(reason);
+        if (reason.reason != Refusal::Reason::heldByAnother)
+            log.error(reason.message);
+        if (why)
+            *why = std::move(reason);
         return std::nullopt;
     };
     std::error_code error;
     std::filesystem::create_directories(home, error);
     if (!std::filesystem::is_directory(home, error)) {
-        return refuse({Refusal::Reason::notAFolder, "the data folder " + home.string() +
-                                                        (std::filesystem::exists(home, error) ? " is a file, not a folder"
-                                                                                              : " cannot be made")});
+        return refuse(
+            {Refusal::Reason::notAFolder,
+             "the data folder " + home.string() +
+                 (std::filesystem::exists(home, error) ? " is a file, not a folder" : " cannot be made")});
     }
     const auto file = lockFile(home);
     const int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-    if (fd < 0) return refuse(openRefusal(home, file, errno));
+    if (fd < 0)
+        return refuse(openRefusal(home, file, errno));
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
         const int lockError = errno;
         ::close(fd);
@@ -56,8 +64,8 @@ std::optional<HomeLock> HomeLock::acquire(const std::filesystem::path& home, Ref
             return refuse({Refusal::Reason::heldByAnother,
                            "another Playden is already running with the data folder " + home.string()});
         }
-        return refuse({Refusal::Reason::cannotLock,
-                       "the data folder " + home.string() + " cannot be locked: " + std::strerror(lockError)});
+        return refuse({Refusal::Reason::cannotLock, "the data folder " + home.string() +
+                                                        " cannot be locked: " + std::strerror(lockError)});
     }
     return HomeLock(fd);
 }

@@ -128,7 +128,8 @@ void KeyValueStore::setObject(const std::string& key, nlohmann::json value) {
     std::lock_guard lock(mutex_);
     // A key set to the value it holds changes nothing: no write, and no wait for the disk (the
     // start-up sets some keys to what they hold, on the main loop).
-    if (const auto found = values_.find(key); found != values_.end() && *found == value) return;
+    if (const auto found = values_.find(key); found != values_.end() && *found == value)
+        return;
     values_[key] = std::move(value);
     persistLocked();
 }

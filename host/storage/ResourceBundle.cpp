@@ -156,7 +156,8 @@ void logOnce(const std::filesystem::path& file, const std::string& message) {
     static std::mutex mutex;
     static std::set<std::filesystem::path> logged;
     std::lock_guard lock(mutex);
-    if (logged.insert(file).second) resourceLog().error(message);
+    if (logged.insert(file).second)
+        resourceLog().error(message);
 }
 
 } // namespace
@@ -165,12 +166,14 @@ nlohmann::json ResourceBundle::infoDictionary() const {
     const auto file = root_ / "Info.json";
     const auto contents = text("Info", "json");
     if (!contents) {
-        logOnce(file, "the information dictionary " + file.string() + " is missing; the bundle has no version");
+        logOnce(file,
+                "the information dictionary " + file.string() + " is missing; the bundle has no version");
         return nlohmann::json::object();
     }
     auto parsed = nlohmann::json::parse(*contents, nullptr, false);
     if (parsed.is_discarded() || !parsed.is_object()) {
-        logOnce(file, "the information dictionary " + file.string() + " is not a JSON object; the bundle has no version");
+        logOnce(file, "the information dictionary " + file.string() +
+                          " is not a JSON object; the bundle has no version");
         return nlohmann::json::object();
     }
     return parsed;

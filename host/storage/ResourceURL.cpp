@@ -16,7 +16,8 @@ std::string lowercase(std::string text) {
 
 std::filesystem::path pathOfFileURL(std::string_view url) {
     constexpr std::string_view scheme = "file://";
-    if (url.starts_with(scheme)) url.remove_prefix(scheme.size());
+    if (url.starts_with(scheme))
+        url.remove_prefix(scheme.size());
     return std::filesystem::path(std::string(url));
 }
 
@@ -28,8 +29,10 @@ std::filesystem::path resourceFilePath(std::string_view url) {
     const auto in = [&extension](const auto& list) {
         return std::find(list.begin(), list.end(), extension) != list.end();
     };
-    if (in(models)) path.replace_extension(".glb");
-    else if (in(sounds)) path.replace_extension(".wav");
+    if (in(models))
+        path.replace_extension(".glb");
+    else if (in(sounds))
+        path.replace_extension(".wav");
     return path;
 }
 

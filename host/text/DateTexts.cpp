@@ -23,9 +23,13 @@ icu::UnicodeString unicode(std::string_view text) {
     return icu::UnicodeString::fromUTF8(icu::StringPiece(text.data(), static_cast<int32_t>(text.size())));
 }
 
-icu::Locale icuLocale(const Locale& locale) { return icu::Locale(locale.identifier().c_str()); }
+icu::Locale icuLocale(const Locale& locale) {
+    return icu::Locale(locale.identifier().c_str());
+}
 
-UDate icuDate(double secondsSince1970) { return secondsSince1970 * 1000.0; }
+UDate icuDate(double secondsSince1970) {
+    return secondsSince1970 * 1000.0;
+}
 
 std::unique_ptr<icu::TimeZone> zoneNamed(std::string_view identifier) {
     std::unique_ptr<icu::TimeZone> zone(icu::TimeZone::createTimeZone(unicode(identifier)));
@@ -53,7 +57,8 @@ std::string dateText(double secondsSince1970, std::string_view skeleton, const L
 }
 
 std::string longDateText(double secondsSince1970, const Locale& locale, std::string_view timeZone) {
-    std::unique_ptr<icu::DateFormat> format(icu::DateFormat::createDateInstance(icu::DateFormat::kLong, icuLocale(locale)));
+    std::unique_ptr<icu::DateFormat> format(
+        icu::DateFormat::createDateInstance(icu::DateFormat::kLong, icuLocale(locale)));
     auto zone = zoneNamed(timeZone);
     if (!format || !zone)
         return {};
@@ -74,7 +79,9 @@ std::string weekdayName(int weekday, const Locale& locale) {
     return utf8(names[1 + weekday % 7]);
 }
 
-bool isTimeZone(std::string_view identifier) { return zoneNamed(identifier) != nullptr; }
+bool isTimeZone(std::string_view identifier) {
+    return zoneNamed(identifier) != nullptr;
+}
 
 std::string currentTimeZone() {
     std::unique_ptr<icu::TimeZone> zone(icu::TimeZone::createDefault());

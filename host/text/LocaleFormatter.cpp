@@ -23,7 +23,9 @@ std::string utf8(const icu::UnicodeString& text) {
     return out;
 }
 
-icu::Locale icuLocale(const host::Locale& locale) { return icu::Locale(locale.identifier().c_str()); }
+icu::Locale icuLocale(const host::Locale& locale) {
+    return icu::Locale(locale.identifier().c_str());
+}
 
 icu::number::LocalizedNumberFormatter formatterFor(const host::Locale& locale, NumberStyle style,
                                                    int maximumFractionDigits) {
@@ -102,8 +104,8 @@ std::optional<std::string> duration(const host::Locale& locale, double seconds, 
     const bool negative = seconds < 0;
     auto total = static_cast<std::int64_t>(std::floor(std::fabs(seconds)));
     const bool days = largest == LargestDurationUnit::day;
-    const std::int64_t parts[] = {days ? total / 86400 : 0, days ? total / 3600 % 24 : total / 3600, total / 60 % 60,
-                                  total % 60};
+    const std::int64_t parts[] = {days ? total / 86400 : 0, days ? total / 3600 % 24 : total / 3600,
+                                  total / 60 % 60, total % 60};
 
     UErrorCode status = U_ZERO_ERROR;
     std::unique_ptr<icu::MeasureUnit> units[] = {

@@ -30,10 +30,10 @@ void check(UErrorCode status, const char* what) {
 }
 
 // Grapheme boundaries as UTF-16 offsets into the converted text.
-template <class Visit>
-void forEachCluster(const icu::UnicodeString& text, Visit visit) {
+template <class Visit> void forEachCluster(const icu::UnicodeString& text, Visit visit) {
     UErrorCode status = U_ZERO_ERROR;
-    std::unique_ptr<icu::BreakIterator> breaks(icu::BreakIterator::createCharacterInstance(icu::Locale::getRoot(), status));
+    std::unique_ptr<icu::BreakIterator> breaks(
+        icu::BreakIterator::createCharacterInstance(icu::Locale::getRoot(), status));
     check(status, "grapheme iterator");
     breaks->setText(text);
     int32_t start = breaks->first();

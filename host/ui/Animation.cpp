@@ -55,10 +55,18 @@ Animation Animation::timingCurve(double c1x, double c1y, double c2x, double c2y,
     return a;
 }
 
-Animation Animation::linear(double duration) { return timingCurve(0, 0, 1, 1, duration); }
-Animation Animation::easeIn(double duration) { return timingCurve(0.42, 0, 1, 1, duration); }
-Animation Animation::easeOut(double duration) { return timingCurve(0, 0, 0.58, 1, duration); }
-Animation Animation::easeInOut(double duration) { return timingCurve(0.42, 0, 0.58, 1, duration); }
+Animation Animation::linear(double duration) {
+    return timingCurve(0, 0, 1, 1, duration);
+}
+Animation Animation::easeIn(double duration) {
+    return timingCurve(0.42, 0, 1, 1, duration);
+}
+Animation Animation::easeOut(double duration) {
+    return timingCurve(0, 0, 0.58, 1, duration);
+}
+Animation Animation::easeInOut(double duration) {
+    return timingCurve(0.42, 0, 0.58, 1, duration);
+}
 
 Animation Animation::spring(double response, double dampingFraction, double blendDuration) {
     Animation a;
@@ -104,7 +112,9 @@ Animation Animation::repeatForever(bool autoreverses) const {
     return a;
 }
 
-double Animation::singleRunDuration() const { return kind_ == Kind::spring ? settle_ : duration_; }
+double Animation::singleRunDuration() const {
+    return kind_ == Kind::spring ? settle_ : duration_;
+}
 
 double Animation::curve(double t) const {
     if (kind_ == Kind::spring) {
@@ -187,7 +197,8 @@ void withTransaction(const Transaction& transaction, const std::function<void()>
     body();
 }
 
-void withAnimation(const Animation& animation, const std::function<void()>& body, std::function<void()> completion) {
+void withAnimation(const Animation& animation, const std::function<void()>& body,
+                   std::function<void()> completion) {
     Transaction transaction;
     transaction.animation = animation;
     withTransaction(transaction, body);

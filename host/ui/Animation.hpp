@@ -52,7 +52,7 @@ private:
     double settle_ = 0; // springs: time to settle
     double delay_ = 0;
     double speed_ = 1;
-    int repeats_ = 1;   // total runs; 0 forever
+    int repeats_ = 1; // total runs; 0 forever
     bool autoreverses_ = false;
 };
 
@@ -73,13 +73,21 @@ void withAnimation(const Animation& animation, const std::function<void()>& body
 void withTransaction(const Transaction& transaction, const std::function<void()>& body);
 
 // Linear mixing of animatable values.
-inline double mix(double a, double b, double t) { return a + (b - a) * t; }
-inline Point mix(Point a, Point b, double t) { return {mix(a.x, b.x, t), mix(a.y, b.y, t)}; }
-inline Size mix(Size a, Size b, double t) { return {mix(a.width, b.width, t), mix(a.height, b.height, t)}; }
+inline double mix(double a, double b, double t) {
+    return a + (b - a) * t;
+}
+inline Point mix(Point a, Point b, double t) {
+    return {mix(a.x, b.x, t), mix(a.y, b.y, t)};
+}
+inline Size mix(Size a, Size b, double t) {
+    return {mix(a.width, b.width, t), mix(a.height, b.height, t)};
+}
 inline Rect mix(const Rect& a, const Rect& b, double t) {
     return {mix(a.x, b.x, t), mix(a.y, b.y, t), mix(a.width, b.width, t), mix(a.height, b.height, t)};
 }
-inline Rgba mix(const Rgba& a, const Rgba& b, double t) { return a.mixed(b, static_cast<float>(t)); }
+inline Rgba mix(const Rgba& a, const Rgba& b, double t) {
+    return a.mixed(b, static_cast<float>(t));
+}
 
 // The current time of the animations: the main loop's clock (0 without a loop).
 double animationClock();

@@ -10,10 +10,13 @@ ClipboardReader& installed() {
 
 } // namespace
 
-void setClipboardReader(ClipboardReader reader) { installed() = std::move(reader); }
+void setClipboardReader(ClipboardReader reader) {
+    installed() = std::move(reader);
+}
 
 std::optional<std::string> readClipboardText() {
-    if (!installed()) return std::nullopt;
+    if (!installed())
+        return std::nullopt;
     return installed()();
 }
 

@@ -40,7 +40,9 @@ private:
     std::shared_ptr<detail::ComponentLink> link_;
 };
 
-std::unique_ptr<Element> ComponentSpec::makeElement() const { return std::make_unique<ComponentElement>(); }
+std::unique_ptr<Element> ComponentSpec::makeElement() const {
+    return std::make_unique<ComponentElement>();
+}
 
 // Calls its content with the size it was given, at layout time.
 class GeometryReaderElement final
@@ -74,8 +76,9 @@ std::any& Context::nextSlot() {
 }
 
 void Context::missingEnvironmentObject(const char* typeName) {
-    Logger("host", "ui").fault(std::string("No environment object of type ") + typeName +
-                               " was put into the environment above this view");
+    Logger("host", "ui")
+        .fault(std::string("No environment object of type ") + typeName +
+               " was put into the environment above this view");
     std::abort();
 }
 

@@ -84,7 +84,8 @@ private:
 // call them unconditionally and in the same order on every build.
 class Context {
 public:
-    Context(std::vector<std::any>& slots, std::shared_ptr<detail::ComponentLink> link, const EnvironmentValues& env)
+    Context(std::vector<std::any>& slots, std::shared_ptr<detail::ComponentLink> link,
+            const EnvironmentValues& env)
         : slots_(slots), link_(std::move(link)), env_(env) {}
 
     template <class T> State<T> state(T initial) {
@@ -109,12 +110,14 @@ public:
         if (!object) {
             return;
         }
-        subscribe<host::Void>(object.get(), object->willChange().eraseToAnyPublisher(), [](const host::Void&) {});
+        subscribe<host::Void>(object.get(), object->willChange().eraseToAnyPublisher(),
+                              [](const host::Void&) {});
     }
     // Calls `receive` with each value the publisher sends and rebuilds the component.
     template <class P, class F> void onReceive(const P& publisher, F receive) {
         using T = typename P::Output;
-        subscribe<T>(nullptr, publisher.eraseToAnyPublisher(), std::function<void(const T&)>(std::move(receive)));
+        subscribe<T>(nullptr, publisher.eraseToAnyPublisher(),
+                     std::function<void(const T&)>(std::move(receive)));
     }
     template <class T> void observe(const host::Published<T>& published) {
         subscribe<T>(&published, published.publisher(), [](const T&) {});
@@ -172,7 +175,8 @@ private:
 //     }
 View Component(std::string name, std::function<View(Context&)> body);
 
-// A view that reads the size and window position offered to it, laying its content out at the top-leading corner.
+// A view that reads the size and window position offered to it, laying its content out at the top-leading
+// corner.
 struct GeometryProxy {
     Size size;
     Rect frameInWindow;

@@ -166,7 +166,8 @@ class TextFieldElement final : public detail::LeafElement<TextFieldElement, Text
         if (event.key == Key::character && (event.modifiers.control || event.modifiers.super)) {
             if (event.character == U'a') {
                 selectedAll_ = !params().text.get().empty();
-                if (host()) host()->setNeedsDraw();
+                if (host())
+                    host()->setNeedsDraw();
             } else if (event.character == U'v') {
                 if (auto pasted = readClipboardText()) {
                     std::erase_if(*pasted, [](char c) { return c == '\n' || c == '\r' || c == '\t'; });
@@ -179,8 +180,10 @@ class TextFieldElement final : public detail::LeafElement<TextFieldElement, Text
         case Key::backspace:
         case Key::deleteForward: {
             std::string value = params().text.get();
-            if (selectedAll_) value.clear();
-            else if (event.key == Key::backspace) eraseLastCharacter(value);
+            if (selectedAll_)
+                value.clear();
+            else if (event.key == Key::backspace)
+                eraseLastCharacter(value);
             selectedAll_ = false;
             changed(value);
             return true;
@@ -200,12 +203,15 @@ class TextFieldElement final : public detail::LeafElement<TextFieldElement, Text
         case Key::right:
         case Key::home:
         case Key::end:
-            if (selectedAll_ && host()) host()->setNeedsDraw();
+            if (selectedAll_ && host())
+                host()->setNeedsDraw();
             selectedAll_ = false;
             return true;
         case Key::character:
-        case Key::space: return true; // typed characters arrive as text events
-        default: return false;
+        case Key::space:
+            return true; // typed characters arrive as text events
+        default:
+            return false;
         }
     }
     void draw(DrawContext& ctx) override {
@@ -220,15 +226,17 @@ class TextFieldElement final : public detail::LeafElement<TextFieldElement, Text
         bool empty = value.empty();
         TextAttributes a;
         a.font = env.font;
-        a.paint = empty ? Rgba::black(0.4f) : std::get_if<Rgba>(&env.foreground) ? *std::get_if<Rgba>(&env.foreground)
-                                                                                   : Rgba::black();
+        a.paint = empty                                ? Rgba::black(0.4f)
+                  : std::get_if<Rgba>(&env.foreground) ? *std::get_if<Rgba>(&env.foreground)
+                                                       : Rgba::black();
         AttributedText shown = AttributedText::plain(empty ? params().placeholder : value, a);
         TextLayoutOptions options;
         options.lineLimit = 1;
         const double room = std::max(1.0, f.width - 20);
         // A value is laid out whole; one wider than the field shows its end while the caret
         // is there (focused), its start otherwise, clipped to the field.
-        if (empty) options.wrapWidth = room;
+        if (empty)
+            options.wrapWidth = room;
         auto layout = std::make_shared<const TextLayout>(shown, options);
         double scale = env.pixelScale > 0 ? env.pixelScale : 1;
         const double overflow = std::max(0.0, layout->size().width - room + 2);
@@ -236,7 +244,8 @@ class TextFieldElement final : public detail::LeafElement<TextFieldElement, Text
                      std::round((f.midY() - layout->size().height / 2) * scale) / scale};
         ctx.list.pushClip(Path::rect({f.x + 8, f.y, f.width - 16, f.height}));
         if (selectedAll_ && !empty) {
-            ctx.list.fill(Path::rect({origin.x - 1, f.midY() - lineHeight() / 2 + 1, layout->size().width + 2, lineHeight() - 2}),
+            ctx.list.fill(Path::rect({origin.x - 1, f.midY() - lineHeight() / 2 + 1, layout->size().width + 2,
+                                      lineHeight() - 2}),
                           Rgba::hex(0xB3D7FF));
         }
         ctx.list.text(layout, shown, options, origin, Rgba::black());
@@ -285,7 +294,9 @@ class SceneViewElement final : public detail::LeafElement<SceneViewElement, std:
 View Button(View label, std::function<void()> action) {
     return detail::leaf<ButtonElement>(ButtonParams{std::move(label), std::move(action)});
 }
-View Button(const std::string& title, std::function<void()> action) { return Button(Text(title), std::move(action)); }
+View Button(const std::string& title, std::function<void()> action) {
+    return Button(Text(title), std::move(action));
+}
 
 View buttonStyle(const View& view, ButtonStyle style) {
     return view.transformEnvironment([style](EnvironmentValues& e) { e.buttonStyle = style; });
@@ -299,7 +310,9 @@ View plainButtonStyle(const ButtonConfiguration& c) {
 View Toggle(View label, Binding<bool> isOn) {
     return detail::leaf<ToggleElement>(ToggleParams{std::move(label), std::move(isOn)});
 }
-View Toggle(const std::string& title, Binding<bool> isOn) { return Toggle(Text(title), std::move(isOn)); }
+View Toggle(const std::string& title, Binding<bool> isOn) {
+    return Toggle(Text(title), std::move(isOn));
+}
 
 View toggleStyle(const View& view, ToggleStyle style) {
     return view.transformEnvironment([style](EnvironmentValues& e) { e.toggleStyle = style; });
@@ -319,7 +332,9 @@ View TextField(const std::string& placeholder, Binding<std::string> text, std::f
     return detail::leaf<TextFieldElement>(TextFieldParams{placeholder, std::move(text), std::move(onSubmit)});
 }
 
-View ProgressView() { return detail::leaf<ProgressElement>(true); }
+View ProgressView() {
+    return detail::leaf<ProgressElement>(true);
+}
 
 View SceneView(std::shared_ptr<SceneViewport> viewport) {
     return detail::leaf<SceneViewElement>(std::move(viewport));

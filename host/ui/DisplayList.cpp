@@ -30,7 +30,8 @@ double strokeReach(const StrokeStyle& style) {
 
 // Calls `visit` with the index of each item that belongs to the group opened at `start` itself:
 // its leaves and the openings of the groups nested in it, not what those nested groups hold.
-void forEachOwnItem(const std::vector<DisplayItem>& items, std::size_t start, const std::function<void(std::size_t)>& visit) {
+void forEachOwnItem(const std::vector<DisplayItem>& items, std::size_t start,
+                    const std::function<void(std::size_t)>& visit) {
     int depth = 0;
     for (std::size_t i = start + 1; i < items.size(); ++i) {
         const draw::Op& op = items[i].op;
@@ -75,13 +76,15 @@ void DisplayListBuilder::text(std::shared_ptr<const TextLayout> layout, const At
     leaf(draw::Text{text, options, origin, paint, std::move(layout)}, box);
 }
 
-void DisplayListBuilder::image(const ImageSurface& image, const Rect& dest, double opacity, std::optional<Rgba> tint,
-                               bool templateTint) {
+void DisplayListBuilder::image(const ImageSurface& image, const Rect& dest, double opacity,
+                               std::optional<Rgba> tint, bool templateTint) {
     leaf(draw::Image{image, dest, opacity, tint, templateTint}, dest);
 }
 
-void DisplayListBuilder::symbol(const std::string& name, const Rect& box, double pointSize, const host::Paint& paint) {
-    Rect glyph = Rect{box.midX() - pointSize * 0.6, box.midY() - pointSize * 0.75, pointSize * 1.2, pointSize * 1.5};
+void DisplayListBuilder::symbol(const std::string& name, const Rect& box, double pointSize,
+                                const host::Paint& paint) {
+    Rect glyph =
+        Rect{box.midX() - pointSize * 0.6, box.midY() - pointSize * 0.75, pointSize * 1.2, pointSize * 1.5};
     leaf(draw::Symbol{name, box, pointSize, paint}, glyph.united(box));
 }
 
@@ -106,7 +109,9 @@ void DisplayListBuilder::pushLayer(const draw::PushLayer& layer) {
     clips_.push_back(clips_.back());
 }
 
-void DisplayListBuilder::beginMask() { items_.push_back({draw::MaskBegin{}, {}}); }
+void DisplayListBuilder::beginMask() {
+    items_.push_back({draw::MaskBegin{}, {}});
+}
 
 void DisplayListBuilder::pop() {
     if (open_.empty()) {
@@ -151,7 +156,8 @@ std::vector<DisplayItem> DisplayListBuilder::take() {
     return std::move(items_);
 }
 
-std::vector<Rect> changedRegions(const std::vector<DisplayItem>& before, const std::vector<DisplayItem>& after) {
+std::vector<Rect> changedRegions(const std::vector<DisplayItem>& before,
+                                 const std::vector<DisplayItem>& after) {
     std::vector<Rect> regions;
     auto add = [&regions](const Rect& r) {
         if (!r.isEmpty()) {
@@ -233,7 +239,8 @@ void replay(const std::vector<DisplayItem>& items, Canvas& canvas, const Rect& r
             int depth = 0;
             for (std::size_t j = i; j < items.size(); ++j) {
                 const draw::Op& op = items[j].op;
-                if (std::holds_alternative<draw::PushTransform>(op) || std::holds_alternative<draw::PushClip>(op) ||
+                if (std::holds_alternative<draw::PushTransform>(op) ||
+                    std::holds_alternative<draw::PushClip>(op) ||
                     std::holds_alternative<draw::PushLayer>(op)) {
                     ++depth;
                 } else if (std::holds_alternative<draw::Pop>(op) && --depth == 0) {

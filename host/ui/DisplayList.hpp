@@ -46,8 +46,8 @@ struct Image {
     std::optional<Rgba> tint;
     bool templateTint = false;
     bool operator==(const Image& o) const {
-        return image.native() == o.image.native() && dest == o.dest && opacity == o.opacity && tint == o.tint &&
-               templateTint == o.templateTint;
+        return image.native() == o.image.native() && dest == o.dest && opacity == o.opacity &&
+               tint == o.tint && templateTint == o.templateTint;
     }
 };
 struct Symbol {
@@ -81,7 +81,8 @@ struct MaskBegin {
 struct Pop {
     bool operator==(const Pop&) const = default;
 };
-using Op = std::variant<Fill, Stroke, Text, Image, Symbol, PushTransform, PushClip, PushLayer, MaskBegin, Pop>;
+using Op =
+    std::variant<Fill, Stroke, Text, Image, Symbol, PushTransform, PushClip, PushLayer, MaskBegin, Pop>;
 } // namespace draw
 
 struct DisplayItem {
@@ -95,9 +96,10 @@ class DisplayListBuilder {
 public:
     void fill(const Path& path, const host::Paint& paint, FillRule rule = FillRule::nonZero);
     void stroke(const Path& path, const host::Paint& paint, const StrokeStyle& style);
-    void text(std::shared_ptr<const TextLayout> layout, const AttributedText& text, const TextLayoutOptions& options,
-              Point origin, const host::Paint& paint);
-    void image(const ImageSurface& image, const Rect& dest, double opacity, std::optional<Rgba> tint, bool templateTint);
+    void text(std::shared_ptr<const TextLayout> layout, const AttributedText& text,
+              const TextLayoutOptions& options, Point origin, const host::Paint& paint);
+    void image(const ImageSurface& image, const Rect& dest, double opacity, std::optional<Rgba> tint,
+               bool templateTint);
     void symbol(const std::string& name, const Rect& box, double pointSize, const host::Paint& paint);
 
     void pushTransform(const AffineTransform& transform);
@@ -118,7 +120,8 @@ private:
 };
 
 // The rectangles (window points) where two frames' lists differ.
-std::vector<Rect> changedRegions(const std::vector<DisplayItem>& before, const std::vector<DisplayItem>& after);
+std::vector<Rect> changedRegions(const std::vector<DisplayItem>& before,
+                                 const std::vector<DisplayItem>& after);
 
 // Draws the items that meet `region` (window points), after clearing it.
 void replay(const std::vector<DisplayItem>& items, Canvas& canvas, const Rect& region);

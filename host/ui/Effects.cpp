@@ -42,7 +42,8 @@ class LayerElement final : public ModifierElement<LayerElement, LayerParams> {
             opacity_.reset(target);
             initialised_ = true;
         } else {
-            opacity_.set(target, host() ? host()->updateTransaction() : Transaction::current(), animationClock());
+            opacity_.set(target, host() ? host()->updateTransaction() : Transaction::current(),
+                         animationClock());
         }
         ModifierElement::rebuild();
     }
@@ -54,7 +55,8 @@ class LayerElement final : public ModifierElement<LayerElement, LayerParams> {
         if (opacity <= 0) {
             return;
         }
-        if (opacity >= 1 && !params().shadow && params().blurRadius <= 0 && !params().group && !params().multiply) {
+        if (opacity >= 1 && !params().shadow && params().blurRadius <= 0 && !params().group &&
+            !params().multiply) {
             drawChildren(ctx); // nothing to composite: no offscreen layer
             return;
         }
@@ -151,7 +153,8 @@ struct TransformState {
     bool operator==(const TransformState&) const = default;
 };
 TransformState mix(const TransformState& a, const TransformState& b, double t) {
-    return {ui::mix(a.scaleX, b.scaleX, t), ui::mix(a.scaleY, b.scaleY, t), ui::mix(a.rotation, b.rotation, t)};
+    return {ui::mix(a.scaleX, b.scaleX, t), ui::mix(a.scaleY, b.scaleY, t),
+            ui::mix(a.rotation, b.rotation, t)};
 }
 
 } // namespace
@@ -169,7 +172,8 @@ class TransformElement final : public ModifierElement<TransformElement, Transfor
             state_.reset(target);
             initialised_ = true;
         } else {
-            state_.set(target, host() ? host()->updateTransaction() : Transaction::current(), animationClock());
+            state_.set(target, host() ? host()->updateTransaction() : Transaction::current(),
+                       animationClock());
         }
         ModifierElement::rebuild();
     }
@@ -273,14 +277,24 @@ View View::colorMultiply(const Rgba& color) const {
     }
     return modify<LayerElement>(*this, LayerParams{1, std::nullopt, 0, true, color});
 }
-View View::compositingGroup() const { return modify<LayerElement>(*this, LayerParams{1, std::nullopt, 0, true}); }
-View View::mask(View mask) const { return modify<MaskElement>(*this, std::move(mask)); }
+View View::compositingGroup() const {
+    return modify<LayerElement>(*this, LayerParams{1, std::nullopt, 0, true});
+}
+View View::mask(View mask) const {
+    return modify<MaskElement>(*this, std::move(mask));
+}
 View View::clipShape(const Shape& shape, bool antialiased) const {
     return modify<ClipElement>(*this, ClipParams{shape, antialiased});
 }
-View View::clipped() const { return clipShape(Rectangle()); }
-View View::cornerRadius(double radius) const { return clipShape(RoundedRectangle(radius)); }
-View View::scaleEffect(double scale, UnitPoint anchor) const { return scaleEffect(scale, scale, anchor); }
+View View::clipped() const {
+    return clipShape(Rectangle());
+}
+View View::cornerRadius(double radius) const {
+    return clipShape(RoundedRectangle(radius));
+}
+View View::scaleEffect(double scale, UnitPoint anchor) const {
+    return scaleEffect(scale, scale, anchor);
+}
 View View::scaleEffect(double x, double y, UnitPoint anchor) const {
     return modify<TransformElement>(*this, TransformParams{x, y, 0, anchor, {}});
 }

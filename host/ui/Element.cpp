@@ -86,7 +86,8 @@ void Element::reconcile(const std::vector<View>& views, const EnvironmentPtr& ch
     std::map<std::string, int> ordinals;
     for (const View& v : flat) {
         std::string kind = v.spec()->kind();
-        std::string key = kind + (v.traits().id ? "#" + *v.traits().id : "@" + std::to_string(ordinals[kind]++));
+        std::string key =
+            kind + (v.traits().id ? "#" + *v.traits().id : "@" + std::to_string(ordinals[kind]++));
         auto it = old.find(key);
         std::unique_ptr<Element> element;
         if (it != old.end()) {
@@ -177,8 +178,9 @@ std::vector<Element*> Element::drawingOrder() const {
     for (const auto& c : children_) {
         out.push_back(c.get());
     }
-    std::stable_sort(out.begin(), out.end(),
-                     [](const Element* a, const Element* b) { return a->traits_.zIndex < b->traits_.zIndex; });
+    std::stable_sort(out.begin(), out.end(), [](const Element* a, const Element* b) {
+        return a->traits_.zIndex < b->traits_.zIndex;
+    });
     return out;
 }
 
@@ -265,7 +267,8 @@ void Element::drawElement(DrawContext& ctx) {
         return;
     }
     double p = std::clamp(presence_.presented(now), 0.0, 1.0);
-    Transition::Effect e = traits_.transition->effect(p, !removing_, presentedFrame(now), transitionContainer_);
+    Transition::Effect e =
+        traits_.transition->effect(p, !removing_, presentedFrame(now), transitionContainer_);
     if (e.opacity <= 0.001) {
         return;
     }

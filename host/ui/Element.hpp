@@ -48,7 +48,10 @@ public:
     const Rect& frame() const { return frame_; }
     Rect presentedFrame(double now) const { return presentedFrame_.presented(now); }
     virtual std::optional<double> baseline(bool first, Size size);
-    virtual bool isSpacer(double* minLength) const { (void)minLength; return false; }
+    virtual bool isSpacer(double* minLength) const {
+        (void)minLength;
+        return false;
+    }
 
     // Drawing with the insertion/removal transition applied.
     void drawElement(DrawContext& ctx);
@@ -57,21 +60,34 @@ public:
     // Appends this element and the descendants under `p` (window points), innermost first.
     // False when nothing here takes the point.
     virtual bool hitTest(Point p, double now, std::vector<Element*>& path);
-    virtual bool containsContent(Point p, double now) const { (void)p; (void)now; return false; }
+    virtual bool containsContent(Point p, double now) const {
+        (void)p;
+        (void)now;
+        return false;
+    }
 
     // Input capabilities, asked along the hit path from the innermost element outwards.
     virtual bool handlesTap() const { return false; }
     virtual void tap() {}
     virtual void setPressed(bool pressed) { (void)pressed; }
     virtual DragGesture* dragGesture() { return nullptr; }
-    virtual bool scroll(const ScrollEvent& event) { (void)event; return false; }
+    virtual bool scroll(const ScrollEvent& event) {
+        (void)event;
+        return false;
+    }
     virtual bool handlesHover() const { return false; }
     virtual void hover(bool inside) { (void)inside; }
     virtual bool isFocusable() const { return false; }
-    virtual bool activate() { return false; }   // Enter or Space while focused
+    virtual bool activate() { return false; } // Enter or Space while focused
     virtual bool isDefaultAction() const { return false; }
-    virtual bool key(const KeyEvent& event) { (void)event; return false; }
-    virtual bool text(const TextEvent& event) { (void)event; return false; }
+    virtual bool key(const KeyEvent& event) {
+        (void)event;
+        return false;
+    }
+    virtual bool text(const TextEvent& event) {
+        (void)event;
+        return false;
+    }
     virtual bool exitCommand() { return false; } // Escape
     virtual bool wantsTextInput() const { return false; }
 
@@ -93,7 +109,9 @@ protected:
     // Matches `views` against the current children by kind and identity: kept children are
     // rebuilt, new ones made, missing ones removed (with their transition when animated).
     void reconcile(const std::vector<View>& views, const EnvironmentPtr& childEnv);
-    void reconcile(const View& view, const EnvironmentPtr& childEnv) { reconcile(std::vector<View>{view}, childEnv); }
+    void reconcile(const View& view, const EnvironmentPtr& childEnv) {
+        reconcile(std::vector<View>{view}, childEnv);
+    }
     // Children taking part in layout (not those leaving).
     std::vector<Element*> layoutChildren() const;
     Element* onlyChild() const;

@@ -64,8 +64,8 @@ struct EnvironmentValues {
     Size windowSize;
     double pixelScale = 1;
     std::string localeIdentifier = "en";
-    ButtonStyle buttonStyle;   // none: the plain style
-    ToggleStyle toggleStyle;   // none: a switch
+    ButtonStyle buttonStyle;      // none: the plain style
+    ToggleStyle toggleStyle;      // none: a switch
     bool isDefaultAction = false; // inside a view marked defaultAction()
     // Closes the sheet or page this view is presented in (nothing outside one).
     std::function<void()> dismiss;
@@ -79,7 +79,9 @@ struct EnvironmentValues {
     }
     template <class T> void set(const EnvironmentKey<T>& key, T value) { custom_[&key] = std::move(value); }
 
-    void setObject(const std::type_info& type, std::shared_ptr<void> object) { objects_[type] = std::move(object); }
+    void setObject(const std::type_info& type, std::shared_ptr<void> object) {
+        objects_[type] = std::move(object);
+    }
     std::shared_ptr<void> object(const std::type_info& type) const {
         auto it = objects_.find(type);
         return it == objects_.end() ? nullptr : it->second;

@@ -198,7 +198,8 @@ struct PreferenceReaderParams {
     std::function<void(const void*)> action;
 };
 
-class PreferenceReaderElement final : public ModifierElement<PreferenceReaderElement, PreferenceReaderParams> {
+class PreferenceReaderElement final
+    : public ModifierElement<PreferenceReaderElement, PreferenceReaderParams> {
     std::shared_ptr<const void> last_;
     void didAppear() override {
         if (host()) {
@@ -270,20 +271,32 @@ View View::animationErased(const std::optional<Animation>& animation, std::funct
 View View::onTapGesture(std::function<void()> action, int count) const {
     return modify<TapElement>(*this, TapParams{std::move(action), std::max(1, count)});
 }
-View View::gesture(DragGesture drag) const { return modify<DragElement>(*this, std::move(drag)); }
-View View::onHover(std::function<void(bool)> action) const { return modify<HoverElement>(*this, std::move(action)); }
-View View::contentShape(const Shape& shape) const { return modify<ContentShapeElement>(*this, shape); }
-View View::allowsHitTesting(bool enabled) const { return modify<HitTestingElement>(*this, enabled); }
+View View::gesture(DragGesture drag) const {
+    return modify<DragElement>(*this, std::move(drag));
+}
+View View::onHover(std::function<void(bool)> action) const {
+    return modify<HoverElement>(*this, std::move(action));
+}
+View View::contentShape(const Shape& shape) const {
+    return modify<ContentShapeElement>(*this, shape);
+}
+View View::allowsHitTesting(bool enabled) const {
+    return modify<HitTestingElement>(*this, enabled);
+}
 View View::onExitCommand(std::function<void()> action) const {
     return modify<ExitCommandElement>(*this, std::function<bool()>([action] {
-                                          if (action) {
-                                              action();
-                                          }
-                                          return true;
-                                      }));
+        if (action) {
+            action();
+        }
+        return true;
+    }));
 }
-View View::defaultAction() const { return modify<DefaultActionElement>(*this, true); }
-View View::focusable(bool focusable) const { return modify<FocusableElement>(*this, focusable); }
+View View::defaultAction() const {
+    return modify<DefaultActionElement>(*this, true);
+}
+View View::focusable(bool focusable) const {
+    return modify<FocusableElement>(*this, focusable);
+}
 
 View detail::exitCommandIf(const View& view, std::function<bool()> action) {
     return modify<ExitCommandElement>(view, std::move(action));

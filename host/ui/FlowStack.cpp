@@ -108,7 +108,8 @@ private:
             double x = 0;
             const double free = r.width - content;
             switch (params().spacing.kind) {
-            case FlowSpacing::Kind::constant: break;
+            case FlowSpacing::Kind::constant:
+                break;
             case FlowSpacing::Kind::dynamic:
                 if (n >= 2) {
                     gap = std::max(minimumGap(), free / static_cast<double>(n - 1));
@@ -130,7 +131,8 @@ private:
             }
             for (std::size_t i : line.items) {
                 double left = rtl ? r.maxX() - x - sizes[i].width : r.x + x;
-                kids[i]->place({left, y + (line.height - sizes[i].height) / 2, sizes[i].width, sizes[i].height});
+                kids[i]->place(
+                    {left, y + (line.height - sizes[i].height) / 2, sizes[i].width, sizes[i].height});
                 x += sizes[i].width + gap;
             }
             y += line.height + params().lineSpacing;
@@ -140,10 +142,13 @@ private:
 
 } // namespace
 
-View FlowStack(HorizontalAlignment alignment, FlowSpacing spacing, double lineSpacing, std::vector<View> children) {
+View FlowStack(HorizontalAlignment alignment, FlowSpacing spacing, double lineSpacing,
+               std::vector<View> children) {
     return detail::leaf<FlowElement>(FlowParams{alignment, spacing, lineSpacing, std::move(children)});
 }
 
-View LineBreak() { return detail::leaf<LineBreakElement>(Nothing{}); }
+View LineBreak() {
+    return detail::leaf<LineBreakElement>(Nothing{});
+}
 
 } // namespace host::ui

@@ -26,8 +26,8 @@ namespace {
 constexpr std::uint64_t keptForDraws = 3;
 
 struct CachedImage {
-    std::optional<CatalogImage> image; // nothing: missing, and logged once
-    std::uint64_t askedAt = 0;         // the draw pass it was last asked for in
+    std::optional<CatalogImage> image;     // nothing: missing, and logged once
+    std::uint64_t askedAt = 0;             // the draw pass it was last asked for in
     std::optional<std::uint64_t> lastHeld; // the last draw pass a display list held it
 };
 
@@ -66,7 +66,8 @@ std::optional<CatalogImage> defaultResolve(const std::string& name) {
 // Whether the catalogue lets go of a picture after draw pass `pass`; notes the passes a display
 // list holds it in.
 bool released(CachedImage& cached, std::uint64_t pass) {
-    if (!cached.image || !cached.image->image.isValid()) return false;
+    if (!cached.image || !cached.image->image.isValid())
+        return false;
     // Display lists share the decoded pixels: a picture on screen has more than our reference.
     if (cairo_surface_get_reference_count(cached.image->image.native()) > 1) {
         cached.lastHeld = pass;
@@ -74,7 +75,8 @@ bool released(CachedImage& cached, std::uint64_t pass) {
     }
     // Only pictures that were shown go: one decoded ahead for a screen still to come, or only
     // measured, waits for its screen.
-    return cached.lastHeld && pass - *cached.lastHeld >= keptForDraws && pass - cached.askedAt >= keptForDraws;
+    return cached.lastHeld && pass - *cached.lastHeld >= keptForDraws &&
+           pass - cached.askedAt >= keptForDraws;
 }
 
 class ImageElement final : public detail::LeafElement<ImageElement, Image> {
@@ -167,8 +169,10 @@ std::optional<CatalogImage> ImageCatalog::image(const std::string& name) {
 
     const auto settle = [&](const std::optional<CatalogImage>* found) {
         std::lock_guard relock(c.mutex);
-        if (startedIn != c.generation) return;
-        if (found) c.cache[name] = CachedImage{*found, c.drawPass, std::nullopt};
+        if (startedIn != c.generation)
+            return;
+        if (found)
+            c.cache[name] = CachedImage{*found, c.drawPass, std::nullopt};
         c.decoding.erase(name);
     };
     std::optional<CatalogImage> found;
@@ -180,7 +184,8 @@ std::optional<CatalogImage> ImageCatalog::image(const std::string& name) {
         throw;
     }
     if (!found) {
-        host::Logger("host", "ui").error("no image named \"" + name + "\" in the resources; drawn as nothing");
+        host::Logger("host", "ui")
+            .error("no image named \"" + name + "\" in the resources; drawn as nothing");
     }
     settle(&found);
     promise.set_value(found);

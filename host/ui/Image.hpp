@@ -41,9 +41,18 @@ public:
     Image renderingTemplate(bool isTemplate = true) const;
     Image interpolationNearest() const;
 
-    struct Named { std::string name; bool operator==(const Named&) const = default; };
-    struct Bitmap { ImageSurface image; double scale = 1; };
-    struct Symbol { std::string name; bool operator==(const Symbol&) const = default; };
+    struct Named {
+        std::string name;
+        bool operator==(const Named&) const = default;
+    };
+    struct Bitmap {
+        ImageSurface image;
+        double scale = 1;
+    };
+    struct Symbol {
+        std::string name;
+        bool operator==(const Symbol&) const = default;
+    };
     std::variant<Named, Bitmap, Symbol> source;
     bool isResizable = false;
     bool isTemplate = false;

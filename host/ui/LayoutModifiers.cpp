@@ -24,7 +24,9 @@ Rect detail::aligned(Size size, const Rect& rect, Alignment alignment, bool righ
 
 namespace {
 
-bool isRightToLeft(const Element& e) { return e.environment().layoutDirection == WritingDirection::rightToLeft; }
+bool isRightToLeft(const Element& e) {
+    return e.environment().layoutDirection == WritingDirection::rightToLeft;
+}
 
 std::optional<double> shrink(std::optional<double> v, double by) {
     if (!v) {
@@ -46,7 +48,8 @@ class PaddingElement final : public ModifierElement<PaddingElement, EdgeInsets> 
     Size sizeThatFits(const ProposedSize& p) override {
         EdgeInsets i = insets();
         Element* child = onlyChild();
-        Size s = child ? child->measure({shrink(p.width, i.horizontal()), shrink(p.height, i.vertical())}) : Size{};
+        Size s = child ? child->measure({shrink(p.width, i.horizontal()), shrink(p.height, i.vertical())})
+                       : Size{};
         return {std::max(0.0, s.width + i.horizontal()), std::max(0.0, s.height + i.vertical())};
     }
     void placeChildren(const Rect& r) override {
@@ -108,8 +111,10 @@ class FlexibleFrameElement final : public ModifierElement<FlexibleFrameElement, 
                 return v;
             }
             double x = *v;
-            if (lo && *lo > x) x = *lo;
-            if (hi && *hi < x) x = *hi;
+            if (lo && *lo > x)
+                x = *lo;
+            if (hi && *hi < x)
+                x = *hi;
             return x;
         };
         return {one(p.width, b.idealWidth, b.minWidth, b.maxWidth),
@@ -120,14 +125,18 @@ class FlexibleFrameElement final : public ModifierElement<FlexibleFrameElement, 
         ProposedSize cp = childProposal(p);
         Element* child = onlyChild();
         Size s = child ? child->measure(cp) : Size{};
-        auto one = [](double size, std::optional<double> offered, std::optional<double> lo, std::optional<double> hi) {
+        auto one = [](double size, std::optional<double> offered, std::optional<double> lo,
+                      std::optional<double> hi) {
             double result = size;
             double o = offered.value_or(size);
-            if (lo) result = std::max(*lo, std::min(result, o));
-            if (hi) result = std::min(*hi, std::max(result, o));
+            if (lo)
+                result = std::max(*lo, std::min(result, o));
+            if (hi)
+                result = std::min(*hi, std::max(result, o));
             return std::isfinite(result) ? result : size;
         };
-        return {one(s.width, cp.width, b.minWidth, b.maxWidth), one(s.height, cp.height, b.minHeight, b.maxHeight)};
+        return {one(s.width, cp.width, b.minWidth, b.maxWidth),
+                one(s.height, cp.height, b.minHeight, b.maxHeight)};
     }
     void placeChildren(const Rect& r) override {
         if (Element* child = onlyChild()) {
@@ -143,8 +152,10 @@ struct FixedSizeParams {
 
 class FixedSizeElement final : public ModifierElement<FixedSizeElement, FixedSizeParams> {
     ProposedSize adjust(ProposedSize p) const {
-        if (params().horizontal) p.width.reset();
-        if (params().vertical) p.height.reset();
+        if (params().horizontal)
+            p.width.reset();
+        if (params().vertical)
+            p.height.reset();
         return p;
     }
     Size sizeThatFits(const ProposedSize& p) override {
@@ -185,8 +196,10 @@ class AspectRatioElement final : public ModifierElement<AspectRatioElement, Aspe
             bool widthLimits = fill ? byWidth >= *h : byWidth <= *h;
             return widthLimits ? ProposedSize{*w, byWidth} : ProposedSize{*h * ratio, *h};
         }
-        if (w) return {*w, *w / ratio};
-        if (h) return {*h * ratio, *h};
+        if (w)
+            return {*w, *w / ratio};
+        if (h)
+            return {*h * ratio, *h};
         if (child) {
             Size ideal = child->measure(ProposedSize::unspecified());
             return {ideal.width, ideal.width / ratio};
@@ -215,13 +228,15 @@ class OffsetElement final : public ModifierElement<OffsetElement, Point> {
             offset_.reset(params());
             initialised_ = true;
         } else {
-            offset_.set(params(), host() ? host()->updateTransaction() : Transaction::current(), animationClock());
+            offset_.set(params(), host() ? host()->updateTransaction() : Transaction::current(),
+                        animationClock());
         }
         ModifierElement::rebuild();
     }
     void draw(DrawContext& ctx) override {
         Point o = offset_.presented(ctx.now);
-        if (offset_.isAnimating(ctx.now) && host()) host()->markAnimating();
+        if (offset_.isAnimating(ctx.now) && host())
+            host()->markAnimating();
         if (o == Point{}) {
             drawChildren(ctx);
             return;
@@ -255,12 +270,14 @@ class LayeredElement final : public ModifierElement<LayeredElement, LayeredParam
     }
     Element* mainChild() const {
         auto kids = layoutChildren();
-        if (kids.size() < 2) return kids.empty() ? nullptr : kids.front();
+        if (kids.size() < 2)
+            return kids.empty() ? nullptr : kids.front();
         return params().behind ? kids[1] : kids[0];
     }
     Element* otherChild() const {
         auto kids = layoutChildren();
-        if (kids.size() < 2) return nullptr;
+        if (kids.size() < 2)
+            return nullptr;
         return params().behind ? kids[0] : kids[1];
     }
     Size sizeThatFits(const ProposedSize& p) override {
@@ -327,14 +344,22 @@ View View::accessibilityIdentifier(std::string identifier) const {
     return out;
 }
 
-View View::padding(double amount) const { return padding(EdgeInsets::all(amount)); }
-View View::padding(Edges edges, double amount) const { return padding(EdgeInsets::on(edges, amount)); }
-View View::padding(const EdgeInsets& insets) const { return modify<PaddingElement>(*this, insets); }
+View View::padding(double amount) const {
+    return padding(EdgeInsets::all(amount));
+}
+View View::padding(Edges edges, double amount) const {
+    return padding(EdgeInsets::on(edges, amount));
+}
+View View::padding(const EdgeInsets& insets) const {
+    return modify<PaddingElement>(*this, insets);
+}
 
 View View::frame(std::optional<double> width, std::optional<double> height, Alignment alignment) const {
     return modify<FixedFrameElement>(*this, FixedFrame{width, height, alignment});
 }
-View View::frame(const FrameBounds& bounds) const { return modify<FlexibleFrameElement>(*this, bounds); }
+View View::frame(const FrameBounds& bounds) const {
+    return modify<FlexibleFrameElement>(*this, bounds);
+}
 View View::maxWidth(Alignment alignment) const {
     FrameBounds b;
     b.maxWidth = infinity;
@@ -353,7 +378,9 @@ View View::fixedSize(bool horizontal, bool vertical) const {
 View View::aspectRatio(std::optional<double> ratio, ContentMode mode) const {
     return modify<AspectRatioElement>(*this, AspectParams{ratio, mode});
 }
-View View::offset(double x, double y) const { return modify<OffsetElement>(*this, Point{x, y}); }
+View View::offset(double x, double y) const {
+    return modify<OffsetElement>(*this, Point{x, y});
+}
 View View::background(View background, Alignment alignment) const {
     return modify<LayeredElement>(*this, LayeredParams{std::move(background), alignment, true});
 }

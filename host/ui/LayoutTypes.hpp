@@ -26,7 +26,9 @@ struct ProposedSize {
     static ProposedSize infinite() { return {infinity, infinity}; }
     static ProposedSize of(Size s) { return {s.width, s.height}; }
     // Missing dimensions replaced by `fallback`.
-    Size orDefault(double fallback = 10) const { return {width.value_or(fallback), height.value_or(fallback)}; }
+    Size orDefault(double fallback = 10) const {
+        return {width.value_or(fallback), height.value_or(fallback)};
+    }
     bool operator==(const ProposedSize&) const = default;
 };
 
@@ -43,11 +45,19 @@ struct Alignment {
     static constexpr Alignment top() { return {HorizontalAlignment::center, VerticalAlignment::top}; }
     static constexpr Alignment bottom() { return {HorizontalAlignment::center, VerticalAlignment::bottom}; }
     static constexpr Alignment leading() { return {HorizontalAlignment::leading, VerticalAlignment::center}; }
-    static constexpr Alignment trailing() { return {HorizontalAlignment::trailing, VerticalAlignment::center}; }
+    static constexpr Alignment trailing() {
+        return {HorizontalAlignment::trailing, VerticalAlignment::center};
+    }
     static constexpr Alignment topLeading() { return {HorizontalAlignment::leading, VerticalAlignment::top}; }
-    static constexpr Alignment topTrailing() { return {HorizontalAlignment::trailing, VerticalAlignment::top}; }
-    static constexpr Alignment bottomLeading() { return {HorizontalAlignment::leading, VerticalAlignment::bottom}; }
-    static constexpr Alignment bottomTrailing() { return {HorizontalAlignment::trailing, VerticalAlignment::bottom}; }
+    static constexpr Alignment topTrailing() {
+        return {HorizontalAlignment::trailing, VerticalAlignment::top};
+    }
+    static constexpr Alignment bottomLeading() {
+        return {HorizontalAlignment::leading, VerticalAlignment::bottom};
+    }
+    static constexpr Alignment bottomTrailing() {
+        return {HorizontalAlignment::trailing, VerticalAlignment::bottom};
+    }
     bool operator==(const Alignment&) const = default;
 };
 
@@ -69,7 +79,9 @@ struct Edges {
     constexpr bool contains(Edge e) const { return bits & static_cast<std::uint8_t>(e); }
     bool operator==(const Edges&) const = default;
 };
-constexpr Edges operator|(Edges a, Edges b) { return Edges::fromBits(a.bits | b.bits); }
+constexpr Edges operator|(Edges a, Edges b) {
+    return Edges::fromBits(a.bits | b.bits);
+}
 
 struct EdgeInsets {
     double top = 0;

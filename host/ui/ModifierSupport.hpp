@@ -59,6 +59,8 @@ Rect aligned(Size size, const Rect& rect, Alignment alignment, bool rightToLeft 
 View exitCommandIf(const View& view, std::function<bool()> action);
 
 // Transforms `p` by the inverse of the element-space transform `t` (for hit tests).
-inline Point inverse(const AffineTransform& t, Point p) { return t.inverted().apply(p); }
+inline Point inverse(const AffineTransform& t, Point p) {
+    return t.inverted().apply(p);
+}
 
 } // namespace host::ui::detail

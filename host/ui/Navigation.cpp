@@ -63,10 +63,13 @@ View NavigationStack(Binding<std::vector<std::string>> path, View root,
             }
         };
         // The whole stack takes the swipe, also where a page shows nothing.
-        View stack = ZStack(layers).contentShape(Rectangle()).gesture(fromEdge).background(GeometryReader([frame](const GeometryProxy& geometry) {
-            *frame = geometry.frameInWindow;
-            return View(EmptyView());
-        }));
+        View stack = ZStack(layers)
+                         .contentShape(Rectangle())
+                         .gesture(fromEdge)
+                         .background(GeometryReader([frame](const GeometryProxy& geometry) {
+                             *frame = geometry.frameInWindow;
+                             return View(EmptyView());
+                         }));
         return detail::exitCommandIf(stack, [path] {
             if (path.get().empty()) {
                 return false;

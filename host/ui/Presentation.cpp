@@ -42,7 +42,9 @@ View sheetPanel(View content, std::function<void()> dismiss, bool clear) {
         auto drag = ctx.state(0.0);
         DragGesture swipe;
         swipe.minimumDistance = 10;
-        swipe.onChanged = [drag](const DragValue& v) { drag.set(std::max(0.0, v.translation.height)); };
+        swipe.onChanged = [drag](const DragValue& v) {
+            drag.set(std::max(0.0, v.translation.height));
+        };
         swipe.onEnded = [drag, dismiss](const DragValue& v) {
             if (v.translation.height > 120 || v.velocity.y > 900) {
                 dismiss();
@@ -72,8 +74,9 @@ View presentationView(PresentationKind kind, View content, std::function<void()>
                    .transition(Transition::opacity().withAnimation(Animation::easeInOut(0.25)));
     switch (kind) {
     case PresentationKind::sheet:
-        return Group({dim, sheetPanel(std::move(content), dismiss, false)
-                               .transition(Transition::move(Edge::bottom).withAnimation(presentationAnimation))});
+        return Group(
+            {dim, sheetPanel(std::move(content), dismiss, false)
+                      .transition(Transition::move(Edge::bottom).withAnimation(presentationAnimation))});
     case PresentationKind::clearSheet:
         return sheetPanel(std::move(content), dismiss, true)
             .padding(Edge::top, 1)
@@ -111,7 +114,8 @@ class PresentationElement final : public detail::ModifierElement<PresentationEle
             spec->params = {content, Point{frame().x, frame().maxY()}};
             content = View(spec);
         }
-        host()->setPresentation(this, ViewHost::Presentation{this, presentationView(p.kind, content, dismiss), dismiss});
+        host()->setPresentation(
+            this, ViewHost::Presentation{this, presentationView(p.kind, content, dismiss), dismiss});
     }
     void willDisappear() override {
         if (host()) {
@@ -127,21 +131,26 @@ public:
     }
 };
 
-View present(const View& view, PresentationKind kind, Binding<bool> isPresented, std::function<View(Rect)> content) {
-    return detail::modify<PresentationElement>(view, PresentationParams{kind, std::move(isPresented), std::move(content)});
+View present(const View& view, PresentationKind kind, Binding<bool> isPresented,
+             std::function<View(Rect)> content) {
+    return detail::modify<PresentationElement>(
+        view, PresentationParams{kind, std::move(isPresented), std::move(content)});
 }
 
 } // namespace
 
 View View::sheet(Binding<bool> isPresented, std::function<View()> content) const {
-    return present(*this, PresentationKind::sheet, std::move(isPresented), [content](Rect) { return content(); });
+    return present(*this, PresentationKind::sheet, std::move(isPresented),
+                   [content](Rect) { return content(); });
 }
 
 View View::fullScreenCover(Binding<bool> isPresented, std::function<View()> content) const {
-    return present(*this, PresentationKind::cover, std::move(isPresented), [content](Rect) { return content(); });
+    return present(*this, PresentationKind::cover, std::move(isPresented),
+                   [content](Rect) { return content(); });
 }
 View View::clearSheet(Binding<bool> isPresented, std::function<View()> content) const {
-    return present(*this, PresentationKind::clearSheet, std::move(isPresented), [content](Rect) { return content(); });
+    return present(*this, PresentationKind::clearSheet, std::move(isPresented),
+                   [content](Rect) { return content(); });
 }
 
 View View::overlayLayer(Binding<bool> isPresented, std::function<View(Rect anchor)> content) const {

@@ -30,10 +30,19 @@ public:
     // FrameDue). Input, a finished job and a timer step it anyway. Unknown unless it says.
     virtual FrameDue secondsUntilDue() const { return std::nullopt; }
     // Positions in points relative to the viewport's top-left corner. True when taken.
-    virtual bool pointer(const PointerEvent& event) { (void)event; return false; }
-    virtual bool scroll(const ScrollEvent& event) { (void)event; return false; }
+    virtual bool pointer(const PointerEvent& event) {
+        (void)event;
+        return false;
+    }
+    virtual bool scroll(const ScrollEvent& event) {
+        (void)event;
+        return false;
+    }
     // A key that no 2D view took. True when taken.
-    virtual bool key(const KeyEvent& event) { (void)event; return false; }
+    virtual bool key(const KeyEvent& event) {
+        (void)event;
+        return false;
+    }
 };
 
 } // namespace host::ui

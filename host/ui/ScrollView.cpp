@@ -20,8 +20,12 @@ public:
     void rebuild() override {
         reconcile(params().content, environmentPtr());
         drag_.minimumDistance = 6;
-        drag_.onChanged = [this](const DragValue& v) { dragged(v); };
-        drag_.onEnded = [this](const DragValue& v) { released(v); };
+        drag_.onChanged = [this](const DragValue& v) {
+            dragged(v);
+        };
+        drag_.onEnded = [this](const DragValue& v) {
+            released(v);
+        };
     }
 
 private:
@@ -47,7 +51,8 @@ private:
         if (!child) {
             return;
         }
-        Size s = child->measure(vertical() ? ProposedSize{r.width, std::nullopt} : ProposedSize{std::nullopt, r.height});
+        Size s = child->measure(vertical() ? ProposedSize{r.width, std::nullopt}
+                                           : ProposedSize{std::nullopt, r.height});
         contentLength_ = vertical() ? s.height : s.width;
         if (!dragging_) {
             double clamped = std::clamp(offset_.target(), 0.0, maxOffset());
@@ -134,8 +139,10 @@ private:
         }
         double raw = dragStart_ - (vertical() ? v.translation.height : v.translation.width);
         // Rubber band beyond the ends.
-        if (raw < 0) raw = raw / 2;
-        if (raw > maxOffset()) raw = maxOffset() + (raw - maxOffset()) / 2;
+        if (raw < 0)
+            raw = raw / 2;
+        if (raw > maxOffset())
+            raw = maxOffset() + (raw - maxOffset()) / 2;
         setOffset(raw, false);
     }
 

@@ -38,7 +38,7 @@ private:
 
 Shape Rectangle();
 Shape RoundedRectangle(double cornerRadius, bool continuous = false);
-Shape Circle();    // the largest circle centred in the frame
+Shape Circle(); // the largest circle centred in the frame
 Shape Ellipse();
 Shape Capsule();
 // Any outline: `path` receives the frame.

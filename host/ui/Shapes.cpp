@@ -8,7 +8,7 @@ namespace {
 
 struct ShapeParams {
     Shape shape;
-    std::optional<ShapeStyle> fill;   // none and no stroke: the foreground style
+    std::optional<ShapeStyle> fill; // none and no stroke: the foreground style
     std::optional<ShapeStyle> strokePaint;
     StrokeStyle stroke;
     bool strokeInside = false;
@@ -47,13 +47,16 @@ class ShapeElement final : public detail::LeafElement<ShapeElement, ShapeParams>
     }
 };
 
-View shapeView(ShapeParams params) { return detail::leaf<ShapeElement>(std::move(params)); }
+View shapeView(ShapeParams params) {
+    return detail::leaf<ShapeElement>(std::move(params));
+}
 
 } // namespace
 
 Shape::Shape() : name_("Rectangle"), path_([](const Rect& r) { return Path::rect(r); }) {}
 
-Shape::Shape(std::string name, std::function<Path(const Rect&)> path) : name_(std::move(name)), path_(std::move(path)) {
+Shape::Shape(std::string name, std::function<Path(const Rect&)> path)
+    : name_(std::move(name)), path_(std::move(path)) {
     refreshed();
 }
 
@@ -77,7 +80,9 @@ Shape Shape::inset(double amount) const {
     return s.refreshed();
 }
 
-View Shape::fill(const ShapeStyle& style) const { return shapeView({*this, style, std::nullopt, {}, false}); }
+View Shape::fill(const ShapeStyle& style) const {
+    return shapeView({*this, style, std::nullopt, {}, false});
+}
 
 View Shape::stroke(const ShapeStyle& style, double lineWidth) const {
     StrokeStyle s;
@@ -95,13 +100,13 @@ View Shape::strokeBorder(const ShapeStyle& style, double lineWidth) const {
     return shapeView({*this, std::nullopt, style, s, true});
 }
 
-
 Shape Rectangle() {
     return Shape("Rectangle", [](const Rect& r) { return Path::rect(r); });
 }
 Shape RoundedRectangle(double cornerRadius, bool continuous) {
-    return Shape(continuous ? "RoundedRectangle.continuous" : "RoundedRectangle",
-                 [cornerRadius, continuous](const Rect& r) { return Path::roundedRect(r, cornerRadius, continuous); });
+    return Shape(
+        continuous ? "RoundedRectangle.continuous" : "RoundedRectangle",
+        [cornerRadius, continuous](const Rect& r) { return Path::roundedRect(r, cornerRadius, continuous); });
 }
 Shape Circle() {
     return Shape("Circle", [](const Rect& r) {
@@ -119,10 +124,18 @@ Shape CustomShape(std::string name, std::function<Path(const Rect&)> path) {
     return Shape(std::move(name), std::move(path));
 }
 
-View Color(const Rgba& color) { return Rectangle().fill(color); }
-View LinearGradientView(const LinearGradientStyle& gradient) { return Rectangle().fill(gradient); }
-View RadialGradientView(const RadialGradientStyle& gradient) { return Rectangle().fill(gradient); }
+View Color(const Rgba& color) {
+    return Rectangle().fill(color);
+}
+View LinearGradientView(const LinearGradientStyle& gradient) {
+    return Rectangle().fill(gradient);
+}
+View RadialGradientView(const RadialGradientStyle& gradient) {
+    return Rectangle().fill(gradient);
+}
 
-View View::background(const ShapeStyle& style) const { return background(Rectangle().fill(style)); }
+View View::background(const ShapeStyle& style) const {
+    return background(Rectangle().fill(style));
+}
 
 } // namespace host::ui

@@ -65,7 +65,8 @@ private:
         }
         std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
             double pa = kids[a]->traits().layoutPriority, pb = kids[b]->traits().layoutPriority;
-            if (pa != pb) return pa > pb;
+            if (pa != pb)
+                return pa > pb;
             return flexibility[a] < flexibility[b];
         });
         std::size_t i = 0;
@@ -160,7 +161,8 @@ private:
             if (vertical()) {
                 HorizontalAlignment h = params().horizontal;
                 if (rtl && h != HorizontalAlignment::center) {
-                    h = h == HorizontalAlignment::leading ? HorizontalAlignment::trailing : HorizontalAlignment::leading;
+                    h = h == HorizontalAlignment::leading ? HorizontalAlignment::trailing
+                                                          : HorizontalAlignment::leading;
                 }
                 double x = h == HorizontalAlignment::leading    ? r.x
                            : h == HorizontalAlignment::trailing ? r.maxX() - size.width
@@ -169,9 +171,15 @@ private:
             } else {
                 double y = 0;
                 switch (params().vertical) {
-                case VerticalAlignment::top: y = r.y; break;
-                case VerticalAlignment::bottom: y = r.maxY() - size.height; break;
-                case VerticalAlignment::center: y = r.midY() - size.height / 2; break;
+                case VerticalAlignment::top:
+                    y = r.y;
+                    break;
+                case VerticalAlignment::bottom:
+                    y = r.maxY() - size.height;
+                    break;
+                case VerticalAlignment::center:
+                    y = r.midY() - size.height / 2;
+                    break;
                 case VerticalAlignment::firstTextBaseline:
                 case VerticalAlignment::lastTextBaseline:
                     y = baselineY - kids[i]->baseline(first, size).value_or(size.height);
@@ -244,7 +252,8 @@ class SpacerElement final : public detail::LeafElement<SpacerElement, SpacerPara
         return true;
     }
     Size sizeThatFits(const ProposedSize& p) override {
-        return {std::max(params().minLength, p.width.value_or(0)), std::max(params().minLength, p.height.value_or(0))};
+        return {std::max(params().minLength, p.width.value_or(0)),
+                std::max(params().minLength, p.height.value_or(0))};
     }
 };
 
@@ -256,7 +265,9 @@ class EmptyElement final : public detail::LeafElement<EmptyElement, Nothing> {
 
 } // namespace
 
-View VStack(std::vector<View> children) { return VStack(HorizontalAlignment::center, std::move(children)); }
+View VStack(std::vector<View> children) {
+    return VStack(HorizontalAlignment::center, std::move(children));
+}
 View VStack(HorizontalAlignment alignment, std::vector<View> children) {
     return VStack(alignment, defaultSpacing, std::move(children));
 }
@@ -268,7 +279,9 @@ View VStack(HorizontalAlignment alignment, double spacing, std::vector<View> chi
     p.children = std::move(children);
     return detail::leaf<StackElement>(std::move(p));
 }
-View HStack(std::vector<View> children) { return HStack(VerticalAlignment::center, std::move(children)); }
+View HStack(std::vector<View> children) {
+    return HStack(VerticalAlignment::center, std::move(children));
+}
 View HStack(VerticalAlignment alignment, std::vector<View> children) {
     return HStack(alignment, defaultSpacing, std::move(children));
 }
@@ -280,17 +293,25 @@ View HStack(VerticalAlignment alignment, double spacing, std::vector<View> child
     p.children = std::move(children);
     return detail::leaf<StackElement>(std::move(p));
 }
-View ZStack(std::vector<View> children) { return ZStack(Alignment::center(), std::move(children)); }
+View ZStack(std::vector<View> children) {
+    return ZStack(Alignment::center(), std::move(children));
+}
 View ZStack(Alignment alignment, std::vector<View> children) {
     return detail::leaf<ZStackElement>(ZStackParams{alignment, std::move(children)});
 }
 
-View Spacer(double minLength) { return detail::leaf<SpacerElement>(SpacerParams{minLength}); }
-View EmptyView() { return detail::leaf<EmptyElement>(Nothing{}); }
+View Spacer(double minLength) {
+    return detail::leaf<SpacerElement>(SpacerParams{minLength});
+}
+View EmptyView() {
+    return detail::leaf<EmptyElement>(Nothing{});
+}
 
 View Divider() {
     // One point thick across whatever stack holds it.
-    return Rectangle().fill(Rgba::black(0.15f)).frame(FrameBounds{1, std::nullopt, infinity, 1, std::nullopt, 1});
+    return Rectangle()
+        .fill(Rgba::black(0.15f))
+        .frame(FrameBounds{1, std::nullopt, infinity, 1, std::nullopt, 1});
 }
 
 } // namespace host::ui

@@ -50,7 +50,8 @@ private:
             a.underline = run.underline || env.underline;
             a.strikethrough = run.strikethrough;
             a.baselineOffset = run.baselineOffset;
-            std::string text = env.uppercase ? host::uppercased(run.text, host::Locale(env.localeIdentifier)) : run.text;
+            std::string text =
+                env.uppercase ? host::uppercased(run.text, host::Locale(env.localeIdentifier)) : run.text;
             out.runs.push_back({std::move(text), std::move(a)});
         }
         return out;
@@ -79,7 +80,9 @@ private:
         }
         auto layout = std::make_shared<const TextLayout>(text_, options);
         // Shrinking comes before truncating, and before breaking a word between its letters.
-        auto fits = [key](const TextLayout& l) { return !l.isTruncated() && !l.splitsWords() && l.size().width <= key + 0.5; };
+        auto fits = [key](const TextLayout& l) {
+            return !l.isTruncated() && !l.splitsWords() && l.size().width <= key + 0.5;
+        };
         if (key >= 0 && minimumScale_ < 1 && !fits(*layout)) {
             // Largest scale that fits, by bisection over [minimum, 1].
             double lo = std::max(0.01, minimumScale_), hi = 1;
@@ -123,7 +126,8 @@ private:
         Size s = layout->size();
         double x = f.x;
         TextAlignment align = options_.alignment;
-        if (environment().layoutDirection == WritingDirection::rightToLeft && align != TextAlignment::center) {
+        if (environment().layoutDirection == WritingDirection::rightToLeft &&
+            align != TextAlignment::center) {
             align = align == TextAlignment::leading ? TextAlignment::trailing : TextAlignment::leading;
         }
         if (align == TextAlignment::center) {
@@ -193,13 +197,13 @@ Text Text::attributed(const AttributedText& text) {
     return out.refreshed();
 }
 
-#define PLAYDEN_TEXT_MODIFIER(NAME, PARAM, BODY)                                                                    \
-    Text Text::NAME(PARAM) const {                                                                                  \
-        Text out = *this;                                                                                           \
-        for (TextRunSpec& run : out.runs_) {                                                                        \
-            BODY;                                                                                                   \
-        }                                                                                                           \
-        return out.refreshed();                                                                                     \
+#define PLAYDEN_TEXT_MODIFIER(NAME, PARAM, BODY)                                                             \
+    Text Text::NAME(PARAM) const {                                                                           \
+        Text out = *this;                                                                                    \
+        for (TextRunSpec & run : out.runs_) {                                                                \
+            BODY;                                                                                            \
+        }                                                                                                    \
+        return out.refreshed();                                                                              \
     }
 
 PLAYDEN_TEXT_MODIFIER(font, const host::Font& f, if (!run.font) run.font = f)

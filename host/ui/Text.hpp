@@ -26,7 +26,8 @@ struct TextRunSpec {
 };
 
 // Text in one or more runs. Text modifiers style every run; `+` joins texts keeping each
-// run's style; it is a view (any View modifier applies) and lays out with the environment's line limit, alignment and scale.
+// run's style; it is a view (any View modifier applies) and lays out with the environment's line limit,
+// alignment and scale.
 class Text : public View {
 public:
     explicit Text(std::string text);

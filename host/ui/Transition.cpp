@@ -45,20 +45,34 @@ Transition Transition::withAnimation(const Animation& a) const {
     return t;
 }
 
-Transition::Effect Transition::effect(double p, bool inserting, const Rect& frame, const Rect& container) const {
+Transition::Effect Transition::effect(double p, bool inserting, const Rect& frame,
+                                      const Rect& container) const {
     Effect e;
     switch (kind) {
-    case Kind::identity: break;
-    case Kind::opacity: e.opacity = p; break;
-    case Kind::scale: e.scale = mix(scale, 1.0, p); break;
+    case Kind::identity:
+        break;
+    case Kind::opacity:
+        e.opacity = p;
+        break;
+    case Kind::scale:
+        e.scale = mix(scale, 1.0, p);
+        break;
     case Kind::move: {
         // Moves just past the container's edge.
         double q = 1 - p;
         switch (edge) {
-        case Edge::top: e.dy = -(frame.maxY() - container.y) * q; break;
-        case Edge::bottom: e.dy = (container.maxY() - frame.y) * q; break;
-        case Edge::leading: e.dx = -(frame.maxX() - container.x) * q; break;
-        case Edge::trailing: e.dx = (container.maxX() - frame.x) * q; break;
+        case Edge::top:
+            e.dy = -(frame.maxY() - container.y) * q;
+            break;
+        case Edge::bottom:
+            e.dy = (container.maxY() - frame.y) * q;
+            break;
+        case Edge::leading:
+            e.dx = -(frame.maxX() - container.x) * q;
+            break;
+        case Edge::trailing:
+            e.dx = (container.maxX() - frame.x) * q;
+            break;
         }
         break;
     }
@@ -68,7 +82,9 @@ Transition::Effect Transition::effect(double p, bool inserting, const Rect& fram
         e = {a.opacity * b.opacity, a.dx + b.dx, a.dy + b.dy, a.scale * b.scale};
         break;
     }
-    case Kind::asymmetric: e = (inserting ? first : second)->effect(p, inserting, frame, container); break;
+    case Kind::asymmetric:
+        e = (inserting ? first : second)->effect(p, inserting, frame, container);
+        break;
     }
     return e;
 }

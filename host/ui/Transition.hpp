@@ -13,8 +13,8 @@ namespace host::ui {
 struct Transition {
     enum class Kind { identity, opacity, move, scale, combined, asymmetric };
     Kind kind = Kind::identity;
-    Edge edge = Edge::bottom;          // move
-    double scale = 0;                  // scale: the size when removed
+    Edge edge = Edge::bottom;                 // move
+    double scale = 0;                         // scale: the size when removed
     std::shared_ptr<const Transition> first;  // combined: both; asymmetric: insertion
     std::shared_ptr<const Transition> second; // combined: both; asymmetric: removal
     std::optional<Animation> animation;       // overrides the transaction's animation

@@ -158,17 +158,18 @@ public:
     // Runs `action` with the new value whenever `value` differs from the last build's.
     template <class T> View onChange(const T& value, std::function<void(const T&)> action) const {
         auto shared = std::make_shared<T>(value);
-        return onChangeErased([shared](const void* other) { return *static_cast<const T*>(other) == *shared; },
-                              shared, [action, shared] { action(*shared); });
+        return onChangeErased(
+            [shared](const void* other) { return *static_cast<const T*>(other) == *shared; }, shared,
+            [action, shared] { action(*shared); });
     }
     // Starts a task when the view appears and cancels it when it disappears.
     View task(std::function<host::Task<void>()> makeTask) const;
     // Animates the changes under this view whenever `value` changes.
     template <class T> View animation(const std::optional<Animation>& animation, const T& value) const {
         auto shared = std::make_shared<T>(value);
-        return animationErased(animation,
-                               [shared](const void* other) { return *static_cast<const T*>(other) == *shared; },
-                               shared);
+        return animationErased(
+            animation, [shared](const void* other) { return *static_cast<const T*>(other) == *shared; },
+            shared);
     }
 
     // Input.

@@ -48,10 +48,14 @@ public:
 
 struct PresentationSlotSpec final : ViewSpec {
     const void* owner = nullptr;
-    std::unique_ptr<Element> makeElement() const override { return std::make_unique<PresentationSlotElement>(); }
+    std::unique_ptr<Element> makeElement() const override {
+        return std::make_unique<PresentationSlotElement>();
+    }
 };
 
-const void* PresentationSlotElement::owner() const { return specAs<PresentationSlotSpec>().owner; }
+const void* PresentationSlotElement::owner() const {
+    return specAs<PresentationSlotSpec>().owner;
+}
 
 void PresentationSlotElement::rebuild() {
     const ViewHost::Presentation* p = host() ? host()->presentation(owner()) : nullptr;
@@ -250,7 +254,9 @@ void ViewHost::setFocus(Element* element) {
     }
 }
 
-View ViewHost::rootView() const { return View(std::make_shared<RootSpec>()); }
+View ViewHost::rootView() const {
+    return View(std::make_shared<RootSpec>());
+}
 
 void ViewHost::update() {
     auto* root = static_cast<RootElement*>(rootElement_.get());
@@ -331,7 +337,8 @@ FrameResult ViewHost::render() {
 }
 
 bool ViewHost::needsFrame() const {
-    return needsBuild_ || !dirty_.empty() || !appeared_.empty() || needsLayout_ || needsDraw_ || animating_ || fullRedraw_;
+    return needsBuild_ || !dirty_.empty() || !appeared_.empty() || needsLayout_ || needsDraw_ || animating_ ||
+           fullRedraw_;
 }
 
 void ViewHost::drawChanges(FrameResult& result) {
@@ -379,7 +386,9 @@ void ViewHost::drawChanges(FrameResult& result) {
     }
 }
 
-bool ViewHost::wantsTextInput() const { return focused_ && focused_->wantsTextInput(); }
+bool ViewHost::wantsTextInput() const {
+    return focused_ && focused_->wantsTextInput();
+}
 
 Element* ViewHost::find(const std::string& identifier) const {
     Element* found = nullptr;
@@ -402,7 +411,8 @@ std::optional<Rect> ViewHost::frameOf(const std::string& identifier) const {
 std::string ViewHost::dumpTree() const {
     std::ostringstream out;
     std::function<void(const Element*, int)> dump = [&](const Element* e, int depth) {
-        out << std::string(static_cast<std::size_t>(depth) * 2, ' ') << (e->spec() ? e->spec()->kind() : "root");
+        out << std::string(static_cast<std::size_t>(depth) * 2, ' ')
+            << (e->spec() ? e->spec()->kind() : "root");
         if (!e->traits().accessibilityIdentifier.empty()) {
             out << " '" << e->traits().accessibilityIdentifier << "'";
         }

@@ -24,8 +24,8 @@ struct ViewportPlacement {
 
 // A rectangle whose 3D frame the renderer blurs before the 2D layer goes on top (glass panels).
 struct GlassRegion {
-    Rect rect;   // window points
-    Path shape;  // window points
+    Rect rect;  // window points
+    Path shape; // window points
     double radius = 20;
     bool operator==(const GlassRegion&) const = default;
 };

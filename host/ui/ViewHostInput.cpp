@@ -204,7 +204,8 @@ bool ViewHost::handleKey(const KeyEvent& event) {
         return true;
     }
     // The topmost active presentation (or the root) bounds where focus and default actions look.
-    Element* scope = rootElement_->children().empty() ? rootElement_.get() : rootElement_->children().front().get();
+    Element* scope =
+        rootElement_->children().empty() ? rootElement_.get() : rootElement_->children().front().get();
     for (std::size_t i = presentations_.size(); i-- > 0;) {
         if (!presentations_[i].active) {
             continue;
@@ -225,8 +226,9 @@ bool ViewHost::handleKey(const KeyEvent& event) {
         }
         auto it = std::find(focusable.begin(), focusable.end(), focused_);
         std::ptrdiff_t n = static_cast<std::ptrdiff_t>(focusable.size());
-        std::ptrdiff_t index = it == focusable.end() ? (event.modifiers.shift ? n - 1 : 0)
-                                                     : ((it - focusable.begin()) + (event.modifiers.shift ? n - 1 : 1)) % n;
+        std::ptrdiff_t index = it == focusable.end()
+                                   ? (event.modifiers.shift ? n - 1 : 0)
+                                   : ((it - focusable.begin()) + (event.modifiers.shift ? n - 1 : 1)) % n;
         setFocus(focusable[static_cast<std::size_t>(index)]);
         return true;
     }
@@ -284,7 +286,8 @@ bool ViewHost::handleKey(const KeyEvent& event) {
         };
         return visit(scope) && handled;
     }
-    default: return false;
+    default:
+        return false;
     }
 }
 

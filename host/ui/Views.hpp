@@ -44,7 +44,8 @@ struct FlowSpacing {
 };
 // Children at their ideal sizes, left to right in lines that wrap at the width offered; its
 // height is its lines'. Children of no width take no room; LineBreak() ends a line.
-View FlowStack(HorizontalAlignment alignment, FlowSpacing spacing, double lineSpacing, std::vector<View> children);
+View FlowStack(HorizontalAlignment alignment, FlowSpacing spacing, double lineSpacing,
+               std::vector<View> children);
 View LineBreak();
 
 // A button: the label is drawn by the environment's button style, which sees whether it is
@@ -61,7 +62,8 @@ View toggleStyle(const View& view, ToggleStyle style);
 View switchToggleStyle(const ToggleConfiguration& configuration);
 
 // A one-line text field bound to a string; Enter runs `onSubmit`. Typing arrives as TextEvents.
-View TextField(const std::string& placeholder, Binding<std::string> text, std::function<void()> onSubmit = nullptr);
+View TextField(const std::string& placeholder, Binding<std::string> text,
+               std::function<void()> onSubmit = nullptr);
 
 // An indeterminate spinner (its arc turns on the animation clock).
 View ProgressView();
@@ -86,10 +88,10 @@ template <class T> struct PreferenceKey {
     std::function<T(const T&, const T&)> reduce; // combines values in tree order; none: the last wins
 };
 View preferenceErased(const View& view, const void* key, std::shared_ptr<const void> value);
-View onPreferenceChangeErased(const View& view, const void* key, std::function<std::shared_ptr<const void>(
-                                  const std::vector<std::shared_ptr<const void>>&)> reduce,
-                              std::function<bool(const void*, const void*)> equals,
-                              std::function<void(const void*)> action);
+View onPreferenceChangeErased(
+    const View& view, const void* key,
+    std::function<std::shared_ptr<const void>(const std::vector<std::shared_ptr<const void>>&)> reduce,
+    std::function<bool(const void*, const void*)> equals, std::function<void(const void*)> action);
 template <class T> View preference(const View& view, const PreferenceKey<T>& key, T value) {
     return preferenceErased(view, &key, std::make_shared<T>(std::move(value)));
 }

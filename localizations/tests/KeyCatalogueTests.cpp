@@ -77,13 +77,13 @@ TEST(KeyCatalogueTest, NamespacesAndKeysPerTopLevelNamespaceMatchTheCatalogue) {
     EXPECT_EQ(namespaces.size(), 236u);
     EXPECT_EQ(namespacesByDepth, (std::map<std::size_t, int>{{0, 33}, {1, 143}, {2, 53}, {3, 7}}));
     const std::map<std::string, int> expected = {
-        {"Achievement", 96}, {"App", 48},       {"AppClip", 6},     {"Backgammon", 79}, {"Card", 5},
-        {"Checkers", 46},    {"Chess", 49},     {"Demo", 1},        {"Game", 14},       {"Games", 18},
-        {"Hearts", 17},      {"InAppEvent", 6}, {"Intro", 10},      {"Klondike", 44},   {"Lobby", 2},
-        {"Menu", 203},       {"Multiplayer", 66}, {"Nametag", 3},   {"News", 17},       {"Notifications", 2},
-        {"Result", 9},       {"Reversi", 18},   {"Rules", 5},       {"Scores", 14},     {"Scoresheet", 1},
-        {"SeaBattle", 27},   {"Startup", 1},    {"Survey", 19},     {"Turn", 4},        {"UI", 3},
-        {"WinScreen", 1},    {"WordGame", 62},  {"Yacht", 17}};
+        {"Achievement", 96}, {"App", 48},         {"AppClip", 6}, {"Backgammon", 79}, {"Card", 5},
+        {"Checkers", 46},    {"Chess", 49},       {"Demo", 1},    {"Game", 14},       {"Games", 18},
+        {"Hearts", 17},      {"InAppEvent", 6},   {"Intro", 10},  {"Klondike", 44},   {"Lobby", 2},
+        {"Menu", 203},       {"Multiplayer", 66}, {"Nametag", 3}, {"News", 17},       {"Notifications", 2},
+        {"Result", 9},       {"Reversi", 18},     {"Rules", 5},   {"Scores", 14},     {"Scoresheet", 1},
+        {"SeaBattle", 27},   {"Startup", 1},      {"Survey", 19}, {"Turn", 4},        {"UI", 3},
+        {"WinScreen", 1},    {"WordGame", 62},    {"Yacht", 17}};
     EXPECT_EQ(keysBelow, expected);
 }
 

@@ -57,10 +57,18 @@ constexpr auto all = makeAll();
 
 } // namespace
 
-const std::array<AchievementIdentifier, achievementIdentifierCount>& allAchievementIdentifiers() { return all; }
-std::string_view rawValue(AchievementIdentifier id) { return table[static_cast<std::size_t>(id)].raw; }
-std::string_view caseName(AchievementIdentifier id) { return table[static_cast<std::size_t>(id)].caseName; }
-std::int64_t units(AchievementIdentifier id) { return table[static_cast<std::size_t>(id)].units; }
+const std::array<AchievementIdentifier, achievementIdentifierCount>& allAchievementIdentifiers() {
+    return all;
+}
+std::string_view rawValue(AchievementIdentifier id) {
+    return table[static_cast<std::size_t>(id)].raw;
+}
+std::string_view caseName(AchievementIdentifier id) {
+    return table[static_cast<std::size_t>(id)].caseName;
+}
+std::int64_t units(AchievementIdentifier id) {
+    return table[static_cast<std::size_t>(id)].units;
+}
 
 std::optional<AchievementIdentifier> achievementIdentifier(std::string_view raw) {
     for (std::size_t i = 0; i < table.size(); ++i) {

@@ -75,7 +75,8 @@ GameKitAchievementHandler::loadGamekitAchivementsDescriptions() {
     co_return std::nullopt;
 }
 
-host::Task<std::optional<std::vector<host::Achievement>>> GameKitAchievementHandler::loadGamekitAchivements() {
+host::Task<std::optional<std::vector<host::Achievement>>>
+GameKitAchievementHandler::loadGamekitAchivements() {
     try {
         co_return co_await gameService_->loadAchievements();
     } catch (const std::exception& error) {
@@ -108,20 +109,22 @@ host::Task<std::optional<std::vector<AchievementData>>> GameKitAchievementHandle
         if (stored != achievements->end()) {
             achievement = *stored;
         }
-        const auto description = std::find_if(descriptions->begin(), descriptions->end(),
-                                              [&](const host::AchievementDescription& d) { return d.identifier == raw; });
+        const auto description =
+            std::find_if(descriptions->begin(), descriptions->end(),
+                         [&](const host::AchievementDescription& d) { return d.identifier == raw; });
         if (description == descriptions->end()) {
             log("achivement descriptor with id " + std::string(raw) + " is not available on the server");
             continue;
         }
-        list.push_back(AchievementData{id, description->title, achievement.percentComplete, description->isHidden,
-                                       achievement.isCompleted(), description->unachievedDescription,
-                                       description->achievedDescription});
+        list.push_back(AchievementData{id, description->title, achievement.percentComplete,
+                                       description->isHidden, achievement.isCompleted(),
+                                       description->unachievedDescription, description->achievedDescription});
     }
     co_return list;
 }
 
-host::Task<std::optional<AchievementData>> GameKitAchievementHandler::achievementData(AchievementIdentifier id) {
+host::Task<std::optional<AchievementData>>
+GameKitAchievementHandler::achievementData(AchievementIdentifier id) {
     const auto all = co_await loadAchievementData();
     if (!all) {
         co_return std::nullopt;
@@ -163,7 +166,8 @@ std::optional<double> GameKitAchievementHandler::newPercent(const AchievementDat
     return std::clamp(percent, 0.0, 100.0);
 }
 
-host::Task<bool> GameKitAchievementHandler::reportGamekitAchivement(AchievementData data, std::int64_t value) {
+host::Task<bool> GameKitAchievementHandler::reportGamekitAchivement(AchievementData data,
+                                                                    std::int64_t value) {
     const auto percent = newPercent(data, value);
     if (!percent) {
         co_return false;
@@ -178,7 +182,8 @@ host::Task<bool> GameKitAchievementHandler::reportGamekitAchivement(AchievementD
         log("failed reporting achivement with error: " + std::string(error.what()));
         co_return false;
     }
-    log("reported achivement: " + std::string(caseName(data.id)) + " with percentage " + doubleText(*percent));
+    log("reported achivement: " + std::string(caseName(data.id)) + " with percentage " +
+        doubleText(*percent));
     co_return true;
 }
 
@@ -188,9 +193,11 @@ AchievementReportBacklog::AchievementReportBacklog(std::shared_ptr<host::GameSer
                                                    std::shared_ptr<host::KeyValueStore> store)
     : gameService_(std::move(gameService)), store_(std::move(store)) {}
 
-std::shared_ptr<AchievementReportBacklog> AchievementReportBacklog::create(
-    std::shared_ptr<host::GameService> gameService, std::shared_ptr<host::KeyValueStore> store) {
-    auto backlog = std::shared_ptr<AchievementReportBacklog>(new AchievementReportBacklog(gameService, std::move(store)));
+std::shared_ptr<AchievementReportBacklog>
+AchievementReportBacklog::create(std::shared_ptr<host::GameService> gameService,
+                                 std::shared_ptr<host::KeyValueStore> store) {
+    auto backlog = std::shared_ptr<AchievementReportBacklog>(
+        new AchievementReportBacklog(gameService, std::move(store)));
     std::weak_ptr<AchievementReportBacklog> weakBacklog = backlog;
     backlog->observer_ = gameService->addAuthenticationObserver([weakBacklog] {
         host::MainLoop::current().post([weakBacklog] {
@@ -218,8 +225,8 @@ std::vector<AchievementReportBacklog::Pending> AchievementReportBacklog::pending
     }
     for (const auto& entry : *stored) {
         // Entries that do not read (an edited or corrupt file) are skipped, not fatal.
-        if (!entry.is_object() || !entry.contains("id") || !entry.contains("value") || !entry["id"].is_string() ||
-            !entry["value"].is_number_integer()) {
+        if (!entry.is_object() || !entry.contains("id") || !entry.contains("value") ||
+            !entry["id"].is_string() || !entry["value"].is_number_integer()) {
             continue;
         }
         if (const auto id = achievementIdentifier(entry["id"].get<std::string>())) {

@@ -53,7 +53,8 @@ public:
     host::Task<void> flush();
 
 private:
-    AchievementReportBacklog(std::shared_ptr<host::GameService> gameService, std::shared_ptr<host::KeyValueStore> store);
+    AchievementReportBacklog(std::shared_ptr<host::GameService> gameService,
+                             std::shared_ptr<host::KeyValueStore> store);
     void store(const std::vector<Pending>& pending);
 
     std::shared_ptr<host::GameService> gameService_;
@@ -91,7 +92,8 @@ private:
 // nothing.
 class AchievementManager : public std::enable_shared_from_this<AchievementManager> {
 public:
-    explicit AchievementManager(std::shared_ptr<AchievementHandler> handler) : achievementHandler_(std::move(handler)) {}
+    explicit AchievementManager(std::shared_ptr<AchievementHandler> handler)
+        : achievementHandler_(std::move(handler)) {}
 
     // Returns at once; the report runs later on the main loop.
     void report(AchievementIdentifier id, std::int64_t value);

@@ -22,32 +22,59 @@ template <class E, std::size_t N> struct Names {
     }
 };
 
-constexpr Names<Analytics::TrackingMode, 3> trackingModes{{"disabled", "collectionOnly", "collectionAndSubmission"}};
+constexpr Names<Analytics::TrackingMode, 3> trackingModes{
+    {"disabled", "collectionOnly", "collectionAndSubmission"}};
 constexpr Names<Analytics::Context, 7> contexts{{"menu", "lobby", "multiplayer", "multiplayerRestart",
                                                  "singleplayerRestart", "singleplayer", "asyncChess"}};
 constexpr Names<Analytics::EnvContext, 3> envContexts{{"volume", "volumeNoTable", "library"}};
-constexpr Names<Analytics::Result, 9> results{{"winner", "win", "lose", "draw", "stalemate", "leaveMultiplayer",
-                                               "leaveSingleplayer", "disconnected", "restart"}};
+constexpr Names<Analytics::Result, 9> results{{"winner", "win", "lose", "draw", "stalemate",
+                                               "leaveMultiplayer", "leaveSingleplayer", "disconnected",
+                                               "restart"}};
 constexpr Names<Analytics::MatchType, 6> matchTypes{
     {"facetime", "inviteFriends", "quickMatch", "asyncInviteFriends", "asyncQuickMatch", "asyncNativeUI"}};
 constexpr Names<Analytics::Origin, 7> origins{{"shareplayCreated", "shareplayJoined", "inviteFriendsCreated",
-                                               "inviteFriendsJoined", "quickmatch", "singleplayer", "asyncNativeUI"}};
+                                               "inviteFriendsJoined", "quickmatch", "singleplayer",
+                                               "asyncNativeUI"}};
 
 } // namespace
 
-std::string_view Analytics::rawValue(TrackingMode value) { return trackingModes.of(value); }
-std::string_view Analytics::rawValue(Context value) { return contexts.of(value); }
-std::string_view Analytics::rawValue(EnvContext value) { return envContexts.of(value); }
-std::string_view Analytics::rawValue(Result value) { return results.of(value); }
-std::string_view Analytics::rawValue(MatchType value) { return matchTypes.of(value); }
-std::string_view Analytics::rawValue(Origin value) { return origins.of(value); }
+std::string_view Analytics::rawValue(TrackingMode value) {
+    return trackingModes.of(value);
+}
+std::string_view Analytics::rawValue(Context value) {
+    return contexts.of(value);
+}
+std::string_view Analytics::rawValue(EnvContext value) {
+    return envContexts.of(value);
+}
+std::string_view Analytics::rawValue(Result value) {
+    return results.of(value);
+}
+std::string_view Analytics::rawValue(MatchType value) {
+    return matchTypes.of(value);
+}
+std::string_view Analytics::rawValue(Origin value) {
+    return origins.of(value);
+}
 
-std::optional<Analytics::TrackingMode> Analytics::trackingMode(std::string_view raw) { return trackingModes.find(raw); }
-std::optional<Analytics::Context> Analytics::context(std::string_view raw) { return contexts.find(raw); }
-std::optional<Analytics::EnvContext> Analytics::envContext(std::string_view raw) { return envContexts.find(raw); }
-std::optional<Analytics::Result> Analytics::result(std::string_view raw) { return results.find(raw); }
-std::optional<Analytics::MatchType> Analytics::matchType(std::string_view raw) { return matchTypes.find(raw); }
-std::optional<Analytics::Origin> Analytics::origin(std::string_view raw) { return origins.find(raw); }
+std::optional<Analytics::TrackingMode> Analytics::trackingMode(std::string_view raw) {
+    return trackingModes.find(raw);
+}
+std::optional<Analytics::Context> Analytics::context(std::string_view raw) {
+    return contexts.find(raw);
+}
+std::optional<Analytics::EnvContext> Analytics::envContext(std::string_view raw) {
+    return envContexts.find(raw);
+}
+std::optional<Analytics::Result> Analytics::result(std::string_view raw) {
+    return results.find(raw);
+}
+std::optional<Analytics::MatchType> Analytics::matchType(std::string_view raw) {
+    return matchTypes.find(raw);
+}
+std::optional<Analytics::Origin> Analytics::origin(std::string_view raw) {
+    return origins.find(raw);
+}
 
 std::string Analytics::appVersion(std::string_view version, std::string_view build, bool hasSandboxReceipt) {
     std::string text = std::string(version) + "." + std::string(build);
@@ -71,7 +98,8 @@ std::string Analytics::appVersion() {
         // A damaged or missing file is no reason to stop: the events carry an unknown version,
         // which never submits (only release versions do).
         logMessage("Could not extract version and build number from " +
-                       (host::ResourceBundle::main().path() / "Info.json").string() + "; the version is unknown",
+                       (host::ResourceBundle::main().path() / "Info.json").string() +
+                       "; the version is unknown",
                    LogCategory::telemetry);
         return unknownAppVersion;
     }

@@ -15,14 +15,47 @@ struct Analytics {
     // What the telemetry service may do with events.
     enum class TrackingMode { disabled, collectionOnly, collectionAndSubmission };
     // The game mode of a match; `menu` is also the context of the settings event.
-    enum class Context { menu, lobby, multiplayer, multiplayerRestart, singleplayerRestart, singleplayer, asyncChess };
+    enum class Context {
+        menu,
+        lobby,
+        multiplayer,
+        multiplayerRestart,
+        singleplayerRestart,
+        singleplayer,
+        asyncChess
+    };
     // The kind of virtual environment shown.
     enum class EnvContext { volume, volumeNoTable, library };
-    enum class Result { winner, win, lose, draw, stalemate, leaveMultiplayer, leaveSingleplayer, disconnected, restart };
+    enum class Result {
+        winner,
+        win,
+        lose,
+        draw,
+        stalemate,
+        leaveMultiplayer,
+        leaveSingleplayer,
+        disconnected,
+        restart
+    };
     // How a multiplayer match is arranged ("quickMatch" with a capital M).
-    enum class MatchType { facetime, inviteFriends, quickMatch, asyncInviteFriends, asyncQuickMatch, asyncNativeUI };
+    enum class MatchType {
+        facetime,
+        inviteFriends,
+        quickMatch,
+        asyncInviteFriends,
+        asyncQuickMatch,
+        asyncNativeUI
+    };
     // How a match came about ("quickmatch" in lower case).
-    enum class Origin { shareplayCreated, shareplayJoined, inviteFriendsCreated, inviteFriendsJoined, quickmatch, singleplayer, asyncNativeUI };
+    enum class Origin {
+        shareplayCreated,
+        shareplayJoined,
+        inviteFriendsCreated,
+        inviteFriendsJoined,
+        quickmatch,
+        singleplayer,
+        asyncNativeUI
+    };
 
     static std::string_view rawValue(TrackingMode value);
     static std::string_view rawValue(Context value);

@@ -16,12 +16,10 @@ public:
     using Configuration = typename Game::ConfigurationType;
 
     AnalyticsMatchContext(std::shared_ptr<AnalyticsSessionContext> executionContext, Configuration config,
-                          std::vector<PlayerSlotState<Game>> initialPlayerSlots, std::int64_t gameCountForSession,
-                          Analytics::Context gameMode)
-        : executionContext_(std::move(executionContext)),
-          config_(std::move(config)),
-          initialPlayerSlots_(std::move(initialPlayerSlots)),
-          gameCountForSession_(gameCountForSession),
+                          std::vector<PlayerSlotState<Game>> initialPlayerSlots,
+                          std::int64_t gameCountForSession, Analytics::Context gameMode)
+        : executionContext_(std::move(executionContext)), config_(std::move(config)),
+          initialPlayerSlots_(std::move(initialPlayerSlots)), gameCountForSession_(gameCountForSession),
           gameMode_(gameMode) {}
 
     Analytics::Context gameMode() const { return gameMode_; }
@@ -67,10 +65,12 @@ public:
         auto& session = *executionContext_;
         const auto now = session.environment().now();
         const bool first = session.firstSessionEver();
-        const double elapsed = std::abs(now.timeIntervalSince1970() - matchStartTime_->timeIntervalSince1970());
+        const double elapsed =
+            std::abs(now.timeIntervalSince1970() - matchStartTime_->timeIntervalSince1970());
         matchStartTime_.reset();
         using R = Analytics::Result;
-        if (result == R::winner || result == R::win || result == R::lose || result == R::draw || result == R::stalemate) {
+        if (result == R::winner || result == R::win || result == R::lose || result == R::draw ||
+            result == R::stalemate) {
             session.markWinScreenSeen();
         }
         TelemetrySendEventDataMatchEnd record;
@@ -112,10 +112,13 @@ public:
 
     // The whole configuration is given; its analytics data is what the record writes.
     void trackIngameEvent(const typename Game::AnalyticsType& event) {
-        executionContext_->trackIngamePayloads(TelemetryPayload::of(event), TelemetryPayload::of(config_.analyticsData()));
+        executionContext_->trackIngamePayloads(TelemetryPayload::of(event),
+                                               TelemetryPayload::of(config_.analyticsData()));
     }
 
-    void trackScreenView(const AnalyticsScreen& screen) { executionContext_->template trackScreenView<Game>(screen); }
+    void trackScreenView(const AnalyticsScreen& screen) {
+        executionContext_->template trackScreenView<Game>(screen);
+    }
 
 private:
     static std::string gameType() { return Game::metaData().analyticsNameString; }
@@ -134,8 +137,11 @@ public:
     explicit GameMenuAnalytics(std::shared_ptr<AnalyticsSessionContext> analyticsSession)
         : analyticsSession_(std::move(analyticsSession)) {}
 
-    void trackScreenView(const AnalyticsScreen& screen) { analyticsSession_->template trackScreenView<Game>(screen); }
-    void trackIngameEvent(const typename Game::AnalyticsType& event, const typename Game::ConfigurationType& config) {
+    void trackScreenView(const AnalyticsScreen& screen) {
+        analyticsSession_->template trackScreenView<Game>(screen);
+    }
+    void trackIngameEvent(const typename Game::AnalyticsType& event,
+                          const typename Game::ConfigurationType& config) {
         analyticsSession_->template trackIngameEvent<Game>(event, config);
     }
 

@@ -36,26 +36,28 @@ AnalyticsEnvironment AnalyticsEnvironment::standard(std::shared_ptr<host::GameSe
 
 AnalyticsSessionContext::AnalyticsSessionContext(std::shared_ptr<AnalyticsService> service,
                                                  AnalyticsEnvironment environment)
-    : service_(std::move(service)), environment_(std::move(environment)), sessionId_(host::UUID::random().uuidString()) {
+    : service_(std::move(service)), environment_(std::move(environment)),
+      sessionId_(host::UUID::random().uuidString()) {
     if (!environment_.timeZoneOffset) {
         environment_.timeZoneOffset = localZoneOffset;
     }
 }
 
-std::shared_ptr<AnalyticsSessionContext> AnalyticsSessionContext::create(std::shared_ptr<AnalyticsService> service,
-                                                                         AnalyticsEnvironment environment) {
+std::shared_ptr<AnalyticsSessionContext>
+AnalyticsSessionContext::create(std::shared_ptr<AnalyticsService> service, AnalyticsEnvironment environment) {
     auto context = std::shared_ptr<AnalyticsSessionContext>(
         new AnalyticsSessionContext(std::move(service), std::move(environment)));
     context->telemetrySetup_ = TelemetrySetup::create(
-        context->service_, TelemetrySetup::Dependencies{context->environment_.settings, context->environment_.cloudStore,
-                                                        context->environment_.gameService});
+        context->service_,
+        TelemetrySetup::Dependencies{context->environment_.settings, context->environment_.cloudStore,
+                                     context->environment_.gameService});
     context->sessionActive_.switchTo(true, context->environment_.now());
     return context;
 }
 
 TelemetryEventHeader AnalyticsSessionContext::header(std::string eventName, host::Date now) const {
-    return TelemetryEventHeader{std::move(eventName), now.timeIntervalSince1970(), environment_.timeZoneOffset(now),
-                                sessionId_};
+    return TelemetryEventHeader{std::move(eventName), now.timeIntervalSince1970(),
+                                environment_.timeZoneOffset(now), sessionId_};
 }
 
 bool AnalyticsSessionContext::firstSessionEver() const {
@@ -84,8 +86,8 @@ void AnalyticsSessionContext::scenePhaseChanged(ScenePhase phase) {
     case ScenePhase::inactive:
         break;
     case ScenePhase::active:
-        if (timeWhenSetToBackground_ &&
-            std::abs(now.timeIntervalSince1970() - timeWhenSetToBackground_->timeIntervalSince1970()) > 300.0) {
+        if (timeWhenSetToBackground_ && std::abs(now.timeIntervalSince1970() -
+                                                 timeWhenSetToBackground_->timeIntervalSince1970()) > 300.0) {
             endSession();
         }
         timeWhenSetToBackground_.reset();
@@ -160,16 +162,25 @@ void AnalyticsSessionContext::setAR(bool on) {
     }
 }
 
-void AnalyticsSessionContext::countMenuState() { telemetrySetup_->countMenuState(); }
-bool AnalyticsSessionContext::shouldAskForConsent() { return telemetrySetup_->shouldAskForConsent(); }
-void AnalyticsSessionContext::markWinScreenSeen() { telemetrySetup_->markWinScreenSeen(); }
-void AnalyticsSessionContext::applyConsent() { telemetrySetup_->applyConsent(); }
+void AnalyticsSessionContext::countMenuState() {
+    telemetrySetup_->countMenuState();
+}
+bool AnalyticsSessionContext::shouldAskForConsent() {
+    return telemetrySetup_->shouldAskForConsent();
+}
+void AnalyticsSessionContext::markWinScreenSeen() {
+    telemetrySetup_->markWinScreenSeen();
+}
+void AnalyticsSessionContext::applyConsent() {
+    telemetrySetup_->applyConsent();
+}
 
 void AnalyticsSessionContext::setHasConsented(bool consented) {
     environment_.settings->set(std::optional<bool>(consented), AppSettings::hasConsentedToAnalytics());
 }
 
-void AnalyticsSessionContext::trackIngamePayloads(TelemetryPayload event, TelemetryPayload configAnalyticsData) {
+void AnalyticsSessionContext::trackIngamePayloads(TelemetryPayload event,
+                                                  TelemetryPayload configAnalyticsData) {
     const auto now = environment_.now();
     TelemetrySendEventDataIngameData record;
     record.header = header("ingame_event", now);
@@ -237,7 +248,9 @@ void AnalyticsSessionContext::trackMenuEvent(const AnalyticsScreen& screen, cons
                    [&](const AnalyticsScreen::multiplayer& value) {
                        matchtype(std::string(Analytics::rawValue(value._0)));
                    },
-                   [&](const AnalyticsScreen::gameMenu&) { gameTypeEvent(TelemetrySendEventDataMenuOpen{}, "menu_open"); },
+                   [&](const AnalyticsScreen::gameMenu&) {
+                       gameTypeEvent(TelemetrySendEventDataMenuOpen{}, "menu_open");
+                   },
                    [&](const AnalyticsScreen::settings&) {
                        TelemetrySendEventDataThemeSettingsOpen record;
                        record.header = header("theme_settings_open", now);
@@ -247,7 +260,9 @@ void AnalyticsSessionContext::trackMenuEvent(const AnalyticsScreen& screen, cons
                        service_->track(record);
                    },
                    [&](const AnalyticsScreen::multiplayerMenu&) { matchtype("multiplayer"); },
-                   [&](const AnalyticsScreen::rules&) { gameTypeEvent(TelemetrySendEventDataRulesOpen{}, "rules_open"); },
+                   [&](const AnalyticsScreen::rules&) {
+                       gameTypeEvent(TelemetrySendEventDataRulesOpen{}, "rules_open");
+                   },
                    [&](const AnalyticsScreen::environmentMenu&) {
                        gameTypeEvent(TelemetrySendEventDataOptionsMenuEnvOpen{}, "options_menu_env_open");
                    },

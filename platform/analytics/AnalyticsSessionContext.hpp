@@ -26,7 +26,9 @@ struct AnalyticsEnvironment {
     std::shared_ptr<AppSettings> settings;
     std::shared_ptr<host::CloudKeyValueStore> cloudStore;
     std::shared_ptr<host::GameService> gameService;
-    std::function<host::Date()> now = [] { return host::Date::now(); };
+    std::function<host::Date()> now = [] {
+        return host::Date::now();
+    };
     // Seconds east of Greenwich of the device's zone at that moment.
     std::function<double(host::Date)> timeZoneOffset;
     std::string deviceModel;
@@ -59,12 +61,11 @@ public:
     std::optional<std::int64_t> timeInSpatial() const;
 
     template <typename Game>
-    std::shared_ptr<AnalyticsMatchContext<Game>> makeMatchContext(
-        const typename Game::ConfigurationType& config, std::vector<PlayerSlotState<Game>> initialPlayerSlots,
-        Analytics::Context gameMode) {
-        return std::make_shared<AnalyticsMatchContext<Game>>(shared_from_this(), config,
-                                                             std::move(initialPlayerSlots), gameCountForSession_,
-                                                             gameMode);
+    std::shared_ptr<AnalyticsMatchContext<Game>>
+    makeMatchContext(const typename Game::ConfigurationType& config,
+                     std::vector<PlayerSlotState<Game>> initialPlayerSlots, Analytics::Context gameMode) {
+        return std::make_shared<AnalyticsMatchContext<Game>>(
+            shared_from_this(), config, std::move(initialPlayerSlots), gameCountForSession_, gameMode);
     }
 
     void scenePhaseChanged(ScenePhase phase);
@@ -78,7 +79,8 @@ public:
     void markWinScreenSeen();
 
     template <typename Game>
-    void trackIngameEvent(const typename Game::AnalyticsType& event, const typename Game::ConfigurationType& config) {
+    void trackIngameEvent(const typename Game::AnalyticsType& event,
+                          const typename Game::ConfigurationType& config) {
         trackIngamePayloads(TelemetryPayload::of(event), TelemetryPayload::of(config.analyticsData()));
     }
     template <typename Game> void trackScreenView(const AnalyticsScreen& screen) {

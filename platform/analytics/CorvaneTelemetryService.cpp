@@ -20,7 +20,11 @@ bool isValidUtf8(const std::string& text) {
     std::size_t i = 0;
     while (i < text.size()) {
         const auto c = static_cast<unsigned char>(text[i]);
-        const std::size_t length = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 0;
+        const std::size_t length = c < 0x80           ? 1
+                                   : (c >> 5) == 0x6  ? 2
+                                   : (c >> 4) == 0xE  ? 3
+                                   : (c >> 3) == 0x1E ? 4
+                                                      : 0;
         if (length == 0 || i + length > text.size()) {
             return false;
         }
@@ -37,8 +41,7 @@ bool isValidUtf8(const std::string& text) {
 } // namespace
 
 CorvaneTelemetryService::CorvaneTelemetryService(ProductInfo productInfo, Dependencies dependencies)
-    : productInfo_(std::move(productInfo)),
-      dependencies_(std::move(dependencies)),
+    : productInfo_(std::move(productInfo)), dependencies_(std::move(dependencies)),
       batches_(dependencies_.settings, dependencies_.applicationSupport) {}
 
 std::shared_ptr<CorvaneTelemetryService> CorvaneTelemetryService::create(ProductInfo productInfo,
@@ -89,7 +92,8 @@ void CorvaneTelemetryService::trackSendEvent(const TelemetrySendEvent& event) {
     if (trackingMode_ == Analytics::TrackingMode::disabled) {
         return;
     }
-    const auto mirror = dependencies_.cloudStore ? dependencies_.cloudStore->stringValue(consentKey) : std::nullopt;
+    const auto mirror =
+        dependencies_.cloudStore ? dependencies_.cloudStore->stringValue(consentKey) : std::nullopt;
     const bool allowed = !mirror || *mirror != "disabled";
     const bool underage = dependencies_.gameService && dependencies_.gameService->localPlayer().isUnderage;
     if (allowed && !underage) {
@@ -177,7 +181,7 @@ host::Task<void> CorvaneTelemetryService::uploadRun(std::uint64_t run) {
     bool keptAny = false;
     for (const auto& batch : batches_.savedTelemetryBatches()) {
         if (host::isCancelled()) {
-            co_return;  // telemetry was turned off: its batches are gone
+            co_return; // telemetry was turned off: its batches are gone
         }
         try {
             const auto outcome = co_await submitBatch(batch);
@@ -198,13 +202,15 @@ host::Task<void> CorvaneTelemetryService::uploadRun(std::uint64_t run) {
     armSubmissionTimer();
 }
 
-host::Task<CorvaneTelemetryService::BatchOutcome> CorvaneTelemetryService::submitBatch(TelemetrySavedBatch batch) {
+host::Task<CorvaneTelemetryService::BatchOutcome>
+CorvaneTelemetryService::submitBatch(TelemetrySavedBatch batch) {
     log("Submitting batch " + std::to_string(batch.number()));
     std::optional<host::HttpRequest> request;
     try {
         request = makeTelemetryRequest(batch, batches_, productInfo_, *dependencies_.endpoint);
     } catch (const TelemetryBatchReadError& error) {
-        log("failed to read batch " + std::to_string(batch.number()) + ", kept for a later try: " + error.what());
+        log("failed to read batch " + std::to_string(batch.number()) +
+            ", kept for a later try: " + error.what());
         co_return BatchOutcome::kept;
     }
     if (!request) {

@@ -48,7 +48,8 @@ public:
     static constexpr double maximumSubmissionInterval = 600.0;
 
     // Creates the service and arms its first upload timer (on the current main loop).
-    static std::shared_ptr<CorvaneTelemetryService> create(ProductInfo productInfo, Dependencies dependencies);
+    static std::shared_ptr<CorvaneTelemetryService> create(ProductInfo productInfo,
+                                                           Dependencies dependencies);
     ~CorvaneTelemetryService() override;
 
     Analytics::TrackingMode trackingMode() const override { return trackingMode_; }

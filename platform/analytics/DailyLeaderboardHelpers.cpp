@@ -13,7 +13,8 @@ namespace {
 constexpr std::string_view referenceZone = "GMT-08:00";
 
 QFString formatWithTemplate(host::Date instant, const char* skeleton) {
-    return QFString::verbatim(host::dateText(instant.timeIntervalSince1970(), skeleton, host::Locale::current()));
+    return QFString::verbatim(
+        host::dateText(instant.timeIntervalSince1970(), skeleton, host::Locale::current()));
 }
 
 } // namespace
@@ -29,7 +30,8 @@ QFString DailyLeaderboardHelpers::longDateText(host::Date instant) {
     if (!host::isTimeZone(referenceZone)) {
         fatalError("GMT-8 should always be a valid time zone");
     }
-    return QFString::verbatim(host::longDateText(instant.timeIntervalSince1970(), host::Locale::current(), referenceZone));
+    return QFString::verbatim(
+        host::longDateText(instant.timeIntervalSince1970(), host::Locale::current(), referenceZone));
 }
 
 QFString DailyLeaderboardHelpers::todayLongDateText(host::Date now) {
@@ -59,9 +61,12 @@ std::string DailyLeaderboardHelpers::timeLeftPhrase(host::Date now) {
 
 QFString title(KlondikeDailyType type) {
     switch (type) {
-    case KlondikeDailyType::easyOneCardDraw: return QFString::localized("Klondike.Daily.EasyOneCardDraw");
-    case KlondikeDailyType::mediumOneCardDraw: return QFString::localized("Klondike.Daily.MediumOneCardDraw");
-    case KlondikeDailyType::hardOneCardDraw: return QFString::localized("Klondike.Daily.HardOneCardDraw");
+    case KlondikeDailyType::easyOneCardDraw:
+        return QFString::localized("Klondike.Daily.EasyOneCardDraw");
+    case KlondikeDailyType::mediumOneCardDraw:
+        return QFString::localized("Klondike.Daily.MediumOneCardDraw");
+    case KlondikeDailyType::hardOneCardDraw:
+        return QFString::localized("Klondike.Daily.HardOneCardDraw");
     }
     return QFString::localized("Klondike.Daily.EasyOneCardDraw");
 }

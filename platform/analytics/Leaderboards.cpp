@@ -17,9 +17,12 @@ host::LeaderboardPlayerScopeKind toService(LeaderboardPlayerScope scope) {
 
 host::LeaderboardTimeScopeKind toService(LeaderboardTimeScope scope) {
     switch (scope) {
-    case LeaderboardTimeScope::allTime: return host::LeaderboardTimeScopeKind::allTime;
-    case LeaderboardTimeScope::week: return host::LeaderboardTimeScopeKind::week;
-    case LeaderboardTimeScope::today: return host::LeaderboardTimeScopeKind::today;
+    case LeaderboardTimeScope::allTime:
+        return host::LeaderboardTimeScopeKind::allTime;
+    case LeaderboardTimeScope::week:
+        return host::LeaderboardTimeScopeKind::week;
+    case LeaderboardTimeScope::today:
+        return host::LeaderboardTimeScopeKind::today;
     }
     return host::LeaderboardTimeScopeKind::allTime;
 }
@@ -31,7 +34,9 @@ std::optional<std::uint64_t> leaderboardSubmissionContext(std::string_view short
         return std::nullopt;
     }
     // Each component keeps 8 bits so one cannot spill into the next.
-    const auto byte = [](std::int64_t v) { return static_cast<std::uint64_t>(v) & 0xFFu; };
+    const auto byte = [](std::int64_t v) {
+        return static_cast<std::uint64_t>(v) & 0xFFu;
+    };
     return byte(release->major) | (byte(release->minor) << 8) | (byte(release->patch) << 16);
 }
 
@@ -45,7 +50,8 @@ host::Task<void> waitForLocalPlayerAuthentication(std::shared_ptr<host::GameServ
 }
 
 host::Task<std::optional<host::Leaderboard>> loadLeaderboard(std::shared_ptr<host::GameService> service,
-                                                             std::string identifier, std::string failurePrefix,
+                                                             std::string identifier,
+                                                             std::string failurePrefix,
                                                              std::string emptyPrefix) {
     std::vector<std::string> identifiers(1, identifier);
     try {
@@ -66,8 +72,8 @@ host::Task<std::optional<host::Leaderboard>> loadLeaderboard(std::shared_ptr<hos
 host::Task<void> submitToGameService(std::shared_ptr<host::GameService> service, std::string identifier,
                                      std::optional<host::Date> periodDate, std::int64_t score,
                                      std::optional<std::string> shortVersion) {
-    const auto leaderboard =
-        co_await loadLeaderboard(service, identifier, "Could not fetch leaderboard ", "Could not fetch leaderboard ");
+    const auto leaderboard = co_await loadLeaderboard(service, identifier, "Could not fetch leaderboard ",
+                                                      "Could not fetch leaderboard ");
     if (!leaderboard) {
         co_return;
     }
@@ -94,12 +100,13 @@ host::Task<void> submitToGameService(std::shared_ptr<host::GameService> service,
     }
 }
 
-host::Task<std::optional<std::vector<LeaderboardEntry>>> fetchLeaderboardEntries(
-    std::shared_ptr<host::GameService> service, std::int64_t count, std::string identifier,
-    LeaderboardPlayerScope playerScope, LeaderboardTimeScope timeScope, bool addLocalPlayer) {
+host::Task<std::optional<std::vector<LeaderboardEntry>>>
+fetchLeaderboardEntries(std::shared_ptr<host::GameService> service, std::int64_t count,
+                        std::string identifier, LeaderboardPlayerScope playerScope,
+                        LeaderboardTimeScope timeScope, bool addLocalPlayer) {
     co_await waitForLocalPlayerAuthentication(service);
-    const auto leaderboard =
-        co_await loadLeaderboard(service, identifier, "Error when fetching leaderboard ", "No leaderboard found for ");
+    const auto leaderboard = co_await loadLeaderboard(service, identifier, "Error when fetching leaderboard ",
+                                                      "No leaderboard found for ");
     if (!leaderboard) {
         co_return std::nullopt;
     }
@@ -122,8 +129,8 @@ host::Task<std::optional<std::vector<LeaderboardEntry>>> fetchLeaderboardEntries
         entries.push_back(LeaderboardEntry{entry.player.alias, false, entry.score, entry.rank});
     }
     if (addLocalPlayer && !localListed && loaded.localPlayerEntry) {
-        entries.push_back(
-            LeaderboardEntry{local.alias, true, loaded.localPlayerEntry->score, loaded.localPlayerEntry->rank});
+        entries.push_back(LeaderboardEntry{local.alias, true, loaded.localPlayerEntry->score,
+                                           loaded.localPlayerEntry->rank});
     }
     std::stable_sort(entries.begin(), entries.end(),
                      [](const LeaderboardEntry& a, const LeaderboardEntry& b) { return a.score > b.score; });
@@ -134,14 +141,15 @@ host::Task<LeaderboardBestScore> fetchLeaderboardBestScore(std::shared_ptr<host:
                                                            std::string identifier) {
     LeaderboardBestScore none{LeaderboardBestScore::noData{}};
     co_await waitForLocalPlayerAuthentication(service);
-    const auto leaderboard =
-        co_await loadLeaderboard(service, identifier, "Error when fetching leaderboard ", "No leaderboard found for ");
+    const auto leaderboard = co_await loadLeaderboard(service, identifier, "Error when fetching leaderboard ",
+                                                      "No leaderboard found for ");
     if (!leaderboard) {
         co_return none;
     }
     host::LeaderboardEntries loaded;
     try {
-        loaded = co_await service->loadEntries(leaderboard->baseLeaderboardID, host::LeaderboardPlayerScopeKind::global,
+        loaded = co_await service->loadEntries(leaderboard->baseLeaderboardID,
+                                               host::LeaderboardPlayerScopeKind::global,
                                                host::LeaderboardTimeScopeKind::allTime, 1, 1);
     } catch (const std::exception& error) {
         log("Error when fetching leaderboard " + identifier + ": " + error.what());
@@ -162,17 +170,18 @@ host::Task<LeaderboardBestScore> fetchLeaderboardBestScore(std::shared_ptr<host:
 }
 
 host::Task<std::optional<std::int64_t>> fetchLocalPlayerScore(std::shared_ptr<host::GameService> service,
-                                                             std::string identifier, LeaderboardTimeScope timeScope) {
+                                                              std::string identifier,
+                                                              LeaderboardTimeScope timeScope) {
     co_await waitForLocalPlayerAuthentication(service);
-    const auto leaderboard =
-        co_await loadLeaderboard(service, identifier, "Error when fetching leaderboard ", "No leaderboard found for ");
+    const auto leaderboard = co_await loadLeaderboard(service, identifier, "Error when fetching leaderboard ",
+                                                      "No leaderboard found for ");
     if (!leaderboard) {
         co_return std::nullopt;
     }
     try {
         std::vector<host::GameServicePlayer> noPlayers;
-        const auto loaded = co_await service->loadEntriesForPlayers(leaderboard->baseLeaderboardID,
-                                                                    std::move(noPlayers), toService(timeScope));
+        const auto loaded = co_await service->loadEntriesForPlayers(
+            leaderboard->baseLeaderboardID, std::move(noPlayers), toService(timeScope));
         if (loaded.localPlayerEntry) {
             co_return loaded.localPlayerEntry->score;
         }
@@ -185,8 +194,8 @@ host::Task<std::optional<std::int64_t>> fetchLocalPlayerScore(std::shared_ptr<ho
 host::Task<std::optional<host::Date>> fetchLeaderboardStartDate(std::shared_ptr<host::GameService> service,
                                                                 std::string identifier) {
     co_await waitForLocalPlayerAuthentication(service);
-    const auto leaderboard = co_await loadLeaderboard(service, identifier, "Could not retrieve leaderboard for ",
-                                                      "Could not retrieve leaderboard for ");
+    const auto leaderboard = co_await loadLeaderboard(
+        service, identifier, "Could not retrieve leaderboard for ", "Could not retrieve leaderboard for ");
     if (!leaderboard) {
         co_return std::nullopt;
     }
@@ -195,8 +204,8 @@ host::Task<std::optional<host::Date>> fetchLeaderboardStartDate(std::shared_ptr<
 
 host::Task<void> submitLeaderboardScore(std::shared_ptr<host::GameService> service, std::string identifier,
                                         std::int64_t score) {
-    const auto leaderboard =
-        co_await loadLeaderboard(service, identifier, "Could not fetch leaderboard ", "Could not fetch leaderboard ");
+    const auto leaderboard = co_await loadLeaderboard(service, identifier, "Could not fetch leaderboard ",
+                                                      "Could not fetch leaderboard ");
     if (!leaderboard) {
         co_return;
     }

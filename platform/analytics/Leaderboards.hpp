@@ -37,9 +37,17 @@ struct LeaderboardEntry {
 };
 
 struct LeaderboardBestScore {
-    struct globalBest { std::int64_t _0 = 0; friend bool operator==(const globalBest&, const globalBest&) = default; };
-    struct localBest { std::int64_t _0 = 0; friend bool operator==(const localBest&, const localBest&) = default; };
-    struct noData { friend bool operator==(const noData&, const noData&) = default; };
+    struct globalBest {
+        std::int64_t _0 = 0;
+        friend bool operator==(const globalBest&, const globalBest&) = default;
+    };
+    struct localBest {
+        std::int64_t _0 = 0;
+        friend bool operator==(const localBest&, const localBest&) = default;
+    };
+    struct noData {
+        friend bool operator==(const noData&, const noData&) = default;
+    };
     std::variant<globalBest, localBest, noData> value;
     friend bool operator==(const LeaderboardBestScore&, const LeaderboardBestScore&) = default;
 };
@@ -53,7 +61,8 @@ host::Task<void> waitForLocalPlayerAuthentication(std::shared_ptr<host::GameServ
 
 // Loads one leaderboard; nothing (logged with the prefix) when it fails or is not found.
 host::Task<std::optional<host::Leaderboard>> loadLeaderboard(std::shared_ptr<host::GameService> service,
-                                                             std::string identifier, std::string failurePrefix,
+                                                             std::string identifier,
+                                                             std::string failurePrefix,
                                                              std::string emptyPrefix);
 
 // The game-service submission, for a daily (recurring) leaderboard only while its current
@@ -77,15 +86,20 @@ template <typename Game> struct LeaderboardSubmitter {
             const auto version = NetworkVersion::applicationShortVersion();
             co_await submitToGameService(service, identifier, period, score, version);
         };
-        submitter.canSubmit = [service] { return !service->localPlayer().isMultiplayerGamingRestricted; };
+        submitter.canSubmit = [service] {
+            return !service->localPlayer().isMultiplayerGamingRestricted;
+        };
         return submitter;
     }
     static LeaderboardSubmitter inert() {
         LeaderboardSubmitter submitter;
-        submitter.submit = [](std::int64_t, Leaderboards, typename Game::ConfigurationType) -> host::Task<void> {
+        submitter.submit = [](std::int64_t, Leaderboards,
+                              typename Game::ConfigurationType) -> host::Task<void> {
             co_return;
         };
-        submitter.canSubmit = [] { return true; };
+        submitter.canSubmit = [] {
+            return true;
+        };
         return submitter;
     }
 };
@@ -97,8 +111,7 @@ public:
 
     LeaderboardLedger(typename Game::ConfigurationType configuration, LeaderboardSubmitter<Game> submitter)
         : activeLeaderboard_(Leaderboards::leaderboard(configuration)),
-          leaderboardSubmitter_(std::move(submitter)),
-          gameConfiguration_(std::move(configuration)) {}
+          leaderboardSubmitter_(std::move(submitter)), gameConfiguration_(std::move(configuration)) {}
 
     bool canSubmit() const { return leaderboardSubmitter_.canSubmit(); }
     const std::optional<Leaderboards>& activeLeaderboard() const { return activeLeaderboard_; }
@@ -118,13 +131,15 @@ private:
 
 // The top `count` entries, highest score first (ties in the service's order); with the local
 // player appended when asked and not among them. Nothing when there are no entries or on error.
-host::Task<std::optional<std::vector<LeaderboardEntry>>> fetchLeaderboardEntries(
-    std::shared_ptr<host::GameService> service, std::int64_t count, std::string identifier,
-    LeaderboardPlayerScope playerScope, LeaderboardTimeScope timeScope, bool addLocalPlayer);
+host::Task<std::optional<std::vector<LeaderboardEntry>>>
+fetchLeaderboardEntries(std::shared_ptr<host::GameService> service, std::int64_t count,
+                        std::string identifier, LeaderboardPlayerScope playerScope,
+                        LeaderboardTimeScope timeScope, bool addLocalPlayer);
 host::Task<LeaderboardBestScore> fetchLeaderboardBestScore(std::shared_ptr<host::GameService> service,
                                                            std::string identifier);
 host::Task<std::optional<std::int64_t>> fetchLocalPlayerScore(std::shared_ptr<host::GameService> service,
-                                                             std::string identifier, LeaderboardTimeScope timeScope);
+                                                              std::string identifier,
+                                                              LeaderboardTimeScope timeScope);
 host::Task<std::optional<host::Date>> fetchLeaderboardStartDate(std::shared_ptr<host::GameService> service,
                                                                 std::string identifier);
 host::Task<void> submitLeaderboardScore(std::shared_ptr<host::GameService> service, std::string identifier,

@@ -11,7 +11,8 @@ namespace platform {
 // analytics while the runner still holds them, and does nothing after. Empty without analytics
 // (a runner made for tests), so the instance can skip working out the result.
 template <typename Game>
-std::function<void(Analytics::Result)> matchEndTracker(const std::shared_ptr<AnalyticsMatchContext<Game>>& analytics) {
+std::function<void(Analytics::Result)>
+matchEndTracker(const std::shared_ptr<AnalyticsMatchContext<Game>>& analytics) {
     if (!analytics)
         return nullptr;
     std::weak_ptr<AnalyticsMatchContext<Game>> weak = analytics;

@@ -28,8 +28,10 @@ void TelemetryActiveBatchForV2::append(const TelemetrySendEvent& event) {
     }
     if (fileHandle_) {
         // Flushed at once, so that an upload that reads the file sees every counted event.
-        if (std::fwrite(text.data(), 1, text.size(), fileHandle_) != text.size() || std::fflush(fileHandle_) != 0) {
-            logMessage("Failed to write to batch: " + std::string(std::strerror(errno)), LogCategory::telemetry);
+        if (std::fwrite(text.data(), 1, text.size(), fileHandle_) != text.size() ||
+            std::fflush(fileHandle_) != 0) {
+            logMessage("Failed to write to batch: " + std::string(std::strerror(errno)),
+                       LogCategory::telemetry);
             return;
         }
     }

@@ -29,7 +29,8 @@ TelemetryBatchManager::TelemetryBatchManager(std::shared_ptr<AppSettings> settin
     : settings_(std::move(settings)), applicationSupport_(std::move(applicationSupport)) {}
 
 std::filesystem::path TelemetryBatchManager::telemetryBatchFolder() const {
-    const auto root = applicationSupport_.empty() ? host::AppPaths::applicationSupportDirectory() : applicationSupport_;
+    const auto root =
+        applicationSupport_.empty() ? host::AppPaths::applicationSupportDirectory() : applicationSupport_;
     const auto folder = root / std::string(bundleIdentifier) / "TelemetryBatchesOnlyV2";
     std::error_code error;
     if (!std::filesystem::exists(folder, error)) {
@@ -46,8 +47,8 @@ std::filesystem::path TelemetryBatchManager::fileOf(std::int64_t number) const {
     return telemetryBatchFolder() / std::to_string(number);
 }
 
-std::unique_ptr<TelemetryActiveBatch> TelemetryBatchManager::openNewTelemetryBatch(
-    const TelemetryProductInfo& productInfo) {
+std::unique_ptr<TelemetryActiveBatch>
+TelemetryBatchManager::openNewTelemetryBatch(const TelemetryProductInfo& productInfo) {
     const std::int64_t last = settings_->value(AppSettings::telemetryLastBatchNumber());
     // A corrupt number at the top of the range starts again at 0 rather than overflowing.
     settings_->set(last < INT64_MAX ? last + 1 : 0, AppSettings::telemetryLastBatchNumber());
@@ -75,8 +76,9 @@ void TelemetryBatchManager::boundSavedBatches(std::int64_t newest) {
     if (dropped > 0) {
         storeUnsubmitted(*settings_, numbers);
         loggerFor(LogCategory::telemetry)
-            .error("dropped the " + std::to_string(dropped) + " oldest telemetry batches not uploaded; at most " +
-                   std::to_string(maximumSavedBatches) + " are kept");
+            .error("dropped the " + std::to_string(dropped) +
+                   " oldest telemetry batches not uploaded; at most " + std::to_string(maximumSavedBatches) +
+                   " are kept");
     }
     // A file no listed number names is never uploaded nor removed otherwise.
     std::error_code error;

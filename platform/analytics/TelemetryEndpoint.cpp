@@ -57,12 +57,14 @@ std::optional<TelemetryEndpoint> TelemetryEndpoint::make(std::string baseUrl, st
     }
     const bool web = baseUrl.starts_with("https://") || baseUrl.starts_with("http://");
     if (!web || hasControlOrSpace(baseUrl) || baseUrl.find_first_of("?#") != std::string::npos) {
-        logMessage("telemetry endpoint is not an http(s) address; telemetry is not sent", LogCategory::telemetry);
+        logMessage("telemetry endpoint is not an http(s) address; telemetry is not sent",
+                   LogCategory::telemetry);
         return std::nullopt;
     }
     // The authorization header travels with every upload: never in the clear over a network.
     if (baseUrl.starts_with("http://") && !isLoopbackHttp(baseUrl)) {
-        logMessage("telemetry endpoint is plain http to another machine; telemetry is not sent", LogCategory::telemetry);
+        logMessage("telemetry endpoint is plain http to another machine; telemetry is not sent",
+                   LogCategory::telemetry);
         return std::nullopt;
     }
     if (!host::UUID::parse(applicationId)) {
@@ -71,7 +73,8 @@ std::optional<TelemetryEndpoint> TelemetryEndpoint::make(std::string baseUrl, st
     }
     // A line break would let the value add headers of its own.
     if (authorization.find_first_of("\r\n") != std::string::npos) {
-        logMessage("telemetry authorization value is malformed; telemetry is not sent", LogCategory::telemetry);
+        logMessage("telemetry authorization value is malformed; telemetry is not sent",
+                   LogCategory::telemetry);
         return std::nullopt;
     }
     return TelemetryEndpoint{std::move(baseUrl), std::move(applicationId), std::move(authorization)};

@@ -12,9 +12,9 @@ namespace platform {
 // PLAYDEN_TELEMETRY_AUTHORIZATION), else from the settings keys "telemetryEndpoint",
 // "telemetryApplicationId" and "telemetryAuthorization". Without all three, nothing is sent.
 struct TelemetryEndpoint {
-    std::string baseUrl;        // "https://host[:port]", no path
-    std::string applicationId;  // a UUID
-    std::string authorization;  // the whole Authorization header value
+    std::string baseUrl;       // "https://host[:port]", no path
+    std::string applicationId; // a UUID
+    std::string authorization; // the whole Authorization header value
 
     // Nothing when a value is missing or malformed (a malformed one is logged by name only).
     static std::optional<TelemetryEndpoint> make(std::string baseUrl, std::string applicationId,

@@ -17,7 +17,9 @@ public:
 
     template <class T> static TelemetryPayload of(T value) {
         TelemetryPayload payload;
-        payload.encode_ = [held = std::make_shared<const T>(std::move(value))] { return host::encodeToValue(*held); };
+        payload.encode_ = [held = std::make_shared<const T>(std::move(value))] {
+            return host::encodeToValue(*held);
+        };
         return payload;
     }
 

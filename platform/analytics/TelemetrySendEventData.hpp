@@ -12,8 +12,8 @@ namespace platform {
 // The four fields every telemetry record begins with.
 struct TelemetryEventHeader {
     std::string event_name;
-    double event_timestamp = 0;        // seconds since 1970, fraction kept
-    double event_timezone_offset = 0;  // seconds east of Greenwich
+    double event_timestamp = 0;       // seconds since 1970, fraction kept
+    double event_timezone_offset = 0; // seconds east of Greenwich
     std::string session_id;
 
     void write(host::KeyedEncodingContainer& object) const;
@@ -75,7 +75,9 @@ private:
     template <class R> struct Model final : Concept {
         explicit Model(R r) : record(std::move(r)) {}
         const TelemetryEventHeader& header() const override { return record.header; }
-        void writeFields(host::KeyedEncodingContainer& object) const override { writeTelemetryFields(record, object); }
+        void writeFields(host::KeyedEncodingContainer& object) const override {
+            writeTelemetryFields(record, object);
+        }
         R record;
     };
     std::shared_ptr<const Concept> model_;

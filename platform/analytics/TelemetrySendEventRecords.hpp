@@ -134,7 +134,7 @@ struct TelemetrySendEventDataSpatialPersonaOff {
 struct TelemetrySendEventDataIngameData {
     TelemetryEventHeader header;
     TelemetryPayload ingameEvent;
-    TelemetryPayload config;  // the configuration's analytics data
+    TelemetryPayload config; // the configuration's analytics data
     std::string device;
     template <class Self, class Field> static void forEachField(Self& r, Field&& field) {
         field("device", r.device);

@@ -14,7 +14,8 @@ TelemetrySetup::TelemetrySetup(std::shared_ptr<AnalyticsService> service, Depend
 
 std::shared_ptr<TelemetrySetup> TelemetrySetup::create(std::shared_ptr<AnalyticsService> service,
                                                        Dependencies dependencies) {
-    auto setup = std::shared_ptr<TelemetrySetup>(new TelemetrySetup(std::move(service), std::move(dependencies)));
+    auto setup =
+        std::shared_ptr<TelemetrySetup>(new TelemetrySetup(std::move(service), std::move(dependencies)));
     setup->applyConsent();
     setup->start();
     return setup;
@@ -74,7 +75,8 @@ void TelemetrySetup::applyConsent() {
     service_->setTrackingMode(*answer ? Analytics::TrackingMode::collectionAndSubmission
                                       : Analytics::TrackingMode::disabled);
     if (dependencies_.cloudStore) {
-        dependencies_.cloudStore->setString(consentKey, std::string(Analytics::rawValue(service_->trackingMode())));
+        dependencies_.cloudStore->setString(consentKey,
+                                            std::string(Analytics::rawValue(service_->trackingMode())));
         dependencies_.cloudStore->synchronize();
     }
 }
@@ -114,7 +116,8 @@ bool TelemetrySetup::shouldAskForConsent() {
     }
     auto& settings = *dependencies_.settings;
     const auto answer = settings.value(AppSettings::hasConsentedToAnalytics());
-    const auto mirror = dependencies_.cloudStore ? dependencies_.cloudStore->stringValue(consentKey) : std::nullopt;
+    const auto mirror =
+        dependencies_.cloudStore ? dependencies_.cloudStore->stringValue(consentKey) : std::nullopt;
     if (mirror == "collectionAndSubmission" && answer == false) {
         settings.set(std::optional<bool>(true), AppSettings::hasConsentedToAnalytics());
     } else if (mirror == "disabled" && answer == true) {

@@ -23,7 +23,8 @@ public:
     };
 
     // Applies the consent at once, asks the service for one upload run, and starts listening.
-    static std::shared_ptr<TelemetrySetup> create(std::shared_ptr<AnalyticsService> service, Dependencies dependencies);
+    static std::shared_ptr<TelemetrySetup> create(std::shared_ptr<AnalyticsService> service,
+                                                  Dependencies dependencies);
     ~TelemetrySetup();
     TelemetrySetup(const TelemetrySetup&) = delete;
     TelemetrySetup& operator=(const TelemetrySetup&) = delete;

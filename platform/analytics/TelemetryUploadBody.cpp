@@ -86,7 +86,8 @@ std::string shortestDoubleText(double value) {
     const auto format = std::fabs(value) < 1e16 ? std::chars_format::fixed : std::chars_format::general;
     const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value, format);
     std::string text(buffer, error == std::errc() ? end : buffer);
-    if (text.find_first_of(".eE") == std::string::npos && text.find_first_not_of("-0123456789") == std::string::npos) {
+    if (text.find_first_of(".eE") == std::string::npos &&
+        text.find_first_not_of("-0123456789") == std::string::npos) {
         text += ".0";
     }
     return text;
@@ -133,7 +134,8 @@ std::optional<bool> eStringBool(std::string_view key, const std::vector<std::str
             if (first == '1') {
                 return true;
             }
-            log(std::string("Failed to get bool property when parsin e-string. Expected 0 or 1 but found ") + first);
+            log(std::string("Failed to get bool property when parsin e-string. Expected 0 or 1 but found ") +
+                first);
             return std::nullopt;
         }
     }
@@ -156,7 +158,8 @@ namespace {
 // Reads the properties of one line in order; the first one missing ends the record.
 class LineReader {
 public:
-    LineReader(const std::vector<std::string>& tokens, const std::string& line) : tokens_(tokens), line_(line) {}
+    LineReader(const std::vector<std::string>& tokens, const std::string& line)
+        : tokens_(tokens), line_(line) {}
 
     bool ok() const { return ok_; }
 
@@ -273,18 +276,21 @@ std::optional<TelemetrySendEventData> parseEString(std::string_view rawLine) {
     return buildRecord(name, TelemetryEventHeader{name, *timestamp, 0, *sessionId}, reader);
 }
 
-std::optional<std::string> convertLegacyBatch(std::string_view text, const std::function<double()>& nowSince1970) {
+std::optional<std::string> convertLegacyBatch(std::string_view text,
+                                              const std::function<double()>& nowSince1970) {
     TelemetrySendEventContainer container;
     std::size_t start = 0;
     while (start <= text.size()) {
         const auto end = text.find('\n', start);
-        const auto line = text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
+        const auto line =
+            text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
         if (!line.empty()) {
             const auto eventId = host::UUID::random();
             auto record = parseEString(line);
             const double now = nowSince1970();
             if (record) {
-                container.events.push_back(TelemetrySendEvent{eventId.uuidString(), "game_event", "1.0.0", *record, now});
+                container.events.push_back(
+                    TelemetrySendEvent{eventId.uuidString(), "game_event", "1.0.0", *record, now});
             } else {
                 log("Failed to parse e string: skipping it " + std::string(line));
             }

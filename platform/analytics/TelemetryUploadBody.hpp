@@ -35,7 +35,8 @@ std::optional<host::HttpRequest> makeTelemetryRequest(const TelemetrySavedBatch&
 std::string wrapV2Batch(std::string_view text, double nowSince1970);
 
 // The body rebuilt from an older line-based batch; nothing when no line converts.
-std::optional<std::string> convertLegacyBatch(std::string_view text, const std::function<double()>& nowSince1970);
+std::optional<std::string> convertLegacyBatch(std::string_view text,
+                                              const std::function<double()>& nowSince1970);
 
 // One legacy line as a record, or nothing (with log lines saying why).
 std::optional<TelemetrySendEventData> parseEString(std::string_view line);

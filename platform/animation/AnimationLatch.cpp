@@ -15,10 +15,13 @@ std::string makeIdentifier() {
     static const char* hex = "0123456789ABCDEF";
     std::string id;
     for (int i = 0; i < 32; ++i) {
-        if (i == 8 || i == 12 || i == 16 || i == 20) id += '-';
+        if (i == 8 || i == 12 || i == 16 || i == 20)
+            id += '-';
         int v = nibble(generator);
-        if (i == 12) v = 4;                  // version 4
-        if (i == 16) v = (v & 0x3) | 0x8;    // variant 10xx
+        if (i == 12)
+            v = 4; // version 4
+        if (i == 16)
+            v = (v & 0x3) | 0x8; // variant 10xx
         id += hex[v];
     }
     return id;
@@ -35,17 +38,21 @@ AnimationLatch::AnimationLatch(std::int64_t openAtCount) : id_(makeIdentifier())
 
 void AnimationLatch::open(double atTime) {
     ++count_;
-    if (count_ == openAtCount_) openTime_ = atTime;
-    if (count_ > openAtCount_) fatalError("opening too many times");
+    if (count_ == openAtCount_)
+        openTime_ = atTime;
+    if (count_ > openAtCount_)
+        fatalError("opening too many times");
 }
 
 std::string AnimationLatch::description() const {
-    return std::string("AnimationLatch.") + (isOpen() ? "open" : "closed") + "(count: " + std::to_string(count_) +
-           ", openAtCount: " + std::to_string(openAtCount_) + ", id: " + id_ + ")";
+    return std::string("AnimationLatch.") + (isOpen() ? "open" : "closed") +
+           "(count: " + std::to_string(count_) + ", openAtCount: " + std::to_string(openAtCount_) +
+           ", id: " + id_ + ")";
 }
 
 MetaAnimationResult OpenLatch::Core::runMeta(double time) {
-    if (openTime) return MetaAnimationResult::finishedAt(*openTime);
+    if (openTime)
+        return MetaAnimationResult::finishedAt(*openTime);
     latch->open(time);
     openTime = time;
     return MetaAnimationResult::finishedAt(time);
@@ -59,9 +66,13 @@ std::shared_ptr<MetaAnimationRunner> OpenLatch::makeRunner(double) {
     return std::make_shared<MetaRunnerOf<Core>>(std::make_shared<Core>(Core{latch_, std::nullopt}));
 }
 
-std::string WaitForLatch::Core::description() const { return latchBody(where, *latch, "WaitForLatchRunner"); }
+std::string WaitForLatch::Core::description() const {
+    return latchBody(where, *latch, "WaitForLatchRunner");
+}
 
-std::string WaitForLatch::description() const { return latchBody(where_, *latch_, "WaitForLatch"); }
+std::string WaitForLatch::description() const {
+    return latchBody(where_, *latch_, "WaitForLatch");
+}
 
 std::unique_ptr<AnimationRunner> WaitForLatch::makeRunner(double, const glm::vec3&, const glm::quat&) const {
     return std::make_unique<TransformRunnerOf<Core>>(std::make_shared<Core>(Core{where_, latch_}));

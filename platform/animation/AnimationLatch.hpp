@@ -34,7 +34,8 @@ private:
 // Opens its latch once, when first run; works in both kinds of timeline and moves nothing.
 class OpenLatch final : public AnimationRig, public MetaAnimationRig {
 public:
-    explicit OpenLatch(std::shared_ptr<AnimationLatch> latch, std::source_location loc = std::source_location::current())
+    explicit OpenLatch(std::shared_ptr<AnimationLatch> latch,
+                       std::source_location loc = std::source_location::current())
         : where_(SourceLocation::from(loc)), latch_(std::move(latch)) {}
     std::unique_ptr<AnimationRunner> makeRunner(double, const glm::vec3&, const glm::quat&) const override;
     std::shared_ptr<MetaAnimationRunner> makeRunner(double) override;
@@ -59,7 +60,8 @@ private:
 // Holds its timeline until the latch is open, then finishes at the latch's open time.
 class WaitForLatch final : public AnimationRig, public MetaAnimationRig {
 public:
-    explicit WaitForLatch(std::shared_ptr<AnimationLatch> latch, std::source_location loc = std::source_location::current())
+    explicit WaitForLatch(std::shared_ptr<AnimationLatch> latch,
+                          std::source_location loc = std::source_location::current())
         : where_(SourceLocation::from(loc)), latch_(std::move(latch)) {}
     std::unique_ptr<AnimationRunner> makeRunner(double, const glm::vec3&, const glm::quat&) const override;
     std::shared_ptr<MetaAnimationRunner> makeRunner(double) override;

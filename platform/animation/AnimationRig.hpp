@@ -28,7 +28,9 @@ struct AnimationResult {
     std::variant<Running, Finished> value;
 
     static AnimationResult running(glm::vec3 t, glm::quat q) { return {Running{t, q}}; }
-    static AnimationResult finished(glm::vec3 t, glm::quat q, double atTime) { return {Finished{t, q, atTime}}; }
+    static AnimationResult finished(glm::vec3 t, glm::quat q, double atTime) {
+        return {Finished{t, q, atTime}};
+    }
     // A step that moves nothing.
     static AnimationResult still(bool finished, double atTime);
 
@@ -119,8 +121,7 @@ using MetaRigBuilder = std::function<MetaRigList()>;
 std::string formatSeconds(double value);
 
 // Adapters for steps that work in both kinds of timeline: Core has runTransform and runMeta.
-template <class Core>
-class TransformRunnerOf final : public AnimationRunner {
+template <class Core> class TransformRunnerOf final : public AnimationRunner {
 public:
     explicit TransformRunnerOf(std::shared_ptr<Core> core) : core_(std::move(core)) {}
     AnimationResult run(double time) override { return core_->runTransform(time); }
@@ -131,8 +132,7 @@ private:
     std::shared_ptr<Core> core_;
 };
 
-template <class Core>
-class MetaRunnerOf final : public MetaAnimationRunner {
+template <class Core> class MetaRunnerOf final : public MetaAnimationRunner {
 public:
     explicit MetaRunnerOf(std::shared_ptr<Core> core) : core_(std::move(core)) {}
     MetaAnimationResult run(double time) override { return core_->runMeta(time); }
@@ -144,6 +144,8 @@ private:
 };
 
 // The transform form of an orchestration result: a step that moves nothing.
-inline AnimationResult asTransformResult(const MetaAnimationResult& r) { return AnimationResult::still(r.finished, r.atTime); }
+inline AnimationResult asTransformResult(const MetaAnimationResult& r) {
+    return AnimationResult::still(r.finished, r.atTime);
+}
 
 } // namespace platform

@@ -17,13 +17,14 @@ public:
         AnimationResult r = child_->run(time);
         const glm::vec3 translation = r.translation() + startPosition_;
         const glm::quat orientation = quatmath::product(r.orientation(), startOrientation_);
-        if (r.isFinished()) return AnimationResult::finished(translation, orientation, r.atTime());
+        if (r.isFinished())
+            return AnimationResult::finished(translation, orientation, r.atTime());
         return AnimationResult::running(translation, orientation);
     }
 
     std::string description() const override {
-        return std::string("DeltaToTransformRunner(at: ") + where_.file + ":" + std::to_string(where_.line) + "){\n" +
-               indented(3, child_->description()) + "\n}";
+        return std::string("DeltaToTransformRunner(at: ") + where_.file + ":" + std::to_string(where_.line) +
+               "){\n" + indented(3, child_->description()) + "\n}";
     }
 
 private:
@@ -48,9 +49,13 @@ void Animator::add(const InSequence& sequence) {
     queuedAnimations_.emplace_back(std::make_shared<InSequence>(sequence), where_);
 }
 
-void Animator::addSequence(const RigBuilder& builder) { addSequence(builder()); }
+void Animator::addSequence(const RigBuilder& builder) {
+    addSequence(builder());
+}
 
-void Animator::addSequence(RigList rigs) { add(InSequence(std::move(rigs), where_)); }
+void Animator::addSequence(RigList rigs) {
+    add(InSequence(std::move(rigs), where_));
+}
 
 void Animator::cancelAll() {
     queuedAnimations_.clear();
@@ -71,7 +76,8 @@ void Animator::update(double time, const glm::vec3& translation, const glm::quat
             std::unique_ptr<AnimationRunner> runner = std::move(currentAnimation_);
             const std::uint64_t generation = cancelGeneration_;
             AnimationResult r = runner->run(time);
-            if (generation != cancelGeneration_) return;
+            if (generation != cancelGeneration_)
+                return;
             if (!r.isFinished()) {
                 currentAnimation_ = std::move(runner);
                 setTranslation(r.translation());
@@ -87,7 +93,8 @@ void Animator::update(double time, const glm::vec3& translation, const glm::quat
             onRigFinished();
             continue;
         }
-        if (queuedAnimations_.empty()) return;
+        if (queuedAnimations_.empty())
+            return;
         DeltaToTransform entry = std::move(queuedAnimations_.front());
         queuedAnimations_.pop_front();
         currentAnimation_ = entry.makeRunner(time, t, q);
@@ -97,11 +104,13 @@ void Animator::update(double time, const glm::vec3& translation, const glm::quat
 std::string Animator::description() const {
     std::string queued;
     for (std::size_t i = 0; i < queuedAnimations_.size(); ++i) {
-        if (i > 0) queued += "\n";
+        if (i > 0)
+            queued += "\n";
         queued += queuedAnimations_[i].description();
     }
-    return "Animator {\ncurrent:\n" + indented(3, currentAnimation_ ? currentAnimation_->description() : "nil") +
-           "\nqueued:\n" + indented(3, queued) + "\n}";
+    return "Animator {\ncurrent:\n" +
+           indented(3, currentAnimation_ ? currentAnimation_->description() : "nil") + "\nqueued:\n" +
+           indented(3, queued) + "\n}";
 }
 
 } // namespace platform

@@ -36,10 +36,11 @@ public:
     void cancelAll();
     bool isIdle() const { return !currentAnimation_ && queuedAnimations_.empty(); }
 
-    void update(double time, const glm::vec3& translation, const glm::quat& orientation,
-                const std::function<void(const glm::vec3&)>& setTranslation,
-                const std::function<void(const glm::quat&)>& setOrientation,
-                const std::function<void()>& onRigFinished = [] {});
+    void update(
+        double time, const glm::vec3& translation, const glm::quat& orientation,
+        const std::function<void(const glm::vec3&)>& setTranslation,
+        const std::function<void(const glm::quat&)>& setOrientation,
+        const std::function<void()>& onRigFinished = [] {});
 
     std::string description() const;
 

@@ -19,14 +19,15 @@ std::string accompanying(const std::string& head, const std::string& audio, cons
 }
 
 // Runs the sequence, then the sound, cutting the sound 0.1 s after the sequence's end.
-std::optional<double> accompany(PlayAudioRunner& audio, bool sequenceFinished, double sequenceEnd, double time,
-                                MetaAnimationResult& audioResult) {
+std::optional<double> accompany(PlayAudioRunner& audio, bool sequenceFinished, double sequenceEnd,
+                                double time, MetaAnimationResult& audioResult) {
     if (sequenceFinished) {
         audio.setDuration(std::min(sequenceEnd - audio.startTime() + cutFade, audio.duration()));
         audio.setFadeOut(Fade::withDuration(cutFade, EasingType::linear{}));
     }
     audioResult = audio.runMeta(time);
-    if (sequenceFinished && audioResult.finished) return std::max(sequenceEnd, audioResult.atTime);
+    if (sequenceFinished && audioResult.finished)
+        return std::max(sequenceEnd, audioResult.atTime);
     return std::nullopt;
 }
 
@@ -38,12 +39,14 @@ public:
 
     AnimationResult run(double time) override {
         // A finished sequence is not run again: its finish time must not move on.
-        if (!sequenceResult_ || !sequenceResult_->isFinished()) sequenceResult_ = sequence_->run(time);
+        if (!sequenceResult_ || !sequenceResult_->isFinished())
+            sequenceResult_ = sequence_->run(time);
         const AnimationResult& r = *sequenceResult_;
         MetaAnimationResult audioResult;
-        const auto end = accompany(*audio_, r.isFinished(), r.isFinished() ? r.atTime() : 0.0, time,
-                                                    audioResult);
-        if (end) return AnimationResult::finished(r.translation(), r.orientation(), *end);
+        const auto end =
+            accompany(*audio_, r.isFinished(), r.isFinished() ? r.atTime() : 0.0, time, audioResult);
+        if (end)
+            return AnimationResult::finished(r.translation(), r.orientation(), *end);
         return AnimationResult::running(r.translation(), r.orientation());
     }
     std::string description() const override {
@@ -59,11 +62,13 @@ private:
 
 class MetaPlayAudioWhileRunner final : public MetaAnimationRunner {
 public:
-    MetaPlayAudioWhileRunner(std::shared_ptr<PlayAudioRunner> audio, std::shared_ptr<MetaAnimationRunner> sequence)
+    MetaPlayAudioWhileRunner(std::shared_ptr<PlayAudioRunner> audio,
+                             std::shared_ptr<MetaAnimationRunner> sequence)
         : audio_(std::move(audio)), sequence_(std::move(sequence)) {}
 
     MetaAnimationResult run(double time) override {
-        if (!sequenceResult_.finished) sequenceResult_ = sequence_->run(time);
+        if (!sequenceResult_.finished)
+            sequenceResult_ = sequence_->run(time);
         const MetaAnimationResult r = sequenceResult_;
         MetaAnimationResult audioResult;
         const auto end = accompany(*audio_, r.finished, r.atTime, time, audioResult);
@@ -81,8 +86,9 @@ private:
 
 } // namespace
 
-PlayAudioRunner::PlayAudioRunner(SourceLocation where, const std::shared_ptr<QFAudioGroup>& audio, double gain,
-                                 Fade fadeIn, Fade fadeOut, std::optional<double> maxDuration, double startTime)
+PlayAudioRunner::PlayAudioRunner(SourceLocation where, const std::shared_ptr<QFAudioGroup>& audio,
+                                 double gain, Fade fadeIn, Fade fadeOut, std::optional<double> maxDuration,
+                                 double startTime)
     : where_(where), audioController_(prepareAudio(audio)), startTime_(startTime), gain_(gain),
       fadeIn_(std::move(fadeIn)), fadeOut_(std::move(fadeOut)) {
     const auto& sound = audioController_->sourceAudio;
@@ -100,7 +106,8 @@ void PlayAudioRunner::applyLevel(double level) {
 MetaAnimationResult PlayAudioRunner::runMeta(double t) {
     const double endTime = startTime_ + duration_;
     // Once finished the sound is left alone: a later run must not stop it again.
-    if (isFinished_) return MetaAnimationResult::finishedAt(endTime);
+    if (isFinished_)
+        return MetaAnimationResult::finishedAt(endTime);
     const double e = t - startTime_;
     if (startTime_ <= t && t < endTime && !isStarted_) {
         startPlaying(audioController_->sourceAudio);
@@ -119,7 +126,8 @@ MetaAnimationResult PlayAudioRunner::runMeta(double t) {
         }
         if (const auto* out = fadeOut_.asFade(); out && out->duration > 0.0) {
             if (duration_ - out->duration <= e && e <= duration_) {
-                applyLevel(gain_ - silentFloor * (1.0 - easeIn(out->easing, (duration_ - e) / out->duration)));
+                applyLevel(gain_ -
+                           silentFloor * (1.0 - easeIn(out->easing, (duration_ - e) / out->duration)));
             } else if (e > duration_) {
                 applyLevel(gain_ - silentFloor);
             }
@@ -136,13 +144,17 @@ MetaAnimationResult PlayAudioRunner::runMeta(double t) {
     return MetaAnimationResult::running();
 }
 
-std::string PlayAudioRunner::description() const { return at("PlayAudioRunner", where_); }
-
-std::shared_ptr<PlayAudioRunner> PlayAudio::makeAudioRunner(double startTime) const {
-    return std::make_shared<PlayAudioRunner>(where_, audio_, gain_, fadeIn_, fadeOut_, maxDuration_, startTime);
+std::string PlayAudioRunner::description() const {
+    return at("PlayAudioRunner", where_);
 }
 
-std::unique_ptr<AnimationRunner> PlayAudio::makeRunner(double startTime, const glm::vec3&, const glm::quat&) const {
+std::shared_ptr<PlayAudioRunner> PlayAudio::makeAudioRunner(double startTime) const {
+    return std::make_shared<PlayAudioRunner>(where_, audio_, gain_, fadeIn_, fadeOut_, maxDuration_,
+                                             startTime);
+}
+
+std::unique_ptr<AnimationRunner> PlayAudio::makeRunner(double startTime, const glm::vec3&,
+                                                       const glm::quat&) const {
     return std::make_unique<TransformRunnerOf<PlayAudioRunner>>(makeAudioRunner(startTime));
 }
 
@@ -150,8 +162,8 @@ std::shared_ptr<MetaAnimationRunner> PlayAudio::makeRunner(double startTime) {
     return std::make_shared<MetaRunnerOf<PlayAudioRunner>>(makeAudioRunner(startTime));
 }
 
-PlayAudioFireAndForget::Runner::Runner(SourceLocation where, const std::shared_ptr<QFAudioGroup>& audio, double gain,
-                                       double startTime)
+PlayAudioFireAndForget::Runner::Runner(SourceLocation where, const std::shared_ptr<QFAudioGroup>& audio,
+                                       double gain, double startTime)
     : where_(where), audioController_(prepareAudio(audio)), startTime_(startTime), gain_(gain) {}
 
 MetaAnimationResult PlayAudioFireAndForget::Runner::runMeta(double t) {
@@ -167,11 +179,14 @@ MetaAnimationResult PlayAudioFireAndForget::Runner::runMeta(double t) {
     return t > startTime_ ? MetaAnimationResult::finishedAt(startTime_) : MetaAnimationResult::running();
 }
 
-std::string PlayAudioFireAndForget::Runner::description() const { return at("PlayAudioFireAndForgetRunner", where_); }
+std::string PlayAudioFireAndForget::Runner::description() const {
+    return at("PlayAudioFireAndForgetRunner", where_);
+}
 
 std::unique_ptr<AnimationRunner> PlayAudioFireAndForget::makeRunner(double startTime, const glm::vec3&,
                                                                     const glm::quat&) const {
-    return std::make_unique<TransformRunnerOf<Runner>>(std::make_shared<Runner>(where_, audio_, gain_, startTime));
+    return std::make_unique<TransformRunnerOf<Runner>>(
+        std::make_shared<Runner>(where_, audio_, gain_, startTime));
 }
 
 std::shared_ptr<MetaAnimationRunner> PlayAudioFireAndForget::makeRunner(double startTime) {
@@ -182,22 +197,26 @@ PlayAudioWhile::PlayAudioWhile(std::shared_ptr<QFAudioGroup> audio, double gain,
                                std::shared_ptr<host::Entity> entity, std::optional<double> maxDuration,
                                RigBuilder rigs, std::source_location loc)
     : LocatedRig(SourceLocation::from(loc)),
-      audioRig_(std::move(audio), gain, std::move(fadeIn), std::move(fadeOut), std::move(entity), maxDuration, where_),
+      audioRig_(std::move(audio), gain, std::move(fadeIn), std::move(fadeOut), std::move(entity), maxDuration,
+                where_),
       sequenceRig_(std::move(rigs), where_) {}
 
-std::unique_ptr<AnimationRunner> PlayAudioWhile::makeRunner(double startTime, const glm::vec3& startTranslation,
+std::unique_ptr<AnimationRunner> PlayAudioWhile::makeRunner(double startTime,
+                                                            const glm::vec3& startTranslation,
                                                             const glm::quat& startOrientation) const {
-    return std::make_unique<PlayAudioWhileRunner>(where_, audioRig_.makeAudioRunner(startTime),
-                                                  sequenceRig_.makeRunner(startTime, startTranslation, startOrientation));
+    return std::make_unique<PlayAudioWhileRunner>(
+        where_, audioRig_.makeAudioRunner(startTime),
+        sequenceRig_.makeRunner(startTime, startTranslation, startOrientation));
 }
 
 std::string PlayAudioWhile::description() const {
     return accompanying(located("PlayAudioWhile"), audioRig_.description(), sequenceRig_.description());
 }
 
-MetaPlayAudioWhile::MetaPlayAudioWhile(std::shared_ptr<QFAudioGroup> audio, double gain, Fade fadeIn, Fade fadeOut,
-                                       std::shared_ptr<host::Entity> entity, std::optional<double> maxDuration,
-                                       MetaRigBuilder rigs, std::source_location loc)
+MetaPlayAudioWhile::MetaPlayAudioWhile(std::shared_ptr<QFAudioGroup> audio, double gain, Fade fadeIn,
+                                       Fade fadeOut, std::shared_ptr<host::Entity> entity,
+                                       std::optional<double> maxDuration, MetaRigBuilder rigs,
+                                       std::source_location loc)
     : audioRig_(std::move(audio), gain, std::move(fadeIn), std::move(fadeOut), std::move(entity), maxDuration,
                 SourceLocation::from(loc)),
       sequenceRig_(std::move(rigs)) {}

@@ -18,8 +18,8 @@ namespace platform {
 // The two accompanying steps shorten `duration` and set `fadeOut` while it runs.
 class PlayAudioRunner {
 public:
-    PlayAudioRunner(SourceLocation where, const std::shared_ptr<QFAudioGroup>& audio, double gain, Fade fadeIn,
-                    Fade fadeOut, std::optional<double> maxDuration, double startTime);
+    PlayAudioRunner(SourceLocation where, const std::shared_ptr<QFAudioGroup>& audio, double gain,
+                    Fade fadeIn, Fade fadeOut, std::optional<double> maxDuration, double startTime);
 
     bool isStarted() const { return isStarted_; }
     double duration() const { return duration_; }
@@ -27,7 +27,9 @@ public:
     const Fade& fadeOut() const { return fadeOut_; }
     void setFadeOut(Fade fade) { fadeOut_ = std::move(fade); }
     double startTime() const { return startTime_; }
-    const std::shared_ptr<QFAudioGroupPlaybackController>& audioController() const { return audioController_; }
+    const std::shared_ptr<QFAudioGroupPlaybackController>& audioController() const {
+        return audioController_;
+    }
 
     MetaAnimationResult runMeta(double time);
     AnimationResult runTransform(double time) { return asTransformResult(runMeta(time)); }
@@ -57,8 +59,8 @@ public:
               Fade fadeOut = Fade::noFade(), std::shared_ptr<host::Entity> entity = nullptr,
               std::optional<double> maxDuration = std::nullopt,
               std::source_location loc = std::source_location::current())
-        : PlayAudio(std::move(audio), gain, std::move(fadeIn), std::move(fadeOut), std::move(entity), maxDuration,
-                    SourceLocation::from(loc)) {}
+        : PlayAudio(std::move(audio), gain, std::move(fadeIn), std::move(fadeOut), std::move(entity),
+                    maxDuration, SourceLocation::from(loc)) {}
     PlayAudio(std::shared_ptr<QFAudioGroup> audio, double gain, Fade fadeIn, Fade fadeOut,
               std::shared_ptr<host::Entity> entity, std::optional<double> maxDuration, SourceLocation where)
         : LocatedRig(where), audio_(std::move(audio)), gain_(gain), fadeIn_(std::move(fadeIn)),
@@ -66,7 +68,8 @@ public:
 
     // Prepares the sound (its choice and tuning) now.
     std::shared_ptr<PlayAudioRunner> makeAudioRunner(double startTime) const;
-    std::unique_ptr<AnimationRunner> makeRunner(double startTime, const glm::vec3&, const glm::quat&) const override;
+    std::unique_ptr<AnimationRunner> makeRunner(double startTime, const glm::vec3&,
+                                                const glm::quat&) const override;
     std::shared_ptr<MetaAnimationRunner> makeRunner(double startTime) override;
     std::string description() const override { return located("PlayAudio"); }
 
@@ -86,12 +89,13 @@ public:
                            std::shared_ptr<host::Entity> entity = nullptr,
                            std::optional<double> maxDuration = std::nullopt,
                            std::source_location loc = std::source_location::current())
-        : LocatedRig(SourceLocation::from(loc)), audio_(std::move(audio)), gain_(gain), entity_(std::move(entity)),
-          maxDuration_(maxDuration) {}
+        : LocatedRig(SourceLocation::from(loc)), audio_(std::move(audio)), gain_(gain),
+          entity_(std::move(entity)), maxDuration_(maxDuration) {}
 
     class Runner {
     public:
-        Runner(SourceLocation where, const std::shared_ptr<QFAudioGroup>& audio, double gain, double startTime);
+        Runner(SourceLocation where, const std::shared_ptr<QFAudioGroup>& audio, double gain,
+               double startTime);
         MetaAnimationResult runMeta(double time);
         AnimationResult runTransform(double time) { return asTransformResult(runMeta(time)); }
         std::string description() const;
@@ -105,7 +109,8 @@ public:
         double gain_;
     };
 
-    std::unique_ptr<AnimationRunner> makeRunner(double startTime, const glm::vec3&, const glm::quat&) const override;
+    std::unique_ptr<AnimationRunner> makeRunner(double startTime, const glm::vec3&,
+                                                const glm::quat&) const override;
     std::shared_ptr<MetaAnimationRunner> makeRunner(double startTime) override;
     std::string description() const override { return located("PlayAudioFireAndForget"); }
 
@@ -136,8 +141,8 @@ private:
 class MetaPlayAudioWhile final : public MetaAnimationRig {
 public:
     MetaPlayAudioWhile(std::shared_ptr<QFAudioGroup> audio, double gain, Fade fadeIn, Fade fadeOut,
-                       std::shared_ptr<host::Entity> entity, std::optional<double> maxDuration, MetaRigBuilder rigs,
-                       std::source_location loc = std::source_location::current());
+                       std::shared_ptr<host::Entity> entity, std::optional<double> maxDuration,
+                       MetaRigBuilder rigs, std::source_location loc = std::source_location::current());
     std::shared_ptr<MetaAnimationRunner> makeRunner(double startTime) override;
     std::string description() const override;
 

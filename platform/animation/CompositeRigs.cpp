@@ -22,7 +22,8 @@ bool hasNaN(const glm::vec3& t, const glm::quat& q) {
 }
 
 void warnIfNaN(const glm::vec3& t, const glm::quat& q) {
-    if (hasNaN(t, q)) logMessage("Warning. transform contains NaN", LogCategory::spam);
+    if (hasNaN(t, q))
+        logMessage("Warning. transform contains NaN", LogCategory::spam);
 }
 
 class CallRunner final : public AnimationRunner {
@@ -63,7 +64,8 @@ public:
         : where_(where), runners_(std::move(runners)) {}
 
     AnimationResult run(double time) override {
-        if (runners_.empty()) return AnimationResult::still(true, time);
+        if (runners_.empty())
+            return AnimationResult::still(true, time);
         glm::vec3 translation(0.0f);
         glm::quat orientation = identity();
         bool anyRunning = false;
@@ -72,20 +74,25 @@ public:
             AnimationResult r = runner->run(time);
             translation += r.translation();
             orientation = product(r.orientation(), orientation);
-            if (r.isFinished()) latest = latest ? std::max(*latest, r.atTime()) : r.atTime();
-            else anyRunning = true;
+            if (r.isFinished())
+                latest = latest ? std::max(*latest, r.atTime()) : r.atTime();
+            else
+                anyRunning = true;
         }
         warnIfNaN(translation, orientation);
-        if (anyRunning) return AnimationResult::running(translation, orientation);
-        if (!latest) fatalError("there should be a maximum finish time");
+        if (anyRunning)
+            return AnimationResult::running(translation, orientation);
+        if (!latest)
+            fatalError("there should be a maximum finish time");
         return AnimationResult::finished(translation, orientation, *latest);
     }
 
     std::string description() const override {
         std::vector<std::string> parts;
-        for (const auto& r : runners_) parts.push_back(r->description());
-        return std::string("InParallelRunner(at: ") + where_.file + ":" + std::to_string(where_.line) + "){\n" +
-               indentEach(parts) + "\n}";
+        for (const auto& r : runners_)
+            parts.push_back(r->description());
+        return std::string("InParallelRunner(at: ") + where_.file + ":" + std::to_string(where_.line) +
+               "){\n" + indentEach(parts) + "\n}";
     }
 
 private:
@@ -100,15 +107,17 @@ public:
           lastCompletedTranslation_(t), lastCompletedOrientation_(q) {}
 
     AnimationResult run(double time) override {
-        if (!runner_) return startNext(time, time);
+        if (!runner_)
+            return startNext(time, time);
         return runCurrent(time);
     }
 
     std::string description() const override {
         std::vector<std::string> pending;
-        for (std::size_t i = next_; i < pendingRigs_.size(); ++i) pending.push_back(pendingRigs_[i]->description());
-        return std::string("InSequenceRunner(at: ") + where_.file + ":" + std::to_string(where_.line) + "){\n" +
-               "runner:\n" + indented(3, runner_ ? runner_->description() : "nil") + "\npending:\n" +
+        for (std::size_t i = next_; i < pendingRigs_.size(); ++i)
+            pending.push_back(pendingRigs_[i]->description());
+        return std::string("InSequenceRunner(at: ") + where_.file + ":" + std::to_string(where_.line) +
+               "){\n" + "runner:\n" + indented(3, runner_ ? runner_->description() : "nil") + "\npending:\n" +
                indentEach(pending) + "\n}";
     }
 
@@ -116,27 +125,30 @@ private:
     AnimationResult runCurrent(double time) {
         // Each pass either finishes a child and starts the next, or returns.
         while (true) {
-            if (!runner_) fatalError("trying to run a sequence with no runner");
+            if (!runner_)
+                fatalError("trying to run a sequence with no runner");
             AnimationResult r = runner_->run(time);
             if (!r.isFinished()) {
                 const glm::vec3& dT = r.translation();
                 const glm::quat& dQ = r.orientation();
                 warnIfNaN(dT, dQ);
-                return AnimationResult::running(dT + lastCompletedTranslation_ - startTranslation_,
-                                                product(product(dQ, lastCompletedOrientation_),
-                                                        quatmath::inverse(startOrientation_)));
+                return AnimationResult::running(
+                    dT + lastCompletedTranslation_ - startTranslation_,
+                    product(product(dQ, lastCompletedOrientation_), quatmath::inverse(startOrientation_)));
             }
             lastCompletedTranslation_ = lastCompletedTranslation_ + r.translation();
             lastCompletedOrientation_ = product(r.orientation(), lastCompletedOrientation_);
             const double at = r.atTime();
-            if (next_ >= pendingRigs_.size()) return finish(at);
+            if (next_ >= pendingRigs_.size())
+                return finish(at);
             makeNext(at);
             time = at;
         }
     }
 
     AnimationResult startNext(double runTime, double startTime) {
-        if (next_ >= pendingRigs_.size()) return finish(runTime);
+        if (next_ >= pendingRigs_.size())
+            return finish(runTime);
         makeNext(startTime);
         return runCurrent(runTime);
     }
@@ -148,8 +160,9 @@ private:
 
     AnimationResult finish(double at) {
         runner_.reset();
-        return AnimationResult::finished(lastCompletedTranslation_ - startTranslation_,
-                                         product(lastCompletedOrientation_, quatmath::inverse(startOrientation_)), at);
+        return AnimationResult::finished(
+            lastCompletedTranslation_ - startTranslation_,
+            product(lastCompletedOrientation_, quatmath::inverse(startOrientation_)), at);
     }
 
     SourceLocation where_;
@@ -167,7 +180,8 @@ private:
 std::string indentEach(const std::vector<std::string>& descriptions) {
     std::string out;
     for (std::size_t i = 0; i < descriptions.size(); ++i) {
-        if (i > 0) out += "\n";
+        if (i > 0)
+            out += "\n";
         out += indented(3, descriptions[i]);
     }
     return out;
@@ -181,7 +195,8 @@ std::string Call::description() const {
     return std::string("Call(in: ") + where_.file + ":" + std::to_string(where_.line) + ")";
 }
 
-std::unique_ptr<AnimationRunner> Delay::makeRunner(double startTime, const glm::vec3&, const glm::quat&) const {
+std::unique_ptr<AnimationRunner> Delay::makeRunner(double startTime, const glm::vec3&,
+                                                   const glm::quat&) const {
     return std::make_unique<DelayRunner>(where_, startTime, startTime + duration_);
 }
 
@@ -193,15 +208,18 @@ std::string Delay::description() const {
 InParallel::InParallel(RigList rigs, std::source_location loc)
     : LocatedRig(SourceLocation::from(loc)), rigs_([list = std::move(rigs)] { return list; }) {}
 
-std::unique_ptr<AnimationRunner> InParallel::makeRunner(double startTime, const glm::vec3& t, const glm::quat& q) const {
+std::unique_ptr<AnimationRunner> InParallel::makeRunner(double startTime, const glm::vec3& t,
+                                                        const glm::quat& q) const {
     std::vector<std::unique_ptr<AnimationRunner>> runners;
-    for (const auto& rig : rigs_()) runners.push_back(rig->makeRunner(startTime, t, q));
+    for (const auto& rig : rigs_())
+        runners.push_back(rig->makeRunner(startTime, t, q));
     return std::make_unique<InParallelRunner>(where_, std::move(runners));
 }
 
 std::string InParallel::description() const {
     std::vector<std::string> parts;
-    for (const auto& rig : rigs_()) parts.push_back(rig->description());
+    for (const auto& rig : rigs_())
+        parts.push_back(rig->description());
     return located("InParallel") + "{\n" + indentEach(parts) + "\n}";
 }
 
@@ -211,13 +229,15 @@ InSequence::InSequence(RigList rigs, std::source_location loc)
 InSequence::InSequence(RigList rigs, SourceLocation where)
     : LocatedRig(where), rigs_([list = std::move(rigs)] { return list; }) {}
 
-std::unique_ptr<AnimationRunner> InSequence::makeRunner(double, const glm::vec3& t, const glm::quat& q) const {
+std::unique_ptr<AnimationRunner> InSequence::makeRunner(double, const glm::vec3& t,
+                                                        const glm::quat& q) const {
     return std::make_unique<InSequenceRunner>(where_, rigs_(), t, q);
 }
 
 std::string InSequence::description() const {
     std::vector<std::string> parts;
-    for (const auto& rig : rigs_()) parts.push_back(rig->description());
+    for (const auto& rig : rigs_())
+        parts.push_back(rig->description());
     return located("InSequence") + "{\n" + indentEach(parts) + "\n}";
 }
 

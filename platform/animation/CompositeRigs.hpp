@@ -23,7 +23,8 @@ class Delay final : public LocatedRig {
 public:
     explicit Delay(double duration, std::source_location loc = std::source_location::current())
         : LocatedRig(SourceLocation::from(loc)), duration_(duration) {}
-    std::unique_ptr<AnimationRunner> makeRunner(double startTime, const glm::vec3&, const glm::quat&) const override;
+    std::unique_ptr<AnimationRunner> makeRunner(double startTime, const glm::vec3&,
+                                                const glm::quat&) const override;
     std::string description() const override;
 
 private:
@@ -63,7 +64,8 @@ private:
 };
 
 // Shorthands that make shared rig values.
-inline RigPtr call(std::function<void()> callback, std::source_location loc = std::source_location::current()) {
+inline RigPtr call(std::function<void()> callback,
+                   std::source_location loc = std::source_location::current()) {
     return std::make_shared<Call>(std::move(callback), loc);
 }
 inline RigPtr delay(double duration, std::source_location loc = std::source_location::current()) {

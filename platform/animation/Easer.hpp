@@ -6,17 +6,28 @@ namespace platform {
 
 // The ten ease-in curves and their parameters.
 struct EasingType {
-    struct back { double amplitude; };
-    struct bounce { double bounces; double bounciness; };
-    struct elastic { double oscillations; double springiness; };
-    struct power { double power; };
+    struct back {
+        double amplitude;
+    };
+    struct bounce {
+        double bounces;
+        double bounciness;
+    };
+    struct elastic {
+        double oscillations;
+        double springiness;
+    };
+    struct power {
+        double power;
+    };
     struct linear {};
     struct circle {};
     struct cubic {};
     struct quadratic {};
     struct sine {};
     struct exponetial {};
-    using Value = std::variant<back, bounce, elastic, power, linear, circle, cubic, quadratic, sine, exponetial>;
+    using Value =
+        std::variant<back, bounce, elastic, power, linear, circle, cubic, quadratic, sine, exponetial>;
     Value value;
 
     EasingType(Value v = linear{}) : value(v) {}

@@ -12,7 +12,8 @@ namespace {
 std::string rigsText(const RigList& rigs) {
     std::string joined;
     for (std::size_t i = 0; i < rigs.size(); ++i) {
-        if (i > 0) joined += "\n";
+        if (i > 0)
+            joined += "\n";
         joined += rigs[i]->description();
     }
     return indented(3, joined);
@@ -55,12 +56,14 @@ public:
             time, entity.position(), entity.orientation(),
             [&entity](const glm::vec3& p) {
                 if (std::isnan(p.x) || std::isnan(p.y) || std::isnan(p.z))
-                    logMessage("updated animated position of " + entity.name() + " is NaN", LogCategory::spam);
+                    logMessage("updated animated position of " + entity.name() + " is NaN",
+                               LogCategory::spam);
                 entity.setPosition(p);
             },
             [&entity](const glm::quat& q) {
                 if (std::isnan(q.x) || std::isnan(q.y) || std::isnan(q.z) || std::isnan(q.w))
-                    logMessage("updated animated orientation of " + entity.name() + " is NaN", LogCategory::spam);
+                    logMessage("updated animated orientation of " + entity.name() + " is NaN",
+                               LogCategory::spam);
                 entity.setOrientation(q);
             },
             [] {});
@@ -84,7 +87,9 @@ std::shared_ptr<MetaAnimationRunner> WithAnimator::makeRunner(double) {
     return std::make_shared<WithAnimatorRunner>(std::move(latch), animator_);
 }
 
-std::string WithAnimator::description() const { return "WithAnimator {\n" + rigsText(rigs_) + "\n}"; }
+std::string WithAnimator::description() const {
+    return "WithAnimator {\n" + rigsText(rigs_) + "\n}";
+}
 
 std::shared_ptr<MetaAnimationRunner> WithEntity::makeRunner(double) {
     auto animator = std::make_unique<Animator>();
@@ -92,6 +97,8 @@ std::shared_ptr<MetaAnimationRunner> WithEntity::makeRunner(double) {
     return std::make_shared<WithEntityRunner>(std::move(animator), entity_, std::move(latch));
 }
 
-std::string WithEntity::description() const { return "WithEntity {\n" + rigsText(rigs_) + "\n}"; }
+std::string WithEntity::description() const {
+    return "WithEntity {\n" + rigsText(rigs_) + "\n}";
+}
 
 } // namespace platform

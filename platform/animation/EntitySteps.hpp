@@ -36,7 +36,8 @@ private:
 // sequence has played there; finishes at that finish time on the owner's clock.
 class WithAnimator final : public MetaAnimationRig {
 public:
-    WithAnimator(std::shared_ptr<Animator> animator, glm::vec3 fromPosition, glm::quat fromOrientation, RigList rigs)
+    WithAnimator(std::shared_ptr<Animator> animator, glm::vec3 fromPosition, glm::quat fromOrientation,
+                 RigList rigs)
         : animator_(std::move(animator)), fromPosition_(fromPosition), fromOrientation_(fromOrientation),
           rigs_(std::move(rigs)) {}
     std::shared_ptr<MetaAnimationRunner> makeRunner(double startTime) override;
@@ -56,7 +57,8 @@ private:
 // Moves one entity on the orchestration's own clock through a private Animator.
 class WithEntity final : public MetaAnimationRig {
 public:
-    WithEntity(RigList rigs, std::shared_ptr<EntityLike> entity) : rigs_(std::move(rigs)), entity_(std::move(entity)) {}
+    WithEntity(RigList rigs, std::shared_ptr<EntityLike> entity)
+        : rigs_(std::move(rigs)), entity_(std::move(entity)) {}
     WithEntity(RigList rigs, std::shared_ptr<host::Entity> entity)
         : WithEntity(std::move(rigs), std::make_shared<SceneEntityLike>(std::move(entity))) {}
     std::shared_ptr<MetaAnimationRunner> makeRunner(double startTime) override;

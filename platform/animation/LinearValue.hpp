@@ -14,8 +14,7 @@ concept AssignableFromDouble = std::floating_point<V>;
 
 // Moves one number from `from` to `to` along an easing curve, handing every value to a
 // callback. Works as an orchestration step and as a transform step (moving nothing).
-template <AssignableFromDouble V>
-class LinearValue final : public LocatedRig, public MetaAnimationRig {
+template <AssignableFromDouble V> class LinearValue final : public LocatedRig, public MetaAnimationRig {
 public:
     LinearValue(double duration, V from, V to, Easer easing, std::function<void(V)> callback,
                 std::source_location loc = std::source_location::current())
@@ -47,7 +46,8 @@ public:
         }
         AnimationResult runTransform(double t) { return asTransformResult(runMeta(t)); }
         std::string description() const {
-            return std::string("LinearValueRunner(at: ") + where.file + ":" + std::to_string(where.line) + ")";
+            return std::string("LinearValueRunner(at: ") + where.file + ":" + std::to_string(where.line) +
+                   ")";
         }
     };
 

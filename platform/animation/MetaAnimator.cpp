@@ -4,7 +4,9 @@
 
 namespace platform {
 
-void MetaAnimator::enqueue(MetaRigList group) { pendingAnimations_.insert(pendingAnimations_.begin(), std::move(group)); }
+void MetaAnimator::enqueue(MetaRigList group) {
+    pendingAnimations_.insert(pendingAnimations_.begin(), std::move(group));
+}
 
 void MetaAnimator::cancelAll() {
     pendingAnimations_.clear();
@@ -19,13 +21,16 @@ void MetaAnimator::update(double time) {
             pendingAnimations_.pop_back();
             currentAnimation_ = std::make_shared<MetaInSequenceRunner>(std::move(group));
         }
-        if (!currentAnimation_) return;
+        if (!currentAnimation_)
+            return;
         // Held locally while it runs: a callback inside it may cancel this animator.
         auto runner = currentAnimation_;
         const std::uint64_t generation = cancelGeneration_;
         MetaAnimationResult r = runner->run(time);
-        if (generation != cancelGeneration_) return;
-        if (!r.finished) return;
+        if (generation != cancelGeneration_)
+            return;
+        if (!r.finished)
+            return;
         currentAnimation_.reset();
         time = r.atTime;
     }
@@ -36,13 +41,15 @@ std::string MetaAnimator::description() const {
     bool first = true;
     for (const auto& group : pendingAnimations_) {
         for (const auto& rig : group) {
-            if (!first) pending += "\n";
+            if (!first)
+                pending += "\n";
             first = false;
             pending += indented(4, rig->description());
         }
     }
-    return "MetaAnimator {\n   current:\n" + indented(4, currentAnimation_ ? currentAnimation_->description() : "nil") +
-           "\n   pending:\n" + pending + "\n}";
+    return "MetaAnimator {\n   current:\n" +
+           indented(4, currentAnimation_ ? currentAnimation_->description() : "nil") + "\n   pending:\n" +
+           pending + "\n}";
 }
 
 } // namespace platform

@@ -25,7 +25,9 @@ class MetaDelay final : public MetaAnimationRig {
 public:
     explicit MetaDelay(double duration) : duration_(duration) {}
     std::shared_ptr<MetaAnimationRunner> makeRunner(double startTime) override;
-    std::string description() const override { return "MetaDelay(duration: " + formatSeconds(duration_) + ")"; }
+    std::string description() const override {
+        return "MetaDelay(duration: " + formatSeconds(duration_) + ")";
+    }
 
 private:
     double duration_;
@@ -85,9 +87,17 @@ private:
 };
 
 // Shorthands.
-inline MetaRigPtr metaCall(std::function<void()> callback) { return std::make_shared<MetaCall>(std::move(callback)); }
-inline MetaRigPtr metaDelay(double duration) { return std::make_shared<MetaDelay>(duration); }
-inline MetaRigPtr metaInSequence(MetaRigList rigs) { return std::make_shared<MetaInSequence>(std::move(rigs)); }
-inline MetaRigPtr metaInParallel(MetaRigList rigs) { return std::make_shared<MetaInParallel>(std::move(rigs)); }
+inline MetaRigPtr metaCall(std::function<void()> callback) {
+    return std::make_shared<MetaCall>(std::move(callback));
+}
+inline MetaRigPtr metaDelay(double duration) {
+    return std::make_shared<MetaDelay>(duration);
+}
+inline MetaRigPtr metaInSequence(MetaRigList rigs) {
+    return std::make_shared<MetaInSequence>(std::move(rigs));
+}
+inline MetaRigPtr metaInParallel(MetaRigList rigs) {
+    return std::make_shared<MetaInParallel>(std::move(rigs));
+}
 
 } // namespace platform

@@ -5,7 +5,8 @@ namespace platform {
 MetaAnimationResult PlayAnimation::Runner::runMeta(double t) {
     const double duration = animationResource_ ? animationResource_->duration() : 0.0;
     const double endTime = startTime_ + duration;
-    if (isFinished_) return MetaAnimationResult::finishedAt(endTime);
+    if (isFinished_)
+        return MetaAnimationResult::finishedAt(endTime);
     if (startTime_ <= t && t < endTime && !isStarted_) {
         animationController_ = entity_->playAnimation(animationResource_, 0.0, false);
         isStarted_ = true;
@@ -35,13 +36,15 @@ std::string PlayAnimation::Runner::description() const {
     return std::string("PlayAnimationRunner(at: ") + where_.file + ":" + std::to_string(where_.line) + ")";
 }
 
-std::unique_ptr<AnimationRunner> PlayAnimation::makeRunner(double startTime, const glm::vec3&, const glm::quat&) const {
+std::unique_ptr<AnimationRunner> PlayAnimation::makeRunner(double startTime, const glm::vec3&,
+                                                           const glm::quat&) const {
     return std::make_unique<TransformRunnerOf<Runner>>(
         std::make_shared<Runner>(where_, entity_, animationResource_, startTime));
 }
 
 std::shared_ptr<MetaAnimationRunner> PlayAnimation::makeRunner(double startTime) {
-    return std::make_shared<MetaRunnerOf<Runner>>(std::make_shared<Runner>(where_, entity_, animationResource_, startTime));
+    return std::make_shared<MetaRunnerOf<Runner>>(
+        std::make_shared<Runner>(where_, entity_, animationResource_, startTime));
 }
 
 } // namespace platform

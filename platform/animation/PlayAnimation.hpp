@@ -18,7 +18,8 @@ public:
     // Declared for callers; no field of the step uses it.
     using Fade = platform::Fade;
 
-    PlayAnimation(std::shared_ptr<const host::AnimationResource> animationResource, std::shared_ptr<host::Entity> entity,
+    PlayAnimation(std::shared_ptr<const host::AnimationResource> animationResource,
+                  std::shared_ptr<host::Entity> entity,
                   std::source_location loc = std::source_location::current())
         : LocatedRig(SourceLocation::from(loc)), entity_(std::move(entity)),
           animationResource_(std::move(animationResource)) {}
@@ -47,7 +48,8 @@ public:
         double startTime_;
     };
 
-    std::unique_ptr<AnimationRunner> makeRunner(double startTime, const glm::vec3&, const glm::quat&) const override;
+    std::unique_ptr<AnimationRunner> makeRunner(double startTime, const glm::vec3&,
+                                                const glm::quat&) const override;
     std::shared_ptr<MetaAnimationRunner> makeRunner(double startTime) override;
     std::string description() const override { return located("PlayAnimation"); }
 

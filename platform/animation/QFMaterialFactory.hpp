@@ -34,12 +34,13 @@ public:
 class QFMaterialFactoryMetal final : public QFMaterialFactoryable {
 public:
     // Opens the application's shader library; without one the program ends.
-    explicit QFMaterialFactoryMetal(std::optional<ShaderLibrary> library = ShaderLibrary::applicationDefault());
+    explicit QFMaterialFactoryMetal(
+        std::optional<ShaderLibrary> library = ShaderLibrary::applicationDefault());
 
     host::CustomMaterial makeShaderMaterial(QFShaderAsset shader);
     void makeShaderMaterial(QFShaderAsset shader, const Completion& completion) override;
-    void makeMaterial(const QFMaterialDefinition& definition, const QFTextureCache& textureCache, QFShaderAsset shader,
-                      const Completion& completion) override;
+    void makeMaterial(const QFMaterialDefinition& definition, const QFTextureCache& textureCache,
+                      QFShaderAsset shader, const Completion& completion) override;
     host::Material makeTexturedShaderMaterial(const QFMaterialDefinition& definition,
                                               const QFTextureCache& textureCache) override;
     int shaderCount() const override;

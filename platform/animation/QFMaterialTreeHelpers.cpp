@@ -41,7 +41,8 @@ host::Material withScalarTexture(host::Material entry, const host::MaterialTextu
 host::Material keepingTextures(const host::Material& old, const host::Material& templateMaterial) {
     host::Material entry = templateMaterial;
     const auto* pbr = std::get_if<host::PhysicallyBasedMaterial>(&old);
-    if (!pbr) return entry;
+    if (!pbr)
+        return entry;
     if (const auto& t = pbr->baseColor.texture) {
         if (auto* custom = std::get_if<host::CustomMaterial>(&entry)) {
             custom->baseColor = {host::Color::white(), host::MaterialTexture{t->resource}};
@@ -56,8 +57,10 @@ host::Material keepingTextures(const host::Material& old, const host::Material& 
             entry = replaceNormal(std::move(entry), t->resource);
         }
     }
-    if (const auto& t = pbr->roughness.texture) entry = withScalarTexture(std::move(entry), {t->resource}, true);
-    if (const auto& t = pbr->metallic.texture) entry = withScalarTexture(std::move(entry), {t->resource}, false);
+    if (const auto& t = pbr->roughness.texture)
+        entry = withScalarTexture(std::move(entry), {t->resource}, true);
+    if (const auto& t = pbr->metallic.texture)
+        entry = withScalarTexture(std::move(entry), {t->resource}, false);
     return entry;
 }
 
@@ -67,9 +70,11 @@ void replaceMaterialsKeepingTextures(host::Entity& entity, const host::Material&
     for (const auto& model : allModelEntities(entity)) {
         setAnimationsActive(*model, true);
         const host::ModelComponent* component = model->model();
-        if (!component) continue;
+        if (!component)
+            continue;
         host::ModelComponent changed = *component;
-        for (auto& material : changed.materials) material = keepingTextures(material, templateMaterial);
+        for (auto& material : changed.materials)
+            material = keepingTextures(material, templateMaterial);
         model->set(std::move(changed));
     }
 }
@@ -78,7 +83,8 @@ void replaceMaterials(const host::Material& templateMaterial, host::Entity& enti
     for (const auto& model : allModelEntities(entity)) {
         setAnimationsActive(*model, false);
         const host::ModelComponent* component = model->model();
-        if (!component) continue;
+        if (!component)
+            continue;
         host::ModelComponent changed = *component;
         std::fill(changed.materials.begin(), changed.materials.end(), templateMaterial);
         model->set(std::move(changed));
@@ -89,13 +95,16 @@ void animateDissolve(host::Entity& entity, bool out, std::function<void()> compl
     const float endValue = out ? 0.0f : 1.3f;
     for (const auto& model : allModelEntities(entity)) {
         const host::ModelComponent* component = model->model();
-        if (!component) continue;
-        if (std::any_of(component->materials.begin(), component->materials.end(), QFMaterialHelperMetal::isCustomMaterial)) {
+        if (!component)
+            continue;
+        if (std::any_of(component->materials.begin(), component->materials.end(),
+                        QFMaterialHelperMetal::isCustomMaterial)) {
             setMaterialParameter(*model, 0, static_cast<float>(dissolveDuration), endValue);
         }
     }
     host::MainLoop::current().postAfter(dissolveDuration, [completion = std::move(completion)] {
-        if (completion) completion();
+        if (completion)
+            completion();
     });
 }
 

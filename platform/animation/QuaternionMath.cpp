@@ -5,7 +5,9 @@
 namespace platform::quatmath {
 
 namespace {
-float sinc(float x) { return x == 0.0f ? 1.0f : std::sin(x) / x; }
+float sinc(float x) {
+    return x == 0.0f ? 1.0f : std::sin(x) / x;
+}
 } // namespace
 
 glm::quat slerp(const glm::quat& a, const glm::quat& b, float t) {
@@ -15,7 +17,8 @@ glm::quat slerp(const glm::quat& a, const glm::quat& b, float t) {
     const float s = 1.0f - t;
     const glm::vec4 v = sinc(s * angle) * r * s * va + sinc(t * angle) * r * t * vb;
     const float lengthSquared = glm::dot(v, v);
-    if (lengthSquared == 0.0f) return identity();
+    if (lengthSquared == 0.0f)
+        return identity();
     return fromVec4(v / std::sqrt(lengthSquared));
 }
 

@@ -7,7 +7,9 @@
 
 namespace platform::quatmath {
 
-inline glm::quat identity() { return glm::quat(1.0f, 0.0f, 0.0f, 0.0f); }
+inline glm::quat identity() {
+    return glm::quat(1.0f, 0.0f, 0.0f, 0.0f);
+}
 
 // The Hamilton product a·b: as a rotation, b first, then a.
 inline glm::quat product(const glm::quat& a, const glm::quat& b) {
@@ -41,7 +43,9 @@ inline glm::quat aboutAxis(float angle, const glm::vec3& axis) {
     return r;
 }
 
-inline glm::vec4 asVec4(const glm::quat& q) { return glm::vec4(q.x, q.y, q.z, q.w); }
+inline glm::vec4 asVec4(const glm::quat& q) {
+    return glm::vec4(q.x, q.y, q.z, q.w);
+}
 inline glm::quat fromVec4(const glm::vec4& v) {
     glm::quat r;
     r.x = v.x;

@@ -22,13 +22,16 @@ struct Timing {
         double p = 1.0;
         if (d != 0.0) {
             p = (t - startTime) / d;
-            if (p <= 0.0) p = 0.0;
-            else if (p > 1.0) p = 1.0;
+            if (p <= 0.0)
+                p = 0.0;
+            else if (p > 1.0)
+                p = 1.0;
         }
         return easing.ease(p);
     }
     AnimationResult result(double t, const glm::vec3& translation, const glm::quat& rotation) const {
-        if (endTime <= t) return AnimationResult::finished(translation, rotation, endTime);
+        if (endTime <= t)
+            return AnimationResult::finished(translation, rotation, endTime);
         return AnimationResult::running(translation, rotation);
     }
 };
@@ -69,7 +72,8 @@ glm::vec3 cubic(const glm::vec3& p1, const glm::vec3& p2, const glm::vec3& p3, f
 
 } // namespace
 
-std::unique_ptr<AnimationRunner> LinearTranslation::makeRunner(double s, const glm::vec3& T, const glm::quat&) const {
+std::unique_ptr<AnimationRunner> LinearTranslation::makeRunner(double s, const glm::vec3& T,
+                                                               const glm::quat&) const {
     const glm::vec3 S = T, E = endPosition_;
     return makeTimed("LinearTranslation", where_, s, duration_, easing_, [S, E](float e) {
         glm::vec3 p(std::fma(E.x - S.x, e, S.x), std::fma(E.y - S.y, e, S.y), std::fma(E.z - S.z, e, S.z));
@@ -93,7 +97,8 @@ std::unique_ptr<AnimationRunner> QuadraticTranslation::makeRunner(double s, cons
     });
 }
 
-std::unique_ptr<AnimationRunner> CubicTranslation::makeRunner(double s, const glm::vec3& T, const glm::quat&) const {
+std::unique_ptr<AnimationRunner> CubicTranslation::makeRunner(double s, const glm::vec3& T,
+                                                              const glm::quat&) const {
     const glm::vec3 p1 = intermediatePosition1_ - T, p2 = intermediatePosition2_ - T, p3 = endPosition_ - T;
     return makeTimed("CubicTranslation", where_, s, duration_, easing_,
                      [p1, p2, p3](float e) { return std::make_pair(cubic(p1, p2, p3, e), identity()); });
@@ -115,17 +120,18 @@ public:
 
     AnimationResult run(double t) override {
         if (timing_.endTime <= t)
-            return AnimationResult::finished(glm::vec3(0.0f), quatmath::product(end_, quatmath::inverse(start_)),
-                                             timing_.endTime);
+            return AnimationResult::finished(
+                glm::vec3(0.0f), quatmath::product(end_, quatmath::inverse(start_)), timing_.endTime);
         const float e = static_cast<float>(timing_.easedProgress(t));
         const float dot = start_.x * end_.x + start_.y * end_.y + start_.z * end_.z + start_.w * end_.w;
         const glm::quat negated = quatmath::fromVec4(-quatmath::asVec4(end_));
         const glm::quat target = shortest_ == (dot >= 0.0f) ? end_ : negated;
-        return AnimationResult::running(
-            glm::vec3(0.0f), quatmath::product(quatmath::slerp(start_, target, e), quatmath::inverse(start_)));
+        return AnimationResult::running(glm::vec3(0.0f), quatmath::product(quatmath::slerp(start_, target, e),
+                                                                           quatmath::inverse(start_)));
     }
     std::string description() const override {
-        return std::string("LinearRotationRunner(at: ") + where_.file + ":" + std::to_string(where_.line) + ")";
+        return std::string("LinearRotationRunner(at: ") + where_.file + ":" + std::to_string(where_.line) +
+               ")";
     }
 
 private:
@@ -137,12 +143,14 @@ private:
 
 } // namespace
 
-std::unique_ptr<AnimationRunner> LinearRotation::makeRunner(double s, const glm::vec3&, const glm::quat& Q) const {
-    return std::make_unique<LinearRotationRunner>(where_, Timing{s, s + duration_, easing_}, Q, endOrientation_,
-                                                  useShortestPath_);
+std::unique_ptr<AnimationRunner> LinearRotation::makeRunner(double s, const glm::vec3&,
+                                                            const glm::quat& Q) const {
+    return std::make_unique<LinearRotationRunner>(where_, Timing{s, s + duration_, easing_}, Q,
+                                                  endOrientation_, useShortestPath_);
 }
 
-std::unique_ptr<AnimationRunner> LinearAxisRotation::makeRunner(double s, const glm::vec3&, const glm::quat&) const {
+std::unique_ptr<AnimationRunner> LinearAxisRotation::makeRunner(double s, const glm::vec3&,
+                                                                const glm::quat&) const {
     const float angle = angle_;
     const glm::vec3 axis = axis_;
     return makeTimed("LinearAxisRotation", where_, s, duration_, easing_, [angle, axis](float e) {
@@ -150,7 +158,8 @@ std::unique_ptr<AnimationRunner> LinearAxisRotation::makeRunner(double s, const 
     });
 }
 
-std::unique_ptr<AnimationRunner> OrbitTranslation::makeRunner(double s, const glm::vec3&, const glm::quat&) const {
+std::unique_ptr<AnimationRunner> OrbitTranslation::makeRunner(double s, const glm::vec3&,
+                                                              const glm::quat&) const {
     const float angle = angle_;
     const glm::vec3 axis = axis_;
     const glm::vec3 arm = glm::vec3(0.0f) - pivot_;

@@ -19,10 +19,12 @@ protected:
     Easer easing_;
 };
 
-#define PLAYDEN_TIMED_RIG_MEMBERS(Name)                                                                       \
-    std::unique_ptr<AnimationRunner> makeRunner(double startTime, const glm::vec3& startTranslation,          \
-                                                const glm::quat& startOrientation) const override;            \
-    std::string description() const override { return located(#Name); }
+#define PLAYDEN_TIMED_RIG_MEMBERS(Name)                                                                      \
+    std::unique_ptr<AnimationRunner> makeRunner(double startTime, const glm::vec3& startTranslation,         \
+                                                const glm::quat& startOrientation) const override;           \
+    std::string description() const override {                                                               \
+        return located(#Name);                                                                               \
+    }
 
 // Moves to an absolute position.
 class LinearTranslation final : public TimedRig {
@@ -63,9 +65,11 @@ private:
 class CubicTranslation final : public TimedRig {
 public:
     CubicTranslation(double duration, glm::vec3 intermediatePosition1, glm::vec3 intermediatePosition2,
-                     glm::vec3 endPosition, Easer easing = {}, std::source_location loc = std::source_location::current())
-        : TimedRig(SourceLocation::from(loc), duration, easing), intermediatePosition1_(intermediatePosition1),
-          intermediatePosition2_(intermediatePosition2), endPosition_(endPosition) {}
+                     glm::vec3 endPosition, Easer easing = {},
+                     std::source_location loc = std::source_location::current())
+        : TimedRig(SourceLocation::from(loc), duration, easing),
+          intermediatePosition1_(intermediatePosition1), intermediatePosition2_(intermediatePosition2),
+          endPosition_(endPosition) {}
     PLAYDEN_TIMED_RIG_MEMBERS(CubicTranslation)
 private:
     glm::vec3 intermediatePosition1_, intermediatePosition2_, endPosition_;
@@ -77,8 +81,9 @@ public:
     CubicBezierTranslation(double duration, glm::vec3 intermediatePosition1, glm::vec3 intermediatePosition2,
                            glm::vec3 endPosition, Easer easing = {},
                            std::source_location loc = std::source_location::current())
-        : TimedRig(SourceLocation::from(loc), duration, easing), intermediatePosition1_(intermediatePosition1),
-          intermediatePosition2_(intermediatePosition2), endPosition_(endPosition) {}
+        : TimedRig(SourceLocation::from(loc), duration, easing),
+          intermediatePosition1_(intermediatePosition1), intermediatePosition2_(intermediatePosition2),
+          endPosition_(endPosition) {}
     PLAYDEN_TIMED_RIG_MEMBERS(CubicBezierTranslation)
 private:
     glm::vec3 intermediatePosition1_, intermediatePosition2_, endPosition_;

@@ -19,8 +19,9 @@ QFAudioGroupAsset effectSingleFile(QFAudioAsset file, double gain, double random
     return QFAudioGroupAsset(effectTuned(std::move(definition), gain, randomSpeedRange));
 }
 
-std::vector<QFAudioAsset> numberedAudioFiles(std::string_view bundle, std::string_view folder, std::string_view prefix,
-                                             int first, int last, const char* format) {
+std::vector<QFAudioAsset> numberedAudioFiles(std::string_view bundle, std::string_view folder,
+                                             std::string_view prefix, int first, int last,
+                                             const char* format) {
     std::vector<QFAudioAsset> files;
     for (int n = first; n <= last; ++n) {
         char number[16];

@@ -25,7 +25,8 @@ struct QFAnimationDefinition {
     AnimationType animationType = AnimationType::skinned;
     bool loop = false;
 
-    QFAnimationDefinition(QFModelAsset source, std::optional<QFAnimationTrimmingDefinition> trim = std::nullopt,
+    QFAnimationDefinition(QFModelAsset source,
+                          std::optional<QFAnimationTrimmingDefinition> trim = std::nullopt,
                           AnimationType type = AnimationType::skinned, bool loop = false)
         : sourceFile(std::move(source)), trim(trim), animationType(type), loop(loop) {}
     QFAnimationDefinition(QFModelAsset source, AnimationType type)
@@ -46,7 +47,9 @@ struct QFAnimationAsset {
 template <> struct std::hash<platform::QFAnimationDefinition> {
     std::size_t operator()(const platform::QFAnimationDefinition& d) const noexcept {
         std::size_t seed = std::hash<platform::QFModelAsset>{}(d.sourceFile);
-        const auto mix = [&seed](std::size_t value) { seed ^= value + 0x9e3779b97f4a7c15ULL + (seed << 6) + (seed >> 2); };
+        const auto mix = [&seed](std::size_t value) {
+            seed ^= value + 0x9e3779b97f4a7c15ULL + (seed << 6) + (seed >> 2);
+        };
         if (d.trim) {
             mix(1);
             mix(std::hash<double>{}(d.trim->beginSecond));

@@ -5,11 +5,15 @@ namespace {
 
 std::string describe(const QFAssetLoadError::Case& value) {
     struct Describe {
-        std::string operator()(const QFAssetLoadError::fileNotFound& e) const { return "fileNotFound(" + e.path + ")"; }
+        std::string operator()(const QFAssetLoadError::fileNotFound& e) const {
+            return "fileNotFound(" + e.path + ")";
+        }
         std::string operator()(const QFAssetLoadError::internalError& e) const {
             return "internalError(" + e.context + ", " + e.underlying + ")";
         }
-        std::string operator()(const QFAssetLoadError::materialCountMismatch&) const { return "materialCountMismatch"; }
+        std::string operator()(const QFAssetLoadError::materialCountMismatch&) const {
+            return "materialCountMismatch";
+        }
         std::string operator()(const QFAssetLoadError::assetPreparationFailed&) const {
             return "assetPreparationFailed";
         }

@@ -49,5 +49,7 @@ struct QFAudioGroupAsset {
 } // namespace platform
 
 template <> struct std::hash<platform::QFAudioGroupAsset> {
-    std::size_t operator()(const platform::QFAudioGroupAsset& a) const noexcept { return std::hash<host::UUID>{}(a.id); }
+    std::size_t operator()(const platform::QFAudioGroupAsset& a) const noexcept {
+        return std::hash<host::UUID>{}(a.id);
+    }
 };

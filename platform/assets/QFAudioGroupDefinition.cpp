@@ -31,11 +31,9 @@ void mixTuning(std::size_t& seed, const QFAudioGroupTuning& d) {
 
 } // namespace
 
-QFAudioGroupDefinitionSingleFile QFAudioGroupDefinitionSingleFile::ranged(bool shouldLoop,
-                                                                          QFAudioGroupCategory category,
-                                                                          QFAudioAsset file, double gainFrom,
-                                                                          double gainTo, double speedFrom,
-                                                                          double speedTo) {
+QFAudioGroupDefinitionSingleFile
+QFAudioGroupDefinitionSingleFile::ranged(bool shouldLoop, QFAudioGroupCategory category, QFAudioAsset file,
+                                         double gainFrom, double gainTo, double speedFrom, double speedTo) {
     QFAudioGroupDefinitionSingleFile d;
     d.shouldLoopInternal = shouldLoop;
     d.category = category;
@@ -43,9 +41,10 @@ QFAudioGroupDefinitionSingleFile QFAudioGroupDefinitionSingleFile::ranged(bool s
     return rangedDefinition(std::move(d), gainFrom, gainTo, speedFrom, speedTo);
 }
 
-QFAudioGroupDefinitionPlaylistRandom QFAudioGroupDefinitionPlaylistRandom::ranged(
-    bool shouldLoop, QFAudioGroupCategory category, std::vector<QFAudioAsset> files, double gainFrom, double gainTo,
-    double speedFrom, double speedTo) {
+QFAudioGroupDefinitionPlaylistRandom
+QFAudioGroupDefinitionPlaylistRandom::ranged(bool shouldLoop, QFAudioGroupCategory category,
+                                             std::vector<QFAudioAsset> files, double gainFrom, double gainTo,
+                                             double speedFrom, double speedTo) {
     QFAudioGroupDefinitionPlaylistRandom d;
     d.shouldLoopInternal = shouldLoop;
     d.category = category;
@@ -68,7 +67,8 @@ std::size_t std::hash<platform::QFAudioGroupDefinition>::operator()(
                 mix(seed, static_cast<std::size_t>(d.category));
             } else {
                 mix(seed, static_cast<std::size_t>(d.category));
-                for (const auto& file : d.audioFiles) mix(seed, std::hash<QFAudioAsset>{}(file));
+                for (const auto& file : d.audioFiles)
+                    mix(seed, std::hash<QFAudioAsset>{}(file));
             }
         },
         definition.value);

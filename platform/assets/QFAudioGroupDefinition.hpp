@@ -32,8 +32,9 @@ struct QFAudioGroupDefinitionSingleFile : QFAudioGroupTuning {
     QFAudioGroupCategory category = QFAudioGroupCategory::sfx;
 
     // Gain G1...G2 dB and speed S1...S2: the played values then lie inside those intervals.
-    static QFAudioGroupDefinitionSingleFile ranged(bool shouldLoop, QFAudioGroupCategory category, QFAudioAsset file,
-                                                   double gainFrom, double gainTo, double speedFrom, double speedTo);
+    static QFAudioGroupDefinitionSingleFile ranged(bool shouldLoop, QFAudioGroupCategory category,
+                                                   QFAudioAsset file, double gainFrom, double gainTo,
+                                                   double speedFrom, double speedTo);
 
     std::size_t audioFileCount() const { return 1; }
     // The one file, whatever the index.
@@ -53,7 +54,9 @@ struct QFAudioGroupDefinitionPlaylistRandom : QFAudioGroupTuning {
 
     std::size_t audioFileCount() const { return audioFiles.size(); }
     // Callers ask only for indices below audioFileCount().
-    const QFAudioAsset& fileAt(std::ptrdiff_t index) const { return audioFiles[static_cast<std::size_t>(index)]; }
+    const QFAudioAsset& fileAt(std::ptrdiff_t index) const {
+        return audioFiles[static_cast<std::size_t>(index)];
+    }
     bool operator==(const QFAudioGroupDefinitionPlaylistRandom&) const = default;
 };
 
@@ -75,11 +78,15 @@ struct QFAudioGroupDefinition {
     double speed() const { return tuning().speedInternal; }
     double randomSpeedRange() const { return tuning().randomSpeedRangeInternal; }
     double randomSpeedMidPercent() const { return tuning().randomSpeedMidPercentInternal; }
-    std::size_t audioFileCount() const { return std::visit([](const auto& d) { return d.audioFileCount(); }, value); }
+    std::size_t audioFileCount() const {
+        return std::visit([](const auto& d) { return d.audioFileCount(); }, value);
+    }
     const QFAudioAsset& audioFile(std::ptrdiff_t index) const {
         return std::visit([index](const auto& d) -> const QFAudioAsset& { return d.fileAt(index); }, value);
     }
-    QFAudioGroupCategory category() const { return std::visit([](const auto& d) { return d.category; }, value); }
+    QFAudioGroupCategory category() const {
+        return std::visit([](const auto& d) { return d.category; }, value);
+    }
 
     bool operator==(const QFAudioGroupDefinition&) const = default;
 };

@@ -12,9 +12,11 @@ const host::ResourceBundle& catalogueBundle(std::string_view bundleName) {
     static std::mutex mutex;
     static std::map<std::string, std::unique_ptr<host::ResourceBundle>, std::less<>> found;
     const std::lock_guard lock(mutex);
-    if (const auto it = found.find(bundleName); it != found.end()) return *it->second;
+    if (const auto it = found.find(bundleName); it != found.end())
+        return *it->second;
     auto bundle = host::ResourceBundle::named(std::string(bundleName) + ".bundle");
-    if (!bundle) fatalError("unable to find bundle named " + std::string(bundleName));
+    if (!bundle)
+        fatalError("unable to find bundle named " + std::string(bundleName));
     return *found.emplace(std::string(bundleName), std::make_unique<host::ResourceBundle>(std::move(*bundle)))
                 .first->second;
 }
@@ -26,9 +28,11 @@ std::string catalogueResourceURL(const host::ResourceBundle& bundle) {
 std::string catalogueFileURL(std::string_view bundleName, std::string_view folder, std::string_view fileName,
                              std::string_view extension) {
     std::string url = catalogueResourceURL(catalogueBundle(bundleName));
-    if (url.empty() || url.back() != '/') url += '/';
+    if (url.empty() || url.back() != '/')
+        url += '/';
     url += folder;
-    if (url.back() != '/') url += '/';
+    if (url.back() != '/')
+        url += '/';
     url += fileName;
     url += '.';
     url += extension;

@@ -25,7 +25,9 @@ struct QFAudioAsset {
 } // namespace platform
 
 template <> struct std::hash<platform::QFMeshAsset> {
-    std::size_t operator()(const platform::QFMeshAsset& a) const noexcept { return std::hash<std::string>{}(a.url); }
+    std::size_t operator()(const platform::QFMeshAsset& a) const noexcept {
+        return std::hash<std::string>{}(a.url);
+    }
 };
 template <> struct std::hash<platform::QFTextureAsset> {
     std::size_t operator()(const platform::QFTextureAsset& a) const noexcept {
@@ -33,5 +35,7 @@ template <> struct std::hash<platform::QFTextureAsset> {
     }
 };
 template <> struct std::hash<platform::QFAudioAsset> {
-    std::size_t operator()(const platform::QFAudioAsset& a) const noexcept { return std::hash<std::string>{}(a.url); }
+    std::size_t operator()(const platform::QFAudioAsset& a) const noexcept {
+        return std::hash<std::string>{}(a.url);
+    }
 };

@@ -43,5 +43,7 @@ struct QFModel {
 } // namespace platform
 
 template <> struct std::hash<platform::QFModelAsset> {
-    std::size_t operator()(const platform::QFModelAsset& a) const noexcept { return std::hash<std::string>{}(a.name); }
+    std::size_t operator()(const platform::QFModelAsset& a) const noexcept {
+        return std::hash<std::string>{}(a.name);
+    }
 };

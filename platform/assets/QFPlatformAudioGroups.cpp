@@ -23,8 +23,8 @@ QFAudioGroupAsset playlist(std::vector<QFAudioAsset> files, double gain) {
 }
 
 QFAudioGroupAsset feedback(std::vector<QFAudioAsset> files) {
-    return QFAudioGroupAsset(
-        QFAudioGroupDefinitionPlaylistRandom::ranged(false, QFAudioGroupCategory::sfx, std::move(files), -4.0, 0.0, 0.9, 1.2));
+    return QFAudioGroupAsset(QFAudioGroupDefinitionPlaylistRandom::ranged(
+        false, QFAudioGroupCategory::sfx, std::move(files), -4.0, 0.0, 0.9, 1.2));
 }
 
 QFAudioGroupAsset musicPlaylist(std::vector<QFAudioAsset> files, double gain, float reverbTail) {
@@ -51,10 +51,10 @@ QFAudioGroupAsset musicSingle(QFAudioAsset file, double gain) {
 
 } // namespace
 
-#define PLATFORM_AUDIO_GROUP(name, ...)                                                                               \
-    const QFAudioGroupAsset& QFAudioGroupAsset::name() {                                                               \
-        static const QFAudioGroupAsset asset = __VA_ARGS__;                                                            \
-        return asset;                                                                                                  \
+#define PLATFORM_AUDIO_GROUP(name, ...)                                                                      \
+    const QFAudioGroupAsset& QFAudioGroupAsset::name() {                                                     \
+        static const QFAudioGroupAsset asset = __VA_ARGS__;                                                  \
+        return asset;                                                                                        \
     }
 
 PLATFORM_AUDIO_GROUP(uiClick, playlist(numbered("Audio", "UiSoundKlick-", 1, 3), -22))
@@ -62,13 +62,16 @@ PLATFORM_AUDIO_GROUP(grab, playlist(numbered("Audio", "grab_", 1, 4, "%02d"), -1
 PLATFORM_AUDIO_GROUP(uiHover, playlist(numbered("Audio", "UiSoundHoover-", 1, 4), -8))
 PLATFORM_AUDIO_GROUP(placingPieceSoft, playlist(numbered("Audio", "Placing_piece-", 1, 12), -16))
 PLATFORM_AUDIO_GROUP(placeDiskPiece,
-                     playlist(numbered("Audio/Generic/PieceOnBoard", "Place_Disk_Piece_On_Board-", 1, 12), -16))
+                     playlist(numbered("Audio/Generic/PieceOnBoard", "Place_Disk_Piece_On_Board-", 1, 12),
+                              -16))
 PLATFORM_AUDIO_GROUP(flipDiskPiece,
-                     playlist(numbered("Audio/Generic/PieceOnBoard", "Flip_Disk_Piece_On_Board-", 1, 14), -24))
+                     playlist(numbered("Audio/Generic/PieceOnBoard", "Flip_Disk_Piece_On_Board-", 1, 14),
+                              -24))
 PLATFORM_AUDIO_GROUP(chimes, feedback(numbered("Audio", "Chimes_", 1, 4, "%02d")))
-PLATFORM_AUDIO_GROUP(positive, feedback({audioFile("Audio", "Positive-001"), audioFile("Audio", "Positive-002"),
-                                         audioFile("Audio", "Positive-005"), audioFile("Audio", "Positive-006"),
-                                         audioFile("Audio", "Positive-007")}))
+PLATFORM_AUDIO_GROUP(positive,
+                     feedback({audioFile("Audio", "Positive-001"), audioFile("Audio", "Positive-002"),
+                               audioFile("Audio", "Positive-005"), audioFile("Audio", "Positive-006"),
+                               audioFile("Audio", "Positive-007")}))
 PLATFORM_AUDIO_GROUP(negative, feedback(numbered("Audio", "Negative-", 1, 4)))
 PLATFORM_AUDIO_GROUP(hoverPiece, playlist(numbered("Audio", "HoverPiece_", 1, 3), -26))
 PLATFORM_AUDIO_GROUP(oneDieThrow, playlist(numbered("Audio/Dice", "1xdice-", 1, 3), -10))
@@ -82,8 +85,11 @@ PLATFORM_AUDIO_GROUP(respawnDie, playlist(numbered("Audio/Dice", "RespawnDie-", 
 PLATFORM_AUDIO_GROUP(arrangeDice, playlist(numbered("Audio/Dice", "ArrangeDice-", 1, 4), -12))
 PLATFORM_AUDIO_GROUP(diceMovePhysics, playlist(numbered("Audio/Dice", "Dice_move_Physics-", 1, 7), -12))
 PLATFORM_AUDIO_GROUP(placingPiece, playlist(numbered("Audio", "Placing_piece-", 1, 11), -6))
-PLATFORM_AUDIO_GROUP(inGameMusic, musicPlaylist(numbered("Audio/Music/InGame/General", "InGameMusic_", 1, 5, "%d"), -18, 0.0f))
-PLATFORM_AUDIO_GROUP(seaBattleMainMusic, musicSingle(audioFile("Audio/Music/InGame/SeaBattle", "SeaBattleMain"), -18))
+PLATFORM_AUDIO_GROUP(inGameMusic,
+                     musicPlaylist(numbered("Audio/Music/InGame/General", "InGameMusic_", 1, 5, "%d"), -18,
+                                   0.0f))
+PLATFORM_AUDIO_GROUP(seaBattleMainMusic,
+                     musicSingle(audioFile("Audio/Music/InGame/SeaBattle", "SeaBattleMain"), -18))
 PLATFORM_AUDIO_GROUP(seaBattleDuringMatchMusic,
                      musicSingle(audioFile("Audio/Music/InGame/SeaBattle", "SeaBattleDuringMatch"), -20))
 PLATFORM_AUDIO_GROUP(menuMusic, musicPlaylist({audioFile("Audio/Music/MenuMusic", "MenuMusic_01_tail_2s"),

@@ -4,21 +4,44 @@ namespace platform {
 
 namespace {
 constexpr std::array<std::string_view, qfShaderAssetCount> names = {
-    "WinScreenThreads",  "FresnelGlowSurfaceShader", "FresnelGlowPulsate", "FresnelGlowPulsateDice",
-    "PulsateDoubleCube", "ScrollingEmissive",        "ScrollingEmissivePBR", "planeVisualiser",
-    "pulsatingEmissive", "cosEmissive",              "brighterUnlit",      "debugResolution",
-    "cardSurface",       "cardTraySurface",          "seaSurface",         "seaBattleGrid",
-    "seaRipples",        "rhombDissolve",            "rhombDissolveTransparent", "dissolveLibrary",
-    "smoke",             "explosion",                "menuPanelGlow",      "boat",
-    "nameTagBorder",     "playerTurnCircle",         "radialSwap",         "seaBattleBoardProps",
-    "seaBattleBoardSoil", "FlipBook",
+    "WinScreenThreads",
+    "FresnelGlowSurfaceShader",
+    "FresnelGlowPulsate",
+    "FresnelGlowPulsateDice",
+    "PulsateDoubleCube",
+    "ScrollingEmissive",
+    "ScrollingEmissivePBR",
+    "planeVisualiser",
+    "pulsatingEmissive",
+    "cosEmissive",
+    "brighterUnlit",
+    "debugResolution",
+    "cardSurface",
+    "cardTraySurface",
+    "seaSurface",
+    "seaBattleGrid",
+    "seaRipples",
+    "rhombDissolve",
+    "rhombDissolveTransparent",
+    "dissolveLibrary",
+    "smoke",
+    "explosion",
+    "menuPanelGlow",
+    "boat",
+    "nameTagBorder",
+    "playerTurnCircle",
+    "radialSwap",
+    "seaBattleBoardProps",
+    "seaBattleBoardSoil",
+    "FlipBook",
 };
 } // namespace
 
 const std::array<QFShaderAsset, qfShaderAssetCount>& allShaderAssets() {
     static const auto all = [] {
         std::array<QFShaderAsset, qfShaderAssetCount> cases{};
-        for (std::size_t i = 0; i < qfShaderAssetCount; ++i) cases[i] = static_cast<QFShaderAsset>(i);
+        for (std::size_t i = 0; i < qfShaderAssetCount; ++i)
+            cases[i] = static_cast<QFShaderAsset>(i);
         return cases;
     }();
     return all;

@@ -20,5 +20,7 @@ struct QFSkyboxAsset {
 } // namespace platform
 
 template <> struct std::hash<platform::QFSkyboxAsset> {
-    std::size_t operator()(const platform::QFSkyboxAsset& a) const noexcept { return std::hash<std::string>{}(a.name); }
+    std::size_t operator()(const platform::QFSkyboxAsset& a) const noexcept {
+        return std::hash<std::string>{}(a.name);
+    }
 };

@@ -44,7 +44,8 @@ struct AppDatabase {
     // "db.sqlite.<reason>-<time>" with a log line and a fresh file is made. A file locked by
     // another process past the waits, or otherwise out of reach, is left alone and the result
     // has no connection for this run.
-    static AppDatabase create(const std::vector<GameRegistration>& games, const StoreOpenOptions& options = {});
+    static AppDatabase create(const std::vector<GameRegistration>& games,
+                              const StoreOpenOptions& options = {});
     // The same over a private in-memory database (tests, fallbacks).
     static AppDatabase inMemory(const std::vector<GameRegistration>& games);
 
@@ -82,7 +83,8 @@ struct AppDatabase {
     // malformed marks the file, so that the next start sets it aside and makes a new one; and
     // `writeFailures` hears of it.
     template <typename Body, typename OnFailure> bool writeOr(Body&& body, OnFailure&& onFailure) const {
-        return tryWrite(std::forward<Body>(body), "a statistics write failed", std::forward<OnFailure>(onFailure));
+        return tryWrite(std::forward<Body>(body), "a statistics write failed",
+                        std::forward<OnFailure>(onFailure));
     }
     template <typename Body> bool writeOrLog(const std::string& failureLine, Body&& body) const {
         return tryWrite(std::forward<Body>(body), failureLine, [](const std::exception&) {});

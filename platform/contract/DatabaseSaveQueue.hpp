@@ -46,9 +46,11 @@ public:
         logMessage("enqueing statistics", LogCategory::statistics);
         std::lock_guard lock(mutex_);
         lastUnsavedItem_ = std::move(element);
-        if (saveTimer_.isPending()) return;
+        if (saveTimer_.isPending())
+            return;
         auto* loop = host::MainLoop::currentOrNull();
-        if (loop == nullptr) return; // no loop to wait on: stored when the queue goes
+        if (loop == nullptr)
+            return; // no loop to wait on: stored when the queue goes
         saveTimer_ = loop->postAfter(saveDelaySeconds, [weak = this->weak_from_this()] {
             if (auto self = weak.lock()) {
                 if (auto pending = self->takePending())

@@ -60,11 +60,14 @@ template <typename Game> struct DebugAction {
 
     // The same action with the creation data seen through no particular game.
     AnyDebugAction erased() const {
-        if (auto go = std::get_if<GoToState>(&value)) return {AnyDebugAction::GoToState{go->state}};
+        if (auto go = std::get_if<GoToState>(&value))
+            return {AnyDebugAction::GoToState{go->state}};
         if (auto binding = std::get_if<BoolBinding>(&value))
             return {AnyDebugAction::BoolBinding{binding->get, binding->set}};
         auto make = std::get<DatePicker>(value).make;
-        return {AnyDebugAction::DatePicker{[make](host::Date date) { return std::any(make(date)); }}};
+        return {AnyDebugAction::DatePicker{[make](host::Date date) {
+            return std::any(make(date));
+        }}};
     }
 };
 
@@ -74,7 +77,8 @@ template <typename Game> struct DebugState {
     std::string name;
     DebugAction<Game> action;
 
-    DebugState(std::string name, DebugAction<Game> action) : name(std::move(name)), action(std::move(action)) {}
+    DebugState(std::string name, DebugAction<Game> action)
+        : name(std::move(name)), action(std::move(action)) {}
     DebugState(std::string name, typename Game::GameCreationDataType state)
         : name(std::move(name)), action{typename DebugAction<Game>::GoToState{std::move(state)}} {}
 
@@ -83,7 +87,8 @@ template <typename Game> struct DebugState {
 
 // Lists written one element after another keep the order they are written in.
 template <typename Element> struct OrderedListBuilder {
-    template <std::convertible_to<Element>... Elements> static std::vector<Element> build(Elements&&... elements) {
+    template <std::convertible_to<Element>... Elements>
+    static std::vector<Element> build(Elements&&... elements) {
         std::vector<Element> list;
         list.reserve(sizeof...(elements));
         (list.push_back(Element(std::forward<Elements>(elements))), ...);
@@ -104,7 +109,8 @@ template <typename Game> struct DebugStateCategory {
     AnyDebugStateCategory erased() const {
         AnyDebugStateCategory result{id, name, {}};
         result.debugStates.reserve(debugStates.size());
-        for (const auto& state : debugStates) result.debugStates.push_back(state.erased());
+        for (const auto& state : debugStates)
+            result.debugStates.push_back(state.erased());
         return result;
     }
 };
@@ -130,7 +136,8 @@ template <typename G> struct NoDebugStates {
 // What a game-independent menu lists: every category of the set, erased, in order.
 template <EmberwickGameDebugStates Set> std::vector<AnyDebugStateCategory> erasedCategories(const Set& set) {
     std::vector<AnyDebugStateCategory> result;
-    for (const auto& category : set.debugStates) result.push_back(category.erased());
+    for (const auto& category : set.debugStates)
+        result.push_back(category.erased());
     return result;
 }
 

@@ -102,7 +102,8 @@ template <typename G> class AlwaysPassingBotCalculator {
 public:
     using Game = G;
     explicit AlwaysPassingBotCalculator(const typename G::ConfigurationType&) {}
-    EmberwickBotMove<typename G::UpdateGameDataType> decide(std::int64_t, const typename G::GameCreationDataType&,
+    EmberwickBotMove<typename G::UpdateGameDataType> decide(std::int64_t,
+                                                            const typename G::GameCreationDataType&,
                                                             const typename G::AiConfigurationType&) const {
         return EmberwickBotMove<typename G::UpdateGameDataType>::pass();
     }

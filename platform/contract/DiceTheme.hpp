@@ -14,15 +14,18 @@ enum class DiceTheme { classic, woodGold, gold, red };
 
 HOST_CODABLE_CASES(DiceTheme, classic, woodGold, gold, red)
 
-inline constexpr std::array<DiceTheme, 4> allDiceThemes{DiceTheme::classic, DiceTheme::woodGold, DiceTheme::gold,
-                                                        DiceTheme::red};
+inline constexpr std::array<DiceTheme, 4> allDiceThemes{DiceTheme::classic, DiceTheme::woodGold,
+                                                        DiceTheme::gold, DiceTheme::red};
 
 // The identifier: the case's index.
-inline constexpr std::int64_t id(DiceTheme theme) { return static_cast<std::int64_t>(theme); }
+inline constexpr std::int64_t id(DiceTheme theme) {
+    return static_cast<std::int64_t>(theme);
+}
 
 // The theme of an identifier from a picker or from storage; nothing outside 0...3.
 inline constexpr std::optional<DiceTheme> diceThemeFromId(std::int64_t id) {
-    if (id < 0 || id >= static_cast<std::int64_t>(allDiceThemes.size())) return std::nullopt;
+    if (id < 0 || id >= static_cast<std::int64_t>(allDiceThemes.size()))
+        return std::nullopt;
     return allDiceThemes[static_cast<std::size_t>(id)];
 }
 

@@ -77,8 +77,8 @@ concept EmberwickGameSaveSlot = BoundTo<S, G> && std::equality_comparable<S> &&
 };
 
 template <typename L, typename G>
-concept EmberwickGameLeaderboards =
-    BoundTo<L, G> && requires(const L& leaderboards, const typename G::ConfigurationType& config) {
+concept EmberwickGameLeaderboards = BoundTo<L, G> &&
+    requires(const L& leaderboards, const typename G::ConfigurationType& config) {
     { leaderboards.leaderboardId() } -> std::convertible_to<std::string>;
     { L::leaderboard(config) } -> std::same_as<std::optional<L>>;
     { L::dailyDate(config) } -> std::same_as<std::optional<host::Date>>;

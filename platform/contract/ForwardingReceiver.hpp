@@ -26,16 +26,16 @@ public:
     typename G::GameCreationDataType currentCreationData() const { return game->currentCreationData(); }
     void playerSlotsChanged(const GamePlayerSlots<G>& slots) { game->playerSlotsChanged(slots); }
 
-    std::optional<std::int64_t> requestingSeat(const Update& update) const
-        requires requires(Controller& controller, const Update& asked) { controller.requestingSeat(asked); }
-    {
-        return game->requestingSeat(update);
+    std::optional<std::int64_t> requestingSeat(const Update& update) const requires
+        requires(Controller& controller, const Update& asked) {
+        controller.requestingSeat(asked);
     }
-    std::optional<std::string> refusalOfRequest(const Update& update) const
-        requires requires(Controller& controller, const Update& asked) { controller.refusalOf(asked); }
-    {
-        return game->refusalOf(update);
+    { return game->requestingSeat(update); }
+    std::optional<std::string> refusalOfRequest(const Update& update) const requires
+        requires(Controller& controller, const Update& asked) {
+        controller.refusalOf(asked);
     }
+    { return game->refusalOf(update); }
 
     const std::shared_ptr<Controller> game;
 };

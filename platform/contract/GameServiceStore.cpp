@@ -14,7 +14,8 @@ std::shared_ptr<host::LocalGameService> openGameServiceStore(const StoreOpenOpti
     StoreDescription store{"game service", "Unable to load the game service store: ", nullptr};
     // Every call of the service writes without an answer for a failure: it needs a store that takes writes.
     store.readOnlyInMemory = true;
-    auto queue = openStoreFile(gameServiceStorePath(), host::LocalGameService::migrator(), options, logger, store);
+    auto queue =
+        openStoreFile(gameServiceStorePath(), host::LocalGameService::migrator(), options, logger, store);
     if (!queue) {
         logger.error("the game service keeps its player, achievements and scores in memory for this run");
         queue = host::DatabaseQueue::inMemory();

@@ -8,16 +8,14 @@
 namespace platform {
 
 // One received envelope and the participant the transport says sent it.
-template <typename Game>
-struct IncomingMessage {
+template <typename Game> struct IncomingMessage {
     NetworkMessage<Game> message;
     NetworkParticipant sender;
 };
 
 // An event of the in-game loop's merged stream: a message, the whole new participant list, or
 // whether this device's connection is up.
-template <typename Game>
-struct NetworkMessageOrParticipantUpdate {
+template <typename Game> struct NetworkMessageOrParticipantUpdate {
     struct Message {
         IncomingMessage<Game> _0;
     };
@@ -40,8 +38,7 @@ struct ConnectionReturnReason {
     struct Done {};
     std::variant<IncompatibleVersion, Disconnected, Done> value;
 
-    static ConnectionReturnReason incompatibleVersion(NetworkVersionType local, NetworkVersionType remote)
-    {
+    static ConnectionReturnReason incompatibleVersion(NetworkVersionType local, NetworkVersionType remote) {
         return {IncompatibleVersion{std::move(local), std::move(remote)}};
     }
     static ConnectionReturnReason disconnected() { return {Disconnected{}}; }

@@ -11,17 +11,16 @@
 namespace platform {
 
 // The seating a lobby agrees on: the seats in order and the players present but not seated.
-template <typename Game>
-struct LobbySeatingData {
+template <typename Game> struct LobbySeatingData {
     std::vector<PlayerSlotState<Game>> slots;
     NetworkPlayerSet unseated;
 
     // The seated players in seat order, then the unseated ones.
-    std::vector<NetworkPlayer> allPlayers() const
-    {
+    std::vector<NetworkPlayer> allPlayers() const {
         std::vector<NetworkPlayer> result;
         for (const auto& slot : slots) {
-            if (auto player = slot.player()) result.push_back(*player);
+            if (auto player = slot.player())
+                result.push_back(*player);
         }
         result.insert(result.end(), unseated.begin(), unseated.end());
         return result;
@@ -30,25 +29,20 @@ struct LobbySeatingData {
     friend bool operator==(const LobbySeatingData&, const LobbySeatingData&) = default;
 };
 
-template <typename Game>
-void encodeCoded(host::Encoder& encoder, const LobbySeatingData<Game>& seating)
-{
+template <typename Game> void encodeCoded(host::Encoder& encoder, const LobbySeatingData<Game>& seating) {
     auto container = encoder.keyed();
     container.encode("slots", seating.slots);
     container.encode("unseated", seating.unseated);
 }
 
-template <typename Game>
-void decodeCoded(const host::Decoder& decoder, LobbySeatingData<Game>& seating)
-{
+template <typename Game> void decodeCoded(const host::Decoder& decoder, LobbySeatingData<Game>& seating) {
     auto container = decoder.keyed();
     seating.slots = container.template decode<std::vector<PlayerSlotState<Game>>>("slots");
     seating.unseated = container.template decode<NetworkPlayerSet>("unseated");
 }
 
 // The messages devices exchange in a lobby.
-template <typename Game>
-struct LobbyMessage {
+template <typename Game> struct LobbyMessage {
     using Configuration = typename Game::ConfigurationType;
     using CreationData = typename Game::GameCreationDataType;
 
@@ -83,9 +77,7 @@ struct LobbyMessage {
     bool isFinishedLoading() const { return std::holds_alternative<FinishedLoading>(value); }
 };
 
-template <typename Game>
-void encodeCoded(host::Encoder& encoder, const LobbyMessage<Game>& message)
-{
+template <typename Game> void encodeCoded(host::Encoder& encoder, const LobbyMessage<Game>& message) {
     using M = LobbyMessage<Game>;
     if (auto s = std::get_if<typename M::StartGame>(&message.value)) {
         auto payload = host::encodeCaseKey(encoder, "startGame").keyed();
@@ -94,7 +86,8 @@ void encodeCoded(host::Encoder& encoder, const LobbyMessage<Game>& message)
         payload.encode("arbitrator", s->arbitrator);
         payload.encode("initialPlayerSlots", s->initialPlayerSlots);
         payload.encode("spectators", s->spectators);
-        if (s->resumed) payload.encode("resumed", true);
+        if (s->resumed)
+            payload.encode("resumed", true);
     } else if (auto c = std::get_if<typename M::UpdateConfig>(&message.value)) {
         auto payload = host::encodeCaseKey(encoder, "updateConfig").keyed();
         payload.encode("config", c->config);
@@ -112,9 +105,7 @@ void encodeCoded(host::Encoder& encoder, const LobbyMessage<Game>& message)
     }
 }
 
-template <typename Game>
-void decodeCoded(const host::Decoder& decoder, LobbyMessage<Game>& message)
-{
+template <typename Game> void decodeCoded(const host::Decoder& decoder, LobbyMessage<Game>& message) {
     using M = LobbyMessage<Game>;
     static constexpr std::array<std::string_view, 5> cases = {"startGame", "updateConfig", "updateSeating",
                                                               "requestJoinLobby", "finishedLoading"};
@@ -128,20 +119,22 @@ void decodeCoded(const host::Decoder& decoder, LobbyMessage<Game>& message)
         auto slots = payload.template decode<std::vector<PlayerSlotState<Game>>>("initialPlayerSlots");
         auto spectators = payload.template decode<std::vector<NetworkPlayer>>("spectators");
         const bool resumed = payload.template decodeIfPresent<bool>("resumed").value_or(false);
-        message = M{typename M::StartGame{std::move(config), std::move(state), std::move(arbitrator), std::move(slots),
-                                          std::move(spectators), resumed}};
+        message = M{typename M::StartGame{std::move(config), std::move(state), std::move(arbitrator),
+                                          std::move(slots), std::move(spectators), resumed}};
         break;
     }
     case 1: {
         auto config = payload.template decode<typename M::Configuration>("config");
         auto generation = payload.template decode<std::int64_t>("generation");
-        message = M{typename M::UpdateConfig{std::move(config), generation, payload.template decode<std::int64_t>("tiebreaker")}};
+        message = M{typename M::UpdateConfig{std::move(config), generation,
+                                             payload.template decode<std::int64_t>("tiebreaker")}};
         break;
     }
     case 2: {
         auto seating = payload.template decode<LobbySeatingData<Game>>("seating");
         auto generation = payload.template decode<std::int64_t>("generation");
-        message = M{typename M::UpdateSeating{std::move(seating), generation, payload.template decode<std::int64_t>("tiebreaker")}};
+        message = M{typename M::UpdateSeating{std::move(seating), generation,
+                                              payload.template decode<std::int64_t>("tiebreaker")}};
         break;
     }
     case 3:

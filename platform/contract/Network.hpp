@@ -45,26 +45,26 @@ public:
     // The participants now in the session, each with its loaded flag; one object for life.
     virtual std::shared_ptr<NetworkParticipantDatabase> participants() const = 0;
     // Everyone in the session now, this device included.
-    virtual std::vector<NetworkParticipant> currentParticipants() const
-    {
+    virtual std::vector<NetworkParticipant> currentParticipants() const {
         return participants()->currentParticipants();
     }
     virtual AnalyticsContext analyticsContext() const = 0;
 
     // Sends the message to each recipient; this device's copy comes back through stream().
     // Reports no error: a transport logs what it cannot deliver.
-    virtual host::Task<void> send(NetworkMessage<Game> message, std::vector<NetworkParticipant> recipients) = 0;
+    virtual host::Task<void> send(NetworkMessage<Game> message,
+                                  std::vector<NetworkParticipant> recipients) = 0;
 
     // Done once every given player who is a participant has loaded; disconnected when the
     // stream ends first (done if the waiting task was cancelled).
-    virtual host::Task<ConnectionReturnReason> waitForParticipantsLoaded(std::vector<NetworkPlayer> players) = 0;
+    virtual host::Task<ConnectionReturnReason>
+    waitForParticipantsLoaded(std::vector<NetworkPlayer> players) = 0;
     virtual host::Task<void> disconnect() = 0;
     // False only for the single-player loop-back.
     virtual bool isNetworked() const = 0;
     // Whether this device reaches the others now: false while its connection is lost and being
     // made again; the current value at once, then every change. Always true by default.
-    virtual host::AnyPublisher<bool> connectedPublisher() const
-    {
+    virtual host::AnyPublisher<bool> connectedPublisher() const {
         static const host::CurrentValueSubject<bool> always{true};
         return always.eraseToAnyPublisher();
     }
@@ -74,17 +74,14 @@ public:
     // Hooks the receive loops call as they take over the stream and give it back.
     virtual void willReceiveInLobby() {}
     virtual void willReceiveInGame(const std::shared_ptr<PlayerSlots<Game>>&,
-                                   const std::shared_ptr<TableAnchorSpatialMode>&)
-    {
-    }
+                                   const std::shared_ptr<TableAnchorSpatialMode>&) {}
     virtual void didFinishReceivingInGame(const std::shared_ptr<TableAnchorSpatialMode>&) {}
 };
 
 // Sends the message to one participant and waits until the transport has taken it.
 template <typename Game>
 host::Task<void> sendToParticipant(std::shared_ptr<Network<Game>> network, NetworkMessage<Game> message,
-                                   NetworkParticipant participant)
-{
+                                   NetworkParticipant participant) {
     std::vector<NetworkParticipant> recipients(1, participant);
     co_await network->send(std::move(message), std::move(recipients));
 }

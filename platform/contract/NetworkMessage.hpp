@@ -41,7 +41,8 @@ struct StateUpdateMessage : RequestOrExecute<StateUpdateMessage<Game>, typename 
 
 // A whole match state asked of the arbitrator or carried out by it (restarts).
 template <typename Game>
-struct FullStateUpdateMessage : RequestOrExecute<FullStateUpdateMessage<Game>, typename Game::GameCreationDataType> {
+struct FullStateUpdateMessage
+    : RequestOrExecute<FullStateUpdateMessage<Game>, typename Game::GameCreationDataType> {
     using Data = typename Game::GameCreationDataType;
     const Data& data() const { return this->payload(); }
 };
@@ -57,8 +58,7 @@ void decodeCoded(const host::Decoder& decoder, FullStateUpdateOrigin& origin);
 // The envelope of every message between devices: the sender's network version and one of the
 // four kinds of message. The two game kinds are the game contract's own; the lobby and pick-up
 // kinds are shared by all games.
-template <typename Game>
-struct NetworkMessage {
+template <typename Game> struct NetworkMessage {
     struct FullStateUpdate {
         FullStateUpdateMessage<Game> _0;
         FullStateUpdateOrigin origin;
@@ -82,19 +82,18 @@ struct NetworkMessage {
     NetworkMessage(NetworkVersionType v, NetworkMessageType t) : version(std::move(v)), type(std::move(t)) {}
     NetworkMessage() : NetworkMessage(NetworkVersionType::debug(), NetworkMessageType{}) {}
 
-    static NetworkMessage stateUpdate(StateUpdateMessage<Game> m) { return NetworkMessage(StateUpdate{std::move(m)}); }
-    static NetworkMessage fullStateUpdate(FullStateUpdateMessage<Game> m)
-    {
+    static NetworkMessage stateUpdate(StateUpdateMessage<Game> m) {
+        return NetworkMessage(StateUpdate{std::move(m)});
+    }
+    static NetworkMessage fullStateUpdate(FullStateUpdateMessage<Game> m) {
         return NetworkMessage(FullStateUpdate{std::move(m), {}});
     }
     static NetworkMessage lobby(LobbyMessage<Game> m) { return NetworkMessage(Lobby{std::move(m)}); }
-    static NetworkMessage pickupSynchronization(PickupSynchronizationMessage m)
-    {
+    static NetworkMessage pickupSynchronization(PickupSynchronizationMessage m) {
         return NetworkMessage(PickupSynchronization{std::move(m)});
     }
 
-    const LobbyMessage<Game>* lobbyMessage() const
-    {
+    const LobbyMessage<Game>* lobbyMessage() const {
         auto l = std::get_if<Lobby>(&type);
         return l ? &l->_0 : nullptr;
     }
@@ -133,7 +132,8 @@ void encodeRequestOrExecute(host::Encoder& encoder, const RequestOrExecute<Self,
 }
 
 template <typename Self, typename Payload>
-void decodeRequestOrExecute(const host::Decoder& decoder, RequestOrExecute<Self, Payload>& m, std::string_view name) {
+void decodeRequestOrExecute(const host::Decoder& decoder, RequestOrExecute<Self, Payload>& m,
+                            std::string_view name) {
     static constexpr std::array<std::string_view, 2> cases = {"request", "execute"};
     const std::size_t index = host::decodeCaseIndex(decoder, cases, name);
     auto payload = host::caseDecoder(decoder, cases[index]).keyed().template decode<Payload>("_0");
@@ -157,9 +157,7 @@ template <typename Game> void decodeCoded(const host::Decoder& decoder, FullStat
 }
 
 // {"version": {"version": <version type>}, "type": {"<kind>": {"_0": ..., ["origin": ...]}}}
-template <typename Game>
-void encodeCoded(host::Encoder& encoder, const NetworkMessage<Game>& envelope)
-{
+template <typename Game> void encodeCoded(host::Encoder& encoder, const NetworkMessage<Game>& envelope) {
     using E = NetworkMessage<Game>;
     auto container = encoder.keyed();
     container.nestedKeyed("version").encode("version", envelope.version);
@@ -179,9 +177,7 @@ void encodeCoded(host::Encoder& encoder, const NetworkMessage<Game>& envelope)
     }
 }
 
-template <typename Game>
-void decodeCoded(const host::Decoder& decoder, NetworkMessage<Game>& envelope)
-{
+template <typename Game> void decodeCoded(const host::Decoder& decoder, NetworkMessage<Game>& envelope) {
     using E = NetworkMessage<Game>;
     static constexpr std::array<std::string_view, 4> cases = {"fullStateUpdate", "stateUpdate", "lobby",
                                                               "pickupSynchronization"};
@@ -198,13 +194,17 @@ void decodeCoded(const host::Decoder& decoder, NetworkMessage<Game>& envelope)
         break;
     }
     case 1:
-        envelope = E(std::move(version), typename E::StateUpdate{payload.template decode<StateUpdateMessage<Game>>("_0")});
+        envelope = E(std::move(version),
+                     typename E::StateUpdate{payload.template decode<StateUpdateMessage<Game>>("_0")});
         break;
     case 2:
-        envelope = E(std::move(version), typename E::Lobby{payload.template decode<LobbyMessage<Game>>("_0")});
+        envelope =
+            E(std::move(version), typename E::Lobby{payload.template decode<LobbyMessage<Game>>("_0")});
         break;
     default:
-        envelope = E(std::move(version), typename E::PickupSynchronization{payload.template decode<PickupSynchronizationMessage>("_0")});
+        envelope =
+            E(std::move(version),
+              typename E::PickupSynchronization{payload.template decode<PickupSynchronizationMessage>("_0")});
         break;
     }
 }

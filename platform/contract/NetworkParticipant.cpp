@@ -4,6 +4,8 @@
 
 namespace platform {
 
-std::string NetworkParticipant::description() const { return emojiForId(id); }
+std::string NetworkParticipant::description() const {
+    return emojiForId(id);
+}
 
 } // namespace platform

@@ -13,8 +13,7 @@ struct ParticipantAndLoaded {
     NetworkParticipant participant;
     bool loaded = false;
     std::int64_t id() const { return participant.id; }
-    friend bool operator==(const ParticipantAndLoaded& a, const ParticipantAndLoaded& b)
-    {
+    friend bool operator==(const ParticipantAndLoaded& a, const ParticipantAndLoaded& b) {
         return a.participant.id == b.participant.id && a.loaded == b.loaded;
     }
 };
@@ -34,7 +33,9 @@ public:
     host::AnyPublisher<std::vector<NetworkParticipant>> participantsPublisher() const;
     std::vector<NetworkParticipant> currentParticipants() const;
     List currentParticipantsAndLoaded() const { return participantsSubject.value(); }
-    host::AnyPublisher<List> participantsAndLoadedPublisher() const { return participantsSubject.eraseToAnyPublisher(); }
+    host::AnyPublisher<List> participantsAndLoadedPublisher() const {
+        return participantsSubject.eraseToAnyPublisher();
+    }
     // Lists of participants that appeared (or disappeared) between two published lists;
     // empty changes are not published, and nothing is published on subscription.
     host::AnyPublisher<std::vector<NetworkParticipant>> participantsJoinedPublisher() const;

@@ -4,8 +4,7 @@
 
 namespace platform {
 
-void NetworkPlayerSet::insert(const NetworkPlayer& player)
-{
+void NetworkPlayerSet::insert(const NetworkPlayer& player) {
     bool replaced = false;
     for (auto& entry : data) {
         if (entry.networkParticipant.id == player.networkParticipant.id) {
@@ -13,19 +12,21 @@ void NetworkPlayerSet::insert(const NetworkPlayer& player)
             replaced = true;
         }
     }
-    if (!replaced) data.push_back(player);
+    if (!replaced)
+        data.push_back(player);
 }
 
-void NetworkPlayerSet::remove(const NetworkPlayer& player) { removeParticipant(player.networkParticipant); }
+void NetworkPlayerSet::remove(const NetworkPlayer& player) {
+    removeParticipant(player.networkParticipant);
+}
 
-void NetworkPlayerSet::removeParticipant(const NetworkParticipant& participant)
-{
+void NetworkPlayerSet::removeParticipant(const NetworkParticipant& participant) {
     std::erase_if(data, [&](const NetworkPlayer& p) { return p.networkParticipant.id == participant.id; });
 }
 
-bool NetworkPlayerSet::contains(const NetworkParticipant& participant) const
-{
-    return std::any_of(data.begin(), data.end(), [&](const NetworkPlayer& p) { return p.networkParticipant.id == participant.id; });
+bool NetworkPlayerSet::contains(const NetworkParticipant& participant) const {
+    return std::any_of(data.begin(), data.end(),
+                       [&](const NetworkPlayer& p) { return p.networkParticipant.id == participant.id; });
 }
 
 } // namespace platform

@@ -50,7 +50,9 @@ struct PickupSynchronizationMessage {
         std::vector<UpdateData> updates;
     };
 
-    std::variant<RequestStartOwnership, RequestStopOwnership, StartOwnership, StopOwnership, RequestUpdate, Update> value;
+    std::variant<RequestStartOwnership, RequestStopOwnership, StartOwnership, StopOwnership, RequestUpdate,
+                 Update>
+        value;
 };
 
 void encodeCoded(host::Encoder& encoder, const PickupSynchronizationMessage::UpdateData& update);
@@ -68,16 +70,15 @@ struct SynchronizedObjectOwner {
 
     static SynchronizedObjectOwner none() { return {None{}}; }
     static SynchronizedObjectOwner participant(NetworkParticipant p) { return {Participant{std::move(p)}}; }
-    const NetworkParticipant* owner() const
-    {
+    const NetworkParticipant* owner() const {
         auto p = std::get_if<Participant>(&value);
         return p ? &p->_0 : nullptr;
     }
-    friend bool operator==(const SynchronizedObjectOwner& a, const SynchronizedObjectOwner& b)
-    {
+    friend bool operator==(const SynchronizedObjectOwner& a, const SynchronizedObjectOwner& b) {
         auto pa = a.owner();
         auto pb = b.owner();
-        if (!pa || !pb) return !pa && !pb;
+        if (!pa || !pb)
+            return !pa && !pb;
         return pa->id == pb->id;
     }
 };
@@ -89,7 +90,8 @@ void decodeCoded(const host::Decoder& decoder, SynchronizedObjectOwner& owner);
 struct SynchronizedObjectDescription {
     std::int64_t id = 0;
     SynchronizedObjectOwner owner;
-    friend bool operator==(const SynchronizedObjectDescription&, const SynchronizedObjectDescription&) = default;
+    friend bool operator==(const SynchronizedObjectDescription&,
+                           const SynchronizedObjectDescription&) = default;
 };
 HOST_CODABLE(SynchronizedObjectDescription, id, owner)
 

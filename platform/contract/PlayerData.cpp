@@ -17,8 +17,10 @@ std::string canonicalText(const std::string& text) {
 }
 
 std::strong_ordering operator<=>(const PlayerName& a, const PlayerName& b) {
-    if (a.isDefault() || b.isDefault()) return (a.isDefault() ? 0 : 1) <=> (b.isDefault() ? 0 : 1);
-    if (*a.customName == *b.customName) return std::strong_ordering::equal;
+    if (a.isDefault() || b.isDefault())
+        return (a.isDefault() ? 0 : 1) <=> (b.isDefault() ? 0 : 1);
+    if (*a.customName == *b.customName)
+        return std::strong_ordering::equal;
     return canonicalText(*a.customName) <=> canonicalText(*b.customName);
 }
 

@@ -9,7 +9,6 @@ namespace platform {
 
 namespace {
 
-
 const char* localKey(PlayerColor c) {
     switch (c) {
     case PlayerColor::singlePlayerGray:

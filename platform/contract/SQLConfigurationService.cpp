@@ -37,7 +37,8 @@ std::shared_ptr<host::DatabaseQueue> ConfigurationDatabase::open(const StoreOpen
     StoreOpenOptions walOptions = options;
     walOptions.configuration.journalMode = host::JournalMode::wal;
     const auto logger = loggerFor(LogCategory::appDatabase);
-    if (auto queue = openStoreFile(path(), migrator(), walOptions, logger, {"configuration", "Unable to load app database due to: ", nullptr}))
+    if (auto queue = openStoreFile(path(), migrator(), walOptions, logger,
+                                   {"configuration", "Unable to load app database due to: ", nullptr}))
         return queue;
     // Configuration is a convenience: keep the menus working without remembering choices.
     logger.error("Failed to load configuration database; configuration is kept in memory for this run");

@@ -21,11 +21,16 @@ enum class SaveStatus {
 // The string key of the line the Home question shows for the status.
 inline std::string saveStatusLineKey(SaveStatus status) {
     switch (status) {
-    case SaveStatus::saved: return "Menu.Pause.BackToHomeSubtitle";
-    case SaveStatus::keptInMemoryOnly: return "Menu.Pause.NotSaved.KeptInMemory";
-    case SaveStatus::readOnly: return "Menu.Pause.NotSaved.ReadOnly";
-    case SaveStatus::diskFull: return "Menu.Pause.NotSaved.DiskFull";
-    case SaveStatus::writeFailed: return "Menu.Pause.NotSaved.WriteFailed";
+    case SaveStatus::saved:
+        return "Menu.Pause.BackToHomeSubtitle";
+    case SaveStatus::keptInMemoryOnly:
+        return "Menu.Pause.NotSaved.KeptInMemory";
+    case SaveStatus::readOnly:
+        return "Menu.Pause.NotSaved.ReadOnly";
+    case SaveStatus::diskFull:
+        return "Menu.Pause.NotSaved.DiskFull";
+    case SaveStatus::writeFailed:
+        return "Menu.Pause.NotSaved.WriteFailed";
     }
     return "Menu.Pause.NotSaved.WriteFailed";
 }

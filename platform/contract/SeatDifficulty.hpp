@@ -11,9 +11,11 @@ namespace platform {
 
 // The difficulty of the first seat that holds a bot; nothing when no seat does.
 template <typename Game>
-std::optional<typename Game::AiConfigurationType> firstBotDifficulty(const std::vector<PlayerSlotState<Game>>& seats) {
+std::optional<typename Game::AiConfigurationType>
+firstBotDifficulty(const std::vector<PlayerSlotState<Game>>& seats) {
     for (const auto& seat : seats) {
-        if (auto difficulty = seat.aiConfiguration()) return difficulty;
+        if (auto difficulty = seat.aiConfiguration())
+            return difficulty;
     }
     return std::nullopt;
 }

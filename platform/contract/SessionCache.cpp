@@ -4,7 +4,6 @@
 #include "host/storage/AppPaths.hpp"
 #include "platform/contract/StoreFiles.hpp"
 
-
 namespace platform {
 
 namespace {
@@ -98,7 +97,8 @@ bool CoreDataSessionCache::hasSession(const std::string& id) {
     // Counted, not decoded: a damaged row is still a session (kept, and told of, not hidden).
     try {
         return queue().read([&](host::Database& db) {
-            return db.fetchOne("SELECT count(*) AS n FROM SavedSessionDTO WHERE id = ?", {id})->get<std::int64_t>("n") > 0;
+            return db.fetchOne("SELECT count(*) AS n FROM SavedSessionDTO WHERE id = ?", {id})
+                       ->get<std::int64_t>("n") > 0;
         });
     } catch (const std::exception& e) {
         loggerFor(LogCategory::sessionCache).error(std::string("cannot read saved sessions: ") + e.what());
@@ -110,7 +110,8 @@ void CoreDataSessionCache::removeSession(const std::string& id) {
     logMessage("CoreData: Remove session", LogCategory::sessionCache);
     // Counted, not decoded: a damaged row must still be removable.
     const bool exists = queue().read([&](host::Database& db) {
-        return db.fetchOne("SELECT count(*) AS n FROM SavedSessionDTO WHERE id = ?", {id})->get<std::int64_t>("n") > 0;
+        return db.fetchOne("SELECT count(*) AS n FROM SavedSessionDTO WHERE id = ?", {id})
+                   ->get<std::int64_t>("n") > 0;
     });
     if (!exists)
         return;

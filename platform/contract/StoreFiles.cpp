@@ -20,7 +20,8 @@ std::filesystem::path damageMark(const std::filesystem::path& file) {
 // Why an opened file cannot serve as the store, if it cannot.
 std::optional<std::string> damageOf(host::Database& db, const host::DatabaseMigrator& migrator) {
     const auto check = db.fetchAll("PRAGMA quick_check(1)");
-    const std::string* verdict = check.empty() ? nullptr : std::get_if<std::string>(&check.front().value(0).storage);
+    const std::string* verdict =
+        check.empty() ? nullptr : std::get_if<std::string>(&check.front().value(0).storage);
     if (!verdict || *verdict != "ok")
         return std::string("integrity");
     if (!db.tableExists(host::DatabaseMigrator::journalTable)) {
@@ -116,10 +117,9 @@ void markStoreDamaged(const std::filesystem::path& file) {
     std::ofstream(damageMark(file)) << "a write failed as malformed\n";
 }
 
-std::shared_ptr<host::DatabaseQueue> openStoreFile(const std::filesystem::path& file,
-                                                   const host::DatabaseMigrator& migrator,
-                                                   const StoreOpenOptions& options, const host::Logger& logger,
-                                                   const StoreDescription& store) {
+std::shared_ptr<host::DatabaseQueue>
+openStoreFile(const std::filesystem::path& file, const host::DatabaseMigrator& migrator,
+              const StoreOpenOptions& options, const host::Logger& logger, const StoreDescription& store) {
     const std::string& storeName = store.name;
     const auto restoredLine = [&](const std::string& table) {
         logger.error("the " + storeName + " store " + file.string() + " had lost its table " + table +
@@ -141,7 +141,8 @@ std::shared_ptr<host::DatabaseQueue> openStoreFile(const std::filesystem::path& 
     }
     // Two rounds: the second runs on a fresh file when the first had to move the old one aside.
     for (int round = 0; round < 2; ++round) {
-        if (std::filesystem::is_regular_file(file, error) && std::filesystem::file_size(file, error) == 0 && !error)
+        if (std::filesystem::is_regular_file(file, error) && std::filesystem::file_size(file, error) == 0 &&
+            !error)
             logger.error("the " + storeName + " store " + file.string() + " was empty; making it anew");
         std::string damage;
         std::string problem;

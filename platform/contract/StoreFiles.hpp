@@ -80,7 +80,7 @@ struct StoreDescription {
 };
 std::shared_ptr<host::DatabaseQueue> openStoreFile(const std::filesystem::path& file,
                                                    const host::DatabaseMigrator& migrator,
-                                                   const StoreOpenOptions& options, const host::Logger& logger,
-                                                   const StoreDescription& store);
+                                                   const StoreOpenOptions& options,
+                                                   const host::Logger& logger, const StoreDescription& store);
 
 } // namespace platform

@@ -62,12 +62,12 @@ struct TwoSeatGameStatistics : TwoSeatStatisticsQueries<GameStatistics> {
 
     // Upserts the match's row: `createdAt` keeps the first write's value, every other column
     // takes the new one. Players are occupant texts, the first side's first.
-    static void updateDatabase(const AppDatabase& database, const host::UUID& matchId, Clock::time_point creationDate,
-                               const std::string& firstSidePlayer, const std::string& secondSidePlayer,
-                               const Figures& figures) {
+    static void updateDatabase(const AppDatabase& database, const host::UUID& matchId,
+                               Clock::time_point creationDate, const std::string& firstSidePlayer,
+                               const std::string& secondSidePlayer, const Figures& figures) {
         writeTwoSeatMatch(database, Table.matches,
-                          {matchId, creationDate, firstSidePlayer, secondSidePlayer, Table.figureValues(figures),
-                           figures.winner});
+                          {matchId, creationDate, firstSidePlayer, secondSidePlayer,
+                           Table.figureValues(figures), figures.winner});
     }
 
     // Debug: a fresh match of the local player against a bot of a random difficulty, on a side

@@ -12,7 +12,6 @@ namespace {
 // The occupant text of the player of this device.
 constexpr const char* localOccupant = "local";
 
-
 } // namespace
 
 std::string TwoSeatMatchStatistics::firstSeatColumn() const {
@@ -31,7 +30,8 @@ std::string TwoSeatMatchStatistics::secondSideColumn(std::string_view figure) co
     return std::string(figure) + std::string(secondSide);
 }
 
-TwoSeatMatchStatistics::Condition TwoSeatMatchStatistics::Condition::operator&&(const Condition& other) const {
+TwoSeatMatchStatistics::Condition
+TwoSeatMatchStatistics::Condition::operator&&(const Condition& other) const {
     Condition both{sql + " AND " + other.sql, arguments};
     both.arguments.insert(both.arguments.end(), other.arguments.begin(), other.arguments.end());
     return both;
@@ -44,26 +44,30 @@ TwoSeatMatchStatistics::Condition TwoSeatMatchStatistics::played() const {
 }
 
 TwoSeatMatchStatistics::Condition TwoSeatMatchStatistics::won() const {
-    return {"((" + quotedName(firstSeatColumn()) + R"( = ? AND "winner" = ?) OR ()" + quotedName(secondSeatColumn()) +
-                R"( = ? AND "winner" = ?)))",
+    return {"((" + quotedName(firstSeatColumn()) + R"( = ? AND "winner" = ?) OR ()" +
+                quotedName(secondSeatColumn()) + R"( = ? AND "winner" = ?)))",
             {localOccupant, firstSide, localOccupant, secondSide}};
 }
 
 TwoSeatMatchStatistics::Condition TwoSeatMatchStatistics::drawn() const {
-    return {"((" + quotedName(firstSeatColumn()) + " = ? OR " + quotedName(secondSeatColumn()) + R"( = ?) AND "winner" = ?))",
+    return {"((" + quotedName(firstSeatColumn()) + " = ? OR " + quotedName(secondSeatColumn()) +
+                R"( = ?) AND "winner" = ?))",
             {localOccupant, localOccupant, drawWinner}};
 }
 
-TwoSeatMatchStatistics::Condition TwoSeatMatchStatistics::against(const EmberwickAIConfiguration& difficulty) const {
+TwoSeatMatchStatistics::Condition
+TwoSeatMatchStatistics::against(const EmberwickAIConfiguration& difficulty) const {
     const std::string bot = aiOccupant(difficulty);
-    return {"(" + quotedName(firstSeatColumn()) + " = ? OR " + quotedName(secondSeatColumn()) + " = ?)", {bot, bot}};
+    return {"(" + quotedName(firstSeatColumn()) + " = ? OR " + quotedName(secondSeatColumn()) + " = ?)",
+            {bot, bot}};
 }
 
 std::int64_t TwoSeatMatchStatistics::count(host::Database& db, const Condition& condition) const {
     return AppDatabase::countRows(db, table, condition.sql, condition.arguments);
 }
 
-std::optional<std::int64_t> TwoSeatMatchStatistics::countOrLog(const AppDatabase& in, const std::string& failureLine,
+std::optional<std::int64_t> TwoSeatMatchStatistics::countOrLog(const AppDatabase& in,
+                                                               const std::string& failureLine,
                                                                const Condition& condition) const {
     return in.countOrLog(failureLine, table, condition.sql, condition.arguments);
 }
@@ -73,7 +77,8 @@ std::optional<std::int64_t> TwoSeatMatchStatistics::matchesPlayed(const AppDatab
 }
 
 std::optional<std::int64_t>
-TwoSeatMatchStatistics::matchesPlayedAgainst(const AppDatabase& in, const EmberwickAIConfiguration& difficulty) const {
+TwoSeatMatchStatistics::matchesPlayedAgainst(const AppDatabase& in,
+                                             const EmberwickAIConfiguration& difficulty) const {
     return countOrLog(in, "failed getting " + difficulty.identifier() + " matched played",
                       played() && against(difficulty));
 }
@@ -83,7 +88,8 @@ std::optional<std::int64_t> TwoSeatMatchStatistics::matchesWonTotal(const AppDat
 }
 
 std::optional<std::int64_t>
-TwoSeatMatchStatistics::matchesWonOnDifficulty(const AppDatabase& in, const EmberwickAIConfiguration& difficulty) const {
+TwoSeatMatchStatistics::matchesWonOnDifficulty(const AppDatabase& in,
+                                               const EmberwickAIConfiguration& difficulty) const {
     return countOrLog(in, "failed getting matches won on difficulty: " + difficulty.identifier(),
                       won() && against(difficulty));
 }
@@ -135,7 +141,8 @@ std::optional<std::int64_t> TwoSeatMatchStatistics::averageOfOwn(const AppDataba
     });
 }
 
-std::optional<std::int64_t> TwoSeatMatchStatistics::sumOfOwn(const AppDatabase& in, const std::string& failureLine,
+std::optional<std::int64_t> TwoSeatMatchStatistics::sumOfOwn(const AppDatabase& in,
+                                                             const std::string& failureLine,
                                                              std::string_view figure) const {
     return in.readOrLog(failureLine, [&](host::Database& db) {
         const auto [first, second] = ownValues(db, figure);

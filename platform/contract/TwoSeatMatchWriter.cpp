@@ -9,8 +9,10 @@ namespace platform {
 using tabletext::quotedName;
 
 // Table and column names are our own constants, never outside input; every value is bound.
-std::string twoSeatUpsertStatement(const TwoSeatMatchStatistics& table, const std::vector<std::string>& figureColumns) {
-    std::vector<std::string> columns{"id", "createdAt", "updatedAt", table.firstSeatColumn(), table.secondSeatColumn()};
+std::string twoSeatUpsertStatement(const TwoSeatMatchStatistics& table,
+                                   const std::vector<std::string>& figureColumns) {
+    std::vector<std::string> columns{"id", "createdAt", "updatedAt", table.firstSeatColumn(),
+                                     table.secondSeatColumn()};
     columns.insert(columns.end(), figureColumns.begin(), figureColumns.end());
     columns.push_back("winner");
     std::string names;
@@ -24,15 +26,16 @@ std::string twoSeatUpsertStatement(const TwoSeatMatchStatistics& table, const st
             continue;
         updates += (updates.empty() ? "" : ", ") + quotedName(column) + " = excluded." + quotedName(column);
     }
-    return "INSERT INTO " + quotedName(table.table) + " (" + names + ") VALUES (" + places + ") ON CONFLICT (\"id\") DO UPDATE SET " +
-           updates;
+    return "INSERT INTO " + quotedName(table.table) + " (" + names + ") VALUES (" + places +
+           ") ON CONFLICT (\"id\") DO UPDATE SET " + updates;
 }
 
-std::string twoSeatCreateStatement(const TwoSeatMatchStatistics& table, const std::vector<std::string>& figureColumns) {
+std::string twoSeatCreateStatement(const TwoSeatMatchStatistics& table,
+                                   const std::vector<std::string>& figureColumns) {
     std::string columns =
         R"("id" TEXT NOT NULL PRIMARY KEY, "createdAt" DATETIME NOT NULL, "updatedAt" DATETIME NOT NULL, )";
-    columns += quotedName(table.firstSeatColumn()) + " TEXT NOT NULL, " + quotedName(table.secondSeatColumn()) +
-               " TEXT NOT NULL, ";
+    columns += quotedName(table.firstSeatColumn()) + " TEXT NOT NULL, " +
+               quotedName(table.secondSeatColumn()) + " TEXT NOT NULL, ";
     columns += R"("aiDifficulty" TEXT NOT NULL, )";
     for (const std::string& column : figureColumns)
         columns += quotedName(column) + " INTEGER NOT NULL, ";
@@ -46,21 +49,20 @@ std::string twoSeatDroppingDifficultyStatement(const TwoSeatMatchStatistics& tab
 void registerTwoSeatMatchMigrations(host::DatabaseMigrator& migrator, const TwoSeatMatchStatistics& table,
                                     const TwoSeatMatchMigrations& names,
                                     const std::vector<std::string>& figureColumns) {
-    migrator.registerMigration(std::string(names.creation),
-                               [create = twoSeatCreateStatement(table, figureColumns)](host::Database& db) {
-                                   db.execute(create);
-                               });
-    migrator.registerMigration(std::string(names.droppingDifficulty),
-                               [drop = twoSeatDroppingDifficultyStatement(table)](host::Database& db) {
-                                   db.execute(drop);
-                               });
+    migrator.registerMigration(
+        std::string(names.creation),
+        [create = twoSeatCreateStatement(table, figureColumns)](host::Database& db) { db.execute(create); });
+    migrator.registerMigration(
+        std::string(names.droppingDifficulty),
+        [drop = twoSeatDroppingDifficultyStatement(table)](host::Database& db) { db.execute(drop); });
 }
 
 void logRefusedMatch(const host::UUID& matchId, const std::string& reason) {
     logMessage("refused match with id: " + matchId.uuidString() + ": " + reason, LogCategory::statistics);
 }
 
-bool writeTwoSeatMatch(const AppDatabase& database, const TwoSeatMatchStatistics& table, const TwoSeatMatchRow& row) {
+bool writeTwoSeatMatch(const AppDatabase& database, const TwoSeatMatchStatistics& table,
+                       const TwoSeatMatchRow& row) {
     const std::string id = row.matchId.uuidString();
     host::SqlArguments values{id, host::formatSqlDate(row.createdAt),
                               host::formatSqlDate(std::chrono::system_clock::now()), row.firstSeatOccupant,

@@ -31,7 +31,8 @@ struct TwoSeatMatchRow {
 // Upserts the match's row into the table: "createdAt" keeps the first write's value, every other
 // column takes the new one and "updatedAt" is now. Logs "updated match with id: <id>" under
 // `statistics`, or the failure, and answers whether the row was written.
-bool writeTwoSeatMatch(const AppDatabase& database, const TwoSeatMatchStatistics& table, const TwoSeatMatchRow& row);
+bool writeTwoSeatMatch(const AppDatabase& database, const TwoSeatMatchStatistics& table,
+                       const TwoSeatMatchRow& row);
 
 void registerTwoSeatMatchMigrations(host::DatabaseMigrator& migrator, const TwoSeatMatchStatistics& table,
                                     const TwoSeatMatchMigrations& names,
@@ -39,9 +40,11 @@ void registerTwoSeatMatchMigrations(host::DatabaseMigrator& migrator, const TwoS
 
 // The statements behind the migrations and the writer, as they run (kept to the byte: a table's
 // creation text stays in every database made with it).
-std::string twoSeatCreateStatement(const TwoSeatMatchStatistics& table, const std::vector<std::string>& figureColumns);
+std::string twoSeatCreateStatement(const TwoSeatMatchStatistics& table,
+                                   const std::vector<std::string>& figureColumns);
 std::string twoSeatDroppingDifficultyStatement(const TwoSeatMatchStatistics& table);
-std::string twoSeatUpsertStatement(const TwoSeatMatchStatistics& table, const std::vector<std::string>& figureColumns);
+std::string twoSeatUpsertStatement(const TwoSeatMatchStatistics& table,
+                                   const std::vector<std::string>& figureColumns);
 
 // Logs under `statistics` why a match's row was not written.
 void logRefusedMatch(const host::UUID& matchId, const std::string& reason);

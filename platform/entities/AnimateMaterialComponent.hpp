@@ -24,7 +24,9 @@ struct animatedMatParamType {
     static animatedMatParamType opacity() { return {Case::opacity, 0}; }
     static animatedMatParamType emissive() { return {Case::emissive, 0}; }
     static animatedMatParamType tint() { return {Case::tint, 0}; }
-    static animatedMatParamType customShaderChannel(std::int64_t channel) { return {Case::customShaderChannel, channel}; }
+    static animatedMatParamType customShaderChannel(std::int64_t channel) {
+        return {Case::customShaderChannel, channel};
+    }
     auto operator<=>(const animatedMatParamType&) const = default;
 };
 

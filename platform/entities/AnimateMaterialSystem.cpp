@@ -19,13 +19,15 @@ using ComponentPtr = std::shared_ptr<AnimateMaterialComponent>;
 // Progress after dt. A duration that is not positive (zero included) ends the animation at
 // once rather than dividing by it.
 float advance(const animatedMatParamSettings& s, double dt) {
-    if (!(s.duration > 0.0f)) return 1.0f;
+    if (!(s.duration > 0.0f))
+        return 1.0f;
     return static_cast<float>(dt) / s.duration + s.t;
 }
 
 host::Color mix(const host::Color& a, const host::Color& b, float t) {
     auto lerp = [t](float x, float y) {
-        return static_cast<float>(static_cast<double>(x) + (static_cast<double>(y) - x) * static_cast<double>(t));
+        return static_cast<float>(static_cast<double>(x) +
+                                  (static_cast<double>(y) - x) * static_cast<double>(t));
     };
     return host::Color{lerp(a.r, b.r), lerp(a.g, b.g), lerp(a.b, b.b), lerp(a.a, b.a)};
 }
@@ -33,15 +35,18 @@ host::Color mix(const host::Color& a, const host::Color& b, float t) {
 } // namespace
 
 void AnimateMaterialSystem::update(host::SceneUpdateContext& context) {
-    for (const auto& entity : context.scene.entitiesWith<ComponentPtr>()) step(*entity, context.deltaTime);
+    for (const auto& entity : context.scene.entitiesWith<ComponentPtr>())
+        step(*entity, context.deltaTime);
 }
 
 host::FrameDue AnimateMaterialSystem::secondsUntilDue(const host::Scene& scene) const {
     for (const auto& entity : scene.entitiesWith<ComponentPtr>()) {
         const ComponentPtr* component = entity->get<ComponentPtr>();
-        if (!component || !*component || !(*component)->isActive) continue;
+        if (!component || !*component || !(*component)->isActive)
+            continue;
         for (const auto& [key, settings] : (*component)->animations) {
-            if (settings.t < 1.0f) return 0.0;
+            if (settings.t < 1.0f)
+                return 0.0;
         }
     }
     return host::notDue;
@@ -49,7 +54,8 @@ host::FrameDue AnimateMaterialSystem::secondsUntilDue(const host::Scene& scene) 
 
 void AnimateMaterialSystem::step(host::Entity& entity, double dt) {
     ComponentPtr component = requiredComponent<ComponentPtr>(entity);
-    if (!component || !component->isActive) return;
+    if (!component || !component->isActive)
+        return;
 
     glm::vec4 vec(0.0f);
     bool usesVector = false;
@@ -64,20 +70,24 @@ void AnimateMaterialSystem::step(host::Entity& entity, double dt) {
     std::map<animatedMatParamType, std::function<void(host::Entity&)>> pending;
     bool changed = false;
     for (auto& [key, settings] : component->animations) {
-        if (!(settings.t < 1.0f)) continue;
+        if (!(settings.t < 1.0f))
+            continue;
         const float newT = advance(settings, dt);
         float t = newT;
         if (newT >= 1.0f) {
             t = 1.0f;
-            if (settings.actionWhenFinnished) pending[key] = std::move(settings.actionWhenFinnished);
-            else pending.erase(key);
+            if (settings.actionWhenFinnished)
+                pending[key] = std::move(settings.actionWhenFinnished);
+            else
+                pending.erase(key);
             settings.actionWhenFinnished = nullptr;
         }
         settings.t = t;
         const float v = settings.startValue + t * (settings.endValue - settings.startValue);
         switch (key.kind) {
         case animatedMatParamType::Case::customShaderChannel:
-            if (key.channel < 0 || key.channel > 3) fatalError("custom shader channel out of range");
+            if (key.channel < 0 || key.channel > 3)
+                fatalError("custom shader channel out of range");
             vec[static_cast<int>(key.channel)] = v;
             break;
         case animatedMatParamType::Case::emissive:
@@ -85,7 +95,8 @@ void AnimateMaterialSystem::step(host::Entity& entity, double dt) {
             break;
         case animatedMatParamType::Case::opacity: {
             std::optional<host::MaterialTexture> texture;
-            if (auto it = component->textures.find(QFMaterialTextureChannel::opacity); it != component->textures.end())
+            if (auto it = component->textures.find(QFMaterialTextureChannel::opacity);
+                it != component->textures.end())
                 texture = it->second;
             setOpacity(entity, texture, v);
             break;
@@ -97,11 +108,13 @@ void AnimateMaterialSystem::step(host::Entity& entity, double dt) {
         changed = true;
     }
     if (changed) {
-        if (usesVector) setShaderValueRecursively(entity, vec);
+        if (usesVector)
+            setShaderValueRecursively(entity, vec);
         entity.set<ComponentPtr>(component);
     }
     // After the frame's values are written; a completion may start new animations.
-    for (auto& [key, completion] : pending) completion(entity);
+    for (auto& [key, completion] : pending)
+        completion(entity);
 }
 
 } // namespace platform

@@ -4,11 +4,10 @@
 
 namespace platform {
 
-std::shared_ptr<const host::AnimationResource> extract(const host::AnimationResource& source, std::string name,
-                                                       std::int32_t blendLayer, host::AnimationRepeatMode repeatMode,
-                                                       std::optional<double> trimStart, std::optional<double> trimEnd,
-                                                       std::optional<double> trimDuration, double offset,
-                                                       double delay, float speed) {
+std::shared_ptr<const host::AnimationResource>
+extract(const host::AnimationResource& source, std::string name, std::int32_t blendLayer,
+        host::AnimationRepeatMode repeatMode, std::optional<double> trimStart, std::optional<double> trimEnd,
+        std::optional<double> trimDuration, double offset, double delay, float speed) {
     host::AnimationView view;
     view.name = std::move(name);
     view.blendLayer = blendLayer;
@@ -20,7 +19,8 @@ std::shared_ptr<const host::AnimationResource> extract(const host::AnimationReso
     view.delay = delay;
     view.speed = speed;
     auto clip = source.generate(view);
-    if (!clip) fatalError("Failed to extract a part of an animation resource");
+    if (!clip)
+        fatalError("Failed to extract a part of an animation resource");
     return clip;
 }
 

@@ -9,11 +9,15 @@
 
 namespace platform {
 
-void QFAudioGroupPlaybackController::stop(double fadeOutDuration) const { startStopping(sourceAudio, fadeOutDuration); }
+void QFAudioGroupPlaybackController::stop(double fadeOutDuration) const {
+    startStopping(sourceAudio, fadeOutDuration);
+}
 
 double detail::drawableRange(double range, const char* what) {
-    if (range >= 0.0 && std::isfinite(range)) return range;
-    logMessage(std::string("sound group has an unusable random ") + what + " range; playing without variation",
+    if (range >= 0.0 && std::isfinite(range))
+        return range;
+    logMessage(std::string("sound group has an unusable random ") + what +
+                   " range; playing without variation",
                LogCategory::spam);
     return 0.0;
 }
@@ -31,23 +35,27 @@ std::shared_ptr<QFAudioGroupPlaybackController> prepareAudio(const std::shared_p
 }
 
 void startPlaying(const std::shared_ptr<AudioEngineAudio>& audio) {
-    if (!audio) return;
+    if (!audio)
+        return;
     host::spawn([audio]() -> host::Task<void> { co_await audio->play(); });
 }
 
 void startStopping(const std::shared_ptr<AudioEngineAudio>& audio, double fadeOutDuration) {
-    if (!audio) return;
+    if (!audio)
+        return;
     host::spawn([audio, fadeOutDuration]() -> host::Task<void> { co_await audio->stop(fadeOutDuration); });
 }
 
 void playAudio(host::Entity&, const std::shared_ptr<QFAudioGroup>& group) {
-    if (group->shouldLoop()) fatalError("Tried playing a looping audio with the non-looping function");
+    if (group->shouldLoop())
+        fatalError("Tried playing a looping audio with the non-looping function");
     startPlaying(prepareAudio(group)->sourceAudio);
 }
 
 std::shared_ptr<QFAudioGroupPlaybackController> playLoopingAudio(host::Entity&,
                                                                  const std::shared_ptr<QFAudioGroup>& group) {
-    if (!group->shouldLoop()) fatalError("Tried playing a non-looping audio with the looping function");
+    if (!group->shouldLoop())
+        fatalError("Tried playing a non-looping audio with the looping function");
     auto controller = prepareAudio(group);
     startPlaying(controller->sourceAudio);
     return controller;

@@ -14,7 +14,8 @@ namespace platform {
 // does not stop the sound; only stop does.
 class QFAudioGroupPlaybackController {
 public:
-    QFAudioGroupPlaybackController(std::shared_ptr<QFAudioGroup> group, std::shared_ptr<AudioEngineAudio> audio)
+    QFAudioGroupPlaybackController(std::shared_ptr<QFAudioGroup> group,
+                                   std::shared_ptr<AudioEngineAudio> audio)
         : sourceAudioGroup(std::move(group)), sourceAudio(std::move(audio)) {}
 
     const std::shared_ptr<QFAudioGroup> sourceAudioGroup;
@@ -44,7 +45,8 @@ std::shared_ptr<QFAudioGroupPlaybackController> prepareAudio(const std::shared_p
     const double y = speedRange > 0.0 ? randomUnitDouble(generator) * speedRange : 0.0;
     const double speed = group->speed();
     auto controller = std::make_shared<QFAudioGroupPlaybackController>(group, audio);
-    if (audio) detail::applyPreparedTuning(*audio, gain - x, speed + y - speedRange * mid);
+    if (audio)
+        detail::applyPreparedTuning(*audio, gain - x, speed + y - speedRange * mid);
     return controller;
 }
 

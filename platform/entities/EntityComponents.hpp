@@ -24,17 +24,23 @@ template <class T> struct ComponentNameOf<std::shared_ptr<T>> {
 };
 } // namespace detail
 
-template <class T> std::string componentTypeName() { return componentTypeName(detail::ComponentNameOf<T>::type()); }
+template <class T> std::string componentTypeName() {
+    return componentTypeName(detail::ComponentNameOf<T>::type());
+}
 
 // The entity's own component of type T; a missing one is a broken invariant of our code.
 template <class T>
 T& requiredComponent(host::Entity& entity, std::source_location loc = std::source_location::current()) {
-    if (T* component = entity.get<T>()) return *component;
-    fatalError("The entity " + entity.name() + " doesn't have a required component of type " + componentTypeName<T>(),
+    if (T* component = entity.get<T>())
+        return *component;
+    fatalError("The entity " + entity.name() + " doesn't have a required component of type " +
+                   componentTypeName<T>(),
                loc);
 }
 
-template <class T> T* optionalComponent(host::Entity& entity) { return entity.get<T>(); }
+template <class T> T* optionalComponent(host::Entity& entity) {
+    return entity.get<T>();
+}
 
 // Reads the required component, changes the copy and stores it back.
 template <class T, class Mutation>
@@ -48,7 +54,8 @@ void modifyRequiredComponent(host::Entity& entity, Mutation&& mutate,
 // The nearest ancestor (not the entity itself) holding a component of type T.
 template <class T> host::Entity* ancestorWithComponent(const host::Entity& entity) {
     for (host::Entity* e = entity.parent(); e != nullptr; e = e->parent()) {
-        if (e->has<T>()) return e;
+        if (e->has<T>())
+            return e;
     }
     return nullptr;
 }

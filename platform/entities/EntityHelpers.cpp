@@ -14,7 +14,8 @@ namespace {
 
 void preOrder(host::Entity& entity, const std::function<void(host::Entity&)>& visit) {
     visit(entity);
-    for (const auto& c : entity.children()) preOrder(*c, visit);
+    for (const auto& c : entity.children())
+        preOrder(*c, visit);
 }
 
 std::vector<std::string> split(const std::string& path, char separator) {
@@ -34,7 +35,8 @@ std::vector<std::string> split(const std::string& path, char separator) {
 std::string quotedList(const std::vector<std::string>& items) {
     std::string out = "[";
     for (std::size_t i = 0; i < items.size(); ++i) {
-        if (i > 0) out += ", ";
+        if (i > 0)
+            out += ", ";
         out += "\"" + items[i] + "\"";
     }
     return out + "]";
@@ -43,9 +45,11 @@ std::string quotedList(const std::vector<std::string>& items) {
 } // namespace
 
 std::shared_ptr<host::ModelEntity> firstModelEntity(host::Entity& entity) {
-    if (entity.isModelEntity()) return std::static_pointer_cast<host::ModelEntity>(entity.shared_from_this());
+    if (entity.isModelEntity())
+        return std::static_pointer_cast<host::ModelEntity>(entity.shared_from_this());
     for (const auto& c : entity.children()) {
-        if (auto found = firstModelEntity(*c)) return found;
+        if (auto found = firstModelEntity(*c))
+            return found;
     }
     return nullptr;
 }
@@ -53,15 +57,18 @@ std::shared_ptr<host::ModelEntity> firstModelEntity(host::Entity& entity) {
 std::vector<std::shared_ptr<host::ModelEntity>> allModelEntities(host::Entity& entity) {
     std::vector<std::shared_ptr<host::ModelEntity>> out;
     preOrder(entity, [&](host::Entity& e) {
-        if (e.isModelEntity()) out.push_back(std::static_pointer_cast<host::ModelEntity>(e.shared_from_this()));
+        if (e.isModelEntity())
+            out.push_back(std::static_pointer_cast<host::ModelEntity>(e.shared_from_this()));
     });
     return out;
 }
 
-std::vector<std::shared_ptr<host::Entity>> entitiesWithNameContaining(host::Entity& entity, const std::string& text) {
+std::vector<std::shared_ptr<host::Entity>> entitiesWithNameContaining(host::Entity& entity,
+                                                                      const std::string& text) {
     std::vector<std::shared_ptr<host::Entity>> out;
     preOrder(entity, [&](host::Entity& e) {
-        if (e.name().find(text) != std::string::npos) out.push_back(e.shared_from_this());
+        if (e.name().find(text) != std::string::npos)
+            out.push_back(e.shared_from_this());
     });
     return out;
 }
@@ -86,11 +93,14 @@ std::shared_ptr<host::Entity> walk(host::Entity& entity, const std::vector<std::
     const bool last = index + 1 == components.size();
     std::shared_ptr<host::Entity> result;
     for (const auto& c : entity.children()) {
-        if (c->name() != component && component != "*") continue;
+        if (c->name() != component && component != "*")
+            continue;
         result = last ? c : walk(*c, components, index + 1, missing);
-        if (!result) return nullptr;
+        if (!result)
+            return nullptr;
     }
-    if (!result) missing = {&entity, index};
+    if (!result)
+        missing = {&entity, index};
     return result;
 }
 
@@ -110,27 +120,35 @@ std::shared_ptr<host::Entity> child(host::Entity& entity, const std::vector<std:
     auto result = walk(entity, components, static_cast<std::size_t>(index), missing);
     if (!result) {
         std::string names;
-        for (const auto& c : missing.at->children()) names += c->name() + ",";
-        fatalError("Couldn't find child object '" + components[missing.index] + "'. The children available are [" +
-                   names + "] (index " + std::to_string(missing.index) + " in " + quotedList(components) + ")");
+        for (const auto& c : missing.at->children())
+            names += c->name() + ",";
+        fatalError("Couldn't find child object '" + components[missing.index] +
+                   "'. The children available are [" + names + "] (index " + std::to_string(missing.index) +
+                   " in " + quotedList(components) + ")");
     }
     return result;
 }
 
-host::Entity& rootEntity(host::Entity& entity) { return entity.root(); }
+host::Entity& rootEntity(host::Entity& entity) {
+    return entity.root();
+}
 
 host::Entity* ancestorNamed(const host::Entity& entity, const std::string& name) {
     for (host::Entity* e = entity.parent(); e != nullptr; e = e->parent()) {
-        if (e->name() == name) return e;
+        if (e->name() == name)
+            return e;
     }
     return nullptr;
 }
 
-bool isDescendant(const host::Entity& entity, const host::Entity& of) { return isDescendant(entity, of.id()); }
+bool isDescendant(const host::Entity& entity, const host::Entity& of) {
+    return isDescendant(entity, of.id());
+}
 
 bool isDescendant(const host::Entity& entity, host::Entity::ID ofID) {
     for (host::Entity* e = entity.parent(); e != nullptr; e = e->parent()) {
-        if (e->id() == ofID) return true;
+        if (e->id() == ofID)
+            return true;
     }
     return false;
 }
@@ -140,9 +158,11 @@ bool isDescendant(const host::Entity& entity, host::Entity::ID ofID) {
 std::vector<std::shared_ptr<host::Entity>> bottomLevelEntities(host::Entity& entity) {
     std::vector<std::shared_ptr<host::Entity>> branches;
     for (const auto& c : entity.children()) {
-        if (!c->children().empty()) branches.push_back(c);
+        if (!c->children().empty())
+            branches.push_back(c);
     }
-    if (branches.empty()) return entity.children();
+    if (branches.empty())
+        return entity.children();
     std::vector<std::shared_ptr<host::Entity>> out;
     for (const auto& b : branches) {
         auto below = bottomLevelEntities(*b);
@@ -151,14 +171,16 @@ std::vector<std::shared_ptr<host::Entity>> bottomLevelEntities(host::Entity& ent
     return out;
 }
 
-glm::vec3 scaleToWidth(host::Entity& entity, std::optional<float> targetWidth, const glm::vec3& size, float scale) {
+glm::vec3 scaleToWidth(host::Entity& entity, std::optional<float> targetWidth, const glm::vec3& size,
+                       float scale) {
     const float xFactor = targetWidth ? *targetWidth / (scale * size.x) * scale : scale;
     entity.setScale(glm::vec3(xFactor, scale, scale));
     return glm::vec3(size.x * xFactor, size.y * scale, size.z * scale);
 }
 
 void setShaderVectorEverywhere(host::Entity& entity, const glm::vec4& value) {
-    for (const auto& model : allModelEntities(entity)) setShaderVector(*model, value);
+    for (const auto& model : allModelEntities(entity))
+        setShaderVector(*model, value);
 }
 
 void printHierarchy(const host::Entity& entity, std::int64_t depth) {
@@ -174,7 +196,8 @@ void printHierarchy(const host::Entity& entity, std::int64_t depth) {
         line += ") - no scene";
     }
     std::cout << line << '\n';
-    for (const auto& c : entity.children()) printHierarchy(*c, depth + 1);
+    for (const auto& c : entity.children())
+        printHierarchy(*c, depth + 1);
 }
 
 } // namespace platform

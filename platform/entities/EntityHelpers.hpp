@@ -20,7 +20,8 @@ namespace platform {
 std::shared_ptr<host::ModelEntity> firstModelEntity(host::Entity& entity);
 std::vector<std::shared_ptr<host::ModelEntity>> allModelEntities(host::Entity& entity);
 // Entities of the subtree whose name contains the text (case-sensitive).
-std::vector<std::shared_ptr<host::Entity>> entitiesWithNameContaining(host::Entity& entity, const std::string& text);
+std::vector<std::shared_ptr<host::Entity>> entitiesWithNameContaining(host::Entity& entity,
+                                                                      const std::string& text);
 
 // Resolves "a/b/c" one level per component; "*" matches any name and, of several matching
 // children, the last wins. A step that matches nothing ends the program naming the children.
@@ -42,7 +43,8 @@ std::vector<std::shared_ptr<host::Entity>> bottomLevelEntities(host::Entity& ent
 
 // Sets the scale to (x factor, s, s) so that the unscaled size's x reaches `targetWidth`;
 // returns the scaled size.
-glm::vec3 scaleToWidth(host::Entity& entity, std::optional<float> targetWidth, const glm::vec3& size, float scale);
+glm::vec3 scaleToWidth(host::Entity& entity, std::optional<float> targetWidth, const glm::vec3& size,
+                       float scale);
 
 // The custom shader value of every custom material of every model entity of the subtree.
 void setShaderVectorEverywhere(host::Entity& entity, const glm::vec4& value);

@@ -6,9 +6,9 @@
 
 namespace platform {
 
-std::vector<host::CollisionCastHit> raycast(const host::Entity& entity, const glm::vec3& from, const glm::vec3& to,
-                                            host::CollisionGroup mask, const host::Entity* relativeTo,
-                                            bool excludeSelf) {
+std::vector<host::CollisionCastHit> raycast(const host::Entity& entity, const glm::vec3& from,
+                                            const glm::vec3& to, host::CollisionGroup mask,
+                                            const host::Entity* relativeTo, bool excludeSelf) {
     const host::Scene* scene = entity.scene();
     if (scene == nullptr) {
         logMessage("Unable to raycast in unknown scene!", LogCategory::spam);
@@ -23,8 +23,8 @@ std::vector<host::CollisionCastHit> raycast(const host::Entity& entity, const gl
 
 std::vector<host::CollisionCastHit> raycastInDirection(const host::Entity& entity, const glm::vec3& origin,
                                                        const glm::vec3& direction, float length,
-                                                       host::CollisionGroup mask, const host::Entity* relativeTo,
-                                                       bool excludeSelf) {
+                                                       host::CollisionGroup mask,
+                                                       const host::Entity* relativeTo, bool excludeSelf) {
     const glm::vec3 end = origin + glm::normalize(direction) * length;
     return raycast(entity, origin, end, mask, relativeTo, excludeSelf);
 }
@@ -32,10 +32,12 @@ std::vector<host::CollisionCastHit> raycastInDirection(const host::Entity& entit
 glm::vec3 topHitPosition(const host::Entity& entity, const glm::vec3& from, const glm::vec3& to,
                          host::CollisionGroup mask, const host::Entity* relativeTo, bool excludeSelf) {
     auto hits = raycast(entity, from, to, mask, relativeTo, excludeSelf);
-    if (hits.empty()) return to.y < from.y ? to : from;
-    std::stable_sort(hits.begin(), hits.end(), [](const host::CollisionCastHit& a, const host::CollisionCastHit& b) {
-        return a.position.y > b.position.y;
-    });
+    if (hits.empty())
+        return to.y < from.y ? to : from;
+    std::stable_sort(hits.begin(), hits.end(),
+                     [](const host::CollisionCastHit& a, const host::CollisionCastHit& b) {
+                         return a.position.y > b.position.y;
+                     });
     return hits.front().position;
 }
 

@@ -23,15 +23,18 @@ animatedMatParamSettings channelAnimation(float duration, float from, float to) 
 }
 
 void checkChannel(std::int64_t channel) {
-    if (channel < 0 || channel > 3) fatalError("custom shader channel " + std::to_string(channel) + " is not 0...3");
+    if (channel < 0 || channel > 3)
+        fatalError("custom shader channel " + std::to_string(channel) + " is not 0...3");
 }
 
 // Every material of the model entity through `change`, stored back on the model entity.
 template <class Change> void changeMaterials(host::Entity& entity, Change&& change) {
     auto model = firstModelEntity(entity);
-    if (!model) fatalError("does not have model entity");
+    if (!model)
+        fatalError("does not have model entity");
     host::ModelComponent component = requiredComponent<host::ModelComponent>(*model);
-    for (auto& material : component.materials) material = change(std::move(material));
+    for (auto& material : component.materials)
+        material = change(std::move(material));
     model->set(std::move(component));
 }
 
@@ -47,7 +50,8 @@ void AnimateMaterialComponent::animateEmissive(float duration, float target) {
 }
 
 ComponentPtr materialAnimationComponent(host::Entity& entity) {
-    if (auto* existing = entity.get<ComponentPtr>(); existing && *existing) return *existing;
+    if (auto* existing = entity.get<ComponentPtr>(); existing && *existing)
+        return *existing;
     auto fresh = std::make_shared<AnimateMaterialComponent>();
     entity.set<ComponentPtr>(fresh);
     return fresh;
@@ -71,7 +75,8 @@ void setMaterialParameter(host::Entity& entity, std::int64_t channel, float dura
     component->animations[animatedMatParamType::customShaderChannel(channel)] = std::move(settings);
 }
 
-void animateEmissive(host::Entity& entity, float duration, float target, std::function<void(host::Entity&)> completion) {
+void animateEmissive(host::Entity& entity, float duration, float target,
+                     std::function<void(host::Entity&)> completion) {
     auto component = materialAnimationComponent(entity);
     component->animateEmissive(duration, target);
     component->animations[animatedMatParamType::emissive()].actionWhenFinnished = std::move(completion);
@@ -79,16 +84,19 @@ void animateEmissive(host::Entity& entity, float duration, float target, std::fu
 
 void stopMaterialParameter(host::Entity& entity, std::int64_t channel) {
     auto* component = entity.get<ComponentPtr>();
-    if (!component || !*component) return;
+    if (!component || !*component)
+        return;
     (*component)->animations.erase(animatedMatParamType::customShaderChannel(channel));
 }
 
 void configureMaterialAnimation(
     host::Entity& entity, const QFMaterialDefinition& definition,
-    const std::vector<std::pair<QFMaterialTextureChannel, std::shared_ptr<host::TextureResource>>>& textures) {
+    const std::vector<std::pair<QFMaterialTextureChannel, std::shared_ptr<host::TextureResource>>>&
+        textures) {
     auto component = materialAnimationComponent(entity);
     component->materialDefinition = definition;
-    for (const auto& [channel, texture] : textures) component->textures[channel] = host::MaterialTexture{texture};
+    for (const auto& [channel, texture] : textures)
+        component->textures[channel] = host::MaterialTexture{texture};
 }
 
 void bindParamDrivingBones(host::Entity& entity) {
@@ -97,19 +105,23 @@ void bindParamDrivingBones(host::Entity& entity) {
             std::string lower = c->name();
             std::transform(lower.begin(), lower.end(), lower.begin(),
                            [](unsigned char ch) { return static_cast<char>(std::tolower(ch)); });
-            if (lower.find("materialparam") != std::string::npos) materialAnimationComponent(*model)->paramDrivingBone = c;
+            if (lower.find("materialparam") != std::string::npos)
+                materialAnimationComponent(*model)->paramDrivingBone = c;
         }
     }
 }
 
 void setEmissiveColor(host::Entity& entity, const host::Color& color) {
-    changeMaterials(entity, [&](host::Material m) { return QFMaterialHelperMetal::setEmissiveColor(std::move(m), color); });
+    changeMaterials(entity, [&](host::Material m) {
+        return QFMaterialHelperMetal::setEmissiveColor(std::move(m), color);
+    });
 }
 
 // Opacity is applied on every platform version we run on.
 void setOpacity(host::Entity& entity, const std::optional<host::MaterialTexture>& texture, float opacity) {
-    changeMaterials(entity,
-                    [&](host::Material m) { return QFMaterialHelperMetal::setOpacity(std::move(m), texture, opacity); });
+    changeMaterials(entity, [&](host::Material m) {
+        return QFMaterialHelperMetal::setOpacity(std::move(m), texture, opacity);
+    });
 }
 
 void setTint(host::Entity& entity, const host::Color& tint) {

@@ -30,9 +30,9 @@ void animateEmissive(host::Entity& entity, float duration, float target,
                      std::function<void(host::Entity&)> completion = {});
 // Drops the lane's animation without calling its completion; the value written stays.
 void stopMaterialParameter(host::Entity& entity, std::int64_t channel);
-void configureMaterialAnimation(host::Entity& entity, const QFMaterialDefinition& definition,
-                                const std::vector<std::pair<QFMaterialTextureChannel,
-                                                            std::shared_ptr<host::TextureResource>>>& textures);
+void configureMaterialAnimation(
+    host::Entity& entity, const QFMaterialDefinition& definition,
+    const std::vector<std::pair<QFMaterialTextureChannel, std::shared_ptr<host::TextureResource>>>& textures);
 // Remembers, per model entity of the subtree, a direct child whose name holds "materialparam".
 void bindParamDrivingBones(host::Entity& entity);
 

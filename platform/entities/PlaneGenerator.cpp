@@ -7,13 +7,18 @@ namespace platform {
 
 namespace {
 
-std::size_t hashFloat(float v) { return std::hash<float>{}(v == 0.0f ? 0.0f : v); }
+std::size_t hashFloat(float v) {
+    return std::hash<float>{}(v == 0.0f ? 0.0f : v);
+}
 
-void combine(std::size_t& seed, std::size_t value) { seed ^= value + 0x9e3779b97f4a7c15ull + (seed << 6) + (seed >> 2); }
+void combine(std::size_t& seed, std::size_t value) {
+    seed ^= value + 0x9e3779b97f4a7c15ull + (seed << 6) + (seed >> 2);
+}
 
 void combineOptional(std::size_t& seed, const std::optional<float>& value) {
     combine(seed, value.has_value() ? 1u : 0u);
-    if (value) combine(seed, hashFloat(*value));
+    if (value)
+        combine(seed, hashFloat(*value));
 }
 
 using Cache = std::unordered_map<PlaneGeneratorCacheKey, std::shared_ptr<const host::MeshResource>,
@@ -27,7 +32,8 @@ Cache& cache() {
 template <class Generate>
 std::shared_ptr<const host::MeshResource> lookUp(const PlaneGeneratorCacheKey& key, Generate&& generate) {
     auto& planes = cache();
-    if (auto it = planes.find(key); it != planes.end()) return it->second;
+    if (auto it = planes.find(key); it != planes.end())
+        return it->second;
     auto mesh = generate();
     planes.emplace(key, mesh);
     return mesh;

@@ -9,7 +9,8 @@ bool isCustomMaterial(const host::Material& material) {
     return std::holds_alternative<host::CustomMaterial>(material);
 }
 
-host::Material setBaseColorTexture(host::Material material, const std::shared_ptr<host::TextureResource>& texture) {
+host::Material setBaseColorTexture(host::Material material,
+                                   const std::shared_ptr<host::TextureResource>& texture) {
     if (auto* custom = std::get_if<host::CustomMaterial>(&material)) {
         custom->baseColor = host::BaseColorParameter{host::Color::white(), host::MaterialTexture{texture}};
         return material;
@@ -17,7 +18,8 @@ host::Material setBaseColorTexture(host::Material material, const std::shared_pt
     return QFMaterialHelperShared::replaceBaseColorTexture(std::move(material), texture);
 }
 
-host::Material setOpacity(host::Material material, const std::optional<host::MaterialTexture>& texture, float opacity) {
+host::Material setOpacity(host::Material material, const std::optional<host::MaterialTexture>& texture,
+                          float opacity) {
     if (auto* custom = std::get_if<host::CustomMaterial>(&material)) {
         custom->blending = host::Blending::transparent(opacity, texture);
         return material;

@@ -14,8 +14,10 @@ namespace platform {
 namespace QFMaterialHelperMetal {
 
 bool isCustomMaterial(const host::Material& material);
-host::Material setBaseColorTexture(host::Material material, const std::shared_ptr<host::TextureResource>& texture);
-host::Material setOpacity(host::Material material, const std::optional<host::MaterialTexture>& texture, float opacity);
+host::Material setBaseColorTexture(host::Material material,
+                                   const std::shared_ptr<host::TextureResource>& texture);
+host::Material setOpacity(host::Material material, const std::optional<host::MaterialTexture>& texture,
+                          float opacity);
 // Physically based or custom: the colour without texture. Any other kind ends the program.
 host::Material setEmissiveColor(host::Material material, const host::Color& color);
 // Custom only: the four-float value; the custom texture stays.

@@ -7,10 +7,13 @@
 namespace platform::QFMaterialHelperShared {
 
 namespace {
-std::string typeName(const host::Material& material) { return host::materialTypeName(material); }
+std::string typeName(const host::Material& material) {
+    return host::materialTypeName(material);
+}
 } // namespace
 
-host::Material replaceBaseColorTexture(host::Material material, const std::shared_ptr<host::TextureResource>& texture) {
+host::Material replaceBaseColorTexture(host::Material material,
+                                       const std::shared_ptr<host::TextureResource>& texture) {
     const host::BaseColorParameter white{host::Color::white(), host::MaterialTexture{texture}};
     if (auto* unlit = std::get_if<host::UnlitMaterial>(&material)) {
         unlit->color = white;
@@ -31,7 +34,8 @@ host::Material replaceNormal(host::Material material, const std::shared_ptr<host
     fatalError("Replace normal: Material type " + typeName(material) + " not supported yet");
 }
 
-host::Material setOpacity(host::Material material, const std::optional<host::MaterialTexture>& texture, float opacity) {
+host::Material setOpacity(host::Material material, const std::optional<host::MaterialTexture>& texture,
+                          float opacity) {
     const auto blending = host::Blending::transparent(opacity, texture);
     if (auto* pbr = std::get_if<host::PhysicallyBasedMaterial>(&material)) {
         pbr->blending = blending;
@@ -58,7 +62,8 @@ host::Material setTintAndTexture(host::Material material, const host::Color& tin
         pbr->baseColor = host::BaseColorParameter{tint, host::MaterialTexture{texture}};
         return material;
     }
-    fatalError("Haven't implemented support for setting tint and texture on material of type " + typeName(material));
+    fatalError("Haven't implemented support for setting tint and texture on material of type " +
+               typeName(material));
 }
 
 } // namespace platform::QFMaterialHelperShared

@@ -13,11 +13,13 @@ namespace platform {
 namespace QFMaterialHelperShared {
 
 // Unlit: colour, physically based: base colour; either becomes white tinted with the texture.
-host::Material replaceBaseColorTexture(host::Material material, const std::shared_ptr<host::TextureResource>& texture);
+host::Material replaceBaseColorTexture(host::Material material,
+                                       const std::shared_ptr<host::TextureResource>& texture);
 // Physically based only.
 host::Material replaceNormal(host::Material material, const std::shared_ptr<host::TextureResource>& texture);
 // Physically based or unlit: transparent with the opacity alone, or scaling the texture.
-host::Material setOpacity(host::Material material, const std::optional<host::MaterialTexture>& texture, float opacity);
+host::Material setOpacity(host::Material material, const std::optional<host::MaterialTexture>& texture,
+                          float opacity);
 // Physically based only: the tint, keeping the base colour texture it had.
 host::Material setTint(host::Material material, const host::Color& tint);
 // Physically based only: the tint with the texture.

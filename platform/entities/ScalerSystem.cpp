@@ -19,20 +19,23 @@ void applyScale(host::Entity& entity, const ScalerComponent& c) {
 } // namespace
 
 void ScalerSystem::update(host::SceneUpdateContext& context) {
-    for (const auto& entity : context.scene.entitiesWith<ScalerComponent>()) step(*entity, context.deltaTime);
+    for (const auto& entity : context.scene.entitiesWith<ScalerComponent>())
+        step(*entity, context.deltaTime);
 }
 
 host::FrameDue ScalerSystem::secondsUntilDue(const host::Scene& scene) const {
     for (const auto& entity : scene.entitiesWith<ScalerComponent>()) {
         const ScalerComponent* c = entity->get<ScalerComponent>();
-        if (c && !c->isSettled()) return 0.0;
+        if (c && !c->isSettled())
+            return 0.0;
     }
     return host::notDue;
 }
 
 void ScalerSystem::step(host::Entity& entity, double dt) {
     const ScalerComponent* stored = entity.get<ScalerComponent>();
-    if (!stored) return;
+    if (!stored)
+        return;
     ScalerComponent c = *stored;
     // A duration that is not positive jumps straight to the bound instead of dividing by it.
     const bool instant = !(c.animDuration > 0.0);

@@ -36,31 +36,36 @@ void setShaderVector(host::Entity& entity, const glm::vec4& value) {
 }
 
 void setShaderScalar(host::Entity& entity, ShaderLane lane, float value) {
-    changeOwnModel<host::CustomMaterial>(entity,
-                                         [&](host::CustomMaterial& m) { m.custom.value[static_cast<int>(lane)] = value; });
+    changeOwnModel<host::CustomMaterial>(
+        entity, [&](host::CustomMaterial& m) { m.custom.value[static_cast<int>(lane)] = value; });
 }
 
 void setEmissiveIntensity(host::Entity& entity, float value) {
-    changeOwnModel<host::PhysicallyBasedMaterial>(entity,
-                                                  [&](host::PhysicallyBasedMaterial& m) { m.emissiveIntensity = value; });
+    changeOwnModel<host::PhysicallyBasedMaterial>(
+        entity, [&](host::PhysicallyBasedMaterial& m) { m.emissiveIntensity = value; });
 }
 
 glm::vec4 getShaderVector(host::Entity& entity) {
     auto model = firstModelEntity(entity);
-    if (!model || !model->model()) fatalError("No model entity found");
+    if (!model || !model->model())
+        fatalError("No model entity found");
     for (const auto& material : model->model()->materials) {
-        if (const auto* custom = std::get_if<host::CustomMaterial>(&material)) return custom->custom.value;
+        if (const auto* custom = std::get_if<host::CustomMaterial>(&material))
+            return custom->custom.value;
     }
     fatalError("no custom materials on " + entity.name());
 }
 
 void setShaderValueRecursively(host::Entity& entity, const glm::vec4& value) {
     auto modelEntity = firstModelEntity(entity);
-    if (!modelEntity || !modelEntity->model()) fatalError("No model found in self or children");
+    if (!modelEntity || !modelEntity->model())
+        fatalError("No model found in self or children");
     host::ModelComponent model = *modelEntity->model();
-    const bool met = changeEach<host::CustomMaterial>(model, [&](host::CustomMaterial& m) { m.custom.value = value; });
+    const bool met =
+        changeEach<host::CustomMaterial>(model, [&](host::CustomMaterial& m) { m.custom.value = value; });
     modelEntity->set(std::move(model));
-    if (!met) fatalError("did not find any custom material in the first model entity");
+    if (!met)
+        fatalError("did not find any custom material in the first model entity");
 }
 
 } // namespace platform

@@ -10,7 +10,8 @@ host::RgbaBitmap ViewRenderer::render(const RenderableView& view, double width, 
     constexpr double maxPixels = 16384.0;
     const double w = std::round(width * renderScale);
     const double h = std::round(height * renderScale);
-    if (!(w >= 1.0 && h >= 1.0 && w <= maxPixels && h <= maxPixels)) fatalError("Unable to generate CGImage");
+    if (!(w >= 1.0 && h >= 1.0 && w <= maxPixels && h <= maxPixels))
+        fatalError("Unable to generate CGImage");
     const int pixelWidth = static_cast<int>(w);
     const int pixelHeight = static_cast<int>(h);
     auto image = view.draw(pixelWidth, pixelHeight, renderScale);

@@ -93,21 +93,22 @@ private:
 // that finds the timer idle goes out at once. The upstream's completion stops the timer and
 // drops what is still buffered; it is not passed on. Every subscriber has its own buffer.
 template <class T>
-host::AnyPublisher<T> constantRate(const host::AnyPublisher<T>& upstream, double rate, host::MainLoop& scheduler) {
+host::AnyPublisher<T> constantRate(const host::AnyPublisher<T>& upstream, double rate,
+                                   host::MainLoop& scheduler) {
     return host::AnyPublisher<T>([upstream, rate, &scheduler](host::Subscriber<T> downstream) {
         auto inner = std::make_shared<detail::ConstantRateInner<T>>(downstream.receive, rate, scheduler);
         std::weak_ptr<detail::ConstantRateInner<T>> weak = inner;
-        auto subscription = std::make_shared<host::AnyCancellable>(upstream.subscribe(
-            {[weak](const T& value) {
-                 if (auto held = weak.lock()) {
-                     held->receive(value);
-                 }
-             },
-             [weak](const host::Completion&) {
-                 if (auto held = weak.lock()) {
-                     held->complete();
-                 }
-             }}));
+        auto subscription =
+            std::make_shared<host::AnyCancellable>(upstream.subscribe({[weak](const T& value) {
+                                                                           if (auto held = weak.lock()) {
+                                                                               held->receive(value);
+                                                                           }
+                                                                       },
+                                                                       [weak](const host::Completion&) {
+                                                                           if (auto held = weak.lock()) {
+                                                                               held->complete();
+                                                                           }
+                                                                       }}));
         return host::AnyCancellable([inner, subscription] {
             subscription->cancel();
             inner->cancel();

@@ -53,9 +53,12 @@ std::vector<host::Date> DailyPeriods::datesOfWeek(host::Date instant) {
 KlondikeDailyType klondikeDailyTypeForDay(std::int64_t dayNumber) {
     switch (DailyPeriods::weekdayOrdinalOfDay(dayNumber)) {
     case 5:
-    case 6: return KlondikeDailyType::mediumOneCardDraw;
-    case 7: return KlondikeDailyType::hardOneCardDraw;
-    default: return KlondikeDailyType::easyOneCardDraw;
+    case 6:
+        return KlondikeDailyType::mediumOneCardDraw;
+    case 7:
+        return KlondikeDailyType::hardOneCardDraw;
+    default:
+        return KlondikeDailyType::easyOneCardDraw;
     }
 }
 

@@ -39,7 +39,9 @@ void reportBrokenText(const std::string& key, std::string_view why) {
     localizationLog().error("text of " + key + " " + std::string(why) + "; showing the key");
 }
 
-std::string bracketed(const std::string& key) { return "[" + key + "]"; }
+std::string bracketed(const std::string& key) {
+    return "[" + key + "]";
+}
 
 // The plain, locale-independent form of a floating-point number: as short as reads back exactly.
 std::string plainText(double value) {
@@ -167,7 +169,9 @@ QFStringArgumentKind kindOf(const QFStringArgument& argument) {
 
 // ---- Localizer defaults: the plain, locale-independent forms.
 
-std::string QFStringLocalizer::formatInteger(std::int64_t value) const { return std::to_string(value); }
+std::string QFStringLocalizer::formatInteger(std::int64_t value) const {
+    return std::to_string(value);
+}
 
 std::optional<std::string> QFStringLocalizer::formatNumber(std::int64_t, QFNumberStyle, int) const {
     return std::nullopt;
@@ -177,15 +181,17 @@ std::optional<std::string> QFStringLocalizer::formatNumber(double, QFNumberStyle
     return std::nullopt;
 }
 
-std::optional<std::string> QFStringLocalizer::formatDuration(double) const { return std::nullopt; }
+std::optional<std::string> QFStringLocalizer::formatDuration(double) const {
+    return std::nullopt;
+}
 
 std::shared_ptr<const QFStringLocalizer> installedQFStringLocalizer() {
     std::lock_guard lock(localizerMutex());
     return localizerSlot();
 }
 
-std::shared_ptr<const QFStringLocalizer> installQFStringLocalizer(
-    std::shared_ptr<const QFStringLocalizer> localizer) {
+std::shared_ptr<const QFStringLocalizer>
+installQFStringLocalizer(std::shared_ptr<const QFStringLocalizer> localizer) {
     std::lock_guard lock(localizerMutex());
     std::swap(localizerSlot(), localizer);
     return localizer;
@@ -194,7 +200,9 @@ std::shared_ptr<const QFStringLocalizer> installQFStringLocalizer(
 ScopedQFStringLocalizer::ScopedQFStringLocalizer(std::shared_ptr<const QFStringLocalizer> localizer)
     : previous_(installQFStringLocalizer(std::move(localizer))) {}
 
-ScopedQFStringLocalizer::~ScopedQFStringLocalizer() { installQFStringLocalizer(std::move(previous_)); }
+ScopedQFStringLocalizer::~ScopedQFStringLocalizer() {
+    installQFStringLocalizer(std::move(previous_));
+}
 
 QFStringTable::QFStringTable(std::vector<std::pair<std::string, std::string>> entries)
     : entries_(std::move(entries)) {}
@@ -219,9 +227,9 @@ std::optional<std::vector<QFStringArgumentKind>> QFStringFormat::expectedArgumen
     return kinds;
 }
 
-std::optional<std::string> QFStringFormat::format(std::string_view format,
-                                                  const std::vector<QFStringArgument>& arguments,
-                                                  const std::function<std::string(std::int64_t)>& formatInteger) {
+std::optional<std::string>
+QFStringFormat::format(std::string_view format, const std::vector<QFStringArgument>& arguments,
+                       const std::function<std::string(std::int64_t)>& formatInteger) {
     auto pieces = parse(format);
     if (!pieces)
         return std::nullopt;
@@ -255,7 +263,9 @@ QFString QFString::localized(std::string key, std::vector<QFStringArgument> argu
     return {std::move(key), std::move(arguments), true};
 }
 
-QFString QFString::verbatim(std::string text) { return {std::move(text), {}, false}; }
+QFString QFString::verbatim(std::string text) {
+    return {std::move(text), {}, false};
+}
 
 QFString QFString::empty() {
     static const QFString shared = verbatim("");
@@ -278,13 +288,17 @@ QFString QFString::initNumber(double value, QFNumberStyle style, int maximumFrac
     return verbatim(text ? std::move(*text) : plainText(value));
 }
 
-QFString QFString::initInt(std::int64_t value) { return initNumber(value, QFNumberStyle::none, 2); }
+QFString QFString::initInt(std::int64_t value) {
+    return initNumber(value, QFNumberStyle::none, 2);
+}
 
 QFString QFString::initFloat(float value) {
     return initNumber(static_cast<double>(value), QFNumberStyle::decimal, 2);
 }
 
-QFString QFString::initDouble(double value) { return initNumber(value, QFNumberStyle::decimal, 2); }
+QFString QFString::initDouble(double value) {
+    return initNumber(value, QFNumberStyle::decimal, 2);
+}
 
 QFString QFString::initFraction(std::int64_t numerator, std::int64_t denominator) {
     auto localizer = installedQFStringLocalizer();
@@ -317,9 +331,8 @@ std::string QFString::description() const {
     // A text without arguments is shown as written: a "%" in it is just a percent sign.
     if (arguments.empty())
         return *text;
-    auto formatted = QFStringFormat::format(*text, arguments, [&](std::int64_t value) {
-        return localizer->formatInteger(value);
-    });
+    auto formatted = QFStringFormat::format(
+        *text, arguments, [&](std::int64_t value) { return localizer->formatInteger(value); });
     if (!formatted) {
         reportBrokenText(key, "does not match its " + std::to_string(arguments.size()) + " argument(s)");
         return bracketed(key);
@@ -340,7 +353,9 @@ std::ostream& operator<<(std::ostream& out, const QFString& value) {
 
 std::size_t QFStringHash::operator()(const QFString& value) const noexcept {
     std::size_t seed = std::hash<std::string>{}(value.key) ^ (value.isLocalized ? 0x9e3779b97f4a7c15ULL : 0);
-    auto mix = [&seed](std::size_t h) { seed ^= h + 0x9e3779b97f4a7c15ULL + (seed << 6) + (seed >> 2); };
+    auto mix = [&seed](std::size_t h) {
+        seed ^= h + 0x9e3779b97f4a7c15ULL + (seed << 6) + (seed >> 2);
+    };
     for (const auto& argument : value.arguments) {
         if (const auto* text = std::get_if<std::string>(&argument))
             mix(std::hash<std::string>{}(*text));

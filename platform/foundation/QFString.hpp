@@ -109,8 +109,8 @@ void decodeCoded(const host::Decoder& decoder, QFString& value);
 // shows as its bracketed key, and numbers in their plain form).
 std::shared_ptr<const QFStringLocalizer> installedQFStringLocalizer();
 // Installs a localizer and returns the one it replaces; null uninstalls.
-std::shared_ptr<const QFStringLocalizer> installQFStringLocalizer(
-    std::shared_ptr<const QFStringLocalizer> localizer);
+std::shared_ptr<const QFStringLocalizer>
+installQFStringLocalizer(std::shared_ptr<const QFStringLocalizer> localizer);
 
 // Installs a localizer for the lifetime of the guard (tests).
 class ScopedQFStringLocalizer {
@@ -148,16 +148,14 @@ std::optional<std::vector<QFStringArgumentKind>> expectedArguments(std::string_v
 
 // The format filled with the arguments (texts inserted as they are, never read as formats;
 // whole numbers through formatInteger); nothing when the format does not match the arguments.
-std::optional<std::string> format(
-    std::string_view format, const std::vector<QFStringArgument>& arguments,
-    const std::function<std::string(std::int64_t)>& formatInteger);
+std::optional<std::string> format(std::string_view format, const std::vector<QFStringArgument>& arguments,
+                                  const std::function<std::string(std::int64_t)>& formatInteger);
 
 } // namespace QFStringFormat
 
 } // namespace platform
 
-template <>
-struct std::hash<platform::QFString> {
+template <> struct std::hash<platform::QFString> {
     std::size_t operator()(const platform::QFString& value) const noexcept {
         return platform::QFStringHash{}(value);
     }

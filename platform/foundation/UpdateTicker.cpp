@@ -30,12 +30,15 @@ host::FrameDue UpdateTicker::secondsUntilDue() const {
     host::FrameDue due = host::notDue;
     for (const auto& item : *children_) {
         // One that has gone away is dropped at the next tick and asks for nothing.
-        if (auto tickable = item.value.lock()) due = host::earliestDue(due, tickable->secondsUntilDue());
-        if (!due) return std::nullopt;
+        if (auto tickable = item.value.lock())
+            due = host::earliestDue(due, tickable->secondsUntilDue());
+        if (!due)
+            return std::nullopt;
     }
     for (const auto& entry : temporaryChildren_) {
         due = host::earliestDue(due, entry.element->secondsUntilDue());
-        if (!due) return std::nullopt;
+        if (!due)
+            return std::nullopt;
     }
     return due;
 }

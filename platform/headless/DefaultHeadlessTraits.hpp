@@ -19,13 +19,17 @@ template <typename Traits> struct HeadlessDevice;
 // other ones, and then the game's traits name them.
 template <typename Instance> struct InstanceTableView {};
 template <typename Instance>
-    requires requires { typename decltype(Instance::Dependencies::table)::element_type; }
+requires requires {
+    typename decltype(Instance::Dependencies::table)::element_type;
+}
 struct InstanceTableView<Instance> {
     using TableView = typename decltype(Instance::Dependencies::table)::element_type;
 };
 template <typename Instance> struct InstancePagesView {};
 template <typename Instance>
-    requires requires { typename decltype(Instance::Dependencies::pages)::element_type; }
+requires requires {
+    typename decltype(Instance::Dependencies::pages)::element_type;
+}
 struct InstancePagesView<Instance> {
     using PagesView = typename decltype(Instance::Dependencies::pages)::element_type;
 };

@@ -19,12 +19,21 @@ template <class Options> Options fourSeatMatchOptions(std::uint64_t n) {
     o.difficulties = {levels[n % 3], levels[(n / 3) % 3], levels[(n / 9) % 3], levels[(n + 1) % 3]};
     const int lastDevice = o.deviceCount - 1;
     switch (n % 4) {
-    case 0: o.seatHolders = {1, std::nullopt, std::nullopt, std::nullopt}; break;
-    case 1: o.seatHolders = {std::nullopt, std::nullopt, 0, std::nullopt}; break;
-    case 2: o.seatHolders = {0, lastDevice, std::nullopt, std::nullopt}; break;
-    default: o.seatHolders = {std::nullopt, 1, std::nullopt, lastDevice}; break;
+    case 0:
+        o.seatHolders = {1, std::nullopt, std::nullopt, std::nullopt};
+        break;
+    case 1:
+        o.seatHolders = {std::nullopt, std::nullopt, 0, std::nullopt};
+        break;
+    case 2:
+        o.seatHolders = {0, lastDevice, std::nullopt, std::nullopt};
+        break;
+    default:
+        o.seatHolders = {std::nullopt, 1, std::nullopt, lastDevice};
+        break;
     }
-    if (n % 3 == 0) o.forgingDevice = lastDevice;
+    if (n % 3 == 0)
+        o.forgingDevice = lastDevice;
     if (n % 4 == 3 && o.deviceCount > 2) {
         o.leavingDevice = n % 12 == 11 ? 1 : lastDevice;
         o.leaveAfterMoves = 2 + static_cast<int>(n % 40);

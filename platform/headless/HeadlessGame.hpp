@@ -38,7 +38,8 @@ template <typename Traits> struct HeadlessGame : Traits {
     static void act(Device& device, std::mt19937_64& random);
     // A message the device has no right to send (each game says which in its definition), or
     // none this time.
-    static Forgery forgery(const Device& device, std::optional<std::int64_t> ownSeat, std::mt19937_64& random);
+    static Forgery forgery(const Device& device, std::optional<std::int64_t> ownSeat,
+                           std::mt19937_64& random);
 };
 
 } // namespace platform

@@ -14,8 +14,7 @@ class AchievementManager;
 
 // What a game's headless traits need to build one game instance: the seat table, the sender,
 // the silent (or a test's own) table and pages, the save service and the analytics report.
-template <typename Traits>
-struct HeadlessInstanceParts {
+template <typename Traits> struct HeadlessInstanceParts {
     using Game = typename Traits::Game;
 
     typename Game::ConfigurationType configuration = Game::defaultConfiguration();

@@ -25,8 +25,7 @@ namespace platform {
 
 // One device of a headless match: its end of the session, its seat table, and the game
 // instance showing on a silent table and pages.
-template <typename Traits>
-struct HeadlessDevice {
+template <typename Traits> struct HeadlessDevice {
     using Game = typename Traits::Game;
 
     std::shared_ptr<host::GroupSession> session;
@@ -58,8 +57,7 @@ struct HeadlessDevice {
 // and, only where a game needs them: bots(options) -> the bots' calculator, configuration(options)
 //   -> the match's configuration (the game's default otherwise),
 //   afterFrame(devices, options) (options are the match's own copy), stopsEarly(devices, options).
-template <typename Traits>
-class HeadlessMatch {
+template <typename Traits> class HeadlessMatch {
 public:
     using Game = typename Traits::Game;
     using Options = typename Traits::Options;
@@ -100,11 +98,11 @@ private:
     std::shared_ptr<int> forgeriesSending_ = std::make_shared<int>(0);
 };
 
-template <typename Traits>
-void HeadlessMatch<Traits>::connect() {
+template <typename Traits> void HeadlessMatch<Traits>::connect() {
     hub_ = host::InProcessSessionHub::create(options_.seed);
-    hub_->setOrdering(options_.reorderBetweenSenders ? host::InProcessSessionHub::Ordering::randomBetweenSenders
-                                                     : host::InProcessSessionHub::Ordering::inOrder);
+    hub_->setOrdering(options_.reorderBetweenSenders
+                          ? host::InProcessSessionHub::Ordering::randomBetweenSenders
+                          : host::InProcessSessionHub::Ordering::inOrder);
     hub_->setAutomaticDelivery(true, options_.deliveryDelay);
     devices_.resize(static_cast<std::size_t>(options_.deviceCount));
     for (auto& device : devices_)
@@ -114,8 +112,7 @@ void HeadlessMatch<Traits>::connect() {
     loop_.runUntilIdle();
 }
 
-template <typename Traits>
-void HeadlessMatch<Traits>::seatAndStart() {
+template <typename Traits> void HeadlessMatch<Traits>::seatAndStart() {
     using State = PlayerSlotState<Game>;
     const AIColor colors[] = {AIColor::red, AIColor::blue, AIColor::yellow, AIColor::red};
     std::vector<State> seats;
@@ -139,7 +136,8 @@ void HeadlessMatch<Traits>::seatAndStart() {
         auto configuration = Game::defaultConfiguration();
         if constexpr (requires { Hooks::configuration(options_); })
             configuration = Hooks::configuration(options_);
-        device.slots = HeadlessSeatTable<Game>::make(sender, seats, i == 0, {}, calculator, configuration).slots;
+        device.slots =
+            HeadlessSeatTable<Game>::make(sender, seats, i == 0, {}, calculator, configuration).slots;
         device.table = std::make_shared<typename Traits::Table>();
         device.pages = std::make_shared<typename Traits::Pages>();
         HeadlessInstanceParts<Traits> parts;
@@ -150,16 +148,21 @@ void HeadlessMatch<Traits>::seatAndStart() {
         parts.pages = device.pages;
         parts.saves = std::make_shared<EmptyGameSaveService<Game>>();
         device.instance = Hooks::makeInstance(std::move(parts), start);
-        InGameReceiveContext<Game> context{Game::makeNetworkReceiver(device.instance), arbitrator, nullptr,
-                                           device.slots, nullptr, nullptr, nullptr};
+        InGameReceiveContext<Game> context{Game::makeNetworkReceiver(device.instance),
+                                           arbitrator,
+                                           nullptr,
+                                           device.slots,
+                                           nullptr,
+                                           nullptr,
+                                           nullptr};
         std::shared_ptr<Network<Game>> transport = device.network;
-        device.receiving = host::spawn([transport, context] { return receiveInGame<Game>(transport, context); });
+        device.receiving =
+            host::spawn([transport, context] { return receiveInGame<Game>(transport, context); });
     }
 }
 
 // One frame on every device still present: the instance ticks, its player acts.
-template <typename Traits>
-void HeadlessMatch<Traits>::frame() {
+template <typename Traits> void HeadlessMatch<Traits>::frame() {
     for (std::size_t i = 0; i < devices_.size(); ++i) {
         Device& device = devices_[i];
         if (!device.present)
@@ -184,8 +187,7 @@ void HeadlessMatch<Traits>::frame() {
 
 // The person at a device: answers an open page at once, otherwise acts once the game has let
 // them act for a short pause.
-template <typename Traits>
-void HeadlessMatch<Traits>::playLocalSeats(Device& device) {
+template <typename Traits> void HeadlessMatch<Traits>::playLocalSeats(Device& device) {
     if (Hooks::answerPage(device, random_))
         return;
     if (!Hooks::canAct(device)) {
@@ -203,8 +205,7 @@ void HeadlessMatch<Traits>::playLocalSeats(Device& device) {
 }
 
 // Now and then sends one message the device has no right to, as the game's traits forge it.
-template <typename Traits>
-void HeadlessMatch<Traits>::forge(Device& device) {
+template <typename Traits> void HeadlessMatch<Traits>::forge(Device& device) {
     if (loop_.now() < nextForgery_)
         return;
     nextForgery_ = loop_.now() + 0.2 + static_cast<double>(random_() % 100) / 100.0;
@@ -225,15 +226,13 @@ void HeadlessMatch<Traits>::forge(Device& device) {
     });
 }
 
-template <typename Traits>
-bool HeadlessMatch<Traits>::stopsEarly() const {
+template <typename Traits> bool HeadlessMatch<Traits>::stopsEarly() const {
     if constexpr (requires { Hooks::stopsEarly(devices_, options_); })
         return Hooks::stopsEarly(devices_, options_);
     return false;
 }
 
-template <typename Traits>
-bool HeadlessMatch<Traits>::isOver() const {
+template <typename Traits> bool HeadlessMatch<Traits>::isOver() const {
     if (report_.seatedPlayerLeft && loop_.now() > leftAt_ + 3.0)
         return true;
     if (stopsEarly())
@@ -250,15 +249,15 @@ bool HeadlessMatch<Traits>::isOver() const {
 // are waited for as long as they think (up to `botPatienceSeconds` of real time): on a loaded
 // machine one wait may run out before they answer, and a match stopped then would be compared
 // while its executes are still on their way.
-template <typename Traits>
-bool HeadlessMatch<Traits>::playUntilOver() {
+template <typename Traits> bool HeadlessMatch<Traits>::playUntilOver() {
     const double limit = loop_.now() + options_.maxSeconds;
-    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::duration<double>(options_.botPatienceSeconds);
+    const auto giveUp =
+        std::chrono::steady_clock::now() + std::chrono::duration<double>(options_.botPatienceSeconds);
     for (;;) {
         if (!loop_.runUntilSettled(options_.botWaitSeconds)) {
             if (std::chrono::steady_clock::now() > giveUp) {
-                report_.failure = "the bots were still thinking after " + std::to_string(options_.botPatienceSeconds) +
-                                  " s of real time";
+                report_.failure = "the bots were still thinking after " +
+                                  std::to_string(options_.botPatienceSeconds) + " s of real time";
                 return false;
             }
             continue;
@@ -279,8 +278,7 @@ bool HeadlessMatch<Traits>::playUntilOver() {
     }
 }
 
-template <typename Traits>
-void HeadlessMatch<Traits>::compare() {
+template <typename Traits> void HeadlessMatch<Traits>::compare() {
     report_.agree = true;
     report_.finished = true;
     const Device& reference = devices_[0];
@@ -300,8 +298,7 @@ void HeadlessMatch<Traits>::compare() {
 // the last frames among them) arrives and is judged before the devices are compared and the
 // refusals counted. The clock stands still meanwhile, so a bot's answer (which waits on it)
 // starts nothing new.
-template <typename Traits>
-void HeadlessMatch<Traits>::settle() {
+template <typename Traits> void HeadlessMatch<Traits>::settle() {
     constexpr int maxRounds = 1000;
     loop_.runUntilSettled();
     for (int round = 0; round < maxRounds && (*forgeriesSending_ > 0 || hub_->pendingCount() > 0); ++round) {
@@ -310,8 +307,7 @@ void HeadlessMatch<Traits>::settle() {
     }
 }
 
-template <typename Traits>
-typename HeadlessMatch<Traits>::Report HeadlessMatch<Traits>::run() {
+template <typename Traits> typename HeadlessMatch<Traits>::Report HeadlessMatch<Traits>::run() {
     if (options_.deviceCount < 2 || options_.deviceCount > 4) {
         report_.failure = "2 to 4 devices";
         return report_;
@@ -320,8 +316,8 @@ typename HeadlessMatch<Traits>::Report HeadlessMatch<Traits>::run() {
     auto previousSink = host::setLogSink(counter);
     connect();
     if (options_.forgingDevice)
-        counter->setForger(
-            participantLogText(devices_[static_cast<std::size_t>(*options_.forgingDevice)].network->localParticipant()));
+        counter->setForger(participantLogText(
+            devices_[static_cast<std::size_t>(*options_.forgingDevice)].network->localParticipant()));
     seatAndStart();
 
     // Frames run on the loop's clock like the application's, one every 1/30 s.
@@ -339,7 +335,8 @@ typename HeadlessMatch<Traits>::Report HeadlessMatch<Traits>::run() {
     // Compared once nothing is on its way: the arbitrator applies its own executions at once and
     // the others a delay later, so a match stopped (by the time limit, or a seated player
     // leaving) with an execution in flight is not a divergence.
-    *ticking = [] {};
+    *ticking = [] {
+    };
     settle();
     compare();
     for (auto& device : devices_)

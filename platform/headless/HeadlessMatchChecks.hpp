@@ -14,8 +14,7 @@
 
 namespace platform {
 
-template <typename Options>
-struct HeadlessMatchCase {
+template <typename Options> struct HeadlessMatchCase {
     std::string name;
     Options options;
 };
@@ -71,8 +70,7 @@ template <typename Options> std::vector<HeadlessMatchCase<Options>> twoSeatMatch
 
 // The match ended on every device present, which all agree; nothing an honest device sent was
 // refused and no execution of the arbitrator either; a forger was heard and refused.
-template <typename Record>
-void expectAnHonestMatch(const HeadlessMatchReport<Record>& report, bool forging) {
+template <typename Record> void expectAnHonestMatch(const HeadlessMatchReport<Record>& report, bool forging) {
     EXPECT_EQ(report.failure, "");
     EXPECT_TRUE(report.finished);
     EXPECT_TRUE(report.agree);

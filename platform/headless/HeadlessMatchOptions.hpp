@@ -12,8 +12,7 @@ namespace platform {
 
 // How a headless match is played (see `HeadlessMatch`). A game whose driver needs more derives
 // its own options from this and sets its defaults in the constructor.
-template <std::size_t SeatCount>
-struct HeadlessMatchOptions {
+template <std::size_t SeatCount> struct HeadlessMatchOptions {
     static constexpr std::size_t seatCount = SeatCount;
 
     HeadlessMatchOptions() {
@@ -49,8 +48,7 @@ struct HeadlessMatchOptions {
 };
 
 // What a headless match ended with. `Record` is the game's record the devices are compared on.
-template <typename Record>
-struct HeadlessMatchReport {
+template <typename Record> struct HeadlessMatchReport {
     // Every device still present saw the match end.
     bool finished = false;
     // Every device still present holds the same record (and whatever else the game compares).

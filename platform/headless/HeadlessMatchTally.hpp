@@ -16,8 +16,7 @@ struct HeadlessMatchTally {
            forged = 0, refusals = 0, seatedLeft = 0, moves = 0;
 
     // `ended`: the match reached its end by the rules (a seated player leaving excuses it).
-    template <typename Record>
-    void add(const HeadlessMatchReport<Record>& report, bool ended) {
+    template <typename Record> void add(const HeadlessMatchReport<Record>& report, bool ended) {
         ++matches;
         divergences += report.agree ? 0 : 1;
         unfinished += (ended || report.seatedPlayerLeft) ? 0 : 1;
@@ -32,10 +31,10 @@ struct HeadlessMatchTally {
 
     // The counters by name; the moves under the game's own word for them (empty: left out).
     std::map<std::string, double> counters(const std::string& movesName) const {
-        std::map<std::string, double> c{{"matches", matches},     {"divergences", divergences},
-                                        {"unfinished", unfinished}, {"outOfTime", outOfTime}, {"legalRefused", legalRefused},
-                                        {"executesRefused", executesRefused}, {"forged", forged},
-                                        {"refusals", refusals},   {"seatedLeft", seatedLeft}};
+        std::map<std::string, double> c{
+            {"matches", matches},     {"divergences", divergences},   {"unfinished", unfinished},
+            {"outOfTime", outOfTime}, {"legalRefused", legalRefused}, {"executesRefused", executesRefused},
+            {"forged", forged},       {"refusals", refusals},         {"seatedLeft", seatedLeft}};
         if (!movesName.empty())
             c[movesName] = moves;
         return c;
@@ -45,17 +44,24 @@ struct HeadlessMatchTally {
 // The options of match number `n` of a two-seat game: 2 to 4 devices, players or bots in each
 // seat at every difficulty, every third match with a forger, every fourth with someone leaving
 // (every twelfth a seated player), reordering between senders always on.
-template <typename Options>
-void varyTwoSeatOptions(Options& o, std::uint64_t n) {
+template <typename Options> void varyTwoSeatOptions(Options& o, std::uint64_t n) {
     const auto levels = EmberwickAIConfiguration::allCases();
     o.seed = n + 1;
     o.deviceCount = 2 + static_cast<int>(n % 3);
     o.difficulties = {levels[n % 3], levels[(n / 3) % 3]};
     switch (n % 4) {
-    case 0: o.seatHolders = {std::nullopt, std::nullopt}; break;
-    case 1: o.seatHolders = {1, std::nullopt}; break;
-    case 2: o.seatHolders = {std::nullopt, 1}; break;
-    default: o.seatHolders = {0, 1}; break;
+    case 0:
+        o.seatHolders = {std::nullopt, std::nullopt};
+        break;
+    case 1:
+        o.seatHolders = {1, std::nullopt};
+        break;
+    case 2:
+        o.seatHolders = {std::nullopt, 1};
+        break;
+    default:
+        o.seatHolders = {0, 1};
+        break;
     }
     if (n % 3 == 0)
         o.forgingDevice = o.deviceCount - 1;

@@ -11,19 +11,19 @@ namespace platform {
 
 // The seat table of a match played without a runner (the headless match driver, tests): seat
 // changes go nowhere, player events are dropped, and bots run on the arbitrator's executor.
-template <typename Game>
-struct HeadlessSeatTable {
+template <typename Game> struct HeadlessSeatTable {
     using BotCalculator = typename Game::BotCalculatorType;
 
     std::shared_ptr<BotExecutor<Game>> bots;
     std::shared_ptr<PlayerSlots<Game>> slots;
 
     // `calculator`: the bots' brain; nothing: the game's own for the configuration.
-    static HeadlessSeatTable make(const std::shared_ptr<EmberwickGameNetworkSender<Game>>& sender,
-                                  std::vector<PlayerSlotState<Game>> seats, bool isArbitrator,
-                                  std::vector<std::shared_ptr<TurnStateListener>> turnListeners = {},
-                                  std::shared_ptr<const BotCalculator> calculator = nullptr,
-                                  const typename Game::ConfigurationType& configuration = Game::defaultConfiguration()) {
+    static HeadlessSeatTable
+    make(const std::shared_ptr<EmberwickGameNetworkSender<Game>>& sender,
+         std::vector<PlayerSlotState<Game>> seats, bool isArbitrator,
+         std::vector<std::shared_ptr<TurnStateListener>> turnListeners = {},
+         std::shared_ptr<const BotCalculator> calculator = nullptr,
+         const typename Game::ConfigurationType& configuration = Game::defaultConfiguration()) {
         if (!calculator)
             calculator = std::make_shared<const BotCalculator>(configuration);
         HeadlessSeatTable table;

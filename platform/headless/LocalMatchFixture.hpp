@@ -26,13 +26,14 @@ struct RecordingAchievements final : AchievementHandler {
         reports.push_back(id);
         co_return;
     }
-    host::Task<std::optional<AchievementData>> achievementData(AchievementIdentifier) override { co_return std::nullopt; }
+    host::Task<std::optional<AchievementData>> achievementData(AchievementIdentifier) override {
+        co_return std::nullopt;
+    }
     long count(AchievementIdentifier id) const { return std::count(reports.begin(), reports.end(), id); }
 };
 
 // A save service that counts what it was asked to do.
-template <typename Game>
-struct RecordingSaveService final : GameSaveService<Game> {
+template <typename Game> struct RecordingSaveService final : GameSaveService<Game> {
     int saves = 0;
     int finishes = 0;
     // Called at each save, when a test wants to see what would be stored then.
@@ -49,7 +50,9 @@ struct RecordingSaveService final : GameSaveService<Game> {
 // The last turn states the seat table announced.
 struct RecordingTurns : TurnStateListener {
     std::vector<std::pair<std::int64_t, TurnState>> last;
-    void turnStatesChanged(const std::vector<std::pair<std::int64_t, TurnState>>& turns) override { last = turns; }
+    void turnStatesChanged(const std::vector<std::pair<std::int64_t, TurnState>>& turns) override {
+        last = turns;
+    }
 };
 
 // One match on one device, for tests and benchmarks: the loop-back network of a single-player
@@ -57,8 +60,7 @@ struct RecordingTurns : TurnStateListener {
 // table and pages (or a test's own, set on `presentation` and `pagesView` before `start`).
 // `Traits` is the game's headless traits (see HeadlessMatch.hpp): Game, Instance, Table,
 // Pages, TableView, PagesView and makeInstance are used.
-template <typename Traits>
-struct LocalMatchFixture {
+template <typename Traits> struct LocalMatchFixture {
     using Game = typename Traits::Game;
     using Instance = typename Traits::Instance;
 
@@ -88,7 +90,8 @@ struct LocalMatchFixture {
 
     explicit LocalMatchFixture(std::vector<PlayerSlotState<Game>> seats,
                                std::shared_ptr<const typename Game::BotCalculatorType> calculator = nullptr) {
-        auto seating = HeadlessSeatTable<Game>::make(sender, std::move(seats), true, {turns}, std::move(calculator));
+        auto seating =
+            HeadlessSeatTable<Game>::make(sender, std::move(seats), true, {turns}, std::move(calculator));
         bots = seating.bots;
         slots = seating.slots;
     }
@@ -111,12 +114,14 @@ struct LocalMatchFixture {
         parts.table = presentation;
         parts.pages = pagesView;
         parts.saves = saves;
-        parts.trackMatchEnd = [this](Analytics::Result r) { results.push_back(r); };
+        parts.trackMatchEnd = [this](Analytics::Result r) {
+            results.push_back(r);
+        };
         parts.achievements = achievements;
         instance = Traits::makeInstance(std::move(parts), creation);
         receiver = Game::makeNetworkReceiver(instance);
-        InGameReceiveContext<Game> context{receiver, network->localParticipant(), nullptr, slots,
-                                           nullptr, nullptr, nullptr};
+        InGameReceiveContext<Game> context{
+            receiver, network->localParticipant(), nullptr, slots, nullptr, nullptr, nullptr};
         std::shared_ptr<Network<Game>> transport = network;
         receiving = host::spawn([transport, context] { return receiveInGame<Game>(transport, context); });
         loop.runUntilIdle();
@@ -136,8 +141,7 @@ struct LocalMatchFixture {
     }
 
     // Plays until the predicate holds or the time runs out; whether it held.
-    template <typename Predicate>
-    bool playUntil(Predicate done, double seconds) {
+    template <typename Predicate> bool playUntil(Predicate done, double seconds) {
         for (double t = 0; t < seconds; t += frameSeconds) {
             if (done())
                 return true;

@@ -16,8 +16,8 @@ namespace platform {
 // it stopped: the instance could not tell when it is due, or nothing was due and nothing would
 // wake it (the table froze), or the steps ran out.
 template <typename Instance, typename Predicate>
-std::optional<std::string> stallPlayingOnlyWhenDue(host::TestMainLoop& loop, Instance& instance, Predicate done,
-                                                   double frameSeconds, int maxSteps = 5000) {
+std::optional<std::string> stallPlayingOnlyWhenDue(host::TestMainLoop& loop, Instance& instance,
+                                                   Predicate done, double frameSeconds, int maxSteps = 5000) {
     for (int step = 0; step < maxSteps; ++step) {
         loop.runUntilSettled();
         if (done())

@@ -14,7 +14,8 @@ namespace platform {
 class RefusalCounter final : public host::LogSink {
 public:
     // `refusedExecuteText`: what the game's receiver logs when it refuses an executed update.
-    explicit RefusalCounter(std::string refusedExecuteText) : refusedExecuteText_(std::move(refusedExecuteText)) {}
+    explicit RefusalCounter(std::string refusedExecuteText)
+        : refusedExecuteText_(std::move(refusedExecuteText)) {}
 
     bool isEnabled(std::string_view, host::LogLevel) const override { return true; }
     void write(const host::LogRecord& record) override;

@@ -14,7 +14,9 @@ const std::vector<std::string>& AppLanguage::supported() {
     return codes;
 }
 
-std::string AppLanguage::current() { return host::Locale::current().languageCode(); }
+std::string AppLanguage::current() {
+    return host::Locale::current().languageCode();
+}
 
 host::PassthroughSubject<std::string>& AppLanguage::changes() {
     static host::PassthroughSubject<std::string> subject;
@@ -31,7 +33,8 @@ void AppLanguage::apply(const std::string& languageCode) {
 bool AppLanguage::choose(const std::string& languageCode, AppSettings& settings) {
     const auto& codes = supported();
     if (std::find(codes.begin(), codes.end(), languageCode) == codes.end()) {
-        loggerFor(LogCategory::ui).error("no string tables for the language \"" + languageCode + "\"; not chosen");
+        loggerFor(LogCategory::ui)
+            .error("no string tables for the language \"" + languageCode + "\"; not chosen");
         return false;
     }
     settings.set(std::optional<std::string>(languageCode), settingKey());
@@ -42,10 +45,12 @@ bool AppLanguage::choose(const std::string& languageCode, AppSettings& settings)
 
 void AppLanguage::applyStored(const AppSettings& settings) {
     auto stored = settings.value(settingKey());
-    if (!stored) return;
+    if (!stored)
+        return;
     const auto& codes = supported();
     if (std::find(codes.begin(), codes.end(), *stored) == codes.end()) {
-        loggerFor(LogCategory::ui).error("the stored language \"" + *stored + "\" has no string tables; ignored");
+        loggerFor(LogCategory::ui)
+            .error("the stored language \"" + *stored + "\" has no string tables; ignored");
         return;
     }
     apply(*stored);

@@ -13,7 +13,9 @@ template <typename Game> struct CustomButtonOf {
     using type = typename Game::GameButtonLayout::CustomButtonType;
 };
 template <typename Game>
-    requires requires { typename Game::CustomButtonType; }
+requires requires {
+    typename Game::CustomButtonType;
+}
 struct CustomButtonOf<Game> {
     using type = typename Game::CustomButtonType;
 };

@@ -35,17 +35,20 @@ template <typename Game> struct GameMenuUIDependencies {
         std::make_shared<AnyGameMenuSaveService<Game>>(std::make_shared<MockSaveService<Game>>());
     std::shared_ptr<AnyGameMenuConfigurationService<Game>> configService =
         std::make_shared<AnyGameMenuConfigurationService<Game>>(std::make_shared<MockConfigService<Game>>());
-    std::function<void(GameMenuUiEvent<Game>)> sendEvent = [](GameMenuUiEvent<Game>) {};
+    std::function<void(GameMenuUiEvent<Game>)> sendEvent = [](GameMenuUiEvent<Game>) {
+    };
     // Reports a screen ("multiplayerMenu", "settings").
-    std::function<void(const std::string&)> trackScreenView = [](const std::string&) {};
+    std::function<void(const std::string&)> trackScreenView = [](const std::string&) {
+    };
 
     // A bundle over the given concrete services.
     template <typename S, typename C>
-        requires GameMenuSaveService<S, Game> && GameMenuConfigurationService<C, Game>
+    requires GameMenuSaveService<S, Game> && GameMenuConfigurationService<C, Game>
     static GameMenuUIDependencies over(std::shared_ptr<S> saves, std::shared_ptr<C> configurations) {
         GameMenuUIDependencies dependencies;
         dependencies.saveService = std::make_shared<AnyGameMenuSaveService<Game>>(std::move(saves));
-        dependencies.configService = std::make_shared<AnyGameMenuConfigurationService<Game>>(std::move(configurations));
+        dependencies.configService =
+            std::make_shared<AnyGameMenuConfigurationService<Game>>(std::move(configurations));
         return dependencies;
     }
 };
@@ -70,12 +73,13 @@ public:
         if (fits(stored)) {
             playerSlots_ = std::move(stored);
         } else {
-            loggerFor(LogCategory::playerSlots).error("the stored seating does not fit the game; the default seating is shown");
+            loggerFor(LogCategory::playerSlots)
+                .error("the stored seating does not fit the game; the default seating is shown");
             playerSlots_ = defaultPlayerSlots<Game>();
         }
         difficulty_ = difficultyOf(playerSlots_);
-        tellsOfUnreadableSave_ = tellOfUnreadableSave<Game>(*dependencies_.saveService, Game::SaveSlot::autoSave(),
-                                                            resumableGame().has_value());
+        tellsOfUnreadableSave_ = tellOfUnreadableSave<Game>(
+            *dependencies_.saveService, Game::SaveSlot::autoSave(), resumableGame().has_value());
     }
 
     const typename Game::ConfigurationType& config() const { return config_; }
@@ -83,23 +87,27 @@ public:
     const Difficulty& difficulty() const { return difficulty_; }
 
     void setConfig(typename Game::ConfigurationType config) {
-        if (config == config_) return;
+        if (config == config_)
+            return;
         config_ = std::move(config);
         dependencies_.configService->saveConfiguration(config_);
     }
     void setPlayerSlots(Slots slots) {
-        if (slots == playerSlots_) return;
+        if (slots == playerSlots_)
+            return;
         playerSlots_ = std::move(slots);
         dependencies_.configService->savePlayerSlots(playerSlots_);
         difficulty_ = difficultyOf(playerSlots_);
     }
     // Every bot takes the difficulty; seats keep their places and colours.
     void setDifficulty(Difficulty difficulty) {
-        if (difficulty == difficulty_) return;
+        if (difficulty == difficulty_)
+            return;
         difficulty_ = difficulty;
         Slots slots = playerSlots_;
         for (auto& slot : slots)
-            if (auto colour = slot.aiColor()) slot = PlayerSlotState<Game>::ai(difficulty, *colour);
+            if (auto colour = slot.aiColor())
+                slot = PlayerSlotState<Game>::ai(difficulty, *colour);
         setPlayerSlots(std::move(slots));
     }
 
@@ -110,16 +118,19 @@ public:
         try {
             state = Game::newGameCreationData(config_);
         } catch (const std::exception& error) {
-            loggerFor(LogCategory::sessionCache).error(std::string("a new game could not be made: ") + error.what());
+            loggerFor(LogCategory::sessionCache)
+                .error(std::string("a new game could not be made: ") + error.what());
             return;
         }
-        dependencies_.sendEvent({typename GameMenuUiEvent<Game>::startGame{config_, std::move(*state), playerSlots_}});
+        dependencies_.sendEvent(
+            {typename GameMenuUiEvent<Game>::startGame{config_, std::move(*state), playerSlots_}});
     }
     // The saved game, when there is one whose seating fits the game (a damaged one is refused).
     std::optional<RestoredGameState<Game>> resumableGame() const {
         auto saved = dependencies_.saveService->load(Game::SaveSlot::autoSave());
         if (saved && !fits(saved->playerSlots)) {
-            loggerFor(LogCategory::sessionCache).error("the saved game's seating does not fit the game; it cannot be resumed");
+            loggerFor(LogCategory::sessionCache)
+                .error("the saved game's seating does not fit the game; it cannot be resumed");
             return std::nullopt;
         }
         return saved;
@@ -129,7 +140,8 @@ public:
     bool tellsOfUnreadableSave() const { return tellsOfUnreadableSave_; }
     void resume() const {
         if (auto saved = resumableGame())
-            dependencies_.sendEvent({typename GameMenuUiEvent<Game>::startGame{saved->configuration, saved->data, saved->playerSlots}});
+            dependencies_.sendEvent({typename GameMenuUiEvent<Game>::startGame{
+                saved->configuration, saved->data, saved->playerSlots}});
     }
     void quit() const { dependencies_.sendEvent({typename GameMenuUiEvent<Game>::didPressQuit{}}); }
     void trackScreenView(const std::string& screen) const { dependencies_.trackScreenView(screen); }
@@ -138,13 +150,15 @@ public:
     static bool fits(const Slots& slots) {
         const auto range = Game::metaData().playerSlotCountRange;
         const auto count = static_cast<std::int64_t>(slots.size());
-        return count >= range.lowerBound && count <= range.upperBound && !slots.empty() && slots.front().isPlayer();
+        return count >= range.lowerBound && count <= range.upperBound && !slots.empty() &&
+               slots.front().isPlayer();
     }
 
 private:
     static Difficulty difficultyOf(const Slots& slots) {
         for (const auto& slot : slots)
-            if (auto configuration = slot.aiConfiguration()) return *configuration;
+            if (auto configuration = slot.aiConfiguration())
+                return *configuration;
         return Difficulty::defaultValue();
     }
 

@@ -16,7 +16,8 @@ namespace platform {
 // A game's last configuration and seating, as the menus read and write them. Loads always
 // give a usable value; a failed write is the service's own business.
 template <typename C, typename Game>
-concept GameMenuConfigurationService = requires(C service, const typename Game::ConfigurationType& configuration,
+concept GameMenuConfigurationService = requires(C service,
+                                                const typename Game::ConfigurationType& configuration,
                                                 const std::vector<PlayerSlotState<Game>>& slots) {
     { service.loadConfiguration() } -> std::convertible_to<typename Game::ConfigurationType>;
     service.saveConfiguration(configuration);
@@ -40,7 +41,7 @@ public:
     using Slots = std::vector<PlayerSlotState<Game>>;
 
     template <typename C>
-        requires GameMenuConfigurationService<C, Game>
+    requires GameMenuConfigurationService<C, Game>
     explicit AnyGameMenuConfigurationService(std::shared_ptr<C> service)
         : loadConfig_([service] { return service->loadConfiguration(); }),
           saveConfig_([service](const Configuration& c) { service->saveConfiguration(c); }),
@@ -65,7 +66,7 @@ public:
     using Slot = typename Game::SaveSlot;
 
     template <typename S>
-        requires GameMenuSaveService<S, Game>
+    requires GameMenuSaveService<S, Game>
     explicit AnyGameMenuSaveService(std::shared_ptr<S> service)
         : hasSave_([service](const Slot& slot) { return service->hasSave(slot); }),
           load_([service](const Slot& slot) { return service->load(slot); }),
@@ -111,7 +112,8 @@ template <typename Game> struct MockConfigService {
         std::vector<PlayerSlotState<Game>> slots{PlayerSlotState<Game>::localSingleplayer()};
         const auto seats = Game::metaData().playerSlotCountRange.lowerBound;
         for (std::int64_t i = 1; i < seats; ++i)
-            slots.push_back(PlayerSlotState<Game>::ai(Game::AiConfigurationType::defaultValue(), AIColor::red));
+            slots.push_back(
+                PlayerSlotState<Game>::ai(Game::AiConfigurationType::defaultValue(), AIColor::red));
         return slots;
     }
     void savePlayerSlots(const std::vector<PlayerSlotState<Game>>&) const {}

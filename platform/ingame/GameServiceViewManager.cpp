@@ -8,32 +8,39 @@ GameServiceViewManager::GameServiceViewManager(std::shared_ptr<host::GameService
     : gameService_(std::move(gameService)) {}
 
 GameServiceViewManager::~GameServiceViewManager() {
-    if (observer_ && gameService_) gameService_->removeAuthenticationObserver(*observer_);
+    if (observer_ && gameService_)
+        gameService_->removeAuthenticationObserver(*observer_);
 }
 
 void GameServiceViewManager::authenticate() {
-    if (!gameService_) return;
+    if (!gameService_)
+        return;
     if (!observer_) {
         observer_ = gameService_->addAuthenticationObserver([this] { refresh(); });
     }
     refresh();
-    if (!authenticationState_.isAuthenticated()) showSignIn();
+    if (!authenticationState_.isAuthenticated())
+        showSignIn();
 }
 
 void GameServiceViewManager::refresh() {
     GameServiceAuthenticationState next;
     const auto player = gameService_->localPlayer();
     if (player.isAuthenticated)
-        next.value = GameServiceAuthenticationState::authenticated{player.player, player.isUnderage, player.isMultiplayerGamingRestricted};
-    if (next == authenticationState_) return;
+        next.value = GameServiceAuthenticationState::authenticated{player.player, player.isUnderage,
+                                                                   player.isMultiplayerGamingRestricted};
+    if (next == authenticationState_)
+        return;
     objectWillChange();
     authenticationState_ = std::move(next);
     // A signed-in player no longer needs the sign-in page.
-    if (authenticationState_.isAuthenticated() && item_ && std::holds_alternative<GameServicePresentingItem::signIn>(item_->screen))
+    if (authenticationState_.isAuthenticated() && item_ &&
+        std::holds_alternative<GameServicePresentingItem::signIn>(item_->screen))
         item_.reset();
 }
 
-void GameServiceViewManager::showLeaderboard(std::string identifier, host::LeaderboardPlayerScopeKind playerScope,
+void GameServiceViewManager::showLeaderboard(std::string identifier,
+                                             host::LeaderboardPlayerScopeKind playerScope,
                                              host::LeaderboardTimeScopeKind timeScope) {
     present({0, GameServicePresentingItem::leaderboard{std::move(identifier), playerScope, timeScope}});
 }
@@ -45,7 +52,8 @@ void GameServiceViewManager::present(GameServicePresentingItem item) {
 }
 
 void GameServiceViewManager::dismiss() {
-    if (!item_) return;
+    if (!item_)
+        return;
     objectWillChange();
     item_.reset();
 }

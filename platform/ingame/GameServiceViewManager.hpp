@@ -72,7 +72,9 @@ public:
 
     // The leaderboards the page of leaderboards lists (the service answers only for known ones).
     const std::vector<std::string>& leaderboardIdentifiers() const { return leaderboardIdentifiers_; }
-    void setLeaderboardIdentifiers(std::vector<std::string> identifiers) { leaderboardIdentifiers_ = std::move(identifiers); }
+    void setLeaderboardIdentifiers(std::vector<std::string> identifiers) {
+        leaderboardIdentifiers_ = std::move(identifiers);
+    }
     // The string key of a leaderboard's name as players read it; a leaderboard without one is
     // listed under its identifier.
     void setLeaderboardTitleKey(const std::string& identifier, std::string key) {

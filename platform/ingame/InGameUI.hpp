@@ -37,7 +37,8 @@ public:
         struct opponentDisconnected {};
         // The connection dropped and is being made again; goes by itself once it is back.
         struct reconnecting {};
-        std::variant<inGameUi, none, ingameHamburger, networkError, opponentDisconnected, reconnecting> value = none{};
+        std::variant<inGameUi, none, ingameHamburger, networkError, opponentDisconnected, reconnecting>
+            value = none{};
 
         template <typename Case> bool is() const { return std::holds_alternative<Case>(value); }
     };
@@ -55,7 +56,8 @@ public:
     // as settled after this long; dismissal completions run then.
     static constexpr double springSettleSeconds = 0.5;
 
-    InGameUI(AssetMode assetMode, std::shared_ptr<PlayerIconManager> playerIconManager, std::shared_ptr<QFMaterialFactoryable> materialFactory,
+    InGameUI(AssetMode assetMode, std::shared_ptr<PlayerIconManager> playerIconManager,
+             std::shared_ptr<QFMaterialFactoryable> materialFactory,
              std::shared_ptr<AnyInputCoordinator> inputCoordinator)
         : assetMode(std::move(assetMode)), playerIconManager(std::move(playerIconManager)),
           materialFactory(std::move(materialFactory)), inputCoordinator(std::move(inputCoordinator)) {}
@@ -75,7 +77,9 @@ public:
     host::AnyPublisher<Showing> showingPublisher() const { return showing_.publisher(); }
     const std::optional<Page>& currentInGameUi() const { return currentInGameUi_; }
 
-    bool isShowingIngameHamburger() const { return showing().template is<typename Showing::ingameHamburger>(); }
+    bool isShowingIngameHamburger() const {
+        return showing().template is<typename Showing::ingameHamburger>();
+    }
     // True opens the options menu; false closes it when it is open and does nothing otherwise.
     void setShowingIngameHamburger(bool show) {
         if (show) {
@@ -99,18 +103,23 @@ public:
     }
     void showIngameHamburger() { change(Showing{typename Showing::ingameHamburger{}}, nullptr); }
     void showNetworkError() { change(Showing{typename Showing::networkError{}}, nullptr); }
-    void showOpponentDisconnected() override { change(Showing{typename Showing::opponentDisconnected{}}, nullptr); }
+    void showOpponentDisconnected() override {
+        change(Showing{typename Showing::opponentDisconnected{}}, nullptr);
+    }
     // The players who left are back: their notice goes (any other cover stays).
     void showOpponentsBack() override {
-        if (showing().template is<typename Showing::opponentDisconnected>()) dismiss();
+        if (showing().template is<typename Showing::opponentDisconnected>())
+            dismiss();
     }
     void showConnectionLost() override { showNetworkError(); }
     // Over whatever shows but a lost session's notice, which stays.
     void showReconnecting() override {
-        if (!showing().template is<typename Showing::networkError>()) change(Showing{typename Showing::reconnecting{}}, nullptr);
+        if (!showing().template is<typename Showing::networkError>())
+            change(Showing{typename Showing::reconnecting{}}, nullptr);
     }
     void showReconnected() override {
-        if (showing().template is<typename Showing::reconnecting>()) dismiss();
+        if (showing().template is<typename Showing::reconnecting>())
+            dismiss();
     }
 
     // Ends what is showing: a game screen is forgotten; a cover returns to the remembered

@@ -15,7 +15,9 @@ HOST_CODABLE(NewsArticle, id, titleImgPath, title, paragraphs)
 
 namespace {
 
-void debug(const std::string& message) { writeDebugLog(message, loggerFor(LogCategory::ui)); }
+void debug(const std::string& message) {
+    writeDebugLog(message, loggerFor(LogCategory::ui));
+}
 
 // A base name only: a path or a parent reference would reach outside the image folder.
 bool isPlainName(const std::string& name) {
@@ -29,7 +31,8 @@ std::optional<NewsArticle> NewsRegistry::decodeArticle(std::string_view json, co
     try {
         auto article = host::decodeJson<NewsArticle>(json);
         if (!isPlainName(article.titleImgPath)) {
-            debug("Error processing file " + fileName + ": the title image \"" + article.titleImgPath + "\" is not a plain name");
+            debug("Error processing file " + fileName + ": the title image \"" + article.titleImgPath +
+                  "\" is not a plain name");
             return std::nullopt;
         }
         return article;
@@ -54,7 +57,8 @@ std::vector<NewsArticle> NewsRegistry::loadNews(const std::optional<host::Resour
             debug("Error processing file " + file.string() + ": cannot be read");
             continue;
         }
-        if (auto article = decodeArticle(*text, file.filename().string())) result.push_back(std::move(*article));
+        if (auto article = decodeArticle(*text, file.filename().string()))
+            result.push_back(std::move(*article));
     }
     debug("Successfully decoded " + std::to_string(result.size()) + " news articles.");
     return result;
@@ -62,27 +66,33 @@ std::vector<NewsArticle> NewsRegistry::loadNews(const std::optional<host::Resour
 
 NewsRegistry::NewsRegistry(std::shared_ptr<AppSettings> settings, std::optional<host::ResourceBundle> bundle)
     : settings_(std::move(settings)), bundle_(std::move(bundle)), loadedNews_(loadNews(bundle_)) {
-    if (settings_->value(AppSettings::firstSessionEver())) markAsShown(loadedNews_);
+    if (settings_->value(AppSettings::firstSessionEver()))
+        markAsShown(loadedNews_);
 }
 
-bool NewsRegistry::hasUnseenNews() const { return !unseenNews().empty(); }
+bool NewsRegistry::hasUnseenNews() const {
+    return !unseenNews().empty();
+}
 
 std::vector<NewsArticle> NewsRegistry::unseenNews() const {
     const auto shown = settings_->value(AppSettings::shownNews());
     std::vector<NewsArticle> result;
     for (const auto& article : loadedNews_)
-        if (std::find(shown.begin(), shown.end(), article.id) == shown.end()) result.push_back(article);
+        if (std::find(shown.begin(), shown.end(), article.id) == shown.end())
+            result.push_back(article);
     return result;
 }
 
 std::optional<std::filesystem::path> NewsRegistry::titleImageURL(const std::string& titleImgPath) const {
-    if (!bundle_ || !isPlainName(titleImgPath)) return std::nullopt;
+    if (!bundle_ || !isPlainName(titleImgPath))
+        return std::nullopt;
     return bundle_->url(titleImgPath, "jpg", "ArticleImages");
 }
 
 void NewsRegistry::markAsShown(const std::vector<NewsArticle>& articles) const {
     auto shown = settings_->value(AppSettings::shownNews());
-    for (const auto& article : articles) shown.push_back(article.id);
+    for (const auto& article : articles)
+        shown.push_back(article.id);
     std::set<std::string> unique(shown.begin(), shown.end());
     settings_->set(std::vector<std::string>(unique.begin(), unique.end()), AppSettings::shownNews());
 }

@@ -35,8 +35,9 @@ public:
     static constexpr const char* bundleName = "Platform_Platform";
 
     // Loads the bundle's articles; on the very first session every article counts as seen.
-    explicit NewsRegistry(std::shared_ptr<AppSettings> settings = AppSettings::shared(),
-                          std::optional<host::ResourceBundle> bundle = host::ResourceBundle::named(bundleName));
+    explicit NewsRegistry(
+        std::shared_ptr<AppSettings> settings = AppSettings::shared(),
+        std::optional<host::ResourceBundle> bundle = host::ResourceBundle::named(bundleName));
 
     // Every JSON file at the top level of the bundle, sorted by file name.
     static std::vector<NewsArticle> loadNews(const std::optional<host::ResourceBundle>& bundle);

@@ -48,7 +48,8 @@ host::ui::View pageStackHost(std::string name, std::shared_ptr<Stack> navigation
 // the animation, and then `event` is sent.
 template <typename Game, typename Stack>
 std::function<void()> leavingPage(const std::shared_ptr<Stack>& navigation,
-                                  typename InGameUIDependencies<Game>::SendEvent send, InGameUiEvent<Game> event) {
+                                  typename InGameUIDependencies<Game>::SendEvent send,
+                                  InGameUiEvent<Game> event) {
     return [weak = std::weak_ptr<Stack>(navigation), send = std::move(send), event = std::move(event)] {
         if (auto stack = weak.lock())
             stack->popWithoutAnimation();
@@ -60,7 +61,8 @@ std::function<void()> leavingPage(const std::shared_ptr<Stack>& navigation,
 // The other order, for a page that tells first and leaves afterwards: `action` runs (when
 // there is one), then the page leaves the stack at once.
 template <typename Stack>
-std::function<void()> thenLeavingPage(std::function<void()> action, const std::shared_ptr<Stack>& navigation) {
+std::function<void()> thenLeavingPage(std::function<void()> action,
+                                      const std::shared_ptr<Stack>& navigation) {
     return [action = std::move(action), weak = std::weak_ptr<Stack>(navigation)] {
         if (action)
             action();

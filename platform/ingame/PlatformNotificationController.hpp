@@ -17,7 +17,9 @@ public:
     static constexpr double displaySeconds = 3.0;
 
     const std::optional<PlatformNotification>& showing() const { return showing_.get(); }
-    host::AnyPublisher<std::optional<PlatformNotification>> showingPublisher() const { return showing_.publisher(); }
+    host::AnyPublisher<std::optional<PlatformNotification>> showingPublisher() const {
+        return showing_.publisher();
+    }
 
     // Returns at once; the banner appears when the new display task runs.
     void show(PlatformNotification notification);

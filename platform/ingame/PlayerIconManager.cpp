@@ -8,7 +8,9 @@ void PlayerIconManager::requestIcon(const std::string& playerId, Callback callba
     callbacks_[playerId] = std::move(callback);
 }
 
-void PlayerIconManager::cancelRequest(const std::string& playerId) { callbacks_.erase(playerId); }
+void PlayerIconManager::cancelRequest(const std::string& playerId) {
+    callbacks_.erase(playerId);
+}
 
 void PlayerIconManager::provideIcon(const std::string& playerId, ReadyPlayerIcon icon) {
     cache_[playerId] = icon;

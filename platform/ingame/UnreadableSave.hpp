@@ -13,7 +13,8 @@ namespace platform {
 // game's slot, logged then, so that the player is told once and not at every showing of a menu.
 // Main loop only.
 template <typename Game>
-bool tellOfUnreadableSave(const AnyGameMenuSaveService<Game>& saves, const typename Game::SaveSlot& slot, bool readable) {
+bool tellOfUnreadableSave(const AnyGameMenuSaveService<Game>& saves, const typename Game::SaveSlot& slot,
+                          bool readable) {
     if (readable || !saves.hasSave(slot))
         return false;
     static std::set<std::string> told;

@@ -23,12 +23,14 @@ private:
         : SessionOver(std::move(parts)), inputSource(source) {}
 };
 
-class CardPickupSessionImpl final : public SessionOver<CardPickupSession, CardInputListener, CardInputHandler> {
+class CardPickupSessionImpl final
+    : public SessionOver<CardPickupSession, CardInputListener, CardInputHandler> {
 public:
     static std::shared_ptr<CardPickupSessionImpl> make(EntityList entities, const CoordinatorPtr& coordinator,
                                                        std::shared_ptr<CardInputListener> listener,
                                                        const std::shared_ptr<CardInputHandler>& handler,
-                                                       host::Vec3 pivotPoint, float groundY, InputSource source);
+                                                       host::Vec3 pivotPoint, float groundY,
+                                                       InputSource source);
     void drop() override;
     void cancel() override;
 
@@ -39,8 +41,7 @@ public:
     InputSource inputSource;
 
 private:
-    CardPickupSessionImpl(Parts parts, host::Vec3 pivot, float ground,
-                          InputSource source)
+    CardPickupSessionImpl(Parts parts, host::Vec3 pivot, float ground, InputSource source)
         : SessionOver(std::move(parts)), pivotPoint(pivot), groundY(ground), inputSource(source) {}
     void finish(bool dropped);
 };

@@ -18,14 +18,16 @@ namespace {
 // an axis orthogonal to `from`. Normalised; a zero result becomes the identity.
 host::Quat rotationBetween(host::Vec3 from, host::Vec3 to) {
     const float lf = glm::length(from), lt = glm::length(to);
-    if (!(lf > 0.0f) || !(lt > 0.0f)) return host::identityQuat();
+    if (!(lf > 0.0f) || !(lt > 0.0f))
+        return host::identityQuat();
     from /= lf;
     to /= lt;
     const float d = glm::dot(from, to);
     host::Quat q;
     if (d < -0.999999f) {
         host::Vec3 axis = glm::cross(from, host::Vec3(1.0f, 0.0f, 0.0f));
-        if (glm::length(axis) < 1e-4f) axis = glm::cross(from, host::Vec3(0.0f, 1.0f, 0.0f));
+        if (glm::length(axis) < 1e-4f)
+            axis = glm::cross(from, host::Vec3(0.0f, 1.0f, 0.0f));
         axis = glm::normalize(axis);
         q = host::quatXYZW(axis.x, axis.y, axis.z, 0.0f);
     } else {
@@ -33,7 +35,8 @@ host::Quat rotationBetween(host::Vec3 from, host::Vec3 to) {
         q = host::quatXYZW(c.x, c.y, c.z, 1.0f + d);
     }
     const float length = std::sqrt(q.x * q.x + q.y * q.y + q.z * q.z + q.w * q.w);
-    if (!(length > 0.0f)) return host::identityQuat();
+    if (!(length > 0.0f))
+        return host::identityQuat();
     return host::quatXYZW(q.x / length, q.y / length, q.z / length, q.w / length);
 }
 
@@ -73,7 +76,8 @@ Dice::Dice(std::int64_t id, std::shared_ptr<host::Entity> model, std::shared_ptr
 }
 
 void Dice::setLockedState(State state, const std::optional<host::Material>& material) {
-    if (state == lockedState) return;
+    if (state == lockedState)
+        return;
     lockedState = state;
     if (state == State::locked) {
         showFaceMarker(currentResult());
@@ -81,16 +85,19 @@ void Dice::setLockedState(State state, const std::optional<host::Material>& mate
         lockRootEntity->setEnabled(true);
         lockModelEntity->stopAllAnimations();
         const auto& clips = lockModelEntity->availableAnimations();
-        if (clips.empty()) fatalError("The dice lock model has no animation to play");
+        if (clips.empty())
+            fatalError("The dice lock model has no animation to play");
         lockModelEntity->playAnimation(clips.front(), 0.0, false);
         lockAnimationDuration = clips.front()->duration();
         lockAnimationTime = 0;
     } else {
         showFaceMarker(-1);
     }
-    if (!material) return;
+    if (!material)
+        return;
     for (const auto& part : diceSubModelsRoot->children()) {
-        if (!part->isModelEntity()) continue;
+        if (!part->isModelEntity())
+            continue;
         auto* model = static_cast<host::ModelEntity&>(*part).model();
         if (model == nullptr || model->materials.empty()) {
             fatalError("Dice face part " + part->name() + " has no material to replace");
@@ -109,7 +116,8 @@ void Dice::showFaceMarker(std::int64_t value) {
 bool Dice::updateLockAnimation(const std::optional<host::Vec3>& lookAt, double deltaTime) {
     lockRootEntity->setOrientation(host::identityQuat(), nullptr);
     if (lookAt) {
-        lockPivotEntity->look(*lookAt, lockPivotEntity->position(nullptr), host::Vec3(0.0f, 0.0f, -1.0f), nullptr);
+        lockPivotEntity->look(*lookAt, lockPivotEntity->position(nullptr), host::Vec3(0.0f, 0.0f, -1.0f),
+                              nullptr);
     }
     lockAnimationTime += deltaTime;
     if (lockAnimationDuration <= lockAnimationTime) {
@@ -135,7 +143,8 @@ std::int64_t Dice::result(const host::Vec3& up) const {
 
 host::Vec3 Dice::orientationForResult(std::int64_t value) {
     for (const auto& face : orientations) {
-        if (face.value == value) return face.orientation;
+        if (face.value == value)
+            return face.orientation;
     }
     fatalError("Failed to get orientation for die result " + std::to_string(value));
 }
@@ -147,7 +156,8 @@ host::Quat Dice::orientationShowingResult(std::int64_t value, const host::Entity
 }
 
 void Dice::setResult(std::int64_t value, const host::Entity* relativeTo) {
-    if (value < 1 || value > 6) return;
+    if (value < 1 || value > 6)
+        return;
     diceModel->setOrientation(host::identityQuat());
     targetModelOrientationRelativeToRoot = host::identityQuat();
     entity->setOrientation(orientationShowingResult(value, relativeTo));

@@ -30,7 +30,8 @@ public:
     // root > pivot > lock model. The model must hold "*/RootNode/*" whose children 1 to 6 are
     // the face parts; the lock model must carry an animation.
     static std::shared_ptr<Dice> make(std::int64_t networkId, const std::shared_ptr<host::Entity>& diceModel,
-                                      const std::shared_ptr<host::Entity>& lockModel, host::Vec3 collisionSize);
+                                      const std::shared_ptr<host::Entity>& lockModel,
+                                      host::Vec3 collisionSize);
 
     const std::shared_ptr<host::Entity> entity;
     const std::int64_t networkId;
@@ -80,5 +81,7 @@ private:
 } // namespace platform
 
 template <> struct std::hash<platform::Dice> {
-    std::size_t operator()(const platform::Dice& d) const noexcept { return std::hash<std::int64_t>{}(d.networkId); }
+    std::size_t operator()(const platform::Dice& d) const noexcept {
+        return std::hash<std::int64_t>{}(d.networkId);
+    }
 };

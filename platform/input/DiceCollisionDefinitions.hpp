@@ -14,7 +14,9 @@ struct DiceCollisionDefinitions {
     };
     struct Filters {
         static host::CollisionFilter dice() { return {Groups::dice(), Groups::diceSurface()}; }
-        static host::CollisionFilter diceSurface() { return {Groups::diceSurface(), host::CollisionGroup::all()}; }
+        static host::CollisionFilter diceSurface() {
+            return {Groups::diceSurface(), host::CollisionGroup::all()};
+        }
         static host::CollisionFilter tableTop() { return {Groups::tableTop(), host::CollisionGroup::all()}; }
     };
 };

@@ -4,10 +4,10 @@
 
 namespace platform {
 
-std::shared_ptr<DiceHoverSessionImpl> DiceHoverSessionImpl::make(EntityList entities, const CoordinatorPtr& coordinator,
-                                                                 std::shared_ptr<DiceInputListener> listener,
-                                                                 const std::shared_ptr<DiceInputHandler>& handler,
-                                                                 InputSource source) {
+std::shared_ptr<DiceHoverSessionImpl>
+DiceHoverSessionImpl::make(EntityList entities, const CoordinatorPtr& coordinator,
+                           std::shared_ptr<DiceInputListener> listener,
+                           const std::shared_ptr<DiceInputHandler>& handler, InputSource source) {
     return std::shared_ptr<DiceHoverSessionImpl>(
         new DiceHoverSessionImpl({std::move(entities), coordinator, listener, handler}, source));
 }
@@ -19,18 +19,20 @@ void DiceHoverSessionImpl::end() {
                      [&](auto& listener) { listener.hoverEnded(self); });
 }
 
-std::shared_ptr<DicePickupSessionImpl> DicePickupSessionImpl::make(
-    const std::vector<std::shared_ptr<Dice>>& dice, const std::shared_ptr<Dice>& leader,
-    std::shared_ptr<const DiceAssetManifest> assets, DicePickUpMode pickUpMode, const CoordinatorPtr& coordinator,
-    std::shared_ptr<DiceInputListener> listener, const std::shared_ptr<DiceInputHandler>& handler,
-    InputSource source) {
+std::shared_ptr<DicePickupSessionImpl>
+DicePickupSessionImpl::make(const std::vector<std::shared_ptr<Dice>>& dice,
+                            const std::shared_ptr<Dice>& leader,
+                            std::shared_ptr<const DiceAssetManifest> assets, DicePickUpMode pickUpMode,
+                            const CoordinatorPtr& coordinator, std::shared_ptr<DiceInputListener> listener,
+                            const std::shared_ptr<DiceInputHandler>& handler, InputSource source) {
     EntityList entities;
     std::vector<std::shared_ptr<DiceTrackedPosition>> positions;
     std::int64_t leaderIndex = -1;
     for (std::size_t i = 0; i < dice.size(); ++i) {
         entities.push_back(dice[i]->entity);
         positions.push_back(dice[i]->trackedPosition);
-        if (leaderIndex < 0 && leader && *dice[i] == *leader) leaderIndex = static_cast<std::int64_t>(i);
+        if (leaderIndex < 0 && leader && *dice[i] == *leader)
+            leaderIndex = static_cast<std::int64_t>(i);
     }
     std::shared_ptr<DicePickupSessionImpl> session(
         new DicePickupSessionImpl({std::move(entities), coordinator, listener, handler}));
@@ -43,42 +45,61 @@ std::shared_ptr<DicePickupSessionImpl> DicePickupSessionImpl::make(
     return session;
 }
 
-void DicePickupSessionImpl::drop() { finish(true); }
-void DicePickupSessionImpl::cancel() { finish(false); }
+void DicePickupSessionImpl::drop() {
+    finish(true);
+}
+void DicePickupSessionImpl::cancel() {
+    finish(false);
+}
 
 void DicePickupSessionImpl::finish(bool dropped) {
     auto self = std::static_pointer_cast<DicePickupSessionImpl>(shared_from_this());
-    if (auto coordinator = parts_.coordinator.lock()) coordinator->endPickupSession(self);
+    if (auto coordinator = parts_.coordinator.lock())
+        coordinator->endPickupSession(self);
     auto handler = parts_.handler.lock();
     if (dropped) {
-        if (auto listener = parts_.listener.lock()) listener->pickupDropped(self);
-        if (handler) handler->pickupDropped(self);
+        if (auto listener = parts_.listener.lock())
+            listener->pickupDropped(self);
+        if (handler)
+            handler->pickupDropped(self);
     } else {
-        if (auto listener = parts_.listener.lock()) listener->pickupCancelled(self);
-        if (handler) handler->pickupCancelled(self);
+        if (auto listener = parts_.listener.lock())
+            listener->pickupCancelled(self);
+        if (handler)
+            handler->pickupCancelled(self);
     }
 }
 
-std::shared_ptr<DiceSelectSession> DiceSelectSession::make(EntityList entities, const CoordinatorPtr& coordinator,
+std::shared_ptr<DiceSelectSession> DiceSelectSession::make(EntityList entities,
+                                                           const CoordinatorPtr& coordinator,
                                                            std::shared_ptr<DiceInputListener> listener,
                                                            const std::shared_ptr<DiceInputHandler>& handler) {
     return std::shared_ptr<DiceSelectSession>(
         new DiceSelectSession({std::move(entities), coordinator, listener, handler}));
 }
 
-void DiceSelectSession::drop() { finish(true); }
-void DiceSelectSession::cancel() { finish(false); }
+void DiceSelectSession::drop() {
+    finish(true);
+}
+void DiceSelectSession::cancel() {
+    finish(false);
+}
 
 void DiceSelectSession::finish(bool dropped) {
     auto self = std::static_pointer_cast<DiceSelectSession>(shared_from_this());
-    if (auto coordinator = parts_.coordinator.lock()) coordinator->endSelectionSession(self);
+    if (auto coordinator = parts_.coordinator.lock())
+        coordinator->endSelectionSession(self);
     auto handler = parts_.handler.lock();
     if (dropped) {
-        if (handler) handler->selectionDropped(self);
-        if (auto listener = parts_.listener.lock()) listener->selectionDropped(self);
+        if (handler)
+            handler->selectionDropped(self);
+        if (auto listener = parts_.listener.lock())
+            listener->selectionDropped(self);
     } else {
-        if (handler) handler->selectionCancelled(self);
-        if (auto listener = parts_.listener.lock()) listener->selectionCancelled(self);
+        if (handler)
+            handler->selectionCancelled(self);
+        if (auto listener = parts_.listener.lock())
+            listener->selectionCancelled(self);
     }
 }
 

@@ -25,18 +25,19 @@ private:
         : SessionOver(std::move(parts)), inputSource(source) {}
 };
 
-class DicePickupSessionImpl final : public SessionOver<DicePickupSession, DiceInputListener, DiceInputHandler> {
+class DicePickupSessionImpl final
+    : public SessionOver<DicePickupSession, DiceInputListener, DiceInputHandler> {
 public:
     // The leader is the first die equal to `leader` (index 0 when none is). The start time is
     // the main loop's clock now.
-    static std::shared_ptr<DicePickupSessionImpl> make(const std::vector<std::shared_ptr<Dice>>& dice,
-                                                       const std::shared_ptr<Dice>& leader,
-                                                       std::shared_ptr<const DiceAssetManifest> assets,
-                                                       DicePickUpMode pickUpMode, const CoordinatorPtr& coordinator,
-                                                       std::shared_ptr<DiceInputListener> listener,
-                                                       const std::shared_ptr<DiceInputHandler>& handler,
-                                                       InputSource source);
-    const std::vector<std::shared_ptr<DiceTrackedPosition>>& dicePositions() const override { return positions_; }
+    static std::shared_ptr<DicePickupSessionImpl>
+    make(const std::vector<std::shared_ptr<Dice>>& dice, const std::shared_ptr<Dice>& leader,
+         std::shared_ptr<const DiceAssetManifest> assets, DicePickUpMode pickUpMode,
+         const CoordinatorPtr& coordinator, std::shared_ptr<DiceInputListener> listener,
+         const std::shared_ptr<DiceInputHandler>& handler, InputSource source);
+    const std::vector<std::shared_ptr<DiceTrackedPosition>>& dicePositions() const override {
+        return positions_;
+    }
     std::int64_t leaderIndex() const override { return leaderIndex_; }
     const std::shared_ptr<const DiceAssetManifest>& assets() const override { return assets_; }
     DicePickUpMode pickUpMode() const override { return pickUpMode_; }
@@ -47,8 +48,7 @@ public:
     InputSource inputSource;
 
 private:
-    explicit DicePickupSessionImpl(Parts parts)
-        : SessionOver(std::move(parts)) {}
+    explicit DicePickupSessionImpl(Parts parts) : SessionOver(std::move(parts)) {}
     void finish(bool dropped);
 
     std::vector<std::shared_ptr<DiceTrackedPosition>> positions_;

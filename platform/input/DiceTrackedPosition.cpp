@@ -33,7 +33,8 @@ host::Vec3 DiceTrackedPosition::end(const host::Entity& entity) {
 host::Vec3 DiceTrackedPosition::update(const host::Entity& entity, double deltaTime) {
     elapsedTime += deltaTime;
     timeSinceSample += deltaTime;
-    if (elapsedTime <= DiceParameters::trackingInterval) return host::Vec3(0.0f);
+    if (elapsedTime <= DiceParameters::trackingInterval)
+        return host::Vec3(0.0f);
     elapsedTime -= DiceParameters::trackingInterval;
     const host::Vec3 previous = lastPositions[wrap(lastIndex)];
     const host::Vec3 current = entity.position();
@@ -46,7 +47,8 @@ host::Vec3 DiceTrackedPosition::update(const host::Entity& entity, double deltaT
 
 host::Vec3 DiceTrackedPosition::averagePosition() const {
     host::Vec3 sum(0.0f);
-    for (const auto& p : lastPositions) sum += p;
+    for (const auto& p : lastPositions)
+        sum += p;
     return sum / static_cast<float>(ringSize);
 }
 
@@ -61,7 +63,8 @@ host::Vec3 DiceTrackedPosition::velocity() const {
         displacement += lastPositions[a] - lastPositions[b];
         time += lastIntervals[a];
     }
-    if (!(time > 0.0)) return host::Vec3(0.0f);
+    if (!(time > 0.0))
+        return host::Vec3(0.0f);
     return displacement / static_cast<float>(time);
 }
 

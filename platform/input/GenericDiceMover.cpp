@@ -26,7 +26,8 @@ host::Quat axisAngle(float angle, const host::Vec3& axis) {
     const float s = std::sin(angle / 2.0f);
     const host::Quat q = host::quatXYZW(s * axis.x, s * axis.y, s * axis.z, std::cos(angle / 2.0f));
     const float length = std::sqrt(q.x * q.x + q.y * q.y + q.z * q.z + q.w * q.w);
-    if (!(length > 0.0f)) return host::identityQuat();
+    if (!(length > 0.0f))
+        return host::identityQuat();
     return host::quatXYZW(q.x / length, q.y / length, q.z / length, q.w / length);
 }
 
@@ -43,20 +44,23 @@ void keepAboveTable(host::Entity& die) {
 
 void GenericDiceMover::move(const EntityList& entities,
                             const std::vector<std::shared_ptr<DiceTrackedPosition>>& dicePositions,
-                            std::int64_t leaderIndex, bool applyReceivedVelocity, const DiceAssetManifest* assets,
-                            DicePickUpMode pickUpMode, double deltaTime, double timeSinceStart) {
+                            std::int64_t leaderIndex, bool applyReceivedVelocity,
+                            const DiceAssetManifest* assets, DicePickUpMode pickUpMode, double deltaTime,
+                            double timeSinceStart) {
     if (leaderIndex < 0 || static_cast<std::size_t>(leaderIndex) >= entities.size() ||
         dicePositions.size() < entities.size()) {
         fatalError("Dice mover: leader index " + std::to_string(leaderIndex) + " outside " +
                    std::to_string(entities.size()) + " dice and " + std::to_string(dicePositions.size()) +
                    " tracked positions");
     }
-    if (!std::isfinite(deltaTime) || deltaTime < 0.0) deltaTime = 0.0;
+    if (!std::isfinite(deltaTime) || deltaTime < 0.0)
+        deltaTime = 0.0;
     const float dt = std::min(static_cast<float>(deltaTime), maximumStep);
     const auto leaderSlot = static_cast<std::size_t>(leaderIndex);
     host::Entity& leader = *entities[leaderSlot];
 
-    if (applyReceivedVelocity) leader.setPosition(leader.position() + diceLeaderLastReceivedVelocity * dt);
+    if (applyReceivedVelocity)
+        leader.setPosition(leader.position() + diceLeaderLastReceivedVelocity * dt);
 
     host::Vec3 position = leader.position();
     switch (pickUpMode) {
@@ -71,7 +75,8 @@ void GenericDiceMover::move(const EntityList& entities,
         position = leader.position();
         const float lift = P::heldLiftHeight - position.y;
         if (lift > 0.0f) {
-            const double fraction = timeSinceStart < P::heldLiftDuration ? timeSinceStart / P::heldLiftDuration : 1.0;
+            const double fraction =
+                timeSinceStart < P::heldLiftDuration ? timeSinceStart / P::heldLiftDuration : 1.0;
             position.y += lift * static_cast<float>(fraction);
             leader.setPosition(position);
         }
@@ -86,17 +91,20 @@ void GenericDiceMover::move(const EntityList& entities,
                             axisAngle(P::tiltPerVelocity * v.x, host::Vec3(0.0f, -1.0f, 1.0f)) *
                             axisAngle(P::tiltPerVelocity * v.y, host::Vec3(1.0f, 0.0f, -1.0f));
 
-    if (diceShakeAudioCooldown > 0.0) diceShakeAudioCooldown -= deltaTime;
+    if (diceShakeAudioCooldown > 0.0)
+        diceShakeAudioCooldown -= deltaTime;
     const bool sharpTurn = glm::dot(v, diceLeaderLastShakeVelocity) < P::shakeDirectionDotBelow;
-    const bool fastEnough =
-        glm::length(diceLeaderLastShakeVelocity) > P::shakeMinimumSpeed || glm::length(v) > P::shakeMinimumSpeed;
+    const bool fastEnough = glm::length(diceLeaderLastShakeVelocity) > P::shakeMinimumSpeed ||
+                            glm::length(v) > P::shakeMinimumSpeed;
     if (entities.size() >= 2 && sharpTurn && fastEnough && !(diceShakeAudioCooldown > 0.0)) {
         if (assets != nullptr) {
-            if (auto shake = assets->diceShakeAudio()) playAudio(leader, shake);
+            if (auto shake = assets->diceShakeAudio())
+                playAudio(leader, shake);
         }
         PsuedoRandomNumberGenerator random;
         const double cooldown =
-            P::shakeCooldownMinimum + randomUnitDouble(random) * (P::shakeCooldownMaximum - P::shakeCooldownMinimum);
+            P::shakeCooldownMinimum +
+            randomUnitDouble(random) * (P::shakeCooldownMaximum - P::shakeCooldownMinimum);
         diceShakeAudioCooldown = cooldown / static_cast<double>(entities.size());
     }
     diceLeaderLastShakeVelocity = v;
@@ -105,19 +113,23 @@ void GenericDiceMover::move(const EntityList& entities,
     for (std::size_t i = 0; i < entities.size(); ++i) {
         host::Entity& die = *entities[i];
         die.setOrientation(tilt * die.orientation());
-        if (i == leaderSlot) continue;
+        if (i == leaderSlot)
+            continue;
         const host::Vec3 p = die.position();
         const host::Vec3 toLeader = leader.position() - p;
         const float strength = std::min(glm::length(toLeader) - P::attractionDeadZone, P::attractionMaximum);
         const host::Vec3 attraction = normalizedOrZero(toLeader) * P::attractionGain * strength;
         host::Vec3 separation(0.0f);
         for (std::size_t j = 0; j < entities.size(); ++j) {
-            if (j == i) continue;
+            if (j == i)
+                continue;
             const host::Vec3 away = entities[j]->position() - p;
-            separation += normalizedOrZero(away) * (-P::separationGain) / (glm::length(away) + P::separationSoftening);
+            separation +=
+                normalizedOrZero(away) * (-P::separationGain) / (glm::length(away) + P::separationSoftening);
         }
         die.setPosition(p + (attraction + separation / others) * dt);
-        if (pickUpMode == DicePickUpMode::holdAtPointAboveTable) keepAboveTable(die);
+        if (pickUpMode == DicePickUpMode::holdAtPointAboveTable)
+            keepAboveTable(die);
         dicePositions[i]->update(die, deltaTime);
     }
 }

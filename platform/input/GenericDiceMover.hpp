@@ -26,7 +26,8 @@ public:
     host::Vec3 diceLeaderLastShakeVelocity{0.0f};
 
     // `entities[i]` and `dicePositions[i]` are the same die; `leaderIndex` must lie in both.
-    void move(const EntityList& entities, const std::vector<std::shared_ptr<DiceTrackedPosition>>& dicePositions,
+    void move(const EntityList& entities,
+              const std::vector<std::shared_ptr<DiceTrackedPosition>>& dicePositions,
               std::int64_t leaderIndex, bool applyReceivedVelocity, const DiceAssetManifest* assets,
               DicePickUpMode pickUpMode, double deltaTime, double timeSinceStart);
 };

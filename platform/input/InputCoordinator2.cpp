@@ -27,12 +27,14 @@ host::Task<EntityPtr> awaitPress(std::weak_ptr<InputCoordinator2> weakCoordinato
     {
         auto events = stream->events();
         while (auto entity = co_await events.next()) {
-            if (entities.contains(*entity)) co_return *entity;
+            if (entities.contains(*entity))
+                co_return *entity;
         }
     }
     const bool cancelled = host::isCancelled();
     auto coordinator = weakCoordinator.lock();
-    if (!coordinator) co_return nullptr;
+    if (!coordinator)
+        co_return nullptr;
     if (auto transformer = coordinator->entityTransformer()) {
         for (const auto& entity : entities) {
             transformer->restoreEntity(entity);
@@ -41,7 +43,8 @@ host::Task<EntityPtr> awaitPress(std::weak_ptr<InputCoordinator2> weakCoordinato
     }
     // A cancelled wait drops the press stream only when it is still its own: a newer wait's
     // stream must keep working.
-    if (cancelled) coordinator->dropPressStreamIfOwnedBy(stream);
+    if (cancelled)
+        coordinator->dropPressStreamIfOwnedBy(stream);
     co_return nullptr;
 }
 
@@ -72,7 +75,9 @@ const InputHandlerType* InputCoordinator2::typeOf(const EntityPtr& model) const 
     return found != listeningEntities_.end() ? &found->second : nullptr;
 }
 
-bool InputCoordinator2::isListened(const EntityPtr& entity) const { return typeOf(model(entity)) != nullptr; }
+bool InputCoordinator2::isListened(const EntityPtr& entity) const {
+    return typeOf(model(entity)) != nullptr;
+}
 
 void InputCoordinator2::listen(const EntityPtr& entity, InputHandlerType type) {
     listenWithCollisionEntities(entity, std::move(type), {entity});
@@ -92,13 +97,15 @@ void InputCoordinator2::listenWithCollisionEntities(const EntityPtr& model, Inpu
         }
     }
     if (listeningEntities_.contains(model)) {
-        logMessage("listening to entity of type " + type.debugDescription() + " multiple times. Skipping that",
+        logMessage("listening to entity of type " + type.debugDescription() +
+                       " multiple times. Skipping that",
                    LogCategory::input);
         return;
     }
     auto transformer = entityTransformer();
     for (const auto& collision : collisionEntities) {
-        if (transformer) transformer->prepareEntity(collision);
+        if (transformer)
+            transformer->prepareEntity(collision);
         modelToEntityMap_[collision] = model;
     }
     listeningEntities_.insert_or_assign(model, std::move(type));
@@ -106,7 +113,8 @@ void InputCoordinator2::listenWithCollisionEntities(const EntityPtr& model, Inpu
 
 void InputCoordinator2::stopListening(const EntityPtr& entity) {
     if (!listeningEntities_.contains(entity)) {
-        logMessage("WARNING: stop listening to entity that was not listened to " + (entity ? entity->name() : ""),
+        logMessage("WARNING: stop listening to entity that was not listened to " +
+                       (entity ? entity->name() : ""),
                    LogCategory::input);
     }
     auto transformer = entityTransformer();
@@ -115,17 +123,20 @@ void InputCoordinator2::stopListening(const EntityPtr& entity) {
         transformer->setInputEnabled(entity, false);
     }
     for (const auto& session : std::vector(hoverSessions_)) {
-        if (!contains(session->entities(), entity)) continue;
+        if (!contains(session->entities(), entity))
+            continue;
         session->end();
         inbetweenHandler_->hoverSessionEnded(session);
     }
     for (const auto& session : std::vector(pickupSessions_)) {
-        if (!contains(session->entities(), entity)) continue;
+        if (!contains(session->entities(), entity))
+            continue;
         session->cancel();
         inbetweenHandler_->pickupSessionEnded(session);
     }
     for (const auto& session : std::vector(selectionSessions_)) {
-        if (!contains(session->entities(), entity)) continue;
+        if (!contains(session->entities(), entity))
+            continue;
         session->cancel();
         inbetweenHandler_->selectionSessionEnded(session);
     }
@@ -151,7 +162,8 @@ void InputCoordinator2::endHoverSession(const std::shared_ptr<HoverSession>& ses
 
 void InputCoordinator2::endPickupSession(const std::shared_ptr<PickupSession>& session) {
     if (auto transformer = entityTransformer()) {
-        for (const auto& entity : session->entities()) transformer->pickupEnded(entity);
+        for (const auto& entity : session->entities())
+            transformer->pickupEnded(entity);
     }
     removeById(pickupSessions_, session->id());
     inbetweenHandler_->pickupSessionEnded(session);
@@ -170,7 +182,8 @@ void InputCoordinator2::endPressedSession(const std::shared_ptr<PressedSession>&
 PickupResult InputCoordinator2::pickup(const EntityPtr& entity, const InputSource& source) {
     auto m = model(entity);
     const auto* type = typeOf(m);
-    if (type == nullptr) return {};
+    if (type == nullptr)
+        return {};
     PickupResult result;
     if (const auto* c = std::get_if<InputHandlerType::Card>(&type->value)) {
         result = cardHandler_->pickup(m, c->listener, self(), source);
@@ -179,9 +192,11 @@ PickupResult InputCoordinator2::pickup(const EntityPtr& entity, const InputSourc
     } else if (const auto* d = std::get_if<InputHandlerType::Dice>(&type->value)) {
         result = diceInputHandler_->pickup(m, d->listener, self(), source);
     }
-    if (result.isPass()) return {};
+    if (result.isPass())
+        return {};
     if (auto transformer = entityTransformer()) {
-        for (const auto& e : result.session->entities()) transformer->pickupBegan(e);
+        for (const auto& e : result.session->entities())
+            transformer->pickupBegan(e);
     }
     pickupSessions_.push_back(result.session);
     inbetweenHandler_->pickupSessionStarted(result.session);
@@ -192,16 +207,19 @@ PressDownResult InputCoordinator2::pressDown(const EntityPtr& entity, const Inpu
     auto m = model(entity);
     const auto* type = typeOf(m);
     const auto* pressable = type ? std::get_if<InputHandlerType::Pressable>(&type->value) : nullptr;
-    if (pressable == nullptr) return {};
+    if (pressable == nullptr)
+        return {};
     auto result = pressableInputHandler_->pressDown(m, pressable->listener, self(), source);
-    if (result.isPass()) return {};
+    if (result.isPass())
+        return {};
     pressedSessions_.push_back(result.session);
     inbetweenHandler_->pressedSessionStarted(result.session);
     return result;
 }
 
 void InputCoordinator2::feedPressStream(const EntityPtr& model) {
-    if (pressEventStream_) pressEventStream_->send(model);
+    if (pressEventStream_)
+        pressEventStream_->send(model);
 }
 
 PressUpResult InputCoordinator2::pressUp(const EntityPtr& entity, const InputSource& source) {
@@ -244,7 +262,8 @@ PressUpResult InputCoordinator2::pressUp(const EntityPtr& entity, const InputSou
 DoublePressResult InputCoordinator2::doublePress(const EntityPtr& entity, const InputSource& source) {
     auto m = model(entity);
     const auto* type = typeOf(m);
-    if (type == nullptr) return DoublePressResult::pass;
+    if (type == nullptr)
+        return DoublePressResult::pass;
     if (const auto* c = std::get_if<InputHandlerType::Card>(&type->value)) {
         return cardHandler_->doublePress(m, c->listener, self(), source);
     }
@@ -257,7 +276,8 @@ DoublePressResult InputCoordinator2::doublePress(const EntityPtr& entity, const 
 HoverResult InputCoordinator2::hover(const EntityPtr& entity, const InputSource& source) {
     auto m = model(entity);
     const auto* type = typeOf(m);
-    if (type == nullptr) return {};
+    if (type == nullptr)
+        return {};
     HoverResult result;
     if (const auto* c = std::get_if<InputHandlerType::Card>(&type->value)) {
         result = cardHandler_->hover(m, c->listener, self(), source);
@@ -268,7 +288,8 @@ HoverResult InputCoordinator2::hover(const EntityPtr& entity, const InputSource&
     } else if (const auto* d = std::get_if<InputHandlerType::Dice>(&type->value)) {
         result = diceInputHandler_->hover(m, d->listener, self(), source);
     }
-    if (result.isPass()) return {};
+    if (result.isPass())
+        return {};
     hoverSessions_.push_back(result.session);
     inbetweenHandler_->hoverSessionStarted(result.session);
     return result;
@@ -282,13 +303,15 @@ void InputCoordinator2::cancelAllSelectionSessions() {
 }
 
 void InputCoordinator2::cancelAllPressedSessions() {
-    for (const auto& session : std::vector(pressedSessions_)) session->cancel();
+    for (const auto& session : std::vector(pressedSessions_))
+        session->cancel();
 }
 
 bool InputCoordinator2::isHoverable(const EntityPtr& entity) {
     auto m = model(entity);
     const auto* type = typeOf(m);
-    if (type == nullptr) return false;
+    if (type == nullptr)
+        return false;
     return type->listener().hoverResult(m).kind != InputHoverResult::Kind::pass;
 }
 
@@ -300,13 +323,18 @@ void InputCoordinator2::update(double time) {
     diceInputHandler_->update(time);
     const bool anyPickup = !pickupSessions_.empty();
     auto transformer = entityTransformer();
-    if (!transformer) return;
+    if (!transformer)
+        return;
     std::unordered_set<EntityPtr> entities;
-    for (const auto& [collision, m] : modelToEntityMap_) entities.insert(collision);
-    for (const auto& [m, type] : listeningEntities_) entities.insert(m);
+    for (const auto& [collision, m] : modelToEntityMap_)
+        entities.insert(collision);
+    for (const auto& [m, type] : listeningEntities_)
+        entities.insert(m);
     for (const auto& entity : entities) {
-        if (entity->scene() == nullptr) continue;
-        transformer->setInputEnabled(entity, isHoverable(entity) && !anyPickup && transformer->isInputAllowed());
+        if (entity->scene() == nullptr)
+            continue;
+        transformer->setInputEnabled(entity,
+                                     isHoverable(entity) && !anyPickup && transformer->isInputAllowed());
     }
 }
 
@@ -321,7 +349,8 @@ void InputCoordinator2::reset() {
 
 host::Task<EntityPtr> InputCoordinator2::waitForPress(std::unordered_set<EntityPtr> entities) {
     // Every wait starts with a fresh stream, so taps made before it never reach it.
-    if (pressEventStream_) pressEventStream_->finish();
+    if (pressEventStream_)
+        pressEventStream_->finish();
     auto stream = AsyncEventsStream<EntityPtr>::create();
     pressEventStream_ = stream;
     if (auto transformer = entityTransformer()) {
@@ -333,8 +362,10 @@ host::Task<EntityPtr> InputCoordinator2::waitForPress(std::unordered_set<EntityP
     return awaitPress(weak_from_this(), std::move(stream), std::move(entities));
 }
 
-void InputCoordinator2::dropPressStreamIfOwnedBy(const std::shared_ptr<AsyncEventsStream<EntityPtr>>& stream) {
-    if (pressEventStream_ == stream) pressEventStream_.reset();
+void InputCoordinator2::dropPressStreamIfOwnedBy(
+    const std::shared_ptr<AsyncEventsStream<EntityPtr>>& stream) {
+    if (pressEventStream_ == stream)
+        pressEventStream_.reset();
 }
 
 } // namespace platform

@@ -18,7 +18,8 @@ namespace platform {
 // A touch on a collision entity is first translated to the model it stands for; from then on
 // only the model is used. Session callbacks re-enter the coordinator while it walks a session
 // list, so every walk goes over a snapshot. Main loop only.
-class InputCoordinator2 final : public AnyInputCoordinator, public std::enable_shared_from_this<InputCoordinator2> {
+class InputCoordinator2 final : public AnyInputCoordinator,
+                                public std::enable_shared_from_this<InputCoordinator2> {
 public:
     // Made shared and attached to the in-between handler at once.
     static std::shared_ptr<InputCoordinator2> make(const GenericInputHandlers& handlers);
@@ -68,11 +69,15 @@ public:
     // Used by an ending wait: forgets the press stream only when it is still the given one.
     void dropPressStreamIfOwnedBy(const std::shared_ptr<AsyncEventsStream<EntityPtr>>& stream);
     const std::vector<std::shared_ptr<HoverSession>>& currentHoverSessions() const { return hoverSessions_; }
-    const std::vector<std::shared_ptr<PickupSession>>& currentPickupSessions() const { return pickupSessions_; }
+    const std::vector<std::shared_ptr<PickupSession>>& currentPickupSessions() const {
+        return pickupSessions_;
+    }
     const std::vector<std::shared_ptr<SelectionSession>>& currentSelectionSessions() const {
         return selectionSessions_;
     }
-    const std::vector<std::shared_ptr<PressedSession>>& currentPressedSessions() const { return pressedSessions_; }
+    const std::vector<std::shared_ptr<PressedSession>>& currentPressedSessions() const {
+        return pressedSessions_;
+    }
 
 private:
     explicit InputCoordinator2(const GenericInputHandlers& handlers);

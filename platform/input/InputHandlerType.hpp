@@ -26,7 +26,9 @@ struct InputHandlerType {
 
     static InputHandlerType card(std::shared_ptr<CardInputListener> l) { return {Card{std::move(l)}}; }
     static InputHandlerType piece(std::shared_ptr<PieceInputListener> l) { return {Piece{std::move(l)}}; }
-    static InputHandlerType pressable(std::shared_ptr<PressableInputListener> l) { return {Pressable{std::move(l)}}; }
+    static InputHandlerType pressable(std::shared_ptr<PressableInputListener> l) {
+        return {Pressable{std::move(l)}};
+    }
     static InputHandlerType dice(std::shared_ptr<DiceInputListener> l) { return {Dice{std::move(l)}}; }
 
     // The listener whatever its kind.

@@ -54,12 +54,12 @@ using CoordinatorPtr = std::shared_ptr<AnyInputCoordinator>;
 class CardInputHandler {
 public:
     virtual ~CardInputHandler() = default;
-    virtual HoverResult hover(const EntityPtr&, const std::shared_ptr<CardInputListener>&, const CoordinatorPtr&,
-                              const InputSource&) = 0;
-    virtual PickupResult pickup(const EntityPtr&, const std::shared_ptr<CardInputListener>&, const CoordinatorPtr&,
-                                const InputSource&) = 0;
-    virtual PressUpResult pressUp(const EntityPtr&, const std::shared_ptr<CardInputListener>&, const CoordinatorPtr&,
-                                  const InputSource&) = 0;
+    virtual HoverResult hover(const EntityPtr&, const std::shared_ptr<CardInputListener>&,
+                              const CoordinatorPtr&, const InputSource&) = 0;
+    virtual PickupResult pickup(const EntityPtr&, const std::shared_ptr<CardInputListener>&,
+                                const CoordinatorPtr&, const InputSource&) = 0;
+    virtual PressUpResult pressUp(const EntityPtr&, const std::shared_ptr<CardInputListener>&,
+                                  const CoordinatorPtr&, const InputSource&) = 0;
     virtual DoublePressResult doublePress(const EntityPtr&, const std::shared_ptr<CardInputListener>&,
                                           const CoordinatorPtr&, const InputSource&) = 0;
     virtual void hoverEnded(const std::shared_ptr<CardHoverSessionImpl>&) = 0;
@@ -71,14 +71,14 @@ public:
 class PieceInputHandler {
 public:
     virtual ~PieceInputHandler() = default;
-    virtual HoverResult hover(const EntityPtr&, const std::shared_ptr<PieceInputListener>&, const CoordinatorPtr&,
-                              const InputSource&) = 0;
+    virtual HoverResult hover(const EntityPtr&, const std::shared_ptr<PieceInputListener>&,
+                              const CoordinatorPtr&, const InputSource&) = 0;
     virtual void hoverEnded(const std::shared_ptr<PieceHoverSessionImpl>&) = 0;
-    virtual PickupResult pickup(const EntityPtr&, const std::shared_ptr<PieceInputListener>&, const CoordinatorPtr&,
-                                const InputSource&) = 0;
+    virtual PickupResult pickup(const EntityPtr&, const std::shared_ptr<PieceInputListener>&,
+                                const CoordinatorPtr&, const InputSource&) = 0;
     virtual void pickupEnded(const std::shared_ptr<PiecePickupSession>&) = 0;
-    virtual PressUpResult pressUp(const EntityPtr&, const std::shared_ptr<PieceInputListener>&, const CoordinatorPtr&,
-                                  const InputSource&) = 0;
+    virtual PressUpResult pressUp(const EntityPtr&, const std::shared_ptr<PieceInputListener>&,
+                                  const CoordinatorPtr&, const InputSource&) = 0;
     virtual void selectionEnded(const std::shared_ptr<PieceSelectionSession>&) = 0;
     virtual void update(double time) = 0;
 };
@@ -86,8 +86,8 @@ public:
 class PressableInputHandler {
 public:
     virtual ~PressableInputHandler() = default;
-    virtual HoverResult hover(const EntityPtr&, const std::shared_ptr<PressableInputListener>&, const CoordinatorPtr&,
-                              const InputSource&) = 0;
+    virtual HoverResult hover(const EntityPtr&, const std::shared_ptr<PressableInputListener>&,
+                              const CoordinatorPtr&, const InputSource&) = 0;
     virtual PressDownResult pressDown(const EntityPtr&, const std::shared_ptr<PressableInputListener>&,
                                       const CoordinatorPtr&, const InputSource&) = 0;
     virtual PressUpResult pressUp(const EntityPtr&, const std::shared_ptr<PressableInputListener>&,
@@ -102,12 +102,12 @@ public:
 class DiceInputHandler {
 public:
     virtual ~DiceInputHandler() = default;
-    virtual HoverResult hover(const EntityPtr&, const std::shared_ptr<DiceInputListener>&, const CoordinatorPtr&,
-                              const InputSource&) = 0;
-    virtual PickupResult pickup(const EntityPtr&, const std::shared_ptr<DiceInputListener>&, const CoordinatorPtr&,
-                                const InputSource&) = 0;
-    virtual PressUpResult pressUp(const EntityPtr&, const std::shared_ptr<DiceInputListener>&, const CoordinatorPtr&,
-                                  const InputSource&) = 0;
+    virtual HoverResult hover(const EntityPtr&, const std::shared_ptr<DiceInputListener>&,
+                              const CoordinatorPtr&, const InputSource&) = 0;
+    virtual PickupResult pickup(const EntityPtr&, const std::shared_ptr<DiceInputListener>&,
+                                const CoordinatorPtr&, const InputSource&) = 0;
+    virtual PressUpResult pressUp(const EntityPtr&, const std::shared_ptr<DiceInputListener>&,
+                                  const CoordinatorPtr&, const InputSource&) = 0;
     virtual void pickupDropped(const std::shared_ptr<DicePickupSessionImpl>&) = 0;
     virtual void pickupCancelled(const std::shared_ptr<DicePickupSessionImpl>&) = 0;
     virtual void hoverCancelled(const std::shared_ptr<DiceHoverSessionImpl>&) = 0;
@@ -121,8 +121,9 @@ public:
 // them and detaches them at tear-down.
 class GenericInputHandlers {
 public:
-    GenericInputHandlers(std::shared_ptr<InbetweenInputHandler> inbetween, std::shared_ptr<CardInputHandler> card,
-                         std::shared_ptr<PieceInputHandler> piece, std::shared_ptr<PressableInputHandler> pressable,
+    GenericInputHandlers(std::shared_ptr<InbetweenInputHandler> inbetween,
+                         std::shared_ptr<CardInputHandler> card, std::shared_ptr<PieceInputHandler> piece,
+                         std::shared_ptr<PressableInputHandler> pressable,
                          std::shared_ptr<DiceInputHandler> dice)
         : inbetweenInputHandler(std::move(inbetween)), cardHandler(std::move(card)),
           pieceInputHandler(std::move(piece)), pressableInputHandler(std::move(pressable)),

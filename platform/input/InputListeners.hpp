@@ -22,7 +22,10 @@ class InputListener {
 public:
     virtual ~InputListener() = default;
     // Asked of a listener of any kind to learn whether its entity is hoverable.
-    virtual InputHoverResult hoverResult(const EntityPtr& entity) { (void)entity; return InputHoverResult::pass(); }
+    virtual InputHoverResult hoverResult(const EntityPtr& entity) {
+        (void)entity;
+        return InputHoverResult::pass();
+    }
 };
 
 class PieceInputListener : public InputListener {
@@ -34,7 +37,9 @@ public:
     virtual void hoverCancelled(const std::shared_ptr<PieceHoverSession>&) {}
     virtual void pickupStarted(const std::shared_ptr<PiecePickupSession>&) {}
     // Every drag step while the pick-up is held, with the drag point on the table plane.
-    virtual void pickupMoved(const std::shared_ptr<PiecePickupSession>&, const host::Vec3& point) { (void)point; }
+    virtual void pickupMoved(const std::shared_ptr<PiecePickupSession>&, const host::Vec3& point) {
+        (void)point;
+    }
     virtual void pickupCancelled(const std::shared_ptr<PiecePickupSession>&) {}
     virtual void pickupDropped(const std::shared_ptr<PiecePickupSession>&) {}
     // A press-up answered with press.
@@ -47,14 +52,18 @@ public:
 class CardInputListener : public InputListener {
 public:
     virtual InputPressUpResult pressUpResult(const EntityPtr&) { return InputPressUpResult::pass(); }
-    virtual InputDoublePressResult doublePressResult(const EntityPtr&) { return InputDoublePressResult::pass(); }
+    virtual InputDoublePressResult doublePressResult(const EntityPtr&) {
+        return InputDoublePressResult::pass();
+    }
     virtual CardInputPickupResult pickupResult(const EntityPtr&) { return CardInputPickupResult::pass(); }
     virtual void hoverStarted(const std::shared_ptr<CardHoverSession>&) {}
     virtual void hoverEnded(const std::shared_ptr<CardHoverSession>&) {}
     virtual void hoverCancelled(const std::shared_ptr<CardHoverSession>&) {}
     virtual void pickupStarted(const std::shared_ptr<CardPickupSession>&) {}
     // The pointer platform never sends it: it moves dragged cards itself.
-    virtual void pickupMoved(const std::shared_ptr<CardPickupSession>&, const host::Vec3& point) { (void)point; }
+    virtual void pickupMoved(const std::shared_ptr<CardPickupSession>&, const host::Vec3& point) {
+        (void)point;
+    }
     virtual void pickupCancelled(const std::shared_ptr<CardPickupSession>&) {}
     virtual void pickupDropped(const std::shared_ptr<CardPickupSession>&) {}
     virtual void pressed(const EntityList&) {}
@@ -68,7 +77,9 @@ class PressableInputListener : public InputListener {
 public:
     virtual InputPressUpResult pressUpResult(const EntityPtr&) { return InputPressUpResult::pass(); }
     virtual InputPressDownResult pressDownResult(const EntityPtr&) { return InputPressDownResult::pass(); }
-    virtual InputDoublePressResult doublePressResult(const EntityPtr&) { return InputDoublePressResult::pass(); }
+    virtual InputDoublePressResult doublePressResult(const EntityPtr&) {
+        return InputDoublePressResult::pass();
+    }
     virtual void hoverStarted(const std::shared_ptr<PressableHoverSession>&) {}
     virtual void hoverEnded(const std::shared_ptr<PressableHoverSession>&) {}
     virtual void hoverCancelled(const std::shared_ptr<PressableHoverSession>&) {}

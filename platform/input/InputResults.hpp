@@ -91,7 +91,8 @@ struct InputDicePickupResult {
     std::shared_ptr<const DiceAssetManifest> assets;
     DicePickUpMode pickUpMode = DicePickUpMode::floatAboveTable;
     static InputDicePickupResult pickup(std::shared_ptr<Dice> leader, std::vector<std::shared_ptr<Dice>> dice,
-                                        std::shared_ptr<const DiceAssetManifest> assets, DicePickUpMode mode) {
+                                        std::shared_ptr<const DiceAssetManifest> assets,
+                                        DicePickUpMode mode) {
         return {Kind::pickup, std::move(leader), std::move(dice), std::move(assets), mode};
     }
     static InputDicePickupResult pass() { return {}; }

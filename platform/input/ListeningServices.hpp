@@ -13,7 +13,8 @@ namespace platform {
 // entity at the coordinator, `stopListening` forgets the entity; both do nothing once the
 // coordinator is gone.
 template <typename Services>
-Services listeningServices(const std::shared_ptr<AnyInputCoordinator>& coordinator, InputHandlerType handler) {
+Services listeningServices(const std::shared_ptr<AnyInputCoordinator>& coordinator,
+                           InputHandlerType handler) {
     Services services;
     std::weak_ptr<AnyInputCoordinator> weakCoordinator = coordinator;
     services.listen = [weakCoordinator, handler](const std::shared_ptr<host::Entity>& entity) {

@@ -8,7 +8,8 @@ namespace platform {
 // The sessions of board pieces. Ending operations tell the coordinator, the piece handler and
 // then the listener; pick-ups and selections log their starts and ends under "spam".
 
-class PieceHoverSessionImpl final : public SessionOver<PieceHoverSession, PieceInputListener, PieceInputHandler> {
+class PieceHoverSessionImpl final
+    : public SessionOver<PieceHoverSession, PieceInputListener, PieceInputHandler> {
 public:
     static std::shared_ptr<PieceHoverSessionImpl> make(EntityList entities, const CoordinatorPtr& coordinator,
                                                        std::shared_ptr<PieceInputListener> listener,
@@ -41,7 +42,8 @@ private:
     void finish(bool dropped);
 };
 
-class PieceSelectionSession final : public SessionOver<SelectionSession, PieceInputListener, PieceInputHandler> {
+class PieceSelectionSession final
+    : public SessionOver<SelectionSession, PieceInputListener, PieceInputHandler> {
 public:
     // Logs "Input: start selection".
     static std::shared_ptr<PieceSelectionSession> make(EntityList entities, const CoordinatorPtr& coordinator,
@@ -51,8 +53,7 @@ public:
     void cancel() override;
 
 private:
-    explicit PieceSelectionSession(Parts parts)
-        : SessionOver(std::move(parts)) {}
+    explicit PieceSelectionSession(Parts parts) : SessionOver(std::move(parts)) {}
     void finish(bool dropped);
 };
 

@@ -24,7 +24,8 @@ public:
 
     InputHoverResult hoverResult(const EntityPtr& entity) override {
         auto table = table_.lock();
-        return entity && table && table->hovers(*entity) ? InputHoverResult::hover({entity}) : InputHoverResult::pass();
+        return entity && table && table->hovers(*entity) ? InputHoverResult::hover({entity})
+                                                         : InputHoverResult::pass();
     }
     void hoverStarted(const std::shared_ptr<PieceHoverSession>& session) override { hover(session, true); }
     void hoverEnded(const std::shared_ptr<PieceHoverSession>& session) override { hover(session, false); }
@@ -54,7 +55,7 @@ public:
         forEach(session, [](Table& table, const host::Entity& entity) { table.pickedUp(entity); });
     }
     void pickupMoved(const std::shared_ptr<PiecePickupSession>& session, const host::Vec3&) override {
-        if constexpr (requires(Table& table, const host::Entity& entity) { table.heldMoved(entity); })
+        if constexpr (requires(Table & table, const host::Entity& entity) { table.heldMoved(entity); })
             forEach(session, [](Table& table, const host::Entity& entity) { table.heldMoved(entity); });
     }
     void pickupDropped(const std::shared_ptr<PiecePickupSession>& session) override {
@@ -66,10 +67,12 @@ public:
 
 private:
     void hover(const std::shared_ptr<PieceHoverSession>& session, bool hovered) {
-        forEach(session, [hovered](Table& table, const host::Entity& entity) { table.setHovered(entity, hovered); });
+        forEach(session,
+                [hovered](Table& table, const host::Entity& entity) { table.setHovered(entity, hovered); });
     }
     // Every entity of the session, while the table is there.
-    template <typename Session, typename Action> void forEach(const std::shared_ptr<Session>& session, Action action) {
+    template <typename Session, typename Action>
+    void forEach(const std::shared_ptr<Session>& session, Action action) {
         auto table = table_.lock();
         if (!table || !session)
             return;

@@ -24,9 +24,12 @@ template <class Listener, class Handler> struct SessionParts {
     // coordinator, then the handler, then the listener; a partner already gone is skipped.
     template <class AtCoordinator, class AtHandler, class AtListener>
     void tellEnded(AtCoordinator&& atCoordinator, AtHandler&& atHandler, AtListener&& atListener) const {
-        if (auto live = coordinator.lock()) atCoordinator(*live);
-        if (auto live = handler.lock()) atHandler(*live);
-        if (auto live = listener.lock()) atListener(*live);
+        if (auto live = coordinator.lock())
+            atCoordinator(*live);
+        if (auto live = handler.lock())
+            atHandler(*live);
+        if (auto live = listener.lock())
+            atListener(*live);
     }
 
     host::UUID id = host::UUID::random();

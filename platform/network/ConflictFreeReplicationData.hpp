@@ -21,8 +21,7 @@ std::int64_t currentReplicationTiebreaker();
 // received version replaces the held one when its (generation, tiebreaker) is not smaller.
 // Two versions with equal generation and tiebreaker but different values are ordered by their
 // coded form, so every device keeps the same one. Main loop only.
-template <class Element>
-class ConflictFreeReplicationData {
+template <class Element> class ConflictFreeReplicationData {
 public:
     struct UpdatedResult {
         Element element;
@@ -37,16 +36,15 @@ public:
     std::int64_t tiebreaker() const { return tiebreaker_; }
 
     // A version received from another device: the accepted version, or nothing.
-    std::optional<UpdatedResult> merge(Element element, std::int64_t generation, std::int64_t tiebreaker)
-    {
+    std::optional<UpdatedResult> merge(Element element, std::int64_t generation, std::int64_t tiebreaker) {
         if (generation < generation_) {
-            log("discard update since new generation: " + std::to_string(generation) + " is less than current generation " +
-                std::to_string(generation_));
+            log("discard update since new generation: " + std::to_string(generation) +
+                " is less than current generation " + std::to_string(generation_));
             return std::nullopt;
         }
         if (generation == generation_ && tiebreaker < tiebreaker_) {
-            log("discard update since new tiebreaker: " + std::to_string(tiebreaker) + " is less than current tiebreaker " +
-                std::to_string(tiebreaker_));
+            log("discard update since new tiebreaker: " + std::to_string(tiebreaker) +
+                " is less than current tiebreaker " + std::to_string(tiebreaker_));
             return std::nullopt;
         }
         if (generation == generation_ && tiebreaker == tiebreaker_) {
@@ -63,10 +61,11 @@ public:
 
     // A local change: the next generation with a fresh tiebreaker. At the largest generation
     // the generation stays and the tiebreaker moves past the current one instead.
-    UpdatedResult update(Element element) { return update(std::move(element), currentReplicationTiebreaker()); }
+    UpdatedResult update(Element element) {
+        return update(std::move(element), currentReplicationTiebreaker());
+    }
 
-    UpdatedResult update(Element element, std::int64_t freshTiebreaker)
-    {
+    UpdatedResult update(Element element, std::int64_t freshTiebreaker) {
         constexpr auto largest = std::numeric_limits<std::int64_t>::max();
         std::int64_t generation = generation_;
         std::int64_t tiebreaker = freshTiebreaker;
@@ -75,18 +74,19 @@ public:
         } else {
             tiebreaker = tiebreaker_ < largest ? std::max(freshTiebreaker, tiebreaker_ + 1) : largest;
         }
-        if (auto accepted = merge(element, generation, tiebreaker)) return *accepted;
+        if (auto accepted = merge(element, generation, tiebreaker))
+            return *accepted;
         // Only at (largest, largest) with a value that orders lower: take it anyway, it is ours.
         assign(element, generation, tiebreaker);
         return UpdatedResult{std::move(element), generation, tiebreaker};
     }
 
-    void assign(Element element, std::int64_t generation, std::int64_t tiebreaker)
-    {
+    void assign(Element element, std::int64_t generation, std::int64_t tiebreaker) {
         element_ = std::move(element);
         generation_ = generation;
         tiebreaker_ = tiebreaker;
-        log("use update with generation: " + std::to_string(generation) + " and tiebreaker: " + std::to_string(tiebreaker));
+        log("use update with generation: " + std::to_string(generation) +
+            " and tiebreaker: " + std::to_string(tiebreaker));
     }
 
 private:

@@ -13,20 +13,21 @@ namespace platform {
 
 // The activity a group session of one game is about. It carries the version of the device
 // that offered it, so that a joining device can refuse a session it cannot play with.
-template <typename Game>
-struct GenericGroupActivity {
+template <typename Game> struct GenericGroupActivity {
     NetworkVersionType version = NetworkVersion::current();
 
     // One identifier per game type, derived from the type as the system does.
-    static std::string activityIdentifier() { return "GenericGroupActivity<" + unqualifiedTypeName<Game>() + ">"; }
+    static std::string activityIdentifier() {
+        return "GenericGroupActivity<" + unqualifiedTypeName<Game>() + ">";
+    }
 
     // "Play <game> together", in the running language.
-    static host::GroupActivityMetadata metadata()
-    {
+    static host::GroupActivityMetadata metadata() {
         const std::string gameTitle = Game::metaData().title.description();
         std::vector<QFStringArgument> arguments(1, QFStringArgument(gameTitle));
         host::GroupActivityMetadata result;
-        result.title = QFString::localized("Multiplayer.SharePlay.ActivityName", std::move(arguments)).description();
+        result.title =
+            QFString::localized("Multiplayer.SharePlay.ActivityName", std::move(arguments)).description();
         result.type = host::GroupActivityType::generic;
         return result;
     }
@@ -38,14 +39,12 @@ struct GenericGroupActivity {
 };
 
 template <typename Game>
-void encodeCoded(host::Encoder& encoder, const GenericGroupActivity<Game>& activity)
-{
+void encodeCoded(host::Encoder& encoder, const GenericGroupActivity<Game>& activity) {
     encoder.keyed().encode("version", activity.version);
 }
 
 template <typename Game>
-void decodeCoded(const host::Decoder& decoder, GenericGroupActivity<Game>& activity)
-{
+void decodeCoded(const host::Decoder& decoder, GenericGroupActivity<Game>& activity) {
     activity.version = decoder.keyed().template decode<NetworkVersionType>("version");
 }
 

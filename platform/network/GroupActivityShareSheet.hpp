@@ -19,15 +19,14 @@ struct ShareSheetBinding {
 // Puts the system's sharing sheet in front of the player so that the game's activity can be
 // offered to the other people of a call. The sheet clears `showingShareSheet` when it ends,
 // whatever the outcome, and logs the outcome.
-template <typename Activity>
-struct GroupActivityShareSheet {
+template <typename Activity> struct GroupActivityShareSheet {
     ShareSheetBinding showingShareSheet;
     // Gives the activity to share; may throw (the sheet then reports a failure).
     std::function<host::Task<Activity>()> preparationHandler;
 
     // Makes the sheet and starts the task that waits for its outcome (main loop).
-    std::shared_ptr<host::GroupActivitySharingController> makeController(host::GroupActivitySharingService& service) const
-    {
+    std::shared_ptr<host::GroupActivitySharingController>
+    makeController(host::GroupActivitySharingService& service) const {
         auto handler = preparationHandler;
         auto controller = service.makeController([handler] { return offer(handler); });
         controller->setModalPresentationStyle(host::ModalPresentationStyle::currentContext);
@@ -40,8 +39,7 @@ struct GroupActivityShareSheet {
     void updateController(host::GroupActivitySharingController&) const {}
 
 private:
-    static host::Task<host::GroupActivityOffer> offer(std::function<host::Task<Activity>()> handler)
-    {
+    static host::Task<host::GroupActivityOffer> offer(std::function<host::Task<Activity>()> handler) {
         Activity activity = co_await handler();
         host::GroupActivityOffer result;
         result.activityIdentifier = Activity::activityIdentifier();
@@ -51,10 +49,10 @@ private:
     }
 
     static host::Task<void> awaitOutcome(std::shared_ptr<host::GroupActivitySharingController> controller,
-                                         ShareSheetBinding binding)
-    {
+                                         ShareSheetBinding binding) {
         const host::GroupActivitySharingResult result = co_await controller->result();
-        if (binding.set) binding.set(false);
+        if (binding.set)
+            binding.set(false);
         switch (result) {
         case host::GroupActivitySharingResult::success:
             logMessage("shareplay success", LogCategory::network);

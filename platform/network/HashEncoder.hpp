@@ -34,7 +34,9 @@ public:
     HashEncoder() = default;
 
     // Throws whatever the value's encoding throws; no fingerprint is made then.
-    template <class T> std::uint64_t encode(const T& value) const { return fingerprint(host::encodeToValue(value)); }
+    template <class T> std::uint64_t encode(const T& value) const {
+        return fingerprint(host::encodeToValue(value));
+    }
 
     // The components of an encoded tree, in the order they are hashed.
     static std::vector<HashComponent> components(const host::CodingValue& tree);

@@ -39,8 +39,7 @@ public:
 };
 
 // What the in-game loop works with; the runner passes its own fields.
-template <typename Game>
-struct InGameReceiveContext {
+template <typename Game> struct InGameReceiveContext {
     std::shared_ptr<typename Game::NetworkReceiverType> receiver;
     NetworkParticipant arbitrator;
     std::shared_ptr<PickupSynchronizer> pickupSynchronizer;
@@ -50,47 +49,55 @@ struct InGameReceiveContext {
     std::shared_ptr<TableAnchorSpatialMode> tableAnchor;
     // Lobby messages that reach the running match (a device coming back asks to join); none:
     // they are dropped.
-    std::function<host::Task<void>(const LobbyMessage<Game>&, const NetworkParticipant&)> lobbyMessage = nullptr;
+    std::function<host::Task<void>(const LobbyMessage<Game>&, const NetworkParticipant&)> lobbyMessage =
+        nullptr;
 };
 
 namespace detail {
 
-inline void logNetwork(const std::string& message) { logMessage(message, LogCategory::network); }
+inline void logNetwork(const std::string& message) {
+    logMessage(message, LogCategory::network);
+}
 
 // Tells the player when a seated player left, and when all are back. A player who left keeps
 // the seat: joining the session again, the device takes it back and the match goes on (the
 // others wait behind the notice meanwhile). An empty list is this device's own session gone.
 template <typename Game>
-void handleParticipantUpdate(const InGameReceiveContext<Game>& context, const std::vector<NetworkParticipant>& list)
-{
+void handleParticipantUpdate(const InGameReceiveContext<Game>& context,
+                             const std::vector<NetworkParticipant>& list) {
     if (list.empty()) {
         logNetwork("this device lost the session, so the game stops");
-        if (context.inGameUI) context.inGameUI->showConnectionLost();
+        if (context.inGameUI)
+            context.inGameUI->showConnectionLost();
         return;
     }
     bool playersLeft = false;
     for (const auto& state : context.playerSlots->states()) {
         auto player = state.player();
-        if (!player) continue;
+        if (!player)
+            continue;
         bool present = false;
-        for (const auto& p : list) present = present || p.id == player->networkParticipant.id;
+        for (const auto& p : list)
+            present = present || p.id == player->networkParticipant.id;
         playersLeft = playersLeft || !present;
     }
     if (playersLeft) {
         logNetwork("Some players left that was a player so we'll stop the game");
-        if (context.inGameUI) context.inGameUI->showOpponentDisconnected();
+        if (context.inGameUI)
+            context.inGameUI->showOpponentDisconnected();
     } else {
         logNetwork("Someone left that was not a player so we'll continue");
-        if (context.inGameUI) context.inGameUI->showOpponentsBack();
+        if (context.inGameUI)
+            context.inGameUI->showOpponentsBack();
     }
 }
 
 // The connection of this device: a drop is told as what it is (not as players leaving, whom
 // nobody can hear meanwhile), and the notice goes once it is back.
 template <typename Game>
-void handleConnectionUpdate(const InGameReceiveContext<Game>& context, bool connected)
-{
-    if (!context.inGameUI) return;
+void handleConnectionUpdate(const InGameReceiveContext<Game>& context, bool connected) {
+    if (!context.inGameUI)
+        return;
     if (connected) {
         context.inGameUI->showReconnected();
     } else {
@@ -100,10 +107,10 @@ void handleConnectionUpdate(const InGameReceiveContext<Game>& context, bool conn
 }
 
 template <typename Game>
-bool isPresent(const std::shared_ptr<Network<Game>>& network, const NetworkParticipant& participant)
-{
+bool isPresent(const std::shared_ptr<Network<Game>>& network, const NetworkParticipant& participant) {
     for (const auto& p : network->participants()->currentParticipants()) {
-        if (p.id == participant.id) return true;
+        if (p.id == participant.id)
+            return true;
     }
     return false;
 }
@@ -111,10 +118,11 @@ bool isPresent(const std::shared_ptr<Network<Game>>& network, const NetworkParti
 // A request of this device's own, made while the arbitrator was away, reached nobody who
 // could carry it out: it is kept until the arbitrator is back in the match.
 template <typename Game>
-void keepIfArbitratorAway(const std::shared_ptr<Network<Game>>& network, const InGameReceiveContext<Game>& context,
-                          const IncomingMessage<Game>& incoming, std::vector<NetworkMessage<Game>>& heldForArbitrator)
-{
-    if (incoming.sender.id != network->localParticipant().id || isPresent(network, context.arbitrator)) return;
+void keepIfArbitratorAway(const std::shared_ptr<Network<Game>>& network,
+                          const InGameReceiveContext<Game>& context, const IncomingMessage<Game>& incoming,
+                          std::vector<NetworkMessage<Game>>& heldForArbitrator) {
+    if (incoming.sender.id != network->localParticipant().id || isPresent(network, context.arbitrator))
+        return;
     logNetwork("kept a move of this device until the arbitrator is back");
     heldForArbitrator.push_back(incoming.message);
 }
@@ -125,9 +133,9 @@ void keepIfArbitratorAway(const std::shared_ptr<Network<Game>>& network, const I
 // the arbitrator was away wait in `heldForArbitrator` and go out again once the arbitrator
 // says it has loaded the match (it comes back into it).
 template <typename Game>
-host::Task<void> routeInGame(const std::shared_ptr<Network<Game>>& network, const InGameReceiveContext<Game>& context,
-                             const IncomingMessage<Game>& incoming, std::vector<NetworkMessage<Game>>& heldForArbitrator)
-{
+host::Task<void> routeInGame(const std::shared_ptr<Network<Game>>& network,
+                             const InGameReceiveContext<Game>& context, const IncomingMessage<Game>& incoming,
+                             std::vector<NetworkMessage<Game>>& heldForArbitrator) {
     using Envelope = NetworkMessage<Game>;
     const auto local = network->localParticipant();
     const bool isArbitrator = local.id == context.arbitrator.id;
@@ -141,7 +149,8 @@ host::Task<void> routeInGame(const std::shared_ptr<Network<Game>>& network, cons
                 co_return;
             }
             if (!mayRequestRestart(*context.playerSlots, sender, local)) {
-                logNetwork("dropped restart request from " + participantLogText(sender) + " since it holds no seat");
+                logNetwork("dropped restart request from " + participantLogText(sender) +
+                           " since it holds no seat");
                 co_return;
             }
             if (auto refusal = refusalOfRestartData<Game>(*context.receiver, full->_0.data())) {
@@ -154,10 +163,12 @@ host::Task<void> routeInGame(const std::shared_ptr<Network<Game>>& network, cons
             co_return;
         }
         if (!fromArbitrator) {
-            logNetwork("dropped restart from " + participantLogText(sender) + " since it is not the arbitrator");
+            logNetwork("dropped restart from " + participantLogText(sender) +
+                       " since it is not the arbitrator");
             co_return;
         }
-        if (context.analytics) context.analytics->trackRestart();
+        if (context.analytics)
+            context.analytics->trackRestart();
         context.receiver->restart(full->_0.data(), GamePlayerSlots<Game>{context.playerSlots});
     } else if (auto state = std::get_if<typename Envelope::StateUpdate>(&incoming.message.type)) {
         if (state->_0.isRequest()) {
@@ -165,8 +176,10 @@ host::Task<void> routeInGame(const std::shared_ptr<Network<Game>>& network, cons
                 keepIfArbitratorAway(network, context, incoming, heldForArbitrator);
                 co_return;
             }
-            if (!mayRequestUpdate<Game>(*context.playerSlots, *context.receiver, state->_0.update(), sender, local)) {
-                logNetwork("dropped request from " + participantLogText(sender) + " since it does not hold the seat it acts for");
+            if (!mayRequestUpdate<Game>(*context.playerSlots, *context.receiver, state->_0.update(), sender,
+                                        local)) {
+                logNetwork("dropped request from " + participantLogText(sender) +
+                           " since it does not hold the seat it acts for");
                 co_return;
             }
             if (auto refusal = refusalOfRequestInMatch<Game>(*context.receiver, state->_0.update())) {
@@ -179,23 +192,28 @@ host::Task<void> routeInGame(const std::shared_ptr<Network<Game>>& network, cons
             co_return;
         }
         if (!fromArbitrator) {
-            logNetwork("dropped execute from " + participantLogText(sender) + " since it is not the arbitrator");
+            logNetwork("dropped execute from " + participantLogText(sender) +
+                       " since it is not the arbitrator");
             co_return;
         }
         context.receiver->receiveStateUpdate(state->_0.update());
     } else if (auto lobby = std::get_if<typename Envelope::Lobby>(&incoming.message.type)) {
         if (context.lobbyMessage && !lobby->_0.isFinishedLoading()) {
             co_await context.lobbyMessage(lobby->_0, sender);
-        } else if (fromArbitrator && !isArbitrator && lobby->_0.isFinishedLoading() && !heldForArbitrator.empty()) {
-            logNetwork("sent " + std::to_string(heldForArbitrator.size()) + " kept moves to the arbitrator, who is back");
+        } else if (fromArbitrator && !isArbitrator && lobby->_0.isFinishedLoading() &&
+                   !heldForArbitrator.empty()) {
+            logNetwork("sent " + std::to_string(heldForArbitrator.size()) +
+                       " kept moves to the arbitrator, who is back");
             auto held = std::exchange(heldForArbitrator, {});
-            for (auto& message : held) co_await network->send(std::move(message), network->participants()->currentParticipants());
+            for (auto& message : held)
+                co_await network->send(std::move(message), network->participants()->currentParticipants());
         } else if (isArbitrator) {
             logNetwork("cannot receive lobby messages while in game view");
         }
     } else {
         const auto& pickup = std::get<typename Envelope::PickupSynchronization>(incoming.message.type)._0;
-        if (context.pickupSynchronizer) context.pickupSynchronizer->handle(pickup, sender);
+        if (context.pickupSynchronizer)
+            context.pickupSynchronizer->handle(pickup, sender);
     }
 }
 
@@ -206,17 +224,24 @@ host::Task<void> routeInGame(const std::shared_ptr<Network<Game>>& network, cons
 // transport's stream ends, incompatibleVersion (after disconnecting) at the first envelope of
 // an incompatible version.
 template <typename Game>
-host::Task<ConnectionReturnReason> receiveInGame(std::shared_ptr<Network<Game>> network, InGameReceiveContext<Game> context)
-{
+host::Task<ConnectionReturnReason> receiveInGame(std::shared_ptr<Network<Game>> network,
+                                                 InGameReceiveContext<Game> context) {
     using Event = NetworkMessageOrParticipantUpdate<Game>;
     network->willReceiveInGame(context.playerSlots, context.tableAnchor);
 
-    auto toMessage = [](IncomingMessage<Game> m) { return Event{typename Event::Message{std::move(m)}}; };
-    auto toUpdate = [](std::vector<NetworkParticipant> list) { return Event{typename Event::ParticipantUpdate{std::move(list)}}; };
-    auto toConnection = [](bool connected) { return Event{typename Event::ConnectionUpdate{connected}}; };
+    auto toMessage = [](IncomingMessage<Game> m) {
+        return Event{typename Event::Message{std::move(m)}};
+    };
+    auto toUpdate = [](std::vector<NetworkParticipant> list) {
+        return Event{typename Event::ParticipantUpdate{std::move(list)}};
+    };
+    auto toConnection = [](bool connected) {
+        return Event{typename Event::ConnectionUpdate{connected}};
+    };
     std::vector<host::AsyncStream<Event>> sources;
     sources.push_back(platform::map(network->stream()->events(), toMessage));
-    sources.push_back(platform::map(host::asyncStream(network->participants()->participantsPublisher()), toUpdate));
+    sources.push_back(
+        platform::map(host::asyncStream(network->participants()->participantsPublisher()), toUpdate));
     sources.push_back(platform::map(host::asyncStream(network->connectedPublisher()), toConnection));
     JoinedAsyncEventStream<Event> joined(std::move(sources));
     std::vector<NetworkMessage<Game>> heldForArbitrator;
@@ -228,7 +253,8 @@ host::Task<ConnectionReturnReason> receiveInGame(std::shared_ptr<Network<Game>> 
             continue;
         }
         if (auto update = std::get_if<typename Event::ConnectionUpdate>(&event->value)) {
-            if (update->connected != std::exchange(connected, update->connected)) detail::handleConnectionUpdate(context, update->connected);
+            if (update->connected != std::exchange(connected, update->connected))
+                detail::handleConnectionUpdate(context, update->connected);
             continue;
         }
         const auto& incoming = std::get<typename Event::Message>(event->value)._0;

@@ -19,9 +19,9 @@ using LobbyMessageHandler = std::function<host::Task<void>(LobbyMessage<Game>, N
 // and done as soon as `ended` says the lobby is over (it started a match): what follows on the
 // stream belongs to the match and stays there for it.
 template <typename Game>
-host::Task<ConnectionReturnReason> receiveInLobby(std::shared_ptr<Network<Game>> network, LobbyMessageHandler<Game> handler,
-                                                  std::function<bool()> ended = nullptr)
-{
+host::Task<ConnectionReturnReason> receiveInLobby(std::shared_ptr<Network<Game>> network,
+                                                  LobbyMessageHandler<Game> handler,
+                                                  std::function<bool()> ended = nullptr) {
     using Envelope = NetworkMessage<Game>;
     network->willReceiveInLobby();
     auto events = network->stream()->events();
@@ -33,9 +33,11 @@ host::Task<ConnectionReturnReason> receiveInLobby(std::shared_ptr<Network<Game>>
         }
         if (auto lobby = std::get_if<typename Envelope::Lobby>(&incoming->message.type)) {
             co_await handler(lobby->_0, incoming->sender);
-            if (ended && ended()) co_return ConnectionReturnReason::done();
+            if (ended && ended())
+                co_return ConnectionReturnReason::done();
         } else if (std::holds_alternative<typename Envelope::PickupSynchronization>(incoming->message.type)) {
-            logMessage("cannot receive pick up synchronization messages while in a lobby view", LogCategory::network);
+            logMessage("cannot receive pick up synchronization messages while in a lobby view",
+                       LogCategory::network);
         } else {
             logMessage("cannot receive game messages while in a lobby view", LogCategory::network);
         }

@@ -13,8 +13,8 @@ struct MultipeerConnection {
     std::shared_ptr<host::PeerSession> session;
 
     // Throws host::PeerSendError when the session refuses.
-    void send(const host::Bytes& data, const std::vector<host::PeerId>& peers, host::PeerSendMode mode) const
-    {
+    void send(const host::Bytes& data, const std::vector<host::PeerId>& peers,
+              host::PeerSendMode mode) const {
         session->send(data, peers, mode);
     }
 };

@@ -10,17 +10,17 @@ namespace platform {
 
 namespace {
 
-bool isIdentifier(const std::string& text)
-{
-    return text.size() >= 8 && text.size() <= 13 &&
-           std::all_of(text.begin(), text.end(), [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z'); });
+bool isIdentifier(const std::string& text) {
+    return text.size() >= 8 && text.size() <= 13 && std::all_of(text.begin(), text.end(), [](char c) {
+               return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z');
+           });
 }
 
 } // namespace
 
-std::string MultipeerLocalPeer::installIdentifier(host::KeyValueStore& store)
-{
-    if (auto stored = store.stringValue(identifierKey); stored && isIdentifier(*stored)) return *stored;
+std::string MultipeerLocalPeer::installIdentifier(host::KeyValueStore& store) {
+    if (auto stored = store.stringValue(identifierKey); stored && isIdentifier(*stored))
+        return *stored;
     std::string made;
     do {
         made = base36(host::secureRandomUInt64());
@@ -29,8 +29,7 @@ std::string MultipeerLocalPeer::installIdentifier(host::KeyValueStore& store)
     return made;
 }
 
-const host::PeerId& MultipeerLocalPeer::peerId()
-{
+const host::PeerId& MultipeerLocalPeer::peerId() {
     static const host::PeerId peer = host::PeerId::make(installIdentifier(*host::UserDefaults::standard()));
     return peer;
 }

@@ -19,25 +19,21 @@ template <typename Game> class MultipeerNetwork;
 
 // The session's delegate once a peer-to-peer network runs on it: keeps the participants in
 // step with the connected peers and hands received packets to the network.
-template <typename Game>
-class MultipeerSessionDelegate final : public host::PeerSessionDelegate {
+template <typename Game> class MultipeerSessionDelegate final : public host::PeerSessionDelegate {
 public:
     explicit MultipeerSessionDelegate(std::shared_ptr<NetworkParticipantDatabase> participants)
-        : participants_(std::move(participants))
-    {
-    }
+        : participants_(std::move(participants)) {}
 
     std::shared_ptr<MultipeerNetwork<Game>> network() const { return network_.lock(); }
 
     // Holds the network weakly and becomes its session's delegate.
-    void attach(const std::shared_ptr<MultipeerNetwork<Game>>& network, const std::shared_ptr<MultipeerSessionDelegate>& self)
-    {
+    void attach(const std::shared_ptr<MultipeerNetwork<Game>>& network,
+                const std::shared_ptr<MultipeerSessionDelegate>& self) {
         network_ = network;
         network->connection().session->setDelegate(self);
     }
 
-    void peerDidChangeState(const host::PeerId& peer, host::PeerSessionState state) override
-    {
+    void peerDidChangeState(const host::PeerId& peer, host::PeerSessionState state) override {
         if (state == host::PeerSessionState::connected) {
             participants_->addParticipant(participantFromPeer(peer.displayName));
         } else if (state == host::PeerSessionState::notConnected) {
@@ -45,8 +41,7 @@ public:
         }
     }
 
-    void didReceiveData(const host::Bytes& data, const host::PeerId& peer) override
-    {
+    void didReceiveData(const host::Bytes& data, const host::PeerId& peer) override {
         auto network = network_.lock();
         if (!network) {
             logMessage("cannot receive messages without network set", LogCategory::network);
@@ -64,25 +59,27 @@ private:
 // property list in one reliable packet of the pairing's session. The session says who sent a
 // packet; a packet that does not decode is logged and dropped. Main loop only.
 template <typename Game>
-class MultipeerNetwork final : public Network<Game>, public std::enable_shared_from_this<MultipeerNetwork<Game>> {
+class MultipeerNetwork final : public Network<Game>,
+                               public std::enable_shared_from_this<MultipeerNetwork<Game>> {
 public:
     using typename Network<Game>::Stream;
     using Network<Game>::send;
 
-    static std::shared_ptr<MultipeerNetwork> create(MultipeerConnection connection, std::shared_ptr<NetworkParticipantDatabase> participants)
-    {
-        std::shared_ptr<MultipeerNetwork> network(new MultipeerNetwork(std::move(connection), std::move(participants)));
+    static std::shared_ptr<MultipeerNetwork>
+    create(MultipeerConnection connection, std::shared_ptr<NetworkParticipantDatabase> participants) {
+        std::shared_ptr<MultipeerNetwork> network(
+            new MultipeerNetwork(std::move(connection), std::move(participants)));
         network->sessionDelegate_->attach(network, network->sessionDelegate_);
         // Peers that connected before the delegate was set are caught up here.
         for (const auto& peer : network->connection_.session->connectedPeers()) {
             const auto participant = participantFromPeer(peer.displayName);
-            if (!network->holds(participant)) network->participants_->addParticipant(participant);
+            if (!network->holds(participant))
+                network->participants_->addParticipant(participant);
         }
         return network;
     }
 
-    NetworkParticipant localParticipant() const override
-    {
+    NetworkParticipant localParticipant() const override {
         return participantFromPeer(connection_.session->myPeerId().displayName);
     }
     std::shared_ptr<NetworkParticipantDatabase> participants() const override { return participants_; }
@@ -92,15 +89,16 @@ public:
     std::shared_ptr<Stream> stream() const override { return stream_; }
     const MultipeerConnection& connection() const { return connection_; }
 
-    host::Task<void> send(NetworkMessage<Game> message, std::vector<NetworkParticipant> recipients) override
-    {
+    host::Task<void> send(NetworkMessage<Game> message, std::vector<NetworkParticipant> recipients) override {
         const auto local = localParticipant();
         bool toLocal = false;
-        for (const auto& r : recipients) toLocal = toLocal || r.id == local.id;
+        for (const auto& r : recipients)
+            toLocal = toLocal || r.id == local.id;
         std::vector<host::PeerId> peers;
         for (const auto& peer : connection_.session->connectedPeers()) {
             const auto id = participantFromPeer(peer.displayName).id;
-            if (id == local.id) continue;
+            if (id == local.id)
+                continue;
             for (const auto& r : recipients) {
                 if (r.id == id) {
                     peers.push_back(peer);
@@ -122,44 +120,50 @@ public:
             }
         }
         if (toLocal) {
-            if (auto lobby = message.lobbyMessage(); lobby && lobby->isFinishedLoading()) participants_->markLoaded(local);
+            if (auto lobby = message.lobbyMessage(); lobby && lobby->isFinishedLoading())
+                participants_->markLoaded(local);
             stream_->send(IncomingMessage<Game>{std::move(message), local});
         }
         co_return;
     }
 
     // A packet from a peer of the session.
-    void receive(const host::Bytes& data, const host::PeerId& peer)
-    {
+    void receive(const host::Bytes& data, const host::PeerId& peer) {
         const auto sender = participantFromPeer(peer.displayName);
         NetworkMessage<Game> message;
         try {
             message = host::decodePropertyList<NetworkMessage<Game>>(std::span<const std::uint8_t>(data));
         } catch (const std::exception& error) {
-            logMessage("message could not be decoded from " + participantLogText(sender) + ": " + error.what(), LogCategory::network);
+            logMessage("message could not be decoded from " + participantLogText(sender) + ": " +
+                           error.what(),
+                       LogCategory::network);
             return;
         }
-        logMessage("got data from " + participantLogText(sender) + ": " + host::encodeJson(message), LogCategory::network);
+        logMessage("got data from " + participantLogText(sender) + ": " + host::encodeJson(message),
+                   LogCategory::network);
         // Marked as it arrives, so that waiting for loaded players never takes messages off the
         // stream: whatever arrives meanwhile waits there for the in-game loop.
-        if (auto lobby = message.lobbyMessage(); lobby && lobby->isFinishedLoading()) participants_->markLoaded(sender);
+        if (auto lobby = message.lobbyMessage(); lobby && lobby->isFinishedLoading())
+            participants_->markLoaded(sender);
         stream_->send(IncomingMessage<Game>{std::move(message), sender});
     }
 
-    host::Task<ConnectionReturnReason> waitForParticipantsLoaded(std::vector<NetworkPlayer> players) override
-    {
-        if (participants_->haveAllLoaded(players)) co_return ConnectionReturnReason::done();
+    host::Task<ConnectionReturnReason>
+    waitForParticipantsLoaded(std::vector<NetworkPlayer> players) override {
+        if (participants_->haveAllLoaded(players))
+            co_return ConnectionReturnReason::done();
         auto database = participants_;
         auto updates = host::asyncStream(database->participantsAndLoadedPublisher());
         while (auto update = co_await updates.next()) {
-            if (database->haveAllLoaded(players)) co_return ConnectionReturnReason::done();
+            if (database->haveAllLoaded(players))
+                co_return ConnectionReturnReason::done();
         }
-        co_return host::isCancelled() ? ConnectionReturnReason::done() : ConnectionReturnReason::disconnected();
+        co_return host::isCancelled() ? ConnectionReturnReason::done()
+                                      : ConnectionReturnReason::disconnected();
     }
 
     // Leaves the session; the stream and the participants stay as they are.
-    host::Task<void> disconnect() override
-    {
+    host::Task<void> disconnect() override {
         connection_.session->setDelegate({});
         connection_.session->disconnect();
         co_return;
@@ -168,14 +172,13 @@ public:
 private:
     MultipeerNetwork(MultipeerConnection connection, std::shared_ptr<NetworkParticipantDatabase> participants)
         : participants_(std::move(participants)), connection_(std::move(connection)),
-          stream_(Stream::create()), sessionDelegate_(std::make_shared<MultipeerSessionDelegate<Game>>(participants_))
-    {
-    }
+          stream_(Stream::create()),
+          sessionDelegate_(std::make_shared<MultipeerSessionDelegate<Game>>(participants_)) {}
 
-    bool holds(const NetworkParticipant& participant) const
-    {
+    bool holds(const NetworkParticipant& participant) const {
         for (const auto& p : participants_->currentParticipants()) {
-            if (p.id == participant.id) return true;
+            if (p.id == participant.id)
+                return true;
         }
         return false;
     }

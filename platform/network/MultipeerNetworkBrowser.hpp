@@ -19,10 +19,12 @@ class MultipeerBrowserDelegate final : public host::PeerSessionDelegate, public 
 public:
     using Callback = std::function<void(std::optional<MultipeerConnection>)>;
 
-    MultipeerBrowserDelegate(std::shared_ptr<host::PeerSession> session, std::weak_ptr<host::PeerBrowser> browser,
+    MultipeerBrowserDelegate(std::shared_ptr<host::PeerSession> session,
+                             std::weak_ptr<host::PeerBrowser> browser,
                              std::shared_ptr<NetworkParticipantDatabase> participants);
 
-    void foundPeer(const host::PeerId& peer, const std::map<std::string, std::string>& discoveryInfo) override;
+    void foundPeer(const host::PeerId& peer,
+                   const std::map<std::string, std::string>& discoveryInfo) override;
     void lostPeer(const host::PeerId& peer) override;
     void peerDidChangeState(const host::PeerId& peer, host::PeerSessionState state) override;
     // Data before the network takes over the session is dropped.
@@ -42,17 +44,19 @@ private:
 // The inviting side of pairing: browses the channel's service and invites every device found.
 class MultipeerNetworkBrowser {
 public:
-    MultipeerNetworkBrowser(std::shared_ptr<host::PeerToPeerService> service, std::shared_ptr<NetworkParticipantDatabase> participants,
-                            MultipeerServiceName serviceName, host::PeerId localPeerId = MultipeerLocalPeer::peerId());
+    MultipeerNetworkBrowser(std::shared_ptr<host::PeerToPeerService> service,
+                            std::shared_ptr<NetworkParticipantDatabase> participants,
+                            MultipeerServiceName serviceName,
+                            host::PeerId localPeerId = MultipeerLocalPeer::peerId());
 
     // The channel is the game's multiplayer identifier.
     template <typename Game>
     static MultipeerNetworkBrowser forGame(std::shared_ptr<host::PeerToPeerService> service,
                                            std::shared_ptr<NetworkParticipantDatabase> participants,
-                                           host::PeerId localPeerId = MultipeerLocalPeer::peerId())
-    {
+                                           host::PeerId localPeerId = MultipeerLocalPeer::peerId()) {
         return MultipeerNetworkBrowser(std::move(service), std::move(participants),
-                                       MultipeerServiceName{Game::metaData().multiplayerIdentifier}, std::move(localPeerId));
+                                       MultipeerServiceName{Game::metaData().multiplayerIdentifier},
+                                       std::move(localPeerId));
     }
 
     // The session, once the first invited device has connected; FailedConnectError when the

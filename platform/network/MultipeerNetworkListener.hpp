@@ -22,8 +22,9 @@ public:
 // One received invitation, not yet answered. connect() answers it once.
 class MultiPeerSessionConnector {
 public:
-    MultiPeerSessionConnector(host::PeerInvitationHandler acceptInvite, host::PeerId myPeerId, MultipeerServiceName serviceName,
-                              host::PeerId invitingPeer, std::shared_ptr<host::PeerToPeerService> service,
+    MultiPeerSessionConnector(host::PeerInvitationHandler acceptInvite, host::PeerId myPeerId,
+                              MultipeerServiceName serviceName, host::PeerId invitingPeer,
+                              std::shared_ptr<host::PeerToPeerService> service,
                               std::shared_ptr<PairingConfirmation> confirmation);
 
     // Asks the player; on yes joins the inviter with a new session and returns it at once (the
@@ -49,19 +50,20 @@ private:
 // information) and hands over the first invitation.
 class MultipeerNetworkListener {
 public:
-    MultipeerNetworkListener(std::shared_ptr<host::PeerToPeerService> service, std::shared_ptr<NetworkParticipantDatabase> participants,
-                             MultipeerServiceName serviceName, std::shared_ptr<PairingConfirmation> confirmation,
+    MultipeerNetworkListener(std::shared_ptr<host::PeerToPeerService> service,
+                             std::shared_ptr<NetworkParticipantDatabase> participants,
+                             MultipeerServiceName serviceName,
+                             std::shared_ptr<PairingConfirmation> confirmation,
                              host::PeerId localPeerId = MultipeerLocalPeer::peerId());
 
     template <typename Game>
     static MultipeerNetworkListener forGame(std::shared_ptr<host::PeerToPeerService> service,
                                             std::shared_ptr<NetworkParticipantDatabase> participants,
                                             std::shared_ptr<PairingConfirmation> confirmation,
-                                            host::PeerId localPeerId = MultipeerLocalPeer::peerId())
-    {
+                                            host::PeerId localPeerId = MultipeerLocalPeer::peerId()) {
         return MultipeerNetworkListener(std::move(service), std::move(participants),
-                                        MultipeerServiceName{Game::metaData().multiplayerIdentifier}, std::move(confirmation),
-                                        std::move(localPeerId));
+                                        MultipeerServiceName{Game::metaData().multiplayerIdentifier},
+                                        std::move(confirmation), std::move(localPeerId));
     }
 
     // The first invitation; FailedConnectError when the waiting task is cancelled first.

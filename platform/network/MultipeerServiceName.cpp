@@ -7,8 +7,7 @@
 
 namespace platform {
 
-std::string base36(unsigned long long value)
-{
+std::string base36(unsigned long long value) {
     static constexpr char digits[] = "0123456789abcdefghijklmnopqrstuvwxyz";
     std::string text;
     do {
@@ -19,19 +18,18 @@ std::string base36(unsigned long long value)
     return text;
 }
 
-std::string MultipeerServiceName::serviceType() const
-{
+std::string MultipeerServiceName::serviceType() const {
     const auto digest = host::Sha256::hash("other-" + channel);
     std::uint64_t bits = 0;
-    for (std::size_t i = 0; i < 8; ++i) bits = (bits << 8) | digest[i];
+    for (std::size_t i = 0; i < 8; ++i)
+        bits = (bits << 8) | digest[i];
     // The magnitude of the big-endian signed number, taken in unsigned arithmetic so that the
     // most negative value has one too (2^63).
     const std::uint64_t magnitude = (bits >> 63) != 0 ? ~bits + 1 : bits;
     return "qlf-a-" + base36(magnitude).substr(0, 5);
 }
 
-std::string MultipeerServiceName::description() const
-{
+std::string MultipeerServiceName::description() const {
     return "MultipeerServiceName(channel: \"" + channel + "\")";
 }
 

@@ -125,19 +125,22 @@ const SynchronizedObject* NetworkedPickupSynchronizer::record(std::int64_t id) c
 
 void NetworkedPickupSynchronizer::handle(const PickupSynchronizationMessage& message,
                                          const NetworkParticipant& sender) {
-    std::visit(overloaded{
-                   [&](const Message::RequestStartOwnership& c) {
-                       arbitration_.handleRequestStartOwnership(c.objects, c.owner, sender);
-                   },
-                   [&](const Message::RequestStopOwnership& c) {
-                       arbitration_.handleRequestStopOwnership(c.objects, c.owner, sender);
-                   },
-                   [&](const Message::StartOwnership& c) { arbitration_.handleStartOwnership(c.objects, c.owner, sender); },
-                   [&](const Message::StopOwnership& c) { arbitration_.handleStopOwnership(c.objects, sender); },
-                   [&](const Message::RequestUpdate& c) { relay(c.updates, sender); },
-                   [&](const Message::Update& c) { receiveUpdates(c.updates, sender); },
-               },
-               message.value);
+    std::visit(
+        overloaded{
+            [&](const Message::RequestStartOwnership& c) {
+                arbitration_.handleRequestStartOwnership(c.objects, c.owner, sender);
+            },
+            [&](const Message::RequestStopOwnership& c) {
+                arbitration_.handleRequestStopOwnership(c.objects, c.owner, sender);
+            },
+            [&](const Message::StartOwnership& c) {
+                arbitration_.handleStartOwnership(c.objects, c.owner, sender);
+            },
+            [&](const Message::StopOwnership& c) { arbitration_.handleStopOwnership(c.objects, sender); },
+            [&](const Message::RequestUpdate& c) { relay(c.updates, sender); },
+            [&](const Message::Update& c) { receiveUpdates(c.updates, sender); },
+        },
+        message.value);
 }
 
 // The arbitrator passes an owner's report on to everybody, once it has checked that the sender
@@ -332,7 +335,8 @@ void NetworkedPickupSynchronizer::deserialize(
 
 host::FrameDue NetworkedPickupSynchronizer::secondsUntilDue() const {
     for (const auto& [id, record] : synchronizedObjects_) {
-        if (ownerOfRecord(record) != nullptr) return 0.0;
+        if (ownerOfRecord(record) != nullptr)
+            return 0.0;
     }
     return host::notDue;
 }

@@ -12,6 +12,6 @@ namespace platform {
 // is one; its game type header asserts it once instead of each part on its own.
 template <typename Game>
 concept RefereedGame = EmberwickGame<Game> && ReceiverJudgesRequests<Game> &&
-                       (UpdatesNameTheirSeat<Game> || ReceiverNamesRequestingSeat<Game>);
+    (UpdatesNameTheirSeat<Game> || ReceiverNamesRequestingSeat<Game>);
 
 } // namespace platform

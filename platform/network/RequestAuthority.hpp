@@ -17,11 +17,13 @@ namespace detail {
 // Whether the sender may ask anything of the match at all: it holds a seat, or it is this
 // device (its bot executor or its own player).
 template <typename Game>
-bool holdsSomeSeatOrIsLocal(const PlayerSlots<Game>& slots, const NetworkParticipant& sender, const NetworkParticipant& local)
-{
-    if (sender.id == local.id) return true;
+bool holdsSomeSeatOrIsLocal(const PlayerSlots<Game>& slots, const NetworkParticipant& sender,
+                            const NetworkParticipant& local) {
+    if (sender.id == local.id)
+        return true;
     for (const auto& state : slots.states()) {
-        if (auto player = state.player(); player && player->networkParticipant.id == sender.id) return true;
+        if (auto player = state.player(); player && player->networkParticipant.id == sender.id)
+            return true;
     }
     return false;
 }
@@ -30,13 +32,15 @@ bool holdsSomeSeatOrIsLocal(const PlayerSlots<Game>& slots, const NetworkPartici
 // sender is this device (whose bot executor plays it).
 template <typename Game>
 bool mayActForSeat(const PlayerSlots<Game>& slots, std::int64_t seat, const NetworkParticipant& sender,
-                   const NetworkParticipant& local)
-{
+                   const NetworkParticipant& local) {
     const auto states = slots.states();
-    if (seat < 0 || seat >= static_cast<std::int64_t>(states.size())) return false;
+    if (seat < 0 || seat >= static_cast<std::int64_t>(states.size()))
+        return false;
     const auto& state = states[static_cast<std::size_t>(seat)];
-    if (auto player = state.player()) return player->networkParticipant.id == sender.id;
-    if (state.isAi()) return sender.id == local.id;
+    if (auto player = state.player())
+        return player->networkParticipant.id == sender.id;
+    if (state.isAi())
+        return sender.id == local.id;
     return false;
 }
 
@@ -45,8 +49,7 @@ bool mayActForSeat(const PlayerSlots<Game>& slots, std::int64_t seat, const Netw
 // Whether the arbitrator may carry out a state-update request from this sender.
 template <typename Game>
 bool mayRequestUpdate(const PlayerSlots<Game>& slots, const typename Game::UpdateGameDataType& update,
-                      const NetworkParticipant& sender, const NetworkParticipant& local)
-{
+                      const NetworkParticipant& sender, const NetworkParticipant& local) {
     if constexpr (UpdatesNameTheirSeat<Game>) {
         if (const std::optional<std::int64_t> seat = Game::requestingSeat(update))
             return detail::mayActForSeat(slots, *seat, sender, local);
@@ -60,8 +63,7 @@ bool mayRequestUpdate(const PlayerSlots<Game>& slots, const typename Game::Updat
 template <typename Game>
 bool mayRequestUpdate(const PlayerSlots<Game>& slots, const typename Game::NetworkReceiverType& receiver,
                       const typename Game::UpdateGameDataType& update, const NetworkParticipant& sender,
-                      const NetworkParticipant& local)
-{
+                      const NetworkParticipant& local) {
     if constexpr (ReceiverNamesRequestingSeat<Game>) {
         const std::optional<std::int64_t> seat = receiver.requestingSeat(update);
         return seat && detail::mayActForSeat(slots, *seat, sender, local);
@@ -83,9 +85,9 @@ concept ReceiverJudgesRequests = requires(const typename Game::NetworkReceiverTy
 // Why the arbitrator may not carry out the request in the match as it stands, or nothing.
 template <typename Game>
 std::optional<std::string> refusalOfRequestInMatch(const typename Game::NetworkReceiverType& receiver,
-                                                   const typename Game::UpdateGameDataType& update)
-{
-    if constexpr (ReceiverJudgesRequests<Game>) return receiver.refusalOfRequest(update);
+                                                   const typename Game::UpdateGameDataType& update) {
+    if constexpr (ReceiverJudgesRequests<Game>)
+        return receiver.refusalOfRequest(update);
     return std::nullopt;
 }
 
@@ -103,16 +105,16 @@ concept ReceiverJudgesRestarts = requires(const typename Game::NetworkReceiverTy
 // Why the arbitrator may not restart the match with this data, or nothing.
 template <typename Game>
 std::optional<std::string> refusalOfRestartData(const typename Game::NetworkReceiverType& receiver,
-                                                const typename Game::GameCreationDataType& data)
-{
-    if constexpr (ReceiverJudgesRestarts<Game>) return receiver.refusalOfRestart(data);
+                                                const typename Game::GameCreationDataType& data) {
+    if constexpr (ReceiverJudgesRestarts<Game>)
+        return receiver.refusalOfRestart(data);
     return std::nullopt;
 }
 
 // Whether the arbitrator may restart the match for this sender.
 template <typename Game>
-bool mayRequestRestart(const PlayerSlots<Game>& slots, const NetworkParticipant& sender, const NetworkParticipant& local)
-{
+bool mayRequestRestart(const PlayerSlots<Game>& slots, const NetworkParticipant& sender,
+                       const NetworkParticipant& local) {
     return detail::holdsSomeSeatOrIsLocal(slots, sender, local);
 }
 

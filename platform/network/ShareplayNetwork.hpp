@@ -21,35 +21,37 @@ namespace platform {
 // as it arrives, so waiting for loaded players never takes messages off the stream: whatever
 // arrives meanwhile waits there for the in-game loop. Main loop only.
 template <typename Game>
-class ShareplayNetwork final : public Network<Game>, public std::enable_shared_from_this<ShareplayNetwork<Game>> {
+class ShareplayNetwork final : public Network<Game>,
+                               public std::enable_shared_from_this<ShareplayNetwork<Game>> {
 public:
     using Envelope = NetworkMessage<Game>;
     using typename Network<Game>::Stream;
     using Network<Game>::send;
 
     // Joins the session and starts following its participants, state and messages.
-    static std::shared_ptr<ShareplayNetwork> create(std::shared_ptr<host::GroupSession> session)
-    {
+    static std::shared_ptr<ShareplayNetwork> create(std::shared_ptr<host::GroupSession> session) {
         std::shared_ptr<ShareplayNetwork> network(new ShareplayNetwork(std::move(session)));
         network->start();
         return network;
     }
 
-    NetworkParticipant localParticipant() const override { return participantFromSessionParticipant(session_->localParticipant().id); }
+    NetworkParticipant localParticipant() const override {
+        return participantFromSessionParticipant(session_->localParticipant().id);
+    }
     std::shared_ptr<NetworkParticipantDatabase> participants() const override { return participants_; }
     AnalyticsContext analyticsContext() const override { return AnalyticsContext::multiplayer; }
     bool isNetworked() const override { return true; }
     std::shared_ptr<Stream> stream() const override { return stream_; }
     host::AnyPublisher<bool> connectedPublisher() const override { return session_->connectedPublisher(); }
 
-    host::Task<void> send(Envelope message, std::vector<NetworkParticipant> recipients) override
-    {
+    host::Task<void> send(Envelope message, std::vector<NetworkParticipant> recipients) override {
         const auto local = localParticipant();
         bool toLocal = false;
         std::vector<host::SessionParticipant> remote;
         for (const auto& member : session_->activeParticipants()) {
             const auto id = participantFromSessionParticipant(member.id).id;
-            if (id == local.id) continue;
+            if (id == local.id)
+                continue;
             for (const auto& r : recipients) {
                 if (r.id == id) {
                     remote.push_back(member);
@@ -57,7 +59,8 @@ public:
                 }
             }
         }
-        for (const auto& r : recipients) toLocal = toLocal || r.id == local.id;
+        for (const auto& r : recipients)
+            toLocal = toLocal || r.id == local.id;
         if (!remote.empty()) {
             const std::string text = host::encodeJson(message);
             std::vector<std::uint8_t> bytes(text.begin(), text.end());
@@ -71,66 +74,74 @@ public:
             }
         }
         if (toLocal) {
-            if (auto lobby = message.lobbyMessage(); lobby && lobby->isFinishedLoading()) participants_->markLoaded(local);
+            if (auto lobby = message.lobbyMessage(); lobby && lobby->isFinishedLoading())
+                participants_->markLoaded(local);
             stream_->send(IncomingMessage<Game>{std::move(message), local});
         }
     }
 
-    host::Task<ConnectionReturnReason> waitForParticipantsLoaded(std::vector<NetworkPlayer> players) override
-    {
-        if (participants_->haveAllLoaded(players)) co_return ConnectionReturnReason::done();
+    host::Task<ConnectionReturnReason>
+    waitForParticipantsLoaded(std::vector<NetworkPlayer> players) override {
+        if (participants_->haveAllLoaded(players))
+            co_return ConnectionReturnReason::done();
         auto database = participants_;
         auto updates = host::asyncStream(database->participantsAndLoadedPublisher());
         while (auto update = co_await updates.next()) {
-            if (closed_) co_return ConnectionReturnReason::disconnected();
-            if (database->haveAllLoaded(players)) co_return ConnectionReturnReason::done();
+            if (closed_)
+                co_return ConnectionReturnReason::disconnected();
+            if (database->haveAllLoaded(players))
+                co_return ConnectionReturnReason::done();
         }
-        co_return host::isCancelled() ? ConnectionReturnReason::done() : ConnectionReturnReason::disconnected();
+        co_return host::isCancelled() ? ConnectionReturnReason::done()
+                                      : ConnectionReturnReason::disconnected();
     }
 
     // Ends the session when this device is the last one in it, else leaves it.
-    host::Task<void> disconnect() override
-    {
+    host::Task<void> disconnect() override {
         disconnectNow();
         co_return;
     }
 
-    void willReceiveInGame(const std::shared_ptr<PlayerSlots<Game>>&, const std::shared_ptr<TableAnchorSpatialMode>& anchor) override
-    {
+    void willReceiveInGame(const std::shared_ptr<PlayerSlots<Game>>&,
+                           const std::shared_ptr<TableAnchorSpatialMode>& anchor) override {
         tableAnchor_ = anchor;
     }
-    void didFinishReceivingInGame(const std::shared_ptr<TableAnchorSpatialMode>& anchor) override
-    {
-        if (anchor) anchor->setIsSpatial(false);
+    void didFinishReceivingInGame(const std::shared_ptr<TableAnchorSpatialMode>& anchor) override {
+        if (anchor)
+            anchor->setIsSpatial(false);
     }
 
 private:
     explicit ShareplayNetwork(std::shared_ptr<host::GroupSession> session) : session_(std::move(session)) {}
 
-    void start()
-    {
+    void start() {
         std::weak_ptr<ShareplayNetwork> weak = this->weak_from_this();
-        participantSubscription_ = session_->activeParticipantsPublisher().sink([weak](const std::vector<host::SessionParticipant>& set) {
-            if (auto self = weak.lock()) self->participantsChanged(set);
-        });
+        participantSubscription_ = session_->activeParticipantsPublisher().sink(
+            [weak](const std::vector<host::SessionParticipant>& set) {
+                if (auto self = weak.lock())
+                    self->participantsChanged(set);
+            });
         stateSubscription_ = session_->statePublisher().sink([weak](const host::GroupSessionState& state) {
-            if (state != host::GroupSessionState::invalidated) return;
-            if (auto self = weak.lock()) self->disconnectNow();
+            if (state != host::GroupSessionState::invalidated)
+                return;
+            if (auto self = weak.lock())
+                self->disconnectNow();
         });
         auto messages = std::make_shared<host::AsyncStream<host::SessionMessage>>(session_->messages());
         messageTask_ = host::spawn([weak, messages]() -> host::Task<void> {
             while (auto message = co_await messages->next()) {
                 auto self = weak.lock();
-                if (!self) co_return;
+                if (!self)
+                    co_return;
                 self->received(std::move(*message));
             }
-            if (auto self = weak.lock()) self->closeStream();
+            if (auto self = weak.lock())
+                self->closeStream();
         });
         session_->join();
     }
 
-    void participantsChanged(const std::vector<host::SessionParticipant>& set)
-    {
+    void participantsChanged(const std::vector<host::SessionParticipant>& set) {
         std::vector<NetworkParticipant> list;
         std::string emojis;
         for (const auto& member : set) {
@@ -141,51 +152,60 @@ private:
         const auto current = participants_->currentParticipants();
         auto contains = [](const std::vector<NetworkParticipant>& in, std::int64_t id) {
             for (const auto& p : in) {
-                if (p.id == id) return true;
+                if (p.id == id)
+                    return true;
             }
             return false;
         };
         std::vector<NetworkParticipant> added, removed;
         for (const auto& p : list) {
-            if (!contains(current, p.id)) added.push_back(p);
+            if (!contains(current, p.id))
+                added.push_back(p);
         }
         for (const auto& p : current) {
-            if (!contains(list, p.id)) removed.push_back(p);
+            if (!contains(list, p.id))
+                removed.push_back(p);
         }
-        for (const auto& p : added) participants_->addParticipant(p);
-        for (const auto& p : removed) participants_->removeParticipant(p);
+        for (const auto& p : added)
+            participants_->addParticipant(p);
+        for (const auto& p : removed)
+            participants_->removeParticipant(p);
     }
 
-    void received(host::SessionMessage message)
-    {
+    void received(host::SessionMessage message) {
         const auto sender = participantFromSessionParticipant(message.source.id);
         // A device that comes back into a session is sent the match as it stands now (see the
         // runner); what an earlier run of it was sent would only replay an old lobby and
         // start an old match again.
         if (message.sentBeforeJoining) {
-            if (skippedEarlier_++ == 0) logMessage("left out the session's messages from before this device joined", LogCategory::network);
+            if (skippedEarlier_++ == 0)
+                logMessage("left out the session's messages from before this device joined",
+                           LogCategory::network);
             return;
         }
         try {
-            const std::string_view text(reinterpret_cast<const char*>(message.payload.data()), message.payload.size());
+            const std::string_view text(reinterpret_cast<const char*>(message.payload.data()),
+                                        message.payload.size());
             auto envelope = host::decodeJson<Envelope>(text);
-            if (auto lobby = envelope.lobbyMessage(); lobby && lobby->isFinishedLoading()) participants_->markLoaded(sender);
+            if (auto lobby = envelope.lobbyMessage(); lobby && lobby->isFinishedLoading())
+                participants_->markLoaded(sender);
             stream_->send(IncomingMessage<Game>{std::move(envelope), sender});
         } catch (const std::exception& error) {
-            logMessage("message from " + participantLogText(sender) + " could not be decoded: " + error.what(), LogCategory::network);
+            logMessage("message from " + participantLogText(sender) +
+                           " could not be decoded: " + error.what(),
+                       LogCategory::network);
         }
     }
 
-    void closeStream()
-    {
+    void closeStream() {
         closed_ = true;
         stream_->finish();
         participants_->participantsSubject.send(participants_->currentParticipantsAndLoaded());
     }
 
-    void disconnectNow()
-    {
-        if (disconnected_) return;
+    void disconnectNow() {
+        if (disconnected_)
+            return;
         disconnected_ = true;
         if (session_->activeParticipants().size() <= 1) {
             session_->end();
@@ -197,7 +217,8 @@ private:
     }
 
     std::shared_ptr<host::GroupSession> session_;
-    std::shared_ptr<NetworkParticipantDatabase> participants_ = std::make_shared<NetworkParticipantDatabase>();
+    std::shared_ptr<NetworkParticipantDatabase> participants_ =
+        std::make_shared<NetworkParticipantDatabase>();
     std::shared_ptr<Stream> stream_ = Stream::create();
     host::AnyCancellable participantSubscription_;
     host::AnyCancellable stateSubscription_;

@@ -8,8 +8,7 @@ namespace platform {
 // The transport of a game played on one device: every envelope comes straight back into its
 // own stream as a message from the local participant (id 0), who is the only participant and
 // the arbitrator. Nothing is coded, delayed or lost.
-template <typename Game>
-class SingleplayerNetwork final : public Network<Game> {
+template <typename Game> class SingleplayerNetwork final : public Network<Game> {
 public:
     using Envelope = NetworkMessage<Game>;
     using typename Network<Game>::Stream;
@@ -17,8 +16,7 @@ public:
 
     SingleplayerNetwork()
         : localParticipant_{0, PlayerName::defaultName(), participantEmojis().front()},
-          participants_(std::make_shared<NetworkParticipantDatabase>()), stream_(Stream::create())
-    {
+          participants_(std::make_shared<NetworkParticipantDatabase>()), stream_(Stream::create()) {
         participants_->addParticipant(localParticipant_);
     }
 
@@ -29,14 +27,12 @@ public:
     bool isMultiplayer() const { return false; }
 
     // Whoever it is addressed to, the envelope comes back from the local participant.
-    host::Task<void> send(Envelope message, std::vector<NetworkParticipant>) override
-    {
+    host::Task<void> send(Envelope message, std::vector<NetworkParticipant>) override {
         stream_->send(IncomingMessage<Game>{std::move(message), localParticipant_});
         co_return;
     }
 
-    host::Task<ConnectionReturnReason> waitForParticipantsLoaded(std::vector<NetworkPlayer>) override
-    {
+    host::Task<ConnectionReturnReason> waitForParticipantsLoaded(std::vector<NetworkPlayer>) override {
         co_return ConnectionReturnReason::done();
     }
 

@@ -14,10 +14,11 @@ std::optional<host::MaterialTexture> catalogueTexture(const QFMaterialDefinition
     const auto found = definition.textures.find(channel);
     if (found == definition.textures.end())
         return std::nullopt;
-    const auto semantic = channel == QFMaterialTextureChannel::baseColor || channel == QFMaterialTextureChannel::emissive
-                              ? host::TextureSemantic::color
-                          : channel == QFMaterialTextureChannel::normal ? host::TextureSemantic::normal
-                                                                        : host::TextureSemantic::raw;
+    const auto semantic =
+        channel == QFMaterialTextureChannel::baseColor || channel == QFMaterialTextureChannel::emissive
+            ? host::TextureSemantic::color
+        : channel == QFMaterialTextureChannel::normal ? host::TextureSemantic::normal
+                                                      : host::TextureSemantic::raw;
     auto texture = host::TextureResource::load(host::resourceFilePath(found->second.url).string(), semantic);
     if (!texture)
         throw std::runtime_error("cannot load " + found->second.url);

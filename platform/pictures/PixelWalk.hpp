@@ -25,14 +25,16 @@ struct PixelRegion {
 
 // Hands `look` the colour of every pixel of the region, row by row: a test's tally of the
 // colours it expects (a piece's red, a glow's cyan) counts them in one walk.
-template <typename Look> void forEachPixel(const host::RgbaBitmap& image, Look&& look, PixelRegion region = {}) {
+template <typename Look>
+void forEachPixel(const host::RgbaBitmap& image, Look&& look, PixelRegion region = {}) {
     if (!image.isValid())
         return;
     const int bottom = std::min(region.bottom, image.height), right = std::min(region.right, image.width);
     for (int y = std::max(region.top, 0); y < bottom; ++y) {
         for (int x = std::max(region.left, 0); x < right; ++x) {
             const std::size_t i = (static_cast<std::size_t>(y) * static_cast<std::size_t>(image.width) +
-                                   static_cast<std::size_t>(x)) * 4;
+                                   static_cast<std::size_t>(x)) *
+                                  4;
             look(PixelColor{image.pixels[i], image.pixels[i + 1], image.pixels[i + 2]});
         }
     }

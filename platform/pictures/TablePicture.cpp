@@ -36,7 +36,8 @@ std::shared_ptr<host::Entity> TablePicture::makeTableTop(const Look& look) {
     host::PhysicallyBasedMaterial top;
     top.baseColor.tint = look.tableColor;
     top.roughness = {look.tableRoughness, std::nullopt};
-    auto table = host::ModelEntity::make("table", {host::MeshResource::generateBox({look.width, 0.04f, look.depth}), {top}});
+    auto table = host::ModelEntity::make(
+        "table", {host::MeshResource::generateBox({look.width, 0.04f, look.depth}), {top}});
     table->setPosition({0.0f, -0.02f, 0.0f});
     return table;
 }

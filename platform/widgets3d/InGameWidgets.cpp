@@ -4,7 +4,8 @@
 
 namespace platform {
 
-InGameWidgets InGameWidgets::from(const std::shared_ptr<const InGameUIAssetSet>& assets, std::shared_ptr<AnyInputCoordinator> inputCoordinator,
+InGameWidgets InGameWidgets::from(const std::shared_ptr<const InGameUIAssetSet>& assets,
+                                  std::shared_ptr<AnyInputCoordinator> inputCoordinator,
                                   std::shared_ptr<QFMaterialFactoryable> materialFactory,
                                   std::shared_ptr<PlayerIconManager> playerIconManager) {
     InGameWidgets widgets;
@@ -14,7 +15,8 @@ InGameWidgets InGameWidgets::from(const std::shared_ptr<const InGameUIAssetSet>&
         static const auto empty = std::make_shared<const BasicUiAssets>();
         static bool logged = false;
         if (!logged) {
-            loggerFor(LogCategory::ui).error("the session loaded no 3D interface assets: widgets show no models");
+            loggerFor(LogCategory::ui)
+                .error("the session loaded no 3D interface assets: widgets show no models");
             logged = true;
         }
         widgets.uiAssets = empty;
@@ -26,17 +28,20 @@ InGameWidgets InGameWidgets::from(const std::shared_ptr<const InGameUIAssetSet>&
 }
 
 std::shared_ptr<AnyButton> InGameWidgets::makeButton(const QFString& text, std::optional<float> paddingTop,
-                                                     std::optional<float> paddingBottom, std::function<void()> onClick) const {
-    return QFButton::make(text, {paddingTop, paddingBottom, std::nullopt, std::nullopt}, inputCoordinator, uiAssets,
-                          std::move(onClick));
+                                                     std::optional<float> paddingBottom,
+                                                     std::function<void()> onClick) const {
+    return QFButton::make(text, {paddingTop, paddingBottom, std::nullopt, std::nullopt}, inputCoordinator,
+                          uiAssets, std::move(onClick));
 }
 
-std::shared_ptr<AnyIconButton> InGameWidgets::makeIconButton(QFIconButtonStyle style, QFButton::Paddings paddings,
-                                                             bool withShadow, std::function<void()> onClick) const {
+std::shared_ptr<AnyIconButton> InGameWidgets::makeIconButton(QFIconButtonStyle style,
+                                                             QFButton::Paddings paddings, bool withShadow,
+                                                             std::function<void()> onClick) const {
     return QFIconButton::make(style, paddings, withShadow, inputCoordinator, uiAssets, std::move(onClick));
 }
 
-std::shared_ptr<AnyHintBox> InGameWidgets::makeHintBox(const QFString& header, const QFString& message, HintBoxIcon icon) const {
+std::shared_ptr<AnyHintBox> InGameWidgets::makeHintBox(const QFString& header, const QFString& message,
+                                                       HintBoxIcon icon) const {
     return QFHintBox::make(uiAssets, header, message, icon);
 }
 
@@ -47,16 +52,20 @@ std::shared_ptr<AnyNameTagIcon> InGameWidgets::makeNameTagIcon(const PlayerSlotO
 std::shared_ptr<AnyScoreCard> InGameWidgets::makeRoundScoreCard(const ScoreCardData& data) const {
     auto self = *this;
     return std::make_shared<QFRoundScoreCard>(
-        data, [self](const PlayerSlotOccupant& occupant) { return self.makeNameTagIcon(occupant); }, *uiAssets);
+        data, [self](const PlayerSlotOccupant& occupant) { return self.makeNameTagIcon(occupant); },
+        *uiAssets);
 }
 
 std::shared_ptr<AnyFeedbackService> InGameWidgets::makeFeedbackService() const {
     return std::make_shared<QFFeedbackService>(uiAssets);
 }
 
-std::shared_ptr<QFLabel> InGameWidgets::makeLabel(const QFString& text, const QFLabelStyle& style, QFLabel::Options options) const {
-    if (!options.materialFactory) options.materialFactory = materialFactory;
-    if (!options.uiAssets) options.uiAssets = uiAssets;
+std::shared_ptr<QFLabel> InGameWidgets::makeLabel(const QFString& text, const QFLabelStyle& style,
+                                                  QFLabel::Options options) const {
+    if (!options.materialFactory)
+        options.materialFactory = materialFactory;
+    if (!options.uiAssets)
+        options.uiAssets = uiAssets;
     return QFLabel::initWithStyledString(text, style, std::move(options));
 }
 

@@ -31,25 +31,29 @@ struct InGameWidgets {
     template <typename Game> static InGameWidgets of(const InGameUI<Game>& ui) {
         using Normal = typename InGameUI<Game>::AssetMode::normal;
         auto normal = std::get_if<Normal>(&ui.assetMode.value);
-        if (!normal || !normal->assets) (void)ui.uiAssets(); // ends the program: no assets in this build
+        if (!normal || !normal->assets)
+            (void)ui.uiAssets(); // ends the program: no assets in this build
         return from(normal->assets, ui.inputCoordinator, ui.materialFactory, ui.playerIconManager);
     }
-    static InGameWidgets from(const std::shared_ptr<const InGameUIAssetSet>& assets, std::shared_ptr<AnyInputCoordinator> inputCoordinator,
+    static InGameWidgets from(const std::shared_ptr<const InGameUIAssetSet>& assets,
+                              std::shared_ptr<AnyInputCoordinator> inputCoordinator,
                               std::shared_ptr<QFMaterialFactoryable> materialFactory,
                               std::shared_ptr<PlayerIconManager> playerIconManager);
 
     // The long text button; the left and right paddings keep their defaults.
     std::shared_ptr<AnyButton> makeButton(const QFString& text, std::optional<float> paddingTop,
-                                          std::optional<float> paddingBottom, std::function<void()> onClick) const;
-    std::shared_ptr<AnyIconButton> makeIconButton(QFIconButtonStyle style, QFButton::Paddings paddings, bool withShadow,
-                                                  std::function<void()> onClick) const;
+                                          std::optional<float> paddingBottom,
+                                          std::function<void()> onClick) const;
+    std::shared_ptr<AnyIconButton> makeIconButton(QFIconButtonStyle style, QFButton::Paddings paddings,
+                                                  bool withShadow, std::function<void()> onClick) const;
     std::shared_ptr<AnyHintBox> makeHintBox(const QFString& header, const QFString& message,
                                             HintBoxIcon icon = HintBoxIcon::none) const;
     std::shared_ptr<AnyNameTagIcon> makeNameTagIcon(const PlayerSlotOccupant& occupant) const;
     std::shared_ptr<AnyScoreCard> makeRoundScoreCard(const ScoreCardData& data) const;
     std::shared_ptr<AnyFeedbackService> makeFeedbackService() const;
     // A label with the session's material factory and assets (every style works).
-    std::shared_ptr<QFLabel> makeLabel(const QFString& text, const QFLabelStyle& style, QFLabel::Options options = {}) const;
+    std::shared_ptr<QFLabel> makeLabel(const QFString& text, const QFLabelStyle& style,
+                                       QFLabel::Options options = {}) const;
 };
 
 } // namespace platform

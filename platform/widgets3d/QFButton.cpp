@@ -32,8 +32,10 @@ QFButton::QFButton(const QFString& text, Paddings paddings, std::shared_ptr<cons
         labels_[i]->entity()->setPosition({0.0f, 0.0f, centre.z + extents.z / 2});
         models_[i].entity->addChild(labels_[i]->entity());
     }
-    for (auto& model : models_) buttonEntity_->addChild(model.entity);
-    for (auto& model : models_) model.entity->setEnabled(false);
+    for (auto& model : models_)
+        buttonEntity_->addChild(model.entity);
+    for (auto& model : models_)
+        model.entity->setEnabled(false);
     models_[0].entity->setEnabled(true);
     buttonSize = extents;
     widgetparts::setCollisionBox(*buttonEntity_, extents);
@@ -41,22 +43,29 @@ QFButton::QFButton(const QFString& text, Paddings paddings, std::shared_ptr<cons
 
 std::shared_ptr<QFButton> QFButton::make(const QFString& text, Paddings paddings,
                                          const std::shared_ptr<AnyInputCoordinator>& inputCoordinator,
-                                         std::shared_ptr<const BasicUiAssets> uiAssets, std::function<void()> onClick) {
-    if (!uiAssets) fatalError("Could not load UI assets");
-    auto button = std::shared_ptr<QFButton>(new QFButton(text, paddings, std::move(uiAssets), std::move(onClick)));
+                                         std::shared_ptr<const BasicUiAssets> uiAssets,
+                                         std::function<void()> onClick) {
+    if (!uiAssets)
+        fatalError("Could not load UI assets");
+    auto button =
+        std::shared_ptr<QFButton>(new QFButton(text, paddings, std::move(uiAssets), std::move(onClick)));
     button->inputCoordinator_ = inputCoordinator;
-    if (inputCoordinator) inputCoordinator->listen(button->buttonEntity_, InputHandlerType::pressable(button));
+    if (inputCoordinator)
+        inputCoordinator->listen(button->buttonEntity_, InputHandlerType::pressable(button));
     return button;
 }
 
 void QFButton::remove() {
-    onClick = [] {};
-    if (auto coordinator = inputCoordinator_.lock()) coordinator->stopListening(buttonEntity_);
+    onClick = [] {
+    };
+    if (auto coordinator = inputCoordinator_.lock())
+        coordinator->stopListening(buttonEntity_);
     buttonEntity_->removeFromParent();
 }
 
 void QFButton::setState(QFButtonState state) {
-    if (state == currentState_) return;
+    if (state == currentState_)
+        return;
     const auto& next = models_[static_cast<int>(state)].entity;
     if (next != currentButtonModelEntity_) {
         currentButtonModelEntity_->setEnabled(false);
@@ -73,23 +82,29 @@ InputHoverResult QFButton::hoverResult(const EntityPtr& entity) {
 }
 
 InputPressDownResult QFButton::pressDownResult(const EntityPtr& entity) {
-    if (currentState_ == QFButtonState::disabled) return InputPressDownResult::pass();
+    if (currentState_ == QFButtonState::disabled)
+        return InputPressDownResult::pass();
     return InputPressDownResult::press({entity});
 }
 
 InputPressUpResult QFButton::pressUpResult(const EntityPtr& entity) {
-    if (currentState_ == QFButtonState::disabled) return InputPressUpResult::pass();
+    if (currentState_ == QFButtonState::disabled)
+        return InputPressUpResult::pass();
     return InputPressUpResult::press({entity});
 }
 
 void QFButton::pressedUpPressable(const EntityList& entities) {
-    if (entities.empty()) fatalError("QFButton.pressedUpPressable called with multiple entities!");
+    if (entities.empty())
+        fatalError("QFButton.pressedUpPressable called with multiple entities!");
     // Keep the action alive while it runs, even if it replaces itself.
     auto action = onClick;
-    if (action) action();
+    if (action)
+        action();
     // An action that disabled its own button (or showed it pressed for good) keeps that look.
-    if (currentState_ == QFButtonState::pressed) setState(QFButtonState::normal);
-    if (uiAssets_->audioGroupClick) playAudio(*buttonEntity_, uiAssets_->audioGroupClick);
+    if (currentState_ == QFButtonState::pressed)
+        setState(QFButtonState::normal);
+    if (uiAssets_->audioGroupClick)
+        playAudio(*buttonEntity_, uiAssets_->audioGroupClick);
 }
 
 } // namespace platform

@@ -30,17 +30,22 @@ public:
 // The long 3D button with its caption on the face, in four looks (normal, hovered, pressed,
 // disabled). It listens to the input coordinator from construction: a press released on it runs
 // the action once, returns to normal (unless the action changed the look) and clicks.
-class QFButton final : public AnyButton, public PressableInputListener, public std::enable_shared_from_this<QFButton> {
+class QFButton final : public AnyButton,
+                       public PressableInputListener,
+                       public std::enable_shared_from_this<QFButton> {
 public:
     struct Paddings {
         std::optional<float> top, bottom, left, right;
     };
     static std::shared_ptr<QFButton> make(const QFString& text, Paddings paddings,
                                           const std::shared_ptr<AnyInputCoordinator>& inputCoordinator,
-                                          std::shared_ptr<const BasicUiAssets> uiAssets, std::function<void()> onClick);
+                                          std::shared_ptr<const BasicUiAssets> uiAssets,
+                                          std::function<void()> onClick);
 
     // AnyButton
-    void setEnabled(bool enabled) override { setState(enabled ? QFButtonState::normal : QFButtonState::disabled); }
+    void setEnabled(bool enabled) override {
+        setState(enabled ? QFButtonState::normal : QFButtonState::disabled);
+    }
     void showPressed() override { setState(QFButtonState::pressed); }
     std::shared_ptr<host::Entity> entity() const override { return buttonEntity_; }
     void remove() override;
@@ -48,18 +53,30 @@ public:
     // Shows the look of the state (only two entities change).
     void setState(QFButtonState state);
     QFButtonState currentState() const { return currentState_; }
-    const std::shared_ptr<host::Entity>& currentButtonModelEntity() const { return currentButtonModelEntity_; }
+    const std::shared_ptr<host::Entity>& currentButtonModelEntity() const {
+        return currentButtonModelEntity_;
+    }
     // The label of a look (normal, hovered, pressed, disabled).
-    const std::shared_ptr<QFLabel>& label(QFButtonState state) const { return labels_[static_cast<int>(state)]; }
+    const std::shared_ptr<QFLabel>& label(QFButtonState state) const {
+        return labels_[static_cast<int>(state)];
+    }
 
     // PressableInputListener
     InputHoverResult hoverResult(const EntityPtr& entity) override;
     InputPressDownResult pressDownResult(const EntityPtr& entity) override;
     InputPressUpResult pressUpResult(const EntityPtr& entity) override;
-    void hoverStarted(const std::shared_ptr<PressableHoverSession>&) override { setState(QFButtonState::hovered); }
-    void hoverEnded(const std::shared_ptr<PressableHoverSession>&) override { setState(QFButtonState::normal); }
-    void hoverCancelled(const std::shared_ptr<PressableHoverSession>&) override { setState(QFButtonState::normal); }
-    void pressCancelled(const std::shared_ptr<PressablePressedSession>&) override { setState(QFButtonState::normal); }
+    void hoverStarted(const std::shared_ptr<PressableHoverSession>&) override {
+        setState(QFButtonState::hovered);
+    }
+    void hoverEnded(const std::shared_ptr<PressableHoverSession>&) override {
+        setState(QFButtonState::normal);
+    }
+    void hoverCancelled(const std::shared_ptr<PressableHoverSession>&) override {
+        setState(QFButtonState::normal);
+    }
+    void pressCancelled(const std::shared_ptr<PressablePressedSession>&) override {
+        setState(QFButtonState::normal);
+    }
     void pressedDownPressable(const EntityList&) override { setState(QFButtonState::pressed); }
     void pressedUpPressable(const EntityList& entities) override;
 

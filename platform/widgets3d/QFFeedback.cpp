@@ -21,32 +21,39 @@ std::atomic<std::int64_t> nextFeedbackId{0};
 template <typename Change> void forEachMarker(host::Scene& scene, Change change) {
     for (const auto& entity : scene.entitiesWith<FeedbackComponent>()) {
         auto component = entity->get<FeedbackComponent>();
-        if (!component) continue;
+        if (!component)
+            continue;
         change(*entity, *component);
     }
 }
 
 bool hasCustomMaterial(host::Entity& entity) {
     auto model = firstModelEntity(entity);
-    if (!model || !model->model()) return false;
+    if (!model || !model->model())
+        return false;
     for (const auto& m : model->model()->materials)
-        if (std::holds_alternative<host::CustomMaterial>(m)) return true;
+        if (std::holds_alternative<host::CustomMaterial>(m))
+            return true;
     return false;
 }
 
 // Every model below the entity takes the opacity (each look fades, not only the first).
 void setOpacityEverywhere(host::Entity& entity, float opacity) {
-    if (entity.isModelEntity() && entity.has<host::ModelComponent>()) setOpacity(entity, std::nullopt, opacity);
-    for (const auto& child : entity.children()) setOpacityEverywhere(*child, opacity);
+    if (entity.isModelEntity() && entity.has<host::ModelComponent>())
+        setOpacity(entity, std::nullopt, opacity);
+    for (const auto& child : entity.children())
+        setOpacityEverywhere(*child, opacity);
 }
 
 } // namespace
 
-FeedbackComponent::FeedbackComponent(std::int64_t id, std::int64_t subId, QFModel available, QFModel availableHighlight,
-                                     QFModel cancel, QFModel cancelHighlight, QFModel warning, double animSpeed)
+FeedbackComponent::FeedbackComponent(std::int64_t id, std::int64_t subId, QFModel available,
+                                     QFModel availableHighlight, QFModel cancel, QFModel cancelHighlight,
+                                     QFModel warning, double animSpeed)
     : id(id), subId(subId), baseAvailableModel(std::move(available)),
       baseAvailableHighlightModel(std::move(availableHighlight)), baseCancelModel(std::move(cancel)),
-      baseCancelHighlightModel(std::move(cancelHighlight)), baseWarningModel(std::move(warning)), animSpeed(animSpeed) {
+      baseCancelHighlightModel(std::move(cancelHighlight)), baseWarningModel(std::move(warning)),
+      animSpeed(animSpeed) {
     baseAvailableModel.entity->setEnabled(false);
     baseCancelModel.entity->setEnabled(false);
     baseWarningModel.entity->setEnabled(false);
@@ -66,79 +73,99 @@ QFFeedback QFFeedbackService::createFeedback(std::int64_t subId, const host::Vec
     feedback.models = {component.baseAvailableModel.entity, component.baseAvailableHighlightModel.entity,
                        component.baseCancelModel.entity, component.baseCancelHighlightModel.entity,
                        component.baseWarningModel.entity};
-    for (const auto& model : feedback.models) feedback.entity->addChild(model);
+    for (const auto& model : feedback.models)
+        feedback.entity->addChild(model);
     feedback.entity->setPosition(position);
     feedback.entity->set(std::move(component));
-    for (const auto& model : feedback.models) widgetparts::setCollisionFromModel(*model);
+    for (const auto& model : feedback.models)
+        widgetparts::setCollisionFromModel(*model);
     return feedback;
 }
 
-void QFFeedbackService::showAvailableAndCancel(host::Scene& scene, const std::unordered_set<std::int64_t>& availableIds,
+void QFFeedbackService::showAvailableAndCancel(host::Scene& scene,
+                                               const std::unordered_set<std::int64_t>& availableIds,
                                                const std::unordered_set<std::int64_t>& cancelIds) {
     forEachMarker(scene, [&](host::Entity&, FeedbackComponent& c) {
-        if (cancelIds.count(c.subId)) c.type = FeedbackType::cancel;
-        else if (availableIds.count(c.subId)) c.type = FeedbackType::available;
+        if (cancelIds.count(c.subId))
+            c.type = FeedbackType::cancel;
+        else if (availableIds.count(c.subId))
+            c.type = FeedbackType::available;
     });
 }
 
 void QFFeedbackService::showWarnings(host::Scene& scene, const std::unordered_set<std::int64_t>& ids) {
     forEachMarker(scene, [&](host::Entity&, FeedbackComponent& c) {
-        if (ids.count(c.subId)) c.type = FeedbackType::warning;
+        if (ids.count(c.subId))
+            c.type = FeedbackType::warning;
     });
 }
 
 void QFFeedbackService::hideAvailableAndCancel(host::Scene& scene) {
     forEachMarker(scene, [](host::Entity&, FeedbackComponent& c) {
-        if (c.type == FeedbackType::available || c.type == FeedbackType::cancel) c.type = FeedbackType::hidden;
+        if (c.type == FeedbackType::available || c.type == FeedbackType::cancel)
+            c.type = FeedbackType::hidden;
     });
 }
 
 void QFFeedbackService::hideWarnings(host::Scene& scene) {
     forEachMarker(scene, [](host::Entity&, FeedbackComponent& c) {
-        if (c.type == FeedbackType::warning) c.type = FeedbackType::hidden;
+        if (c.type == FeedbackType::warning)
+            c.type = FeedbackType::hidden;
     });
 }
 
-void QFFeedbackService::setHovered(bool hovered, host::Scene& scene, const std::unordered_set<std::int64_t>& ids) {
+void QFFeedbackService::setHovered(bool hovered, host::Scene& scene,
+                                   const std::unordered_set<std::int64_t>& ids) {
     forEachMarker(scene, [&](host::Entity& entity, FeedbackComponent& c) {
-        if (!ids.count(c.subId) || c.hovered == hovered) return;
+        if (!ids.count(c.subId) || c.hovered == hovered)
+            return;
         auto& highlight = *c.baseAvailableHighlightModel.entity;
         auto& cancelHighlight = *c.baseCancelHighlightModel.entity;
         if (hovered) {
-            if (uiAssets_->audioGroupHoverDroppable) playAudio(entity, uiAssets_->audioGroupHoverDroppable);
+            if (uiAssets_->audioGroupHoverDroppable)
+                playAudio(entity, uiAssets_->audioGroupHoverDroppable);
             if (hasCustomMaterial(highlight))
-                setMaterialParameter(highlight, 0, 0.3f, 1.5f, [](host::Entity& e) { setMaterialParameter(e, 0, 0.7f, 1.0f); });
-            if (hasCustomMaterial(cancelHighlight)) setMaterialParameter(cancelHighlight, 0, 0.3f, 1.0f);
+                setMaterialParameter(highlight, 0, 0.3f, 1.5f,
+                                     [](host::Entity& e) { setMaterialParameter(e, 0, 0.7f, 1.0f); });
+            if (hasCustomMaterial(cancelHighlight))
+                setMaterialParameter(cancelHighlight, 0, 0.3f, 1.0f);
         } else {
-            if (hasCustomMaterial(highlight)) animateMaterial(highlight, 0.1f, glm::vec4(0.0f));
-            if (hasCustomMaterial(cancelHighlight)) animateMaterial(cancelHighlight, 0.1f, glm::vec4(0.0f));
+            if (hasCustomMaterial(highlight))
+                animateMaterial(highlight, 0.1f, glm::vec4(0.0f));
+            if (hasCustomMaterial(cancelHighlight))
+                animateMaterial(cancelHighlight, 0.1f, glm::vec4(0.0f));
         }
         c.hovered = hovered;
     });
 }
 
 void QFFeedbackSystem::update(host::SceneUpdateContext& context) {
-    for (const auto& entity : context.scene.entitiesWith<FeedbackComponent>()) updateMarker(*entity, context.deltaTime);
+    for (const auto& entity : context.scene.entitiesWith<FeedbackComponent>())
+        updateMarker(*entity, context.deltaTime);
 }
 
 host::FrameDue QFFeedbackSystem::secondsUntilDue(const host::Scene& scene) const {
     for (const auto& entity : scene.entitiesWith<FeedbackComponent>()) {
         const FeedbackComponent* c = entity->get<FeedbackComponent>();
-        if (!c) continue;
+        if (!c)
+            continue;
         const bool fading = c->type == FeedbackType::hidden ? c->t > 0 : c->t < 1;
-        if (c->hovered || fading) return 0.0;
+        if (c->hovered || fading)
+            return 0.0;
     }
     return host::notDue;
 }
 
 void QFFeedbackSystem::updateMarker(host::Entity& entity, double deltaTime) {
     auto c = entity.get<FeedbackComponent>();
-    if (!c) return;
+    if (!c)
+        return;
     const double d = deltaTime * c->animSpeed;
     auto& highlight = *c->baseAvailableHighlightModel.entity;
     if (c->hovered) {
         c->timeHovered += d;
-        if (highlight.isModelEntity() && highlight.has<host::ModelComponent>() && hasCustomMaterial(highlight))
+        if (highlight.isModelEntity() && highlight.has<host::ModelComponent>() &&
+            hasCustomMaterial(highlight))
             setShaderScalar(highlight, ShaderLane::y, static_cast<float>(c->timeHovered));
     } else {
         c->timeHovered = 0;
@@ -149,21 +176,30 @@ void QFFeedbackSystem::updateMarker(host::Entity& entity, double deltaTime) {
         c->baseCancelModel.entity->setEnabled(cancel);
         c->baseCancelHighlightModel.entity->setEnabled(cancelHi);
         c->baseWarningModel.entity->setEnabled(warning);
-        if (c->t < 1) c->t = std::min(1.0, c->t + d);
+        if (c->t < 1)
+            c->t = std::min(1.0, c->t + d);
     };
     switch (c->type) {
     case FeedbackType::hidden:
-        if (c->t > 0) c->t = std::max(0.0, c->t - d);
+        if (c->t > 0)
+            c->t = std::max(0.0, c->t - d);
         break;
-    case FeedbackType::available: show(!c->hovered, c->hovered, false, false, false); break;
-    case FeedbackType::cancel: show(false, false, !c->hovered, c->hovered, false); break;
-    case FeedbackType::warning: show(false, false, false, false, true); break;
+    case FeedbackType::available:
+        show(!c->hovered, c->hovered, false, false, false);
+        break;
+    case FeedbackType::cancel:
+        show(false, false, !c->hovered, c->hovered, false);
+        break;
+    case FeedbackType::warning:
+        show(false, false, false, false, true);
+        break;
     }
     const float u = static_cast<float>(c->t * c->scale);
     if (u > 0.001f) {
         entity.setEnabled(true);
         const float e = u * u / (2 * u * u - 2 * u + 1);
-        if (!firstModelEntity(entity)) fatalError("does not have model entity");
+        if (!firstModelEntity(entity))
+            fatalError("does not have model entity");
         setOpacityEverywhere(entity, e);
     } else {
         entity.setEnabled(false);

@@ -32,8 +32,8 @@ struct FeedbackComponent {
     double timeHovered = 0;
 
     // Hides the available, cancel and warning looks (the highlights stay as they are).
-    FeedbackComponent(std::int64_t id, std::int64_t subId, QFModel available, QFModel availableHighlight, QFModel cancel,
-                      QFModel cancelHighlight, QFModel warning, double animSpeed);
+    FeedbackComponent(std::int64_t id, std::int64_t subId, QFModel available, QFModel availableHighlight,
+                      QFModel cancel, QFModel cancelHighlight, QFModel warning, double animSpeed);
 };
 
 // A created marker: its number, root entity and five look entities (available, available
@@ -50,17 +50,20 @@ public:
     virtual ~AnyFeedbackService() = default;
     virtual QFFeedback createFeedback(std::int64_t subId, const host::Vec3& position) = 0;
     // Cancel wins over available for an id in both lists; other markers keep their look.
-    virtual void showAvailableAndCancel(host::Scene& scene, const std::unordered_set<std::int64_t>& availableIds,
+    virtual void showAvailableAndCancel(host::Scene& scene,
+                                        const std::unordered_set<std::int64_t>& availableIds,
                                         const std::unordered_set<std::int64_t>& cancelIds) = 0;
     virtual void showWarnings(host::Scene& scene, const std::unordered_set<std::int64_t>& ids) = 0;
     virtual void hideAvailableAndCancel(host::Scene& scene) = 0;
     virtual void hideWarnings(host::Scene& scene) = 0;
-    virtual void setHovered(bool hovered, host::Scene& scene, const std::unordered_set<std::int64_t>& ids) = 0;
+    virtual void setHovered(bool hovered, host::Scene& scene,
+                            const std::unordered_set<std::int64_t>& ids) = 0;
 };
 
 class QFFeedbackService final : public AnyFeedbackService {
 public:
-    explicit QFFeedbackService(std::shared_ptr<const BasicUiAssets> uiAssets) : uiAssets_(std::move(uiAssets)) {}
+    explicit QFFeedbackService(std::shared_ptr<const BasicUiAssets> uiAssets)
+        : uiAssets_(std::move(uiAssets)) {}
 
     QFFeedback createFeedback(std::int64_t subId, const host::Vec3& position) override;
     void showAvailableAndCancel(host::Scene& scene, const std::unordered_set<std::int64_t>& availableIds,

@@ -24,7 +24,8 @@ std::string QFFont::FontInfo::cacheKey() const {
     if (auto s = std::get_if<system>(&value)) {
         key << "system|" << static_cast<int>(s->weight) << "|" << s->size;
     } else if (auto d = std::get_if<systemWithDesign>(&value)) {
-        key << "design|" << static_cast<int>(d->weight) << "|" << static_cast<int>(d->design) << "|" << d->size;
+        key << "design|" << static_cast<int>(d->weight) << "|" << static_cast<int>(d->design) << "|"
+            << d->size;
     } else {
         const auto& n = std::get<named>(value);
         key << "named|" << n.postScriptName << "|" << n.size;
@@ -37,31 +38,57 @@ QFFont::FontInfo QFFont::infoFor(const QFFontType& type, const std::string& lang
     using W = host::FontWeight;
     using D = host::FontDesign;
     const auto sizes = QFFontSizes::forLanguage(languageCode);
-    auto design = [](double size, W weight, D d) { return FontInfo{FontInfo::systemWithDesign{size, weight, d}}; };
-    auto named = [](const char* name, double size) { return FontInfo{FontInfo::named{name, size}}; };
+    auto design = [](double size, W weight, D d) {
+        return FontInfo{FontInfo::systemWithDesign{size, weight, d}};
+    };
+    auto named = [](const char* name, double size) {
+        return FontInfo{FontInfo::named{name, size}};
+    };
     switch (type.role) {
-    case R::helveticaNeueu_Medium_NormalSize: return named("HelveticaNeue-Medium", sizes.helveticaNeue_NormalSize);
-    case R::newYorkSmall_Regular_NormalSize: return design(sizes.newYorkSmall_NormalSize, W::regular, D::serif);
-    case R::newYorkSmall_Medium_NormalSize: return design(sizes.newYorkSmall_NormalSize, W::medium, D::serif);
-    case R::newYorkSmall_Medium_CustomSize: return design(type.customSize, W::medium, D::serif);
-    case R::newYorkSmall_Heavy_NormalSize: return design(sizes.newYorkSmall_NormalSize, W::heavy, D::serif);
-    case R::newYorkSmall_Medium_SmallSize: return design(sizes.newYorkSmall_SmallSize, W::medium, D::serif);
-    case R::sfProRounded_Regular_LargeSize: return design(sizes.sfPro_LargeSize, W::regular, D::rounded);
-    case R::sfProRounded_Regular_NormalSize: return design(sizes.sfPro_NormalSize, W::regular, D::rounded);
-    case R::sfProRounded_Semibold_NormalSize: return design(sizes.sfPro_NormalSize, W::semibold, D::rounded);
-    case R::sfProRounded_Semibold_ExtraLargeSize: return design(108, W::semibold, D::rounded);
-    case R::sfProRounded_Medium_LargeSize: return design(sizes.sfPro_LargeSize, W::medium, D::rounded);
-    case R::sfProRounded_Medium_NormalSize: return design(sizes.sfPro_NormalSize, W::medium, D::rounded);
-    case R::sfProRounded_Heavy_NormalSize: return design(sizes.sfPro_NormalSize, W::heavy, D::rounded);
-    case R::sfProRounded_Medium_SmallSize: return design(sizes.sfPro_NormalSize, W::medium, D::rounded);
-    case R::caveat_Regular_NormalSize: return named("Caveat-Regular", 88);
-    case R::caveat_Regular_CustomSize: return named("Caveat-Regular", type.customSize);
-    case R::caveat_Bold_NormalSize: return named("CaveatRoman-Bold", 88);
-    case R::caveat_Bold_CustomSize: return named("CaveatRoman-Bold", type.customSize);
-    case R::notoSerif_Regular_NormalSize: return named("NotoSerif-Regular_Medium", 88);
-    case R::notoSerif_Bold_NormalSize: return named("NotoSerif-Regular_ExtraBold", 88);
-    case R::courier_Regular_NormalSize: return named("Courier New", sizes.sfPro_NormalSize);
-    case R::courier_Bold_NormalSize: return named("Courier New Bold", sizes.sfPro_LargeSize);
+    case R::helveticaNeueu_Medium_NormalSize:
+        return named("HelveticaNeue-Medium", sizes.helveticaNeue_NormalSize);
+    case R::newYorkSmall_Regular_NormalSize:
+        return design(sizes.newYorkSmall_NormalSize, W::regular, D::serif);
+    case R::newYorkSmall_Medium_NormalSize:
+        return design(sizes.newYorkSmall_NormalSize, W::medium, D::serif);
+    case R::newYorkSmall_Medium_CustomSize:
+        return design(type.customSize, W::medium, D::serif);
+    case R::newYorkSmall_Heavy_NormalSize:
+        return design(sizes.newYorkSmall_NormalSize, W::heavy, D::serif);
+    case R::newYorkSmall_Medium_SmallSize:
+        return design(sizes.newYorkSmall_SmallSize, W::medium, D::serif);
+    case R::sfProRounded_Regular_LargeSize:
+        return design(sizes.sfPro_LargeSize, W::regular, D::rounded);
+    case R::sfProRounded_Regular_NormalSize:
+        return design(sizes.sfPro_NormalSize, W::regular, D::rounded);
+    case R::sfProRounded_Semibold_NormalSize:
+        return design(sizes.sfPro_NormalSize, W::semibold, D::rounded);
+    case R::sfProRounded_Semibold_ExtraLargeSize:
+        return design(108, W::semibold, D::rounded);
+    case R::sfProRounded_Medium_LargeSize:
+        return design(sizes.sfPro_LargeSize, W::medium, D::rounded);
+    case R::sfProRounded_Medium_NormalSize:
+        return design(sizes.sfPro_NormalSize, W::medium, D::rounded);
+    case R::sfProRounded_Heavy_NormalSize:
+        return design(sizes.sfPro_NormalSize, W::heavy, D::rounded);
+    case R::sfProRounded_Medium_SmallSize:
+        return design(sizes.sfPro_NormalSize, W::medium, D::rounded);
+    case R::caveat_Regular_NormalSize:
+        return named("Caveat-Regular", 88);
+    case R::caveat_Regular_CustomSize:
+        return named("Caveat-Regular", type.customSize);
+    case R::caveat_Bold_NormalSize:
+        return named("CaveatRoman-Bold", 88);
+    case R::caveat_Bold_CustomSize:
+        return named("CaveatRoman-Bold", type.customSize);
+    case R::notoSerif_Regular_NormalSize:
+        return named("NotoSerif-Regular_Medium", 88);
+    case R::notoSerif_Bold_NormalSize:
+        return named("NotoSerif-Regular_ExtraBold", 88);
+    case R::courier_Regular_NormalSize:
+        return named("Courier New", sizes.sfPro_NormalSize);
+    case R::courier_Bold_NormalSize:
+        return named("Courier New Bold", sizes.sfPro_LargeSize);
     }
     fatalError("unknown font role");
 }
@@ -70,7 +97,8 @@ std::shared_ptr<const QFFont> QFFont::forType(const QFFontType& type) {
     static std::unordered_map<std::string, std::shared_ptr<const QFFont>> cache;
     auto info = infoFor(type, QFLocale::currentLanguageCode());
     auto key = info.cacheKey();
-    if (auto found = cache.find(key); found != cache.end()) return found->second;
+    if (auto found = cache.find(key); found != cache.end())
+        return found->second;
 
     auto font = std::make_shared<QFFont>();
     font->fontType = type;

@@ -40,8 +40,12 @@ struct QFFontType {
     double customSize = 0;
 
     QFFontType(Role role = Role::sfProRounded_Regular_NormalSize) : role(role) {}
-    static QFFontType newYorkSmall_Medium_CustomSize(double size) { return {Role::newYorkSmall_Medium_CustomSize, size}; }
-    static QFFontType caveat_Regular_CustomSize(double size) { return {Role::caveat_Regular_CustomSize, size}; }
+    static QFFontType newYorkSmall_Medium_CustomSize(double size) {
+        return {Role::newYorkSmall_Medium_CustomSize, size};
+    }
+    static QFFontType caveat_Regular_CustomSize(double size) {
+        return {Role::caveat_Regular_CustomSize, size};
+    }
     static QFFontType caveat_Bold_CustomSize(double size) { return {Role::caveat_Bold_CustomSize, size}; }
     bool operator==(const QFFontType&) const = default;
 

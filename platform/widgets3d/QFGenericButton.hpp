@@ -36,32 +36,41 @@ struct QFGenericButtonDisableOption {
 
 // A 3D push button from the caller's own models (used as they are, not cloned) and captions:
 // normal, pressed and optionally disabled, no hovered look. Input as the text button's.
-class QFGenericButton final : public PressableInputListener, public std::enable_shared_from_this<QFGenericButton> {
+class QFGenericButton final : public PressableInputListener,
+                              public std::enable_shared_from_this<QFGenericButton> {
 public:
-    static std::shared_ptr<QFGenericButton> make(const QFString& text, QFModel defaultModel,
-                                                 QFGenericButtonLabelOption defaultLabel, QFModel pressedModel,
-                                                 QFGenericButtonLabelOption pressedLabel,
-                                                 std::shared_ptr<QFAudioGroup> pressedAudioGroup,
-                                                 QFGenericButtonDisableOption disableOptions,
-                                                 const std::shared_ptr<AnyInputCoordinator>& inputCoordinator,
-                                                 std::function<void()> onClick);
+    static std::shared_ptr<QFGenericButton>
+    make(const QFString& text, QFModel defaultModel, QFGenericButtonLabelOption defaultLabel,
+         QFModel pressedModel, QFGenericButtonLabelOption pressedLabel,
+         std::shared_ptr<QFAudioGroup> pressedAudioGroup, QFGenericButtonDisableOption disableOptions,
+         const std::shared_ptr<AnyInputCoordinator>& inputCoordinator, std::function<void()> onClick);
 
     // Stops listening and makes the action a no-op; the entity stays where it is.
     void detachInput();
-    void setEnabled(bool enabled) { setState(enabled ? QFGenericButtonState::normal : QFGenericButtonState::disabled); }
+    void setEnabled(bool enabled) {
+        setState(enabled ? QFGenericButtonState::normal : QFGenericButtonState::disabled);
+    }
     void showPressed() { setState(QFGenericButtonState::pressed); }
     // Disabling a button made without a disabled look ends the program.
     void setState(QFGenericButtonState state);
     QFGenericButtonState currentState() const { return currentState_; }
     const std::shared_ptr<host::Entity>& entity() const { return buttonEntity_; }
-    const std::shared_ptr<host::Entity>& currentButtonModelEntity() const { return currentButtonModelEntity_; }
+    const std::shared_ptr<host::Entity>& currentButtonModelEntity() const {
+        return currentButtonModelEntity_;
+    }
 
     InputHoverResult hoverResult(const EntityPtr& entity) override;
     InputPressDownResult pressDownResult(const EntityPtr& entity) override;
     InputPressUpResult pressUpResult(const EntityPtr& entity) override;
-    void hoverEnded(const std::shared_ptr<PressableHoverSession>&) override { setState(QFGenericButtonState::normal); }
-    void hoverCancelled(const std::shared_ptr<PressableHoverSession>&) override { setState(QFGenericButtonState::normal); }
-    void pressCancelled(const std::shared_ptr<PressablePressedSession>&) override { setState(QFGenericButtonState::normal); }
+    void hoverEnded(const std::shared_ptr<PressableHoverSession>&) override {
+        setState(QFGenericButtonState::normal);
+    }
+    void hoverCancelled(const std::shared_ptr<PressableHoverSession>&) override {
+        setState(QFGenericButtonState::normal);
+    }
+    void pressCancelled(const std::shared_ptr<PressablePressedSession>&) override {
+        setState(QFGenericButtonState::normal);
+    }
     void pressedDownPressable(const EntityList&) override { showPressed(); }
     void pressedUpPressable(const EntityList& entities) override;
 

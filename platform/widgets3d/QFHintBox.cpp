@@ -16,10 +16,14 @@ const host::Quat layFlat = host::quatXYZW(-0.7071068f, 0.0f, 0.0f, 0.7071068f);
 
 std::shared_ptr<host::TextureResource> textureFor(const BasicUiAssets& assets, HintBoxIcon icon) {
     switch (icon) {
-    case HintBoxIcon::arrowUp: return assets.hintBoxIconArrowUp;
-    case HintBoxIcon::arrowLeft: return assets.hintBoxIconArrowLeft;
-    case HintBoxIcon::arrowRight: return assets.hintBoxIconArrowRight;
-    case HintBoxIcon::none: break;
+    case HintBoxIcon::arrowUp:
+        return assets.hintBoxIconArrowUp;
+    case HintBoxIcon::arrowLeft:
+        return assets.hintBoxIconArrowLeft;
+    case HintBoxIcon::arrowRight:
+        return assets.hintBoxIconArrowRight;
+    case HintBoxIcon::none:
+        break;
     }
     return nullptr;
 }
@@ -41,24 +45,33 @@ host::Transform translation(float x, float y, float z) {
 
 const char* QFHintBox::rawValue(Joints joint) {
     switch (joint) {
-    case Joints::root: return "Joint_Hintbox";
-    case Joints::topLeft: return "Joint_Hintbox/joint_up_left";
-    case Joints::topRight: return "Joint_Hintbox/joint_up_right";
-    case Joints::bottomLeft: return "Joint_Hintbox/joint_down_left";
-    case Joints::bottomRight: return "Joint_Hintbox/joint_down_right";
+    case Joints::root:
+        return "Joint_Hintbox";
+    case Joints::topLeft:
+        return "Joint_Hintbox/joint_up_left";
+    case Joints::topRight:
+        return "Joint_Hintbox/joint_up_right";
+    case Joints::bottomLeft:
+        return "Joint_Hintbox/joint_down_left";
+    case Joints::bottomRight:
+        return "Joint_Hintbox/joint_down_right";
     }
     return "";
 }
 
 std::optional<QFHintBox::Joints> QFHintBox::jointFromRawValue(const std::string& name) {
-    for (auto joint : {Joints::root, Joints::topLeft, Joints::topRight, Joints::bottomLeft, Joints::bottomRight})
-        if (name == rawValue(joint)) return joint;
+    for (auto joint :
+         {Joints::root, Joints::topLeft, Joints::topRight, Joints::bottomLeft, Joints::bottomRight})
+        if (name == rawValue(joint))
+            return joint;
     return std::nullopt;
 }
 
-std::shared_ptr<QFHintBox> QFHintBox::make(std::shared_ptr<const BasicUiAssets> uiAssets, const QFString& header,
-                                           const QFString& message, HintBoxIcon icon) {
-    if (!uiAssets) fatalError("Could not load UI assets");
+std::shared_ptr<QFHintBox> QFHintBox::make(std::shared_ptr<const BasicUiAssets> uiAssets,
+                                           const QFString& header, const QFString& message,
+                                           HintBoxIcon icon) {
+    if (!uiAssets)
+        fatalError("Could not load UI assets");
     auto box = std::shared_ptr<QFHintBox>(new QFHintBox(std::move(uiAssets)));
     box->rootEntity_ = host::Entity::make("QFHintBox");
     box->messageBox_ = widgetparts::cloneModel(box->uiAssets_->hintBoxModel).entity;
@@ -66,11 +79,13 @@ std::shared_ptr<QFHintBox> QFHintBox::make(std::shared_ptr<const BasicUiAssets> 
     QFLabel::Options headerOptions;
     headerOptions.maxWidth = 0.073f;
     headerOptions.maxHeight = 0.0155f;
-    box->headerLabel_ = QFLabel::initWithStyledString(header, QFLabelStyle::plainLightMedium12(), headerOptions);
+    box->headerLabel_ =
+        QFLabel::initWithStyledString(header, QFLabelStyle::plainLightMedium12(), headerOptions);
     QFLabel::Options messageOptions;
     messageOptions.maxWidth = 0.165f;
     messageOptions.maxHeight = 0.02f;
-    box->messageLabel_ = QFLabel::initWithStyledString(message, unlitMessage(QFLabelStyle::semiboldDarkBrown18()), messageOptions);
+    box->messageLabel_ = QFLabel::initWithStyledString(
+        message, unlitMessage(QFLabelStyle::semiboldDarkBrown18()), messageOptions);
     if (auto texture = textureFor(*box->uiAssets_, icon))
         box->iconImage_.emplace(QFImageStyle{QFImageStyle::texture{texture, true}}, 0.165f, 0.02f);
 
@@ -87,12 +102,14 @@ std::shared_ptr<QFHintBox> QFHintBox::make(std::shared_ptr<const BasicUiAssets> 
     ScalerComponent scaler(0.2, 0.0, fullScale);
     root.set(scaler);
     root.setScale(host::Vec3(0.0f));
-    if (box->iconImage_) root.addChild(box->iconImage_->entity());
+    if (box->iconImage_)
+        root.addChild(box->iconImage_->entity());
     return box;
 }
 
 void QFHintBox::setBig(bool big) {
-    if (auto scaler = rootEntity_->get<ScalerComponent>()) scaler->big = big;
+    if (auto scaler = rootEntity_->get<ScalerComponent>())
+        scaler->big = big;
 }
 
 void QFHintBox::show() {
@@ -108,7 +125,8 @@ void QFHintBox::show() {
 void QFHintBox::hide(bool immediately) {
     // A hide always wins over a show still waiting for its message, also on a hidden box.
     isWaitingForMessageBeforeShowing_ = false;
-    if (!rootEntity_->isEnabled()) return;
+    if (!rootEntity_->isEnabled())
+        return;
     if (immediately) {
         rootEntity_->setEnabled(false);
     } else {
@@ -121,36 +139,44 @@ void QFHintBox::setHeaderVisible(bool visible) {
     headerBox_->setEnabled(visible);
 }
 
-void QFHintBox::beginMessageChange() { hasFinishedUpdatingMessage_ = false; }
+void QFHintBox::beginMessageChange() {
+    hasFinishedUpdatingMessage_ = false;
+}
 
 void QFHintBox::setMessage(const QFString& text) {
     beginMessageChange();
     std::weak_ptr<QFHintBox> weak = weak_from_this();
     messageLabel_->setTextThen(text, [weak] {
-        if (auto self = weak.lock()) self->messageDidFinishUpdating();
+        if (auto self = weak.lock())
+            self->messageDidFinishUpdating();
     });
     setIcon(HintBoxIcon::none);
-    if (hasUpdatedInitialLayout_) relayoutAtUnitScale();
+    if (hasUpdatedInitialLayout_)
+        relayoutAtUnitScale();
 }
 
 void QFHintBox::setStyledMessage(const QFString& text, const QFLabelStyle& style) {
     beginMessageChange();
     std::weak_ptr<QFHintBox> weak = weak_from_this();
     messageLabel_->setStyledTextThen(text, unlitMessage(style), [weak] {
-        if (auto self = weak.lock()) self->messageDidFinishUpdating();
+        if (auto self = weak.lock())
+            self->messageDidFinishUpdating();
     });
     setIcon(HintBoxIcon::none);
-    if (hasUpdatedInitialLayout_) relayoutAtUnitScale();
+    if (hasUpdatedInitialLayout_)
+        relayoutAtUnitScale();
 }
 
 void QFHintBox::setMessageWithIcon(const QFString& text, HintBoxIcon icon) {
     beginMessageChange();
     std::weak_ptr<QFHintBox> weak = weak_from_this();
     messageLabel_->setTextThen(text, [weak] {
-        if (auto self = weak.lock()) self->messageDidFinishUpdating();
+        if (auto self = weak.lock())
+            self->messageDidFinishUpdating();
     });
     setIcon(icon);
-    if (hasUpdatedInitialLayout_) relayoutAtUnitScale();
+    if (hasUpdatedInitialLayout_)
+        relayoutAtUnitScale();
 }
 
 void QFHintBox::setIcon(HintBoxIcon icon) {
@@ -174,14 +200,17 @@ void QFHintBox::messageDidFinishUpdating() {
 }
 
 void QFHintBox::updateLayout(double) {
-    if (!hasUpdatedInitialLayout_ && relayoutAtUnitScale()) hasUpdatedInitialLayout_ = true;
+    if (!hasUpdatedInitialLayout_ && relayoutAtUnitScale())
+        hasUpdatedInitialLayout_ = true;
     if (auto scaler = rootEntity_->get<ScalerComponent>()) {
-        if (rootEntity_->isEnabled() && !scaler->big && scaler->t <= 0) rootEntity_->setEnabled(false);
+        if (rootEntity_->isEnabled() && !scaler->big && scaler->t <= 0)
+            rootEntity_->setEnabled(false);
     }
 }
 
 host::FrameDue QFHintBox::secondsUntilDue() const {
-    if (!hasUpdatedInitialLayout_) return 0.0;
+    if (!hasUpdatedInitialLayout_)
+        return 0.0;
     const auto* scaler = rootEntity_->get<ScalerComponent>();
     return host::dueWhile(scaler && rootEntity_->isEnabled() && !scaler->big && scaler->t <= 0);
 }
@@ -200,7 +229,8 @@ bool QFHintBox::layoutParts() {
     headerBox_->setPosition({0.0f, 0.005f, icon ? -0.03725f : -0.02375f});
     host::Transform rootJoint;
     rootJoint.scale = {0.2f, 1.0f, 0.2f};
-    if (!applyJointTransforms(*messageBox_, {{Joints::root, rootJoint}}, true, *rootEntity_)) return false;
+    if (!applyJointTransforms(*messageBox_, {{Joints::root, rootJoint}}, true, *rootEntity_))
+        return false;
     const float y = icon ? 0.1425f : 0.075f;
     const std::map<Joints, host::Transform> corners{
         {Joints::topLeft, translation(-0.4375f, y, 0.003f)},
@@ -208,7 +238,8 @@ bool QFHintBox::layoutParts() {
         {Joints::bottomLeft, translation(-0.4375f, -y, 0.0f)},
         {Joints::bottomRight, translation(0.4375f, -y, 0.003f)},
     };
-    if (!applyJointTransforms(*messageBox_, corners, true, *rootEntity_)) return false;
+    if (!applyJointTransforms(*messageBox_, corners, true, *rootEntity_))
+        return false;
     const host::Vec3 message = messageBox_->position();
     messageLabel_->entity()->setOrientation(layFlat);
     messageLabel_->entity()->setPosition(message + host::Vec3(0.0f, 0.006f, icon ? 0.009875f : 0.0f));
@@ -226,22 +257,27 @@ bool QFHintBox::applyJointTransforms(host::Entity& entity, const std::map<Joints
     if (entity.isModelEntity() && entity.has<host::ModelComponent>()) {
         auto& model = static_cast<host::ModelEntity&>(entity);
         const auto& names = model.jointNames();
-        for (auto joint : {Joints::root, Joints::topLeft, Joints::topRight, Joints::bottomLeft, Joints::bottomRight}) {
+        for (auto joint :
+             {Joints::root, Joints::topLeft, Joints::topRight, Joints::bottomLeft, Joints::bottomRight}) {
             auto index = model.jointIndex(rawValue(joint));
-            if (!index || *index >= model.jointTransforms().size()) return false;
+            if (!index || *index >= model.jointTransforms().size())
+                return false;
         }
         const host::Mat4 fromReference = glm::inverse(entity.transformMatrix(&reference));
         for (std::size_t i = 0; i < names.size(); ++i) {
             auto joint = jointFromRawValue(names[i]);
-            if (!joint) continue;
+            if (!joint)
+                continue;
             auto found = table.find(*joint);
-            if (found == table.end()) continue;
+            if (found == table.end())
+                continue;
             model.jointTransforms()[i] = host::Transform::fromMatrix(fromReference * found->second.matrix());
         }
     }
     if (recursive) {
         for (const auto& child : entity.children())
-            if (!applyJointTransforms(*child, table, recursive, reference)) return false;
+            if (!applyJointTransforms(*child, table, recursive, reference))
+                return false;
     }
     return true;
 }

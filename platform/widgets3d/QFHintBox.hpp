@@ -50,15 +50,18 @@ public:
     static const char* rawValue(Joints joint);
     static std::optional<Joints> jointFromRawValue(const std::string& name);
 
-    static std::shared_ptr<QFHintBox> make(std::shared_ptr<const BasicUiAssets> uiAssets, const QFString& header,
-                                           const QFString& message, HintBoxIcon icon = HintBoxIcon::none);
+    static std::shared_ptr<QFHintBox> make(std::shared_ptr<const BasicUiAssets> uiAssets,
+                                           const QFString& header, const QFString& message,
+                                           HintBoxIcon icon = HintBoxIcon::none);
 
     std::shared_ptr<host::Entity> entity() const override { return rootEntity_; }
     void show() override;
     void hide(bool immediately = false) override;
     void showHeader() override { setHeaderVisible(true); }
     void hideHeader() override { setHeaderVisible(false); }
-    void setHeaderText(const QFString& text, const QFLabelStyle& style) override { headerLabel_->setStyledText(text, style); }
+    void setHeaderText(const QFString& text, const QFLabelStyle& style) override {
+        headerLabel_->setStyledText(text, style);
+    }
     void setMessage(const QFString& text) override;
     void setStyledMessage(const QFString& text, const QFLabelStyle& style) override;
     void setMessageWithIcon(const QFString& text, HintBoxIcon icon) override;

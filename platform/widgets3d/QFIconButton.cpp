@@ -9,9 +9,12 @@ namespace platform {
 
 const char* toString(QFIconButtonStyle style) {
     switch (style) {
-    case QFIconButtonStyle::close: return "close";
-    case QFIconButtonStyle::play: return "play";
-    case QFIconButtonStyle::shuffle: return "shuffle";
+    case QFIconButtonStyle::close:
+        return "close";
+    case QFIconButtonStyle::play:
+        return "play";
+    case QFIconButtonStyle::shuffle:
+        return "shuffle";
     }
     return "close";
 }
@@ -36,20 +39,24 @@ std::array<const QFModel*, 4> looksOf(const BasicUiAssets& a, QFIconButtonStyle 
 QFIconButton::QFIconButton(QFIconButtonStyle style, QFButton::Paddings paddings, bool withShadow,
                            std::shared_ptr<const BasicUiAssets> uiAssets, std::function<void()> onClick)
     : paddingTop(paddings.top.value_or(0.003f)), paddingBottom(paddings.bottom.value_or(0.003f)),
-      paddingLeft(paddings.left.value_or(0.02f)), paddingRight(paddings.right.value_or(0.02f)), iconStyle(style),
-      onClick(std::move(onClick)), uiAssets_(std::move(uiAssets)) {
+      paddingLeft(paddings.left.value_or(0.02f)), paddingRight(paddings.right.value_or(0.02f)),
+      iconStyle(style), onClick(std::move(onClick)), uiAssets_(std::move(uiAssets)) {
     buttonEntity_ = host::Entity::make("QFIconButtonModels");
     rootEntity_ = host::Entity::make(std::string("QFIconButton (") + toString(style) + ")");
     const auto looks = looksOf(*uiAssets_, style);
-    for (std::size_t i = 0; i < 4; ++i) models_[i] = widgetparts::cloneModel(*looks[i]);
+    for (std::size_t i = 0; i < 4; ++i)
+        models_[i] = widgetparts::cloneModel(*looks[i]);
     if (withShadow && uiAssets_->roundButtonShadow.entity) {
         auto shadow = uiAssets_->roundButtonShadow.entity->clone(true);
-        if (!shadow->isModelEntity()) fatalError("The round button shadow is not a model entity");
+        if (!shadow->isModelEntity())
+            fatalError("The round button shadow is not a model entity");
         rootEntity_->addChild(shadow);
     }
     currentButtonModelEntity_ = models_[0].entity;
-    for (auto& model : models_) buttonEntity_->addChild(model.entity);
-    for (auto& model : models_) model.entity->setEnabled(false);
+    for (auto& model : models_)
+        buttonEntity_->addChild(model.entity);
+    for (auto& model : models_)
+        model.entity->setEnabled(false);
     models_[0].entity->setEnabled(true);
     rootEntity_->addChild(buttonEntity_);
     const auto extents = widgetparts::ownBounds(*models_[0].entity).extents();
@@ -57,25 +64,32 @@ QFIconButton::QFIconButton(QFIconButtonStyle style, QFButton::Paddings paddings,
     widgetparts::setCollisionBox(*buttonEntity_, extents);
 }
 
-std::shared_ptr<QFIconButton> QFIconButton::make(QFIconButtonStyle iconStyle, QFButton::Paddings paddings, bool withShadow,
+std::shared_ptr<QFIconButton> QFIconButton::make(QFIconButtonStyle iconStyle, QFButton::Paddings paddings,
+                                                 bool withShadow,
                                                  const std::shared_ptr<AnyInputCoordinator>& inputCoordinator,
-                                                 std::shared_ptr<const BasicUiAssets> uiAssets, std::function<void()> onClick) {
-    if (!uiAssets) fatalError("Could not load UI assets");
+                                                 std::shared_ptr<const BasicUiAssets> uiAssets,
+                                                 std::function<void()> onClick) {
+    if (!uiAssets)
+        fatalError("Could not load UI assets");
     auto button = std::shared_ptr<QFIconButton>(
         new QFIconButton(iconStyle, paddings, withShadow, std::move(uiAssets), std::move(onClick)));
     button->inputCoordinator_ = inputCoordinator;
-    if (inputCoordinator) inputCoordinator->listen(button->buttonEntity_, InputHandlerType::pressable(button));
+    if (inputCoordinator)
+        inputCoordinator->listen(button->buttonEntity_, InputHandlerType::pressable(button));
     return button;
 }
 
 void QFIconButton::remove() {
-    onClick = [] {};
-    if (auto coordinator = inputCoordinator_.lock()) coordinator->stopListening(buttonEntity_);
+    onClick = [] {
+    };
+    if (auto coordinator = inputCoordinator_.lock())
+        coordinator->stopListening(buttonEntity_);
     rootEntity_->removeFromParent();
 }
 
 void QFIconButton::setState(QFButtonState state) {
-    if (state == currentState_) return;
+    if (state == currentState_)
+        return;
     const auto& next = models_[static_cast<std::size_t>(state)].entity;
     if (next != currentButtonModelEntity_) {
         currentButtonModelEntity_->setEnabled(false);
@@ -96,13 +110,18 @@ InputPressUpResult QFIconButton::pressUpResult(const EntityPtr& entity) {
 }
 
 void QFIconButton::pressedUpPressable(const EntityList& entities) {
-    if (entities.empty()) fatalError("QFButton.pressedPressable called with multiple entities!");
-    if (!isEnabled()) return;
+    if (entities.empty())
+        fatalError("QFButton.pressedPressable called with multiple entities!");
+    if (!isEnabled())
+        return;
     setState(QFButtonState::pressed);
-    if (uiAssets_->audioGroupClick) playAudio(*rootEntity_, uiAssets_->audioGroupClick);
+    if (uiAssets_->audioGroupClick)
+        playAudio(*rootEntity_, uiAssets_->audioGroupClick);
     auto action = onClick;
-    if (action) action();
-    if (currentState_ == QFButtonState::pressed) setState(QFButtonState::normal);
+    if (action)
+        action();
+    if (currentState_ == QFButtonState::pressed)
+        setState(QFButtonState::normal);
 }
 
 } // namespace platform

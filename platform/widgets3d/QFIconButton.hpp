@@ -26,13 +26,19 @@ public:
 // A round 3D button whose icon is part of its models (close, play, shuffle), optionally over
 // the shared round shadow. A disabled icon button ignores all input. Its click shows the pressed
 // look, plays the click, runs the action and returns to normal unless the action changed it.
-class QFIconButton final : public AnyIconButton, public PressableInputListener, public std::enable_shared_from_this<QFIconButton> {
+class QFIconButton final : public AnyIconButton,
+                           public PressableInputListener,
+                           public std::enable_shared_from_this<QFIconButton> {
 public:
-    static std::shared_ptr<QFIconButton> make(QFIconButtonStyle iconStyle, QFButton::Paddings paddings, bool withShadow,
+    static std::shared_ptr<QFIconButton> make(QFIconButtonStyle iconStyle, QFButton::Paddings paddings,
+                                              bool withShadow,
                                               const std::shared_ptr<AnyInputCoordinator>& inputCoordinator,
-                                              std::shared_ptr<const BasicUiAssets> uiAssets, std::function<void()> onClick);
+                                              std::shared_ptr<const BasicUiAssets> uiAssets,
+                                              std::function<void()> onClick);
 
-    void setEnabled(bool enabled) override { setState(enabled ? QFButtonState::normal : QFButtonState::disabled); }
+    void setEnabled(bool enabled) override {
+        setState(enabled ? QFButtonState::normal : QFButtonState::disabled);
+    }
     bool isEnabled() const override { return currentState_ != QFButtonState::disabled; }
     std::shared_ptr<host::Entity> entity() const override { return rootEntity_; }
     void remove() override;
@@ -40,15 +46,25 @@ public:
     void setState(QFButtonState state);
     QFButtonState currentState() const { return currentState_; }
     const std::shared_ptr<host::Entity>& buttonEntity() const { return buttonEntity_; }
-    const std::shared_ptr<host::Entity>& currentButtonModelEntity() const { return currentButtonModelEntity_; }
+    const std::shared_ptr<host::Entity>& currentButtonModelEntity() const {
+        return currentButtonModelEntity_;
+    }
 
     InputHoverResult hoverResult(const EntityPtr& entity) override;
     InputPressDownResult pressDownResult(const EntityPtr& entity) override;
     InputPressUpResult pressUpResult(const EntityPtr& entity) override;
-    void hoverStarted(const std::shared_ptr<PressableHoverSession>&) override { ifEnabled(QFButtonState::hovered); }
-    void hoverEnded(const std::shared_ptr<PressableHoverSession>&) override { ifEnabled(QFButtonState::normal); }
-    void hoverCancelled(const std::shared_ptr<PressableHoverSession>&) override { ifEnabled(QFButtonState::normal); }
-    void pressCancelled(const std::shared_ptr<PressablePressedSession>&) override { ifEnabled(QFButtonState::normal); }
+    void hoverStarted(const std::shared_ptr<PressableHoverSession>&) override {
+        ifEnabled(QFButtonState::hovered);
+    }
+    void hoverEnded(const std::shared_ptr<PressableHoverSession>&) override {
+        ifEnabled(QFButtonState::normal);
+    }
+    void hoverCancelled(const std::shared_ptr<PressableHoverSession>&) override {
+        ifEnabled(QFButtonState::normal);
+    }
+    void pressCancelled(const std::shared_ptr<PressablePressedSession>&) override {
+        ifEnabled(QFButtonState::normal);
+    }
     void pressedDownPressable(const EntityList&) override { ifEnabled(QFButtonState::pressed); }
     void pressedUpPressable(const EntityList& entities) override;
 
@@ -62,7 +78,8 @@ private:
     QFIconButton(QFIconButtonStyle style, QFButton::Paddings paddings, bool withShadow,
                  std::shared_ptr<const BasicUiAssets> uiAssets, std::function<void()> onClick);
     void ifEnabled(QFButtonState state) {
-        if (isEnabled()) setState(state);
+        if (isEnabled())
+            setState(state);
     }
 
     std::shared_ptr<const BasicUiAssets> uiAssets_;

@@ -21,7 +21,8 @@ std::shared_ptr<host::ModelEntity> planeWith(float width, float height, host::Ma
     return host::ModelEntity::make("QFImagePlane", std::move(model));
 }
 
-std::shared_ptr<host::ModelEntity> texturedPlane(const std::shared_ptr<host::TextureResource>& texture, float w, float h) {
+std::shared_ptr<host::ModelEntity> texturedPlane(const std::shared_ptr<host::TextureResource>& texture,
+                                                 float w, float h) {
     host::PhysicallyBasedMaterial m;
     m.baseColor = host::BaseColorParameter{host::Color::white(), host::MaterialTexture{texture}};
     m.blending = host::Blending::transparent(1.0f);
@@ -29,8 +30,8 @@ std::shared_ptr<host::ModelEntity> texturedPlane(const std::shared_ptr<host::Tex
 }
 
 std::shared_ptr<host::ModelEntity> blendedPlane(const std::shared_ptr<host::TextureResource>& texture,
-                                                std::optional<host::MaterialTexture> opacityTexture, float opacity,
-                                                float emissive, float w, float h) {
+                                                std::optional<host::MaterialTexture> opacityTexture,
+                                                float opacity, float emissive, float w, float h) {
     host::PhysicallyBasedMaterial m;
     m.baseColor = host::BaseColorParameter{host::Color::white(), host::MaterialTexture{texture}};
     if (emissive > 0) {
@@ -55,8 +56,10 @@ host::RgbaBitmap dividerImage(int w, int h) {
     host::ImageSurface surface(w, h);
     host::Canvas canvas(surface);
     const auto olive = host::Rgba::hex(0x5D543C);
-    host::LinearGradient gradient{{{olive.withAlpha(0), 0.0}, {olive, 0.11}, {olive, 0.89}, {olive.withAlpha(0), 1.0}},
-                                  {0, h / 2.0}, {static_cast<double>(w), h / 2.0}};
+    host::LinearGradient gradient{
+        {{olive.withAlpha(0), 0.0}, {olive, 0.11}, {olive, 0.89}, {olive.withAlpha(0), 1.0}},
+        {0, h / 2.0},
+        {static_cast<double>(w), h / 2.0}};
     canvas.fillRect({0, 0, static_cast<double>(w), static_cast<double>(h)}, gradient);
     return surface.toRgbaBitmap();
 }
@@ -73,7 +76,8 @@ QFImage::QFImage(const QFImageStyle& style, float width, float height, std::opti
     const float side = std::min(width, height);
     std::shared_ptr<host::ModelEntity> plane;
     if (auto t = std::get_if<QFImageStyle::texture>(&style.value)) {
-        plane = t->clampSize ? texturedPlane(t->resource, side, side) : texturedPlane(t->resource, width, height);
+        plane =
+            t->clampSize ? texturedPlane(t->resource, side, side) : texturedPlane(t->resource, width, height);
     } else if (auto o = std::get_if<QFImageStyle::textureWithOpacityTexture>(&style.value)) {
         plane = blendedPlane(o->baseColor, host::MaterialTexture{o->opacity}, 1.0f, 0, side, side);
     } else if (auto v = std::get_if<QFImageStyle::textureWithOpacityValue>(&style.value)) {
@@ -82,16 +86,19 @@ QFImage::QFImage(const QFImageStyle& style, float width, float height, std::opti
         plane = e->clampSize ? blendedPlane(e->baseColor, std::nullopt, 1.0f, e->emissive, side, side)
                              : blendedPlane(e->baseColor, std::nullopt, 1.0f, e->emissive, width, height);
     } else {
-        auto texture = host::TextureResource::make(dividerImage(pixelWidth, pixelHeight), host::TextureSemantic::color);
+        auto texture =
+            host::TextureResource::make(dividerImage(pixelWidth, pixelHeight), host::TextureSemantic::color);
         if (!texture) {
-            loggerFor(LogCategory::assetLoader).debug("Error when creating texture for QFLabel. Will use pink error texture!");
+            loggerFor(LogCategory::assetLoader)
+                .debug("Error when creating texture for QFLabel. Will use pink error texture!");
             plane = planeWith(0.1f, 0.1f, pinkErrorMaterial());
         } else {
             plane = texturedPlane(texture, width, height);
         }
     }
     imageEntity_->addChild(plane);
-    if (position) imageEntity_->setPosition(*position);
+    if (position)
+        imageEntity_->setPosition(*position);
 }
 
 } // namespace platform

@@ -31,13 +31,16 @@ struct QFImageStyle {
     };
     // A horizontal olive line fading in and out at its ends, drawn at one pixel per millimetre.
     struct dividerLine {};
-    std::variant<texture, textureWithOpacityTexture, textureWithOpacityValue, textureWithEmissiveValue, dividerLine> value;
+    std::variant<texture, textureWithOpacityTexture, textureWithOpacityValue, textureWithEmissiveValue,
+                 dividerLine>
+        value;
 };
 
 // A picture on a flat vertical plane (x-y) in the scene. Immutable after construction.
 class QFImage {
 public:
-    QFImage(const QFImageStyle& style, float width, float height, std::optional<host::Vec3> position = std::nullopt);
+    QFImage(const QFImageStyle& style, float width, float height,
+            std::optional<host::Vec3> position = std::nullopt);
     const std::shared_ptr<host::Entity>& entity() const { return imageEntity_; }
 
     static host::Material pinkErrorMaterial();

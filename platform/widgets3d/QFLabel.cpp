@@ -18,27 +18,36 @@ namespace {
 std::vector<TextRenderer::StyledText> rendererRuns(const std::vector<QFStyledString>& runs) {
     std::vector<TextRenderer::StyledText> result;
     result.reserve(runs.size());
-    for (const auto& run : runs) result.push_back({run.style.cased(run.string.description()), run.style.rendererStyle()});
+    for (const auto& run : runs)
+        result.push_back({run.style.cased(run.string.description()), run.style.rendererStyle()});
     return result;
 }
 
-std::optional<double> wrapWidthInPoints(const std::vector<QFStyledString>& runs, std::optional<float> lineWrapWidth) {
-    if (!lineWrapWidth || runs.empty()) return std::nullopt;
+std::optional<double> wrapWidthInPoints(const std::vector<QFStyledString>& runs,
+                                        std::optional<float> lineWrapWidth) {
+    if (!lineWrapWidth || runs.empty())
+        return std::nullopt;
     return static_cast<double>(*lineWrapWidth) * runs.front().style.pointsPerMm;
 }
 
 QFTextCache::Key cacheKey(const std::vector<QFStyledString>& runs) {
     QFTextCache::Key key;
-    for (const auto& run : runs) key.runs.emplace_back(run.string.description(), run.style);
+    for (const auto& run : runs)
+        key.runs.emplace_back(run.string.description(), run.style);
     return key;
 }
 
-float srgbToLinear(float c) { return c <= 0.04045f ? c / 12.92f : std::pow((c + 0.055f) / 1.055f, 2.4f); }
-host::Color linearColor(const host::Rgba& c) { return {srgbToLinear(c.r), srgbToLinear(c.g), srgbToLinear(c.b), c.a}; }
+float srgbToLinear(float c) {
+    return c <= 0.04045f ? c / 12.92f : std::pow((c + 0.055f) / 1.055f, 2.4f);
+}
+host::Color linearColor(const host::Rgba& c) {
+    return {srgbToLinear(c.r), srgbToLinear(c.g), srgbToLinear(c.b), c.a};
+}
 
 std::shared_ptr<host::ModelEntity> plane(float width, float height, host::Material material) {
     host::ModelComponent model;
-    if (width > 0 && height > 0) model.mesh = PlaneGenerator::planeWithHeight(width, height);
+    if (width > 0 && height > 0)
+        model.mesh = PlaneGenerator::planeWithHeight(width, height);
     model.materials.push_back(std::move(material));
     return host::ModelEntity::make("TextPlane", std::move(model));
 }
@@ -56,25 +65,32 @@ host::Material QFLabel::clearMaterial() {
     return host::SimpleMaterial{host::Color{0.0f, 0.0f, 0.0f, 0.0f}, std::nullopt, 1.0f, false};
 }
 
-host::Vec2 QFLabel::sizeFor(const std::vector<QFStyledString>& styledStrings, std::optional<float> lineWrapWidth,
-                            std::optional<float> maxWidth, std::optional<float> maxHeight) {
-    if (styledStrings.empty()) fatalError("Cannot calculate size of label with no text.");
-    const auto measured = TextRenderer::measure(rendererRuns(styledStrings), wrapWidthInPoints(styledStrings, lineWrapWidth));
+host::Vec2 QFLabel::sizeFor(const std::vector<QFStyledString>& styledStrings,
+                            std::optional<float> lineWrapWidth, std::optional<float> maxWidth,
+                            std::optional<float> maxHeight) {
+    if (styledStrings.empty())
+        fatalError("Cannot calculate size of label with no text.");
+    const auto measured =
+        TextRenderer::measure(rendererRuns(styledStrings), wrapWidthInPoints(styledStrings, lineWrapWidth));
     // Empty text lays out no line: a plane of no size rather than 0/0.
-    if (measured.lineCount == 0 || !(measured.rect.height > 0) || !(measured.rect.width > 0)) return {0.0f, 0.0f};
+    if (measured.lineCount == 0 || !(measured.rect.height > 0) || !(measured.rect.width > 0))
+        return {0.0f, 0.0f};
     float rowHeight = styledStrings.front().style.rowHeightInMm;
-    for (const auto& run : styledStrings) rowHeight = std::max(rowHeight, run.style.rowHeightInMm);
+    for (const auto& run : styledStrings)
+        rowHeight = std::max(rowHeight, run.style.rowHeightInMm);
     float height = rowHeight * static_cast<float>(measured.lineCount) * 0.001f;
     const float aspect = static_cast<float>(measured.rect.width / measured.rect.height);
     float width = height * aspect;
     const auto& log = loggerFor(LogCategory::ui);
     if (maxWidth && width > *maxWidth) {
-        log.debug("QFLabel: Scaling down from width " + std::to_string(width) + " to " + std::to_string(*maxWidth));
+        log.debug("QFLabel: Scaling down from width " + std::to_string(width) + " to " +
+                  std::to_string(*maxWidth));
         width = *maxWidth;
         height = *maxWidth / aspect;
     }
     if (maxHeight && height > *maxHeight) {
-        log.debug("QFLabel: Scaling down from height " + std::to_string(height) + " to " + std::to_string(*maxHeight));
+        log.debug("QFLabel: Scaling down from height " + std::to_string(height) + " to " +
+                  std::to_string(*maxHeight));
         width = aspect * *maxHeight;
         height = *maxHeight;
     }
@@ -100,20 +116,27 @@ std::shared_ptr<QFLabel> QFLabel::make(std::vector<QFStyledString> styledStrings
     return label;
 }
 
-std::shared_ptr<QFLabel> QFLabel::initWithStyledString(const QFString& text, const QFLabelStyle& style, Options options) {
+std::shared_ptr<QFLabel> QFLabel::initWithStyledString(const QFString& text, const QFLabelStyle& style,
+                                                       Options options) {
     return make({QFStyledString{text, style}}, std::move(options));
 }
 
-void QFLabel::setText(const QFString& text) { setTextThen(text, nullptr); }
+void QFLabel::setText(const QFString& text) {
+    setTextThen(text, nullptr);
+}
 
 void QFLabel::setTextThen(const QFString& text, std::function<void()> completion) {
-    if (styledStrings_.empty()) return;
+    if (styledStrings_.empty())
+        return;
     setStyledTextThen(text, styledStrings_.front().style, std::move(completion));
 }
 
-void QFLabel::setStyledText(const QFString& text, const QFLabelStyle& style) { setStyledTextThen(text, style, nullptr); }
+void QFLabel::setStyledText(const QFString& text, const QFLabelStyle& style) {
+    setStyledTextThen(text, style, nullptr);
+}
 
-void QFLabel::setStyledTextThen(const QFString& text, const QFLabelStyle& style, std::function<void()> completion) {
+void QFLabel::setStyledTextThen(const QFString& text, const QFLabelStyle& style,
+                                std::function<void()> completion) {
     styledStrings_ = {QFStyledString{text, style}};
     size_ = sizeFor(styledStrings_, options_.lineWrapWidth, options_.maxWidth, options_.maxHeight);
     requestTexture(std::move(completion));
@@ -121,16 +144,19 @@ void QFLabel::setStyledTextThen(const QFString& text, const QFLabelStyle& style,
 
 void QFLabel::requestTexture(std::function<void()> completion) {
     const auto generation = ++generation_;
-    if (completion) pendingCompletions_.push_back(std::move(completion));
+    if (completion)
+        pendingCompletions_.push_back(std::move(completion));
     std::weak_ptr<QFLabel> weak = weak_from_this();
     host::MainLoop::current().post([weak, generation] {
-        if (auto self = weak.lock()) self->produce(generation);
+        if (auto self = weak.lock())
+            self->produce(generation);
     });
 }
 
 void QFLabel::produce(std::uint64_t generation) {
     // A newer text was asked for meanwhile: only its request draws and applies.
-    if (generation != generation_) return;
+    if (generation != generation_)
+        return;
     auto& cache = QFTextCache::shared();
     const auto key = cacheKey(styledStrings_);
     if (auto cached = cache.lookup(key)) {
@@ -139,7 +165,8 @@ void QFLabel::produce(std::uint64_t generation) {
         return;
     }
     appliedGeneration_ = generation;
-    const auto image = TextRenderer::render(rendererRuns(styledStrings_), wrapWidthInPoints(styledStrings_, options_.lineWrapWidth));
+    const auto image = TextRenderer::render(rendererRuns(styledStrings_),
+                                            wrapWidthInPoints(styledStrings_, options_.lineWrapWidth));
     if (!image) {
         // Empty text: an invisible plane of no size, not worth caching.
         apply(TextModelEntity{plane(size_.x, size_.y, clearMaterial()), size_.x, size_.y});
@@ -148,7 +175,8 @@ void QFLabel::produce(std::uint64_t generation) {
     auto entity = makeTextEntity(*image, styledStrings_.front().style);
     if (!entity) {
         // Shown, but never cached: the next label with this text tries again.
-        loggerFor(LogCategory::ui).debug("QFLabel, error getting from cache or creating. Using default texture");
+        loggerFor(LogCategory::ui)
+            .debug("QFLabel, error getting from cache or creating. Using default texture");
         apply(TextModelEntity{plane(size_.x, size_.y, errorMaterial()), size_.x, size_.y});
         return;
     }
@@ -157,14 +185,18 @@ void QFLabel::produce(std::uint64_t generation) {
     apply(std::move(*entity));
 }
 
-std::optional<TextModelEntity> QFLabel::makeTextEntity(const host::RgbaBitmap& image, const QFLabelStyle& style) const {
+std::optional<TextModelEntity> QFLabel::makeTextEntity(const host::RgbaBitmap& image,
+                                                       const QFLabelStyle& style) const {
     // Shown once across the plane: a glyph at the right edge must not bleed into the left one.
-    auto texture = host::TextureResource::make(image, host::TextureSemantic::color, host::TextureWrap::clampToEdge);
-    if (!texture) return std::nullopt;
+    auto texture =
+        host::TextureResource::make(image, host::TextureSemantic::color, host::TextureWrap::clampToEdge);
+    if (!texture)
+        return std::nullopt;
     return TextModelEntity{plane(size_.x, size_.y, materialFor(style, texture)), size_.x, size_.y};
 }
 
-host::Material QFLabel::materialFor(const QFLabelStyle& style, const std::shared_ptr<host::TextureResource>& texture) const {
+host::Material QFLabel::materialFor(const QFLabelStyle& style,
+                                    const std::shared_ptr<host::TextureResource>& texture) const {
     const host::MaterialTexture tex{texture};
     if (std::holds_alternative<QFLabelMaterial::unlit>(style.material.value)) {
         host::UnlitMaterial m;
@@ -176,18 +208,22 @@ host::Material QFLabel::materialFor(const QFLabelStyle& style, const std::shared
         host::PhysicallyBasedMaterial m;
         m.baseColor = host::BaseColorParameter{host::Color::white(), tex};
         m.blending = host::Blending::transparent(1.0f);
-        if (pbr->emissive) m.emissiveColor = host::EmissiveColorParameter{linearColor(*pbr->emissive), std::nullopt};
+        if (pbr->emissive)
+            m.emissiveColor = host::EmissiveColorParameter{linearColor(*pbr->emissive), std::nullopt};
         if (pbr->roughness) {
-            if (!options_.uiAssets) fatalError("UiAssetKlump is required for QFLabel with PBR+Roughness");
+            if (!options_.uiAssets)
+                fatalError("UiAssetKlump is required for QFLabel with PBR+Roughness");
             std::optional<host::MaterialTexture> roughness;
             if (options_.uiAssets->labelGameLogosTextRoughnessTexture)
                 roughness = host::MaterialTexture{options_.uiAssets->labelGameLogosTextRoughnessTexture};
             m.roughness = host::ScalarParameter{1.0f, roughness};
         }
-        if (pbr->metallic) m.metallic = host::ScalarParameter{*pbr->metallic, std::nullopt};
+        if (pbr->metallic)
+            m.metallic = host::ScalarParameter{*pbr->metallic, std::nullopt};
         return m;
     }
-    if (!options_.materialFactory) fatalError("Missing materialFactory in QFLabel");
+    if (!options_.materialFactory)
+        fatalError("Missing materialFactory in QFLabel");
     host::Material result = clearMaterial();
     options_.materialFactory->makeShaderMaterial(QFShaderAsset::rhombDissolveTransparent,
                                                  [&result](const host::Material& m) { result = m; });
@@ -198,13 +234,15 @@ host::Material QFLabel::materialFor(const QFLabelStyle& style, const std::shared
 }
 
 void QFLabel::apply(TextModelEntity entity) {
-    if (current_.modelEntity) labelEntity_->removeChild(*current_.modelEntity);
+    if (current_.modelEntity)
+        labelEntity_->removeChild(*current_.modelEntity);
     current_ = std::move(entity);
     labelEntity_->addChild(current_.modelEntity);
     current_.modelEntity->setPosition({0.0f, 0.0f, 0.00001f});
     auto completions = std::move(pendingCompletions_);
     pendingCompletions_.clear();
-    for (auto& completion : completions) completion();
+    for (auto& completion : completions)
+        completion();
 }
 
 } // namespace platform

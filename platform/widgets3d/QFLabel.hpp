@@ -40,7 +40,8 @@ public:
     // As setText; the completion runs once the new text is shown.
     virtual void setTextThen(const QFString& text, std::function<void()> completion) = 0;
     virtual void setStyledText(const QFString& text, const QFLabelStyle& style) = 0;
-    virtual void setStyledTextThen(const QFString& text, const QFLabelStyle& style, std::function<void()> completion) = 0;
+    virtual void setStyledTextThen(const QFString& text, const QFLabelStyle& style,
+                                   std::function<void()> completion) = 0;
     virtual std::shared_ptr<host::Entity> entity() const = 0;
 };
 
@@ -53,7 +54,7 @@ public:
     struct Options {
         std::optional<float> maxWidth, maxHeight;
         std::optional<float> paddingLeft, paddingRight, paddingTop, paddingBottom;
-        std::optional<float> lineWrapWidth; // millimetres; none: one line per paragraph
+        std::optional<float> lineWrapWidth;                     // millimetres; none: one line per paragraph
         std::shared_ptr<QFMaterialFactoryable> materialFactory; // for the dissolve material
         std::shared_ptr<const BasicUiAssets> uiAssets;          // for the paper roughness
     };
@@ -66,7 +67,8 @@ public:
     void setText(const QFString& text) override;
     void setTextThen(const QFString& text, std::function<void()> completion) override;
     void setStyledText(const QFString& text, const QFLabelStyle& style) override;
-    void setStyledTextThen(const QFString& text, const QFLabelStyle& style, std::function<void()> completion) override;
+    void setStyledTextThen(const QFString& text, const QFLabelStyle& style,
+                           std::function<void()> completion) override;
     std::shared_ptr<host::Entity> entity() const override { return labelEntity_; }
 
     // The plane's size in metres (width, height), updated on every text change.
@@ -80,8 +82,9 @@ public:
     UiHorizontalAlignment horizontalAlignment = UiHorizontalAlignment::center;
 
     // The plane size for runs and limits (exposed for widgets that lay out before drawing).
-    static host::Vec2 sizeFor(const std::vector<QFStyledString>& styledStrings, std::optional<float> lineWrapWidth,
-                              std::optional<float> maxWidth, std::optional<float> maxHeight);
+    static host::Vec2 sizeFor(const std::vector<QFStyledString>& styledStrings,
+                              std::optional<float> lineWrapWidth, std::optional<float> maxWidth,
+                              std::optional<float> maxHeight);
     // The translucent magenta shown when a text plane cannot be made.
     static host::Material errorMaterial();
     static host::Material clearMaterial();
@@ -91,8 +94,10 @@ private:
     void requestTexture(std::function<void()> completion);
     void produce(std::uint64_t generation);
     void apply(TextModelEntity entity);
-    std::optional<TextModelEntity> makeTextEntity(const host::RgbaBitmap& image, const QFLabelStyle& style) const;
-    host::Material materialFor(const QFLabelStyle& style, const std::shared_ptr<host::TextureResource>& texture) const;
+    std::optional<TextModelEntity> makeTextEntity(const host::RgbaBitmap& image,
+                                                  const QFLabelStyle& style) const;
+    host::Material materialFor(const QFLabelStyle& style,
+                               const std::shared_ptr<host::TextureResource>& texture) const;
 
     std::vector<QFStyledString> styledStrings_;
     Options options_;

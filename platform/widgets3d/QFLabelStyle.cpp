@@ -7,9 +7,9 @@
 namespace platform {
 
 QFLabelStyle QFLabelStyle::make(std::vector<host::Rgba> colors, QFLabelCasing casing, QFFontType fontType,
-                                float rowHeightInMm, float kerningMm, std::optional<QFShadowParameters> shadow,
-                                std::optional<QFNumericBadge> badge, std::optional<Rect> offset,
-                                QFLabelMaterial material) {
+                                float rowHeightInMm, float kerningMm,
+                                std::optional<QFShadowParameters> shadow, std::optional<QFNumericBadge> badge,
+                                std::optional<Rect> offset, QFLabelMaterial material) {
     QFLabelStyle style;
     const auto font = QFFont::forType(fontType);
     style.colors = colors.empty() ? std::vector<host::Rgba>{host::Rgba::white()} : std::move(colors);
@@ -29,17 +29,21 @@ QFLabelStyle QFLabelStyle::make(std::vector<host::Rgba> colors, QFLabelCasing ca
 
 std::string QFLabelStyle::cased(const std::string& text) const {
     switch (textCasing) {
-    case QFLabelCasing::uppercased: return host::uppercased(text, host::Locale::current());
-    case QFLabelCasing::lowercased: return host::lowercased(text, host::Locale::current());
-    case QFLabelCasing::notAltered: break;
+    case QFLabelCasing::uppercased:
+        return host::uppercased(text, host::Locale::current());
+    case QFLabelCasing::lowercased:
+        return host::lowercased(text, host::Locale::current());
+    case QFLabelCasing::notAltered:
+        break;
     }
     return text;
 }
 
 TextRenderer::Style QFLabelStyle::rendererStyle() const {
     TextRenderer::Style style;
-    style.fill = colors.size() == 1 ? TextRenderer::Fill::color(colors.front())
-                                    : TextRenderer::Fill::makeGradient(colors, GradientDirection::topToBottom);
+    style.fill = colors.size() == 1
+                     ? TextRenderer::Fill::color(colors.front())
+                     : TextRenderer::Fill::makeGradient(colors, GradientDirection::topToBottom);
     style.font = font;
     style.alignment = host::TextAlignment::center;
     style.kerning = kerning;
@@ -52,27 +56,37 @@ TextRenderer::Style QFLabelStyle::rendererStyle() const {
 namespace {
 using M = QFLabelMaterial;
 using NM = QFPbrMaterialNormalMap;
-QFLabelMaterial pbr(NM normal, std::optional<host::Rgba> emissive, std::optional<float> metallic, bool roughness) {
+QFLabelMaterial pbr(NM normal, std::optional<host::Rgba> emissive, std::optional<float> metallic,
+                    bool roughness) {
     return M{M::physicallyBased{normal, emissive, metallic, roughness}};
 }
-NM normalMap(float smoothness, float contrast) { return NM{NM::normalMap{smoothness, contrast}}; }
+NM normalMap(float smoothness, float contrast) {
+    return NM{NM::normalMap{smoothness, contrast}};
+}
 } // namespace
 
-QFLabelMaterial QFLabelStyle::plainMaterial() { return pbr(NM{}, std::nullopt, std::nullopt, false); }
+QFLabelMaterial QFLabelStyle::plainMaterial() {
+    return pbr(NM{}, std::nullopt, std::nullopt, false);
+}
 QFLabelMaterial QFLabelStyle::embossedMaterial() {
-    static const QFLabelMaterial shared = pbr(normalMap(1.0f, -50.0f), QFTextColors::lightGray(), std::nullopt, false);
+    static const QFLabelMaterial shared =
+        pbr(normalMap(1.0f, -50.0f), QFTextColors::lightGray(), std::nullopt, false);
     return shared;
 }
 QFLabelMaterial QFLabelStyle::engravedMaterial() {
     return pbr(normalMap(1.0f, -250.0f), host::Rgba::hex(0x101010), std::nullopt, false);
 }
-QFLabelMaterial QFLabelStyle::paperMaterial() { return pbr(normalMap(1.0f, 0.0f), std::nullopt, std::nullopt, true); }
+QFLabelMaterial QFLabelStyle::paperMaterial() {
+    return pbr(normalMap(1.0f, 0.0f), std::nullopt, std::nullopt, true);
+}
 
 } // namespace platform
 
 std::size_t std::hash<platform::QFLabelStyle>::operator()(const platform::QFLabelStyle& s) const noexcept {
     std::size_t h = 0;
-    auto mix = [&h](std::size_t v) { h ^= v + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2); };
+    auto mix = [&h](std::size_t v) {
+        h ^= v + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2);
+    };
     for (const auto& c : s.colors) {
         mix(std::hash<float>{}(c.r));
         mix(std::hash<float>{}(c.g));

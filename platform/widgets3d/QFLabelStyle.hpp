@@ -66,9 +66,11 @@ struct QFLabelStyle {
 
     // Makes a style, deriving the font, points per millimetre and kerning from the role (as the
     // current language sizes it).
-    static QFLabelStyle make(std::vector<host::Rgba> colors, QFLabelCasing casing, QFFontType fontType, float rowHeightInMm,
-                             float kerningMm, std::optional<QFShadowParameters> shadow = std::nullopt,
-                             std::optional<QFNumericBadge> badge = std::nullopt, std::optional<Rect> offset = std::nullopt,
+    static QFLabelStyle make(std::vector<host::Rgba> colors, QFLabelCasing casing, QFFontType fontType,
+                             float rowHeightInMm, float kerningMm,
+                             std::optional<QFShadowParameters> shadow = std::nullopt,
+                             std::optional<QFNumericBadge> badge = std::nullopt,
+                             std::optional<Rect> offset = std::nullopt,
                              QFLabelMaterial material = plainMaterial());
 
     // The text as this style shows it (its case applied).
@@ -104,16 +106,34 @@ struct QFLabelStyle {
 
 // The palette colours the 3D text uses.
 namespace QFTextColors {
-inline host::Rgba offWhite() { return host::Rgba::hex(0xFFFFF8); }
-inline host::Rgba paleYellow() { return host::Rgba::hex(0xEEE7AF); }
-inline host::Rgba salmon() { return host::Rgba::hex(0xFF948B); }
-inline host::Rgba brightRed() { return host::Rgba::hex(0xF73C3C); }
-inline host::Rgba gray49() { return host::Rgba::hex(0x7D7D7D); }
-inline host::Rgba steelBlueLight() { return host::Rgba::hex(0x8CA6BF); }
-inline host::Rgba darkBrown() { return host::Rgba::hex(0x321C01); }
+inline host::Rgba offWhite() {
+    return host::Rgba::hex(0xFFFFF8);
+}
+inline host::Rgba paleYellow() {
+    return host::Rgba::hex(0xEEE7AF);
+}
+inline host::Rgba salmon() {
+    return host::Rgba::hex(0xFF948B);
+}
+inline host::Rgba brightRed() {
+    return host::Rgba::hex(0xF73C3C);
+}
+inline host::Rgba gray49() {
+    return host::Rgba::hex(0x7D7D7D);
+}
+inline host::Rgba steelBlueLight() {
+    return host::Rgba::hex(0x8CA6BF);
+}
+inline host::Rgba darkBrown() {
+    return host::Rgba::hex(0x321C01);
+}
 // The system red of the phone's light appearance.
-inline host::Rgba systemRed() { return host::Rgba::hex(0xFF3B30); }
-inline host::Rgba lightGray() { return host::Rgba::hex(0xAAAAAA); }
+inline host::Rgba systemRed() {
+    return host::Rgba::hex(0xFF3B30);
+}
+inline host::Rgba lightGray() {
+    return host::Rgba::hex(0xAAAAAA);
+}
 } // namespace QFTextColors
 
 } // namespace platform

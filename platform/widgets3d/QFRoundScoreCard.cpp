@@ -17,30 +17,42 @@ host::Quat wedgeTurn(int k) {
     return host::quatXYZW(0.0f, std::sin(half), 0.0f, std::cos(half));
 }
 
-float srgbToLinear(float c) { return c <= 0.04045f ? c / 12.92f : std::pow((c + 0.055f) / 1.055f, 2.4f); }
+float srgbToLinear(float c) {
+    return c <= 0.04045f ? c / 12.92f : std::pow((c + 0.055f) / 1.055f, 2.4f);
+}
 
-QFString scoreText(std::int64_t score) { return QFString::initNumber(score, QFNumberStyle::none, 2); }
+QFString scoreText(std::int64_t score) {
+    return QFString::initNumber(score, QFNumberStyle::none, 2);
+}
 
 } // namespace
 
 ScoreCardData ScoreCardData::fromList(const std::vector<ScoreCardEntry>& entries) {
     ScoreCardData data;
-    for (int i = 0; i < 4 && i < static_cast<int>(entries.size()); ++i) data[i] = entries[static_cast<std::size_t>(i)];
+    for (int i = 0; i < 4 && i < static_cast<int>(entries.size()); ++i)
+        data[i] = entries[static_cast<std::size_t>(i)];
     return data;
 }
 
 ScoreCardEntry& ScoreCardData::operator[](int i) {
     switch (i) {
-    case 0: return first;
-    case 1: return second;
-    case 2: return third;
-    default: return fourth;
+    case 0:
+        return first;
+    case 1:
+        return second;
+    case 2:
+        return third;
+    default:
+        return fourth;
     }
 }
-const ScoreCardEntry& ScoreCardData::operator[](int i) const { return const_cast<ScoreCardData&>(*this)[i]; }
+const ScoreCardEntry& ScoreCardData::operator[](int i) const {
+    return const_cast<ScoreCardData&>(*this)[i];
+}
 
 QFLabelStyle QFRoundScoreCard::scoreStyle(ScoreCardEntryTint tint) {
-    return tint == ScoreCardEntryTint::standard ? QFLabelStyle::shadowedLight16() : QFLabelStyle::shadowedSalmon16();
+    return tint == ScoreCardEntryTint::standard ? QFLabelStyle::shadowedLight16()
+                                                : QFLabelStyle::shadowedSalmon16();
 }
 
 int QFRoundScoreCard::wedgeIndex(int entry, std::int64_t slotOffset) {
@@ -58,36 +70,52 @@ std::pair<host::Rgba, host::Rgba> QFRoundScoreCard::colors(const PlayerSlotOccup
     auto human = [&](PlayerColor c) {
         switch (c) {
         case PlayerColor::singlePlayerGray:
-        case PlayerColor::gray: return grey;
-        case PlayerColor::yellow: return yellow;
-        case PlayerColor::green: return std::pair{H::hex(0xA7C97C), H::hex(0x428658)};
-        case PlayerColor::red: return red;
-        case PlayerColor::blue: return blue;
-        case PlayerColor::pink: return std::pair{H::hex(0xD85976), H::hex(0xAB3D61)};
-        case PlayerColor::purple: return std::pair{H::hex(0x805095), H::hex(0x442F66)};
-        case PlayerColor::cyan: return std::pair{H::hex(0x65A5A6), H::hex(0x35837B)};
-        case PlayerColor::noPlayer: return black;
+        case PlayerColor::gray:
+            return grey;
+        case PlayerColor::yellow:
+            return yellow;
+        case PlayerColor::green:
+            return std::pair{H::hex(0xA7C97C), H::hex(0x428658)};
+        case PlayerColor::red:
+            return red;
+        case PlayerColor::blue:
+            return blue;
+        case PlayerColor::pink:
+            return std::pair{H::hex(0xD85976), H::hex(0xAB3D61)};
+        case PlayerColor::purple:
+            return std::pair{H::hex(0x805095), H::hex(0x442F66)};
+        case PlayerColor::cyan:
+            return std::pair{H::hex(0x65A5A6), H::hex(0x35837B)};
+        case PlayerColor::noPlayer:
+            return black;
         }
         return black;
     };
-    if (auto l = std::get_if<PlayerSlotOccupant::LocalPlayer>(&occupant.value)) return human(l->playerData.color);
-    if (auto r = std::get_if<PlayerSlotOccupant::RemotePlayer>(&occupant.value)) return human(r->playerData.color);
+    if (auto l = std::get_if<PlayerSlotOccupant::LocalPlayer>(&occupant.value))
+        return human(l->playerData.color);
+    if (auto r = std::get_if<PlayerSlotOccupant::RemotePlayer>(&occupant.value))
+        return human(r->playerData.color);
     if (auto a = std::get_if<PlayerSlotOccupant::Ai>(&occupant.value)) {
         switch (a->color) {
-        case AIColor::red: return red;
-        case AIColor::yellow: return yellow;
-        case AIColor::blue: return blue;
+        case AIColor::red:
+            return red;
+        case AIColor::yellow:
+            return yellow;
+        case AIColor::blue:
+            return blue;
         }
     }
     return black;
 }
 
-QFRoundScoreCard::QFRoundScoreCard(const ScoreCardData& data, const IconMaker& makeIcon, const BasicUiAssets& uiAssets)
+QFRoundScoreCard::QFRoundScoreCard(const ScoreCardData& data, const IconMaker& makeIcon,
+                                   const BasicUiAssets& uiAssets)
     : entity_(host::Entity::make()), lastScoreData_(data) {
     for (int k = 0; k < 4; ++k) {
         auto source = uiAssets.scoreWedgeFourPlayers.entity;
         auto clone = source ? source->clone(true) : nullptr;
-        if (!clone || !clone->isModelEntity()) fatalError("The score wedge is not a model entity");
+        if (!clone || !clone->isModelEntity())
+            fatalError("The score wedge is not a model entity");
         wedges_[k] = std::static_pointer_cast<host::ModelEntity>(clone);
         wedges_[k]->setOrientation(wedgeTurn(k));
     }
@@ -103,13 +131,17 @@ QFRoundScoreCard::QFRoundScoreCard(const ScoreCardData& data, const IconMaker& m
     for (int k = 0; k < 4; ++k) {
         QFLabel::Options options;
         options.maxWidth = 0.018f;
-        labels_[k] = QFLabel::initWithStyledString(scoreText(data[k].score), scoreStyle(ScoreCardEntryTint::standard), options);
+        labels_[k] = QFLabel::initWithStyledString(scoreText(data[k].score),
+                                                   scoreStyle(ScoreCardEntryTint::standard), options);
         labels_[k]->entity()->setPosition({0.0f, 0.005f, 0.0165f});
         labels_[k]->entity()->setOrientation(facing[k]);
     }
-    for (int k = 0; k < 4; ++k) entity_->addChild(wedges_[k]);
-    for (int k = 0; k < 4; ++k) wedges_[k]->addChild(icons_[k]->entity());
-    for (int k = 0; k < 4; ++k) wedges_[k]->addChild(labels_[k]->entity());
+    for (int k = 0; k < 4; ++k)
+        entity_->addChild(wedges_[k]);
+    for (int k = 0; k < 4; ++k)
+        wedges_[k]->addChild(icons_[k]->entity());
+    for (int k = 0; k < 4; ++k)
+        wedges_[k]->addChild(labels_[k]->entity());
     render();
 }
 
@@ -119,12 +151,14 @@ void QFRoundScoreCard::update(const ScoreCardData& data) {
 }
 
 void QFRoundScoreCard::setActiveFlags(const std::vector<bool>& flags) {
-    for (int k = 0; k < 4 && k < static_cast<int>(flags.size()); ++k) lastScoreData_[k].isActive = flags[static_cast<std::size_t>(k)];
+    for (int k = 0; k < 4 && k < static_cast<int>(flags.size()); ++k)
+        lastScoreData_[k].isActive = flags[static_cast<std::size_t>(k)];
     render();
 }
 
 void QFRoundScoreCard::setSlotOffset(std::int64_t offset) {
-    if (offset == slotOffset_) return;
+    if (offset == slotOffset_)
+        return;
     slotOffset_ = offset;
     render();
 }
@@ -138,8 +172,10 @@ void QFRoundScoreCard::render() {
         const auto [light, dark] = colors(entry.occupant);
         setShaderVector(*wedges_[j], glm::vec4(light.r * f, light.g * f, light.b * f, light.a * f));
         auto model = firstModelEntity(*wedges_[j]);
-        if (!model) fatalError("does not have model entity");
-        setEmissiveColor(*model, host::Color{srgbToLinear(dark.r), srgbToLinear(dark.g), srgbToLinear(dark.b), dark.a});
+        if (!model)
+            fatalError("does not have model entity");
+        setEmissiveColor(
+            *model, host::Color{srgbToLinear(dark.r), srgbToLinear(dark.g), srgbToLinear(dark.b), dark.a});
         labels_[j]->setStyledText(scoreText(entry.score), scoreStyle(entry.tint));
     }
 }

@@ -12,7 +12,8 @@ std::shared_ptr<host::TextureResource> textTexture(const host::Material& materia
             using M = std::decay_t<decltype(m)>;
             if constexpr (std::is_same_v<M, host::UnlitMaterial>) {
                 return m.color.texture ? m.color.texture->resource : nullptr;
-            } else if constexpr (std::is_same_v<M, host::PhysicallyBasedMaterial> || std::is_same_v<M, host::CustomMaterial>) {
+            } else if constexpr (std::is_same_v<M, host::PhysicallyBasedMaterial> ||
+                                 std::is_same_v<M, host::CustomMaterial>) {
                 return m.baseColor.texture ? m.baseColor.texture->resource : nullptr;
             } else {
                 return nullptr;
@@ -25,13 +26,15 @@ std::shared_ptr<host::TextureResource> textTexture(const host::Material& materia
 // without one counts as shown, so that it is never dropped by mistake.
 bool textureShown(const host::ModelEntity& plane) {
     const host::ModelComponent* model = plane.model();
-    if (model == nullptr) return true;
+    if (model == nullptr)
+        return true;
     bool any = false;
     for (const host::Material& material : model->materials) {
         if (auto texture = textTexture(material)) {
             any = true;
             // Two holders here: the cache's plane and the local copy.
-            if (texture.use_count() > 2) return true;
+            if (texture.use_count() > 2)
+                return true;
         }
     }
     return !any;
@@ -55,7 +58,8 @@ std::size_t QFTextCache::KeyHash::operator()(const Key& key) const noexcept {
 
 std::optional<QFTextCache::Entry> QFTextCache::lookup(const Key& key) {
     auto found = index_.find(key);
-    if (found == index_.end()) return std::nullopt;
+    if (found == index_.end())
+        return std::nullopt;
     order_.splice(order_.begin(), order_, found->second);
     const auto& entry = found->second->entry;
     auto clone = std::static_pointer_cast<host::ModelEntity>(entry.modelEntity->clone(true));
@@ -69,7 +73,8 @@ void QFTextCache::store(const Key& key, const Entry& entry, std::size_t bytes) {
         index_.erase(found);
     }
     // The cache keeps its own copy so that no scene ever holds the cached entity itself.
-    Entry own{std::static_pointer_cast<host::ModelEntity>(entry.modelEntity->clone(true)), entry.width, entry.height};
+    Entry own{std::static_pointer_cast<host::ModelEntity>(entry.modelEntity->clone(true)), entry.width,
+              entry.height};
     order_.push_front(Slot{key, own, bytes});
     index_.emplace(key, order_.begin());
     bytes_ += bytes;

@@ -37,7 +37,8 @@ host::TextLayout layoutOf(const std::vector<StyledText>& texts, std::optional<do
 
 host::Rect badgeRoom(const std::vector<StyledText>& texts, host::Rect rect) {
     for (const auto& t : texts) {
-        if (!t.style.numericBadge) continue;
+        if (!t.style.numericBadge)
+            continue;
         const auto& b = *t.style.numericBadge;
         const double w = rect.width, h = rect.height;
         rect.width = 1.2 * w;
@@ -55,40 +56,52 @@ host::Rect badgeRoom(const std::vector<StyledText>& texts, host::Rect rect) {
 std::pair<host::Point, host::Point> gradientEnds(const host::Rect& r, GradientDirection d) {
     const double midX = r.x + r.width / 2, midY = r.y + r.height / 2;
     switch (d) {
-    case GradientDirection::topToBottom: return {{midX, r.y}, {midX, r.y + r.height}};
-    case GradientDirection::bottomToTop: return {{midX, r.y + r.height}, {midX, r.y}};
-    case GradientDirection::leftToRight: return {{r.x, midY}, {r.x + r.width, midY}};
-    case GradientDirection::rightToLeft: return {{r.x + r.width, midY}, {r.x, midY}};
+    case GradientDirection::topToBottom:
+        return {{midX, r.y}, {midX, r.y + r.height}};
+    case GradientDirection::bottomToTop:
+        return {{midX, r.y + r.height}, {midX, r.y}};
+    case GradientDirection::leftToRight:
+        return {{r.x, midY}, {r.x + r.width, midY}};
+    case GradientDirection::rightToLeft:
+        return {{r.x + r.width, midY}, {r.x, midY}};
     }
     return {{midX, r.y}, {midX, r.y + r.height}};
 }
 
 host::Paint paintOf(const Fill& fill, const host::Rect& rect) {
-    if (auto c = std::get_if<host::Rgba>(&fill.value)) return *c;
+    if (auto c = std::get_if<host::Rgba>(&fill.value))
+        return *c;
     const auto& g = std::get<Fill::gradient>(fill.value);
     auto [start, end] = gradientEnds(rect, g.direction);
     return host::LinearGradient{host::evenStops(g.colors), start, end};
 }
 
 // Canvas shadows grow downward with positive dy; ours are upward-positive.
-host::Shadow shadowOf(double offsetY, double blur) { return host::Shadow{host::Rgba::black(1.0f / 3.0f), blur, 0, -offsetY}; }
+host::Shadow shadowOf(double offsetY, double blur) {
+    return host::Shadow{host::Rgba::black(1.0f / 3.0f), blur, 0, -offsetY};
+}
 
 void drawBadge(host::Canvas& canvas, const QFNumericBadge& b, const host::Rect& r) {
     const double pathHeight = r.height - b.shadowOffset - b.shadowBlurFactor - 4;
-    if (pathHeight <= 0 || r.width <= 4 || b.gradient.empty()) return;
+    if (pathHeight <= 0 || r.width <= 4 || b.gradient.empty())
+        return;
     host::Rect pill{r.x + 2, r.y + 2, r.width - 4, pathHeight};
     canvas.beginLayer(r);
     canvas.fill(host::Path::roundedRect(pill, 0.475 * pathHeight),
-                host::LinearGradient{host::evenStops(b.gradient), {r.x + r.width / 2, r.y}, {r.x + r.width / 2, r.y + r.height}});
+                host::LinearGradient{host::evenStops(b.gradient),
+                                     {r.x + r.width / 2, r.y},
+                                     {r.x + r.width / 2, r.y + r.height}});
     auto layer = canvas.endLayer();
     host::LayerEffects effects;
-    effects.shadows.push_back(host::Shadow{host::Rgba::black(1.0f / 3.0f), b.shadowBlurFactor, 0, b.shadowOffset});
+    effects.shadows.push_back(
+        host::Shadow{host::Rgba::black(1.0f / 3.0f), b.shadowBlurFactor, 0, b.shadowOffset});
     canvas.composite(layer, effects);
 }
 
 } // namespace
 
-Measurement measure(const std::vector<StyledText>& texts, std::optional<double> width, std::optional<double> height) {
+Measurement measure(const std::vector<StyledText>& texts, std::optional<double> width,
+                    std::optional<double> height) {
     auto layout = layoutOf(texts, width, std::nullopt);
     host::Rect rect{0, 0, width.value_or(layout.size().width), height.value_or(layout.size().height)};
     return {badgeRoom(texts, rect), layout.lineCount()};
@@ -98,7 +111,8 @@ std::optional<host::RgbaBitmap> render(const std::vector<StyledText>& texts, std
                                        std::optional<double> height) {
     const auto measured = measure(texts, width, height);
     const host::Rect rect = measured.rect;
-    if (!(rect.width >= 1) || !(rect.height >= 1) || !std::isfinite(rect.width) || !std::isfinite(rect.height))
+    if (!(rect.width >= 1) || !(rect.height >= 1) || !std::isfinite(rect.width) ||
+        !std::isfinite(rect.height))
         return std::nullopt;
     // Very long text would exceed what a texture can hold: draw it smaller instead.
     const double scale = std::min({1.0, maxRasterSide / rect.width, maxRasterSide / rect.height});
@@ -137,7 +151,8 @@ std::optional<host::RgbaBitmap> render(const std::vector<StyledText>& texts, std
         canvas.composite(content, masked);
         auto glyphs = canvas.endLayer();
         host::LayerEffects effects;
-        if (style.shadow) effects.shadows.push_back(shadowOf(style.shadow->offsetY, style.shadow->blurFactor));
+        if (style.shadow)
+            effects.shadows.push_back(shadowOf(style.shadow->offsetY, style.shadow->blurFactor));
         canvas.composite(glyphs, effects);
     }
     return surface.toRgbaBitmap();
@@ -146,8 +161,10 @@ std::optional<host::RgbaBitmap> render(const std::vector<StyledText>& texts, std
 std::optional<host::RgbaBitmap> render(const std::string& text, const Style& style, std::optional<int> width,
                                        std::optional<int> height) {
     std::optional<double> w, h;
-    if (width) w = static_cast<double>(*width);
-    if (height) h = static_cast<double>(*height);
+    if (width)
+        w = static_cast<double>(*width);
+    if (height)
+        h = static_cast<double>(*height);
     return render(std::vector<StyledText>{{text, style}}, w, h);
 }
 

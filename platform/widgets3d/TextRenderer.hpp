@@ -48,7 +48,9 @@ struct Fill {
     };
     std::variant<host::Rgba, gradient> value = host::Rgba::white();
     static Fill color(host::Rgba c) { return {c}; }
-    static Fill makeGradient(std::vector<host::Rgba> colors, GradientDirection d) { return {gradient{std::move(colors), d}}; }
+    static Fill makeGradient(std::vector<host::Rgba> colors, GradientDirection d) {
+        return {gradient{std::move(colors), d}};
+    }
     bool operator==(const Fill&) const = default;
 };
 
@@ -83,7 +85,8 @@ Measurement measure(const std::vector<StyledText>& texts, std::optional<double> 
 
 // Rasterises the measured rectangle at one pixel per point (straight-alpha RGBA, rows top to
 // bottom). Nothing for a rectangle under one point on either side (empty text).
-std::optional<host::RgbaBitmap> render(const std::vector<StyledText>& texts, std::optional<double> width = std::nullopt,
+std::optional<host::RgbaBitmap> render(const std::vector<StyledText>& texts,
+                                       std::optional<double> width = std::nullopt,
                                        std::optional<double> height = std::nullopt);
 std::optional<host::RgbaBitmap> render(const std::string& text, const Style& style, std::optional<int> width,
                                        std::optional<int> height);

@@ -5,11 +5,14 @@
 namespace platform::widgetparts {
 
 QFModel cloneModel(const QFModel& model) {
-    if (!model.entity) return QFModel{model.modelDefinition, host::Entity::make("MissingModel")};
+    if (!model.entity)
+        return QFModel{model.modelDefinition, host::Entity::make("MissingModel")};
     return QFModel{model.modelDefinition, model.entity->clone(true)};
 }
 
-host::BoundingBox ownBounds(const host::Entity& entity) { return entity.visualBounds(true, &entity, false); }
+host::BoundingBox ownBounds(const host::Entity& entity) {
+    return entity.visualBounds(true, &entity, false);
+}
 
 void setCollisionBox(host::Entity& entity, const host::Vec3& size) {
     host::CollisionComponent collision;
@@ -19,7 +22,8 @@ void setCollisionBox(host::Entity& entity, const host::Vec3& size) {
 
 void setCollisionFromModel(host::Entity& entity) {
     const auto bounds = entity.visualBounds(false, &entity, false);
-    if (bounds.isEmpty()) return;
+    if (bounds.isEmpty())
+        return;
     host::CollisionComponent collision;
     collision.shapes.push_back(host::ShapeResource::generateBox(bounds.extents())->offsetBy(bounds.center()));
     entity.set(collision);

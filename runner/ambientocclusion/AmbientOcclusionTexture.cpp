@@ -12,13 +12,15 @@ namespace {
 constexpr double fadeStart = 0.5882352590560913;
 
 int cappedSide(double side) {
-    if (!std::isfinite(side) || side < 2.0) return 2;
+    if (!std::isfinite(side) || side < 2.0)
+        return 2;
     return static_cast<int>(std::min(side, static_cast<double>(AmbientOcclusionTexture::maximumSide)));
 }
 
 // Black everywhere; the alpha of each pixel centre from `alphaAt`.
 host::RgbaBitmap drawAlpha(int side, const std::function<double(double x, double y)>& alphaAt) {
-    host::RgbaBitmap bitmap{side, side, std::vector<std::uint8_t>(static_cast<std::size_t>(side) * side * 4, 0)};
+    host::RgbaBitmap bitmap{side, side,
+                            std::vector<std::uint8_t>(static_cast<std::size_t>(side) * side * 4, 0)};
     for (int y = 0; y < side; ++y) {
         for (int x = 0; x < side; ++x) {
             const double a = std::clamp(alphaAt(x + 0.5, y + 0.5), 0.0, 1.0);
@@ -30,7 +32,8 @@ host::RgbaBitmap drawAlpha(int side, const std::function<double(double x, double
 }
 
 bool insideRoundedRectangle(double x, double y, double left, double top, double w, double h, double r) {
-    if (x < left || x > left + w || y < top || y > top + h) return false;
+    if (x < left || x > left + w || y < top || y > top + h)
+        return false;
     r = std::clamp(r, 0.0, std::min(w, h) / 2.0);
     const double cx = std::clamp(x, left + r, left + w - r);
     const double cy = std::clamp(y, top + r, top + h - r);
@@ -45,7 +48,8 @@ host::RgbaBitmap AmbientOcclusionTexture::circular(float radius) {
     const double c = side / 2;
     return drawAlpha(side, [c](double x, double y) {
         const double g = std::hypot(x - c, y - c) / c;
-        if (g <= fadeStart) return 1.0;
+        if (g <= fadeStart)
+            return 1.0;
         return 1.0 - (g - fadeStart) / (1.0 - fadeStart);
     });
 }
@@ -74,7 +78,8 @@ host::RgbaBitmap AmbientOcclusionTexture::roundedRectangle(float width, float he
         const bool facingSide = std::abs(dx) >= std::abs(dy);
         const double toEdge = half - std::max(std::abs(dx), std::abs(dy));
         const double fadeFrom = facingSide ? fadeFromSide : fadeFromTop;
-        if (fadeFrom > 0.0) clear *= 1.0 - std::clamp(toEdge / fadeFrom, 0.0, 1.0);
+        if (fadeFrom > 0.0)
+            clear *= 1.0 - std::clamp(toEdge / fadeFrom, 0.0, 1.0);
         const double radial = 1.0 - std::hypot(dx, dy) / half;
         clear *= 1.0 - std::clamp(radial, 0.0, 1.0);
         return 1.0 - clear;

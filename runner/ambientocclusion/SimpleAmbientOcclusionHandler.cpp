@@ -22,7 +22,8 @@ const host::Vec3 up(0.0f, 1.0f, 0.0f);
 const host::Vec3 down(0.0f, -1.0f, 0.0f);
 
 // The decal's material: the gradient tinted white at the given alpha, blended.
-host::PhysicallyBasedMaterial decalMaterial(const std::shared_ptr<host::TextureResource>& texture, float alpha) {
+host::PhysicallyBasedMaterial decalMaterial(const std::shared_ptr<host::TextureResource>& texture,
+                                            float alpha) {
     host::PhysicallyBasedMaterial material;
     material.baseColor.tint = host::Color{1.0f, 1.0f, 1.0f, alpha};
     material.baseColor.texture = host::MaterialTexture{texture};
@@ -40,14 +41,16 @@ float decalSide(const SimpleAmbientOcclusionHandler::Shape& shape) {
 
 } // namespace
 
-std::shared_ptr<SimpleAmbientOcclusionHandler> SimpleAmbientOcclusionHandler::make(
-    bool enabled, std::shared_ptr<host::Entity> reference, float maxDistance) {
+std::shared_ptr<SimpleAmbientOcclusionHandler>
+SimpleAmbientOcclusionHandler::make(bool enabled, std::shared_ptr<host::Entity> reference,
+                                    float maxDistance) {
     return std::shared_ptr<SimpleAmbientOcclusionHandler>(
         new SimpleAmbientOcclusionHandler(enabled, std::move(reference), maxDistance));
 }
 
 SimpleAmbientOcclusionHandler::FootprintKey SimpleAmbientOcclusionHandler::keyOf(const Shape& shape) {
-    if (const auto* c = std::get_if<Shape::Circular>(&shape.value)) return {shape.value.index(), c->radius, 0.0f, 0.0f};
+    if (const auto* c = std::get_if<Shape::Circular>(&shape.value))
+        return {shape.value.index(), c->radius, 0.0f, 0.0f};
     const auto& r = std::get<Shape::RoundedRectangle>(shape.value);
     return {shape.value.index(), r.width, r.height, r.cornerRadius};
 }
@@ -63,7 +66,8 @@ void SimpleAmbientOcclusionHandler::addEffect(const std::shared_ptr<host::Entity
         return;
     }
     footprint.waiting.push_back(std::move(pending));
-    if (!isNew) return; // already being drawn
+    if (!isNew)
+        return; // already being drawn
     std::weak_ptr<SimpleAmbientOcclusionHandler> weakSelf = weak_from_this();
     host::spawn([weakSelf, key, shape]() -> host::Task<void> {
         auto bitmap = co_await host::runOnWorker([shape] {
@@ -73,25 +77,29 @@ void SimpleAmbientOcclusionHandler::addEffect(const std::shared_ptr<host::Entity
             const auto& r = std::get<Shape::RoundedRectangle>(shape.value);
             return AmbientOcclusionTexture::roundedRectangle(r.width, r.height, r.cornerRadius);
         });
-        if (auto self = weakSelf.lock()) self->footprintDrawn(key, shape, std::move(bitmap));
+        if (auto self = weakSelf.lock())
+            self->footprintDrawn(key, shape, std::move(bitmap));
     });
 }
 
 void SimpleAmbientOcclusionHandler::footprintDrawn(const FootprintKey& key, const Shape& shape,
                                                    host::RgbaBitmap bitmap) {
     auto texture = host::TextureResource::make(std::move(bitmap), host::TextureSemantic::color);
-    if (!texture) platform::fatalError("Could not generate texture");
+    if (!texture)
+        platform::fatalError("Could not generate texture");
     Footprint& footprint = footprints_[key];
     footprint.texture = texture;
     const auto waiting = std::exchange(footprint.waiting, {});
-    for (const PendingDecal& pending : waiting) attachDecal(pending, shape, texture);
+    for (const PendingDecal& pending : waiting)
+        attachDecal(pending, shape, texture);
 }
 
 void SimpleAmbientOcclusionHandler::attachDecal(const PendingDecal& pending, const Shape& shape,
                                                 const std::shared_ptr<host::TextureResource>& texture) {
     const float side = decalSide(shape);
     const auto& decal = pending.decal;
-    decal->set(host::ModelComponent{platform::PlaneGenerator::planeWithDepth(side, side), {decalMaterial(texture, 1.0f)}});
+    decal->set(host::ModelComponent{platform::PlaneGenerator::planeWithDepth(side, side),
+                                    {decalMaterial(texture, 1.0f)}});
     decal->setEnabled(enabled_);
     effects_.push_back(AOEffect{pending.entity, pending.surface, decal, texture, 0.0f, true, std::nullopt});
     pending.entity->addChild(decal, false);
@@ -101,9 +109,12 @@ void SimpleAmbientOcclusionHandler::removeEffects(const std::shared_ptr<host::En
     std::erase_if(effects_, [&](const AOEffect& e) { return e.entity == entity; });
 }
 
-void SimpleAmbientOcclusionHandler::setEffectEnabled(const std::shared_ptr<host::Entity>& entity, bool enabled) {
-    auto found = std::find_if(effects_.begin(), effects_.end(), [&](const AOEffect& e) { return e.entity == entity; });
-    if (found != effects_.end()) found->effectShouldBeEnabled = enabled;
+void SimpleAmbientOcclusionHandler::setEffectEnabled(const std::shared_ptr<host::Entity>& entity,
+                                                     bool enabled) {
+    auto found =
+        std::find_if(effects_.begin(), effects_.end(), [&](const AOEffect& e) { return e.entity == entity; });
+    if (found != effects_.end())
+        found->effectShouldBeEnabled = enabled;
 }
 
 void SimpleAmbientOcclusionHandler::setEnabled(bool enabled) {
@@ -116,19 +127,22 @@ void SimpleAmbientOcclusionHandler::setEnabled(bool enabled) {
 }
 
 void SimpleAmbientOcclusionHandler::tick(double) {
-    if (!enabled_) return;
+    if (!enabled_)
+        return;
     // Every decal is placed in the reference's space: when that moves, all of them move.
     const host::Mat4 reference = referenceEntity_->worldMatrix();
     if (reference != referenceSeen_) {
         referenceSeen_ = reference;
-        for (auto& effect : effects_) effect.placedFor.reset();
+        for (auto& effect : effects_)
+            effect.placedFor.reset();
     }
     for (auto& effect : effects_) {
         const auto* plane = std::get_if<AffectedSurface::RectangularPlane>(&effect.affectedSurface.value);
         const PlacedFor now{effect.entity->worldMatrix(),
                             plane ? plane->planeEntity->worldMatrix() : host::Mat4(1.0f),
                             effect.effectShouldBeEnabled};
-        if (effect.placedFor == now) continue;
+        if (effect.placedFor == now)
+            continue;
         update(effect);
         effect.placedFor = now;
         ++placements_;
@@ -156,7 +170,8 @@ void SimpleAmbientOcclusionHandler::update(AOEffect& effect) {
         return;
     }
     float t = glm::dot(onPlane - p, normal) / d;
-    if (plane && t < 0.0f) t = 0.0f;
+    if (plane && t < 0.0f)
+        t = 0.0f;
     const host::Vec3 foot = p + t * down;
 
     if (plane) {

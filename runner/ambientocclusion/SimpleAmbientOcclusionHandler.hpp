@@ -20,8 +20,9 @@ namespace runner {
 // heading, hides when the object is off the surface or too high, and fades with the height.
 // Main loop only; the texture is drawn on a worker, once per footprint: objects of one shape
 // (a board's sixty-four discs) share one texture, drawn and uploaded once.
-class SimpleAmbientOcclusionHandler final : public platform::Tickable,
-                                            public std::enable_shared_from_this<SimpleAmbientOcclusionHandler> {
+class SimpleAmbientOcclusionHandler final
+    : public platform::Tickable,
+      public std::enable_shared_from_this<SimpleAmbientOcclusionHandler> {
 public:
     struct Shape {
         struct Circular {
@@ -50,8 +51,8 @@ public:
         struct Table {};
         std::variant<RectangularPlane, Table> value;
         static AffectedSurface table() { return {Table{}}; }
-        static AffectedSurface rectangularPlane(std::shared_ptr<host::Entity> plane, host::Vec2 offset, double width,
-                                                double height) {
+        static AffectedSurface rectangularPlane(std::shared_ptr<host::Entity> plane, host::Vec2 offset,
+                                                double width, double height) {
             return {RectangularPlane{std::move(plane), offset, width, height}};
         }
     };
@@ -78,8 +79,8 @@ public:
     // Decals lie 0.0003 above their surface so they never fight with it for depth.
     static constexpr float decalLift = 0.0003f;
 
-    static std::shared_ptr<SimpleAmbientOcclusionHandler> make(bool enabled, std::shared_ptr<host::Entity> reference,
-                                                               float maxDistance);
+    static std::shared_ptr<SimpleAmbientOcclusionHandler>
+    make(bool enabled, std::shared_ptr<host::Entity> reference, float maxDistance);
 
     // Starts building a decal for the object; it appears once its footprint's texture is ready
     // (at once when an object of the same shape already has it).

@@ -18,27 +18,34 @@ constexpr float userViewRate = 12.0f;
 constexpr float lowestElevation = 0.12f;
 constexpr float highestElevation = 1.45f;
 
-bool isFinite(const host::Vec3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+bool isFinite(const host::Vec3& v) {
+    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+}
 
 host::Quat shorterArcSlerp(const host::Quat& from, host::Quat to, float k) {
-    if (glm::dot(platform::quatmath::asVec4(from), platform::quatmath::asVec4(to)) < 0.0f) to = -to;
+    if (glm::dot(platform::quatmath::asVec4(from), platform::quatmath::asVec4(to)) < 0.0f)
+        to = -to;
     return platform::quatmath::slerp(from, to, k);
 }
 
 } // namespace
 
 double CameraController::easeInOutCubic(double x) {
-    if (x < 0.5) return 4.0 * x * x * x;
+    if (x < 0.5)
+        return 4.0 * x * x * x;
     const double f = 2.0 - 2.0 * x;
     return 1.0 - f * f * f / 2.0;
 }
 
 std::optional<host::Vec3> CameraController::focusPoint(const PointOfInterest& point) {
-    if (const auto* p = std::get_if<PointOfInterest::Focus::Point>(&point.focus.value)) return p->point;
+    if (const auto* p = std::get_if<PointOfInterest::Focus::Point>(&point.focus.value))
+        return p->point;
     // The mean of no points is undefined: no focus, so no reframe.
-    if (point.points.empty()) return std::nullopt;
+    if (point.points.empty())
+        return std::nullopt;
     host::Vec3 sum(0.0f);
-    for (const auto& p : point.points) sum += p;
+    for (const auto& p : point.points)
+        sum += p;
     return sum / static_cast<float>(point.points.size());
 }
 
@@ -58,34 +65,41 @@ std::optional<host::Transform> CameraController::findCameraTransform(const std::
                                                                      float minimumDistance) {
     const float start = std::max(minimumDistance, frame_->nearPlane());
     // A start that is not a number or lies beyond the end gives no candidates at all.
-    if (!std::isfinite(start) || start > searchEnd || !isFinite(focus) || !isFinite(direction)) return std::nullopt;
+    if (!std::isfinite(start) || start > searchEnd || !isFinite(focus) || !isFinite(direction))
+        return std::nullopt;
     const auto count = static_cast<std::int64_t>((searchEnd - start) / searchStep);
     std::vector<host::Vec3> candidates;
     candidates.reserve(static_cast<std::size_t>(count) + 1);
     const host::Vec3 base = focus + direction * start;
     const host::Vec3 step = direction * searchStep;
-    for (std::int64_t i = 0; i <= count; ++i) candidates.push_back(base + step * static_cast<float>(i));
+    for (std::int64_t i = 0; i <= count; ++i)
+        candidates.push_back(base + step * static_cast<float>(i));
     const host::Vec3 up(0.0f, 1.0f, 0.0f);
     for (const auto& candidate : candidates) {
         const host::Vec3 forward = focus - candidate;
         // A zero direction, or one along the up axis, has no defined look rotation.
-        if (!(glm::length(glm::cross(forward, up)) > 1e-6f)) continue;
+        if (!(glm::length(glm::cross(forward, up)) > 1e-6f))
+            continue;
         host::Transform trial;
         trial.rotation = platform::lookRotation(forward, up);
         trial.translation = candidate;
-        if (frame_->arePointsVisible(points, trial)) return trial;
+        if (frame_->arePointsVisible(points, trial))
+            return trial;
     }
     return std::nullopt;
 }
 
 void CameraController::reframe() {
-    if (!activePointOfInterest_) return;
+    if (!activePointOfInterest_)
+        return;
     auto focus = focusPoint(*activePointOfInterest_);
-    if (!focus) return;
+    if (!focus)
+        return;
     auto target = findCameraTransform(activePointOfInterest_->points, *focus,
                                       activePointOfInterest_->preferredDirection,
                                       activePointOfInterest_->minimumDistance);
-    if (!target) return;
+    if (!target)
+        return;
     focus_ = focus;
     if (animation_.kind == Animation::Kind::none) {
         animation_.kind = Animation::Kind::idle;
@@ -116,14 +130,18 @@ void CameraController::update(double deltaTime) {
             placed = true;
         }
     }
-    if (view_ == viewTarget_) return;
+    if (view_ == viewTarget_)
+        return;
     const float f = 1.0f - std::exp(-userViewRate * static_cast<float>(std::max(0.0, deltaTime)));
     view_.zoom += (viewTarget_.zoom - view_.zoom) * f;
     view_.yaw += (viewTarget_.yaw - view_.yaw) * f;
     view_.pitch += (viewTarget_.pitch - view_.pitch) * f;
-    const UserView gap{viewTarget_.zoom - view_.zoom, viewTarget_.yaw - view_.yaw, viewTarget_.pitch - view_.pitch};
-    if (std::abs(gap.zoom) < 1e-4f && std::abs(gap.yaw) < 1e-4f && std::abs(gap.pitch) < 1e-4f) view_ = viewTarget_;
-    if (!placed && animation_.kind != Animation::Kind::none) place(framing_);
+    const UserView gap{viewTarget_.zoom - view_.zoom, viewTarget_.yaw - view_.yaw,
+                       viewTarget_.pitch - view_.pitch};
+    if (std::abs(gap.zoom) < 1e-4f && std::abs(gap.yaw) < 1e-4f && std::abs(gap.pitch) < 1e-4f)
+        view_ = viewTarget_;
+    if (!placed && animation_.kind != Animation::Kind::none)
+        place(framing_);
 }
 
 host::FrameDue CameraController::secondsUntilDue() const {
@@ -131,17 +149,21 @@ host::FrameDue CameraController::secondsUntilDue() const {
 }
 
 void CameraController::zoomBy(float steps) {
-    if (!std::isfinite(steps)) return;
+    if (!std::isfinite(steps))
+        return;
     viewTarget_.zoom = std::clamp(viewTarget_.zoom * std::pow(0.9f, steps), minimumZoom, maximumZoom);
 }
 
 void CameraController::orbitBy(float dxPoints, float dyPoints) {
-    if (!std::isfinite(dxPoints) || !std::isfinite(dyPoints)) return;
+    if (!std::isfinite(dxPoints) || !std::isfinite(dyPoints))
+        return;
     viewTarget_.yaw = std::clamp(viewTarget_.yaw - dxPoints * 0.006f, -maximumYaw, maximumYaw);
     viewTarget_.pitch = std::clamp(viewTarget_.pitch + dyPoints * 0.004f, -maximumPitch, maximumPitch);
 }
 
-void CameraController::resetUserView() { viewTarget_ = UserView{}; }
+void CameraController::resetUserView() {
+    viewTarget_ = UserView{};
+}
 
 host::Transform CameraController::presentFraming() const {
     return view_ == UserView{} ? frame_->cameraTransform() : framing_;
@@ -153,7 +175,8 @@ void CameraController::place(const host::Transform& framing) {
 }
 
 host::Transform CameraController::withUserView(const host::Transform& framing) const {
-    if (view_ == UserView{} || !focus_) return framing;
+    if (view_ == UserView{} || !focus_)
+        return framing;
     const host::Vec3 up(0.0f, 1.0f, 0.0f);
     const host::Vec3 offset = framing.translation - *focus_;
     const float horizontal = std::sqrt(offset.x * offset.x + offset.z * offset.z);

@@ -38,10 +38,13 @@ public:
     void activePointOfInterestChanged(const std::optional<PointOfInterest>& point,
                                       const std::optional<PointOfInterestIdentifier>& id) override;
     void activeSlotChanged(std::optional<std::int64_t>, std::int64_t) override {}
-    std::optional<float> cameraDistance(const PointOfInterest&, const host::Vec3&, const host::Vec3&) override {
+    std::optional<float> cameraDistance(const PointOfInterest&, const host::Vec3&,
+                                        const host::Vec3&) override {
         return std::nullopt;
     }
-    host::AnyPublisher<host::Void> frameWasReloaded() const override { return frameWasReloaded_.eraseToAnyPublisher(); }
+    host::AnyPublisher<host::Void> frameWasReloaded() const override {
+        return frameWasReloaded_.eraseToAnyPublisher();
+    }
 
     // After a layout change: announces the reload, then reframes.
     void frameDidReload();
@@ -53,8 +56,9 @@ public:
     // The nearest candidate from the focus along `direction`, starting no closer than the
     // minimum distance and the near plane, in steps of 0.01 up to 10; none when none shows
     // every point or the search is degenerate.
-    std::optional<host::Transform> findCameraTransform(const std::vector<host::Vec3>& points, host::Vec3 focus,
-                                                       host::Vec3 direction, float minimumDistance);
+    std::optional<host::Transform> findCameraTransform(const std::vector<host::Vec3>& points,
+                                                       host::Vec3 focus, host::Vec3 direction,
+                                                       float minimumDistance);
     static std::optional<host::Vec3> focusPoint(const PointOfInterest& point);
     static double easeInOutCubic(double x);
 

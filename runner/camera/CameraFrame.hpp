@@ -21,7 +21,8 @@ class CameraFrame {
 public:
     virtual ~CameraFrame() = default;
     // World points; the camera is put back where it was before answering.
-    virtual bool arePointsVisible(const std::vector<host::Vec3>& points, const host::Transform& cameraTransform) = 0;
+    virtual bool arePointsVisible(const std::vector<host::Vec3>& points,
+                                  const host::Transform& cameraTransform) = 0;
     virtual void setCameraTransform(const host::Transform& transform) = 0;
     virtual host::Transform cameraTransform() const = 0;
     virtual float nearPlane() const = 0;
@@ -31,7 +32,9 @@ public:
 // A rectangle in view points; contains its left and top edges but not its right and bottom.
 struct ViewRect {
     float x = 0, y = 0, width = 0, height = 0;
-    bool contains(float px, float py) const { return px >= x && px < x + width && py >= y && py < y + height; }
+    bool contains(float px, float py) const {
+        return px >= x && px < x + width && py >= y && py < y + height;
+    }
     bool operator==(const ViewRect&) const = default;
 };
 

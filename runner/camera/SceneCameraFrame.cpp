@@ -26,7 +26,8 @@ host::Entity& SceneCameraFrame::camera() const {
     auto cached = camera_.lock();
     if (!cached || cached->scene() != scene_.get() || !cached->has<host::PerspectiveCameraComponent>()) {
         auto cameras = scene_->entitiesWith<host::PerspectiveCameraComponent>();
-        if (cameras.empty()) platform::fatalError("The 3D view's scene has no camera entity");
+        if (cameras.empty())
+            platform::fatalError("The 3D view's scene has no camera entity");
         cached = cameras.front();
         camera_ = cached;
     }
@@ -35,7 +36,8 @@ host::Entity& SceneCameraFrame::camera() const {
 
 float SceneCameraFrame::nearPlane() const {
     const auto* component = camera().get<host::PerspectiveCameraComponent>();
-    if (component == nullptr) platform::fatalError("The camera entity has no perspective camera component");
+    if (component == nullptr)
+        platform::fatalError("The camera entity has no perspective camera component");
     return component->near;
 }
 

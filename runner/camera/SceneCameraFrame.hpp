@@ -12,7 +12,8 @@ namespace runner {
 // component is the camera; points are projected through it at the view's size in points.
 class SceneCameraFrame final : public CameraFrame {
 public:
-    SceneCameraFrame(std::shared_ptr<host::Scene> scene, DeviceOrientation orientation, HorizontalSizeClass sizeClass)
+    SceneCameraFrame(std::shared_ptr<host::Scene> scene, DeviceOrientation orientation,
+                     HorizontalSizeClass sizeClass)
         : scene_(std::move(scene)), orientation_(orientation), sizeClass_(sizeClass) {}
 
     void setViewSize(float widthPoints, float heightPoints) {
@@ -27,7 +28,8 @@ public:
     // The camera entity; a scene without one is a broken invariant (the view adds it first).
     host::Entity& camera() const;
 
-    bool arePointsVisible(const std::vector<host::Vec3>& points, const host::Transform& cameraTransform) override;
+    bool arePointsVisible(const std::vector<host::Vec3>& points,
+                          const host::Transform& cameraTransform) override;
     void setCameraTransform(const host::Transform& transform) override { camera().setTransform(transform); }
     host::Transform cameraTransform() const override { return camera().transform(); }
     float nearPlane() const override;

@@ -17,18 +17,22 @@ PointerGestureRecognizer::PointerGestureRecognizer(std::weak_ptr<host::Entity> c
 
 std::shared_ptr<host::Entity> PointerGestureRecognizer::hitTest(const host::Vec2& point) const {
     auto camera = camera_.lock();
-    if (!camera || camera->scene() == nullptr) return nullptr;
+    if (!camera || camera->scene() == nullptr)
+        return nullptr;
     const host::Ray ray = host::PerspectiveCamera::ray(*camera, point, viewSize_);
-    auto hits = camera->scene()->raycast(ray.origin, ray.direction, 10.0f, host::CollisionCastQueryType::nearest,
-                                         host::CollisionGroup::all(), nullptr);
+    auto hits =
+        camera->scene()->raycast(ray.origin, ray.direction, 10.0f, host::CollisionCastQueryType::nearest,
+                                 host::CollisionGroup::all(), nullptr);
     return hits.empty() ? nullptr : hits.front().entity;
 }
 
 std::optional<host::Transform> PointerGestureRecognizer::dragTransform(const host::Vec2& point) const {
     auto camera = camera_.lock();
-    if (!camera) return std::nullopt;
+    if (!camera)
+        return std::nullopt;
     auto onPlane = unprojectOntoTablePlane(*camera, point, viewSize_);
-    if (!onPlane) return std::nullopt;
+    if (!onPlane)
+        return std::nullopt;
     host::Transform t;
     t.translation = *onPlane;
     return t;
@@ -49,10 +53,12 @@ bool PointerGestureRecognizer::pointer(const host::PointerEvent& event) {
         if (press_ && event.pointerId == press_->pointerId) {
             pressMoved(p);
         } else if (orbitPointer_ && event.pointerId == *orbitPointer_) {
-            if (auto control = cameraControl_.lock()) control->orbitBy(p.x - lastOrbitPoint_.x, p.y - lastOrbitPoint_.y);
+            if (auto control = cameraControl_.lock())
+                control->orbitBy(p.x - lastOrbitPoint_.x, p.y - lastOrbitPoint_.y);
             lastOrbitPoint_ = p;
         } else if (!press_ && !orbitPointer_ && !event.buttonHeld) {
-            if (auto receiver = receiver_.lock()) receiver->hovered(hitTest(p));
+            if (auto receiver = receiver_.lock())
+                receiver->hovered(hitTest(p));
         }
         return true;
     case host::PointerEvent::Phase::up:
@@ -72,19 +78,23 @@ bool PointerGestureRecognizer::pointer(const host::PointerEvent& event) {
 }
 
 bool PointerGestureRecognizer::scroll(const host::ScrollEvent& event) {
-    if (!std::isfinite(event.dy)) return true;
+    if (!std::isfinite(event.dy))
+        return true;
     // The wheel turned towards the user (content scrolls down) moves the camera away.
     const float steps = std::clamp(-event.dy / scrollPointsPerZoomStep, -3.0f, 3.0f);
-    if (auto control = cameraControl_.lock()) control->zoomBy(steps);
+    if (auto control = cameraControl_.lock())
+        control->zoomBy(steps);
     return true;
 }
 
 void PointerGestureRecognizer::pressDown(const host::PointerEvent& event, const host::Vec2& p) {
     // A pressed pointer no longer hovers.
-    if (auto receiver = receiver_.lock()) receiver->hovered(nullptr);
+    if (auto receiver = receiver_.lock())
+        receiver->hovered(nullptr);
     press_ = Press{event.pointerId, p, event.clickCount >= 2 && event.clickCount % 2 == 0, false};
     pressPositions_.enqueue(p);
-    if (auto receiver = receiver_.lock()) receiver->pressBegan(hitTest(p));
+    if (auto receiver = receiver_.lock())
+        receiver->pressBegan(hitTest(p));
 }
 
 void PointerGestureRecognizer::pressMoved(const host::Vec2& p) {
@@ -93,7 +103,8 @@ void PointerGestureRecognizer::pressMoved(const host::Vec2& p) {
         panBegan(p);
     } else if (press_->panning) {
         if (auto t = dragTransform(p)) {
-            if (auto receiver = receiver_.lock()) receiver->dragChanged(*t);
+            if (auto receiver = receiver_.lock())
+                receiver->dragChanged(*t);
         }
     }
     pressPositions_.enqueue(p);
@@ -105,10 +116,13 @@ void PointerGestureRecognizer::pressMoved(const host::Vec2& p) {
 // earlier presses were.
 void PointerGestureRecognizer::panBegan(const host::Vec2& p) {
     auto t = dragTransform(p);
-    if (!t) return;
+    if (!t)
+        return;
     auto receiver = receiver_.lock();
-    if (!receiver) return;
-    if (auto hit = hitTest(press_->start)) receiver->dragBegan(hit, *t);
+    if (!receiver)
+        return;
+    if (auto hit = hitTest(press_->start))
+        receiver->dragBegan(hit, *t);
 }
 
 void PointerGestureRecognizer::pressUp(const host::Vec2& p, bool cancelled) {
@@ -116,18 +130,22 @@ void PointerGestureRecognizer::pressUp(const host::Vec2& p, bool cancelled) {
     press_.reset();
     pressPositions_.enqueue(p);
     auto receiver = receiver_.lock();
-    if (!receiver) return;
+    if (!receiver)
+        return;
     auto hit = hitTest(p);
     // The press ends before the drag, so a drop never counts as a tap on what lies beneath.
     receiver->pressEnded(hit);
-    if (press.panning) receiver->dragEnded();
+    if (press.panning)
+        receiver->dragEnded();
     if (press.doubleTap && !press.panning && !cancelled) {
         receiver->doubleTapped(hit);
         if (!receiver->isInputTarget(hit)) {
-            if (auto control = cameraControl_.lock()) control->resetUserView();
+            if (auto control = cameraControl_.lock())
+                control->resetUserView();
         }
     }
-    if (!cancelled) receiver->hovered(hitTest(p));
+    if (!cancelled)
+        receiver->hovered(hitTest(p));
 }
 
 } // namespace runner

@@ -29,7 +29,9 @@ public:
     PointerGestureRecognizer(std::weak_ptr<host::Entity> camera, std::weak_ptr<SceneGestureReceiver> receiver,
                              std::weak_ptr<CameraUserControl> cameraControl = {});
 
-    void setViewSize(float widthPoints, float heightPoints) { viewSize_ = host::Vec2(widthPoints, heightPoints); }
+    void setViewSize(float widthPoints, float heightPoints) {
+        viewSize_ = host::Vec2(widthPoints, heightPoints);
+    }
     // True when the event was taken (every event over the view is).
     bool pointer(const host::PointerEvent& event);
     bool scroll(const host::ScrollEvent& event);
@@ -39,7 +41,9 @@ public:
     // The drag transform of a point: its point on the table plane, when the ray meets it.
     std::optional<host::Transform> dragTransform(const host::Vec2& point) const;
     // Recent press positions, oldest first. A pan drags what lies where its press began.
-    const platform::FixedSizeQueue<host::Vec2>& latestPressGesturePositions() const { return pressPositions_; }
+    const platform::FixedSizeQueue<host::Vec2>& latestPressGesturePositions() const {
+        return pressPositions_;
+    }
 
 private:
     struct Press {

@@ -17,14 +17,17 @@ public:
     virtual void pressBegan(const std::shared_ptr<host::Entity>& entity) = 0;
     virtual void pressEnded(const std::shared_ptr<host::Entity>& entity) = 0;
     virtual void doubleTapped(const std::shared_ptr<host::Entity>& entity) = 0;
-    virtual void dragBegan(const std::shared_ptr<host::Entity>& entity, const host::Transform& dragTransform) = 0;
+    virtual void dragBegan(const std::shared_ptr<host::Entity>& entity,
+                           const host::Transform& dragTransform) = 0;
     virtual void dragChanged(const host::Transform& dragTransform) = 0;
     virtual void dragEnded() = 0;
     // The pointer rests over the entity without a button held (a mouse only).
     virtual void hovered(const std::shared_ptr<host::Entity>& entity) { (void)entity; }
     // Whether a double click on the entity means something to the game; a double click on
     // anything else returns the camera to its framing.
-    virtual bool isInputTarget(const std::shared_ptr<host::Entity>& entity) const { return entity != nullptr; }
+    virtual bool isInputTarget(const std::shared_ptr<host::Entity>& entity) const {
+        return entity != nullptr;
+    }
 };
 
 } // namespace runner

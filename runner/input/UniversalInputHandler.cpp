@@ -25,12 +25,13 @@ bool contains(const EntityList& entities, const EntityPtr& entity) {
 // far it rose above that height (in full from 0.05 up).
 void moveHeldEntity(host::Entity& entity, const host::Transform& start, const host::Transform& initialDrag,
                     const host::Transform& drag) {
-    const host::Transform q = host::Transform::fromMatrix(drag.matrix() * glm::inverse(initialDrag.matrix()) *
-                                                          start.matrix());
+    const host::Transform q =
+        host::Transform::fromMatrix(drag.matrix() * glm::inverse(initialDrag.matrix()) * start.matrix());
     const float y0 = start.translation.y;
     const host::Vec3 position(q.translation.x, std::max(y0, q.translation.y), q.translation.z);
     host::Quat r = q.rotation;
-    if (glm::dot(quatmath::asVec4(start.rotation), quatmath::asVec4(r)) < 0.0f) r = -r;
+    if (glm::dot(quatmath::asVec4(start.rotation), quatmath::asVec4(r)) < 0.0f)
+        r = -r;
     const float f = std::clamp((q.translation.y - y0) / 0.05f, 0.0f, 1.0f);
     const host::Quat rotation = quatmath::slerp(start.rotation, r, f);
     entity.setPosition(position, nullptr);
@@ -67,31 +68,37 @@ GenericInputHandlers UniversalInputHandler::handlers() {
 // Gestures
 
 void UniversalInputHandler::pressBegan(const EntityPtr& entity) {
-    if (!entity || !coordinator_) return;
+    if (!entity || !coordinator_)
+        return;
     coordinator_->pressDown(entity, UniversalInputSource{});
 }
 
 void UniversalInputHandler::pressEnded(const EntityPtr& entity) {
-    if (!coordinator_) return;
+    if (!coordinator_)
+        return;
     auto coordinator = coordinator_; // the calls below may detach this handler
     if (entity) {
         const bool allowed = !wasDragged_ || draggedDuringPress_ == entity;
-        if (allowed && !drag_) coordinator->pressUp(entity, UniversalInputSource{});
+        if (allowed && !drag_)
+            coordinator->pressUp(entity, UniversalInputSource{});
     }
     coordinator->cancelAllPressedSessions();
-    if (!entity) coordinator->cancelAllSelectionSessions();
+    if (!entity)
+        coordinator->cancelAllSelectionSessions();
     wasDragged_ = false;
     draggedDuringPress_.reset();
 }
 
 void UniversalInputHandler::doubleTapped(const EntityPtr& entity) {
     // Before loading and during the quit no coordinator is attached: ignored like presses.
-    if (!coordinator_ || !entity || drag_) return;
+    if (!coordinator_ || !entity || drag_)
+        return;
     coordinator_->doublePress(entity, UniversalInputSource{});
 }
 
 void UniversalInputHandler::dragBegan(const EntityPtr& entity, const host::Transform& dragTransform) {
-    if (!coordinator_) return;
+    if (!coordinator_)
+        return;
     endHover();
     auto result = coordinator_->pickup(entity, UniversalInputSource{});
     if (!result.isPass()) {
@@ -106,29 +113,35 @@ void UniversalInputHandler::dragBegan(const EntityPtr& entity, const host::Trans
 }
 
 void UniversalInputHandler::dragChanged(const host::Transform& dragTransform) {
-    if (!drag_) return;
+    if (!drag_)
+        return;
     const Drag drag = *drag_; // listeners may end the session while it moves
     if (auto piece = std::dynamic_pointer_cast<PiecePickupSession>(drag.session)) {
-        if (auto listener = piece->listener()) listener->pickupMoved(piece, dragTransform.translation);
+        if (auto listener = piece->listener())
+            listener->pickupMoved(piece, dragTransform.translation);
     }
     for (const auto& entity : drag.session->entities()) {
         auto start = drag.initialEntityTransforms.find(entity);
-        if (start == drag.initialEntityTransforms.end()) break;
+        if (start == drag.initialEntityTransforms.end())
+            break;
         moveHeldEntity(*entity, start->second, drag.initialDragTransform, dragTransform);
     }
 }
 
 void UniversalInputHandler::dragEnded() {
-    if (!drag_) return;
+    if (!drag_)
+        return;
     auto session = drag_->session;
     session->drop(); // comes back through the pick-up-ended roles, which forget the drag
 }
 
 void UniversalInputHandler::hovered(const EntityPtr& entity) {
-    if (!coordinator_ || drag_ || entity == hoveredEntity_) return;
+    if (!coordinator_ || drag_ || entity == hoveredEntity_)
+        return;
     endHover();
     hoveredEntity_ = entity;
-    if (entity) hover_ = coordinator_->hover(entity, UniversalInputSource{}).session;
+    if (entity)
+        hover_ = coordinator_->hover(entity, UniversalInputSource{}).session;
 }
 
 bool UniversalInputHandler::isInputTarget(const EntityPtr& entity) const {
@@ -137,51 +150,63 @@ bool UniversalInputHandler::isInputTarget(const EntityPtr& entity) const {
 
 void UniversalInputHandler::endHover() {
     hoveredEntity_.reset();
-    if (auto session = hover_) session->end();
+    if (auto session = hover_)
+        session->end();
     hover_.reset();
 }
 
 void UniversalInputHandler::update(double time) {
-    if (!drag_) return;
+    if (!drag_)
+        return;
     auto dice = std::dynamic_pointer_cast<DicePickupSession>(drag_->session);
-    if (!dice) return;
+    if (!dice)
+        return;
     const double elapsed = std::abs(host::MainLoop::current().now() - dice->startTime());
     diceMover_.move(dice->entities(), dice->dicePositions(), dice->leaderIndex(), false, dice->assets().get(),
                     dice->pickUpMode(), time, elapsed);
 }
 
 void UniversalInputHandler::forgetDrag(const host::UUID& sessionId) {
-    if (drag_ && drag_->session->id() == sessionId) drag_.reset();
+    if (drag_ && drag_->session->id() == sessionId)
+        drag_.reset();
 }
 
 void UniversalInputHandler::forgetHover(const host::UUID& sessionId) {
-    if (hover_ && hover_->id() == sessionId) hover_.reset();
+    if (hover_ && hover_->id() == sessionId)
+        hover_.reset();
 }
 
 // Card role
 
-HoverResult UniversalInputHandler::hover(const EntityPtr& entity, const std::shared_ptr<CardInputListener>& listener,
+HoverResult UniversalInputHandler::hover(const EntityPtr& entity,
+                                         const std::shared_ptr<CardInputListener>& listener,
                                          const CoordinatorPtr& coordinator, const InputSource& source) {
     auto answer = listener->hoverResult(entity);
-    if (answer.kind == InputHoverResult::Kind::pass) return {};
-    auto session = CardHoverSessionImpl::make(answer.entities, coordinator, listener, as<CardInputHandler>(), source);
+    if (answer.kind == InputHoverResult::Kind::pass)
+        return {};
+    auto session =
+        CardHoverSessionImpl::make(answer.entities, coordinator, listener, as<CardInputHandler>(), source);
     listener->hoverStarted(session);
     return {session};
 }
 
-PickupResult UniversalInputHandler::pickup(const EntityPtr& entity, const std::shared_ptr<CardInputListener>& listener,
+PickupResult UniversalInputHandler::pickup(const EntityPtr& entity,
+                                           const std::shared_ptr<CardInputListener>& listener,
                                            const CoordinatorPtr& coordinator, const InputSource& source) {
     auto answer = listener->pickupResult(entity);
-    if (answer.kind == CardInputPickupResult::Kind::pass) return {};
+    if (answer.kind == CardInputPickupResult::Kind::pass)
+        return {};
     auto session = CardPickupSessionImpl::make(answer.entities, coordinator, listener, as<CardInputHandler>(),
                                                host::Vec3(0.0f), answer.groundY, source);
     // Picked cards rise a little, before the drag records where they start.
-    for (const auto& card : answer.entities) card->setPosition(card->position() + host::Vec3(0.0f, 0.025f, 0.0f));
+    for (const auto& card : answer.entities)
+        card->setPosition(card->position() + host::Vec3(0.0f, 0.025f, 0.0f));
     listener->pickupStarted(session);
     return {session};
 }
 
-PressUpResult UniversalInputHandler::pressUp(const EntityPtr& entity, const std::shared_ptr<CardInputListener>& listener,
+PressUpResult UniversalInputHandler::pressUp(const EntityPtr& entity,
+                                             const std::shared_ptr<CardInputListener>& listener,
                                              const CoordinatorPtr& coordinator, const InputSource&) {
     return pressUpOrSelect<CardSelectionSession>(entity, listener, coordinator, as<CardInputHandler>());
 }
@@ -190,38 +215,51 @@ DoublePressResult UniversalInputHandler::doublePress(const EntityPtr& entity,
                                                      const std::shared_ptr<CardInputListener>& listener,
                                                      const CoordinatorPtr&, const InputSource&) {
     auto answer = listener->doublePressResult(entity);
-    if (answer.kind == InputDoublePressResult::Kind::pass) return DoublePressResult::pass;
+    if (answer.kind == InputDoublePressResult::Kind::pass)
+        return DoublePressResult::pass;
     listener->doublePressed(answer.entities);
     return DoublePressResult::doublePress;
 }
 
-void UniversalInputHandler::hoverEnded(const std::shared_ptr<CardHoverSessionImpl>& s) { forgetHover(s->id()); }
-void UniversalInputHandler::pickupEnded(const std::shared_ptr<CardPickupSessionImpl>& s) { forgetDrag(s->id()); }
+void UniversalInputHandler::hoverEnded(const std::shared_ptr<CardHoverSessionImpl>& s) {
+    forgetHover(s->id());
+}
+void UniversalInputHandler::pickupEnded(const std::shared_ptr<CardPickupSessionImpl>& s) {
+    forgetDrag(s->id());
+}
 
 // Piece role
 
-HoverResult UniversalInputHandler::hover(const EntityPtr& entity, const std::shared_ptr<PieceInputListener>& listener,
+HoverResult UniversalInputHandler::hover(const EntityPtr& entity,
+                                         const std::shared_ptr<PieceInputListener>& listener,
                                          const CoordinatorPtr& coordinator, const InputSource& source) {
     auto answer = listener->hoverResult(entity);
-    if (answer.kind == InputHoverResult::Kind::pass) return {};
+    if (answer.kind == InputHoverResult::Kind::pass)
+        return {};
     auto session =
         PieceHoverSessionImpl::make(answer.entities, coordinator, listener, as<PieceInputHandler>(), source);
     listener->hoverStarted(session);
     return {session};
 }
 
-void UniversalInputHandler::hoverEnded(const std::shared_ptr<PieceHoverSessionImpl>& s) { forgetHover(s->id()); }
+void UniversalInputHandler::hoverEnded(const std::shared_ptr<PieceHoverSessionImpl>& s) {
+    forgetHover(s->id());
+}
 
-PickupResult UniversalInputHandler::pickup(const EntityPtr& entity, const std::shared_ptr<PieceInputListener>& listener,
+PickupResult UniversalInputHandler::pickup(const EntityPtr& entity,
+                                           const std::shared_ptr<PieceInputListener>& listener,
                                            const CoordinatorPtr& coordinator, const InputSource&) {
     auto answer = listener->pickupResult(entity);
-    if (answer.kind == InputPickupResult::Kind::pass) return {};
+    if (answer.kind == InputPickupResult::Kind::pass)
+        return {};
     auto session = PiecePickupSession::make(answer.entities, coordinator, listener, as<PieceInputHandler>());
     listener->pickupStarted(session);
     return {session};
 }
 
-void UniversalInputHandler::pickupEnded(const std::shared_ptr<PiecePickupSession>& s) { forgetDrag(s->id()); }
+void UniversalInputHandler::pickupEnded(const std::shared_ptr<PiecePickupSession>& s) {
+    forgetDrag(s->id());
+}
 
 PressUpResult UniversalInputHandler::pressUp(const EntityPtr& entity,
                                              const std::shared_ptr<PieceInputListener>& listener,
@@ -235,8 +273,10 @@ HoverResult UniversalInputHandler::hover(const EntityPtr& entity,
                                          const std::shared_ptr<PressableInputListener>& listener,
                                          const CoordinatorPtr& coordinator, const InputSource&) {
     auto answer = listener->hoverResult(entity);
-    if (answer.kind == InputHoverResult::Kind::pass) return {};
-    auto session = PressableHoverSession::make(answer.entities, coordinator, listener, as<PressableInputHandler>());
+    if (answer.kind == InputHoverResult::Kind::pass)
+        return {};
+    auto session =
+        PressableHoverSession::make(answer.entities, coordinator, listener, as<PressableInputHandler>());
     listener->hoverStarted(session);
     return {session};
 }
@@ -245,7 +285,8 @@ PressDownResult UniversalInputHandler::pressDown(const EntityPtr& entity,
                                                  const std::shared_ptr<PressableInputListener>& listener,
                                                  const CoordinatorPtr& coordinator, const InputSource&) {
     auto answer = listener->pressDownResult(entity);
-    if (answer.kind == InputPressDownResult::Kind::pass) return {};
+    if (answer.kind == InputPressDownResult::Kind::pass)
+        return {};
     auto session =
         PressablePressedSession::make(answer.entities, listener, coordinator, as<PressableInputHandler>());
     listener->pressedDownPressable(answer.entities);
@@ -257,7 +298,8 @@ PressUpResult UniversalInputHandler::pressUp(const EntityPtr& entity,
                                              const CoordinatorPtr&, const InputSource&) {
     // A pressable never opens a selection: select counts as a press.
     auto answer = listener->pressUpResult(entity);
-    if (answer.kind == InputPressUpResult::Kind::pass) return PressUpResult::pass();
+    if (answer.kind == InputPressUpResult::Kind::pass)
+        return PressUpResult::pass();
     listener->pressedUpPressable(answer.entities);
     return PressUpResult::press();
 }
@@ -266,57 +308,77 @@ DoublePressResult UniversalInputHandler::doublePress(const EntityPtr& entity,
                                                      const std::shared_ptr<PressableInputListener>& listener,
                                                      const CoordinatorPtr&, const InputSource&) {
     auto answer = listener->doublePressResult(entity);
-    if (answer.kind == InputDoublePressResult::Kind::pass) return DoublePressResult::pass;
+    if (answer.kind == InputDoublePressResult::Kind::pass)
+        return DoublePressResult::pass;
     listener->doublePressed(answer.entities);
     return DoublePressResult::doublePress;
 }
 
-void UniversalInputHandler::hoverEnded(const std::shared_ptr<PressableHoverSession>& s) { forgetHover(s->id()); }
+void UniversalInputHandler::hoverEnded(const std::shared_ptr<PressableHoverSession>& s) {
+    forgetHover(s->id());
+}
 
 // Dice role
 
-HoverResult UniversalInputHandler::hover(const EntityPtr& entity, const std::shared_ptr<DiceInputListener>& listener,
+HoverResult UniversalInputHandler::hover(const EntityPtr& entity,
+                                         const std::shared_ptr<DiceInputListener>& listener,
                                          const CoordinatorPtr& coordinator, const InputSource& source) {
     auto answer = listener->hoverResult(entity);
-    if (answer.kind == InputHoverResult::Kind::pass) return {};
-    auto session = DiceHoverSessionImpl::make(answer.entities, coordinator, listener, as<DiceInputHandler>(), source);
+    if (answer.kind == InputHoverResult::Kind::pass)
+        return {};
+    auto session =
+        DiceHoverSessionImpl::make(answer.entities, coordinator, listener, as<DiceInputHandler>(), source);
     listener->hoverStarted(session);
     return {session};
 }
 
-PickupResult UniversalInputHandler::pickup(const EntityPtr& entity, const std::shared_ptr<DiceInputListener>& listener,
+PickupResult UniversalInputHandler::pickup(const EntityPtr& entity,
+                                           const std::shared_ptr<DiceInputListener>& listener,
                                            const CoordinatorPtr& coordinator, const InputSource& source) {
     auto answer = listener->dicePickupResult(entity);
-    if (answer.kind == InputDicePickupResult::Kind::pass) return {};
+    if (answer.kind == InputDicePickupResult::Kind::pass)
+        return {};
     auto session = DicePickupSessionImpl::make(answer.dice, answer.leader, answer.assets, answer.pickUpMode,
                                                coordinator, listener, as<DiceInputHandler>(), source);
     listener->pickupStarted(session);
     return {session};
 }
 
-PressUpResult UniversalInputHandler::pressUp(const EntityPtr& entity, const std::shared_ptr<DiceInputListener>& listener,
+PressUpResult UniversalInputHandler::pressUp(const EntityPtr& entity,
+                                             const std::shared_ptr<DiceInputListener>& listener,
                                              const CoordinatorPtr& coordinator, const InputSource&) {
     // A second press on a selected die deselects it.
     std::vector<std::shared_ptr<DiceSelectSession>> selected;
     for (const auto& session : diceSelectSessions_) {
-        if (contains(session->entities(), entity)) selected.push_back(session);
+        if (contains(session->entities(), entity))
+            selected.push_back(session);
     }
     if (!selected.empty()) {
-        for (const auto& session : selected) session->cancel();
+        for (const auto& session : selected)
+            session->cancel();
         return PressUpResult::press();
     }
     auto answer = listener->pressUpResult(entity);
-    if (answer.kind != InputPressUpResult::Kind::select) return PressUpResult::pass();
+    if (answer.kind != InputPressUpResult::Kind::select)
+        return PressUpResult::pass();
     auto session = DiceSelectSession::make(answer.entities, coordinator, listener, as<DiceInputHandler>());
     diceSelectSessions_.push_back(session);
     listener->selectionStarted(session);
     return PressUpResult::select(session);
 }
 
-void UniversalInputHandler::pickupDropped(const std::shared_ptr<DicePickupSessionImpl>& s) { forgetDrag(s->id()); }
-void UniversalInputHandler::pickupCancelled(const std::shared_ptr<DicePickupSessionImpl>& s) { forgetDrag(s->id()); }
-void UniversalInputHandler::hoverCancelled(const std::shared_ptr<DiceHoverSessionImpl>& s) { forgetHover(s->id()); }
-void UniversalInputHandler::hoverEnded(const std::shared_ptr<DiceHoverSessionImpl>& s) { forgetHover(s->id()); }
+void UniversalInputHandler::pickupDropped(const std::shared_ptr<DicePickupSessionImpl>& s) {
+    forgetDrag(s->id());
+}
+void UniversalInputHandler::pickupCancelled(const std::shared_ptr<DicePickupSessionImpl>& s) {
+    forgetDrag(s->id());
+}
+void UniversalInputHandler::hoverCancelled(const std::shared_ptr<DiceHoverSessionImpl>& s) {
+    forgetHover(s->id());
+}
+void UniversalInputHandler::hoverEnded(const std::shared_ptr<DiceHoverSessionImpl>& s) {
+    forgetHover(s->id());
+}
 
 void UniversalInputHandler::selectionDropped(const std::shared_ptr<DiceSelectSession>& session) {
     std::erase_if(diceSelectSessions_, [&](const auto& s) { return s->id() == session->id(); });

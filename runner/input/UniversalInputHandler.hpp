@@ -56,55 +56,70 @@ public:
     void update(double time) override;
 
     // InbetweenInputHandler
-    void attach(const std::shared_ptr<platform::InputCoordinator2>& coordinator) override { coordinator_ = coordinator; }
+    void attach(const std::shared_ptr<platform::InputCoordinator2>& coordinator) override {
+        coordinator_ = coordinator;
+    }
     void detach() override { coordinator_.reset(); }
 
     // Card role
-    platform::HoverResult hover(const platform::EntityPtr&, const std::shared_ptr<platform::CardInputListener>&,
+    platform::HoverResult hover(const platform::EntityPtr&,
+                                const std::shared_ptr<platform::CardInputListener>&,
                                 const platform::CoordinatorPtr&, const platform::InputSource&) override;
-    platform::PickupResult pickup(const platform::EntityPtr&, const std::shared_ptr<platform::CardInputListener>&,
+    platform::PickupResult pickup(const platform::EntityPtr&,
+                                  const std::shared_ptr<platform::CardInputListener>&,
                                   const platform::CoordinatorPtr&, const platform::InputSource&) override;
-    platform::PressUpResult pressUp(const platform::EntityPtr&, const std::shared_ptr<platform::CardInputListener>&,
+    platform::PressUpResult pressUp(const platform::EntityPtr&,
+                                    const std::shared_ptr<platform::CardInputListener>&,
                                     const platform::CoordinatorPtr&, const platform::InputSource&) override;
     platform::DoublePressResult doublePress(const platform::EntityPtr&,
                                             const std::shared_ptr<platform::CardInputListener>&,
-                                            const platform::CoordinatorPtr&, const platform::InputSource&) override;
+                                            const platform::CoordinatorPtr&,
+                                            const platform::InputSource&) override;
     void hoverEnded(const std::shared_ptr<platform::CardHoverSessionImpl>& session) override;
     void pickupEnded(const std::shared_ptr<platform::CardPickupSessionImpl>& session) override;
     void selectionEnded(const std::shared_ptr<platform::CardSelectionSession>&) override {}
 
     // Piece role
-    platform::HoverResult hover(const platform::EntityPtr&, const std::shared_ptr<platform::PieceInputListener>&,
+    platform::HoverResult hover(const platform::EntityPtr&,
+                                const std::shared_ptr<platform::PieceInputListener>&,
                                 const platform::CoordinatorPtr&, const platform::InputSource&) override;
     void hoverEnded(const std::shared_ptr<platform::PieceHoverSessionImpl>& session) override;
-    platform::PickupResult pickup(const platform::EntityPtr&, const std::shared_ptr<platform::PieceInputListener>&,
+    platform::PickupResult pickup(const platform::EntityPtr&,
+                                  const std::shared_ptr<platform::PieceInputListener>&,
                                   const platform::CoordinatorPtr&, const platform::InputSource&) override;
     void pickupEnded(const std::shared_ptr<platform::PiecePickupSession>& session) override;
-    platform::PressUpResult pressUp(const platform::EntityPtr&, const std::shared_ptr<platform::PieceInputListener>&,
+    platform::PressUpResult pressUp(const platform::EntityPtr&,
+                                    const std::shared_ptr<platform::PieceInputListener>&,
                                     const platform::CoordinatorPtr&, const platform::InputSource&) override;
     void selectionEnded(const std::shared_ptr<platform::PieceSelectionSession>&) override {}
 
     // Pressable role
-    platform::HoverResult hover(const platform::EntityPtr&, const std::shared_ptr<platform::PressableInputListener>&,
+    platform::HoverResult hover(const platform::EntityPtr&,
+                                const std::shared_ptr<platform::PressableInputListener>&,
                                 const platform::CoordinatorPtr&, const platform::InputSource&) override;
     platform::PressDownResult pressDown(const platform::EntityPtr&,
                                         const std::shared_ptr<platform::PressableInputListener>&,
-                                        const platform::CoordinatorPtr&, const platform::InputSource&) override;
+                                        const platform::CoordinatorPtr&,
+                                        const platform::InputSource&) override;
     platform::PressUpResult pressUp(const platform::EntityPtr&,
                                     const std::shared_ptr<platform::PressableInputListener>&,
                                     const platform::CoordinatorPtr&, const platform::InputSource&) override;
     platform::DoublePressResult doublePress(const platform::EntityPtr&,
                                             const std::shared_ptr<platform::PressableInputListener>&,
-                                            const platform::CoordinatorPtr&, const platform::InputSource&) override;
+                                            const platform::CoordinatorPtr&,
+                                            const platform::InputSource&) override;
     void hoverEnded(const std::shared_ptr<platform::PressableHoverSession>& session) override;
     void pressedEnded(const std::shared_ptr<platform::PressablePressedSession>&) override {}
 
     // Dice role
-    platform::HoverResult hover(const platform::EntityPtr&, const std::shared_ptr<platform::DiceInputListener>&,
+    platform::HoverResult hover(const platform::EntityPtr&,
+                                const std::shared_ptr<platform::DiceInputListener>&,
                                 const platform::CoordinatorPtr&, const platform::InputSource&) override;
-    platform::PickupResult pickup(const platform::EntityPtr&, const std::shared_ptr<platform::DiceInputListener>&,
+    platform::PickupResult pickup(const platform::EntityPtr&,
+                                  const std::shared_ptr<platform::DiceInputListener>&,
                                   const platform::CoordinatorPtr&, const platform::InputSource&) override;
-    platform::PressUpResult pressUp(const platform::EntityPtr&, const std::shared_ptr<platform::DiceInputListener>&,
+    platform::PressUpResult pressUp(const platform::EntityPtr&,
+                                    const std::shared_ptr<platform::DiceInputListener>&,
                                     const platform::CoordinatorPtr&, const platform::InputSource&) override;
     void pickupDropped(const std::shared_ptr<platform::DicePickupSessionImpl>& session) override;
     void pickupCancelled(const std::shared_ptr<platform::DicePickupSessionImpl>& session) override;
@@ -127,7 +142,9 @@ private:
     void forgetDrag(const host::UUID& sessionId);
     void forgetHover(const host::UUID& sessionId);
     void endHover();
-    template <class Handler> std::shared_ptr<Handler> as() { return std::static_pointer_cast<Handler>(shared_from_this()); }
+    template <class Handler> std::shared_ptr<Handler> as() {
+        return std::static_pointer_cast<Handler>(shared_from_this());
+    }
 
     std::shared_ptr<platform::InputCoordinator2> coordinator_;
     std::optional<Drag> drag_;

@@ -51,7 +51,8 @@ template <typename Game> struct GameOverlayParts {
             return {};
         }
     }
-    static host::ui::View page(const typename Game::InGameUIType& page, const std::shared_ptr<Dependencies>& dependencies) {
+    static host::ui::View page(const typename Game::InGameUIType& page,
+                               const std::shared_ptr<Dependencies>& dependencies) {
         if constexpr (requires { page.body(dependencies); }) {
             return page.body(dependencies);
         } else {
@@ -107,16 +108,24 @@ host::ui::View GameOptionsMenu(const std::shared_ptr<platform::InGameUIDependenc
     menu.title = Parts::optionsTitle(dependencies);
     menu.titleImage = Parts::titleImage();
     menu.services = std::move(options);
-    menu.buttons = [dependencies] { return Parts::optionsButtons(dependencies); };
+    menu.buttons = [dependencies] {
+        return Parts::optionsButtons(dependencies);
+    };
     menu.howToPlay = Parts::howToPlay();
-    menu.didPressQuit = [send] { send(Event{typename Event::didPressQuit{}}); };
-    menu.didPressDismiss = [send] { send(Event{typename Event::dismissMenu{}}); };
+    menu.didPressQuit = [send] {
+        send(Event{typename Event::didPressQuit{}});
+    };
+    menu.didPressDismiss = [send] {
+        send(Event{typename Event::dismissMenu{}});
+    };
     if constexpr (requires(std::function<host::ui::View(host::ui::View)> around) {
                       Game::InGameOptionsUIType::body(dependencies, around);
                   }) {
         return Game::InGameOptionsUIType::body(dependencies, [menu](host::ui::View buttons) {
             auto withButtons = menu;
-            withButtons.buttons = [buttons] { return buttons; };
+            withButtons.buttons = [buttons] {
+                return buttons;
+            };
             return ui::InGameOptionsMenu(std::move(withButtons));
         });
     } else {
@@ -133,7 +142,9 @@ host::ui::View GameOverlayContent(const typename platform::InGameUI<Game>::Showi
     using Showing = typename platform::InGameUI<Game>::Showing;
     using Event = platform::InGameUiEvent<Game>;
     auto send = dependencies->sendEvent;
-    auto backToHome = [send] { send(Event{typename Event::didPressQuit{}}); };
+    auto backToHome = [send] {
+        send(Event{typename Event::didPressQuit{}});
+    };
     if (const auto* page = std::get_if<typename Showing::inGameUi>(&showing.value))
         return GameOverlayParts<Game>::page(page->page, dependencies).environmentObject(dependencies);
     if (showing.template is<typename Showing::networkError>())
@@ -147,12 +158,14 @@ host::ui::View GameOverlayContent(const typename platform::InGameUI<Game>::Showi
 
 // Rebuilds the calling component whenever InGameUI's `showing` changes.
 template <typename Game>
-void rebuildOnShowingChanges(host::ui::Context& ctx, const std::shared_ptr<platform::InGameUI<Game>>& inGameUI) {
+void rebuildOnShowingChanges(host::ui::Context& ctx,
+                             const std::shared_ptr<platform::InGameUI<Game>>& inGameUI) {
     auto revision = ctx.state(0);
-    ctx.onReceive(inGameUI->showingPublisher(), [revision](const typename platform::InGameUI<Game>::Showing&) {
-        // The value is stored just after it is sent: rebuild on the next turn.
-        host::MainLoop::current().post([revision] { revision.set(*revision + 1); });
-    });
+    ctx.onReceive(inGameUI->showingPublisher(),
+                  [revision](const typename platform::InGameUI<Game>::Showing&) {
+                      // The value is stored just after it is sent: rebuild on the next turn.
+                      host::MainLoop::current().post([revision] { revision.set(*revision + 1); });
+                  });
 }
 
 // The game's sheet: what InGameUI shows over the table, and the options menu in a card sheet
@@ -166,9 +179,12 @@ host::ui::View SheetGameOverlay(std::shared_ptr<platform::InGameUI<Game>> inGame
         rebuildOnShowingChanges<Game>(ctx, inGameUI);
         View content = GameOverlayContent<Game>(inGameUI->showing(), dependencies);
         View stack = ZStack(Alignment::center(), {content.transition(Transition::opacity())});
-        auto menuShown = Binding<bool>::custom([inGameUI] { return inGameUI->isShowingIngameHamburger(); },
-                                               [inGameUI](const bool& shown) { inGameUI->setShowingIngameHamburger(shown); });
-        return ui::cardSheet(stack, menuShown, [dependencies, options] { return GameOptionsMenu<Game>(dependencies, options); });
+        auto menuShown = Binding<bool>::custom(
+            [inGameUI] { return inGameUI->isShowingIngameHamburger(); },
+            [inGameUI](const bool& shown) { inGameUI->setShowingIngameHamburger(shown); });
+        return ui::cardSheet(stack, menuShown, [dependencies, options] {
+            return GameOptionsMenu<Game>(dependencies, options);
+        });
     });
 }
 
@@ -176,8 +192,10 @@ host::ui::View SheetGameOverlay(std::shared_ptr<platform::InGameUI<Game>> inGame
 inline host::ui::View trackPresence(host::ui::View view, host::ui::Binding<bool> flag) {
     using host::ui::Animation;
     return view
-        .onAppear([flag] { host::ui::withAnimation(Animation::spring(0.5, 1.0, 0), [&] { flag.set(true); }); })
-        .onDisappear([flag] { host::ui::withAnimation(Animation::spring(0.5, 1.0, 0), [&] { flag.set(false); }); });
+        .onAppear(
+            [flag] { host::ui::withAnimation(Animation::spring(0.5, 1.0, 0), [&] { flag.set(true); }); })
+        .onDisappear(
+            [flag] { host::ui::withAnimation(Animation::spring(0.5, 1.0, 0), [&] { flag.set(false); }); });
 }
 
 // The inline form of the game's sheet, for a host that shows the options menu in place: the
@@ -194,9 +212,11 @@ host::ui::View GameOverlay(std::shared_ptr<platform::InGameUI<Game>> inGameUI,
         const auto& current = inGameUI->showing();
         View content = EmptyView();
         if (current.template is<typename Showing::ingameHamburger>())
-            content = trackPresence(GameOptionsMenu<Game>(dependencies, options), showing).accessibilityIdentifier("overlay.menu");
+            content = trackPresence(GameOptionsMenu<Game>(dependencies, options), showing)
+                          .accessibilityIdentifier("overlay.menu");
         else if (!current.template is<typename Showing::none>())
-            content = trackPresence(GameOverlayContent<Game>(current, dependencies), showing).accessibilityIdentifier("overlay.content");
+            content = trackPresence(GameOverlayContent<Game>(current, dependencies), showing)
+                          .accessibilityIdentifier("overlay.content");
         return ZStack(Alignment::center(), {content.transition(Transition::opacity())});
     });
 }
@@ -206,13 +226,15 @@ host::ui::View GameOverlay(std::shared_ptr<platform::InGameUI<Game>> inGameUI,
 // The question says the game is saved only while `isKept` says so (none: always), and why not
 // when `notSavedKey` names a failure.
 template <typename Game>
-host::ui::View ScreenspaceIngameButtons(std::shared_ptr<platform::GameButtonController<Game>> buttonController,
-                                        std::shared_ptr<platform::InGameUIDependencies<Game>> dependencies,
-                                        std::function<bool()> isKept = nullptr,
-                                        std::function<std::string()> notSavedKey = nullptr) {
+host::ui::View
+ScreenspaceIngameButtons(std::shared_ptr<platform::GameButtonController<Game>> buttonController,
+                         std::shared_ptr<platform::InGameUIDependencies<Game>> dependencies,
+                         std::function<bool()> isKept = nullptr,
+                         std::function<std::string()> notSavedKey = nullptr) {
     using namespace host::ui;
     using Event = platform::InGameUiEvent<Game>;
-    return Component("ScreenspaceIngameButtons", [buttonController, dependencies, isKept, notSavedKey](Context& ctx) {
+    return Component("ScreenspaceIngameButtons", [buttonController, dependencies, isKept,
+                                                  notSavedKey](Context& ctx) {
         auto revision = ctx.state(0);
         ctx.onReceive(buttonController->enabledButtonsPublisher(), [revision](const auto&) {
             host::MainLoop::current().post([revision] { revision.set(*revision + 1); });
@@ -220,7 +242,8 @@ host::ui::View ScreenspaceIngameButtons(std::shared_ptr<platform::GameButtonCont
         auto send = dependencies->sendEvent;
         auto buttons = GameOverlayParts<Game>::barButtons(buttonController, dependencies);
         buttons.push_back(ui::InGameOptionsButtonFor<Game>(*dependencies));
-        return HomeAndBar(std::move(buttons), [send] { send(Event{typename Event::didPressQuit{}}); }, isKept, notSavedKey);
+        return HomeAndBar(
+            std::move(buttons), [send] { send(Event{typename Event::didPressQuit{}}); }, isKept, notSavedKey);
     });
 }
 
@@ -236,10 +259,13 @@ host::ui::View InGameOverlay(const SceneLoadResult<Game>& loaded, ui::OptionsSer
     auto notSavedKey = loaded.notSavedKey;
     return ui::InGameOverlayManager(
         [controller, dependencies, notifications, isKept, notSavedKey] {
-            return host::ui::ZStack({ScreenspaceIngameButtons<Game>(controller, dependencies, isKept, notSavedKey),
-                                     ui::PlatformNotificationView(notifications)});
+            return host::ui::ZStack(
+                {ScreenspaceIngameButtons<Game>(controller, dependencies, isKept, notSavedKey),
+                 ui::PlatformNotificationView(notifications)});
         },
-        [inGameUI, dependencies, options] { return SheetGameOverlay<Game>(inGameUI, dependencies, options); });
+        [inGameUI, dependencies, options] {
+            return SheetGameOverlay<Game>(inGameUI, dependencies, options);
+        });
 }
 
 } // namespace runner

@@ -21,7 +21,9 @@ namespace {
 
 View homeButton(Binding<bool> showExitPanel) {
     return buttonStyle(Button(Text(ui::menulook::tr("Menu.Home")),
-                              [showExitPanel] { withAnimation(exitPanelAnimation(), [&] { showExitPanel.set(true); }); }),
+                              [showExitPanel] {
+                                  withAnimation(exitPanelAnimation(), [&] { showExitPanel.set(true); });
+                              }),
                        ui::emberwickReturnHomeButtonStyle)
         .accessibilityIdentifier("ingame.home");
 }
@@ -52,12 +54,15 @@ View bottomLayout(Binding<bool> showExitPanel, std::vector<View> barButtons) {
                                        .ignoresSafeArea()
                                        .frame(std::nullopt, barThickness))
                    .accessibilityIdentifier("ingame.bar");
-    return VStack(HorizontalAlignment::center, 8, {homeRow, Spacer(0), ui::useCustomBottomSafeArea(bar, barThickness)});
+    return VStack(HorizontalAlignment::center, 8,
+                  {homeRow, Spacer(0), ui::useCustomBottomSafeArea(bar, barThickness)});
 }
 
 } // namespace
 
-Animation exitPanelAnimation() { return Animation::spring(0.5, 1.0, 0); }
+Animation exitPanelAnimation() {
+    return Animation::spring(0.5, 1.0, 0);
+}
 
 View InGameView(Binding<bool> showExitPanel, std::vector<View> barButtons) {
     return Component("InGameView", [showExitPanel, barButtons](Context& ctx) {
@@ -70,19 +75,31 @@ View InGameView(Binding<bool> showExitPanel, std::vector<View> barButtons) {
 
 View ConfirmToHomeView(Binding<bool> showExitPanel, std::function<void()> goToHomeScreen, bool kept,
                        const std::string& notSavedKey) {
-    auto cancel = [showExitPanel] { withAnimation(exitPanelAnimation(), [&] { showExitPanel.set(false); }); };
-    View buttons =
-        HStack(VerticalAlignment::center, 10,
-               {buttonStyle(Button(Text(ui::menulook::tr("Menu.Cancel")), cancel), ui::EmberwickButtonStyle::secondary())
-                    .accessibilityIdentifier("ingame.home.cancel"),
-                buttonStyle(Button(Text(ui::menulook::tr("Menu.Home")), [goToHomeScreen] { if (goToHomeScreen) goToHomeScreen(); }),
-                            ui::EmberwickButtonStyle::destructive())
-                    .accessibilityIdentifier("ingame.home.confirm")})
-            .padding(10);
-    std::vector<View> rows{ui::textStyle(ui::QFText(QFString::localized("Menu.Pause.BackToHome")), ui::TextStyle::title)};
+    auto cancel = [showExitPanel] {
+        withAnimation(exitPanelAnimation(), [&] { showExitPanel.set(false); });
+    };
+    View buttons = HStack(VerticalAlignment::center, 10,
+                          {buttonStyle(Button(Text(ui::menulook::tr("Menu.Cancel")), cancel),
+                                       ui::EmberwickButtonStyle::secondary())
+                               .accessibilityIdentifier("ingame.home.cancel"),
+                           buttonStyle(Button(Text(ui::menulook::tr("Menu.Home")),
+                                              [goToHomeScreen] {
+                                                  if (goToHomeScreen)
+                                                      goToHomeScreen();
+                                              }),
+                                       ui::EmberwickButtonStyle::destructive())
+                               .accessibilityIdentifier("ingame.home.confirm")})
+                       .padding(10);
+    std::vector<View> rows{
+        ui::textStyle(ui::QFText(QFString::localized("Menu.Pause.BackToHome")), ui::TextStyle::title)};
     if (!notSavedKey.empty())
-        rows.push_back(ui::QFText(QFString::localized(notSavedKey)).multilineTextAlignment(host::TextAlignment::center).padding(Edges::horizontal(), 20).accessibilityIdentifier("ingame.home.notSaved"));
-    else if (kept) rows.push_back(ui::QFText(QFString::localized("Menu.Pause.BackToHomeSubtitle")).accessibilityIdentifier("ingame.home.kept"));
+        rows.push_back(ui::QFText(QFString::localized(notSavedKey))
+                           .multilineTextAlignment(host::TextAlignment::center)
+                           .padding(Edges::horizontal(), 20)
+                           .accessibilityIdentifier("ingame.home.notSaved"));
+    else if (kept)
+        rows.push_back(ui::QFText(QFString::localized("Menu.Pause.BackToHomeSubtitle"))
+                           .accessibilityIdentifier("ingame.home.kept"));
     rows.push_back(buttons);
     View content = VStack(HorizontalAlignment::center, 8, std::move(rows));
     return ui::BottomPanel(ui::UIAssets::Icons::home.image(), content, cancel)
@@ -90,12 +107,13 @@ View ConfirmToHomeView(Binding<bool> showExitPanel, std::function<void()> goToHo
         .accessibilityIdentifier("ingame.confirmHome");
 }
 
-View HomeAndBar(std::vector<View> barButtons, std::function<void()> goToHomeScreen, std::function<bool()> isKept,
-                std::function<std::string()> notSavedKey) {
+View HomeAndBar(std::vector<View> barButtons, std::function<void()> goToHomeScreen,
+                std::function<bool()> isKept, std::function<std::string()> notSavedKey) {
     return Component("HomeAndBar", [barButtons, goToHomeScreen, isKept, notSavedKey](Context& ctx) {
         auto showExitPanel = ctx.state(false);
         if (*showExitPanel)
-            return ui::hideViewPort(ConfirmToHomeView(showExitPanel.binding(), goToHomeScreen, !isKept || isKept(),
+            return ui::hideViewPort(ConfirmToHomeView(showExitPanel.binding(), goToHomeScreen,
+                                                      !isKept || isKept(),
                                                       notSavedKey ? notSavedKey() : std::string()));
         return InGameView(showExitPanel.binding(), barButtons);
     });
@@ -104,7 +122,11 @@ View HomeAndBar(std::vector<View> barButtons, std::function<void()> goToHomeScre
 View MatchEndedNotice(const std::string& key, std::function<void()> backToHome) {
     View content = VStack(HorizontalAlignment::center, 16,
                           {ui::QFText(QFString::localized(key)),
-                           buttonStyle(Button(Text(ui::menulook::tr("Menu.Pause.BackToHome")), [backToHome] { if (backToHome) backToHome(); }),
+                           buttonStyle(Button(Text(ui::menulook::tr("Menu.Pause.BackToHome")),
+                                              [backToHome] {
+                                                  if (backToHome)
+                                                      backToHome();
+                                              }),
                                        ui::EmberwickButtonStyle::primary())
                                .accessibilityIdentifier("ingame.notice.home")});
     return ui::Panel(content).accessibilityIdentifier("ingame.notice");

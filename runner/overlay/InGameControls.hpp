@@ -22,15 +22,16 @@ host::ui::View InGameView(host::ui::Binding<bool> showExitPanel, std::vector<hos
 // up. Cancel (or the chevron) puts the bar back; Home calls `goToHomeScreen`. It says the game
 // is saved only when `kept`: the match can be taken up again after leaving. A save that failed
 // says so instead, in the line `notSavedKey` names (empty: none failed).
-host::ui::View ConfirmToHomeView(host::ui::Binding<bool> showExitPanel, std::function<void()> goToHomeScreen, bool kept = true,
-                                 const std::string& notSavedKey = {});
+host::ui::View ConfirmToHomeView(host::ui::Binding<bool> showExitPanel, std::function<void()> goToHomeScreen,
+                                 bool kept = true, const std::string& notSavedKey = {});
 
 // Home and the bar, or the question whether to go home in their place (it starts with the bar):
 // what the runner lays over every match. `isKept` is asked as the question comes up (none:
 // the match is kept), and so is `notSavedKey` (the key of why the match's saves failed; none or
 // empty: they did not).
 host::ui::View HomeAndBar(std::vector<host::ui::View> barButtons, std::function<void()> goToHomeScreen,
-                          std::function<bool()> isKept = nullptr, std::function<std::string()> notSavedKey = nullptr);
+                          std::function<bool()> isKept = nullptr,
+                          std::function<std::string()> notSavedKey = nullptr);
 
 // The notice of a lost connection or of an opponent who left: its text (a string key) and the
 // one way out, back to home. It has no close button.

@@ -4,7 +4,8 @@
 
 namespace runner {
 
-void PointOfInterestController::setPointOfInterest(const PointOfInterestIdentifier& id, const PointOfInterest& point) {
+void PointOfInterestController::setPointOfInterest(const PointOfInterestIdentifier& id,
+                                                   const PointOfInterest& point) {
     points_.insert_or_assign(id, point);
     updateActivePointOfInterest();
 }
@@ -17,29 +18,39 @@ void PointOfInterestController::removePointOfInterest(const PointOfInterestIdent
 void PointOfInterestController::updateActivePointOfInterest() {
     std::vector<std::pair<PointOfInterestIdentifier, const PointOfInterest*>> entries;
     entries.reserve(points_.size());
-    for (const auto& [id, point] : points_) entries.emplace_back(id, &point);
+    for (const auto& [id, point] : points_)
+        entries.emplace_back(id, &point);
     std::stable_sort(entries.begin(), entries.end(), [](const auto& a, const auto& b) {
-        if (a.second->priority != b.second->priority) return a.second->priority < b.second->priority;
-        if (a.second->added != b.second->added) return a.second->added < b.second->added;
+        if (a.second->priority != b.second->priority)
+            return a.second->priority < b.second->priority;
+        if (a.second->added != b.second->added)
+            return a.second->added < b.second->added;
         return a.second->creationOrder() < b.second->creationOrder();
     });
     std::optional<PointOfInterestIdentifier> candidate;
-    if (!entries.empty()) candidate = entries.front().first;
-    if (candidate == activeKey_) return;
+    if (!entries.empty())
+        candidate = entries.front().first;
+    if (candidate == activeKey_)
+        return;
     activeKey_ = candidate;
-    if (auto d = delegate_.lock()) d->activePointOfInterestChanged(activePointOfInterest(), activeKey_);
+    if (auto d = delegate_.lock())
+        d->activePointOfInterestChanged(activePointOfInterest(), activeKey_);
 }
 
 std::optional<PointOfInterest> PointOfInterestController::activePointOfInterest() const {
-    if (!activeKey_) return std::nullopt;
+    if (!activeKey_)
+        return std::nullopt;
     auto found = points_.find(*activeKey_);
-    if (found == points_.end()) return std::nullopt;
+    if (found == points_.end())
+        return std::nullopt;
     return found->second;
 }
 
-void PointOfInterestController::setDelegate(const std::shared_ptr<PointOfInterestControllerDelegate>& delegate) {
+void PointOfInterestController::setDelegate(
+    const std::shared_ptr<PointOfInterestControllerDelegate>& delegate) {
     delegate_ = delegate;
-    if (delegate) delegate->activePointOfInterestChanged(activePointOfInterest(), activeKey_);
+    if (delegate)
+        delegate->activePointOfInterestChanged(activePointOfInterest(), activeKey_);
 }
 
 void PointOfInterestController::transitionStarted(const PointOfInterestIdentifier& id) {
@@ -59,8 +70,10 @@ void PointOfInterestController::occupantsChanged(const std::vector<platform::Pla
             break;
         }
     }
-    if (localSlot) activeSlot_ = *localSlot;
-    if (auto d = delegate_.lock()) d->activeSlotChanged(localSlot, static_cast<std::int64_t>(occupants.size()));
+    if (localSlot)
+        activeSlot_ = *localSlot;
+    if (auto d = delegate_.lock())
+        d->activeSlotChanged(localSlot, static_cast<std::int64_t>(occupants.size()));
 }
 
 void GamePointOfInterestController::setPointOfInterest(const PointOfInterest& point) {
@@ -72,13 +85,16 @@ void GamePointOfInterestController::removePointOfInterest() {
 }
 
 std::optional<host::AnyPublisher<host::Void>> GamePointOfInterestController::frameWasReloaded() const {
-    if (auto d = pointOfInterestController->delegate()) return d->frameWasReloaded();
+    if (auto d = pointOfInterestController->delegate())
+        return d->frameWasReloaded();
     return std::nullopt;
 }
 
-std::optional<float> GamePointOfInterestController::cameraDistance(const PointOfInterest& point, const host::Vec3& a,
+std::optional<float> GamePointOfInterestController::cameraDistance(const PointOfInterest& point,
+                                                                   const host::Vec3& a,
                                                                    const host::Vec3& b) const {
-    if (auto d = pointOfInterestController->delegate()) return d->cameraDistance(point, a, b);
+    if (auto d = pointOfInterestController->delegate())
+        return d->cameraDistance(point, a, b);
     return std::nullopt;
 }
 

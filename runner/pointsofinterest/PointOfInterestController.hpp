@@ -16,7 +16,8 @@ namespace runner {
 // active one: the most important priority wins, and between equal priorities the one created
 // first. It tells its delegate (the camera) whenever the active identifier changes, and which
 // seat holds the local player. Main loop only.
-class PointOfInterestController final : public PointOfInterestControllerProtocol, public platform::PlayerSlotListener {
+class PointOfInterestController final : public PointOfInterestControllerProtocol,
+                                        public platform::PlayerSlotListener {
 public:
     explicit PointOfInterestController(std::shared_ptr<host::Entity> root) : root_(std::move(root)) {}
 
@@ -66,7 +67,8 @@ public:
     void removePointOfInterest();
     // The delegate's reload publisher; nothing before a delegate is set.
     std::optional<host::AnyPublisher<host::Void>> frameWasReloaded() const;
-    std::optional<float> cameraDistance(const PointOfInterest& point, const host::Vec3& a, const host::Vec3& b) const;
+    std::optional<float> cameraDistance(const PointOfInterest& point, const host::Vec3& a,
+                                        const host::Vec3& b) const;
 
     const std::shared_ptr<PointOfInterestController> pointOfInterestController;
     const platform::SessionType sessionType;
@@ -76,7 +78,9 @@ public:
 class NoOpPointOfInterestController final : public PointOfInterestControllerProtocol {
 public:
     std::optional<PointOfInterest> activePointOfInterest() const override { return std::nullopt; }
-    std::optional<PointOfInterestIdentifier> activePointOfInterestKey() const override { return std::nullopt; }
+    std::optional<PointOfInterestIdentifier> activePointOfInterestKey() const override {
+        return std::nullopt;
+    }
     std::shared_ptr<PointOfInterestControllerDelegate> delegate() const override { return delegate_.lock(); }
     void setDelegate(const std::shared_ptr<PointOfInterestControllerDelegate>& d) override { delegate_ = d; }
     void transitionStarted(const PointOfInterestIdentifier&) override {}

@@ -22,8 +22,7 @@
 
 namespace runner::testing {
 
-template <typename Game, typename Manifest, typename Configuration>
-struct CatalogueLoadedManifest {
+template <typename Game, typename Manifest, typename Configuration> struct CatalogueLoadedManifest {
     host::TestMainLoop loop;
     host::testing::TemporaryFolder dir{"playden-manifest"};
     Manifest manifest;
@@ -32,11 +31,12 @@ struct CatalogueLoadedManifest {
         auto output = std::make_shared<host::ClockAudioOutput>(loop.loop(), true);
         auto defaults = std::make_shared<host::KeyValueStore>(dir / "defaults.json");
         auto settings = std::make_shared<platform::AppSettings>(defaults, &loop.loop());
-        auto player = platform::AudioEnginePlayer::make(std::make_unique<host::AudioEngine>(output, loop.loop()),
-                                                        settings, loop.loop());
+        auto player = platform::AudioEnginePlayer::make(
+            std::make_unique<host::AudioEngine>(output, loop.loop()), settings, loop.loop());
         auto loader = std::make_shared<CatalogueAssetLoader>(std::make_shared<platform::QFAsyncAssetLoader>(
             platform::QFAssetLoader::make(std::make_shared<platform::QFMaterialFactoryMetal>(), player,
-                                          std::make_shared<platform::WorkerAssetPlatform>(loop.loop()), loop.loop())));
+                                          std::make_shared<platform::WorkerAssetPlatform>(loop.loop()),
+                                          loop.loop())));
         manifest = loop.run([&]() -> host::Task<Manifest> {
             co_return co_await GameSessionFactory<Game>::loadAssetManifest(loader, configuration);
         });

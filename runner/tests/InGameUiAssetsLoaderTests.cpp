@@ -14,21 +14,23 @@ namespace {
 
 class InGameUiAssets : public platform::testing::AudioFixture {
 protected:
-    std::shared_ptr<platform::QFAssetLoader> loader =
-        platform::QFAssetLoader::make(std::make_shared<platform::testing::FakeMaterialFactory>(), makePlayer(),
-                                      std::make_shared<platform::WorkerAssetPlatform>(loop.loop()), loop.loop());
+    std::shared_ptr<platform::QFAssetLoader> loader = platform::QFAssetLoader::make(
+        std::make_shared<platform::testing::FakeMaterialFactory>(), makePlayer(),
+        std::make_shared<platform::WorkerAssetPlatform>(loop.loop()), loop.loop());
 };
 
 TEST_F(InGameUiAssets, TheCataloguesFillEveryModelTheWidgetsUse) {
-    auto session = std::make_shared<runner::CatalogueAssetLoader>(std::make_shared<platform::QFAsyncAssetLoader>(loader));
+    auto session = std::make_shared<runner::CatalogueAssetLoader>(
+        std::make_shared<platform::QFAsyncAssetLoader>(loader));
     auto set = loop.run([&]() -> host::Task<std::shared_ptr<const platform::InGameUIAssetSet>> {
         co_return co_await runner::loadInGameUiAssets(session);
     });
     auto assets = std::dynamic_pointer_cast<const platform::BasicUiAssets>(set);
     ASSERT_TRUE(assets);
-    for (const auto* model : {&assets->buttonNeutralDefaultButtonRectlongModel, &assets->buttonPressedButtonCloseModel,
-                              &assets->hintBoxHeaderModel, &assets->nameTagIconRimNameTagIconRimModel,
-                              &assets->feedbackBaseModel, &assets->customFeedbackBaseModel_Warning})
+    for (const auto* model :
+         {&assets->buttonNeutralDefaultButtonRectlongModel, &assets->buttonPressedButtonCloseModel,
+          &assets->hintBoxHeaderModel, &assets->nameTagIconRimNameTagIconRimModel, &assets->feedbackBaseModel,
+          &assets->customFeedbackBaseModel_Warning})
         EXPECT_TRUE(model->entity);
     ASSERT_TRUE(assets->scoreWedgeFourPlayers.entity);
     EXPECT_TRUE(assets->scoreWedgeFourPlayers.entity->isModelEntity());

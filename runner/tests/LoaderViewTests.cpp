@@ -48,10 +48,12 @@ TEST(LoaderView, TheLoadingTextLiesClearOfTheArtwork) {
     std::string shown = loading;
     for (auto& ch : shown)
         ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
-    for (const Size window : {Size{1280, 800}, Size{320, 320}, Size{1280, 320}, Size{500, 900}, Size{1920, 1080}}) {
+    for (const Size window :
+         {Size{1280, 800}, Size{320, 320}, Size{1280, 320}, Size{500, 900}, Size{1920, 1080}}) {
         SCOPED_TRACE(std::to_string(int(window.width)) + "x" + std::to_string(int(window.height)));
-        ViewHost view(SimpleGameRunnerLoaderView(std::make_shared<platform::NetworkParticipantDatabase>(), {}, [] {}),
-                      window);
+        ViewHost view(
+            SimpleGameRunnerLoaderView(std::make_shared<platform::NetworkParticipantDatabase>(), {}, [] {}),
+            window);
         host::ui::testing::settle(view, loop);
         const auto text = host::ui::testing::visibleText(view, shown.substr(0, 4));
         ASSERT_TRUE(text);

@@ -25,7 +25,8 @@ struct Journal {
     void add(std::string entry) { entries.push_back(std::move(entry)); }
     std::size_t count(const std::string& entry) const {
         std::size_t n = 0;
-        for (const auto& e : entries) n += e == entry ? 1 : 0;
+        for (const auto& e : entries)
+            n += e == entry ? 1 : 0;
         return n;
     }
 };
@@ -46,7 +47,8 @@ public:
 
 class RecordingTickable final : public platform::Tickable {
 public:
-    RecordingTickable(std::string name, std::shared_ptr<Journal> journal) : name(std::move(name)), journal(std::move(journal)) {}
+    RecordingTickable(std::string name, std::shared_ptr<Journal> journal)
+        : name(std::move(name)), journal(std::move(journal)) {}
     void tick(double) override { journal->add(name); }
     host::FrameDue secondsUntilDue() const override { return due; }
     std::string name;
@@ -82,15 +84,18 @@ public:
         lastDrag = t;
     }
     void dragChanged(const host::Transform& t) override {
-        if (attached) journal->add("dragChanged");
+        if (attached)
+            journal->add("dragChanged");
         lastDrag = t;
     }
     void dragEnded() override {
-        if (attached) journal->add("dragEnded");
+        if (attached)
+            journal->add("dragEnded");
     }
 
     void record(const std::string& what, const std::shared_ptr<host::Entity>& e) {
-        if (attached) journal->add(what + " " + (e ? e->name() : std::string("nothing")));
+        if (attached)
+            journal->add(what + " " + (e ? e->name() : std::string("nothing")));
     }
     std::shared_ptr<Journal> journal;
     bool attached = false;
@@ -99,7 +104,8 @@ public:
 private:
     std::shared_ptr<RecordingTickable> ticked_;
     std::shared_ptr<runner::UniversalInputHandler> handler_ = runner::UniversalInputHandler::make();
-    std::shared_ptr<platform::AnyInputCoordinator> coordinator_ = platform::InputCoordinator2::make(handler_->handlers());
+    std::shared_ptr<platform::AnyInputCoordinator> coordinator_ =
+        platform::InputCoordinator2::make(handler_->handlers());
 };
 
 // The journal the test game's factory writes to; set by each fixture.
@@ -118,16 +124,18 @@ inline std::optional<std::string>& unreadableGameFile() {
 
 template <> struct runner::GameSessionFactory<platform::testgame::TestGame> {
     using TestGame = platform::testgame::TestGame;
-    static host::Task<platform::testgame::TestUi> loadAssetManifest(std::shared_ptr<SessionAssetLoader>,
-                                                                    const platform::testgame::TestConfiguration&) {
+    static host::Task<platform::testgame::TestUi>
+    loadAssetManifest(std::shared_ptr<SessionAssetLoader>, const platform::testgame::TestConfiguration&) {
         if (const auto& file = runnertest::unreadableGameFile())
-            throw platform::QFAssetLoadError(platform::QFAssetLoadError::internalError{*file, "cannot read the file"});
+            throw platform::QFAssetLoadError(
+                platform::QFAssetLoadError::internalError{*file, "cannot read the file"});
         co_return platform::testgame::TestUi{};
     }
     static host::Task<std::shared_ptr<platform::testgame::TestInstance>>
     makeGameInstance(GameInstanceServices<TestGame> services) {
         runnertest::currentJournal()->add("make instance");
-        auto instance = std::make_shared<runnertest::RecordingInstance>(services.creationData, runnertest::currentJournal());
+        auto instance = std::make_shared<runnertest::RecordingInstance>(services.creationData,
+                                                                        runnertest::currentJournal());
         instance->saveService = services.saveService;
         instance->tableForwardWhenMade = services.gameRoot->convertDirectionTo({0, 0, 1}, nullptr);
         co_return instance;
@@ -186,7 +194,8 @@ struct Session {
     }
     template <typename Case> std::size_t eventCount() const {
         std::size_t n = 0;
-        for (const auto& e : events) n += std::holds_alternative<Case>(e.value) ? 1 : 0;
+        for (const auto& e : events)
+            n += std::holds_alternative<Case>(e.value) ? 1 : 0;
         return n;
     }
 };
@@ -194,10 +203,12 @@ struct Session {
 // An analytics session that keeps its records.
 struct AnalyticsFixture {
     analyticstest::TempFolder folder;
-    std::shared_ptr<analyticstest::RecordingService> service = std::make_shared<analyticstest::RecordingService>();
+    std::shared_ptr<analyticstest::RecordingService> service =
+        std::make_shared<analyticstest::RecordingService>();
     std::shared_ptr<platform::AnalyticsSessionContext> context;
     explicit AnalyticsFixture(host::TestMainLoop& loop) {
-        platform::AnalyticsEnvironment environment = analyticstest::fixedEnvironment(folder.path, &loop.loop());
+        platform::AnalyticsEnvironment environment =
+            analyticstest::fixedEnvironment(folder.path, &loop.loop());
         environment.deviceModel = "Linux";
         context = platform::AnalyticsSessionContext::create(service, environment);
     }

@@ -30,18 +30,23 @@ struct HandoverTest : ::testing::Test {
     void seeFrom(const NetworkParticipant& local, const std::vector<NetworkParticipant>& present) {
         network = std::make_shared<platform::nettest::RecordingNetwork<NetTestGame>>(local);
         for (const auto& p : present) {
-            if (p.id != local.id) network->participants()->addParticipant(p);
+            if (p.id != local.id)
+                network->participants()->addParticipant(p);
         }
-        auto seats = platform::nettest::makeTable(
-            network, {State::player(platform::nettest::seatedPerson(one)), State::player(platform::nettest::seatedPerson(two))},
-            local.id == one.id);
-        handover = std::make_shared<Handover>(Handover::Match{
-            network, {}, one, {platform::nettest::seatedPerson(watcher)}, seats, [] { return platform::testgame::TestCreationData{"now", {0, 1}, 1, {}}; }});
+        auto seats = platform::nettest::makeTable(network,
+                                                  {State::player(platform::nettest::seatedPerson(one)),
+                                                   State::player(platform::nettest::seatedPerson(two))},
+                                                  local.id == one.id);
+        handover = std::make_shared<Handover>(
+            Handover::Match{network, {}, one, {platform::nettest::seatedPerson(watcher)}, seats, [] {
+                                return platform::testgame::TestCreationData{"now", {0, 1}, 1, {}};
+                            }});
     }
     void asks(const NetworkParticipant& who) {
-        host::spawn([h = handover, who, request = Message{Message::RequestJoinLobby{}}]() -> host::Task<void> {
-            co_await h->lobbyMessage(request, who);
-        });
+        host::spawn(
+            [h = handover, who, request = Message{Message::RequestJoinLobby{}}]() -> host::Task<void> {
+                co_await h->lobbyMessage(request, who);
+            });
         loop.runUntilIdle();
     }
     // The resumed starts this device sent, with their one recipient each.
@@ -49,8 +54,10 @@ struct HandoverTest : ::testing::Test {
         std::vector<std::pair<Message::StartGame, std::int64_t>> starts;
         for (const auto& sent : network->sent) {
             auto lobby = sent.message.lobbyMessage();
-            if (!lobby) continue;
-            if (auto start = std::get_if<Message::StartGame>(&lobby->value); start && sent.recipients.size() == 1)
+            if (!lobby)
+                continue;
+            if (auto start = std::get_if<Message::StartGame>(&lobby->value);
+                start && sent.recipients.size() == 1)
                 starts.emplace_back(*start, sent.recipients[0].id);
         }
         return starts;
@@ -81,7 +88,8 @@ TEST_F(HandoverTest, OnlyTheDeviceThatHoldsTheMatchForTheReturnerAnswers) {
         asks(c.asking);
         const auto starts = handedOver();
         ASSERT_EQ(starts.size(), c.answers ? 1u : 0u);
-        if (!c.answers) continue;
+        if (!c.answers)
+            continue;
         const auto& [start, to] = starts[0];
         EXPECT_EQ(to, c.asking.id);
         EXPECT_TRUE(start.resumed);
@@ -122,9 +130,10 @@ TEST_F(HandoverTest, MembersWhoComeBackGetTheMatchAskedOrNot) {
     seeFrom(one, {one, two});
     network->participants()->addParticipant(watcher);
     network->participants()->addParticipant(stranger);
-    host::spawn([h = handover, joined = std::vector<NetworkParticipant>{watcher, stranger}]() -> host::Task<void> {
-        co_await h->participantsJoined(joined);
-    });
+    host::spawn(
+        [h = handover, joined = std::vector<NetworkParticipant>{watcher, stranger}]() -> host::Task<void> {
+            co_await h->participantsJoined(joined);
+        });
     loop.runUntilIdle();
     ASSERT_EQ(handedOver().size(), 1u);
     EXPECT_EQ(handedOver()[0].second, watcher.id);
@@ -133,7 +142,8 @@ TEST_F(HandoverTest, MembersWhoComeBackGetTheMatchAskedOrNot) {
     host::spawn([h = handover]() -> host::Task<void> { co_await h->offerToThoseWhoCameBack(); });
     loop.runUntilIdle();
     std::set<std::int64_t> offered;
-    for (const auto& [start, to] : handedOver()) offered.insert(to);
+    for (const auto& [start, to] : handedOver())
+        offered.insert(to);
     EXPECT_EQ(offered, (std::set<std::int64_t>{two.id, watcher.id}));
 
     seeFrom(two, {one, two, watcher});

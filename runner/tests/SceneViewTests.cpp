@@ -43,17 +43,21 @@ struct ViewFixture : ::testing::Test {
 
     ViewFixture() {
         currentJournal() = journal;
-        Scene::Configuration configuration{TestGame::newGameCreationData({}),
-                                           platform::testgame::TestConfiguration{},
-                                           {platform::PlayerSlotState<TestGame>::player(networkPlayer(local)),
-                                            platform::PlayerSlotState<TestGame>::ai({}, platform::AIColor::red)},
-                                           {},
-                                           local,
-                                           analytics.context,
-                                           network,
-                                           platform::AppDatabase{},
-                                           [this](runner::SimpleRunnerEvent e) { events.push_back(std::move(e)); }};
-        view = View::create(std::move(configuration), {}, [this](const View::LoadResult&) { ++loadedCalls; }, input);
+        Scene::Configuration configuration{
+            TestGame::newGameCreationData({}),
+            platform::testgame::TestConfiguration{},
+            {platform::PlayerSlotState<TestGame>::player(networkPlayer(local)),
+             platform::PlayerSlotState<TestGame>::ai({}, platform::AIColor::red)},
+            {},
+            local,
+            analytics.context,
+            network,
+            platform::AppDatabase{},
+            [this](runner::SimpleRunnerEvent e) {
+                events.push_back(std::move(e));
+            }};
+        view = View::create(
+            std::move(configuration), {}, [this](const View::LoadResult&) { ++loadedCalls; }, input);
         view->setViewSize(1280, 800, 1);
     }
     void runFrames(int count) {
@@ -168,7 +172,8 @@ TEST_F(ViewFixture, APictureOfTheLoadedTableShowsTheWoodenTableInTheMiddleOfTheL
     runFrames(120);
     std::string error;
     auto pictures = host::OffscreenPicture::create(&error);
-    if (!pictures) PLAYDEN_SKIP_WITHOUT_RENDERING("no off-screen rendering here: " << error);
+    if (!pictures)
+        PLAYDEN_SKIP_WITHOUT_RENDERING("no off-screen rendering here: " << error);
     const auto image = pictures->render(*view->scene(), *view->camera(), view->background(), 1280, 800);
     ASSERT_TRUE(image.isValid());
     host::writePng(image, (std::filesystem::temp_directory_path() / "playden-runner-table.png").string());

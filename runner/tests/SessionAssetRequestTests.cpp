@@ -13,7 +13,8 @@ namespace {
 class NamingLoader final : public runner::SessionAssetLoader {
 public:
     host::Task<runner::SessionKlump> loadAssetKlump(runner::SessionKlumpDefinition definition) override {
-        if (failing) throw std::runtime_error("the disk is gone");
+        if (failing)
+            throw std::runtime_error("the disk is gone");
         runner::SessionKlump klump;
         for (const auto& model : definition.modelsWithHierarchy)
             klump.modelsWithHierarchy[model.name] = {{}, host::Entity::make("whole " + model.name)};
@@ -29,9 +30,13 @@ struct Manifest {
     std::shared_ptr<host::Entity> shadow;
 };
 
-platform::QFModelAsset model(const std::string& name) { return {name, {}}; }
+platform::QFModelAsset model(const std::string& name) {
+    return {name, {}};
+}
 
-std::string nameOf(const platform::QFModel& model) { return model.entity ? model.entity->name() : "none"; }
+std::string nameOf(const platform::QFModel& model) {
+    return model.entity ? model.entity->name() : "none";
+}
 
 TEST(SessionAssetRequest, FillsEachFieldWithTheAssetAskedForBesideIt) {
     host::TestMainLoop loop;

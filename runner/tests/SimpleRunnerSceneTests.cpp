@@ -60,7 +60,7 @@ struct SingleDevice : ::testing::Test {
 };
 
 TEST_F(SingleDevice, LoadingPlacesTableInterfaceAndSurroundingsUnderTheRootAndAnnouncesItself) {
-    EXPECT_TRUE(frame().empty()); // nothing ticks before loading
+    EXPECT_TRUE(frame().empty());                            // nothing ticks before loading
     scene().handleInGameUiEvent({Event::didPressOptions{}}); // dropped
     load();
     const auto& children = session->root->children();
@@ -80,13 +80,16 @@ TEST_F(SingleDevice, LoadingPlacesTableInterfaceAndSurroundingsUnderTheRootAndAn
 // The stand-ins, with the surroundings' sky loaded late or never.
 class LateSurroundingsLoader final : public runner::SessionAssetLoader {
 public:
-    explicit LateSurroundingsLoader(std::optional<double> skyAfterSeconds) : skyAfterSeconds_(skyAfterSeconds) {}
+    explicit LateSurroundingsLoader(std::optional<double> skyAfterSeconds)
+        : skyAfterSeconds_(skyAfterSeconds) {}
     host::Task<runner::SessionKlump> loadAssetKlump(runner::SessionKlumpDefinition definition) override {
         const bool sky = std::ranges::any_of(definition.modelsFlattened, [](const auto& model) {
             return model.name == runner::TableCatalogue::librarySkyDome().name;
         });
-        if (sky && !skyAfterSeconds_) throw std::runtime_error("the sky is gone");
-        if (sky) co_await host::sleepFor(*skyAfterSeconds_);
+        if (sky && !skyAfterSeconds_)
+            throw std::runtime_error("the sky is gone");
+        if (sky)
+            co_await host::sleepFor(*skyAfterSeconds_);
         co_return runner::StandInAssetLoader::build(definition);
     }
 
@@ -168,7 +171,8 @@ TEST_F(SingleDevice, TheEngineTickablesTickFirstAndTheInstanceOnlyWhileTheRunIsA
     EXPECT_EQ(frame(), (std::vector<std::string>{"input"}));
     EXPECT_EQ(session->eventCount<runner::SimpleRunnerEvent::didDisconnect>(), 1u);
     // The table says the connection was lost and keeps its way home.
-    EXPECT_TRUE(scene().runner()->inGameUI->showing().is<platform::InGameUI<TestGame>::Showing::networkError>());
+    EXPECT_TRUE(
+        scene().runner()->inGameUI->showing().is<platform::InGameUI<TestGame>::Showing::networkError>());
     for (const auto& event : session->events) {
         if (auto lost = std::get_if<runner::SimpleRunnerEvent::didDisconnect>(&event.value)) {
             EXPECT_TRUE(lost->toldOnTable);
@@ -237,13 +241,15 @@ TEST_F(SingleDevice, AStatisticsWriteThatFailsOnAWorkerIsToldOnceOnTheTable) {
     load();
     const auto banner = scene().runner()->platformNotificationController;
     std::thread writer([database = session->database] {
-        for (int i = 0; i < 3; ++i) database.writeFailures.send("could not save the match");
+        for (int i = 0; i < 3; ++i)
+            database.writeFailures.send("could not save the match");
     });
     writer.join();
     EXPECT_FALSE(banner->showing()) << "nothing is shown from the writer's thread";
     loop.runUntilIdle();
     ASSERT_TRUE(banner->showing());
-    EXPECT_TRUE(std::holds_alternative<platform::PlatformNotification::matchNotRecorded>(banner->showing()->value));
+    EXPECT_TRUE(
+        std::holds_alternative<platform::PlatformNotification::matchNotRecorded>(banner->showing()->value));
     loop.advance(platform::PlatformNotificationController::displaySeconds + 0.1);
     EXPECT_FALSE(banner->showing());
     session->database.writeFailures.send("could not save the match");

@@ -8,7 +8,9 @@ namespace {
 
 using runner::TableAnchor;
 
-float yaw(const glm::quat& q) { return 2.0f * std::atan2(q.y, q.w); }
+float yaw(const glm::quat& q) {
+    return 2.0f * std::atan2(q.y, q.w);
+}
 
 struct AnchorFixture : ::testing::Test {
     host::TestMainLoop loop;
@@ -18,7 +20,8 @@ struct AnchorFixture : ::testing::Test {
         std::make_shared<TableAnchor>(host::Entity::make(), ui, analytics.context, 1.0f, 1.0f);
     runner::TableAnchorController<TestGame> controller{anchor};
     void tick(double seconds) {
-        for (double t = 0; t < seconds - 1e-9; t += 0.05) anchor->tick(0.05);
+        for (double t = 0; t < seconds - 1e-9; t += 0.05)
+            anchor->tick(0.05);
     }
 };
 

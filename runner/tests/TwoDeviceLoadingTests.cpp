@@ -22,13 +22,15 @@ struct TwoDevices : ::testing::Test {
     TwoDevices() {
         hub->setAutomaticDelivery(true);
         loop.runUntilIdle();
-        const auto seats = std::vector{platform::PlayerSlotState<TestGame>::player(networkPlayer(a->localParticipant())),
-                                       platform::PlayerSlotState<TestGame>::player(networkPlayer(b->localParticipant()))};
+        const auto seats =
+            std::vector{platform::PlayerSlotState<TestGame>::player(networkPlayer(a->localParticipant())),
+                        platform::PlayerSlotState<TestGame>::player(networkPlayer(b->localParticipant()))};
         deviceA.emplace(a, a->localParticipant(), seats, analytics.context);
         deviceB.emplace(b, a->localParticipant(), seats, analytics.context);
     }
     void settle() {
-        for (int i = 0; i < 5; ++i) loop.advance(0.01);
+        for (int i = 0; i < 5; ++i)
+            loop.advance(0.01);
     }
 };
 
@@ -89,15 +91,16 @@ TEST_F(TwoDevices, ARestartFromTheSeatedPeerRestartsBothDevicesThroughTheArbitra
 TEST_F(TwoDevices, EachGameIsBuiltOnATableAlreadyTurnedToItsPlayersSeat) {
     auto returning = Network::create(hub->makeDevice());
     loop.runUntilIdle();
-    const auto seats =
-        std::vector{platform::PlayerSlotState<TestGame>::player(networkPlayer(a->localParticipant())),
-                    platform::PlayerSlotState<TestGame>::player(networkPlayer(returning->localParticipant()))};
+    const auto seats = std::vector{
+        platform::PlayerSlotState<TestGame>::player(networkPlayer(a->localParticipant())),
+        platform::PlayerSlotState<TestGame>::player(networkPlayer(returning->localParticipant()))};
     Session resumed(returning, a->localParticipant(), seats, analytics.context, {}, true);
     struct Case {
         Session* device;
         float forward; // the world z of the table's forward: seat 0 faces +z, seat 1 the other way
     } cases[] = {{&*deviceA, 1.0f}, {&*deviceB, -1.0f}, {&resumed, -1.0f}};
-    for (const auto& c : cases) c.device->startLoading();
+    for (const auto& c : cases)
+        c.device->startLoading();
     settle();
     for (const auto& c : cases) {
         ASSERT_TRUE(c.device->loading->isFinished());

@@ -13,7 +13,9 @@ using Context = runner::VirtualEnvironmentManager::Context;
 
 class RecordingDelegate final : public runner::VirtualEnvironmentDelegate {
 public:
-    void environmentChanged(Environment e) override { calls.push_back("environment " + runner::description(e)); }
+    void environmentChanged(Environment e) override {
+        calls.push_back("environment " + runner::description(e));
+    }
     void setBackground(const platform::BackgroundEnvironment& b) override {
         static const char* names[] = {"skybox", "skyboxModel", "color", "cameraFeed"};
         calls.push_back(std::string("background ") + names[b.value.index()]);
@@ -29,7 +31,8 @@ struct EnvironmentFixture : ::testing::Test {
     host::TestMainLoop loop;
     AnalyticsFixture analytics{loop};
     std::shared_ptr<runner::SessionAssetLoader> loader = std::make_shared<runner::StandInAssetLoader>();
-    std::shared_ptr<runner::VirtualTableManager> table = runner::VirtualTableManager::create(host::Entity::make(), loader);
+    std::shared_ptr<runner::VirtualTableManager> table =
+        runner::VirtualTableManager::create(host::Entity::make(), loader);
     std::shared_ptr<runner::VirtualEnvironmentManager> manager =
         runner::VirtualEnvironmentManager::create(loader, table, analytics.context);
     std::shared_ptr<RecordingDelegate> delegate = std::make_shared<RecordingDelegate>();
@@ -40,8 +43,8 @@ TEST_F(EnvironmentFixture, TheInitialLibraryIsHandedToADelegateAttachedLater) {
     loop.runUntilIdle();
     EXPECT_EQ(table->currentTableTheme(), runner::VirtualTableManager::TableTheme::basic);
     manager->setDelegate(delegate);
-    EXPECT_EQ(delegate->calls,
-              (std::vector<std::string>{"background skyboxModel", "lighting resource", "environment Simple Library"}));
+    EXPECT_EQ(delegate->calls, (std::vector<std::string>{"background skyboxModel", "lighting resource",
+                                                         "environment Simple Library"}));
 }
 
 TEST_F(EnvironmentFixture, TheSameContextSwitchesOnceAndBootOnlyRecordsTheContext) {
@@ -87,7 +90,8 @@ TEST(EnvironmentCoding, AnEnvironmentIsOneKeyHoldingAnEmptyObject) {
             (void)host::decodeJson<Environment>(bad);
             ADD_FAILURE() << bad;
         } catch (const std::exception& error) {
-            EXPECT_NE(std::string(error.what()).find("Invalid number of keys found, expected one."), std::string::npos);
+            EXPECT_NE(std::string(error.what()).find("Invalid number of keys found, expected one."),
+                      std::string::npos);
         }
     }
 }

@@ -24,7 +24,8 @@ class CountingLoader final : public runner::SessionAssetLoader {
 public:
     host::Task<runner::SessionKlump> loadAssetKlump(runner::SessionKlumpDefinition definition) override {
         ++loads;
-        if (failing) throw std::runtime_error("the disk is gone");
+        if (failing)
+            throw std::runtime_error("the disk is gone");
         co_return runner::StandInAssetLoader::build(definition);
     }
     int loads = 0;
@@ -40,7 +41,8 @@ struct TableFixture : ::testing::Test {
     std::vector<std::shared_ptr<host::ModelEntity>> models() const {
         std::vector<std::shared_ptr<host::ModelEntity>> out;
         if (auto t = table->currentTableEntity()) {
-            for (const auto& m : platform::allModelEntities(*t)) out.push_back(m);
+            for (const auto& m : platform::allModelEntities(*t))
+                out.push_back(m);
         }
         return out;
     }
@@ -121,8 +123,9 @@ TEST_F(TableFixture, APreloadedVariantSwapsInAtOnceAndAMissingOneLeavesAnEmptyTa
 
 TEST_F(TableFixture, AFailedPreloadStillLetsLaterVariantChangesThrough) {
     loader->failing = true;
-    EXPECT_THROW(loop.run([this]() -> host::Task<void> { co_await table->preloadVariant(Variant::seaBattleHoles); }),
-                 std::runtime_error);
+    EXPECT_THROW(
+        loop.run([this]() -> host::Task<void> { co_await table->preloadVariant(Variant::seaBattleHoles); }),
+        std::runtime_error);
     EXPECT_EQ(table->preloadsInFlight(), 0);
     loader->failing = false;
     table->setVariant(Variant::seaBattleHoles);
@@ -187,7 +190,8 @@ TEST_F(TableFixture, ATableThemeAskedForDuringALoadIsMadeOnceTheLoadIsDone) {
 
 TEST_F(TableFixture, AHeightMoveAdvancesAtMostTwoHundredthsPerTickAndEndsOnTheFiftyFirst) {
     table->moveTable(0.1f);
-    for (int i = 0; i < 50; ++i) table->tick(0.5);
+    for (int i = 0; i < 50; ++i)
+        table->tick(0.5);
     EXPECT_LT(table->animTime(), 1.0f);
     table->tick(0.5);
     EXPECT_FLOAT_EQ(table->animTime(), 1.0f);

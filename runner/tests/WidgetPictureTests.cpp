@@ -25,23 +25,26 @@ namespace {
 
 class WidgetPicture : public platform::testing::AudioFixture {
 protected:
-    std::shared_ptr<platform::QFAssetLoader> loader =
-        platform::QFAssetLoader::make(std::make_shared<platform::testing::FakeMaterialFactory>(), makePlayer(),
-                                      std::make_shared<platform::WorkerAssetPlatform>(loop.loop()), loop.loop());
+    std::shared_ptr<platform::QFAssetLoader> loader = platform::QFAssetLoader::make(
+        std::make_shared<platform::testing::FakeMaterialFactory>(), makePlayer(),
+        std::make_shared<platform::WorkerAssetPlatform>(loop.loop()), loop.loop());
 };
 
 // Pixels that are neither the table's brown nor the background.
 int interfacePixels(const host::RgbaBitmap& image, int x0, int y0, int x1, int y1) {
     int count = 0;
-    platform::forEachPixel(image, [&](platform::PixelColor p) {
-        const bool wood = p.r > p.b + 25 && p.g < p.r && std::abs(p.r - 107) < 60;
-        count += !wood;
-    }, {y0, y1, x0, x1});
+    platform::forEachPixel(image,
+                           [&](platform::PixelColor p) {
+                               const bool wood = p.r > p.b + 25 && p.g < p.r && std::abs(p.r - 107) < 60;
+                               count += !wood;
+                           },
+                           {y0, y1, x0, x1});
     return count;
 }
 
 TEST_F(WidgetPicture, ButtonsHintBoxScoreCardAndMarkersOnTheTable) {
-    auto session = std::make_shared<runner::CatalogueAssetLoader>(std::make_shared<platform::QFAsyncAssetLoader>(loader));
+    auto session = std::make_shared<runner::CatalogueAssetLoader>(
+        std::make_shared<platform::QFAsyncAssetLoader>(loader));
     auto set = loop.run([&]() -> host::Task<std::shared_ptr<const platform::InGameUIAssetSet>> {
         co_return co_await runner::loadInGameUiAssets(session);
     });
@@ -53,15 +56,18 @@ TEST_F(WidgetPicture, ButtonsHintBoxScoreCardAndMarkersOnTheTable) {
     host::PhysicallyBasedMaterial wood;
     wood.baseColor.tint = {0.42f, 0.27f, 0.16f, 1.0f};
     wood.roughness = {0.7f, std::nullopt};
-    auto table = host::ModelEntity::make("table", {host::MeshResource::generateBox({1.0f, 0.04f, 0.8f}), {wood}});
+    auto table =
+        host::ModelEntity::make("table", {host::MeshResource::generateBox({1.0f, 0.04f, 0.8f}), {wood}});
     table->setPosition({0.0f, -0.02f, 0.0f});
     anchor->addChild(table);
 
     // Buttons stand up at the back; the hint box, score card and markers lie on the table.
-    auto roll = widgets.makeButton(platform::QFString::verbatim("Roll dice"), std::nullopt, std::nullopt, [] {});
+    auto roll =
+        widgets.makeButton(platform::QFString::verbatim("Roll dice"), std::nullopt, std::nullopt, [] {});
     roll->entity()->setPosition({-0.1f, 0.02f, -0.05f});
     anchor->addChild(roll->entity());
-    auto pressed = widgets.makeButton(platform::QFString::verbatim("Done"), std::nullopt, std::nullopt, [] {});
+    auto pressed =
+        widgets.makeButton(platform::QFString::verbatim("Done"), std::nullopt, std::nullopt, [] {});
     pressed->showPressed();
     pressed->entity()->setPosition({0.05f, 0.02f, -0.05f});
     anchor->addChild(pressed->entity());
@@ -69,14 +75,18 @@ TEST_F(WidgetPicture, ButtonsHintBoxScoreCardAndMarkersOnTheTable) {
     close->entity()->setPosition({0.16f, 0.025f, -0.05f});
     anchor->addChild(close->entity());
 
-    auto hint = widgets.makeHintBox(platform::QFString::verbatim("Your turn"), platform::QFString::verbatim("Pick a square"),
-                                    platform::HintBoxIcon::arrowUp);
+    auto hint =
+        widgets.makeHintBox(platform::QFString::verbatim("Your turn"),
+                            platform::QFString::verbatim("Pick a square"), platform::HintBoxIcon::arrowUp);
     hint->entity()->setPosition({-0.08f, 0.001f, 0.08f});
     anchor->addChild(hint->entity());
     auto card = widgets.makeRoundScoreCard(platform::ScoreCardData::fromList(
-        {{platform::PlayerSlotOccupant::ai(platform::AIColor::red), 12, platform::ScoreCardEntryTint::standard, true},
-         {platform::PlayerSlotOccupant::ai(platform::AIColor::blue), 7, platform::ScoreCardEntryTint::standard, false},
-         {platform::PlayerSlotOccupant::ai(platform::AIColor::yellow), -3, platform::ScoreCardEntryTint::negative, false},
+        {{platform::PlayerSlotOccupant::ai(platform::AIColor::red), 12,
+          platform::ScoreCardEntryTint::standard, true},
+         {platform::PlayerSlotOccupant::ai(platform::AIColor::blue), 7,
+          platform::ScoreCardEntryTint::standard, false},
+         {platform::PlayerSlotOccupant::ai(platform::AIColor::yellow), -3,
+          platform::ScoreCardEntryTint::negative, false},
          {platform::PlayerSlotOccupant::none(), 0, platform::ScoreCardEntryTint::standard, false}}));
     card->entity()->setPosition({0.14f, 0.003f, 0.09f});
     anchor->addChild(card->entity());
@@ -94,20 +104,23 @@ TEST_F(WidgetPicture, ButtonsHintBoxScoreCardAndMarkersOnTheTable) {
     for (int i = 0; i < 20; ++i) {
         platform::ScalerSystem::step(*hint->entity(), 0.05);
         hint->updateLayout(0.05);
-        for (const auto& e : scene.entitiesWith<platform::FeedbackComponent>()) platform::QFFeedbackSystem::updateMarker(*e, 0.05);
+        for (const auto& e : scene.entitiesWith<platform::FeedbackComponent>())
+            platform::QFFeedbackSystem::updateMarker(*e, 0.05);
         loop.runUntilIdle();
     }
     ASSERT_TRUE(hint->isVisible());
 
     auto camera = host::PerspectiveCamera::makeEntity();
     const glm::vec3 focus{0.02f, 0.0f, 0.06f};
-    camera->look(focus, focus + glm::normalize(glm::vec3(0.0f, 1.6f, 1.0f)) * 0.55f, {0.0f, 1.0f, 0.0f}, nullptr);
+    camera->look(focus, focus + glm::normalize(glm::vec3(0.0f, 1.6f, 1.0f)) * 0.55f, {0.0f, 1.0f, 0.0f},
+                 nullptr);
     anchor->addChild(camera);
     host::SceneBackground background;
     background.kind = host::SceneBackground::SolidColor{{0.16f, 0.18f, 0.22f, 1.0f}};
     std::string error;
     auto pictures = host::OffscreenPicture::create(&error);
-    if (!pictures) PLAYDEN_SKIP_WITHOUT_RENDERING("no off-screen rendering here: " << error);
+    if (!pictures)
+        PLAYDEN_SKIP_WITHOUT_RENDERING("no off-screen rendering here: " << error);
     auto image = pictures->render(scene, *camera, background, 1280, 720);
     if (const char* folder = std::getenv("PLAYDEN_PICTURES")) {
         std::filesystem::create_directories(folder);

@@ -23,8 +23,8 @@ struct FileEntry {
     std::string folder;
     std::string file;
     std::string accessor;
-    std::string make;          // stand-in generator; empty for the kind's default
-    nlohmann::json params;     // the generator's parameters (the whole entry object)
+    std::string make;      // stand-in generator; empty for the kind's default
+    nlohmann::json params; // the generator's parameters (the whole entry object)
     std::string path() const { return folder + "/" + file; }
     // The extension the catalogue names (phone formats) and the one written to disk.
     std::string catalogueExtension() const;
@@ -54,8 +54,8 @@ struct ModelEntry {
     std::string folder;
     std::string name;
     std::string accessor;
-    std::string mesh;                    // mesh path (folder/file)
-    std::vector<std::string> materials;  // full material names, in order
+    std::string mesh;                     // mesh path (folder/file)
+    std::vector<std::string> materials;   // full material names, in order
     std::optional<std::string> colliders; // collider file path
     // Earlier accessor names of this model, still answered while callers move to the new one.
     std::vector<std::string> formerAccessors;
@@ -72,13 +72,13 @@ struct SkyboxEntry {
 // A whole catalogue: its names, where its source goes, and every entry in catalogue order
 // (files by kind, each in byte-wise order of folder and file; then materials, models, sky boxes).
 struct Catalogue {
-    std::string package;     // "AO3DAssets"
-    std::string module;      // "AO3DAssetsSmall"
-    std::string bundleName;  // "AO3DAssets_AO3DAssetsSmall.bundle"
-    std::string exportName;  // "AO3DAssetsBundleExport"
-    std::string nameSpace;   // C++ namespace holding the module ("assets3d")
-    std::string sourceDir;   // repository-relative folder of the generated source
-    std::string library;     // CMake library of the generated source
+    std::string package;                   // "AO3DAssets"
+    std::string module;                    // "AO3DAssetsSmall"
+    std::string bundleName;                // "AO3DAssets_AO3DAssetsSmall.bundle"
+    std::string exportName;                // "AO3DAssetsBundleExport"
+    std::string nameSpace;                 // C++ namespace holding the module ("assets3d")
+    std::string sourceDir;                 // repository-relative folder of the generated source
+    std::string library;                   // CMake library of the generated source
     std::vector<std::string> dependencies; // extra CMake libraries the source needs
     std::vector<FileEntry> files;
     std::vector<std::pair<std::string, std::vector<ColliderEntry>>> colliderLists; // by collider file path

@@ -7,11 +7,21 @@ namespace tools::assetforge {
 
 namespace {
 
-bool isAlnum(char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; }
-bool isUpper(char c) { return std::isupper(static_cast<unsigned char>(c)) != 0; }
-bool isLower(char c) { return std::islower(static_cast<unsigned char>(c)) != 0; }
-char lower(char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); }
-char upper(char c) { return static_cast<char>(std::toupper(static_cast<unsigned char>(c))); }
+bool isAlnum(char c) {
+    return std::isalnum(static_cast<unsigned char>(c)) != 0;
+}
+bool isUpper(char c) {
+    return std::isupper(static_cast<unsigned char>(c)) != 0;
+}
+bool isLower(char c) {
+    return std::islower(static_cast<unsigned char>(c)) != 0;
+}
+char lower(char c) {
+    return static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+}
+char upper(char c) {
+    return static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+}
 
 std::vector<std::string> pieces(std::string_view text) {
     std::vector<std::string> out;
@@ -24,16 +34,21 @@ std::vector<std::string> pieces(std::string_view text) {
             current.clear();
         }
     }
-    if (!current.empty()) out.push_back(std::move(current));
+    if (!current.empty())
+        out.push_back(std::move(current));
     return out;
 }
 
 std::string suffixOf(EntryKind kind) {
     switch (kind) {
-    case EntryKind::texture: return "Texture";
-    case EntryKind::mesh: return "Mesh";
-    case EntryKind::colliderGroup: return "ColliderGroup";
-    default: return "";
+    case EntryKind::texture:
+        return "Texture";
+    case EntryKind::mesh:
+        return "Mesh";
+    case EntryKind::colliderGroup:
+        return "ColliderGroup";
+    default:
+        return "";
     }
 }
 
@@ -46,7 +61,8 @@ bool ends(std::string_view text, std::string_view suffix) {
 std::string folderKey(std::string_view folder) {
     std::string key;
     for (char c : folder)
-        if (c != '/') key += c;
+        if (c != '/')
+            key += c;
     return key;
 }
 
@@ -59,7 +75,8 @@ std::string modelVariant(std::string_view folder, std::string_view materialFullN
     const auto key = folderKey(folder);
     const auto prefix = key + "/" + key;
     constexpr std::string_view suffix = "_Material";
-    if (materialFullName.substr(0, prefix.size()) != prefix || !ends(materialFullName, suffix)) return "";
+    if (materialFullName.substr(0, prefix.size()) != prefix || !ends(materialFullName, suffix))
+        return "";
     auto rest = materialFullName.substr(prefix.size());
     return std::string(rest.substr(0, rest.size() - suffix.size()));
 }
@@ -68,7 +85,8 @@ std::string modelName(std::string_view folder, std::string_view variant, std::st
     const auto key = folderKey(folder);
     std::string letters;
     for (char c : meshFile)
-        if (isAlnum(c)) letters += c;
+        if (isAlnum(c))
+            letters += c;
     return key + "/" + key + std::string(variant) + letters + "Model";
 }
 
@@ -83,12 +101,14 @@ std::string lowerCamel(std::string_view text) {
         std::string piece = parts[p];
         if (p == 0) {
             std::size_t run = 0;
-            while (run < piece.size() && isUpper(piece[run])) ++run;
+            while (run < piece.size() && isUpper(piece[run]))
+                ++run;
             if (run >= 2) {
                 // Keep the run's last capital when it starts a lower-case word: "UIButton" -> "uiButton".
                 const bool wordFollows = run < piece.size() && isLower(piece[run]);
                 const std::size_t end = wordFollows ? run - 1 : run;
-                for (std::size_t i = 0; i < end; ++i) piece[i] = lower(piece[i]);
+                for (std::size_t i = 0; i < end; ++i)
+                    piece[i] = lower(piece[i]);
             } else if (!piece.empty()) {
                 piece[0] = lower(piece[0]);
             }
@@ -110,7 +130,8 @@ std::string accessorName(EntryKind kind, std::string_view base, std::string_view
     const std::string_view own = named ? lastComponent(base) : base;
     std::string identifier = lowerCamel(own);
     const bool digitFirst = !identifier.empty() && std::isdigit(static_cast<unsigned char>(identifier[0]));
-    if (prefixFolder || digitFirst) identifier = lowerCamel(std::string(lastComponent(folder)) + "_" + std::string(own));
+    if (prefixFolder || digitFirst)
+        identifier = lowerCamel(std::string(lastComponent(folder)) + "_" + std::string(own));
     return identifier + suffixOf(kind);
 }
 

@@ -20,6 +20,7 @@ CatalogueSource writeCatalogueSource(const Catalogue& catalogue, const std::stri
 
 // Writes the catalogue's <module>.hpp and <module>.cpp into `folder`, each only when its bytes
 // change. Returns how many it wrote.
-int writeCatalogueSourceFiles(const Catalogue& catalogue, const std::string& listFile, const std::filesystem::path& folder);
+int writeCatalogueSourceFiles(const Catalogue& catalogue, const std::string& listFile,
+                              const std::filesystem::path& folder);
 
 } // namespace tools::assetforge

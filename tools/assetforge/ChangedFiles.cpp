@@ -12,7 +12,8 @@ namespace {
 
 bool holds(const std::filesystem::path& file, std::string_view bytes) {
     std::ifstream in(file, std::ios::binary);
-    if (!in) return false;
+    if (!in)
+        return false;
     const std::string existing((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     return existing == bytes;
 }
@@ -20,11 +21,14 @@ bool holds(const std::filesystem::path& file, std::string_view bytes) {
 } // namespace
 
 bool writeIfChanged(const std::filesystem::path& file, std::string_view bytes) {
-    if (holds(file, bytes)) return false;
-    if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path());
+    if (holds(file, bytes))
+        return false;
+    if (file.has_parent_path())
+        std::filesystem::create_directories(file.parent_path());
     std::ofstream out(file, std::ios::binary | std::ios::trunc);
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    if (!out) throw AssetListError("cannot write " + file.string());
+    if (!out)
+        throw AssetListError("cannot write " + file.string());
     return true;
 }
 

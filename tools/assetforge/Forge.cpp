@@ -21,13 +21,16 @@ cairo_status_t appendPng(void* closure, const unsigned char* data, unsigned int 
     return CAIRO_STATUS_SUCCESS;
 }
 
-std::vector<std::uint8_t> drawTexture(const std::string& make, const nlohmann::json& json, const std::string& path, int fallbackSize) {
+std::vector<std::uint8_t> drawTexture(const std::string& make, const nlohmann::json& json,
+                                      const std::string& path, int fallbackSize) {
     auto it = Generators::textures().find(make);
-    if (it == Generators::textures().end()) throw AssetListError(path + ": no texture generator named " + make);
+    if (it == Generators::textures().end())
+        throw AssetListError(path + ": no texture generator named " + make);
     const Params params{json};
     const int size = params.integer("size", fallbackSize);
     const int width = params.integer("width", size), height = params.integer("height", size);
-    if (width < 1 || height < 1 || width > 4096 || height > 4096) throw AssetListError(path + ": texture size out of range");
+    if (width < 1 || height < 1 || width > 4096 || height > 4096)
+        throw AssetListError(path + ": texture size out of range");
     cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
     cairo_t* cr = cairo_create(surface);
     Rng rng = Rng::forPath(path);
@@ -48,30 +51,39 @@ struct MemoryFile {
 
 SF_VIRTUAL_IO memoryIO() {
     SF_VIRTUAL_IO io{};
-    io.get_filelen = [](void* user) { return static_cast<sf_count_t>(static_cast<MemoryFile*>(user)->bytes.size()); };
+    io.get_filelen = [](void* user) {
+        return static_cast<sf_count_t>(static_cast<MemoryFile*>(user)->bytes.size());
+    };
     io.seek = [](sf_count_t offset, int whence, void* user) {
         auto* f = static_cast<MemoryFile*>(user);
-        const sf_count_t base = whence == SEEK_SET ? 0 : whence == SEEK_CUR ? f->position : static_cast<sf_count_t>(f->bytes.size());
+        const sf_count_t base = whence == SEEK_SET   ? 0
+                                : whence == SEEK_CUR ? f->position
+                                                     : static_cast<sf_count_t>(f->bytes.size());
         f->position = std::max<sf_count_t>(0, base + offset);
         return f->position;
     };
     io.read = [](void* ptr, sf_count_t count, void* user) {
         auto* f = static_cast<MemoryFile*>(user);
-        const auto available = std::max<sf_count_t>(0, static_cast<sf_count_t>(f->bytes.size()) - f->position);
+        const auto available =
+            std::max<sf_count_t>(0, static_cast<sf_count_t>(f->bytes.size()) - f->position);
         const auto n = std::min(count, available);
-        if (n > 0) std::memcpy(ptr, f->bytes.data() + f->position, static_cast<std::size_t>(n));
+        if (n > 0)
+            std::memcpy(ptr, f->bytes.data() + f->position, static_cast<std::size_t>(n));
         f->position += n;
         return n;
     };
     io.write = [](const void* ptr, sf_count_t count, void* user) {
         auto* f = static_cast<MemoryFile*>(user);
         const auto end = static_cast<std::size_t>(f->position + count);
-        if (f->bytes.size() < end) f->bytes.resize(end);
+        if (f->bytes.size() < end)
+            f->bytes.resize(end);
         std::memcpy(f->bytes.data() + f->position, ptr, static_cast<std::size_t>(count));
         f->position += count;
         return count;
     };
-    io.tell = [](void* user) { return static_cast<MemoryFile*>(user)->position; };
+    io.tell = [](void* user) {
+        return static_cast<MemoryFile*>(user)->position;
+    };
     return io;
 }
 
@@ -83,7 +95,8 @@ std::vector<std::uint8_t> encodeWav(const Sound& sound, const std::string& path)
     MemoryFile file;
     SF_VIRTUAL_IO io = memoryIO();
     SNDFILE* handle = sf_open_virtual(&io, SFM_WRITE, &info, &file);
-    if (handle == nullptr) throw AssetListError(path + ": cannot encode sound: " + sf_strerror(nullptr));
+    if (handle == nullptr)
+        throw AssetListError(path + ": cannot encode sound: " + sf_strerror(nullptr));
     sf_write_float(handle, sound.samples.data(), static_cast<sf_count_t>(sound.samples.size()));
     sf_close(handle);
     return file.bytes;
@@ -91,18 +104,25 @@ std::vector<std::uint8_t> encodeWav(const Sound& sound, const std::string& path)
 
 std::string defaultMaker(EntryKind kind) {
     switch (kind) {
-    case EntryKind::texture: return "solid";
-    case EntryKind::mesh: return "slab";
-    case EntryKind::audio: return "click";
-    case EntryKind::colliderGroup: return "colliderFile";
-    default: return "";
+    case EntryKind::texture:
+        return "solid";
+    case EntryKind::mesh:
+        return "slab";
+    case EntryKind::audio:
+        return "click";
+    case EntryKind::colliderGroup:
+        return "colliderFile";
+    default:
+        return "";
     }
 }
 
 void writeAndCount(const fs::path& file, const std::vector<std::uint8_t>& bytes, ForgeReport& report) {
     const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
-    if (writeIfChanged(file, text)) ++report.written;
-    else ++report.unchanged;
+    if (writeIfChanged(file, text))
+        ++report.written;
+    else
+        ++report.unchanged;
 }
 
 } // namespace
@@ -111,20 +131,24 @@ std::vector<std::uint8_t> makeFile(const FileEntry& entry) {
     const std::string make = entry.make.empty() ? defaultMaker(entry.kind) : entry.make;
     const Params params{entry.params};
     switch (entry.kind) {
-    case EntryKind::texture: return drawTexture(make, entry.params, entry.path(), 64);
+    case EntryKind::texture:
+        return drawTexture(make, entry.params, entry.path(), 64);
     case EntryKind::mesh:
     case EntryKind::colliderGroup: {
         auto it = Generators::meshes().find(make);
-        if (it == Generators::meshes().end()) throw AssetListError(entry.path() + ": no mesh generator named " + make);
+        if (it == Generators::meshes().end())
+            throw AssetListError(entry.path() + ": no mesh generator named " + make);
         return it->second(params).encode();
     }
     case EntryKind::audio: {
         auto it = Generators::sounds().find(make);
-        if (it == Generators::sounds().end()) throw AssetListError(entry.path() + ": no sound generator named " + make);
+        if (it == Generators::sounds().end())
+            throw AssetListError(entry.path() + ": no sound generator named " + make);
         Rng rng = Rng::forPath(entry.path());
         return encodeWav(it->second(params, rng), entry.path());
     }
-    default: return {};
+    default:
+        return {};
     }
 }
 
@@ -137,7 +161,8 @@ ForgeReport forgeCatalogue(const Catalogue& catalogue, const fs::path& resources
     const fs::path bundle = resources / catalogue.bundleName;
     std::set<fs::path> made;
     for (const auto& f : catalogue.files) {
-        if (f.sharesMeshFile(catalogue)) continue;
+        if (f.sharesMeshFile(catalogue))
+            continue;
         const fs::path file = bundle / f.folder / (f.file + "." + f.diskExtension());
         writeAndCount(file, makeFile(f), report);
         made.insert(file.lexically_normal());
@@ -150,7 +175,8 @@ ForgeReport forgeCatalogue(const Catalogue& catalogue, const fs::path& resources
     if (fs::exists(bundle)) {
         std::vector<fs::path> stray;
         for (const auto& e : fs::recursive_directory_iterator(bundle))
-            if (e.is_regular_file() && !made.contains(e.path().lexically_normal())) stray.push_back(e.path());
+            if (e.is_regular_file() && !made.contains(e.path().lexically_normal()))
+                stray.push_back(e.path());
         for (const auto& p : stray) {
             fs::remove(p);
             ++report.removed;

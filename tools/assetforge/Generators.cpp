@@ -10,7 +10,8 @@ namespace tools::assetforge {
 
 Rng Rng::forPath(const std::string& path) {
     std::uint64_t hash = 1469598103934665603ull; // FNV-1a
-    for (unsigned char c : path) hash = (hash ^ c) * 1099511628211ull;
+    for (unsigned char c : path)
+        hash = (hash ^ c) * 1099511628211ull;
     return Rng(hash);
 }
 
@@ -34,9 +35,11 @@ std::string Params::text(const char* key, const std::string& fallback) const {
 }
 
 std::vector<double> Params::numbers(const char* key, std::vector<double> fallback) const {
-    if (!json.contains(key) || !json[key].is_array()) return fallback;
+    if (!json.contains(key) || !json[key].is_array())
+        return fallback;
     std::vector<double> out;
-    for (const auto& v : json[key]) out.push_back(v.get<double>());
+    for (const auto& v : json[key])
+        out.push_back(v.get<double>());
     return out;
 }
 
@@ -45,25 +48,58 @@ namespace {
 std::optional<glm::dvec4> swatch(const std::string& name) {
     using S = ui::Color::QFSwatches;
     static const std::map<std::string, ui::Color (*)()> swatches = {
-        {"cream", S::cream},         {"paleYellow", S::paleYellow}, {"darkBrown", S::darkBrown},
-        {"graphite", S::graphite},   {"slate", S::slate},           {"offWhite", S::offWhite},
-        {"gold", S::gold},           {"darkGold", S::darkGold},     {"wheat", S::wheat},
-        {"apricot", S::apricot},     {"orange", S::orange},         {"ivory", S::ivory},
-        {"blueDark", S::blueDark},   {"blueLight", S::blueLight},   {"tealDark", S::tealDark},
-        {"tealLight", S::tealLight}, {"greenDark", S::greenDark},   {"greenLight", S::greenLight},
-        {"pinkDark", S::pinkDark},   {"pinkLight", S::pinkLight},   {"purpleDark", S::purpleDark},
-        {"purpleLight", S::purpleLight}, {"redDark", S::redDark},   {"redLight", S::redLight},
-        {"yellowDark", S::yellowDark}, {"yellowLight", S::yellowLight}, {"espresso", S::espresso},
-        {"charcoal", S::charcoal},   {"taupe", S::taupe},           {"lightTaupe", S::lightTaupe},
-        {"steelBlue", S::steelBlue}, {"steelBlueLight", S::steelBlueLight}, {"gray49", S::gray49},
-        {"gray71", S::gray71},       {"tan", S::tan},               {"olive", S::olive},
-        {"white", S::white},         {"brightRed", S::brightRed},   {"nearBlack", S::nearBlack},
-        {"mustard", S::mustard},     {"sand", S::sand},             {"lightGray", S::lightGray},
-        {"silver", S::silver},       {"midnight", S::midnight},     {"lightWheat", S::lightWheat},
-        {"black", S::black},         {"salmon", S::salmon},         {"lavenderGray", S::lavenderGray},
+        {"cream", S::cream},
+        {"paleYellow", S::paleYellow},
+        {"darkBrown", S::darkBrown},
+        {"graphite", S::graphite},
+        {"slate", S::slate},
+        {"offWhite", S::offWhite},
+        {"gold", S::gold},
+        {"darkGold", S::darkGold},
+        {"wheat", S::wheat},
+        {"apricot", S::apricot},
+        {"orange", S::orange},
+        {"ivory", S::ivory},
+        {"blueDark", S::blueDark},
+        {"blueLight", S::blueLight},
+        {"tealDark", S::tealDark},
+        {"tealLight", S::tealLight},
+        {"greenDark", S::greenDark},
+        {"greenLight", S::greenLight},
+        {"pinkDark", S::pinkDark},
+        {"pinkLight", S::pinkLight},
+        {"purpleDark", S::purpleDark},
+        {"purpleLight", S::purpleLight},
+        {"redDark", S::redDark},
+        {"redLight", S::redLight},
+        {"yellowDark", S::yellowDark},
+        {"yellowLight", S::yellowLight},
+        {"espresso", S::espresso},
+        {"charcoal", S::charcoal},
+        {"taupe", S::taupe},
+        {"lightTaupe", S::lightTaupe},
+        {"steelBlue", S::steelBlue},
+        {"steelBlueLight", S::steelBlueLight},
+        {"gray49", S::gray49},
+        {"gray71", S::gray71},
+        {"tan", S::tan},
+        {"olive", S::olive},
+        {"white", S::white},
+        {"brightRed", S::brightRed},
+        {"nearBlack", S::nearBlack},
+        {"mustard", S::mustard},
+        {"sand", S::sand},
+        {"lightGray", S::lightGray},
+        {"silver", S::silver},
+        {"midnight", S::midnight},
+        {"lightWheat", S::lightWheat},
+        {"black", S::black},
+        {"salmon", S::salmon},
+        {"lavenderGray", S::lavenderGray},
     };
     auto it = swatches.find(name);
-    if (it == swatches.end()) return std::nullopt;
+    if (it == swatches.end())
+        return std::nullopt;
     const auto c = it->second().components();
     return glm::dvec4(c.r, c.g, c.b, c.a);
 }
@@ -71,13 +107,17 @@ std::optional<glm::dvec4> swatch(const std::string& name) {
 } // namespace
 
 glm::dvec4 Params::color(const char* key, const glm::dvec4& fallback) const {
-    if (!json.contains(key) || !json[key].is_string()) return fallback;
+    if (!json.contains(key) || !json[key].is_string())
+        return fallback;
     const auto text = json[key].get<std::string>();
     if (!text.empty() && text[0] == '#' && (text.size() == 7 || text.size() == 9)) {
-        const auto channel = [&](std::size_t i) { return std::stoi(text.substr(i, 2), nullptr, 16) / 255.0; };
+        const auto channel = [&](std::size_t i) {
+            return std::stoi(text.substr(i, 2), nullptr, 16) / 255.0;
+        };
         return {channel(1), channel(3), channel(5), text.size() == 9 ? channel(7) : 1.0};
     }
-    if (auto c = swatch(text)) return *c;
+    if (auto c = swatch(text))
+        return *c;
     throw std::runtime_error("unknown colour " + text);
 }
 
@@ -94,7 +134,9 @@ std::map<std::string, SoundMaker>& Generators::sounds() {
     return makers;
 }
 
-void setColor(cairo_t* cr, const glm::dvec4& c) { cairo_set_source_rgba(cr, c.r, c.g, c.b, c.a); }
+void setColor(cairo_t* cr, const glm::dvec4& c) {
+    cairo_set_source_rgba(cr, c.r, c.g, c.b, c.a);
+}
 
 void roundedRectangle(cairo_t* cr, double x, double y, double w, double h, double r) {
     r = std::min({r, w / 2, h / 2});

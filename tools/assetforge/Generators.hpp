@@ -40,11 +40,12 @@ struct Params {
 };
 
 // A number parameter as the float that meshes are built from.
-inline float floatParam(const Params& p, const char* key, double fallback) { return static_cast<float>(p.number(key, fallback)); }
+inline float floatParam(const Params& p, const char* key, double fallback) {
+    return static_cast<float>(p.number(key, fallback));
+}
 
 // A scene node with only its name: a group, a part or a locator.
-inline GlbNode namedNode(std::string name)
-{
+inline GlbNode namedNode(std::string name) {
     GlbNode node;
     node.name = std::move(name);
     return node;
@@ -78,13 +79,17 @@ struct Generators {
 };
 
 struct RegisterTexture {
-    RegisterTexture(const std::string& name, TextureMaker maker) { Generators::textures()[name] = std::move(maker); }
+    RegisterTexture(const std::string& name, TextureMaker maker) {
+        Generators::textures()[name] = std::move(maker);
+    }
 };
 struct RegisterMesh {
     RegisterMesh(const std::string& name, MeshMaker maker) { Generators::meshes()[name] = std::move(maker); }
 };
 struct RegisterSound {
-    RegisterSound(const std::string& name, SoundMaker maker) { Generators::sounds()[name] = std::move(maker); }
+    RegisterSound(const std::string& name, SoundMaker maker) {
+        Generators::sounds()[name] = std::move(maker);
+    }
 };
 
 // Cairo helpers shared by texture makers.

@@ -16,13 +16,16 @@ void Geometry::append(const Geometry& other) {
     uvs.insert(uvs.end(), other.uvs.begin(), other.uvs.end());
     joints.insert(joints.end(), other.joints.begin(), other.joints.end());
     weights.insert(weights.end(), other.weights.begin(), other.weights.end());
-    for (auto i : other.indices) indices.push_back(base + i);
+    for (auto i : other.indices)
+        indices.push_back(base + i);
 }
 
 void Geometry::transform(const glm::mat4& matrix) {
     const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(matrix)));
-    for (auto& p : positions) p = glm::vec3(matrix * glm::vec4(p, 1.0f));
-    for (auto& n : normals) n = glm::normalize(normalMatrix * n);
+    for (auto& p : positions)
+        p = glm::vec3(matrix * glm::vec4(p, 1.0f));
+    for (auto& n : normals)
+        n = glm::normalize(normalMatrix * n);
 }
 
 void Geometry::bindAllTo(std::uint16_t joint) {
@@ -43,8 +46,10 @@ int GlbScene::addMesh(std::string name, std::vector<GlbPrimitive> primitives) {
 int GlbScene::addNode(GlbNode node, int parent) {
     nodes.push_back(std::move(node));
     const int index = static_cast<int>(nodes.size()) - 1;
-    if (parent < 0) roots.push_back(index);
-    else nodes[static_cast<std::size_t>(parent)].children.push_back(index);
+    if (parent < 0)
+        roots.push_back(index);
+    else
+        nodes[static_cast<std::size_t>(parent)].children.push_back(index);
     return index;
 }
 
@@ -68,9 +73,11 @@ struct BinaryWriter {
     json accessors = json::array();
 
     int view(const void* data, std::size_t size, int target) {
-        while (bytes.size() % 4 != 0) bytes.push_back(0);
+        while (bytes.size() % 4 != 0)
+            bytes.push_back(0);
         json v = {{"buffer", 0}, {"byteOffset", bytes.size()}, {"byteLength", size}};
-        if (target != 0) v["target"] = target;
+        if (target != 0)
+            v["target"] = target;
         const auto* p = static_cast<const std::uint8_t*>(data);
         bytes.insert(bytes.end(), p, p + size);
         views.push_back(v);
@@ -79,7 +86,10 @@ struct BinaryWriter {
 
     int floats(const std::vector<float>& values, int components, const char* type, int target, bool bounds) {
         const int v = view(values.data(), values.size() * sizeof(float), target);
-        json a = {{"bufferView", v}, {"componentType", 5126}, {"count", values.size() / static_cast<std::size_t>(components)}, {"type", type}};
+        json a = {{"bufferView", v},
+                  {"componentType", 5126},
+                  {"count", values.size() / static_cast<std::size_t>(components)},
+                  {"type", type}};
         if (bounds && !values.empty()) {
             std::vector<float> lo(values.begin(), values.begin() + components), hi = lo;
             for (std::size_t i = 0; i < values.size(); ++i) {
@@ -96,13 +106,17 @@ struct BinaryWriter {
 
     int shorts(const std::vector<std::uint16_t>& values, int components, const char* type) {
         const int v = view(values.data(), values.size() * sizeof(std::uint16_t), 34962);
-        accessors.push_back({{"bufferView", v}, {"componentType", 5123}, {"count", values.size() / static_cast<std::size_t>(components)}, {"type", type}});
+        accessors.push_back({{"bufferView", v},
+                             {"componentType", 5123},
+                             {"count", values.size() / static_cast<std::size_t>(components)},
+                             {"type", type}});
         return static_cast<int>(accessors.size()) - 1;
     }
 
     int indices(const std::vector<std::uint32_t>& values) {
         const int v = view(values.data(), values.size() * sizeof(std::uint32_t), 34963);
-        accessors.push_back({{"bufferView", v}, {"componentType", 5125}, {"count", values.size()}, {"type", "SCALAR"}});
+        accessors.push_back(
+            {{"bufferView", v}, {"componentType", 5125}, {"count", values.size()}, {"type", "SCALAR"}});
         return static_cast<int>(accessors.size()) - 1;
     }
 };
@@ -111,12 +125,14 @@ template <typename V> std::vector<float> flat(const std::vector<V>& values, int 
     std::vector<float> out;
     out.reserve(values.size() * static_cast<std::size_t>(components));
     for (const auto& v : values)
-        for (int c = 0; c < components; ++c) out.push_back(v[c]);
+        for (int c = 0; c < components; ++c)
+            out.push_back(v[c]);
     return out;
 }
 
 void appendUint32(std::vector<std::uint8_t>& out, std::uint32_t value) {
-    for (int i = 0; i < 4; ++i) out.push_back(static_cast<std::uint8_t>(value >> (8 * i)));
+    for (int i = 0; i < 4; ++i)
+        out.push_back(static_cast<std::uint8_t>(value >> (8 * i)));
 }
 
 } // namespace
@@ -134,10 +150,12 @@ std::vector<std::uint8_t> GlbScene::encode() const {
                     {"metallicFactor", m.metallic},
                     {"roughnessFactor", m.roughness}};
         json mat = {{"name", m.name}, {"pbrMetallicRoughness", pbr}};
-        if (m.baseColor.a < 1.0f) mat["alphaMode"] = "BLEND";
+        if (m.baseColor.a < 1.0f)
+            mat["alphaMode"] = "BLEND";
         jm.push_back(mat);
     }
-    if (!jm.empty()) doc["materials"] = jm;
+    if (!jm.empty())
+        doc["materials"] = jm;
 
     json jmeshes = json::array();
     for (const auto& mesh : meshes) {
@@ -145,29 +163,42 @@ std::vector<std::uint8_t> GlbScene::encode() const {
         for (const auto& p : mesh.primitives) {
             const auto& g = p.geometry;
             json attributes = {{"POSITION", bin.floats(flat(g.positions, 3), 3, "VEC3", 34962, true)}};
-            if (!g.normals.empty()) attributes["NORMAL"] = bin.floats(flat(g.normals, 3), 3, "VEC3", 34962, false);
-            if (!g.uvs.empty()) attributes["TEXCOORD_0"] = bin.floats(flat(g.uvs, 2), 2, "VEC2", 34962, false);
+            if (!g.normals.empty())
+                attributes["NORMAL"] = bin.floats(flat(g.normals, 3), 3, "VEC3", 34962, false);
+            if (!g.uvs.empty())
+                attributes["TEXCOORD_0"] = bin.floats(flat(g.uvs, 2), 2, "VEC2", 34962, false);
             if (!g.joints.empty()) {
                 std::vector<std::uint16_t> j;
-                for (const auto& q : g.joints) j.insert(j.end(), q.begin(), q.end());
+                for (const auto& q : g.joints)
+                    j.insert(j.end(), q.begin(), q.end());
                 attributes["JOINTS_0"] = bin.shorts(j, 4, "VEC4");
                 attributes["WEIGHTS_0"] = bin.floats(flat(g.weights, 4), 4, "VEC4", 34962, false);
             }
-            prims.push_back({{"attributes", attributes}, {"indices", bin.indices(g.indices)}, {"material", p.material}, {"mode", 4}});
+            prims.push_back({{"attributes", attributes},
+                             {"indices", bin.indices(g.indices)},
+                             {"material", p.material},
+                             {"mode", 4}});
         }
         jmeshes.push_back({{"name", mesh.name}, {"primitives", prims}});
     }
-    if (!jmeshes.empty()) doc["meshes"] = jmeshes;
+    if (!jmeshes.empty())
+        doc["meshes"] = jmeshes;
 
     json jnodes = json::array();
     for (const auto& n : nodes) {
         json node = {{"name", n.name}};
-        if (n.mesh >= 0) node["mesh"] = n.mesh;
-        if (n.skin >= 0) node["skin"] = n.skin;
-        if (n.translation != glm::vec3(0.0f)) node["translation"] = {n.translation.x, n.translation.y, n.translation.z};
-        if (n.rotation != glm::quat(1.0f, 0.0f, 0.0f, 0.0f)) node["rotation"] = {n.rotation.x, n.rotation.y, n.rotation.z, n.rotation.w};
-        if (n.scale != glm::vec3(1.0f)) node["scale"] = {n.scale.x, n.scale.y, n.scale.z};
-        if (!n.children.empty()) node["children"] = n.children;
+        if (n.mesh >= 0)
+            node["mesh"] = n.mesh;
+        if (n.skin >= 0)
+            node["skin"] = n.skin;
+        if (n.translation != glm::vec3(0.0f))
+            node["translation"] = {n.translation.x, n.translation.y, n.translation.z};
+        if (n.rotation != glm::quat(1.0f, 0.0f, 0.0f, 0.0f))
+            node["rotation"] = {n.rotation.x, n.rotation.y, n.rotation.z, n.rotation.w};
+        if (n.scale != glm::vec3(1.0f))
+            node["scale"] = {n.scale.x, n.scale.y, n.scale.z};
+        if (!n.children.empty())
+            node["children"] = n.children;
         jnodes.push_back(node);
     }
     doc["nodes"] = jnodes;
@@ -177,10 +208,13 @@ std::vector<std::uint8_t> GlbScene::encode() const {
         std::vector<float> matrices;
         for (const auto& m : s.inverseBind)
             for (int c = 0; c < 4; ++c)
-                for (int r = 0; r < 4; ++r) matrices.push_back(m[c][r]);
-        jskins.push_back({{"joints", s.joints}, {"inverseBindMatrices", bin.floats(matrices, 16, "MAT4", 0, false)}});
+                for (int r = 0; r < 4; ++r)
+                    matrices.push_back(m[c][r]);
+        jskins.push_back(
+            {{"joints", s.joints}, {"inverseBindMatrices", bin.floats(matrices, 16, "MAT4", 0, false)}});
     }
-    if (!jskins.empty()) doc["skins"] = jskins;
+    if (!jskins.empty())
+        doc["skins"] = jskins;
 
     json janims = json::array();
     for (const auto& a : animations) {
@@ -189,17 +223,21 @@ std::vector<std::uint8_t> GlbScene::encode() const {
             const bool rotation = t.path == "rotation";
             std::vector<float> values;
             for (const auto& v : t.values)
-                for (int c = 0; c < (rotation ? 4 : 3); ++c) values.push_back(v[c]);
+                for (int c = 0; c < (rotation ? 4 : 3); ++c)
+                    values.push_back(v[c]);
             const int input = bin.floats(t.times, 1, "SCALAR", 0, true);
             const int output = bin.floats(values, rotation ? 4 : 3, rotation ? "VEC4" : "VEC3", 0, false);
             samplers.push_back({{"input", input}, {"output", output}, {"interpolation", "LINEAR"}});
-            channels.push_back({{"sampler", samplers.size() - 1}, {"target", {{"node", t.node}, {"path", t.path}}}});
+            channels.push_back(
+                {{"sampler", samplers.size() - 1}, {"target", {{"node", t.node}, {"path", t.path}}}});
         }
         janims.push_back({{"name", a.name}, {"samplers", samplers}, {"channels", channels}});
     }
-    if (!janims.empty()) doc["animations"] = janims;
+    if (!janims.empty())
+        doc["animations"] = janims;
 
-    while (bin.bytes.size() % 4 != 0) bin.bytes.push_back(0);
+    while (bin.bytes.size() % 4 != 0)
+        bin.bytes.push_back(0);
     if (!bin.bytes.empty()) {
         doc["buffers"] = json::array({{{"byteLength", bin.bytes.size()}}});
         doc["bufferViews"] = bin.views;
@@ -207,7 +245,8 @@ std::vector<std::uint8_t> GlbScene::encode() const {
     }
 
     std::string text = doc.dump();
-    while (text.size() % 4 != 0) text += ' ';
+    while (text.size() % 4 != 0)
+        text += ' ';
     std::vector<std::uint8_t> out;
     const std::size_t total = 12 + 8 + text.size() + (bin.bytes.empty() ? 0 : 8 + bin.bytes.size());
     appendUint32(out, 0x46546C67); // "glTF"

@@ -56,7 +56,7 @@ struct GlbNode {
 };
 
 struct GlbSkin {
-    std::vector<int> joints;       // node indices, skeleton order
+    std::vector<int> joints; // node indices, skeleton order
     std::vector<glm::mat4> inverseBind;
 };
 

@@ -43,8 +43,10 @@ Geometry extrudeOutline(const std::vector<glm::vec2>& outline, float z0, float z
         }
         for (std::uint32_t i = 0; i < n; ++i) {
             const std::uint32_t a = base + 1 + i, b = base + 1 + (i + 1) % n;
-            if (side == 0) g.indices.insert(g.indices.end(), {base, a, b});
-            else g.indices.insert(g.indices.end(), {base, b, a});
+            if (side == 0)
+                g.indices.insert(g.indices.end(), {base, a, b});
+            else
+                g.indices.insert(g.indices.end(), {base, b, a});
         }
     }
     if (z1 - z0 > 1e-7f) {
@@ -66,7 +68,8 @@ Geometry extrudeOutline(const std::vector<glm::vec2>& outline, float z0, float z
 
 } // namespace
 
-Geometry roundedSlab(float width, float height, float depth, float radius, int cornerSegments, glm::vec4 uvRect) {
+Geometry roundedSlab(float width, float height, float depth, float radius, int cornerSegments,
+                     glm::vec4 uvRect) {
     radius = std::min({radius, width / 2, height / 2});
     std::vector<glm::vec2> outline;
     const glm::vec2 centres[4] = {{width / 2 - radius, height / 2 - radius},
@@ -75,7 +78,8 @@ Geometry roundedSlab(float width, float height, float depth, float radius, int c
                                   {width / 2 - radius, -height / 2 + radius}};
     for (int c = 0; c < 4; ++c) {
         for (int i = 0; i <= cornerSegments; ++i) {
-            const float a = (static_cast<float>(c) + static_cast<float>(i) / static_cast<float>(cornerSegments)) * pi / 2;
+            const float a =
+                (static_cast<float>(c) + static_cast<float>(i) / static_cast<float>(cornerSegments)) * pi / 2;
             outline.push_back(centres[c] + radius * glm::vec2(std::cos(a), std::sin(a)));
         }
     }
@@ -97,7 +101,8 @@ Geometry ring(float innerRadius, float outerRadius, float depth, int segments) {
     const auto ringVertex = [&](float r, float a, float z, glm::vec3 normal) {
         g.positions.emplace_back(r * std::cos(a), r * std::sin(a), z);
         g.normals.push_back(normal);
-        g.uvs.emplace_back(0.5f + 0.5f * r / outerRadius * std::cos(a), 0.5f - 0.5f * r / outerRadius * std::sin(a));
+        g.uvs.emplace_back(0.5f + 0.5f * r / outerRadius * std::cos(a),
+                           0.5f - 0.5f * r / outerRadius * std::sin(a));
     };
     for (int s = 0; s < segments; ++s) {
         const float a0 = 2 * pi * static_cast<float>(s) / static_cast<float>(segments);
@@ -108,8 +113,10 @@ Geometry ring(float innerRadius, float outerRadius, float depth, int segments) {
             ringVertex(r1, a0, z1, n0);
             ringVertex(r1, a1, z1, n1);
             ringVertex(r0, a1, z0, n1);
-            if (flip) g.indices.insert(g.indices.end(), {base, base + 2, base + 1, base, base + 3, base + 2});
-            else g.indices.insert(g.indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+            if (flip)
+                g.indices.insert(g.indices.end(), {base, base + 2, base + 1, base, base + 3, base + 2});
+            else
+                g.indices.insert(g.indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
         };
         const glm::vec3 front(0, 0, 1), back(0, 0, -1);
         quad(innerRadius, outerRadius, 0, 0, front, front, false);
@@ -134,7 +141,10 @@ Geometry ring(float innerRadius, float outerRadius, float depth, int segments) {
 
 Geometry horizontalPlane(float width, float depth, float y) {
     Geometry g;
-    g.positions = {{-width / 2, y, -depth / 2}, {-width / 2, y, depth / 2}, {width / 2, y, depth / 2}, {width / 2, y, -depth / 2}};
+    g.positions = {{-width / 2, y, -depth / 2},
+                   {-width / 2, y, depth / 2},
+                   {width / 2, y, depth / 2},
+                   {width / 2, y, -depth / 2}};
     g.normals.assign(4, glm::vec3(0, 1, 0));
     g.uvs = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
     g.indices = {0, 1, 2, 0, 2, 3};
@@ -170,7 +180,8 @@ Geometry insideSphere(float radius, int rings, int segments) {
             const float azimuth = u * 2 * pi;
             // The picture's centre column looks towards -z, its left quarter towards -x, as the
             // renderer reads sky pictures, so the dome and the environment light agree.
-            const glm::vec3 dir(-std::sin(polar) * std::sin(azimuth), std::cos(polar), std::sin(polar) * std::cos(azimuth));
+            const glm::vec3 dir(-std::sin(polar) * std::sin(azimuth), std::cos(polar),
+                                std::sin(polar) * std::cos(azimuth));
             g.positions.push_back(dir * radius);
             g.normals.push_back(-dir);
             g.uvs.emplace_back(u, v);
@@ -191,7 +202,8 @@ Geometry box(glm::vec3 lo, glm::vec3 hi) {
     const glm::vec3 normals[6] = {{1, 0, 0}, {-1, 0, 0}, {0, 1, 0}, {0, -1, 0}, {0, 0, 1}, {0, 0, -1}};
     for (const auto& n : normals) {
         // Two axes spanning the face, chosen so that (u x v) = n.
-        const glm::vec3 u = std::abs(n.y) > 0.5f ? glm::vec3(1, 0, 0) : glm::normalize(glm::cross(glm::vec3(0, 1, 0), n));
+        const glm::vec3 u =
+            std::abs(n.y) > 0.5f ? glm::vec3(1, 0, 0) : glm::normalize(glm::cross(glm::vec3(0, 1, 0), n));
         const glm::vec3 v = glm::cross(n, u);
         const glm::vec3 centre = (lo + hi) * 0.5f + n * (hi - lo) * 0.5f;
         const glm::vec3 half = (hi - lo) * 0.5f;
@@ -208,6 +220,8 @@ Geometry box(glm::vec3 lo, glm::vec3 hi) {
     return g;
 }
 
-glm::mat4 layFlat() { return glm::rotate(glm::mat4(1.0f), -pi / 2, glm::vec3(1, 0, 0)); }
+glm::mat4 layFlat() {
+    return glm::rotate(glm::mat4(1.0f), -pi / 2, glm::vec3(1, 0, 0));
+}
 
 } // namespace tools::assetforge

@@ -16,10 +16,12 @@ Geometry roundedSlab(float width, float height, float depth, float radius, int c
 
 // A convex polygon (x-y points, counter-clockwise) extruded from z0 to z1, front mapped by uvRect
 // over the polygon's bounds.
-Geometry extrudedPolygon(const std::vector<glm::vec2>& points, float z0, float z1, glm::vec4 uvRect = {0, 0, 1, 1});
+Geometry extrudedPolygon(const std::vector<glm::vec2>& points, float z0, float z1,
+                         glm::vec4 uvRect = {0, 0, 1, 1});
 
 // A thick straight stroke from a to b in the x-y plane, extruded from z0 to z1.
-Geometry stroke(glm::vec2 a, glm::vec2 b, float thickness, float z0, float z1, glm::vec4 uvRect = {0, 0, 1, 1});
+Geometry stroke(glm::vec2 a, glm::vec2 b, float thickness, float z0, float z1,
+                glm::vec4 uvRect = {0, 0, 1, 1});
 
 // A flat ring between two radii facing +z, extruded `depth` backwards from z = 0.
 Geometry ring(float innerRadius, float outerRadius, float depth, int segments = 48);

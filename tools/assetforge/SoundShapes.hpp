@@ -34,10 +34,13 @@ struct BandPass {
     }
 };
 
-inline std::vector<float> silence(double seconds) { return std::vector<float>(static_cast<std::size_t>(seconds * rate), 0.0f); }
+inline std::vector<float> silence(double seconds) {
+    return std::vector<float>(static_cast<std::size_t>(seconds * rate), 0.0f);
+}
 
 // Adds a damped resonance (a struck body) at `start` seconds: partials at ratios of `f`.
-inline void strike(std::vector<float>& out, double start, double f, double gain, double decay, const std::vector<double>& ratios, Rng& rng) {
+inline void strike(std::vector<float>& out, double start, double f, double gain, double decay,
+                   const std::vector<double>& ratios, Rng& rng) {
     const auto begin = static_cast<std::size_t>(start * rate);
     const auto length = static_cast<std::size_t>(std::min(1.5, decay * 7) * rate);
     BandPass click(std::min(f * 6, rate * 0.45), 1.2);
@@ -53,7 +56,8 @@ inline void strike(std::vector<float>& out, double start, double f, double gain,
 }
 
 // Noise through a band-pass whose centre moves from f0 to f1, shaped by a rise and fall.
-inline void swish(std::vector<float>& out, double start, double seconds, double f0, double f1, double gain, Rng& rng) {
+inline void swish(std::vector<float>& out, double start, double seconds, double f0, double f1, double gain,
+                  Rng& rng) {
     const auto begin = static_cast<std::size_t>(start * rate);
     const auto length = static_cast<std::size_t>(seconds * rate);
     BandPass filter(f0, 0.8);
@@ -72,7 +76,8 @@ inline void swish(std::vector<float>& out, double start, double seconds, double 
 }
 
 // A soft sine tone with a gentle attack and an exponential tail (chimes and jingles).
-inline void tone(std::vector<float>& out, double start, double f, double seconds, double gain, double attack = 0.01) {
+inline void tone(std::vector<float>& out, double start, double f, double seconds, double gain,
+                 double attack = 0.01) {
     const auto begin = static_cast<std::size_t>(start * rate);
     const auto length = static_cast<std::size_t>(seconds * rate);
     for (std::size_t i = 0; i < length && begin + i < out.size(); ++i) {
@@ -86,17 +91,21 @@ inline void tone(std::vector<float>& out, double start, double f, double seconds
 // Scales the sound so that its peak is `peak`, with a short fade at the end.
 inline Sound finish(std::vector<float> samples, double peak, bool compact = true) {
     float top = 0;
-    for (float s : samples) top = std::max(top, std::abs(s));
+    for (float s : samples)
+        top = std::max(top, std::abs(s));
     const double scale = top > 0 ? peak / top : 0;
     const std::size_t fade = std::min<std::size_t>(samples.size(), rate / 100);
     for (std::size_t i = 0; i < samples.size(); ++i) {
         double v = samples[i] * scale;
-        if (i + fade >= samples.size()) v *= static_cast<double>(samples.size() - i) / static_cast<double>(fade);
+        if (i + fade >= samples.size())
+            v *= static_cast<double>(samples.size() - i) / static_cast<double>(fade);
         samples[i] = static_cast<float>(v);
     }
     return {rate, std::move(samples), compact};
 }
 
-inline double semitones(double f, double n) { return f * std::pow(2.0, n / 12.0); }
+inline double semitones(double f, double n) {
+    return f * std::pow(2.0, n / 12.0);
+}
 
 } // namespace tools::assetforge::sound

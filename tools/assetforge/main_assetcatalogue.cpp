@@ -21,7 +21,8 @@ int main(int argc, char** argv) {
     const fs::path list = argv[1];
     try {
         const auto catalogue = loadCatalogue(list);
-        writeCatalogueSourceFiles(catalogue, "tools/assetforge/catalogues/" + list.filename().string(), argv[2]);
+        writeCatalogueSourceFiles(catalogue, "tools/assetforge/catalogues/" + list.filename().string(),
+                                  argv[2]);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "assetcatalogue: %s: %s\n", list.string().c_str(), e.what());
         return 1;

@@ -17,28 +17,33 @@ int main(int argc, char** argv) {
     std::vector<fs::path> lists;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
-        if (arg == "--root" && i + 1 < argc) root = argv[++i];
+        if (arg == "--root" && i + 1 < argc)
+            root = argv[++i];
         else if (arg == "--help") {
             std::cout << "usage: assetforge [--root <repository>] [list.json ...]\n";
             return 0;
-        } else lists.emplace_back(arg);
+        } else
+            lists.emplace_back(arg);
     }
     const fs::path listDir = root / "tools/assetforge/catalogues";
     try {
         // Every list takes part in the system-wide name check, even when only some are forged.
         std::vector<fs::path> all;
         for (const auto& e : fs::directory_iterator(listDir))
-            if (e.path().extension() == ".json") all.push_back(e.path());
+            if (e.path().extension() == ".json")
+                all.push_back(e.path());
         std::sort(all.begin(), all.end());
         std::vector<Catalogue> catalogues;
-        for (const auto& p : all) catalogues.push_back(loadCatalogue(p));
+        for (const auto& p : all)
+            catalogues.push_back(loadCatalogue(p));
         checkSystemWideNames(catalogues);
-        if (lists.empty()) lists = all;
+        if (lists.empty())
+            lists = all;
         for (const auto& list : lists) {
             const auto catalogue = loadCatalogue(list);
             const auto report = forgeCatalogue(catalogue, root / "resources");
-            std::printf("%s: %d written, %d unchanged, %d removed\n", catalogue.module.c_str(), report.written, report.unchanged,
-                        report.removed);
+            std::printf("%s: %d written, %d unchanged, %d removed\n", catalogue.module.c_str(),
+                        report.written, report.unchanged, report.removed);
         }
     } catch (const std::exception& e) {
         std::fprintf(stderr, "assetforge: %s\n", e.what());

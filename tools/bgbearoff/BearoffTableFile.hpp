@@ -9,8 +9,8 @@
 namespace tools {
 
 // The bear-off table file the tools read and write (the game's session reads its own).
-inline std::optional<backgammon::BackgammonBearoffTable> loadBearoffTable(const std::string& path, std::string* error = nullptr)
-{
+inline std::optional<backgammon::BackgammonBearoffTable> loadBearoffTable(const std::string& path,
+                                                                          std::string* error = nullptr) {
     const auto bytes = host::readModelFile(path, error);
     return bytes ? backgammon::BackgammonBearoffTable::fromBytes(*bytes, error) : std::nullopt;
 }

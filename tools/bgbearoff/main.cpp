@@ -21,16 +21,19 @@ using namespace backgammon;
 
 namespace {
 
-constexpr const char* usage = "bgbearoff --out FILE | bgbearoff --table FILE --compare NETWORK.pdnn [--positions N] [--seed S]";
+constexpr const char* usage =
+    "bgbearoff --out FILE | bgbearoff --table FILE --compare NETWORK.pdnn [--positions N] [--seed S]";
 
 // The encoding of light (on roll) and dark with only these home boards on the table.
-BackgammonEncoding encodingOf(const BackgammonBearoffTable::Home& light, const BackgammonBearoffTable::Home& dark)
-{
+BackgammonEncoding encodingOf(const BackgammonBearoffTable::Home& light,
+                              const BackgammonBearoffTable::Home& dark) {
     BackgammonEncoding x{};
     const auto place = [&](std::size_t base, int n) {
-        if (n == 0) return;
+        if (n == 0)
+            return;
         x[base] = 1.0f;
-        if (n >= 2) x[base + 1] = 1.0f;
+        if (n >= 2)
+            x[base + 1] = 1.0f;
         if (n >= 3) {
             x[base + 2] = 1.0f;
             x[base + 3] = static_cast<float>(n - 3) * 0.5f;
@@ -49,8 +52,8 @@ BackgammonEncoding encodingOf(const BackgammonBearoffTable::Home& light, const B
     return x;
 }
 
-int compare(const BackgammonBearoffTable& table, const std::string& networkPath, long positions, std::int64_t seed)
-{
+int compare(const BackgammonBearoffTable& table, const std::string& networkPath, long positions,
+            std::int64_t seed) {
     auto loaded = host::DenseNetwork::load(networkPath);
     if (!loaded.network) {
         std::cerr << loaded.error << "\n";
@@ -70,7 +73,8 @@ int compare(const BackgammonBearoffTable& table, const std::string& networkPath,
                     h[p] = static_cast<int>(platform::randomInClosedRange(random, 0, left / 3));
                     left -= h[p];
                 }
-                if (left < 15) return h;
+                if (left < 15)
+                    return h;
             }
         };
         const auto light = home(), dark = home();
@@ -88,28 +92,34 @@ int compare(const BackgammonBearoffTable& table, const std::string& networkPath,
     }
     std::cout << "network against the table over " << rated.size() << " bear-offs: mean error "
               << sum / static_cast<double>(rated.size()) << ", largest " << worst << ", "
-              << 100.0 * static_cast<double>(over) / static_cast<double>(rated.size()) << "% off by more than 0.05"
-              << std::endl;
+              << 100.0 * static_cast<double>(over) / static_cast<double>(rated.size())
+              << "% off by more than 0.05" << std::endl;
     return 0;
 }
 
 } // namespace
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     std::string out, tablePath, networkPath;
     long positions = 10000;
     std::int64_t seed = 1;
-    if (argc % 2 == 0) tools::usageError("every option takes a value", usage);
+    if (argc % 2 == 0)
+        tools::usageError("every option takes a value", usage);
     for (int i = 1; i + 1 < argc; i += 2) {
         const std::string flag = argv[i];
         const std::string value = argv[i + 1];
-        if (flag == "--out") out = value;
-        else if (flag == "--table") tablePath = value;
-        else if (flag == "--compare") networkPath = value;
-        else if (flag == "--positions") positions = tools::numberOption<long>(flag, value, 1, 10'000'000L, usage);
-        else if (flag == "--seed") seed = tools::numberOption<std::int64_t>(flag, value, 0, 1'000'000'000'000LL, usage);
-        else tools::usageError("unknown option " + flag, usage);
+        if (flag == "--out")
+            out = value;
+        else if (flag == "--table")
+            tablePath = value;
+        else if (flag == "--compare")
+            networkPath = value;
+        else if (flag == "--positions")
+            positions = tools::numberOption<long>(flag, value, 1, 10'000'000L, usage);
+        else if (flag == "--seed")
+            seed = tools::numberOption<std::int64_t>(flag, value, 0, 1'000'000'000'000LL, usage);
+        else
+            tools::usageError("unknown option " + flag, usage);
     }
     if (!networkPath.empty()) {
         std::string error;
@@ -120,7 +130,8 @@ int main(int argc, char** argv)
         }
         return compare(*table, networkPath, positions, seed);
     }
-    if (out.empty()) tools::usageError("--out or --compare is required", usage);
+    if (out.empty())
+        tools::usageError("--out or --compare is required", usage);
     const auto start = std::chrono::steady_clock::now();
     const auto bytes = BackgammonBearoffTable::generate().serialize();
     std::ofstream file(out, std::ios::binary);
@@ -129,8 +140,9 @@ int main(int argc, char** argv)
         std::cerr << "cannot write " << out << "\n";
         return 1;
     }
-    std::cout << "wrote " << BackgammonBearoffTable::positionCount() << " home boards, " << bytes.size() << " bytes, in "
-              << std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() << " s -> " << out
-              << std::endl;
+    std::cout << "wrote " << BackgammonBearoffTable::positionCount() << " home boards, " << bytes.size()
+              << " bytes, in "
+              << std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() << " s -> "
+              << out << std::endl;
     return 0;
 }

@@ -2,7 +2,8 @@
 // network under test and a fixed opponent, colours alternating, and the share won with its
 // 95% interval and the gammon shares.
 //   bgmatch --weights FILE [--opponent-weights FILE | --opponent race|easy|medium]
-//           [--level hard|one-ply|greedy] [--opponent-level hard|one-ply|greedy] [--games N] [--first-game F] [--seed S] [--threads T]
+//           [--level hard|one-ply|greedy] [--opponent-level hard|one-ply|greedy] [--games N] [--first-game F]
+//           [--seed S] [--threads T]
 //           [--widest-candidates W --reply-budget B] [--tally-every K] [--bearoff FILE]
 //           [--race FILE] [--opponent-bearoff FILE] [--opponent-race FILE]
 // The opponent is by default the network beside this tool (TDGammon.baseline.pdnn), played at
@@ -34,30 +35,31 @@ using namespace backgammon;
 
 namespace {
 
-constexpr const char* usage = "bgmatch --weights FILE [--opponent-weights FILE | --opponent race|easy|medium] "
-                              "[--level hard|one-ply|greedy] [--opponent-level hard|one-ply|greedy] [--games N] [--first-game F] [--seed S] [--threads T] "
-                              "[--widest-candidates W --reply-budget B] [--one-ply-candidates N --two-ply-candidates N --reply-candidates N] "
-                              "[--tally-every K] [--bearoff FILE] "
-                              "[--race FILE] [--opponent-bearoff FILE] [--opponent-race FILE]";
+constexpr const char* usage =
+    "bgmatch --weights FILE [--opponent-weights FILE | --opponent race|easy|medium] "
+    "[--level hard|one-ply|greedy] [--opponent-level hard|one-ply|greedy] [--games N] [--first-game F] "
+    "[--seed S] [--threads T] "
+    "[--widest-candidates W --reply-budget B] [--one-ply-candidates N --two-ply-candidates N "
+    "--reply-candidates N] "
+    "[--tally-every K] [--bearoff FILE] "
+    "[--race FILE] [--opponent-bearoff FILE] [--opponent-race FILE]";
 
 // Who plays one side of a game.
 struct Player {
     std::string kind; // "network", "race", "easy", "medium"
     std::shared_ptr<BackgammonMLBot> bot;
-    std::string level; // a network player's: "hard", "one-ply", "greedy"
+    std::string level;                            // a network player's: "hard", "one-ply", "greedy"
     std::vector<double>* decisionTimes = nullptr; // processor milliseconds of each decision, when kept
 };
 
-double threadMilliseconds()
-{
+double threadMilliseconds() {
     timespec now{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
     return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) * 1e-6;
 }
 
 // The pure-race player: the sequence whose final board leaves it the best pip-count lead.
-std::vector<BackgammonMoveAction> raceMove(const BackgammonGameState& state, BackgammonColor color)
-{
+std::vector<BackgammonMoveAction> raceMove(const BackgammonGameState& state, BackgammonColor color) {
     int best = -1000;
     std::vector<BackgammonMoveAction> chosen;
     for (const auto& final : state.possibleMoves.allFinalBoardStates()) {
@@ -70,26 +72,31 @@ std::vector<BackgammonMoveAction> raceMove(const BackgammonGameState& state, Bac
     return chosen;
 }
 
-std::vector<BackgammonMoveAction> greedyMove(BackgammonMLBot& bot, const BackgammonGameState& state, BackgammonColor color)
-{
-    if (state.board.isRace()) return BackgammonAutoBearOff::nextMoveSequence(state, color);
+std::vector<BackgammonMoveAction> greedyMove(BackgammonMLBot& bot, const BackgammonGameState& state,
+                                             BackgammonColor color) {
+    if (state.board.isRace())
+        return BackgammonAutoBearOff::nextMoveSequence(state, color);
     const auto ranked = bot.rankedCandidates(state, color);
     return ranked.empty() ? std::vector<BackgammonMoveAction>{} : ranked.front().moveSequence;
 }
 
-std::vector<BackgammonMoveAction> moveOf(const Player& player, const BackgammonGameState& state, BackgammonColor color)
-{
-    if (player.kind == "race") return raceMove(state, color);
-    if (player.kind == "easy") return player.bot->chooseMoveZeroPly(state, opponent(color));
-    if (player.kind == "medium") return player.bot->chooseMoveZeroPly(state, color);
-    if (player.level == "greedy") return greedyMove(*player.bot, state, color);
-    if (player.level == "one-ply") return player.bot->chooseMoveOnePly(state, color);
+std::vector<BackgammonMoveAction> moveOf(const Player& player, const BackgammonGameState& state,
+                                         BackgammonColor color) {
+    if (player.kind == "race")
+        return raceMove(state, color);
+    if (player.kind == "easy")
+        return player.bot->chooseMoveZeroPly(state, opponent(color));
+    if (player.kind == "medium")
+        return player.bot->chooseMoveZeroPly(state, color);
+    if (player.level == "greedy")
+        return greedyMove(*player.bot, state, color);
+    if (player.level == "one-ply")
+        return player.bot->chooseMoveOnePly(state, color);
     return player.bot->chooseMoveTwoPly(state, color);
 }
 
 // Plays one single game; returns how it ended.
-BackgammonEndingReason playGame(std::int64_t seed, const Player& light, const Player& dark)
-{
+BackgammonEndingReason playGame(std::int64_t seed, const Player& light, const Player& dark) {
     BackgammonGameConfiguration config;
     auto state = BackgammonGameState({}, config, BackgammonMatchScore::one, {}, seed).startRound(true);
     for (int step = 0; step < 20000 && state.endingReason == BackgammonEndingReason::none; ++step) {
@@ -104,26 +111,30 @@ BackgammonEndingReason playGame(std::int64_t seed, const Player& light, const Pl
             const auto& player = color == BackgammonColor::light ? light : dark;
             const double start = threadMilliseconds();
             const auto moves = moveOf(player, state, color);
-            if (player.decisionTimes && !state.board.isRace()) player.decisionTimes->push_back(threadMilliseconds() - start);
-            if (moves.empty()) break;
-            for (const auto& action : moves) state = state.applying(action);
+            if (player.decisionTimes && !state.board.isRace())
+                player.decisionTimes->push_back(threadMilliseconds() - start);
+            if (moves.empty())
+                break;
+            for (const auto& action : moves)
+                state = state.applying(action);
         }
-        if (state.endingReason == BackgammonEndingReason::none) state = state.finishTurn();
+        if (state.endingReason == BackgammonEndingReason::none)
+            state = state.finishTurn();
     }
     return state.endingReason;
 }
 
 // A single game's points: 1, 2 for a gammon, 3 for a backgammon.
-long pointsOf(BackgammonEndingReason reason)
-{
+long pointsOf(BackgammonEndingReason reason) {
     using R = BackgammonEndingReason;
-    if (reason == R::lightBackgammon || reason == R::darkBackgammon) return 3;
-    if (reason == R::lightGammon || reason == R::darkGammon) return 2;
+    if (reason == R::lightBackgammon || reason == R::darkBackgammon)
+        return 3;
+    if (reason == R::lightGammon || reason == R::darkGammon)
+        return 2;
     return 1;
 }
 
-bool isGammonOrMore(BackgammonEndingReason reason)
-{
+bool isGammonOrMore(BackgammonEndingReason reason) {
     using R = BackgammonEndingReason;
     return reason == R::lightGammon || reason == R::darkGammon || reason == R::lightBackgammon ||
            reason == R::darkBackgammon;
@@ -133,22 +144,20 @@ bool isGammonOrMore(BackgammonEndingReason reason)
 struct Tally {
     long played = 0, wins = 0, gammonsWon = 0, gammonsLost = 0, pointsWon = 0, pointsLost = 0;
 
-    void print(std::ostream& out, const std::string& heading) const
-    {
+    void print(std::ostream& out, const std::string& heading) const {
         const double n = static_cast<double>(played);
         const double share = static_cast<double>(wins) / n;
         const double margin = 1.96 * std::sqrt(share * (1.0 - share) / n);
         out << std::fixed << std::setprecision(1) << heading << ": won " << wins << " of " << played
             << " single games, " << 100.0 * share << "% (95% interval " << 100.0 * (share - margin) << "% to "
             << 100.0 * (share + margin) << "%); gammons won " << 100.0 * static_cast<double>(gammonsWon) / n
-            << "%, lost " << 100.0 * static_cast<double>(gammonsLost) / n << "% of games; points " << pointsWon << " to "
-            << pointsLost << " (" << std::setprecision(3) << static_cast<double>(pointsWon - pointsLost) / n << " a game)"
-            << std::setprecision(1);
+            << "%, lost " << 100.0 * static_cast<double>(gammonsLost) / n << "% of games; points "
+            << pointsWon << " to " << pointsLost << " (" << std::setprecision(3)
+            << static_cast<double>(pointsWon - pointsLost) / n << " a game)" << std::setprecision(1);
     }
 };
 
-host::DenseNetwork networkAt(const std::string& path)
-{
+host::DenseNetwork networkAt(const std::string& path) {
     auto loaded = host::DenseNetwork::load(path);
     if (!loaded.network) {
         std::cerr << loaded.error << "\n";
@@ -161,9 +170,9 @@ host::DenseNetwork networkAt(const std::string& path)
     return std::move(*loaded.network);
 }
 
-std::shared_ptr<const BackgammonBearoffTable> bearoffAt(const std::string& path)
-{
-    if (path.empty()) return nullptr;
+std::shared_ptr<const BackgammonBearoffTable> bearoffAt(const std::string& path) {
+    if (path.empty())
+        return nullptr;
     std::string error;
     auto table = tools::loadBearoffTable(path, &error);
     if (!table) {
@@ -173,11 +182,12 @@ std::shared_ptr<const BackgammonBearoffTable> bearoffAt(const std::string& path)
     return std::make_shared<const BackgammonBearoffTable>(std::move(*table));
 }
 
-std::shared_ptr<const TDGammon> loadNetwork(const std::string& path, std::shared_ptr<const BackgammonBearoffTable> bearoff,
-                                            const std::string& racePath = {})
-{
+std::shared_ptr<const TDGammon> loadNetwork(const std::string& path,
+                                            std::shared_ptr<const BackgammonBearoffTable> bearoff,
+                                            const std::string& racePath = {}) {
     const auto evaluator = std::make_shared<const TDGammon>(
-        networkAt(path), std::move(bearoff), racePath.empty() ? std::nullopt : std::optional(networkAt(racePath)));
+        networkAt(path), std::move(bearoff),
+        racePath.empty() ? std::nullopt : std::optional(networkAt(racePath)));
     if (!racePath.empty() && !evaluator->hasRaceNetwork()) {
         std::cerr << racePath << ": not a race network for " << path << "\n";
         std::exit(1);
@@ -187,10 +197,10 @@ std::shared_ptr<const TDGammon> loadNetwork(const std::string& path, std::shared
 
 } // namespace
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     std::string bearoffPath, opponentBearoffPath, racePath, opponentRacePath;
-    std::string weights, opponentWeights = PLAYDEN_BGMATCH_BASELINE, opponentKind = "network", level = "hard", opponentLevel;
+    std::string weights, opponentWeights = PLAYDEN_BGMATCH_BASELINE, opponentKind = "network", level = "hard",
+                         opponentLevel;
     long games = 10000, firstGame = 0, tallyEvery = 1000;
     std::int64_t seed = 1;
     int threads = 3;
@@ -201,21 +211,35 @@ int main(int argc, char** argv)
     for (int i = 1; i + 1 < argc; i += 2) {
         const std::string flag = argv[i];
         const std::string value = argv[i + 1];
-        if (flag == "--weights") weights = value;
-        else if (flag == "--opponent-weights") opponentWeights = value;
-        else if (flag == "--opponent") opponentKind = value;
-        else if (flag == "--bearoff") bearoffPath = value;
-        else if (flag == "--opponent-bearoff") opponentBearoffPath = value;
-        else if (flag == "--race") racePath = value;
-        else if (flag == "--opponent-race") opponentRacePath = value;
-        else if (flag == "--level") level = value;
-        else if (flag == "--opponent-level") opponentLevel = value;
-        else if (flag == "--games") games = tools::numberOption<long>(flag, value, 1, 1'000'000'000L, usage);
+        if (flag == "--weights")
+            weights = value;
+        else if (flag == "--opponent-weights")
+            opponentWeights = value;
+        else if (flag == "--opponent")
+            opponentKind = value;
+        else if (flag == "--bearoff")
+            bearoffPath = value;
+        else if (flag == "--opponent-bearoff")
+            opponentBearoffPath = value;
+        else if (flag == "--race")
+            racePath = value;
+        else if (flag == "--opponent-race")
+            opponentRacePath = value;
+        else if (flag == "--level")
+            level = value;
+        else if (flag == "--opponent-level")
+            opponentLevel = value;
+        else if (flag == "--games")
+            games = tools::numberOption<long>(flag, value, 1, 1'000'000'000L, usage);
         // Bots are seeded with seed * 1000 + thread: the range keeps that inside 64 bits.
-        else if (flag == "--tally-every") tallyEvery = tools::numberOption<long>(flag, value, 1, 1'000'000'000L, usage);
-        else if (flag == "--first-game") firstGame = tools::numberOption<long>(flag, value, 0, 1'000'000'000L, usage);
-        else if (flag == "--seed") seed = tools::numberOption<std::int64_t>(flag, value, 0, 1'000'000'000'000LL, usage);
-        else if (flag == "--threads") threads = tools::numberOption<int>(flag, value, 1, 256, usage);
+        else if (flag == "--tally-every")
+            tallyEvery = tools::numberOption<long>(flag, value, 1, 1'000'000'000L, usage);
+        else if (flag == "--first-game")
+            firstGame = tools::numberOption<long>(flag, value, 0, 1'000'000'000L, usage);
+        else if (flag == "--seed")
+            seed = tools::numberOption<std::int64_t>(flag, value, 0, 1'000'000'000'000LL, usage);
+        else if (flag == "--threads")
+            threads = tools::numberOption<int>(flag, value, 1, 256, usage);
         else if (flag == "--widest-candidates")
             lookAhead.widestCandidates = tools::numberOption<std::size_t>(flag, value, 1, 1000, usage);
         else if (flag == "--one-ply-candidates")
@@ -224,26 +248,36 @@ int main(int argc, char** argv)
             filter.twoPlyCandidates = tools::numberOption<std::size_t>(flag, value, 1, 1000, usage);
         else if (flag == "--reply-candidates")
             filter.replyCandidates = tools::numberOption<std::size_t>(flag, value, 1, 1000, usage);
-        else if (flag == "--reply-budget") lookAhead.replyBudget = tools::numberOption<std::size_t>(flag, value, 0, 1'000'000, usage);
-        else tools::usageError("unknown option " + flag, usage);
+        else if (flag == "--reply-budget")
+            lookAhead.replyBudget = tools::numberOption<std::size_t>(flag, value, 0, 1'000'000, usage);
+        else
+            tools::usageError("unknown option " + flag, usage);
     }
-    if (weights.empty()) tools::usageError("--weights is required", usage);
-    if (firstGame % 2 != 0) tools::usageError("--first-game must be even: each pair of games shares its dice", usage);
-    if (opponentLevel.empty()) opponentLevel = level;
+    if (weights.empty())
+        tools::usageError("--weights is required", usage);
+    if (firstGame % 2 != 0)
+        tools::usageError("--first-game must be even: each pair of games shares its dice", usage);
+    if (opponentLevel.empty())
+        opponentLevel = level;
     for (const auto& named : {level, opponentLevel}) {
-        if (named != "hard" && named != "one-ply" && named != "greedy") tools::usageError("unknown level " + named, usage);
+        if (named != "hard" && named != "one-ply" && named != "greedy")
+            tools::usageError("unknown level " + named, usage);
     }
-    if (opponentKind != "network" && opponentKind != "race" && opponentKind != "easy" && opponentKind != "medium")
+    if (opponentKind != "network" && opponentKind != "race" && opponentKind != "easy" &&
+        opponentKind != "medium")
         tools::usageError("unknown opponent " + opponentKind, usage);
     const auto tested = loadNetwork(weights, bearoffAt(bearoffPath), racePath);
-    const auto fixed = opponentKind == "network" ? loadNetwork(opponentWeights, bearoffAt(opponentBearoffPath), opponentRacePath)
-                                                : tested;
+    const auto fixed = opponentKind == "network"
+                           ? loadNetwork(opponentWeights, bearoffAt(opponentBearoffPath), opponentRacePath)
+                           : tested;
 
     std::atomic<long> next{0};
     std::mutex tallyMutex;
     Tally tally;
     const auto start = std::chrono::steady_clock::now();
-    const auto elapsed = [&] { return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(); };
+    const auto elapsed = [&] {
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    };
     std::vector<std::thread> workers;
     std::vector<std::vector<double>> decisionTimes(static_cast<std::size_t>(threads));
     for (int t = 0; t < threads; ++t) {
@@ -252,17 +286,20 @@ int main(int argc, char** argv)
                                 &decisionTimes[static_cast<std::size_t>(t)]};
             player.bot->setLookAhead(lookAhead);
             player.bot->setTwoPlyFilter(filter);
-            const Player other{opponentKind, std::make_shared<BackgammonMLBot>(fixed, seed * 1000 + 500 + t), opponentLevel};
+            const Player other{opponentKind, std::make_shared<BackgammonMLBot>(fixed, seed * 1000 + 500 + t),
+                               opponentLevel};
             for (long g = firstGame + next++; g < firstGame + games; g = firstGame + next++) {
                 // Colours alternate, and each pair of games shares its dice.
                 const bool testedIsLight = g % 2 == 0;
                 const auto ending = playGame(seed * 1000003 + g / 2, testedIsLight ? player : other,
                                              testedIsLight ? other : player);
-                const bool won = winner(ending) == (testedIsLight ? BackgammonColor::light : BackgammonColor::dark);
+                const bool won =
+                    winner(ending) == (testedIsLight ? BackgammonColor::light : BackgammonColor::dark);
                 std::lock_guard lock(tallyMutex);
                 ++tally.played;
                 tally.wins += won ? 1 : 0;
-                if (isGammonOrMore(ending)) (won ? tally.gammonsWon : tally.gammonsLost) += 1;
+                if (isGammonOrMore(ending))
+                    (won ? tally.gammonsWon : tally.gammonsLost) += 1;
                 (won ? tally.pointsWon : tally.pointsLost) += pointsOf(ending);
                 // A long match shows how it stands every so many games.
                 if (tally.played % tallyEvery == 0 && tally.played < games) {
@@ -272,17 +309,23 @@ int main(int argc, char** argv)
             }
         });
     }
-    for (auto& w : workers) w.join();
-    tally.print(std::cout, "tested (" + level + ") vs " + opponentKind + (opponentKind == "network" ? " (" + opponentLevel + ")" : ""));
+    for (auto& w : workers)
+        w.join();
+    tally.print(std::cout, "tested (" + level + ") vs " + opponentKind +
+                               (opponentKind == "network" ? " (" + opponentLevel + ")" : ""));
     std::cout << "; seed " << seed << ", " << std::setprecision(0) << elapsed() << " s" << std::endl;
     // What the tested bot's decisions outside races cost the deciding thread.
     std::vector<double> times;
-    for (const auto& kept : decisionTimes) times.insert(times.end(), kept.begin(), kept.end());
+    for (const auto& kept : decisionTimes)
+        times.insert(times.end(), kept.begin(), kept.end());
     if (!times.empty()) {
         std::sort(times.begin(), times.end());
-        const auto at = [&](std::size_t percent) { return times[std::min(times.size() - 1, times.size() * percent / 100)]; };
-        std::cout << std::setprecision(1) << "tested decisions outside races: " << times.size() << ", processor ms median "
-                  << at(50) << ", 90th percentile " << at(90) << ", largest " << times.back() << std::endl;
+        const auto at = [&](std::size_t percent) {
+            return times[std::min(times.size() - 1, times.size() * percent / 100)];
+        };
+        std::cout << std::setprecision(1) << "tested decisions outside races: " << times.size()
+                  << ", processor ms median " << at(50) << ", 90th percentile " << at(90) << ", largest "
+                  << times.back() << std::endl;
     }
     return 0;
 }

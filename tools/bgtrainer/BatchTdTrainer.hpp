@@ -20,8 +20,8 @@ class BatchTdTrainer {
 public:
     BatchTdTrainer(const TdTrainerSettings& settings, int batchGames, int threads);
     // Goes on from a checkpoint of a run with these settings, written after `gamesPlayed` games.
-    BatchTdTrainer(const TdTrainerSettings& settings, int batchGames, int threads, host::DenseNetwork checkpoint,
-                   long gamesPlayed);
+    BatchTdTrainer(const TdTrainerSettings& settings, int batchGames, int threads,
+                   host::DenseNetwork checkpoint, long gamesPlayed);
 
     // Plays and learns the games up to the next batch boundary, stopping short at game `end` (a
     // game count); returns how many of them light won.

@@ -30,12 +30,12 @@ public:
     MoveTree(BackgammonColor mover) : light_(mover == BackgammonColor::light), seat_(seatIndex(mover)) {}
 
     // The moves a tree node of `board` gets as children, in the order the game's tree adds them.
-    std::vector<Move> moves(const CountedBoard& board, const Dice& dice) const
-    {
+    std::vector<Move> moves(const CountedBoard& board, const Dice& dice) const {
         std::vector<Move> out;
         const auto add = [&](int from, int to, int die) {
             for (const auto& move : out) {
-                if (move.from == from && move.to == to) return;
+                if (move.from == from && move.to == to)
+                    return;
             }
             out.push_back({from, to, die});
         };
@@ -43,21 +43,26 @@ public:
         const bool mayBearOff = !onBar && canBearOff(board);
         int farthest = -1; // the owned point farthest from home decides the bear-offs of larger dice
         for (int p = 0; p < 24; ++p) {
-            if (owned(board, p) && (farthest < 0 || light_)) farthest = p;
+            if (owned(board, p) && (farthest < 0 || light_))
+                farthest = p;
         }
         for (int die = 0; die < 4; ++die) {
             const int d = dice[static_cast<std::size_t>(die)];
-            if (d == 0) continue;
+            if (d == 0)
+                continue;
             if (onBar) {
                 const int entry = light_ ? 24 - d : d - 1;
-                if (!blocked(board, entry)) add(barPlace, entry, die);
+                if (!blocked(board, entry))
+                    add(barPlace, entry, die);
                 continue;
             }
             for (int p = 0; p < 24; ++p) {
-                if (!owned(board, p)) continue;
+                if (!owned(board, p))
+                    continue;
                 const int t = p + (light_ ? -d : d);
                 if (t >= 0 && t <= 23) {
-                    if (!blocked(board, t)) add(p, t, die);
+                    if (!blocked(board, t))
+                        add(p, t, die);
                 } else if (mayBearOff && (t == (light_ ? -1 : 24) || farthest == p)) {
                     add(p, nestPlace, die);
                 }
@@ -66,11 +71,13 @@ public:
         return out;
     }
 
-    CountedBoard played(CountedBoard board, const Move& move) const
-    {
+    CountedBoard played(CountedBoard board, const Move& move) const {
         const int sign = light_ ? 1 : -1;
-        if (move.from == barPlace) --board.bar[seat_];
-        else board.points[static_cast<std::size_t>(move.from)] = static_cast<std::int8_t>(board.points[static_cast<std::size_t>(move.from)] - sign);
+        if (move.from == barPlace)
+            --board.bar[seat_];
+        else
+            board.points[static_cast<std::size_t>(move.from)] =
+                static_cast<std::int8_t>(board.points[static_cast<std::size_t>(move.from)] - sign);
         if (move.to == nestPlace) {
             ++board.nest[seat_];
             return board;
@@ -86,8 +93,7 @@ public:
 
     // Appends the final boards below a node of `board` in the order the game's tree lists them
     // (children last to first, depth first); returns the node's height.
-    int collect(const CountedBoard& board, const Dice& dice, std::vector<CountedBoard>& out) const
-    {
+    int collect(const CountedBoard& board, const Dice& dice, std::vector<CountedBoard>& out) const {
         const auto children = moves(board, dice);
         if (children.empty()) {
             out.push_back(board);
@@ -103,32 +109,31 @@ public:
     }
 
     // Pips a move covers, on the scale the game's tree measures the larger-die rule with.
-    int pips(const Move& move) const
-    {
+    int pips(const Move& move) const {
         const auto number = [&](int place) {
-            if (place == barPlace) return light_ ? 25 : 0;
-            if (place == nestPlace) return light_ ? 0 : 25;
+            if (place == barPlace)
+                return light_ ? 25 : 0;
+            if (place == nestPlace)
+                return light_ ? 0 : 25;
             return place + 1;
         };
         return std::abs(number(move.from) - number(move.to));
     }
 
 private:
-    bool owned(const CountedBoard& board, int p) const
-    {
+    bool owned(const CountedBoard& board, int p) const {
         const int n = board.points[static_cast<std::size_t>(p)];
         return light_ ? n > 0 : n < 0;
     }
-    bool blocked(const CountedBoard& board, int p) const
-    {
+    bool blocked(const CountedBoard& board, int p) const {
         const int n = board.points[static_cast<std::size_t>(p)];
         return light_ ? n <= -2 : n >= 2;
     }
-    bool canBearOff(const CountedBoard& board) const
-    {
+    bool canBearOff(const CountedBoard& board) const {
         int home = board.nest[seat_];
         for (int p = light_ ? 0 : 18, end = p + 6; p < end; ++p) {
-            if (owned(board, p)) home += std::abs(board.points[static_cast<std::size_t>(p)]);
+            if (owned(board, p))
+                home += std::abs(board.points[static_cast<std::size_t>(p)]);
         }
         return home == 15;
     }
@@ -138,42 +143,45 @@ private:
 };
 
 struct CountedBoardHash {
-    std::size_t operator()(const CountedBoard& board) const noexcept
-    {
-        return std::hash<std::string_view>{}(std::string_view(reinterpret_cast<const char*>(&board), sizeof board));
+    std::size_t operator()(const CountedBoard& board) const noexcept {
+        return std::hash<std::string_view>{}(
+            std::string_view(reinterpret_cast<const char*>(&board), sizeof board));
     }
 };
 static_assert(sizeof(CountedBoard) == 28, "hashed as bytes: no padding");
 
 } // namespace
 
-CountedBoard CountedBoard::of(const BackgammonBoardState& board)
-{
+CountedBoard CountedBoard::of(const BackgammonBoardState& board) {
     CountedBoard counted;
     for (int p = 0; p < 24; ++p) {
         const auto& stack = board.point(p);
         const auto color = stack.color();
-        if (!color) continue; // empty, or mixed colours, which no real board has
+        if (!color)
+            continue; // empty, or mixed colours, which no real board has
         counted.points[static_cast<std::size_t>(p)] =
             static_cast<std::int8_t>(*color == BackgammonColor::light ? stack.size() : -stack.size());
     }
     for (const auto color : allColors) {
-        counted.bar[static_cast<std::size_t>(seatIndex(color))] = static_cast<std::int8_t>(board.bar(color).size());
-        counted.nest[static_cast<std::size_t>(seatIndex(color))] = static_cast<std::int8_t>(board.nest(color).size());
+        counted.bar[static_cast<std::size_t>(seatIndex(color))] =
+            static_cast<std::int8_t>(board.bar(color).size());
+        counted.nest[static_cast<std::size_t>(seatIndex(color))] =
+            static_cast<std::int8_t>(board.nest(color).size());
     }
     return counted;
 }
 
-BackgammonEncoding CountedBoard::encoding(BackgammonColor turn) const
-{
+BackgammonEncoding CountedBoard::encoding(BackgammonColor turn) const {
     BackgammonEncoding x{};
     for (std::size_t p = 0; p < 24; ++p) {
         const int signedCount = points[p];
-        if (signedCount == 0) continue;
+        if (signedCount == 0)
+            continue;
         const int n = std::abs(signedCount);
         const std::size_t base = (signedCount > 0 ? 0 : 98) + 4 * p;
         x[base] = 1.0f;
-        if (n >= 2) x[base + 1] = 1.0f;
+        if (n >= 2)
+            x[base + 1] = 1.0f;
         if (n >= 3) {
             x[base + 2] = 1.0f;
             x[base + 3] = static_cast<float>(n - 3) * 0.5f;
@@ -188,8 +196,7 @@ BackgammonEncoding CountedBoard::encoding(BackgammonColor turn) const
     return x;
 }
 
-std::vector<CountedBoard> CountedBoard::finalPositions(BackgammonColor mover, int dice1, int dice2) const
-{
+std::vector<CountedBoard> CountedBoard::finalPositions(BackgammonColor mover, int dice1, int dice2) const {
     const MoveTree tree(mover);
     const bool doubles = dice1 == dice2;
     const Dice dice{dice1, dice2, doubles ? dice1 : 0, doubles ? dice1 : 0};
@@ -214,7 +221,8 @@ std::vector<CountedBoard> CountedBoard::finalPositions(BackgammonColor mover, in
     // When only one die can be played and both could be, only the larger one's moves remain.
     if (highest == 0) {
         const auto firstOf = [&](int die) {
-            return std::find_if(branches.begin(), branches.end(), [&](const Branch& b) { return b.move.die == die; });
+            return std::find_if(branches.begin(), branches.end(),
+                                [&](const Branch& b) { return b.move.die == die; });
         };
         const auto first = firstOf(0), second = firstOf(1);
         if (first != branches.end() && second != branches.end()) {
@@ -229,7 +237,8 @@ std::vector<CountedBoard> CountedBoard::finalPositions(BackgammonColor mover, in
     std::unordered_set<CountedBoard, CountedBoardHash> seen;
     for (auto branch = branches.rbegin(); branch != branches.rend(); ++branch) {
         for (const auto& final : branch->finals) {
-            if (seen.insert(final).second) out.push_back(final);
+            if (seen.insert(final).second)
+                out.push_back(final);
         }
     }
     return out;

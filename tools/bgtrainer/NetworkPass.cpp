@@ -15,10 +15,11 @@ namespace bgtrainer {
 
 namespace {
 
-float sigmoid(float x) { return 1.0f / (1.0f + std::exp(-x)); }
+float sigmoid(float x) {
+    return 1.0f / (1.0f + std::exp(-x));
+}
 
-std::uint64_t splitMix(std::uint64_t x)
-{
+std::uint64_t splitMix(std::uint64_t x) {
     x += 0x9e3779b97f4a7c15ull;
     x = (x ^ (x >> 30)) * 0xbf58476d1ce4e5b9ull;
     x = (x ^ (x >> 27)) * 0x94d049bb133111ebull;
@@ -27,15 +28,14 @@ std::uint64_t splitMix(std::uint64_t x)
 
 } // namespace
 
-std::int64_t gameSeed(std::int64_t seed, long game)
-{
+std::int64_t gameSeed(std::int64_t seed, long game) {
     // The generator treats s and -s alike, so the seed is kept non-negative.
-    const auto mixed = splitMix(static_cast<std::uint64_t>(seed) ^ splitMix(static_cast<std::uint64_t>(game)));
+    const auto mixed =
+        splitMix(static_cast<std::uint64_t>(seed) ^ splitMix(static_cast<std::uint64_t>(game)));
     return static_cast<std::int64_t>(mixed >> 1);
 }
 
-backgammon::BackgammonColor openingRoll(const std::function<int()>& die, int& d1, int& d2)
-{
+backgammon::BackgammonColor openingRoll(const std::function<int()>& die, int& d1, int& d2) {
     do {
         d1 = die();
         d2 = die();
@@ -43,8 +43,7 @@ backgammon::BackgammonColor openingRoll(const std::function<int()>& die, int& d1
     return d2 > d1 ? backgammon::BackgammonColor::dark : backgammon::BackgammonColor::light;
 }
 
-float forward(const host::DenseNetwork& network, const float* x, std::vector<float>& hidden)
-{
+float forward(const host::DenseNetwork& network, const float* x, std::vector<float>& hidden) {
     const auto& l1 = network.layers()[0];
     const auto& l2 = network.layers()[1];
     const auto h = static_cast<std::size_t>(l1.outputs);
@@ -52,9 +51,11 @@ float forward(const host::DenseNetwork& network, const float* x, std::vector<flo
     hidden.assign(l1.biases.begin(), l1.biases.end());
     for (std::size_t i = 0; i < inputCount; ++i) {
         const float xi = x[i];
-        if (xi == 0.0f) continue;
+        if (xi == 0.0f)
+            continue;
         const float* row = l1.weights.data() + i * h;
-        for (std::size_t o = 0; o < h; ++o) hidden[o] += xi * row[o];
+        for (std::size_t o = 0; o < h; ++o)
+            hidden[o] += xi * row[o];
     }
     float out = l2.biases[0];
     for (std::size_t o = 0; o < h; ++o) {
@@ -64,37 +65,44 @@ float forward(const host::DenseNetwork& network, const float* x, std::vector<flo
     return sigmoid(out);
 }
 
-host::DenseNetwork randomNetwork(std::int64_t seed, int hidden, int inputs)
-{
+host::DenseNetwork randomNetwork(std::int64_t seed, int hidden, int inputs) {
     const auto inputCount = static_cast<std::size_t>(inputs);
     platform::SeededRandomNumberGenerator random(seed);
-    const auto uniform = [&] { return static_cast<float>(platform::randomUnitDouble(random) * 0.2 - 0.1); };
-    host::DenseNetwork::Layer l1{static_cast<int>(inputCount), hidden, host::DenseNetwork::Activation::sigmoid, {}, {}};
+    const auto uniform = [&] {
+        return static_cast<float>(platform::randomUnitDouble(random) * 0.2 - 0.1);
+    };
+    host::DenseNetwork::Layer l1{
+        static_cast<int>(inputCount), hidden, host::DenseNetwork::Activation::sigmoid, {}, {}};
     host::DenseNetwork::Layer l2{hidden, 1, host::DenseNetwork::Activation::sigmoid, {}, {}};
     l1.weights.resize(inputCount * static_cast<std::size_t>(hidden));
-    for (auto& w : l1.weights) w = uniform();
+    for (auto& w : l1.weights)
+        w = uniform();
     l1.biases.resize(static_cast<std::size_t>(hidden));
-    for (auto& b : l1.biases) b = uniform();
+    for (auto& b : l1.biases)
+        b = uniform();
     l2.weights.resize(static_cast<std::size_t>(hidden));
-    for (auto& w : l2.weights) w = uniform();
+    for (auto& w : l2.weights)
+        w = uniform();
     l2.biases = {uniform()};
     return host::DenseNetwork({l1, l2});
 }
 
-host::DenseNetwork widenedNetwork(const host::DenseNetwork& network, int hidden, std::int64_t seed)
-{
+host::DenseNetwork widenedNetwork(const host::DenseNetwork& network, int hidden, std::int64_t seed) {
     const auto& from1 = network.layers()[0];
     const auto& from2 = network.layers()[1];
     const auto oldH = static_cast<std::size_t>(from1.outputs);
     const auto newH = std::max(oldH, static_cast<std::size_t>(hidden));
     const auto inputs = static_cast<std::size_t>(from1.inputs);
     platform::SeededRandomNumberGenerator random(seed);
-    const auto uniform = [&] { return static_cast<float>(platform::randomUnitDouble(random) * 0.2 - 0.1); };
+    const auto uniform = [&] {
+        return static_cast<float>(platform::randomUnitDouble(random) * 0.2 - 0.1);
+    };
     host::DenseNetwork::Layer l1{from1.inputs, static_cast<int>(newH), from1.activation, {}, {}};
     host::DenseNetwork::Layer l2{static_cast<int>(newH), 1, from2.activation, {}, from2.biases};
     l1.weights.resize(inputs * newH);
     for (std::size_t i = 0; i < inputs; ++i) {
-        for (std::size_t o = 0; o < newH; ++o) l1.weights[i * newH + o] = o < oldH ? from1.weights[i * oldH + o] : uniform();
+        for (std::size_t o = 0; o < newH; ++o)
+            l1.weights[i * newH + o] = o < oldH ? from1.weights[i * oldH + o] : uniform();
     }
     l1.biases = from1.biases;
     l2.weights = from2.weights;
@@ -105,20 +113,20 @@ host::DenseNetwork widenedNetwork(const host::DenseNetwork& network, int hidden,
     return host::DenseNetwork({l1, l2});
 }
 
-host::DenseNetwork withInputs(const host::DenseNetwork& network, int inputs)
-{
+host::DenseNetwork withInputs(const host::DenseNetwork& network, int inputs) {
     auto layers = network.layers();
     auto& l1 = layers[0];
-    if (inputs <= l1.inputs) return network;
+    if (inputs <= l1.inputs)
+        return network;
     // Weights are stored input by input, each a row of the hidden units.
     l1.weights.resize(static_cast<std::size_t>(inputs) * static_cast<std::size_t>(l1.outputs), 0.0f);
     l1.inputs = inputs;
     return host::DenseNetwork(std::move(layers));
 }
 
-void fitToTargets(host::DenseNetwork& network, const std::vector<float>& inputs, const std::vector<float>& targets,
-                  int epochs, float alpha, std::int64_t seed, const std::function<void(int, double)>& progress)
-{
+void fitToTargets(host::DenseNetwork& network, const std::vector<float>& inputs,
+                  const std::vector<float>& targets, int epochs, float alpha, std::int64_t seed,
+                  const std::function<void(int, double)>& progress) {
     constexpr std::size_t stride = backgammon::BackgammonEvaluatorInputs::count;
     auto& layers = network.mutableLayers();
     auto& l1 = layers[0];
@@ -127,7 +135,8 @@ void fitToTargets(host::DenseNetwork& network, const std::vector<float>& inputs,
     const auto inputCount = static_cast<std::size_t>(l1.inputs);
     std::vector<float> hidden, dh(h);
     std::vector<std::size_t> order(targets.size());
-    for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+    for (std::size_t i = 0; i < order.size(); ++i)
+        order[i] = i;
     platform::SeededRandomNumberGenerator random(seed);
     for (int epoch = 0; epoch < epochs; ++epoch) {
         // Fisher-Yates with the run's generator.
@@ -149,29 +158,33 @@ void fitToTargets(host::DenseNetwork& network, const std::vector<float>& inputs,
             l2.biases[0] += dv;
             for (std::size_t i = 0; i < inputCount; ++i) {
                 const float xi = x[i];
-                if (xi == 0.0f) continue;
+                if (xi == 0.0f)
+                    continue;
                 float* row = l1.weights.data() + i * h;
-                for (std::size_t o = 0; o < h; ++o) row[o] += xi * dh[o];
+                for (std::size_t o = 0; o < h; ++o)
+                    row[o] += xi * dh[o];
             }
         }
-        if (progress) progress(epoch + 1, std::sqrt(squares / static_cast<double>(std::max<std::size_t>(1, order.size()))));
+        if (progress)
+            progress(epoch + 1,
+                     std::sqrt(squares / static_cast<double>(std::max<std::size_t>(1, order.size()))));
     }
 }
 
-void inParallel(long count, int threads, const std::function<void(long)>& work)
-{
+void inParallel(long count, int threads, const std::function<void(long)>& work) {
     std::atomic<long> next{0};
     std::vector<std::thread> workers;
     for (int t = 0; t < std::max(1, threads); ++t) {
         workers.emplace_back([&] {
-            for (long i = next++; i < count; i = next++) work(i);
+            for (long i = next++; i < count; i = next++)
+                work(i);
         });
     }
-    for (auto& worker : workers) worker.join();
+    for (auto& worker : workers)
+        worker.join();
 }
 
-std::function<void(int, double)> epochLines(const std::function<void(const std::string&)>& say)
-{
+std::function<void(int, double)> epochLines(const std::function<void(const std::string&)>& say) {
     return [say](int epoch, double rms) {
         std::ostringstream line;
         line << "epoch " << epoch << " root mean square error " << rms;

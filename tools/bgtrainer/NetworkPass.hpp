@@ -22,8 +22,9 @@ backgammon::BackgammonColor openingRoll(const std::function<int()>& die, int& d1
 
 // A fresh evaluator network of `inputs` inputs (the first of the evaluator inputs) and `hidden`
 // sigmoid units, every weight uniform in [-0.1, 0.1] from a generator seeded with `seed`.
-host::DenseNetwork randomNetwork(std::int64_t seed, int hidden,
-                                 int inputs = static_cast<int>(backgammon::BackgammonEvaluatorInputs::basicCount));
+host::DenseNetwork
+randomNetwork(std::int64_t seed, int hidden,
+              int inputs = static_cast<int>(backgammon::BackgammonEvaluatorInputs::basicCount));
 
 // The network with `hidden` hidden units (at least as many as it has): the new units' input
 // weights and biases are uniform in [-0.1, 0.1] from a generator seeded with `seed`, their output
@@ -35,10 +36,11 @@ host::DenseNetwork widenedNetwork(const host::DenseNetwork& network, int hidden,
 host::DenseNetwork withInputs(const host::DenseNetwork& network, int inputs);
 
 // Trains the network towards `targets` (one per input vector of `inputs`, whole evaluator
-// inputs laid out one after another) by stochastic gradient descent on the squared error: `epochs` passes, each in an
-// order drawn from `seed`. `progress` hears each pass's root mean square error.
-void fitToTargets(host::DenseNetwork& network, const std::vector<float>& inputs, const std::vector<float>& targets,
-                  int epochs, float alpha, std::int64_t seed, const std::function<void(int, double)>& progress = {});
+// inputs laid out one after another) by stochastic gradient descent on the squared error: `epochs` passes,
+// each in an order drawn from `seed`. `progress` hears each pass's root mean square error.
+void fitToTargets(host::DenseNetwork& network, const std::vector<float>& inputs,
+                  const std::vector<float>& targets, int epochs, float alpha, std::int64_t seed,
+                  const std::function<void(int, double)>& progress = {});
 
 // A fit's progress as lines for a trainer's log: "epoch N root mean square error E".
 std::function<void(int, double)> epochLines(const std::function<void(const std::string&)>& say);

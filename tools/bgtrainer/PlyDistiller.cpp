@@ -24,18 +24,18 @@ constexpr std::size_t inputCount = BackgammonEvaluatorInputs::count;
 
 // The chance of the colour to move on the board, by the network.
 float chanceOf(const host::DenseNetwork& network, const BackgammonBoardState& board, BackgammonColor toMove,
-               std::vector<float>& hidden)
-{
+               std::vector<float>& hidden) {
     const auto inputs = evaluatorInputs(encodeBoard(board, toMove));
     return forward(network, inputs.values.data(), hidden);
 }
 
 std::vector<TrainingPosition> gamePositions(const host::DenseNetwork& network, std::int64_t seed,
-                                           std::vector<TrainingPosition>* candidates)
-{
+                                            std::vector<TrainingPosition>* candidates) {
     std::vector<TrainingPosition> positions;
     const auto keep = [](std::vector<TrainingPosition>& into) {
-        return [&into](const BackgammonBoardState& board, BackgammonColor toMove) { into.push_back({board, toMove}); };
+        return [&into](const BackgammonBoardState& board, BackgammonColor toMove) {
+            into.push_back({board, toMove});
+        };
     };
     playGreedyGame(network, seed, keep(positions), candidates ? SeenBoard(keep(*candidates)) : SeenBoard());
     return positions;
@@ -43,25 +43,26 @@ std::vector<TrainingPosition> gamePositions(const host::DenseNetwork& network, s
 
 } // namespace
 
-std::vector<TrainingPosition> selfPlayPositions(const host::DenseNetwork& network, std::int64_t seed, long games,
-                                                int threads, const std::function<bool(const TrainingPosition&)>& keep,
-                                                bool withCandidates)
-{
+std::vector<TrainingPosition> selfPlayPositions(const host::DenseNetwork& network, std::int64_t seed,
+                                                long games, int threads,
+                                                const std::function<bool(const TrainingPosition&)>& keep,
+                                                bool withCandidates) {
     std::vector<std::vector<TrainingPosition>> byGame(static_cast<std::size_t>(games));
     inParallel(games, threads, [&](long g) {
         std::vector<TrainingPosition> candidates;
         auto& kept = byGame[static_cast<std::size_t>(g)];
         kept = gamePositions(network, gameSeed(seed, g), withCandidates ? &candidates : nullptr);
         kept.insert(kept.end(), candidates.begin(), candidates.end());
-        if (keep) std::erase_if(kept, [&](const TrainingPosition& p) { return !keep(p); });
+        if (keep)
+            std::erase_if(kept, [&](const TrainingPosition& p) { return !keep(p); });
     });
     std::vector<TrainingPosition> all;
-    for (auto& game : byGame) all.insert(all.end(), game.begin(), game.end());
+    for (auto& game : byGame)
+        all.insert(all.end(), game.begin(), game.end());
     return all;
 }
 
-float onePlyChance(const host::DenseNetwork& network, const TrainingPosition& position)
-{
+float onePlyChance(const host::DenseNetwork& network, const TrainingPosition& position) {
     std::vector<float> hidden;
     const auto mover = position.toMove;
     double total = 0.0;
@@ -86,10 +87,10 @@ float onePlyChance(const host::DenseNetwork& network, const TrainingPosition& po
 }
 
 host::DenseNetwork distill(const host::DenseNetwork& teacher, const PlyDistillerSettings& settings,
-                           const std::function<void(const std::string&)>& progress)
-{
+                           const std::function<void(const std::string&)>& progress) {
     const auto say = [&](const std::string& line) {
-        if (progress) progress(line);
+        if (progress)
+            progress(line);
     };
     const auto positions = selfPlayPositions(teacher, settings.seed, settings.games, settings.threads);
     say("positions " + std::to_string(positions.size()));

@@ -36,8 +36,8 @@ struct TrainingPosition {
 // Every position after a move of `games` greedy self-play games of the network, in game order;
 // with `withCandidates`, each game's positions are followed by every candidate board its moves
 // were chosen from. Only the positions `keep` accepts (all without it).
-std::vector<TrainingPosition> selfPlayPositions(const host::DenseNetwork& network, std::int64_t seed, long games,
-                                                int threads,
+std::vector<TrainingPosition> selfPlayPositions(const host::DenseNetwork& network, std::int64_t seed,
+                                                long games, int threads,
                                                 const std::function<bool(const TrainingPosition&)>& keep = {},
                                                 bool withCandidates = false);
 

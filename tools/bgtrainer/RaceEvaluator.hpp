@@ -17,7 +17,8 @@ namespace bgtrainer {
 // by the automatic bear-off and never ask the contact network about them).
 class RaceEvaluator {
 public:
-    RaceEvaluator(std::shared_ptr<const backgammon::BackgammonBearoffTable> table, host::DenseNetwork raceNetwork);
+    RaceEvaluator(std::shared_ptr<const backgammon::BackgammonBearoffTable> table,
+                  host::DenseNetwork raceNetwork);
 
     // The side to move's chance when the position is a race; nothing while the sides are in contact.
     // `inputs` are the evaluator inputs of `encoding`; `hidden` is scratch for the network.

@@ -41,8 +41,8 @@ using FinishDistribution = std::vector<double>;
 
 // The colour's finish distribution from the board, by `samples` plays of its race alone.
 FinishDistribution finishDistribution(const backgammon::BackgammonBearoffTable& table,
-                                      const backgammon::BackgammonBoardState& board, backgammon::BackgammonColor color,
-                                      int samples, std::int64_t seed);
+                                      const backgammon::BackgammonBoardState& board,
+                                      backgammon::BackgammonColor color, int samples, std::int64_t seed);
 
 // The chance that the side on roll finishes first: it rolls first in every round.
 double firstToFinish(const FinishDistribution& mover, const FinishDistribution& other);
@@ -51,22 +51,24 @@ double firstToFinish(const FinishDistribution& mover, const FinishDistribution& 
 bool isRaceNetworkPosition(const TrainingPosition& position);
 
 // The side to move's chance of winning the race.
-float raceChance(const backgammon::BackgammonBearoffTable& table, const TrainingPosition& position, int samples,
-                 std::int64_t seed);
+float raceChance(const backgammon::BackgammonBearoffTable& table, const TrainingPosition& position,
+                 int samples, std::int64_t seed);
 
 // The positions of a run's settings as network inputs, one after another, and their targets.
 struct RaceTrainingSet {
     std::vector<float> inputs;
     std::vector<float> targets;
 };
-RaceTrainingSet raceTrainingSet(const host::DenseNetwork& contact, const backgammon::BackgammonBearoffTable& table,
+RaceTrainingSet raceTrainingSet(const host::DenseNetwork& contact,
+                                const backgammon::BackgammonBearoffTable& table,
                                 const RaceTrainerSettings& settings);
 
 // The network's root mean square distance from the set's targets.
 double rootMeanSquareError(const host::DenseNetwork& network, const RaceTrainingSet& set);
 
 // A race network trained from random weights; `progress` hears a line per stage.
-host::DenseNetwork trainRaceNetwork(const host::DenseNetwork& contact, const backgammon::BackgammonBearoffTable& table,
+host::DenseNetwork trainRaceNetwork(const host::DenseNetwork& contact,
+                                    const backgammon::BackgammonBearoffTable& table,
                                     const RaceTrainerSettings& settings,
                                     const std::function<void(const std::string&)>& progress = {});
 

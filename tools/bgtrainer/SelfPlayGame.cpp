@@ -21,10 +21,11 @@ constexpr int turnLimit = 10000;
 // boards in the move generator's order, a board's encoding and its mover's borne-off pieces.
 template <class Boards>
 SelfPlayResult playGame(const host::DenseNetwork& policy, std::int64_t seed, const Boards& boards,
-                        const RaceEvaluator* races = nullptr)
-{
+                        const RaceEvaluator* races = nullptr) {
     platform::SeededRandomNumberGenerator random(seed);
-    const auto die = [&] { return static_cast<int>(platform::randomInClosedRange(random, 1, 6)); };
+    const auto die = [&] {
+        return static_cast<int>(platform::randomInClosedRange(random, 1, 6));
+    };
     std::vector<float> scratch;
     SelfPlayResult result;
     auto board = boards.start();
@@ -79,22 +80,25 @@ struct FullBoards {
     const SeenBoard& candidateHeard;
 
     BackgammonBoardState start() const { return BackgammonBoardState::start(); }
-    std::vector<BackgammonBoardState> finals(const BackgammonBoardState& board, BackgammonColor mover, int d1, int d2) const
-    {
+    std::vector<BackgammonBoardState> finals(const BackgammonBoardState& board, BackgammonColor mover, int d1,
+                                             int d2) const {
         std::vector<BackgammonBoardState> out;
         const auto tree = BackgammonMoveCalculator::legalMoveTree(mover, d1, d2, board);
-        if (tree.children.empty()) return out;
-        for (auto& final : tree.finalBoardStates(true)) out.push_back(std::move(final.board));
+        if (tree.children.empty())
+            return out;
+        for (auto& final : tree.finalBoardStates(true))
+            out.push_back(std::move(final.board));
         return out;
     }
-    BackgammonEncoding encoding(const BackgammonBoardState& board, BackgammonColor turn) const
-    {
+    BackgammonEncoding encoding(const BackgammonBoardState& board, BackgammonColor turn) const {
         return encodeBoard(board, turn);
     }
-    int borneOff(const BackgammonBoardState& board, BackgammonColor mover) const { return board.nest(mover).size(); }
-    void candidate(const BackgammonBoardState& board, BackgammonColor toMove) const
-    {
-        if (candidateHeard) candidateHeard(board, toMove);
+    int borneOff(const BackgammonBoardState& board, BackgammonColor mover) const {
+        return board.nest(mover).size();
+    }
+    void candidate(const BackgammonBoardState& board, BackgammonColor toMove) const {
+        if (candidateHeard)
+            candidateHeard(board, toMove);
     }
     void seen(const BackgammonBoardState& board, BackgammonColor toMove) const { seenHeard(board, toMove); }
 };
@@ -106,31 +110,31 @@ struct Counts {
     const std::function<void(const BackgammonEvaluatorInputs&)>& heard;
 
     CountedBoard start() const { return CountedBoard::start(); }
-    std::vector<CountedBoard> finals(const CountedBoard& board, BackgammonColor mover, int d1, int d2) const
-    {
+    std::vector<CountedBoard> finals(const CountedBoard& board, BackgammonColor mover, int d1, int d2) const {
         return board.finalPositions(mover, d1, d2);
     }
-    BackgammonEncoding encoding(const CountedBoard& board, BackgammonColor turn) const { return board.encoding(turn); }
-    int borneOff(const CountedBoard& board, BackgammonColor mover) const
-    {
+    BackgammonEncoding encoding(const CountedBoard& board, BackgammonColor turn) const {
+        return board.encoding(turn);
+    }
+    int borneOff(const CountedBoard& board, BackgammonColor mover) const {
         return board.nest[static_cast<std::size_t>(seatIndex(mover))];
     }
     void candidate(const CountedBoard&, BackgammonColor) const {}
-    void seen(const CountedBoard& board, BackgammonColor toMove) const { heard(evaluatorInputs(board.encoding(toMove))); }
+    void seen(const CountedBoard& board, BackgammonColor toMove) const {
+        heard(evaluatorInputs(board.encoding(toMove)));
+    }
 };
 
 } // namespace
 
 SelfPlayResult playGreedyGame(const host::DenseNetwork& policy, std::int64_t seed, const SeenBoard& seen,
-                              const SeenBoard& candidate)
-{
+                              const SeenBoard& candidate) {
     return playGame(policy, seed, FullBoards{seen, candidate});
 }
 
 SelfPlayResult playGreedyGame(const host::DenseNetwork& policy, std::int64_t seed,
                               const std::function<void(const BackgammonEvaluatorInputs&)>& seen,
-                              const RaceEvaluator* races)
-{
+                              const RaceEvaluator* races) {
     return playGame(policy, seed, Counts{seen}, races);
 }
 

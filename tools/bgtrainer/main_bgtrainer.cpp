@@ -33,17 +33,19 @@
 namespace {
 constexpr const char* usage =
     "bgtrainer --seed S --games N [--hidden H] [--inputs basic|extended] [--checkpoint K] [--alpha A] "
-    "[--batch B [--threads T]] [--resume FILE --resume-games G] [--end-races RACE.pdnn --bearoff Bearoff.pdbo] "
+    "[--batch B [--threads T]] [--resume FILE --resume-games G] [--end-races RACE.pdnn --bearoff "
+    "Bearoff.pdbo] "
     "--out path.pdnn\n"
-    "bgtrainer --distill TEACHER.pdnn --seed S --games N [--epochs E] [--alpha A] [--threads T] --out path.pdnn\n"
-    "bgtrainer --race CONTACT.pdnn --bearoff Bearoff.pdbo --seed S --games N [--hidden H | --from-contact 1] [--samples K] [--epochs E] "
+    "bgtrainer --distill TEACHER.pdnn --seed S --games N [--epochs E] [--alpha A] [--threads T] --out "
+    "path.pdnn\n"
+    "bgtrainer --race CONTACT.pdnn --bearoff Bearoff.pdbo --seed S --games N [--hidden H | --from-contact 1] "
+    "[--samples K] [--epochs E] "
     "[--alpha A] [--threads T] --out path.pdnn\n"
     "bgtrainer --race CONTACT.pdnn --bearoff Bearoff.pdbo --check RACE.pdnn --seed S --games N [--samples K] "
     "[--threads T]\n"
     "bgtrainer --average A.pdnn,B.pdnn,... --out path.pdnn";
 
-std::optional<host::DenseNetwork> evaluatorNetwork(const std::string& path)
-{
+std::optional<host::DenseNetwork> evaluatorNetwork(const std::string& path) {
     auto loaded = host::DenseNetwork::load(path);
     if (!loaded.network) {
         std::cerr << loaded.error << "\n";
@@ -51,8 +53,9 @@ std::optional<host::DenseNetwork> evaluatorNetwork(const std::string& path)
     }
     const auto& layers = loaded.network->layers();
     using Inputs = backgammon::BackgammonEvaluatorInputs;
-    const bool knownInputs = layers.size() == 2 && (layers[0].inputs == static_cast<int>(Inputs::basicCount) ||
-                                                    layers[0].inputs == static_cast<int>(Inputs::count));
+    const bool knownInputs =
+        layers.size() == 2 && (layers[0].inputs == static_cast<int>(Inputs::basicCount) ||
+                               layers[0].inputs == static_cast<int>(Inputs::count));
     if (!knownInputs || layers[1].outputs != 1) {
         std::cerr << path << ": not an evaluator network of one hidden layer\n";
         return std::nullopt;
@@ -60,12 +63,15 @@ std::optional<host::DenseNetwork> evaluatorNetwork(const std::string& path)
     return std::move(*loaded.network);
 }
 
-int distillRun(const std::string& teacherPath, const bgtrainer::PlyDistillerSettings& settings, const std::string& out)
-{
+int distillRun(const std::string& teacherPath, const bgtrainer::PlyDistillerSettings& settings,
+               const std::string& out) {
     const auto teacher = evaluatorNetwork(teacherPath);
-    if (!teacher) return 1;
+    if (!teacher)
+        return 1;
     const auto start = std::chrono::steady_clock::now();
-    const auto seconds = [&] { return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(); };
+    const auto seconds = [&] {
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    };
     const auto student = bgtrainer::distill(*teacher, settings, [&](const std::string& line) {
         std::cout << line << " (" << seconds() << " s)" << std::endl;
     });
@@ -74,16 +80,17 @@ int distillRun(const std::string& teacherPath, const bgtrainer::PlyDistillerSett
         std::cerr << error << "\n";
         return 1;
     }
-    std::cout << "distilled " << settings.games << " games in " << seconds() << " s, seed " << settings.seed << " -> "
-              << out << std::endl;
+    std::cout << "distilled " << settings.games << " games in " << seconds() << " s, seed " << settings.seed
+              << " -> " << out << std::endl;
     return 0;
 }
 
-int raceRun(const std::string& contactPath, const std::string& bearoffPath, const bgtrainer::RaceTrainerSettings& settings,
-            const std::string& checked, const std::string& out)
-{
+int raceRun(const std::string& contactPath, const std::string& bearoffPath,
+            const bgtrainer::RaceTrainerSettings& settings, const std::string& checked,
+            const std::string& out) {
     const auto contact = evaluatorNetwork(contactPath);
-    if (!contact) return 1;
+    if (!contact)
+        return 1;
     std::string error;
     const auto table = tools::loadBearoffTable(bearoffPath, &error);
     if (!table) {
@@ -91,37 +98,41 @@ int raceRun(const std::string& contactPath, const std::string& bearoffPath, cons
         return 1;
     }
     const auto start = std::chrono::steady_clock::now();
-    const auto seconds = [&] { return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(); };
+    const auto seconds = [&] {
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    };
     if (!checked.empty()) {
         const auto race = evaluatorNetwork(checked);
-        if (!race) return 1;
+        if (!race)
+            return 1;
         const auto set = bgtrainer::raceTrainingSet(*contact, *table, settings);
         std::cout << set.targets.size() << " race positions; root mean square error: contact network "
                   << bgtrainer::rootMeanSquareError(*contact, set) << ", race network "
                   << bgtrainer::rootMeanSquareError(*race, set) << " (" << seconds() << " s)" << std::endl;
         return 0;
     }
-    const auto network = bgtrainer::trainRaceNetwork(*contact, *table, settings, [&](const std::string& line) {
-        std::cout << line << " (" << seconds() << " s)" << std::endl;
-    });
+    const auto network =
+        bgtrainer::trainRaceNetwork(*contact, *table, settings, [&](const std::string& line) {
+            std::cout << line << " (" << seconds() << " s)" << std::endl;
+        });
     if (!network.save(out, &error)) {
         std::cerr << error << "\n";
         return 1;
     }
-    std::cout << "race network from " << settings.games << " games in " << seconds() << " s, seed " << settings.seed
-              << ", hidden " << network.layers()[0].outputs << " -> " << out << std::endl;
+    std::cout << "race network from " << settings.games << " games in " << seconds() << " s, seed "
+              << settings.seed << ", hidden " << network.layers()[0].outputs << " -> " << out << std::endl;
     return 0;
 }
 
 // The mean of the networks' weights, summed in the order given.
-int averageRun(const std::string& list, const std::string& out)
-{
+int averageRun(const std::string& list, const std::string& out) {
     std::vector<host::DenseNetwork> networks;
     std::size_t start = 0;
     while (start <= list.size()) {
         const auto end = std::min(list.find(',', start), list.size());
         auto network = evaluatorNetwork(list.substr(start, end - start));
-        if (!network) return 1;
+        if (!network)
+            return 1;
         if (!networks.empty() && (network->layers()[0].outputs != networks.front().layers()[0].outputs ||
                                   network->layers()[0].inputs != networks.front().layers()[0].inputs)) {
             std::cerr << list.substr(start, end - start) << ": another shape than the first network\n";
@@ -136,12 +147,14 @@ int averageRun(const std::string& list, const std::string& out)
         auto& layer = mean.mutableLayers()[l];
         for (std::size_t k = 0; k < layer.weights.size(); ++k) {
             float sum = 0.0f;
-            for (const auto& network : networks) sum += network.layers()[l].weights[k];
+            for (const auto& network : networks)
+                sum += network.layers()[l].weights[k];
             layer.weights[k] = sum * share;
         }
         for (std::size_t k = 0; k < layer.biases.size(); ++k) {
             float sum = 0.0f;
-            for (const auto& network : networks) sum += network.layers()[l].biases[k];
+            for (const auto& network : networks)
+                sum += network.layers()[l].biases[k];
             layer.biases[k] = sum * share;
         }
     }
@@ -155,8 +168,7 @@ int averageRun(const std::string& list, const std::string& out)
 }
 } // namespace
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     bgtrainer::TdTrainerSettings settings;
     long games = 1200;
     long checkpoint = 0;
@@ -170,61 +182,84 @@ int main(int argc, char** argv)
     for (int i = 1; i + 1 < argc; i += 2) {
         const std::string flag = argv[i];
         const std::string value = argv[i + 1];
-        if (flag == "--seed") settings.seed = tools::numberOption<long long>(flag, value, LLONG_MIN, LLONG_MAX, usage);
-        else if (flag == "--games") games = tools::numberOption<long>(flag, value, 1, LONG_MAX / 2, usage);
+        if (flag == "--seed")
+            settings.seed = tools::numberOption<long long>(flag, value, LLONG_MIN, LLONG_MAX, usage);
+        else if (flag == "--games")
+            games = tools::numberOption<long>(flag, value, 1, LONG_MAX / 2, usage);
         else if (flag == "--hidden") {
             settings.hiddenUnits = tools::numberOption<int>(flag, value, 1, 4096, usage);
             hiddenGiven = true;
-        }
-        else if (flag == "--inputs") {
-            if (value != "basic" && value != "extended") tools::usageError("--inputs is basic or extended", usage);
+        } else if (flag == "--inputs") {
+            if (value != "basic" && value != "extended")
+                tools::usageError("--inputs is basic or extended", usage);
             using Inputs = backgammon::BackgammonEvaluatorInputs;
             settings.inputCount = static_cast<int>(value == "basic" ? Inputs::basicCount : Inputs::count);
             inputsGiven = true;
-        }
-        else if (flag == "--checkpoint") checkpoint = tools::numberOption<long>(flag, value, 0, LONG_MAX / 2, usage);
+        } else if (flag == "--checkpoint")
+            checkpoint = tools::numberOption<long>(flag, value, 0, LONG_MAX / 2, usage);
         else if (flag == "--alpha") {
             // The learning rate in thousandths, halved after the switch game.
             const int thousandths = tools::numberOption<int>(flag, value, 1, 1000, usage);
             settings.alphaEarly = static_cast<float>(thousandths) / 1000.0f;
             settings.alphaLate = settings.alphaEarly / 2.0f;
             alphaGiven = true;
-        }
-        else if (flag == "--resume") resume = value;
-        else if (flag == "--resume-games") resumeGames = tools::numberOption<long>(flag, value, 0, LONG_MAX / 2, usage);
-        else if (flag == "--out") out = value;
-        else if (flag == "--distill") teacher = value;
-        else if (flag == "--average") average = value;
-        else if (flag == "--race") raceContact = value;
-        else if (flag == "--bearoff") bearoff = value;
-        else if (flag == "--check") checked = value;
-        else if (flag == "--end-races") endRaces = value;
-        else if (flag == "--from-contact") fromContact = tools::numberOption<int>(flag, value, 0, 1, usage) == 1;
-        else if (flag == "--samples") samples = tools::numberOption<int>(flag, value, 1, 100000, usage);
-        else if (flag == "--epochs") epochs = tools::numberOption<int>(flag, value, 1, 1000, usage);
-        else if (flag == "--batch") batch = tools::numberOption<int>(flag, value, 1, 1 << 20, usage);
-        else if (flag == "--threads") threads = tools::numberOption<int>(flag, value, 1, 256, usage);
-        else tools::usageError("unknown option " + flag, usage);
+        } else if (flag == "--resume")
+            resume = value;
+        else if (flag == "--resume-games")
+            resumeGames = tools::numberOption<long>(flag, value, 0, LONG_MAX / 2, usage);
+        else if (flag == "--out")
+            out = value;
+        else if (flag == "--distill")
+            teacher = value;
+        else if (flag == "--average")
+            average = value;
+        else if (flag == "--race")
+            raceContact = value;
+        else if (flag == "--bearoff")
+            bearoff = value;
+        else if (flag == "--check")
+            checked = value;
+        else if (flag == "--end-races")
+            endRaces = value;
+        else if (flag == "--from-contact")
+            fromContact = tools::numberOption<int>(flag, value, 0, 1, usage) == 1;
+        else if (flag == "--samples")
+            samples = tools::numberOption<int>(flag, value, 1, 100000, usage);
+        else if (flag == "--epochs")
+            epochs = tools::numberOption<int>(flag, value, 1, 1000, usage);
+        else if (flag == "--batch")
+            batch = tools::numberOption<int>(flag, value, 1, 1 << 20, usage);
+        else if (flag == "--threads")
+            threads = tools::numberOption<int>(flag, value, 1, 256, usage);
+        else
+            tools::usageError("unknown option " + flag, usage);
     }
-    if (!average.empty()) return averageRun(average, out);
+    if (!average.empty())
+        return averageRun(average, out);
     if (!raceContact.empty()) {
-        if (bearoff.empty()) tools::usageError("--race needs --bearoff", usage);
+        if (bearoff.empty())
+            tools::usageError("--race needs --bearoff", usage);
         bgtrainer::RaceTrainerSettings race;
         race.seed = settings.seed;
         race.games = games;
-        if (hiddenGiven) race.hiddenUnits = settings.hiddenUnits;
-        if (alphaGiven) race.alpha = settings.alphaEarly;
+        if (hiddenGiven)
+            race.hiddenUnits = settings.hiddenUnits;
+        if (alphaGiven)
+            race.alpha = settings.alphaEarly;
         race.samples = samples;
         race.epochs = epochs;
         race.threads = threads;
         race.fromContact = fromContact;
         return raceRun(raceContact, bearoff, race, checked, out);
     }
-    if (!teacher.empty()) return distillRun(teacher, {settings.seed, games, epochs, settings.alphaEarly, threads}, out);
+    if (!teacher.empty())
+        return distillRun(teacher, {settings.seed, games, epochs, settings.alphaEarly, threads}, out);
     if (!endRaces.empty()) {
-        if (bearoff.empty()) tools::usageError("--end-races needs --bearoff", usage);
+        if (bearoff.empty())
+            tools::usageError("--end-races needs --bearoff", usage);
         auto raceNetwork = evaluatorNetwork(endRaces);
-        if (!raceNetwork) return 1;
+        if (!raceNetwork)
+            return 1;
         std::string error;
         auto table = tools::loadBearoffTable(bearoff, &error);
         if (!table) {
@@ -232,7 +267,8 @@ int main(int argc, char** argv)
             return 1;
         }
         settings.races = std::make_shared<const bgtrainer::RaceEvaluator>(
-            std::make_shared<const backgammon::BackgammonBearoffTable>(std::move(*table)), std::move(*raceNetwork));
+            std::make_shared<const backgammon::BackgammonBearoffTable>(std::move(*table)),
+            std::move(*raceNetwork));
     }
     if (resume.empty() != (resumeGames == 0))
         tools::usageError("--resume and --resume-games go together", usage);
@@ -241,15 +277,17 @@ int main(int argc, char** argv)
     std::optional<host::DenseNetwork> resumed;
     if (!resume.empty()) {
         resumed = evaluatorNetwork(resume);
-        if (!resumed) return 1;
+        if (!resumed)
+            return 1;
         const int hidden = resumed->layers()[0].outputs;
         if (hidden > settings.hiddenUnits) {
-            std::cerr << resume << ": not a checkpoint of a network with " << settings.hiddenUnits << " hidden units\n";
+            std::cerr << resume << ": not a checkpoint of a network with " << settings.hiddenUnits
+                      << " hidden units\n";
             return 1;
         }
         if (hidden < settings.hiddenUnits) {
-            std::cout << "widened " << resume << " from " << hidden << " to " << settings.hiddenUnits << " hidden units"
-                      << std::endl;
+            std::cout << "widened " << resume << " from " << hidden << " to " << settings.hiddenUnits
+                      << " hidden units" << std::endl;
             resumed = bgtrainer::widenedNetwork(*resumed, settings.hiddenUnits, settings.seed);
         }
         if (inputsGiven && resumed->inputCount() < settings.inputCount) {
@@ -261,23 +299,36 @@ int main(int argc, char** argv)
     std::optional<bgtrainer::TdTrainer> stream;
     std::optional<bgtrainer::BatchTdTrainer> batched;
     if (batch > 0) {
-        if (resumed) batched.emplace(settings, batch, threads, std::move(*resumed), resumeGames);
-        else batched.emplace(settings, batch, threads);
+        if (resumed)
+            batched.emplace(settings, batch, threads, std::move(*resumed), resumeGames);
+        else
+            batched.emplace(settings, batch, threads);
     } else {
-        if (resumed) stream.emplace(settings, std::move(*resumed), resumeGames);
-        else stream.emplace(settings);
+        if (resumed)
+            stream.emplace(settings, std::move(*resumed), resumeGames);
+        else
+            stream.emplace(settings);
     }
-    const auto network = [&]() -> const host::DenseNetwork& { return batched ? batched->network() : stream->network(); };
-    const auto gamesPlayed = [&] { return batched ? batched->gamesPlayed() : stream->gamesPlayed(); };
-    const auto movesPlayed = [&] { return batched ? batched->movesPlayed() : stream->movesPlayed(); };
+    const auto network = [&]() -> const host::DenseNetwork& {
+        return batched ? batched->network() : stream->network();
+    };
+    const auto gamesPlayed = [&] {
+        return batched ? batched->gamesPlayed() : stream->gamesPlayed();
+    };
+    const auto movesPlayed = [&] {
+        return batched ? batched->movesPlayed() : stream->movesPlayed();
+    };
     const auto start = std::chrono::steady_clock::now();
     long lightWins = 0, lastMoves = 0, lastGames = gamesPlayed();
     while (gamesPlayed() < games) {
-        if (batched) lightWins += batched->playBatch(games);
-        else lightWins += stream->playGame() ? 1 : 0;
+        if (batched)
+            lightWins += batched->playBatch(games);
+        else
+            lightWins += stream->playGame() ? 1 : 0;
         const long g = gamesPlayed();
         if (checkpoint > 0 && g % checkpoint == 0) {
-            const auto seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+            const auto seconds =
+                std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
             const auto path = out + "." + std::to_string(g);
             std::string error;
             if (!network().save(path, &error)) {
@@ -287,7 +338,8 @@ int main(int argc, char** argv)
             const auto played = static_cast<double>(g - lastGames);
             std::cout << "games " << g << " seconds " << seconds << " light wins "
                       << static_cast<double>(lightWins) / played << " moves per game "
-                      << static_cast<double>(movesPlayed() - lastMoves) / played << " -> " << path << std::endl;
+                      << static_cast<double>(movesPlayed() - lastMoves) / played << " -> " << path
+                      << std::endl;
             lightWins = 0;
             lastMoves = movesPlayed();
             lastGames = g;

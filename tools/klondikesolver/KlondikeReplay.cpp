@@ -115,8 +115,9 @@ void KlondikeReplay::revealTableauTopCards() {
 }
 
 void KlondikeReplay::completeIfPossible() {
-    const bool anyDown = std::any_of(table_.begin(), table_.end(),
-                                     [](const KlondikeCodableCard& c) { return c.face == cards::Face::down; });
+    const bool anyDown = std::any_of(table_.begin(), table_.end(), [](const KlondikeCodableCard& c) {
+        return c.face == cards::Face::down;
+    });
     if (anyDown || !cards::cardsInPile(table_, KlondikePile::stock).empty() ||
         !cards::cardsInPile(table_, KlondikePile::waste).empty()) {
         return;
@@ -131,14 +132,16 @@ void KlondikeReplay::completeIfPossible() {
                 continue;
             }
             const int wantedPip = top ? KlondikeRulesMarshall::pipValue(top->rank) + 1 : 1;
-            const cards::Rank wanted = wantedPip == 1 ? cards::Rank::ace : static_cast<cards::Rank>(14 - wantedPip);
+            const cards::Rank wanted =
+                wantedPip == 1 ? cards::Rank::ace : static_cast<cards::Rank>(14 - wantedPip);
             const auto card = cards::firstCardWithRankAndSuit(table_, wanted, suit);
             if (!card) {
                 continue;
             }
             const auto topOfItsPile = cards::topCardInPile(table_, card->pile);
             if (topOfItsPile && *topOfItsPile == *card) {
-                ledger_.record(KlondikeMove{KlondikeMove::moved{{cards::rankAndSuit(*card)}, card->pile, foundation}});
+                ledger_.record(
+                    KlondikeMove{KlondikeMove::moved{{cards::rankAndSuit(*card)}, card->pile, foundation}});
                 putOnTop(cards::rankAndSuit(*card), foundation, cards::Face::up);
                 movedAny = true;
             }
@@ -150,17 +153,19 @@ void KlondikeReplay::completeIfPossible() {
 }
 
 bool KlondikeReplay::isWon() const {
-    return std::all_of(table_.begin(), table_.end(), [](const KlondikeCodableCard& c) { return isFoundation(c.pile); });
+    return std::all_of(table_.begin(), table_.end(),
+                       [](const KlondikeCodableCard& c) { return isFoundation(c.pile); });
 }
 
-bool KlondikeReplay::wins(std::int64_t seed, KlondikeGameMode gameMode, const std::vector<KlondikeAction>& actions,
-                          std::string* failure) {
+bool KlondikeReplay::wins(std::int64_t seed, KlondikeGameMode gameMode,
+                          const std::vector<KlondikeAction>& actions, std::string* failure) {
     KlondikeReplay replay(seed, gameMode);
     for (std::size_t i = 0; i < actions.size(); ++i) {
         std::string refusal;
         if (!replay.play(actions[i], &refusal)) {
             if (failure) {
-                *failure = "step " + std::to_string(i) + " (" + describe(actions[i]) + ") refused: " + refusal;
+                *failure =
+                    "step " + std::to_string(i) + " (" + describe(actions[i]) + ") refused: " + refusal;
             }
             return false;
         }

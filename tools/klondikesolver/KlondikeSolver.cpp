@@ -13,9 +13,15 @@ namespace {
 // A card as suit * 13 + (pip - 1); suits in the card model's order (hearts, spades, diamonds,
 // clubs), so even suits are red.
 using CardId = std::uint8_t;
-constexpr int suitOf(CardId card) { return card / 13; }
-constexpr int pipOf(CardId card) { return card % 13 + 1; }
-constexpr bool isRed(CardId card) { return suitOf(card) % 2 == 0; }
+constexpr int suitOf(CardId card) {
+    return card / 13;
+}
+constexpr int pipOf(CardId card) {
+    return card % 13 + 1;
+}
+constexpr bool isRed(CardId card) {
+    return suitOf(card) % 2 == 0;
+}
 
 CardId cardId(cards::Suit suit, cards::Rank rank) {
     const int pip = rank == cards::Rank::ace ? 1 : static_cast<int>(14 - cards::caseIndex(rank));
@@ -70,7 +76,9 @@ struct State {
         }
         return std::all_of(piles.begin(), piles.end(), [](const Pile& p) { return p.down == 0; });
     }
-    bool fitsFoundation(CardId card) const { return foundation[static_cast<std::size_t>(suitOf(card))] == pipOf(card) - 1; }
+    bool fitsFoundation(CardId card) const {
+        return foundation[static_cast<std::size_t>(suitOf(card))] == pipOf(card) - 1;
+    }
     bool fitsTableau(CardId card, const Pile& pile) const {
         if (pile.empty()) {
             return pipOf(card) == 13;
@@ -257,7 +265,8 @@ struct KlondikeSolver::Search {
         }
     }
 
-    void push(std::uint16_t draws, const CardId* cardsMoved, int count, KlondikePile to, Route route = Route{0, 0, 0}) {
+    void push(std::uint16_t draws, const CardId* cardsMoved, int count, KlondikePile to,
+              Route route = Route{0, 0, 0}) {
         Step step;
         step.draws = draws;
         if (drag) {
@@ -317,10 +326,10 @@ struct KlondikeSolver::Search {
 
     struct Candidate {
         int priority;
-        int kind; // 0 talon, 1 tableau run, 2 foundation card
-        int from; // talon position, pile index or suit
+        int kind;  // 0 talon, 1 tableau run, 2 foundation card
+        int from;  // talon position, pile index or suit
         int index; // run start within the pile
-        int to;   // 0 ... 6 tableau, 7 foundation
+        int to;    // 0 ... 6 tableau, 7 foundation
         int draws;
         Route route{};
     };

@@ -71,17 +71,21 @@ std::optional<ModeTables> buildTables(const std::map<std::int64_t, SurveyEntry>&
     return tables;
 }
 
-void writeSeedTables(const std::filesystem::path& folder, const ModeTables& oneCard, const ModeTables& threeCard) {
+void writeSeedTables(const std::filesystem::path& folder, const ModeTables& oneCard,
+                     const ModeTables& threeCard) {
     const std::pair<const char*, const std::vector<std::int64_t>*> tables[] = {
-        {"easy-one-card", &oneCard.easy},     {"medium-one-card", &oneCard.medium},     {"hard-one-card", &oneCard.hard},
-        {"easy-three-card", &threeCard.easy}, {"medium-three-card", &threeCard.medium}, {"hard-three-card", &threeCard.hard},
+        {"easy-one-card", &oneCard.easy},         {"medium-one-card", &oneCard.medium},
+        {"hard-one-card", &oneCard.hard},         {"easy-three-card", &threeCard.easy},
+        {"medium-three-card", &threeCard.medium}, {"hard-three-card", &threeCard.hard},
     };
     std::filesystem::create_directories(folder);
     for (const auto& [name, seeds] : tables) {
         const auto file = folder / (std::string(name) + ".txt");
         std::ofstream out(file, std::ios::trunc);
-        for (std::int64_t seed : *seeds) out << seed << '\n';
-        if (!out) throw std::runtime_error("cannot write " + file.string());
+        for (std::int64_t seed : *seeds)
+            out << seed << '\n';
+        if (!out)
+            throw std::runtime_error("cannot write " + file.string());
     }
 }
 

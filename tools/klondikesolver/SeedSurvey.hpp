@@ -52,6 +52,7 @@ std::optional<ModeTables> buildTables(const std::map<std::int64_t, SurveyEntry>&
 
 // Writes the six tables as the game's data files in `folder` (games/klondike/rules/seeds):
 // <level>-<one|three>-card.txt, one seed a line in table order. Throws when a file cannot be written.
-void writeSeedTables(const std::filesystem::path& folder, const ModeTables& oneCard, const ModeTables& threeCard);
+void writeSeedTables(const std::filesystem::path& folder, const ModeTables& oneCard,
+                     const ModeTables& threeCard);
 
 } // namespace klondike::solver

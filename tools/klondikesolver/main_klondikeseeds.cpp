@@ -34,7 +34,8 @@ struct Options {
     long long number(const std::string& key, long long fallback) const {
         auto it = values.find(key);
         return it == values.end() ? fallback
-                                  : tools::numberOption<long long>("--" + key, it->second, 0, 1'000'000'000'000LL, usageLine);
+                                  : tools::numberOption<long long>("--" + key, it->second, 0,
+                                                                   1'000'000'000'000LL, usageLine);
     }
 };
 
@@ -47,7 +48,8 @@ KlondikeSolver::Options solverOptions(const Options& options) {
 }
 
 KlondikeGameMode modeOf(const Options& options) {
-    return options.get("mode", "one") == "three" ? KlondikeGameMode::threeCardDraw : KlondikeGameMode::oneCardDraw;
+    return options.get("mode", "one") == "three" ? KlondikeGameMode::threeCardDraw
+                                                 : KlondikeGameMode::oneCardDraw;
 }
 
 struct Outcome {
@@ -103,7 +105,8 @@ int rate(const Options& options) {
         }
     }
     const auto start = std::chrono::steady_clock::now();
-    const auto outcomes = solveSeeds(seeds, mode, solverOptions(options), static_cast<int>(options.number("threads", 4)));
+    const auto outcomes =
+        solveSeeds(seeds, mode, solverOptions(options), static_cast<int>(options.number("threads", 4)));
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     std::size_t solved = 0, replayFailures = 0;
     std::uint64_t nodes = 0;
@@ -117,17 +120,20 @@ int rate(const Options& options) {
     }
     if (options.values.contains("seeds")) {
         for (const Outcome& o : outcomes) {
-            std::printf("seed %lld: %s, %llu positions, %llu requests\n", static_cast<long long>(o.entry.seed),
-                        o.entry.solved ? "won" : "not solved", static_cast<unsigned long long>(o.entry.nodes),
+            std::printf("seed %lld: %s, %llu positions, %llu requests\n",
+                        static_cast<long long>(o.entry.seed), o.entry.solved ? "won" : "not solved",
+                        static_cast<unsigned long long>(o.entry.nodes),
                         static_cast<unsigned long long>(o.entry.actions));
         }
     }
     std::printf("%s draw, seeds %lld..%lld: solved %zu of %zu (%.1f%%), replay failures %zu, %.2f s wall "
                 "(%.2f ms per deal per thread), %.0f positions per deal\n",
-                mode == KlondikeGameMode::oneCardDraw ? "one-card" : "three-card", first, first + count - 1, solved,
-                outcomes.size(), 100.0 * static_cast<double>(solved) / static_cast<double>(outcomes.size()),
-                replayFailures, seconds,
-                1000.0 * seconds * static_cast<double>(options.number("threads", 4)) / static_cast<double>(outcomes.size()),
+                mode == KlondikeGameMode::oneCardDraw ? "one-card" : "three-card", first, first + count - 1,
+                solved, outcomes.size(),
+                100.0 * static_cast<double>(solved) / static_cast<double>(outcomes.size()), replayFailures,
+                seconds,
+                1000.0 * seconds * static_cast<double>(options.number("threads", 4)) /
+                    static_cast<double>(outcomes.size()),
                 static_cast<double>(nodes) / static_cast<double>(outcomes.size()));
     return replayFailures == 0 ? 0 : 1;
 }
@@ -203,7 +209,8 @@ int tables(const Options& options) {
             for (std::int64_t seed : spec.given) {
                 auto it = survey->find(seed);
                 if (it == survey->end() || !it->second.solved) {
-                    std::fprintf(stderr, "given seed %lld is not a surveyed win\n", static_cast<long long>(seed));
+                    std::fprintf(stderr, "given seed %lld is not a surveyed win\n",
+                                 static_cast<long long>(seed));
                 }
             }
         }
@@ -233,8 +240,8 @@ int verify(const Options& options) {
                 }
             }
             std::printf("%s draw, level %d: %zu of %zu solved\n",
-                        mode == KlondikeGameMode::oneCardDraw ? "one-card" : "three-card", static_cast<int>(level),
-                        solved, seeds.size());
+                        mode == KlondikeGameMode::oneCardDraw ? "one-card" : "three-card",
+                        static_cast<int>(level), solved, seeds.size());
         }
     }
     return failures == 0 ? 0 : 1;

@@ -28,27 +28,26 @@ struct NodeAddress {
     long routePort = 0;
 };
 
-std::optional<NodeAddress> parseNode(const std::string& text)
-{
+std::optional<NodeAddress> parseNode(const std::string& text) {
     const auto first = text.find(':');
     const auto second = text.find(':', first == std::string::npos ? first : first + 1);
-    if (first == std::string::npos || second == std::string::npos || first == 0) return std::nullopt;
+    if (first == std::string::npos || second == std::string::npos || first == 0)
+        return std::nullopt;
     const auto port = tools::parseNumber<long>(text.substr(first + 1, second - first - 1), 1, 65535);
     const auto routePort = tools::parseNumber<long>(text.substr(second + 1), 1, 65535);
-    if (!port || !routePort) return std::nullopt;
+    if (!port || !routePort)
+        return std::nullopt;
     return NodeAddress{text.substr(0, first), *port, *routePort};
 }
 
-int usage()
-{
+int usage() {
     std::fprintf(stderr, "usage: playden-nats-setup --out DIR [--node HOST:PORT:ROUTEPORT]...\n");
     return 2;
 }
 
 } // namespace
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     std::filesystem::path out;
     std::vector<NodeAddress> nodes;
     for (int i = 1; i + 1 < argc; i += 2) {
@@ -57,13 +56,15 @@ int main(int argc, char** argv)
             out = argv[i + 1];
         } else if (flag == "--node") {
             const auto node = parseNode(argv[i + 1]);
-            if (!node) return usage();
+            if (!node)
+                return usage();
             nodes.push_back(*node);
         } else {
             return usage();
         }
     }
-    if (out.empty() || argc % 2 == 0) return usage();
+    if (out.empty() || argc % 2 == 0)
+        return usage();
     try {
         std::filesystem::create_directories(out);
         const auto trust = host::NatsTrust::generate();
@@ -81,7 +82,9 @@ int main(int argc, char** argv)
             config.port = static_cast<std::uint16_t>(nodes[i].port);
             config.clusterPort = static_cast<std::uint16_t>(nodes[i].routePort);
             for (std::size_t j = 0; j < nodes.size(); ++j) {
-                if (j != i) config.routes.push_back("nats-route://" + nodes[j].host + ":" + std::to_string(nodes[j].routePort));
+                if (j != i)
+                    config.routes.push_back("nats-route://" + nodes[j].host + ":" +
+                                            std::to_string(nodes[j].routePort));
             }
             configs.push_back(config);
         }
@@ -96,8 +99,10 @@ int main(int argc, char** argv)
             std::ofstream key(keyFile);
             key << trust.playerKey().text() << "\n";
         }
-        std::filesystem::permissions(keyFile, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
-        std::printf("player key (give it to the players; also in %s):\n%s\n", keyFile.c_str(), trust.playerKey().text().c_str());
+        std::filesystem::permissions(keyFile, std::filesystem::perms::owner_read |
+                                                  std::filesystem::perms::owner_write);
+        std::printf("player key (give it to the players; also in %s):\n%s\n", keyFile.c_str(),
+                    trust.playerKey().text().c_str());
     } catch (const std::exception& error) {
         std::fprintf(stderr, "playden-nats-setup: %s\n", error.what());
         return 1;

@@ -23,21 +23,21 @@ MaterialTexture texture(RgbaBitmap bitmap, TextureSemantic semantic = TextureSem
     return MaterialTexture{TextureResource::make(std::move(bitmap), semantic)};
 }
 
-std::shared_ptr<ModelEntity> model(const std::string& name, std::shared_ptr<const MeshResource> mesh, Material material,
-                                   Vec3 position) {
+std::shared_ptr<ModelEntity> model(const std::string& name, std::shared_ptr<const MeshResource> mesh,
+                                   Material material, Vec3 position) {
     auto entity = ModelEntity::make(name, ModelComponent{std::move(mesh), {std::move(material)}});
     entity->setPosition(position);
     return entity;
 }
 
 std::vector<Vec2> checkerProfile() {
-    return {{0.0f, 0.0f},      {0.022f, 0.0f},    {0.0255f, 0.0015f}, {0.026f, 0.004f},  {0.026f, 0.009f},
+    return {{0.0f, 0.0f},       {0.022f, 0.0f},    {0.0255f, 0.0015f}, {0.026f, 0.004f},  {0.026f, 0.009f},
             {0.0245f, 0.0115f}, {0.021f, 0.0125f}, {0.018f, 0.0115f},  {0.010f, 0.0118f}, {0.0f, 0.0120f}};
 }
 
 std::vector<Vec2> pawnProfile() {
-    return {{0.0f, 0.0f},     {0.020f, 0.0f},   {0.021f, 0.004f},  {0.017f, 0.008f}, {0.011f, 0.014f},
-            {0.008f, 0.030f}, {0.013f, 0.033f}, {0.008f, 0.036f},  {0.011f, 0.042f}, {0.012f, 0.048f},
+    return {{0.0f, 0.0f},     {0.020f, 0.0f},    {0.021f, 0.004f}, {0.017f, 0.008f}, {0.011f, 0.014f},
+            {0.008f, 0.030f}, {0.013f, 0.033f},  {0.008f, 0.036f}, {0.011f, 0.042f}, {0.012f, 0.048f},
             {0.009f, 0.055f}, {0.004f, 0.0585f}, {0.0f, 0.059f}};
 }
 
@@ -83,7 +83,8 @@ std::shared_ptr<const MeshResource> makeLathe(const std::vector<Vec2>& profile, 
 std::shared_ptr<const MeshResource> makeSkinnedBar(int joints, float height, float radius) {
     std::vector<Vec2> profile;
     const int rings = joints * 4 + 1;
-    for (int i = 0; i < rings; ++i) profile.emplace_back(radius, height * static_cast<float>(i) / static_cast<float>(rings - 1));
+    for (int i = 0; i < rings; ++i)
+        profile.emplace_back(radius, height * static_cast<float>(i) / static_cast<float>(rings - 1));
     profile.insert(profile.begin(), Vec2(0, 0));
     profile.emplace_back(0, height);
     MeshResource::Data d = makeLathe(profile, 16)->data();
@@ -116,15 +117,18 @@ DemoTable DemoTable::make(const DemoTableExtras& extras) {
     wood.baseColor.texture = texture(woodTexture(512));
     wood.clearcoat.scale = 0.4f;
     wood.clearcoatRoughness.scale = 0.25f;
-    t.root->addChild(model("table", MeshResource::generateBox(Vec3(2.4f, 0.06f, 1.5f)), wood, {0, -0.03f, 0}));
+    t.root->addChild(
+        model("table", MeshResource::generateBox(Vec3(2.4f, 0.06f, 1.5f)), wood, {0, -0.03f, 0}));
 
     // The board: a dark frame and a checkered playing surface.
     PhysicallyBasedMaterial frame = glossy({0.18f, 0.09f, 0.05f, 1}, 0.4f);
     frame.baseColor.texture = wood.baseColor.texture;
-    t.root->addChild(model("board frame", MeshResource::generateBox(Vec3(0.52f, 0.02f, 0.52f)), frame, {0, 0.01f, 0}));
+    t.root->addChild(
+        model("board frame", MeshResource::generateBox(Vec3(0.52f, 0.02f, 0.52f)), frame, {0, 0.01f, 0}));
     PhysicallyBasedMaterial squares = glossy(Color::white(), 0.45f);
     squares.baseColor.texture = texture(checkerboardTexture(512, 8));
-    t.root->addChild(model("board", MeshResource::generateHorizontalPlane(0.46f, 0.46f), squares, {0, 0.0201f, 0}));
+    t.root->addChild(
+        model("board", MeshResource::generateHorizontalPlane(0.46f, 0.46f), squares, {0, 0.0201f, 0}));
 
     // Pieces with their contact shadows.
     auto piece = makeLathe(checkerProfile());
@@ -138,18 +142,21 @@ DemoTable DemoTable::make(const DemoTableExtras& extras) {
     cream.normal.texture = red.normal.texture;
     const float square = 0.46f / 8.0f;
     auto place = [&](int col, int row, const PhysicallyBasedMaterial& material) {
-        const Vec3 at((static_cast<float>(col) - 3.5f) * square, 0.0201f, (static_cast<float>(row) - 3.5f) * square);
+        const Vec3 at((static_cast<float>(col) - 3.5f) * square, 0.0201f,
+                      (static_cast<float>(row) - 3.5f) * square);
         t.root->addChild(model("piece", piece, material, at));
         t.root->addChild(model("piece shadow", shadowPlane, shadow, at + Vec3(0, decalLift, 0)));
     };
     for (int row = 0; row < 3; ++row) {
         for (int col = (row + 1) % 2; col < 8; col += 2) {
-            if ((col + row) % 3 != 0) place(col, row, cream);
+            if ((col + row) % 3 != 0)
+                place(col, row, cream);
         }
     }
     for (int row = 5; row < 8; ++row) {
         for (int col = (row + 1) % 2; col < 8; col += 2) {
-            if ((col * 7 + row) % 4 != 0) place(col, row, red);
+            if ((col * 7 + row) % 4 != 0)
+                place(col, row, red);
         }
     }
 
@@ -168,13 +175,16 @@ DemoTable DemoTable::make(const DemoTableExtras& extras) {
 
     // Extras for measuring: a ring of textured pieces and decals around the board.
     for (int i = 0; i < extras.texturedObjects; ++i) {
-        const float angle = static_cast<float>(i) / static_cast<float>(std::max(extras.texturedObjects, 1)) * 2 * pi;
+        const float angle =
+            static_cast<float>(i) / static_cast<float>(std::max(extras.texturedObjects, 1)) * 2 * pi;
         PhysicallyBasedMaterial m = i % 2 == 0 ? red : cream;
         m.baseColor.texture = i % 3 == 0 ? wood.baseColor.texture : squares.baseColor.texture;
-        t.root->addChild(model("extra piece", piece, m, {std::cos(angle) * 0.45f, 0, std::sin(angle) * 0.34f}));
+        t.root->addChild(
+            model("extra piece", piece, m, {std::cos(angle) * 0.45f, 0, std::sin(angle) * 0.34f}));
     }
     for (int i = 0; i < extras.decals; ++i) {
-        const float angle = (static_cast<float>(i) + 0.5f) / static_cast<float>(std::max(extras.decals, 1)) * 2 * pi;
+        const float angle =
+            (static_cast<float>(i) + 0.5f) / static_cast<float>(std::max(extras.decals, 1)) * 2 * pi;
         t.root->addChild(model("extra decal", shadowPlane, shadow,
                                {std::cos(angle) * 0.5f, decalLift, std::sin(angle) * 0.38f}));
     }

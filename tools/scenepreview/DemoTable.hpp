@@ -30,7 +30,8 @@ struct DemoTable {
 };
 
 // A solid of revolution around +y from a profile of (radius, height) points, bottom to top.
-std::shared_ptr<const host::MeshResource> makeLathe(const std::vector<host::Vec2>& profile, int segments = 32);
+std::shared_ptr<const host::MeshResource> makeLathe(const std::vector<host::Vec2>& profile,
+                                                    int segments = 32);
 
 // A bending bar of `joints` bones along +y, skinned smoothly between them.
 std::shared_ptr<const host::MeshResource> makeSkinnedBar(int joints, float height, float radius);

@@ -12,13 +12,17 @@ using host::RgbaBitmap;
 constexpr float pi = std::numbers::pi_v<float>;
 
 RgbaBitmap blank(int width, int height) {
-    return RgbaBitmap{width, height, std::vector<std::uint8_t>(static_cast<std::size_t>(width * height * 4), 255)};
+    return RgbaBitmap{width, height,
+                      std::vector<std::uint8_t>(static_cast<std::size_t>(width * height * 4), 255)};
 }
 
 void put(RgbaBitmap& b, int x, int y, float r, float g, float bl, float a = 1.0f) {
-    auto c = [](float v) { return static_cast<std::uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); };
-    std::uint8_t* p = b.pixels.data() + (static_cast<std::size_t>(y) * static_cast<std::size_t>(b.width) +
-                                         static_cast<std::size_t>(x)) * 4;
+    auto c = [](float v) {
+        return static_cast<std::uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
+    };
+    std::uint8_t* p =
+        b.pixels.data() +
+        (static_cast<std::size_t>(y) * static_cast<std::size_t>(b.width) + static_cast<std::size_t>(x)) * 4;
     p[0] = c(r);
     p[1] = c(g);
     p[2] = c(bl);
@@ -82,14 +86,16 @@ RgbaBitmap skyTexture(int width, int height) {
     for (int y = 0; y < height; ++y) {
         const float latitude = (0.5f - (static_cast<float>(y) + 0.5f) / static_cast<float>(height)) * pi;
         for (int x = 0; x < width; ++x) {
-            const float longitude = ((static_cast<float>(x) + 0.5f) / static_cast<float>(width) - 0.5f) * 2.0f * pi;
+            const float longitude =
+                ((static_cast<float>(x) + 0.5f) / static_cast<float>(width) - 0.5f) * 2.0f * pi;
             float r, g, bl;
             if (latitude >= 0.0f) {
                 const float t = std::pow(latitude / (pi / 2), 0.5f);
                 r = 0.98f + (0.35f - 0.98f) * t;
                 g = 0.86f + (0.58f - 0.86f) * t;
                 bl = 0.70f + (0.88f - 0.70f) * t;
-                const float cloud = noise(longitude * 3.0f, latitude * 9.0f) * noise(longitude * 7.0f, latitude * 20.0f);
+                const float cloud =
+                    noise(longitude * 3.0f, latitude * 9.0f) * noise(longitude * 7.0f, latitude * 20.0f);
                 const float c = std::clamp(cloud * 1.6f - 0.35f, 0.0f, 1.0f) * (1.0f - t * 0.6f);
                 r += (1.0f - r) * c * 0.6f;
                 g += (1.0f - g) * c * 0.6f;

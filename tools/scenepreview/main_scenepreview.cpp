@@ -54,7 +54,8 @@ bool addModel(tools::DemoTable& table, const std::string& path) {
     const float size = std::max({bounds.extents().x, bounds.extents().y, bounds.extents().z, 1e-4f});
     const float scale = 0.3f / size;
     loaded.entity->setScale(host::Vec3(scale));
-    loaded.entity->setPosition({-bounds.center().x * scale, -bounds.min.y * scale + 0.0201f, -bounds.center().z * scale});
+    loaded.entity->setPosition(
+        {-bounds.center().x * scale, -bounds.min.y * scale + 0.0201f, -bounds.center().z * scale});
     table.root->addChild(loaded.entity);
     return true;
 }
@@ -75,7 +76,8 @@ int main(int argc, char** argv) {
         return 2;
     }
     tools::DemoTable table = tools::DemoTable::make();
-    if (!args.model.empty() && !addModel(table, args.model)) return 1;
+    if (!args.model.empty() && !addModel(table, args.model))
+        return 1;
     std::string error;
 
     if (!args.png.empty()) {
@@ -85,7 +87,8 @@ int main(int argc, char** argv) {
             return 1;
         }
         table.scene->update(0.0);
-        host::RgbaBitmap image = pictures->render(*table.scene, *table.camera, table.background, args.width, args.height);
+        host::RgbaBitmap image =
+            pictures->render(*table.scene, *table.camera, table.background, args.width, args.height);
         if (!host::writePng(image, args.png, &error)) {
             std::fprintf(stderr, "scenepreview: %s\n", error.c_str());
             return 1;
@@ -93,9 +96,8 @@ int main(int argc, char** argv) {
         return 0;
     }
 
-    auto window = host::Window::create({.title = "Playden scene preview", .widthPoints = args.width,
-                                        .heightPoints = args.height},
-                                       &error);
+    auto window = host::Window::create(
+        {.title = "Playden scene preview", .widthPoints = args.width, .heightPoints = args.height}, &error);
     if (!window) {
         std::fprintf(stderr, "scenepreview: %s (try --png FILE)\n", error.c_str());
         return 1;

@@ -28,14 +28,16 @@ public:
 
     // `seats[i]` is the participant holding seat i; `seats[0]` arbitrates.
     static std::shared_ptr<NetworkedBotMatch> start(std::shared_ptr<host::GroupSession> session,
-                                                    std::vector<host::SessionParticipant> seats, Rules rules)
-    {
-        std::shared_ptr<NetworkedBotMatch> match(new NetworkedBotMatch(std::move(session), std::move(seats), std::move(rules)));
+                                                    std::vector<host::SessionParticipant> seats,
+                                                    Rules rules) {
+        std::shared_ptr<NetworkedBotMatch> match(
+            new NetworkedBotMatch(std::move(session), std::move(seats), std::move(rules)));
         auto inbox = std::make_shared<host::AsyncStream<host::SessionMessage>>(match->session_->messages());
         match->reading_ = host::spawn([weak = match->weak_from_this(), inbox]() -> host::Task<void> {
             while (auto message = co_await inbox->next()) {
                 auto self = weak.lock();
-                if (!self) co_return;
+                if (!self)
+                    co_return;
                 self->received(*message);
             }
         });
@@ -51,34 +53,40 @@ public:
     int refused() const { return refused_; }
 
 private:
-    NetworkedBotMatch(std::shared_ptr<host::GroupSession> session, std::vector<host::SessionParticipant> seats, Rules rules)
-        : session_(std::move(session)), seats_(std::move(seats)), rules_(std::move(rules))
-    {
+    NetworkedBotMatch(std::shared_ptr<host::GroupSession> session,
+                      std::vector<host::SessionParticipant> seats, Rules rules)
+        : session_(std::move(session)), seats_(std::move(seats)), rules_(std::move(rules)) {
         for (std::size_t i = 0; i < seats_.size(); ++i) {
-            if (seats_[i] == session_->localParticipant()) mySeat_ = static_cast<int>(i);
+            if (seats_[i] == session_->localParticipant())
+                mySeat_ = static_cast<int>(i);
         }
     }
 
     bool isArbitrator() const { return mySeat_ == 0; }
 
-    void received(const host::SessionMessage& message)
-    {
-        if (message.payload.empty()) return;
+    void received(const host::SessionMessage& message) {
+        if (message.payload.empty())
+            return;
         std::optional<Update> update;
         try {
-            update = host::decodeJson<Update>(std::string(message.payload.begin() + 1, message.payload.end()));
+            update =
+                host::decodeJson<Update>(std::string(message.payload.begin() + 1, message.payload.end()));
         } catch (const std::exception& error) {
             return log("undecodable update: " + std::string(error.what()));
         }
         if (message.payload[0] == 'R') {
-            if (!isArbitrator()) return log("a request reached a device that does not arbitrate");
+            if (!isArbitrator())
+                return log("a request reached a device that does not arbitrate");
             const auto seat = rules_.seatOf(*update);
-            if (!seat || *seat < 0 || *seat >= static_cast<int>(seats_.size()) || seats_[static_cast<std::size_t>(*seat)] != message.source)
+            if (!seat || *seat < 0 || *seat >= static_cast<int>(seats_.size()) ||
+                seats_[static_cast<std::size_t>(*seat)] != message.source)
                 return refuse("a request from a device that does not hold the seat it acts for");
             execute(*update);
         } else if (message.payload[0] == 'X') {
-            if (message.source != seats_.front()) return refuse("an execute from a device that is not the arbitrator");
-            if (auto why = rules_.refusal(*update)) return refuse("an executed update does not fit: " + *why);
+            if (message.source != seats_.front())
+                return refuse("an execute from a device that is not the arbitrator");
+            if (auto why = rules_.refusal(*update))
+                return refuse("an executed update does not fit: " + *why);
             rules_.apply(*update);
             ++applied_;
             playIfMyTurn();
@@ -86,9 +94,9 @@ private:
     }
 
     // The arbitrator: check, apply here, then on every other device.
-    void execute(const Update& update)
-    {
-        if (auto why = rules_.refusal(update)) return refuse("a requested update is refused: " + *why);
+    void execute(const Update& update) {
+        if (auto why = rules_.refusal(update))
+            return refuse("a requested update is refused: " + *why);
         rules_.apply(update);
         ++applied_;
         std::vector<host::SessionParticipant> others(seats_.begin() + 1, seats_.end());
@@ -97,24 +105,25 @@ private:
     }
 
     // Once per position: the bot of this device's seat picks a move and asks for it.
-    void playIfMyTurn()
-    {
-        if (rules_.isOver() || rules_.seatToMove() != mySeat_ || askedAt_ == applied_) return;
+    void playIfMyTurn() {
+        if (rules_.isOver() || rules_.seatToMove() != mySeat_ || askedAt_ == applied_)
+            return;
         askedAt_ = applied_;
         auto update = rules_.decide(mySeat_);
-        if (!update) return log("the bot of seat " + std::to_string(mySeat_) + " found no move");
+        if (!update)
+            return log("the bot of seat " + std::to_string(mySeat_) + " found no move");
         if (isArbitrator()) {
             // Later, not inside the call that applied the previous move.
             host::MainLoop::current().post([weak = this->weak_from_this(), u = *update] {
-                if (auto self = weak.lock()) self->execute(u);
+                if (auto self = weak.lock())
+                    self->execute(u);
             });
         } else {
             sendUpdate('R', *update, std::vector<host::SessionParticipant>(1, seats_.front()));
         }
     }
 
-    void sendUpdate(char kind, const Update& update, std::vector<host::SessionParticipant> to)
-    {
+    void sendUpdate(char kind, const Update& update, std::vector<host::SessionParticipant> to) {
         const std::string text = kind + host::encodeJson(update);
         std::vector<std::uint8_t> bytes(text.begin(), text.end());
         host::spawn([session = session_, bytes = std::move(bytes), to = std::move(to)]() -> host::Task<void> {
@@ -122,12 +131,13 @@ private:
         });
     }
 
-    void refuse(const std::string& why)
-    {
+    void refuse(const std::string& why) {
         ++refused_;
         log(why);
     }
-    void log(const std::string& text) const { host::Logger("com.playden.tools", "session-match").error(text); }
+    void log(const std::string& text) const {
+        host::Logger("com.playden.tools", "session-match").error(text);
+    }
 
     std::shared_ptr<host::GroupSession> session_;
     std::vector<host::SessionParticipant> seats_;

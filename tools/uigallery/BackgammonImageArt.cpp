@@ -47,13 +47,15 @@ void points(Canvas& c, Rect r, bool fromTop, int firstColour) {
 // points, and the bar between the halves. Answers the felt of the two halves.
 std::pair<Rect, Rect> board(Canvas& c, Rect r) {
     const double rim = r.height * 0.06;
-    c.fill(Path::roundedRect(r, rim, true), vertical(walnut.mixed(Rgba::white(), 0.15f), deepWalnut, r.y, r.y + r.height));
+    c.fill(Path::roundedRect(r, rim, true),
+           vertical(walnut.mixed(Rgba::white(), 0.15f), deepWalnut, r.y, r.y + r.height));
     const double bar = r.width * 0.06;
     const double halfWidth = (r.width - 2 * rim - bar) / 2;
     const Rect left{r.x + rim, r.y + rim, halfWidth, r.height - 2 * rim};
     const Rect right{left.x + halfWidth + bar, left.y, halfWidth, left.height};
     for (const Rect& half : {left, right}) {
-        c.fill(Path::rect(half), vertical(felt.mixed(Rgba::white(), 0.08f), felt, half.y, half.y + half.height));
+        c.fill(Path::rect(half),
+               vertical(felt.mixed(Rgba::white(), 0.08f), felt, half.y, half.y + half.height));
         const double depth = half.height * 0.42;
         points(c, {half.x, half.y, half.width, depth}, true, 0);
         points(c, {half.x, half.y + half.height - depth, half.width, depth}, false, 1);
@@ -91,19 +93,27 @@ void openingPosition(Canvas& c, Rect left, Rect right) {
 // The doubling cube seen from above, showing `value`.
 void cube(Canvas& c, double x, double y, double s, int value) {
     c.fill(Path::roundedRect({x + s / 15, y + s / 11, s, s}, s / 7, true), Rgba::black(0.35f));
-    c.fill(Path::roundedRect({x, y, s, s}, s / 7, true), vertical(Rgba::hex(0xFAF6EC), Rgba::hex(0xD6CBB5), y, y + s));
+    c.fill(Path::roundedRect({x, y, s, s}, s / 7, true),
+           vertical(Rgba::hex(0xFAF6EC), Rgba::hex(0xD6CBB5), y, y + s));
     host::TextAttributes a;
     a.font = host::Font::named("NotoSerif-Bold", s * 0.5);
     host::TextLayout layout(host::AttributedText::plain(std::to_string(value), a), host::TextLayoutOptions{});
-    c.drawText(layout, {x + (s - layout.size().width) / 2, y + (s - layout.size().height) / 2}, Rgba::hex(0x1D1D1D));
+    c.drawText(layout, {x + (s - layout.size().width) / 2, y + (s - layout.size().height) / 2},
+               Rgba::hex(0x1D1D1D));
 }
 
 // Warm light from the top and shade in the corners over the whole picture.
 void lamp(Canvas& c, double w, double h) {
-    c.fillRect({0, 0, w, h}, host::RadialGradient{host::evenStops({Rgba::hex(0xFFD79A).withAlpha(0.22f), Rgba::hex(0xFFD79A).withAlpha(0)}),
-                                                  {w / 2, h * 0.3}, 0, w * 0.6});
-    c.fillRect({0, 0, w, h}, host::RadialGradient{host::evenStops({Rgba::black(0), Rgba::black(0), Rgba::black(0.5f)}),
-                                                  {w / 2, h / 2}, 0, w * 0.7});
+    c.fillRect({0, 0, w, h}, host::RadialGradient{host::evenStops({Rgba::hex(0xFFD79A).withAlpha(0.22f),
+                                                                   Rgba::hex(0xFFD79A).withAlpha(0)}),
+                                                  {w / 2, h * 0.3},
+                                                  0,
+                                                  w * 0.6});
+    c.fillRect({0, 0, w, h},
+               host::RadialGradient{host::evenStops({Rgba::black(0), Rgba::black(0), Rgba::black(0.5f)}),
+                                    {w / 2, h / 2},
+                                    0,
+                                    w * 0.7});
 }
 
 void woodTable(Canvas& c, double w, double h) {
@@ -117,61 +127,66 @@ ImageArtCatalogue catalogue() {
     ImageArtCatalogue art;
     // A light checker over a dark one.
     art["Icon"] = {50, 50, [](Canvas& c) {
-        drawDisc(c, 29, 29, 16, darkChecker);
-        drawDisc(c, 20, 20, 16, lightChecker);
-        c.stroke(Path::ellipse({9, 9, 22, 22}), Rgba::hex(0xC8B48E), {.lineWidth = 1.5});
-    }};
+                       drawDisc(c, 29, 29, 16, darkChecker);
+                       drawDisc(c, 20, 20, 16, lightChecker);
+                       c.stroke(Path::ellipse({9, 9, 22, 22}), Rgba::hex(0xC8B48E), {.lineWidth = 1.5});
+                   }};
     // The closed wooden box, its lid inlaid with points along both long edges; the shared game
     // box prints title and subtitle over it.
-    art["GameBox"] = {270, 200, [](Canvas& c) {
-        const double w = 270, h = 200;
-        c.fill(Path::roundedRect({0, 0, w, h}, 14, true), vertical(Rgba::hex(0xC99A5B), walnut, 0, h));
-        c.save();
-        c.clip(Path::roundedRect({0, 0, w, h}, 14, true));
-        for (int i = 0; i < 12; ++i) {
-            const double x = 8 + i * (w - 16) / 12, pw = (w - 16) / 12;
-            Path top, bottom;
-            top.moveTo({x, 12}).lineTo({x + pw, 12}).lineTo({x + pw / 2, 52}).close();
-            bottom.moveTo({x, h - 8}).lineTo({x + pw, h - 8}).lineTo({x + pw / 2, h - 40}).close();
-            c.fill(top, (i % 2 == 0 ? redPoint : ivoryPoint).withAlpha(0.35f));
-            c.fill(bottom, (i % 2 == 1 ? redPoint : ivoryPoint).withAlpha(0.35f));
-        }
-        c.fillRect({0, 0, w, 10}, Rgba::white(0.16f));
-        c.fillRect({0, 10, w, 2}, Rgba::black(0.18f));
-        c.restore();
-        c.stroke(Path::roundedRect({0.75, 0.75, w - 1.5, h - 1.5}, 14, true), Rgba::white(0.22f), {.lineWidth = 1.5});
-    }};
+    art["GameBox"] = {
+        270, 200, [](Canvas& c) {
+            const double w = 270, h = 200;
+            c.fill(Path::roundedRect({0, 0, w, h}, 14, true), vertical(Rgba::hex(0xC99A5B), walnut, 0, h));
+            c.save();
+            c.clip(Path::roundedRect({0, 0, w, h}, 14, true));
+            for (int i = 0; i < 12; ++i) {
+                const double x = 8 + i * (w - 16) / 12, pw = (w - 16) / 12;
+                Path top, bottom;
+                top.moveTo({x, 12}).lineTo({x + pw, 12}).lineTo({x + pw / 2, 52}).close();
+                bottom.moveTo({x, h - 8}).lineTo({x + pw, h - 8}).lineTo({x + pw / 2, h - 40}).close();
+                c.fill(top, (i % 2 == 0 ? redPoint : ivoryPoint).withAlpha(0.35f));
+                c.fill(bottom, (i % 2 == 1 ? redPoint : ivoryPoint).withAlpha(0.35f));
+            }
+            c.fillRect({0, 0, w, 10}, Rgba::white(0.16f));
+            c.fillRect({0, 10, w, 2}, Rgba::black(0.18f));
+            c.restore();
+            c.stroke(Path::roundedRect({0.75, 0.75, w - 1.5, h - 1.5}, 14, true), Rgba::white(0.22f),
+                     {.lineWidth = 1.5});
+        }};
     // The menu's cover: the board in its opening position on the table, dice and cube beside it.
     art["CoverImages/CoverImage1"] = {600, 200, [](Canvas& c) {
-        woodTable(c, 600, 200);
-        auto [left, right] = board(c, {150, 12, 300, 176});
-        openingPosition(c, left, right);
-        drawDie(c, 480, 60, 40, 6);
-        drawDie(c, 530, 95, 40, 3);
-        cube(c, 70, 75, 44, 64);
-        lamp(c, 600, 200);
-    }};
+                                          woodTable(c, 600, 200);
+                                          auto [left, right] = board(c, {150, 12, 300, 176});
+                                          openingPosition(c, left, right);
+                                          drawDie(c, 480, 60, 40, 6);
+                                          drawDie(c, 530, 95, 40, 3);
+                                          cube(c, 70, 75, 44, 64);
+                                          lamp(c, 600, 200);
+                                      }};
     // Playing against the computer: a near corner of the board, a race of light checkers home
     // and a double of fives.
     art["CoverImages/CoverImage2"] = {600, 200, [](Canvas& c) {
-        woodTable(c, 600, 200);
-        auto [left, right] = board(c, {-120, -60, 840, 330});
-        for (int column = 0; column < 6; ++column) stack(c, right, column, false, 1 + (column * 2) % 4, lightChecker);
-        for (int column = 2; column < 6; ++column) stack(c, left, column, true, 1 + column % 2, darkChecker);
-        drawDie(c, 230, 80, 46, 5);
-        drawDie(c, 290, 70, 46, 5);
-        lamp(c, 600, 200);
-    }};
+                                          woodTable(c, 600, 200);
+                                          auto [left, right] = board(c, {-120, -60, 840, 330});
+                                          for (int column = 0; column < 6; ++column)
+                                              stack(c, right, column, false, 1 + (column * 2) % 4,
+                                                    lightChecker);
+                                          for (int column = 2; column < 6; ++column)
+                                              stack(c, left, column, true, 1 + column % 2, darkChecker);
+                                          drawDie(c, 230, 80, 46, 5);
+                                          drawDie(c, 290, 70, 46, 5);
+                                          lamp(c, 600, 200);
+                                      }};
     // Playing together: two players' checkers stacked face to face, the cube offered between them.
     art["CoverImages/CoverImage3"] = {600, 200, [](Canvas& c) {
-        woodTable(c, 600, 200);
-        for (int i = 0; i < 4; ++i) {
-            drawDisc(c, 150 + i * 14, 100 - i * 6, 44, lightChecker);
-            drawDisc(c, 450 - i * 14, 100 - i * 6, 44, darkChecker);
-        }
-        cube(c, 276, 76, 48, 2);
-        lamp(c, 600, 200);
-    }};
+                                          woodTable(c, 600, 200);
+                                          for (int i = 0; i < 4; ++i) {
+                                              drawDisc(c, 150 + i * 14, 100 - i * 6, 44, lightChecker);
+                                              drawDisc(c, 450 - i * 14, 100 - i * 6, 44, darkChecker);
+                                          }
+                                          cube(c, 276, 76, 48, 2);
+                                          lamp(c, 600, 200);
+                                      }};
     return art;
 }
 

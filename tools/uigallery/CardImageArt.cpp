@@ -28,36 +28,63 @@ struct DeckLook {
 const Rgba felt = Rgba::hex(0x1F5A3A);
 
 DeckLook classicDeck() {
-    return {Rgba::hex(0xFBF6E9), Rgba::hex(0xB3261E), Rgba::hex(0x1B1B1B), Rgba::hex(0xB89B5E),
-            Font::system(15, FontWeight::bold, FontDesign::serif), Font::system(34, FontWeight::regular, FontDesign::serif), true};
+    return {Rgba::hex(0xFBF6E9),
+            Rgba::hex(0xB3261E),
+            Rgba::hex(0x1B1B1B),
+            Rgba::hex(0xB89B5E),
+            Font::system(15, FontWeight::bold, FontDesign::serif),
+            Font::system(34, FontWeight::regular, FontDesign::serif),
+            true};
 }
 DeckLook simpleDeck() {
-    return {Rgba::white(), Rgba::hex(0xD23C3C), Rgba::hex(0x2A2A2A), Rgba::clear(), Font::system(14, FontWeight::light),
-            Font::system(28, FontWeight::light), false};
+    return {Rgba::white(),
+            Rgba::hex(0xD23C3C),
+            Rgba::hex(0x2A2A2A),
+            Rgba::clear(),
+            Font::system(14, FontWeight::light),
+            Font::system(28, FontWeight::light),
+            false};
 }
 DeckLook artsyDeck() {
-    return {Rgba::hex(0xE7F1EC), Rgba::hex(0xD9573B), Rgba::hex(0x1D6F6A), Rgba::hex(0x1D6F6A),
-            Font::system(15, FontWeight::medium, FontDesign::serif), Font::system(36, FontWeight::regular), true};
+    return {Rgba::hex(0xE7F1EC),
+            Rgba::hex(0xD9573B),
+            Rgba::hex(0x1D6F6A),
+            Rgba::hex(0x1D6F6A),
+            Font::system(15, FontWeight::medium, FontDesign::serif),
+            Font::system(36, FontWeight::regular),
+            true};
 }
 DeckLook boldDeck() {
-    return {Rgba::white(), Rgba::hex(0xE0201B), Rgba::black(), Rgba::clear(), Font::system(16, FontWeight::bold),
-            Font::system(32, FontWeight::bold), false};
+    return {Rgba::white(),
+            Rgba::hex(0xE0201B),
+            Rgba::black(),
+            Rgba::clear(),
+            Font::system(16, FontWeight::bold),
+            Font::system(32, FontWeight::bold),
+            false};
 }
 DeckLook largeDeck() {
-    return {Rgba::white(), Rgba::hex(0xE0201B), Rgba::black(), Rgba::clear(), Font::system(24, FontWeight::black),
-            Font::system(30, FontWeight::black), false};
+    return {Rgba::white(),
+            Rgba::hex(0xE0201B),
+            Rgba::black(),
+            Rgba::clear(),
+            Font::system(24, FontWeight::black),
+            Font::system(30, FontWeight::black),
+            false};
 }
 
 // A card face of `width` by 1.4 times as high, its top-left corner at the origin.
-void card(Canvas& c, const DeckLook& look, const std::string& rank, const std::string& suit, bool red, double width) {
+void card(Canvas& c, const DeckLook& look, const std::string& rank, const std::string& suit, bool red,
+          double width) {
     const double height = width * 1.4;
     const Rgba ink = red ? look.red : look.black;
     c.fill(Path::roundedRect({1.5, 2.5, width, height}, width * 0.08, true), Rgba::black(0.3f));
     c.fill(Path::roundedRect({0, 0, width, height}, width * 0.08, true), look.paper);
-    c.stroke(Path::roundedRect({0.5, 0.5, width - 1, height - 1}, width * 0.08, true), Rgba::black(0.25f), {.lineWidth = 1});
+    c.stroke(Path::roundedRect({0.5, 0.5, width - 1, height - 1}, width * 0.08, true), Rgba::black(0.25f),
+             {.lineWidth = 1});
     if (look.innerFrame) {
-        c.stroke(Path::roundedRect({width * 0.2, height * 0.12, width * 0.6, height * 0.76}, 3, true), look.frame,
-                 {.lineWidth = 1});
+        c.stroke(Path::roundedRect({width * 0.2, height * 0.12, width * 0.6, height * 0.76}, 3, true),
+                 look.frame, {.lineWidth = 1});
     }
     const double indexX = width * 0.12, indexSize = look.index.size;
     centredText(c, rank, look.index, indexX + indexSize * 0.25, indexSize * 0.8, ink);
@@ -82,18 +109,29 @@ void deckPreview(Canvas& c, const DeckLook& look) {
 
 ImageArtCatalogue cardCatalogue() {
     ImageArtCatalogue art;
-    art["Themes/Classic"] = {128, 128, [](Canvas& c) { deckPreview(c, classicDeck()); }};
-    art["Themes/Simple"] = {128, 128, [](Canvas& c) { deckPreview(c, simpleDeck()); }};
-    art["Themes/Artsy"] = {128, 128, [](Canvas& c) { deckPreview(c, artsyDeck()); }};
-    art["Themes/Bold"] = {128, 128, [](Canvas& c) { deckPreview(c, boldDeck()); }};
-    art["Themes/Large"] = {128, 128, [](Canvas& c) { deckPreview(c, largeDeck()); }};
+    art["Themes/Classic"] = {128, 128, [](Canvas& c) {
+                                 deckPreview(c, classicDeck());
+                             }};
+    art["Themes/Simple"] = {128, 128, [](Canvas& c) {
+                                deckPreview(c, simpleDeck());
+                            }};
+    art["Themes/Artsy"] = {128, 128, [](Canvas& c) {
+                               deckPreview(c, artsyDeck());
+                           }};
+    art["Themes/Bold"] = {128, 128, [](Canvas& c) {
+                              deckPreview(c, boldDeck());
+                          }};
+    art["Themes/Large"] = {128, 128, [](Canvas& c) {
+                               deckPreview(c, largeDeck());
+                           }};
     return art;
 }
 
 const Rgba wine = Rgba::hex(0x822D2D);
 
 // Four cards fanned from a point below the picture, as a hand is held.
-void hand(Canvas& c, double cx, double cy, double width, const std::vector<std::pair<std::string, std::string>>& faces) {
+void hand(Canvas& c, double cx, double cy, double width,
+          const std::vector<std::pair<std::string, std::string>>& faces) {
     const double spread = 0.2;
     for (std::size_t i = 0; i < faces.size(); ++i) {
         const double angle = (static_cast<double>(i) - (static_cast<double>(faces.size()) - 1) / 2) * spread;
@@ -108,60 +146,74 @@ void hand(Canvas& c, double cx, double cy, double width, const std::vector<std::
 }
 
 void tableCloth(Canvas& c, double w, double h) {
-    c.fillRect({0, 0, w, h}, vertical(wine.mixed(Rgba::white(), 0.12f), wine.mixed(Rgba::black(), 0.45f), 0, h));
-    c.fillRect({0, 0, w, h}, host::RadialGradient{host::evenStops({Rgba::black(0), Rgba::black(0), Rgba::black(0.45f)}),
-                                                  {w / 2, h / 2}, 0, w * 0.7});
+    c.fillRect({0, 0, w, h},
+               vertical(wine.mixed(Rgba::white(), 0.12f), wine.mixed(Rgba::black(), 0.45f), 0, h));
+    c.fillRect({0, 0, w, h},
+               host::RadialGradient{host::evenStops({Rgba::black(0), Rgba::black(0), Rgba::black(0.45f)}),
+                                    {w / 2, h / 2},
+                                    0,
+                                    w * 0.7});
 }
 
 ImageArtCatalogue heartsCatalogue() {
     ImageArtCatalogue art;
     // A red heart on a white card.
     art["Icon"] = {50, 50, [](Canvas& c) {
-        c.save();
-        c.translate(11, 4);
-        card(c, boldDeck(), "", "", true, 30);
-        c.restore();
-        centredText(c, "\u2665", Font::system(30, FontWeight::bold), 26, 26, Rgba::hex(0xE0201B));
-    }};
+                       c.save();
+                       c.translate(11, 4);
+                       card(c, boldDeck(), "", "", true, 30);
+                       c.restore();
+                       centredText(c, "\u2665", Font::system(30, FontWeight::bold), 26, 26,
+                                   Rgba::hex(0xE0201B));
+                   }};
     // The wine-red box with a hand of hearts on its right; the shared game box prints title and
     // subtitle over its left.
-    art["GameBox"] = {270, 200, [](Canvas& c) {
-        const double w = 270, h = 200;
-        c.fill(Path::roundedRect({0, 0, w, h}, 14, true), vertical(Rgba::hex(0xC5435B), Rgba::hex(0x6A1426), 0, h));
-        c.save();
-        c.clip(Path::roundedRect({0, 0, w, h}, 14, true));
-        hand(c, 200, 250, 52, {{"10", "\u2665"}, {"J", "\u2665"}, {"Q", "\u2660"}, {"A", "\u2665"}});
-        c.fillRect({0, 0, w, 10}, Rgba::white(0.16f));
-        c.fillRect({0, 10, w, 2}, Rgba::black(0.18f));
-        c.restore();
-        c.stroke(Path::roundedRect({0.75, 0.75, w - 1.5, h - 1.5}, 14, true), Rgba::white(0.22f), {.lineWidth = 1.5});
-    }};
-    // The menu's cover: a trick of four cards in the middle of the table.
-    art["CoverImages/CoverImage1"] = {600, 200, [](Canvas& c) {
-        tableCloth(c, 600, 200);
-        const std::pair<const char*, const char*> trick[] = {{"7", "\u2665"}, {"Q", "\u2660"}, {"A", "\u2665"}, {"2", "\u2663"}};
-        for (int i = 0; i < 4; ++i) {
+    art["GameBox"] = {
+        270, 200, [](Canvas& c) {
+            const double w = 270, h = 200;
+            c.fill(Path::roundedRect({0, 0, w, h}, 14, true),
+                   vertical(Rgba::hex(0xC5435B), Rgba::hex(0x6A1426), 0, h));
             c.save();
-            c.translate(300 + (i - 1.5) * 70, 100);
-            c.rotate((i - 1.5) * 0.12);
-            c.translate(-34, -48);
-            const std::string suit = trick[i].second;
-            card(c, classicDeck(), trick[i].first, suit, suit == "\u2665", 68);
+            c.clip(Path::roundedRect({0, 0, w, h}, 14, true));
+            hand(c, 200, 250, 52, {{"10", "\u2665"}, {"J", "\u2665"}, {"Q", "\u2660"}, {"A", "\u2665"}});
+            c.fillRect({0, 0, w, 10}, Rgba::white(0.16f));
+            c.fillRect({0, 10, w, 2}, Rgba::black(0.18f));
             c.restore();
-        }
-    }};
+            c.stroke(Path::roundedRect({0.75, 0.75, w - 1.5, h - 1.5}, 14, true), Rgba::white(0.22f),
+                     {.lineWidth = 1.5});
+        }};
+    // The menu's cover: a trick of four cards in the middle of the table.
+    art["CoverImages/CoverImage1"] = {
+        600, 200, [](Canvas& c) {
+            tableCloth(c, 600, 200);
+            const std::pair<const char*, const char*> trick[] = {
+                {"7", "\u2665"}, {"Q", "\u2660"}, {"A", "\u2665"}, {"2", "\u2663"}};
+            for (int i = 0; i < 4; ++i) {
+                c.save();
+                c.translate(300 + (i - 1.5) * 70, 100);
+                c.rotate((i - 1.5) * 0.12);
+                c.translate(-34, -48);
+                const std::string suit = trick[i].second;
+                card(c, classicDeck(), trick[i].first, suit, suit == "\u2665", 68);
+                c.restore();
+            }
+        }};
     // Playing against bots: a hand held up from the bottom edge.
-    art["CoverImages/CoverImage2"] = {600, 200, [](Canvas& c) {
-        tableCloth(c, 600, 200);
-        hand(c, 300, 330, 70, {{"3", "\u2663"}, {"9", "\u2666"}, {"J", "\u2665"}, {"Q", "\u2660"}, {"K", "\u2665"}});
-    }};
+    art["CoverImages/CoverImage2"] = {
+        600, 200, [](Canvas& c) {
+            tableCloth(c, 600, 200);
+            hand(c, 300, 330, 70,
+                 {{"3", "\u2663"}, {"9", "\u2666"}, {"J", "\u2665"}, {"Q", "\u2660"}, {"K", "\u2665"}});
+        }};
     // Playing together: four hands, one from each side of the table.
-    art["CoverImages/CoverImage3"] = {600, 200, [](Canvas& c) {
-        tableCloth(c, 600, 200);
-        hand(c, 130, 300, 44, {{"5", "\u2665"}, {"8", "\u2660"}, {"K", "\u2666"}});
-        hand(c, 470, 300, 44, {{"2", "\u2663"}, {"Q", "\u2665"}, {"A", "\u2660"}});
-        centredText(c, "\u2665", Font::system(90, FontWeight::bold), 300, 100, Rgba::hex(0xE0201B).withAlpha(0.85f));
-    }};
+    art["CoverImages/CoverImage3"] = {
+        600, 200, [](Canvas& c) {
+            tableCloth(c, 600, 200);
+            hand(c, 130, 300, 44, {{"5", "\u2665"}, {"8", "\u2660"}, {"K", "\u2666"}});
+            hand(c, 470, 300, 44, {{"2", "\u2663"}, {"Q", "\u2665"}, {"A", "\u2660"}});
+            centredText(c, "\u2665", Font::system(90, FontWeight::bold), 300, 100,
+                        Rgba::hex(0xE0201B).withAlpha(0.85f));
+        }};
     return art;
 }
 

@@ -23,32 +23,44 @@ struct SetLook {
     Rgba whiteBody, whiteInk, blackBody, blackInk;
 };
 
-const SetLook classical{Rgba::hex(0xEAD3A8), Rgba::hex(0x8B5A33), Rgba::hex(0x4A2C17),
-                        Rgba::hex(0xF4E8D0), Rgba::hex(0x6B4A2B), Rgba::hex(0x2B1B10), Rgba::hex(0xC9A57A)};
-const SetLook jadeBrass{Rgba::hex(0xE3D7B5), Rgba::hex(0x3F6E5A), Rgba::hex(0x2A3B33),
-                        Rgba::hex(0xD7B25A), Rgba::hex(0x6E5216), Rgba::hex(0x3E9E78), Rgba::hex(0x143F2E)};
-const SetLook minimal{Rgba::hex(0xF2F2F0), Rgba::hex(0xB9BCC2), Rgba::hex(0x6D717A),
-                      Rgba::hex(0xFFFFFF), Rgba::hex(0x5A5E66), Rgba::hex(0x2E3138), Rgba::hex(0xD5D8DE)};
+const SetLook classical{Rgba::hex(0xEAD3A8), Rgba::hex(0x8B5A33), Rgba::hex(0x4A2C17), Rgba::hex(0xF4E8D0),
+                        Rgba::hex(0x6B4A2B), Rgba::hex(0x2B1B10), Rgba::hex(0xC9A57A)};
+const SetLook jadeBrass{Rgba::hex(0xE3D7B5), Rgba::hex(0x3F6E5A), Rgba::hex(0x2A3B33), Rgba::hex(0xD7B25A),
+                        Rgba::hex(0x6E5216), Rgba::hex(0x3E9E78), Rgba::hex(0x143F2E)};
+const SetLook minimal{Rgba::hex(0xF2F2F0), Rgba::hex(0xB9BCC2), Rgba::hex(0x6D717A), Rgba::hex(0xFFFFFF),
+                      Rgba::hex(0x5A5E66), Rgba::hex(0x2E3138), Rgba::hex(0xD5D8DE)};
 
 // The solid and the outlined symbol of each piece, king to pawn.
 const char* solid(char piece) {
     switch (piece) {
-    case 'K': return "\u265A";
-    case 'Q': return "\u265B";
-    case 'R': return "\u265C";
-    case 'B': return "\u265D";
-    case 'N': return "\u265E";
-    default: return "\u265F";
+    case 'K':
+        return "\u265A";
+    case 'Q':
+        return "\u265B";
+    case 'R':
+        return "\u265C";
+    case 'B':
+        return "\u265D";
+    case 'N':
+        return "\u265E";
+    default:
+        return "\u265F";
     }
 }
 const char* outlined(char piece) {
     switch (piece) {
-    case 'K': return "\u2654";
-    case 'Q': return "\u2655";
-    case 'R': return "\u2656";
-    case 'B': return "\u2657";
-    case 'N': return "\u2658";
-    default: return "\u2659";
+    case 'K':
+        return "\u2654";
+    case 'Q':
+        return "\u2655";
+    case 'R':
+        return "\u2656";
+    case 'B':
+        return "\u2657";
+    case 'N':
+        return "\u2658";
+    default:
+        return "\u2659";
     }
 }
 
@@ -74,16 +86,23 @@ void board(Canvas& c, double x, double y, int files, int ranks, double side, con
            vertical(look.frame.mixed(Rgba::white(), 0.15f), look.frame, y - rim, y + ranks * side + rim));
     for (int f = 0; f < files; ++f) {
         for (int r = 0; r < ranks; ++r)
-            c.fill(Path::rect({x + f * side, y + r * side, side, side}), (f + r) % 2 == 0 ? look.light : look.dark);
+            c.fill(Path::rect({x + f * side, y + r * side, side, side}),
+                   (f + r) % 2 == 0 ? look.light : look.dark);
     }
 }
 
 // Warm light from the top and shade in the corners over the whole picture.
 void lamp(Canvas& c, double w, double h) {
-    c.fillRect({0, 0, w, h}, host::RadialGradient{host::evenStops({Rgba::hex(0xFFD79A).withAlpha(0.2f), Rgba::hex(0xFFD79A).withAlpha(0)}),
-                                                  {w / 2, h * 0.3}, 0, w * 0.6});
-    c.fillRect({0, 0, w, h}, host::RadialGradient{host::evenStops({Rgba::black(0), Rgba::black(0), Rgba::black(0.5f)}),
-                                                  {w / 2, h / 2}, 0, w * 0.7});
+    c.fillRect({0, 0, w, h}, host::RadialGradient{host::evenStops({Rgba::hex(0xFFD79A).withAlpha(0.2f),
+                                                                   Rgba::hex(0xFFD79A).withAlpha(0)}),
+                                                  {w / 2, h * 0.3},
+                                                  0,
+                                                  w * 0.6});
+    c.fillRect({0, 0, w, h},
+               host::RadialGradient{host::evenStops({Rgba::black(0), Rgba::black(0), Rgba::black(0.5f)}),
+                                    {w / 2, h / 2},
+                                    0,
+                                    w * 0.7});
 }
 
 void table(Canvas& c, double w, double h) {
@@ -109,84 +128,102 @@ ImageArtCatalogue catalogue() {
     ImageArtCatalogue art;
     // A white knight on a corner of the classic board.
     art["Icon"] = {50, 50, [](Canvas& c) {
-        c.save();
-        c.clip(Path::roundedRect({0, 0, 50, 50}, 10, true));
-        board(c, 0, 0, 2, 2, 25, classical);
-        c.restore();
-        piece(c, 'N', true, classical, 40, 25, 25);
-    }};
+                       c.save();
+                       c.clip(Path::roundedRect({0, 0, 50, 50}, 10, true));
+                       board(c, 0, 0, 2, 2, 25, classical);
+                       c.restore();
+                       piece(c, 'N', true, classical, 40, 25, 25);
+                   }};
     // The slate box; the shared game box prints title and subtitle on its left, the king and the
     // queen of both armies stand on its right.
     art["GameBox"] = {580, 200, [](Canvas& c) {
-        const double w = 580, h = 200;
-        c.fill(Path::roundedRect({0, 0, w, h}, 14, true), vertical(Rgba::hex(0x6B7489), Rgba::hex(0x2B3042), 0, h));
-        c.save();
-        c.clip(Path::roundedRect({0, 0, w, h}, 14, true));
-        board(c, 330, 20, 5, 4, 40, classical);
-        piece(c, 'K', false, classical, 50, 350 + 40, 20 + 20);
-        piece(c, 'Q', false, classical, 50, 350 + 80, 20 + 20);
-        piece(c, 'K', true, classical, 50, 350 + 120, 20 + 140);
-        piece(c, 'Q', true, classical, 50, 350 + 160, 20 + 140);
-        c.fillRect({0, 0, w, 10}, Rgba::white(0.16f));
-        c.fillRect({0, 10, w, 2}, Rgba::black(0.18f));
-        c.restore();
-        c.stroke(Path::roundedRect({0.75, 0.75, w - 1.5, h - 1.5}, 14, true), Rgba::white(0.22f), {.lineWidth = 1.5});
-    }};
+                          const double w = 580, h = 200;
+                          c.fill(Path::roundedRect({0, 0, w, h}, 14, true),
+                                 vertical(Rgba::hex(0x6B7489), Rgba::hex(0x2B3042), 0, h));
+                          c.save();
+                          c.clip(Path::roundedRect({0, 0, w, h}, 14, true));
+                          board(c, 330, 20, 5, 4, 40, classical);
+                          piece(c, 'K', false, classical, 50, 350 + 40, 20 + 20);
+                          piece(c, 'Q', false, classical, 50, 350 + 80, 20 + 20);
+                          piece(c, 'K', true, classical, 50, 350 + 120, 20 + 140);
+                          piece(c, 'Q', true, classical, 50, 350 + 160, 20 + 140);
+                          c.fillRect({0, 0, w, 10}, Rgba::white(0.16f));
+                          c.fillRect({0, 10, w, 2}, Rgba::black(0.18f));
+                          c.restore();
+                          c.stroke(Path::roundedRect({0.75, 0.75, w - 1.5, h - 1.5}, 14, true),
+                                   Rgba::white(0.22f), {.lineWidth = 1.5});
+                      }};
     // The menu's cover: both armies in their opening rows across the board.
     art["CoverImages/CoverImage1"] = {600, 200, [](Canvas& c) {
-        table(c, 600, 200);
-        const double side = 23;
-        board(c, 300 - 4 * side, 100 - 4 * side, 8, 8, side, classical);
-        const char* back = "RNBQKBNR";
-        const double x0 = 300 - 4 * side, y0 = 100 - 4 * side;
-        for (int f = 0; f < 8; ++f) {
-            const double x = x0 + (f + 0.5) * side;
-            piece(c, back[f], false, classical, 22, x, y0 + 0.5 * side);
-            piece(c, 'P', false, classical, 20, x, y0 + 1.5 * side);
-            piece(c, 'P', true, classical, 20, x, y0 + 6.5 * side);
-            piece(c, back[f], true, classical, 22, x, y0 + 7.5 * side);
-        }
-        lamp(c, 600, 200);
-    }};
+                                          table(c, 600, 200);
+                                          const double side = 23;
+                                          board(c, 300 - 4 * side, 100 - 4 * side, 8, 8, side, classical);
+                                          const char* back = "RNBQKBNR";
+                                          const double x0 = 300 - 4 * side, y0 = 100 - 4 * side;
+                                          for (int f = 0; f < 8; ++f) {
+                                              const double x = x0 + (f + 0.5) * side;
+                                              piece(c, back[f], false, classical, 22, x, y0 + 0.5 * side);
+                                              piece(c, 'P', false, classical, 20, x, y0 + 1.5 * side);
+                                              piece(c, 'P', true, classical, 20, x, y0 + 6.5 * side);
+                                              piece(c, back[f], true, classical, 22, x, y0 + 7.5 * side);
+                                          }
+                                          lamp(c, 600, 200);
+                                      }};
     // Playing against the computer: a white knight leaps towards the black king.
-    art["CoverImages/CoverImage2"] = {600, 200, [](Canvas& c) {
-        table(c, 600, 200);
-        const double side = 60;
-        board(c, 60, -20, 8, 4, side, jadeBrass);
-        piece(c, 'K', false, jadeBrass, 64, 60 + 5.5 * side, -20 + 1.5 * side);
-        piece(c, 'N', true, jadeBrass, 64, 60 + 3.5 * side, -20 + 1.5 * side);
-        piece(c, 'P', false, jadeBrass, 56, 60 + 6.5 * side, -20 + 2.5 * side);
-        piece(c, 'Q', true, jadeBrass, 64, 60 + 1.5 * side, -20 + 2.5 * side);
-        lamp(c, 600, 200);
-    }};
+    art["CoverImages/CoverImage2"] = {
+        600, 200, [](Canvas& c) {
+            table(c, 600, 200);
+            const double side = 60;
+            board(c, 60, -20, 8, 4, side, jadeBrass);
+            piece(c, 'K', false, jadeBrass, 64, 60 + 5.5 * side, -20 + 1.5 * side);
+            piece(c, 'N', true, jadeBrass, 64, 60 + 3.5 * side, -20 + 1.5 * side);
+            piece(c, 'P', false, jadeBrass, 56, 60 + 6.5 * side, -20 + 2.5 * side);
+            piece(c, 'Q', true, jadeBrass, 64, 60 + 1.5 * side, -20 + 2.5 * side);
+            lamp(c, 600, 200);
+        }};
     // Playing together: the two kings face each other across the board.
     art["CoverImages/CoverImage3"] = {600, 200, [](Canvas& c) {
-        table(c, 600, 200);
-        board(c, 190, 20, 4, 3, 55, minimal);
-        piece(c, 'K', true, classical, 140, 120, 100);
-        piece(c, 'K', false, classical, 140, 480, 100);
-        lamp(c, 600, 200);
-    }};
-    art["Classical"] = {128, 128, [](Canvas& c) { preview(c, classical); }};
-    art["JadeBrass"] = {128, 128, [](Canvas& c) { preview(c, jadeBrass); }};
-    art["Minimal"] = {128, 128, [](Canvas& c) { preview(c, minimal); }};
+                                          table(c, 600, 200);
+                                          board(c, 190, 20, 4, 3, 55, minimal);
+                                          piece(c, 'K', true, classical, 140, 120, 100);
+                                          piece(c, 'K', false, classical, 140, 480, 100);
+                                          lamp(c, 600, 200);
+                                      }};
+    art["Classical"] = {128, 128, [](Canvas& c) {
+                            preview(c, classical);
+                        }};
+    art["JadeBrass"] = {128, 128, [](Canvas& c) {
+                            preview(c, jadeBrass);
+                        }};
+    art["Minimal"] = {128, 128, [](Canvas& c) {
+                          preview(c, minimal);
+                      }};
     // The top-down skin: flat round tokens seen from above.
     art["2D"] = {128, 128, [](Canvas& c) {
-        c.fillRect({0, 0, 128, 128}, vertical(Rgba::hex(0x5A3A22), Rgba::hex(0x3A2414), 0, 128));
-        board(c, 14, 14, 3, 3, 33.3, classical);
-        auto token = [&](double x, double y, bool white, char type) {
-            c.fill(Path::ellipse({x - 14 + 2, y - 14 + 3, 28, 28}), Rgba::black(0.35f));
-            c.fill(Path::ellipse({x - 14, y - 14, 28, 28}), white ? Rgba::hex(0xF4EDE0) : Rgba::hex(0x2A2A2E));
-            glyph(c, solid(type), 22, x, y, white ? Rgba::hex(0x2A2A2E) : Rgba::hex(0xF4EDE0));
-        };
-        token(14 + 33.3 * 0.5, 14 + 33.3 * 2.5, true, 'N');
-        token(14 + 33.3 * 2.5, 14 + 33.3 * 0.5, false, 'Q');
-        token(14 + 33.3 * 1.5, 14 + 33.3 * 1.5, true, 'P');
-    }};
-    art["Promote_Bishop"] = {110, 110, [](Canvas& c) { promotion(c, 'B'); }};
-    art["Promote_Knight"] = {110, 110, [](Canvas& c) { promotion(c, 'N'); }};
-    art["Promote_Queen"] = {110, 110, [](Canvas& c) { promotion(c, 'Q'); }};
-    art["Promote_Rook"] = {110, 110, [](Canvas& c) { promotion(c, 'R'); }};
+                     c.fillRect({0, 0, 128, 128}, vertical(Rgba::hex(0x5A3A22), Rgba::hex(0x3A2414), 0, 128));
+                     board(c, 14, 14, 3, 3, 33.3, classical);
+                     auto token = [&](double x, double y, bool white, char type) {
+                         c.fill(Path::ellipse({x - 14 + 2, y - 14 + 3, 28, 28}), Rgba::black(0.35f));
+                         c.fill(Path::ellipse({x - 14, y - 14, 28, 28}),
+                                white ? Rgba::hex(0xF4EDE0) : Rgba::hex(0x2A2A2E));
+                         glyph(c, solid(type), 22, x, y, white ? Rgba::hex(0x2A2A2E) : Rgba::hex(0xF4EDE0));
+                     };
+                     token(14 + 33.3 * 0.5, 14 + 33.3 * 2.5, true, 'N');
+                     token(14 + 33.3 * 2.5, 14 + 33.3 * 0.5, false, 'Q');
+                     token(14 + 33.3 * 1.5, 14 + 33.3 * 1.5, true, 'P');
+                 }};
+    art["Promote_Bishop"] = {110, 110, [](Canvas& c) {
+                                 promotion(c, 'B');
+                             }};
+    art["Promote_Knight"] = {110, 110, [](Canvas& c) {
+                                 promotion(c, 'N');
+                             }};
+    art["Promote_Queen"] = {110, 110, [](Canvas& c) {
+                                promotion(c, 'Q');
+                            }};
+    art["Promote_Rook"] = {110, 110, [](Canvas& c) {
+                               promotion(c, 'R');
+                           }};
     return art;
 }
 

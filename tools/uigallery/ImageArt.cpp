@@ -27,7 +27,8 @@ bool writeImageArt(const std::filesystem::path& bundle, const std::vector<ui::Im
             return false;
         }
         const double scale = 2;
-        host::ImageSurface image(static_cast<int>(it->second.width * scale), static_cast<int>(it->second.height * scale));
+        host::ImageSurface image(static_cast<int>(it->second.width * scale),
+                                 static_cast<int>(it->second.height * scale));
         host::Canvas canvas(image, scale);
         it->second.draw(canvas);
         const auto file = bundle / (std::string(asset.name) + "@2x.png");

@@ -53,14 +53,16 @@ void hull(Canvas& c, double x, double y, double length, double beam, double radi
     c.save();
     c.translate(x, y);
     c.rotate(radians);
-    Path shadow = Path().moveTo({-length / 2 + 3, -beam / 2 + 3})
+    Path shadow = Path()
+                      .moveTo({-length / 2 + 3, -beam / 2 + 3})
                       .lineTo({length / 2 - beam + 3, -beam / 2 + 3})
                       .lineTo({length / 2 + 3, 3})
                       .lineTo({length / 2 - beam + 3, beam / 2 + 3})
                       .lineTo({-length / 2 + 3, beam / 2 + 3})
                       .close();
     c.fill(shadow, Rgba::black(0.3f));
-    Path body = Path().moveTo({-length / 2, -beam / 2})
+    Path body = Path()
+                    .moveTo({-length / 2, -beam / 2})
                     .lineTo({length / 2 - beam, -beam / 2})
                     .lineTo({length / 2, 0})
                     .lineTo({length / 2 - beam, beam / 2})
@@ -68,8 +70,10 @@ void hull(Canvas& c, double x, double y, double length, double beam, double radi
                     .close();
     c.fill(body, vertical(deckGrey, hullGrey, -beam / 2, beam / 2));
     c.stroke(body, Rgba::black(0.35f), {.lineWidth = 1});
-    c.fill(Path::roundedRect({-length * 0.18, -beam * 0.28, length * 0.22, beam * 0.56}, beam * 0.12), deckGrey);
-    c.fill(Path::ellipse({length * 0.12, -beam * 0.22, beam * 0.44, beam * 0.44}), hullGrey.mixed(Rgba::black(), 0.2f));
+    c.fill(Path::roundedRect({-length * 0.18, -beam * 0.28, length * 0.22, beam * 0.56}, beam * 0.12),
+           deckGrey);
+    c.fill(Path::ellipse({length * 0.12, -beam * 0.22, beam * 0.44, beam * 0.44}),
+           hullGrey.mixed(Rgba::black(), 0.2f));
     c.restore();
 }
 
@@ -99,7 +103,11 @@ void missile(Canvas& c, double x, double y, double size, double radians) {
                               size * 0.12 * i + 4}),
                Rgba::white(0.4f - 0.06f * i));
     c.fill(Path::capsule({-size / 2, -size * 0.09, size, size * 0.18}), Rgba::hex(0xE7E2D6));
-    c.fill(Path().moveTo({size * 0.38, -size * 0.09}).lineTo({size * 0.62, 0}).lineTo({size * 0.38, size * 0.09}).close(),
+    c.fill(Path()
+               .moveTo({size * 0.38, -size * 0.09})
+               .lineTo({size * 0.62, 0})
+               .lineTo({size * 0.38, size * 0.09})
+               .close(),
            hitRed);
     c.restore();
 }
@@ -108,11 +116,12 @@ void missile(Canvas& c, double x, double y, double size, double radians) {
 void radar(Canvas& c, double x, double y, double r) {
     c.fill(Path::ellipse({x - r, y - r, 2 * r, 2 * r}), Rgba::hex(0x0C2A1F));
     for (int i = 1; i <= 3; ++i)
-        c.stroke(Path::ellipse({x - r * i / 3, y - r * i / 3, 2 * r * i / 3, 2 * r * i / 3}), radarGreen.withAlpha(0.5f),
-                 {.lineWidth = 1});
-    c.stroke(Path().moveTo({x - r, y}).lineTo({x + r, y}).moveTo({x, y - r}).lineTo({x, y + r}), radarGreen.withAlpha(0.4f),
-             {.lineWidth = 1});
-    Path sweep = Path().moveTo({x, y}).addArc({x, y}, r, -std::numbers::pi / 2, -std::numbers::pi / 6, true).close();
+        c.stroke(Path::ellipse({x - r * i / 3, y - r * i / 3, 2 * r * i / 3, 2 * r * i / 3}),
+                 radarGreen.withAlpha(0.5f), {.lineWidth = 1});
+    c.stroke(Path().moveTo({x - r, y}).lineTo({x + r, y}).moveTo({x, y - r}).lineTo({x, y + r}),
+             radarGreen.withAlpha(0.4f), {.lineWidth = 1});
+    Path sweep =
+        Path().moveTo({x, y}).addArc({x, y}, r, -std::numbers::pi / 2, -std::numbers::pi / 6, true).close();
     c.fill(sweep, radarGreen.withAlpha(0.35f));
     c.fill(Path::ellipse({x + r * 0.35, y - r * 0.45, 6, 6}), radarGreen);
 }
@@ -121,71 +130,78 @@ ImageArtCatalogue catalogue() {
     ImageArtCatalogue art;
     // A hull on the water under a red target ring.
     art["Icon"] = {50, 50, [](Canvas& c) {
-        c.fill(Path::ellipse({2, 2, 46, 46}), vertical(sea, deepSea, 2, 48));
-        c.save();
-        c.clip(Path::ellipse({2, 2, 46, 46}));
-        grid(c, {2, 2, 46, 46}, 5, 0.25f);
-        hull(c, 24, 31, 32, 9);
-        c.restore();
-        c.stroke(Path::ellipse({24, 6, 20, 20}), hitRed, {.lineWidth = 2.5});
-        c.stroke(Path().moveTo({34, 3}).lineTo({34, 29}).moveTo({21, 16}).lineTo({47, 16}), hitRed, {.lineWidth = 1.5});
-    }};
+                       c.fill(Path::ellipse({2, 2, 46, 46}), vertical(sea, deepSea, 2, 48));
+                       c.save();
+                       c.clip(Path::ellipse({2, 2, 46, 46}));
+                       grid(c, {2, 2, 46, 46}, 5, 0.25f);
+                       hull(c, 24, 31, 32, 9);
+                       c.restore();
+                       c.stroke(Path::ellipse({24, 6, 20, 20}), hitRed, {.lineWidth = 2.5});
+                       c.stroke(Path().moveTo({34, 3}).lineTo({34, 29}).moveTo({21, 16}).lineTo({47, 16}),
+                                hitRed, {.lineWidth = 1.5});
+                   }};
     // The game list's tile: a pool of water with its grid, a fleet and the pegs of a battle;
     // the shared game box prints title and subtitle over it.
     art["GameBox"] = {270, 200, [](Canvas& c) {
-        const double w = 270, h = 200;
-        c.save();
-        c.clip(Path::roundedRect({0, 0, w, h}, 14, true));
-        water(c, {0, 0, w, h});
-        grid(c, {15, 15, 240, 240}, 10, 0.3f);
-        // The middle stays open water: the title and subtitle are printed there.
-        hull(c, 70, 172, 96, 16);
-        hull(c, 236, 150, 62, 14, std::numbers::pi / 2);
-        hull(c, 200, 184, 44, 12);
-        peg(c, 87, 172, 5, true);
-        peg(c, 135, 183, 5, false);
-        peg(c, 40, 40, 5, false);
-        splash(c, 40, 40, 10);
-        c.fillRect({0, 0, w, 10}, Rgba::white(0.12f));
-        c.restore();
-        c.stroke(Path::roundedRect({0.75, 0.75, w - 1.5, h - 1.5}, 14, true), Rgba::white(0.22f), {.lineWidth = 1.5});
-    }};
+                          const double w = 270, h = 200;
+                          c.save();
+                          c.clip(Path::roundedRect({0, 0, w, h}, 14, true));
+                          water(c, {0, 0, w, h});
+                          grid(c, {15, 15, 240, 240}, 10, 0.3f);
+                          // The middle stays open water: the title and subtitle are printed there.
+                          hull(c, 70, 172, 96, 16);
+                          hull(c, 236, 150, 62, 14, std::numbers::pi / 2);
+                          hull(c, 200, 184, 44, 12);
+                          peg(c, 87, 172, 5, true);
+                          peg(c, 135, 183, 5, false);
+                          peg(c, 40, 40, 5, false);
+                          splash(c, 40, 40, 10);
+                          c.fillRect({0, 0, w, 10}, Rgba::white(0.12f));
+                          c.restore();
+                          c.stroke(Path::roundedRect({0.75, 0.75, w - 1.5, h - 1.5}, 14, true),
+                                   Rgba::white(0.22f), {.lineWidth = 1.5});
+                      }};
     // The menu's cover: the two pools seen from above, a missile flying from one fleet to the other.
-    art["CoverImages/CoverImage1"] = {600, 200, [](Canvas& c) {
-        c.fillRect({0, 0, 600, 200}, vertical(Rgba::hex(0x20303D), Rgba::hex(0x0B141B), 0, 200));
-        for (double x : {40.0, 380.0}) {
-            water(c, {x, 20, 180, 160});
-            grid(c, {x + 10, 25, 160, 150}, 10, 0.3f);
-        }
-        hull(c, 110, 70, 90, 14);
-        hull(c, 150, 130, 60, 12, std::numbers::pi / 2);
-        hull(c, 440, 150, 70, 13);
-        peg(c, 470, 60, 5, false);
-        peg(c, 430, 150, 5, true);
-        missile(c, 300, 70, 40, 0.25);
-        radar(c, 300, 145, 32);
-    }};
+    art["CoverImages/CoverImage1"] = {
+        600, 200, [](Canvas& c) {
+            c.fillRect({0, 0, 600, 200}, vertical(Rgba::hex(0x20303D), Rgba::hex(0x0B141B), 0, 200));
+            for (double x : {40.0, 380.0}) {
+                water(c, {x, 20, 180, 160});
+                grid(c, {x + 10, 25, 160, 150}, 10, 0.3f);
+            }
+            hull(c, 110, 70, 90, 14);
+            hull(c, 150, 130, 60, 12, std::numbers::pi / 2);
+            hull(c, 440, 150, 70, 13);
+            peg(c, 470, 60, 5, false);
+            peg(c, 430, 150, 5, true);
+            missile(c, 300, 70, 40, 0.25);
+            radar(c, 300, 145, 32);
+        }};
     // Playing against the computer: the own fleet close up, a hit burning on the cruiser.
-    art["CoverImages/CoverImage2"] = {600, 200, [](Canvas& c) {
-        water(c, {0, 0, 600, 200});
-        grid(c, {-20, -40, 640, 280}, 16, 0.25f);
-        // The menu shows a band across the middle: everything stands within it.
-        hull(c, 190, 92, 240, 30);
-        hull(c, 430, 112, 170, 26);
-        c.fill(host::Path::ellipse({380, 92, 40, 40}),
-               host::RadialGradient{host::evenStops({Rgba::hex(0xFFD27A), hitRed.withAlpha(0.7f), hitRed.withAlpha(0)}),
-                                    {400, 112}, 0, 26});
-        peg(c, 545, 95, 7, false);
-        splash(c, 545, 95, 16);
-    }};
+    art["CoverImages/CoverImage2"] = {
+        600, 200, [](Canvas& c) {
+            water(c, {0, 0, 600, 200});
+            grid(c, {-20, -40, 640, 280}, 16, 0.25f);
+            // The menu shows a band across the middle: everything stands within it.
+            hull(c, 190, 92, 240, 30);
+            hull(c, 430, 112, 170, 26);
+            c.fill(host::Path::ellipse({380, 92, 40, 40}),
+                   host::RadialGradient{
+                       host::evenStops({Rgba::hex(0xFFD27A), hitRed.withAlpha(0.7f), hitRed.withAlpha(0)}),
+                       {400, 112},
+                       0,
+                       26});
+            peg(c, 545, 95, 7, false);
+            splash(c, 545, 95, 16);
+        }};
     // Playing together: two radars facing each other across the water, their ships marked.
     art["CoverImages/CoverImage3"] = {600, 200, [](Canvas& c) {
-        water(c, {0, 0, 600, 200});
-        radar(c, 150, 100, 70);
-        radar(c, 450, 100, 70);
-        missile(c, 300, 60, 44, 0.0);
-        missile(c, 300, 140, 44, std::numbers::pi);
-    }};
+                                          water(c, {0, 0, 600, 200});
+                                          radar(c, 150, 100, 70);
+                                          radar(c, 450, 100, 70);
+                                          missile(c, 300, 60, 44, 0.0);
+                                          missile(c, 300, 140, 44, std::numbers::pi);
+                                      }};
     return art;
 }
 

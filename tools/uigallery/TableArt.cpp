@@ -11,20 +11,27 @@ using host::Rgba;
 void drawDisc(host::Canvas& c, double x, double y, double r, Rgba face) {
     c.fill(Path::ellipse({x - r + r * 0.13, y - r + r * 0.17, 2 * r, 2 * r}), Rgba::black(0.35f));
     c.fill(Path::ellipse({x - r, y - r, 2 * r, 2 * r}),
-           host::RadialGradient{host::evenStops({face.mixed(Rgba::white(), 0.3f), face}), {x - r / 3, y - r / 3}, 0, r * 1.4});
+           host::RadialGradient{
+               host::evenStops({face.mixed(Rgba::white(), 0.3f), face}), {x - r / 3, y - r / 3}, 0, r * 1.4});
 }
 
 void drawDie(host::Canvas& c, double x, double y, double s, int pips) {
     c.fill(Path::roundedRect({x + s / 15, y + s / 11, s, s}, s / 6, true), Rgba::black(0.35f));
     c.fill(Path::roundedRect({x, y, s, s}, s / 6, true),
-           host::LinearGradient{host::evenStops({Rgba::hex(0xFBF7EE), Rgba::hex(0xD9D0C0)}), {0, y}, {0, y + s}});
+           host::LinearGradient{
+               host::evenStops({Rgba::hex(0xFBF7EE), Rgba::hex(0xD9D0C0)}), {0, y}, {0, y + s}});
     const double q = s / 4;
     std::vector<std::pair<double, double>> at;
-    if (pips % 2 == 1) at.push_back({2, 2});
-    if (pips >= 2) at.insert(at.end(), {{1, 1}, {3, 3}});
-    if (pips >= 4) at.insert(at.end(), {{3, 1}, {1, 3}});
-    if (pips == 6) at.insert(at.end(), {{1, 2}, {3, 2}});
-    for (auto [px, py] : at) c.fill(Path::ellipse({x + px * q - s / 14, y + py * q - s / 14, s / 7, s / 7}), Rgba::hex(0x1D1D1D));
+    if (pips % 2 == 1)
+        at.push_back({2, 2});
+    if (pips >= 2)
+        at.insert(at.end(), {{1, 1}, {3, 3}});
+    if (pips >= 4)
+        at.insert(at.end(), {{3, 1}, {1, 3}});
+    if (pips == 6)
+        at.insert(at.end(), {{1, 2}, {3, 2}});
+    for (auto [px, py] : at)
+        c.fill(Path::ellipse({x + px * q - s / 14, y + py * q - s / 14, s / 7, s / 7}), Rgba::hex(0x1D1D1D));
 }
 
 } // namespace tools::uigallery

@@ -42,9 +42,11 @@ void die(Canvas& c, const DiceLook& look, int value, double cx, double cy, doubl
     c.translate(cx, cy);
     c.rotate(angle);
     const double r = side * 0.18;
-    c.fill(Path::roundedRect({-side / 2 + side * 0.06, -side / 2 + side * 0.1, side, side}, r, true), Rgba::black(0.35f));
+    c.fill(Path::roundedRect({-side / 2 + side * 0.06, -side / 2 + side * 0.1, side, side}, r, true),
+           Rgba::black(0.35f));
     const Path body = Path::roundedRect({-side / 2, -side / 2, side, side}, r, true);
-    c.fill(body, host::LinearGradient{host::evenStops({look.light, look.dark}), {-side / 2, -side / 2}, {side / 2, side / 2}});
+    c.fill(body, host::LinearGradient{
+                     host::evenStops({look.light, look.dark}), {-side / 2, -side / 2}, {side / 2, side / 2}});
     if (look.grain) {
         c.save();
         c.clip(body);
@@ -64,8 +66,11 @@ void die(Canvas& c, const DiceLook& look, int value, double cx, double cy, doubl
 
 void felt(Canvas& c, double w, double h) {
     c.fillRect({0, 0, w, h}, vertical(Rgba::hex(0x7A4B78), Rgba::hex(0x3A1F39), 0, h));
-    c.fillRect({0, 0, w, h}, host::RadialGradient{host::evenStops({Rgba::black(0), Rgba::black(0), Rgba::black(0.45f)}),
-                                                  {w / 2, h / 2}, 0, w * 0.7});
+    c.fillRect({0, 0, w, h},
+               host::RadialGradient{host::evenStops({Rgba::black(0), Rgba::black(0), Rgba::black(0.45f)}),
+                                    {w / 2, h / 2},
+                                    0,
+                                    w * 0.7});
 }
 
 // A dice look's preview: two dice of that look on the felt.
@@ -77,45 +82,60 @@ void preview(Canvas& c, const DiceLook& look) {
 
 ImageArtCatalogue catalogue() {
     ImageArtCatalogue art;
-    art["Icon"] = {50, 50, [](Canvas& c) { die(c, classic, 5, 24, 23, 38, -0.12); }};
+    art["Icon"] = {50, 50, [](Canvas& c) {
+                       die(c, classic, 5, 24, 23, 38, -0.12);
+                   }};
     // The plum box with a throw of five dice on its right; the shared game box prints title and
     // subtitle over its left.
     art["GameBox"] = {270, 200, [](Canvas& c) {
-        const double w = 270, h = 200;
-        c.fill(Path::roundedRect({0, 0, w, h}, 14, true), vertical(Rgba::hex(0x9B5F98), Rgba::hex(0x4A2448), 0, h));
-        c.save();
-        c.clip(Path::roundedRect({0, 0, w, h}, 14, true));
-        die(c, classic, 6, 180, 120, 46, 0.2);
-        die(c, classic, 6, 232, 100, 46, -0.3);
-        die(c, red, 6, 206, 164, 46, 0.05);
-        c.fillRect({0, 0, w, 10}, Rgba::white(0.16f));
-        c.fillRect({0, 10, w, 2}, Rgba::black(0.18f));
-        c.restore();
-        c.stroke(Path::roundedRect({0.75, 0.75, w - 1.5, h - 1.5}, 14, true), Rgba::white(0.22f), {.lineWidth = 1.5});
-    }};
+                          const double w = 270, h = 200;
+                          c.fill(Path::roundedRect({0, 0, w, h}, 14, true),
+                                 vertical(Rgba::hex(0x9B5F98), Rgba::hex(0x4A2448), 0, h));
+                          c.save();
+                          c.clip(Path::roundedRect({0, 0, w, h}, 14, true));
+                          die(c, classic, 6, 180, 120, 46, 0.2);
+                          die(c, classic, 6, 232, 100, 46, -0.3);
+                          die(c, red, 6, 206, 164, 46, 0.05);
+                          c.fillRect({0, 0, w, 10}, Rgba::white(0.16f));
+                          c.fillRect({0, 10, w, 2}, Rgba::black(0.18f));
+                          c.restore();
+                          c.stroke(Path::roundedRect({0.75, 0.75, w - 1.5, h - 1.5}, 14, true),
+                                   Rgba::white(0.22f), {.lineWidth = 1.5});
+                      }};
     // The menu's cover: five of a kind across the table.
     art["CoverImages/CoverImage1"] = {600, 200, [](Canvas& c) {
-        felt(c, 600, 200);
-        for (int i = 0; i < 5; ++i) die(c, classic, 6, 140 + i * 80, 100 + (i % 2 ? 14 : -10), 62, (i - 2) * 0.17);
-    }};
+                                          felt(c, 600, 200);
+                                          for (int i = 0; i < 5; ++i)
+                                              die(c, classic, 6, 140 + i * 80, 100 + (i % 2 ? 14 : -10), 62,
+                                                  (i - 2) * 0.17);
+                                      }};
     // Playing against bots: the four looks side by side.
     art["CoverImages/CoverImage2"] = {600, 200, [](Canvas& c) {
-        felt(c, 600, 200);
-        const DiceLook looks[] = {classic, wood, gold, red};
-        for (int i = 0; i < 4; ++i) die(c, looks[i], i + 2, 165 + i * 90, 100, 66, (i - 1.5) * 0.2);
-    }};
+                                          felt(c, 600, 200);
+                                          const DiceLook looks[] = {classic, wood, gold, red};
+                                          for (int i = 0; i < 4; ++i)
+                                              die(c, looks[i], i + 2, 165 + i * 90, 100, 66, (i - 1.5) * 0.2);
+                                      }};
     // Playing together: two throws meeting in the middle.
     art["CoverImages/CoverImage3"] = {600, 200, [](Canvas& c) {
-        felt(c, 600, 200);
-        die(c, red, 4, 160, 80, 60, 0.4);
-        die(c, red, 2, 220, 130, 60, -0.2);
-        die(c, gold, 6, 380, 70, 60, -0.3);
-        die(c, gold, 1, 440, 128, 60, 0.25);
-    }};
-    art["Themes/Classic"] = {128, 128, [](Canvas& c) { preview(c, classic); }};
-    art["Themes/Wood"] = {128, 128, [](Canvas& c) { preview(c, wood); }};
-    art["Themes/Gold"] = {128, 128, [](Canvas& c) { preview(c, gold); }};
-    art["Themes/Red"] = {128, 128, [](Canvas& c) { preview(c, red); }};
+                                          felt(c, 600, 200);
+                                          die(c, red, 4, 160, 80, 60, 0.4);
+                                          die(c, red, 2, 220, 130, 60, -0.2);
+                                          die(c, gold, 6, 380, 70, 60, -0.3);
+                                          die(c, gold, 1, 440, 128, 60, 0.25);
+                                      }};
+    art["Themes/Classic"] = {128, 128, [](Canvas& c) {
+                                 preview(c, classic);
+                             }};
+    art["Themes/Wood"] = {128, 128, [](Canvas& c) {
+                              preview(c, wood);
+                          }};
+    art["Themes/Gold"] = {128, 128, [](Canvas& c) {
+                              preview(c, gold);
+                          }};
+    art["Themes/Red"] = {128, 128, [](Canvas& c) {
+                             preview(c, red);
+                         }};
     return art;
 }
 

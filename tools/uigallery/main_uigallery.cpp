@@ -19,8 +19,8 @@
 
 namespace {
 
-bool render(const std::vector<tools::uigallery::GalleryPage>& pages, const std::filesystem::path& out, double scale,
-            const std::string& suffix, host::TestMainLoop& loop) {
+bool render(const std::vector<tools::uigallery::GalleryPage>& pages, const std::filesystem::path& out,
+            double scale, const std::string& suffix, host::TestMainLoop& loop) {
     for (const auto& page : pages) {
         host::ui::ViewHost ui(page.view, page.size, scale);
         ui.render();
@@ -65,7 +65,8 @@ int main(int argc, char** argv) {
         return tools::uigallery::drawKitImages(argv[2]) ? 0 : 1;
     }
     std::filesystem::path out = argc > 1 ? argv[1] : "uigallery";
-    const int scale = argc > 2 ? tools::numberOption<int>("scale", argv[2], 1, 8, "uigallery [output folder] [scale]") : 2;
+    const int scale =
+        argc > 2 ? tools::numberOption<int>("scale", argv[2], 1, 8, "uigallery [output folder] [scale]") : 2;
     std::filesystem::create_directories(out);
     host::TestMainLoop loop; // a steady clock for the pictures: animations at their start
     if (!render(tools::uigallery::galleryPages(), out, scale, "", loop)) {
@@ -75,7 +76,8 @@ int main(int argc, char** argv) {
     loc::installLocalizations();
     for (const char* language : {"en_US", "de_DE"}) {
         setenv("PLAYDEN_LOCALE", language, 1);
-        if (!render(tools::uigallery::kitPages(), out, scale, std::string("-") + std::string(language, 2), loop)) {
+        if (!render(tools::uigallery::kitPages(), out, scale, std::string("-") + std::string(language, 2),
+                    loop)) {
             return 1;
         }
     }

@@ -19,8 +19,10 @@ int main(int argc, char** argv) {
     constexpr const char* usage = "yachtmatch [matches >= 1] [seed]";
     if (argc > 3)
         tools::usageError("too many arguments", usage);
-    const long matches = argc > 1 ? tools::numberOption<long>("matches", argv[1], 1, 1'000'000'000L, usage) : 1000;
-    const long long seed = argc > 2 ? tools::numberOption<long long>("seed", argv[2], LLONG_MIN, LLONG_MAX, usage) : 1;
+    const long matches =
+        argc > 1 ? tools::numberOption<long>("matches", argv[1], 1, 1'000'000'000L, usage) : 1000;
+    const long long seed =
+        argc > 2 ? tools::numberOption<long long>("seed", argv[2], LLONG_MIN, LLONG_MAX, usage) : 1;
     yacht::SeededYachtBotRandom random{platform::SeededRandomNumberGenerator(seed)};
     double averages[3] = {};
     const auto difficulties = platform::EmberwickAIConfiguration::allCases();
@@ -40,8 +42,8 @@ int main(int argc, char** argv) {
             }
         }
         averages[d] = static_cast<double>(sum) / static_cast<double>(seatsPlayed);
-        std::printf("%-6s average total %.2f over %ld matches (%lld seats)\n", difficulties[d].identifier().c_str(),
-                    averages[d], matches, seatsPlayed);
+        std::printf("%-6s average total %.2f over %ld matches (%lld seats)\n",
+                    difficulties[d].identifier().c_str(), averages[d], matches, seatsPlayed);
     }
     const bool ordered = averages[2] > averages[1] && averages[1] > averages[0];
     std::printf("%s\n", ordered ? "hard > medium > easy" : "NOT ordered hard > medium > easy");

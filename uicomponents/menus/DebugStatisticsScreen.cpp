@@ -56,9 +56,9 @@ View DebugStatisticsScreen(std::function<void()> closeMenu, std::vector<DebugSta
     std::vector<View> items{Text("Debug Statistics")};
     for (std::size_t index = 0; index < buttons.size(); ++index) {
         auto fill = std::move(buttons[index].fill);
-        items.push_back(AsyncButton(platform::QFString::verbatim(buttons[index].label),
-                                    [closeMenu, fill] { return closeThenFill(closeMenu, fill); })
-                            .accessibilityIdentifier("debugStatistics." + std::to_string(index)));
+        items.push_back(AsyncButton(platform::QFString::verbatim(buttons[index].label), [closeMenu, fill] {
+                            return closeThenFill(closeMenu, fill);
+                        }).accessibilityIdentifier("debugStatistics." + std::to_string(index)));
     }
     return ScrollView(VStack(HorizontalAlignment::center, 10, std::move(items)), Axis::vertical, true);
 }
@@ -67,10 +67,14 @@ View DebugStatisticsScreen(std::function<void()> closeMenu,
                            std::function<void(const std::vector<DebugStatistics::TimePoint>&)> addMatches) {
     using Dates = std::function<std::vector<DebugStatistics::TimePoint>()>;
     auto adding = [addMatches](Dates dates) -> std::function<void()> {
-        return [addMatches, dates] { addMatches(dates()); };
+        return [addMatches, dates] {
+            addMatches(dates());
+        };
     };
     auto daysBack = [](int days) -> Dates {
-        return [days] { return DebugStatistics::datesBefore(std::chrono::system_clock::now(), days); };
+        return [days] {
+            return DebugStatistics::datesBefore(std::chrono::system_clock::now(), days);
+        };
     };
     return DebugStatisticsScreen(std::move(closeMenu),
                                  {{"Add 30 days", adding(daysBack(30))},

@@ -29,13 +29,15 @@ struct DebugStatisticsButton {
 
 // "Debug Statistics" and one button per entry ("debugStatistics.0", ".1", ... in order). A button
 // calls `closeMenu` first, then runs its filling on a worker, showing its progress until it is done.
-host::ui::View DebugStatisticsScreen(std::function<void()> closeMenu, std::vector<DebugStatisticsButton> buttons);
+host::ui::View DebugStatisticsScreen(std::function<void()> closeMenu,
+                                     std::vector<DebugStatisticsButton> buttons);
 
 // "Debug Statistics" and seven buttons: 30, 10 and 5 days, 1, 2 and 3 years back from now, and
 // the fixed dates ("debugStatistics.0" to "debugStatistics.6"). Each calls `closeMenu` first
 // and then `addMatches` with its dates on a worker, showing its progress until the writes are
 // done.
-host::ui::View DebugStatisticsScreen(std::function<void()> closeMenu,
-                                     std::function<void(const std::vector<DebugStatistics::TimePoint>&)> addMatches);
+host::ui::View
+DebugStatisticsScreen(std::function<void()> closeMenu,
+                      std::function<void(const std::vector<DebugStatistics::TimePoint>&)> addMatches);
 
 } // namespace ui

@@ -27,8 +27,7 @@ void appendCount(Rows& rows, const char* key, std::optional<std::int64_t> figure
 
 void appendPercentage(Rows& rows, const char* key, std::optional<float> figure) {
     if (figure)
-        rows.emplace_back(QFString::localized(key),
-                          ui::percentFigure(static_cast<double>(*figure) / 100.0));
+        rows.emplace_back(QFString::localized(key), ui::percentFigure(static_cast<double>(*figure) / 100.0));
 }
 
 const char* difficultyTitleKey(const EmberwickAIConfiguration& difficulty) {
@@ -45,7 +44,9 @@ namespace {
 
 // The queries block on the database: a builder runs them on a worker and resumes on the main loop.
 StatsBuilder onWorker(std::function<Rows()> read) {
-    return [read]() -> host::Task<Rows> { co_return co_await host::runOnWorker(read); };
+    return [read]() -> host::Task<Rows> {
+        co_return co_await host::runOnWorker(read);
+    };
 }
 
 } // namespace
@@ -59,12 +60,14 @@ View DifficultyStatisticsPage(View icon, DifficultyStatisticsContent content, st
                       onWorker([shared] { return shared->totals(); })),
     };
     for (const auto& level : EmberwickAIConfiguration::allCases()) {
-        sections.push_back(StatsFoldout(QFString::localized(StatisticsRows::difficultyTitleKey(level)), [shared, level] {
-            return BaseStatsView(onWorker([shared, level] { return shared->difficultyHeader(level); }),
-                                 onWorker([shared, level] { return shared->difficulty(level); }));
-        }));
+        sections.push_back(
+            StatsFoldout(QFString::localized(StatisticsRows::difficultyTitleKey(level)), [shared, level] {
+                return BaseStatsView(onWorker([shared, level] { return shared->difficultyHeader(level); }),
+                                     onWorker([shared, level] { return shared->difficulty(level); }));
+            }));
     }
-    View scrolled = ScrollView(VStack(HorizontalAlignment::center, 15, std::move(sections)), Axis::vertical, true);
+    View scrolled =
+        ScrollView(VStack(HorizontalAlignment::center, 15, std::move(sections)), Axis::vertical, true);
     View panel = BottomPanel(std::move(icon), scrolled, std::move(close));
     FrameBounds bounds;
     bounds.maxHeight = 850;

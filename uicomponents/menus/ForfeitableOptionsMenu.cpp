@@ -17,15 +17,16 @@ View restartAndForfeit(const ForfeitableOptionsMenuContent& content, std::functi
     using menulook::tr;
     return VStack(HorizontalAlignment::center, 10,
                   {MenuButton(tr("Menu.Pause.RestartButtonLabel"), content.restart, true, "ingame.restart"),
-                   MenuButton(tr("Menu.Pause.ForfeitButtonLabel"),
-                              [canForfeit = content.canForfeit, dismiss = content.dismissMenu, askToForfeit] {
-                                  // A match that is over has nothing left to give up.
-                                  if (canForfeit())
-                                      askToForfeit();
-                                  else
-                                      dismiss();
-                              },
-                              true, content.game + ".forfeit.ask")});
+                   MenuButton(
+                       tr("Menu.Pause.ForfeitButtonLabel"),
+                       [canForfeit = content.canForfeit, dismiss = content.dismissMenu, askToForfeit] {
+                           // A match that is over has nothing left to give up.
+                           if (canForfeit())
+                               askToForfeit();
+                           else
+                               dismiss();
+                       },
+                       true, content.game + ".forfeit.ask")});
 }
 
 } // namespace
@@ -40,9 +41,12 @@ View ForfeitableOptionsMenu(ForfeitableOptionsMenuContent content) {
             asking.set(false);
             dismiss();
         };
-        auto cancel = [asking] { asking.set(false); };
+        auto cancel = [asking] {
+            asking.set(false);
+        };
         // The panel takes the whole height and lies over the in-game controls.
-        return raiseOverlayLayerOrder(ignoreCustomBottomSafeArea(ForfeitPanel(content.titleImage, confirm, cancel)))
+        return raiseOverlayLayerOrder(
+                   ignoreCustomBottomSafeArea(ForfeitPanel(content.titleImage, confirm, cancel)))
             .accessibilityIdentifier("forfeitPanel");
     });
 }

@@ -17,9 +17,9 @@ struct ForfeitableOptionsMenuContent {
     std::function<host::ui::View(host::ui::View buttons)> menu; // the menu holding these buttons
     std::function<bool()> canForfeit;                           // whether the match is still open
     std::function<void()> restart;
-    std::function<void()> forfeit;                              // sends the game's forfeit
+    std::function<void()> forfeit; // sends the game's forfeit
     std::function<void()> dismissMenu;
-    std::string game;                                           // names the forfeit button "<game>.forfeit.ask"
+    std::string game; // names the forfeit button "<game>.forfeit.ask"
 };
 host::ui::View ForfeitableOptionsMenu(ForfeitableOptionsMenuContent content);
 

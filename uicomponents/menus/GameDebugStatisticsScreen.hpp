@@ -17,13 +17,13 @@ namespace ui {
 template <typename Game>
 host::ui::View gameDebugStatisticsScreen(
     const std::shared_ptr<platform::InGameUIDependencies<Game>>& dependencies,
-    std::function<void(const std::vector<DebugStatistics::TimePoint>&, const platform::AppDatabase&)> addMatches) {
+    std::function<void(const std::vector<DebugStatistics::TimePoint>&, const platform::AppDatabase&)>
+        addMatches) {
     using Event = platform::InGameUiEvent<Game>;
-    return DebugStatisticsScreen([send = dependencies->sendEvent] { send(Event{typename Event::dismissMenu{}}); },
-                                 [database = dependencies->appDatabase,
-                                  addMatches = std::move(addMatches)](const std::vector<DebugStatistics::TimePoint>& dates) {
-                                     addMatches(dates, database);
-                                 });
+    return DebugStatisticsScreen(
+        [send = dependencies->sendEvent] { send(Event{typename Event::dismissMenu{}}); },
+        [database = dependencies->appDatabase, addMatches = std::move(addMatches)](
+            const std::vector<DebugStatistics::TimePoint>& dates) { addMatches(dates, database); });
 }
 
 } // namespace ui

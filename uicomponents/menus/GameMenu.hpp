@@ -27,8 +27,8 @@ template <typename Game> struct GameMenuLook {
     host::Rgba color = host::Rgba::hex(0x1DA8A0);
     // The short configuration shown on the play page, and the full one behind "options"; a
     // view calls `changed` after it changed the model, so that the menu shows the change.
-    using ConfigBuilder =
-        std::function<host::ui::View(std::shared_ptr<platform::GameMenuModel<Game>>, std::function<void()> changed)>;
+    using ConfigBuilder = std::function<host::ui::View(std::shared_ptr<platform::GameMenuModel<Game>>,
+                                                       std::function<void()> changed)>;
     ConfigBuilder shortConfig;
     ConfigBuilder config;
     std::shared_ptr<host::GameService> gameService; // multiplayer page: signed in or not
@@ -47,23 +47,26 @@ enum class GameMenuPath { playVsAi, options, multiplayer };
 
 // The configuration builder of a menu for one of the game's configuration view types, over the
 // menu model's configuration and seating; none when the game has no such view.
-template <typename Game, typename ConfigView> typename GameMenuLook<Game>::ConfigBuilder configBuilder(bool scrolling) {
+template <typename Game, typename ConfigView>
+typename GameMenuLook<Game>::ConfigBuilder configBuilder(bool scrolling) {
     if constexpr (GameSpecificConfigurationUI<Game, ConfigView>) {
-        return [scrolling](std::shared_ptr<platform::GameMenuModel<Game>> model, std::function<void()> changed) {
-            auto config = host::ui::Binding<typename Game::ConfigurationType>::custom(
-                [model] { return model->config(); }, [model, changed](const typename Game::ConfigurationType& c) {
-                    model->setConfig(c);
-                    changed();
-                });
-            auto seats = host::ui::Binding<std::vector<platform::PlayerSlotState<Game>>>::custom(
-                [model] { return model->playerSlots(); },
-                [model, changed](const std::vector<platform::PlayerSlotState<Game>>& s) {
-                    model->setPlayerSlots(s);
-                    changed();
-                });
-            host::ui::View view = GameConfigView<Game, ConfigView>(config, seats);
-            return scrolling ? host::ui::ScrollView(view, host::ui::Axis::vertical, true) : view;
-        };
+        return
+            [scrolling](std::shared_ptr<platform::GameMenuModel<Game>> model, std::function<void()> changed) {
+                auto config = host::ui::Binding<typename Game::ConfigurationType>::custom(
+                    [model] { return model->config(); },
+                    [model, changed](const typename Game::ConfigurationType& c) {
+                        model->setConfig(c);
+                        changed();
+                    });
+                auto seats = host::ui::Binding<std::vector<platform::PlayerSlotState<Game>>>::custom(
+                    [model] { return model->playerSlots(); },
+                    [model, changed](const std::vector<platform::PlayerSlotState<Game>>& s) {
+                        model->setPlayerSlots(s);
+                        changed();
+                    });
+                host::ui::View view = GameConfigView<Game, ConfigView>(config, seats);
+                return scrolling ? host::ui::ScrollView(view, host::ui::Axis::vertical, true) : view;
+            };
     } else {
         return nullptr;
     }
@@ -79,16 +82,20 @@ host::ui::View DifficultySelector(const Difficulty& current, std::function<void(
     std::vector<Difficulty> values(cases.begin(), cases.end());
     for (std::size_t i = 0; i < values.size(); ++i) {
         titles.push_back(values[i].shortLocalizedName().description());
-        if (values[i] == current) selected = static_cast<int>(i);
+        if (values[i] == current)
+            selected = static_cast<int>(i);
     }
-    auto selection = Binding<int>::custom([selected] { return selected; }, [values, choose](const int& i) {
-        if (i >= 0 && i < static_cast<int>(values.size())) choose(values[static_cast<std::size_t>(i)]);
-    });
-    return HStack(VerticalAlignment::center, 12, {
-        menulook::BodyText(menulook::tr("Game.Difficulty.Difficulty")).textCaseUppercase(),
-        Spacer(0),
-        menulook::SegmentedPicker(titles, selection, false, "menu.difficulty"),
-    });
+    auto selection = Binding<int>::custom([selected] { return selected; },
+                                          [values, choose](const int& i) {
+                                              if (i >= 0 && i < static_cast<int>(values.size()))
+                                                  choose(values[static_cast<std::size_t>(i)]);
+                                          });
+    return HStack(VerticalAlignment::center, 12,
+                  {
+                      menulook::BodyText(menulook::tr("Game.Difficulty.Difficulty")).textCaseUppercase(),
+                      Spacer(0),
+                      menulook::SegmentedPicker(titles, selection, false, "menu.difficulty"),
+                  });
 }
 
 // The standard main menu of a game on a card navigation in the game's colour: the root page
@@ -112,62 +119,91 @@ host::ui::View DefaultGameMenu(platform::GameMenuUIDependencies<Game> dependenci
         auto navigation = ctx.stateObject<Navigation>([] { return std::make_shared<Navigation>(); });
         ctx.observe(navigation);
         auto revision = ctx.state(0); // rebuilds after a change of the model
-        auto changed = [revision] { revision.set(*revision + 1); };
+        auto changed = [revision] {
+            revision.set(*revision + 1);
+        };
         std::weak_ptr<Navigation> weakNavigation = navigation;
         auto push = [weakNavigation](GameMenuPath p) {
-            if (auto n = weakNavigation.lock()) n->push(p);
+            if (auto n = weakNavigation.lock())
+                n->push(p);
         };
         // A page: its head picture (when the game has one) over its content column.
         auto pageWith = [](const View& picture, std::vector<View> items) {
             std::vector<View> column;
             if (!picture.isEmpty())
-                column.push_back(picture.aspectRatio(std::nullopt, ContentMode::fill).frame(std::nullopt, 110).clipShape(RoundedRectangle(14, true)));
-            column.push_back(VStack(HorizontalAlignment::center, 20, std::move(items)).padding(Edges::horizontal()));
-            return scrollIfNecessary(VStack(HorizontalAlignment::center, 20, std::move(column)).padding(Edges(Edge::bottom), 50)
+                column.push_back(picture.aspectRatio(std::nullopt, ContentMode::fill)
+                                     .frame(std::nullopt, 110)
+                                     .clipShape(RoundedRectangle(14, true)));
+            column.push_back(
+                VStack(HorizontalAlignment::center, 20, std::move(items)).padding(Edges::horizontal()));
+            return scrollIfNecessary(VStack(HorizontalAlignment::center, 20, std::move(column))
+                                         .padding(Edges(Edge::bottom), 50)
                                          .padding(Edges::horizontal(), 16));
         };
         auto rootPage = [&]() -> View {
             // Without a cover of its own the game's name stands on a gradient in its colour.
             View cover = look.coverImage;
             if (cover.isEmpty()) {
-                View name = Text(tr(look.title)).font(host::Font::named("NotoSerif-Black", 34)).textCaseUppercase()
-                                .foregroundStyle(LinearGradientStyle{host::evenStops({paleYellow(), darkGold()})})
-                                .shadow(darkBrown(), 2, 0, 3).lineLimit(1).minimumScaleFactor(0.5).padding(Edges::horizontal());
-                cover = ZStack({RoundedRectangle(14, true).fill(LinearGradientStyle{host::evenStops({look.color, look.color.mixed(host::Rgba::black(), 0.66f)})}),
+                View name =
+                    Text(tr(look.title))
+                        .font(host::Font::named("NotoSerif-Black", 34))
+                        .textCaseUppercase()
+                        .foregroundStyle(LinearGradientStyle{host::evenStops({paleYellow(), darkGold()})})
+                        .shadow(darkBrown(), 2, 0, 3)
+                        .lineLimit(1)
+                        .minimumScaleFactor(0.5)
+                        .padding(Edges::horizontal());
+                cover = ZStack({RoundedRectangle(14, true).fill(LinearGradientStyle{host::evenStops(
+                                    {look.color, look.color.mixed(host::Rgba::black(), 0.66f)})}),
                                 name});
             }
-            return pageWith(cover, {
-                BodyText(tr(look.subtitle)).maxWidth().padding(Edges(Edge::bottom), 10),
-                MenuButton(tr("Menu.Play.PlayVsAi"), [push] { push(GameMenuPath::playVsAi); },
-                           EmberwickButtonStyle::initColor(look.color, View(UIAssets::Icons::ai.image().resizable())), "menu.playVsAi"),
-                MenuButton(tr("Menu.Game.PlayMultiplayerButton"), [model, push] {
-                    model->trackScreenView("multiplayerMenu");
-                    push(GameMenuPath::multiplayer);
-                }, look.color, "menu.multiplayer").padding(Edges(Edge::top), 10),
-            });
+            return pageWith(
+                cover, {
+                           BodyText(tr(look.subtitle)).maxWidth().padding(Edges(Edge::bottom), 10),
+                           MenuButton(
+                               tr("Menu.Play.PlayVsAi"), [push] { push(GameMenuPath::playVsAi); },
+                               EmberwickButtonStyle::initColor(look.color,
+                                                               View(UIAssets::Icons::ai.image().resizable())),
+                               "menu.playVsAi"),
+                           MenuButton(
+                               tr("Menu.Game.PlayMultiplayerButton"),
+                               [model, push] {
+                                   model->trackScreenView("multiplayerMenu");
+                                   push(GameMenuPath::multiplayer);
+                               },
+                               look.color, "menu.multiplayer")
+                               .padding(Edges(Edge::top), 10),
+                       });
         };
         auto playPage = [&]() -> View {
             std::vector<View> items{Subtitle(tr("Menu.Play.PlayVsAi"))};
-            if (look.shortConfig) items.push_back(look.shortConfig(model, changed).padding(Edges(Edge::bottom), 10));
+            if (look.shortConfig)
+                items.push_back(look.shortConfig(model, changed).padding(Edges(Edge::bottom), 10));
             if (Game::metaData().maxNumberOfAis > 0)
                 items.push_back(DifficultySelector<typename Game::AiConfigurationType>(
-                model->difficulty(), [model, changed](const typename Game::AiConfigurationType& d) {
-                    model->setDifficulty(d);
-                    changed();
-                }));
+                    model->difficulty(), [model, changed](const typename Game::AiConfigurationType& d) {
+                        model->setDifficulty(d);
+                        changed();
+                    }));
             // Start and resume wear the card's own button look.
             items.push_back(Button(Text(tr("Menu.Play.StartNewGame")), [model] { model->startNewGame(); })
-                                .frame(maximumWidthFrame(420)).accessibilityIdentifier("menu.start"));
+                                .frame(maximumWidthFrame(420))
+                                .accessibilityIdentifier("menu.start"));
             if (model->resumableGame())
-                items.push_back(Button(Text(tr("Menu.ResumeGame.ResumeGameButtonLabel")), [model] { model->resume(); })
-                                    .frame(maximumWidthFrame(420)).accessibilityIdentifier("menu.resume"));
+                items.push_back(
+                    Button(Text(tr("Menu.ResumeGame.ResumeGameButtonLabel")), [model] { model->resume(); })
+                        .frame(maximumWidthFrame(420))
+                        .accessibilityIdentifier("menu.resume"));
             else if (model->tellsOfUnreadableSave())
-                items.push_back(BodyText(tr("Menu.ResumeGame.Unreadable")).maxWidth().accessibilityIdentifier("menu.unreadableSave"));
+                items.push_back(BodyText(tr("Menu.ResumeGame.Unreadable"))
+                                    .maxWidth()
+                                    .accessibilityIdentifier("menu.unreadableSave"));
             if (look.config)
-                items.push_back(buttonStyle(Button(Text(tr("Menu.Pause.OptionsButtonLabel")), [model, push] {
-                                                model->trackScreenView("settings");
-                                                push(GameMenuPath::options);
-                                            }),
+                items.push_back(buttonStyle(Button(Text(tr("Menu.Pause.OptionsButtonLabel")),
+                                                   [model, push] {
+                                                       model->trackScreenView("settings");
+                                                       push(GameMenuPath::options);
+                                                   }),
                                             EmberwickRoundButtonStyle{RoundButtonIcon::settings, true})
                                     .accessibilityIdentifier("menu.options"));
             return pageWith(look.singleplayerCoverImage, std::move(items));
@@ -177,39 +213,52 @@ host::ui::View DefaultGameMenu(platform::GameMenuUIDependencies<Game> dependenci
             const auto player = look.gameService ? look.gameService->localPlayer() : host::LocalPlayerState{};
             if (!player.isAuthenticated) {
                 items.push_back(BodyText(tr("Multiplayer.GameCenter.SignInRequired")));
-                items.push_back(Button(Text(tr("Multiplayer.GameCenter.NotNow")), [weakNavigation] {
-                                    if (auto n = weakNavigation.lock()) n->pop();
-                                }).frame(maximumWidthFrame(420)).accessibilityIdentifier("menu.notNow"));
+                items.push_back(Button(Text(tr("Multiplayer.GameCenter.NotNow")),
+                                       [weakNavigation] {
+                                           if (auto n = weakNavigation.lock())
+                                               n->pop();
+                                       })
+                                    .frame(maximumWidthFrame(420))
+                                    .accessibilityIdentifier("menu.notNow"));
             } else if (player.isMultiplayerGamingRestricted) {
                 items.push_back(BodyText(tr("Multiplayer.ScreenTime.DeviceRestricted")));
             } else {
                 items.push_back(BodyText(tr("Multiplayer.body")));
-                if (look.playTogether) items.push_back(look.playTogether());
+                if (look.playTogether)
+                    items.push_back(look.playTogether());
             }
             return pageWith(look.multiplayerCoverImage, std::move(items));
         };
         auto build = [&](const std::optional<GameMenuPath>& path) -> View {
-            if (!path) return rootPage();
+            if (!path)
+                return rootPage();
             switch (*path) {
-            case GameMenuPath::playVsAi: return playPage();
+            case GameMenuPath::playVsAi:
+                return playPage();
             case GameMenuPath::options:
-                return look.config ? look.config(model, changed).padding().padding(Edges(Edge::bottom), 50) : EmptyView();
-            case GameMenuPath::multiplayer: return multiplayerPage();
+                return look.config ? look.config(model, changed).padding().padding(Edges(Edge::bottom), 50)
+                                   : EmptyView();
+            case GameMenuPath::multiplayer:
+                return multiplayerPage();
             }
             return EmptyView();
         };
         // The pages are built here, now: each rebuild of the menu builds them again.
         std::vector<View> pages;
-        for (const auto& p : navigation->stack()) pages.push_back(build(p));
+        for (const auto& p : navigation->stack())
+            pages.push_back(build(p));
         View root = build(std::nullopt);
         auto pageOf = [root, pages, stack = navigation->stack()](const std::optional<GameMenuPath>& p) {
-            if (!p) return root;
+            if (!p)
+                return root;
             for (std::size_t i = stack.size(); i-- > 0;)
-                if (stack[i] == *p) return pages[i];
+                if (stack[i] == *p)
+                    return pages[i];
             return View(EmptyView());
         };
-        return cardNavigationFrame(CardNavigation<GameMenuPath>(look.title, look.titleImage, look.color, Navigation::binding(navigation),
-                                                                pageOf, [model] { model->quit(); }));
+        return cardNavigationFrame(CardNavigation<GameMenuPath>(look.title, look.titleImage, look.color,
+                                                                Navigation::binding(navigation), pageOf,
+                                                                [model] { model->quit(); }));
     });
 }
 

@@ -30,13 +30,18 @@ View signInPage(std::shared_ptr<platform::GameServiceViewManager> manager) {
         auto local = std::dynamic_pointer_cast<host::LocalGameService>(manager->gameService());
         std::vector<View> rows{BodyText(tr("Menu.NotAuthenticated"))};
         if (local) {
-            rows.push_back(TextField(tr("Klondike.Leaderboard.Name"), alias.binding()).padding(10)
+            rows.push_back(TextField(tr("Klondike.Leaderboard.Name"), alias.binding())
+                               .padding(10)
                                .background(RoundedRectangle(10, true).fill(host::Rgba::white(0.9f)))
-                               .frame(std::optional<double>(420), std::nullopt).accessibilityIdentifier("gameservice.alias"));
-            rows.push_back(MenuButton(tr("Multiplayer.GameCenter.Heading"), [local, alias] {
-                // No name given: the default name, in the language of whoever reads it.
-                local->signIn(*alias);
-            }, true, "gameservice.signIn"));
+                               .frame(std::optional<double>(420), std::nullopt)
+                               .accessibilityIdentifier("gameservice.alias"));
+            rows.push_back(MenuButton(
+                tr("Multiplayer.GameCenter.Heading"),
+                [local, alias] {
+                    // No name given: the default name, in the language of whoever reads it.
+                    local->signIn(*alias);
+                },
+                true, "gameservice.signIn"));
         }
         return VStack(HorizontalAlignment::center, 16, std::move(rows));
     });
@@ -56,24 +61,31 @@ View leaderboardEntries(std::shared_ptr<host::GameService> service, Item::leader
             rows.push_back(BodyText("\u2014").accessibilityIdentifier("gameservice.noEntries"));
         } else {
             for (const auto& entry : (*entries)->entries) {
-                rows.push_back(HStack(VerticalAlignment::center, 12, {
-                    BodyText(std::to_string(entry.rank) + "."),
-                    BodyText(gameServicePlayerName(entry.player.alias)),
-                    Spacer(),
-                    BodyText(entry.formattedScore.empty()
-                                 ? platform::QFString::initNumber(entry.score, platform::QFNumberStyle::decimal, 2).description()
-                                 : entry.formattedScore),
-                }).accessibilityIdentifier("gameservice.entry." + std::to_string(entry.rank)));
+                rows.push_back(
+                    HStack(VerticalAlignment::center, 12,
+                           {
+                               BodyText(std::to_string(entry.rank) + "."),
+                               BodyText(gameServicePlayerName(entry.player.alias)),
+                               Spacer(),
+                               BodyText(entry.formattedScore.empty()
+                                            ? platform::QFString::initNumber(
+                                                  entry.score, platform::QFNumberStyle::decimal, 2)
+                                                  .description()
+                                            : entry.formattedScore),
+                           })
+                        .accessibilityIdentifier("gameservice.entry." + std::to_string(entry.rank)));
             }
         }
-        return VStack(HorizontalAlignment::center, 10, std::move(rows)).task([service, board, entries, failed]() -> host::Task<void> {
-            try {
-                auto loaded = co_await service->loadEntries(board.identifier, board.playerScope, board.timeScope, 1, 25);
-                entries.set(std::make_shared<const host::LeaderboardEntries>(std::move(loaded)));
-            } catch (const std::exception&) {
-                failed.set(true);
-            }
-        });
+        return VStack(HorizontalAlignment::center, 10, std::move(rows))
+            .task([service, board, entries, failed]() -> host::Task<void> {
+                try {
+                    auto loaded = co_await service->loadEntries(board.identifier, board.playerScope,
+                                                                board.timeScope, 1, 25);
+                    entries.set(std::make_shared<const host::LeaderboardEntries>(std::move(loaded)));
+                } catch (const std::exception&) {
+                    failed.set(true);
+                }
+            });
     });
 }
 
@@ -82,9 +94,12 @@ using PlayerScope = host::LeaderboardPlayerScopeKind;
 
 const char* timeScopeKey(TimeScope scope) {
     switch (scope) {
-    case TimeScope::today: return "Menu.Leaderboard.Today";
-    case TimeScope::week: return "Menu.Stats.ThisWeek";
-    case TimeScope::allTime: break;
+    case TimeScope::today:
+        return "Menu.Leaderboard.Today";
+    case TimeScope::week:
+        return "Menu.Stats.ThisWeek";
+    case TimeScope::allTime:
+        break;
     }
     return "Menu.Leaderboard.AllTime";
 }
@@ -99,18 +114,20 @@ View leaderboardPage(std::shared_ptr<platform::GameServiceViewManager> manager, 
     return Component("GameServiceLeaderboard", [manager, board](Context& ctx) {
         auto timeScope = ctx.state(board.timeScope);
         auto playerScope = ctx.state(board.playerScope);
-        View periods = ui::SegmentedPicker<TimeScope>(timeScope.binding(), {TimeScope::today, TimeScope::week, TimeScope::allTime},
-                                                  [](const TimeScope& scope) {
-                                                      return View(Text(tr(timeScopeKey(scope))))
-                                                          .accessibilityIdentifier(std::string("gameservice.period.") +
-                                                                                   std::to_string(static_cast<int>(scope)));
-                                                  });
-        View scopes = ui::SegmentedPicker<PlayerScope>(playerScope.binding(), {PlayerScope::global, PlayerScope::friendsOnly},
-                                                   [](const PlayerScope& scope) {
-                                                       return View(Text(tr(playerScopeKey(scope))))
-                                                           .accessibilityIdentifier(std::string("gameservice.scope.") +
-                                                                                    std::to_string(static_cast<int>(scope)));
-                                                   });
+        View periods = ui::SegmentedPicker<TimeScope>(
+            timeScope.binding(), {TimeScope::today, TimeScope::week, TimeScope::allTime},
+            [](const TimeScope& scope) {
+                return View(Text(tr(timeScopeKey(scope))))
+                    .accessibilityIdentifier(std::string("gameservice.period.") +
+                                             std::to_string(static_cast<int>(scope)));
+            });
+        View scopes = ui::SegmentedPicker<PlayerScope>(
+            playerScope.binding(), {PlayerScope::global, PlayerScope::friendsOnly},
+            [](const PlayerScope& scope) {
+                return View(Text(tr(playerScopeKey(scope))))
+                    .accessibilityIdentifier(std::string("gameservice.scope.") +
+                                             std::to_string(static_cast<int>(scope)));
+            });
         Item::leaderboard shown{board.identifier, *playerScope, *timeScope};
         const std::string key = std::to_string(static_cast<int>(shown.timeScope)) + "." +
                                 std::to_string(static_cast<int>(shown.playerScope));
@@ -128,31 +145,39 @@ View achievementsList(std::shared_ptr<host::GameService> service) {
         using Rows = std::vector<std::pair<std::string, double>>;
         auto rows = ctx.state(std::shared_ptr<const Rows>());
         std::vector<View> views{Subtitle(tr("Menu.Achievements"))};
-        if (!*rows) views.push_back(ProgressView());
-        else if ((*rows)->empty()) views.push_back(BodyText("\u2014"));
+        if (!*rows)
+            views.push_back(ProgressView());
+        else if ((*rows)->empty())
+            views.push_back(BodyText("\u2014"));
         else
             for (const auto& [title, percent] : **rows) {
-                views.push_back(HStack(VerticalAlignment::center, 12,
-                                       {BodyText((percent >= 100.0 ? "\u2713 " : "") + title), Spacer(),
-                                        BodyText(percentFigure(std::floor(std::clamp(percent, 0.0, 100.0)) / 100.0).description())})
-                                    .accessibilityIdentifier("gameservice.achievement"));
+                views.push_back(
+                    HStack(VerticalAlignment::center, 12,
+                           {BodyText((percent >= 100.0 ? "\u2713 " : "") + title), Spacer(),
+                            BodyText(percentFigure(std::floor(std::clamp(percent, 0.0, 100.0)) / 100.0)
+                                         .description())})
+                        .accessibilityIdentifier("gameservice.achievement"));
             }
-        return VStack(HorizontalAlignment::center, 8, std::move(views)).task([service, rows]() -> host::Task<void> {
-            Rows loaded;
-            try {
-                const auto descriptions = co_await service->loadAchievementDescriptions();
-                const auto progress = co_await service->loadAchievements();
-                for (const auto& description : descriptions) {
-                    double percent = 0;
-                    for (const auto& achievement : progress)
-                        if (achievement.identifier == description.identifier) percent = achievement.percentComplete;
-                    if (description.isHidden && percent < 100.0) continue;
-                    loaded.emplace_back(description.title.empty() ? description.identifier : description.title, percent);
+        return VStack(HorizontalAlignment::center, 8, std::move(views))
+            .task([service, rows]() -> host::Task<void> {
+                Rows loaded;
+                try {
+                    const auto descriptions = co_await service->loadAchievementDescriptions();
+                    const auto progress = co_await service->loadAchievements();
+                    for (const auto& description : descriptions) {
+                        double percent = 0;
+                        for (const auto& achievement : progress)
+                            if (achievement.identifier == description.identifier)
+                                percent = achievement.percentComplete;
+                        if (description.isHidden && percent < 100.0)
+                            continue;
+                        loaded.emplace_back(
+                            description.title.empty() ? description.identifier : description.title, percent);
+                    }
+                } catch (const std::exception&) {
                 }
-            } catch (const std::exception&) {
-            }
-            rows.set(std::make_shared<const Rows>(std::move(loaded)));
-        });
+                rows.set(std::make_shared<const Rows>(std::move(loaded)));
+            });
     });
 }
 
@@ -163,30 +188,40 @@ View dashboardPage(std::shared_ptr<platform::GameServiceViewManager> manager) {
         ctx.observe(manager);
         auto boards = ctx.state(std::shared_ptr<const std::vector<host::Leaderboard>>());
         std::vector<View> rows;
-        if (auto signedIn = std::get_if<platform::GameServiceAuthenticationState::authenticated>(&manager->authenticationState().value))
-            rows.push_back(Subtitle(gameServicePlayerName(signedIn->player.alias)).accessibilityIdentifier("gameservice.player"));
+        if (auto signedIn = std::get_if<platform::GameServiceAuthenticationState::authenticated>(
+                &manager->authenticationState().value))
+            rows.push_back(Subtitle(gameServicePlayerName(signedIn->player.alias))
+                               .accessibilityIdentifier("gameservice.player"));
         rows.push_back(Subtitle(tr("Menu.ViewLeaderboard")));
-        if (!*boards) rows.push_back(ProgressView());
+        if (!*boards)
+            rows.push_back(ProgressView());
         else
             for (const auto& board : **boards) {
-                rows.push_back(MenuButton(leaderboardTitle(*manager, board.baseLeaderboardID), [manager, id = board.baseLeaderboardID] {
-                    manager->showLeaderboard(id, host::LeaderboardPlayerScopeKind::global, host::LeaderboardTimeScopeKind::today);
-                }, false, "gameservice.board." + board.baseLeaderboardID));
+                rows.push_back(MenuButton(
+                    leaderboardTitle(*manager, board.baseLeaderboardID),
+                    [manager, id = board.baseLeaderboardID] {
+                        manager->showLeaderboard(id, host::LeaderboardPlayerScopeKind::global,
+                                                 host::LeaderboardTimeScopeKind::today);
+                    },
+                    false, "gameservice.board." + board.baseLeaderboardID));
             }
         rows.push_back(achievementsList(manager->gameService()));
         std::weak_ptr<platform::GameServiceViewManager> weak = manager;
-        return ScrollView(VStack(HorizontalAlignment::center, 10, std::move(rows)).task([weak, boards]() -> host::Task<void> {
-            auto m = weak.lock();
-            if (!m) co_return;
-            auto service = m->gameService();
-            auto identifiers = m->leaderboardIdentifiers();
-            m.reset();
-            try {
-                boards.set(std::make_shared<const std::vector<host::Leaderboard>>(co_await service->loadLeaderboards(identifiers)));
-            } catch (const std::exception&) {
-                boards.set(std::make_shared<const std::vector<host::Leaderboard>>());
-            }
-        }));
+        return ScrollView(VStack(HorizontalAlignment::center, 10, std::move(rows))
+                              .task([weak, boards]() -> host::Task<void> {
+                                  auto m = weak.lock();
+                                  if (!m)
+                                      co_return;
+                                  auto service = m->gameService();
+                                  auto identifiers = m->leaderboardIdentifiers();
+                                  m.reset();
+                                  try {
+                                      boards.set(std::make_shared<const std::vector<host::Leaderboard>>(
+                                          co_await service->loadLeaderboards(identifiers)));
+                                  } catch (const std::exception&) {
+                                      boards.set(std::make_shared<const std::vector<host::Leaderboard>>());
+                                  }
+                              }));
     });
 }
 
@@ -198,10 +233,14 @@ std::string gameServicePlayerName(const std::string& alias) {
 
 View GameServiceScreen(std::shared_ptr<platform::GameServiceViewManager> manager, Item item) {
     View page = EmptyView();
-    if (std::holds_alternative<Item::signIn>(item.screen)) page = signInPage(manager);
-    else if (auto board = std::get_if<Item::leaderboard>(&item.screen)) page = leaderboardPage(manager, *board);
-    else page = dashboardPage(manager);
-    return MenuCard(tr("Menu.GameService"), page.id(std::to_string(item.id)), [manager] { manager->dismiss(); });
+    if (std::holds_alternative<Item::signIn>(item.screen))
+        page = signInPage(manager);
+    else if (auto board = std::get_if<Item::leaderboard>(&item.screen))
+        page = leaderboardPage(manager, *board);
+    else
+        page = dashboardPage(manager);
+    return MenuCard(tr("Menu.GameService"), page.id(std::to_string(item.id)),
+                    [manager] { manager->dismiss(); });
 }
 
 View GameServiceOverlay(View content, std::shared_ptr<platform::GameServiceViewManager> manager) {
@@ -211,7 +250,8 @@ View GameServiceOverlay(View content, std::shared_ptr<platform::GameServiceViewM
         std::vector<View> layers{content.allowsHitTesting(!item.has_value())};
         if (item)
             layers.push_back(ZStack({Color(host::Rgba::black(0.85f)), GameServiceScreen(manager, *item)})
-                                 .transition(Transition::opacity()).accessibilityIdentifier("gameservice.cover"));
+                                 .transition(Transition::opacity())
+                                 .accessibilityIdentifier("gameservice.cover"));
         return ZStack(std::move(layers));
     });
 }
@@ -219,25 +259,35 @@ View GameServiceOverlay(View content, std::shared_ptr<platform::GameServiceViewM
 View GameServiceAccessPoint(std::shared_ptr<platform::GameServiceViewManager> manager) {
     return Component("GameServiceAccessPoint", [manager](Context& ctx) {
         ctx.observe(manager);
-        if (!manager->isAccessPointActive()) return EmptyView();
+        if (!manager->isAccessPointActive())
+            return EmptyView();
         const auto& state = manager->authenticationState();
         auto signedIn = std::get_if<platform::GameServiceAuthenticationState::authenticated>(&state.value);
-        const std::string initial = signedIn ? platform::firstCharacters(gameServicePlayerName(signedIn->player.alias), 1) : "?";
-        return RoundIconButton("person.fill", [manager] { manager->showDashboard(); }, "gameservice.accessPoint")
-            .overlay(Text(initial).font(host::Font::system(10, host::FontWeight::bold)).foregroundColor(darkBrown()), Alignment::bottomTrailing())
+        const std::string initial =
+            signedIn ? platform::firstCharacters(gameServicePlayerName(signedIn->player.alias), 1) : "?";
+        return RoundIconButton(
+                   "person.fill", [manager] { manager->showDashboard(); }, "gameservice.accessPoint")
+            .overlay(Text(initial)
+                         .font(host::Font::system(10, host::FontWeight::bold))
+                         .foregroundColor(darkBrown()),
+                     Alignment::bottomTrailing())
             .padding(16)
-            .frame(FrameBounds{std::nullopt, std::numeric_limits<double>::infinity(), std::nullopt, std::nullopt,
-                               std::numeric_limits<double>::infinity(), std::nullopt, Alignment::topTrailing()});
+            .frame(FrameBounds{std::nullopt, std::numeric_limits<double>::infinity(), std::nullopt,
+                               std::nullopt, std::numeric_limits<double>::infinity(), std::nullopt,
+                               Alignment::topTrailing()});
     });
 }
 
-View gameServiceAccessPoint(View view, std::shared_ptr<platform::GameServiceViewManager> manager, bool visible) {
+View gameServiceAccessPoint(View view, std::shared_ptr<platform::GameServiceViewManager> manager,
+                            bool visible) {
     static std::atomic<std::uint64_t> nextRequester{1};
     return Component("GameServiceAccessPointRequest", [view, manager, visible](Context& ctx) {
         auto id = ctx.state(std::uint64_t{0});
-        if (*id == 0) id.set(nextRequester++);
+        if (*id == 0)
+            id.set(nextRequester++);
         const auto requester = *id;
-        return view.onAppear([manager, requester, visible] { manager->requestAccessPoint(requester, visible); })
+        return view
+            .onAppear([manager, requester, visible] { manager->requestAccessPoint(requester, visible); })
             .onDisappear([manager, requester] { manager->withdrawAccessPoint(requester); });
     });
 }
@@ -246,16 +296,22 @@ View AnalyticsConsentView(std::shared_ptr<platform::AppSettings> settings, std::
     auto answer = [settings, onDone](bool consent) {
         settings->set(std::optional<bool>(consent), platform::AppSettings::hasConsentedToAnalytics());
         settings->set(false, platform::AppSettings::shouldAskForGDPRAndAnalytis());
-        if (onDone) onDone();
+        if (onDone)
+            onDone();
     };
-    return MenuCard(tr("Menu.Settings.AnalyticsButtonLabel"),
-                    VStack(HorizontalAlignment::center, 16, {
-                        BodyText(tr("Menu.Settings.Analytics.SubTitle")),
-                        BodyText(tr("Menu.Settings.Analytics.Text")),
-                        MenuButton(tr("Menu.Settings.Analytics.Enabled"), [answer] { answer(true); }, true, "consent.yes"),
-                        MenuButton(tr("Menu.Settings.Analytics.Disabled"), [answer] { answer(false); }, false, "consent.no"),
-                    }),
-                    nullptr);
+    return MenuCard(
+        tr("Menu.Settings.AnalyticsButtonLabel"),
+        VStack(
+            HorizontalAlignment::center, 16,
+            {
+                BodyText(tr("Menu.Settings.Analytics.SubTitle")),
+                BodyText(tr("Menu.Settings.Analytics.Text")),
+                MenuButton(
+                    tr("Menu.Settings.Analytics.Enabled"), [answer] { answer(true); }, true, "consent.yes"),
+                MenuButton(
+                    tr("Menu.Settings.Analytics.Disabled"), [answer] { answer(false); }, false, "consent.no"),
+            }),
+        nullptr);
 }
 
 } // namespace ui

@@ -13,7 +13,8 @@ namespace ui {
 
 // The content with the game service's screen over it while the manager presents one; the
 // content takes no input meanwhile.
-host::ui::View GameServiceOverlay(host::ui::View content, std::shared_ptr<platform::GameServiceViewManager> manager);
+host::ui::View GameServiceOverlay(host::ui::View content,
+                                  std::shared_ptr<platform::GameServiceViewManager> manager);
 // The screen of one presented item: sign in, one leaderboard or the list of leaderboards.
 host::ui::View GameServiceScreen(std::shared_ptr<platform::GameServiceViewManager> manager,
                                  platform::GameServicePresentingItem item);
@@ -21,7 +22,8 @@ host::ui::View GameServiceScreen(std::shared_ptr<platform::GameServiceViewManage
 // Shown only while the last screen that asked for it wants it visible.
 host::ui::View GameServiceAccessPoint(std::shared_ptr<platform::GameServiceViewManager> manager);
 // Asks for the access point while the view is on screen.
-host::ui::View gameServiceAccessPoint(host::ui::View view, std::shared_ptr<platform::GameServiceViewManager> manager,
+host::ui::View gameServiceAccessPoint(host::ui::View view,
+                                      std::shared_ptr<platform::GameServiceViewManager> manager,
                                       bool visible);
 
 // A player's name as the game service keeps it; a player who gave none is shown under the
@@ -30,6 +32,7 @@ std::string gameServicePlayerName(const std::string& alias);
 
 // The first-run question whether usage data may be shared: the explanation and the two
 // answers. The answer is stored (and the question not asked again); `onDone` runs after it.
-host::ui::View AnalyticsConsentView(std::shared_ptr<platform::AppSettings> settings, std::function<void()> onDone);
+host::ui::View AnalyticsConsentView(std::shared_ptr<platform::AppSettings> settings,
+                                    std::function<void()> onDone);
 
 } // namespace ui

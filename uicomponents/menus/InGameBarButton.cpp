@@ -11,14 +11,15 @@ using namespace host::ui;
 
 View inGameBarButton(const platform::QFString& title, RoundButtonIcon icon, std::function<void()> action,
                      const std::string& identifier, bool disabled) {
-    return buttonStyle(Button(QFText(title), std::move(action)), EmberwickRoundButtonStyle{icon, true, inGameBarLabelSize})
+    return buttonStyle(Button(QFText(title), std::move(action)),
+                       EmberwickRoundButtonStyle{icon, true, inGameBarLabelSize})
         .disabled(disabled)
         .accessibilityIdentifier(identifier);
 }
 
 View statisticsBarButton(std::function<void()> action, const std::string& identifier, bool disabled) {
-    return inGameBarButton(platform::QFString::localized("Menu.Stats"), RoundButtonIcon::stats, std::move(action),
-                           identifier, disabled);
+    return inGameBarButton(platform::QFString::localized("Menu.Stats"), RoundButtonIcon::stats,
+                           std::move(action), identifier, disabled);
 }
 
 View menuLookStatisticsBarButton(std::function<void()> action, const std::string& identifier, bool disabled) {

@@ -27,10 +27,10 @@ struct InGameOptionsMenuPath {
 // cross (or Escape on the first page) dismisses the menu.
 struct InGameOptionsMenuContent {
     platform::QFString title;
-    host::ui::View titleImage;                   // the game's icon in the title bar (may be empty)
+    host::ui::View titleImage; // the game's icon in the title bar (may be empty)
     OptionsServices services;
-    std::function<host::ui::View()> buttons;     // the game's own buttons (may be empty)
-    std::function<host::ui::View()> howToPlay;   // the game's rules page
+    std::function<host::ui::View()> buttons;   // the game's own buttons (may be empty)
+    std::function<host::ui::View()> howToPlay; // the game's rules page
     std::function<void()> didPressQuit;
     std::function<void()> didPressDismiss;
     std::function<void()> didOpenHowToPlay;
@@ -40,9 +40,12 @@ host::ui::View InGameOptionsMenu(InGameOptionsMenuContent content);
 // The round "more" button of the in-game bar; every press sends one `didPressOptions`.
 host::ui::View InGameOptionsButton(std::function<void()> didPressOptions);
 
-template <typename Game> host::ui::View InGameOptionsButtonFor(const platform::InGameUIDependencies<Game>& dependencies) {
+template <typename Game>
+host::ui::View InGameOptionsButtonFor(const platform::InGameUIDependencies<Game>& dependencies) {
     auto send = dependencies.sendEvent;
-    return InGameOptionsButton([send] { send(platform::InGameUiEvent<Game>{typename platform::InGameUiEvent<Game>::didPressOptions{}}); });
+    return InGameOptionsButton([send] {
+        send(platform::InGameUiEvent<Game>{typename platform::InGameUiEvent<Game>::didPressOptions{}});
+    });
 }
 
 // The in-game bar along the bottom of the window (90 points high): the game's own buttons on

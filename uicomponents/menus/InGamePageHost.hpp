@@ -21,8 +21,7 @@ namespace ui {
 // in `body` with `showPages`. A page that leaves the screen while the stack has become empty
 // sends `dismissMenu`, so closing the last page also closes the overlay's sheet; a page covered
 // by a newer one, or popped to one beneath, sends nothing.
-template <typename G, typename Page>
-struct InGamePageHost {
+template <typename G, typename Page> struct InGamePageHost {
     using Game = G;
     using Path = Page;
     using Dependencies = platform::InGameUIDependencies<G>;
@@ -33,11 +32,11 @@ struct InGamePageHost {
     // The top page, drawn by the one of `draw` (a function a kind of page) that takes its case;
     // nothing without a stack, dependencies or page. `name` names the view for tests.
     template <typename... Draw>
-    host::ui::View showPages(std::string name, std::shared_ptr<Dependencies> dependencies, Draw... draw) const {
+    host::ui::View showPages(std::string name, std::shared_ptr<Dependencies> dependencies,
+                             Draw... draw) const {
         return platform::pageStackHost(std::move(name), navigation, std::move(dependencies),
-                                       [drawPage = platform::overloaded{std::move(draw)...}](const Page& page) {
-                                           return std::visit(drawPage, page.value);
-                                       });
+                                       [drawPage = platform::overloaded{std::move(draw)...}](
+                                           const Page& page) { return std::visit(drawPage, page.value); });
     }
 };
 

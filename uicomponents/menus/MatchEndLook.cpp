@@ -48,30 +48,37 @@ host::ui::Image occupantImage(const platform::PlayerSlotOccupant& occupant) {
         return ImageAsset{asset->name}.image();
     if (const auto* symbol = std::get_if<platform::PlayerIconImage::Symbol>(&image.value))
         return host::ui::Image::symbol(symbol->name);
-    const auto* fallback = std::get_if<platform::PlayerIconImage::Symbol>(&platform::defaultPlayerIcon().value);
+    const auto* fallback =
+        std::get_if<platform::PlayerIconImage::Symbol>(&platform::defaultPlayerIcon().value);
     return host::ui::Image::symbol(fallback ? fallback->name : "person.fill");
 }
 
 std::optional<host::ui::Image> playerPhoto(const platform::GameCenterIconData& icon) {
     const platform::PlayerIconImage image = platform::image(icon);
     const auto* photo = std::get_if<platform::PlayerIconImage::Photo>(&image.value);
-    if (!photo) return std::nullopt;
+    if (!photo)
+        return std::nullopt;
     const host::Bitmap& bitmap = photo->bitmap;
     host::RgbaBitmap rgba;
     rgba.width = bitmap.width;
     rgba.height = bitmap.height;
     rgba.pixels.reserve(static_cast<std::size_t>(bitmap.width) * bitmap.height * 4);
-    for (std::size_t i = 0; i + bitmap.channels <= bitmap.pixels.size(); i += static_cast<std::size_t>(bitmap.channels)) {
+    for (std::size_t i = 0; i + bitmap.channels <= bitmap.pixels.size();
+         i += static_cast<std::size_t>(bitmap.channels)) {
         const std::uint8_t* p = &bitmap.pixels[i];
         const bool grey = bitmap.channels == 1;
-        rgba.pixels.insert(rgba.pixels.end(), {p[0], grey ? p[0] : p[1], grey ? p[0] : p[2], bitmap.channels == 4 ? p[3] : std::uint8_t{255}});
+        rgba.pixels.insert(rgba.pixels.end(), {p[0], grey ? p[0] : p[1], grey ? p[0] : p[2],
+                                               bitmap.channels == 4 ? p[3] : std::uint8_t{255}});
     }
-    if (!rgba.isValid()) return std::nullopt;
+    if (!rgba.isValid())
+        return std::nullopt;
     return host::ui::Image::bitmap(host::ImageSurface::fromRgba(rgba));
 }
 
 AsyncImageView readyImage(host::ui::Image image) {
-    return AsyncImageView{[image]() -> host::Task<host::ui::Image> { co_return image; }};
+    return AsyncImageView{[image]() -> host::Task<host::ui::Image> {
+        co_return image;
+    }};
 }
 
 void playWinJingle(const std::shared_ptr<platform::AudioEnginePlayer>& audio, platform::SessionType game,

@@ -12,7 +12,8 @@ namespace ui::menulook {
 using namespace host::ui;
 
 namespace {
-FrameBounds bounds(std::optional<double> minWidth, std::optional<double> maxWidth, std::optional<double> minHeight = std::nullopt) {
+FrameBounds bounds(std::optional<double> minWidth, std::optional<double> maxWidth,
+                   std::optional<double> minHeight = std::nullopt) {
     FrameBounds b;
     b.minWidth = minWidth;
     b.maxWidth = maxWidth;
@@ -21,11 +22,21 @@ FrameBounds bounds(std::optional<double> minWidth, std::optional<double> maxWidt
 }
 } // namespace
 
-host::Rgba cardColor() { return host::Rgba::hex(0x504138); }
-host::Rgba cream() { return host::Rgba::hex(0xF5ECDA); }
-host::Rgba darkBrown() { return host::Rgba::hex(0x321C01); }
-host::Rgba paleYellow() { return host::Rgba::hex(0xEEE7AF); }
-host::Rgba darkGold() { return host::Rgba::hex(0xCAA34F); }
+host::Rgba cardColor() {
+    return host::Rgba::hex(0x504138);
+}
+host::Rgba cream() {
+    return host::Rgba::hex(0xF5ECDA);
+}
+host::Rgba darkBrown() {
+    return host::Rgba::hex(0x321C01);
+}
+host::Rgba paleYellow() {
+    return host::Rgba::hex(0xEEE7AF);
+}
+host::Rgba darkGold() {
+    return host::Rgba::hex(0xCAA34F);
+}
 
 View Heading(const std::string& text) {
     return textStyle(Text(text).multilineTextAlignment(host::TextAlignment::center), TextStyle::h1);
@@ -42,60 +53,77 @@ View BodyText(const std::string& text) {
 namespace {
 View wideButton(const std::string& title, std::function<void()> action, EmberwickButtonStyle style,
                 const std::string& identifier) {
-    View button = buttonStyle(Button(title, std::move(action)), std::move(style)).frame(bounds(std::nullopt, 420));
+    View button =
+        buttonStyle(Button(title, std::move(action)), std::move(style)).frame(bounds(std::nullopt, 420));
     return identifier.empty() ? button : button.accessibilityIdentifier(identifier);
 }
 
 EmberwickButtonStyle::Style kitStyle(MenuButtonRole role) {
     switch (role) {
-    case MenuButtonRole::primary: return EmberwickButtonStyle::Style::primary;
-    case MenuButtonRole::secondary: return EmberwickButtonStyle::Style::secondary;
-    case MenuButtonRole::destructive: return EmberwickButtonStyle::Style::destructive;
+    case MenuButtonRole::primary:
+        return EmberwickButtonStyle::Style::primary;
+    case MenuButtonRole::secondary:
+        return EmberwickButtonStyle::Style::secondary;
+    case MenuButtonRole::destructive:
+        return EmberwickButtonStyle::Style::destructive;
     }
     return EmberwickButtonStyle::Style::primary;
 }
 } // namespace
 
-View MenuButton(const std::string& title, std::function<void()> action, MenuButtonRole role, const std::string& identifier) {
+View MenuButton(const std::string& title, std::function<void()> action, MenuButtonRole role,
+                const std::string& identifier) {
     return wideButton(title, std::move(action), EmberwickButtonStyle(kitStyle(role)), identifier);
 }
 
-View MenuButton(const std::string& title, std::function<void()> action, host::Rgba color, const std::string& identifier) {
+View MenuButton(const std::string& title, std::function<void()> action, host::Rgba color,
+                const std::string& identifier) {
     return wideButton(title, std::move(action), EmberwickButtonStyle::initColor(color), identifier);
 }
 
-View MenuButton(const std::string& title, std::function<void()> action, EmberwickButtonStyle style, const std::string& identifier) {
+View MenuButton(const std::string& title, std::function<void()> action, EmberwickButtonStyle style,
+                const std::string& identifier) {
     return wideButton(title, std::move(action), std::move(style), identifier);
 }
 
-View MenuButton(const std::string& title, std::function<void()> action, bool primary, const std::string& identifier) {
-    return MenuButton(title, std::move(action), primary ? MenuButtonRole::primary : MenuButtonRole::secondary, identifier);
+View MenuButton(const std::string& title, std::function<void()> action, bool primary,
+                const std::string& identifier) {
+    return MenuButton(title, std::move(action), primary ? MenuButtonRole::primary : MenuButtonRole::secondary,
+                      identifier);
 }
 
 View RoundIconButton(const std::string& symbol, std::function<void()> action, const std::string& identifier) {
     ButtonStyle style = [](const ButtonConfiguration& c) {
-        return c.label.foregroundColor(darkBrown()).frame(36, 36)
+        return c.label.foregroundColor(darkBrown())
+            .frame(36, 36)
             .background(Circle().fill(c.isPressed ? darkGold() : paleYellow()));
     };
-    View button = buttonStyle(Button(Image::symbol(symbol).font(host::Font::system(18)), std::move(action)), style);
+    View button =
+        buttonStyle(Button(Image::symbol(symbol).font(host::Font::system(18)), std::move(action)), style);
     return identifier.empty() ? button : button.accessibilityIdentifier(identifier);
 }
 
-View MenuCard(const std::string& title, View content, std::function<void()> onClose, std::function<void()> onBack) {
+View MenuCard(const std::string& title, View content, std::function<void()> onClose,
+              std::function<void()> onBack) {
     std::vector<View> bar;
-    if (onBack) bar.push_back(RoundIconButton("chevron.left", onBack, "menu.back"));
-    else bar.push_back(Color(host::Rgba::clear()).frame(36, 36));
+    if (onBack)
+        bar.push_back(RoundIconButton("chevron.left", onBack, "menu.back"));
+    else
+        bar.push_back(Color(host::Rgba::clear()).frame(36, 36));
     bar.push_back(Spacer());
     bar.push_back(Heading(title).lineLimit(1).minimumScaleFactor(0.5));
     bar.push_back(Spacer());
-    if (onClose) bar.push_back(RoundIconButton("xmark", onClose, "menu.close"));
-    else bar.push_back(Color(host::Rgba::clear()).frame(36, 36));
+    if (onClose)
+        bar.push_back(RoundIconButton("xmark", onClose, "menu.close"));
+    else
+        bar.push_back(Color(host::Rgba::clear()).frame(36, 36));
     auto escape = onBack ? onBack : onClose;
-    return VStack(HorizontalAlignment::center, 16, {
-               HStack(VerticalAlignment::center, 8, std::move(bar)),
-               Divider(),
-               std::move(content).maxHeight(Alignment::top()),
-           })
+    return VStack(HorizontalAlignment::center, 16,
+                  {
+                      HStack(VerticalAlignment::center, 8, std::move(bar)),
+                      Divider(),
+                      std::move(content).maxHeight(Alignment::top()),
+                  })
         .padding(24)
         .frame(bounds(std::nullopt, 700, 200))
         .background(RoundedRectangle(28, true).fill(cardColor()))
@@ -107,25 +135,28 @@ View MenuCard(const std::string& title, View content, std::function<void()> onCl
 View SegmentedPicker(const std::vector<std::string>& titles, Binding<int> selection, bool disabled,
                      const std::string& identifier, int shownWhenUnset) {
     std::vector<int> indices(titles.size());
-    for (std::size_t i = 0; i < titles.size(); ++i) indices[i] = static_cast<int>(i);
+    for (std::size_t i = 0; i < titles.size(); ++i)
+        indices[i] = static_cast<int>(i);
     // The kit's picker, so the selection glides; each segment keeps its own identifier. A choice
     // never made shows `shownWhenUnset` without storing it: only a tap stores.
-    View picker = ui::SegmentedPicker<int>(
-        Binding<int>::custom([selection, shownWhenUnset] {
-                                 const int current = selection.get();
-                                 return current >= 0 ? current : shownWhenUnset;
-                             },
-                             [selection](int i) {
-                                 if (selection.get() != i) selection.set(i);
-                             }),
-        indices, [titles, identifier](const int& i) {
-            return View(Text(titles[static_cast<std::size_t>(i)])
-                            .font(host::Font::system(15, host::FontWeight::semibold))
-                            .lineLimit(1)
-                            .fixedSize()
-                            .padding(Edges(Edge::leading) | Edge::trailing, 6))
-                .accessibilityIdentifier(identifier + "." + std::to_string(i));
-        });
+    View picker =
+        ui::SegmentedPicker<int>(Binding<int>::custom(
+                                     [selection, shownWhenUnset] {
+                                         const int current = selection.get();
+                                         return current >= 0 ? current : shownWhenUnset;
+                                     },
+                                     [selection](int i) {
+                                         if (selection.get() != i)
+                                             selection.set(i);
+                                     }),
+                                 indices, [titles, identifier](const int& i) {
+                                     return View(Text(titles[static_cast<std::size_t>(i)])
+                                                     .font(host::Font::system(15, host::FontWeight::semibold))
+                                                     .lineLimit(1)
+                                                     .fixedSize()
+                                                     .padding(Edges(Edge::leading) | Edge::trailing, 6))
+                                         .accessibilityIdentifier(identifier + "." + std::to_string(i));
+                                 });
     return picker.disabled(disabled).opacity(disabled ? 0.5 : 1.0).accessibilityIdentifier(identifier);
 }
 

@@ -17,18 +17,22 @@ namespace ui::menulook {
 namespace hu = host::ui;
 
 // The resolved text of a string-table key, as shown now.
-inline std::string tr(const platform::QFString& text) { return text.description(); }
-inline std::string tr(const std::string& key) { return platform::QFString::localized(key).description(); }
+inline std::string tr(const platform::QFString& text) {
+    return text.description();
+}
+inline std::string tr(const std::string& key) {
+    return platform::QFString::localized(key).description();
+}
 
-host::Rgba cardColor();  // sRGB 80, 65, 56
-host::Rgba cream();      // sRGB 245, 236, 218
-host::Rgba darkBrown();  // sRGB 50, 28, 1
+host::Rgba cardColor(); // sRGB 80, 65, 56
+host::Rgba cream();     // sRGB 245, 236, 218
+host::Rgba darkBrown(); // sRGB 50, 28, 1
 host::Rgba paleYellow();
 host::Rgba darkGold();
 
-hu::View Heading(const std::string& text);   // a page title, serif, centred
-hu::View Subtitle(const std::string& text);  // a section heading
-hu::View BodyText(const std::string& text);  // light body text, wrapping, centred
+hu::View Heading(const std::string& text);  // a page title, serif, centred
+hu::View Subtitle(const std::string& text); // a section heading
+hu::View BodyText(const std::string& text); // light body text, wrapping, centred
 
 enum class MenuButtonRole { primary, secondary, destructive };
 // A wide button in the kit's style for its role (or in a colour of its own), the title upper-cased,
@@ -43,7 +47,8 @@ hu::View MenuButton(const std::string& title, std::function<void()> action, Embe
 hu::View MenuButton(const std::string& title, std::function<void()> action, bool primary = true,
                     const std::string& identifier = {});
 // A round icon button with a symbol name ("xmark", "chevron.left").
-hu::View RoundIconButton(const std::string& symbol, std::function<void()> action, const std::string& identifier = {});
+hu::View RoundIconButton(const std::string& symbol, std::function<void()> action,
+                         const std::string& identifier = {});
 
 // The menu card: a title bar with an optional back chevron and a close button, the content
 // below it, on the brown card. Escape runs `onBack` when given, else `onClose`.

@@ -11,43 +11,63 @@ using namespace host::ui;
 using namespace menulook;
 
 View AudioOptions(std::shared_ptr<platform::AudioEnginePlayer> audioEngine) {
-    if (!audioEngine) return BodyText(tr("Menu.Settings.Audio.Off"));
+    if (!audioEngine)
+        return BodyText(tr("Menu.Settings.Audio.Off"));
     return Component("AudioOptions", [audioEngine](Context& ctx) {
         // The sliders follow volume changes made anywhere.
         ctx.onReceive(audioEngine->musicVolumePublisher(), [](const float&) {});
         ctx.onReceive(audioEngine->soundEffectsVolumePublisher(), [](const float&) {});
         std::weak_ptr<platform::AudioEnginePlayer> weak = audioEngine;
-        auto effects = Binding<double>::custom([weak] { auto a = weak.lock(); return a ? a->soundEffectsVolume() : 0.0; },
-                                               [weak](const double& v) { if (auto a = weak.lock()) a->setSoundEffectsVolume(static_cast<float>(v)); });
-        auto music = Binding<double>::custom([weak] { auto a = weak.lock(); return a ? a->musicVolume() : 0.0; },
-                                             [weak](const double& v) { if (auto a = weak.lock()) a->setMusicVolume(static_cast<float>(v)); });
+        auto effects = Binding<double>::custom(
+            [weak] {
+                auto a = weak.lock();
+                return a ? a->soundEffectsVolume() : 0.0;
+            },
+            [weak](const double& v) {
+                if (auto a = weak.lock())
+                    a->setSoundEffectsVolume(static_cast<float>(v));
+            });
+        auto music = Binding<double>::custom(
+            [weak] {
+                auto a = weak.lock();
+                return a ? a->musicVolume() : 0.0;
+            },
+            [weak](const double& v) {
+                if (auto a = weak.lock())
+                    a->setMusicVolume(static_cast<float>(v));
+            });
         // The kit's slider: a press alone or a wobble under its drag threshold leaves the volume
         // as it is; a drag moves it by how far the pointer travelled.
         auto row = [](const std::string& label, Binding<double> volume, const std::string& identifier) {
-            return HStack(VerticalAlignment::center, 16, {BodyText(label).frame(180, std::nullopt, Alignment::leading()),
-                                                          EmberwickSlider(volume, 0, 1).accessibilityIdentifier(identifier)});
+            return HStack(VerticalAlignment::center, 16,
+                          {BodyText(label).frame(180, std::nullopt, Alignment::leading()),
+                           EmberwickSlider(volume, 0, 1).accessibilityIdentifier(identifier)});
         };
-        return VStack(HorizontalAlignment::center, 20, {
-                   row(tr("Menu.Settings.Audio.SoundEffectVolume"), effects, "audio.effects"),
-                   row(tr("Menu.Settings.Audio.MusicVolume"), music, "audio.music"),
-               })
+        return VStack(HorizontalAlignment::center, 20,
+                      {
+                          row(tr("Menu.Settings.Audio.SoundEffectVolume"), effects, "audio.effects"),
+                          row(tr("Menu.Settings.Audio.MusicVolume"), music, "audio.music"),
+                      })
             .fixedSize(false, true);
     });
 }
 
 View EnvironmentOptions() {
-    return VStack(HorizontalAlignment::center, 20, {
-               Subtitle(tr("Menu.Settings.VirtualEnvironmentButtonLabel")),
-               BodyText(tr("Menu.Settings.VirtualEnvironment.Text")),
-               Spacer(0),
-           })
+    return VStack(HorizontalAlignment::center, 20,
+                  {
+                      Subtitle(tr("Menu.Settings.VirtualEnvironmentButtonLabel")),
+                      BodyText(tr("Menu.Settings.VirtualEnvironment.Text")),
+                      Spacer(0),
+                  })
         .padding(Edges(Edge::leading) | Edge::trailing, 16);
 }
 
 View NotificationsOptions() {
-    return VStack(HorizontalAlignment::center, 20, {
-        BodyText(tr("Menu.Settings.Notifications.AreEnabled")).accessibilityIdentifier("notifications.state"),
-    });
+    return VStack(HorizontalAlignment::center, 20,
+                  {
+                      BodyText(tr("Menu.Settings.Notifications.AreEnabled"))
+                          .accessibilityIdentifier("notifications.state"),
+                  });
 }
 
 View LanguageOptions(std::shared_ptr<platform::AppSettings> settings) {
@@ -57,16 +77,22 @@ View LanguageOptions(std::shared_ptr<platform::AppSettings> settings) {
         const auto current = platform::AppLanguage::current();
         int selected = -1;
         for (std::size_t i = 0; i < codes.size(); ++i)
-            if (codes[i] == current) selected = static_cast<int>(i);
-        if (selected < 0) selected = 0; // English stands in for a language without tables
-        auto selection = Binding<int>::custom([selected] { return selected; }, [settings, codes](const int& i) {
-            if (i >= 0 && i < static_cast<int>(codes.size())) platform::AppLanguage::choose(codes[static_cast<std::size_t>(i)], *settings);
-        });
+            if (codes[i] == current)
+                selected = static_cast<int>(i);
+        if (selected < 0)
+            selected = 0; // English stands in for a language without tables
+        auto selection = Binding<int>::custom([selected] { return selected; },
+                                              [settings, codes](const int& i) {
+                                                  if (i >= 0 && i < static_cast<int>(codes.size()))
+                                                      platform::AppLanguage::choose(
+                                                          codes[static_cast<std::size_t>(i)], *settings);
+                                              });
         // Each language is named in itself, so that it can be found whatever is shown now.
-        return VStack(HorizontalAlignment::center, 16, {
-            BodyText(tr("Menu.Settings.LanguageToPlayIn")),
-            SegmentedPicker({"English", "Deutsch"}, selection, false, "language.picker"),
-        });
+        return VStack(HorizontalAlignment::center, 16,
+                      {
+                          BodyText(tr("Menu.Settings.LanguageToPlayIn")),
+                          SegmentedPicker({"English", "Deutsch"}, selection, false, "language.picker"),
+                      });
     });
 }
 
@@ -80,39 +106,50 @@ AnalyticsChoice analyticsChoice(const platform::AppSettings& settings, const hos
     }
     const auto stored = settings.value(platform::AppSettings::hasConsentedToAnalytics());
     // What is in effect: an underage player is never tracked; otherwise the stored answer.
-    if (underage) choice.selection = 0;
-    else if (stored) choice.selection = *stored ? 1 : 0;
+    if (underage)
+        choice.selection = 0;
+    else if (stored)
+        choice.selection = *stored ? 1 : 0;
     return choice;
 }
 
-View AnalyticsOptions(std::shared_ptr<platform::AppSettings> settings, std::shared_ptr<host::GameService> gameService) {
+View AnalyticsOptions(std::shared_ptr<platform::AppSettings> settings,
+                      std::shared_ptr<host::GameService> gameService) {
     return Component("AnalyticsOptions", [settings, gameService](Context& ctx) {
         auto revision = ctx.state(0); // rebuilds after a choice
         const auto choice = analyticsChoice(*settings, gameService.get());
-        auto selection = Binding<int>::custom([choice] { return choice.selection; }, [settings, revision](const int& i) {
-            settings->set(std::optional<bool>(i == 1), platform::AppSettings::hasConsentedToAnalytics());
-            revision.set(*revision + 1);
-        });
-        return VStack(HorizontalAlignment::center, 16, {
-            BodyText(tr("Menu.Settings.Analytics.Text")),
-            HStack(VerticalAlignment::center, 12, {
-                BodyText(tr("Menu.Settings.ShareData")),
-                Spacer(0),
-                // Until the player answers nothing is shared, so "off" shows; tapping it still
-                // stores the answer.
-                SegmentedPicker({tr("Menu.Settings.Off"), tr("Menu.Settings.On")}, selection, !choice.canChoose,
-                                "analytics.picker", 0),
-            }),
-        });
+        auto selection = Binding<int>::custom(
+            [choice] { return choice.selection; },
+            [settings, revision](const int& i) {
+                settings->set(std::optional<bool>(i == 1), platform::AppSettings::hasConsentedToAnalytics());
+                revision.set(*revision + 1);
+            });
+        return VStack(HorizontalAlignment::center, 16,
+                      {
+                          BodyText(tr("Menu.Settings.Analytics.Text")),
+                          HStack(VerticalAlignment::center, 12,
+                                 {
+                                     BodyText(tr("Menu.Settings.ShareData")),
+                                     Spacer(0),
+                                     // Until the player answers nothing is shared, so "off" shows; tapping it
+                                     // still stores the answer.
+                                     SegmentedPicker({tr("Menu.Settings.Off"), tr("Menu.Settings.On")},
+                                                     selection, !choice.canChoose, "analytics.picker", 0),
+                                 }),
+                      });
     });
 }
 
 View CreditsView() {
-    return VStack(HorizontalAlignment::center, 20, {
-        Text("Quillfen").font(host::Font::named("NotoSerif-Bold", 34)).foregroundColor(paleYellow()).frame(FrameBounds{}),
-        BodyText(tr("Menu.Settings.Credits.MadeByQuillfenGames")),
-        BodyText(tr("Menu.Settings.Credits.ProducedByOstrel")),
-    });
+    return VStack(HorizontalAlignment::center, 20,
+                  {
+                      Text("Quillfen")
+                          .font(host::Font::named("NotoSerif-Bold", 34))
+                          .foregroundColor(paleYellow())
+                          .frame(FrameBounds{}),
+                      BodyText(tr("Menu.Settings.Credits.MadeByQuillfenGames")),
+                      BodyText(tr("Menu.Settings.Credits.ProducedByOstrel")),
+                  });
 }
 
 } // namespace ui

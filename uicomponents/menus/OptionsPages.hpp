@@ -15,7 +15,8 @@ host::ui::View LanguageOptions(std::shared_ptr<platform::AppSettings> settings);
 // Consent to usage analytics. Only a signed-in adult may choose; the page always shows what is
 // in effect (with nothing chosen yet nothing is shared: "off") and stores the first explicit
 // choice, "off" included.
-host::ui::View AnalyticsOptions(std::shared_ptr<platform::AppSettings> settings, std::shared_ptr<host::GameService> gameService);
+host::ui::View AnalyticsOptions(std::shared_ptr<platform::AppSettings> settings,
+                                std::shared_ptr<host::GameService> gameService);
 host::ui::View CreditsView();
 
 // What the analytics page shows: -1 nothing chosen, 0 off, 1 on; and whether it may be changed.

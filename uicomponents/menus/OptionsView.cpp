@@ -22,19 +22,26 @@ using namespace menulook;
 
 const char* titleKey(OptionsPath path) {
     switch (path) {
-    case OptionsPath::environment: return "Menu.Settings.VirtualEnvironmentButtonLabel";
-    case OptionsPath::audio: return "Menu.Settings.AudioButtonLabel";
-    case OptionsPath::notifications: return "Menu.Settings.NotificationsButtonLabel";
-    case OptionsPath::language: return "Menu.Settings.Language";
-    case OptionsPath::analytics: return "Menu.Settings.AnalyticsButtonLabel";
-    case OptionsPath::credits: return "Menu.Settings.Credits.Title";
+    case OptionsPath::environment:
+        return "Menu.Settings.VirtualEnvironmentButtonLabel";
+    case OptionsPath::audio:
+        return "Menu.Settings.AudioButtonLabel";
+    case OptionsPath::notifications:
+        return "Menu.Settings.NotificationsButtonLabel";
+    case OptionsPath::language:
+        return "Menu.Settings.Language";
+    case OptionsPath::analytics:
+        return "Menu.Settings.AnalyticsButtonLabel";
+    case OptionsPath::credits:
+        return "Menu.Settings.Credits.Title";
     }
     return "Menu.AppMenu";
 }
 
 bool openExternalURL(const std::string& url) {
     if (url.rfind("https://", 0) != 0 && url.rfind("http://", 0) != 0) {
-        platform::loggerFor(platform::LogCategory::ui).error("refused to open an address that is not http(s)");
+        platform::loggerFor(platform::LogCategory::ui)
+            .error("refused to open an address that is not http(s)");
         return false;
     }
     pid_t pid = 0;
@@ -54,43 +61,58 @@ bool openExternalURL(const std::string& url) {
 platform::AppSettings::Key<std::string> communityURLSetting() {
     return {"communityURL", "https://playden.org/community"};
 }
-platform::AppSettings::Key<std::string> surveyURLSetting() { return {"surveyURL", "https://playden.org/feedback"}; }
+platform::AppSettings::Key<std::string> surveyURLSetting() {
+    return {"surveyURL", "https://playden.org/feedback"};
+}
 
 OptionsServices withDefaults(OptionsServices services) {
-    if (!services.openURL) services.openURL = [](const std::string& url) { openExternalURL(url); };
-    if (!services.settings) services.settings = platform::AppSettings::shared();
+    if (!services.openURL)
+        services.openURL = [](const std::string& url) {
+            openExternalURL(url);
+        };
+    if (!services.settings)
+        services.settings = platform::AppSettings::shared();
     // The environment overrides the stored setting, which falls back to the maker's pages.
     auto address = [&](const char* variable, const platform::AppSettings::Key<std::string>& setting) {
-        if (const char* v = std::getenv(variable)) return std::string(v);
+        if (const char* v = std::getenv(variable))
+            return std::string(v);
         return services.settings->value(setting);
     };
-    if (!services.communityURL) services.communityURL = address("PLAYDEN_COMMUNITY_URL", communityURLSetting());
-    if (!services.surveyURL) services.surveyURL = address("PLAYDEN_SURVEY_URL", surveyURLSetting());
+    if (!services.communityURL)
+        services.communityURL = address("PLAYDEN_COMMUNITY_URL", communityURLSetting());
+    if (!services.surveyURL)
+        services.surveyURL = address("PLAYDEN_SURVEY_URL", surveyURLSetting());
     return services;
 }
 
 bool isWebAddress(const std::string& url) {
     const auto rest = [&](std::string_view scheme) -> std::optional<std::string_view> {
-        if (url.rfind(scheme, 0) != 0) return std::nullopt;
+        if (url.rfind(scheme, 0) != 0)
+            return std::nullopt;
         return std::string_view(url).substr(scheme.size());
     };
     auto host = rest("https://");
-    if (!host) host = rest("http://");
-    if (!host || host->empty() || host->front() == '/') return false;
+    if (!host)
+        host = rest("http://");
+    if (!host || host->empty() || host->front() == '/')
+        return false;
     for (char c : *host)
-        if (static_cast<unsigned char>(c) <= ' ' || c == '"' || c == '<' || c == '>' || c == '\\') return false;
+        if (static_cast<unsigned char>(c) <= ' ' || c == '"' || c == '<' || c == '>' || c == '\\')
+            return false;
     return true;
 }
 
 View OptionView(const std::string& title, View content) {
-    return VStack(HorizontalAlignment::center, 20, {Subtitle(title), std::move(content), Spacer(0)}).padding();
+    return VStack(HorizontalAlignment::center, 20, {Subtitle(title), std::move(content), Spacer(0)})
+        .padding();
 }
 
 View OptionsListView(OptionsServices services, std::function<void(OptionsPath)> navigate) {
     services = withDefaults(std::move(services));
     std::vector<View> rows;
     auto entry = [&](OptionsPath path, const char* identifier) {
-        rows.push_back(MenuButton(tr(titleKey(path)), [navigate, path] { navigate(path); }, true, identifier));
+        rows.push_back(MenuButton(
+            tr(titleKey(path)), [navigate, path] { navigate(path); }, true, identifier));
     };
     entry(OptionsPath::audio, "options.audio");
     entry(OptionsPath::notifications, "options.notifications");
@@ -102,9 +124,12 @@ View OptionsListView(OptionsServices services, std::function<void(OptionsPath)> 
     auto open = services.openURL;
     // An address that does not parse leaves its link out; without links the heading goes too.
     if (isWebAddress(*services.communityURL))
-        links.push_back(MenuButton(tr("Menu.Groups"), [open, url = *services.communityURL] { open(url); }, false, "options.community"));
+        links.push_back(MenuButton(
+            tr("Menu.Groups"), [open, url = *services.communityURL] { open(url); }, false,
+            "options.community"));
     if (isWebAddress(*services.surveyURL))
-        links.push_back(MenuButton(tr("Menu.WriteUs"), [open, url = *services.surveyURL] { open(url); }, false, "options.survey"));
+        links.push_back(MenuButton(
+            tr("Menu.WriteUs"), [open, url = *services.surveyURL] { open(url); }, false, "options.survey"));
     if (!links.empty()) {
         rows.push_back(Subtitle(tr("Menu.ConnectWithUs"))
                            .padding(Edges(Edge::top), 20)
@@ -112,19 +137,25 @@ View OptionsListView(OptionsServices services, std::function<void(OptionsPath)> 
                            .accessibilityIdentifier("options.connect"));
         rows.push_back(HStack(VerticalAlignment::center, 50, std::move(links)));
     }
-    return scrollIfNecessary(VStack(HorizontalAlignment::center, 12, std::move(rows)).padding(Edges(Edge::leading) | Edge::trailing, 25));
+    return scrollIfNecessary(VStack(HorizontalAlignment::center, 12, std::move(rows))
+                                 .padding(Edges(Edge::leading) | Edge::trailing, 25));
 }
 
 View OptionsPathView(OptionsPath path, OptionsServices services) {
     services = withDefaults(std::move(services));
     switch (path) {
-    case OptionsPath::environment: return EnvironmentOptions();
-    case OptionsPath::audio: return OptionView(tr(titleKey(path)), AudioOptions(services.audioEngine));
-    case OptionsPath::notifications: return OptionView(tr(titleKey(path)), NotificationsOptions());
-    case OptionsPath::language: return OptionView(tr(titleKey(path)), LanguageOptions(services.settings));
+    case OptionsPath::environment:
+        return EnvironmentOptions();
+    case OptionsPath::audio:
+        return OptionView(tr(titleKey(path)), AudioOptions(services.audioEngine));
+    case OptionsPath::notifications:
+        return OptionView(tr(titleKey(path)), NotificationsOptions());
+    case OptionsPath::language:
+        return OptionView(tr(titleKey(path)), LanguageOptions(services.settings));
     case OptionsPath::analytics:
         return OptionView(tr(titleKey(path)), AnalyticsOptions(services.settings, services.gameService));
-    case OptionsPath::credits: return OptionView(tr(titleKey(path)), CreditsView());
+    case OptionsPath::credits:
+        return OptionView(tr(titleKey(path)), CreditsView());
     }
     return EmptyView();
 }
@@ -143,12 +174,14 @@ View OptionsView(OptionsServices services, std::function<void()> back) {
         if (!(*stack).empty()) {
             pop = [stack] {
                 auto next = *stack;
-                if (!next.empty()) next.pop_back();
+                if (!next.empty())
+                    next.pop_back();
                 withAnimation(Animation::easeInOut(0.25), [&] { stack.set(next); });
             };
         }
         View page = (*stack).empty() ? OptionsListView(services, push).id("root")
-                                     : OptionsPathView((*stack).back(), services).id("page." + std::to_string(static_cast<int>((*stack).back())));
+                                     : OptionsPathView((*stack).back(), services)
+                                           .id("page." + std::to_string(static_cast<int>((*stack).back())));
         return MenuCard(tr("Menu.AppMenu"), page.transition(Transition::opacity()), back, pop);
     });
 }

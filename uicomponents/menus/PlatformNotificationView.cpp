@@ -22,7 +22,10 @@ View playersBanner(const platform::PlatformNotification& notification,
     Image picture = photo ? *photo : Image::symbol("person.fill").renderingTemplate();
     return PlayerBadge(notification.text(), color, picture)
         .frame(maximumWidthFrame(520))
-        .onTapGesture([weak] { if (auto c = weak.lock()) c->dismiss(); })
+        .onTapGesture([weak] {
+            if (auto c = weak.lock())
+                c->dismiss();
+        })
         .accessibilityIdentifier("notification.banner")
         .padding(Edges(Edge::leading) | Edge::trailing, 16)
         .padding(Edge::top, 20)
@@ -34,19 +37,29 @@ View playersBanner(const platform::PlatformNotification& notification,
 
 View PlatformNotificationView(std::shared_ptr<platform::PlatformNotificationController> controller) {
     return Component("PlatformNotificationView", [controller](Context& ctx) {
-        ctx.onReceive(controller->showingPublisher(), [](const std::optional<platform::PlatformNotification>&) {});
+        ctx.onReceive(controller->showingPublisher(),
+                      [](const std::optional<platform::PlatformNotification>&) {});
         const auto& showing = controller->showing();
-        if (!showing) return EmptyView();
+        if (!showing)
+            return EmptyView();
         std::weak_ptr<platform::PlatformNotificationController> weak = controller;
-        if (!showing->players().empty()) return playersBanner(*showing, weak);
-        return HStack(VerticalAlignment::center, 10, {
-                   Image::symbol(showing->symbolName()).foregroundColor(cream()),
-                   Text(tr(showing->text())).font(host::Font::system(16, host::FontWeight::semibold)).foregroundColor(cream()).lineLimit(2),
-               })
+        if (!showing->players().empty())
+            return playersBanner(*showing, weak);
+        return HStack(VerticalAlignment::center, 10,
+                      {
+                          Image::symbol(showing->symbolName()).foregroundColor(cream()),
+                          Text(tr(showing->text()))
+                              .font(host::Font::system(16, host::FontWeight::semibold))
+                              .foregroundColor(cream())
+                              .lineLimit(2),
+                      })
             .padding(Edges(Edge::leading) | Edge::trailing, 20)
             .padding(Edges(Edge::top) | Edge::bottom, 12)
             .background(Capsule().fill(cardColor().withAlpha(0.95f)))
-            .onTapGesture([weak] { if (auto c = weak.lock()) c->dismiss(); })
+            .onTapGesture([weak] {
+                if (auto c = weak.lock())
+                    c->dismiss();
+            })
             .accessibilityIdentifier("notification.banner")
             .padding()
             .transition(Transition::move(Edge::top).combined(Transition::opacity()))

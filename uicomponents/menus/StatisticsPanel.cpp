@@ -22,12 +22,13 @@ std::vector<LabelDataInstance> statisticsRows(const platform::AppDatabase& datab
 
 View statisticsPanel(View icon, StatsBuilder header, StatsBuilder all, std::function<void()> close,
                      const std::string& identifier) {
-    View panel = BottomPanel(std::move(icon),
-                             ScrollView(BaseStatsView(std::move(header), std::move(all)), Axis::vertical, true),
-                             std::move(close));
+    View panel = BottomPanel(
+        std::move(icon), ScrollView(BaseStatsView(std::move(header), std::move(all)), Axis::vertical, true),
+        std::move(close));
     FrameBounds bounds;
     bounds.maxHeight = 800;
-    return raiseOverlayLayerOrder(ignoreCustomBottomSafeArea(panel.frame(bounds))).accessibilityIdentifier(identifier);
+    return raiseOverlayLayerOrder(ignoreCustomBottomSafeArea(panel.frame(bounds)))
+        .accessibilityIdentifier(identifier);
 }
 
 } // namespace ui

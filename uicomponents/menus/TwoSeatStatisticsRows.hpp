@@ -25,14 +25,17 @@ template <typename GameStatistics> struct TwoSeatStatisticsRows {
 
     Rows totalsHeader(const platform::AppDatabase& database) const {
         Rows rows;
-        StatisticsRows::appendCount(rows, key("Total.MatchesPlayed").c_str(), GameStatistics::matchesPlayed(database));
+        StatisticsRows::appendCount(rows, key("Total.MatchesPlayed").c_str(),
+                                    GameStatistics::matchesPlayed(database));
         return rows;
     }
     // Won, drawn and the win percentage over all finished matches, then the game's own figures.
     Rows totals(const platform::AppDatabase& database) const {
         Rows rows;
-        StatisticsRows::appendCount(rows, key("Total.MatchesWon").c_str(), GameStatistics::matchesWonTotal(database));
-        StatisticsRows::appendCount(rows, key("Total.MatchesDraw").c_str(), GameStatistics::matchesDrawTotal(database));
+        StatisticsRows::appendCount(rows, key("Total.MatchesWon").c_str(),
+                                    GameStatistics::matchesWonTotal(database));
+        StatisticsRows::appendCount(rows, key("Total.MatchesDraw").c_str(),
+                                    GameStatistics::matchesDrawTotal(database));
         StatisticsRows::appendPercentage(rows, key("Total.WinPercentage").c_str(),
                                          GameStatistics::matchesWinPercentage(database));
         if (ownTotals)
@@ -42,7 +45,8 @@ template <typename GameStatistics> struct TwoSeatStatisticsRows {
     }
     Rows difficultyHeader(const platform::AppDatabase& database, const Difficulty& difficulty) const {
         Rows rows;
-        StatisticsRows::appendCount(rows, key("Difficulty.MatchesPlayed").c_str(), playedAgainst(database, difficulty));
+        StatisticsRows::appendCount(rows, key("Difficulty.MatchesPlayed").c_str(),
+                                    playedAgainst(database, difficulty));
         return rows;
     }
     Rows difficulty(const platform::AppDatabase& database, const Difficulty& difficulty) const {
@@ -51,8 +55,9 @@ template <typename GameStatistics> struct TwoSeatStatisticsRows {
                                     GameStatistics::matchesWonOnDiffculty(database, difficulty));
         StatisticsRows::appendCount(rows, key("Difficulty.MatchesDraw").c_str(),
                                     GameStatistics::matchesDrawOnDiffculty(database, difficulty));
-        StatisticsRows::appendPercentage(rows, key("Difficulty.WinPercentage").c_str(),
-                                         GameStatistics::matchesWinPercentageByDifficulty(database, difficulty));
+        StatisticsRows::appendPercentage(
+            rows, key("Difficulty.WinPercentage").c_str(),
+            GameStatistics::matchesWinPercentageByDifficulty(database, difficulty));
         return rows;
     }
 
@@ -61,8 +66,12 @@ template <typename GameStatistics> struct TwoSeatStatisticsRows {
         DifficultyStatisticsContent content;
         content.titleKey = titleKey;
         const TwoSeatStatisticsRows self = *this;
-        content.totalsHeader = [self, database] { return self.totalsHeader(database); };
-        content.totals = [self, database] { return self.totals(database); };
+        content.totalsHeader = [self, database] {
+            return self.totalsHeader(database);
+        };
+        content.totals = [self, database] {
+            return self.totals(database);
+        };
         content.difficultyHeader = [self, database](const Difficulty& difficulty) {
             return self.difficultyHeader(database, difficulty);
         };
@@ -74,7 +83,8 @@ template <typename GameStatistics> struct TwoSeatStatisticsRows {
 
 private:
     std::string key(const char* rest) const { return game + ".Statistics." + rest; }
-    static std::optional<std::int64_t> playedAgainst(const platform::AppDatabase& database, const Difficulty& difficulty) {
+    static std::optional<std::int64_t> playedAgainst(const platform::AppDatabase& database,
+                                                     const Difficulty& difficulty) {
         if (difficulty == Difficulty::easy())
             return GameStatistics::easyMatchesPlayed(database);
         if (difficulty == Difficulty::medium())

@@ -23,7 +23,8 @@ host::Task<platform::GameCenterIconData> loadIconData(std::shared_ptr<host::Game
 
 // Loads the player's photo and then shows `content` built from it (with or without bytes);
 // meanwhile a card-coloured waiting screen, which says it is loading after a second.
-host::ui::View WaitForIconDataView(std::shared_ptr<host::GameService> service, host::GameServicePlayer player,
-                                   std::function<host::ui::View(const platform::GameCenterIconData&)> content);
+host::ui::View
+WaitForIconDataView(std::shared_ptr<host::GameService> service, host::GameServicePlayer player,
+                    std::function<host::ui::View(const platform::GameCenterIconData&)> content);
 
 } // namespace ui

@@ -25,15 +25,42 @@ TEST(AdaptiveLayout, ResponsiveStackArrangesByWidthClassSpacingAlignmentAndOrder
         std::vector<std::string> built;
     };
     const Case cases[] = {
-        {"wide, top left", SizeClass::regular, {20, 30, Alignment::top(), Order::topGoesLeft}, 60 + 20, 0, {"top", "bottom"}},
-        {"wide, top right", SizeClass::regular, {20, 30, Alignment::top(), Order::topGoesRight}, -(40 + 20), 0, {"bottom", "top"}},
-        {"wide, default spacing, bottom aligned", SizeClass::regular, {std::nullopt, std::nullopt, Alignment::bottom(), Order::topGoesLeft},
-         60 + defaultSpacing, 50 - 30, {"top", "bottom"}},
-        {"narrow ignores the order", SizeClass::compact, {20, 30, Alignment::top(), Order::topGoesRight}, (60 - 40) / 2.0, 50 + 30,
+        {"wide, top left",
+         SizeClass::regular,
+         {20, 30, Alignment::top(), Order::topGoesLeft},
+         60 + 20,
+         0,
          {"top", "bottom"}},
-        {"narrow, leading", SizeClass::compact, {std::nullopt, std::nullopt, Alignment::topLeading(), Order::topGoesLeft}, 0,
-         50 + defaultSpacing, {"top", "bottom"}},
-        {"no width class", std::nullopt, {20, 20, Alignment::top(), Order::topGoesRight}, std::nullopt, std::nullopt, {}},
+        {"wide, top right",
+         SizeClass::regular,
+         {20, 30, Alignment::top(), Order::topGoesRight},
+         -(40 + 20),
+         0,
+         {"bottom", "top"}},
+        {"wide, default spacing, bottom aligned",
+         SizeClass::regular,
+         {std::nullopt, std::nullopt, Alignment::bottom(), Order::topGoesLeft},
+         60 + defaultSpacing,
+         50 - 30,
+         {"top", "bottom"}},
+        {"narrow ignores the order",
+         SizeClass::compact,
+         {20, 30, Alignment::top(), Order::topGoesRight},
+         (60 - 40) / 2.0,
+         50 + 30,
+         {"top", "bottom"}},
+        {"narrow, leading",
+         SizeClass::compact,
+         {std::nullopt, std::nullopt, Alignment::topLeading(), Order::topGoesLeft},
+         0,
+         50 + defaultSpacing,
+         {"top", "bottom"}},
+        {"no width class",
+         std::nullopt,
+         {20, 20, Alignment::top(), Order::topGoesRight},
+         std::nullopt,
+         std::nullopt,
+         {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -41,10 +68,17 @@ TEST(AdaptiveLayout, ResponsiveStackArrangesByWidthClassSpacingAlignmentAndOrder
         std::vector<std::string> built;
         View stack = ResponsiveHVStack(
             c.layout,
-            [&built] { built.push_back("top"); return box("top", 60, 50); },
-            [&built] { built.push_back("bottom"); return box("bottom", 40, 30); });
+            [&built] {
+                built.push_back("top");
+                return box("top", 60, 50);
+            },
+            [&built] {
+                built.push_back("bottom");
+                return box("bottom", 40, 30);
+            });
         const auto sizeClass = c.sizeClass;
-        ViewHost host(stack.transformEnvironment([sizeClass](EnvironmentValues& env) { env.horizontalSizeClass = sizeClass; }),
+        ViewHost host(stack.transformEnvironment(
+                          [sizeClass](EnvironmentValues& env) { env.horizontalSizeClass = sizeClass; }),
                       {800, 600});
         host.render();
         const auto top = host.frameOf("top");

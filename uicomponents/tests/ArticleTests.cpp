@@ -53,7 +53,8 @@ TEST(GameArticles, TheUsersLanguageIsChosenWhereItsArticleExists) {
         auto bundle = host::ResourceBundle::named(game);
         auto loaded = R::loadArticle("HowTo", "ArticleImages/HowTo", *bundle);
         const R::heading* heading = loaded ? loaded.document->children().front().as<R::heading>() : nullptr;
-        const R::text* text = heading && !heading->children.empty() ? heading->children.front().as<R::text>() : nullptr;
+        const R::text* text =
+            heading && !heading->children.empty() ? heading->children.front().as<R::text>() : nullptr;
         return text ? text->string : std::string("?");
     };
     setenv("PLAYDEN_LOCALE", "de_DE", 1);
@@ -82,7 +83,8 @@ TEST_P(GameArticlesTest, EachArticleHasItsGermanTranslation) {
         };
         const std::string germanText = read(*german);
         EXPECT_NE(germanText, read(*english)) << GetParam() << "/" << article;
-        EXPECT_EQ(germanText.rfind("# ", 0), 0u) << GetParam() << "/" << article << " starts with its heading";
+        EXPECT_EQ(germanText.rfind("# ", 0), 0u)
+            << GetParam() << "/" << article << " starts with its heading";
     }
 }
 

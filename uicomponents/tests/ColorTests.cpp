@@ -34,7 +34,8 @@ TEST(ColorTest, BrownGradientDarkensOutwardsFromTheCentre) {
     for (int channel = 0; channel < 3; ++channel)
         EXPECT_GT(centre[channel], rim[channel]) << "channel " << channel;
     for (const glm::vec4& brown : {centre, rim})
-        EXPECT_TRUE(brown.r > brown.g && brown.g > brown.b) << "a brown: more red than green, more green than blue";
+        EXPECT_TRUE(brown.r > brown.g && brown.g > brown.b)
+            << "a brown: more red than green, more green than blue";
     RadialGradient radial = Color::QFSwatches::brownRadialGradient();
     EXPECT_EQ(radial.colors, colors);
     EXPECT_EQ(radial.center, glm::dvec2(0.5, 0.5));

@@ -22,8 +22,8 @@ float slabLevel(const host::ImageSurface& image, int x, int y) {
 
 TEST(Controls, DisabledSlabIsDimmedButKeepsItsLayout) {
     auto draw = [](bool pressed, bool enabled) {
-        View v = EmberwickButtonStyle::primary()(ButtonConfiguration{Text("PLAY").accessibilityIdentifier("label"), pressed,
-                                                                     enabled, false, false});
+        View v = EmberwickButtonStyle::primary()(ButtonConfiguration{
+            Text("PLAY").accessibilityIdentifier("label"), pressed, enabled, false, false});
         ViewHost host(v.frame(300, 90), {300, 90});
         host.render();
         return std::make_pair(host.layer(), host.frameOf("label").value_or(Rect{}));
@@ -38,7 +38,8 @@ TEST(Controls, DisabledSlabIsDimmedButKeepsItsLayout) {
 TEST(Controls, ClearPanelShowsItsBackButtonOnlyWithACloseAction) {
     int closed = 0;
     auto panelWith = [&](std::function<void()> close) {
-        return ClearPanel(Text("Hello").accessibilityIdentifier("text"), std::move(close)).accessibilityIdentifier("panel");
+        return ClearPanel(Text("Hello").accessibilityIdentifier("text"), std::move(close))
+            .accessibilityIdentifier("panel");
     };
     ViewHost without(panelWith(nullptr), {800, 400});
     without.render();

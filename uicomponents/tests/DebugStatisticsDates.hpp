@@ -20,22 +20,26 @@ namespace ui::testing {
 inline std::vector<std::string> matchDates(const platform::AppDatabase& database, const std::string& table) {
     return database.dbQueue->read([&](host::Database& db) {
         std::vector<std::string> dates;
-        for (const auto& row : db.fetchAll(R"(SELECT "createdAt" FROM ")" + table + R"(" ORDER BY "createdAt")"))
+        for (const auto& row :
+             db.fetchAll(R"(SELECT "createdAt" FROM ")" + table + R"(" ORDER BY "createdAt")"))
             dates.push_back(row.get<std::string>("createdAt"));
         return dates;
     });
 }
 
-using AddDebugMatches = void (*)(const std::vector<DebugStatistics::TimePoint>&, const platform::AppDatabase&);
+using AddDebugMatches = void (*)(const std::vector<DebugStatistics::TimePoint>&,
+                                 const platform::AppDatabase&);
 
 // "Add 30 days" writes 31 matches into `table`: now and each of the 30 days before, at the same
 // time of day (to the millisecond); the fixed dates write seven moments in GMT.
-template <typename Statistics> void expectOneMatchOnEachDebugDate(AddDebugMatches addMatches, const std::string& table) {
+template <typename Statistics>
+void expectOneMatchOnEachDebugDate(AddDebugMatches addMatches, const std::string& table) {
     host::TestMainLoop loop;
     {
         SCOPED_TRACE("thirty days back");
         auto database = platform::statisticsTestDatabase<Statistics>();
-        const DebugStatistics::TimePoint now{std::chrono::seconds(1'750'000'000) + std::chrono::milliseconds(250)};
+        const DebugStatistics::TimePoint now{std::chrono::seconds(1'750'000'000) +
+                                             std::chrono::milliseconds(250)};
         addMatches(DebugStatistics::datesBefore(now, 30), database);
         const auto dates = matchDates(database, table);
         ASSERT_EQ(dates.size(), 31u);

@@ -17,7 +17,9 @@ TEST(HostedViewImage, RendersAViewAtThreePixelsPerPoint) {
     const host::RgbaBitmap image = platform::ViewRenderer::render(HostedViewImage(halves), 200, 100);
     ASSERT_EQ(image.width, 600);
     ASSERT_EQ(image.height, 300);
-    auto at = [&](int x, int y) { return &image.pixels[(static_cast<std::size_t>(y) * 600 + x) * 4]; };
+    auto at = [&](int x, int y) {
+        return &image.pixels[(static_cast<std::size_t>(y) * 600 + x) * 4];
+    };
     EXPECT_GT(at(100, 150)[0], 240);
     EXPECT_LT(at(100, 150)[2], 15);
     EXPECT_LT(at(500, 150)[0], 15);

@@ -21,11 +21,13 @@ namespace ui::testing {
 // the emptied stack lets the sheet close. `fixture` is the game's InGamePageFixture; the page is
 // kept as the picture "<game>-win-page.png".
 template <typename Fixture, typename Stack, typename Page>
-void expectTheWinPageSendsItsChoiceThenDismisses(Fixture& fixture, const std::string& game, Stack& stack, const Page& win,
+void expectTheWinPageSendsItsChoiceThenDismisses(Fixture& fixture, const std::string& game, Stack& stack,
+                                                 const Page& win,
                                                  const std::function<host::ui::View()>& pages,
                                                  const std::vector<std::string>& shown = {}) {
     const host::Rect window{0, 0, 1280, 800};
-    for (const auto& [button, event] : {std::pair{".win.restart", "restart"}, std::pair{".win.home", "quit"}}) {
+    for (const auto& [button, event] :
+         {std::pair{".win.restart", "restart"}, std::pair{".win.home", "quit"}}) {
         SCOPED_TRACE(game + button);
         fixture.events.clear();
         stack.setStack({win});
@@ -40,7 +42,8 @@ void expectTheWinPageSendsItsChoiceThenDismisses(Fixture& fixture, const std::st
             ASSERT_TRUE(frame) << id;
             EXPECT_TRUE(frame->minX() >= 0 && frame->minY() >= 0 && frame->maxX() <= window.maxX() &&
                         frame->maxY() <= window.maxY())
-                << game << id << " at " << frame->x << "," << frame->y << " size " << frame->width << "x" << frame->height;
+                << game << id << " at " << frame->x << "," << frame->y << " size " << frame->width << "x"
+                << frame->height;
         }
         ASSERT_TRUE(fixture.tap(view, game + button));
         EXPECT_TRUE(stack.stack().empty());
@@ -53,8 +56,9 @@ void expectTheWinPageSendsItsChoiceThenDismisses(Fixture& fixture, const std::st
 // alone, closing it empties the stack and lets the sheet close ("dismissMenu"), once. The page is
 // `statisticsId`, kept as the picture "<game>-statistics-page.png".
 template <typename Fixture, typename Stack, typename Page>
-void expectTheStatisticsPageDismissesOnlyWhenNothingIsLeft(Fixture& fixture, const std::string& game, Stack& stack,
-                                                           const Page& win, const Page& statistics,
+void expectTheStatisticsPageDismissesOnlyWhenNothingIsLeft(Fixture& fixture, const std::string& game,
+                                                           Stack& stack, const Page& win,
+                                                           const Page& statistics,
                                                            const std::string& statisticsId,
                                                            const std::function<host::ui::View()>& pages) {
     for (const bool winBeneath : {true, false}) {

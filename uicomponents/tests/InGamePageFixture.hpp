@@ -44,10 +44,10 @@ template <typename Game> struct InGamePageFixture : ::testing::Test {
 
     // Dependencies whose events are recorded: the shared ones by their names, the game's own by
     // `gameName` ("other" when it has none).
-    std::shared_ptr<Dependencies> recordingDependencies(typename Game::ConfigurationType configuration,
-                                                        platform::AppDatabase database,
-                                                        typename Dependencies::Serialize serialize,
-                                                        std::function<std::string(const Event&)> gameName = {}) {
+    std::shared_ptr<Dependencies>
+    recordingDependencies(typename Game::ConfigurationType configuration, platform::AppDatabase database,
+                          typename Dependencies::Serialize serialize,
+                          std::function<std::string(const Event&)> gameName = {}) {
         return std::make_shared<Dependencies>(
             nullptr,
             [this, gameName](Event e) {
@@ -61,15 +61,17 @@ template <typename Game> struct InGamePageFixture : ::testing::Test {
 
     // `recordingDependencies` of the game's default configuration, an empty database and an
     // empty running match.
-    std::shared_ptr<Dependencies> recordingDefaultDependencies(std::function<std::string(const Event&)> gameName = {}) {
-        return recordingDependencies(Game::defaultConfiguration(), platform::AppDatabase::inMemory({}),
-                                     [] { return typename Game::GameCreationDataType{}; }, std::move(gameName));
+    std::shared_ptr<Dependencies>
+    recordingDefaultDependencies(std::function<std::string(const Event&)> gameName = {}) {
+        return recordingDependencies(
+            Game::defaultConfiguration(), platform::AppDatabase::inMemory({}),
+            [] { return typename Game::GameCreationDataType{}; }, std::move(gameName));
     }
 
     // Names the game's own events for `recordingDependencies`: `event` as `name`, any other of
     // the game's events as `otherName`; an event that is not the game's own is "other".
-    static std::function<std::string(const Event&)> namingGameEvent(typename Game::InGameUIEvent event, std::string name,
-                                                                    std::string otherName = "game") {
+    static std::function<std::string(const Event&)>
+    namingGameEvent(typename Game::InGameUIEvent event, std::string name, std::string otherName = "game") {
         return [event, name, otherName](const Event& e) {
             const auto* game = std::get_if<typename Event::gameEvent>(&e.value);
             return !game ? "other" : game->event == event ? name : otherName;

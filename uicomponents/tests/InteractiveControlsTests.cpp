@@ -21,9 +21,10 @@ TEST(InteractiveControls, IntroVideoIsTheNearestAspectRatio) {
         double width, height;
         std::optional<std::string> name;
     };
-    for (const Case& c : {Case{1024, 768, "4x3_Landscape"}, Case{390, 844, "19.5x9_Portrait"}, Case{768, 1024, "4x3_Portrait"},
-                          Case{100, 149, "3x2_Landscape"}, Case{100, 63, "16x10.5_Landscape"}, Case{0, 768, std::nullopt},
-                          Case{1024, 0, std::nullopt}}) {
+    for (const Case& c :
+         {Case{1024, 768, "4x3_Landscape"}, Case{390, 844, "19.5x9_Portrait"},
+          Case{768, 1024, "4x3_Portrait"}, Case{100, 149, "3x2_Landscape"},
+          Case{100, 63, "16x10.5_Landscape"}, Case{0, 768, std::nullopt}, Case{1024, 0, std::nullopt}}) {
         EXPECT_EQ(IntroHelpers::videoName(c.width, c.height), c.name) << c.width << " x " << c.height;
     }
     EXPECT_EQ(IntroHelpers::table().size(), 17u);
@@ -109,10 +110,11 @@ TEST(InteractiveControls, DropdownPickerWritesThePickedRowAndCloses) {
     host::TestMainLoop loop;
     auto value = std::make_shared<int>(3);
     std::vector<int> choices = {1, 3, 5, 7};
-    View picker = DropdownPicker<int>(Binding<int>::cell(value), choices,
-                                      [](const int& n) { return platform::QFString::verbatim(std::to_string(n)); })
-                      .frame(200, 40)
-                      .accessibilityIdentifier("picker");
+    View picker =
+        DropdownPicker<int>(Binding<int>::cell(value), choices,
+                            [](const int& n) { return platform::QFString::verbatim(std::to_string(n)); })
+            .frame(200, 40)
+            .accessibilityIdentifier("picker");
     ViewHost host(VStack({picker, Spacer()}).padding(EdgeInsets{300, 0, 0, 0}), {400, 700});
     host.render();
     Rect control = *host.frameOf("picker");
@@ -198,8 +200,9 @@ TEST(InteractiveControls, SegmentedPickerFillGlidesToTheTappedSegment) {
     View picker = Component("Owner", [chosen](Context& ctx) {
         auto value = ctx.state(std::string("a"));
         *chosen = *value;
-        return SegmentedPicker<std::string>(value.binding(), {"a", "bbbbbbbb", "cc"},
-                                            [](const std::string& s) { return View(Text(s).accessibilityIdentifier(s)); });
+        return SegmentedPicker<std::string>(
+            value.binding(), {"a", "bbbbbbbb", "cc"},
+            [](const std::string& s) { return View(Text(s).accessibilityIdentifier(s)); });
     });
     ViewHost host(picker, {400, 100});
     auto settle = [&] {
@@ -209,7 +212,9 @@ TEST(InteractiveControls, SegmentedPickerFillGlidesToTheTappedSegment) {
         }
     };
     settle();
-    auto fillFrame = [&] { return host.find("segmented.selection")->presentedFrame(loop.now()); };
+    auto fillFrame = [&] {
+        return host.find("segmented.selection")->presentedFrame(loop.now());
+    };
     ASSERT_TRUE(host.find("segmented.selection"));
     const Rect first = fillFrame();
     EXPECT_NEAR(first.center().x, host.frameOf("a")->center().x, 1);
@@ -230,8 +235,9 @@ TEST(InteractiveControls, SegmentedPickerFillGlidesToTheTappedSegment) {
 
     // A row that opens on a later segment shows the fill there at once (a menu opened on "medium").
     auto later = std::make_shared<std::string>("cc");
-    ViewHost opened(SegmentedPicker<std::string>(Binding<std::string>::cell(later), {"a", "bbbbbbbb", "cc"},
-                                                 [](const std::string& s) { return View(Text(s).accessibilityIdentifier(s)); }),
+    ViewHost opened(SegmentedPicker<std::string>(
+                        Binding<std::string>::cell(later), {"a", "bbbbbbbb", "cc"},
+                        [](const std::string& s) { return View(Text(s).accessibilityIdentifier(s)); }),
                     {400, 100});
     for (int i = 0; i < 3; ++i) {
         opened.render();
@@ -253,7 +259,6 @@ TEST(InteractiveControls, SegmentedPickerFillGlidesToTheTappedSegment) {
     EXPECT_FALSE(other.find("segmented.selection"));
 }
 
-
 // Every drawn frame of a picker shows the light fill on the selected segment and on no other,
 // from the very first one, whichever segment it opens on: a still window may draw only once.
 TEST(InteractiveControls, SegmentedPickerDrawsItsFillFromTheFirstFrame) {
@@ -262,8 +267,9 @@ TEST(InteractiveControls, SegmentedPickerDrawsItsFillFromTheFirstFrame) {
     for (const std::string& opened : options) {
         SCOPED_TRACE("opened on " + opened);
         auto value = std::make_shared<std::string>(opened);
-        ViewHost host(SegmentedPicker<std::string>(Binding<std::string>::cell(value), options,
-                                                   [](const std::string& s) { return View(Text(s).accessibilityIdentifier(s)); }),
+        ViewHost host(SegmentedPicker<std::string>(
+                          Binding<std::string>::cell(value), options,
+                          [](const std::string& s) { return View(Text(s).accessibilityIdentifier(s)); }),
                       {400, 100});
         for (int frame = 0; frame < 3; ++frame) {
             SCOPED_TRACE("frame " + std::to_string(frame));
@@ -271,7 +277,8 @@ TEST(InteractiveControls, SegmentedPickerDrawsItsFillFromTheFirstFrame) {
             for (const std::string& option : options) {
                 // Inside the segment's padding, left of its text: the fill or the bare layer.
                 const Rect text = *host.frameOf(option);
-                const host::Rgba seen = host.layer().pixel(static_cast<int>(text.x - 4), static_cast<int>(text.center().y));
+                const host::Rgba seen =
+                    host.layer().pixel(static_cast<int>(text.x - 4), static_cast<int>(text.center().y));
                 if (option == opened) {
                     EXPECT_GT(seen.a, 0.7) << option;
                     EXPECT_GT(seen.r, 0.9) << option;

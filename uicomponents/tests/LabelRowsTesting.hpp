@@ -25,7 +25,8 @@ inline std::vector<std::string> rowValues(const std::vector<LabelDataInstance>& 
 }
 
 // The rows as the player reads them: each row's key and its value as shown, in order.
-inline std::vector<std::pair<std::string, std::string>> shownRows(const std::vector<LabelDataInstance>& rows) {
+inline std::vector<std::pair<std::string, std::string>>
+shownRows(const std::vector<LabelDataInstance>& rows) {
     std::vector<std::pair<std::string, std::string>> shown;
     for (const auto& row : rows)
         shown.emplace_back(row.name.at(0).key, row.value.description());

@@ -15,10 +15,18 @@ namespace {
 using R = IntermediateMarkdownResult;
 const std::filesystem::path base = "/bundle/ArticleImages/Rules";
 
-R parse(std::string_view markdown) { return R::parseText(markdown, base); }
-R doc(R::Children children) { return R::document{std::move(children)}; }
-R para(R::Children children) { return R::paragraph{std::move(children)}; }
-R text(std::string s) { return R::text{std::move(s)}; }
+R parse(std::string_view markdown) {
+    return R::parseText(markdown, base);
+}
+R doc(R::Children children) {
+    return R::document{std::move(children)};
+}
+R para(R::Children children) {
+    return R::paragraph{std::move(children)};
+}
+R text(std::string s) {
+    return R::text{std::move(s)};
+}
 
 TEST(MarkdownConversionTest, ParagraphsBreaksAndHeadings) {
     EXPECT_EQ(parse("Hello table"), doc({para({text("Hello table")})}));
@@ -30,8 +38,9 @@ TEST(MarkdownConversionTest, ParagraphsBreaksAndHeadings) {
 }
 
 TEST(MarkdownConversionTest, EmphasisKeepsSourceOrder) {
-    EXPECT_EQ(parse("a *b* **c** d"),
-              doc({para({text("a "), R::emphasis{{text("b")}}, text(" "), R::strong{{text("c")}}, text(" d")})}));
+    EXPECT_EQ(
+        parse("a *b* **c** d"),
+        doc({para({text("a "), R::emphasis{{text("b")}}, text(" "), R::strong{{text("c")}}, text(" d")})}));
 }
 
 TEST(MarkdownConversionTest, SmartPunctuation) {
@@ -44,8 +53,8 @@ TEST(MarkdownConversionTest, ListsNumberItemsFromZeroAndDropStartAndCheckState) 
     EXPECT_EQ(parse("3. a\n4. b\n5. c"),
               doc({R::orderedList{{R::listItem{0, {para({text("a")})}}, R::listItem{1, {para({text("b")})}},
                                    R::listItem{2, {para({text("c")})}}}}}));
-    EXPECT_EQ(parse("- [x] done\n- open"),
-              doc({R::unorderedList{{R::listItem{0, {para({text("done")})}}, R::listItem{1, {para({text("open")})}}}}}));
+    EXPECT_EQ(parse("- [x] done\n- open"), doc({R::unorderedList{{R::listItem{0, {para({text("done")})}},
+                                                                  R::listItem{1, {para({text("open")})}}}}}));
     EXPECT_EQ(parse("- one\n\n  two"),
               doc({R::unorderedList{{R::listItem{0, {para({text("one")}), para({text("two")})}}}}}));
 }
@@ -61,11 +70,12 @@ TEST(MarkdownConversionTest, LinksCodeAndQuotesKeepOnlyTheirText) {
 }
 
 TEST(MarkdownConversionTest, TablesKeepTheirRowsAndCellsWithTheHeaderFirst) {
-    EXPECT_EQ(parse("| a | **b** |\n|---|---|\n| c | d |\n| e |"),
-              doc({R::table{{R::tableRow{true, {R::tableCell{{text("a")}}, R::tableCell{{R::strong{{text("b")}}}}}},
-                             R::tableRow{false, {R::tableCell{{text("c")}}, R::tableCell{{text("d")}}}},
-                             // A short row is filled with empty cells.
-                             R::tableRow{false, {R::tableCell{{text("e")}}, R::tableCell{}}}}}}));
+    EXPECT_EQ(
+        parse("| a | **b** |\n|---|---|\n| c | d |\n| e |"),
+        doc({R::table{{R::tableRow{true, {R::tableCell{{text("a")}}, R::tableCell{{R::strong{{text("b")}}}}}},
+                       R::tableRow{false, {R::tableCell{{text("c")}}, R::tableCell{{text("d")}}}},
+                       // A short row is filled with empty cells.
+                       R::tableRow{false, {R::tableCell{{text("e")}}, R::tableCell{}}}}}}));
 }
 
 TEST(MarkdownConversionTest, ImagesResolveInTheImageFolderAndDropTheirAltText) {
@@ -137,8 +147,8 @@ TEST(MarkdownLoadingTest, LoadsAnArticleWithItsImageFolderOrReportsWhatIsMissing
     std::filesystem::create_directories(folder.path() / "ArticleImages/Rules");
     auto loaded = R::loadArticle("Rules", "ArticleImages/Rules", bundle);
     ASSERT_TRUE(loaded) << loaded.error;
-    EXPECT_EQ(*loaded.document,
-              doc({R::heading{1, {text("Rules")}}, para({R::image{folder.path() / "ArticleImages/Rules/board.png", ""}})}));
+    EXPECT_EQ(*loaded.document, doc({R::heading{1, {text("Rules")}},
+                                     para({R::image{folder.path() / "ArticleImages/Rules/board.png", ""}})}));
     EXPECT_EQ(R::loadResource("Missing.md", bundle).error, "Failed to open markdown file: Missing.md");
     auto beside = R::loadResource("Rules.md", bundle);
     ASSERT_TRUE(beside);

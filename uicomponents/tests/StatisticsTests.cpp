@@ -16,7 +16,9 @@ namespace {
 using platform::QFString;
 using host::ui::Image;
 
-QFString v(const char* text) { return QFString::verbatim(text); }
+QFString v(const char* text) {
+    return QFString::verbatim(text);
+}
 
 TEST(Statistics, RowTextsAndIdentity) {
     struct Case {
@@ -25,7 +27,8 @@ TEST(Statistics, RowTextsAndIdentity) {
     };
     const std::vector<Case> cases = {
         {LabelDataInstance(v("Wins"), QFString::initInt(12)), " Wins", "Wins12"},
-        {LabelDataInstance(std::vector<QFString>{v("Best"), v("score")}, v("7")), " Best score", "Bestscore7"},
+        {LabelDataInstance(std::vector<QFString>{v("Best"), v("score")}, v("7")), " Best score",
+         "Bestscore7"},
         {LabelDataInstance(std::vector<QFString>{}, v("3")), "", "3"},
     };
     for (const Case& c : cases) {
@@ -77,7 +80,8 @@ TEST(Statistics, CellsShowEachPlayersValueOrNotAvailable) {
     auto rows = TableBody::makeRowResults({v("Moves"), v("Gammons")}, players);
     ASSERT_EQ(rows.size(), 2u);
     ASSERT_EQ(rows[0].size(), 2u);
-    EXPECT_EQ(rows[0][0].description(), QFString::initNumber(std::int64_t{1234}, platform::QFNumberStyle::decimal, 2).description());
+    EXPECT_EQ(rows[0][0].description(),
+              QFString::initNumber(std::int64_t{1234}, platform::QFNumberStyle::decimal, 2).description());
     EXPECT_EQ(rows[0][1].description(), "N/A");
     EXPECT_EQ(rows[1][0].description(), "N/A");
     EXPECT_EQ(players[0].totalResult, 1244);
@@ -93,9 +97,10 @@ TEST(Statistics, NeighbouringTotalsNeverRunTogether) {
                                          player({{v("Moves"), 1132000}})};
     const double width = 400, column = TableViewConstants::columnWidth, scale = 2;
     for (const std::set<int>& winners : {std::set<int>{}, std::set<int>{0, 1, 2}}) {
-        auto image = host::ui::renderToImage(
-            TableTotal(players, winners, column).frame(width, 60).background(host::ui::Color(host::Rgba::black())),
-            {width, 60}, scale);
+        auto image = host::ui::renderToImage(TableTotal(players, winners, column)
+                                                 .frame(width, 60)
+                                                 .background(host::ui::Color(host::Rgba::black())),
+                                             {width, 60}, scale);
         for (int boundary : {1, 2}) {
             const int x0 = static_cast<int>((width - boundary * column - 1.5) * scale);
             const int x1 = static_cast<int>((width - boundary * column + 1.5) * scale);
@@ -112,7 +117,8 @@ TEST(Statistics, NeighbouringTotalsNeverRunTogether) {
                     ink += inked(x, y) ? 1 : 0;
                 }
             }
-            EXPECT_EQ(ink, 0) << "ink across the line before column " << 3 - boundary << " (winners: " << winners.size() << ")";
+            EXPECT_EQ(ink, 0) << "ink across the line before column " << 3 - boundary
+                              << " (winners: " << winners.size() << ")";
         }
     }
 }

@@ -17,8 +17,8 @@ TEST(Typography, AWinMessageGetsOneExclamationMark) {
     struct Case {
         std::string message, shown;
     };
-    for (const Case& c : {Case{"YOU WIN", "YOU WIN!"}, Case{"YOU WIN!", "YOU WIN!"}, Case{"BOT WINS!", "BOT WINS!"},
-                          Case{"DRAW?", "DRAW?"}, Case{"", "!"}}) {
+    for (const Case& c : {Case{"YOU WIN", "YOU WIN!"}, Case{"YOU WIN!", "YOU WIN!"},
+                          Case{"BOT WINS!", "BOT WINS!"}, Case{"DRAW?", "DRAW?"}, Case{"", "!"}}) {
         EXPECT_EQ(winScreenTitle(c.message), c.shown) << c.message;
     }
 }
@@ -31,8 +31,9 @@ TEST(Typography, EveryKitFontResolvesToAnInstalledFace) {
         EXPECT_TRUE(FontRegister::registerFont(font)) << rawValue(font);
     }
     // The faces the 3D text names by PostScript name.
-    for (const char* name : {"Caveat-Regular", "CaveatRoman-Bold", "NotoSerif-Regular_Medium",
-                             "NotoSerif-Regular_ExtraBold", "HelveticaNeue-Medium", "Courier New", "Courier New Bold"}) {
+    for (const char* name :
+         {"Caveat-Regular", "CaveatRoman-Bold", "NotoSerif-Regular_Medium", "NotoSerif-Regular_ExtraBold",
+          "HelveticaNeue-Medium", "Courier New", "Courier New Bold"}) {
         auto face = host::FontRegistry::face(name);
         ASSERT_TRUE(face) << name;
         EXPECT_TRUE(host::FontRegistry::isInstalled(*face)) << name;
@@ -44,8 +45,10 @@ TEST(Typography, FontNamesParseExactly) {
         const char* text;
         std::optional<QFUIFonts> expected;
     };
-    for (const Case& c : {Case{"Caveat-Medium", QFUIFonts::caveatMedium}, Case{"NotoSerif-Bold", QFUIFonts::notoSerifBold},
-                          Case{"caveat-medium", std::nullopt}, Case{"", std::nullopt}, Case{"NotoSerif-Bold ", std::nullopt}}) {
+    for (const Case& c :
+         {Case{"Caveat-Medium", QFUIFonts::caveatMedium}, Case{"NotoSerif-Bold", QFUIFonts::notoSerifBold},
+          Case{"caveat-medium", std::nullopt}, Case{"", std::nullopt},
+          Case{"NotoSerif-Bold ", std::nullopt}}) {
         EXPECT_EQ(initRawValue(c.text), c.expected) << c.text;
     }
     EXPECT_EQ(allCases().front(), QFUIFonts::notoSansRegular);
@@ -73,14 +76,18 @@ TEST(Typography, StylesLayOutLikeTheirFontsAndCaseSpelledOut) {
     const std::vector<Case> cases = {
         {TextStyle::tableCell, host::Font::named("NotoSans-Medium", 21), false, 0},
         {TextStyle::h2, host::Font::named("NotoSans-Medium", 22), false, 0},
-        {TextStyle::body, host::Font::system(18, host::FontWeight::semibold, host::FontDesign::rounded), false, 0},
+        {TextStyle::body, host::Font::system(18, host::FontWeight::semibold, host::FontDesign::rounded),
+         false, 0},
         {TextStyle::statsSubtitle, host::Font::named("NotoSerif-Bold", 22), true, 2},
         {TextStyle::scoreLabel, host::Font::named("NotoSerif-Medium", 50), true, 2},
-        {TextStyle::subtitle, host::Font::system(20, host::FontWeight::regular, host::FontDesign::rounded), true, 5},
+        {TextStyle::subtitle, host::Font::system(20, host::FontWeight::regular, host::FontDesign::rounded),
+         true, 5},
     };
     for (const Case& c : cases) {
         View styled = textStyle(VStack({Text("Wins in a row").accessibilityIdentifier("t")}), c.style);
-        View spelled = Text(c.uppercase ? "WINS IN A ROW" : "Wins in a row").font(c.font).kerning(c.kerning)
+        View spelled = Text(c.uppercase ? "WINS IN A ROW" : "Wins in a row")
+                           .font(c.font)
+                           .kerning(c.kerning)
                            .accessibilityIdentifier("t");
         ViewHost a(styled, {800, 200}), b(spelled, {800, 200});
         a.render();

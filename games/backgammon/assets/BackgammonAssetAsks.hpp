@@ -12,8 +12,7 @@ namespace backgammon {
 // runner's asset request, which loads them all in one klump; in tests and pictures a loader of
 // catalogue models (platform::CatalogueModelRequest). The board's layout is read from the loaded board
 // afterwards.
-template <typename Request> void askForAssets(BackgammonAssetManifest& manifest, Request& request)
-{
+template <typename Request> void askForAssets(BackgammonAssetManifest& manifest, Request& request) {
     namespace Catalogue = Backgammon3DAssetsSmall;
     request.modelWithHierarchy(manifest.board,
                                Catalogue::backgammonThemeClassicBoardBoardBackgammonBoardClassicModel());
@@ -31,29 +30,37 @@ template <typename Request> void askForAssets(BackgammonAssetManifest& manifest,
                            Catalogue::backgammonThemeClassicBoardHoverSpikeHighlightClassicModel());
     request.modelFlattened(manifest.doubleHoveredPoint,
                            Catalogue::backgammonThemeClassicBoardDoubleHoverSpikeHighlightClassicModel());
-    request.modelFlattened(manifest.selectedHighlightedPip, Catalogue::backgammonThemeClassicButtonsPipModel());
+    request.modelFlattened(manifest.selectedHighlightedPip,
+                           Catalogue::backgammonThemeClassicButtonsPipModel());
     request.modelFlattened(manifest.selectedHighlightedDoublePip,
                            Catalogue::backgammonThemeClassicButtonsPipDoubleModel());
     request.modelFlattened(manifest.hoveredPip, Catalogue::backgammonThemeClassicButtonsPipHoverModel());
-    request.modelFlattened(manifest.doubleHoveredPip, Catalogue::backgammonThemeClassicButtonsPipDoubleHoverModel());
-    request.modelFlattened(manifest.nestHighlightLight,
-                           Catalogue::backgammonThemeClassicBoardLightHighlightBackgammonNestHighlightClassicModel());
-    request.modelFlattened(manifest.nestHighlightDark,
-                           Catalogue::backgammonThemeClassicBoardDarkHighlightBackgammonNestHighlightClassicModel());
+    request.modelFlattened(manifest.doubleHoveredPip,
+                           Catalogue::backgammonThemeClassicButtonsPipDoubleHoverModel());
+    request.modelFlattened(
+        manifest.nestHighlightLight,
+        Catalogue::backgammonThemeClassicBoardLightHighlightBackgammonNestHighlightClassicModel());
+    request.modelFlattened(
+        manifest.nestHighlightDark,
+        Catalogue::backgammonThemeClassicBoardDarkHighlightBackgammonNestHighlightClassicModel());
     request.modelFlattened(
         manifest.nestDoubleHighlightLight,
         Catalogue::backgammonThemeClassicBoardLightDoubleHighlightBackgammonNestHighlightClassicModel());
     request.modelFlattened(
         manifest.nestDoubleHighlightDark,
         Catalogue::backgammonThemeClassicBoardDarkDoubleHighlightBackgammonNestHighlightClassicModel());
-    request.modelFlattened(manifest.nestHoverLight,
-                           Catalogue::backgammonThemeClassicBoardLightHoverBackgammonNestHighlightClassicModel());
-    request.modelFlattened(manifest.nestHoverDark,
-                           Catalogue::backgammonThemeClassicBoardDarkHoverBackgammonNestHighlightClassicModel());
-    request.modelFlattened(manifest.nestDoubleHoverLight,
-                           Catalogue::backgammonThemeClassicBoardLightDoubleHoverBackgammonNestHighlightClassicModel());
-    request.modelFlattened(manifest.nestDoubleHoverDark,
-                           Catalogue::backgammonThemeClassicBoardDarkDoubleHoverBackgammonNestHighlightClassicModel());
+    request.modelFlattened(
+        manifest.nestHoverLight,
+        Catalogue::backgammonThemeClassicBoardLightHoverBackgammonNestHighlightClassicModel());
+    request.modelFlattened(
+        manifest.nestHoverDark,
+        Catalogue::backgammonThemeClassicBoardDarkHoverBackgammonNestHighlightClassicModel());
+    request.modelFlattened(
+        manifest.nestDoubleHoverLight,
+        Catalogue::backgammonThemeClassicBoardLightDoubleHoverBackgammonNestHighlightClassicModel());
+    request.modelFlattened(
+        manifest.nestDoubleHoverDark,
+        Catalogue::backgammonThemeClassicBoardDarkDoubleHoverBackgammonNestHighlightClassicModel());
     request.modelFlattened(manifest.diceLight, Catalogue::backgammonThemeClassicDiceDiceLightModel());
     request.modelFlattened(manifest.diceDark, Catalogue::backgammonThemeClassicDiceDiceDarkModel());
     request.modelFlattened(manifest.diceConsumed, Catalogue::backgammonThemeClassicDiceDiceConsumedModel());

@@ -9,8 +9,7 @@ namespace backgammon {
 
 namespace {
 
-std::shared_ptr<host::Entity> family(host::Entity& board, const std::string& name)
-{
+std::shared_ptr<host::Entity> family(host::Entity& board, const std::string& name) {
     auto entity = board.findEntity(name);
     if (!entity) {
         platform::fatalError("board does not contain a locator entity called " + name);
@@ -19,8 +18,8 @@ std::shared_ptr<host::Entity> family(host::Entity& board, const std::string& nam
 }
 
 // Locators `prefix`0 to `prefix`(count - 1), by number.
-std::vector<glm::vec3> numbered(host::Entity& group, const std::string& prefix, int count, const std::string& missing)
-{
+std::vector<glm::vec3> numbered(host::Entity& group, const std::string& prefix, int count,
+                                const std::string& missing) {
     std::vector<glm::vec3> positions;
     positions.reserve(static_cast<std::size_t>(count));
     for (int n = 0; n < count; ++n) {
@@ -33,8 +32,7 @@ std::vector<glm::vec3> numbered(host::Entity& group, const std::string& prefix, 
     return positions;
 }
 
-glm::vec3 single(host::Entity& group, const std::string& name, const std::string& missing)
-{
+glm::vec3 single(host::Entity& group, const std::string& name, const std::string& missing) {
     auto locator = group.findEntity(name);
     if (!locator) {
         platform::fatalError(missing);
@@ -44,8 +42,7 @@ glm::vec3 single(host::Entity& group, const std::string& name, const std::string
 
 } // namespace
 
-BackgammonBoardLayout BackgammonBoardLayout::fromBoard(host::Entity& board)
-{
+BackgammonBoardLayout BackgammonBoardLayout::fromBoard(host::Entity& board) {
     // The numbered locators, family by family, in the order they are read (the first missing
     // one names itself): dark's list before light's but for the scores.
     struct NumberedList {
@@ -59,30 +56,40 @@ BackgammonBoardLayout BackgammonBoardLayout::fromBoard(host::Entity& board)
     static const NumberedList lists[] = {
         {"PieceLocators", "Dark", 180, "there is no Dark locator for for num ", &Layout::darkHomePositions},
         {"PieceLocators", "Light", 180, "there is no Light locator for num ", &Layout::lightHomePositions},
-        {"SpikeHighlightLocators", "SpikeDark", 12, "there is no Dark point for for num ", &Layout::darkHomePoints},
-        {"SpikeHighlightLocators", "SpikeLight", 12, "there is no Light point for num ", &Layout::lightHomePoints},
+        {"SpikeHighlightLocators", "SpikeDark", 12, "there is no Dark point for for num ",
+         &Layout::darkHomePoints},
+        {"SpikeHighlightLocators", "SpikeLight", 12, "there is no Light point for num ",
+         &Layout::lightHomePoints},
         {"PipLocators", "PipDark", 12, "there is no Dark pip for for num ", &Layout::darkHomePips},
         {"PipLocators", "PipLight", 12, "there is no Light pip for num ", &Layout::lightHomePips},
-        {"BarLocators", "BarDark", 15, "there is no Dark bar location for for num ", &Layout::darkBarPositions},
-        {"BarLocators", "BarLight", 15, "there is no Light bar location for num ", &Layout::lightBarPositions},
-        {"NestLocators", "NestDark", 15, "there is no Dark nest location for for num ", &Layout::darkNestPositions},
-        {"NestLocators", "NestLight", 15, "there is no Light nest location for num ", &Layout::lightNestPositions},
-        {"DiceLocators", "DiceDark", 4, "there is no Dark Dice locator for for num ", &Layout::darkDicePositions},
-        {"DiceLocators", "DiceLight", 4, "there is no Light Dice locator for num ", &Layout::lightDicePositions},
-        {"ScoreLocators", "ScoreLight", 2, "there is no Light Score locator for num ", &Layout::lightScorePositions},
-        {"ScoreLocators", "ScoreDark", 2, "there is no Dark Score locator for num ", &Layout::darkScorePositions},
+        {"BarLocators", "BarDark", 15, "there is no Dark bar location for for num ",
+         &Layout::darkBarPositions},
+        {"BarLocators", "BarLight", 15, "there is no Light bar location for num ",
+         &Layout::lightBarPositions},
+        {"NestLocators", "NestDark", 15, "there is no Dark nest location for for num ",
+         &Layout::darkNestPositions},
+        {"NestLocators", "NestLight", 15, "there is no Light nest location for num ",
+         &Layout::lightNestPositions},
+        {"DiceLocators", "DiceDark", 4, "there is no Dark Dice locator for for num ",
+         &Layout::darkDicePositions},
+        {"DiceLocators", "DiceLight", 4, "there is no Light Dice locator for num ",
+         &Layout::lightDicePositions},
+        {"ScoreLocators", "ScoreLight", 2, "there is no Light Score locator for num ",
+         &Layout::lightScorePositions},
+        {"ScoreLocators", "ScoreDark", 2, "there is no Dark Score locator for num ",
+         &Layout::darkScorePositions},
     };
     BackgammonBoardLayout layout;
     for (const NumberedList& list : lists) {
         layout.*list.field = numbered(*family(board, list.family), list.prefix, list.count, list.missing);
     }
     auto cube = family(board, "DoublingCubeLocators");
-    layout.doublingCubePositions.light =
-        single(*cube, "DoublingCubeLight", "there is no Doubling Cube Light locator under DoublingCubeLocators");
-    layout.doublingCubePositions.center =
-        single(*cube, "DoublingCubeCenter", "there is no Doubling Cube Center locator under DoublingCubeLocators");
-    layout.doublingCubePositions.dark =
-        single(*cube, "DoublingCubeDark", "there is no Doubling Cube Dark locator under DoublingCubeLocators");
+    layout.doublingCubePositions.light = single(
+        *cube, "DoublingCubeLight", "there is no Doubling Cube Light locator under DoublingCubeLocators");
+    layout.doublingCubePositions.center = single(
+        *cube, "DoublingCubeCenter", "there is no Doubling Cube Center locator under DoublingCubeLocators");
+    layout.doublingCubePositions.dark = single(
+        *cube, "DoublingCubeDark", "there is no Doubling Cube Dark locator under DoublingCubeLocators");
     return layout;
 }
 

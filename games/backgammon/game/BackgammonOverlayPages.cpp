@@ -7,65 +7,62 @@ BackgammonOverlayPages::BackgammonOverlayPages(std::shared_ptr<BackgammonPages> 
                                                platform::GamePlayerSlots<Backgammon> playerSlots,
                                                BackgammonDoublingCubeUse doublingCube)
     : OverlayPageStack(std::move(inGameUI)), table_(std::move(table)), playerSlots_(std::move(playerSlots)),
-      doublingCube_(doublingCube)
-{
-}
+      doublingCube_(doublingCube) {}
 
-void BackgammonOverlayPages::showHint(BackgammonHint hint)
-{
+void BackgammonOverlayPages::showHint(BackgammonHint hint) {
     if (table_) {
         table_->showHint(hint);
     }
 }
 
-void BackgammonOverlayPages::showRoundEnd(const BackgammonGameState& finishedRound)
-{
+void BackgammonOverlayPages::showRoundEnd(const BackgammonGameState& finishedRound) {
     closeDoublingPanels();
     if (table_) {
         table_->showRoundEnd(finishedRound);
     }
 }
 
-void BackgammonOverlayPages::showWin(const BackgammonGameState& finalState)
-{
+void BackgammonOverlayPages::showWin(const BackgammonGameState& finalState) {
     closeDoublingPanels();
     if (table_) {
         table_->showWin(finalState);
     }
     std::vector<platform::PlayerSlotOccupant> players;
     for (std::int64_t seat : {0, 1}) {
-        players.push_back(playerSlots_.playerSlots ? playerSlots_.occupant(seat) : platform::PlayerSlotOccupant::none());
+        players.push_back(playerSlots_.playerSlots ? playerSlots_.occupant(seat)
+                                                   : platform::PlayerSlotOccupant::none());
     }
     push({BackgammonInGamePath::winScreen{finalState.rounds, std::move(players)}});
 }
 
-void BackgammonOverlayPages::showDoubleOffer(BackgammonColor, std::function<void()> accept, std::function<void()> forfeit)
-{
+void BackgammonOverlayPages::showDoubleOffer(BackgammonColor, std::function<void()> accept,
+                                             std::function<void()> forfeit) {
     closeDoublingPanels();
     push({BackgammonInGamePath::doublingPanel{
         {BackgammonDoublingPanelPath::respondToDoublingRequest{std::move(accept), std::move(forfeit)}}}});
 }
 
-bool BackgammonOverlayPages::confirmDouble(std::function<void()> confirm)
-{
+bool BackgammonOverlayPages::confirmDouble(std::function<void()> confirm) {
     closeDoublingPanels();
     // Not now: the overlay goes once the page has left.
-    auto cancel = [] {};
+    auto cancel = [] {
+    };
     push({BackgammonInGamePath::doublingPanel{
         {BackgammonDoublingPanelPath::confirmDoublingRequest{std::move(confirm), std::move(cancel)}}}});
     return true;
 }
 
-void BackgammonOverlayPages::showWaitingForDoubleAnswer()
-{
+void BackgammonOverlayPages::showWaitingForDoubleAnswer() {
     closeDoublingPanels();
-    push({BackgammonInGamePath::doublingPanel{{BackgammonDoublingPanelPath::waitForOpposingPlayerResponse{}}}});
+    push({BackgammonInGamePath::doublingPanel{
+        {BackgammonDoublingPanelPath::waitForOpposingPlayerResponse{}}}});
 }
 
-void BackgammonOverlayPages::showStatistics() { push({BackgammonInGamePath::statistics{doublingCube_}}); }
+void BackgammonOverlayPages::showStatistics() {
+    push({BackgammonInGamePath::statistics{doublingCube_}});
+}
 
-void BackgammonOverlayPages::closeDoublingPanels()
-{
+void BackgammonOverlayPages::closeDoublingPanels() {
     auto pages = stack->stack();
     const auto before = pages.size();
     std::erase_if(pages, [](const BackgammonInGamePath& page) {
@@ -80,16 +77,14 @@ void BackgammonOverlayPages::closeDoublingPanels()
     }
 }
 
-void BackgammonOverlayPages::close()
-{
+void BackgammonOverlayPages::close() {
     if (table_) {
         table_->close();
     }
     closePages();
 }
 
-void BackgammonOverlayPages::tick(double deltaTime)
-{
+void BackgammonOverlayPages::tick(double deltaTime) {
     if (table_) {
         table_->tick(deltaTime);
     }

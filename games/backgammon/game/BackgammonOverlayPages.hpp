@@ -17,20 +17,25 @@ namespace backgammon {
 // the match's one page stack, which the in-game overlay draws as `BackgammonInGameUI`.
 class BackgammonOverlayPages final : public BackgammonPages, public platform::OverlayPageStack<Backgammon> {
 public:
-    BackgammonOverlayPages(std::shared_ptr<BackgammonPages> table, std::shared_ptr<platform::InGameUI<Backgammon>> inGameUI,
-                           platform::GamePlayerSlots<Backgammon> playerSlots, BackgammonDoublingCubeUse doublingCube);
+    BackgammonOverlayPages(std::shared_ptr<BackgammonPages> table,
+                           std::shared_ptr<platform::InGameUI<Backgammon>> inGameUI,
+                           platform::GamePlayerSlots<Backgammon> playerSlots,
+                           BackgammonDoublingCubeUse doublingCube);
 
     void showHint(BackgammonHint hint) override;
     void showRoundEnd(const BackgammonGameState& finishedRound) override;
     void showWin(const BackgammonGameState& finalState) override;
-    void showDoubleOffer(BackgammonColor requester, std::function<void()> accept, std::function<void()> forfeit) override;
+    void showDoubleOffer(BackgammonColor requester, std::function<void()> accept,
+                         std::function<void()> forfeit) override;
     bool confirmDouble(std::function<void()> confirm) override;
     void showWaitingForDoubleAnswer() override;
     void showStatistics() override;
     // Empties the stack and takes the game's page off the table.
     void close() override;
     void tick(double deltaTime) override;
-    host::FrameDue secondsUntilDue() const override { return table_ ? table_->secondsUntilDue() : host::notDue; }
+    host::FrameDue secondsUntilDue() const override {
+        return table_ ? table_->secondsUntilDue() : host::notDue;
+    }
 
 private:
     // Takes the doubling dialogs off the stack, leaving any other page.

@@ -18,8 +18,7 @@ template <>
 host::Task<backgammon::BackgammonAssetManifest>
 GameDefinedSessionFactory<backgammon::Backgammon>::loadAssetManifest(
     std::shared_ptr<SessionAssetLoader> loader,
-    const backgammon::BackgammonGameConfiguration& configuration)
-{
+    const backgammon::BackgammonGameConfiguration& configuration) {
     auto manifest = co_await loadAskedAssets<backgammon::BackgammonAssetManifest>(
         *loader, [](auto& fields, auto& request) { backgammon::askForAssets(fields, request); });
     manifest.layout = backgammon::BackgammonBoardLayout::fromBoard(*manifest.board.entity);
@@ -32,8 +31,7 @@ GameDefinedSessionFactory<backgammon::Backgammon>::loadAssetManifest(
 template <>
 host::Task<std::shared_ptr<backgammon::BackgammonGameInstance>>
 GameDefinedSessionFactory<backgammon::Backgammon>::makeGameInstance(
-    GameInstanceServices<backgammon::Backgammon> services)
-{
+    GameInstanceServices<backgammon::Backgammon> services) {
     auto input = std::make_shared<backgammon::BackgammonPieceInput>();
     auto boardServices = backgammon::BackgammonPieceInput::services(services.inputCoordinator, input);
     handOverSessionParts(boardServices, services);
@@ -41,13 +39,15 @@ GameDefinedSessionFactory<backgammon::Backgammon>::makeGameInstance(
     auto board = std::make_shared<backgammon::BackgammonBoardPresentation>(*services.assets,
                                                                            services.gameRoot, boardServices);
     input->setBoard(board);
-    auto hintBox = backgammon::BackgammonTablePages::make(services.gameRoot, services.inGameUI, services.playerSlots);
-    auto pages = std::make_shared<backgammon::BackgammonOverlayPages>(hintBox, services.inGameUI, services.playerSlots,
-                                                                      services.configuration.doublingCube);
+    auto hintBox =
+        backgammon::BackgammonTablePages::make(services.gameRoot, services.inGameUI, services.playerSlots);
+    auto pages = std::make_shared<backgammon::BackgammonOverlayPages>(
+        hintBox, services.inGameUI, services.playerSlots, services.configuration.doublingCube);
     auto instance = backgammon::BackgammonGameInstance::create(
         {services.configuration, services.playerSlots,
          backgammon::BackgammonNetworkSender<backgammon::Backgammon>{services.networkSender}, board, pages,
-         services.saveService, services.buttonController, services.achievementManager, services.pickupSynchronizer},
+         services.saveService, services.buttonController, services.achievementManager,
+         services.pickupSynchronizer},
         services.creationData);
     co_return instance;
 }

@@ -2,14 +2,12 @@
 
 namespace backgammon {
 
-std::string BackgammonMoveAction::description() const
-{
+std::string BackgammonMoveAction::description() const {
     return std::string(kind == Kind::move ? ".move(from: " : ".moveAndCapture(from: ") + from.description() +
            ", to: " + to.description() + ", withDie: ." + std::string(caseName(withDie)) + ")";
 }
 
-std::string BackgammonAction::debugDescription() const
-{
+std::string BackgammonAction::debugDescription() const {
     switch (kind) {
     case Kind::move:
         return "Move: " + moveAction.from.debugDescription() + "-" + moveAction.to.debugDescription();
@@ -29,8 +27,7 @@ std::string BackgammonAction::debugDescription() const
     return {};
 }
 
-std::string BackgammonAction::description() const
-{
+std::string BackgammonAction::description() const {
     switch (kind) {
     case Kind::move:
         return "BackgammonAction.move(" + moveAction.description() + ")";

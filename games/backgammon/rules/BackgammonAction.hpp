@@ -17,12 +17,11 @@ struct BackgammonMoveAction {
     BackgammonPosition to;
     BackgammonDiceId withDie = BackgammonDiceId::light1;
 
-    static BackgammonMoveAction move(BackgammonPosition from, BackgammonPosition to, BackgammonDiceId die)
-    {
+    static BackgammonMoveAction move(BackgammonPosition from, BackgammonPosition to, BackgammonDiceId die) {
         return {Kind::move, from, to, die};
     }
-    static BackgammonMoveAction moveAndCapture(BackgammonPosition from, BackgammonPosition to, BackgammonDiceId die)
-    {
+    static BackgammonMoveAction moveAndCapture(BackgammonPosition from, BackgammonPosition to,
+                                               BackgammonDiceId die) {
         return {Kind::moveAndCapture, from, to, die};
     }
     bool isCapture() const { return kind == Kind::moveAndCapture; }
@@ -35,7 +34,15 @@ struct BackgammonMoveAction {
 
 // One entry of the action log, the match's saved and networked record.
 struct BackgammonAction {
-    enum class Kind : std::uint8_t { move, diceroll, undo, pass, doublingRequested, doublingAccepted, doublingRejected };
+    enum class Kind : std::uint8_t {
+        move,
+        diceroll,
+        undo,
+        pass,
+        doublingRequested,
+        doublingAccepted,
+        doublingRejected
+    };
     Kind kind = Kind::pass;
     BackgammonMoveAction moveAction;                    // move
     BackgammonDiceRoll roll;                            // diceroll
@@ -45,15 +52,20 @@ struct BackgammonAction {
     static BackgammonAction diceroll(BackgammonDiceRoll r) { return {Kind::diceroll, {}, r, {}}; }
     static BackgammonAction undo() { return {Kind::undo, {}, {}, {}}; }
     static BackgammonAction pass() { return {Kind::pass, {}, {}, {}}; }
-    static BackgammonAction doublingRequested(BackgammonColor c) { return {Kind::doublingRequested, {}, {}, c}; }
-    static BackgammonAction doublingAccepted(BackgammonColor c) { return {Kind::doublingAccepted, {}, {}, c}; }
-    static BackgammonAction doublingRejected(BackgammonColor c) { return {Kind::doublingRejected, {}, {}, c}; }
+    static BackgammonAction doublingRequested(BackgammonColor c) {
+        return {Kind::doublingRequested, {}, {}, c};
+    }
+    static BackgammonAction doublingAccepted(BackgammonColor c) {
+        return {Kind::doublingAccepted, {}, {}, c};
+    }
+    static BackgammonAction doublingRejected(BackgammonColor c) {
+        return {Kind::doublingRejected, {}, {}, c};
+    }
 
     std::string debugDescription() const;
     std::string description() const;
 
-    friend bool operator==(const BackgammonAction& a, const BackgammonAction& b)
-    {
+    friend bool operator==(const BackgammonAction& a, const BackgammonAction& b) {
         if (a.kind != b.kind) {
             return false;
         }

@@ -5,16 +5,23 @@
 namespace backgammon {
 
 std::vector<BackgammonMoveAction> BackgammonAutoBearOff::nextMoveSequence(const BackgammonGameState& state,
-                                                                          BackgammonColor color)
-{
+                                                                          BackgammonColor color) {
     const bool light = color == BackgammonColor::light;
     const int homeLow = light ? 0 : 18;
     const int farLow = light ? 18 : 0;
     const int edge = light ? 0 : 23;
-    const auto inHome = [&](int index) { return index >= homeLow && index <= homeLow + 5; };
-    const auto inFar = [&](int index) { return index >= farLow && index <= farLow + 5; };
-    const auto distanceOf = [&](const BackgammonPosition& p) { return std::abs(edge - rawValue(p.point())); };
-    const auto isPoint = [](const BackgammonPosition& p) { return p.kind() == BackgammonPosition::Kind::board; };
+    const auto inHome = [&](int index) {
+        return index >= homeLow && index <= homeLow + 5;
+    };
+    const auto inFar = [&](int index) {
+        return index >= farLow && index <= farLow + 5;
+    };
+    const auto distanceOf = [&](const BackgammonPosition& p) {
+        return std::abs(edge - rawValue(p.point()));
+    };
+    const auto isPoint = [](const BackgammonPosition& p) {
+        return p.kind() == BackgammonPosition::Kind::board;
+    };
 
     bool notHome = false;
     for (const auto& entry : state.board.allBoardPieces()) {
@@ -47,13 +54,16 @@ std::vector<BackgammonMoveAction> BackgammonAutoBearOff::nextMoveSequence(const 
                 }
                 const auto& f = sequence.front();
                 const auto& l = sequence.back();
-                if (isPoint(f.from) && inFar(rawValue(f.from.point()))) offer(classA, distanceOf(f.from), sequence);
-                if (isPoint(f.from) && l.to.kind() == BackgammonPosition::Kind::nest) offer(classB, distanceOf(f.from), sequence);
+                if (isPoint(f.from) && inFar(rawValue(f.from.point())))
+                    offer(classA, distanceOf(f.from), sequence);
+                if (isPoint(f.from) && l.to.kind() == BackgammonPosition::Kind::nest)
+                    offer(classB, distanceOf(f.from), sequence);
                 if (notHome && isPoint(l.from) && !inHome(rawValue(l.from.point())) && isPoint(l.to) &&
                     inHome(rawValue(l.to.point()))) {
                     offer(classC, distanceOf(l.to), sequence);
                 }
-                if (isPoint(f.from)) offer(classD, distanceOf(f.from), sequence);
+                if (isPoint(f.from))
+                    offer(classD, distanceOf(f.from), sequence);
             }
         }
     }

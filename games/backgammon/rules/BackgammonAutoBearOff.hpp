@@ -10,7 +10,8 @@ namespace backgammon {
 // first, then bearing off from the highest point, then coming home deepest, then the rearmost piece.
 struct BackgammonAutoBearOff {
     // One legal move sequence of the roll for the colour, or empty when none qualifies.
-    static std::vector<BackgammonMoveAction> nextMoveSequence(const BackgammonGameState& state, BackgammonColor color);
+    static std::vector<BackgammonMoveAction> nextMoveSequence(const BackgammonGameState& state,
+                                                              BackgammonColor color);
 };
 
 } // namespace backgammon

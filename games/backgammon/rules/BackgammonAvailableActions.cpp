@@ -24,8 +24,7 @@ using Chain = std::vector<const BackgammonNode*>;
 
 // Every chain of one piece: a first move and each continuation by the same piece, each
 // prefix a chain of its own. Children are walked from the last to the first.
-void extendChains(const BackgammonNode& node, const Chain& chain, std::vector<Chain>& out)
-{
+void extendChains(const BackgammonNode& node, const Chain& chain, std::vector<Chain>& out) {
     for (auto child = node.children.rbegin(); child != node.children.rend(); ++child) {
         if (child->move.from == chain.back()->move.to) {
             auto longer = chain;
@@ -40,9 +39,9 @@ void extendChains(const BackgammonNode& node, const Chain& chain, std::vector<Ch
 
 BackgammonAvailableActions::BackgammonAvailableActions() : tables_(std::make_shared<Tables>()) {}
 
-BackgammonAvailableActions::BackgammonAvailableActions(std::shared_ptr<const BackgammonNode> node, bool skipRoot)
-    : node_(std::move(node)), tables_(std::make_shared<Tables>())
-{
+BackgammonAvailableActions::BackgammonAvailableActions(std::shared_ptr<const BackgammonNode> node,
+                                                       bool skipRoot)
+    : node_(std::move(node)), tables_(std::make_shared<Tables>()) {
     if (!node_) {
         return;
     }
@@ -57,15 +56,15 @@ BackgammonAvailableActions::BackgammonAvailableActions(std::shared_ptr<const Bac
             fatalError("a dice roll cannot be a child in the move tree");
         }
         auto board = node_->boardState;
-        moves_.push_back(BackgammonMoveCalculator::nodeMoveToAction(child, std::nullopt, board, child.move.withDie));
+        moves_.push_back(
+            BackgammonMoveCalculator::nodeMoveToAction(child, std::nullopt, board, child.move.withDie));
     }
     for (const auto die : node_->usedDice(true)) {
         allDice_.insert(die);
     }
 }
 
-const BackgammonAvailableActions::Tables& BackgammonAvailableActions::finalTables() const
-{
+const BackgammonAvailableActions::Tables& BackgammonAvailableActions::finalTables() const {
     auto& tables = *tables_;
     std::call_once(tables.finalOnce, [&] {
         if (!node_) {
@@ -79,7 +78,8 @@ const BackgammonAvailableActions::Tables& BackgammonAvailableActions::finalTable
                 MoveSequence sequence;
                 sequence.reserve(path.size());
                 for (const auto* step : path) {
-                    sequence.push_back(BackgammonMoveCalculator::nodeMoveToAction(*step, std::nullopt, board, step->move.withDie));
+                    sequence.push_back(BackgammonMoveCalculator::nodeMoveToAction(*step, std::nullopt, board,
+                                                                                  step->move.withDie));
                 }
                 entry.sequences.push_back(std::move(sequence));
             }
@@ -89,8 +89,7 @@ const BackgammonAvailableActions::Tables& BackgammonAvailableActions::finalTable
     return tables;
 }
 
-const BackgammonAvailableActions::Tables& BackgammonAvailableActions::chainTables() const
-{
+const BackgammonAvailableActions::Tables& BackgammonAvailableActions::chainTables() const {
     auto& tables = *tables_;
     std::call_once(tables.chainOnce, [&] {
         if (!node_) {
@@ -102,7 +101,8 @@ const BackgammonAvailableActions::Tables& BackgammonAvailableActions::chainTable
         std::vector<std::pair<BackgammonNodePosition, std::vector<Chain>>> starts;
         for (auto child = root.children.rbegin(); child != root.children.rend(); ++child) {
             const auto from = child->move.from;
-            auto it = std::find_if(starts.begin(), starts.end(), [&](const auto& s) { return s.first == from; });
+            auto it =
+                std::find_if(starts.begin(), starts.end(), [&](const auto& s) { return s.first == from; });
             if (it == starts.end()) {
                 starts.push_back({from, {}});
                 it = std::prev(starts.end());
@@ -113,7 +113,8 @@ const BackgammonAvailableActions::Tables& BackgammonAvailableActions::chainTable
         }
         for (const auto& [place, chains] : starts) {
             const int pieces = rootBoard.stackAt(place.at(0)).size();
-            const auto mover = BackgammonMoveCalculator::moverColor(rootBoard, place, "BackgammonAvailableActions.init");
+            const auto mover =
+                BackgammonMoveCalculator::moverColor(rootBoard, place, "BackgammonAvailableActions.init");
             for (int i = 0; i < pieces; ++i) {
                 const auto piece = place.at(i);
                 std::vector<BackgammonPosition> singles;
@@ -128,10 +129,12 @@ const BackgammonAvailableActions::Tables& BackgammonAvailableActions::chainTable
                     for (std::size_t k = 0; k < chain.size(); ++k) {
                         const auto& move = chain[k]->move;
                         const std::int64_t count = board->stackAt(move.to.at(0)).size();
-                        const bool hits = BackgammonMoveCalculator::moveHits(*board, mover, BackgammonNodePosition::of(source), move.to);
+                        const bool hits = BackgammonMoveCalculator::moveHits(
+                            *board, mover, BackgammonNodePosition::of(source), move.to);
                         const auto target = move.to.at(hits ? count - 1 : count);
-                        actions.push_back(hits ? BackgammonMoveAction::moveAndCapture(source, target, move.withDie)
-                                               : BackgammonMoveAction::move(source, target, move.withDie));
+                        actions.push_back(
+                            hits ? BackgammonMoveAction::moveAndCapture(source, target, move.withDie)
+                                 : BackgammonMoveAction::move(source, target, move.withDie));
                         if (k == 0) {
                             singles.push_back(target);
                         }
@@ -149,29 +152,27 @@ const BackgammonAvailableActions::Tables& BackgammonAvailableActions::chainTable
     return tables;
 }
 
-const std::vector<BackgammonAvailableActions::FinalBoard>& BackgammonAvailableActions::allFinalBoardStates() const
-{
+const std::vector<BackgammonAvailableActions::FinalBoard>&
+BackgammonAvailableActions::allFinalBoardStates() const {
     return finalTables().finalBoards;
 }
 
-const BackgammonAvailableActions::PositionTable& BackgammonAvailableActions::possibleSingleMovePositions() const
-{
+const BackgammonAvailableActions::PositionTable&
+BackgammonAvailableActions::possibleSingleMovePositions() const {
     return chainTables().singleMovePositions;
 }
 
-const BackgammonAvailableActions::PositionTable& BackgammonAvailableActions::possibleMovePositions() const
-{
+const BackgammonAvailableActions::PositionTable& BackgammonAvailableActions::possibleMovePositions() const {
     return chainTables().movePositions;
 }
 
-const BackgammonAvailableActions::MoveTable& BackgammonAvailableActions::allMoves() const
-{
+const BackgammonAvailableActions::MoveTable& BackgammonAvailableActions::allMoves() const {
     return chainTables().allMoves;
 }
 
 std::vector<BackgammonAvailableActions::MoveSequence>
-BackgammonAvailableActions::moveSequencesFrom(const BackgammonPosition& from, const BackgammonPosition& to) const
-{
+BackgammonAvailableActions::moveSequencesFrom(const BackgammonPosition& from,
+                                              const BackgammonPosition& to) const {
     if (!node_) {
         return {};
     }
@@ -182,8 +183,7 @@ BackgammonAvailableActions::moveSequencesFrom(const BackgammonPosition& from, co
 }
 
 BackgammonAvailableActions BackgammonAvailableActions::afterMove(const BackgammonNodePosition& from,
-                                                                 const BackgammonNodePosition& to) const
-{
+                                                                 const BackgammonNodePosition& to) const {
     if (node_) {
         for (const auto& child : node_->children) {
             if (child.move.from == from && child.move.to == to) {
@@ -195,8 +195,7 @@ BackgammonAvailableActions BackgammonAvailableActions::afterMove(const Backgammo
     return {};
 }
 
-bool operator==(const BackgammonAvailableActions& a, const BackgammonAvailableActions& b)
-{
+bool operator==(const BackgammonAvailableActions& a, const BackgammonAvailableActions& b) {
     // Every other field is computed from the tree.
     if (!a.node_ || !b.node_) {
         return !a.node_ && !b.node_;

@@ -20,8 +20,7 @@ public:
         friend bool operator==(const FromTo&, const FromTo&) = default;
     };
     struct FromToHash {
-        std::size_t operator()(const FromTo& v) const noexcept
-        {
+        std::size_t operator()(const FromTo& v) const noexcept {
             const std::hash<BackgammonPosition> h;
             return h(v.from) * 31u ^ h(v.to);
         }
@@ -41,9 +40,7 @@ public:
     // itself takes part in no sequence.
     explicit BackgammonAvailableActions(std::shared_ptr<const BackgammonNode> node, bool skipRoot = true);
     explicit BackgammonAvailableActions(BackgammonNode node)
-        : BackgammonAvailableActions(std::make_shared<const BackgammonNode>(std::move(node)))
-    {
-    }
+        : BackgammonAvailableActions(std::make_shared<const BackgammonNode>(std::move(node))) {}
 
     const BackgammonNode* node() const { return node_.get(); }
     // The number of move nodes in the tree; 0 when nothing is left to play.
@@ -60,11 +57,13 @@ public:
     const MoveTable& allMoves() const;
 
     // The move lists taking the piece at `from` to the place of `to` (its index ignored).
-    std::vector<MoveSequence> moveSequencesFrom(const BackgammonPosition& from, const BackgammonPosition& to) const;
+    std::vector<MoveSequence> moveSequencesFrom(const BackgammonPosition& from,
+                                                const BackgammonPosition& to) const;
 
     // The actions left after a move between the two places: the first child of the root that
     // makes it becomes the root; without one, actions without a tree.
-    BackgammonAvailableActions afterMove(const BackgammonNodePosition& from, const BackgammonNodePosition& to) const;
+    BackgammonAvailableActions afterMove(const BackgammonNodePosition& from,
+                                         const BackgammonNodePosition& to) const;
 
     friend bool operator==(const BackgammonAvailableActions& a, const BackgammonAvailableActions& b);
 

@@ -32,7 +32,8 @@ public:
     static BackgammonBearoffTable generate();
     // The file's bytes (the session and the tools read the file); nothing when they are not a
     // whole table.
-    static std::optional<BackgammonBearoffTable> fromBytes(const std::vector<std::uint8_t>& bytes, std::string* error = nullptr);
+    static std::optional<BackgammonBearoffTable> fromBytes(const std::vector<std::uint8_t>& bytes,
+                                                           std::string* error = nullptr);
     std::vector<std::uint8_t> serialize() const;
 
     // The chance that the side bears its last piece off with its n-th roll (n from 0, none left).

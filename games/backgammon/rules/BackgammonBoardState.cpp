@@ -21,12 +21,9 @@ BackgammonBoardState::BackgammonBoardState(const std::array<BackgammonStack, 24>
                                            const BackgammonStack& lightNest, const BackgammonStack& darkNest,
                                            const BackgammonStack& lightBar, const BackgammonStack& darkBar)
     : board_{points}, lightBar_(lightBar), darkBar_(darkBar), lightNest_(lightNest), darkNest_(darkNest),
-      pieceLists_(std::make_shared<PieceLists>())
-{
-}
+      pieceLists_(std::make_shared<PieceLists>()) {}
 
-BackgammonBoardState BackgammonBoardState::startingPosition() const
-{
+BackgammonBoardState BackgammonBoardState::startingPosition() const {
     struct Group {
         int count;
         BackgammonColor color;
@@ -35,9 +32,14 @@ BackgammonBoardState BackgammonBoardState::startingPosition() const
     using P = BackgammonBoardPosition;
     constexpr BackgammonColor L = BackgammonColor::light;
     constexpr BackgammonColor D = BackgammonColor::dark;
-    static constexpr std::array<Group, 8> layout{{{2, L, P::point24}, {5, L, P::point13}, {3, L, P::point8},
-                                                  {5, L, P::point6}, {2, D, P::point1}, {5, D, P::point12},
-                                                  {3, D, P::point17}, {5, D, P::point19}}};
+    static constexpr std::array<Group, 8> layout{{{2, L, P::point24},
+                                                  {5, L, P::point13},
+                                                  {3, L, P::point8},
+                                                  {5, L, P::point6},
+                                                  {2, D, P::point1},
+                                                  {5, D, P::point12},
+                                                  {3, D, P::point17},
+                                                  {5, D, P::point19}}};
     BackgammonBoardState result = *this;
     result.board_.points = emptyPoints();
     int next = 0;
@@ -51,8 +53,7 @@ BackgammonBoardState BackgammonBoardState::startingPosition() const
     return result;
 }
 
-const BackgammonStack& BackgammonBoardState::stackAt(const BackgammonPosition& position) const
-{
+const BackgammonStack& BackgammonBoardState::stackAt(const BackgammonPosition& position) const {
     switch (position.kind()) {
     case BackgammonPosition::Kind::board:
         return point(position.point());
@@ -64,22 +65,23 @@ const BackgammonStack& BackgammonBoardState::stackAt(const BackgammonPosition& p
     return lightBar_;
 }
 
-BackgammonStack& BackgammonBoardState::mutableStackAt(const BackgammonPosition& position)
-{
+BackgammonStack& BackgammonBoardState::mutableStackAt(const BackgammonPosition& position) {
     return const_cast<BackgammonStack&>(std::as_const(*this).stackAt(position));
 }
 
-void BackgammonBoardState::resetPieceLists() { pieceLists_ = std::make_shared<PieceLists>(); }
+void BackgammonBoardState::resetPieceLists() {
+    pieceLists_ = std::make_shared<PieceLists>();
+}
 
-const BackgammonBoardState::PieceLists& BackgammonBoardState::pieceLists() const
-{
+const BackgammonBoardState::PieceLists& BackgammonBoardState::pieceLists() const {
     auto& lists = *pieceLists_;
     std::call_once(lists.once, [&] {
         lists.all.reserve(30);
         for (int p = 0; p < 24; ++p) {
             const auto& stack = point(p);
             for (int i = 0; i < stack.size(); ++i) {
-                lists.all.push_back({stack[i], BackgammonPosition::board(static_cast<BackgammonBoardPosition>(p), i)});
+                lists.all.push_back(
+                    {stack[i], BackgammonPosition::board(static_cast<BackgammonBoardPosition>(p), i)});
             }
         }
         lists.boardCount = lists.all.size();
@@ -96,20 +98,18 @@ const BackgammonBoardState::PieceLists& BackgammonBoardState::pieceLists() const
     return lists;
 }
 
-std::span<const BackgammonPiecePosition> BackgammonBoardState::allBoardPieces() const
-{
+std::span<const BackgammonPiecePosition> BackgammonBoardState::allBoardPieces() const {
     const auto& lists = pieceLists();
     return {lists.all.data(), lists.boardCount};
 }
 
-std::span<const BackgammonPiecePosition> BackgammonBoardState::allPieces() const
-{
+std::span<const BackgammonPiecePosition> BackgammonBoardState::allPieces() const {
     const auto& lists = pieceLists();
     return {lists.all.data(), lists.all.size()};
 }
 
-std::unordered_map<BackgammonPieceId, BackgammonPiecePosition> BackgammonBoardState::piecePositionsById() const
-{
+std::unordered_map<BackgammonPieceId, BackgammonPiecePosition>
+BackgammonBoardState::piecePositionsById() const {
     std::unordered_map<BackgammonPieceId, BackgammonPiecePosition> table;
     for (const auto& entry : allPieces()) {
         table.insert_or_assign(entry.piece.id, entry);
@@ -117,8 +117,7 @@ std::unordered_map<BackgammonPieceId, BackgammonPiecePosition> BackgammonBoardSt
     return table;
 }
 
-std::optional<BackgammonPiece> BackgammonBoardState::pieceAt(const BackgammonPosition& position) const
-{
+std::optional<BackgammonPiece> BackgammonBoardState::pieceAt(const BackgammonPosition& position) const {
     const auto& stack = stackAt(position);
     if (position.index() < 0 || position.index() >= stack.size()) {
         return std::nullopt;
@@ -126,20 +125,17 @@ std::optional<BackgammonPiece> BackgammonBoardState::pieceAt(const BackgammonPos
     return stack[static_cast<int>(position.index())];
 }
 
-bool BackgammonBoardState::isBlocked(BackgammonBoardPosition p, BackgammonColor color) const
-{
+bool BackgammonBoardState::isBlocked(BackgammonBoardPosition p, BackgammonColor color) const {
     const auto& stack = point(p);
     return stack.count(opponent(color)) > 0 && stack.size() > 1;
 }
 
-bool BackgammonBoardState::hasSingleOpposingPiece(BackgammonBoardPosition p, BackgammonColor color) const
-{
+bool BackgammonBoardState::hasSingleOpposingPiece(BackgammonBoardPosition p, BackgammonColor color) const {
     const auto& stack = point(p);
     return stack.count(opponent(color)) > 0 && stack.size() == 1;
 }
 
-bool BackgammonBoardState::canBearOff(BackgammonColor color) const
-{
+bool BackgammonBoardState::canBearOff(BackgammonColor color) const {
     int sum = nest(color).size();
     const int first = color == BackgammonColor::light ? 0 : 18;
     for (int p = first; p < first + 6; ++p) {
@@ -152,8 +148,7 @@ bool BackgammonBoardState::canBearOff(BackgammonColor color) const
 }
 
 namespace {
-bool nestFull(const BackgammonStack& nest, BackgammonColor expected)
-{
+bool nestFull(const BackgammonStack& nest, BackgammonColor expected) {
     const bool light = expected == BackgammonColor::light;
     if (nest.size() > 15) {
         fatalError(light ? "Nest has more than 15 pieces, something is serously wrong here"
@@ -164,22 +159,28 @@ bool nestFull(const BackgammonStack& nest, BackgammonColor expected)
     }
     const auto color = nest.color();
     if (!color) {
-        fatalError(light ? "Different colors in this nest, we expected only light, something seriously wrong has happened"
-                         : "Different colors in this nest, we expected only dark, something seriously wrong has happened");
+        fatalError(light ? "Different colors in this nest, we expected only light, something seriously wrong "
+                           "has happened"
+                         : "Different colors in this nest, we expected only dark, something seriously wrong "
+                           "has happened");
     }
     if (*color != expected) {
-        fatalError(light ? "Wrong color in this nest, we expected light, something seriously wrong has happened"
-                         : "Wrong color in this nest, we expected dark, something seriously wrong has happened");
+        fatalError(
+            light ? "Wrong color in this nest, we expected light, something seriously wrong has happened"
+                  : "Wrong color in this nest, we expected dark, something seriously wrong has happened");
     }
     return true;
 }
 } // namespace
 
-bool BackgammonBoardState::isLightNestFull() const { return nestFull(lightNest_, BackgammonColor::light); }
-bool BackgammonBoardState::isDarkNestFull() const { return nestFull(darkNest_, BackgammonColor::dark); }
+bool BackgammonBoardState::isLightNestFull() const {
+    return nestFull(lightNest_, BackgammonColor::light);
+}
+bool BackgammonBoardState::isDarkNestFull() const {
+    return nestFull(darkNest_, BackgammonColor::dark);
+}
 
-bool BackgammonBoardState::isLightBackgammon() const
-{
+bool BackgammonBoardState::isLightBackgammon() const {
     if (!isLightNestFull() || !darkNest_.empty()) {
         return false;
     }
@@ -194,8 +195,7 @@ bool BackgammonBoardState::isLightBackgammon() const
     return false;
 }
 
-bool BackgammonBoardState::isDarkBackgammon() const
-{
+bool BackgammonBoardState::isDarkBackgammon() const {
     if (!isDarkNestFull() || !lightNest_.empty()) {
         return false;
     }
@@ -210,8 +210,7 @@ bool BackgammonBoardState::isDarkBackgammon() const
     return false;
 }
 
-std::vector<BackgammonBoardPosition> BackgammonBoardState::ownedPoints(BackgammonColor color) const
-{
+std::vector<BackgammonBoardPosition> BackgammonBoardState::ownedPoints(BackgammonColor color) const {
     std::vector<BackgammonBoardPosition> owned;
     for (int p = 0; p < 24; ++p) {
         if (point(p).color() == color) {
@@ -221,8 +220,7 @@ std::vector<BackgammonBoardPosition> BackgammonBoardState::ownedPoints(Backgammo
     return owned;
 }
 
-bool BackgammonBoardState::isRace() const
-{
+bool BackgammonBoardState::isRace() const {
     // Light travels down the 0..25 scale and dark up; out of contact when light's rearmost
     // piece is already below dark's rearmost one. Bars sit at each colour's far end.
     int highestLight = -1;
@@ -239,18 +237,21 @@ bool BackgammonBoardState::isRace() const
             consider(piece, p + 1);
         }
     }
-    for (const auto& piece : lightBar_) consider(piece, 25);
-    for (const auto& piece : darkBar_) consider(piece, 0);
-    for (const auto& piece : lightNest_) consider(piece, 0);
-    for (const auto& piece : darkNest_) consider(piece, 25);
+    for (const auto& piece : lightBar_)
+        consider(piece, 25);
+    for (const auto& piece : darkBar_)
+        consider(piece, 0);
+    for (const auto& piece : lightNest_)
+        consider(piece, 0);
+    for (const auto& piece : darkNest_)
+        consider(piece, 25);
     if (highestLight < 0) {
         return true;
     }
     return highestLight < lowestDark;
 }
 
-int BackgammonBoardState::pipCount(BackgammonColor color) const
-{
+int BackgammonBoardState::pipCount(BackgammonColor color) const {
     int pips = 0;
     for (int p = 0; p < 24; ++p) {
         const int n = point(p).count(color);
@@ -259,8 +260,7 @@ int BackgammonBoardState::pipCount(BackgammonColor color) const
     return pips + 25 * bar(color).size();
 }
 
-BackgammonPiece BackgammonBoardState::removePiece(const BackgammonPosition& at)
-{
+BackgammonPiece BackgammonBoardState::removePiece(const BackgammonPosition& at) {
     auto& stack = mutableStackAt(at);
     if (at.index() < 0 || at.index() >= stack.size()) {
         fatalError("no piece to remove at " + at.description());
@@ -270,8 +270,7 @@ BackgammonPiece BackgammonBoardState::removePiece(const BackgammonPosition& at)
     return piece;
 }
 
-void BackgammonBoardState::placePiece(const BackgammonPiece& piece, const BackgammonPosition& at)
-{
+void BackgammonBoardState::placePiece(const BackgammonPiece& piece, const BackgammonPosition& at) {
     switch (at.kind()) {
     case BackgammonPosition::Kind::nest:
         mutableStackAt(BackgammonPosition::nest({at.color()}, 0)).push(piece);
@@ -288,13 +287,11 @@ void BackgammonBoardState::placePiece(const BackgammonPiece& piece, const Backga
     resetPieceLists();
 }
 
-void BackgammonBoardState::placeOnPoint(const BackgammonPiece& piece, int raw)
-{
+void BackgammonBoardState::placeOnPoint(const BackgammonPiece& piece, int raw) {
     placePiece(piece, BackgammonPosition::board(boardPositionFromIndex(raw), 0));
 }
 
-void BackgammonBoardState::hitSingleOpposingPiece(BackgammonBoardPosition p, BackgammonColor color)
-{
+void BackgammonBoardState::hitSingleOpposingPiece(BackgammonBoardPosition p, BackgammonColor color) {
     if (!hasSingleOpposingPiece(p, color)) {
         return;
     }
@@ -304,8 +301,8 @@ void BackgammonBoardState::hitSingleOpposingPiece(BackgammonBoardPosition p, Bac
     resetPieceLists();
 }
 
-BackgammonBoardState BackgammonBoardState::captureToBar(BackgammonBoardPosition p, int index, BackgammonColor color) const
-{
+BackgammonBoardState BackgammonBoardState::captureToBar(BackgammonBoardPosition p, int index,
+                                                        BackgammonColor color) const {
     BackgammonBoardState result = *this;
     const auto piece = result.board_.points[static_cast<std::size_t>(rawValue(p))].remove(index);
     (color == BackgammonColor::light ? result.lightBar_ : result.darkBar_).push(piece);
@@ -313,15 +310,13 @@ BackgammonBoardState BackgammonBoardState::captureToBar(BackgammonBoardPosition 
     return result;
 }
 
-BackgammonBoardState BackgammonBoardState::refreshed() const
-{
+BackgammonBoardState BackgammonBoardState::refreshed() const {
     BackgammonBoardState result = *this;
     result.resetPieceLists();
     return result;
 }
 
-std::size_t BackgammonBoardState::hashValue() const
-{
+std::size_t BackgammonBoardState::hashValue() const {
     std::uint64_t h = 1469598103934665603ull;
     const auto feed = [&h](std::uint64_t v) {
         h ^= v;

@@ -37,14 +37,20 @@ public:
     static BackgammonBoardState start() { return BackgammonBoardState().startingPosition(); }
 
     const BackgammonBoardGrid& board() const { return board_; }
-    const BackgammonStack& point(int rawValue) const { return board_.points[static_cast<std::size_t>(rawValue)]; }
+    const BackgammonStack& point(int rawValue) const {
+        return board_.points[static_cast<std::size_t>(rawValue)];
+    }
     const BackgammonStack& point(BackgammonBoardPosition p) const { return point(rawValue(p)); }
     const BackgammonStack& lightBar() const { return lightBar_; }
     const BackgammonStack& darkBar() const { return darkBar_; }
     const BackgammonStack& lightNest() const { return lightNest_; }
     const BackgammonStack& darkNest() const { return darkNest_; }
-    const BackgammonStack& bar(BackgammonColor c) const { return c == BackgammonColor::light ? lightBar_ : darkBar_; }
-    const BackgammonStack& nest(BackgammonColor c) const { return c == BackgammonColor::light ? lightNest_ : darkNest_; }
+    const BackgammonStack& bar(BackgammonColor c) const {
+        return c == BackgammonColor::light ? lightBar_ : darkBar_;
+    }
+    const BackgammonStack& nest(BackgammonColor c) const {
+        return c == BackgammonColor::light ? lightNest_ : darkNest_;
+    }
     // The stack at the place of a position (its index ignored).
     const BackgammonStack& stackAt(const BackgammonPosition& position) const;
 
@@ -84,12 +90,12 @@ public:
     std::string asciiBoard(bool printToConsole, bool numberFromOne, const BackgammonDoublingCube& cube) const;
     // A board read from a text drawing. Debug games may arrive from other devices, so a text that
     // does not fit gives none and the reason in `error`, never a crash.
-    static std::optional<BackgammonBoardState> initFromDebugString(std::string_view text, std::string* error = nullptr);
+    static std::optional<BackgammonBoardState> initFromDebugString(std::string_view text,
+                                                                   std::string* error = nullptr);
 
     std::size_t hashValue() const;
 
-    friend bool operator==(const BackgammonBoardState& a, const BackgammonBoardState& b)
-    {
+    friend bool operator==(const BackgammonBoardState& a, const BackgammonBoardState& b) {
         return a.board_ == b.board_ && a.lightBar_ == b.lightBar_ && a.darkBar_ == b.darkBar_ &&
                a.lightNest_ == b.lightNest_ && a.darkNest_ == b.darkNest_;
     }
@@ -112,5 +118,7 @@ private:
 } // namespace backgammon
 
 template <> struct std::hash<backgammon::BackgammonBoardState> {
-    std::size_t operator()(const backgammon::BackgammonBoardState& board) const noexcept { return board.hashValue(); }
+    std::size_t operator()(const backgammon::BackgammonBoardState& board) const noexcept {
+        return board.hashValue();
+    }
 };

@@ -8,17 +8,17 @@ namespace backgammon {
 
 namespace {
 
-char hexDigit(int value) { return "0123456789ABCDEF"[value & 15]; }
+char hexDigit(int value) {
+    return "0123456789ABCDEF"[value & 15];
+}
 
-std::string cubeCell(const BackgammonDoublingCube& cube)
-{
+std::string cubeCell(const BackgammonDoublingCube& cube) {
     const int n = number(cube.value);
     return std::string("|") + static_cast<char>('0' + n / 10) + static_cast<char>('0' + n % 10) + "|";
 }
 
 // The cell of one point in one row; `index` is the stack index the row shows.
-std::string pointCell(const BackgammonStack& stack, int index, bool nearestBarLine, int width)
-{
+std::string pointCell(const BackgammonStack& stack, int index, bool nearestBarLine, int width) {
     std::string cell(static_cast<std::size_t>(width), ' ');
     if (stack.size() > 5 && nearestBarLine) {
         cell[0] = hexDigit(stack.size() - 4);
@@ -31,14 +31,14 @@ std::string pointCell(const BackgammonStack& stack, int index, bool nearestBarLi
 } // namespace
 
 std::string BackgammonBoardState::asciiBoard(bool printToConsole, bool numberFromOne,
-                                             const BackgammonDoublingCube& cube) const
-{
+                                             const BackgammonDoublingCube& cube) const {
     std::string text = "\n" + std::string(43, '_') + "\n|                  |   |                  |";
     if (cube.owner == BackgammonCubeOwner::dark) {
         text += cubeCell(cube);
     }
     text += "\n";
-    text += numberFromOne ? "|13 14 15 16 17 18 |   |19 20 21 22 23 24 |" : "|12 13 14 15 16 17 |   |18 19 20 21 22 23 |";
+    text += numberFromOne ? "|13 14 15 16 17 18 |   |19 20 21 22 23 24 |"
+                          : "|12 13 14 15 16 17 |   |18 19 20 21 22 23 |";
     text += "\n";
     const int d = darkBar_.size();
     const int m = darkNest_.size();
@@ -91,7 +91,8 @@ std::string BackgammonBoardState::asciiBoard(bool printToConsole, bool numberFro
         text += row;
         text += "\n";
     }
-    text += numberFromOne ? "|12 11 10  9  8  7 |   | 6  5  4  3  2  1 |" : "|11 10  9  8  7  6 |   | 5  4  3  2  1  0 |";
+    text += numberFromOne ? "|12 11 10  9  8  7 |   | 6  5  4  3  2  1 |"
+                          : "|11 10  9  8  7  6 |   | 5  4  3  2  1  0 |";
     text += "\n|__________________|___|__________________|";
     if (cube.owner == BackgammonCubeOwner::light) {
         text += cubeCell(cube);
@@ -102,13 +103,14 @@ std::string BackgammonBoardState::asciiBoard(bool printToConsole, bool numberFro
     return text;
 }
 
-std::optional<BackgammonBoardState> BackgammonBoardState::initFromDebugString(std::string_view text, std::string* error)
-{
+std::optional<BackgammonBoardState> BackgammonBoardState::initFromDebugString(std::string_view text,
+                                                                              std::string* error) {
     std::vector<std::string_view> lines;
     std::size_t start = 0;
     while (true) {
         const auto end = text.find('\n', start);
-        lines.push_back(text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
+        lines.push_back(
+            text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
         if (end == std::string_view::npos) {
             break;
         }
@@ -118,15 +120,18 @@ std::optional<BackgammonBoardState> BackgammonBoardState::initFromDebugString(st
     const auto at = [&](std::size_t line, std::size_t column) -> char {
         if (line >= lines.size() || column >= lines[line].size()) {
             if (problem.empty()) {
-                problem = "board text too short at line " + std::to_string(line) + ", column " + std::to_string(column);
+                problem = "board text too short at line " + std::to_string(line) + ", column " +
+                          std::to_string(column);
             }
             return ' ';
         }
         return lines[line][column];
     };
     const auto hexValue = [](char c) -> int {
-        if (c >= '0' && c <= '9') return c - '0';
-        if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+        if (c >= '0' && c <= '9')
+            return c - '0';
+        if (c >= 'A' && c <= 'F')
+            return c - 'A' + 10;
         return -1;
     };
 
@@ -137,7 +142,8 @@ std::optional<BackgammonBoardState> BackgammonBoardState::initFromDebugString(st
         const int index = color == BackgammonColor::light ? nextLight++ : nextDark++;
         const int limit = color == BackgammonColor::light ? 15 : 30;
         if (index >= limit) {
-            if (problem.empty()) problem = "Piece Index out of range";
+            if (problem.empty())
+                problem = "Piece Index out of range";
             return std::nullopt;
         }
         return BackgammonPiece{*pieceIdFromIndex(index), color};
@@ -157,13 +163,18 @@ std::optional<BackgammonBoardState> BackgammonBoardState::initFromDebugString(st
     static constexpr std::array<int, 6> rightColumns{25, 28, 31, 34, 37, 40};
     for (int p = 0; p < 24 && problem.empty(); ++p) {
         int column = 0;
-        if (p < 6) column = rightColumns[static_cast<std::size_t>(5 - p)];
-        else if (p < 12) column = leftColumns[static_cast<std::size_t>(11 - p)];
-        else if (p < 18) column = leftColumns[static_cast<std::size_t>(p - 12)];
-        else column = rightColumns[static_cast<std::size_t>(p - 18)];
+        if (p < 6)
+            column = rightColumns[static_cast<std::size_t>(5 - p)];
+        else if (p < 12)
+            column = leftColumns[static_cast<std::size_t>(11 - p)];
+        else if (p < 18)
+            column = leftColumns[static_cast<std::size_t>(p - 12)];
+        else
+            column = rightColumns[static_cast<std::size_t>(p - 18)];
         BackgammonColor last = BackgammonColor::light;
         for (int k = 0; k <= 4 && problem.empty(); ++k) {
-            const std::size_t line = p < 12 ? static_cast<std::size_t>(14 - k) : static_cast<std::size_t>(4 + k);
+            const std::size_t line =
+                p < 12 ? static_cast<std::size_t>(14 - k) : static_cast<std::size_t>(4 + k);
             const char c = at(line, static_cast<std::size_t>(column));
             auto& stack = points[static_cast<std::size_t>(p)];
             if (c == 'L' || c == 'D') {
@@ -178,25 +189,38 @@ std::optional<BackgammonBoardState> BackgammonBoardState::initFromDebugString(st
     const auto readBar = [&](BackgammonStack& bar, BackgammonColor color, std::size_t line) {
         const char own = color == BackgammonColor::light ? 'L' : 'D';
         const char c = at(line, 21);
-        if (c == own) add(bar, color, 1);
-        else if (c == (own == 'L' ? 'D' : 'L')) { if (problem.empty()) problem = "Should not happen"; }
-        else if (hexValue(c) >= 0) add(bar, color, hexValue(c));
+        if (c == own)
+            add(bar, color, 1);
+        else if (c == (own == 'L' ? 'D' : 'L')) {
+            if (problem.empty())
+                problem = "Should not happen";
+        } else if (hexValue(c) >= 0)
+            add(bar, color, hexValue(c));
     };
     const auto readNest = [&](BackgammonStack& nest, BackgammonColor color, std::size_t line) {
         const char own = color == BackgammonColor::light ? 'L' : 'D';
         for (std::size_t column = 43; column <= 45; ++column) {
             const char c = at(line, column);
-            if (c == own) add(nest, color, 1);
-            else if (c == (own == 'L' ? 'D' : 'L')) { if (problem.empty()) problem = "Should not happen"; }
+            if (c == own)
+                add(nest, color, 1);
+            else if (c == (own == 'L' ? 'D' : 'L')) {
+                if (problem.empty())
+                    problem = "Should not happen";
+            }
         }
     };
-    for (std::size_t line = 14; line >= 10 && problem.empty(); --line) readBar(lightBar, BackgammonColor::light, line);
-    for (std::size_t line = 4; line <= 8 && problem.empty(); ++line) readBar(darkBar, BackgammonColor::dark, line);
-    for (std::size_t line = 14; line >= 10 && problem.empty(); --line) readNest(lightNest, BackgammonColor::light, line);
-    for (std::size_t line = 4; line <= 8 && problem.empty(); ++line) readNest(darkNest, BackgammonColor::dark, line);
+    for (std::size_t line = 14; line >= 10 && problem.empty(); --line)
+        readBar(lightBar, BackgammonColor::light, line);
+    for (std::size_t line = 4; line <= 8 && problem.empty(); ++line)
+        readBar(darkBar, BackgammonColor::dark, line);
+    for (std::size_t line = 14; line >= 10 && problem.empty(); --line)
+        readNest(lightNest, BackgammonColor::light, line);
+    for (std::size_t line = 4; line <= 8 && problem.empty(); ++line)
+        readNest(darkNest, BackgammonColor::dark, line);
 
     if (!problem.empty()) {
-        if (error) *error = problem;
+        if (error)
+            *error = problem;
         return std::nullopt;
     }
     return BackgammonBoardState(points, lightNest, darkNest, lightBar, darkBar);

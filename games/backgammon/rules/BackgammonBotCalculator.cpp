@@ -15,14 +15,12 @@ namespace backgammon {
 
 namespace {
 // Written at error level: a bot that cannot play its seat stops the match.
-void logBotProblem(const std::string& message)
-{
+void logBotProblem(const std::string& message) {
     platform::loggerFor(platform::LogCategory::botExecutor).error(message);
     logGameMessage(message);
 }
 
-std::string elapsed(std::chrono::steady_clock::time_point start)
-{
+std::string elapsed(std::chrono::steady_clock::time_point start) {
     std::ostringstream text;
     text << std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() << " sec";
     return text.str();
@@ -47,10 +45,10 @@ struct BackgammonBotCalculator::ReplayCache {
     std::uint64_t uses = 0;
 
     // The cached replay the log goes on from without an undo, if any.
-    std::optional<BackgammonGameState> start(const BackgammonGameConfiguration& configuration, const host::UUID& matchID,
-                                             const std::vector<BackgammonAction>& log, BackgammonMatchScore matchScore,
-                                             std::int64_t seed)
-    {
+    std::optional<BackgammonGameState> start(const BackgammonGameConfiguration& configuration,
+                                             const host::UUID& matchID,
+                                             const std::vector<BackgammonAction>& log,
+                                             BackgammonMatchScore matchScore, std::int64_t seed) {
         std::lock_guard lock(mutex);
         for (auto& entry : entries) {
             const auto& state = entry.state;
@@ -59,7 +57,9 @@ struct BackgammonBotCalculator::ReplayCache {
                 state.matchScore != matchScore || state.seed != seed || replayed.empty() ||
                 replayed.size() > log.size() || !std::equal(replayed.begin(), replayed.end(), log.begin()) ||
                 std::any_of(log.begin() + static_cast<std::ptrdiff_t>(replayed.size()), log.end(),
-                            [](const BackgammonAction& action) { return action.kind == BackgammonAction::Kind::undo; })) {
+                            [](const BackgammonAction& action) {
+                                return action.kind == BackgammonAction::Kind::undo;
+                            })) {
                 continue;
             }
             entry.lastUse = ++uses;
@@ -68,8 +68,7 @@ struct BackgammonBotCalculator::ReplayCache {
         return std::nullopt;
     }
 
-    void keep(const BackgammonGameConfiguration& configuration, const BackgammonGameState& state)
-    {
+    void keep(const BackgammonGameConfiguration& configuration, const BackgammonGameState& state) {
         if (state.moves.empty()) {
             return;
         }
@@ -96,24 +95,20 @@ struct BackgammonBotCalculator::ReplayCache {
 
 BackgammonBotCalculator::BackgammonBotCalculator(const BackgammonGameConfiguration& configuration,
                                                  std::shared_ptr<BackgammonMLBot> bot)
-    : configuration_(configuration), mlBot_(std::move(bot)), replays_(std::make_shared<ReplayCache>())
-{
-}
+    : configuration_(configuration), mlBot_(std::move(bot)), replays_(std::make_shared<ReplayCache>()) {}
 
-std::optional<BackgammonGameState> BackgammonBotCalculator::runningGame(const host::UUID& matchID,
-                                                                        const std::vector<BackgammonAction>& moves,
-                                                                        BackgammonMatchScore matchScore,
-                                                                        std::int64_t seed, std::string* error) const
-{
+std::optional<BackgammonGameState>
+BackgammonBotCalculator::runningGame(const host::UUID& matchID, const std::vector<BackgammonAction>& moves,
+                                     BackgammonMatchScore matchScore, std::int64_t seed,
+                                     std::string* error) const {
     return runningGame(configuration_, matchID, moves, matchScore, seed, error);
 }
 
-std::optional<BackgammonGameState> BackgammonBotCalculator::runningGame(const BackgammonGameConfiguration& configuration,
-                                                                        const host::UUID& matchID,
-                                                                        const std::vector<BackgammonAction>& moves,
-                                                                        BackgammonMatchScore matchScore,
-                                                                        std::int64_t seed, std::string* error) const
-{
+std::optional<BackgammonGameState>
+BackgammonBotCalculator::runningGame(const BackgammonGameConfiguration& configuration,
+                                     const host::UUID& matchID, const std::vector<BackgammonAction>& moves,
+                                     BackgammonMatchScore matchScore, std::int64_t seed,
+                                     std::string* error) const {
     std::optional<BackgammonGameState> state;
     if (auto start = replays_->start(configuration, matchID, moves, matchScore, seed)) {
         const auto added = std::span(moves).subspan(start->moves.size());
@@ -127,15 +122,14 @@ std::optional<BackgammonGameState> BackgammonBotCalculator::runningGame(const Ba
     return state;
 }
 
-BackgammonGameState BackgammonBotCalculator::newGame(const host::UUID& matchID, std::int64_t seed) const
-{
+BackgammonGameState BackgammonBotCalculator::newGame(const host::UUID& matchID, std::int64_t seed) const {
     return BackgammonGameState(matchID, configuration_, configuration_.matchScore, {}, seed);
 }
 
 std::optional<BackgammonGameState> BackgammonBotCalculator::debugGame(const host::UUID& matchID,
-                                                                      std::string_view boardText, std::int64_t seed,
-                                                                      std::string* error) const
-{
+                                                                      std::string_view boardText,
+                                                                      std::int64_t seed,
+                                                                      std::string* error) const {
     auto board = BackgammonBoardState::initFromDebugString(boardText, error);
     if (!board) {
         return std::nullopt;
@@ -147,8 +141,7 @@ std::optional<BackgammonGameState> BackgammonBotCalculator::debugGame(const host
 }
 
 BackgammonBotDecision BackgammonBotCalculator::computeMove(int seat, const BackgammonGameState& state,
-                                                           BackgammonBotDifficulty difficulty) const
-{
+                                                           BackgammonBotDifficulty difficulty) const {
     using Kind = BackgammonBotDecision::Kind;
     if (state.endingReason != BackgammonEndingReason::none) {
         return {};
@@ -176,7 +169,8 @@ BackgammonBotDecision BackgammonBotCalculator::computeMove(int seat, const Backg
         case BackgammonAction::Kind::doublingRejected:
             return {};
         case BackgammonAction::Kind::doublingAccepted:
-            return state.currentTurn == color ? BackgammonBotDecision{Kind::rollDice, {}, color} : BackgammonBotDecision{};
+            return state.currentTurn == color ? BackgammonBotDecision{Kind::rollDice, {}, color}
+                                              : BackgammonBotDecision{};
         default:
             break;
         }
@@ -236,20 +230,20 @@ BackgammonBotDecision BackgammonBotCalculator::computeMove(int seat, const Backg
     }
 }
 
-std::optional<BackgammonGameState> BackgammonBotCalculator::stateFor(const BackgammonCreateSessionMessageData& data,
-                                                                     std::string* error) const
-{
+std::optional<BackgammonGameState>
+BackgammonBotCalculator::stateFor(const BackgammonCreateSessionMessageData& data, std::string* error) const {
     return stateFor(data, configuration_, error);
 }
 
-std::optional<BackgammonGameState> BackgammonBotCalculator::stateFor(const BackgammonCreateSessionMessageData& data,
-                                                                     const BackgammonGameConfiguration& configuration,
-                                                                     std::string* error) const
-{
+std::optional<BackgammonGameState>
+BackgammonBotCalculator::stateFor(const BackgammonCreateSessionMessageData& data,
+                                  const BackgammonGameConfiguration& configuration,
+                                  std::string* error) const {
     using Data = BackgammonCreateSessionMessageData;
     if (const auto* running = std::get_if<Data::runningGame>(&data.value)) {
         const auto& record = running->state;
-        return runningGame(configuration, record.matchID, record.moves, record.matchScore, record.seed, error);
+        return runningGame(configuration, record.matchID, record.moves, record.matchScore, record.seed,
+                           error);
     }
     if (!(configuration == configuration_)) {
         return BackgammonBotCalculator(configuration, mlBot_).stateFor(data, error);
@@ -264,8 +258,8 @@ std::optional<BackgammonGameState> BackgammonBotCalculator::stateFor(const Backg
     return debugGame(debug.matchID, debug.state, debug.seed, error);
 }
 
-BackgammonBotDifficulty BackgammonBotCalculator::difficultyFor(const platform::EmberwickAIConfiguration& aiConfiguration)
-{
+BackgammonBotDifficulty
+BackgammonBotCalculator::difficultyFor(const platform::EmberwickAIConfiguration& aiConfiguration) {
     switch (aiConfiguration.level) {
     case platform::EmberwickAIConfiguration::Level::easy:
         return BackgammonBotDifficulty::easy;
@@ -277,8 +271,7 @@ BackgammonBotDifficulty BackgammonBotCalculator::difficultyFor(const platform::E
     return BackgammonBotDifficulty::hard;
 }
 
-BackgammonBotCalculator::BotAnswer BackgammonBotCalculator::answerFor(const BackgammonBotDecision& decision)
-{
+BackgammonBotCalculator::BotAnswer BackgammonBotCalculator::answerFor(const BackgammonBotDecision& decision) {
     using Kind = BackgammonBotDecision::Kind;
     using Message = BackgammonStateUpdateMessageData;
     Message message;
@@ -307,10 +300,9 @@ BackgammonBotCalculator::BotAnswer BackgammonBotCalculator::answerFor(const Back
     return BotAnswer::execute(std::move(message));
 }
 
-BackgammonBotCalculator::BotAnswer BackgammonBotCalculator::decide(std::int64_t seat,
-                                                                   const BackgammonCreateSessionMessageData& data,
-                                                                   const platform::EmberwickAIConfiguration& aiConfiguration) const
-{
+BackgammonBotCalculator::BotAnswer
+BackgammonBotCalculator::decide(std::int64_t seat, const BackgammonCreateSessionMessageData& data,
+                                const platform::EmberwickAIConfiguration& aiConfiguration) const {
     if (seat != 0 && seat != 1) {
         logGameMessage("no colour for seat " + std::to_string(seat));
         return BotAnswer::pass();
@@ -326,15 +318,17 @@ BackgammonBotCalculator::BotAnswer BackgammonBotCalculator::decide(std::int64_t 
                                  : BackgammonDoublingCubeUse::enabled;
         state = stateFor(data, other, nullptr);
         if (state) {
-            logBotProblem("bot for seat " + std::to_string(seat) + " plays the match with the doubling cube " +
-                          (other.doublingCube == BackgammonDoublingCubeUse::enabled ? "in use" : "out of use") +
-                          ", unlike its own settings: " + error);
+            logBotProblem(
+                "bot for seat " + std::to_string(seat) + " plays the match with the doubling cube " +
+                (other.doublingCube == BackgammonDoublingCubeUse::enabled ? "in use" : "out of use") +
+                ", unlike its own settings: " + error);
         }
     }
     if (!state) {
         // Nothing can be played on a match that cannot be read: the seat stays silent, and
         // says so where it is seen.
-        logBotProblem("bot cannot rebuild the match for seat " + std::to_string(seat) + " and does not act: " + error);
+        logBotProblem("bot cannot rebuild the match for seat " + std::to_string(seat) +
+                      " and does not act: " + error);
         return BotAnswer::pass();
     }
     return answerFor(computeMove(static_cast<int>(seat), *state, difficultyFor(aiConfiguration)));

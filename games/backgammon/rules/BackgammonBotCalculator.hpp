@@ -23,7 +23,7 @@ enum class BackgammonBotDifficulty { easy, medium, hard };
 struct BackgammonBotDecision {
     enum class Kind { pass, move, confirm, doubleAccept, doubleReject, requestDouble, rollDice };
     Kind kind = Kind::pass;
-    std::vector<BackgammonMoveAction> moves; // move
+    std::vector<BackgammonMoveAction> moves;        // move
     BackgammonColor color = BackgammonColor::light; // confirm: the turn; doubling: the requester
 
     friend bool operator==(const BackgammonBotDecision&, const BackgammonBotDecision&) = default;
@@ -38,11 +38,13 @@ public:
     using BotAnswer = platform::EmberwickBotMove<BackgammonStateUpdateMessageData>;
 
     // The bot plays with the given evaluator (the session's calculator loads the shipped one).
-    BackgammonBotCalculator(const BackgammonGameConfiguration& configuration, std::shared_ptr<BackgammonMLBot> bot);
+    BackgammonBotCalculator(const BackgammonGameConfiguration& configuration,
+                            std::shared_ptr<BackgammonMLBot> bot);
 
     // The state of a running match, replayed from its log; none when the log does not fit. A log
     // that goes on from one replayed before (without undos) is replayed only from where that ended.
-    std::optional<BackgammonGameState> runningGame(const host::UUID& matchID, const std::vector<BackgammonAction>& moves,
+    std::optional<BackgammonGameState> runningGame(const host::UUID& matchID,
+                                                   const std::vector<BackgammonAction>& moves,
                                                    BackgammonMatchScore matchScore, std::int64_t seed,
                                                    std::string* error = nullptr) const;
     // A new match before its first round.
@@ -52,7 +54,8 @@ public:
                                                  std::int64_t seed, std::string* error = nullptr) const;
 
     // The seat's next request. A seat other than 0 or 1 has nothing to do.
-    BackgammonBotDecision computeMove(int seat, const BackgammonGameState& state, BackgammonBotDifficulty difficulty) const;
+    BackgammonBotDecision computeMove(int seat, const BackgammonGameState& state,
+                                      BackgammonBotDifficulty difficulty) const;
 
     // The bot as the bot executor runs it, on a worker thread: the state is rebuilt from the
     // creation data it is handed, never taken from the live game. Creation data that describes
@@ -76,7 +79,8 @@ private:
     struct ReplayCache;
 
     std::optional<BackgammonGameState> runningGame(const BackgammonGameConfiguration& configuration,
-                                                   const host::UUID& matchID, const std::vector<BackgammonAction>& moves,
+                                                   const host::UUID& matchID,
+                                                   const std::vector<BackgammonAction>& moves,
                                                    BackgammonMatchScore matchScore, std::int64_t seed,
                                                    std::string* error) const;
     std::optional<BackgammonGameState> stateFor(const BackgammonCreateSessionMessageData& data,

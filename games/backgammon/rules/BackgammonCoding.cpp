@@ -16,8 +16,7 @@ namespace backgammon {
 
 namespace {
 
-template <class Enum, std::size_t N> constexpr std::array<Enum, N> enumerators()
-{
+template <class Enum, std::size_t N> constexpr std::array<Enum, N> enumerators() {
     std::array<Enum, N> cases{};
     for (std::size_t i = 0; i < N; ++i) {
         cases[i] = static_cast<Enum>(i);
@@ -28,16 +27,14 @@ template <class Enum, std::size_t N> constexpr std::array<Enum, N> enumerators()
 // An enumeration in the case form, its cases in declaration order under the given names;
 // `typeName` is what error texts call it.
 template <class Enum, std::size_t N>
-void encodeNamedCase(host::Encoder& encoder, Enum value, const std::array<std::string_view, N>& names)
-{
+void encodeNamedCase(host::Encoder& encoder, Enum value, const std::array<std::string_view, N>& names) {
     static constexpr auto cases = enumerators<Enum, N>();
     host::encodeCaseEnum(encoder, value, cases, names);
 }
 
 template <class Enum, std::size_t N>
 Enum decodeNamedCase(const host::Decoder& decoder, const std::array<std::string_view, N>& names,
-                     std::string_view typeName)
-{
+                     std::string_view typeName) {
     static constexpr auto cases = enumerators<Enum, N>();
     return host::decodeCaseEnum(decoder, cases, names, typeName);
 }
@@ -45,9 +42,10 @@ Enum decodeNamedCase(const host::Decoder& decoder, const std::array<std::string_
 constexpr auto diceIdNames = std::to_array<std::string_view>(
     {"light1", "light2", "light1Double", "light2Double", "dark1", "dark2", "dark1Double", "dark2Double"});
 constexpr auto pieceIdNames = std::to_array<std::string_view>(
-    {"piece00", "piece01", "piece02", "piece03", "piece04", "piece05", "piece06", "piece07", "piece08", "piece09",
-     "piece10", "piece11", "piece12", "piece13", "piece14", "piece15", "piece16", "piece17", "piece18", "piece19",
-     "piece20", "piece21", "piece22", "piece23", "piece24", "piece25", "piece26", "piece27", "piece28", "piece29"});
+    {"piece00", "piece01", "piece02", "piece03", "piece04", "piece05", "piece06", "piece07",
+     "piece08", "piece09", "piece10", "piece11", "piece12", "piece13", "piece14", "piece15",
+     "piece16", "piece17", "piece18", "piece19", "piece20", "piece21", "piece22", "piece23",
+     "piece24", "piece25", "piece26", "piece27", "piece28", "piece29"});
 constexpr auto cubeValueNames =
     std::to_array<std::string_view>({"one", "two", "four", "eight", "sixteen", "thirtytwo", "sixtyfour"});
 constexpr auto cubeOwnerNames = std::to_array<std::string_view>({"none", "light", "dark"});
@@ -62,8 +60,7 @@ constexpr auto actionNames = std::to_array<std::string_view>(
     {"move", "diceroll", "undo", "pass", "doublingRequested", "doublingAccepted", "doublingRejected"});
 
 // A stack index as the rules fill it: the slot of one of a side's 15 pieces.
-std::int64_t decodeStackIndex(const host::KeyedDecodingContainer& container, std::string_view key)
-{
+std::int64_t decodeStackIndex(const host::KeyedDecodingContainer& container, std::string_view key) {
     const auto index = container.decode<std::int64_t>(key);
     if (index < 0 || index > maximumStackIndex) {
         container.throwDataCorrupted(key, "stack index " + std::to_string(index) + " outside 0 to " +
@@ -72,8 +69,7 @@ std::int64_t decodeStackIndex(const host::KeyedDecodingContainer& container, std
     return index;
 }
 
-int decodeDieValue(const host::KeyedDecodingContainer& container, std::string_view key)
-{
+int decodeDieValue(const host::KeyedDecodingContainer& container, std::string_view key) {
     const auto value = container.decode<std::int64_t>(key);
     if (value < 1 || value > 6) {
         container.throwDataCorrupted(key, "did not expect a die value of " + std::to_string(value));
@@ -83,10 +79,11 @@ int decodeDieValue(const host::KeyedDecodingContainer& container, std::string_vi
 
 } // namespace
 
-void encodeCoded(host::Encoder& encoder, const BackgammonColor& color) { encoder.encode(seatIndex(color)); }
+void encodeCoded(host::Encoder& encoder, const BackgammonColor& color) {
+    encoder.encode(seatIndex(color));
+}
 
-void decodeCoded(const host::Decoder& decoder, BackgammonColor& color)
-{
+void decodeCoded(const host::Decoder& decoder, BackgammonColor& color) {
     const auto n = decoder.decode<std::int64_t>();
     if (n != 0 && n != 1) {
         decoder.throwDataCorrupted("did not expect a value of " + std::to_string(n));
@@ -94,10 +91,11 @@ void decodeCoded(const host::Decoder& decoder, BackgammonColor& color)
     color = n == 0 ? BackgammonColor::light : BackgammonColor::dark;
 }
 
-void encodeCoded(host::Encoder& encoder, const BackgammonBoardPosition& point) { encoder.encode(rawValue(point)); }
+void encodeCoded(host::Encoder& encoder, const BackgammonBoardPosition& point) {
+    encoder.encode(rawValue(point));
+}
 
-void decodeCoded(const host::Decoder& decoder, BackgammonBoardPosition& point)
-{
+void decodeCoded(const host::Decoder& decoder, BackgammonBoardPosition& point) {
     const auto raw = decoder.decode<std::int64_t>();
     const auto decoded = boardPositionFromRaw(raw);
     if (!decoded) {
@@ -107,25 +105,23 @@ void decodeCoded(const host::Decoder& decoder, BackgammonBoardPosition& point)
     point = *decoded;
 }
 
-void encodeCoded(host::Encoder& encoder, const BackgammonBarPosition& bar) { encoder.keyed().encode("color", bar.color); }
+void encodeCoded(host::Encoder& encoder, const BackgammonBarPosition& bar) {
+    encoder.keyed().encode("color", bar.color);
+}
 
-void decodeCoded(const host::Decoder& decoder, BackgammonBarPosition& bar)
-{
+void decodeCoded(const host::Decoder& decoder, BackgammonBarPosition& bar) {
     bar.color = decoder.keyed().decode<BackgammonColor>("color");
 }
 
-void encodeCoded(host::Encoder& encoder, const BackgammonNestPosition& nest)
-{
+void encodeCoded(host::Encoder& encoder, const BackgammonNestPosition& nest) {
     encoder.keyed().encode("color", nest.color);
 }
 
-void decodeCoded(const host::Decoder& decoder, BackgammonNestPosition& nest)
-{
+void decodeCoded(const host::Decoder& decoder, BackgammonNestPosition& nest) {
     nest.color = decoder.keyed().decode<BackgammonColor>("color");
 }
 
-void encodeCoded(host::Encoder& encoder, const BackgammonPosition& position)
-{
+void encodeCoded(host::Encoder& encoder, const BackgammonPosition& position) {
     const auto kind = static_cast<std::size_t>(position.kind());
     auto payload = host::encodeCaseKey(encoder, positionNames[kind]).keyed();
     switch (position.kind()) {
@@ -144,8 +140,7 @@ void encodeCoded(host::Encoder& encoder, const BackgammonPosition& position)
     }
 }
 
-void decodeCoded(const host::Decoder& decoder, BackgammonPosition& position)
-{
+void decodeCoded(const host::Decoder& decoder, BackgammonPosition& position) {
     const auto index = host::decodeCaseIndex(decoder, positionNames, "BackgammonPosition");
     const auto payload = host::caseDecoder(decoder, positionNames[index]).keyed();
     switch (index) {
@@ -167,8 +162,7 @@ void decodeCoded(const host::Decoder& decoder, BackgammonPosition& position)
     }
 }
 
-void encodeCoded(host::Encoder& encoder, const BackgammonFromPosition& position)
-{
+void encodeCoded(host::Encoder& encoder, const BackgammonFromPosition& position) {
     if (position.kind == BackgammonFromPosition::Kind::board) {
         auto payload = host::encodeCaseKey(encoder, "board").keyed();
         payload.encode("point", position.point);
@@ -180,8 +174,7 @@ void encodeCoded(host::Encoder& encoder, const BackgammonFromPosition& position)
     }
 }
 
-void decodeCoded(const host::Decoder& decoder, BackgammonFromPosition& position)
-{
+void decodeCoded(const host::Decoder& decoder, BackgammonFromPosition& position) {
     const auto index = host::decodeCaseIndex(decoder, fromNames, "BackgammonFromPosition");
     const auto payload = host::caseDecoder(decoder, fromNames[index]).keyed();
     position = {};
@@ -196,8 +189,7 @@ void decodeCoded(const host::Decoder& decoder, BackgammonFromPosition& position)
     }
 }
 
-void encodeCoded(host::Encoder& encoder, const BackgammonToPosition& position)
-{
+void encodeCoded(host::Encoder& encoder, const BackgammonToPosition& position) {
     if (position.kind == BackgammonToPosition::Kind::board) {
         host::encodeCaseKey(encoder, "board").keyed().encode("point", position.point);
     } else {
@@ -205,8 +197,7 @@ void encodeCoded(host::Encoder& encoder, const BackgammonToPosition& position)
     }
 }
 
-void decodeCoded(const host::Decoder& decoder, BackgammonToPosition& position)
-{
+void decodeCoded(const host::Decoder& decoder, BackgammonToPosition& position) {
     const auto index = host::decodeCaseIndex(decoder, toNames, "BackgammonToPosition");
     const auto payload = host::caseDecoder(decoder, toNames[index]).keyed();
     position = {};
@@ -219,70 +210,58 @@ void decodeCoded(const host::Decoder& decoder, BackgammonToPosition& position)
     }
 }
 
-void encodeCoded(host::Encoder& encoder, const BackgammonPieceId& id)
-{
+void encodeCoded(host::Encoder& encoder, const BackgammonPieceId& id) {
     encodeNamedCase(encoder, id, pieceIdNames);
 }
 
-void decodeCoded(const host::Decoder& decoder, BackgammonPieceId& id)
-{
+void decodeCoded(const host::Decoder& decoder, BackgammonPieceId& id) {
     id = decodeNamedCase<BackgammonPieceId>(decoder, pieceIdNames, "BackgammonPieceId");
 }
 
-void encodeCoded(host::Encoder& encoder, const BackgammonDiceId& id)
-{
+void encodeCoded(host::Encoder& encoder, const BackgammonDiceId& id) {
     host::encodeCaseEnum(encoder, id, allDiceIds, diceIdNames);
 }
 
-void decodeCoded(const host::Decoder& decoder, BackgammonDiceId& id)
-{
+void decodeCoded(const host::Decoder& decoder, BackgammonDiceId& id) {
     id = host::decodeCaseEnum(decoder, allDiceIds, diceIdNames, "BackgammonDiceId");
 }
 
-void encodeCoded(host::Encoder& encoder, const BackgammonDiceRoll& roll)
-{
+void encodeCoded(host::Encoder& encoder, const BackgammonDiceRoll& roll) {
     auto container = encoder.keyed();
     container.encode("dice1", roll.dice1);
     container.encode("dice2", roll.dice2);
 }
 
-void decodeCoded(const host::Decoder& decoder, BackgammonDiceRoll& roll)
-{
+void decodeCoded(const host::Decoder& decoder, BackgammonDiceRoll& roll) {
     const auto container = decoder.keyed();
     roll.dice1 = decodeDieValue(container, "dice1");
     roll.dice2 = decodeDieValue(container, "dice2");
 }
 
-void encodeCoded(host::Encoder& encoder, const BackgammonCubeValue& value)
-{
+void encodeCoded(host::Encoder& encoder, const BackgammonCubeValue& value) {
     encodeNamedCase(encoder, value, cubeValueNames);
 }
 
-void decodeCoded(const host::Decoder& decoder, BackgammonCubeValue& value)
-{
+void decodeCoded(const host::Decoder& decoder, BackgammonCubeValue& value) {
     value = decodeNamedCase<BackgammonCubeValue>(decoder, cubeValueNames, "Value");
 }
 
-void encodeCoded(host::Encoder& encoder, const BackgammonCubeOwner& owner)
-{
+void encodeCoded(host::Encoder& encoder, const BackgammonCubeOwner& owner) {
     encodeNamedCase(encoder, owner, cubeOwnerNames);
 }
 
-void decodeCoded(const host::Decoder& decoder, BackgammonCubeOwner& owner)
-{
+void decodeCoded(const host::Decoder& decoder, BackgammonCubeOwner& owner) {
     owner = decodeNamedCase<BackgammonCubeOwner>(decoder, cubeOwnerNames, "Owner");
 }
 
-void encodeCoded(host::Encoder& encoder, const BackgammonDoublingCube::State& state)
-{
+void encodeCoded(host::Encoder& encoder, const BackgammonDoublingCube::State& state) {
     auto payload = host::encodeCaseKey(encoder, cubeStateNames[static_cast<std::size_t>(state.kind)]).keyed();
     if (state.kind != BackgammonDoublingCube::State::Kind::idle) {
         payload.encode("player", state.player);
     }
 }
 
-void decodeCoded(const host::Decoder& decoder, BackgammonDoublingCube::State& state)
-{
+void decodeCoded(const host::Decoder& decoder, BackgammonDoublingCube::State& state) {
     const auto index = host::decodeCaseIndex(decoder, cubeStateNames, "State");
     const auto payload = host::caseDecoder(decoder, cubeStateNames[index]).keyed();
     switch (index) {
@@ -298,32 +277,29 @@ void decodeCoded(const host::Decoder& decoder, BackgammonDoublingCube::State& st
     }
 }
 
-void encodeCoded(host::Encoder& encoder, const BackgammonDoublingCube& cube)
-{
+void encodeCoded(host::Encoder& encoder, const BackgammonDoublingCube& cube) {
     auto container = encoder.keyed();
     container.encode("value", cube.value);
     container.encode("owner", cube.owner);
     container.encode("state", cube.state);
 }
 
-void decodeCoded(const host::Decoder& decoder, BackgammonDoublingCube& cube)
-{
+void decodeCoded(const host::Decoder& decoder, BackgammonDoublingCube& cube) {
     const auto container = decoder.keyed();
     cube.value = container.decode<BackgammonCubeValue>("value");
     cube.owner = container.decode<BackgammonCubeOwner>("owner");
     cube.state = container.decode<BackgammonDoublingCube::State>("state");
 }
 
-void encodeCoded(host::Encoder& encoder, const BackgammonMoveAction& action)
-{
-    auto payload = host::encodeCaseKey(encoder, moveActionNames[static_cast<std::size_t>(action.kind)]).keyed();
+void encodeCoded(host::Encoder& encoder, const BackgammonMoveAction& action) {
+    auto payload =
+        host::encodeCaseKey(encoder, moveActionNames[static_cast<std::size_t>(action.kind)]).keyed();
     payload.encode("from", action.from);
     payload.encode("to", action.to);
     payload.encode("withDie", action.withDie);
 }
 
-void decodeCoded(const host::Decoder& decoder, BackgammonMoveAction& action)
-{
+void decodeCoded(const host::Decoder& decoder, BackgammonMoveAction& action) {
     const auto index = host::decodeCaseIndex(decoder, moveActionNames, "BackgammonMoveAction");
     const auto payload = host::caseDecoder(decoder, moveActionNames[index]).keyed();
     action.kind = index == 0 ? BackgammonMoveAction::Kind::move : BackgammonMoveAction::Kind::moveAndCapture;
@@ -338,8 +314,7 @@ void decodeCoded(const host::Decoder& decoder, BackgammonMoveAction& action)
     action.withDie = payload.decode<BackgammonDiceId>("withDie");
 }
 
-void encodeCoded(host::Encoder& encoder, const BackgammonAction& action)
-{
+void encodeCoded(host::Encoder& encoder, const BackgammonAction& action) {
     auto payload = host::encodeCaseKey(encoder, actionNames[static_cast<std::size_t>(action.kind)]).keyed();
     switch (action.kind) {
     case BackgammonAction::Kind::move:
@@ -359,8 +334,7 @@ void encodeCoded(host::Encoder& encoder, const BackgammonAction& action)
     }
 }
 
-void decodeCoded(const host::Decoder& decoder, BackgammonAction& action)
-{
+void decodeCoded(const host::Decoder& decoder, BackgammonAction& action) {
     const auto index = host::decodeCaseIndex(decoder, actionNames, "BackgammonAction");
     const auto kind = static_cast<BackgammonAction::Kind>(index);
     // The value under undo and pass is not read at all: {"undo": 5} is an undo.
@@ -388,13 +362,11 @@ void decodeCoded(const host::Decoder& decoder, BackgammonAction& action)
     }
 }
 
-void encodeCoded(host::Encoder& encoder, const BackgammonMatchScore& score)
-{
+void encodeCoded(host::Encoder& encoder, const BackgammonMatchScore& score) {
     encodeNamedCase(encoder, score, matchScoreNames);
 }
 
-void decodeCoded(const host::Decoder& decoder, BackgammonMatchScore& score)
-{
+void decodeCoded(const host::Decoder& decoder, BackgammonMatchScore& score) {
     score = decodeNamedCase<BackgammonMatchScore>(decoder, matchScoreNames, "BackgammonMatchScore");
 }
 

@@ -16,18 +16,18 @@ enum class BackgammonColor : std::uint8_t { light = 0, dark = 1 };
 
 inline constexpr std::array<BackgammonColor, 2> allColors{BackgammonColor::light, BackgammonColor::dark};
 
-constexpr int seatIndex(BackgammonColor color) { return static_cast<int>(color); }
+constexpr int seatIndex(BackgammonColor color) {
+    return static_cast<int>(color);
+}
 
-constexpr BackgammonColor opponent(BackgammonColor color)
-{
+constexpr BackgammonColor opponent(BackgammonColor color) {
     return color == BackgammonColor::light ? BackgammonColor::dark : BackgammonColor::light;
 }
 
 // The colour playing a seat; a seat other than 0 or 1 is a programming error.
 BackgammonColor colorForSeat(int seat);
 
-constexpr std::string_view caseName(BackgammonColor color)
-{
+constexpr std::string_view caseName(BackgammonColor color) {
     return color == BackgammonColor::light ? "light" : "dark";
 }
 

@@ -42,7 +42,8 @@ struct BackgammonCreateSessionMessageData {
     // "BackgammonCreateSessionMessageData.newGame(matchID: ..., seed: 7)" and the like.
     std::string description() const;
 
-    friend bool operator==(const BackgammonCreateSessionMessageData&, const BackgammonCreateSessionMessageData&) = default;
+    friend bool operator==(const BackgammonCreateSessionMessageData&,
+                           const BackgammonCreateSessionMessageData&) = default;
 };
 HOST_CODABLE(BackgammonCreateSessionMessageData::newGame, matchID, seed)
 HOST_CODABLE(BackgammonCreateSessionMessageData::runningGame, state)

@@ -23,14 +23,13 @@ enum class BackgammonDiceId : std::uint8_t {
 };
 
 inline constexpr std::array<BackgammonDiceId, 8> allDiceIds{
-    BackgammonDiceId::light1, BackgammonDiceId::light2, BackgammonDiceId::light1Double,
-    BackgammonDiceId::light2Double, BackgammonDiceId::dark1, BackgammonDiceId::dark2,
-    BackgammonDiceId::dark1Double, BackgammonDiceId::dark2Double};
+    BackgammonDiceId::light1,       BackgammonDiceId::light2,     BackgammonDiceId::light1Double,
+    BackgammonDiceId::light2Double, BackgammonDiceId::dark1,      BackgammonDiceId::dark2,
+    BackgammonDiceId::dark1Double,  BackgammonDiceId::dark2Double};
 
 std::string_view caseName(BackgammonDiceId id);
 
-constexpr BackgammonColor colorOf(BackgammonDiceId id)
-{
+constexpr BackgammonColor colorOf(BackgammonDiceId id) {
     return static_cast<std::uint8_t>(id) < 4 ? BackgammonColor::light : BackgammonColor::dark;
 }
 
@@ -73,8 +72,7 @@ void decodeCoded(const host::Decoder& decoder, BackgammonDiceRoll& roll);
 } // namespace backgammon
 
 template <> struct std::hash<backgammon::BackgammonDiceRoll> {
-    std::size_t operator()(const backgammon::BackgammonDiceRoll& roll) const noexcept
-    {
+    std::size_t operator()(const backgammon::BackgammonDiceRoll& roll) const noexcept {
         return static_cast<std::size_t>(roll.dice1) * 31u + static_cast<std::size_t>(roll.dice2);
     }
 };

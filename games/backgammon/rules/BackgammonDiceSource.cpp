@@ -15,19 +15,19 @@ struct BackgammonDiceSource::Generator {
     platform::SeededRandomNumberGenerator random;
 };
 
-BackgammonDiceSource::BackgammonDiceSource(std::int64_t seed) : generator_(std::make_shared<Generator>(seed)) {}
+BackgammonDiceSource::BackgammonDiceSource(std::int64_t seed)
+    : generator_(std::make_shared<Generator>(seed)) {}
 
-int BackgammonDiceSource::drawDie() const
-{
+int BackgammonDiceSource::drawDie() const {
     std::lock_guard lock(generator_->mutex);
     return static_cast<int>(platform::randomInClosedRange(generator_->random, 1, 6));
 }
 
-BackgammonDiceSource BackgammonDiceSource::detached() const
-{
+BackgammonDiceSource BackgammonDiceSource::detached() const {
     BackgammonDiceSource copy(0);
     std::lock_guard lock(generator_->mutex);
-    copy.generator_->random.randomSource = std::make_shared<host::Arc4RandomSource>(*generator_->random.randomSource);
+    copy.generator_->random.randomSource =
+        std::make_shared<host::Arc4RandomSource>(*generator_->random.randomSource);
     return copy;
 }
 

@@ -4,8 +4,7 @@
 
 namespace backgammon {
 
-std::array<BackgammonDice, 4> BackgammonDiceState::makeDice(BackgammonColor color)
-{
+std::array<BackgammonDice, 4> BackgammonDiceState::makeDice(BackgammonColor color) {
     const int base = color == BackgammonColor::light ? 0 : 4;
     std::array<BackgammonDice, 4> dice{};
     for (int i = 0; i < 4; ++i) {
@@ -14,8 +13,7 @@ std::array<BackgammonDice, 4> BackgammonDiceState::makeDice(BackgammonColor colo
     return dice;
 }
 
-BackgammonDiceState BackgammonDiceState::recordingRoll(int dice1, int dice2, BackgammonColor color) const
-{
+BackgammonDiceState BackgammonDiceState::recordingRoll(int dice1, int dice2, BackgammonColor color) const {
     auto result = *this;
     const BackgammonDiceRoll roll{dice1, dice2};
     result.totalRollLedger.push_back(roll);
@@ -25,8 +23,7 @@ BackgammonDiceState BackgammonDiceState::recordingRoll(int dice1, int dice2, Bac
     return result;
 }
 
-BackgammonDiceState BackgammonDiceState::rollOpening(const BackgammonDiceSource& random) const
-{
+BackgammonDiceState BackgammonDiceState::rollOpening(const BackgammonDiceSource& random) const {
     int a = 0;
     int b = 0;
     do {
@@ -43,19 +40,18 @@ BackgammonDiceState BackgammonDiceState::rollOpening(const BackgammonDiceSource&
 }
 
 namespace {
-BackgammonDiceOrientation orientation(const BackgammonDiceRoll& roll, int place, const BackgammonDice& dice)
-{
+BackgammonDiceOrientation orientation(const BackgammonDiceRoll& roll, int place, const BackgammonDice& dice) {
     return {dice, place % 2 == 0 ? roll.dice1 : roll.dice2, roll.isDouble()};
 }
 } // namespace
 
-BackgammonDiceOrientation BackgammonDiceState::lightDiceOrientation(int place, const BackgammonDice& dice) const
-{
+BackgammonDiceOrientation BackgammonDiceState::lightDiceOrientation(int place,
+                                                                    const BackgammonDice& dice) const {
     return orientation(currentLightRoll, place, dice);
 }
 
-BackgammonDiceOrientation BackgammonDiceState::darkDiceOrientation(int place, const BackgammonDice& dice) const
-{
+BackgammonDiceOrientation BackgammonDiceState::darkDiceOrientation(int place,
+                                                                   const BackgammonDice& dice) const {
     return orientation(currentDarkRoll, place, dice);
 }
 

@@ -4,30 +4,28 @@
 
 namespace backgammon {
 
-int number(BackgammonCubeValue value) { return 1 << static_cast<int>(value); }
+int number(BackgammonCubeValue value) {
+    return 1 << static_cast<int>(value);
+}
 
-BackgammonCubeValue doubled(BackgammonCubeValue value)
-{
+BackgammonCubeValue doubled(BackgammonCubeValue value) {
     if (value == BackgammonCubeValue::sixtyfour) {
         return value;
     }
     return static_cast<BackgammonCubeValue>(static_cast<int>(value) + 1);
 }
 
-BackgammonCubeOwner ownerFor(BackgammonColor color)
-{
+BackgammonCubeOwner ownerFor(BackgammonColor color) {
     return color == BackgammonColor::light ? BackgammonCubeOwner::light : BackgammonCubeOwner::dark;
 }
 
-std::string_view caseName(BackgammonCubeValue value)
-{
-    static constexpr std::array<std::string_view, 7> names{"one", "two", "four", "eight",
+std::string_view caseName(BackgammonCubeValue value) {
+    static constexpr std::array<std::string_view, 7> names{"one",     "two",       "four",     "eight",
                                                            "sixteen", "thirtytwo", "sixtyfour"};
     return names[static_cast<std::size_t>(value)];
 }
 
-std::string_view caseName(BackgammonCubeOwner owner)
-{
+std::string_view caseName(BackgammonCubeOwner owner) {
     static constexpr std::array<std::string_view, 3> names{"none", "light", "dark"};
     return names[static_cast<std::size_t>(owner)];
 }

@@ -21,8 +21,7 @@ struct BackgammonDoublingCube {
         static State requestedBy(BackgammonColor player) { return {Kind::requestedBy, player}; }
         static State rejectedBy(BackgammonColor player) { return {Kind::rejectedBy, player}; }
 
-        friend bool operator==(const State& a, const State& b)
-        {
+        friend bool operator==(const State& a, const State& b) {
             return a.kind == b.kind && (a.kind == Kind::idle || a.player == b.player);
         }
     };

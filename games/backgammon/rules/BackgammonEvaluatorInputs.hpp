@@ -63,7 +63,8 @@ std::optional<BackgammonHomeBoards> homeBoardsOnly(const BackgammonEncoding& enc
 float blotExposure(const std::array<int, 24>& own, const std::array<int, 24>& other, int otherBar);
 // In the same frame: for each index, whether a blot of `own` stands there that the other side
 // can hit with at least one of the 36 rolls.
-std::array<bool, 24> hittableBlots(const std::array<int, 24>& own, const std::array<int, 24>& other, int otherBar);
+std::array<bool, 24> hittableBlots(const std::array<int, 24>& own, const std::array<int, 24>& other,
+                                   int otherBar);
 // In the same frame: the pips `own` loses on average over the 36 rolls to the other side's
 // hit of its farthest advanced hittable blot (a blot at index i goes back 24 - i pips).
 float expectedPipLoss(const std::array<int, 24>& own, const std::array<int, 24>& other, int otherBar);

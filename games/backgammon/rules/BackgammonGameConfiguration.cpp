@@ -18,10 +18,12 @@ HOST_CODABLE(BackgammonGameConfigurationUpdate::DoublingCube, _0)
 HOST_CODABLE(BackgammonGameConfigurationUpdate::MatchScore, _0)
 HOST_CODABLE(BackgammonGameConfigurationUpdate::Theme, _0)
 
-BackgammonConfigurationAnalyticsData BackgammonGameConfiguration::analyticsData() const { return {*this}; }
+BackgammonConfigurationAnalyticsData BackgammonGameConfiguration::analyticsData() const {
+    return {*this};
+}
 
-BackgammonGameConfiguration BackgammonGameConfigurationUpdate::apply(const BackgammonGameConfiguration& configuration) const
-{
+BackgammonGameConfiguration
+BackgammonGameConfigurationUpdate::apply(const BackgammonGameConfiguration& configuration) const {
     BackgammonGameConfiguration next = configuration;
     if (const auto* cube = std::get_if<DoublingCube>(&value)) {
         next.doublingCube = cube->_0;
@@ -34,56 +36,54 @@ BackgammonGameConfiguration BackgammonGameConfigurationUpdate::apply(const Backg
     return next;
 }
 
-void encodeCoded(host::Encoder& encoder, BackgammonDoublingCubeUse value) { host::encodeRawIntEnum(encoder, value); }
+void encodeCoded(host::Encoder& encoder, BackgammonDoublingCubeUse value) {
+    host::encodeRawIntEnum(encoder, value);
+}
 
-void decodeCoded(const host::Decoder& decoder, BackgammonDoublingCubeUse& value)
-{
+void decodeCoded(const host::Decoder& decoder, BackgammonDoublingCubeUse& value) {
     value = host::decodeRawIntEnum(decoder, allDoublingCubeUses, "BackgammonDoublingCubeUse");
 }
 
-void encodeCoded(host::Encoder& encoder, BackgammonTheme value) { host::encodeRawIntEnum(encoder, value); }
+void encodeCoded(host::Encoder& encoder, BackgammonTheme value) {
+    host::encodeRawIntEnum(encoder, value);
+}
 
-void decodeCoded(const host::Decoder& decoder, BackgammonTheme& value)
-{
+void decodeCoded(const host::Decoder& decoder, BackgammonTheme& value) {
     value = host::decodeRawIntEnum(decoder, allBackgammonThemes, "BackgammonTheme");
 }
 
-void encodeCoded(host::Encoder& encoder, const BackgammonGameConfiguration& configuration)
-{
+void encodeCoded(host::Encoder& encoder, const BackgammonGameConfiguration& configuration) {
     auto container = encoder.keyed();
     container.encode("doublingCube", configuration.doublingCube);
     container.encode("theme", configuration.theme);
     container.encode("matchScore", configuration.matchScore);
 }
 
-void decodeCoded(const host::Decoder& decoder, BackgammonGameConfiguration& configuration)
-{
+void decodeCoded(const host::Decoder& decoder, BackgammonGameConfiguration& configuration) {
     auto container = decoder.keyed();
     configuration.playerSlotCount = 2;
-    configuration.doublingCube =
-        container.decodeIfPresent<BackgammonDoublingCubeUse>("doublingCube").value_or(BackgammonDoublingCubeUse::disabled);
+    configuration.doublingCube = container.decodeIfPresent<BackgammonDoublingCubeUse>("doublingCube")
+                                     .value_or(BackgammonDoublingCubeUse::disabled);
     configuration.theme = container.decode<BackgammonTheme>("theme");
     configuration.matchScore = container.decode<BackgammonMatchScore>("matchScore");
 }
 
-void encodeCoded(host::Encoder& encoder, const BackgammonConfigurationAnalyticsData& data)
-{
+void encodeCoded(host::Encoder& encoder, const BackgammonConfigurationAnalyticsData& data) {
     auto container = encoder.keyed();
     container.encode("backgammon_config_theme", std::string("classic"));
     container.encode("backgammon_config_doubling_cube",
-                     std::string(data.config.doublingCube == BackgammonDoublingCubeUse::enabled ? "doublingCubeEnabled"
-                                                                                                 : "doublingCubeDisabled"));
+                     std::string(data.config.doublingCube == BackgammonDoublingCubeUse::enabled
+                                     ? "doublingCubeEnabled"
+                                     : "doublingCubeDisabled"));
     container.encode("backgammon_config_match_score",
                      std::string(matchScoreTexts[static_cast<std::size_t>(data.config.matchScore)]));
 }
 
-void encodeCoded(host::Encoder& encoder, const BackgammonGameConfigurationUpdate& update)
-{
+void encodeCoded(host::Encoder& encoder, const BackgammonGameConfigurationUpdate& update) {
     updateCases.encode(encoder, update.value);
 }
 
-void decodeCoded(const host::Decoder& decoder, BackgammonGameConfigurationUpdate& update)
-{
+void decodeCoded(const host::Decoder& decoder, BackgammonGameConfigurationUpdate& update) {
     updateCases.decode(decoder, update.value);
 }
 

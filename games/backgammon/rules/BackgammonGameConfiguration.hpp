@@ -14,16 +14,15 @@ enum class BackgammonDoublingCubeUse : std::uint8_t { disabled = 0, enabled = 1 
 enum class BackgammonTheme : std::uint8_t { classic = 0 };
 enum class BackgammonMatchScore : std::uint8_t { one, three, five, seven, eleven, fifteen };
 
-inline constexpr std::array<BackgammonDoublingCubeUse, 2> allDoublingCubeUses{BackgammonDoublingCubeUse::disabled,
-                                                                             BackgammonDoublingCubeUse::enabled};
+inline constexpr std::array<BackgammonDoublingCubeUse, 2> allDoublingCubeUses{
+    BackgammonDoublingCubeUse::disabled, BackgammonDoublingCubeUse::enabled};
 inline constexpr std::array<BackgammonTheme, 1> allBackgammonThemes{BackgammonTheme::classic};
 inline constexpr std::array<BackgammonMatchScore, 6> allMatchScores{
     BackgammonMatchScore::one,   BackgammonMatchScore::three,  BackgammonMatchScore::five,
     BackgammonMatchScore::seven, BackgammonMatchScore::eleven, BackgammonMatchScore::fifteen};
 
 // Points that win the match: 1, 3, 5, 7, 11 or 15.
-constexpr int matchTarget(BackgammonMatchScore score)
-{
+constexpr int matchTarget(BackgammonMatchScore score) {
     constexpr int targets[] = {1, 3, 5, 7, 11, 15};
     return targets[static_cast<int>(score)];
 }
@@ -43,8 +42,7 @@ struct BackgammonGameConfiguration {
     std::int64_t numberOfPlayerSlots() const { return playerSlotCount; }
     BackgammonConfigurationAnalyticsData analyticsData() const;
 
-    friend bool operator==(const BackgammonGameConfiguration& a, const BackgammonGameConfiguration& b)
-    {
+    friend bool operator==(const BackgammonGameConfiguration& a, const BackgammonGameConfiguration& b) {
         return a.playerSlotCount == b.playerSlotCount && a.doublingCube == b.doublingCube &&
                a.matchScore == b.matchScore;
     }

@@ -33,14 +33,19 @@ struct BackgammonGameConfigurationUpdate {
     std::variant<PlayerSlots, DoublingCube, MatchScore, Theme> value;
 
     static BackgammonGameConfigurationUpdate playerSlots(std::int64_t count) { return {PlayerSlots{count}}; }
-    static BackgammonGameConfigurationUpdate doublingCube(BackgammonDoublingCubeUse use) { return {DoublingCube{use}}; }
-    static BackgammonGameConfigurationUpdate matchScore(BackgammonMatchScore score) { return {MatchScore{score}}; }
+    static BackgammonGameConfigurationUpdate doublingCube(BackgammonDoublingCubeUse use) {
+        return {DoublingCube{use}};
+    }
+    static BackgammonGameConfigurationUpdate matchScore(BackgammonMatchScore score) {
+        return {MatchScore{score}};
+    }
     static BackgammonGameConfigurationUpdate theme(BackgammonTheme theme) { return {Theme{theme}}; }
 
     // The configuration with the change; seats are always 2 and the theme classic.
     BackgammonGameConfiguration apply(const BackgammonGameConfiguration& configuration) const;
 
-    friend bool operator==(const BackgammonGameConfigurationUpdate&, const BackgammonGameConfigurationUpdate&) = default;
+    friend bool operator==(const BackgammonGameConfigurationUpdate&,
+                           const BackgammonGameConfigurationUpdate&) = default;
 };
 
 // Backgammon's static description.

@@ -7,47 +7,44 @@
 namespace backgammon {
 
 namespace {
-bool lastIs(const std::vector<BackgammonAction>& log, BackgammonAction::Kind kind)
-{
+bool lastIs(const std::vector<BackgammonAction>& log, BackgammonAction::Kind kind) {
     return !log.empty() && log.back().kind == kind;
 }
 
-std::optional<BackgammonGameState> refusedReplay(std::string reason, std::string* error)
-{
+std::optional<BackgammonGameState> refusedReplay(std::string reason, std::string* error) {
     logGameMessage("replay refused: " + reason);
-    if (error) *error = std::move(reason);
+    if (error)
+        *error = std::move(reason);
     return std::nullopt;
 }
 
-std::string outOfTurnLine(BackgammonColor turn, BackgammonColor current)
-{
-    return std::string(caseName(turn)) + " cant confirm when not its " + std::string(caseName(current)) + " to play";
+std::string outOfTurnLine(BackgammonColor turn, BackgammonColor current) {
+    return std::string(caseName(turn)) + " cant confirm when not its " + std::string(caseName(current)) +
+           " to play";
 }
 } // namespace
 
-BackgammonGameState::BackgammonGameState(const host::UUID& id, const BackgammonGameConfiguration& configuration,
+BackgammonGameState::BackgammonGameState(const host::UUID& id,
+                                         const BackgammonGameConfiguration& configuration,
                                          BackgammonMatchScore score, BackgammonAvailableActions actions,
                                          std::int64_t matchSeed)
     : matchID(id), board(BackgammonBoardState::start()), moveCalculator{configuration},
-      possibleMoves(std::move(actions)), matchScore(score), seed(matchSeed), random(matchSeed)
-{
+      possibleMoves(std::move(actions)), matchScore(score), seed(matchSeed), random(matchSeed) {
     rounds = {};
     settled();
 }
 
-BackgammonGameState& BackgammonGameState::settled()
-{
+BackgammonGameState& BackgammonGameState::settled() {
     endingReason = BackgammonMoveCalculator::getEndingReason(board, moves);
     return *this;
 }
 
-BackgammonAvailableActions BackgammonGameState::movesFor(int dice1, int dice2) const
-{
-    return BackgammonAvailableActions(BackgammonMoveCalculator::legalMoveTree(currentTurn, dice1, dice2, board));
+BackgammonAvailableActions BackgammonGameState::movesFor(int dice1, int dice2) const {
+    return BackgammonAvailableActions(
+        BackgammonMoveCalculator::legalMoveTree(currentTurn, dice1, dice2, board));
 }
 
-BackgammonGameState BackgammonGameState::startRound(bool freshBoard) const
-{
+BackgammonGameState BackgammonGameState::startRound(bool freshBoard) const {
     auto next = *this;
     if (freshBoard) {
         next.board = BackgammonBoardState::start();
@@ -61,15 +58,13 @@ BackgammonGameState BackgammonGameState::startRound(bool freshBoard) const
     return next.settled();
 }
 
-BackgammonGameState BackgammonGameState::rollDice() const
-{
+BackgammonGameState BackgammonGameState::rollDice() const {
     const int d1 = random.drawDie();
     const int d2 = random.drawDie();
     return applyingRoll(d1, d2);
 }
 
-BackgammonGameState BackgammonGameState::applyingRoll(int dice1, int dice2) const
-{
+BackgammonGameState BackgammonGameState::applyingRoll(int dice1, int dice2) const {
     auto next = *this;
     next.dice = dice.recordingRoll(dice1, dice2, currentTurn);
     next.possibleMoves = movesFor(dice1, dice2);
@@ -77,9 +72,8 @@ BackgammonGameState BackgammonGameState::applyingRoll(int dice1, int dice2) cons
     return next.settled();
 }
 
-BackgammonGameState BackgammonGameState::applyMove(const BackgammonPosition& from, const BackgammonPosition& to,
-                                                   BackgammonDiceId die) const
-{
+BackgammonGameState BackgammonGameState::applyMove(const BackgammonPosition& from,
+                                                   const BackgammonPosition& to, BackgammonDiceId die) const {
     if (to.kind() == BackgammonPosition::Kind::bar) {
         fatalError("cannot move to bar");
     }
@@ -87,14 +81,15 @@ BackgammonGameState BackgammonGameState::applyMove(const BackgammonPosition& fro
     const auto k = board.stackAt(to).size();
     const auto piece = next.board.removePiece(from);
     next.board.placePiece(piece, to);
-    next.possibleMoves = possibleMoves.afterMove(BackgammonNodePosition::of(from), BackgammonNodePosition::of(to));
+    next.possibleMoves =
+        possibleMoves.afterMove(BackgammonNodePosition::of(from), BackgammonNodePosition::of(to));
     next.moves.push_back(BackgammonAction::move(BackgammonMoveAction::move(from, to.withIndex(k), die)));
     return next.settled();
 }
 
-BackgammonGameState BackgammonGameState::applyCapturingMove(const BackgammonPosition& from, BackgammonBoardPosition to,
-                                                            BackgammonDiceId die) const
-{
+BackgammonGameState BackgammonGameState::applyCapturingMove(const BackgammonPosition& from,
+                                                            BackgammonBoardPosition to,
+                                                            BackgammonDiceId die) const {
     const auto other = opponent(currentTurn);
     const auto& target = board.point(to);
     if (!(target.size() == 1 && target[0].color == other)) {
@@ -104,14 +99,14 @@ BackgammonGameState BackgammonGameState::applyCapturingMove(const BackgammonPosi
     next.board = board.captureToBar(to, 0, other);
     const auto piece = next.board.removePiece(from);
     next.board.placeOnPoint(piece, rawValue(to));
-    next.possibleMoves = possibleMoves.afterMove(BackgammonNodePosition::of(from), BackgammonNodePosition::board(to));
+    next.possibleMoves =
+        possibleMoves.afterMove(BackgammonNodePosition::of(from), BackgammonNodePosition::board(to));
     next.moves.push_back(BackgammonAction::move(
         BackgammonMoveAction::moveAndCapture(from, BackgammonPosition::board(to, 0), die)));
     return next.settled();
 }
 
-BackgammonGameState BackgammonGameState::applying(const BackgammonMoveAction& action) const
-{
+BackgammonGameState BackgammonGameState::applying(const BackgammonMoveAction& action) const {
     if (action.isCapture()) {
         if (action.to.kind() != BackgammonPosition::Kind::board) {
             fatalError(action.to.kind() == BackgammonPosition::Kind::bar ? "cannot capture in the bar"
@@ -122,8 +117,7 @@ BackgammonGameState BackgammonGameState::applying(const BackgammonMoveAction& ac
     return applyMove(action.from, action.to, action.withDie);
 }
 
-BackgammonGameState BackgammonGameState::undo() const
-{
+BackgammonGameState BackgammonGameState::undo() const {
     auto log = moves;
     log.push_back(BackgammonAction::undo());
     std::string error;
@@ -134,8 +128,7 @@ BackgammonGameState BackgammonGameState::undo() const
     return *state;
 }
 
-BackgammonGameState BackgammonGameState::finishTurn() const
-{
+BackgammonGameState BackgammonGameState::finishTurn() const {
     auto next = *this;
     next.moves.push_back(BackgammonAction::pass());
     next.settled();
@@ -147,24 +140,22 @@ BackgammonGameState BackgammonGameState::finishTurn() const
     return next;
 }
 
-BackgammonGameState BackgammonGameState::requestDouble(BackgammonColor requester) const
-{
+BackgammonGameState BackgammonGameState::requestDouble(BackgammonColor requester) const {
     auto next = *this;
     next.moves.push_back(BackgammonAction::doublingRequested(requester));
     next.doublingCube.state = BackgammonDoublingCube::State::requestedBy(requester);
     return next.settled();
 }
 
-BackgammonGameState BackgammonGameState::acceptDouble(BackgammonColor requester) const
-{
+BackgammonGameState BackgammonGameState::acceptDouble(BackgammonColor requester) const {
     auto next = *this;
     next.moves.push_back(BackgammonAction::doublingAccepted(requester));
-    next.doublingCube = {doubled(doublingCube.value), ownerFor(opponent(requester)), BackgammonDoublingCube::State::idle()};
+    next.doublingCube = {doubled(doublingCube.value), ownerFor(opponent(requester)),
+                         BackgammonDoublingCube::State::idle()};
     return next.settled();
 }
 
-BackgammonGameState BackgammonGameState::rejectDouble(BackgammonColor requester) const
-{
+BackgammonGameState BackgammonGameState::rejectDouble(BackgammonColor requester) const {
     auto next = *this;
     next.moves.push_back(BackgammonAction::doublingRejected(requester));
     next.settled();
@@ -173,16 +164,14 @@ BackgammonGameState BackgammonGameState::rejectDouble(BackgammonColor requester)
     return next;
 }
 
-bool BackgammonGameState::canMove(const std::vector<BackgammonMoveAction>& sequence) const
-{
+bool BackgammonGameState::canMove(const std::vector<BackgammonMoveAction>& sequence) const {
     if (lastIs(moves, BackgammonAction::Kind::doublingRequested)) {
         return false;
     }
     return isPossibleMoveSequence(sequence);
 }
 
-bool BackgammonGameState::isPossibleMoveSequence(const std::vector<BackgammonMoveAction>& sequence) const
-{
+bool BackgammonGameState::isPossibleMoveSequence(const std::vector<BackgammonMoveAction>& sequence) const {
     if (sequence.empty()) {
         return false;
     }
@@ -190,8 +179,7 @@ bool BackgammonGameState::isPossibleMoveSequence(const std::vector<BackgammonMov
     return std::find(candidates.begin(), candidates.end(), sequence) != candidates.end();
 }
 
-bool BackgammonGameState::canUndo() const
-{
+bool BackgammonGameState::canUndo() const {
     if (moves.empty() || lastIs(moves, BackgammonAction::Kind::doublingRequested)) {
         return false;
     }
@@ -214,8 +202,7 @@ bool BackgammonGameState::canUndo() const
     return false;
 }
 
-bool BackgammonGameState::canConfirm(BackgammonColor turn) const
-{
+bool BackgammonGameState::canConfirm(BackgammonColor turn) const {
     if (lastIs(moves, BackgammonAction::Kind::doublingRequested)) {
         return false;
     }
@@ -230,8 +217,7 @@ bool BackgammonGameState::canConfirm(BackgammonColor turn) const
     return possibleMoves.count() == 0;
 }
 
-bool BackgammonGameState::canPass(BackgammonColor turn) const
-{
+bool BackgammonGameState::canPass(BackgammonColor turn) const {
     if (lastIs(moves, BackgammonAction::Kind::pass)) {
         logGameMessage("cant pass after already passed");
         return false;
@@ -247,8 +233,7 @@ bool BackgammonGameState::canPass(BackgammonColor turn) const
     return false;
 }
 
-bool BackgammonGameState::canRequestDouble(BackgammonColor color) const
-{
+bool BackgammonGameState::canRequestDouble(BackgammonColor color) const {
     if (moveCalculator.config.doublingCube != BackgammonDoublingCubeUse::enabled) {
         return false;
     }
@@ -262,23 +247,20 @@ bool BackgammonGameState::canRequestDouble(BackgammonColor color) const
     return lastIs(moves, BackgammonAction::Kind::pass);
 }
 
-bool BackgammonGameState::canRespondToDouble(BackgammonColor requester) const
-{
+bool BackgammonGameState::canRespondToDouble(BackgammonColor requester) const {
     return !moves.empty() && moves.back().kind == BackgammonAction::Kind::doublingRequested &&
            moves.back().requester == requester &&
            doublingCube.state == BackgammonDoublingCube::State::requestedBy(requester);
 }
 
-bool BackgammonGameState::canRollDice() const
-{
+bool BackgammonGameState::canRollDice() const {
     if (lastIs(moves, BackgammonAction::Kind::doublingAccepted)) {
         return true;
     }
     return lastIs(moves, BackgammonAction::Kind::pass) && endingReason == BackgammonEndingReason::none;
 }
 
-bool BackgammonGameState::isMatchOver(BackgammonEndingReason reason) const
-{
+bool BackgammonGameState::isMatchOver(BackgammonEndingReason reason) const {
     if (reason == BackgammonEndingReason::none) {
         return false;
     }
@@ -288,8 +270,7 @@ bool BackgammonGameState::isMatchOver(BackgammonEndingReason reason) const
     return light >= target || dark >= target;
 }
 
-BackgammonDiceRoll BackgammonGameState::currentRoll() const
-{
+BackgammonDiceRoll BackgammonGameState::currentRoll() const {
     for (auto it = moves.rbegin(); it != moves.rend(); ++it) {
         if (it->kind == BackgammonAction::Kind::diceroll) {
             return it->roll;
@@ -298,8 +279,7 @@ BackgammonDiceRoll BackgammonGameState::currentRoll() const
     fatalError("could not find a dice roll in move list");
 }
 
-std::optional<BackgammonPiecePosition> BackgammonGameState::positionOfPiece(BackgammonPieceId id) const
-{
+std::optional<BackgammonPiecePosition> BackgammonGameState::positionOfPiece(BackgammonPieceId id) const {
     std::optional<BackgammonPiecePosition> found;
     for (const auto& entry : board.allPieces()) {
         if (entry.piece.id == id) {
@@ -312,8 +292,7 @@ std::optional<BackgammonPiecePosition> BackgammonGameState::positionOfPiece(Back
     return found;
 }
 
-std::vector<BackgammonAction> BackgammonGameState::currentTurnActions() const
-{
+std::vector<BackgammonAction> BackgammonGameState::currentTurnActions() const {
     for (auto it = moves.rbegin(); it != moves.rend(); ++it) {
         if (it->kind == BackgammonAction::Kind::diceroll) {
             return {std::prev(it.base()), moves.end()};
@@ -322,8 +301,7 @@ std::vector<BackgammonAction> BackgammonGameState::currentTurnActions() const
     return moves;
 }
 
-std::set<BackgammonDiceId> BackgammonGameState::diceUsedThisTurn() const
-{
+std::set<BackgammonDiceId> BackgammonGameState::diceUsedThisTurn() const {
     std::set<BackgammonDiceId> used;
     for (const auto& action : effectiveActions(currentTurnActions())) {
         if (action.kind == BackgammonAction::Kind::move) {
@@ -333,11 +311,11 @@ std::set<BackgammonDiceId> BackgammonGameState::diceUsedThisTurn() const
     return used;
 }
 
-std::set<BackgammonDiceId> BackgammonGameState::spentDice() const
-{
+std::set<BackgammonDiceId> BackgammonGameState::spentDice() const {
     const auto roll = currentRoll();
-    const auto own = currentTurn == BackgammonColor::light ? BackgammonDiceState::makeDice(BackgammonColor::light)
-                                                           : BackgammonDiceState::makeDice(BackgammonColor::dark);
+    const auto own = currentTurn == BackgammonColor::light
+                         ? BackgammonDiceState::makeDice(BackgammonColor::light)
+                         : BackgammonDiceState::makeDice(BackgammonColor::dark);
     std::set<BackgammonDiceId> spent;
     const int count = roll.isDouble() ? 4 : 2;
     for (int i = 0; i < count; ++i) {
@@ -349,8 +327,8 @@ std::set<BackgammonDiceId> BackgammonGameState::spentDice() const
     return spent;
 }
 
-std::vector<BackgammonAction> BackgammonGameState::effectiveActions(const std::vector<BackgammonAction>& log)
-{
+std::vector<BackgammonAction>
+BackgammonGameState::effectiveActions(const std::vector<BackgammonAction>& log) {
     std::vector<BackgammonAction> kept;
     int pending = 0;
     for (auto it = log.rbegin(); it != log.rend(); ++it) {
@@ -366,18 +344,19 @@ std::vector<BackgammonAction> BackgammonGameState::effectiveActions(const std::v
     return kept;
 }
 
-bool BackgammonGameState::isApplicable(const BackgammonMoveAction& action, std::string& error) const
-{
-    if (lastIs(moves, BackgammonAction::Kind::doublingRequested) || endingReason != BackgammonEndingReason::none) {
+bool BackgammonGameState::isApplicable(const BackgammonMoveAction& action, std::string& error) const {
+    if (lastIs(moves, BackgammonAction::Kind::doublingRequested) ||
+        endingReason != BackgammonEndingReason::none) {
         error = "a move while no move may be played";
         return false;
     }
     const auto* root = possibleMoves.node();
     const auto from = BackgammonNodePosition::of(action.from);
     const auto to = BackgammonNodePosition::of(action.to);
-    const bool offered = root && std::any_of(root->children.begin(), root->children.end(), [&](const BackgammonNode& child) {
-                             return child.move.from == from && child.move.to == to;
-                         });
+    const bool offered =
+        root && std::any_of(root->children.begin(), root->children.end(), [&](const BackgammonNode& child) {
+            return child.move.from == from && child.move.to == to;
+        });
     if (!offered) {
         error = "a move that is not legal now: " + action.description();
         return false;
@@ -390,7 +369,8 @@ bool BackgammonGameState::isApplicable(const BackgammonMoveAction& action, std::
     const auto roll = currentRoll();
     const auto own = BackgammonDiceState::makeDice(currentTurn);
     const int usable = roll.isDouble() ? 4 : 2;
-    const bool dieOfRoll = std::any_of(own.begin(), own.begin() + usable, [&](const BackgammonDice& d) { return d.id == action.withDie; });
+    const bool dieOfRoll = std::any_of(own.begin(), own.begin() + usable,
+                                       [&](const BackgammonDice& d) { return d.id == action.withDie; });
     if (!dieOfRoll || diceUsedThisTurn().contains(action.withDie)) {
         error = "a move with a die that is not free: " + action.description();
         return false;
@@ -405,8 +385,7 @@ bool BackgammonGameState::isApplicable(const BackgammonMoveAction& action, std::
 }
 
 std::optional<BackgammonGameState> BackgammonGameState::replayingEntry(const BackgammonAction& action,
-                                                                       std::string& why) const
-{
+                                                                       std::string& why) const {
     if (isMatchOver(endingReason)) {
         why = "entries after the end of the match";
         return std::nullopt;
@@ -434,7 +413,8 @@ std::optional<BackgammonGameState> BackgammonGameState::replayingEntry(const Bac
         return next;
     }
     case BackgammonAction::Kind::pass:
-        if (endingReason != BackgammonEndingReason::none || !(canConfirm(currentTurn) || canPass(currentTurn))) {
+        if (endingReason != BackgammonEndingReason::none ||
+            !(canConfirm(currentTurn) || canPass(currentTurn))) {
             why = "a turn ended while it could not end";
             return std::nullopt;
         }
@@ -452,20 +432,20 @@ std::optional<BackgammonGameState> BackgammonGameState::replayingEntry(const Bac
             return std::nullopt;
         }
         return action.kind == BackgammonAction::Kind::doublingAccepted ? acceptDouble(action.requester)
-                                                                        : rejectDouble(action.requester);
+                                                                       : rejectDouble(action.requester);
     case BackgammonAction::Kind::undo:
         break;
     }
     return *this;
 }
 
-std::optional<BackgammonGameState> BackgammonGameState::replay(const host::UUID& matchID,
-                                                               const BackgammonGameConfiguration& configuration,
-                                                               const std::vector<BackgammonAction>& log,
-                                                               BackgammonMatchScore matchScore, std::int64_t seed,
-                                                               std::string* error)
-{
-    const auto fail = [&](std::string reason) { return refusedReplay(std::move(reason), error); };
+std::optional<BackgammonGameState>
+BackgammonGameState::replay(const host::UUID& matchID, const BackgammonGameConfiguration& configuration,
+                            const std::vector<BackgammonAction>& log, BackgammonMatchScore matchScore,
+                            std::int64_t seed, std::string* error) {
+    const auto fail = [&](std::string reason) {
+        return refusedReplay(std::move(reason), error);
+    };
 
     auto state = BackgammonGameState(matchID, configuration, matchScore, {}, seed).startRound(true);
     if (log.empty()) {
@@ -513,11 +493,12 @@ std::optional<BackgammonGameState> BackgammonGameState::replay(const host::UUID&
     return state.settled();
 }
 
-std::optional<BackgammonGameState> BackgammonGameState::continuingReplay(const BackgammonGameState& replayed,
-                                                                         std::span<const BackgammonAction> added,
-                                                                         std::string* error)
-{
-    const auto fail = [&](std::string reason) { return refusedReplay(std::move(reason), error); };
+std::optional<BackgammonGameState>
+BackgammonGameState::continuingReplay(const BackgammonGameState& replayed,
+                                      std::span<const BackgammonAction> added, std::string* error) {
+    const auto fail = [&](std::string reason) {
+        return refusedReplay(std::move(reason), error);
+    };
 
     // A replay works on the log with its undos resolved and puts the log itself back at the end;
     // going on from where it stood keeps every check the same as a replay from the start.

@@ -40,7 +40,8 @@ public:
 
     // A new match before its first round.
     BackgammonGameState(const host::UUID& matchID, const BackgammonGameConfiguration& configuration,
-                        BackgammonMatchScore matchScore, BackgammonAvailableActions possibleMoves, std::int64_t seed);
+                        BackgammonMatchScore matchScore, BackgammonAvailableActions possibleMoves,
+                        std::int64_t seed);
 
     // A new round, with the opening roll made and logged.
     BackgammonGameState startRound(bool freshBoard) const;
@@ -52,8 +53,8 @@ public:
                                                      BackgammonMatchScore matchScore, std::int64_t seed,
                                                      std::string* error = nullptr);
     // The state of a longer log, from the replay of its beginning: `replayed` is what replay (or
-    // this) gave for that beginning, which is not empty, `added` the entries that follow it, none of them an undo.
-    // Gives exactly what replaying the whole log gives, errors included, without replaying the
+    // this) gave for that beginning, which is not empty, `added` the entries that follow it, none of them an
+    // undo. Gives exactly what replaying the whole log gives, errors included, without replaying the
     // beginning again. `replayed` is left as it is, its dice included.
     static std::optional<BackgammonGameState> continuingReplay(const BackgammonGameState& replayed,
                                                                std::span<const BackgammonAction> added,
@@ -62,8 +63,10 @@ public:
     // Actions. Callers ask the matching query first.
     BackgammonGameState rollDice() const;
     BackgammonGameState applyingRoll(int dice1, int dice2) const;
-    BackgammonGameState applyMove(const BackgammonPosition& from, const BackgammonPosition& to, BackgammonDiceId die) const;
-    BackgammonGameState applyCapturingMove(const BackgammonPosition& from, BackgammonBoardPosition to, BackgammonDiceId die) const;
+    BackgammonGameState applyMove(const BackgammonPosition& from, const BackgammonPosition& to,
+                                  BackgammonDiceId die) const;
+    BackgammonGameState applyCapturingMove(const BackgammonPosition& from, BackgammonBoardPosition to,
+                                           BackgammonDiceId die) const;
     // Applies a move action of either kind.
     BackgammonGameState applying(const BackgammonMoveAction& action) const;
     BackgammonGameState undo() const;
@@ -92,10 +95,9 @@ public:
     std::set<BackgammonDiceId> spentDice() const;
     static std::vector<BackgammonAction> effectiveActions(const std::vector<BackgammonAction>& log);
 
-    friend bool operator==(const BackgammonGameState& a, const BackgammonGameState& b)
-    {
-        return a.board == b.board && a.dice == b.dice && a.moves == b.moves && a.currentTurn == b.currentTurn &&
-               a.possibleMoves == b.possibleMoves;
+    friend bool operator==(const BackgammonGameState& a, const BackgammonGameState& b) {
+        return a.board == b.board && a.dice == b.dice && a.moves == b.moves &&
+               a.currentTurn == b.currentTurn && a.possibleMoves == b.possibleMoves;
     }
 
 private:

@@ -5,13 +5,11 @@
 
 namespace backgammon {
 
-void logGameMessage(std::string_view message, std::source_location location)
-{
+void logGameMessage(std::string_view message, std::source_location location) {
     platform::logGameMessage(message, platform::SessionType::backgammon, location);
 }
 
-void fatalError(std::string_view message, std::source_location location)
-{
+void fatalError(std::string_view message, std::source_location location) {
     platform::fatalError(message, location);
 }
 

@@ -23,9 +23,9 @@ public:
         friend bool operator==(const Key&, const Key&) = default;
     };
     struct KeyHash {
-        std::size_t operator()(const Key& key) const noexcept
-        {
-            return BackgammonSearchBoardHash{}(key.board) ^ (key.sideToMove == BackgammonColor::light ? 0 : 0x5bd1e995u);
+        std::size_t operator()(const Key& key) const noexcept {
+            return BackgammonSearchBoardHash{}(key.board) ^
+                   (key.sideToMove == BackgammonColor::light ? 0 : 0x5bd1e995u);
         }
     };
 
@@ -79,8 +79,8 @@ public:
 
 private:
     // The final boards of each of the 21 rolls; a roll without a move keeps the board.
-    static std::vector<std::vector<BackgammonSearchBoard>> finalsOfEveryRoll(const BackgammonSearchBoard& board,
-                                                                            BackgammonColor roller);
+    static std::vector<std::vector<BackgammonSearchBoard>>
+    finalsOfEveryRoll(const BackgammonSearchBoard& board, BackgammonColor roller);
 
     const TDGammon& evaluator_;
     Filter filter_;

@@ -23,21 +23,20 @@ struct BackgammonMLBot::Seeded {
 
 namespace {
 
-std::string number(float value)
-{
+std::string number(float value) {
     std::ostringstream text;
     text << value;
     return text.str();
 }
 
-std::string seconds(std::chrono::steady_clock::time_point start)
-{
-    return number(static_cast<float>(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count())) + " sec";
+std::string seconds(std::chrono::steady_clock::time_point start) {
+    return number(static_cast<float>(
+               std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count())) +
+           " sec";
 }
 
 // The 21 distinct rolls; doubles weigh 1 of 36, the others 2.
-std::vector<BackgammonDiceRoll> distinctRolls()
-{
+std::vector<BackgammonDiceRoll> distinctRolls() {
     std::vector<BackgammonDiceRoll> rolls;
     for (int i = 1; i <= 6; ++i) {
         for (int j = i; j <= 6; ++j) {
@@ -49,14 +48,15 @@ std::vector<BackgammonDiceRoll> distinctRolls()
 
 // The final boards of the state's roll. On each of them the other colour moves next, and that
 // is the side to move the encoding names, as the evaluator expects.
-std::vector<BackgammonMLBot::BatchItem> itemsOf(const BackgammonGameState& state, BackgammonDiceRoll roll)
-{
+std::vector<BackgammonMLBot::BatchItem> itemsOf(const BackgammonGameState& state, BackgammonDiceRoll roll) {
     std::vector<BackgammonMLBot::BatchItem> items;
     const auto& finals = state.possibleMoves.allFinalBoardStates();
     items.reserve(finals.size());
     for (const auto& final : finals) {
-        items.push_back({final.board, final.sequences.empty() ? std::vector<BackgammonMoveAction>{} : final.sequences.front(),
-                         opponent(state.currentTurn), roll});
+        items.push_back(
+            {final.board,
+             final.sequences.empty() ? std::vector<BackgammonMoveAction>{} : final.sequences.front(),
+             opponent(state.currentTurn), roll});
     }
     return items;
 }
@@ -64,12 +64,9 @@ std::vector<BackgammonMLBot::BatchItem> itemsOf(const BackgammonGameState& state
 } // namespace
 
 BackgammonMLBot::BackgammonMLBot(std::shared_ptr<const TDGammon> evaluator, std::optional<std::int64_t> seed)
-    : tdGammon_(std::move(evaluator)), seeded_(seed ? std::make_shared<Seeded>(*seed) : nullptr)
-{
-}
+    : tdGammon_(std::move(evaluator)), seeded_(seed ? std::make_shared<Seeded>(*seed) : nullptr) {}
 
-std::uint64_t BackgammonMLBot::nextRandom()
-{
+std::uint64_t BackgammonMLBot::nextRandom() {
     std::lock_guard lock(randomMutex_);
     if (seeded_) {
         return seeded_->random.next();
@@ -77,14 +74,12 @@ std::uint64_t BackgammonMLBot::nextRandom()
     return platform::PsuedoRandomNumberGenerator{}.next();
 }
 
-std::size_t BackgammonMLBot::transpositionTableSize() const
-{
+std::size_t BackgammonMLBot::transpositionTableSize() const {
     std::lock_guard lock(tableMutex_);
     return transpositionTable_.size();
 }
 
-std::uint64_t BackgammonMLBot::randomBelow(std::uint64_t bound)
-{
+std::uint64_t BackgammonMLBot::randomBelow(std::uint64_t bound) {
     std::lock_guard randomLock(randomMutex_);
     if (seeded_) {
         return platform::randomBelow(seeded_->random, bound);
@@ -93,12 +88,13 @@ std::uint64_t BackgammonMLBot::randomBelow(std::uint64_t bound)
     return platform::randomBelow(system, bound);
 }
 
-void BackgammonMLBot::remember(const std::vector<ModelInput>& inputs, const std::vector<float>& scores)
-{
+void BackgammonMLBot::remember(const std::vector<ModelInput>& inputs, const std::vector<float>& scores) {
     std::lock_guard lock(tableMutex_);
     for (std::size_t i = 0; i < inputs.size(); ++i) {
-        if (inputs[i].kind != ModelInput::Kind::fresh) continue;
-        const auto [it, inserted] = transpositionTable_.try_emplace(inputs[i].encoding, TableEntry{scores[i], tableKeys_.size()});
+        if (inputs[i].kind != ModelInput::Kind::fresh)
+            continue;
+        const auto [it, inserted] =
+            transpositionTable_.try_emplace(inputs[i].encoding, TableEntry{scores[i], tableKeys_.size()});
         if (inserted) {
             tableKeys_.push_back(&it->first);
         } else {
@@ -119,15 +115,15 @@ void BackgammonMLBot::remember(const std::vector<ModelInput>& inputs, const std:
     }
 }
 
-float BackgammonMLBot::mistakeProbability(std::size_t rolls)
-{
-    if (rolls < static_cast<std::size_t>(mediumBotEarlyGameRollThreshold)) return mediumBotMistakeProbabilityEarly;
-    if (rolls < static_cast<std::size_t>(mediumBotMidGameRollThreshold)) return mediumBotMistakeProbabilityMid;
+float BackgammonMLBot::mistakeProbability(std::size_t rolls) {
+    if (rolls < static_cast<std::size_t>(mediumBotEarlyGameRollThreshold))
+        return mediumBotMistakeProbabilityEarly;
+    if (rolls < static_cast<std::size_t>(mediumBotMidGameRollThreshold))
+        return mediumBotMistakeProbabilityMid;
     return mediumBotMistakeProbabilityLate;
 }
 
-float BackgammonMLBot::evaluateZeroPly(const BackgammonGameState& given, BackgammonColor perspective)
-{
+float BackgammonMLBot::evaluateZeroPly(const BackgammonGameState& given, BackgammonColor perspective) {
     const auto scores = tdGammon_->evaluate({encodeBoard(given.board, given.currentTurn)});
     if (scores.empty()) {
         return 0.0f;
@@ -135,23 +131,27 @@ float BackgammonMLBot::evaluateZeroPly(const BackgammonGameState& given, Backgam
     return valueFor(scores.front(), perspective);
 }
 
-std::vector<float> BackgammonMLBot::evaluteAndMerge(const std::vector<ModelInput>& inputs)
-{
+std::vector<float> BackgammonMLBot::evaluteAndMerge(const std::vector<ModelInput>& inputs) {
     std::size_t cached = 0, duplicates = 0;
     std::vector<BackgammonEncoding> fresh;
     std::vector<std::size_t> freshSlot(inputs.size(), 0);
     for (std::size_t i = 0; i < inputs.size(); ++i) {
         switch (inputs[i].kind) {
-        case ModelInput::Kind::cached: ++cached; break;
-        case ModelInput::Kind::duplicate: ++duplicates; break;
+        case ModelInput::Kind::cached:
+            ++cached;
+            break;
+        case ModelInput::Kind::duplicate:
+            ++duplicates;
+            break;
         case ModelInput::Kind::fresh:
             freshSlot[i] = fresh.size();
             fresh.push_back(inputs[i].encoding);
             break;
         }
     }
-    logGameMessage("evaluating " + std::to_string(inputs.size()) + " states. " + std::to_string(fresh.size()) + " new, " +
-                   std::to_string(cached) + " cached, " + std::to_string(duplicates) + " duplicates.");
+    logGameMessage("evaluating " + std::to_string(inputs.size()) + " states. " +
+                   std::to_string(fresh.size()) + " new, " + std::to_string(cached) + " cached, " +
+                   std::to_string(duplicates) + " duplicates.");
     const auto start = std::chrono::steady_clock::now();
     const auto scores = tdGammon_->evaluate(fresh);
     logGameMessage("ML Model finished evaluating in " + seconds(start));
@@ -172,8 +172,8 @@ std::vector<float> BackgammonMLBot::evaluteAndMerge(const std::vector<ModelInput
     return result;
 }
 
-std::vector<float> BackgammonMLBot::evaluateBatches(const std::vector<Batch>& batches, Aggregation aggregation)
-{
+std::vector<float> BackgammonMLBot::evaluateBatches(const std::vector<Batch>& batches,
+                                                    Aggregation aggregation) {
     std::vector<ModelInput> inputs;
     std::vector<std::size_t> boundaries{0};
     {
@@ -186,7 +186,8 @@ std::vector<float> BackgammonMLBot::evaluateBatches(const std::vector<Batch>& ba
                 if (const auto earlier = seen.find(input.encoding); earlier != seen.end()) {
                     input.kind = ModelInput::Kind::duplicate;
                     input.index = earlier->second;
-                } else if (const auto hit = transpositionTable_.find(input.encoding); hit != transpositionTable_.end()) {
+                } else if (const auto hit = transpositionTable_.find(input.encoding);
+                           hit != transpositionTable_.end()) {
                     input.kind = ModelInput::Kind::cached;
                     input.cached = hit->second.score;
                     seen.emplace(input.encoding, inputs.size());
@@ -208,11 +209,13 @@ std::vector<float> BackgammonMLBot::evaluateBatches(const std::vector<Batch>& ba
         const auto last = boundaries[b + 1];
         switch (aggregation) {
         case Aggregation::itemScores:
-            for (auto i = first; i < last; ++i) result.push_back(valueFor(scores[i], batch.color));
+            for (auto i = first; i < last; ++i)
+                result.push_back(valueFor(scores[i], batch.color));
             break;
         case Aggregation::batchAverage: {
             float sum = 0.0f;
-            for (auto i = first; i < last; ++i) sum += valueFor(scores[i], batch.color);
+            for (auto i = first; i < last; ++i)
+                sum += valueFor(scores[i], batch.color);
             result.push_back(sum / static_cast<float>(last - first));
             break;
         }
@@ -223,10 +226,12 @@ std::vector<float> BackgammonMLBot::evaluateBatches(const std::vector<Batch>& ba
                 const float value = valueFor(scores[i], batch.color);
                 const auto roll = batch.items[i - first].roll;
                 const auto [it, inserted] = worst.try_emplace(roll, value);
-                if (!inserted) it->second = std::min(it->second, value);
+                if (!inserted)
+                    it->second = std::min(it->second, value);
             }
             float sum = 0.0f;
-            for (const auto& [roll, value] : worst) sum += roll.isDouble() ? value : 2.0f * value;
+            for (const auto& [roll, value] : worst)
+                sum += roll.isDouble() ? value : 2.0f * value;
             result.push_back(sum / 36.0f);
             break;
         }
@@ -236,14 +241,15 @@ std::vector<float> BackgammonMLBot::evaluateBatches(const std::vector<Batch>& ba
 }
 
 std::vector<BackgammonMLBot::Board> BackgammonMLBot::rankedCandidates(const BackgammonGameState& given,
-                                                                     BackgammonColor perspective)
-{
+                                                                      BackgammonColor perspective) {
     const auto& finals = given.possibleMoves.allFinalBoardStates();
     std::vector<Batch> batches;
     batches.reserve(finals.size());
     for (const auto& final : finals) {
-        batches.push_back({{{final.board, final.sequences.empty() ? MoveSequence{} : final.sequences.front(),
-                             opponent(given.currentTurn), {0, 0}}},
+        batches.push_back({{{final.board,
+                             final.sequences.empty() ? MoveSequence{} : final.sequences.front(),
+                             opponent(given.currentTurn),
+                             {0, 0}}},
                            perspective});
     }
     const auto values = evaluateBatches(batches, Aggregation::batchAverage);
@@ -285,9 +291,8 @@ BackgammonMLBot::MoveSequence BackgammonMLBot::chooseMoveZeroPly(const Backgammo
     return candidates[pick].moveSequence;
 }
 
-std::vector<std::vector<BackgammonMLBot::BatchItem>> BackgammonMLBot::itemsAfterEveryRoll(const BackgammonGameState& state,
-                                                                                       bool finishTurnFirst)
-{
+std::vector<std::vector<BackgammonMLBot::BatchItem>>
+BackgammonMLBot::itemsAfterEveryRoll(const BackgammonGameState& state, bool finishTurnFirst) {
     const auto base = finishTurnFirst ? state.finishTurn() : state;
     std::vector<std::vector<BatchItem>> lists;
     for (const auto roll : distinctRolls()) {
@@ -303,8 +308,7 @@ std::vector<std::vector<BackgammonMLBot::BatchItem>> BackgammonMLBot::itemsAfter
 }
 
 BackgammonMLBot::MoveSequence BackgammonMLBot::chooseMoveOnePly(const BackgammonGameState& given,
-                                                                BackgammonColor perspective)
-{
+                                                                BackgammonColor perspective) {
     if (auto settled = settledMoveSequence(given, perspective)) {
         return *settled;
     }
@@ -319,8 +323,10 @@ BackgammonMLBot::MoveSequence BackgammonMLBot::chooseMoveOnePly(const Backgammon
     std::vector<std::size_t> owners;
     std::size_t replies = 0;
     const auto looksAt = [&](std::size_t c) {
-        if (c >= candidates.size()) return false;
-        if (c < lookAhead_.candidates) return true;
+        if (c >= candidates.size())
+            return false;
+        if (c < lookAhead_.candidates)
+            return true;
         return c < lookAhead_.widestCandidates && replies < lookAhead_.replyBudget;
     };
     for (std::size_t c = 0; looksAt(c); ++c) {
@@ -331,7 +337,8 @@ BackgammonMLBot::MoveSequence BackgammonMLBot::chooseMoveOnePly(const Backgammon
         Batch batch{{}, perspective};
         if (copy.canConfirm(copy.currentTurn)) {
             for (auto& list : itemsAfterEveryRoll(copy, true)) {
-                batch.items.insert(batch.items.end(), std::make_move_iterator(list.begin()), std::make_move_iterator(list.end()));
+                batch.items.insert(batch.items.end(), std::make_move_iterator(list.begin()),
+                                   std::make_move_iterator(list.end()));
             }
         } else {
             batch.items = itemsOf(copy, {0, 0});
@@ -358,8 +365,7 @@ BackgammonMLBot::MoveSequence BackgammonMLBot::chooseMoveOnePly(const Backgammon
 }
 
 BackgammonMLBot::MoveSequence BackgammonMLBot::chooseMoveTwoPly(const BackgammonGameState& given,
-                                                                BackgammonColor perspective)
-{
+                                                                BackgammonColor perspective) {
     if (auto settled = settledMoveSequence(given, perspective)) {
         return *settled;
     }
@@ -369,23 +375,25 @@ BackgammonMLBot::MoveSequence BackgammonMLBot::chooseMoveTwoPly(const Backgammon
     }
     std::vector<BackgammonSearchBoard> boards;
     boards.reserve(finals.size());
-    for (const auto& final : finals) boards.push_back(BackgammonSearchBoard::of(final.board));
+    for (const auto& final : finals)
+        boards.push_back(BackgammonSearchBoard::of(final.board));
     BackgammonLookAheadSearch search(*tdGammon_, twoPlyFilter_);
     const auto values = search.zeroPly(boards, opponent(given.currentTurn));
     std::vector<std::size_t> order(finals.size());
     std::iota(order.begin(), order.end(), std::size_t{0});
-    std::stable_sort(order.begin(), order.end(),
-                     [&](std::size_t a, std::size_t b) { return valueFor(values[a], perspective) > valueFor(values[b], perspective); });
+    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+        return valueFor(values[a], perspective) > valueFor(values[b], perspective);
+    });
     std::vector<BackgammonSearchBoard> ranked;
     ranked.reserve(order.size());
-    for (const auto i : order) ranked.push_back(boards[i]);
+    for (const auto i : order)
+        ranked.push_back(boards[i]);
     const auto& chosen = finals[order[search.choose(ranked, perspective)]];
     return chosen.sequences.empty() ? MoveSequence{} : chosen.sequences.front();
 }
 
 std::pair<float, float> BackgammonMLBot::evaluateWithVolatility(const BackgammonGameState& given,
-                                                                BackgammonColor perspective)
-{
+                                                                BackgammonColor perspective) {
     const float evaluation = evaluateZeroPly(given, perspective);
     const auto doubled = given.requestDouble(perspective).acceptDouble(perspective);
     std::vector<float> rollValues;
@@ -396,7 +404,8 @@ std::pair<float, float> BackgammonMLBot::evaluateWithVolatility(const Backgammon
         auto values = evaluateBatches({Batch{std::move(items), perspective}}, Aggregation::itemScores);
         std::sort(values.begin(), values.end(), std::greater<float>());
         float top = 0.0f;
-        for (std::size_t i = 0; i < std::min<std::size_t>(3, values.size()); ++i) top += values[i];
+        for (std::size_t i = 0; i < std::min<std::size_t>(3, values.size()); ++i)
+            top += values[i];
         rollValues.push_back(top / 3.0f);
     }
     if (rollValues.empty()) {
@@ -405,19 +414,18 @@ std::pair<float, float> BackgammonMLBot::evaluateWithVolatility(const Backgammon
     return {evaluation, platform::standardDeviation(rollValues, 1)};
 }
 
-bool BackgammonMLBot::shouldDoubleOnePly(const BackgammonGameState& given, BackgammonColor perspective)
-{
+bool BackgammonMLBot::shouldDoubleOnePly(const BackgammonGameState& given, BackgammonColor perspective) {
     const auto [eval, vol] = evaluateWithVolatility(given, perspective);
     const float threshold = baseDouble + factorDouble * vol;
     const bool offer = eval >= threshold;
     logGameMessage(std::string(offer ? "ASKING FOR DOUBLE Player: " : "NOT ASKING FOR DOUBLE Player: ") +
-                   std::string(caseName(perspective)) + " Volatility: " + number(vol) + " Eval: " + number(eval) +
-                   (offer ? " >= DoubleSurface: " : " < DoubleSurface: ") + number(threshold));
+                   std::string(caseName(perspective)) + " Volatility: " + number(vol) + " Eval: " +
+                   number(eval) + (offer ? " >= DoubleSurface: " : " < DoubleSurface: ") + number(threshold));
     return offer;
 }
 
-bool BackgammonMLBot::shouldDoubleRespondZeroPly(const BackgammonGameState& given, BackgammonColor perspective)
-{
+bool BackgammonMLBot::shouldDoubleRespondZeroPly(const BackgammonGameState& given,
+                                                 BackgammonColor perspective) {
     const float eval = evaluateZeroPly(given, perspective);
     const bool take = !(eval < 0.5f);
     logGameMessage(std::string(take ? "TAKING DOUBLE Player: " : "DROPPING DOUBLE Player: ") +
@@ -426,14 +434,15 @@ bool BackgammonMLBot::shouldDoubleRespondZeroPly(const BackgammonGameState& give
     return take;
 }
 
-bool BackgammonMLBot::shouldDoubleRespondOnePly(const BackgammonGameState& given, BackgammonColor perspective)
-{
+bool BackgammonMLBot::shouldDoubleRespondOnePly(const BackgammonGameState& given,
+                                                BackgammonColor perspective) {
     const auto [eval, vol] = evaluateWithVolatility(given, perspective);
     const float threshold = baseTakePass - factorTakePass * vol;
     const bool take = !(eval < threshold);
     logGameMessage(std::string(take ? "TAKING DOUBLE Player: " : "DROPPING DOUBLE Player: ") +
-                   std::string(caseName(perspective)) + " Volatility: " + number(vol) + " Eval: " + number(eval) +
-                   (take ? " >= TakePassSurface: " : " < TakePassSurface: ") + number(threshold));
+                   std::string(caseName(perspective)) + " Volatility: " + number(vol) +
+                   " Eval: " + number(eval) + (take ? " >= TakePassSurface: " : " < TakePassSurface: ") +
+                   number(threshold));
     return take;
 }
 

@@ -30,8 +30,9 @@ public:
     struct BatchItem {
         BackgammonBoardState boardState;
         MoveSequence moveSequence;
-        BackgammonColor turn = BackgammonColor::light; // written as the side to move: the colour that moves next
-        BackgammonDiceRoll roll{0, 0};                 // the roll that produced the board; 0-0 for none
+        BackgammonColor turn =
+            BackgammonColor::light;    // written as the side to move: the colour that moves next
+        BackgammonDiceRoll roll{0, 0}; // the roll that produced the board; 0-0 for none
     };
     struct Batch {
         std::vector<BatchItem> items;
@@ -68,13 +69,15 @@ public:
 
     // With the given evaluator; its choices draw from the system's random source unless a seed
     // makes them reproducible (tools and tests).
-    explicit BackgammonMLBot(std::shared_ptr<const TDGammon> evaluator, std::optional<std::int64_t> seed = std::nullopt);
+    explicit BackgammonMLBot(std::shared_ptr<const TDGammon> evaluator,
+                             std::optional<std::int64_t> seed = std::nullopt);
 
     bool shouldDoubleOnePly(const BackgammonGameState& given, BackgammonColor perspective);
     bool shouldDoubleRespondZeroPly(const BackgammonGameState& given, BackgammonColor perspective);
     bool shouldDoubleRespondOnePly(const BackgammonGameState& given, BackgammonColor perspective);
     MoveSequence chooseMoveZeroPly(const BackgammonGameState& given, BackgammonColor perspective);
-    std::pair<float, float> evaluateWithVolatility(const BackgammonGameState& given, BackgammonColor perspective);
+    std::pair<float, float> evaluateWithVolatility(const BackgammonGameState& given,
+                                                   BackgammonColor perspective);
     MoveSequence chooseMoveOnePly(const BackgammonGameState& given, BackgammonColor perspective);
     // The hard bot's move: the candidates narrowed by the zero-ply and one-ply values, the best
     // few valued two plies ahead (each of the opponent's rolls and its best reply, then each of
@@ -95,10 +98,13 @@ public:
     static float mistakeProbability(std::size_t rolls);
 
 private:
-    static float valueFor(float score, BackgammonColor color) { return color == BackgammonColor::light ? score : 1.0f - score; }
+    static float valueFor(float score, BackgammonColor color) {
+        return color == BackgammonColor::light ? score : 1.0f - score;
+    }
     std::uint64_t nextRandom();
     // The items after each of the 21 rolls applied to a state whose side on turn is about to roll.
-    static std::vector<std::vector<BatchItem>> itemsAfterEveryRoll(const BackgammonGameState& state, bool finishTurnFirst);
+    static std::vector<std::vector<BatchItem>> itemsAfterEveryRoll(const BackgammonGameState& state,
+                                                                   bool finishTurnFirst);
     // What every chooser plays without weighing anything: nothing when no move is possible, the
     // bear-off sequence in a race; otherwise nothing settled.
     static std::optional<MoveSequence> settledMoveSequence(const BackgammonGameState& given,

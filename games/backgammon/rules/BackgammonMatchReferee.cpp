@@ -8,18 +8,19 @@ namespace {
 
 using Update = BackgammonStateUpdateMessageData;
 
-std::string colorText(BackgammonColor color) { return std::string(caseName(color)); }
+std::string colorText(BackgammonColor color) {
+    return std::string(caseName(color));
+}
 
 } // namespace
 
-bool BackgammonMatchReferee::isDoublePending(const BackgammonGameState& state)
-{
+bool BackgammonMatchReferee::isDoublePending(const BackgammonGameState& state) {
     return !state.moves.empty() && state.moves.back().kind == BackgammonAction::Kind::doublingRequested;
 }
 
-std::optional<BackgammonColor> BackgammonMatchReferee::actingColor(const BackgammonGameState& state,
-                                                                    const BackgammonStateUpdateMessageData& update)
-{
+std::optional<BackgammonColor>
+BackgammonMatchReferee::actingColor(const BackgammonGameState& state,
+                                    const BackgammonStateUpdateMessageData& update) {
     using Acting = std::optional<BackgammonColor>;
     return std::visit(
         platform::overloaded{
@@ -34,9 +35,9 @@ std::optional<BackgammonColor> BackgammonMatchReferee::actingColor(const Backgam
         update.value);
 }
 
-std::optional<BackgammonGameState> BackgammonMatchReferee::applyingMoves(const BackgammonGameState& state,
-                                                                          const std::vector<BackgammonMoveAction>& moves)
-{
+std::optional<BackgammonGameState>
+BackgammonMatchReferee::applyingMoves(const BackgammonGameState& state,
+                                      const std::vector<BackgammonMoveAction>& moves) {
     if (moves.empty() || isDoublePending(state) || state.endingReason != BackgammonEndingReason::none) {
         return std::nullopt;
     }
@@ -51,8 +52,7 @@ std::optional<BackgammonGameState> BackgammonMatchReferee::applyingMoves(const B
 }
 
 std::optional<std::string> BackgammonMatchReferee::refusalOf(const BackgammonGameState& state,
-                                                              const BackgammonStateUpdateMessageData& update)
-{
+                                                             const BackgammonStateUpdateMessageData& update) {
     if (std::holds_alternative<Update::emptyAction>(update.value)) {
         return "an empty action";
     }
@@ -82,22 +82,26 @@ std::optional<std::string> BackgammonMatchReferee::refusalOf(const BackgammonGam
     }
     if (std::holds_alternative<Update::pass>(update.value)) {
         if (*color != state.currentTurn) {
-            return "a pass for " + colorText(*color) + " while " + colorText(state.currentTurn) + " is on turn";
+            return "a pass for " + colorText(*color) + " while " + colorText(state.currentTurn) +
+                   " is on turn";
         }
         if (state.canRollDice()) {
             return "a pass before the roll";
         }
-        return state.canPass(*color) ? std::nullopt : std::optional<std::string>("a pass while moves are left");
+        return state.canPass(*color) ? std::nullopt
+                                     : std::optional<std::string>("a pass while moves are left");
     }
     if (std::holds_alternative<Update::confirm>(update.value)) {
         if (state.canRollDice()) {
             return "a confirm before the roll";
         }
-        return state.canConfirm(*color) ? std::nullopt : std::optional<std::string>("the turn cannot end now");
+        return state.canConfirm(*color) ? std::nullopt
+                                        : std::optional<std::string>("the turn cannot end now");
     }
     if (const auto* offer = std::get_if<Update::requestDouble>(&update.value)) {
-        return state.canRequestDouble(offer->requester) ? std::nullopt
-                                                        : std::optional<std::string>("no double may be offered now");
+        return state.canRequestDouble(offer->requester)
+                   ? std::nullopt
+                   : std::optional<std::string>("no double may be offered now");
     }
     const BackgammonColor requester = answer ? opponent(*color) : BackgammonColor::light;
     return state.canRespondToDouble(requester)

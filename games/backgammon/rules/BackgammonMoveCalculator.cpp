@@ -6,20 +6,17 @@
 
 namespace backgammon {
 
-bool BackgammonRemainingDice::empty() const
-{
+bool BackgammonRemainingDice::empty() const {
     return std::all_of(values.begin(), values.end(), [](std::int8_t v) { return v == 0; });
 }
 
-BackgammonRemainingDice BackgammonRemainingDice::without(BackgammonDiceId id) const
-{
+BackgammonRemainingDice BackgammonRemainingDice::without(BackgammonDiceId id) const {
     auto next = *this;
     next.values[static_cast<std::size_t>(id)] = 0;
     return next;
 }
 
-BackgammonRemainingDice BackgammonRemainingDice::forRoll(BackgammonColor color, int dice1, int dice2)
-{
+BackgammonRemainingDice BackgammonRemainingDice::forRoll(BackgammonColor color, int dice1, int dice2) {
     BackgammonRemainingDice dice;
     const std::size_t base = color == BackgammonColor::light ? 0 : 4;
     dice.values[base] = static_cast<std::int8_t>(dice1);
@@ -32,16 +29,14 @@ BackgammonRemainingDice BackgammonRemainingDice::forRoll(BackgammonColor color, 
 }
 
 BackgammonNode BackgammonMoveCalculator::buildMoveTree(BackgammonColor color, int dice1, int dice2,
-                                                       const BackgammonBoardState& board)
-{
+                                                       const BackgammonBoardState& board) {
     BackgammonNode root{BackgammonNodeMove::diceroll({dice1, dice2}), board, {}};
     expandNode(color, BackgammonRemainingDice::forRoll(color, dice1, dice2), root);
     return root;
 }
 
 void BackgammonMoveCalculator::expandNode(BackgammonColor color, const BackgammonRemainingDice& remaining,
-                                          BackgammonNode& node)
-{
+                                          BackgammonNode& node) {
     if (remaining.empty()) {
         return;
     }
@@ -90,7 +85,8 @@ void BackgammonMoveCalculator::expandNode(BackgammonColor color, const Backgammo
             if (t >= 0 && t <= 23) {
                 const auto target = static_cast<BackgammonBoardPosition>(t);
                 if (!board.isBlocked(target, color)) {
-                    addChild(BackgammonNodePosition::board(point), BackgammonNodePosition::board(target), die);
+                    addChild(BackgammonNodePosition::board(point), BackgammonNodePosition::board(target),
+                             die);
                 }
             } else if (mayBearOff && (t == pastHome || farthest == i)) {
                 addChild(BackgammonNodePosition::board(point), BackgammonNodePosition::nest(color), die);
@@ -99,8 +95,7 @@ void BackgammonMoveCalculator::expandNode(BackgammonColor color, const Backgammo
     }
 }
 
-BackgammonNode BackgammonMoveCalculator::keepLongestSequences(BackgammonNode tree)
-{
+BackgammonNode BackgammonMoveCalculator::keepLongestSequences(BackgammonNode tree) {
     const int h = tree.height();
     std::vector<BackgammonNode> kept;
     kept.reserve(tree.children.size());
@@ -113,8 +108,7 @@ BackgammonNode BackgammonMoveCalculator::keepLongestSequences(BackgammonNode tre
     return keepLargerDie(std::move(tree));
 }
 
-BackgammonNode BackgammonMoveCalculator::keepLargerDie(BackgammonNode tree)
-{
+BackgammonNode BackgammonMoveCalculator::keepLargerDie(BackgammonNode tree) {
     if (tree.children.empty() || tree.height() != 1 || !tree.children.front().move.isMove()) {
         return tree;
     }
@@ -124,8 +118,10 @@ BackgammonNode BackgammonMoveCalculator::keepLargerDie(BackgammonNode tree)
     const BackgammonNode* firstOfA = nullptr;
     const BackgammonNode* firstOfB = nullptr;
     for (const auto& child : tree.children) {
-        if (child.move.withDie == first && !firstOfA) firstOfA = &child;
-        if (child.move.withDie == second && !firstOfB) firstOfB = &child;
+        if (child.move.withDie == first && !firstOfA)
+            firstOfA = &child;
+        if (child.move.withDie == second && !firstOfB)
+            firstOfB = &child;
     }
     if (!firstOfA || !firstOfB) {
         return tree;
@@ -141,9 +137,8 @@ BackgammonNode BackgammonMoveCalculator::keepLargerDie(BackgammonNode tree)
 }
 
 std::optional<BackgammonColor> BackgammonMoveCalculator::moverColor(const BackgammonBoardState& board,
-                                                                   const BackgammonNodePosition& from,
-                                                                   const char* caller)
-{
+                                                                    const BackgammonNodePosition& from,
+                                                                    const char* caller) {
     if (from.kind == BackgammonNodePosition::Kind::bar) {
         return from.color();
     }
@@ -152,15 +147,18 @@ std::optional<BackgammonColor> BackgammonMoveCalculator::moverColor(const Backga
     }
     const auto color = board.point(from.point()).color();
     if (!color) {
-        logGameMessage(std::string(caller) + ": There are no pieces at the source position, so no capture can happen");
+        logGameMessage(std::string(caller) +
+                       ": There are no pieces at the source position, so no capture can happen");
     }
     return color;
 }
 
-bool BackgammonMoveCalculator::moveHits(const BackgammonBoardState& board, std::optional<BackgammonColor> mover,
-                                        const BackgammonNodePosition& from, const BackgammonNodePosition& to)
-{
-    if (!mover || from.kind == BackgammonNodePosition::Kind::nest || to.kind != BackgammonNodePosition::Kind::board) {
+bool BackgammonMoveCalculator::moveHits(const BackgammonBoardState& board,
+                                        std::optional<BackgammonColor> mover,
+                                        const BackgammonNodePosition& from,
+                                        const BackgammonNodePosition& to) {
+    if (!mover || from.kind == BackgammonNodePosition::Kind::nest ||
+        to.kind != BackgammonNodePosition::Kind::board) {
         return false;
     }
     const auto target = board.point(to.point()).color();
@@ -169,25 +167,27 @@ bool BackgammonMoveCalculator::moveHits(const BackgammonBoardState& board, std::
 
 BackgammonMoveAction BackgammonMoveCalculator::nodeMoveToAction(const BackgammonNode& node,
                                                                 std::optional<std::int64_t> fromOrderOverride,
-                                                                BackgammonBoardState& board, BackgammonDiceId usingDie)
-{
+                                                                BackgammonBoardState& board,
+                                                                BackgammonDiceId usingDie) {
     if (!node.move.isMove()) {
         fatalError("a dice roll cannot be turned into a move action");
     }
     const auto& move = node.move;
     const int sourceCount = board.stackAt(move.from.at(0)).size();
-    const std::int64_t sourceIndex = fromOrderOverride ? *fromOrderOverride : (sourceCount < 2 ? 0 : sourceCount - 1);
+    const std::int64_t sourceIndex =
+        fromOrderOverride ? *fromOrderOverride : (sourceCount < 2 ? 0 : sourceCount - 1);
     const std::int64_t targetCount = board.stackAt(move.to.at(0)).size();
     const bool hits = moveHits(board, moverColor(board, move.from, "nodeMoveToAction"), move.from, move.to);
     const auto from = move.from.at(sourceIndex);
     const auto to = move.to.at(hits ? targetCount - 1 : targetCount);
     board = node.boardState;
-    return hits ? BackgammonMoveAction::moveAndCapture(from, to, usingDie) : BackgammonMoveAction::move(from, to, usingDie);
+    return hits ? BackgammonMoveAction::moveAndCapture(from, to, usingDie)
+                : BackgammonMoveAction::move(from, to, usingDie);
 }
 
-BackgammonEndingReason BackgammonMoveCalculator::getEndingReason(const BackgammonBoardState& board,
-                                                                 const std::vector<BackgammonAction>& actions)
-{
+BackgammonEndingReason
+BackgammonMoveCalculator::getEndingReason(const BackgammonBoardState& board,
+                                          const std::vector<BackgammonAction>& actions) {
     if (actions.empty()) {
         logGameMessage("No moves in list so there cant be an ending reason");
         return BackgammonEndingReason::none;
@@ -200,12 +200,18 @@ BackgammonEndingReason BackgammonMoveCalculator::getEndingReason(const Backgammo
     if (last.kind != BackgammonAction::Kind::pass) {
         return BackgammonEndingReason::none;
     }
-    if (board.isLightBackgammon()) return BackgammonEndingReason::lightBackgammon;
-    if (board.isDarkBackgammon()) return BackgammonEndingReason::darkBackgammon;
-    if (board.isLightNestFull() && board.darkNest().empty()) return BackgammonEndingReason::lightGammon;
-    if (board.isDarkNestFull() && board.lightNest().empty()) return BackgammonEndingReason::darkGammon;
-    if (board.isLightNestFull()) return BackgammonEndingReason::lightSingleGame;
-    if (board.isDarkNestFull()) return BackgammonEndingReason::darkSingleGame;
+    if (board.isLightBackgammon())
+        return BackgammonEndingReason::lightBackgammon;
+    if (board.isDarkBackgammon())
+        return BackgammonEndingReason::darkBackgammon;
+    if (board.isLightNestFull() && board.darkNest().empty())
+        return BackgammonEndingReason::lightGammon;
+    if (board.isDarkNestFull() && board.lightNest().empty())
+        return BackgammonEndingReason::darkGammon;
+    if (board.isLightNestFull())
+        return BackgammonEndingReason::lightSingleGame;
+    if (board.isDarkNestFull())
+        return BackgammonEndingReason::darkSingleGame;
     return BackgammonEndingReason::none;
 }
 

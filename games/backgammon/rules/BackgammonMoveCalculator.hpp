@@ -27,20 +27,23 @@ struct BackgammonMoveCalculator {
     BackgammonGameConfiguration config;
 
     // Every way the colour can play the roll on the board, untrimmed. Dice are 1 to 6.
-    static BackgammonNode buildMoveTree(BackgammonColor color, int dice1, int dice2, const BackgammonBoardState& board);
-    static void expandNode(BackgammonColor color, const BackgammonRemainingDice& remaining, BackgammonNode& node);
+    static BackgammonNode buildMoveTree(BackgammonColor color, int dice1, int dice2,
+                                        const BackgammonBoardState& board);
+    static void expandNode(BackgammonColor color, const BackgammonRemainingDice& remaining,
+                           BackgammonNode& node);
     // Only the first moves after which the most dice can be played, then the larger-die rule.
     static BackgammonNode keepLongestSequences(BackgammonNode tree);
     // When only one die can be played in all and both have moves, only the larger die's remain.
     static BackgammonNode keepLargerDie(BackgammonNode tree);
     // The trimmed tree of a roll, as the game plays it.
-    static BackgammonNode legalMoveTree(BackgammonColor color, int dice1, int dice2, const BackgammonBoardState& board)
-    {
+    static BackgammonNode legalMoveTree(BackgammonColor color, int dice1, int dice2,
+                                        const BackgammonBoardState& board) {
         return keepLongestSequences(buildMoveTree(color, dice1, dice2, board));
     }
 
     // The action of a move node played on `board`, which then becomes the board after it.
-    static BackgammonMoveAction nodeMoveToAction(const BackgammonNode& node, std::optional<std::int64_t> fromOrderOverride,
+    static BackgammonMoveAction nodeMoveToAction(const BackgammonNode& node,
+                                                 std::optional<std::int64_t> fromOrderOverride,
                                                  BackgammonBoardState& board, BackgammonDiceId usingDie);
     // The colour of the pieces moving from a place: the bar's colour, or the colour of the point's
     // pieces; none (and a log line naming the caller) for an empty or mixed point.

@@ -7,13 +7,11 @@
 
 namespace backgammon {
 
-BackgammonNodePosition BackgammonNodePosition::of(const BackgammonPosition& position)
-{
+BackgammonNodePosition BackgammonNodePosition::of(const BackgammonPosition& position) {
     return {static_cast<Kind>(position.kind()), position.placeByte()};
 }
 
-BackgammonPosition BackgammonNodePosition::at(std::int64_t index) const
-{
+BackgammonPosition BackgammonNodePosition::at(std::int64_t index) const {
     switch (kind) {
     case Kind::board:
         return BackgammonPosition::board(point(), index);
@@ -25,8 +23,7 @@ BackgammonPosition BackgammonNodePosition::at(std::int64_t index) const
     return {};
 }
 
-std::string BackgammonNodePosition::debugDescription() const
-{
+std::string BackgammonNodePosition::debugDescription() const {
     switch (kind) {
     case Kind::board:
         return std::to_string(place);
@@ -38,24 +35,21 @@ std::string BackgammonNodePosition::debugDescription() const
     return {};
 }
 
-std::optional<int> BackgammonNodeMove::pipDistance() const
-{
+std::optional<int> BackgammonNodeMove::pipDistance() const {
     if (kind != Kind::move) {
         return std::nullopt;
     }
     return std::abs(from.pointNumber() - to.pointNumber());
 }
 
-std::string BackgammonNodeMove::debugDescription() const
-{
+std::string BackgammonNodeMove::debugDescription() const {
     if (kind == Kind::diceroll) {
         return "Roll: " + roll.debugDescription();
     }
     return "Move: " + from.debugDescription() + "-" + to.debugDescription();
 }
 
-int BackgammonNode::height() const
-{
+int BackgammonNode::height() const {
     int best = -1;
     for (const auto& child : children) {
         best = std::max(best, child.height());
@@ -63,10 +57,11 @@ int BackgammonNode::height() const
     return best + 1;
 }
 
-int BackgammonNode::nodeCount() const { return 1 + descendantCount(); }
+int BackgammonNode::nodeCount() const {
+    return 1 + descendantCount();
+}
 
-int BackgammonNode::descendantCount() const
-{
+int BackgammonNode::descendantCount() const {
     int count = 0;
     for (const auto& child : children) {
         count += child.nodeCount();
@@ -74,8 +69,7 @@ int BackgammonNode::descendantCount() const
     return count;
 }
 
-std::string BackgammonNode::debugDescription() const
-{
+std::string BackgammonNode::debugDescription() const {
     auto text = move.debugDescription();
     if (children.empty()) {
         return text;
@@ -87,7 +81,8 @@ std::string BackgammonNode::debugDescription() const
         while (true) {
             const auto end = child.find('\n', start);
             text += "   " + child.substr(start, end == std::string::npos ? std::string::npos : end - start);
-            if (end == std::string::npos) break;
+            if (end == std::string::npos)
+                break;
             text += "\n";
             start = end + 1;
         }
@@ -97,9 +92,9 @@ std::string BackgammonNode::debugDescription() const
 }
 
 namespace {
-void collectLeaves(const BackgammonNode& node, BackgammonNode::Chain& path, std::vector<BackgammonNode::FinalBoard>& out,
-                   std::unordered_map<BackgammonBoardState, std::size_t>& index)
-{
+void collectLeaves(const BackgammonNode& node, BackgammonNode::Chain& path,
+                   std::vector<BackgammonNode::FinalBoard>& out,
+                   std::unordered_map<BackgammonBoardState, std::size_t>& index) {
     if (!node.move.isMove()) {
         fatalError("a dice roll cannot stand inside a move sequence");
     }
@@ -118,8 +113,7 @@ void collectLeaves(const BackgammonNode& node, BackgammonNode::Chain& path, std:
     path.pop_back();
 }
 
-void collectDice(const BackgammonNode& node, std::vector<BackgammonDiceId>& out)
-{
+void collectDice(const BackgammonNode& node, std::vector<BackgammonDiceId>& out) {
     for (const auto& child : node.children) {
         out.push_back(child.move.withDie);
         collectDice(child, out);
@@ -127,8 +121,7 @@ void collectDice(const BackgammonNode& node, std::vector<BackgammonDiceId>& out)
 }
 } // namespace
 
-std::vector<BackgammonNode::FinalBoard> BackgammonNode::finalBoardStates(bool skipRoot) const
-{
+std::vector<BackgammonNode::FinalBoard> BackgammonNode::finalBoardStates(bool skipRoot) const {
     std::vector<FinalBoard> out;
     std::unordered_map<BackgammonBoardState, std::size_t> index;
     Chain path;
@@ -142,8 +135,7 @@ std::vector<BackgammonNode::FinalBoard> BackgammonNode::finalBoardStates(bool sk
     return out;
 }
 
-std::vector<BackgammonDiceId> BackgammonNode::usedDice(bool skipRoot) const
-{
+std::vector<BackgammonDiceId> BackgammonNode::usedDice(bool skipRoot) const {
     std::vector<BackgammonDiceId> out;
     if (!skipRoot && move.isMove()) {
         out.push_back(move.withDie);

@@ -15,9 +15,13 @@ struct BackgammonNodePosition {
     Kind kind = Kind::board;
     std::uint8_t place = 0; // the point's raw value, or the colour of a bar or nest
 
-    static BackgammonNodePosition board(BackgammonBoardPosition p) { return {Kind::board, static_cast<std::uint8_t>(p)}; }
+    static BackgammonNodePosition board(BackgammonBoardPosition p) {
+        return {Kind::board, static_cast<std::uint8_t>(p)};
+    }
     static BackgammonNodePosition bar(BackgammonColor c) { return {Kind::bar, static_cast<std::uint8_t>(c)}; }
-    static BackgammonNodePosition nest(BackgammonColor c) { return {Kind::nest, static_cast<std::uint8_t>(c)}; }
+    static BackgammonNodePosition nest(BackgammonColor c) {
+        return {Kind::nest, static_cast<std::uint8_t>(c)};
+    }
     // The place of a piece position.
     static BackgammonNodePosition of(const BackgammonPosition& position);
 
@@ -42,8 +46,8 @@ struct BackgammonNodeMove {
     BackgammonDiceId withDie = BackgammonDiceId::light1;
     BackgammonDiceRoll roll;
 
-    static BackgammonNodeMove move(BackgammonNodePosition from, BackgammonNodePosition to, BackgammonDiceId die)
-    {
+    static BackgammonNodeMove move(BackgammonNodePosition from, BackgammonNodePosition to,
+                                   BackgammonDiceId die) {
         return {Kind::move, from, to, die, {}};
     }
     static BackgammonNodeMove diceroll(BackgammonDiceRoll roll) { return {Kind::diceroll, {}, {}, {}, roll}; }
@@ -52,10 +56,11 @@ struct BackgammonNodeMove {
     std::optional<int> pipDistance() const;
     std::string debugDescription() const;
 
-    friend bool operator==(const BackgammonNodeMove& a, const BackgammonNodeMove& b)
-    {
-        if (a.kind != b.kind) return false;
-        if (a.kind == Kind::diceroll) return a.roll == b.roll;
+    friend bool operator==(const BackgammonNodeMove& a, const BackgammonNodeMove& b) {
+        if (a.kind != b.kind)
+            return false;
+        if (a.kind == Kind::diceroll)
+            return a.roll == b.roll;
         return a.from == b.from && a.to == b.to && a.withDie == b.withDie;
     }
 };

@@ -13,11 +13,35 @@ namespace backgammon {
 // The 24 points, numbered once for the whole table: light moves from point24 towards point1,
 // dark from point1 towards point24. The raw value is the number less one.
 enum class BackgammonBoardPosition : std::uint8_t {
-    point1, point2, point3, point4, point5, point6, point7, point8, point9, point10, point11, point12,
-    point13, point14, point15, point16, point17, point18, point19, point20, point21, point22, point23, point24,
+    point1,
+    point2,
+    point3,
+    point4,
+    point5,
+    point6,
+    point7,
+    point8,
+    point9,
+    point10,
+    point11,
+    point12,
+    point13,
+    point14,
+    point15,
+    point16,
+    point17,
+    point18,
+    point19,
+    point20,
+    point21,
+    point22,
+    point23,
+    point24,
 };
 
-constexpr int rawValue(BackgammonBoardPosition point) { return static_cast<int>(point); }
+constexpr int rawValue(BackgammonBoardPosition point) {
+    return static_cast<int>(point);
+}
 
 // The point with that raw value, none outside 0 to 23.
 std::optional<BackgammonBoardPosition> boardPositionFromRaw(long long raw);
@@ -26,8 +50,7 @@ BackgammonBoardPosition boardPositionFromIndex(int index);
 
 const std::array<BackgammonBoardPosition, 24>& allBoardPositions();
 
-constexpr int distance(BackgammonBoardPosition a, BackgammonBoardPosition b)
-{
+constexpr int distance(BackgammonBoardPosition a, BackgammonBoardPosition b) {
     return rawValue(a) > rawValue(b) ? rawValue(a) - rawValue(b) : rawValue(b) - rawValue(a);
 }
 // The point `step` raw values away; the result must lie on the board.
@@ -79,12 +102,15 @@ public:
     std::string description() const;
 
     // Same place, index ignored.
-    bool samePlace(const BackgammonPosition& other) const { return kind_ == other.kind_ && place_ == other.place_; }
+    bool samePlace(const BackgammonPosition& other) const {
+        return kind_ == other.kind_ && place_ == other.place_;
+    }
 
     friend bool operator==(const BackgammonPosition&, const BackgammonPosition&) = default;
 
 private:
-    BackgammonPosition(Kind kind, std::uint8_t place, std::int64_t index) : kind_(kind), place_(place), index_(index) {}
+    BackgammonPosition(Kind kind, std::uint8_t place, std::int64_t index)
+        : kind_(kind), place_(place), index_(index) {}
     Kind kind_ = Kind::board;
     std::uint8_t place_ = 0;
     std::int64_t index_ = 0;
@@ -130,8 +156,7 @@ void decodeCoded(const host::Decoder& decoder, BackgammonToPosition& position);
 } // namespace backgammon
 
 template <> struct std::hash<backgammon::BackgammonPosition> {
-    std::size_t operator()(const backgammon::BackgammonPosition& p) const noexcept
-    {
+    std::size_t operator()(const backgammon::BackgammonPosition& p) const noexcept {
         auto h = static_cast<std::size_t>(p.kind()) * 0x9E3779B97F4A7C15ull;
         h ^= static_cast<std::size_t>(p.placeByte()) + 0x9E3779B9u + (h << 6) + (h >> 2);
         h ^= static_cast<std::size_t>(p.index()) + 0x9E3779B9u + (h << 6) + (h >> 2);

@@ -4,8 +4,7 @@
 
 namespace backgammon {
 
-BackgammonEncoding encodeBoard(const BackgammonBoardState& board, BackgammonColor turn)
-{
+BackgammonEncoding encodeBoard(const BackgammonBoardState& board, BackgammonColor turn) {
     BackgammonEncoding x{};
     for (std::size_t p = 0; p < 24; ++p) {
         const auto& stack = board.point(static_cast<int>(p));
@@ -16,7 +15,8 @@ BackgammonEncoding encodeBoard(const BackgammonBoardState& board, BackgammonColo
         const int n = stack.size();
         const std::size_t base = (*color == BackgammonColor::light ? 0 : 98) + 4 * p;
         x[base] = 1.0f;
-        if (n >= 2) x[base + 1] = 1.0f;
+        if (n >= 2)
+            x[base + 1] = 1.0f;
         if (n >= 3) {
             x[base + 2] = 1.0f;
             x[base + 3] = static_cast<float>(n - 3) * 0.5f;
@@ -31,8 +31,7 @@ BackgammonEncoding encodeBoard(const BackgammonBoardState& board, BackgammonColo
     return x;
 }
 
-BackgammonEncoding mirroredEncoding(const BackgammonEncoding& x)
-{
+BackgammonEncoding mirroredEncoding(const BackgammonEncoding& x) {
     BackgammonEncoding y{};
     for (std::size_t p = 0; p < 24; ++p) {
         for (std::size_t k = 0; k < 4; ++k) {
@@ -49,8 +48,7 @@ BackgammonEncoding mirroredEncoding(const BackgammonEncoding& x)
     return y;
 }
 
-std::size_t BackgammonEncodingHash::operator()(const BackgammonEncoding& encoding) const noexcept
-{
+std::size_t BackgammonEncodingHash::operator()(const BackgammonEncoding& encoding) const noexcept {
     // Two values a word in four independent lanes, so the multiplications overlap; the final
     // mix carries the high bits of every lane down to the low bits buckets are picked by.
     const auto mix = [](std::uint64_t x) {
@@ -61,7 +59,8 @@ std::size_t BackgammonEncodingHash::operator()(const BackgammonEncoding& encodin
     static_assert(sizeof(BackgammonEncoding) % sizeof(std::uint64_t) == 0);
     constexpr std::size_t words = sizeof(BackgammonEncoding) / sizeof(std::uint64_t);
     const auto* bytes = reinterpret_cast<const unsigned char*>(encoding.data());
-    std::uint64_t lanes[4] = {0x9e3779b97f4a7c15ull, 0xc2b2ae3d27d4eb4full, 0x165667b19e3779f9ull, 0x27d4eb2f165667c5ull};
+    std::uint64_t lanes[4] = {0x9e3779b97f4a7c15ull, 0xc2b2ae3d27d4eb4full, 0x165667b19e3779f9ull,
+                              0x27d4eb2f165667c5ull};
     for (std::size_t w = 0; w < words; ++w) {
         std::uint64_t word = 0;
         std::memcpy(&word, bytes + w * sizeof word, sizeof word);

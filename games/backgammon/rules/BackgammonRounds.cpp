@@ -2,8 +2,7 @@
 
 namespace backgammon {
 
-BackgammonColor winner(BackgammonEndingReason reason)
-{
+BackgammonColor winner(BackgammonEndingReason reason) {
     switch (reason) {
     case BackgammonEndingReason::lightSingleGame:
     case BackgammonEndingReason::lightGammon:
@@ -15,8 +14,7 @@ BackgammonColor winner(BackgammonEndingReason reason)
     }
 }
 
-int scoreMultiplier(BackgammonEndingReason reason)
-{
+int scoreMultiplier(BackgammonEndingReason reason) {
     switch (reason) {
     case BackgammonEndingReason::none:
         return 0;
@@ -31,8 +29,7 @@ int scoreMultiplier(BackgammonEndingReason reason)
     }
 }
 
-BackgammonRounds BackgammonRounds::appendingRound(const std::vector<BackgammonRoundResult>& results) const
-{
+BackgammonRounds BackgammonRounds::appendingRound(const std::vector<BackgammonRoundResult>& results) const {
     auto next = *this;
     next.rounds.push_back(results);
     next.totals = {0, 0};
@@ -44,8 +41,7 @@ BackgammonRounds BackgammonRounds::appendingRound(const std::vector<BackgammonRo
     return next;
 }
 
-int BackgammonRounds::total(BackgammonColor color) const
-{
+int BackgammonRounds::total(BackgammonColor color) const {
     int sum = 0;
     for (const auto& round : rounds) {
         for (const auto& result : round) {
@@ -55,10 +51,8 @@ int BackgammonRounds::total(BackgammonColor color) const
     return sum;
 }
 
-std::vector<BackgammonRounds::BackgammonRoundResult> BackgammonRounds::resultsOfRound(BackgammonEndingReason reason,
-                                                                                     int round,
-                                                                                     BackgammonCubeValue cubeValue)
-{
+std::vector<BackgammonRounds::BackgammonRoundResult>
+BackgammonRounds::resultsOfRound(BackgammonEndingReason reason, int round, BackgammonCubeValue cubeValue) {
     const int score = number(cubeValue) * scoreMultiplier(reason);
     const auto won = winner(reason);
     return {{round, BackgammonColor::light, won == BackgammonColor::light ? score : 0},

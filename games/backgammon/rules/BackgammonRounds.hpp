@@ -23,9 +23,14 @@ enum class BackgammonEndingReason : std::uint8_t {
 };
 
 inline constexpr std::array<BackgammonEndingReason, 9> allEndingReasons{
-    BackgammonEndingReason::none, BackgammonEndingReason::lightSingleGame, BackgammonEndingReason::darkSingleGame,
-    BackgammonEndingReason::lightGammon, BackgammonEndingReason::darkGammon, BackgammonEndingReason::lightBackgammon,
-    BackgammonEndingReason::darkBackgammon, BackgammonEndingReason::lightForfeitedByCube,
+    BackgammonEndingReason::none,
+    BackgammonEndingReason::lightSingleGame,
+    BackgammonEndingReason::darkSingleGame,
+    BackgammonEndingReason::lightGammon,
+    BackgammonEndingReason::darkGammon,
+    BackgammonEndingReason::lightBackgammon,
+    BackgammonEndingReason::darkBackgammon,
+    BackgammonEndingReason::lightForfeitedByCube,
     BackgammonEndingReason::darkForfeitedByCube};
 
 // The colour that won the round; light for `none` is never asked.

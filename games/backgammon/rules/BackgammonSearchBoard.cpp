@@ -17,10 +17,11 @@ struct MoverFrame {
     std::int8_t ownOff = 0;
 };
 
-int rawIndex(BackgammonColor mover, int frameIndex) { return mover == BackgammonColor::light ? frameIndex : 23 - frameIndex; }
+int rawIndex(BackgammonColor mover, int frameIndex) {
+    return mover == BackgammonColor::light ? frameIndex : 23 - frameIndex;
+}
 
-MoverFrame frameOf(const BackgammonSearchBoard& board, BackgammonColor mover)
-{
+MoverFrame frameOf(const BackgammonSearchBoard& board, BackgammonColor mover) {
     const int sign = mover == BackgammonColor::light ? 1 : -1;
     MoverFrame frame;
     for (int i = 0; i < 24; ++i) {
@@ -34,8 +35,8 @@ MoverFrame frameOf(const BackgammonSearchBoard& board, BackgammonColor mover)
     return frame;
 }
 
-BackgammonSearchBoard boardOf(const MoverFrame& frame, BackgammonColor mover, const BackgammonSearchBoard& before)
-{
+BackgammonSearchBoard boardOf(const MoverFrame& frame, BackgammonColor mover,
+                              const BackgammonSearchBoard& before) {
     const int sign = mover == BackgammonColor::light ? 1 : -1;
     BackgammonSearchBoard board = before;
     for (int i = 0; i < 24; ++i) {
@@ -49,11 +50,11 @@ BackgammonSearchBoard boardOf(const MoverFrame& frame, BackgammonColor mover, co
 }
 
 // Whether the mover may play the die from `from`, and if so the frame after it.
-bool playDie(const MoverFrame& frame, int from, int die, MoverFrame& after)
-{
+bool playDie(const MoverFrame& frame, int from, int die, MoverFrame& after) {
     const int to = from - die;
     if (to >= 0) {
-        if (frame.opponent[static_cast<std::size_t>(to)] >= 2) return false;
+        if (frame.opponent[static_cast<std::size_t>(to)] >= 2)
+            return false;
         after = frame;
         --after.own[static_cast<std::size_t>(from)];
         ++after.own[static_cast<std::size_t>(to)];
@@ -65,11 +66,13 @@ bool playDie(const MoverFrame& frame, int from, int die, MoverFrame& after)
     }
     // Bearing off: every piece home, and a larger die than needed only from the rearmost point.
     for (int i = 6; i <= 24; ++i) {
-        if (frame.own[static_cast<std::size_t>(i)] > 0) return false;
+        if (frame.own[static_cast<std::size_t>(i)] > 0)
+            return false;
     }
     if (to < -1) {
         for (int i = from + 1; i < 6; ++i) {
-            if (frame.own[static_cast<std::size_t>(i)] > 0) return false;
+            if (frame.own[static_cast<std::size_t>(i)] > 0)
+                return false;
         }
     }
     after = frame;
@@ -87,9 +90,8 @@ struct Leaf {
 // Plays the dice from `used` on. With doubles the sources are taken from the highest down (a
 // move never makes a higher source playable), which reaches every board once per order of
 // equal dice instead of once per permutation.
-void playRest(const MoverFrame& frame, const std::array<int, 4>& dice, int count, int used, int firstDie, int highestSource,
-              std::vector<Leaf>& leaves)
-{
+void playRest(const MoverFrame& frame, const std::array<int, 4>& dice, int count, int used, int firstDie,
+              int highestSource, std::vector<Leaf>& leaves) {
     bool moved = false;
     if (used < count && frame.ownOff < 15) {
         const int die = dice[static_cast<std::size_t>(used)];
@@ -97,40 +99,44 @@ void playRest(const MoverFrame& frame, const std::array<int, 4>& dice, int count
         const int bottom = frame.own[24] > 0 ? 24 : 0;
         MoverFrame after;
         for (int from = top; from >= bottom; --from) {
-            if (frame.own[static_cast<std::size_t>(from)] == 0 || !playDie(frame, from, die, after)) continue;
+            if (frame.own[static_cast<std::size_t>(from)] == 0 || !playDie(frame, from, die, after))
+                continue;
             moved = true;
             const bool doubles = count == 4;
             playRest(after, dice, count, used + 1, used == 0 ? die : firstDie, doubles ? from : 24, leaves);
         }
     }
-    if (!moved) leaves.push_back({frame, used, firstDie});
+    if (!moved)
+        leaves.push_back({frame, used, firstDie});
 }
 
 } // namespace
 
-BackgammonSearchBoard BackgammonSearchBoard::of(const BackgammonBoardState& board)
-{
+BackgammonSearchBoard BackgammonSearchBoard::of(const BackgammonBoardState& board) {
     BackgammonSearchBoard search;
     for (int p = 0; p < 24; ++p) {
         const auto& stack = board.point(p);
-        search.points[static_cast<std::size_t>(p)] =
-            static_cast<std::int8_t>(stack.count(BackgammonColor::light) - stack.count(BackgammonColor::dark));
+        search.points[static_cast<std::size_t>(p)] = static_cast<std::int8_t>(
+            stack.count(BackgammonColor::light) - stack.count(BackgammonColor::dark));
     }
-    search.bar = {static_cast<std::int8_t>(board.lightBar().size()), static_cast<std::int8_t>(board.darkBar().size())};
-    search.off = {static_cast<std::int8_t>(board.lightNest().size()), static_cast<std::int8_t>(board.darkNest().size())};
+    search.bar = {static_cast<std::int8_t>(board.lightBar().size()),
+                  static_cast<std::int8_t>(board.darkBar().size())};
+    search.off = {static_cast<std::int8_t>(board.lightNest().size()),
+                  static_cast<std::int8_t>(board.darkNest().size())};
     return search;
 }
 
-BackgammonEncoding BackgammonSearchBoard::encoding(BackgammonColor sideToMove) const
-{
+BackgammonEncoding BackgammonSearchBoard::encoding(BackgammonColor sideToMove) const {
     BackgammonEncoding x{};
     for (std::size_t p = 0; p < 24; ++p) {
         const int count = points[p];
-        if (count == 0) continue;
+        if (count == 0)
+            continue;
         const int n = std::abs(count);
         const std::size_t base = (count > 0 ? 0 : 98) + 4 * p;
         x[base] = 1.0f;
-        if (n >= 2) x[base + 1] = 1.0f;
+        if (n >= 2)
+            x[base + 1] = 1.0f;
         if (n >= 3) {
             x[base + 2] = 1.0f;
             x[base + 3] = static_cast<float>(n - 3) * 0.5f;
@@ -145,8 +151,7 @@ BackgammonEncoding BackgammonSearchBoard::encoding(BackgammonColor sideToMove) c
     return x;
 }
 
-std::size_t BackgammonSearchBoardHash::operator()(const BackgammonSearchBoard& board) const noexcept
-{
+std::size_t BackgammonSearchBoardHash::operator()(const BackgammonSearchBoard& board) const noexcept {
     static_assert(sizeof(BackgammonSearchBoard) == 28);
     std::uint64_t words[4] = {};
     std::memcpy(words, &board, sizeof board);
@@ -158,9 +163,8 @@ std::size_t BackgammonSearchBoardHash::operator()(const BackgammonSearchBoard& b
     return static_cast<std::size_t>(h);
 }
 
-std::vector<BackgammonSearchBoard> finalSearchBoards(const BackgammonSearchBoard& board, BackgammonColor mover, int dice1,
-                                                     int dice2)
-{
+std::vector<BackgammonSearchBoard> finalSearchBoards(const BackgammonSearchBoard& board,
+                                                     BackgammonColor mover, int dice1, int dice2) {
     const auto frame = frameOf(board, mover);
     std::vector<Leaf> leaves;
     if (dice1 == dice2) {
@@ -170,19 +174,24 @@ std::vector<BackgammonSearchBoard> finalSearchBoards(const BackgammonSearchBoard
         playRest(frame, {dice2, dice1, 0, 0}, 2, 0, 0, 24, leaves);
     }
     int mostUsed = 0;
-    for (const auto& leaf : leaves) mostUsed = std::max(mostUsed, leaf.diceUsed);
-    if (mostUsed == 0) return {};
+    for (const auto& leaf : leaves)
+        mostUsed = std::max(mostUsed, leaf.diceUsed);
+    if (mostUsed == 0)
+        return {};
     // When only one of two different dice can be played, the larger must be if it can.
     const int larger = std::max(dice1, dice2);
-    const bool largerPlayable = dice1 != dice2 && mostUsed == 1 &&
-                                std::any_of(leaves.begin(), leaves.end(),
-                                            [&](const Leaf& leaf) { return leaf.diceUsed == 1 && leaf.firstDie == larger; });
+    const bool largerPlayable =
+        dice1 != dice2 && mostUsed == 1 && std::any_of(leaves.begin(), leaves.end(), [&](const Leaf& leaf) {
+            return leaf.diceUsed == 1 && leaf.firstDie == larger;
+        });
     std::vector<BackgammonSearchBoard> finals;
     std::unordered_set<BackgammonSearchBoard, BackgammonSearchBoardHash> seen;
     for (const auto& leaf : leaves) {
-        if (leaf.diceUsed != mostUsed || (largerPlayable && leaf.firstDie != larger)) continue;
+        if (leaf.diceUsed != mostUsed || (largerPlayable && leaf.firstDie != larger))
+            continue;
         const auto final = boardOf(leaf.frame, mover, board);
-        if (seen.insert(final).second) finals.push_back(final);
+        if (seen.insert(final).second)
+            finals.push_back(final);
     }
     return finals;
 }

@@ -38,7 +38,7 @@ struct BackgammonSearchBoardHash {
 // Every distinct board the mover can leave with the roll, under the same rules as the game's
 // move tree: as many dice played as possible, and the larger die when only one of two can be. A
 // roll that allows no move leaves no board (the board stays as it is). Order: first found first.
-std::vector<BackgammonSearchBoard> finalSearchBoards(const BackgammonSearchBoard& board, BackgammonColor mover, int dice1,
-                                                     int dice2);
+std::vector<BackgammonSearchBoard> finalSearchBoards(const BackgammonSearchBoard& board,
+                                                     BackgammonColor mover, int dice1, int dice2);
 
 } // namespace backgammon

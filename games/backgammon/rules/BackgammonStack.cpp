@@ -4,8 +4,7 @@
 
 namespace backgammon {
 
-void BackgammonStack::push(const BackgammonPiece& piece)
-{
+void BackgammonStack::push(const BackgammonPiece& piece) {
     if (count_ >= capacity) {
         fatalError("a stack cannot hold more than 15 pieces");
     }
@@ -13,8 +12,7 @@ void BackgammonStack::push(const BackgammonPiece& piece)
     ++count_;
 }
 
-BackgammonPiece BackgammonStack::remove(int index)
-{
+BackgammonPiece BackgammonStack::remove(int index) {
     if (index < 0 || index >= count_) {
         fatalError("no piece at index " + std::to_string(index) + " of a stack of " + std::to_string(count_));
     }
@@ -26,8 +24,7 @@ BackgammonPiece BackgammonStack::remove(int index)
     return piece;
 }
 
-std::optional<BackgammonColor> BackgammonStack::color() const
-{
+std::optional<BackgammonColor> BackgammonStack::color() const {
     if (count_ == 0) {
         return std::nullopt;
     }
@@ -40,8 +37,7 @@ std::optional<BackgammonColor> BackgammonStack::color() const
     return first;
 }
 
-int BackgammonStack::count(BackgammonColor color) const
-{
+int BackgammonStack::count(BackgammonColor color) const {
     int n = 0;
     for (const auto& piece : *this) {
         n += piece.color == color ? 1 : 0;

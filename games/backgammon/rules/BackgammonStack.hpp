@@ -29,8 +29,7 @@ public:
     std::optional<BackgammonColor> color() const;
     int count(BackgammonColor color) const;
 
-    friend bool operator==(const BackgammonStack& a, const BackgammonStack& b)
-    {
+    friend bool operator==(const BackgammonStack& a, const BackgammonStack& b) {
         if (a.count_ != b.count_) {
             return false;
         }

@@ -52,10 +52,12 @@ struct BackgammonStateUpdateMessageData {
         friend bool operator==(const requestDouble&, const requestDouble&) = default;
     };
 
-    std::variant<emptyAction, move, drop, rollDice, pass, undo, confirm, doubleAccept, doubleReject, requestDouble>
+    std::variant<emptyAction, move, drop, rollDice, pass, undo, confirm, doubleAccept, doubleReject,
+                 requestDouble>
         value;
 
-    friend bool operator==(const BackgammonStateUpdateMessageData&, const BackgammonStateUpdateMessageData&) = default;
+    friend bool operator==(const BackgammonStateUpdateMessageData&,
+                           const BackgammonStateUpdateMessageData&) = default;
 };
 HOST_CODABLE(BackgammonStateUpdateMessageData::move, _0, isDrag)
 HOST_CODABLE(BackgammonStateUpdateMessageData::drop, pieceIds)
@@ -64,7 +66,7 @@ HOST_CODABLE(BackgammonStateUpdateMessageData::confirm, turn)
 HOST_CODABLE(BackgammonStateUpdateMessageData::doubleAccept, requester)
 HOST_CODABLE(BackgammonStateUpdateMessageData::doubleReject, requester)
 HOST_CODABLE(BackgammonStateUpdateMessageData::requestDouble, requester)
-HOST_CODABLE_VARIANT(BackgammonStateUpdateMessageData, value, emptyAction, move, drop, rollDice, pass, undo, confirm,
-                     doubleAccept, doubleReject, requestDouble)
+HOST_CODABLE_VARIANT(BackgammonStateUpdateMessageData, value, emptyAction, move, drop, rollDice, pass, undo,
+                     confirm, doubleAccept, doubleReject, requestDouble)
 
 } // namespace backgammon

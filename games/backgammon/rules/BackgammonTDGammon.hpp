@@ -41,7 +41,8 @@ public:
     // to the table's exact odds.
     // A race network (see above) of another shape or a raw contact network leaves races to the
     // contact network.
-    explicit TDGammon(host::DenseNetwork network, std::shared_ptr<const BackgammonBearoffTable> bearoff = nullptr,
+    explicit TDGammon(host::DenseNetwork network,
+                      std::shared_ptr<const BackgammonBearoffTable> bearoff = nullptr,
                       std::optional<host::DenseNetwork> raceNetwork = std::nullopt);
     // The kind a network of this shape is, if any.
     static std::optional<Kind> kindOf(const host::DenseNetwork& network);

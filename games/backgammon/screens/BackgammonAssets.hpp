@@ -17,8 +17,7 @@ namespace BackgammonAssets {
 inline constexpr ui::GameMenuPictures menu{backgammonBundleName};
 
 // Every picture above, for the tool that draws them and the test that finds them.
-inline std::vector<ui::ImageAsset> all()
-{
+inline std::vector<ui::ImageAsset> all() {
     return menu.all();
 }
 } // namespace BackgammonAssets

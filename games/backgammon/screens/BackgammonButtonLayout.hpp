@@ -23,8 +23,9 @@ struct BackgammonButtonLayout {
     using Game = Backgammon;
     using CustomButtonType = BackgammonCustomButton;
 
-    static std::vector<host::ui::View> buttons(std::shared_ptr<platform::GameButtonController<Backgammon>> controller,
-                                               std::shared_ptr<platform::InGameUIDependencies<Backgammon>> dependencies);
+    static std::vector<host::ui::View>
+    buttons(std::shared_ptr<platform::GameButtonController<Backgammon>> controller,
+            std::shared_ptr<platform::InGameUIDependencies<Backgammon>> dependencies);
 };
 
 } // namespace backgammon

@@ -17,32 +17,36 @@ namespace Keys = loc::QFString::Backgammon::Config;
 
 } // namespace
 
-platform::QFString matchScoreLabel(BackgammonMatchScore score)
-{
+platform::QFString matchScoreLabel(BackgammonMatchScore score) {
     const int target = matchTarget(score);
     std::string number = host::LocaleFormatter::integer(host::Locale::current(), target);
-    return target == 1 ? Keys::MatchScore::DropdownOne(std::move(number)) : Keys::MatchScore::Dropdown(std::move(number));
+    return target == 1 ? Keys::MatchScore::DropdownOne(std::move(number))
+                       : Keys::MatchScore::Dropdown(std::move(number));
 }
 
 View BackgammonShortConfigUI::body(const BackgammonGameConfiguration& config,
                                    std::function<void(const BackgammonGameConfigurationUpdate&)> update,
                                    const std::vector<platform::PlayerSlotState<Backgammon>>&,
-                                   std::function<void(std::vector<platform::PlayerSlotState<Backgammon>>)>)
-{
+                                   std::function<void(std::vector<platform::PlayerSlotState<Backgammon>>)>) {
     // The bindings read the configuration the view was built with; a choice only sends.
     auto matchScore = Binding<BackgammonMatchScore>::custom(
         [config] { return config.matchScore; },
-        [update](const BackgammonMatchScore& score) { update(BackgammonGameConfigurationUpdate::matchScore(score)); });
+        [update](const BackgammonMatchScore& score) {
+            update(BackgammonGameConfigurationUpdate::matchScore(score));
+        });
     auto doublingCube = Binding<BackgammonDoublingCubeUse>::custom(
         [config] { return config.doublingCube; },
-        [update](const BackgammonDoublingCubeUse& use) { update(BackgammonGameConfigurationUpdate::doublingCube(use)); });
+        [update](const BackgammonDoublingCubeUse& use) {
+            update(BackgammonGameConfigurationUpdate::doublingCube(use));
+        });
     const std::vector<BackgammonMatchScore> scores(allMatchScores.begin(), allMatchScores.end());
     const std::vector<BackgammonDoublingCubeUse> uses(allDoublingCubeUses.begin(), allDoublingCubeUses.end());
     View lengthPicker = ui::DropdownPicker<BackgammonMatchScore>(matchScore, scores, &matchScoreLabel);
     View cubePicker = ui::SegmentedPicker<BackgammonDoublingCubeUse>(
         doublingCube, uses, [](const BackgammonDoublingCubeUse& use) {
-            return View(ui::QFText(use == BackgammonDoublingCubeUse::enabled ? Keys::DoublingCube::Enabled()
-                                                                             : Keys::DoublingCube::Disabled()))
+            return View(ui::QFText(use == BackgammonDoublingCubeUse::enabled
+                                       ? Keys::DoublingCube::Enabled()
+                                       : Keys::DoublingCube::Disabled()))
                 .frame(80, std::nullopt);
         });
     return VStack(HorizontalAlignment::center, 20,

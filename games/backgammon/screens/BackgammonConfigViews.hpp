@@ -21,10 +21,11 @@ platform::QFString matchScoreLabel(BackgammonMatchScore score);
 // the configuration it was built with until the host builds it again.
 struct BackgammonShortConfigUI {
     using Game = Backgammon;
-    static host::ui::View body(const BackgammonGameConfiguration& config,
-                               std::function<void(const BackgammonGameConfigurationUpdate&)> update,
-                               const std::vector<platform::PlayerSlotState<Backgammon>>& seats,
-                               std::function<void(std::vector<platform::PlayerSlotState<Backgammon>>)> setSeats);
+    static host::ui::View
+    body(const BackgammonGameConfiguration& config,
+         std::function<void(const BackgammonGameConfigurationUpdate&)> update,
+         const std::vector<platform::PlayerSlotState<Backgammon>>& seats,
+         std::function<void(std::vector<platform::PlayerSlotState<Backgammon>>)> setSeats);
 };
 
 // Backgammon has nothing more to configure: no full configuration screen.

@@ -7,8 +7,7 @@
 
 namespace backgammon {
 
-host::ui::View BackgammonGameBox()
-{
+host::ui::View BackgammonGameBox() {
     namespace Games = loc::QFString::Games;
     return ui::GameBox(Games::BackgammonTitle(), Games::backgammonSubtitle(),
                        BackgammonAssets::menu.icon().image().resizable().scaledToFit().frame(40, 40),

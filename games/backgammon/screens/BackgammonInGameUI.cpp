@@ -15,25 +15,29 @@ namespace backgammon {
 
 using namespace host::ui;
 
-View BackgammonIcon()
-{
+View BackgammonIcon() {
     return BackgammonAssets::menu.icon().image().resizable().scaledToFit().frame(50, 50);
 }
 
-View BackgammonInGameUI::body(std::shared_ptr<Dependencies> dependencies) const
-{
+View BackgammonInGameUI::body(std::shared_ptr<Dependencies> dependencies) const {
     auto stack = navigation;
     return showPages(
         "BackgammonInGameUI", dependencies,
-        [stack](const BackgammonInGamePath::doublingPanel& p) -> View { return BackgammonDoublingPanel(p._0, stack); },
+        [stack](const BackgammonInGamePath::doublingPanel& p) -> View {
+            return BackgammonDoublingPanel(p._0, stack);
+        },
         [stack, dependencies](const BackgammonInGamePath::winScreen& p) -> View {
             auto send = dependencies->sendEvent;
             BackgammonWinScreenContent content;
             content.backgammonGameResults = p.rounds;
             content.players = p.players;
             content.navigation = stack;
-            content.didPressRestart = [send] { send(Event{Event::didPressRestart{}}); };
-            content.didPressQuit = [send] { send(Event{Event::didPressQuit{}}); };
+            content.didPressRestart = [send] {
+                send(Event{Event::didPressRestart{}});
+            };
+            content.didPressQuit = [send] {
+                send(Event{Event::didPressQuit{}});
+            };
             return BackgammonWinScreen(std::move(content));
         },
         // The cube's use does not change what the page shows.

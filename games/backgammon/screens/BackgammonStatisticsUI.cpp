@@ -23,24 +23,20 @@ using Rows = std::vector<ui::LabelDataInstance>;
 using Reason = BackgammonEndingReason;
 
 // Up to two fraction digits; whole numbers show only the locale's grouping.
-void add(Rows& rows, const platform::QFString& label, std::optional<std::int64_t> value)
-{
+void add(Rows& rows, const platform::QFString& label, std::optional<std::int64_t> value) {
     if (value) {
         rows.emplace_back(label, platform::QFString::initNumber(*value, platform::QFNumberStyle::decimal, 2));
     }
 }
 
 // The win rate without fraction digits: 66.7 shows as 67.
-void addPercentage(Rows& rows, float value)
-{
-    rows.emplace_back(Keys::WinPercentage(),
-                      ui::percentFigure(static_cast<double>(value) / 100.0));
+void addPercentage(Rows& rows, float value) {
+    rows.emplace_back(Keys::WinPercentage(), ui::percentFigure(static_cast<double>(value) / 100.0));
 }
 
 } // namespace
 
-Rows BackgammonLifetimeStatistics::headerRows(const platform::AppDatabase& database)
-{
+Rows BackgammonLifetimeStatistics::headerRows(const platform::AppDatabase& database) {
     Rows rows;
     add(rows, Keys::MatchesWon(), Stats::matchesWon(database));
     addPercentage(rows, Stats::winPercentage(database));
@@ -48,9 +44,10 @@ Rows BackgammonLifetimeStatistics::headerRows(const platform::AppDatabase& datab
     return rows;
 }
 
-Rows BackgammonLifetimeStatistics::listRows(const platform::AppDatabase& database)
-{
-    const auto sum = [&](const char* light, const char* dark) { return Stats::localSum(database, light, dark); };
+Rows BackgammonLifetimeStatistics::listRows(const platform::AppDatabase& database) {
+    const auto sum = [&](const char* light, const char* dark) {
+        return Stats::localSum(database, light, dark);
+    };
     Rows rows;
     add(rows, Keys::MatchesPlayed(), Stats::matchesCompleted(database));
     add(rows, Keys::MatchesWon(), Stats::matchesWon(database));
@@ -61,7 +58,8 @@ Rows BackgammonLifetimeStatistics::listRows(const platform::AppDatabase& databas
     add(rows, Keys::TotalScore(), Stats::totalScore(database));
     add(rows, Keys::Singles(), Stats::roundsWon(database, Reason::lightSingleGame, Reason::darkSingleGame));
     add(rows, Keys::Gammons(), Stats::roundsWon(database, Reason::lightGammon, Reason::darkGammon));
-    add(rows, Keys::Backgammon(), Stats::roundsWon(database, Reason::lightBackgammon, Reason::darkBackgammon));
+    add(rows, Keys::Backgammon(),
+        Stats::roundsWon(database, Reason::lightBackgammon, Reason::darkBackgammon));
     add(rows, Keys::Moves(), sum("lightMoves", "darkMoves"));
     add(rows, Keys::DiceRolled(), sum("lightDiceRolled", "darkDiceRolled"));
     add(rows, Keys::DoublesRolled(), sum("lightDoublesRolled", "darkDoublesRolled"));
@@ -81,13 +79,17 @@ Rows BackgammonLifetimeStatistics::listRows(const platform::AppDatabase& databas
     return rows;
 }
 
-View BackgammonStatisticsUI(platform::AppDatabase database, std::shared_ptr<BackgammonPageStack> navigation)
-{
-    auto header = [database]() -> host::Task<Rows> { co_return BackgammonLifetimeStatistics::headerRows(database); };
-    auto list = [database]() -> host::Task<Rows> { co_return BackgammonLifetimeStatistics::listRows(database); };
-    View content = VStack(HorizontalAlignment::center, 15,
-                          {ui::textStyle(ui::QFText(loc::QFString::Games::BackgammonTitle()), ui::TextStyle::title),
-                           ui::BaseStatsView(header, list)});
+View BackgammonStatisticsUI(platform::AppDatabase database, std::shared_ptr<BackgammonPageStack> navigation) {
+    auto header = [database]() -> host::Task<Rows> {
+        co_return BackgammonLifetimeStatistics::headerRows(database);
+    };
+    auto list = [database]() -> host::Task<Rows> {
+        co_return BackgammonLifetimeStatistics::listRows(database);
+    };
+    View content =
+        VStack(HorizontalAlignment::center, 15,
+               {ui::textStyle(ui::QFText(loc::QFString::Games::BackgammonTitle()), ui::TextStyle::title),
+                ui::BaseStatsView(header, list)});
     FrameBounds bounds;
     bounds.maxHeight = 800;
     std::weak_ptr<BackgammonPageStack> weak = navigation;

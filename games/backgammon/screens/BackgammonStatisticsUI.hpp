@@ -22,6 +22,7 @@ struct BackgammonLifetimeStatistics {
 
 // The statistics page: a bottom panel whose chevron pops it, holding the game's title over the
 // header cards and the list.
-host::ui::View BackgammonStatisticsUI(platform::AppDatabase database, std::shared_ptr<BackgammonPageStack> navigation);
+host::ui::View BackgammonStatisticsUI(platform::AppDatabase database,
+                                      std::shared_ptr<BackgammonPageStack> navigation);
 
 } // namespace backgammon

@@ -18,13 +18,11 @@ namespace backgammon {
 
 using namespace host::ui;
 
-int BackgammonWinSummary::winningPlayerIndex(const std::vector<int>& totals)
-{
+int BackgammonWinSummary::winningPlayerIndex(const std::vector<int>& totals) {
     return totals.size() == 2 && totals[0] > totals[1] ? 0 : 1;
 }
 
-std::vector<platform::QFString> BackgammonWinSummary::roundLabels(const BackgammonRounds& rounds)
-{
+std::vector<platform::QFString> BackgammonWinSummary::roundLabels(const BackgammonRounds& rounds) {
     std::vector<platform::QFString> labels;
     for (std::size_t i = 1; i <= rounds.rounds.size(); ++i) {
         labels.push_back(loc::QFString::Backgammon::Rounds(static_cast<std::int64_t>(i)));
@@ -33,8 +31,7 @@ std::vector<platform::QFString> BackgammonWinSummary::roundLabels(const Backgamm
 }
 
 std::vector<std::vector<std::pair<platform::QFString, std::int64_t>>>
-BackgammonWinSummary::seatScores(const BackgammonRounds& rounds, std::size_t seats)
-{
+BackgammonWinSummary::seatScores(const BackgammonRounds& rounds, std::size_t seats) {
     std::vector<std::vector<std::pair<platform::QFString, std::int64_t>>> result(seats);
     for (std::size_t seat = 0; seat < seats; ++seat) {
         auto& scores = result[seat];
@@ -44,8 +41,8 @@ BackgammonWinSummary::seatScores(const BackgammonRounds& rounds, std::size_t sea
                 continue;
             }
             const auto label = loc::QFString::Backgammon::Rounds(round[seat].round);
-            const auto same =
-                std::find_if(scores.begin(), scores.end(), [&](const auto& entry) { return entry.first == label; });
+            const auto same = std::find_if(scores.begin(), scores.end(),
+                                           [&](const auto& entry) { return entry.first == label; });
             if (same != scores.end()) {
                 same->second = round[seat].score;
             } else {
@@ -56,20 +53,16 @@ BackgammonWinSummary::seatScores(const BackgammonRounds& rounds, std::size_t sea
     return result;
 }
 
-platform::QFString BackgammonWinSummary::title(const platform::PlayerSlotOccupant& winner)
-{
+platform::QFString BackgammonWinSummary::title(const platform::PlayerSlotOccupant& winner) {
     if (std::holds_alternative<platform::PlayerSlotOccupant::LocalPlayer>(winner.value)) {
         return loc::QFString::Result::WinSoloTitleText();
     }
     return loc::QFString::Result::WinOtherTitleText(winner.displayName().description());
 }
 
-namespace {
+namespace {} // namespace
 
-} // namespace
-
-View BackgammonWinScreen(BackgammonWinScreenContent content)
-{
+View BackgammonWinScreen(BackgammonWinScreenContent content) {
     return Component("BackgammonWinScreen", [content](Context& ctx) {
         const auto& rounds = content.backgammonGameResults;
         const int winnerIndex = BackgammonWinSummary::winningPlayerIndex(rounds.totals);

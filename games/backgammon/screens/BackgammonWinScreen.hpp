@@ -22,8 +22,8 @@ struct BackgammonWinSummary {
     // "Round 1", "Round 2" ... one per finished round.
     static std::vector<platform::QFString> roundLabels(const BackgammonRounds& rounds);
     // Per seat: each round's score under its round's label.
-    static std::vector<std::vector<std::pair<platform::QFString, std::int64_t>>> seatScores(
-        const BackgammonRounds& rounds, std::size_t seats);
+    static std::vector<std::vector<std::pair<platform::QFString, std::int64_t>>>
+    seatScores(const BackgammonRounds& rounds, std::size_t seats);
     // "You win" for this device's player, else "<name> wins".
     static platform::QFString title(const platform::PlayerSlotOccupant& winner);
 };

@@ -10,8 +10,7 @@ namespace {
 
 // Eight bytes of system randomness; the smallest value has no absolute value for the seeded
 // dice, so it is drawn again.
-std::int64_t drawSeed()
-{
+std::int64_t drawSeed() {
     platform::PsuedoRandomNumberGenerator random;
     for (;;) {
         const auto seed = static_cast<std::int64_t>(random.next());
@@ -23,13 +22,11 @@ std::int64_t drawSeed()
 
 } // namespace
 
-Backgammon::GameCreationDataType Backgammon::newGameCreationData(const ConfigurationType&)
-{
+Backgammon::GameCreationDataType Backgammon::newGameCreationData(const ConfigurationType&) {
     return {BackgammonCreateSessionMessageData::newGame{host::UUID::random(), drawSeed()}};
 }
 
-Backgammon::GameCreationDataType Backgammon::restartCreationData(const ConfigurationType&)
-{
+Backgammon::GameCreationDataType Backgammon::restartCreationData(const ConfigurationType&) {
     return {BackgammonCreateSessionMessageData::restart{host::UUID::random(), drawSeed()}};
 }
 

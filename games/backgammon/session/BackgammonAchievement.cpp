@@ -4,8 +4,7 @@
 
 namespace backgammon {
 
-BackgammonAchievement BackgammonAchievement::make(const Seats& seats, const BackgammonGameState& endOfRound)
-{
+BackgammonAchievement BackgammonAchievement::make(const Seats& seats, const BackgammonGameState& endOfRound) {
     BackgammonAchievement facts;
     facts.isPlayingLight = seats.isLocal(0);
     facts.isPlayingDark = seats.isLocal(1);
@@ -25,8 +24,8 @@ BackgammonAchievement BackgammonAchievement::make(const Seats& seats, const Back
     facts.isWinGammonAchievement = facts.isWinAchievement && (reason == BackgammonEndingReason::lightGammon ||
                                                               reason == BackgammonEndingReason::darkGammon);
     facts.isWinBackgammonAchievement =
-        facts.isWinAchievement &&
-        (reason == BackgammonEndingReason::lightBackgammon || reason == BackgammonEndingReason::darkBackgammon);
+        facts.isWinAchievement && (reason == BackgammonEndingReason::lightBackgammon ||
+                                   reason == BackgammonEndingReason::darkBackgammon);
     facts.isWinHardAchievement = (lightWon ? facts.aiPlayingDark : facts.aiPlayingLight) &&
                                  facts.aiConfiguration == platform::EmberwickAIConfiguration::hard();
     facts.isCompletedMultiplayer =
@@ -35,10 +34,11 @@ BackgammonAchievement BackgammonAchievement::make(const Seats& seats, const Back
 }
 
 void BackgammonAchievement::updateAchievements(
-    const std::function<void(platform::AchievementIdentifier, std::int64_t)>& report) const
-{
+    const std::function<void(platform::AchievementIdentifier, std::int64_t)>& report) const {
     using Id = platform::AchievementIdentifier;
-    const auto log = [](const char* line) { platform::logGameMessage(line, platform::SessionType::backgammon); };
+    const auto log = [](const char* line) {
+        platform::logGameMessage(line, platform::SessionType::backgammon);
+    };
     if (isWinAchievement) {
         log("Trying to trigger Win Achievement");
         report(Id::backgammonWin, 1);

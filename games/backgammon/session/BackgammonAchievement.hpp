@@ -39,7 +39,8 @@ struct BackgammonAchievement {
 
     // Reports every earned achievement with the value 1, in a fixed order, each after its line
     // in the game log. `report` is the achievement manager's.
-    void updateAchievements(const std::function<void(platform::AchievementIdentifier, std::int64_t)>& report) const;
+    void updateAchievements(
+        const std::function<void(platform::AchievementIdentifier, std::int64_t)>& report) const;
 };
 
 } // namespace backgammon

@@ -16,21 +16,22 @@ namespace {
 using Update = BackgammonStateUpdateMessageData;
 using Referee = BackgammonMatchReferee;
 
-void log(const std::string& message) { platform::logGameMessage(message, platform::SessionType::backgammon); }
+void log(const std::string& message) {
+    platform::logGameMessage(message, platform::SessionType::backgammon);
+}
 
 // How long a request of this device may stay unanswered before its player may act again.
 constexpr double requestPatienceSeconds = 4.0;
 
-bool lastIs(const BackgammonGameState& state, BackgammonAction::Kind kind)
-{
+bool lastIs(const BackgammonGameState& state, BackgammonAction::Kind kind) {
     return !state.moves.empty() && state.moves.back().kind == kind;
 }
 
 } // namespace
 
-std::shared_ptr<BackgammonGameInstance> BackgammonGameInstance::create(Dependencies dependencies,
-                                                                       const BackgammonCreateSessionMessageData& creationData)
-{
+std::shared_ptr<BackgammonGameInstance>
+BackgammonGameInstance::create(Dependencies dependencies,
+                               const BackgammonCreateSessionMessageData& creationData) {
     std::shared_ptr<BackgammonGameInstance> instance(new BackgammonGameInstance(std::move(dependencies)));
     std::weak_ptr<BackgammonGameInstance> weak = instance;
     BackgammonVisualParts parts;
@@ -65,26 +66,24 @@ std::shared_ptr<BackgammonGameInstance> BackgammonGameInstance::create(Dependenc
 }
 
 BackgammonGameInstance::BackgammonGameInstance(Dependencies dependencies)
-    : deps_(std::move(dependencies)), state_(host::UUID{}, deps_.configuration, deps_.configuration.matchScore, {}, 0)
-{
-}
+    : deps_(std::move(dependencies)),
+      state_(host::UUID{}, deps_.configuration, deps_.configuration.matchScore, {}, 0) {}
 
-BackgammonGameInstance::~BackgammonGameInstance()
-{
+BackgammonGameInstance::~BackgammonGameInstance() {
     if (visual_) {
         visual_->animator().cancelAll();
     }
 }
 
-BackgammonGameState BackgammonGameInstance::freshMatch(const host::UUID& matchID, std::int64_t seed) const
-{
-    return BackgammonGameState(matchID, deps_.configuration, deps_.configuration.matchScore, {}, seed).startRound(true);
+BackgammonGameState BackgammonGameInstance::freshMatch(const host::UUID& matchID, std::int64_t seed) const {
+    return BackgammonGameState(matchID, deps_.configuration, deps_.configuration.matchScore, {}, seed)
+        .startRound(true);
 }
 
 // MARK: - Starting
 
-std::optional<std::string> BackgammonGameInstance::refusalOfStart(const BackgammonCreateSessionMessageData& data) const
-{
+std::optional<std::string>
+BackgammonGameInstance::refusalOfStart(const BackgammonCreateSessionMessageData& data) const {
     if (const auto* running = std::get_if<BackgammonCreateSessionMessageData::runningGame>(&data.value)) {
         std::string error;
         const auto& record = running->state;
@@ -95,15 +94,15 @@ std::optional<std::string> BackgammonGameInstance::refusalOfStart(const Backgamm
     }
     if (const auto* debug = std::get_if<BackgammonCreateSessionMessageData::debugGame>(&data.value)) {
         std::string error;
-        if (!BackgammonShippedBotCalculator(deps_.configuration).debugGame(debug->matchID, debug->state, debug->seed, &error)) {
+        if (!BackgammonShippedBotCalculator(deps_.configuration)
+                 .debugGame(debug->matchID, debug->state, debug->seed, &error)) {
             return "a debug position that does not read: " + error;
         }
     }
     return std::nullopt;
 }
 
-void BackgammonGameInstance::start(const BackgammonCreateSessionMessageData& data)
-{
+void BackgammonGameInstance::start(const BackgammonCreateSessionMessageData& data) {
     if (auto refusal = refusalOfStart(data)) {
         log("refused a start: " + *refusal);
         return;
@@ -123,7 +122,8 @@ void BackgammonGameInstance::start(const BackgammonCreateSessionMessageData& dat
         visual_->transition(BackgammonVisualSubstateType::animateStartingPositions(
                                 BackgammonVisualSubstateType::executeFirstRoll(state_)),
                             state_);
-    } else if (const auto* running = std::get_if<BackgammonCreateSessionMessageData::runningGame>(&data.value)) {
+    } else if (const auto* running =
+                   std::get_if<BackgammonCreateSessionMessageData::runningGame>(&data.value)) {
         log("start from running game");
         const auto& record = running->state;
         auto replayed = BackgammonGameState::replay(record.matchID, deps_.configuration, record.moves,
@@ -134,15 +134,16 @@ void BackgammonGameInstance::start(const BackgammonCreateSessionMessageData& dat
     } else {
         const auto& debug = std::get<BackgammonCreateSessionMessageData::debugGame>(data.value);
         log("start a debug game");
-        adopt(BackgammonShippedBotCalculator(deps_.configuration).debugGame(debug.matchID, debug.state, debug.seed)->startRound(false));
+        adopt(BackgammonShippedBotCalculator(deps_.configuration)
+                  .debugGame(debug.matchID, debug.state, debug.seed)
+                  ->startRound(false));
         visual_->transition(BackgammonVisualSubstateType::resetBoard(), state_);
     }
     restartBotTurns();
     automaticRoll();
 }
 
-void BackgammonGameInstance::adopt(BackgammonGameState state)
-{
+void BackgammonGameInstance::adopt(BackgammonGameState state) {
     state_ = std::move(state);
     selected_.reset();
     awaitingExecution_ = false;
@@ -151,8 +152,7 @@ void BackgammonGameInstance::adopt(BackgammonGameState state)
     refreshHighlights();
 }
 
-void BackgammonGameInstance::presentAtRest()
-{
+void BackgammonGameInstance::presentAtRest() {
     visual_->animator().cancelAll();
     visual_->transition(state_.moves.empty() ? BackgammonVisualState::substateType(state_)
                                              : BackgammonVisualSubstateType::resetBoard(),
@@ -161,19 +161,18 @@ void BackgammonGameInstance::presentAtRest()
 
 // MARK: - Executed updates
 
-std::optional<std::string> BackgammonGameInstance::refusalOf(const BackgammonStateUpdateMessageData& update) const
-{
+std::optional<std::string>
+BackgammonGameInstance::refusalOf(const BackgammonStateUpdateMessageData& update) const {
     return Referee::refusalOf(state_, update);
 }
 
-std::optional<std::int64_t> BackgammonGameInstance::requestingSeat(const BackgammonStateUpdateMessageData& update) const
-{
+std::optional<std::int64_t>
+BackgammonGameInstance::requestingSeat(const BackgammonStateUpdateMessageData& update) const {
     const auto color = Referee::actingColor(state_, update);
     return color ? std::optional<std::int64_t>(seatIndex(*color)) : std::nullopt;
 }
 
-void BackgammonGameInstance::perform(const BackgammonStateUpdateMessageData& update)
-{
+void BackgammonGameInstance::perform(const BackgammonStateUpdateMessageData& update) {
     if (auto refusal = refusalOf(update)) {
         log("refused an executed update: " + *refusal);
         // A refused answer of a bot must not leave the match waiting for it.
@@ -191,28 +190,29 @@ void BackgammonGameInstance::perform(const BackgammonStateUpdateMessageData& upd
         return;
     }
     awaitingExecution_ = false;
-    std::visit(platform::overloaded{[&](const Update::move& action) { performMoves(action._0, action.isDrag); },
-                                    [&](const Update::rollDice&) { performDiceRoll(); },
-                                    [&](const Update::undo&) { performUndo(); },
-                                    [&](const Update::pass&) {
-                                        log("perform pass");
-                                        endTurn(true);
-                                    },
-                                    [&](const Update::confirm&) {
-                                        log("perform confirm");
-                                        endTurn(false);
-                                    },
-                                    [&](const Update::requestDouble& action) { performRequestDouble(action.requester); },
-                                    [&](const Update::doubleAccept& action) { performAcceptDouble(action.requester); },
-                                    [&](const Update::doubleReject& action) { performRejectDouble(action.requester); },
-                                    // An empty action and a drop change nothing here.
-                                    [](const auto&) {}},
+    std::visit(platform::overloaded{
+                   [&](const Update::move& action) { performMoves(action._0, action.isDrag); },
+                   [&](const Update::rollDice&) { performDiceRoll(); },
+                   [&](const Update::undo&) { performUndo(); },
+                   [&](const Update::pass&) {
+                       log("perform pass");
+                       endTurn(true);
+                   },
+                   [&](const Update::confirm&) {
+                       log("perform confirm");
+                       endTurn(false);
+                   },
+                   [&](const Update::requestDouble& action) { performRequestDouble(action.requester); },
+                   [&](const Update::doubleAccept& action) { performAcceptDouble(action.requester); },
+                   [&](const Update::doubleReject& action) { performRejectDouble(action.requester); },
+                   // An empty action and a drop change nothing here.
+                   [](const auto&) {
+                   }},
                update.value);
     refreshHighlights();
 }
 
-void BackgammonGameInstance::performMoves(const std::vector<BackgammonMoveAction>& moves, bool isDrag)
-{
+void BackgammonGameInstance::performMoves(const std::vector<BackgammonMoveAction>& moves, bool isDrag) {
     const BackgammonGameState before = state_;
     state_ = *Referee::applyingMoves(state_, moves);
     selected_.reset();
@@ -223,8 +223,7 @@ void BackgammonGameInstance::performMoves(const std::vector<BackgammonMoveAction
     restartBotTurns();
 }
 
-void BackgammonGameInstance::performUndo()
-{
+void BackgammonGameInstance::performUndo() {
     log("perform undo");
     const BackgammonGameState before = state_;
     state_ = state_.undo();
@@ -234,8 +233,7 @@ void BackgammonGameInstance::performUndo()
     save();
 }
 
-void BackgammonGameInstance::endTurn(bool isPass)
-{
+void BackgammonGameInstance::endTurn(bool isPass) {
     const BackgammonGameState next = state_.finishTurn();
     if (next.endingReason != BackgammonEndingReason::none) {
         roundEnded(next);
@@ -253,8 +251,7 @@ void BackgammonGameInstance::endTurn(bool isPass)
     automaticRoll();
 }
 
-void BackgammonGameInstance::performDiceRoll()
-{
+void BackgammonGameInstance::performDiceRoll() {
     log("perform dice roll");
     const BackgammonGameState before = state_;
     state_ = state_.rollDice();
@@ -263,16 +260,14 @@ void BackgammonGameInstance::performDiceRoll()
     save();
 }
 
-void BackgammonGameInstance::performRequestDouble(BackgammonColor requester)
-{
+void BackgammonGameInstance::performRequestDouble(BackgammonColor requester) {
     log("doublingCubePressed");
     state_ = state_.requestDouble(requester);
     visual_->transition(BackgammonVisualSubstateType::doublingRequested(requester), state_);
     restartBotTurns();
 }
 
-void BackgammonGameInstance::performAcceptDouble(BackgammonColor requester)
-{
+void BackgammonGameInstance::performAcceptDouble(BackgammonColor requester) {
     log("perform Accept double");
     state_ = state_.acceptDouble(requester);
     save();
@@ -281,14 +276,12 @@ void BackgammonGameInstance::performAcceptDouble(BackgammonColor requester)
     automaticRoll();
 }
 
-void BackgammonGameInstance::performRejectDouble(BackgammonColor requester)
-{
+void BackgammonGameInstance::performRejectDouble(BackgammonColor requester) {
     log("perform Reject Double");
     roundEnded(state_.rejectDouble(requester));
 }
 
-void BackgammonGameInstance::roundEnded(const BackgammonGameState& finished)
-{
+void BackgammonGameInstance::roundEnded(const BackgammonGameState& finished) {
     reportAchievements(finished);
     if (finished.isMatchOver(finished.endingReason)) {
         state_ = finished;
@@ -300,8 +293,7 @@ void BackgammonGameInstance::roundEnded(const BackgammonGameState& finished)
     newRound(finished);
 }
 
-void BackgammonGameInstance::newRound(const BackgammonGameState& finished)
-{
+void BackgammonGameInstance::newRound(const BackgammonGameState& finished) {
     log("start a new round");
     state_ = finished.startRound(true);
     selected_.reset();
@@ -310,8 +302,7 @@ void BackgammonGameInstance::newRound(const BackgammonGameState& finished)
     restartBotTurns();
 }
 
-void BackgammonGameInstance::automaticRoll()
-{
+void BackgammonGameInstance::automaticRoll() {
     if (!isPlaying() || !state_.canRollDice() || !isLocal(state_.currentTurn)) {
         return;
     }
@@ -321,12 +312,13 @@ void BackgammonGameInstance::automaticRoll()
     }
 }
 
-void BackgammonGameInstance::botRequestRefused() { restartBotTurns(); }
+void BackgammonGameInstance::botRequestRefused() {
+    restartBotTurns();
+}
 
 // MARK: - Seats, bots, saving
 
-void BackgammonGameInstance::playerSlotsChanged(const platform::GamePlayerSlots<Backgammon>& slots)
-{
+void BackgammonGameInstance::playerSlotsChanged(const platform::GamePlayerSlots<Backgammon>& slots) {
     log("player slots changed to");
     deps_.playerSlots = slots;
     presentAtRest();
@@ -334,8 +326,7 @@ void BackgammonGameInstance::playerSlotsChanged(const platform::GamePlayerSlots<
     restartBotTurns();
 }
 
-BackgammonCreateSessionMessageData BackgammonGameInstance::currentCreationData() const
-{
+BackgammonCreateSessionMessageData BackgammonGameInstance::currentCreationData() const {
     BackgammonGameStateData record;
     record.moves = state_.moves;
     record.seed = state_.seed;
@@ -346,8 +337,7 @@ BackgammonCreateSessionMessageData BackgammonGameInstance::currentCreationData()
     return {BackgammonCreateSessionMessageData::runningGame{std::move(record)}};
 }
 
-void BackgammonGameInstance::restartBotTurns()
-{
+void BackgammonGameInstance::restartBotTurns() {
     if (!deps_.playerSlots.playerSlots) {
         return;
     }
@@ -358,8 +348,7 @@ void BackgammonGameInstance::restartBotTurns()
     }
 }
 
-void BackgammonGameInstance::reportAchievements(const BackgammonGameState& finishedRound)
-{
+void BackgammonGameInstance::reportAchievements(const BackgammonGameState& finishedRound) {
     if (!deps_.achievementManager || !deps_.playerSlots.playerSlots) {
         return;
     }
@@ -367,24 +356,25 @@ void BackgammonGameInstance::reportAchievements(const BackgammonGameState& finis
     const BackgammonAchievement::Seats seats{
         [slots](std::int64_t seat) { return slots.isLocalPlayerSlot(seat); },
         [slots](std::int64_t seat) { return slots.isAiSlot(seat); },
-        [slots](std::int64_t seat) { return slots.aiConfiguration(seat); }};
+        [slots](std::int64_t seat) {
+            return slots.aiConfiguration(seat);
+        }};
     std::weak_ptr<platform::AchievementManager> manager = deps_.achievementManager;
-    BackgammonAchievement::make(seats, finishedRound).updateAchievements([manager](auto id, std::int64_t value) {
-        if (auto m = manager.lock()) {
-            m->report(id, value);
-        }
-    });
+    BackgammonAchievement::make(seats, finishedRound)
+        .updateAchievements([manager](auto id, std::int64_t value) {
+            if (auto m = manager.lock()) {
+                m->report(id, value);
+            }
+        });
 }
 
-void BackgammonGameInstance::save()
-{
+void BackgammonGameInstance::save() {
     if (deps_.gameSaveService) {
         deps_.gameSaveService->save();
     }
 }
 
-void BackgammonGameInstance::showStatistics()
-{
+void BackgammonGameInstance::showStatistics() {
     if (deps_.pages) {
         deps_.pages->showStatistics();
     }
@@ -392,8 +382,7 @@ void BackgammonGameInstance::showStatistics()
 
 // MARK: - Contract
 
-void BackgammonGameInstance::tick(double deltaTime)
-{
+void BackgammonGameInstance::tick(double deltaTime) {
     const bool wasIdle = visual_->animator().isIdle();
     time_ += deltaTime;
     visual_->update(deltaTime);
@@ -414,8 +403,7 @@ void BackgammonGameInstance::tick(double deltaTime)
     }
 }
 
-host::FrameDue BackgammonGameInstance::secondsUntilDue() const
-{
+host::FrameDue BackgammonGameInstance::secondsUntilDue() const {
     host::FrameDue due = visual_->secondsUntilDue();
     if (awaitingExecution_) {
         due = host::earliestDue(due, std::max(requestPatienceSeconds - (time_ - awaitingSince_), 0.0));
@@ -429,8 +417,7 @@ host::FrameDue BackgammonGameInstance::secondsUntilDue() const
     return due;
 }
 
-void BackgammonGameInstance::handleInGameUIEvent(BackgammonInGameEvent event)
-{
+void BackgammonGameInstance::handleInGameUIEvent(BackgammonInGameEvent event) {
     switch (event) {
     case BackgammonInGameEvent::showStatistics:
         showStatistics();
@@ -467,8 +454,7 @@ void BackgammonGameInstance::handleInGameUIEvent(BackgammonInGameEvent event)
     }
 }
 
-void BackgammonGameInstance::playAutoBearOff()
-{
+void BackgammonGameInstance::playAutoBearOff() {
     if (!isLocal(state_.currentTurn) || !isPlaying() || awaitingExecution_) {
         return;
     }
@@ -505,8 +491,7 @@ void BackgammonGameInstance::playAutoBearOff()
     }
 }
 
-void BackgammonGameInstance::tearDown()
-{
+void BackgammonGameInstance::tearDown() {
     // Cancelling also lets go of a queued end screen, which holds the visual state.
     visual_->animator().cancelAll();
     if (deps_.table) {
@@ -514,19 +499,17 @@ void BackgammonGameInstance::tearDown()
     }
 }
 
-void BackgammonGameInstance::setButton(BackgammonCustomButton button, bool enabled)
-{
+void BackgammonGameInstance::setButton(BackgammonCustomButton button, bool enabled) {
     if (deps_.buttonController && deps_.buttonController->isDisabled(button) == enabled) {
         deps_.buttonController->setEnabled(button, enabled);
     }
 }
 
-void BackgammonGameInstance::refreshButtons()
-{
+void BackgammonGameInstance::refreshButtons() {
     const bool moving = localTakesInput() && !state_.canRollDice();
-    setButton(BackgammonCustomButton::undo,
-              moving && state_.canUndo() &&
-                  (lastIs(state_, BackgammonAction::Kind::move) || lastIs(state_, BackgammonAction::Kind::undo)));
+    setButton(BackgammonCustomButton::undo, moving && state_.canUndo() &&
+                                                (lastIs(state_, BackgammonAction::Kind::move) ||
+                                                 lastIs(state_, BackgammonAction::Kind::undo)));
     setButton(BackgammonCustomButton::autoBearOff,
               moving && state_.possibleMoves.count() > 0 && state_.board.isRace());
 }

@@ -42,8 +42,8 @@ public:
 
     // Builds the instance, hands it to the save service and starts the match of the creation
     // data; data that describes no playable match starts a new one under its identifier.
-    static std::shared_ptr<BackgammonGameInstance> create(Dependencies dependencies,
-                                                          const BackgammonCreateSessionMessageData& creationData);
+    static std::shared_ptr<BackgammonGameInstance>
+    create(Dependencies dependencies, const BackgammonCreateSessionMessageData& creationData);
 
     // Lets go of what the table still had to show (a queued end screen holds the visual state).
     ~BackgammonGameInstance() override;
@@ -107,7 +107,8 @@ public:
     void cubePressed() override;
     void donePressed(BackgammonColor color) override;
     void backToDoublingPressed() override;
-    std::vector<BackgammonDiceId> diceForDrop(BackgammonPieceId piece, const BackgammonPosition& place) const override;
+    std::vector<BackgammonDiceId> diceForDrop(BackgammonPieceId piece,
+                                              const BackgammonPosition& place) const override;
     // Every move of this device's turn is played (or none can be): the done button ends it.
     bool waitsForConfirmation() const;
 
@@ -133,8 +134,7 @@ private:
     void automaticRoll();
 
     // Without a seat table (a bare instance in tests) no seat is this device's.
-    bool isLocal(BackgammonColor color) const
-    {
+    bool isLocal(BackgammonColor color) const {
         return deps_.playerSlots.playerSlots && deps_.playerSlots.isLocalPlayerSlot(seatIndex(color));
     }
     // The colour on turn is this device's, nothing is being shown and no request is on its way.

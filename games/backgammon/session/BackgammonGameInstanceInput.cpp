@@ -16,8 +16,7 @@ using Update = BackgammonStateUpdateMessageData;
 using Referee = BackgammonMatchReferee;
 
 // The phases in which the player on turn may touch the table.
-bool isWaitingPhase(BackgammonVisualSubstateType::Case kind)
-{
+bool isWaitingPhase(BackgammonVisualSubstateType::Case kind) {
     using Case = BackgammonVisualSubstateType::Case;
     return kind == Case::waitForMove || kind == Case::waitForRollDice || kind == Case::waitForSubmit;
 }
@@ -26,34 +25,35 @@ bool isWaitingPhase(BackgammonVisualSubstateType::Case kind)
 
 // MARK: - Local input
 
-void BackgammonGameInstance::sendRequest(const BackgammonStateUpdateMessageData& update)
-{
+void BackgammonGameInstance::sendRequest(const BackgammonStateUpdateMessageData& update) {
     awaitingExecution_ = true;
     awaitingSince_ = time_;
     selected_.reset();
     refreshHighlights();
     auto& sender = deps_.networkSender;
-    std::visit(platform::overloaded{[&](const Update::move& action) { sender.tryMove(action._0, action.isDrag); },
-                                    [&](const Update::rollDice&) { sender.tryRollDice(); },
-                                    [&](const Update::undo&) { sender.tryUndo(); },
-                                    [&](const Update::confirm& action) { sender.tryConfirm(action.turn); },
-                                    [&](const Update::pass& action) { sender.tryPass(action.turn); },
-                                    [&](const Update::requestDouble& action) { sender.tryRequestDouble(action.requester); },
-                                    [&](const Update::doubleAccept& action) { sender.tryAcceptDouble(action.requester); },
-                                    [&](const Update::doubleReject& action) { sender.tryRejectDouble(action.requester); },
-                                    // An empty action and a drop are not asked for.
-                                    [](const auto&) {}},
+    std::visit(platform::overloaded{
+                   [&](const Update::move& action) { sender.tryMove(action._0, action.isDrag); },
+                   [&](const Update::rollDice&) { sender.tryRollDice(); },
+                   [&](const Update::undo&) { sender.tryUndo(); },
+                   [&](const Update::confirm& action) { sender.tryConfirm(action.turn); },
+                   [&](const Update::pass& action) { sender.tryPass(action.turn); },
+                   [&](const Update::requestDouble& action) { sender.tryRequestDouble(action.requester); },
+                   [&](const Update::doubleAccept& action) { sender.tryAcceptDouble(action.requester); },
+                   [&](const Update::doubleReject& action) { sender.tryRejectDouble(action.requester); },
+                   // An empty action and a drop are not asked for.
+                   [](const auto&) {
+                   }},
                update.value);
 }
 
-bool BackgammonGameInstance::localTakesInput() const
-{
-    return isPlaying() && !awaitingExecution_ && visual_->animator().isIdle() && isLocal(state_.currentTurn) &&
-           !Referee::isDoublePending(state_) && isWaitingPhase(visual_->subState().type().kind());
+bool BackgammonGameInstance::localTakesInput() const {
+    return isPlaying() && !awaitingExecution_ && visual_->animator().isIdle() &&
+           isLocal(state_.currentTurn) && !Referee::isDoublePending(state_) &&
+           isWaitingPhase(visual_->subState().type().kind());
 }
 
-std::optional<BackgammonPosition> BackgammonGameInstance::positionOfPieceOnTop(BackgammonPieceId piece) const
-{
+std::optional<BackgammonPosition>
+BackgammonGameInstance::positionOfPieceOnTop(BackgammonPieceId piece) const {
     const auto position = state_.positionOfPiece(piece);
     if (!position || position->position.kind() == BackgammonPosition::Kind::nest) {
         return std::nullopt;
@@ -65,8 +65,7 @@ std::optional<BackgammonPosition> BackgammonGameInstance::positionOfPieceOnTop(B
     return position->position;
 }
 
-std::vector<BackgammonPosition> BackgammonGameInstance::destinationsOf(BackgammonPieceId piece) const
-{
+std::vector<BackgammonPosition> BackgammonGameInstance::destinationsOf(BackgammonPieceId piece) const {
     const auto from = positionOfPieceOnTop(piece);
     if (!from) {
         return {};
@@ -86,9 +85,8 @@ std::vector<BackgammonPosition> BackgammonGameInstance::destinationsOf(Backgammo
     return places;
 }
 
-std::optional<std::vector<BackgammonMoveAction>> BackgammonGameInstance::sequenceTo(BackgammonPieceId piece,
-                                                                                     const BackgammonPosition& place) const
-{
+std::optional<std::vector<BackgammonMoveAction>>
+BackgammonGameInstance::sequenceTo(BackgammonPieceId piece, const BackgammonPosition& place) const {
     const auto from = positionOfPieceOnTop(piece);
     if (!from) {
         return std::nullopt;
@@ -102,13 +100,11 @@ std::optional<std::vector<BackgammonMoveAction>> BackgammonGameInstance::sequenc
                              [](const auto& a, const auto& b) { return a.size() < b.size(); });
 }
 
-bool BackgammonGameInstance::acceptsPiece(BackgammonPieceId piece) const
-{
+bool BackgammonGameInstance::acceptsPiece(BackgammonPieceId piece) const {
     return localTakesInput() && !state_.canRollDice() && !destinationsOf(piece).empty();
 }
 
-void BackgammonGameInstance::piecePressed(BackgammonPieceId piece)
-{
+void BackgammonGameInstance::piecePressed(BackgammonPieceId piece) {
     // A press on the selected piece, or on another of its point, lets the selection go.
     if (selected_) {
         const auto pressed = state_.positionOfPiece(piece);
@@ -128,8 +124,7 @@ void BackgammonGameInstance::piecePressed(BackgammonPieceId piece)
     refreshHighlights();
 }
 
-bool BackgammonGameInstance::acceptsPlace(const BackgammonPosition& place) const
-{
+bool BackgammonGameInstance::acceptsPlace(const BackgammonPosition& place) const {
     if (!selected_ || !localTakesInput()) {
         return false;
     }
@@ -137,8 +132,7 @@ bool BackgammonGameInstance::acceptsPlace(const BackgammonPosition& place) const
     return std::any_of(places.begin(), places.end(), [&](const auto& p) { return p.samePlace(place); });
 }
 
-void BackgammonGameInstance::placePressed(const BackgammonPosition& place)
-{
+void BackgammonGameInstance::placePressed(const BackgammonPosition& place) {
     if (!acceptsPlace(place)) {
         return;
     }
@@ -147,8 +141,8 @@ void BackgammonGameInstance::placePressed(const BackgammonPosition& place)
     }
 }
 
-bool BackgammonGameInstance::pieceDropped(BackgammonPieceId piece, const std::optional<BackgammonPosition>& place)
-{
+bool BackgammonGameInstance::pieceDropped(BackgammonPieceId piece,
+                                          const std::optional<BackgammonPosition>& place) {
     if (place && acceptsPiece(piece)) {
         selected_ = piece;
         if (!acceptsPlace(*place)) {
@@ -165,41 +159,35 @@ bool BackgammonGameInstance::pieceDropped(BackgammonPieceId piece, const std::op
     return false;
 }
 
-bool BackgammonGameInstance::acceptsDice() const
-{
+bool BackgammonGameInstance::acceptsDice() const {
     return localTakesInput() && state_.canRollDice();
 }
 
-void BackgammonGameInstance::dicePressed()
-{
+void BackgammonGameInstance::dicePressed() {
     if (acceptsDice()) {
         sendRequest({Update::rollDice{}});
     }
 }
 
-bool BackgammonGameInstance::waitsForConfirmation() const
-{
+bool BackgammonGameInstance::waitsForConfirmation() const {
     return localTakesInput() && !state_.canRollDice() && state_.possibleMoves.count() == 0;
 }
 
-void BackgammonGameInstance::donePressed(BackgammonColor color)
-{
+void BackgammonGameInstance::donePressed(BackgammonColor color) {
     // Once: the request on its way puts the button away until the next turn.
     if (waitsForConfirmation() && color == state_.currentTurn) {
         sendRequest({Update::confirm{color}});
     }
 }
 
-void BackgammonGameInstance::answerDouble(BackgammonColor requester, bool accept)
-{
+void BackgammonGameInstance::answerDouble(BackgammonColor requester, bool accept) {
     if (!answersDouble() || state_.moves.back().requester != requester) {
         return;
     }
     sendRequest(accept ? Update{Update::doubleAccept{requester}} : Update{Update::doubleReject{requester}});
 }
 
-void BackgammonGameInstance::backToDoublingPressed()
-{
+void BackgammonGameInstance::backToDoublingPressed() {
     if (!answersDouble() || !deps_.pages) {
         return;
     }
@@ -210,12 +198,12 @@ void BackgammonGameInstance::backToDoublingPressed()
             self->answerDouble(requester, accept);
         }
     };
-    deps_.pages->showDoubleOffer(requester, [answer] { answer(true); }, [answer] { answer(false); });
+    deps_.pages->showDoubleOffer(
+        requester, [answer] { answer(true); }, [answer] { answer(false); });
 }
 
 std::vector<BackgammonDiceId> BackgammonGameInstance::diceForDrop(BackgammonPieceId piece,
-                                                                  const BackgammonPosition& place) const
-{
+                                                                  const BackgammonPosition& place) const {
     std::vector<BackgammonDiceId> dice;
     if (!acceptsPiece(piece)) {
         return dice;
@@ -228,13 +216,11 @@ std::vector<BackgammonDiceId> BackgammonGameInstance::diceForDrop(BackgammonPiec
     return dice;
 }
 
-bool BackgammonGameInstance::acceptsCube() const
-{
+bool BackgammonGameInstance::acceptsCube() const {
     return answersDouble() || (localTakesInput() && state_.canRequestDouble(state_.currentTurn));
 }
 
-void BackgammonGameInstance::cubePressed()
-{
+void BackgammonGameInstance::cubePressed() {
     if (answersDouble()) {
         sendRequest({Update::doubleAccept{state_.moves.back().requester}});
     } else if (acceptsCube()) {
@@ -252,8 +238,7 @@ void BackgammonGameInstance::cubePressed()
     }
 }
 
-void BackgammonGameInstance::refreshHighlights()
-{
+void BackgammonGameInstance::refreshHighlights() {
     BackgammonTurnHighlights highlights;
     if (localTakesInput()) {
         if (!state_.canRollDice()) {
@@ -279,9 +264,10 @@ void BackgammonGameInstance::refreshHighlights()
     highlights_ = highlights;
     if (deps_.table) {
         deps_.table->showHighlights(highlights_);
-        deps_.table->showDoneButton(waitsForConfirmation() ? std::optional(state_.currentTurn) : std::nullopt, state_);
-        deps_.table->showBackToDoublingButton(answersDouble() ? std::optional(opponent(state_.moves.back().requester))
-                                                              : std::nullopt);
+        deps_.table->showDoneButton(waitsForConfirmation() ? std::optional(state_.currentTurn) : std::nullopt,
+                                    state_);
+        deps_.table->showBackToDoublingButton(
+            answersDouble() ? std::optional(opponent(state_.moves.back().requester)) : std::nullopt);
     }
     if (deps_.pages) {
         deps_.pages->showHint(currentHint());
@@ -289,8 +275,7 @@ void BackgammonGameInstance::refreshHighlights()
     refreshButtons();
 }
 
-BackgammonHint BackgammonGameInstance::currentHint() const
-{
+BackgammonHint BackgammonGameInstance::currentHint() const {
     if (!isPlaying() || !visual_->animator().isIdle()) {
         return BackgammonHint::none;
     }
@@ -308,18 +293,19 @@ BackgammonHint BackgammonGameInstance::currentHint() const
     }
     if (state_.possibleMoves.count() == 0) {
         const auto turn = state_.currentTurnActions();
-        const bool moved = std::any_of(turn.begin(), turn.end(),
-                                       [](const BackgammonAction& a) { return a.kind == BackgammonAction::Kind::move; });
+        const bool moved = std::any_of(turn.begin(), turn.end(), [](const BackgammonAction& a) {
+            return a.kind == BackgammonAction::Kind::move;
+        });
         return moved ? BackgammonHint::endTurn : BackgammonHint::noMoves;
     }
     if (selected_) {
         return BackgammonHint::pickPlace;
     }
-    return state_.board.bar(state_.currentTurn).empty() ? BackgammonHint::pickPiece : BackgammonHint::enterFromBar;
+    return state_.board.bar(state_.currentTurn).empty() ? BackgammonHint::pickPiece
+                                                        : BackgammonHint::enterFromBar;
 }
 
-bool BackgammonGameInstance::answersDouble() const
-{
+bool BackgammonGameInstance::answersDouble() const {
     return isPlaying() && !awaitingExecution_ && Referee::isDoublePending(state_) &&
            isLocal(opponent(state_.moves.back().requester));
 }

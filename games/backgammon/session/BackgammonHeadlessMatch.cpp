@@ -13,28 +13,25 @@ using Update = BackgammonStateUpdateMessageData;
 
 namespace {
 
-template <typename T> const T& pick(const std::vector<T>& items, std::mt19937_64& random)
-{
+template <typename T> const T& pick(const std::vector<T>& items, std::mt19937_64& random) {
     return items[static_cast<std::size_t>(random() % items.size())];
 }
 
 } // namespace
 
-BackgammonCreateSessionMessageData BackgammonMatchTraits::start(const Options& options)
-{
-    return {BackgammonCreateSessionMessageData::newGame{host::UUID::random(), static_cast<std::int64_t>(options.seed)}};
+BackgammonCreateSessionMessageData BackgammonMatchTraits::start(const Options& options) {
+    return {BackgammonCreateSessionMessageData::newGame{host::UUID::random(),
+                                                        static_cast<std::int64_t>(options.seed)}};
 }
 
-bool BackgammonMatchTraits::agree(const Device& device, const Device& reference)
-{
+bool BackgammonMatchTraits::agree(const Device& device, const Device& reference) {
     const auto& a = device.instance->gameState();
     const auto& b = reference.instance->gameState();
-    return a.moves == b.moves && a.board == b.board && a.matchID == b.matchID && a.rounds.totals == b.rounds.totals &&
-           a.doublingCube.value == b.doublingCube.value;
+    return a.moves == b.moves && a.board == b.board && a.matchID == b.matchID &&
+           a.rounds.totals == b.rounds.totals && a.doublingCube.value == b.doublingCube.value;
 }
 
-bool BackgammonMatchTraits::answerPage(Device& device, std::mt19937_64& random)
-{
+bool BackgammonMatchTraits::answerPage(Device& device, std::mt19937_64& random) {
     auto& pages = *device.pages;
     if (!pages.acceptOffer || !pages.forfeitOffer) {
         return false;
@@ -48,34 +45,30 @@ bool BackgammonMatchTraits::answerPage(Device& device, std::mt19937_64& random)
 
 } // namespace backgammon
 
-template <> int backgammon::BackgammonHeadlessGame::moves(const Device& device)
-{
+template <> int backgammon::BackgammonHeadlessGame::moves(const Device& device) {
     using backgammon::BackgammonAction;
     const auto& log = device.instance->gameState().moves;
-    return static_cast<int>(
-        std::count_if(log.begin(), log.end(), [](const BackgammonAction& a) { return a.kind == BackgammonAction::Kind::move; }));
+    return static_cast<int>(std::count_if(log.begin(), log.end(), [](const BackgammonAction& a) {
+        return a.kind == BackgammonAction::Kind::move;
+    }));
 }
 
-template <> bool backgammon::BackgammonHeadlessGame::isBusy(const Device& device)
-{
+template <> bool backgammon::BackgammonHeadlessGame::isBusy(const Device& device) {
     return device.instance->isPlaying() || !device.instance->isIdle();
 }
 
-template <> auto backgammon::BackgammonHeadlessGame::record(const Device& device) -> Record
-{
+template <> auto backgammon::BackgammonHeadlessGame::record(const Device& device) -> Record {
     const auto data = device.instance->currentCreationData();
     return std::get<backgammon::BackgammonCreateSessionMessageData::runningGame>(data.value).state;
 }
 
-template <> bool backgammon::BackgammonHeadlessGame::canAct(const Device& device)
-{
+template <> bool backgammon::BackgammonHeadlessGame::canAct(const Device& device) {
     const auto& lit = device.table->highlights;
     return device.instance->isIdle() &&
            (lit.diceActive || lit.cubeActive || !lit.pickable.empty() || device.table->doneButton);
 }
 
-template <> void backgammon::BackgammonHeadlessGame::act(Device& device, std::mt19937_64& random)
-{
+template <> void backgammon::BackgammonHeadlessGame::act(Device& device, std::mt19937_64& random) {
     using namespace backgammon;
     auto& instance = *device.instance;
     const auto lit = device.table->highlights;
@@ -129,10 +122,9 @@ auto backgammon::BackgammonHeadlessGame::forgery(const Device& device, std::opti
         return asRequest(random() % 2 == 0 ? Update{Update::confirm{notOwn}} : Update{Update::pass{notOwn}});
     case 2: {
         // A piece taken back out of the tray it was borne off into.
-        const auto off = BackgammonMoveAction::move(BackgammonPosition::nest({ownColor}, 0),
-                                                    BackgammonPosition::board(boardPositionFromIndex(12), 0),
-                                                    ownColor == BackgammonColor::light ? BackgammonDiceId::light1
-                                                                                       : BackgammonDiceId::dark1);
+        const auto off = BackgammonMoveAction::move(
+            BackgammonPosition::nest({ownColor}, 0), BackgammonPosition::board(boardPositionFromIndex(12), 0),
+            ownColor == BackgammonColor::light ? BackgammonDiceId::light1 : BackgammonDiceId::dark1);
         return asRequest(Update{Update::move{{off}, false}});
     }
     case 3:

@@ -4,8 +4,8 @@
 
 namespace backgammon {
 
-std::optional<std::string> BackgammonNetworkReceiver::refusalOfRequest(const BackgammonStateUpdateMessageData& update) const
-{
+std::optional<std::string>
+BackgammonNetworkReceiver::refusalOfRequest(const BackgammonStateUpdateMessageData& update) const {
     auto refusal = game->refusalOf(update);
     if (refusal) {
         // Asked again later, not inside the arbitrator's judgement of this request.
@@ -19,8 +19,8 @@ std::optional<std::string> BackgammonNetworkReceiver::refusalOfRequest(const Bac
     return refusal;
 }
 
-std::optional<std::string> BackgammonNetworkReceiver::refusalOfRestart(const BackgammonCreateSessionMessageData& data) const
-{
+std::optional<std::string>
+BackgammonNetworkReceiver::refusalOfRestart(const BackgammonCreateSessionMessageData& data) const {
     if (std::holds_alternative<BackgammonCreateSessionMessageData::debugGame>(data.value)) {
         return "a debug position is never taken from a peer";
     }

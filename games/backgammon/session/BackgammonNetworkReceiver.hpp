@@ -19,8 +19,8 @@ public:
     using ForwardingReceiver::ForwardingReceiver;
 
     void receiveStateUpdate(const BackgammonStateUpdateMessageData& update) { game->perform(update); }
-    void restart(const BackgammonCreateSessionMessageData& data, const platform::GamePlayerSlots<Backgammon>&)
-    {
+    void restart(const BackgammonCreateSessionMessageData& data,
+                 const platform::GamePlayerSlots<Backgammon>&) {
         game->start(data);
     }
 

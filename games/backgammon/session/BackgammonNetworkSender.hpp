@@ -12,8 +12,7 @@ namespace backgammon {
 // device until the arbitrator's execution comes back.
 template <typename Game>
 struct BackgammonNetworkSender : platform::RequestSender<Game, BackgammonStateUpdateMessageData> {
-    void tryMove(std::vector<BackgammonMoveAction> moveList, bool isDrag) const
-    {
+    void tryMove(std::vector<BackgammonMoveAction> moveList, bool isDrag) const {
         this->send({BackgammonStateUpdateMessageData::move{std::move(moveList), isDrag}});
     }
     void tryConfirm(BackgammonColor turn) const {
@@ -23,20 +22,16 @@ struct BackgammonNetworkSender : platform::RequestSender<Game, BackgammonStateUp
     void tryUndo() const { this->send({BackgammonStateUpdateMessageData::undo{}}); }
     void tryRollDice() const { this->send({BackgammonStateUpdateMessageData::rollDice{}}); }
     // Pieces let go where no move ends: every device puts them back.
-    void tryDrop(std::vector<BackgammonPieceId> pieceIds) const
-    {
+    void tryDrop(std::vector<BackgammonPieceId> pieceIds) const {
         this->send({BackgammonStateUpdateMessageData::drop{std::move(pieceIds)}});
     }
-    void tryRequestDouble(BackgammonColor requester) const
-    {
+    void tryRequestDouble(BackgammonColor requester) const {
         this->send({BackgammonStateUpdateMessageData::requestDouble{requester}});
     }
-    void tryAcceptDouble(BackgammonColor requester) const
-    {
+    void tryAcceptDouble(BackgammonColor requester) const {
         this->send({BackgammonStateUpdateMessageData::doubleAccept{requester}});
     }
-    void tryRejectDouble(BackgammonColor requester) const
-    {
+    void tryRejectDouble(BackgammonColor requester) const {
         this->send({BackgammonStateUpdateMessageData::doubleReject{requester}});
     }
 };

@@ -11,21 +11,19 @@ namespace backgammon {
 
 namespace {
 
-const host::Logger& logger()
-{
+const host::Logger& logger() {
     static const host::Logger instance("com.playden.app", "backgammon");
     return instance;
 }
 
-std::optional<std::filesystem::path> resource(const std::string& name, const std::string& extension)
-{
+std::optional<std::filesystem::path> resource(const std::string& name, const std::string& extension) {
     const auto bundle = host::ResourceBundle::named("backgammon");
-    if (!bundle) return std::nullopt;
+    if (!bundle)
+        return std::nullopt;
     return bundle->url(name, extension);
 }
 
-std::shared_ptr<const BackgammonBearoffTable> readBearoffTable()
-{
+std::shared_ptr<const BackgammonBearoffTable> readBearoffTable() {
     const auto path = BackgammonShippedEvaluator::bearoffTablePath();
     std::string error = "not among the resources";
     const auto bytes = path ? host::readModelFile(*path, &error) : std::nullopt;
@@ -39,10 +37,10 @@ std::shared_ptr<const BackgammonBearoffTable> readBearoffTable()
 
 // Optional: without it the contact network rates races too; only a damaged file is worth a log
 // line.
-std::optional<host::DenseNetwork> readRaceNetwork()
-{
+std::optional<host::DenseNetwork> readRaceNetwork() {
     const auto path = BackgammonShippedEvaluator::raceNetworkPath();
-    if (!path || !std::filesystem::exists(*path)) return std::nullopt;
+    if (!path || !std::filesystem::exists(*path))
+        return std::nullopt;
     auto loaded = host::DenseNetwork::load(*path);
     if (!loaded.network) {
         logger().error("Could not load the race network: " + loaded.error);
@@ -50,8 +48,7 @@ std::optional<host::DenseNetwork> readRaceNetwork()
     return std::move(loaded.network);
 }
 
-std::shared_ptr<const TDGammon> readEvaluator()
-{
+std::shared_ptr<const TDGammon> readEvaluator() {
     const auto path = BackgammonShippedEvaluator::networkPath();
     if (!path) {
         logger().error("Could not find ML model");
@@ -59,38 +56,34 @@ std::shared_ptr<const TDGammon> readEvaluator()
     }
     auto loaded = host::DenseNetwork::load(*path);
     if (!loaded.network || !TDGammon::kindOf(*loaded.network)) {
-        logger().error("Could not load ML model: " + (loaded.error.empty() ? std::string("wrong shape") : loaded.error));
+        logger().error("Could not load ML model: " +
+                       (loaded.error.empty() ? std::string("wrong shape") : loaded.error));
         return std::make_shared<const TDGammon>();
     }
-    return std::make_shared<const TDGammon>(std::move(*loaded.network), BackgammonShippedEvaluator::bearoffTable(),
-                                            readRaceNetwork());
+    return std::make_shared<const TDGammon>(std::move(*loaded.network),
+                                            BackgammonShippedEvaluator::bearoffTable(), readRaceNetwork());
 }
 
 } // namespace
 
-std::optional<std::filesystem::path> BackgammonShippedEvaluator::networkPath()
-{
+std::optional<std::filesystem::path> BackgammonShippedEvaluator::networkPath() {
     return resource("TDGammon", "pdnn");
 }
 
-std::optional<std::filesystem::path> BackgammonShippedEvaluator::raceNetworkPath()
-{
+std::optional<std::filesystem::path> BackgammonShippedEvaluator::raceNetworkPath() {
     return resource("TDGammonRace", "pdnn");
 }
 
-std::optional<std::filesystem::path> BackgammonShippedEvaluator::bearoffTablePath()
-{
+std::optional<std::filesystem::path> BackgammonShippedEvaluator::bearoffTablePath() {
     return resource("Bearoff", "pdbo");
 }
 
-std::shared_ptr<const BackgammonBearoffTable> BackgammonShippedEvaluator::bearoffTable()
-{
+std::shared_ptr<const BackgammonBearoffTable> BackgammonShippedEvaluator::bearoffTable() {
     static const std::shared_ptr<const BackgammonBearoffTable> table = readBearoffTable();
     return table;
 }
 
-std::shared_ptr<const TDGammon> BackgammonShippedEvaluator::evaluator()
-{
+std::shared_ptr<const TDGammon> BackgammonShippedEvaluator::evaluator() {
     static const std::shared_ptr<const TDGammon> evaluator = readEvaluator();
     return evaluator;
 }

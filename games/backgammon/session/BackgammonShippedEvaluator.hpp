@@ -29,8 +29,8 @@ struct BackgammonShippedEvaluator {
 class BackgammonShippedBotCalculator : public BackgammonBotCalculator {
 public:
     explicit BackgammonShippedBotCalculator(const BackgammonGameConfiguration& configuration)
-        : BackgammonBotCalculator(configuration,
-                                  std::make_shared<BackgammonMLBot>(BackgammonShippedEvaluator::evaluator())) {}
+        : BackgammonBotCalculator(
+              configuration, std::make_shared<BackgammonMLBot>(BackgammonShippedEvaluator::evaluator())) {}
 };
 
 } // namespace backgammon

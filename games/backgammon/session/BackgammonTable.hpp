@@ -37,7 +37,9 @@ public:
     // The check mark beside a double offered to this device brings its answer back.
     virtual void backToDoublingPressed() {}
     // The dice the held piece's move to the place would use; none when it may not go there.
-    virtual std::vector<BackgammonDiceId> diceForDrop(BackgammonPieceId, const BackgammonPosition&) const { return {}; }
+    virtual std::vector<BackgammonDiceId> diceForDrop(BackgammonPieceId, const BackgammonPosition&) const {
+        return {};
+    }
 };
 
 // What the table lights for the local player. Empty lists light nothing.
@@ -75,8 +77,7 @@ public:
     // Queues the opening layout: the pieces fly one after another to their places.
     virtual void playOpening(const BackgammonGameState& state, platform::MetaAnimator&) { showState(state); }
     // Queues the opening roll of a round: one die each, the higher starts with both values.
-    virtual void playOpeningRoll(const BackgammonGameState& after, platform::MetaAnimator& animator)
-    {
+    virtual void playOpeningRoll(const BackgammonGameState& after, platform::MetaAnimator& animator) {
         playRoll(after, animator);
     }
     // Queues the cube's throw to the side that took the double, showing the new stake.

@@ -13,8 +13,7 @@ public:
     void showState(const BackgammonGameState&) override { ++statesShown; }
     void showTurn(const BackgammonGameState&) override {}
     void playMoves(const BackgammonGameState&, const std::vector<BackgammonMoveAction>& moves,
-                   const BackgammonGameState&, platform::MetaAnimator&) override
-    {
+                   const BackgammonGameState&, platform::MetaAnimator&) override {
         movesPlayed += static_cast<int>(moves.size());
     }
     void playRoll(const BackgammonGameState&, platform::MetaAnimator&) override { ++rollsPlayed; }
@@ -24,18 +23,22 @@ public:
     void showScores(const BackgammonGameState&) override { ++scoresShown; }
     // Counted when their turn on the animator comes (the table outlives the animator that holds
     // the parts' table).
-    void playOpening(const BackgammonGameState&, platform::MetaAnimator& animator) override { countShownState(animator); }
-    void playReset(const BackgammonGameState&, platform::MetaAnimator& animator) override { countShownState(animator); }
-    void playCubeThrow(const BackgammonGameState& after, platform::MetaAnimator&) override
-    {
+    void playOpening(const BackgammonGameState&, platform::MetaAnimator& animator) override {
+        countShownState(animator);
+    }
+    void playReset(const BackgammonGameState&, platform::MetaAnimator& animator) override {
+        countShownState(animator);
+    }
+    void playCubeThrow(const BackgammonGameState& after, platform::MetaAnimator&) override {
         ++cubeThrows;
         cubeOwner = after.doublingCube.owner;
     }
-    void showDoneButton(std::optional<BackgammonColor> color, const BackgammonGameState&) override
-    {
+    void showDoneButton(std::optional<BackgammonColor> color, const BackgammonGameState&) override {
         doneButton = color;
     }
-    void showBackToDoublingButton(std::optional<BackgammonColor> color) override { backToDoublingButton = color; }
+    void showBackToDoublingButton(std::optional<BackgammonColor> color) override {
+        backToDoublingButton = color;
+    }
     void tick(double) override {}
     host::FrameDue secondsUntilDue() const override { return host::notDue; }
     void tearDown() override {}
@@ -47,8 +50,7 @@ public:
     int movesPlayed = 0;
     int rollsPlayed = 0;
     BackgammonTurnHighlights highlights;
-    void countShownState(platform::MetaAnimator& animator)
-    {
+    void countShownState(platform::MetaAnimator& animator) {
         animator.enqueue(platform::MetaRigList{platform::metaCall([this] { ++statesShown; })});
     }
 
@@ -64,15 +66,14 @@ public:
     void showHint(BackgammonHint h) override { hint = h; }
     void showRoundEnd(const BackgammonGameState&) override { ++roundEnds; }
     void showWin(const BackgammonGameState&) override { ++wins; }
-    void showDoubleOffer(BackgammonColor, std::function<void()> accept, std::function<void()> forfeit) override
-    {
+    void showDoubleOffer(BackgammonColor, std::function<void()> accept,
+                         std::function<void()> forfeit) override {
         ++offers;
         acceptOffer = std::move(accept);
         forfeitOffer = std::move(forfeit);
     }
     void showStatistics() override {}
-    void close() override
-    {
+    void close() override {
         acceptOffer = nullptr;
         forfeitOffer = nullptr;
     }

@@ -14,17 +14,18 @@ namespace backgammon {
 
 namespace {
 
-void log(const std::string& message) { platform::logMessage(message, platform::LogCategory::statistics); }
+void log(const std::string& message) {
+    platform::logMessage(message, platform::LogCategory::statistics);
+}
 
 namespace sql = platform::tabletext;
 
-std::string createMatches()
-{
-    return sql::createTable("backgammonMatches",
-                            {sql::column("id", "TEXT PRIMARY KEY NOT NULL"), sql::dateTime("createdAt"),
-                             sql::dateTime("updatedAt"), sql::dateTime("startedAt"), sql::dateTime("finishedAt"),
-                             sql::integer("matchScore"), sql::integer("themeUsed"), sql::boolean("playedVsHuman"),
-                             sql::boolean("completed")});
+std::string createMatches() {
+    return sql::createTable("backgammonMatches", {sql::column("id", "TEXT PRIMARY KEY NOT NULL"),
+                                                  sql::dateTime("createdAt"), sql::dateTime("updatedAt"),
+                                                  sql::dateTime("startedAt"), sql::dateTime("finishedAt"),
+                                                  sql::integer("matchScore"), sql::integer("themeUsed"),
+                                                  sql::boolean("playedVsHuman"), sql::boolean("completed")});
 }
 
 // A counter of each colour in a round's row: the columns "light<name>" and "dark<name>", side by
@@ -34,22 +35,28 @@ struct ColourCounter {
     std::int64_t BackgammonPlayerStats::*counter;
 };
 constexpr std::array<ColourCounter, 13> colourCounters{
-    {{"PiecesCaptured", &BackgammonPlayerStats::piecesCaptured}, {"PiecesNested", &BackgammonPlayerStats::piecesNested},
-     {"DiceRolled", &BackgammonPlayerStats::diceRolled}, {"DoublesRolled", &BackgammonPlayerStats::doublesRolled},
-     {"PassesForced", &BackgammonPlayerStats::passesForced}, {"RollsBlocked", &BackgammonPlayerStats::rollsBlocked},
-     {"ReentriesBlocked", &BackgammonPlayerStats::reentriesBlocked}, {"Moves", &BackgammonPlayerStats::moves},
-     {"NumberOfUndos", nullptr}, {"Score", &BackgammonPlayerStats::score},
+    {{"PiecesCaptured", &BackgammonPlayerStats::piecesCaptured},
+     {"PiecesNested", &BackgammonPlayerStats::piecesNested},
+     {"DiceRolled", &BackgammonPlayerStats::diceRolled},
+     {"DoublesRolled", &BackgammonPlayerStats::doublesRolled},
+     {"PassesForced", &BackgammonPlayerStats::passesForced},
+     {"RollsBlocked", &BackgammonPlayerStats::rollsBlocked},
+     {"ReentriesBlocked", &BackgammonPlayerStats::reentriesBlocked},
+     {"Moves", &BackgammonPlayerStats::moves},
+     {"NumberOfUndos", nullptr},
+     {"Score", &BackgammonPlayerStats::score},
      {"DoublingCubesAsked", &BackgammonPlayerStats::doublingCubesAsked},
      {"DoublingCubesAccepted", &BackgammonPlayerStats::doublingCubesAccepted},
      {"DoublingCubesRejected", &BackgammonPlayerStats::doublingCubesRejected}}};
 
 // The columns of a round's row in the table's order, each with its declaration.
-std::vector<std::pair<std::string, std::string>> roundColumns()
-{
+std::vector<std::pair<std::string, std::string>> roundColumns() {
     std::vector<std::pair<std::string, std::string>> columns{
         {"id", "TEXT NOT NULL"},
         {"matchId", R"(TEXT NOT NULL REFERENCES "backgammonMatches"("id") ON DELETE CASCADE)"},
-        {"seed", "INTEGER NOT NULL"}, {"createdAt", "DATETIME NOT NULL"}, {"updatedAt", "DATETIME NOT NULL"}};
+        {"seed", "INTEGER NOT NULL"},
+        {"createdAt", "DATETIME NOT NULL"},
+        {"updatedAt", "DATETIME NOT NULL"}};
     for (const ColourCounter& counter : colourCounters) {
         for (const char* colour : {"light", "dark"})
             columns.emplace_back(colour + std::string(counter.name), "INTEGER NOT NULL");
@@ -64,8 +71,7 @@ std::vector<std::pair<std::string, std::string>> roundColumns()
     return columns;
 }
 
-std::string createRounds()
-{
+std::string createRounds() {
     std::vector<std::string> lines;
     for (const auto& [name, declaration] : roundColumns())
         lines.push_back(sql::column(name, declaration));
@@ -89,8 +95,7 @@ constexpr const char* upsertMatch = R"(INSERT INTO "backgammonMatches"
         "won" = excluded."won")";
 
 // Every column but the key ("id", "matchId") and `createdAt` takes the new value on a conflict.
-std::string roundUpsert()
-{
+std::string roundUpsert() {
     std::string names;
     std::string marks;
     std::string updates;
@@ -110,17 +115,16 @@ std::string roundUpsert()
 // The platform's distant future, stored as a finish date that never comes.
 constexpr const char* distantFuture = "4001-01-01 00:00:00.000";
 
-host::SqlBlob blobOf(const host::UUID& id)
-{
+host::SqlBlob blobOf(const host::UUID& id) {
     const auto& bytes = id.bytes();
     return host::SqlBlob(bytes.begin(), bytes.end());
 }
 
 } // namespace
 
-void BackgammonDatabaseStatistics::registerMigrations(host::DatabaseMigrator& migrator)
-{
-    migrator.registerMigration("Create Backgammon Matches", [](host::Database& db) { db.execute(createMatches()); });
+void BackgammonDatabaseStatistics::registerMigrations(host::DatabaseMigrator& migrator) {
+    migrator.registerMigration("Create Backgammon Matches",
+                               [](host::Database& db) { db.execute(createMatches()); });
     migrator.registerMigration("Create Backgammon Rounds", [](host::Database& db) {
         db.execute(createRounds());
         db.execute(R"(CREATE INDEX "backgammonRounds_on_matchId" ON "backgammonRounds"("matchId"))");
@@ -133,9 +137,9 @@ void BackgammonDatabaseStatistics::registerMigrations(host::DatabaseMigrator& mi
 
 void BackgammonDatabaseStatistics::writeRunningMatch(const BackgammonCreateSessionMessageData& creationData,
                                                      const BackgammonGameConfiguration& config,
-                                                     const std::string& lightPlayer, const std::string& darkPlayer,
-                                                     const platform::AppDatabase& database)
-{
+                                                     const std::string& lightPlayer,
+                                                     const std::string& darkPlayer,
+                                                     const platform::AppDatabase& database) {
     const auto* running = std::get_if<BackgammonCreateSessionMessageData::runningGame>(&creationData.value);
     if (!running) {
         return;
@@ -162,7 +166,8 @@ void BackgammonDatabaseStatistics::writeRunningMatch(const BackgammonCreateSessi
     if (counts) {
         for (std::size_t i = 0; i < counts->roundsStatistics.size(); ++i) {
             const BackgammonRoundStatistics& round = counts->roundsStatistics[i];
-            rounds.push_back({std::to_string(i), record.seed, now, now, round, number(state->doublingCube.value),
+            rounds.push_back({std::to_string(i), record.seed, now, now, round,
+                              number(state->doublingCube.value),
                               config.doublingCube == BackgammonDoublingCubeUse::enabled,
                               round.endingReason != BackgammonEndingReason::none, isWin(round.endingReason),
                               lightPlayer, darkPlayer});
@@ -171,20 +176,23 @@ void BackgammonDatabaseStatistics::writeRunningMatch(const BackgammonCreateSessi
     updateDatabase(database, match, rounds);
 }
 
-bool BackgammonDatabaseStatistics::updateDatabase(const platform::AppDatabase& database, const BackgammonMatchRow& match,
-                                                  const std::vector<BackgammonRoundRow>& rounds)
-{
+bool BackgammonDatabaseStatistics::updateDatabase(const platform::AppDatabase& database,
+                                                  const BackgammonMatchRow& match,
+                                                  const std::vector<BackgammonRoundRow>& rounds) {
     const std::string id = match.id.uuidString();
     const std::string upsertRound = roundUpsert();
-    const auto flag = [](bool b) { return std::int64_t{b ? 1 : 0}; };
+    const auto flag = [](bool b) {
+        return std::int64_t{b ? 1 : 0};
+    };
     const bool written = database.writeOrLog("failed updating match id: " + id, [&](host::Database& db) {
         db.execute(upsertMatch, {blobOf(match.id), match.createdAt, match.updatedAt, match.startedAt,
-                                 std::string(distantFuture), match.matchScore, std::string("classic"), std::int64_t{0},
-                                 flag(match.completed), flag(match.won)});
+                                 std::string(distantFuture), match.matchScore, std::string("classic"),
+                                 std::int64_t{0}, flag(match.completed), flag(match.won)});
         for (const BackgammonRoundRow& round : rounds) {
             const BackgammonPlayerStats& l = round.counts.lightStatistics;
             const BackgammonPlayerStats& d = round.counts.darkStatistics;
-            host::SqlArguments values{round.id, blobOf(match.id), round.seed, round.createdAt, round.updatedAt};
+            host::SqlArguments values{round.id, blobOf(match.id), round.seed, round.createdAt,
+                                      round.updatedAt};
             for (const ColourCounter& counter : colourCounters) {
                 values.emplace_back(counter.counter ? l.*counter.counter : 0);
                 values.emplace_back(counter.counter ? d.*counter.counter : 0);
@@ -202,32 +210,30 @@ bool BackgammonDatabaseStatistics::updateDatabase(const platform::AppDatabase& d
     return written;
 }
 
-std::optional<std::int64_t> BackgammonDatabaseStatistics::matchesPlayed(const platform::AppDatabase& in)
-{
+std::optional<std::int64_t> BackgammonDatabaseStatistics::matchesPlayed(const platform::AppDatabase& in) {
     if (!in.hasConnection()) {
         return 0;
     }
     return in.countOrLog("failed to count backgammon matches", "backgammonMatches", "1");
 }
 
-std::optional<std::int64_t> BackgammonDatabaseStatistics::matchesCompleted(const platform::AppDatabase& in)
-{
+std::optional<std::int64_t> BackgammonDatabaseStatistics::matchesCompleted(const platform::AppDatabase& in) {
     if (!in.hasConnection()) {
         return 0;
     }
-    return in.countOrLog("failed to count completed backgammon matches", "backgammonMatches", R"("completed")");
+    return in.countOrLog("failed to count completed backgammon matches", "backgammonMatches",
+                         R"("completed")");
 }
 
-std::optional<std::int64_t> BackgammonDatabaseStatistics::matchesWon(const platform::AppDatabase& in)
-{
+std::optional<std::int64_t> BackgammonDatabaseStatistics::matchesWon(const platform::AppDatabase& in) {
     if (!in.hasConnection()) {
         return 0;
     }
-    return in.countOrLog("failed to count backgammon matches won", "backgammonMatches", R"("completed" AND "won")");
+    return in.countOrLog("failed to count backgammon matches won", "backgammonMatches",
+                         R"("completed" AND "won")");
 }
 
-float BackgammonDatabaseStatistics::winPercentage(const platform::AppDatabase& in)
-{
+float BackgammonDatabaseStatistics::winPercentage(const platform::AppDatabase& in) {
     const auto won = matchesWon(in);
     const auto completed = matchesCompleted(in);
     if (!won || !completed || *completed < 1) {
@@ -240,8 +246,7 @@ namespace {
 
 // The sum of figures read from the file; a corrupt table whose figures leave 64 bits gives
 // nothing (logged).
-std::optional<std::int64_t> checkedSum(const std::vector<std::int64_t>& values)
-{
+std::optional<std::int64_t> checkedSum(const std::vector<std::int64_t>& values) {
     try {
         return platform::AppDatabase::sum(values);
     } catch (const std::exception& error) {
@@ -250,8 +255,7 @@ std::optional<std::int64_t> checkedSum(const std::vector<std::int64_t>& values)
     }
 }
 
-std::vector<host::SqlValue> completedIds(host::Database& db)
-{
+std::vector<host::SqlValue> completedIds(host::Database& db) {
     std::vector<host::SqlValue> ids;
     for (const host::Row& row : db.fetchAll(R"(SELECT "id" FROM "backgammonMatches" WHERE "completed")")) {
         ids.push_back(row.value("id"));
@@ -262,16 +266,16 @@ std::vector<host::SqlValue> completedIds(host::Database& db)
 } // namespace
 
 std::optional<std::int64_t> BackgammonDatabaseStatistics::localSum(const platform::AppDatabase& in,
-                                                                    std::string_view lightColumn,
-                                                                    std::string_view darkColumn)
-{
+                                                                   std::string_view lightColumn,
+                                                                   std::string_view darkColumn) {
     return in.readOrLog("failed to sum backgammon " + std::string(lightColumn), [&](host::Database& db) {
         std::vector<std::int64_t> values;
         for (const auto& id : completedIds(db)) {
-            for (const auto& [column, seat] : {std::pair{lightColumn, "lightPlayer"}, std::pair{darkColumn, "darkPlayer"}}) {
+            for (const auto& [column, seat] :
+                 {std::pair{lightColumn, "lightPlayer"}, std::pair{darkColumn, "darkPlayer"}}) {
                 const auto found = platform::AppDatabase::integerColumn(
-                    db, "backgammonRounds", column, R"("matchId" = ? AND ")" + std::string(seat) + R"(" = 'local')",
-                    {id});
+                    db, "backgammonRounds", column,
+                    R"("matchId" = ? AND ")" + std::string(seat) + R"(" = 'local')", {id});
                 values.insert(values.end(), found.begin(), found.end());
             }
         }
@@ -280,29 +284,33 @@ std::optional<std::int64_t> BackgammonDatabaseStatistics::localSum(const platfor
 }
 
 std::optional<std::int64_t> BackgammonDatabaseStatistics::roundsWon(const platform::AppDatabase& in,
-                                                                     BackgammonEndingReason a, BackgammonEndingReason b)
-{
+                                                                    BackgammonEndingReason a,
+                                                                    BackgammonEndingReason b) {
     return in.readOrLog("failed to count backgammon rounds won", [&](host::Database& db) {
         std::int64_t count = 0;
         for (const auto& id : completedIds(db)) {
-            count += platform::AppDatabase::countRows(db, "backgammonRounds",
-                                                      R"("matchId" = ? AND "isWin" AND ("endingReason" = ? OR "endingReason" = ?))",
-                                                      {id, std::string(caseName(a)), std::string(caseName(b))});
+            count += platform::AppDatabase::countRows(
+                db, "backgammonRounds",
+                R"("matchId" = ? AND "isWin" AND ("endingReason" = ? OR "endingReason" = ?))",
+                {id, std::string(caseName(a)), std::string(caseName(b))});
         }
         return count;
     });
 }
 
-std::optional<std::vector<std::int64_t>> BackgammonDatabaseStatistics::localScores(const platform::AppDatabase& in)
-{
+std::optional<std::vector<std::int64_t>>
+BackgammonDatabaseStatistics::localScores(const platform::AppDatabase& in) {
     return in.readOrLog("failed to read backgammon scores", [&](host::Database& db) {
         std::vector<std::int64_t> scores;
         for (const auto& id : completedIds(db)) {
             // Round numbers are ordered as numbers: the tenth round comes after the ninth.
-            for (const auto& [column, seat] : {std::pair{"lightScore", "lightPlayer"}, std::pair{"darkScore", "darkPlayer"}}) {
-                const auto row = db.fetchOne(std::string(R"(SELECT ")") + column + R"(" AS "value" FROM "backgammonRounds" WHERE "matchId" = ? AND ")" +
-                                                 seat + R"(" = 'local' ORDER BY CAST("id" AS INTEGER) DESC LIMIT 1)",
-                                             {id});
+            for (const auto& [column, seat] :
+                 {std::pair{"lightScore", "lightPlayer"}, std::pair{"darkScore", "darkPlayer"}}) {
+                const auto row =
+                    db.fetchOne(std::string(R"(SELECT ")") + column +
+                                    R"(" AS "value" FROM "backgammonRounds" WHERE "matchId" = ? AND ")" +
+                                    seat + R"(" = 'local' ORDER BY CAST("id" AS INTEGER) DESC LIMIT 1)",
+                                {id});
                 if (row) {
                     scores.push_back(row->get<std::int64_t>("value"));
                 }
@@ -312,8 +320,7 @@ std::optional<std::vector<std::int64_t>> BackgammonDatabaseStatistics::localScor
     });
 }
 
-std::optional<std::int64_t> BackgammonDatabaseStatistics::lowestScore(const platform::AppDatabase& in)
-{
+std::optional<std::int64_t> BackgammonDatabaseStatistics::lowestScore(const platform::AppDatabase& in) {
     const auto scores = localScores(in);
     if (!scores || scores->empty()) {
         return std::nullopt;
@@ -321,8 +328,7 @@ std::optional<std::int64_t> BackgammonDatabaseStatistics::lowestScore(const plat
     return *std::min_element(scores->begin(), scores->end());
 }
 
-std::optional<std::int64_t> BackgammonDatabaseStatistics::highestScore(const platform::AppDatabase& in)
-{
+std::optional<std::int64_t> BackgammonDatabaseStatistics::highestScore(const platform::AppDatabase& in) {
     const auto scores = localScores(in);
     if (!scores || scores->empty()) {
         return std::nullopt;
@@ -330,8 +336,7 @@ std::optional<std::int64_t> BackgammonDatabaseStatistics::highestScore(const pla
     return *std::max_element(scores->begin(), scores->end());
 }
 
-std::optional<std::int64_t> BackgammonDatabaseStatistics::averageScore(const platform::AppDatabase& in)
-{
+std::optional<std::int64_t> BackgammonDatabaseStatistics::averageScore(const platform::AppDatabase& in) {
     const auto scores = localScores(in);
     if (!scores || scores->empty()) {
         return std::nullopt;
@@ -340,8 +345,7 @@ std::optional<std::int64_t> BackgammonDatabaseStatistics::averageScore(const pla
     return sum ? std::optional<std::int64_t>(*sum / static_cast<std::int64_t>(scores->size())) : std::nullopt;
 }
 
-std::optional<std::int64_t> BackgammonDatabaseStatistics::totalScore(const platform::AppDatabase& in)
-{
+std::optional<std::int64_t> BackgammonDatabaseStatistics::totalScore(const platform::AppDatabase& in) {
     const auto scores = localScores(in);
     if (!scores) {
         return std::nullopt;
@@ -349,8 +353,8 @@ std::optional<std::int64_t> BackgammonDatabaseStatistics::totalScore(const platf
     return checkedSum(*scores);
 }
 
-std::optional<std::int64_t> BackgammonDatabaseStatistics::doublingCubeMatches(const platform::AppDatabase& in)
-{
+std::optional<std::int64_t>
+BackgammonDatabaseStatistics::doublingCubeMatches(const platform::AppDatabase& in) {
     // Completed matches played with the cube in which the local player offered, took or
     // declined a double.
     return in.readOrLog("failed to count backgammon cube matches", [&](host::Database& db) {
@@ -366,14 +370,15 @@ std::optional<std::int64_t> BackgammonDatabaseStatistics::doublingCubeMatches(co
     });
 }
 
-std::optional<std::int64_t> BackgammonDatabaseStatistics::averageDoublingCubeValue(const platform::AppDatabase& in)
-{
+std::optional<std::int64_t>
+BackgammonDatabaseStatistics::averageDoublingCubeValue(const platform::AppDatabase& in) {
     return in.readOrLog("failed to read backgammon cube values", [&](host::Database& db) {
         const auto ids = completedIds(db);
         std::vector<std::int64_t> values;
         for (const auto& id : ids) {
-            const auto row =
-                db.fetchOne(R"(SELECT "doublingCubeValue" AS "value" FROM "backgammonRounds" WHERE "matchId" = ? LIMIT 1)", {id});
+            const auto row = db.fetchOne(
+                R"(SELECT "doublingCubeValue" AS "value" FROM "backgammonRounds" WHERE "matchId" = ? LIMIT 1)",
+                {id});
             values.push_back(row ? row->get<std::int64_t>("value") : 0);
         }
         const std::int64_t sum = platform::AppDatabase::sum(values);

@@ -58,17 +58,17 @@ struct BackgammonDatabaseStatistics {
     // Writes the row of a running match. Seats come in seat order (seat 0 plays light); each
     // seat type answers its occupant text (`analyticsName`, "local" for this device's player).
     template <typename SeatType>
-    static host::Task<void> updateStatistics(BackgammonCreateSessionMessageData creationData,
-                                             BackgammonGameConfiguration config, std::vector<SeatType> playerSlots,
-                                             platform::AppDatabase database)
-    {
+    static host::Task<void>
+    updateStatistics(BackgammonCreateSessionMessageData creationData, BackgammonGameConfiguration config,
+                     std::vector<SeatType> playerSlots, platform::AppDatabase database) {
         if (playerSlots.size() < 2) {
-            platform::logMessage("backgammon statistics need two seats, got " + std::to_string(playerSlots.size()),
+            platform::logMessage("backgammon statistics need two seats, got " +
+                                     std::to_string(playerSlots.size()),
                                  platform::LogCategory::statistics);
             co_return;
         }
-        writeRunningMatch(creationData, config, playerSlots[0].analyticsName(), playerSlots[1].analyticsName(),
-                          database);
+        writeRunningMatch(creationData, config, playerSlots[0].analyticsName(),
+                          playerSlots[1].analyticsName(), database);
         co_return;
     }
 
@@ -85,7 +85,8 @@ struct BackgammonDatabaseStatistics {
 
     // For looking at the statistics with many figures: one invented, completed match at each date
     // (in order), or at now and each of the `days` - 1 days before it.
-    static void createMockMatches(const std::vector<Clock::time_point>& dates, const platform::AppDatabase& database);
+    static void createMockMatches(const std::vector<Clock::time_point>& dates,
+                                  const platform::AppDatabase& database);
     static void createMockMatches(int days, const platform::AppDatabase& database);
 
     // Lifetime figures of the local player. Without a database the three counts are 0 and the

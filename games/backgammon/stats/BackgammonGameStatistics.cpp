@@ -6,19 +6,19 @@
 
 namespace backgammon {
 
-std::string_view caseName(BackgammonEndingReason reason)
-{
+std::string_view caseName(BackgammonEndingReason reason) {
     // In the order of the cases.
     static constexpr std::array<std::string_view, 9> names{
-        "none",         "lightSingleGame", "darkSingleGame",       "lightGammon",        "darkGammon",
-        "lightBackgammon", "darkBackgammon", "lightForfeitedByCube", "darkForfeitedByCube"};
+        "none",           "lightSingleGame",      "darkSingleGame",
+        "lightGammon",    "darkGammon",           "lightBackgammon",
+        "darkBackgammon", "lightForfeitedByCube", "darkForfeitedByCube"};
     const auto index = static_cast<std::size_t>(reason);
     return index < names.size() ? names[index] : names[0];
 }
 
-std::optional<BackgammonGameStatistics> BackgammonGameStatistics::make(const BackgammonGameConfiguration& config,
-                                                                       const BackgammonGameStateData& data)
-{
+std::optional<BackgammonGameStatistics>
+BackgammonGameStatistics::make(const BackgammonGameConfiguration& config,
+                               const BackgammonGameStateData& data) {
     BackgammonGameStatistics result;
     result.matchScore = matchTarget(data.matchScore);
     // The replay has checked every entry; the walk below applies them without asking again.

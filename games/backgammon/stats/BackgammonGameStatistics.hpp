@@ -38,8 +38,7 @@ struct BackgammonRoundStatistics {
     // `none` while the round is in play.
     BackgammonEndingReason endingReason = BackgammonEndingReason::none;
 
-    BackgammonPlayerStats& of(BackgammonColor color)
-    {
+    BackgammonPlayerStats& of(BackgammonColor color) {
         return color == BackgammonColor::light ? lightStatistics : darkStatistics;
     }
 };

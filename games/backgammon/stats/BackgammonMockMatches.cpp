@@ -11,14 +11,12 @@ namespace {
 
 using Random = platform::PsuedoRandomNumberGenerator;
 
-std::int64_t between(Random& random, std::int64_t lower, std::int64_t upper)
-{
+std::int64_t between(Random& random, std::int64_t lower, std::int64_t upper) {
     return platform::randomInClosedRange(random, lower, upper);
 }
 
 // Invented counters of one colour; the ranges differ between the colours.
-BackgammonPlayerStats inventedCounters(Random& random, bool light)
-{
+BackgammonPlayerStats inventedCounters(Random& random, bool light) {
     BackgammonPlayerStats s;
     s.piecesCaptured = between(random, 0, 20);
     s.piecesNested = between(random, 0, 20);
@@ -39,24 +37,25 @@ BackgammonPlayerStats inventedCounters(Random& random, bool light)
 } // namespace
 
 void BackgammonDatabaseStatistics::createMockMatches(const std::vector<Clock::time_point>& dates,
-                                                     const platform::AppDatabase& database)
-{
+                                                     const platform::AppDatabase& database) {
     Random random;
     for (const auto& date : dates) {
         const std::string created = host::formatSqlDate(date);
         const std::string now = host::formatSqlDate(Clock::now());
-        BackgammonMatchRow match{host::UUID::random(), created, now, now, between(random, 0, 50), true,
+        BackgammonMatchRow match{host::UUID::random(),        created, now, now, between(random, 0, 50), true,
                                  platform::randomBool(random)};
         const std::int64_t seed = between(random, 0, 9'999'999);
         const auto difficulties = platform::EmberwickAIConfiguration::allCases();
         const std::string bot = platform::aiOccupant(*platform::randomElement(random, difficulties));
         const bool localIsLight = platform::randomBool(random);
         const bool isWin = platform::randomBool(random);
-        const auto reason = allEndingReasons[static_cast<std::size_t>(between(random, 1, allEndingReasons.size() - 1))];
+        const auto reason =
+            allEndingReasons[static_cast<std::size_t>(between(random, 1, allEndingReasons.size() - 1))];
         std::vector<BackgammonRoundRow> rounds;
         const std::int64_t count = 1 + between(random, 0, 3);
         for (std::int64_t i = 1; i <= count; ++i) {
-            BackgammonRoundStatistics counts{inventedCounters(random, true), inventedCounters(random, false), reason};
+            BackgammonRoundStatistics counts{inventedCounters(random, true), inventedCounters(random, false),
+                                             reason};
             rounds.push_back({std::to_string(i), seed, created, now, counts, 1, true, true, isWin,
                               localIsLight ? "local" : bot, localIsLight ? bot : "local"});
         }
@@ -64,8 +63,7 @@ void BackgammonDatabaseStatistics::createMockMatches(const std::vector<Clock::ti
     }
 }
 
-void BackgammonDatabaseStatistics::createMockMatches(int days, const platform::AppDatabase& database)
-{
+void BackgammonDatabaseStatistics::createMockMatches(int days, const platform::AppDatabase& database) {
     std::vector<Clock::time_point> dates;
     const auto now = Clock::now();
     for (int i = 0; i < days; ++i) {

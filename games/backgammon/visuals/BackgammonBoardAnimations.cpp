@@ -40,27 +40,28 @@ constexpr double cubeThrowSeconds = 1.2;
 // Reset and undo: every piece slides to its place in this time.
 constexpr double resetSeconds = 0.1;
 
-platform::Easer easeInOut() { return {platform::EasingMode::easeInOut(platform::EasingType::cubic{})}; }
-platform::Easer easeOut(platform::EasingType::Value type) { return {platform::EasingMode::easeOut(type)}; }
+platform::Easer easeInOut() {
+    return {platform::EasingMode::easeInOut(platform::EasingType::cubic{})};
+}
+platform::Easer easeOut(platform::EasingType::Value type) {
+    return {platform::EasingMode::easeOut(type)};
+}
 
 std::shared_ptr<platform::PlayAudioFireAndForget> sound(const std::shared_ptr<platform::QFAudioGroup>& group,
-                                                        const std::shared_ptr<host::Entity>& entity)
-{
+                                                        const std::shared_ptr<host::Entity>& entity) {
     return group ? std::make_shared<platform::PlayAudioFireAndForget>(group, 0.0, entity) : nullptr;
 }
 
 // A step that sets the entity's uniform scale from `from` to `to`.
 platform::RigPtr scaling(const std::shared_ptr<host::Entity>& entity, double seconds, float from, float to,
-                         platform::Easer easing)
-{
-    return std::make_shared<platform::LinearValue<float>>(seconds, from, to, easing,
-                                                          [entity](float value) { entity->setScale(glm::vec3(value)); });
+                         platform::Easer easing) {
+    return std::make_shared<platform::LinearValue<float>>(
+        seconds, from, to, easing, [entity](float value) { entity->setScale(glm::vec3(value)); });
 }
 
 // The rigs with a sound `after` seconds in, when there is a sound.
 void addSound(platform::RigList& rigs, const std::shared_ptr<platform::QFAudioGroup>& group,
-              const std::shared_ptr<host::Entity>& entity, double after)
-{
+              const std::shared_ptr<host::Entity>& entity, double after) {
     if (group) {
         rigs.push_back(platform::inSequence({platform::delay(after), sound(group, entity)}));
     }
@@ -70,8 +71,8 @@ void addSound(platform::RigList& rigs, const std::shared_ptr<platform::QFAudioGr
 
 void BackgammonBoardPresentation::playMoves(const BackgammonGameState& before,
                                             const std::vector<BackgammonMoveAction>& moves,
-                                            const BackgammonGameState& after, platform::MetaAnimator& animator)
-{
+                                            const BackgammonGameState& after,
+                                            platform::MetaAnimator& animator) {
     heldPiece_.reset();
     returning_.clear();
     // Each move is one step: every piece whose place changed in it (the mover, a hit piece)
@@ -107,8 +108,7 @@ void BackgammonBoardPresentation::playMoves(const BackgammonGameState& before,
 // any piece where the opening put it). Each piece flies in one rig, turning as it goes: two
 // rigs on one entity would each write back the start the other moves it from.
 platform::MetaRigList BackgammonBoardPresentation::travelSteps(
-    const std::vector<std::pair<BackgammonPieceId, BackgammonPosition>>& travels)
-{
+    const std::vector<std::pair<BackgammonPieceId, BackgammonPosition>>& travels) {
     platform::MetaRigList group;
     for (const auto& [id, place] : travels) {
         const auto& entity = piece(id);
@@ -134,21 +134,25 @@ platform::MetaRigList BackgammonBoardPresentation::travelSteps(
 // place with three bounces. The spawn, the throw and the landing are heard at 0, 0.2 and 0.9 s;
 // the spin ends after 1 s, the drop after 1.2 s.
 platform::RigList BackgammonBoardPresentation::throwDie(BackgammonVisualDie& die, glm::vec3 place,
-                                                        glm::quat orientation) const
-{
+                                                        glm::quat orientation) const {
     const auto& root = die.root();
     BackgammonVisualDie* thrown = &die;
     platform::RigList spin{
         std::make_shared<platform::LinearRotation>(throwSpinSeconds, orientation, easeInOut()),
-        std::make_shared<platform::LinearAxisRotation>(throwSpinSeconds, throwSpinAngle, glm::vec3(0, 1, 0), easeInOut()),
-        std::make_shared<platform::LinearAxisRotation>(throwSpinSeconds, throwSpinAngle, glm::vec3(1, 0, 0), easeInOut()),
-        std::make_shared<platform::LinearAxisRotation>(throwSpinSeconds, throwSpinAngle, glm::vec3(0, 0, 1), easeInOut())};
+        std::make_shared<platform::LinearAxisRotation>(throwSpinSeconds, throwSpinAngle, glm::vec3(0, 1, 0),
+                                                       easeInOut()),
+        std::make_shared<platform::LinearAxisRotation>(throwSpinSeconds, throwSpinAngle, glm::vec3(1, 0, 0),
+                                                       easeInOut()),
+        std::make_shared<platform::LinearAxisRotation>(throwSpinSeconds, throwSpinAngle, glm::vec3(0, 0, 1),
+                                                       easeInOut())};
     addSound(spin, assets_.diceThrowSound, root, 0.1);
     addSound(spin, assets_.dicePlaceSound, root, throwSpinSeconds);
     platform::RigList throwing{
         platform::inSequence(hoverAndDrop(place)),
-        platform::inSequence({platform::delay(0.1), platform::inParallel(std::move(spin)), platform::delay(0.1)}),
-        scaling(root, 0.2, root->scale().x, 1.0f, {platform::EasingMode::easeInOut(platform::EasingType::linear{})})};
+        platform::inSequence(
+            {platform::delay(0.1), platform::inParallel(std::move(spin)), platform::delay(0.1)}),
+        scaling(root, 0.2, root->scale().x, 1.0f,
+                {platform::EasingMode::easeInOut(platform::EasingType::linear{})})};
     addSound(throwing, assets_.diceSpawnSound, root, 0.0);
     return {platform::call([thrown] {
                 thrown->setConsumed(false);
@@ -158,52 +162,59 @@ platform::RigList BackgammonBoardPresentation::throwDie(BackgammonVisualDie& die
             platform::inParallel(std::move(throwing))};
 }
 
-platform::RigList BackgammonBoardPresentation::hoverAndDrop(glm::vec3 place)
-{
+platform::RigList BackgammonBoardPresentation::hoverAndDrop(glm::vec3 place) {
     return {std::make_shared<platform::LinearTranslation>(0.5, place + glm::vec3(0.0f, dropHoverHeight, 0.0f),
                                                           easeOut(platform::EasingType::cubic{})),
             platform::delay(0.2),
-            std::make_shared<platform::LinearTranslation>(0.5, place, easeOut(platform::EasingType::bounce{3, 2}))};
+            std::make_shared<platform::LinearTranslation>(0.5, place,
+                                                          easeOut(platform::EasingType::bounce{3, 2}))};
 }
 
 // The roller's two dice are thrown together. A double's two then slide apart to their places of
 // a double, and only then do its two more dice pop in beside them, each with the spawn sound.
 // The crosses over dice no move can use come last.
-void BackgammonBoardPresentation::playRoll(const BackgammonGameState& after, platform::MetaAnimator& animator)
-{
+void BackgammonBoardPresentation::playRoll(const BackgammonGameState& after,
+                                           platform::MetaAnimator& animator) {
     const BackgammonColor color = after.currentTurn;
     const BackgammonDiceRoll roll = after.currentRoll();
-    const auto singles = std::array{color == BackgammonColor::light ? BackgammonDiceId::light1 : BackgammonDiceId::dark1,
-                                    color == BackgammonColor::light ? BackgammonDiceId::light2 : BackgammonDiceId::dark2};
-    const auto valueOf = [roll](BackgammonDiceId id) { return dieIndex(id) % 2 == 0 ? roll.dice1 : roll.dice2; };
+    const auto singles =
+        std::array{color == BackgammonColor::light ? BackgammonDiceId::light1 : BackgammonDiceId::dark1,
+                   color == BackgammonColor::light ? BackgammonDiceId::light2 : BackgammonDiceId::dark2};
+    const auto valueOf = [roll](BackgammonDiceId id) {
+        return dieIndex(id) % 2 == 0 ? roll.dice1 : roll.dice2;
+    };
     // Changed when the throw starts, not before: the throw before it may still be flying.
-    animator.enqueue(platform::MetaRigList{std::make_shared<platform::MetaInParallel>([this, singles, valueOf] {
-        platform::MetaRigList group;
-        for (const auto& die : dice_) {
-            const bool thrown = std::find(singles.begin(), singles.end(), die->id()) != singles.end();
-            die->setConsumed(false);
-            die->setBlocked(false);
-            if (thrown) {
-                group.push_back(std::make_shared<platform::WithEntity>(
-                    throwDie(*die, dicePlace(die->id(), false), restingDieOrientation(die->id(), valueOf(die->id()))),
-                    die->root()));
-            } else {
-                die->root()->setEnabled(false);
+    animator.enqueue(
+        platform::MetaRigList{std::make_shared<platform::MetaInParallel>([this, singles, valueOf] {
+            platform::MetaRigList group;
+            for (const auto& die : dice_) {
+                const bool thrown = std::find(singles.begin(), singles.end(), die->id()) != singles.end();
+                die->setConsumed(false);
+                die->setBlocked(false);
+                if (thrown) {
+                    group.push_back(std::make_shared<platform::WithEntity>(
+                        throwDie(*die, dicePlace(die->id(), false),
+                                 restingDieOrientation(die->id(), valueOf(die->id()))),
+                        die->root()));
+                } else {
+                    die->root()->setEnabled(false);
+                }
             }
-        }
-        return group;
-    })});
+            return group;
+        })});
     if (roll.isDouble()) {
         animator.enqueue(platform::MetaRigList{std::make_shared<platform::MetaInParallel>([this, singles] {
             platform::MetaRigList group;
             for (const BackgammonDiceId id : singles) {
                 group.push_back(std::make_shared<platform::WithEntity>(
-                    platform::RigList{std::make_shared<platform::LinearTranslation>(0.3, dicePlace(id, true), easeInOut())},
+                    platform::RigList{
+                        std::make_shared<platform::LinearTranslation>(0.3, dicePlace(id, true), easeInOut())},
                     visualDie(id).root()));
             }
             return group;
         })});
-        animator.enqueue(platform::MetaRigList{std::make_shared<platform::MetaInParallel>([this, color, valueOf] {
+        animator.enqueue(platform::MetaRigList{std::make_shared<platform::MetaInParallel>([this, color,
+                                                                                           valueOf] {
             platform::MetaRigList group;
             for (const auto& die : dice_) {
                 if (die->color() != color || !die->isDoubleCopy()) {
@@ -214,8 +225,8 @@ void BackgammonBoardPresentation::playRoll(const BackgammonGameState& after, pla
                 root->setScale(glm::vec3(hiddenScale));
                 platform::RigList pop{
                     platform::call([root] { root->setEnabled(true); }),
-                    std::make_shared<platform::LinearRotation>(0.2, restingDieOrientation(die->id(), valueOf(die->id())),
-                                                               easeInOut()),
+                    std::make_shared<platform::LinearRotation>(
+                        0.2, restingDieOrientation(die->id(), valueOf(die->id())), easeInOut()),
                     scaling(root, 0.3, hiddenScale, 1.0f, easeOut(platform::EasingType::elastic{1, 0.8}))};
                 addSound(pop, assets_.diceSpawnSound, root, 0.0);
                 group.push_back(std::make_shared<platform::WithEntity>(
@@ -233,8 +244,8 @@ void BackgammonBoardPresentation::playRoll(const BackgammonGameState& after, pla
 // One die each, thrown together: light's shows the roll's first value, dark's the second. The
 // higher starts: its second die pops up beside its first showing the other value (so the
 // winner's pair stands as every later roll does, first value left), the loser's die shrinks away.
-void BackgammonBoardPresentation::playOpeningRoll(const BackgammonGameState& after, platform::MetaAnimator& animator)
-{
+void BackgammonBoardPresentation::playOpeningRoll(const BackgammonGameState& after,
+                                                  platform::MetaAnimator& animator) {
     const BackgammonDiceRoll roll = after.currentRoll();
     const BackgammonColor winner = after.currentTurn;
     // Dark's die stands where dark's first value will if dark wins: at its second place.
@@ -242,7 +253,8 @@ void BackgammonBoardPresentation::playOpeningRoll(const BackgammonGameState& aft
     const auto& lightDie = die(BackgammonColor::light, 0);
     const auto& darkDie = die(BackgammonColor::dark, darkIndex);
     const auto& loserDie = winner == BackgammonColor::light ? darkDie : lightDie;
-    const auto& secondDie = winner == BackgammonColor::light ? die(BackgammonColor::light, 1) : die(BackgammonColor::dark, 0);
+    const auto& secondDie =
+        winner == BackgammonColor::light ? die(BackgammonColor::light, 1) : die(BackgammonColor::dark, 0);
     const int secondValue = winner == BackgammonColor::light ? roll.dice2 : roll.dice1;
     platform::MetaRigList steps;
     steps.push_back(platform::metaCall([this] {
@@ -269,26 +281,30 @@ void BackgammonBoardPresentation::playOpeningRoll(const BackgammonGameState& aft
                 throwDie(visualDie(BackgammonDiceId::light1), place(BackgammonColor::light, 0),
                          restingDieOrientation(BackgammonDiceId::light1, roll.dice1)),
                 lightDie),
-            std::make_shared<platform::WithEntity>(
-                throwDie(visualDie(darkId), place(BackgammonColor::dark, darkIndex), restingDieOrientation(darkId, roll.dice2)),
-                darkDie)};
+            std::make_shared<platform::WithEntity>(throwDie(visualDie(darkId),
+                                                            place(BackgammonColor::dark, darkIndex),
+                                                            restingDieOrientation(darkId, roll.dice2)),
+                                                   darkDie)};
     }));
     steps.push_back(platform::metaDelay(openingPause));
     steps.push_back(std::make_shared<platform::MetaInParallel>([this, secondDie, secondValue, winner] {
         const auto& places = winner == BackgammonColor::light ? assets_.layout.lightDicePositions
                                                               : assets_.layout.darkDicePositions;
         secondDie->setPosition(places[winner == BackgammonColor::light ? 1 : 0]);
-        secondDie->setOrientation(dieOrientation(secondValue, winner == BackgammonColor::light ? 0.15f : 0.0f));
+        secondDie->setOrientation(
+            dieOrientation(secondValue, winner == BackgammonColor::light ? 0.15f : 0.0f));
         secondDie->setScale(glm::vec3(0.0001f));
         secondDie->setEnabled(true);
-        platform::RigList pop{scaling(secondDie, 0.2, 0.0001f, 1.0f, easeOut(platform::EasingType::elastic{1, 0.8}))};
+        platform::RigList pop{
+            scaling(secondDie, 0.2, 0.0001f, 1.0f, easeOut(platform::EasingType::elastic{1, 0.8}))};
         addSound(pop, assets_.diceSpawnSound, secondDie, 0.0);
         return platform::MetaRigList{std::make_shared<platform::WithEntity>(pop, secondDie)};
     }));
     steps.push_back(platform::metaDelay(openingPause));
     steps.push_back(std::make_shared<platform::WithEntity>(
-        platform::RigList{platform::inSequence({scaling(loserDie, 0.3, 1.0f, 0.00001f, easeOut(platform::EasingType::circle{})),
-                                                platform::call([loserDie] { loserDie->setEnabled(false); })})},
+        platform::RigList{platform::inSequence(
+            {scaling(loserDie, 0.3, 1.0f, 0.00001f, easeOut(platform::EasingType::circle{})),
+             platform::call([loserDie] { loserDie->setEnabled(false); })})},
         loserDie));
     // Everything as the state has it, which is where the steps above left it.
     steps.push_back(platform::metaCall([this, after] { showDice(after); }));
@@ -297,8 +313,8 @@ void BackgammonBoardPresentation::playOpeningRoll(const BackgammonGameState& aft
 
 // The pieces fly in one after another from above their places, each landing with two small
 // bounces and a knock; the dice go, the cube stands where the state has it.
-void BackgammonBoardPresentation::playOpening(const BackgammonGameState& state, platform::MetaAnimator& animator)
-{
+void BackgammonBoardPresentation::playOpening(const BackgammonGameState& state,
+                                              platform::MetaAnimator& animator) {
     platform::MetaRigList steps;
     steps.push_back(platform::metaCall([this, state] {
         returning_.clear();
@@ -329,8 +345,8 @@ void BackgammonBoardPresentation::playOpening(const BackgammonGameState& state, 
                                           std::make_shared<platform::LinearTranslation>(
                                               0.4, target, easeOut(platform::EasingType::bounce{2, 2}))})};
                 addSound(flight, assets_.movePieceSound, entity, 0.2);
-                flights.push_back(
-                    std::make_shared<platform::WithEntity>(platform::RigList{platform::inParallel(flight)}, entity));
+                flights.push_back(std::make_shared<platform::WithEntity>(
+                    platform::RigList{platform::inParallel(flight)}, entity));
             }
             return flights;
         }(),
@@ -341,8 +357,8 @@ void BackgammonBoardPresentation::playOpening(const BackgammonGameState& state, 
 
 // The cube rises from where it stands, turns to show the new stake and drops at the place of
 // the side that took the double: thrown like a die, the throw and the landing heard.
-void BackgammonBoardPresentation::playCubeThrow(const BackgammonGameState& after, platform::MetaAnimator& animator)
-{
+void BackgammonBoardPresentation::playCubeThrow(const BackgammonGameState& after,
+                                                platform::MetaAnimator& animator) {
     animator.enqueue(platform::MetaRigList{std::make_shared<platform::MetaInParallel>([this, after] {
         cube_->setEnabled(true);
         const glm::vec3 start = cube_->position();
@@ -351,8 +367,8 @@ void BackgammonBoardPresentation::playCubeThrow(const BackgammonGameState& after
         platform::RigList throwing{
             std::make_shared<platform::QuadraticTranslation>(cubeThrowSeconds, start, top, end,
                                                              easeOut(platform::EasingType::quadratic{})),
-            platform::inSequence({platform::delay(0.1),
-                                  std::make_shared<platform::LinearRotation>(0.8, cubeOrientation(after), easeInOut())})};
+            platform::inSequence({platform::delay(0.1), std::make_shared<platform::LinearRotation>(
+                                                            0.8, cubeOrientation(after), easeInOut())})};
         addSound(throwing, assets_.diceSpawnSound, cube_, 0.0);
         addSound(throwing, assets_.cubeThrowSound ? assets_.cubeThrowSound : assets_.diceThrowSound, cube_,
                  0.2);
@@ -365,8 +381,8 @@ void BackgammonBoardPresentation::playCubeThrow(const BackgammonGameState& after
 
 // Every piece slides from where it stands to where the state has it, together, in a tenth of a
 // second; the dice and the cube change at the end.
-void BackgammonBoardPresentation::playReset(const BackgammonGameState& state, platform::MetaAnimator& animator)
-{
+void BackgammonBoardPresentation::playReset(const BackgammonGameState& state,
+                                            platform::MetaAnimator& animator) {
     animator.enqueue(platform::MetaRigList{std::make_shared<platform::MetaInParallel>([this, state] {
         returning_.clear();
         heldPiece_.reset();
@@ -377,16 +393,16 @@ void BackgammonBoardPresentation::playReset(const BackgammonGameState& state, pl
             entity->setEnabled(true);
             group.push_back(std::make_shared<platform::WithEntity>(
                 platform::RigList{platform::inParallel(platform::RigList{
-                    std::make_shared<platform::LinearTranslation>(resetSeconds, restingPosition(placed.position)),
-                    std::make_shared<platform::LinearRotation>(resetSeconds, restingOrientation(placed.position)),
+                    std::make_shared<platform::LinearTranslation>(resetSeconds,
+                                                                  restingPosition(placed.position)),
+                    std::make_shared<platform::LinearRotation>(resetSeconds,
+                                                               restingOrientation(placed.position)),
                     scaling(entity, resetSeconds, entity->scale().x, 1.0f, {})})},
                 entity));
         }
         return group;
     })});
-    animator.enqueue(platform::MetaRigList{platform::metaCall([this, state] {
-        showState(state);
-    })});
+    animator.enqueue(platform::MetaRigList{platform::metaCall([this, state] { showState(state); })});
 }
 
 } // namespace backgammon

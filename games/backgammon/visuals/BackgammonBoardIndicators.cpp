@@ -9,24 +9,22 @@ namespace backgammon {
 
 namespace {
 
-host::Color tint(std::uint32_t rgb)
-{
+host::Color tint(std::uint32_t rgb) {
     return {static_cast<float>((rgb >> 16) & 0xFF) / 255.0f, static_cast<float>((rgb >> 8) & 0xFF) / 255.0f,
             static_cast<float>(rgb & 0xFF) / 255.0f, 1.0f};
 }
 
-std::shared_ptr<host::Entity> strip(const std::string& name, glm::vec3 size, std::uint32_t rgb)
-{
+std::shared_ptr<host::Entity> strip(const std::string& name, glm::vec3 size, std::uint32_t rgb) {
     host::SimpleMaterial material;
     material.color = tint(rgb);
-    return host::ModelEntity::make(name, host::ModelComponent{host::MeshResource::generateBox(size), {material}});
+    return host::ModelEntity::make(name,
+                                   host::ModelComponent{host::MeshResource::generateBox(size), {material}});
 }
 
 // A clone of the model, its bottom on the board; without a model, a strip of that size centred
 // on the same height.
 std::shared_ptr<host::Entity> indicator(const std::shared_ptr<host::Entity>& model, const std::string& name,
-                                        glm::vec3 size, std::uint32_t rgb, glm::vec3 onBoard)
-{
+                                        glm::vec3 size, std::uint32_t rgb, glm::vec3 onBoard) {
     if (!model) {
         auto made = strip(name, size, rgb);
         made->setPosition(onBoard + glm::vec3(0.0f, size.y / 2, 0.0f));
@@ -39,10 +37,10 @@ std::shared_ptr<host::Entity> indicator(const std::shared_ptr<host::Entity>& mod
 }
 
 // A label lies flat on the board, its text read from the viewer's side.
-glm::quat lyingFor(BackgammonColor viewer)
-{
+glm::quat lyingFor(BackgammonColor viewer) {
     const glm::quat flat = glm::angleAxis(-glm::half_pi<float>(), glm::vec3(1, 0, 0));
-    return viewer == BackgammonColor::light ? flat : glm::angleAxis(glm::pi<float>(), glm::vec3(0, 1, 0)) * flat;
+    return viewer == BackgammonColor::light ? flat
+                                            : glm::angleAxis(glm::pi<float>(), glm::vec3(0, 1, 0)) * flat;
 }
 
 constexpr float spotSize = 0.016f;
@@ -58,21 +56,19 @@ constexpr float scoreOffset = 0.03f;
 
 // Light's numbers in dark brown, dark's in near black: the labels lie on the wood beside the
 // board, where pale or reddish inks do not read.
-platform::QFLabelStyle labelStyle(BackgammonColor color)
-{
-    const host::Rgba ink = color == BackgammonColor::light ? platform::QFTextColors::darkBrown()
-                                                           : host::Rgba::hex(0x16120F);
+platform::QFLabelStyle labelStyle(BackgammonColor color) {
+    const host::Rgba ink =
+        color == BackgammonColor::light ? platform::QFTextColors::darkBrown() : host::Rgba::hex(0x16120F);
     return platform::QFLabelStyle::make({ink}, platform::QFLabelCasing::notAltered,
-                                        platform::QFFontType::Role::sfProRounded_Semibold_NormalSize, labelRowMm, 0.0f,
-                                        platform::QFLabelStyle::defaultShadow());
+                                        platform::QFFontType::Role::sfProRounded_Semibold_NormalSize,
+                                        labelRowMm, 0.0f, platform::QFLabelStyle::defaultShadow());
 }
 
 } // namespace
 
 BackgammonBoardIndicators::BackgammonBoardIndicators(const BackgammonBoardLayout& layout, float boardTop,
                                                      const std::shared_ptr<host::Entity>& gameRoot,
-                                                     const Models& models)
-{
+                                                     const Models& models) {
     // Along the outer edge of each player's half: light's at +z.
     for (BackgammonColor color : allColors) {
         const bool light = color == BackgammonColor::light;
@@ -92,7 +88,8 @@ BackgammonBoardIndicators::BackgammonBoardIndicators(const BackgammonBoardLayout
     gameRoot->addChild(bar_);
 
     for (BackgammonColor color : allColors) {
-        const auto& places = color == BackgammonColor::light ? layout.lightScorePositions : layout.darkScorePositions;
+        const auto& places =
+            color == BackgammonColor::light ? layout.lightScorePositions : layout.darkScorePositions;
         if (places.empty()) {
             continue;
         }
@@ -119,28 +116,27 @@ BackgammonBoardIndicators::BackgammonBoardIndicators(const BackgammonBoardLayout
     }
 }
 
-void BackgammonBoardIndicators::showTurn(std::optional<BackgammonColor> color)
-{
+void BackgammonBoardIndicators::showTurn(std::optional<BackgammonColor> color) {
     for (BackgammonColor each : allColors) {
         turnIndicator(each)->setEnabled(color == each);
     }
 }
 
-void BackgammonBoardIndicators::showBar(bool shown)
-{
+void BackgammonBoardIndicators::showBar(bool shown) {
     bar_->setScale({shown ? 1.0f : 0.00001f, 1.0f, 1.0f});
     bar_->setEnabled(shown);
 }
 
-void BackgammonBoardIndicators::showScores(const BackgammonGameState& state, std::optional<BackgammonColor> viewer)
-{
+void BackgammonBoardIndicators::showScores(const BackgammonGameState& state,
+                                           std::optional<BackgammonColor> viewer) {
     const bool counted = state.rounds.totals.size() == 2;
     for (BackgammonColor color : allColors) {
         const auto i = static_cast<std::size_t>(seatIndex(color));
         scoreTexts_[i] = std::to_string(counted ? state.rounds.totals[i] : 0) + "/" +
                          std::to_string(matchTarget(state.matchScore));
         pipTexts_[i] = std::to_string(state.board.pipCount(color));
-        for (auto [label, text] : {std::pair{scores_[i], scoreTexts_[i]}, std::pair{pips_[i], pipTexts_[i]}}) {
+        for (auto [label, text] :
+             {std::pair{scores_[i], scoreTexts_[i]}, std::pair{pips_[i], pipTexts_[i]}}) {
             if (!label) {
                 continue;
             }

@@ -38,13 +38,16 @@ public:
     // `viewer`: the colour this device plays, if any; the labels turn to face it.
     void showScores(const BackgammonGameState& state, std::optional<BackgammonColor> viewer);
 
-    const std::shared_ptr<host::Entity>& turnIndicator(BackgammonColor color) const
-    {
+    const std::shared_ptr<host::Entity>& turnIndicator(BackgammonColor color) const {
         return turn_[static_cast<std::size_t>(seatIndex(color))];
     }
     const std::shared_ptr<host::Entity>& barIndicator() const { return bar_; }
-    const std::string& scoreText(BackgammonColor color) const { return scoreTexts_[static_cast<std::size_t>(seatIndex(color))]; }
-    const std::string& pipText(BackgammonColor color) const { return pipTexts_[static_cast<std::size_t>(seatIndex(color))]; }
+    const std::string& scoreText(BackgammonColor color) const {
+        return scoreTexts_[static_cast<std::size_t>(seatIndex(color))];
+    }
+    const std::string& pipText(BackgammonColor color) const {
+        return pipTexts_[static_cast<std::size_t>(seatIndex(color))];
+    }
 
 private:
     std::array<std::shared_ptr<host::Entity>, 2> turn_;

@@ -10,8 +10,7 @@ namespace backgammon {
 
 using namespace measures;
 
-std::optional<BackgammonPieceId> BackgammonBoardPresentation::pieceOf(const host::Entity& entity) const
-{
+std::optional<BackgammonPieceId> BackgammonBoardPresentation::pieceOf(const host::Entity& entity) const {
     for (int i = 0; i < pieceIdCount; ++i) {
         if (pieces_[static_cast<std::size_t>(i)].get() == &entity) {
             return static_cast<BackgammonPieceId>(i);
@@ -20,8 +19,7 @@ std::optional<BackgammonPieceId> BackgammonBoardPresentation::pieceOf(const host
     return std::nullopt;
 }
 
-const BackgammonPlaceGlow* BackgammonBoardPresentation::targetOf(const host::Entity& entity) const
-{
+const BackgammonPlaceGlow* BackgammonBoardPresentation::targetOf(const host::Entity& entity) const {
     for (const auto& target : targets_) {
         if (target.root().get() == &entity) {
             return &target;
@@ -30,8 +28,7 @@ const BackgammonPlaceGlow* BackgammonBoardPresentation::targetOf(const host::Ent
     return nullptr;
 }
 
-std::optional<int> BackgammonBoardPresentation::dieOf(const host::Entity& entity) const
-{
+std::optional<int> BackgammonBoardPresentation::dieOf(const host::Entity& entity) const {
     for (std::size_t i = 0; i < dice_.size(); ++i) {
         if (dice_[i]->root().get() == &entity) {
             return static_cast<int>(i);
@@ -40,8 +37,7 @@ std::optional<int> BackgammonBoardPresentation::dieOf(const host::Entity& entity
     return std::nullopt;
 }
 
-bool BackgammonBoardPresentation::isDiceTarget(const host::Entity& entity) const
-{
+bool BackgammonBoardPresentation::isDiceTarget(const host::Entity& entity) const {
     if (dieOf(entity)) {
         return true;
     }
@@ -56,8 +52,7 @@ bool BackgammonBoardPresentation::isDiceTarget(const host::Entity& entity) const
     return false;
 }
 
-std::optional<BackgammonPosition> BackgammonBoardPresentation::placeOf(const host::Entity& entity) const
-{
+std::optional<BackgammonPosition> BackgammonBoardPresentation::placeOf(const host::Entity& entity) const {
     if (const auto* target = targetOf(entity)) {
         return target->place();
     }
@@ -67,8 +62,7 @@ std::optional<BackgammonPosition> BackgammonBoardPresentation::placeOf(const hos
     return std::nullopt;
 }
 
-std::optional<BackgammonPieceId> BackgammonBoardPresentation::stackTopOf(const host::Entity& entity) const
-{
+std::optional<BackgammonPieceId> BackgammonBoardPresentation::stackTopOf(const host::Entity& entity) const {
     const auto place = placeOf(entity);
     if (!place || place->kind() == BackgammonPosition::Kind::nest) {
         return std::nullopt;
@@ -84,13 +78,13 @@ std::optional<BackgammonPieceId> BackgammonBoardPresentation::stackTopOf(const h
     return top;
 }
 
-bool BackgammonBoardPresentation::hovers(const host::Entity& entity) const
-{
+bool BackgammonBoardPresentation::hovers(const host::Entity& entity) const {
     const auto listener = listener_.lock();
     if (!listener) {
         return false;
     }
-    if (const auto top = stackTopOf(entity); top && (listener->acceptsPiece(*top) || isOnSelectedPoint(*top))) {
+    if (const auto top = stackTopOf(entity);
+        top && (listener->acceptsPiece(*top) || isOnSelectedPoint(*top))) {
         return true;
     }
     if (const auto place = placeOf(entity); place && listener->acceptsPlace(*place)) {
@@ -102,8 +96,7 @@ bool BackgammonBoardPresentation::hovers(const host::Entity& entity) const
     return &entity == cube_.get() && listener->acceptsCube();
 }
 
-void BackgammonBoardPresentation::setHovered(const host::Entity& entity, bool hovered)
-{
+void BackgammonBoardPresentation::setHovered(const host::Entity& entity, bool hovered) {
     const auto listener = listener_.lock();
     if (isDiceTarget(entity)) {
         diceHovered_ = hovered;
@@ -127,8 +120,7 @@ void BackgammonBoardPresentation::setHovered(const host::Entity& entity, bool ho
     refreshGlows();
 }
 
-void BackgammonBoardPresentation::pressed(const host::Entity& entity)
-{
+void BackgammonBoardPresentation::pressed(const host::Entity& entity) {
     auto listener = listener_.lock();
     if (!listener) {
         return;
@@ -149,22 +141,18 @@ void BackgammonBoardPresentation::pressed(const host::Entity& entity)
     }
 }
 
-bool BackgammonBoardPresentation::isOnSelectedPoint(BackgammonPieceId id) const
-{
-    return highlights_.selected &&
-           restingPlaces_[static_cast<std::size_t>(id)].samePlace(
-               restingPlaces_[static_cast<std::size_t>(*highlights_.selected)]);
+bool BackgammonBoardPresentation::isOnSelectedPoint(BackgammonPieceId id) const {
+    return highlights_.selected && restingPlaces_[static_cast<std::size_t>(id)].samePlace(
+                                       restingPlaces_[static_cast<std::size_t>(*highlights_.selected)]);
 }
 
-bool BackgammonBoardPresentation::picksUp(const host::Entity& entity) const
-{
+bool BackgammonBoardPresentation::picksUp(const host::Entity& entity) const {
     const auto id = pieceOf(entity);
     const auto listener = listener_.lock();
     return id && listener && listener->acceptsPiece(*id);
 }
 
-void BackgammonBoardPresentation::pickedUp(const host::Entity& entity)
-{
+void BackgammonBoardPresentation::pickedUp(const host::Entity& entity) {
     heldPiece_ = pieceOf(entity);
     hoveredPiece_.reset();
     if (heldPiece_ && services_.pickupSynchronizer) {
@@ -179,8 +167,7 @@ void BackgammonBoardPresentation::pickedUp(const host::Entity& entity)
     refreshGlows();
 }
 
-void BackgammonBoardPresentation::heldMoved(const host::Entity& entity)
-{
+void BackgammonBoardPresentation::heldMoved(const host::Entity& entity) {
     if (!heldPiece_ || pieceOf(entity) != heldPiece_) {
         return;
     }
@@ -193,8 +180,7 @@ void BackgammonBoardPresentation::heldMoved(const host::Entity& entity)
     refreshGlows();
 }
 
-void BackgammonBoardPresentation::lightDiceForDrop()
-{
+void BackgammonBoardPresentation::lightDiceForDrop() {
     litDice_.fill(false);
     const auto listener = listener_.lock();
     if (!listener || !heldPiece_ || !hoveredPlace_) {
@@ -205,24 +191,22 @@ void BackgammonBoardPresentation::lightDiceForDrop()
     }
 }
 
-void BackgammonBoardPresentation::dropped(const host::Entity& entity)
-{
+void BackgammonBoardPresentation::dropped(const host::Entity& entity) {
     const auto id = heldPiece_;
     if (id && pieceOf(entity) == id) {
         letGo(*id, placeAt(entity.position()));
     }
 }
 
-void BackgammonBoardPresentation::pickupCancelled(const host::Entity& entity)
-{
+void BackgammonBoardPresentation::pickupCancelled(const host::Entity& entity) {
     const auto id = heldPiece_;
     if (id && pieceOf(entity) == id) {
         letGo(*id, std::nullopt);
     }
 }
 
-void BackgammonBoardPresentation::letGo(BackgammonPieceId id, const std::optional<BackgammonPosition>& place)
-{
+void BackgammonBoardPresentation::letGo(BackgammonPieceId id,
+                                        const std::optional<BackgammonPosition>& place) {
     heldPiece_.reset();
     hoveredPlace_.reset();
     litDice_.fill(false);
@@ -237,6 +221,5 @@ void BackgammonBoardPresentation::letGo(BackgammonPieceId id, const std::optiona
     }
     refreshGlows();
 }
-
 
 } // namespace backgammon

@@ -43,15 +43,13 @@ constexpr float dieShadowCorner = 0.003f;
 // How far round the dice their touch target reaches.
 constexpr float diceAreaMargin = 0.012f;
 
-std::shared_ptr<host::Entity> cloneNamed(const host::Entity& model, const std::string& name)
-{
+std::shared_ptr<host::Entity> cloneNamed(const host::Entity& model, const std::string& name) {
     auto entity = model.clone(true);
     entity->setName(name);
     return entity;
 }
 
-bool hasRoll(const BackgammonGameState& state)
-{
+bool hasRoll(const BackgammonGameState& state) {
     return std::any_of(state.moves.begin(), state.moves.end(),
                        [](const BackgammonAction& a) { return a.kind == BackgammonAction::Kind::diceroll; });
 }
@@ -61,8 +59,7 @@ bool hasRoll(const BackgammonGameState& state)
 BackgammonBoardPresentation::BackgammonBoardPresentation(BackgammonAssetManifest assets,
                                                          std::shared_ptr<host::Entity> gameRoot,
                                                          BackgammonBoardServices services)
-    : assets_(std::move(assets)), gameRoot_(std::move(gameRoot)), services_(std::move(services))
-{
+    : assets_(std::move(assets)), gameRoot_(std::move(gameRoot)), services_(std::move(services)) {
     gameRoot_->addChild(assets_.board.entity->clone(true));
     if (assets_.boardShadow.entity) {
         auto shadow = cloneNamed(*assets_.boardShadow.entity, "Backgammon Board AO");
@@ -89,8 +86,7 @@ BackgammonBoardPresentation::BackgammonBoardPresentation(BackgammonAssetManifest
 
 // The points: near row 1 to 12 (light's list), far row 24 down to 13 (dark's list), then the
 // trays. Each target's origin is the middle of its place; a point's glow starts at its base.
-void BackgammonBoardPresentation::buildPlaces(float top)
-{
+void BackgammonBoardPresentation::buildPlaces(float top) {
     const glm::vec3 pointSize{pointWidth, 0.002f, pointLength};
     const BackgammonPlaceGlow::Looks pointLooks{*assets_.selectedPoint.entity, *assets_.hoveredPoint.entity,
                                                 *assets_.doubleSelectedPoint.entity,
@@ -102,8 +98,8 @@ void BackgammonBoardPresentation::buildPlaces(float top)
                        {0, 0, pointLength / 2});
         base = assets_.layout.darkHomePoints[static_cast<std::size_t>(i)];
         addPlaceTarget(BackgammonPosition::board(boardPositionFromIndex(23 - i), 0),
-                       base + glm::vec3(0, 0, pointLength / 2), glm::angleAxis(pi, glm::vec3(0, 1, 0)), pointLooks,
-                       pointSize, {0, 0, pointLength / 2});
+                       base + glm::vec3(0, 0, pointLength / 2), glm::angleAxis(pi, glm::vec3(0, 1, 0)),
+                       pointLooks, pointSize, {0, 0, pointLength / 2});
     }
     // Each colour's tray in a look of its own.
     for (BackgammonColor color : allColors) {
@@ -123,8 +119,7 @@ void BackgammonBoardPresentation::buildPlaces(float top)
 
 // The 24 pips, one at each point's locator: a small golden disc, a smaller orange one for a
 // place only both dice reach, each larger and brighter under the pointer.
-void BackgammonBoardPresentation::buildPips()
-{
+void BackgammonBoardPresentation::buildPips() {
     host::SimpleMaterial gold;
     gold.color = {0.99215686f, 0.9490196f, 0.49803922f, 1.0f};
     host::SimpleMaterial orange;
@@ -136,10 +131,11 @@ void BackgammonBoardPresentation::buildPips()
         bool isDouble;
         float size;
     };
-    const std::array<PipLook, 4> looks{{{"BackgammonPip(", assets_.selectedHighlightedPip.entity, false, 1.0f},
-                                        {"BackgammonDoublePip(", assets_.selectedHighlightedDoublePip.entity, true, 0.75f},
-                                        {"BackgammonHoveredPip(", assets_.hoveredPip.entity, false, 1.25f},
-                                        {"BackgammonDoubleHoveredPip(", assets_.doubleHoveredPip.entity, true, 1.0f}}};
+    const std::array<PipLook, 4> looks{
+        {{"BackgammonPip(", assets_.selectedHighlightedPip.entity, false, 1.0f},
+         {"BackgammonDoublePip(", assets_.selectedHighlightedDoublePip.entity, true, 0.75f},
+         {"BackgammonHoveredPip(", assets_.hoveredPip.entity, false, 1.25f},
+         {"BackgammonDoubleHoveredPip(", assets_.doubleHoveredPip.entity, true, 1.0f}}};
     for (auto& target : targets_) {
         const auto& place = target.place();
         if (place.kind() != BackgammonPosition::Kind::board) {
@@ -159,8 +155,8 @@ void BackgammonBoardPresentation::buildPips()
             if (look.model) {
                 holders[kind]->addChild(look.model->clone(true));
             } else {
-                auto pip = host::ModelEntity::make("Backgammon Pip",
-                                                   host::ModelComponent{pipMesh, {look.isDouble ? orange : gold}});
+                auto pip = host::ModelEntity::make(
+                    "Backgammon Pip", host::ModelComponent{pipMesh, {look.isDouble ? orange : gold}});
                 pip->setScale(glm::vec3(look.size, 0.15f, look.size));
                 holders[kind]->addChild(pip);
             }
@@ -170,21 +166,21 @@ void BackgammonBoardPresentation::buildPips()
     }
 }
 
-void BackgammonBoardPresentation::buildPieces()
-{
+void BackgammonBoardPresentation::buildPieces() {
     const auto pieceShape = host::ShapeResource::generateBox({2 * pieceRadius, pieceDepth, 2 * pieceRadius});
     for (int i = 0; i < pieceIdCount; ++i) {
         const bool light = i < 15;
         const auto id = static_cast<BackgammonPieceId>(i);
-        auto root = host::Entity::make(std::string(light ? "Backgammon Light Piece " : "Backgammon Dark Piece ") +
-                                       caseName(id));
+        auto root = host::Entity::make(
+            std::string(light ? "Backgammon Light Piece " : "Backgammon Dark Piece ") + caseName(id));
         root->addChild((light ? assets_.lightPiece.entity : assets_.darkPiece.entity)->clone(true));
         root->set(host::CollisionComponent{{pieceShape}, {}, false});
         gameRoot_->addChild(root);
         if (services_.shadows) {
-            services_.shadows->addEffect(root, runner::SimpleAmbientOcclusionHandler::Shape::circular(0.012f),
-                                         runner::SimpleAmbientOcclusionHandler::AffectedSurface::rectangularPlane(
-                                             shadowPlane_, {0.0f, 0.0f}, 0.6, 0.42));
+            services_.shadows->addEffect(
+                root, runner::SimpleAmbientOcclusionHandler::Shape::circular(0.012f),
+                runner::SimpleAmbientOcclusionHandler::AffectedSurface::rectangularPlane(
+                    shadowPlane_, {0.0f, 0.0f}, 0.6, 0.42));
         }
         if (services_.listen) {
             services_.listen(root);
@@ -197,8 +193,7 @@ void BackgammonBoardPresentation::buildPieces()
     }
 }
 
-void BackgammonBoardPresentation::buildDice()
-{
+void BackgammonBoardPresentation::buildDice() {
     const auto dieShape = host::ShapeResource::generateBox({dieEdge, dieEdge, dieEdge});
     for (const BackgammonDiceId id : allDiceIds) {
         const BackgammonColor color = colorOf(id);
@@ -209,7 +204,8 @@ void BackgammonBoardPresentation::buildDice()
         auto die = std::make_unique<BackgammonVisualDie>(
             id, root,
             BackgammonVisualDie::Models{
-                (color == BackgammonColor::light ? assets_.diceLight.entity : assets_.diceDark.entity)->clone(true),
+                (color == BackgammonColor::light ? assets_.diceLight.entity : assets_.diceDark.entity)
+                    ->clone(true),
                 assets_.diceConsumed.entity->clone(true), std::move(blocked)});
         root->set(host::CollisionComponent{{dieShape}, {}, false});
         root->setEnabled(false);
@@ -219,14 +215,16 @@ void BackgammonBoardPresentation::buildDice()
         }
         // Thrown, never dragged: no other device's drag moves them.
         if (services_.pickupSynchronizer) {
-            services_.pickupSynchronizer->enableSynchronization(diceSynchronizationBase + static_cast<std::int64_t>(index),
-                                                               die->relayed());
+            services_.pickupSynchronizer->enableSynchronization(
+                diceSynchronizationBase + static_cast<std::int64_t>(index), die->relayed());
         }
         if (services_.shadows) {
-            services_.shadows->addEffect(root, runner::SimpleAmbientOcclusionHandler::Shape::roundedRectangle(
-                                                   dieShadowEdge, dieShadowEdge, dieShadowCorner),
-                                         runner::SimpleAmbientOcclusionHandler::AffectedSurface::rectangularPlane(
-                                             shadowPlane_, {0.0f, 0.0f}, 0.6, 0.42));
+            services_.shadows->addEffect(
+                root,
+                runner::SimpleAmbientOcclusionHandler::Shape::roundedRectangle(dieShadowEdge, dieShadowEdge,
+                                                                               dieShadowCorner),
+                runner::SimpleAmbientOcclusionHandler::AffectedSurface::rectangularPlane(
+                    shadowPlane_, {0.0f, 0.0f}, 0.6, 0.42));
         }
         dice_[index] = std::move(die);
     }
@@ -243,8 +241,8 @@ void BackgammonBoardPresentation::buildDice()
         auto area = host::Entity::make("Backgammon Dice Area " + std::string(caseName(color)));
         area->setPosition((low + high) * 0.5f);
         area->set(host::CollisionComponent{
-            {host::ShapeResource::generateBox(high - low + glm::vec3(dieEdge + 2 * diceAreaMargin, dieEdge,
-                                                                     dieEdge + 2 * diceAreaMargin))},
+            {host::ShapeResource::generateBox(
+                high - low + glm::vec3(dieEdge + 2 * diceAreaMargin, dieEdge, dieEdge + 2 * diceAreaMargin))},
             {},
             false});
         gameRoot_->addChild(area);
@@ -255,8 +253,7 @@ void BackgammonBoardPresentation::buildDice()
     }
 }
 
-void BackgammonBoardPresentation::buildCube()
-{
+void BackgammonBoardPresentation::buildCube() {
     cube_ = cloneNamed(*assets_.doublingCube.entity, "Backgammon Doubling Cube");
     cube_->set(host::CollisionComponent{{host::ShapeResource::generateBox(glm::vec3(cubeEdge))}, {}, false});
     cube_->setScale(glm::vec3(cubeScale));
@@ -267,12 +264,12 @@ void BackgammonBoardPresentation::buildCube()
     }
 }
 
-void BackgammonBoardPresentation::buildButtons(float top)
-{
+void BackgammonBoardPresentation::buildButtons(float top) {
     for (BackgammonColor color : allColors) {
         const auto i = static_cast<std::size_t>(seatIndex(color));
         const bool light = color == BackgammonColor::light;
-        const glm::vec3 place{lightButtonPlace.x, top + 0.013f, light ? lightButtonPlace.z : -lightButtonPlace.z};
+        const glm::vec3 place{lightButtonPlace.x, top + 0.013f,
+                              light ? lightButtonPlace.z : -lightButtonPlace.z};
         const glm::quat facing = light ? glm::quat(1, 0, 0, 0) : glm::angleAxis(pi, glm::vec3(0, 1, 0));
         doneButtons_[i] = std::make_unique<BackgammonDoneButton>(
             color, light ? *assets_.diceLight.entity : *assets_.diceDark.entity,
@@ -284,10 +281,9 @@ void BackgammonBoardPresentation::buildButtons(float top)
                 }
             });
         backButtons_[i] = std::make_unique<BackgammonBackToDoublingButton>(
-            BackgammonButtonModels{assets_.backToDoublingPanelButton.entity,
-                                   assets_.backToDoublingPanelButtonPressed.entity,
-                                   assets_.backToDoublingPanelButtonCheck.entity,
-                                   assets_.backToDoublingPanelButtonCross.entity},
+            BackgammonButtonModels{
+                assets_.backToDoublingPanelButton.entity, assets_.backToDoublingPanelButtonPressed.entity,
+                assets_.backToDoublingPanelButtonCheck.entity, assets_.backToDoublingPanelButtonCross.entity},
             assets_.buttonPressedSound, services_.inputCoordinator);
         backButtons_[i]->onClick = [this] {
             if (auto listener = listener_.lock()) {
@@ -302,34 +298,39 @@ void BackgammonBoardPresentation::buildButtons(float top)
     }
 }
 
-void BackgammonBoardPresentation::frameBoard()
-{
+void BackgammonBoardPresentation::frameBoard() {
     if (!services_.pointOfInterest) {
         return;
     }
     services_.pointOfInterest->setPointOfInterest(framing());
 }
 
-runner::PointOfInterest BackgammonBoardPresentation::framing()
-{
+runner::PointOfInterest BackgammonBoardPresentation::framing() {
     // The board with its trays, a thin margin round it, the name plates right of it (mirrored
     // left, so that the board stays in the middle) and the near edge of the hint box in front
     // of it, seen from light's side at a slant that lets the board's width fill the window
     // rather than its depth and the box.
     const glm::vec3 tag = BackgammonTablePages::nameTagPlace(BackgammonColor::light);
     const float tagReach = tag.x + BackgammonTablePages::nameTagHalfWidth;
-    return runner::PointOfInterest(
-        {{-0.315f, 0.02f, -0.225f}, {0.315f, 0.02f, -0.225f}, {0.315f, 0.02f, 0.225f}, {-0.315f, 0.02f, 0.225f},
-         {tagReach, tag.y, tag.z}, {tagReach, tag.y, -tag.z}, {-tagReach, tag.y, tag.z}, {-tagReach, tag.y, -tag.z},
-         {0.0f, 0.0f, 0.33f}},
-        runner::PointOfInterest::Priority::game, glm::normalize(glm::vec3(0.0f, 3.2f, 1.6f)), 0.0f,
-        runner::PointOfInterest::Perspective::normal, runner::PointOfInterest::Focus::point({0.0f, 0.02f, 0.0f}));
+    return runner::PointOfInterest({{-0.315f, 0.02f, -0.225f},
+                                    {0.315f, 0.02f, -0.225f},
+                                    {0.315f, 0.02f, 0.225f},
+                                    {-0.315f, 0.02f, 0.225f},
+                                    {tagReach, tag.y, tag.z},
+                                    {tagReach, tag.y, -tag.z},
+                                    {-tagReach, tag.y, tag.z},
+                                    {-tagReach, tag.y, -tag.z},
+                                    {0.0f, 0.0f, 0.33f}},
+                                   runner::PointOfInterest::Priority::game,
+                                   glm::normalize(glm::vec3(0.0f, 3.2f, 1.6f)), 0.0f,
+                                   runner::PointOfInterest::Perspective::normal,
+                                   runner::PointOfInterest::Focus::point({0.0f, 0.02f, 0.0f}));
 }
 
 void BackgammonBoardPresentation::addPlaceTarget(const BackgammonPosition& place, glm::vec3 position,
-                                                 glm::quat orientation, const BackgammonPlaceGlow::Looks& looks,
-                                                 glm::vec3 size, glm::vec3 offset)
-{
+                                                 glm::quat orientation,
+                                                 const BackgammonPlaceGlow::Looks& looks, glm::vec3 size,
+                                                 glm::vec3 offset) {
     auto root = host::Entity::make("Backgammon Place " + place.debugDescription());
     root->setPosition(position);
     root->setOrientation(orientation);
@@ -343,8 +344,7 @@ void BackgammonBoardPresentation::addPlaceTarget(const BackgammonPosition& place
 
 // MARK: - Where things rest
 
-glm::vec3 BackgammonBoardPresentation::restingPosition(const BackgammonPosition& position) const
-{
+glm::vec3 BackgammonBoardPresentation::restingPosition(const BackgammonPosition& position) const {
     const auto index = static_cast<std::size_t>(std::clamp<std::int64_t>(position.index(), 0, 14));
     switch (position.kind()) {
     case BackgammonPosition::Kind::board: {
@@ -363,15 +363,13 @@ glm::vec3 BackgammonBoardPresentation::restingPosition(const BackgammonPosition&
     return {};
 }
 
-glm::quat BackgammonBoardPresentation::restingOrientation(const BackgammonPosition& position) const
-{
+glm::quat BackgammonBoardPresentation::restingOrientation(const BackgammonPosition& position) const {
     // Borne-off pieces stand on their edge in the tray.
     return position.kind() == BackgammonPosition::Kind::nest ? glm::angleAxis(pi / 2, glm::vec3(1, 0, 0))
-                                                              : glm::quat(1, 0, 0, 0);
+                                                             : glm::quat(1, 0, 0, 0);
 }
 
-std::optional<BackgammonPosition> BackgammonBoardPresentation::placeAt(const glm::vec3& point) const
-{
+std::optional<BackgammonPosition> BackgammonBoardPresentation::placeAt(const glm::vec3& point) const {
     const auto& nest = assets_.layout.lightNestPositions;
     if (std::abs(point.x - nest.front().x) < trayWidth / 2 + 0.01f) {
         return BackgammonPosition::nest({point.z > 0 ? BackgammonColor::light : BackgammonColor::dark}, 0);
@@ -393,8 +391,7 @@ std::optional<BackgammonPosition> BackgammonBoardPresentation::placeAt(const glm
 
 // MARK: - Showing the state
 
-void BackgammonBoardPresentation::showState(const BackgammonGameState& state)
-{
+void BackgammonBoardPresentation::showState(const BackgammonGameState& state) {
     returning_.clear();
     heldPiece_.reset();
     for (const BackgammonPiecePosition& placed : state.board.allPieces()) {
@@ -408,8 +405,7 @@ void BackgammonBoardPresentation::showState(const BackgammonGameState& state)
     refreshGlows();
 }
 
-void BackgammonBoardPresentation::showDice(const BackgammonGameState& state)
-{
+void BackgammonBoardPresentation::showDice(const BackgammonGameState& state) {
     for (const auto& die : dice_) {
         die->root()->setEnabled(false);
     }
@@ -428,15 +424,15 @@ void BackgammonBoardPresentation::showDice(const BackgammonGameState& state)
         die->setBlocked(stuck);
         const auto& root = die->root();
         root->setPosition(dicePlace(die->id(), isDouble));
-        root->setOrientation(restingDieOrientation(die->id(), dieIndex(die->id()) % 2 == 0 ? roll.dice1 : roll.dice2));
+        root->setOrientation(
+            restingDieOrientation(die->id(), dieIndex(die->id()) % 2 == 0 ? roll.dice1 : roll.dice2));
         root->setScale(glm::vec3(1.0f));
         root->setEnabled(true);
     }
     showCube(state);
 }
 
-glm::vec3 BackgammonBoardPresentation::dicePlace(BackgammonDiceId id, bool isDouble) const
-{
+glm::vec3 BackgammonBoardPresentation::dicePlace(BackgammonDiceId id, bool isDouble) const {
     // By the die of its colour (X1, X2, X1Double, X2Double): its place without a double, and
     // with one.
     static constexpr std::array<std::array<std::size_t, 2>, 4> places{{{0, 2}, {1, 0}, {0, 1}, {1, 3}}};
@@ -445,14 +441,12 @@ glm::vec3 BackgammonBoardPresentation::dicePlace(BackgammonDiceId id, bool isDou
     return list[places[static_cast<std::size_t>(dieIndex(id))][isDouble ? 1 : 0]];
 }
 
-glm::quat BackgammonBoardPresentation::restingDieOrientation(BackgammonDiceId id, int value) const
-{
+glm::quat BackgammonBoardPresentation::restingDieOrientation(BackgammonDiceId id, int value) const {
     // Each die a little turned against the next, as thrown dice lie.
     return dieOrientation(value, 0.15f * static_cast<float>(dieIndex(id)));
 }
 
-glm::vec3 BackgammonBoardPresentation::cubePosition(const BackgammonGameState& state) const
-{
+glm::vec3 BackgammonBoardPresentation::cubePosition(const BackgammonGameState& state) const {
     const auto& cube = assets_.layout.doublingCubePositions;
     const BackgammonCubeOwner owner = state.doublingCube.owner;
     // Raised so that the larger cube still stands on the board.
@@ -462,29 +456,26 @@ glm::vec3 BackgammonBoardPresentation::cubePosition(const BackgammonGameState& s
            glm::vec3(0.0f, (cubeScale - 1.0f) * cubeEdge / 2, 0.0f);
 }
 
-glm::quat BackgammonBoardPresentation::cubeOrientation(const BackgammonGameState& state) const
-{
+glm::quat BackgammonBoardPresentation::cubeOrientation(const BackgammonGameState& state) const {
     // The face of the cube's stake faces up; a cube at one shows 64.
     const BackgammonCubeValue value = state.doublingCube.value;
     return dieOrientation(value == BackgammonCubeValue::one ? 6 : static_cast<int>(value), 0.0f);
 }
 
-void BackgammonBoardPresentation::showCube(const BackgammonGameState& state)
-{
+void BackgammonBoardPresentation::showCube(const BackgammonGameState& state) {
     cube_->setEnabled(state.moveCalculator.config.doublingCube == BackgammonDoublingCubeUse::enabled);
     cube_->setPosition(cubePosition(state));
     cube_->setOrientation(cubeOrientation(state));
 }
 
-int BackgammonBoardPresentation::dieFace(BackgammonColor color, int index) const
-{
+int BackgammonBoardPresentation::dieFace(BackgammonColor color, int index) const {
     return dieFaceUp(die(color, index)->orientation());
 }
 
 // MARK: - Buttons
 
-void BackgammonBoardPresentation::showDoneButton(std::optional<BackgammonColor> color, const BackgammonGameState& state)
-{
+void BackgammonBoardPresentation::showDoneButton(std::optional<BackgammonColor> color,
+                                                 const BackgammonGameState& state) {
     for (const auto& button : doneButtons_) {
         if (button->color() == color) {
             button->place(state);
@@ -494,8 +485,7 @@ void BackgammonBoardPresentation::showDoneButton(std::optional<BackgammonColor> 
     }
 }
 
-void BackgammonBoardPresentation::showBackToDoublingButton(std::optional<BackgammonColor> color)
-{
+void BackgammonBoardPresentation::showBackToDoublingButton(std::optional<BackgammonColor> color) {
     for (BackgammonColor each : allColors) {
         backToDoublingButton(each).show(each == color);
     }
@@ -503,20 +493,17 @@ void BackgammonBoardPresentation::showBackToDoublingButton(std::optional<Backgam
 
 // MARK: - Glows
 
-void BackgammonBoardPresentation::showHighlights(const BackgammonTurnHighlights& highlights)
-{
+void BackgammonBoardPresentation::showHighlights(const BackgammonTurnHighlights& highlights) {
     highlights_ = highlights;
     refreshGlows();
 }
 
-bool BackgammonBoardPresentation::isLit(const BackgammonPosition& place) const
-{
+bool BackgammonBoardPresentation::isLit(const BackgammonPosition& place) const {
     const auto* glow = glowOf(place);
     return glow && glow->wantsDrop();
 }
 
-const BackgammonPlaceGlow* BackgammonBoardPresentation::glowOf(const BackgammonPosition& place) const
-{
+const BackgammonPlaceGlow* BackgammonBoardPresentation::glowOf(const BackgammonPosition& place) const {
     for (const auto& target : targets_) {
         if (target.place().samePlace(place)) {
             return &target;
@@ -528,20 +515,21 @@ const BackgammonPlaceGlow* BackgammonBoardPresentation::glowOf(const BackgammonP
 // Lights the points the pieces that may move stand on, or, with a piece held or selected, the
 // places it may reach (brighter under the pointer), and lifts the pieces that may be picked,
 // the hovered and the selected one most.
-void BackgammonBoardPresentation::refreshGlows()
-{
+void BackgammonBoardPresentation::refreshGlows() {
     const bool choosing = highlights_.selected || heldPiece_;
     for (auto& target : targets_) {
         const bool destination = std::any_of(highlights_.destinations.begin(), highlights_.destinations.end(),
                                              [&](const auto& p) { return p.samePlace(target.place()); });
-        const bool pickup = !choosing && target.place().kind() == BackgammonPosition::Kind::board &&
-                            std::any_of(highlights_.pickable.begin(), highlights_.pickable.end(), [&](BackgammonPieceId id) {
-                                return restingPlaces_[static_cast<std::size_t>(id)].samePlace(target.place());
-                            });
+        const bool pickup =
+            !choosing && target.place().kind() == BackgammonPosition::Kind::board &&
+            std::any_of(highlights_.pickable.begin(), highlights_.pickable.end(), [&](BackgammonPieceId id) {
+                return restingPlaces_[static_cast<std::size_t>(id)].samePlace(target.place());
+            });
         const bool hovered = destination && hoveredPlace_ && hoveredPlace_->samePlace(target.place());
-        const bool far = destination && std::none_of(highlights_.oneDieDestinations.begin(),
-                                                     highlights_.oneDieDestinations.end(),
-                                                     [&](const auto& p) { return p.samePlace(target.place()); });
+        const bool far =
+            destination &&
+            std::none_of(highlights_.oneDieDestinations.begin(), highlights_.oneDieDestinations.end(),
+                         [&](const auto& p) { return p.samePlace(target.place()); });
         target.want(pickup, destination, hovered, far);
     }
     for (int i = 0; i < pieceIdCount; ++i) {
@@ -550,22 +538,24 @@ void BackgammonBoardPresentation::refreshGlows()
             continue;
         }
         const auto& entity = piece(id);
-        const bool pickable =
-            std::find(highlights_.pickable.begin(), highlights_.pickable.end(), id) != highlights_.pickable.end();
+        const bool pickable = std::find(highlights_.pickable.begin(), highlights_.pickable.end(), id) !=
+                              highlights_.pickable.end();
         const bool lifted = highlights_.selected == id || (pickable && hoveredPiece_ == id);
         glm::vec3 position = entity->position();
-        if (std::any_of(returning_.begin(), returning_.end(), [&](const auto& r) { return r.first == entity; })) {
+        if (std::any_of(returning_.begin(), returning_.end(),
+                        [&](const auto& r) { return r.first == entity; })) {
             continue;
         }
-        position.y = restingPosition(restingPlaces_[static_cast<std::size_t>(i)]).y +
-                     (lifted ? liftHeight : pickable ? pickableLift : 0.0f);
+        position.y =
+            restingPosition(restingPlaces_[static_cast<std::size_t>(i)]).y + (lifted     ? liftHeight
+                                                                              : pickable ? pickableLift
+                                                                                         : 0.0f);
         entity->setPosition(position);
     }
     refreshThreats();
 }
 
-void BackgammonBoardPresentation::refreshThreats()
-{
+void BackgammonBoardPresentation::refreshThreats() {
     // Each colour's pieces counted in its own frame (index 0 its 1-point): light's is the raw
     // numbering, dark's the reverse.
     std::array<std::array<int, 24>, 2> own{};
@@ -582,7 +572,8 @@ void BackgammonBoardPresentation::refreshThreats()
     }
     const auto reversed = [](const std::array<int, 24>& points) {
         std::array<int, 24> result{};
-        for (std::size_t k = 0; k < 24; ++k) result[k] = points[23 - k];
+        for (std::size_t k = 0; k < 24; ++k)
+            result[k] = points[23 - k];
         return result;
     };
     const std::array<std::array<bool, 24>, 2> hittable{hittableBlots(own[0], reversed(own[1]), bar[1]),
@@ -593,7 +584,8 @@ void BackgammonBoardPresentation::refreshThreats()
         bool threatened = false;
         if (place.kind() == BackgammonPosition::Kind::board) {
             const int raw = rawValue(place.point());
-            threatened = hittable[static_cast<std::size_t>(seat)][static_cast<std::size_t>(seat == 0 ? raw : 23 - raw)];
+            threatened = hittable[static_cast<std::size_t>(seat)]
+                                 [static_cast<std::size_t>(seat == 0 ? raw : 23 - raw)];
         }
         auto& shown = threatened_[static_cast<std::size_t>(i)];
         if (shown == threatened) {
@@ -609,21 +601,18 @@ void BackgammonBoardPresentation::refreshThreats()
     }
 }
 
-float BackgammonBoardPresentation::wantedDieScale(std::size_t index) const
-{
+float BackgammonBoardPresentation::wantedDieScale(std::size_t index) const {
     if (litDice_[index]) {
         return litDieScale;
     }
     return diceHovered_ && highlights_.diceActive ? hoveredDieScale : 1.0f;
 }
 
-float BackgammonBoardPresentation::wantedCubeScale() const
-{
+float BackgammonBoardPresentation::wantedCubeScale() const {
     return cubeScale * (cubeHovered_ && highlights_.cubeActive ? hoveredCubeGrowth : 1.0f);
 }
 
-bool BackgammonBoardPresentation::diceOrCubeResize() const
-{
+bool BackgammonBoardPresentation::diceOrCubeResize() const {
     for (std::size_t i = 0; i < dice_.size(); ++i) {
         const auto& root = dice_[i]->root();
         const float wanted = wantedDieScale(i);
@@ -634,8 +623,7 @@ bool BackgammonBoardPresentation::diceOrCubeResize() const
     return cube_->scale().x != wantedCubeScale();
 }
 
-void BackgammonBoardPresentation::tick(double deltaTime)
-{
+void BackgammonBoardPresentation::tick(double deltaTime) {
     // A hovered die waiting for its press, and a die the held piece's move would use, stand
     // larger; nothing moves while the table waits. Only dice so changed are written: the others
     // may be in the middle of an animation of their own.
@@ -653,8 +641,9 @@ void BackgammonBoardPresentation::tick(double deltaTime)
     for (auto it = returning_.begin(); it != returning_.end();) {
         const glm::vec3 position = glm::mix(it->first->position(), it->second, share);
         it->first->setPosition(position);
-        it = glm::distance(position, it->second) < 0.0005f ? (it->first->setPosition(it->second), returning_.erase(it))
-                                                           : it + 1;
+        it = glm::distance(position, it->second) < 0.0005f
+                 ? (it->first->setPosition(it->second), returning_.erase(it))
+                 : it + 1;
     }
     for (auto& target : targets_) {
         target.step(deltaTime);
@@ -664,9 +653,9 @@ void BackgammonBoardPresentation::tick(double deltaTime)
     }
 }
 
-host::FrameDue BackgammonBoardPresentation::secondsUntilDue() const
-{
-    const bool glowsFade = std::any_of(targets_.begin(), targets_.end(), [](const auto& t) { return !t.isSettled(); });
+host::FrameDue BackgammonBoardPresentation::secondsUntilDue() const {
+    const bool glowsFade =
+        std::any_of(targets_.begin(), targets_.end(), [](const auto& t) { return !t.isSettled(); });
     const bool moving = !returning_.empty() || glowsFade || diceOrCubeResize();
     host::FrameDue due = host::dueWhile(moving);
     if (services_.shadows) {
@@ -675,15 +664,13 @@ host::FrameDue BackgammonBoardPresentation::secondsUntilDue() const
     return due;
 }
 
-void BackgammonBoardPresentation::followRemoteDrags(bool follow)
-{
+void BackgammonBoardPresentation::followRemoteDrags(bool follow) {
     for (const auto& piece : relayed_) {
         piece->setRelays(follow);
     }
 }
 
-void BackgammonBoardPresentation::returnPieces(const std::vector<BackgammonPieceId>& pieces)
-{
+void BackgammonBoardPresentation::returnPieces(const std::vector<BackgammonPieceId>& pieces) {
     for (const BackgammonPieceId id : pieces) {
         if (static_cast<int>(id) < pieceIdCount && heldPiece_ != id) {
             sendHome(id);
@@ -691,8 +678,7 @@ void BackgammonBoardPresentation::returnPieces(const std::vector<BackgammonPiece
     }
 }
 
-void BackgammonBoardPresentation::sendHome(BackgammonPieceId id)
-{
+void BackgammonBoardPresentation::sendHome(BackgammonPieceId id) {
     const auto& entity = piece(id);
     const BackgammonPosition& place = restingPlaces_[static_cast<std::size_t>(id)];
     entity->setOrientation(restingOrientation(place));
@@ -700,13 +686,12 @@ void BackgammonBoardPresentation::sendHome(BackgammonPieceId id)
     returning_.emplace_back(entity, restingPosition(place));
 }
 
-bool BackgammonBoardPresentation::isReturning(BackgammonPieceId id) const
-{
-    return std::any_of(returning_.begin(), returning_.end(), [&](const auto& r) { return r.first == piece(id); });
+bool BackgammonBoardPresentation::isReturning(BackgammonPieceId id) const {
+    return std::any_of(returning_.begin(), returning_.end(),
+                       [&](const auto& r) { return r.first == piece(id); });
 }
 
-void BackgammonBoardPresentation::tearDown()
-{
+void BackgammonBoardPresentation::tearDown() {
     for (std::size_t i = 0; i < doneButtons_.size(); ++i) {
         doneButtons_[i]->button().detachInput();
         backButtons_[i]->button().detachInput();
@@ -716,7 +701,8 @@ void BackgammonBoardPresentation::tearDown()
             services_.pickupSynchronizer->disableSynchronization(i);
         }
         for (std::size_t i = 0; i < dice_.size(); ++i) {
-            services_.pickupSynchronizer->disableSynchronization(diceSynchronizationBase + static_cast<std::int64_t>(i));
+            services_.pickupSynchronizer->disableSynchronization(diceSynchronizationBase +
+                                                                 static_cast<std::int64_t>(i));
         }
     }
     if (services_.pointOfInterest) {

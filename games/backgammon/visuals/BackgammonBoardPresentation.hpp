@@ -38,7 +38,9 @@ public:
     BackgammonBoardPresentation(BackgammonAssetManifest assets, std::shared_ptr<host::Entity> gameRoot,
                                 BackgammonBoardServices services = {});
 
-    void setListener(std::weak_ptr<BackgammonTableListener> listener) override { listener_ = std::move(listener); }
+    void setListener(std::weak_ptr<BackgammonTableListener> listener) override {
+        listener_ = std::move(listener);
+    }
     void showState(const BackgammonGameState& state) override;
     void showTurn(const BackgammonGameState& state) override { showDice(state); }
     void playMoves(const BackgammonGameState& before, const std::vector<BackgammonMoveAction>& moves,
@@ -51,13 +53,16 @@ public:
     void playReset(const BackgammonGameState& state, platform::MetaAnimator& animator) override;
     void showDoneButton(std::optional<BackgammonColor> color, const BackgammonGameState& state) override;
     void showBackToDoublingButton(std::optional<BackgammonColor> color) override;
-    BackgammonDoneButton& doneButton(BackgammonColor color) { return *doneButtons_[static_cast<std::size_t>(seatIndex(color))]; }
-    BackgammonBackToDoublingButton& backToDoublingButton(BackgammonColor color)
-    {
+    BackgammonDoneButton& doneButton(BackgammonColor color) {
+        return *doneButtons_[static_cast<std::size_t>(seatIndex(color))];
+    }
+    BackgammonBackToDoublingButton& backToDoublingButton(BackgammonColor color) {
         return *backButtons_[static_cast<std::size_t>(seatIndex(color))];
     }
     // Whether the die is lit: the held piece's move to the place under it would use it.
-    bool isDieLit(BackgammonColor color, int index) const { return litDice_[static_cast<std::size_t>(seatIndex(color) * 4 + index)]; }
+    bool isDieLit(BackgammonColor color, int index) const {
+        return litDice_[static_cast<std::size_t>(seatIndex(color) * 4 + index)];
+    }
     // The value the die shows on top.
     int dieFace(BackgammonColor color, int index) const;
     void showTurnIndicator(std::optional<BackgammonColor> color) override { indicators_->showTurn(color); }
@@ -72,8 +77,7 @@ public:
     // What the camera keeps in view: the board, the name plates beside it and the hint box.
     static runner::PointOfInterest framing();
     // Whether the die shows the cross of a die no move can use.
-    bool isBlocked(BackgammonColor color, int index) const
-    {
+    bool isBlocked(BackgammonColor color, int index) const {
         return dice_[static_cast<std::size_t>(seatIndex(color) * 4 + index)]->showsCross();
     }
     void tick(double deltaTime) override;
@@ -100,17 +104,14 @@ public:
     // The place (point or tray, index 0) over which a point of the table lies, if any.
     std::optional<BackgammonPosition> placeAt(const glm::vec3& point) const;
 
-    const std::shared_ptr<host::Entity>& piece(BackgammonPieceId id) const
-    {
+    const std::shared_ptr<host::Entity>& piece(BackgammonPieceId id) const {
         return pieces_[static_cast<std::size_t>(id)];
     }
-    const std::shared_ptr<host::Entity>& die(BackgammonColor color, int index) const
-    {
+    const std::shared_ptr<host::Entity>& die(BackgammonColor color, int index) const {
         return dice_[static_cast<std::size_t>(seatIndex(color) * 4 + index)]->root();
     }
     const std::shared_ptr<host::Entity>& cube() const { return cube_; }
-    const std::shared_ptr<host::Entity>& diceArea(BackgammonColor color) const
-    {
+    const std::shared_ptr<host::Entity>& diceArea(BackgammonColor color) const {
         return diceAreas_[static_cast<std::size_t>(seatIndex(color))];
     }
     // Whether the piece stands alone on its point where the other colour's next roll may hit it:
@@ -167,7 +168,8 @@ private:
     // Tints the blots the other colour may hit, as the pieces rest now.
     void refreshThreats();
     // One step of a move: the travelling pieces fly from where they stand to their places.
-    platform::MetaRigList travelSteps(const std::vector<std::pair<BackgammonPieceId, BackgammonPosition>>& travels);
+    platform::MetaRigList
+    travelSteps(const std::vector<std::pair<BackgammonPieceId, BackgammonPosition>>& travels);
     // The held piece is let go: the other devices no longer follow it; the listener hears of
     // it (nothing for `place`: not over the board, or the drag was cancelled).
     void letGo(BackgammonPieceId id, const std::optional<BackgammonPosition>& place);

@@ -10,8 +10,7 @@ namespace backgammon {
 
 using measures::pi;
 
-glm::quat dieOrientation(int value, float spin)
-{
+glm::quat dieOrientation(int value, float spin) {
     const glm::quat around = glm::angleAxis(spin, glm::vec3(0, 1, 0));
     switch (value) {
     case 2:
@@ -29,14 +28,9 @@ glm::quat dieOrientation(int value, float spin)
     }
 }
 
-int dieFaceUp(const glm::quat& orientation)
-{
-    static const std::array<std::pair<int, glm::vec3>, 6> faces{{{1, {0, 1, 0}},
-                                                                     {6, {0, -1, 0}},
-                                                                     {5, {0, 0, 1}},
-                                                                     {2, {0, 0, -1}},
-                                                                     {3, {-1, 0, 0}},
-                                                                     {4, {1, 0, 0}}}};
+int dieFaceUp(const glm::quat& orientation) {
+    static const std::array<std::pair<int, glm::vec3>, 6> faces{
+        {{1, {0, 1, 0}}, {6, {0, -1, 0}}, {5, {0, 0, 1}}, {2, {0, 0, -1}}, {3, {-1, 0, 0}}, {4, {1, 0, 0}}}};
     int best = 1;
     float highest = -2.0f;
     for (const auto& [value, normal] : faces) {
@@ -49,15 +43,15 @@ int dieFaceUp(const glm::quat& orientation)
     return best;
 }
 
-std::shared_ptr<host::Entity> dieCross(float dieEdge, const std::string& name)
-{
+std::shared_ptr<host::Entity> dieCross(float dieEdge, const std::string& name) {
     host::SimpleMaterial red;
     red.color = {0.8f, 0.1f, 0.12f, 1.0f};
     auto cross = host::Entity::make(name);
     for (float angle : {pi / 4, -pi / 4}) {
         auto bar = host::ModelEntity::make(
             name + " Bar",
-            host::ModelComponent{host::MeshResource::generateBox(glm::vec3(dieEdge * 1.2f, 0.001f, dieEdge * 0.18f)), {red}});
+            host::ModelComponent{
+                host::MeshResource::generateBox(glm::vec3(dieEdge * 1.2f, 0.001f, dieEdge * 0.18f)), {red}});
         bar->setOrientation(glm::angleAxis(angle, glm::vec3(0, 1, 0)));
         bar->setPosition({0.0f, dieEdge * 0.5f + 0.0008f, 0.0f});
         cross->addChild(bar);

@@ -21,8 +21,8 @@ public:
     // The services that register the table's entities with the coordinator.
     static BackgammonBoardServices services(const std::shared_ptr<platform::AnyInputCoordinator>& coordinator,
                                             const std::shared_ptr<BackgammonPieceInput>& input) {
-        auto services = platform::listeningServices<BackgammonBoardServices>(coordinator,
-                                                                             platform::InputHandlerType::piece(input));
+        auto services = platform::listeningServices<BackgammonBoardServices>(
+            coordinator, platform::InputHandlerType::piece(input));
         services.inputCoordinator = coordinator;
         return services;
     }

@@ -13,8 +13,7 @@ constexpr float strengthPerSecond = 6.0f;
 // beside and beyond the stack that may move.
 constexpr float pickupWidth = 0.45f;
 
-float towards(float value, bool wanted, float step)
-{
+float towards(float value, bool wanted, float step) {
     return wanted ? std::min(value + step, 1.0f) : std::max(value - step, 0.0f);
 }
 
@@ -22,10 +21,9 @@ float towards(float value, bool wanted, float step)
 
 BackgammonPlaceGlow::BackgammonPlaceGlow(BackgammonPosition place, std::shared_ptr<host::Entity> root,
                                          const Looks& looks, glm::vec3 base)
-    : place_(place), root_(std::move(root)), pickupGlow_(looks.glow.clone(true)), glow_(looks.glow.clone(true)),
-      hover_(looks.hover.clone(true)), doubleGlow_(looks.doubleGlow.clone(true)),
-      doubleHover_(looks.doubleHover.clone(true))
-{
+    : place_(place), root_(std::move(root)), pickupGlow_(looks.glow.clone(true)),
+      glow_(looks.glow.clone(true)), hover_(looks.hover.clone(true)),
+      doubleGlow_(looks.doubleGlow.clone(true)), doubleHover_(looks.doubleHover.clone(true)) {
     for (const auto& entity : {pickupGlow_, glow_, hover_, doubleGlow_, doubleHover_}) {
         entity->setPosition(base);
         entity->setEnabled(false);
@@ -33,14 +31,12 @@ BackgammonPlaceGlow::BackgammonPlaceGlow(BackgammonPosition place, std::shared_p
     }
 }
 
-void BackgammonPlaceGlow::setPips(Pips pips)
-{
+void BackgammonPlaceGlow::setPips(Pips pips) {
     pips_ = std::move(pips);
     show();
 }
 
-std::shared_ptr<host::Entity> BackgammonPlaceGlow::shownDropGlow() const
-{
+std::shared_ptr<host::Entity> BackgammonPlaceGlow::shownDropGlow() const {
     for (const auto& entity : {glow_, hover_, doubleGlow_, doubleHover_}) {
         if (entity->isEnabled()) {
             return entity;
@@ -49,8 +45,7 @@ std::shared_ptr<host::Entity> BackgammonPlaceGlow::shownDropGlow() const
     return nullptr;
 }
 
-void BackgammonPlaceGlow::want(bool pickup, bool drop, bool hovered, bool far)
-{
+void BackgammonPlaceGlow::want(bool pickup, bool drop, bool hovered, bool far) {
     far_ = far;
     wantsPickup_ = pickup;
     wantsDrop_ = drop;
@@ -60,8 +55,7 @@ void BackgammonPlaceGlow::want(bool pickup, bool drop, bool hovered, bool far)
     show();
 }
 
-void BackgammonPlaceGlow::step(double deltaTime)
-{
+void BackgammonPlaceGlow::step(double deltaTime) {
     const float step = strengthPerSecond * static_cast<float>(std::max(deltaTime, 0.0));
     const float pickup = towards(pickup_, wantsPickup_, step);
     const float drop = towards(drop_, wantsDrop_, step);
@@ -73,14 +67,12 @@ void BackgammonPlaceGlow::step(double deltaTime)
     show();
 }
 
-bool BackgammonPlaceGlow::isSettled() const
-{
+bool BackgammonPlaceGlow::isSettled() const {
     return pickup_ == (wantsPickup_ ? 1.0f : 0.0f) && drop_ == (wantsDrop_ ? 1.0f : 0.0f);
 }
 
 // A glow never reaches a zero scale: hidden, it keeps the smallest one.
-void BackgammonPlaceGlow::show()
-{
+void BackgammonPlaceGlow::show() {
     const float pickup = std::max(pickup_, 0.00001f);
     pickupGlow_->setEnabled(pickup_ > 0.0f);
     pickupGlow_->setScale({pickup * pickupWidth, pickup, pickup});

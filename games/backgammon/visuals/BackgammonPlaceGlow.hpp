@@ -30,12 +30,10 @@ public:
     BackgammonPlaceGlow(BackgammonPosition place, std::shared_ptr<host::Entity> root, const Looks& looks,
                         glm::vec3 base);
     // One look for both kinds of place.
-    BackgammonPlaceGlow(BackgammonPosition place, std::shared_ptr<host::Entity> root, const host::Entity& glowModel,
-                        const host::Entity& hoverModel, glm::vec3 base)
-        : BackgammonPlaceGlow(std::move(place), std::move(root), Looks{glowModel, hoverModel, glowModel, hoverModel},
-                              base)
-    {
-    }
+    BackgammonPlaceGlow(BackgammonPosition place, std::shared_ptr<host::Entity> root,
+                        const host::Entity& glowModel, const host::Entity& hoverModel, glm::vec3 base)
+        : BackgammonPlaceGlow(std::move(place), std::move(root),
+                              Looks{glowModel, hoverModel, glowModel, hoverModel}, base) {}
 
     const BackgammonPosition& place() const { return place_; }
     // The point's pips: small markers at its tip that show either glow, so that a lit point

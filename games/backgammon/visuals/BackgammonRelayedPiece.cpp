@@ -5,8 +5,7 @@ namespace backgammon {
 // Nothing reaches the piece unless another device's move is awaited; a drag at any other time
 // is not shown.
 
-void BackgammonRelayedPiece::setPosition(const glm::vec3& position)
-{
+void BackgammonRelayedPiece::setPosition(const glm::vec3& position) {
     if (!relays_) {
         return;
     }
@@ -15,8 +14,7 @@ void BackgammonRelayedPiece::setPosition(const glm::vec3& position)
     }
 }
 
-void BackgammonRelayedPiece::setOrientation(const glm::quat& orientation)
-{
+void BackgammonRelayedPiece::setOrientation(const glm::quat& orientation) {
     if (!relays_) {
         return;
     }
@@ -25,8 +23,7 @@ void BackgammonRelayedPiece::setOrientation(const glm::quat& orientation)
     }
 }
 
-void BackgammonRelayedPiece::setScale(const glm::vec3& scale)
-{
+void BackgammonRelayedPiece::setScale(const glm::vec3& scale) {
     if (!relays_) {
         return;
     }

@@ -25,18 +25,17 @@ constexpr float checkHeight = 0.01f;
 constexpr float plateThickness = 0.008f;
 constexpr float plateTop = -dieEdge * faceDieScale / 2;
 
-std::shared_ptr<host::Entity> box(const std::string& name, glm::vec3 size, host::Color color)
-{
+std::shared_ptr<host::Entity> box(const std::string& name, glm::vec3 size, host::Color color) {
     host::SimpleMaterial material;
     material.color = color;
-    return host::ModelEntity::make(name, host::ModelComponent{host::MeshResource::generateBox(size), {material}});
+    return host::ModelEntity::make(name,
+                                   host::ModelComponent{host::MeshResource::generateBox(size), {material}});
 }
 
 // A plate of that width and depth, its top at the dice's feet (pressed: lower and darker); the
 // catalogue's plate when there is one (its bottom at its origin).
-platform::QFModel plate(const std::shared_ptr<host::Entity>& model, const std::string& name, float width, float depth,
-                        float centreX, bool pressed)
-{
+platform::QFModel plate(const std::shared_ptr<host::Entity>& model, const std::string& name, float width,
+                        float depth, float centreX, bool pressed) {
     auto root = host::Entity::make(name);
     std::shared_ptr<host::Entity> slab;
     float thickness = plateThickness;
@@ -56,8 +55,7 @@ platform::QFModel plate(const std::shared_ptr<host::Entity>& model, const std::s
 }
 
 // A green check mark lying on the plate when placed `checkHeight` above the dice's centres.
-std::shared_ptr<host::Entity> checkMark(const std::shared_ptr<host::Entity>& model, const std::string& name)
-{
+std::shared_ptr<host::Entity> checkMark(const std::shared_ptr<host::Entity>& model, const std::string& name) {
     auto check = host::Entity::make(name);
     const float y = plateTop - checkHeight + 0.001f;
     if (model) {
@@ -79,8 +77,7 @@ std::shared_ptr<host::Entity> checkMark(const std::shared_ptr<host::Entity>& mod
 }
 
 // The cross over a die, its bars just above the die's top face.
-std::shared_ptr<host::Entity> cross(const std::shared_ptr<host::Entity>& model, const std::string& name)
-{
+std::shared_ptr<host::Entity> cross(const std::shared_ptr<host::Entity>& model, const std::string& name) {
     if (!model) {
         return dieCross(dieEdge * faceDieScale, name);
     }
@@ -93,21 +90,19 @@ std::shared_ptr<host::Entity> cross(const std::shared_ptr<host::Entity>& model, 
 
 } // namespace
 
-BackgammonDoneButton::BackgammonDoneButton(BackgammonColor color, const host::Entity& dieModel,
-                                           const BackgammonButtonModels& models,
-                                           std::shared_ptr<platform::QFAudioGroup> pressedSound,
-                                           const std::shared_ptr<platform::AnyInputCoordinator>& inputCoordinator,
-                                           std::function<void()> onClick)
-    : color_(color)
-{
+BackgammonDoneButton::BackgammonDoneButton(
+    BackgammonColor color, const host::Entity& dieModel, const BackgammonButtonModels& models,
+    std::shared_ptr<platform::QFAudioGroup> pressedSound,
+    const std::shared_ptr<platform::AnyInputCoordinator>& inputCoordinator, std::function<void()> onClick)
+    : color_(color) {
     // Wide enough for four dice and the check; two dice leave its left end bare.
     const float width = 6 * faceDieSpacing;
     const float centreX = faceDieSpacing * 0.25f;
     const std::string name = std::string("Backgammon Done Button ") + std::string(caseName(color));
     button_ = platform::QFGenericButton::make(
         platform::QFString::verbatim(""), plate(models.plate, name, width, 0.048f, centreX, false), {},
-        plate(models.pressedPlate, name + " Pressed", width, 0.048f, centreX, true), {}, std::move(pressedSound), {},
-        inputCoordinator, std::move(onClick));
+        plate(models.pressedPlate, name + " Pressed", width, 0.048f, centreX, true), {},
+        std::move(pressedSound), {}, inputCoordinator, std::move(onClick));
     for (std::size_t i = 0; i < dice_.size(); ++i) {
         dice_[i] = dieModel.clone(true);
         dice_[i]->setName(name + " Die " + std::to_string(i));
@@ -120,8 +115,7 @@ BackgammonDoneButton::BackgammonDoneButton(BackgammonColor color, const host::En
     button_->entity()->setEnabled(false);
 }
 
-void BackgammonDoneButton::place(const BackgammonGameState& state)
-{
+void BackgammonDoneButton::place(const BackgammonGameState& state) {
     const BackgammonDiceRoll roll = state.currentRoll();
     const bool isDouble = roll.isDouble();
     const int count = isDouble ? 4 : 2;
@@ -154,23 +148,23 @@ void BackgammonDoneButton::place(const BackgammonGameState& state)
     button_->entity()->setEnabled(true);
 }
 
-void BackgammonDoneButton::hide() { button_->entity()->setEnabled(false); }
+void BackgammonDoneButton::hide() {
+    button_->entity()->setEnabled(false);
+}
 
-int BackgammonDoneButton::diceShown() const
-{
-    return static_cast<int>(std::count_if(dice_.begin(), dice_.end(), [](const auto& d) { return d->isEnabled(); }));
+int BackgammonDoneButton::diceShown() const {
+    return static_cast<int>(
+        std::count_if(dice_.begin(), dice_.end(), [](const auto& d) { return d->isEnabled(); }));
 }
 
 BackgammonBackToDoublingButton::BackgammonBackToDoublingButton(
     const BackgammonButtonModels& models, std::shared_ptr<platform::QFAudioGroup> pressedSound,
-    const std::shared_ptr<platform::AnyInputCoordinator>& inputCoordinator)
-{
+    const std::shared_ptr<platform::AnyInputCoordinator>& inputCoordinator) {
     const std::string name = "Backgammon Back To Doubling Button";
     button_ = platform::QFGenericButton::make(
         platform::QFString::verbatim(""), plate(models.plate, name, 0.05f, 0.048f, 0.0f, false), {},
-        plate(models.pressedPlate, name + " Pressed", 0.05f, 0.048f, 0.0f, true), {}, std::move(pressedSound), {},
-        inputCoordinator,
-        [this] { onClick(); });
+        plate(models.pressedPlate, name + " Pressed", 0.05f, 0.048f, 0.0f, true), {}, std::move(pressedSound),
+        {}, inputCoordinator, [this] { onClick(); });
     auto check = checkMark(models.check, name + " Check");
     check->setPosition({0.0f, checkHeight, 0.0f});
     if (!models.check) {

@@ -29,7 +29,8 @@ struct BackgammonButtonModels {
 // confirmation), which the table guards so that a turn ends once.
 class BackgammonDoneButton {
 public:
-    BackgammonDoneButton(BackgammonColor color, const host::Entity& dieModel, const BackgammonButtonModels& models,
+    BackgammonDoneButton(BackgammonColor color, const host::Entity& dieModel,
+                         const BackgammonButtonModels& models,
                          std::shared_ptr<platform::QFAudioGroup> pressedSound,
                          const std::shared_ptr<platform::AnyInputCoordinator>& inputCoordinator,
                          std::function<void()> onClick);
@@ -68,7 +69,8 @@ public:
     const std::shared_ptr<host::Entity>& entity() const { return button_->entity(); }
     platform::QFGenericButton& button() { return *button_; }
 
-    std::function<void()> onClick = [] {};
+    std::function<void()> onClick = [] {
+    };
 
 private:
     std::shared_ptr<platform::QFGenericButton> button_;

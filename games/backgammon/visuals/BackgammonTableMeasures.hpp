@@ -23,6 +23,8 @@ inline constexpr float trayWidth = 0.04f;
 inline constexpr std::int64_t diceSynchronizationBase = 1000;
 
 // The die of a colour an identity names: X1, X2, X1Double, X2Double.
-constexpr int dieIndex(BackgammonDiceId id) { return static_cast<int>(id) % 4; }
+constexpr int dieIndex(BackgammonDiceId id) {
+    return static_cast<int>(id) % 4;
+}
 
 } // namespace backgammon::measures

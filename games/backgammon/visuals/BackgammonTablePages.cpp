@@ -18,15 +18,15 @@ constexpr float nameTagHeight = 0.032f;
 
 } // namespace
 
-std::shared_ptr<BackgammonTablePages> BackgammonTablePages::make(
-    const std::shared_ptr<host::Entity>& gameRoot, const std::shared_ptr<platform::InGameUI<Backgammon>>& inGameUI,
-    platform::GamePlayerSlots<Backgammon> playerSlots)
-{
+std::shared_ptr<BackgammonTablePages>
+BackgammonTablePages::make(const std::shared_ptr<host::Entity>& gameRoot,
+                           const std::shared_ptr<platform::InGameUI<Backgammon>>& inGameUI,
+                           platform::GamePlayerSlots<Backgammon> playerSlots) {
     auto pages = std::make_shared<BackgammonTablePages>();
     pages->playerSlots_ = std::move(playerSlots);
     if (inGameUI) {
         pages->box_ = platform::InGameWidgets::of(*inGameUI).makeHintBox(loc::QFString::Turn::YourTurn(),
-                                                                        platform::QFString::verbatim(""));
+                                                                         platform::QFString::verbatim(""));
         pages->box_->entity()->setPosition({0.0f, 0.001f, 0.3f});
         gameRoot->addChild(pages->box_->entity());
         const auto widgets = platform::InGameWidgets::of(*inGameUI);
@@ -54,13 +54,11 @@ std::shared_ptr<BackgammonTablePages> BackgammonTablePages::make(
     return pages;
 }
 
-glm::vec3 BackgammonTablePages::nameTagPlace(BackgammonColor color)
-{
+glm::vec3 BackgammonTablePages::nameTagPlace(BackgammonColor color) {
     return {nameTagX, nameTagHeight, color == BackgammonColor::light ? nameTagZ : -nameTagZ};
 }
 
-void BackgammonTablePages::refreshNameTags()
-{
+void BackgammonTablePages::refreshNameTags() {
     if (!playerSlots_.playerSlots) {
         return;
     }
@@ -77,8 +75,7 @@ void BackgammonTablePages::refreshNameTags()
     }
 }
 
-void BackgammonTablePages::show(const platform::QFString& message, const platform::QFString& header)
-{
+void BackgammonTablePages::show(const platform::QFString& message, const platform::QFString& header) {
     if (!box_) {
         return;
     }
@@ -87,8 +84,7 @@ void BackgammonTablePages::show(const platform::QFString& message, const platfor
     box_->show();
 }
 
-void BackgammonTablePages::showHint(BackgammonHint hint)
-{
+void BackgammonTablePages::showHint(BackgammonHint hint) {
     // Asked after every action and seat change, never every frame.
     refreshNameTags();
     if (hint == shownHint_) {
@@ -125,8 +121,7 @@ void BackgammonTablePages::showHint(BackgammonHint hint)
     }
 }
 
-void BackgammonTablePages::showRoundEnd(const BackgammonGameState& finishedRound)
-{
+void BackgammonTablePages::showRoundEnd(const BackgammonGameState& finishedRound) {
     show(Keys::Result::RoundScore(finishedRound.rounds.total(BackgammonColor::light),
                                   finishedRound.rounds.total(BackgammonColor::dark)),
          loc::QFString::Result::FinalScores());
@@ -134,8 +129,7 @@ void BackgammonTablePages::showRoundEnd(const BackgammonGameState& finishedRound
     shownHint_.reset();
 }
 
-void BackgammonTablePages::showWin(const BackgammonGameState& finalState)
-{
+void BackgammonTablePages::showWin(const BackgammonGameState& finalState) {
     const BackgammonColor winning = winner(finalState.endingReason);
     const bool won = playerSlots_.playerSlots && playerSlots_.isLocalPlayerSlot(seatIndex(winning));
     show(won ? Keys::Result::YouWin() : Keys::Result::OpponentWins(), loc::QFString::Result::FinalScores());
@@ -143,14 +137,12 @@ void BackgammonTablePages::showWin(const BackgammonGameState& finalState)
     shownHint_.reset();
 }
 
-void BackgammonTablePages::close()
-{
+void BackgammonTablePages::close() {
     showingResult_ = false;
     shownHint_.reset();
 }
 
-void BackgammonTablePages::tick(double deltaTime)
-{
+void BackgammonTablePages::tick(double deltaTime) {
     if (box_) {
         box_->updateLayout(deltaTime);
     }

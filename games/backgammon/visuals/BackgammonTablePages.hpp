@@ -24,9 +24,10 @@ namespace backgammon {
 // session without the interface assets shows nothing.
 class BackgammonTablePages final : public BackgammonPages {
 public:
-    static std::shared_ptr<BackgammonTablePages> make(const std::shared_ptr<host::Entity>& gameRoot,
-                                                      const std::shared_ptr<platform::InGameUI<Backgammon>>& inGameUI,
-                                                      platform::GamePlayerSlots<Backgammon> playerSlots);
+    static std::shared_ptr<BackgammonTablePages>
+    make(const std::shared_ptr<host::Entity>& gameRoot,
+         const std::shared_ptr<platform::InGameUI<Backgammon>>& inGameUI,
+         platform::GamePlayerSlots<Backgammon> playerSlots);
 
     void showHint(BackgammonHint hint) override;
     void showRoundEnd(const BackgammonGameState& finishedRound) override;
@@ -47,8 +48,7 @@ public:
     static constexpr float hintMessageWidth = 0.165f;
     static constexpr float hintMessageHeight = 0.02f;
     // The plate of the seat of that colour (none without the interface assets).
-    std::shared_ptr<host::Entity> nameTag(BackgammonColor color) const
-    {
+    std::shared_ptr<host::Entity> nameTag(BackgammonColor color) const {
         return tags_[static_cast<std::size_t>(seatIndex(color))].root;
     }
 

@@ -12,12 +12,16 @@ namespace cards {
 
 using namespace host::ui;
 
-ui::ImageAsset previewAsset(CardAssetDatabase::Theme theme) { return {previewImage(theme), cardsBundleName}; }
+ui::ImageAsset previewAsset(CardAssetDatabase::Theme theme) {
+    return {previewImage(theme), cardsBundleName};
+}
 
 View DeckThemePreview(CardAssetDatabase::Theme theme) {
     return VStack(HorizontalAlignment::center, 4,
                   {previewAsset(theme).image().resizable().scaledToFit().frame(64, 64),
-                   ui::textStyle(ui::QFText(title(theme)), ui::TextStyle::caption).lineLimit(1).minimumScaleFactor(0.5)})
+                   ui::textStyle(ui::QFText(title(theme)), ui::TextStyle::caption)
+                       .lineLimit(1)
+                       .minimumScaleFactor(0.5)})
         .padding(6)
         .accessibilityIdentifier("cards.theme." + std::string(caseName(theme)));
 }

@@ -52,8 +52,9 @@ TEST(CardMatchMessages, EveryCaseCodesAsItsGameDocumentsIt) {
 TEST(CardMatchMessages, TheSeedWithoutADealIsRefusedAsCorruptData) {
     const std::string lowest = std::to_string(std::numeric_limits<std::int64_t>::min());
     for (const char* kind : {"newGame", "restart"}) {
-        const std::string json =
-            std::string(R"({")") + kind + R"(":{"matchID":"E621E1F8-C36C-495A-93FC-0C247A3E6E5F","seed":)" + lowest + "}}";
+        const std::string json = std::string(R"({")") + kind +
+                                 R"(":{"matchID":"E621E1F8-C36C-495A-93FC-0C247A3E6E5F","seed":)" + lowest +
+                                 "}}";
         try {
             host::decodeJson<Message>(json);
             ADD_FAILURE() << json;

@@ -24,10 +24,10 @@ platform::QFAudioGroupAsset playlist(std::vector<platform::QFAudioAsset> files, 
 
 } // namespace
 
-#define CARD_AUDIO_GROUP(name, ...)                                                                                    \
-    const platform::QFAudioGroupAsset& name() {                                                                        \
-        static const platform::QFAudioGroupAsset asset = __VA_ARGS__;                                                  \
-        return asset;                                                                                                  \
+#define CARD_AUDIO_GROUP(name, ...)                                                                          \
+    const platform::QFAudioGroupAsset& name() {                                                              \
+        static const platform::QFAudioGroupAsset asset = __VA_ARGS__;                                        \
+        return asset;                                                                                        \
     }
 
 CARD_AUDIO_GROUP(hover, playlist(sharedFiles("HoverPiece_", 3), -15))

@@ -29,7 +29,8 @@ CardEntity::CardEntity(RankAndSuit card, const std::shared_ptr<host::Entity>& mo
     // The pointer finds a card by a box as large as the card, a little thicker so that a card
     // lying flat is not missed at a grazing angle.
     const glm::vec3 size = FrenchCardSize::dimensions;
-    entity_->set(host::CollisionComponent{{host::ShapeResource::generateBox({size.x, 0.002f, size.z})}, {}, false});
+    entity_->set(
+        host::CollisionComponent{{host::ShapeResource::generateBox({size.x, 0.002f, size.z})}, {}, false});
     refreshMaterial();
 }
 
@@ -65,8 +66,8 @@ void CardEntity::glideTo(const CardTransform& rest, double seconds) {
 
 platform::MetaRigPtr CardEntity::animate(platform::RigList rigs) {
     if (animator_) {
-        return std::make_shared<platform::WithAnimator>(animator_, entity_->position(), entity_->orientation(),
-                                                        std::move(rigs));
+        return std::make_shared<platform::WithAnimator>(animator_, entity_->position(),
+                                                        entity_->orientation(), std::move(rigs));
     }
     return std::make_shared<platform::WithEntity>(std::move(rigs), entity_);
 }
@@ -146,8 +147,8 @@ public:
         const glm::vec3 position = u * u * from_ + 2.0f * u * e * middle_ + e * e * to_.position;
         const glm::quat turn = glm::slerp(turnFrom_, to_.orientation, e) * glm::inverse(turnFrom_);
         if (progress >= 1.0) {
-            return platform::AnimationResult::finished(to_.position - from_,
-                                                       to_.orientation * glm::inverse(turnFrom_), start_ + duration_);
+            return platform::AnimationResult::finished(
+                to_.position - from_, to_.orientation * glm::inverse(turnFrom_), start_ + duration_);
         }
         return platform::AnimationResult::running(position - from_, turn);
     }
@@ -163,9 +164,11 @@ private:
 
 } // namespace
 
-std::unique_ptr<platform::AnimationRunner> CardMoveRig::makeRunner(double startTime, const glm::vec3& startTranslation,
+std::unique_ptr<platform::AnimationRunner> CardMoveRig::makeRunner(double startTime,
+                                                                   const glm::vec3& startTranslation,
                                                                    const glm::quat& startOrientation) const {
-    return std::make_unique<CardMoveRunner>(startTime, duration_, startTranslation, middle_, startOrientation, to_);
+    return std::make_unique<CardMoveRunner>(startTime, duration_, startTranslation, middle_, startOrientation,
+                                            to_);
 }
 
 } // namespace cards

@@ -32,7 +32,8 @@ glm::quat lyingOrientation(Face face, float yaw);
 // the way, eased in and out.
 class CardMoveRig final : public platform::AnimationRig {
 public:
-    CardMoveRig(double duration, glm::vec3 middle, CardTransform to) : duration_(duration), middle_(middle), to_(to) {}
+    CardMoveRig(double duration, glm::vec3 middle, CardTransform to)
+        : duration_(duration), middle_(middle), to_(to) {}
     std::unique_ptr<platform::AnimationRunner> makeRunner(double startTime, const glm::vec3& startTranslation,
                                                           const glm::quat& startOrientation) const override;
     const char* file() const override { return __FILE__; }
@@ -62,7 +63,8 @@ class CardEntity {
 public:
     enum class Driving { perStep, ownAnimator };
 
-    CardEntity(RankAndSuit card, const std::shared_ptr<host::Entity>& model, Driving driving = Driving::perStep);
+    CardEntity(RankAndSuit card, const std::shared_ptr<host::Entity>& model,
+               Driving driving = Driving::perStep);
 
     const RankAndSuit& card() const { return card_; }
     const std::shared_ptr<host::Entity>& entity() const { return entity_; }

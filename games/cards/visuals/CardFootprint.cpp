@@ -7,7 +7,8 @@
 namespace cards {
 
 TableRect TableRect::around(const glm::vec3& centre, float width, float length) {
-    return {centre.x - 0.5f * width, centre.x + 0.5f * width, centre.z - 0.5f * length, centre.z + 0.5f * length};
+    return {centre.x - 0.5f * width, centre.x + 0.5f * width, centre.z - 0.5f * length,
+            centre.z + 0.5f * length};
 }
 
 TableRect TableRect::joined(const TableRect& other) const {

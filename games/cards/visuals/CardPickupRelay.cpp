@@ -8,7 +8,9 @@ namespace cards {
 
 namespace {
 
-const host::Logger& log() { return platform::loggerFor(platform::LogCategory::pickupSynchronizer); }
+const host::Logger& log() {
+    return platform::loggerFor(platform::LogCategory::pickupSynchronizer);
+}
 
 } // namespace
 
@@ -34,9 +36,9 @@ void RelayedCard::setOrientation(const glm::quat& orientation) {
 
 // MARK: - The relay
 
-std::shared_ptr<CardPickupRelay> CardPickupRelay::make(std::shared_ptr<platform::PickupSynchronizer> synchronizer,
-                                                       const std::vector<CardEntity>& cards, bool takesOrientation,
-                                                       Handlers handlers) {
+std::shared_ptr<CardPickupRelay>
+CardPickupRelay::make(std::shared_ptr<platform::PickupSynchronizer> synchronizer,
+                      const std::vector<CardEntity>& cards, bool takesOrientation, Handlers handlers) {
     std::shared_ptr<CardPickupRelay> relay(new CardPickupRelay(std::move(synchronizer), std::move(handlers)));
     for (const CardEntity& card : cards) {
         const std::int64_t id = networkHash(card.card());
@@ -120,7 +122,8 @@ std::vector<RankAndSuit> CardPickupRelay::releasedElsewhere(const std::vector<st
     for (const std::int64_t id : objects) {
         const auto found = cards_.find(id);
         if (found == cards_.end()) {
-            log().error("another device let go of an object that is no card of this table: " + std::to_string(id));
+            log().error("another device let go of an object that is no card of this table: " +
+                        std::to_string(id));
             continue;
         }
         if (heldElsewhere_.erase(id) > 0) {

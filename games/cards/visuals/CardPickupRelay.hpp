@@ -67,10 +67,12 @@ public:
                                      void (Table::*held)(const std::vector<RankAndSuit>&, bool),
                                      void (Table::*home)(const std::vector<RankAndSuit>&)) {
             return {[table, held](const std::vector<RankAndSuit>& cards, bool isHeld) {
-                        if (auto self = table.lock()) ((*self).*held)(cards, isHeld);
+                        if (auto self = table.lock())
+                            ((*self).*held)(cards, isHeld);
                     },
                     [table, home](const std::vector<RankAndSuit>& cards) {
-                        if (auto self = table.lock()) ((*self).*home)(cards);
+                        if (auto self = table.lock())
+                            ((*self).*home)(cards);
                     }};
         }
     };
@@ -86,7 +88,9 @@ public:
     void hold(const std::vector<RankAndSuit>& cards);
     void letGo(const std::vector<RankAndSuit>& cards);
     // Whether another device's player holds the card now.
-    bool isHeldElsewhere(const RankAndSuit& card) const { return heldElsewhere_.count(networkHash(card)) > 0; }
+    bool isHeldElsewhere(const RankAndSuit& card) const {
+        return heldElsewhere_.count(networkHash(card)) > 0;
+    }
     // Every card leaves the synchroniser.
     void tearDown();
 

@@ -11,11 +11,13 @@
 namespace cards {
 
 CardTableLabel::CardTableLabel(std::string name, float width, float height, float pixelsPerMetre)
-    : textureWidth_(static_cast<int>(width * pixelsPerMetre)), textureHeight_(static_cast<int>(height * pixelsPerMetre)) {
+    : textureWidth_(static_cast<int>(width * pixelsPerMetre)),
+      textureHeight_(static_cast<int>(height * pixelsPerMetre)) {
     host::UnlitMaterial material;
     material.blending = host::Blending::transparent(1.0f);
     entity_ = host::ModelEntity::make(
-        std::move(name), host::ModelComponent{host::MeshResource::generateHorizontalPlane(width, height), {material}});
+        std::move(name),
+        host::ModelComponent{host::MeshResource::generateHorizontalPlane(width, height), {material}});
 }
 
 void CardTableLabel::setText(const std::string& title, const std::string& detail) {
@@ -43,16 +45,20 @@ void CardTableLabel::setText(const std::string& title, const std::string& detail
             }
             return layout;
         };
-        const host::TextLayout titleText = line(title, detail.empty() ? h * 0.5 : h * 0.36, host::FontWeight::bold);
+        const host::TextLayout titleText =
+            line(title, detail.empty() ? h * 0.5 : h * 0.36, host::FontWeight::bold);
         const host::TextLayout detailText = line(detail, h * 0.3, host::FontWeight::semibold);
         const double gap = detail.empty() ? 0.0 : h * 0.04;
-        const double total = titleText.size().height + (detail.empty() ? 0.0 : detailText.size().height + gap);
+        const double total =
+            titleText.size().height + (detail.empty() ? 0.0 : detailText.size().height + gap);
         const double top = (h - total) / 2;
-        canvas.drawText(titleText, {std::max(0.0, (w - titleText.size().width) / 2), top}, host::Rgba::hex(0xFFF8EC));
+        canvas.drawText(titleText, {std::max(0.0, (w - titleText.size().width) / 2), top},
+                        host::Rgba::hex(0xFFF8EC));
         if (!detail.empty()) {
-            canvas.drawText(detailText,
-                            {std::max(0.0, (w - detailText.size().width) / 2), top + titleText.size().height + gap},
-                            host::Rgba::hex(0xF2C230));
+            canvas.drawText(
+                detailText,
+                {std::max(0.0, (w - detailText.size().width) / 2), top + titleText.size().height + gap},
+                host::Rgba::hex(0xF2C230));
         }
     }
     auto& material = std::get<host::UnlitMaterial>(entity_->model()->materials.front());

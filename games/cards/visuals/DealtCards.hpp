@@ -25,7 +25,9 @@ class DealtCards {
 public:
     // The card entity of a card, and the card of an entity (input).
     const CardEntity& cardEntity(const RankAndSuit& card) const { return cards_[indexOf(card)]; }
-    std::optional<RankAndSuit> cardOf(const host::Entity& entity) const { return cardShownBy(cards_, entity); }
+    std::optional<RankAndSuit> cardOf(const host::Entity& entity) const {
+        return cardShownBy(cards_, entity);
+    }
 
 protected:
     std::size_t indexOf(const RankAndSuit& card) const { return indexOfCard(cards_, card); }

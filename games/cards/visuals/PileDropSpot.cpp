@@ -13,8 +13,7 @@ PileDropSpot::PileDropSpot(const std::string& pileName, const std::shared_ptr<ho
                            std::shared_ptr<platform::QFAudioGroup> canDropSound)
     : entity_(host::Entity::make("dropspot/" + pileName)),
       normal_(normal ? normal : host::Entity::make("normal")),
-      hover_(hover ? hover : host::Entity::make("hover")),
-      canDropSound_(std::move(canDropSound)),
+      hover_(hover ? hover : host::Entity::make("hover")), canDropSound_(std::move(canDropSound)),
       pileName_(pileName) {
     normal_->setEnabled(true);
     hover_->setEnabled(false);
@@ -23,7 +22,8 @@ PileDropSpot::PileDropSpot(const std::string& pileName, const std::shared_ptr<ho
     entity_->addChild(normal_);
     entity_->addChild(hover_);
     const glm::vec3 size = FrenchCardSize::dimensions;
-    entity_->set(host::CollisionComponent{{host::ShapeResource::generateBox({size.x, 0.002f, size.z})}, {}, false});
+    entity_->set(
+        host::CollisionComponent{{host::ShapeResource::generateBox({size.x, 0.002f, size.z})}, {}, false});
 }
 
 void PileDropSpot::setVisible(bool visible) {
@@ -36,7 +36,8 @@ void PileDropSpot::setHovered(bool hovered) {
         return;
     }
     hovered_ = hovered;
-    platform::logGameMessage("drop spot for " + pileName_ + " set to hovered: " + (hovered ? "true" : "false"),
+    platform::logGameMessage("drop spot for " + pileName_ +
+                                 " set to hovered: " + (hovered ? "true" : "false"),
                              platform::SessionType::klondike);
     if (hovered && canDropSound_) {
         platform::playAudio(*entity_, canDropSound_);

@@ -15,7 +15,8 @@ namespace cards {
 class PileDropSpot {
 public:
     PileDropSpot(const std::string& pileName, const std::shared_ptr<host::Entity>& normal,
-                 const std::shared_ptr<host::Entity>& hover, std::shared_ptr<platform::QFAudioGroup> canDropSound);
+                 const std::shared_ptr<host::Entity>& hover,
+                 std::shared_ptr<platform::QFAudioGroup> canDropSound);
 
     const std::shared_ptr<host::Entity>& entity() const { return entity_; }
     bool visible() const { return visible_; }

@@ -20,8 +20,10 @@ namespace runner {
 template <>
 host::Task<checkers::CheckersAssetManifest> GameDefinedSessionFactory<checkers::Checkers>::loadAssetManifest(
     std::shared_ptr<SessionAssetLoader> loader, const checkers::CheckersGameConfiguration& configuration) {
-    auto manifest = co_await loadAskedAssets<checkers::CheckersAssetManifest>(
-        *loader, [&](auto& fields, auto& request) { checkers::askForAssets(fields, configuration.theme, request); });
+    auto manifest =
+        co_await loadAskedAssets<checkers::CheckersAssetManifest>(*loader, [&](auto& fields, auto& request) {
+            checkers::askForAssets(fields, configuration.theme, request);
+        });
     manifest.boneyard = checkers::CheckersBoneyardPlaces::fromBoard(*manifest.board.entity);
     manifest.configuration = configuration;
     co_return manifest;
@@ -53,8 +55,7 @@ GameDefinedSessionFactory<checkers::Checkers>::makeGameInstance(
     auto instance = checkers::CheckersGameInstance::create(
         {services.configuration, services.playerSlots,
          checkers::CheckersNetworkSender<checkers::Checkers>{services.networkSender}, board, pages,
-         services.saveService, services.achievementManager,
-         platform::matchEndTracker(services.analytics)},
+         services.saveService, services.achievementManager, platform::matchEndTracker(services.analytics)},
         services.creationData);
     co_return instance;
 }

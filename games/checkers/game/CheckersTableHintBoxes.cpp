@@ -14,7 +14,8 @@ constexpr float boxScale = 1.5f;
 CheckersTableHintBoxes::CheckersTableHintBoxes(const platform::InGameWidgets& widgets,
                                                const std::shared_ptr<host::Entity>& gameRoot) {
     for (int seat = 0; seat < 2; ++seat) {
-        auto box = widgets.makeHintBox(platform::QFString::empty(), platform::QFString::localized("Turn.YourTurn"));
+        auto box =
+            widgets.makeHintBox(platform::QFString::empty(), platform::QFString::localized("Turn.YourTurn"));
         // The box's own root grows and shrinks as it shows and hides; its place holds where it
         // stands, which way it faces and how large it is drawn.
         auto place = host::Entity::make("CheckersHintBox-" + std::to_string(seat));

@@ -16,18 +16,25 @@ namespace checkers {
 // its header over its message (an override alone) and shrinks away when it has neither.
 class CheckersTableHintBoxes final : public CheckersHintBoxes {
 public:
-    CheckersTableHintBoxes(const platform::InGameWidgets& widgets, const std::shared_ptr<host::Entity>& gameRoot);
+    CheckersTableHintBoxes(const platform::InGameWidgets& widgets,
+                           const std::shared_ptr<host::Entity>& gameRoot);
     ~CheckersTableHintBoxes() override;
 
     void setHint(int seat, const CheckersHint& hint) override;
     void tick(double deltaTime) override;
     host::FrameDue secondsUntilDue() const override;
 
-    const std::shared_ptr<platform::AnyHintBox>& box(int seat) const { return boxes_.at(static_cast<std::size_t>(seat)); }
+    const std::shared_ptr<platform::AnyHintBox>& box(int seat) const {
+        return boxes_.at(static_cast<std::size_t>(seat));
+    }
     // The entity that places the seat's box on the table (the box's root is its child).
-    const std::shared_ptr<host::Entity>& place(int seat) const { return places_.at(static_cast<std::size_t>(seat)); }
+    const std::shared_ptr<host::Entity>& place(int seat) const {
+        return places_.at(static_cast<std::size_t>(seat));
+    }
     // What the box of the seat was last told to show; nothing while it is hidden.
-    const std::optional<CheckersHint>& shown(int seat) const { return shown_.at(static_cast<std::size_t>(seat)); }
+    const std::optional<CheckersHint>& shown(int seat) const {
+        return shown_.at(static_cast<std::size_t>(seat));
+    }
 
 private:
     std::array<std::shared_ptr<platform::AnyHintBox>, 2> boxes_;

@@ -95,8 +95,10 @@ CheckersBotCalculator::decide(std::int64_t seat, const CheckersCreateSessionMess
     // The root's turn, moves and ending were fixed when it was built, so the threads share it
     // read-only; every other state a thread reads it builds itself.
     SearchDeadline deadline(searchTimeLimit);
-    const std::vector<CheckersRatedMove> rated = CheckersBotSearch(configuration).rateRoot(
-        *root, [&deadline] { return deadline.reached(); }, onEveryCore);
+    const std::vector<CheckersRatedMove> rated =
+        CheckersBotSearch(configuration)
+            .rateRoot(
+                *root, [&deadline] { return deadline.reached(); }, onEveryCore);
 
     platform::PsuedoRandomNumberGenerator random;
     const std::optional<CheckersMove> chosen =

@@ -35,7 +35,8 @@ bool crownsOn(const CheckersPiece& piece, const CheckersPosition& to) {
 // The moves `moveIn` finds for the piece on `from`, one direction it may move in at a time;
 // none for an empty square.
 template <typename MoveIn>
-std::vector<CheckersMove> movesOfPieceOn(const CheckersPosition& from, const CheckersBoardState& board, MoveIn moveIn) {
+std::vector<CheckersMove> movesOfPieceOn(const CheckersPosition& from, const CheckersBoardState& board,
+                                         MoveIn moveIn) {
     std::vector<CheckersMove> moves;
     const CheckersSquareState& square = board.square(from);
     if (!square)
@@ -51,26 +52,28 @@ std::vector<CheckersMove> movesOfPieceOn(const CheckersPosition& from, const Che
 
 std::vector<CheckersMove> CheckersMoveCalculator::captureMoves(const CheckersPosition& from,
                                                                const CheckersBoardState& board) {
-    return movesOfPieceOn(from, board, [&](const CheckersPiece& piece, const Direction& d) -> std::optional<CheckersMove> {
-        const CheckersPosition over{from.x + d.dx, from.y + d.dy};
-        const CheckersPosition to{from.x + 2 * d.dx, from.y + 2 * d.dy};
-        if (!to.isOnBoard() || board.square(to))
-            return std::nullopt;
-        const CheckersSquareState& jumped = board.square(over);
-        if (!jumped || jumped->color == piece.color)
-            return std::nullopt;
-        return CheckersMove{from, to, over, crownsOn(piece, to)};
-    });
+    return movesOfPieceOn(from, board,
+                          [&](const CheckersPiece& piece, const Direction& d) -> std::optional<CheckersMove> {
+                              const CheckersPosition over{from.x + d.dx, from.y + d.dy};
+                              const CheckersPosition to{from.x + 2 * d.dx, from.y + 2 * d.dy};
+                              if (!to.isOnBoard() || board.square(to))
+                                  return std::nullopt;
+                              const CheckersSquareState& jumped = board.square(over);
+                              if (!jumped || jumped->color == piece.color)
+                                  return std::nullopt;
+                              return CheckersMove{from, to, over, crownsOn(piece, to)};
+                          });
 }
 
 std::vector<CheckersMove> CheckersMoveCalculator::stepMoves(const CheckersPosition& from,
                                                             const CheckersBoardState& board) {
-    return movesOfPieceOn(from, board, [&](const CheckersPiece& piece, const Direction& d) -> std::optional<CheckersMove> {
-        const CheckersPosition to{from.x + d.dx, from.y + d.dy};
-        if (!to.isOnBoard() || board.square(to))
-            return std::nullopt;
-        return CheckersMove{from, to, std::nullopt, crownsOn(piece, to)};
-    });
+    return movesOfPieceOn(from, board,
+                          [&](const CheckersPiece& piece, const Direction& d) -> std::optional<CheckersMove> {
+                              const CheckersPosition to{from.x + d.dx, from.y + d.dy};
+                              if (!to.isOnBoard() || board.square(to))
+                                  return std::nullopt;
+                              return CheckersMove{from, to, std::nullopt, crownsOn(piece, to)};
+                          });
 }
 
 std::vector<CheckersPosition> CheckersMoveCalculator::positionsOf(CheckersColor color,

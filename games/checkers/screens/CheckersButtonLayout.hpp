@@ -17,8 +17,9 @@ struct CheckersButtonLayout {
     using Game = Checkers;
     enum class CustomButtonType { stats };
 
-    static std::vector<host::ui::View> buttons(std::shared_ptr<platform::GameButtonController<Checkers>> controller,
-                                               std::shared_ptr<platform::InGameUIDependencies<Checkers>> dependencies);
+    static std::vector<host::ui::View>
+    buttons(std::shared_ptr<platform::GameButtonController<Checkers>> controller,
+            std::shared_ptr<platform::InGameUIDependencies<Checkers>> dependencies);
 };
 
 } // namespace checkers

@@ -8,7 +8,8 @@
 namespace checkers {
 
 host::ui::View CheckersDebugUI(std::shared_ptr<platform::InGameUIDependencies<Checkers>> dependencies) {
-    return ui::gameDebugStatisticsScreen(dependencies, &CheckersDatabaseStatistics::createRandomMatchesOnDates);
+    return ui::gameDebugStatisticsScreen(dependencies,
+                                         &CheckersDatabaseStatistics::createRandomMatchesOnDates);
 }
 
 } // namespace checkers

@@ -42,12 +42,14 @@ bool matchIsOpen(const Dependencies& dependencies) {
 View CheckersIcon(double size) {
     auto man = [size](host::Rgba fill, host::Rgba rim) {
         const double d = size * 0.56;
-        return ZStack(Alignment::center(), {Circle().fill(fill), Circle().stroke(rim, size * 0.05).padding(size * 0.09)})
+        return ZStack(Alignment::center(),
+                      {Circle().fill(fill), Circle().stroke(rim, size * 0.05).padding(size * 0.09)})
             .frame(d, d);
     };
-    return ZStack(Alignment::center(),
-                  {man(host::Rgba::hex(0xF2E8D5), host::Rgba::hex(0xB9A98C)).offset(size * 0.12, size * 0.1),
-                   man(host::Rgba::hex(0xB3261E), host::Rgba::hex(0x6E1510)).offset(-size * 0.1, -size * 0.1)})
+    return ZStack(
+               Alignment::center(),
+               {man(host::Rgba::hex(0xF2E8D5), host::Rgba::hex(0xB9A98C)).offset(size * 0.12, size * 0.1),
+                man(host::Rgba::hex(0xB3261E), host::Rgba::hex(0x6E1510)).offset(-size * 0.1, -size * 0.1)})
         .frame(size, size);
 }
 
@@ -56,29 +58,31 @@ View CheckersIngameUI::body(std::shared_ptr<Dependencies> dependencies) const {
     return showPages(
         "CheckersIngameUI", dependencies,
         [stack, dependencies](const CheckersInGamePage::winscreen& p) -> View {
-            return CheckersWinScreen(CheckersWinScreenContent::make(p.winnerPlayers, p.players, p.statistics, p.reason), stack,
-                                     dependencies->sendEvent);
+            return CheckersWinScreen(
+                CheckersWinScreenContent::make(p.winnerPlayers, p.players, p.statistics, p.reason), stack,
+                dependencies->sendEvent);
         },
         [stack, dependencies](const CheckersInGamePage::statisticsScreen&) -> View {
             return CheckersStatisticsUI(stack, dependencies->appDatabase);
         });
 }
 
-View CheckersInGameOptionsUI::body(std::shared_ptr<Dependencies> dependencies, std::function<View(View)> menu) {
+View CheckersInGameOptionsUI::body(std::shared_ptr<Dependencies> dependencies,
+                                   std::function<View(View)> menu) {
     auto send = dependencies->sendEvent;
-    return ui::ForfeitableOptionsMenu({CheckersIcon(),
-                                       std::move(menu),
-                                       [dependencies] { return matchIsOpen(*dependencies); },
-                                       [send] { send(Event{Event::didPressRestart{}}); },
-                                       [send] { send(Event{Event::gameEvent{CheckersInGameEvent::forfeit}}); },
-                                       [send] { send(Event{Event::dismissMenu{}}); },
-                                       "checkers"});
+    return ui::ForfeitableOptionsMenu(
+        {CheckersIcon(), std::move(menu), [dependencies] { return matchIsOpen(*dependencies); },
+         [send] { send(Event{Event::didPressRestart{}}); },
+         [send] { send(Event{Event::gameEvent{CheckersInGameEvent::forfeit}}); },
+         [send] { send(Event{Event::dismissMenu{}}); }, "checkers"});
 }
 
-std::vector<View> CheckersButtonLayout::buttons(std::shared_ptr<platform::GameButtonController<Checkers>> controller,
-                                                std::shared_ptr<Dependencies> dependencies) {
+std::vector<View>
+CheckersButtonLayout::buttons(std::shared_ptr<platform::GameButtonController<Checkers>> controller,
+                              std::shared_ptr<Dependencies> dependencies) {
     const bool disabled = controller && controller->isDisabled(CustomButtonType::stats);
-    return {ui::menuLookStatisticsBarButton(ui::sendingGameEvent(dependencies, CheckersInGameEvent::showStatistics), "checkers.stats", disabled)};
+    return {ui::menuLookStatisticsBarButton(
+        ui::sendingGameEvent(dependencies, CheckersInGameEvent::showStatistics), "checkers.stats", disabled)};
 }
 
 } // namespace checkers

@@ -41,7 +41,6 @@ struct CheckersIngameUI : ui::InGamePageHost<Checkers, CheckersInGamePage> {
     host::ui::View body(std::shared_ptr<Dependencies> dependencies) const;
 };
 
-
 // Checkers' picture where the game's icon belongs: a red man on a white one.
 host::ui::View CheckersIcon(double size = 50);
 

@@ -23,6 +23,7 @@ const ui::TwoSeatStatisticsRows<CheckersDatabaseStatistics>& checkersStatisticsR
 // The lifetime statistics of this device's player in a bottom panel over the table: the
 // title, the totals, and a fold-out per bot difficulty, read afresh (on a worker) each time a
 // block appears. Its close chevron pops the page off `navigation`.
-host::ui::View CheckersStatisticsUI(std::shared_ptr<CheckersPageStack> navigation, platform::AppDatabase appDatabase);
+host::ui::View CheckersStatisticsUI(std::shared_ptr<CheckersPageStack> navigation,
+                                    platform::AppDatabase appDatabase);
 
 } // namespace checkers

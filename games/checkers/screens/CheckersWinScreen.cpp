@@ -33,7 +33,8 @@ PlayerSlotOccupant seatOf(const std::vector<PlayerSlotOccupant>& players, std::s
 
 View headerOf(const CheckersWinScreenContent& content) {
     if (content.winner)
-        return ui::MatchOutcome{ui::MatchOutcome::win{content.headline.description(), ui::occupantColor(*content.winner),
+        return ui::MatchOutcome{ui::MatchOutcome::win{content.headline.description(),
+                                                      ui::occupantColor(*content.winner),
                                                       ui::readyImage(ui::occupantImage(*content.winner))}}
             .header();
     return ui::WinScreenHeader(content.headline.description(), [] { return CheckersIcon(44); });
@@ -58,7 +59,8 @@ CheckersWinScreenContent CheckersWinScreenContent::make(const std::vector<Player
     }
     for (std::size_t seat = 0; seat < 2; ++seat) {
         const PlayerSlotOccupant& occupant = content.players[seat];
-        content.playerResults.emplace_back(ui::occupantColor(occupant), ui::readyImage(ui::occupantImage(occupant)),
+        content.playerResults.emplace_back(ui::occupantColor(occupant),
+                                           ui::readyImage(ui::occupantImage(occupant)),
                                            seat == 0 ? white : black);
         if (std::find(winnerPlayers.begin(), winnerPlayers.end(), occupant) != winnerPlayers.end())
             content.highlightIndexes.push_back(static_cast<int>(seat));
@@ -87,7 +89,8 @@ View CheckersWinScreen(CheckersWinScreenContent content, std::shared_ptr<Checker
             };
         };
         View table =
-            ui::PlayersStatisticsTable(shared->rowLabels, shared->playerResults, shared->highlightIndexes).body();
+            ui::PlayersStatisticsTable(shared->rowLabels, shared->playerResults, shared->highlightIndexes)
+                .body();
         View buttons =
             VStack(HorizontalAlignment::center,
                    {ui::winScreenRestartButton(leaveWith(Event{Event::didPressRestart{}}), "checkers.win"),

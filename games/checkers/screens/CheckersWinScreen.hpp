@@ -45,7 +45,8 @@ struct CheckersWinScreenContent {
 // win badge. Each button takes the page off `navigation` without animation, then sends its
 // event. The shared win jingle plays each time it appears; one that cannot be played is
 // logged and the page shows silently.
-host::ui::View CheckersWinScreen(CheckersWinScreenContent content, std::shared_ptr<CheckersPageStack> navigation,
+host::ui::View CheckersWinScreen(CheckersWinScreenContent content,
+                                 std::shared_ptr<CheckersPageStack> navigation,
                                  std::function<void(platform::InGameUiEvent<Checkers>)> send);
 
 } // namespace checkers

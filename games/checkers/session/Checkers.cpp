@@ -13,7 +13,8 @@ Checkers::GameCreationDataType Checkers::restartCreationData(const Configuration
     return {CheckersCreateSessionMessageData::restart{host::UUID::random()}};
 }
 
-std::shared_ptr<CheckersNetworkReceiver> Checkers::makeNetworkReceiver(std::shared_ptr<CheckersGameInstance> instance) {
+std::shared_ptr<CheckersNetworkReceiver>
+Checkers::makeNetworkReceiver(std::shared_ptr<CheckersGameInstance> instance) {
     return std::make_shared<CheckersNetworkReceiver>(instance->game);
 }
 

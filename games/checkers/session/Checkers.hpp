@@ -57,7 +57,8 @@ struct Checkers : platform::DefaultGameType<Checkers> {
     static GameCreationDataType newGameCreationData(const ConfigurationType& configuration);
     static GameCreationDataType restartCreationData(const ConfigurationType& configuration);
     // The receiver shares the instance's controller, so both see the same match.
-    static std::shared_ptr<CheckersNetworkReceiver> makeNetworkReceiver(std::shared_ptr<CheckersGameInstance> instance);
+    static std::shared_ptr<CheckersNetworkReceiver>
+    makeNetworkReceiver(std::shared_ptr<CheckersGameInstance> instance);
 };
 
 } // namespace checkers

@@ -23,8 +23,7 @@ bool onBoard(std::int64_t x, std::int64_t y) {
 } // namespace
 
 CheckersGame::CheckersGame(Dependencies dependencies)
-    : deps_(std::move(dependencies)),
-      gameState_(CheckersGameState::fromMoves(deps_.configuration, {})) {}
+    : deps_(std::move(dependencies)), gameState_(CheckersGameState::fromMoves(deps_.configuration, {})) {}
 
 std::shared_ptr<CheckersGame> CheckersGame::create(Dependencies dependencies,
                                                    const CheckersCreateSessionMessageData& creationData) {
@@ -34,7 +33,8 @@ std::shared_ptr<CheckersGame> CheckersGame::create(Dependencies dependencies,
     const auto* running = std::get_if<CheckersCreateSessionMessageData::runningGame>(&creationData.value);
     // A running record that does not replay leaves a blank match under its identifier.
     if (!running || !game->startFromRunningGame(running->state, running->matchId))
-        game->start(running ? CheckersCreateSessionMessageData{CheckersCreateSessionMessageData::newGame{running->matchId}}
+        game->start(running ? CheckersCreateSessionMessageData{CheckersCreateSessionMessageData::newGame{
+                                  running->matchId}}
                             : creationData);
     return game;
 }
@@ -44,7 +44,8 @@ std::shared_ptr<CheckersGame> CheckersGame::create(Dependencies dependencies,
 void CheckersGame::start(const CheckersCreateSessionMessageData& creationData) {
     if (const auto* running = std::get_if<CheckersCreateSessionMessageData::runningGame>(&creationData.value))
         startFromRunningGame(running->state, running->matchId);
-    else if (const auto* restarted = std::get_if<CheckersCreateSessionMessageData::restart>(&creationData.value))
+    else if (const auto* restarted =
+                 std::get_if<CheckersCreateSessionMessageData::restart>(&creationData.value))
         restart(restarted->matchId);
     else
         startFromBlankState(creationData.matchId());
@@ -129,7 +130,8 @@ std::optional<std::int64_t> CheckersGame::requestingSeat(const CheckersStateUpda
     return seat(gameState_.currentTurn());
 }
 
-void CheckersGame::performNetworkedMove(std::int64_t fromX, std::int64_t fromY, std::int64_t toX, std::int64_t toY) {
+void CheckersGame::performNetworkedMove(std::int64_t fromX, std::int64_t fromY, std::int64_t toX,
+                                        std::int64_t toY) {
     const CheckersStateUpdateMessageData update{CheckersStateUpdateMessageData::move{fromX, fromY, toX, toY}};
     if (auto refusal = refusalOf(update)) {
         log("refused an executed move: " + *refusal);
@@ -173,7 +175,8 @@ void CheckersGame::finishMove() {
 
 void CheckersGame::performNetworkedForfeit(CheckersColor colorWhoForfeited) {
     if (gameState_.isOver()) {
-        log("ignored a forfeit of " + std::string(caseName(colorWhoForfeited)) + " after the end of the match");
+        log("ignored a forfeit of " + std::string(caseName(colorWhoForfeited)) +
+            " after the end of the match");
         return;
     }
     animator_.cancelAll();
@@ -315,7 +318,8 @@ void CheckersGame::presentTurn() {
     CheckersTurnHighlights highlights;
     if (localPlayerToMove()) {
         for (const CheckersMove& move : gameState_.possibleMoves()) {
-            if (std::find(highlights.pickable.begin(), highlights.pickable.end(), move.from) == highlights.pickable.end())
+            if (std::find(highlights.pickable.begin(), highlights.pickable.end(), move.from) ==
+                highlights.pickable.end())
                 highlights.pickable.push_back(move.from);
         }
         // A capture that goes on has one piece to move: it stays picked.
@@ -345,7 +349,8 @@ void CheckersGame::presentTurn() {
         deps_.playerSlots.startTurn(toMove);
     CheckersSeatHolder holders[2];
     for (int seat = 0; seat < 2; ++seat)
-        holders[seat] = deps_.playerSlots.isLocalPlayerSlot(seat) ? CheckersSeatHolder::localPlayer : CheckersSeatHolder::other;
+        holders[seat] = deps_.playerSlots.isLocalPlayerSlot(seat) ? CheckersSeatHolder::localPlayer
+                                                                  : CheckersSeatHolder::other;
     for (int seat = 0; seat < 2; ++seat)
         deps_.table->setHint(seat, checkersHintFor(gameState_, seat, holders, selected_.has_value()));
 }
@@ -443,7 +448,8 @@ void CheckersGame::reportCaptureAchievements(const CheckersMove& move) {
 void CheckersGame::trackMatchResult() {
     if (!deps_.trackMatchEnd)
         return;
-    const bool whiteLocal = deps_.playerSlots.isLocalPlayerSlot(0), blackLocal = deps_.playerSlots.isLocalPlayerSlot(1);
+    const bool whiteLocal = deps_.playerSlots.isLocalPlayerSlot(0),
+               blackLocal = deps_.playerSlots.isLocalPlayerSlot(1);
     // A spectator reports nothing.
     if (!whiteLocal && !blackLocal)
         return;
@@ -451,8 +457,9 @@ void CheckersGame::trackMatchResult() {
     if (winner == "Draw")
         deps_.trackMatchEnd(platform::Analytics::Result::draw);
     else
-        deps_.trackMatchEnd((winner == "White" ? whiteLocal : blackLocal) ? platform::Analytics::Result::win
-                                                                          : platform::Analytics::Result::lose);
+        deps_.trackMatchEnd((winner == "White" ? whiteLocal : blackLocal)
+                                ? platform::Analytics::Result::win
+                                : platform::Analytics::Result::lose);
 }
 
 void CheckersGame::save() {

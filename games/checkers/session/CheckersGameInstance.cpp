@@ -2,8 +2,9 @@
 
 namespace checkers {
 
-std::shared_ptr<CheckersGameInstance> CheckersGameInstance::create(CheckersGame::Dependencies dependencies,
-                                                                   const CheckersCreateSessionMessageData& creationData) {
+std::shared_ptr<CheckersGameInstance>
+CheckersGameInstance::create(CheckersGame::Dependencies dependencies,
+                             const CheckersCreateSessionMessageData& creationData) {
     auto saveService = dependencies.gameSaveService;
     auto instance = std::make_shared<CheckersGameInstance>();
     instance->game = CheckersGame::create(std::move(dependencies), creationData);

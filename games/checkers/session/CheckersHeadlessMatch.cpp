@@ -56,7 +56,8 @@ template <> void checkers::CheckersHeadlessGame::act(Device& device, std::mt1993
         return;
     }
     const CheckersPosition from = *lit.selected;
-    const CheckersPosition to = lit.destinations[static_cast<std::size_t>(random() % lit.destinations.size())];
+    const CheckersPosition to =
+        lit.destinations[static_cast<std::size_t>(random() % lit.destinations.size())];
     if (random() % 3 == 0)
         device.table->drag(from, to);
     else

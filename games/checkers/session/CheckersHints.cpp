@@ -22,17 +22,20 @@ CheckersHint checkersHintFor(const CheckersGameState& state, int seat, const Che
     if (toMove != seat) {
         if (holders[toMove] == CheckersSeatHolder::localPlayer)
             return {};
-        return {text("Checkers.Hintbox.TheirTurn"), text("Checkers.Hintbox.WaitingForOpponent"), std::nullopt};
+        return {text("Checkers.Hintbox.TheirTurn"), text("Checkers.Hintbox.WaitingForOpponent"),
+                std::nullopt};
     }
     const bool captureFirst = !state.possibleMoves().empty() && state.possibleMoves().front().isCapture();
     const char* message = nullptr;
     if (continuesCapture(state))
-        message = holdingPiece ? "Checkers.Hintbox.SelectEmptyTileToJumpToToCapture" : "Checkers.Hintbox.ContinueCapture";
+        message = holdingPiece ? "Checkers.Hintbox.SelectEmptyTileToJumpToToCapture"
+                               : "Checkers.Hintbox.ContinueCapture";
     else if (captureFirst)
         message = holdingPiece ? "Checkers.Hintbox.ForcedCaptureSelectEmptyTileToJumpToToCapture"
                                : "Checkers.Hintbox.SelectPieceToCaptureWith";
     else
-        message = holdingPiece ? "Checkers.Hintbox.SelectTileToJumpTo" : "Checkers.Hintbox.SelectAPieceToMove";
+        message =
+            holdingPiece ? "Checkers.Hintbox.SelectTileToJumpTo" : "Checkers.Hintbox.SelectAPieceToMove";
     return {text("Checkers.Hintbox.YourTurn"), text(message), std::nullopt};
 }
 

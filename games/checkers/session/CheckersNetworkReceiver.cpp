@@ -12,10 +12,12 @@ void CheckersNetworkReceiver::receiveStateUpdate(const CheckersStateUpdateMessag
     if (const auto* move = std::get_if<CheckersStateUpdateMessageData::move>(&update.value))
         game->performNetworkedMove(move->fromX, move->fromY, move->toX, move->toY);
     else
-        game->performNetworkedForfeit(std::get<CheckersStateUpdateMessageData::forfeit>(update.value).colorWhoForfeited);
+        game->performNetworkedForfeit(
+            std::get<CheckersStateUpdateMessageData::forfeit>(update.value).colorWhoForfeited);
 }
 
-std::optional<std::string> CheckersNetworkReceiver::refusalOfRestart(const CheckersCreateSessionMessageData& data) const {
+std::optional<std::string>
+CheckersNetworkReceiver::refusalOfRestart(const CheckersCreateSessionMessageData& data) const {
     const auto* running = std::get_if<CheckersCreateSessionMessageData::runningGame>(&data.value);
     if (!running)
         return std::nullopt;

@@ -71,8 +71,8 @@ public:
     // Queues the move's animation on the animator, after whatever is queued before it: the
     // piece travels in a low arc, a crowned man hops and turns over, then a captured piece
     // flies to its boneyard slot. `after` is `before` applying `move`.
-    virtual void playMove(const CheckersGameState& before, const CheckersMove& move, const CheckersGameState& after,
-                          platform::MetaAnimator& animator) = 0;
+    virtual void playMove(const CheckersGameState& before, const CheckersMove& move,
+                          const CheckersGameState& after, platform::MetaAnimator& animator) = 0;
 
     virtual void showHighlights(const CheckersTurnHighlights& highlights) = 0;
     // The pieces on these squares follow what another device's player carries (the pieces

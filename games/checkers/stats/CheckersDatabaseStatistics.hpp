@@ -37,8 +37,8 @@ struct CheckersDatabaseStatistics
     // Lifetime figures of the local player's finished matches.
     static constexpr Own averageMovesPerMatch{&matches, "moves", "failed getting average moves per match",
                                               Own::Kind::mean};
-    static constexpr Own averageCapturesPerMatch{&matches, "captures", "failed getting average captures per match",
-                                                 Own::Kind::mean};
+    static constexpr Own averageCapturesPerMatch{
+        &matches, "captures", "failed getting average captures per match", Own::Kind::mean};
     static constexpr Own averageCrownsPerMatch{&matches, "crowns", "failed getting average crowns per match",
                                                Own::Kind::mean};
     static constexpr Own doubleJumps{&matches, "doubleJumps", "failed getting double jumps", Own::Kind::sum};

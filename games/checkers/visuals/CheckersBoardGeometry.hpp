@@ -18,7 +18,7 @@ inline constexpr float pieceHeight = 0.0447625f; // a piece's centre at rest on 
 inline constexpr float tileHeight = 0.0401f;     // the squares' touch planes, on the board's top
 inline constexpr float pieceRadius = 0.0195f;
 inline constexpr float pieceDepth = 0.0095f;
-inline constexpr float liftHeight = 0.008f;       // a picked or hovered piece floats this much
+inline constexpr float liftHeight = 0.008f; // a picked or hovered piece floats this much
 // A move's arc rises half the way it covers, at most this much; a taken piece's arc as well.
 inline constexpr float arcHeight = 0.04f;
 inline constexpr double moveSeconds = 0.3;
@@ -55,7 +55,11 @@ inline std::optional<CheckersPosition> squareAt(const glm::vec3& point) {
 }
 
 // A man lies as modelled; a king lies turned over, a half turn about z.
-inline glm::quat manOrientation() { return glm::quat(1.0f, 0.0f, 0.0f, 0.0f); }
-inline glm::quat kingOrientation() { return glm::quat(7.54979e-8f, 0.0f, 0.0f, 1.0f); }
+inline glm::quat manOrientation() {
+    return glm::quat(1.0f, 0.0f, 0.0f, 0.0f);
+}
+inline glm::quat kingOrientation() {
+    return glm::quat(7.54979e-8f, 0.0f, 0.0f, 1.0f);
+}
 
 } // namespace checkers::geometry

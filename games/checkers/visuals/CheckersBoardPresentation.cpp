@@ -56,9 +56,10 @@ CheckersBoardPresentation::CheckersBoardPresentation(CheckersAssetManifest asset
         root->set(host::CollisionComponent{{pieceShape}, {}, false});
         gameRoot_->addChild(root);
         if (services_.shadows) {
-            services_.shadows->addEffect(root, runner::SimpleAmbientOcclusionHandler::Shape::circular(0.01425f),
-                                         runner::SimpleAmbientOcclusionHandler::AffectedSurface::rectangularPlane(
-                                             shadowPlane_, {0.0f, 0.0f}, 0.35, 0.35));
+            services_.shadows->addEffect(
+                root, runner::SimpleAmbientOcclusionHandler::Shape::circular(0.01425f),
+                runner::SimpleAmbientOcclusionHandler::AffectedSurface::rectangularPlane(
+                    shadowPlane_, {0.0f, 0.0f}, 0.35, 0.35));
         }
         if (services_.listen)
             services_.listen(root);
@@ -83,8 +84,14 @@ CheckersBoardPresentation::CheckersBoardPresentation(CheckersAssetManifest asset
         // boxes beyond its near and far edges.
         const float w = 8 * geometry::squareSize, side = 0.34f, front = 0.34f;
         services_.pointOfInterest->setPointOfInterest(runner::PointOfInterest(
-            {{-w / 2, 0.04f, -w / 2}, {w / 2, 0.04f, -w / 2}, {-w / 2, 0.04f, w / 2}, {w / 2, 0.04f, w / 2},
-             {-side, 0.0f, -w / 2}, {side, 0.0f, w / 2}, {0.0f, 0.0f, front}, {0.0f, 0.0f, -front}},
+            {{-w / 2, 0.04f, -w / 2},
+             {w / 2, 0.04f, -w / 2},
+             {-w / 2, 0.04f, w / 2},
+             {w / 2, 0.04f, w / 2},
+             {-side, 0.0f, -w / 2},
+             {side, 0.0f, w / 2},
+             {0.0f, 0.0f, front},
+             {0.0f, 0.0f, -front}},
             runner::PointOfInterest::Priority::game, glm::normalize(glm::vec3(0.0f, 5.0f, 1.0f)), 0.0f,
             runner::PointOfInterest::Perspective::normal,
             runner::PointOfInterest::Focus::point({0.0f, 0.08f, 0.0f})));
@@ -103,7 +110,8 @@ glm::vec3 CheckersBoardPresentation::restingPosition(const CheckersPiecePosition
 }
 
 glm::quat CheckersBoardPresentation::restingOrientation(const CheckersPiecePosition& position) const {
-    const glm::quat base = position.piece().isKing() ? geometry::kingOrientation() : geometry::manOrientation();
+    const glm::quat base =
+        position.piece().isKing() ? geometry::kingOrientation() : geometry::manOrientation();
     const auto* boneyard = std::get_if<CheckersPiecePosition::Boneyard>(&position.value);
     if (!boneyard)
         return base;
@@ -179,7 +187,8 @@ void CheckersBoardPresentation::remoteDragEnded() {
         if (!square.isOnBoard() || !pieceOnSquare_[squareIndex(square)])
             continue;
         const auto& entity = piece(*pieceOnSquare_[squareIndex(square)]);
-        if (std::none_of(returning_.begin(), returning_.end(), [&](const auto& entry) { return entry.first == entity; }))
+        if (std::none_of(returning_.begin(), returning_.end(),
+                         [&](const auto& entry) { return entry.first == entity; }))
             returning_.emplace_back(entity, geometry::squarePosition(square));
     }
 }
@@ -214,14 +223,16 @@ void CheckersBoardPresentation::tick(double deltaTime) {
     if (warningLeft_ > 0.0) {
         warningLeft_ -= deltaTime;
         warningGlow_->setEnabled(warningLeft_ > 0.0);
-        warningGlow_->setScale(glm::vec3(static_cast<float>(std::clamp(warningLeft_ / warningSeconds * 2.0, 0.0, 1.0))));
+        warningGlow_->setScale(
+            glm::vec3(static_cast<float>(std::clamp(warningLeft_ / warningSeconds * 2.0, 0.0, 1.0))));
     }
     const float share = std::min(1.0f, returnRate * static_cast<float>(std::max(0.0, deltaTime)));
     for (auto it = returning_.begin(); it != returning_.end();) {
         const glm::vec3 position = glm::mix(it->first->position(), it->second, share);
         it->first->setPosition(position);
-        it = glm::distance(position, it->second) < 0.0005f ? (it->first->setPosition(it->second), returning_.erase(it))
-                                                           : it + 1;
+        it = glm::distance(position, it->second) < 0.0005f
+                 ? (it->first->setPosition(it->second), returning_.erase(it))
+                 : it + 1;
     }
     if (services_.shadows)
         services_.shadows->tick(deltaTime);
@@ -346,7 +357,8 @@ void CheckersBoardPresentation::pickupCancelled(const host::Entity& entity) {
         listener->pickupCancelled(*from);
     refreshGlows();
     // A cancelled pick-up never sends a move: the piece only goes home.
-    if (from && pieceOnSquare_[squareIndex(*from)] && piece(*pieceOnSquare_[squareIndex(*from)]).get() == &entity)
+    if (from && pieceOnSquare_[squareIndex(*from)] &&
+        piece(*pieceOnSquare_[squareIndex(*from)]).get() == &entity)
         returning_.emplace_back(piece(*pieceOnSquare_[squareIndex(*from)]), geometry::squarePosition(*from));
 }
 

@@ -42,7 +42,9 @@ public:
     CheckersBoardPresentation(CheckersAssetManifest assets, std::shared_ptr<host::Entity> gameRoot,
                               CheckersBoardServices services = {});
 
-    void setSquareListener(std::weak_ptr<CheckersSquareListener> listener) override { listener_ = std::move(listener); }
+    void setSquareListener(std::weak_ptr<CheckersSquareListener> listener) override {
+        listener_ = std::move(listener);
+    }
     void showState(const CheckersGameState& state) override;
     void playStart(const CheckersGameState& state, platform::MetaAnimator& animator) override;
     void playMove(const CheckersGameState& before, const CheckersMove& move, const CheckersGameState& after,
@@ -73,7 +75,9 @@ public:
     glm::quat restingOrientation(const CheckersPiecePosition& position) const;
 
     const std::vector<CheckersVisualTile>& tiles() const { return tiles_; }
-    const std::shared_ptr<host::Entity>& piece(CheckersPieceId id) const { return pieces_[static_cast<std::size_t>(index(id))]; }
+    const std::shared_ptr<host::Entity>& piece(CheckersPieceId id) const {
+        return pieces_[static_cast<std::size_t>(index(id))];
+    }
     const std::shared_ptr<host::Entity>& warningGlow() const { return warningGlow_; }
     // The synchroniser's view of a piece (with a synchroniser only).
     const std::shared_ptr<CheckersPieceSyncProxy>& syncProxy(CheckersPieceId id) const {

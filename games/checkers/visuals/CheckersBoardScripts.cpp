@@ -21,30 +21,41 @@ namespace {
 using platform::EasingMode;
 using platform::EasingType;
 
-platform::Easer eased(EasingMode mode) { return {mode}; }
-platform::Easer linear() { return eased(EasingMode::easeInOut(EasingType::linear{})); }
-platform::Easer sine() { return eased(EasingMode::easeInOut(EasingType::sine{})); }
+platform::Easer eased(EasingMode mode) {
+    return {mode};
+}
+platform::Easer linear() {
+    return eased(EasingMode::easeInOut(EasingType::linear{}));
+}
+platform::Easer sine() {
+    return eased(EasingMode::easeInOut(EasingType::sine{}));
+}
 
-constexpr glm::vec3 up(float height) { return {0.0f, height, 0.0f}; }
+constexpr glm::vec3 up(float height) {
+    return {0.0f, height, 0.0f};
+}
 
 } // namespace
 
-platform::RigPtr CheckersBoardPresentation::soundAfter(double delay, const std::shared_ptr<platform::QFAudioGroup>& sounds,
+platform::RigPtr CheckersBoardPresentation::soundAfter(double delay,
+                                                       const std::shared_ptr<platform::QFAudioGroup>& sounds,
                                                        const std::shared_ptr<host::Entity>& at) const {
     if (!sounds)
         return platform::delay(delay);
-    return platform::inSequence({platform::delay(delay), std::make_shared<platform::PlayAudioFireAndForget>(sounds, 0.0, at)});
+    return platform::inSequence(
+        {platform::delay(delay), std::make_shared<platform::PlayAudioFireAndForget>(sounds, 0.0, at)});
 }
 
 // Dims every glow of the board to nothing; a glow already lower is left alone.
 platform::MetaRigPtr CheckersBoardPresentation::glowsFade() {
-    return std::make_shared<platform::LinearValue<double>>(geometry::glowFadeSeconds, 1.0, 0.0, linear(), [this](double v) {
-        const float at = static_cast<float>(v);
-        for (auto& tile : tiles_) {
-            tile.setDropGlow(std::min(tile.dropGlow(), at));
-            tile.setPickupGlow(std::min(tile.pickupGlow(), at));
-        }
-    });
+    return std::make_shared<platform::LinearValue<double>>(
+        geometry::glowFadeSeconds, 1.0, 0.0, linear(), [this](double v) {
+            const float at = static_cast<float>(v);
+            for (auto& tile : tiles_) {
+                tile.setDropGlow(std::min(tile.dropGlow(), at));
+                tile.setPickupGlow(std::min(tile.pickupGlow(), at));
+            }
+        });
 }
 
 void CheckersBoardPresentation::playStart(const CheckersGameState& state, platform::MetaAnimator& animator) {
@@ -64,7 +75,8 @@ void CheckersBoardPresentation::playStart(const CheckersGameState& state, platfo
         entity->setScale(glm::vec3(0.001f));
         drops.push_back({entity, rest});
         auto grow = std::make_shared<platform::LinearValue<float>>(
-            geometry::startGrowSeconds, 0.0001f, 1.0f, linear(), [entity](float v) { entity->setScale(glm::vec3(v)); });
+            geometry::startGrowSeconds, 0.0001f, 1.0f, linear(),
+            [entity](float v) { entity->setScale(glm::vec3(v)); });
         auto fall = std::make_shared<platform::LinearTranslation>(
             geometry::startFallSeconds, rest, eased(EasingMode::easeOut(EasingType::bounce{2.0, 2.0})));
         falls.push_back(std::make_shared<platform::WithEntity>(
@@ -82,7 +94,8 @@ void CheckersBoardPresentation::playStart(const CheckersGameState& state, platfo
                 drop.entity->setOrientation(geometry::manOrientation());
             }
         }),
-        glowsFade(), std::make_shared<platform::MetaInStaggeredSequence>(std::move(falls), geometry::startStagger)});
+        glowsFade(),
+        std::make_shared<platform::MetaInStaggeredSequence>(std::move(falls), geometry::startStagger)});
 }
 
 void CheckersBoardPresentation::playMove(const CheckersGameState& before, const CheckersMove& move,
@@ -99,31 +112,32 @@ void CheckersBoardPresentation::playMove(const CheckersGameState& before, const 
 
     // The mover travels in an arc as high as half the way, at most 4 cm, from wherever it
     // is when its turn comes (a dropped piece may lie on its square already).
-    animator.enqueue(platform::MetaRigList{std::make_shared<platform::MetaInParallel>([this, entity, destination, base] {
-        const glm::vec3 p = entity->position();
-        const float h = std::min(0.5f * glm::length(glm::vec2(p.x - destination.x, p.z - destination.z)),
-                                 geometry::arcHeight);
-        glm::vec3 middle = (p + destination) * 0.5f;
-        middle.y = destination.y;
-        auto travel = std::make_shared<platform::CubicTranslation>(geometry::moveSeconds, middle + up(h),
-                                                                    destination + up(h), destination, sine());
-        auto settle = std::make_shared<platform::LinearRotation>(0.2, base, linear(), true);
-        return platform::MetaRigList{
-            glowsFade(), std::make_shared<platform::WithEntity>(
-                             platform::RigList{platform::inParallel(
-                                 {travel, settle, soundAfter(0.2, assets_.dropPieceSounds, entity)})},
-                             entity)};
-    })});
+    animator.enqueue(
+        platform::MetaRigList{std::make_shared<platform::MetaInParallel>([this, entity, destination, base] {
+            const glm::vec3 p = entity->position();
+            const float h = std::min(0.5f * glm::length(glm::vec2(p.x - destination.x, p.z - destination.z)),
+                                     geometry::arcHeight);
+            glm::vec3 middle = (p + destination) * 0.5f;
+            middle.y = destination.y;
+            auto travel = std::make_shared<platform::CubicTranslation>(
+                geometry::moveSeconds, middle + up(h), destination + up(h), destination, sine());
+            auto settle = std::make_shared<platform::LinearRotation>(0.2, base, linear(), true);
+            return platform::MetaRigList{
+                glowsFade(), std::make_shared<platform::WithEntity>(
+                                 platform::RigList{platform::inParallel(
+                                     {travel, settle, soundAfter(0.2, assets_.dropPieceSounds, entity)})},
+                                 entity)};
+        })});
 
     if (move.crowns) {
         // A new king hops in place and turns over, cheered.
-        auto hop = std::make_shared<platform::QuadraticTranslation>(geometry::crownSeconds, destination,
-                                                                     destination + up(geometry::crownHopHeight),
-                                                                     destination, sine());
+        auto hop = std::make_shared<platform::QuadraticTranslation>(
+            geometry::crownSeconds, destination, destination + up(geometry::crownHopHeight), destination,
+            sine());
         auto turn = platform::inSequence(
             {platform::delay(0.15),
-             std::make_shared<platform::LinearRotation>(0.2, geometry::kingOrientation(),
-                                                        eased(EasingMode::easeInOut(EasingType::circle{})), true),
+             std::make_shared<platform::LinearRotation>(
+                 0.2, geometry::kingOrientation(), eased(EasingMode::easeInOut(EasingType::circle{})), true),
              platform::delay(0.15)});
         animator.enqueue(platform::MetaRigList{std::make_shared<platform::WithEntity>(
             platform::RigList{
@@ -137,12 +151,15 @@ void CheckersBoardPresentation::playMove(const CheckersGameState& before, const 
             // Once the mover has landed, the taken piece flies to its place beside the board.
             const CheckersPiecePosition rest = after.piecePosition(taken->id);
             const glm::vec3 from = geometry::squarePosition(*move.captures), to = restingPosition(rest);
-            auto fly = std::make_shared<platform::CubicTranslation>(geometry::moveSeconds, from + up(geometry::arcHeight),
-                                                                     to + up(geometry::arcHeight), to, sine());
+            auto fly = std::make_shared<platform::CubicTranslation>(geometry::moveSeconds,
+                                                                    from + up(geometry::arcHeight),
+                                                                    to + up(geometry::arcHeight), to, sine());
             auto turn = platform::inSequence(
-                {platform::delay(0.1), std::make_shared<platform::LinearRotation>(0.1, restingOrientation(rest), linear(), true)});
+                {platform::delay(0.1),
+                 std::make_shared<platform::LinearRotation>(0.1, restingOrientation(rest), linear(), true)});
             animator.enqueue(platform::MetaRigList{std::make_shared<platform::WithEntity>(
-                platform::RigList{platform::inParallel({fly, turn, soundAfter(0.2, sounds, entity)})}, piece(taken->id))});
+                platform::RigList{platform::inParallel({fly, turn, soundAfter(0.2, sounds, entity)})},
+                piece(taken->id))});
         }
     }
     pieceOnSquare_.fill(std::nullopt);

@@ -8,12 +8,15 @@
 namespace checkers {
 
 CheckersVisualTile::CheckersVisualTile(CheckersPosition square, const host::Entity& pickupGlowModel,
-                                       const host::Entity& dropGlowModel, const host::Entity& hoveredDropGlowModel)
+                                       const host::Entity& dropGlowModel,
+                                       const host::Entity& hoveredDropGlowModel)
     : square_(square) {
-    entity_ = host::Entity::make("CheckersTile(" + std::to_string(square.x) + ", " + std::to_string(square.y) + ")");
+    entity_ = host::Entity::make("CheckersTile(" + std::to_string(square.x) + ", " +
+                                 std::to_string(square.y) + ")");
     host::CollisionComponent collision;
-    collision.shapes.push_back(host::ShapeResource::generateBox({geometry::squareSize, 0.001f, geometry::squareSize})
-                                   ->offsetBy({0.0f, 0.0001f, 0.0f}));
+    collision.shapes.push_back(
+        host::ShapeResource::generateBox({geometry::squareSize, 0.001f, geometry::squareSize})
+            ->offsetBy({0.0f, 0.0001f, 0.0f}));
     entity_->set(std::move(collision));
     glm::vec3 position = geometry::squarePosition(square);
     position.y = geometry::tileHeight;

@@ -14,8 +14,8 @@ namespace checkers {
 // its strength is its scale.
 class CheckersVisualTile {
 public:
-    CheckersVisualTile(CheckersPosition square, const host::Entity& pickupGlowModel, const host::Entity& dropGlowModel,
-                       const host::Entity& hoveredDropGlowModel);
+    CheckersVisualTile(CheckersPosition square, const host::Entity& pickupGlowModel,
+                       const host::Entity& dropGlowModel, const host::Entity& hoveredDropGlowModel);
 
     const std::shared_ptr<host::Entity>& entity() const { return entity_; }
     const CheckersPosition& square() const { return square_; }

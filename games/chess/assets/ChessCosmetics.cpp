@@ -22,21 +22,33 @@ PieceModels classic() {
 }
 
 PieceModels jadeBrass() {
-    return {{{Catalogue::chessJadeBrassPieceJadeBrassPawnBrassModel(), Catalogue::chessJadeBrassPieceJadeBrassBishopBrassModel(),
-              Catalogue::chessJadeBrassPieceJadeBrassKnightBrassModel(), Catalogue::chessJadeBrassPieceJadeBrassRookBrassModel(),
-              Catalogue::chessJadeBrassPieceJadeBrassQueenBrassModel(), Catalogue::chessJadeBrassPieceJadeBrassKingBrassModel()},
-             {Catalogue::chessJadeBrassPieceJadeBrassPawnJadeModel(), Catalogue::chessJadeBrassPieceJadeBrassBishopJadeModel(),
-              Catalogue::chessJadeBrassPieceJadeBrassKnightJadeModel(), Catalogue::chessJadeBrassPieceJadeBrassRookJadeModel(),
-              Catalogue::chessJadeBrassPieceJadeBrassQueenJadeModel(), Catalogue::chessJadeBrassPieceJadeBrassKingJadeModel()}}};
+    return {{{Catalogue::chessJadeBrassPieceJadeBrassPawnBrassModel(),
+              Catalogue::chessJadeBrassPieceJadeBrassBishopBrassModel(),
+              Catalogue::chessJadeBrassPieceJadeBrassKnightBrassModel(),
+              Catalogue::chessJadeBrassPieceJadeBrassRookBrassModel(),
+              Catalogue::chessJadeBrassPieceJadeBrassQueenBrassModel(),
+              Catalogue::chessJadeBrassPieceJadeBrassKingBrassModel()},
+             {Catalogue::chessJadeBrassPieceJadeBrassPawnJadeModel(),
+              Catalogue::chessJadeBrassPieceJadeBrassBishopJadeModel(),
+              Catalogue::chessJadeBrassPieceJadeBrassKnightJadeModel(),
+              Catalogue::chessJadeBrassPieceJadeBrassRookJadeModel(),
+              Catalogue::chessJadeBrassPieceJadeBrassQueenJadeModel(),
+              Catalogue::chessJadeBrassPieceJadeBrassKingJadeModel()}}};
 }
 
 PieceModels minimalistic() {
-    return {{{Catalogue::chessMinimalisticPieceWhitePawnModel(), Catalogue::chessMinimalisticPieceWhiteBishopModel(),
-              Catalogue::chessMinimalisticPieceWhiteKnightModel(), Catalogue::chessMinimalisticPieceWhiteRookModel(),
-              Catalogue::chessMinimalisticPieceWhiteQueenModel(), Catalogue::chessMinimalisticPieceWhiteKingModel()},
-             {Catalogue::chessMinimalisticPieceBlackPawnModel(), Catalogue::chessMinimalisticPieceBlackBishopModel(),
-              Catalogue::chessMinimalisticPieceBlackKnightModel(), Catalogue::chessMinimalisticPieceBlackRookModel(),
-              Catalogue::chessMinimalisticPieceBlackQueenModel(), Catalogue::chessMinimalisticPieceBlackKingModel()}}};
+    return {{{Catalogue::chessMinimalisticPieceWhitePawnModel(),
+              Catalogue::chessMinimalisticPieceWhiteBishopModel(),
+              Catalogue::chessMinimalisticPieceWhiteKnightModel(),
+              Catalogue::chessMinimalisticPieceWhiteRookModel(),
+              Catalogue::chessMinimalisticPieceWhiteQueenModel(),
+              Catalogue::chessMinimalisticPieceWhiteKingModel()},
+             {Catalogue::chessMinimalisticPieceBlackPawnModel(),
+              Catalogue::chessMinimalisticPieceBlackBishopModel(),
+              Catalogue::chessMinimalisticPieceBlackKnightModel(),
+              Catalogue::chessMinimalisticPieceBlackRookModel(),
+              Catalogue::chessMinimalisticPieceBlackQueenModel(),
+              Catalogue::chessMinimalisticPieceBlackKingModel()}}};
 }
 
 PieceModels topDown() {
@@ -53,7 +65,8 @@ const std::map<std::int64_t, ChessSkin>& skins() {
         {0, {0, "Chess.Skin.Classic", Catalogue::chessClassicBoardnormalChessBoardModel(), classic()}},
         {1, {1, "Chess.Skin.JadeBrass", Catalogue::chessJadeBrassBoardChessBoardModel(), jadeBrass()}},
         {2,
-         {2, "Chess.Skin.Minimalistic", Catalogue::chessMinimalisticBoardChessboardMinimalisticModel(), minimalistic()}},
+         {2, "Chess.Skin.Minimalistic", Catalogue::chessMinimalisticBoardChessboardMinimalisticModel(),
+          minimalistic()}},
         // The flat tokens lie on the classic board.
         {3, {3, "UI.ARToggle.NonARTitle", Catalogue::chessClassicBoardnormalChessBoardModel(), topDown()}},
     };

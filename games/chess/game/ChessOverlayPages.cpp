@@ -19,7 +19,8 @@ void ChessOverlayPages::showPromotion(ChessPieceColor, const std::vector<ChessPi
             auto pages = s->stack();
             pages.erase(std::remove_if(pages.begin(), pages.end(),
                                        [](const ChessInGamePage& p) {
-                                           return std::holds_alternative<ChessInGamePage::pawnPromotion>(p.value);
+                                           return std::holds_alternative<ChessInGamePage::pawnPromotion>(
+                                               p.value);
                                        }),
                         pages.end());
             s->setStack(std::move(pages));
@@ -30,13 +31,18 @@ void ChessOverlayPages::showPromotion(ChessPieceColor, const std::vector<ChessPi
     push({ChessInGamePage::pawnPromotion{std::move(send)}});
 }
 
-void ChessOverlayPages::showWin(const std::vector<platform::PlayerSlotOccupant>& players, const ChessGameSummary& summary) {
+void ChessOverlayPages::showWin(const std::vector<platform::PlayerSlotOccupant>& players,
+                                const ChessGameSummary& summary) {
     push({ChessInGamePage::winscreen{ChessWinScreenResult::make(summary.endType, players),
                                      chessWinScreenStatistics(summary)}});
 }
 
-void ChessOverlayPages::showStatistics() { push({ChessInGamePage::statistics{}}); }
+void ChessOverlayPages::showStatistics() {
+    push({ChessInGamePage::statistics{}});
+}
 
-void ChessOverlayPages::close() { closePages(); }
+void ChessOverlayPages::close() {
+    closePages();
+}
 
 } // namespace chess

@@ -15,13 +15,15 @@ namespace chess {
 // match's page stack and has the overlay draw `ChessIngameUI` on that stack.
 class ChessOverlayPages final : public ChessPages, public platform::OverlayPageStack<Chess> {
 public:
-    explicit ChessOverlayPages(std::shared_ptr<platform::InGameUI<Chess>> inGameUI) : OverlayPageStack(std::move(inGameUI)) {}
+    explicit ChessOverlayPages(std::shared_ptr<platform::InGameUI<Chess>> inGameUI)
+        : OverlayPageStack(std::move(inGameUI)) {}
 
     // The panel answers once: the first choice among `choices` takes the page off the stack
     // and goes to `choose`; a press on a piece not offered, or any later press, does nothing.
     void showPromotion(ChessPieceColor color, const std::vector<ChessPieceType>& choices,
                        std::function<void(ChessPieceType)> choose) override;
-    void showWin(const std::vector<platform::PlayerSlotOccupant>& players, const ChessGameSummary& summary) override;
+    void showWin(const std::vector<platform::PlayerSlotOccupant>& players,
+                 const ChessGameSummary& summary) override;
     void showStatistics() override;
     // Empties the stack and takes the game's page off the table.
     void close() override;

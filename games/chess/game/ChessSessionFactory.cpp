@@ -17,7 +17,6 @@
 #include "runner/SessionTableServices.hpp"
 #include "runner/ambientocclusion/SimpleAmbientOcclusionHandler.hpp"
 
-
 namespace runner {
 namespace {
 
@@ -43,7 +42,8 @@ host::Task<chess::ChessAssetManifest> GameDefinedSessionFactory<chess::Chess>::l
     request.modelFlattened(manifest.targetMarker, Catalogue::chessUISquareMarkerTargetSquareMarkerModel());
     request.modelFlattened(manifest.boardShadow, assets3d::AO3DAssetsSmall::aoaoaoChessBoardModel());
     request.modelFlattened(manifest.lastMoveLine, assets3d::UI3DAssetsSmall::uiOpponentsLastMovelineModel());
-    request.modelFlattened(manifest.lastMoveCircle, assets3d::UI3DAssetsSmall::uiOpponentsLastMovecirclecircleModel());
+    request.modelFlattened(manifest.lastMoveCircle,
+                           assets3d::UI3DAssetsSmall::uiOpponentsLastMovecirclecircleModel());
     request.modelFlattened(manifest.checkMark, assets3d::UI3DAssetsSmall::uiCheckmarkCheckmarkModel());
     // The fixed sounds, then the set-down, strike and take sounds of each kind in the skin.
     namespace Sounds = chess::ChessAudioGroups;
@@ -54,7 +54,8 @@ host::Task<chess::ChessAssetManifest> GameDefinedSessionFactory<chess::Chess>::l
     request.audioGroup(manifest.checkClickSound, Sounds::clockClick());
     request.audioGroup(manifest.knockSound, Sounds::pieceFallingDown());
     for (std::size_t type = 0; type < 6; ++type) {
-        const auto sounds = Sounds::pieceSounds(configuration.cosmeticID, static_cast<chess::ChessPieceType>(type));
+        const auto sounds =
+            Sounds::pieceSounds(configuration.cosmeticID, static_cast<chess::ChessPieceType>(type));
         request.audioGroup(manifest.placeSounds[type], *sounds.place);
         request.audioGroup(manifest.attackSounds[type], *sounds.attack);
         request.audioGroup(manifest.captureSounds[type], *sounds.capture);
@@ -72,8 +73,8 @@ GameDefinedSessionFactory<chess::Chess>::makeGameInstance(GameInstanceServices<c
     handOverSessionParts(boardServices, services);
     boardServices.shadows = SimpleAmbientOcclusionHandler::make(true, services.gameRoot, 1.0f);
     if (services.inGameUI)
-        boardServices.widgets =
-            std::make_shared<chess::ChessTableWidgetSet>(platform::InGameWidgets::of(*services.inGameUI), services.gameRoot);
+        boardServices.widgets = std::make_shared<chess::ChessTableWidgetSet>(
+            platform::InGameWidgets::of(*services.inGameUI), services.gameRoot);
     auto board = chess::ChessBoardPresentation::make(*services.assets, services.gameRoot, boardServices);
     // The pages are the 2D screens over the table; a runner without an in-game interface (made
     // for tests) chooses the promotion on the table itself.
@@ -83,9 +84,9 @@ GameDefinedSessionFactory<chess::Chess>::makeGameInstance(GameInstanceServices<c
     else
         pages = chess::ChessPromotionPicker::make(*services.assets, board->root(), services.inputCoordinator);
     auto instance = chess::ChessGameInstance::create(
-        {services.configuration, services.playerSlots, chess::ChessNetworkSender<chess::Chess>{services.networkSender},
-         board, pages, services.saveService, services.achievementManager,
-         platform::matchEndTracker(services.analytics)},
+        {services.configuration, services.playerSlots,
+         chess::ChessNetworkSender<chess::Chess>{services.networkSender}, board, pages, services.saveService,
+         services.achievementManager, platform::matchEndTracker(services.analytics)},
         services.creationData);
     co_return instance;
 }

@@ -5,7 +5,9 @@
 namespace {
 // The hint box's plate is cream: its messages are dark brown like every hint box's, not the
 // light grey meant for text on a dark plate.
-platform::QFLabelStyle messageStyle() { return platform::QFLabelStyle::semiboldDarkBrown18(); }
+platform::QFLabelStyle messageStyle() {
+    return platform::QFLabelStyle::semiboldDarkBrown18();
+}
 // An alert ("Checkmate!", "White gave up") in a deep red, dark enough to read on the cream plate
 // as the brown messages do; salmon on it could hardly be seen.
 platform::QFLabelStyle alertStyle() {
@@ -44,13 +46,15 @@ ChessTableWidgetSet::~ChessTableWidgetSet() {
     hintPlace_->removeFromParent();
 }
 
-void ChessTableWidgetSet::setOccupants(const platform::PlayerSlotOccupant& white, const platform::PlayerSlotOccupant& black) {
+void ChessTableWidgetSet::setOccupants(const platform::PlayerSlotOccupant& white,
+                                       const platform::PlayerSlotOccupant& black) {
     hasLocalSeat_ = isLocal(white) || isLocal(black);
     if (!hasLocalSeat_)
         hint_->hide();
 }
 
-void ChessTableWidgetSet::setHintMessage(const platform::QFString& header, const platform::QFString& message) {
+void ChessTableWidgetSet::setHintMessage(const platform::QFString& header,
+                                         const platform::QFString& message) {
     hint_->setHeaderText(header, platform::QFLabelStyle::plainLightMedium12());
     hint_->showHeader();
     hint_->setStyledMessage(message, messageStyle());
@@ -69,8 +73,12 @@ void ChessTableWidgetSet::showHint() {
         hint_->show();
 }
 
-void ChessTableWidgetSet::hideHint() { hint_->hide(); }
+void ChessTableWidgetSet::hideHint() {
+    hint_->hide();
+}
 
-void ChessTableWidgetSet::tick(double deltaTime) { hint_->updateLayout(deltaTime); }
+void ChessTableWidgetSet::tick(double deltaTime) {
+    hint_->updateLayout(deltaTime);
+}
 
 } // namespace chess

@@ -13,10 +13,12 @@ namespace chess {
 // always the near one). A device that holds no seat shows no hint.
 class ChessTableWidgetSet final : public ChessTableWidgets {
 public:
-    ChessTableWidgetSet(const platform::InGameWidgets& widgets, const std::shared_ptr<host::Entity>& gameRoot);
+    ChessTableWidgetSet(const platform::InGameWidgets& widgets,
+                        const std::shared_ptr<host::Entity>& gameRoot);
     ~ChessTableWidgetSet() override;
 
-    void setOccupants(const platform::PlayerSlotOccupant& white, const platform::PlayerSlotOccupant& black) override;
+    void setOccupants(const platform::PlayerSlotOccupant& white,
+                      const platform::PlayerSlotOccupant& black) override;
     void setHintMessage(const platform::QFString& header, const platform::QFString& message) override;
     void setHintNote(const platform::QFString& message, bool alert) override;
     void showHint() override;

@@ -25,8 +25,9 @@ ChessBotCalculator::BotMove ChessBotCalculator::chooseMove(const ChessCreateSess
         return BotMove::pass();
     }
     chesswright::Player* current = game->currentPlayer.get();
-    auto* bot = current && typeid(*current) == typeid(chesswright::AIPlayer) ? static_cast<chesswright::AIPlayer*>(current)
-                                                                            : nullptr;
+    auto* bot = current && typeid(*current) == typeid(chesswright::AIPlayer)
+                    ? static_cast<chesswright::AIPlayer*>(current)
+                    : nullptr;
     if (bot == nullptr) {
         log("bot: the current player is not a AI player");
         return BotMove::pass();
@@ -36,11 +37,13 @@ ChessBotCalculator::BotMove ChessBotCalculator::chooseMove(const ChessCreateSess
         log("bot: no possible move for bot");
         return BotMove::pass();
     }
-    return BotMove::execute(ChessStateUpdateMessageData{ChessStateUpdateType{ChessStateUpdateType::aiMove{*move, {}}}});
+    return BotMove::execute(
+        ChessStateUpdateMessageData{ChessStateUpdateType{ChessStateUpdateType::aiMove{*move, {}}}});
 }
 
-ChessBotCalculator::BotMove ChessBotCalculator::decide(std::int64_t, const ChessCreateSessionMessageData& data,
-                                                      const platform::EmberwickAIConfiguration&) const {
+ChessBotCalculator::BotMove ChessBotCalculator::decide(std::int64_t,
+                                                       const ChessCreateSessionMessageData& data,
+                                                       const platform::EmberwickAIConfiguration&) const {
     return chooseMove(data);
 }
 

@@ -21,7 +21,8 @@ public:
 
     static constexpr double thinkingPause = 1.5;
 
-    explicit ChessBotCalculator(const ChessGameConfiguration& configuration) : configuration_(configuration) {}
+    explicit ChessBotCalculator(const ChessGameConfiguration& configuration)
+        : configuration_(configuration) {}
 
     platform::BotThinkingTime thinkingTime() const { return platform::BotThinkingTime::pause(thinkingPause); }
 

@@ -66,7 +66,8 @@ struct ChessGameConfigurationUpdate {
         return configuration;
     }
 
-    friend bool operator==(const ChessGameConfigurationUpdate&, const ChessGameConfigurationUpdate&) = default;
+    friend bool operator==(const ChessGameConfigurationUpdate&,
+                           const ChessGameConfigurationUpdate&) = default;
 };
 HOST_CODABLE(ChessGameConfigurationUpdate::Theme, cosmeticId)
 inline void encodeCoded(host::Encoder& encoder, const ChessGameConfigurationUpdate& update) {
@@ -75,13 +76,13 @@ inline void encodeCoded(host::Encoder& encoder, const ChessGameConfigurationUpda
 }
 inline void decodeCoded(const host::Decoder& decoder, ChessGameConfigurationUpdate& update) {
     static constexpr std::array<std::string_view, 2> names{"theme", "playerSlots"};
-    update.value = host::decodeTaggedVariant<decltype(update.value)>(decoder, names, "ChessGameConfigurationUpdate");
+    update.value =
+        host::decodeTaggedVariant<decltype(update.value)>(decoder, names, "ChessGameConfigurationUpdate");
 }
 
 } // namespace chess
 
-template <>
-struct std::hash<chess::ChessGameConfiguration> {
+template <> struct std::hash<chess::ChessGameConfiguration> {
     std::size_t operator()(const chess::ChessGameConfiguration& configuration) const noexcept {
         return std::hash<std::int64_t>{}(configuration.cosmeticID);
     }

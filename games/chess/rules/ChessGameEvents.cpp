@@ -5,17 +5,26 @@
 namespace chess {
 
 namespace {
-constexpr std::array<std::string_view, 13> rawValues{
-    "gameWillBeginUpdates", "gameDidAddPiece",       "gameDidEndUpdates",    "promotedTypeForPawn",
-    "selectPromotedTypeForPawn", "gameDidMovePiece", "gameInvalidMovePiece", "gameDidTransformPiece",
-    "gameWonByPlayer",      "gameEndedInStaleMate",  "gameDidChangeCurrentPlayer", "setState",
-    "unsnapPiece"};
+constexpr std::array<std::string_view, 13> rawValues{"gameWillBeginUpdates",
+                                                     "gameDidAddPiece",
+                                                     "gameDidEndUpdates",
+                                                     "promotedTypeForPawn",
+                                                     "selectPromotedTypeForPawn",
+                                                     "gameDidMovePiece",
+                                                     "gameInvalidMovePiece",
+                                                     "gameDidTransformPiece",
+                                                     "gameWonByPlayer",
+                                                     "gameEndedInStaleMate",
+                                                     "gameDidChangeCurrentPlayer",
+                                                     "setState",
+                                                     "unsnapPiece"};
 } // namespace
 
-std::string_view rawValue(ChessGameEventEnum type) { return rawValues[static_cast<std::size_t>(type)]; }
+std::string_view rawValue(ChessGameEventEnum type) {
+    return rawValues[static_cast<std::size_t>(type)];
+}
 
-std::optional<ChessGameEventEnum> chessGameEventFromRawValue(std::string_view text)
-{
+std::optional<ChessGameEventEnum> chessGameEventFromRawValue(std::string_view text) {
     for (std::size_t i = 0; i < rawValues.size(); ++i) {
         if (rawValues[i] == text) {
             return static_cast<ChessGameEventEnum>(i);
@@ -24,8 +33,8 @@ std::optional<ChessGameEventEnum> chessGameEventFromRawValue(std::string_view te
     return std::nullopt;
 }
 
-bool completeLastMoveWithCapture(ChessGameEventQueue& queue, std::optional<int> capturedTag, bool isEnPassantCapture)
-{
+bool completeLastMoveWithCapture(ChessGameEventQueue& queue, std::optional<int> capturedTag,
+                                 bool isEnPassantCapture) {
     const auto move = eventAs<GameDidMovePiece>(queue.last().value_or(nullptr));
     if (!move) {
         return false;

@@ -51,7 +51,13 @@ public:
 using ChessGameEventQueue = platform::Queue<std::shared_ptr<ChessGameEventProtocol>>;
 
 // Why a person's move was refused. Only the first three are ever produced.
-enum class InvalidChessMoveReason { unavailableLocation, otherColorTurn, mustMoveOutOfCheck, cannotMoveIntoCheck, wrongPuzzleMove };
+enum class InvalidChessMoveReason {
+    unavailableLocation,
+    otherColorTurn,
+    mustMoveOutOfCheck,
+    cannotMoveIntoCheck,
+    wrongPuzzleMove
+};
 
 // A finished match in numbers.
 struct ChessGameSummary {
@@ -96,10 +102,9 @@ public:
     PromotedTypeForPawn(chesswright::BoardLocation toLocation, std::shared_ptr<chesswright::Human> player,
                         std::vector<chesswright::PieceType> possiblePromotions,
                         std::function<void(chesswright::PieceType)> callback, bool shouldShowPawnPromotionUI)
-        : toLocation(toLocation), player(std::move(player)), possiblePromotions(std::move(possiblePromotions)),
-          callback(std::move(callback)), shouldShowPawnPromotionUI(shouldShowPawnPromotionUI)
-    {
-    }
+        : toLocation(toLocation), player(std::move(player)),
+          possiblePromotions(std::move(possiblePromotions)), callback(std::move(callback)),
+          shouldShowPawnPromotionUI(shouldShowPawnPromotionUI) {}
     const chesswright::BoardLocation toLocation;
     const std::shared_ptr<chesswright::Human> player;
     const std::vector<chesswright::PieceType> possiblePromotions;
@@ -119,12 +124,10 @@ public:
 // same move (a promotion's move and capture come before its transform).
 class GameDidMovePiece final : public ChessGameEvent<ChessGameEventEnum::gameDidMovePiece> {
 public:
-    GameDidMovePiece(EngineGame game, int pieceID, chesswright::BoardLocation from, chesswright::BoardLocation to,
-                     bool isMakingHumanMove, chesswright::PieceType pieceType)
+    GameDidMovePiece(EngineGame game, int pieceID, chesswright::BoardLocation from,
+                     chesswright::BoardLocation to, bool isMakingHumanMove, chesswright::PieceType pieceType)
         : game(std::move(game)), pieceID(pieceID), from(from), to(to), isMakingHumanMove(isMakingHumanMove),
-          pieceType(pieceType)
-    {
-    }
+          pieceType(pieceType) {}
     const EngineGame game;
     const int pieceID;
     std::optional<int> capturePieceID;
@@ -142,9 +145,7 @@ class GameDidTransformPiece final : public ChessGameEvent<ChessGameEventEnum::ga
 public:
     GameDidTransformPiece(EngineGame game, int pieceID, ChessPieceType newType, ChessPieceColor color,
                           chesswright::BoardLocation location)
-        : game(std::move(game)), pieceID(pieceID), newType(newType), color(color), location(location)
-    {
-    }
+        : game(std::move(game)), pieceID(pieceID), newType(newType), color(color), location(location) {}
     const EngineGame game;
     const int pieceID;
     const ChessPieceType newType;
@@ -155,9 +156,7 @@ public:
 class GameWonByPlayer final : public ChessGameEvent<ChessGameEventEnum::gameWonByPlayer> {
 public:
     GameWonByPlayer(EngineGame game, ChessPieceColor winner, ChessGameSummary summary)
-        : game(std::move(game)), winner(winner), summary(std::move(summary))
-    {
-    }
+        : game(std::move(game)), winner(winner), summary(std::move(summary)) {}
     const EngineGame game;
     const ChessPieceColor winner;
     const ChessGameSummary summary;
@@ -165,12 +164,14 @@ public:
 
 class GameEndedInStaleMate final : public ChessGameEvent<ChessGameEventEnum::gameEndedInStaleMate> {
 public:
-    GameEndedInStaleMate(EngineGame game, ChessGameSummary summary) : game(std::move(game)), summary(std::move(summary)) {}
+    GameEndedInStaleMate(EngineGame game, ChessGameSummary summary)
+        : game(std::move(game)), summary(std::move(summary)) {}
     const EngineGame game;
     const ChessGameSummary summary;
 };
 
-class GameDidChangeCurrentPlayer final : public ChessGameEvent<ChessGameEventEnum::gameDidChangeCurrentPlayer> {
+class GameDidChangeCurrentPlayer final
+    : public ChessGameEvent<ChessGameEventEnum::gameDidChangeCurrentPlayer> {
 public:
     explicit GameDidChangeCurrentPlayer(EngineGame game) : game(std::move(game)) {}
     const EngineGame game;
@@ -180,9 +181,7 @@ public:
 class SetState final : public ChessGameEvent<ChessGameEventEnum::setState> {
 public:
     SetState(EngineGame game, std::vector<CapturedPiece> capturedPieces)
-        : game(std::move(game)), capturedPieces(std::move(capturedPieces))
-    {
-    }
+        : game(std::move(game)), capturedPieces(std::move(capturedPieces)) {}
     const EngineGame game;
     const std::vector<CapturedPiece> capturedPieces;
 };
@@ -196,8 +195,7 @@ public:
 };
 
 // The event as its class, or null when the kind does not match.
-template <class Event> std::shared_ptr<Event> eventAs(const std::shared_ptr<ChessGameEventProtocol>& event)
-{
+template <class Event> std::shared_ptr<Event> eventAs(const std::shared_ptr<ChessGameEventProtocol>& event) {
     if (!event || event->type() != Event::kind) {
         return nullptr;
     }
@@ -206,6 +204,7 @@ template <class Event> std::shared_ptr<Event> eventAs(const std::shared_ptr<Ches
 
 // A capture completes the move queued just before it; anything else in last place is left alone.
 // Answers whether a move was completed.
-bool completeLastMoveWithCapture(ChessGameEventQueue& queue, std::optional<int> capturedTag, bool isEnPassantCapture);
+bool completeLastMoveWithCapture(ChessGameEventQueue& queue, std::optional<int> capturedTag,
+                                 bool isEnPassantCapture);
 
 } // namespace chess

@@ -10,11 +10,14 @@
 namespace chess {
 
 namespace {
-constexpr host::KeyedFields humanMoveFields{
-    host::keyedField("currentX", &HumanMove::currentX), host::keyedField("currentY", &HumanMove::currentY),
-    host::keyedField("newX", &HumanMove::newX),         host::keyedField("newY", &HumanMove::newY),
-    host::keyedField("c0", &HumanMove::c0),             host::keyedField("c1", &HumanMove::c1),
-    host::keyedField("c2", &HumanMove::c2),             host::keyedField("c3", &HumanMove::c3)};
+constexpr host::KeyedFields humanMoveFields{host::keyedField("currentX", &HumanMove::currentX),
+                                            host::keyedField("currentY", &HumanMove::currentY),
+                                            host::keyedField("newX", &HumanMove::newX),
+                                            host::keyedField("newY", &HumanMove::newY),
+                                            host::keyedField("c0", &HumanMove::c0),
+                                            host::keyedField("c1", &HumanMove::c1),
+                                            host::keyedField("c2", &HumanMove::c2),
+                                            host::keyedField("c3", &HumanMove::c3)};
 } // namespace
 
 void encodeCoded(host::Encoder& encoder, const HumanMove& move) {
@@ -51,8 +54,9 @@ namespace {
 ChessCreateSessionMessageData startingPosition(std::int64_t engineSeed) {
     auto white = std::make_shared<chesswright::Human>(chesswright::Color::white);
     auto black = std::make_shared<chesswright::Human>(chesswright::Color::black);
-    auto game = chesswright::Game::init(white, black, chesswright::Board(chesswright::Board::InitialState::newGame),
-                                        chesswright::Color::white, engineSeed);
+    auto game =
+        chesswright::Game::init(white, black, chesswright::Board(chesswright::Board::InitialState::newGame),
+                                chesswright::Color::white, engineSeed);
     ChessCreateSessionMessageData data;
     data.state = positionFromGame(*game);
     data.seed = drawMatchSeed();

@@ -8,11 +8,13 @@ namespace chess {
 namespace {
 // The two capitalised player keys and the reading order are the stored form's own.
 constexpr host::KeyedFields chessStateFields{
-    host::keyedField("PlayerOne", &ChessState::playerOne), host::keyedField("PlayerTwo", &ChessState::playerTwo),
+    host::keyedField("PlayerOne", &ChessState::playerOne),
+    host::keyedField("PlayerTwo", &ChessState::playerTwo),
     host::keyedField("blackPlayerType", &ChessState::blackPlayerType),
     host::keyedField("whitePlayerType", &ChessState::whitePlayerType),
     host::keyedField("currentPlayerColor", &ChessState::currentPlayerColor),
-    host::keyedField("board", &ChessState::board), host::keyedField("clock", &ChessState::clock),
+    host::keyedField("board", &ChessState::board),
+    host::keyedField("clock", &ChessState::clock),
     host::keyedField("state", &ChessState::state)};
 } // namespace
 

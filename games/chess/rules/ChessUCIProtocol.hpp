@@ -54,8 +54,7 @@ HOST_CODABLE(ChessUCIProtocol, moves)
 
 // Hashes feed the strings, so equal values hash alike.
 template <> struct std::hash<chess::ChessUCIProtocol::GridPosition> {
-    std::size_t operator()(const chess::ChessUCIProtocol::GridPosition& square) const noexcept
-    {
+    std::size_t operator()(const chess::ChessUCIProtocol::GridPosition& square) const noexcept {
         return std::hash<std::string>{}(square.string());
     }
 };

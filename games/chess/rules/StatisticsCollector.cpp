@@ -13,7 +13,8 @@ void DurationClock::update(host::Date now) {
 
 void StatisticsCollector::startClock(ChessPieceColor color, host::Date now) {
     clock(color).latestUpdate = now;
-    clock(color == ChessPieceColor::white ? ChessPieceColor::black : ChessPieceColor::white).latestUpdate.reset();
+    clock(color == ChessPieceColor::white ? ChessPieceColor::black : ChessPieceColor::white)
+        .latestUpdate.reset();
 }
 
 void StatisticsCollector::updateClock(ChessPieceColor mover, host::Date now) {
@@ -22,7 +23,8 @@ void StatisticsCollector::updateClock(ChessPieceColor mover, host::Date now) {
         own.update(now);
         own.latestUpdate.reset();
     }
-    DurationClock& other = clock(mover == ChessPieceColor::white ? ChessPieceColor::black : ChessPieceColor::white);
+    DurationClock& other =
+        clock(mover == ChessPieceColor::white ? ChessPieceColor::black : ChessPieceColor::white);
     if (!other.latestUpdate) {
         other.latestUpdate = now;
     }
@@ -67,10 +69,13 @@ ChessStatistics StatisticsCollector::chessStatistics() const {
         return static_cast<std::int64_t>(std::count_if(list.begin(), list.end(), predicate));
     };
     for (ChessPieceColor color : {ChessPieceColor::white, ChessPieceColor::black}) {
-        const std::int64_t checksGiven = count(checkOccurrences, [&](ChessPieceColor c) { return c != color; });
-        const std::int64_t checksReceived = count(checkOccurrences, [&](ChessPieceColor c) { return c == color; });
-        const std::int64_t enPassants = count(
-            capturedPieces, [&](const CapturedPiece& p) { return p.isEnPassantCapture && p.chessPieceColor != color; });
+        const std::int64_t checksGiven =
+            count(checkOccurrences, [&](ChessPieceColor c) { return c != color; });
+        const std::int64_t checksReceived =
+            count(checkOccurrences, [&](ChessPieceColor c) { return c == color; });
+        const std::int64_t enPassants = count(capturedPieces, [&](const CapturedPiece& p) {
+            return p.isEnPassantCapture && p.chessPieceColor != color;
+        });
         const std::int64_t promotionCount =
             count(promotions, [&](const DecodableMove& m) { return m.piece.color == color; });
         const std::int64_t moves = moveCount(color);

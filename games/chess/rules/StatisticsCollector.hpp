@@ -62,7 +62,8 @@ struct StatisticsCollector {
     void updateClock(ChessPieceColor mover, host::Date now = host::Date::now());
 
     // The records of the engine's reports.
-    void recordMove(const chesswright::Piece& piece, chesswright::BoardLocation to, const chesswright::Board& board);
+    void recordMove(const chesswright::Piece& piece, chesswright::BoardLocation to,
+                    const chesswright::Board& board);
     void recordCapture(const chesswright::Piece& piece, bool isEnPassant);
     void recordPromotion(const chesswright::Piece& promoted, chesswright::BoardLocation at);
 
@@ -81,7 +82,7 @@ private:
         return color == ChessPieceColor::white ? whiteDurationClock : blackDurationClock;
     }
 };
-HOST_CODABLE(StatisticsCollector, whiteDurationClock, blackDurationClock, checkOccurrences, capturedPieces, moveMade,
-             promotions, gameResult)
+HOST_CODABLE(StatisticsCollector, whiteDurationClock, blackDurationClock, checkOccurrences, capturedPieces,
+             moveMade, promotions, gameResult)
 
 } // namespace chess

@@ -34,12 +34,17 @@ inline constexpr ui::ImageAsset promoteRook{"Promote_Rook", chessBundleName};
 // The promotion picture of a piece a pawn may become; nothing for a pawn or a king.
 inline std::optional<ui::ImageAsset> promotionPicture(ChessPieceType type) {
     switch (type) {
-    case ChessPieceType::bishop: return promoteBishop;
-    case ChessPieceType::knight: return promoteKnight;
-    case ChessPieceType::queen: return promoteQueen;
-    case ChessPieceType::rook: return promoteRook;
+    case ChessPieceType::bishop:
+        return promoteBishop;
+    case ChessPieceType::knight:
+        return promoteKnight;
+    case ChessPieceType::queen:
+        return promoteQueen;
+    case ChessPieceType::rook:
+        return promoteRook;
     case ChessPieceType::pawn:
-    case ChessPieceType::king: break;
+    case ChessPieceType::king:
+        break;
     }
     return std::nullopt;
 }

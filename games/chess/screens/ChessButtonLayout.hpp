@@ -16,8 +16,9 @@ struct ChessButtonLayout {
     using Game = Chess;
     enum class CustomButtonType { stats };
 
-    static std::vector<host::ui::View> buttons(std::shared_ptr<platform::GameButtonController<Chess>> controller,
-                                               std::shared_ptr<platform::InGameUIDependencies<Chess>> dependencies);
+    static std::vector<host::ui::View>
+    buttons(std::shared_ptr<platform::GameButtonController<Chess>> controller,
+            std::shared_ptr<platform::InGameUIDependencies<Chess>> dependencies);
 };
 
 } // namespace chess

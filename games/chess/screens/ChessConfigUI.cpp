@@ -31,10 +31,11 @@ View themeTile(const ChessThemeChoice& choice) {
 
 } // namespace
 
-View ChessConfigUI::body(const ChessGameConfiguration& config, std::function<void(const ChessGameConfigurationUpdate&)> update,
+View ChessConfigUI::body(const ChessGameConfiguration& config,
+                         std::function<void(const ChessGameConfigurationUpdate&)> update,
                          const ChessSeats& seats, std::function<void(ChessSeats)> setSeats) {
-    std::vector<View> items{
-        ui::textStyle(ui::QFText(QFString::localized("Menu.Settings.GameSettingsLabel")), ui::TextStyle::subtitle)};
+    std::vector<View> items{ui::textStyle(ui::QFText(QFString::localized("Menu.Settings.GameSettingsLabel")),
+                                          ui::TextStyle::subtitle)};
     if (const auto difficulty = platform::firstBotDifficulty(seats)) {
         items.push_back(ui::DifficultySelector<EmberwickAIConfiguration>(
                             *difficulty,
@@ -44,26 +45,25 @@ View ChessConfigUI::body(const ChessGameConfiguration& config, std::function<voi
                             })
                             .accessibilityIdentifier("chess.config.difficulty"));
     }
-    items.push_back(ui::textStyle(ui::QFText(QFString::localized("Menu.Customize.Theme")), ui::TextStyle::subtitle));
+    items.push_back(
+        ui::textStyle(ui::QFText(QFString::localized("Menu.Customize.Theme")), ui::TextStyle::subtitle));
     const auto choices = chessThemeChoices();
     std::vector<std::int64_t> ids;
     for (const auto& choice : choices)
         ids.push_back(choice.id);
-    auto theme = Binding<std::int64_t>::custom([config] { return config.cosmeticID; },
-                                               [update](const std::int64_t& id) {
-                                                   if (update)
-                                                       update(ChessGameConfigurationUpdate{
-                                                           ChessGameConfigurationUpdate::Theme{id}});
-                                               });
-    items.push_back(ui::ThemePicker<std::int64_t>(theme, ids,
-                                                  [choices](const std::int64_t& id) {
-                                                      for (const auto& choice : choices) {
-                                                          if (choice.id == id)
-                                                              return themeTile(choice);
-                                                      }
-                                                      return View(EmptyView());
-                                                  })
-                        .accessibilityIdentifier("chess.config.theme"));
+    auto theme = Binding<std::int64_t>::custom(
+        [config] { return config.cosmeticID; },
+        [update](const std::int64_t& id) {
+            if (update)
+                update(ChessGameConfigurationUpdate{ChessGameConfigurationUpdate::Theme{id}});
+        });
+    items.push_back(ui::ThemePicker<std::int64_t>(theme, ids, [choices](const std::int64_t& id) {
+                        for (const auto& choice : choices) {
+                            if (choice.id == id)
+                                return themeTile(choice);
+                        }
+                        return View(EmptyView());
+                    }).accessibilityIdentifier("chess.config.theme"));
     return VStack(HorizontalAlignment::center, std::move(items));
 }
 

@@ -29,8 +29,8 @@ struct ChessShortConfigUI {
 struct ChessConfigUI {
     using Game = Chess;
     static host::ui::View body(const ChessGameConfiguration& config,
-                               std::function<void(const ChessGameConfigurationUpdate&)> update, const ChessSeats& seats,
-                               std::function<void(ChessSeats)> setSeats);
+                               std::function<void(const ChessGameConfigurationUpdate&)> update,
+                               const ChessSeats& seats, std::function<void(ChessSeats)> setSeats);
 };
 
 } // namespace chess

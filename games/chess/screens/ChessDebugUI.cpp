@@ -16,8 +16,8 @@ void addMatches(const std::vector<TimePoint>& dates, const platform::AppDatabase
     for (const auto& date : dates) {
         const auto milliseconds =
             std::chrono::duration_cast<std::chrono::milliseconds>(date.time_since_epoch()).count();
-        ChessDatabaseStatistics::writeRandomMatch(host::Date::fromUnixMilliseconds(static_cast<double>(milliseconds)),
-                                                  database, random);
+        ChessDatabaseStatistics::writeRandomMatch(
+            host::Date::fromUnixMilliseconds(static_cast<double>(milliseconds)), database, random);
     }
 }
 

@@ -20,7 +20,6 @@ namespace {
 using Dependencies = platform::InGameUIDependencies<Chess>;
 using Event = platform::InGameUiEvent<Chess>;
 
-
 } // namespace
 
 View ChessIngameUI::body(std::shared_ptr<Dependencies> dependencies) const {
@@ -35,28 +34,31 @@ View ChessIngameUI::body(std::shared_ptr<Dependencies> dependencies) const {
         },
         [](const ChessInGamePage::pawnPromotion& p) -> View { return ChessPawnPromotionUI(p.send); },
         [stack, dependencies](const ChessInGamePage::statistics&) -> View {
-            return ChessStatisticsUI(dependencies->appDatabase, [weak = std::weak_ptr<ChessPageStack>(stack)] {
-                if (auto s = weak.lock())
-                    s->pop();
-            });
+            return ChessStatisticsUI(dependencies->appDatabase,
+                                     [weak = std::weak_ptr<ChessPageStack>(stack)] {
+                                         if (auto s = weak.lock())
+                                             s->pop();
+                                     });
         });
 }
 
 View ChessInGameOptionsUI::body(std::shared_ptr<Dependencies> dependencies, std::function<View(View)> menu) {
     auto send = dependencies->sendEvent;
-    return ui::ForfeitableOptionsMenu({ChessMainMenu::titleImage(),
-                                       std::move(menu),
-                                       [serialize = dependencies->serialize] { return serialize && serialize().state.state.type == "inProgress"; },
+    return ui::ForfeitableOptionsMenu({ChessMainMenu::titleImage(), std::move(menu),
+                                       [serialize = dependencies->serialize] {
+                                           return serialize && serialize().state.state.type == "inProgress";
+                                       },
                                        [send] { send(Event{Event::didPressRestart{}}); },
                                        [send] { send(Event{Event::gameEvent{ChessInGameEvent::forfeit}}); },
-                                       [send] { send(Event{Event::dismissMenu{}}); },
-                                       "chess"});
+                                       [send] { send(Event{Event::dismissMenu{}}); }, "chess"});
 }
 
-std::vector<View> ChessButtonLayout::buttons(std::shared_ptr<platform::GameButtonController<Chess>> controller,
-                                             std::shared_ptr<Dependencies> dependencies) {
+std::vector<View>
+ChessButtonLayout::buttons(std::shared_ptr<platform::GameButtonController<Chess>> controller,
+                           std::shared_ptr<Dependencies> dependencies) {
     const bool disabled = controller && controller->isDisabled(CustomButtonType::stats);
-    return {ui::menuLookStatisticsBarButton(ui::sendingGameEvent(dependencies, ChessInGameEvent::stats), "chess.stats", disabled)};
+    return {ui::menuLookStatisticsBarButton(ui::sendingGameEvent(dependencies, ChessInGameEvent::stats),
+                                            "chess.stats", disabled)};
 }
 
 } // namespace chess

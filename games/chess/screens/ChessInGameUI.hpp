@@ -41,5 +41,4 @@ struct ChessIngameUI : ui::InGamePageHost<Chess, ChessInGamePage> {
     host::ui::View body(std::shared_ptr<Dependencies> dependencies) const;
 };
 
-
 } // namespace chess

@@ -18,12 +18,18 @@ namespace {
 // The black symbols read best on the cream tiles.
 const char* symbolOf(ChessPieceType type) {
     switch (type) {
-    case ChessPieceType::pawn: return "\u265F";
-    case ChessPieceType::bishop: return "\u265D";
-    case ChessPieceType::knight: return "\u265E";
-    case ChessPieceType::rook: return "\u265C";
-    case ChessPieceType::queen: return "\u265B";
-    case ChessPieceType::king: return "\u265A";
+    case ChessPieceType::pawn:
+        return "\u265F";
+    case ChessPieceType::bishop:
+        return "\u265D";
+    case ChessPieceType::knight:
+        return "\u265E";
+    case ChessPieceType::rook:
+        return "\u265C";
+    case ChessPieceType::queen:
+        return "\u265B";
+    case ChessPieceType::king:
+        return "\u265A";
     }
     return "\u265F";
 }
@@ -32,7 +38,8 @@ const host::Rgba tileColor = host::Rgba::hex(0xEFE3C8);
 const host::Rgba symbolColor = host::Rgba::hex(0x2B211B);
 
 View NavigationTitle(const platform::QFString& title) {
-    return VStack(HorizontalAlignment::center, 10, {ui::textStyle(ui::QFText(title), ui::TextStyle::title).minimumScaleFactor(0.6)});
+    return VStack(HorizontalAlignment::center, 10,
+                  {ui::textStyle(ui::QFText(title), ui::TextStyle::title).minimumScaleFactor(0.6)});
 }
 
 // A piece's picture inside a thin grey rounded border, its upper-case name 75 points below the
@@ -57,10 +64,14 @@ View PromotionButtonLabel(const platform::QFString& pieceName, ChessPieceType ty
 
 ChessPieceType promotedPieceType(ChessPawnPromotionEvent event) {
     switch (event) {
-    case ChessPawnPromotionEvent::didPressQueen: return ChessPieceType::queen;
-    case ChessPawnPromotionEvent::didPressRook: return ChessPieceType::rook;
-    case ChessPawnPromotionEvent::didPressBishop: return ChessPieceType::bishop;
-    case ChessPawnPromotionEvent::didPressKnight: return ChessPieceType::knight;
+    case ChessPawnPromotionEvent::didPressQueen:
+        return ChessPieceType::queen;
+    case ChessPawnPromotionEvent::didPressRook:
+        return ChessPieceType::rook;
+    case ChessPawnPromotionEvent::didPressBishop:
+        return ChessPieceType::bishop;
+    case ChessPawnPromotionEvent::didPressKnight:
+        return ChessPieceType::knight;
     }
     return ChessPieceType::queen;
 }
@@ -68,9 +79,9 @@ ChessPieceType promotedPieceType(ChessPawnPromotionEvent event) {
 View ChessIcon(double size) {
     if (ChessAssets::menu.icon().bitmap())
         return ChessAssets::menu.icon().image().resizable().scaledToFit().frame(size, size);
-    return ZStack(Alignment::center(),
-                  {Circle().fill(tileColor),
-                   Text(symbolOf(ChessPieceType::knight)).font(host::Font::system(size * 0.66)).foregroundColor(symbolColor)})
+    return ZStack(Alignment::center(), {Circle().fill(tileColor), Text(symbolOf(ChessPieceType::knight))
+                                                                      .font(host::Font::system(size * 0.66))
+                                                                      .foregroundColor(symbolColor)})
         .frame(size, size);
 }
 
@@ -93,15 +104,20 @@ View ChessPawnPromotionUI(std::function<void(ChessPawnPromotionEvent)> send) {
         const char* id;
     };
     static const Choice choices[] = {
-        {"Chess.Pieces.Bishop", ChessPieceType::bishop, ChessPawnPromotionEvent::didPressBishop, "chess.promote.bishop"},
-        {"Chess.Pieces.Knight", ChessPieceType::knight, ChessPawnPromotionEvent::didPressKnight, "chess.promote.knight"},
-        {"Chess.Pieces.Rook", ChessPieceType::rook, ChessPawnPromotionEvent::didPressRook, "chess.promote.rook"},
-        {"Chess.Pieces.Queen", ChessPieceType::queen, ChessPawnPromotionEvent::didPressQueen, "chess.promote.queen"},
+        {"Chess.Pieces.Bishop", ChessPieceType::bishop, ChessPawnPromotionEvent::didPressBishop,
+         "chess.promote.bishop"},
+        {"Chess.Pieces.Knight", ChessPieceType::knight, ChessPawnPromotionEvent::didPressKnight,
+         "chess.promote.knight"},
+        {"Chess.Pieces.Rook", ChessPieceType::rook, ChessPawnPromotionEvent::didPressRook,
+         "chess.promote.rook"},
+        {"Chess.Pieces.Queen", ChessPieceType::queen, ChessPawnPromotionEvent::didPressQueen,
+         "chess.promote.queen"},
     };
     std::vector<View> buttons;
     for (const auto& choice : choices) {
         const auto event = choice.event;
-        buttons.push_back(buttonStyle(Button(PromotionButtonLabel(platform::QFString::localized(choice.nameKey), choice.type),
+        buttons.push_back(buttonStyle(Button(PromotionButtonLabel(
+                                                 platform::QFString::localized(choice.nameKey), choice.type),
                                              [send, event] {
                                                  if (send)
                                                      send(event);
@@ -109,11 +125,12 @@ View ChessPawnPromotionUI(std::function<void(ChessPawnPromotionEvent)> send) {
                                       plainButtonStyle)
                               .accessibilityIdentifier(choice.id));
     }
-    View content = VStack(HorizontalAlignment::center,
-                          {NavigationTitle(platform::QFString::localized("Chess.PromotePawnTitleText")),
-                           VStack(HorizontalAlignment::center, {HStack(VerticalAlignment::center, std::move(buttons))})
-                               .padding(Edge::bottom, 40)})
-                       .padding(10);
+    View content =
+        VStack(HorizontalAlignment::center,
+               {NavigationTitle(platform::QFString::localized("Chess.PromotePawnTitleText")),
+                VStack(HorizontalAlignment::center, {HStack(VerticalAlignment::center, std::move(buttons))})
+                    .padding(Edge::bottom, 40)})
+            .padding(10);
     return ui::raiseOverlayLayerOrder(ui::ignoreCustomBottomSafeArea(ui::BottomPanel(ChessIcon(), content)))
         .accessibilityIdentifier("chess.promotion");
 }

@@ -17,7 +17,9 @@ using Statistics = ChessDatabaseStatistics;
 
 namespace {
 
-platform::QFString decimal(double value) { return platform::QFString::initNumber(value, platform::QFNumberStyle::decimal, 2); }
+platform::QFString decimal(double value) {
+    return platform::QFString::initNumber(value, platform::QFNumberStyle::decimal, 2);
+}
 platform::QFString decimal(std::int64_t value) {
     return platform::QFString::initNumber(value, platform::QFNumberStyle::decimal, 2);
 }
@@ -35,7 +37,8 @@ struct Rows {
     }
     void average(const char* key, const std::optional<std::pair<std::int64_t, std::int64_t>>& totals) {
         if (totals && totals->second > 0)
-            count(key, std::optional<double>(static_cast<float>(totals->first) / static_cast<float>(totals->second)));
+            count(key, std::optional<double>(static_cast<float>(totals->first) /
+                                             static_cast<float>(totals->second)));
     }
 };
 
@@ -103,14 +106,15 @@ std::vector<ui::LabelDataInstance> ChessLifetimeFigures::tableRows() const {
 namespace {
 
 // Coroutines of their own: what they use lives in their frames, not in the builders.
-host::Task<std::vector<ui::LabelDataInstance>> readHeaderRows(platform::AppDatabase database,
-                                                              std::shared_ptr<std::optional<ChessLifetimeFigures>> figures) {
+host::Task<std::vector<ui::LabelDataInstance>>
+readHeaderRows(platform::AppDatabase database, std::shared_ptr<std::optional<ChessLifetimeFigures>> figures) {
     // The figures are a handful of indexed reads of a local file: read here, at once.
     *figures = ChessLifetimeFigures::read(database);
     co_return (*figures)->headerRows();
 }
 
-host::Task<std::vector<ui::LabelDataInstance>> tableRowsOf(std::shared_ptr<std::optional<ChessLifetimeFigures>> figures) {
+host::Task<std::vector<ui::LabelDataInstance>>
+tableRowsOf(std::shared_ptr<std::optional<ChessLifetimeFigures>> figures) {
     co_return *figures ? (*figures)->tableRows() : std::vector<ui::LabelDataInstance>{};
 }
 
@@ -119,13 +123,18 @@ host::Task<std::vector<ui::LabelDataInstance>> tableRowsOf(std::shared_ptr<std::
 View ChessStatisticsUI(platform::AppDatabase database, std::function<void()> dismiss) {
     // One read serves both builders: the header's figures come first, the table's right after.
     auto figures = std::make_shared<std::optional<ChessLifetimeFigures>>();
-    ui::StatsBuilder header = [database, figures] { return readHeaderRows(database, figures); };
-    ui::StatsBuilder table = [figures] { return tableRowsOf(figures); };
+    ui::StatsBuilder header = [database, figures] {
+        return readHeaderRows(database, figures);
+    };
+    ui::StatsBuilder table = [figures] {
+        return tableRowsOf(figures);
+    };
     View content = ScrollView(ui::BaseStatsView(std::move(header), std::move(table)));
     FrameBounds bounds;
     bounds.maxHeight = 800;
     return ui::raiseOverlayLayerOrder(
-               ui::ignoreCustomBottomSafeArea(ui::BottomPanel(ChessIcon(), content, std::move(dismiss)).frame(bounds)))
+               ui::ignoreCustomBottomSafeArea(
+                   ui::BottomPanel(ChessIcon(), content, std::move(dismiss)).frame(bounds)))
         .accessibilityIdentifier("chess.statistics");
 }
 

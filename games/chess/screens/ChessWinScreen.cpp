@@ -24,14 +24,16 @@ using namespace host::ui;
 
 namespace {
 
-platform::PlayerSlotOccupant seat(const std::vector<platform::PlayerSlotOccupant>& players, std::size_t index) {
+platform::PlayerSlotOccupant seat(const std::vector<platform::PlayerSlotOccupant>& players,
+                                  std::size_t index) {
     return index < players.size() ? players[index] : platform::PlayerSlotOccupant::none();
 }
 
 // The winner's badge and headline; a draw shows chess's icon beside the headline.
 View headerOf(const ChessWinScreenContent& content) {
     if (const auto winner = content.winner())
-        return ui::MatchOutcome{ui::MatchOutcome::win{content.headline.description(), ui::occupantColor(*winner),
+        return ui::MatchOutcome{ui::MatchOutcome::win{content.headline.description(),
+                                                      ui::occupantColor(*winner),
                                                       ui::readyImage(ui::occupantImage(*winner))}}
             .header();
     return ui::WinScreenHeader(content.headline.description(), [] { return ChessIcon(44); });
@@ -42,7 +44,9 @@ View headerOf(const ChessWinScreenContent& content) {
 ChessWinScreenResult ChessWinScreenResult::make(const ChessEndType& end,
                                                 const std::vector<platform::PlayerSlotOccupant>& players) {
     const std::vector<platform::PlayerSlotOccupant> both{seat(players, 0), seat(players, 1)};
-    auto winnerOf = [&](ChessPieceColor color) { return both[color == ChessPieceColor::white ? 0 : 1]; };
+    auto winnerOf = [&](ChessPieceColor color) {
+        return both[color == ChessPieceColor::white ? 0 : 1];
+    };
     using Result = ChessWinScreenResult;
     return std::visit(platform::overloaded{
                           [&](const ChessEndType::checkMate& e) -> Result {
@@ -66,8 +70,11 @@ std::vector<ChessWinScreenStatistic> chessWinScreenStatistics(const ChessGameSum
         statistic.values = {{platform::PlayerSlotOccupant::none(), std::move(value)}};
         return statistic;
     };
-    auto number = [](std::int64_t value) { return platform::QFString::initNumber(value, platform::QFNumberStyle::none, 2); };
-    const double perMove = summary.duration / static_cast<double>(std::max<std::int64_t>(summary.moveCount, 1));
+    auto number = [](std::int64_t value) {
+        return platform::QFString::initNumber(value, platform::QFNumberStyle::none, 2);
+    };
+    const double perMove =
+        summary.duration / static_cast<double>(std::max<std::int64_t>(summary.moveCount, 1));
     return {row("Chess.EndResult.Moves", number(summary.moveCount)),
             row("Chess.EndResult.Time", platform::QFString::initDuration(summary.duration)),
             row("Chess.EndResult.CapturedPieces", number(summary.capturedPieceCount)),
@@ -115,10 +122,12 @@ ChessWinScreenContent ChessWinScreenContent::make(const ChessWinScreenResult& re
     return content;
 }
 
-View ChessWinScreen(const ChessWinScreenResult& result, const std::vector<ChessWinScreenStatistic>& statistics,
+View ChessWinScreen(const ChessWinScreenResult& result,
+                    const std::vector<ChessWinScreenStatistic>& statistics,
                     std::function<void()> didPressRestart, std::function<void()> didPressQuit,
                     std::optional<platform::QFAudioAsset> jingle) {
-    auto content = std::make_shared<const ChessWinScreenContent>(ChessWinScreenContent::make(result, statistics));
+    auto content =
+        std::make_shared<const ChessWinScreenContent>(ChessWinScreenContent::make(result, statistics));
     const platform::QFAudioAsset sound = jingle ? *jingle : assets3d::Audio3DAssetsSmall::winScreenSfx();
     return Component("ChessWinScreen", [content, didPressRestart, didPressQuit, sound](Context& ctx) {
         auto audio = host::ui::optionalEnvironmentObject<platform::AudioEnginePlayer>(ctx);

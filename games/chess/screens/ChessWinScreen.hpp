@@ -37,7 +37,8 @@ struct ChessWinScreenResult {
     std::variant<winCheckmate, winForfeit, winTime, drawStalemate> value;
 
     // From the end of the match; `players` in seat order, missing seats count as empty.
-    static ChessWinScreenResult make(const ChessEndType& end, const std::vector<platform::PlayerSlotOccupant>& players);
+    static ChessWinScreenResult make(const ChessEndType& end,
+                                     const std::vector<platform::PlayerSlotOccupant>& players);
 };
 
 // One row of the win screen's table: its label and its value per player (the chess rows carry
@@ -74,7 +75,8 @@ struct ChessWinScreenContent {
 // the match's figures, and restart and back to home over the turning win badge. The shared win
 // jingle plays each time it appears; one that cannot be played is logged and the page shows
 // silently. `jingle` is the shared win jingle unless a test names another file.
-host::ui::View ChessWinScreen(const ChessWinScreenResult& result, const std::vector<ChessWinScreenStatistic>& statistics,
+host::ui::View ChessWinScreen(const ChessWinScreenResult& result,
+                              const std::vector<ChessWinScreenStatistic>& statistics,
                               std::function<void()> didPressRestart, std::function<void()> didPressQuit,
                               std::optional<platform::QFAudioAsset> jingle = std::nullopt);
 

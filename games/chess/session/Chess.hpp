@@ -64,8 +64,12 @@ struct Chess : platform::DefaultGameType<Chess> {
 
     static constexpr platform::SessionType sessionType = platform::SessionType::chess;
 
-    static GameCreationDataType newGameCreationData(const ConfigurationType&) { return makeNewGameCreationData(); }
-    static GameCreationDataType restartCreationData(const ConfigurationType&) { return makeRestartCreationData(); }
+    static GameCreationDataType newGameCreationData(const ConfigurationType&) {
+        return makeNewGameCreationData();
+    }
+    static GameCreationDataType restartCreationData(const ConfigurationType&) {
+        return makeRestartCreationData();
+    }
     // Chess updates name no seat; the running match decides it (ChessGameInstance::requestingSeat).
 };
 

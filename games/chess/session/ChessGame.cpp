@@ -126,12 +126,14 @@ ChessGame::ChessGame(Dependencies dependencies, std::shared_ptr<chesswright::Gam
     : deps_(std::move(dependencies)), game_(std::move(game)), matchId_(data.statisticsMatchId()),
       statistics_(data.statitics), capturedPieces_(data.statitics.capturedPieces) {}
 
-std::shared_ptr<ChessGame> ChessGame::create(Dependencies dependencies, const ChessCreateSessionMessageData& data) {
+std::shared_ptr<ChessGame> ChessGame::create(Dependencies dependencies,
+                                             const ChessCreateSessionMessageData& data) {
     if (auto refusal = refusalOfCreationData(data)) {
         log("Invalid initial chess state data: " + *refusal);
         return nullptr;
     }
-    std::shared_ptr<ChessGame> controller(new ChessGame(std::move(dependencies), gameFromPosition(data.state, data.seed), data));
+    std::shared_ptr<ChessGame> controller(
+        new ChessGame(std::move(dependencies), gameFromPosition(data.state, data.seed), data));
     controller->assignPlayers(controller->deps_.playerSlots);
     controller->game_->delegate = controller;
     if (auto color = controller->colorToMove())
@@ -168,7 +170,8 @@ void ChessGame::setState() {
 
 void ChessGame::tryMakeMoveHuman(const HumanMove& move) {
     const auto drop = dropTransform(move);
-    if (!inBoard(move.currentX) || !inBoard(move.currentY) || !inBoard(move.newX) || !inBoard(move.newY) || !drop) {
+    if (!inBoard(move.currentX) || !inBoard(move.currentY) || !inBoard(move.newX) || !inBoard(move.newY) ||
+        !drop) {
         log("refused a human move with squares off the board or a broken drop transform");
         return;
     }
@@ -198,7 +201,8 @@ void ChessGame::tryMakeMoveHuman(const HumanMove& move) {
             log("there are no piece at current location " + std::to_string(from.index));
             return;
         }
-        eventQueue_.enqueue(std::make_shared<GameInvalidMovePiece>(game_, *piece->tag, *drop, from, *refusal));
+        eventQueue_.enqueue(
+            std::make_shared<GameInvalidMovePiece>(game_, *piece->tag, *drop, from, *refusal));
         log("That was not an acceptable drop");
     }
     handEventsToSink();
@@ -212,9 +216,8 @@ void ChessGame::performAiMove(const chesswright::Move& move) {
 }
 
 void ChessGame::selectPromotedTypeForPawn(ChessPieceType type) {
-    if (!pendingPromotion_ ||
-        std::find(pendingPromotion_->choices.begin(), pendingPromotion_->choices.end(), type) ==
-            pendingPromotion_->choices.end()) {
+    if (!pendingPromotion_ || std::find(pendingPromotion_->choices.begin(), pendingPromotion_->choices.end(),
+                                        type) == pendingPromotion_->choices.end()) {
         log("refused a promotion choice: no such promotion is pending");
         return;
     }
@@ -277,7 +280,7 @@ std::optional<std::string> ChessGame::refusalOf(const ChessStateUpdateMessageDat
     if (pendingPromotion_)
         return "a promotion is pending";
     const auto toMove = game_->currentPlayer && game_->currentPlayer->color ? game_->currentPlayer->color
-                                                                             : std::optional<Color>{};
+                                                                            : std::optional<Color>{};
     if (const auto* human = std::get_if<ChessStateUpdateType::humanMove>(&value)) {
         const HumanMove& move = human->_0;
         if (!isHuman(game_->currentPlayer))
@@ -302,7 +305,8 @@ std::optional<std::string> ChessGame::refusalOf(const ChessStateUpdateMessageDat
     if (!isBot(game_->currentPlayer))
         return "a person is to move";
     if (const auto* single = std::get_if<chesswright::Move::MoveType::singlePiece>(&ai._0.type.value)) {
-        if (!single->from.isInBounds() || !single->to.isInBounds() || !game_->currentPlayer->checkMove(single->from, single->to).allowed())
+        if (!single->from.isInBounds() || !single->to.isInBounds() ||
+            !game_->currentPlayer->checkMove(single->from, single->to).allowed())
             return "not a legal move";
         return std::nullopt;
     }
@@ -314,7 +318,8 @@ std::optional<std::string> ChessGame::refusalOf(const ChessStateUpdateMessageDat
 
 // MARK: - Sending
 
-void ChessGame::tryMakeMoveHumanNetwork(int currentX, int currentY, int newX, int newY, const host::Transform& drop) {
+void ChessGame::tryMakeMoveHumanNetwork(int currentX, int currentY, int newX, int newY,
+                                        const host::Transform& drop) {
     const host::Mat4 matrix = drop.matrix();
     HumanMove move{currentX, currentY, newX, newY, {}, {}, {}, {}};
     std::array<std::array<float, 4>*, 4> columns{&move.c0, &move.c1, &move.c2, &move.c3};
@@ -334,12 +339,15 @@ void ChessGame::assignPlayers(const platform::GamePlayerSlots<Chess>& slots) {
         if (!slots.isAiSlot(seat))
             return std::make_shared<chesswright::Human>(color);
         const auto level = slots.aiConfiguration(seat).level;
-        const auto difficulty = level == platform::EmberwickAIConfiguration::Level::hard     ? chesswright::AIConfiguration::Difficulty::hard
-                                : level == platform::EmberwickAIConfiguration::Level::medium ? chesswright::AIConfiguration::Difficulty::medium
-                                                                                              : chesswright::AIConfiguration::Difficulty::easy;
+        const auto difficulty = level == platform::EmberwickAIConfiguration::Level::hard
+                                    ? chesswright::AIConfiguration::Difficulty::hard
+                                : level == platform::EmberwickAIConfiguration::Level::medium
+                                    ? chesswright::AIConfiguration::Difficulty::medium
+                                    : chesswright::AIConfiguration::Difficulty::easy;
         return std::make_shared<chesswright::AIPlayer>(color, chesswright::AIConfiguration(difficulty));
     };
-    const Color toMove = game_->currentPlayer && game_->currentPlayer->color ? *game_->currentPlayer->color : Color::white;
+    const Color toMove =
+        game_->currentPlayer && game_->currentPlayer->color ? *game_->currentPlayer->color : Color::white;
     const bool hadPromotion = pendingPromotion_.has_value();
     game_->assignPlayers(playerFor(Color::white), playerFor(Color::black), toMove);
     if (hadPromotion) {

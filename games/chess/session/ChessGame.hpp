@@ -59,7 +59,8 @@ public:
     // must have one king, and no more than 15 pieces of a colour can have been captured.
     static std::optional<std::string> refusalOfCreationData(const ChessCreateSessionMessageData& data);
     // The controller of the creation data, or null when `refusalOfCreationData` refuses it.
-    static std::shared_ptr<ChessGame> create(Dependencies dependencies, const ChessCreateSessionMessageData& data);
+    static std::shared_ptr<ChessGame> create(Dependencies dependencies,
+                                             const ChessCreateSessionMessageData& data);
 
     // The events go to this sink, held weakly; without one they stay queued.
     void setEventSink(std::weak_ptr<ChessEventSink> sink) { sink_ = std::move(sink); }
@@ -119,13 +120,15 @@ public:
     void gameWillBeginUpdates(chesswright::Game& game) override;
     void gameDidAddPiece(chesswright::Game& game) override;
     void gameDidRemovePiece(chesswright::Game& game, const chesswright::Piece& piece,
-                            chesswright::BoardLocation location, chesswright::BoardOperation::RemoveReason reason) override;
+                            chesswright::BoardLocation location,
+                            chesswright::BoardOperation::RemoveReason reason) override;
     void gameDidMovePiece(chesswright::Game& game, const chesswright::Piece& piece,
                           chesswright::BoardLocation toLocation) override;
     void gameDidTransformPiece(chesswright::Game& game, const chesswright::Piece& piece,
                                chesswright::BoardLocation location) override;
     void gameDidEndUpdates(chesswright::Game& game) override;
-    void promotedTypeForPawn(chesswright::BoardLocation toLocation, const std::shared_ptr<chesswright::Human>& player,
+    void promotedTypeForPawn(chesswright::BoardLocation toLocation,
+                             const std::shared_ptr<chesswright::Human>& player,
                              const std::vector<chesswright::PieceType>& possiblePromotions,
                              std::function<void(chesswright::PieceType)> callback) override;
 

@@ -32,7 +32,8 @@ void ChessGame::gameDidAddPiece(chesswright::Game& game) {
     eventQueue_.enqueue(std::make_shared<GameDidAddPiece>(game.shared_from_this()));
 }
 
-void ChessGame::gameDidRemovePiece(chesswright::Game&, const chesswright::Piece& piece, chesswright::BoardLocation,
+void ChessGame::gameDidRemovePiece(chesswright::Game&, const chesswright::Piece& piece,
+                                   chesswright::BoardLocation,
                                    chesswright::BoardOperation::RemoveReason reason) {
     const bool enPassant = reason == chesswright::BoardOperation::RemoveReason::enPassantCapture;
     const CapturedPiece captured{toChessPieceColor(piece.color), toChessPieceType(piece.type), enPassant};
@@ -40,14 +41,15 @@ void ChessGame::gameDidRemovePiece(chesswright::Game&, const chesswright::Piece&
     statistics_.recordCapture(piece, enPassant);
     completeLastMoveWithCapture(eventQueue_, piece.tag, enPassant);
     // Reported once per capture, on the device of the player who made it.
-    if (enPassant && deps_.achievementManager && isLocalPlayer(toChessPieceColor(chesswright::opposite(piece.color))))
+    if (enPassant && deps_.achievementManager &&
+        isLocalPlayer(toChessPieceColor(chesswright::opposite(piece.color))))
         deps_.achievementManager->report(platform::AchievementIdentifier::chessEnPassant, 1);
 }
 
 void ChessGame::gameDidMovePiece(chesswright::Game& game, const chesswright::Piece& piece,
                                  chesswright::BoardLocation toLocation) {
-    eventQueue_.enqueue(std::make_shared<GameDidMovePiece>(game.shared_from_this(), tagOf(piece), piece.location,
-                                                           toLocation, isMakingHumanMove_, piece.type));
+    eventQueue_.enqueue(std::make_shared<GameDidMovePiece>(
+        game.shared_from_this(), tagOf(piece), piece.location, toLocation, isMakingHumanMove_, piece.type));
     endTurn(piece.color);
     statistics_.recordMove(piece, toLocation, game.board);
 }
@@ -80,7 +82,8 @@ void ChessGame::gameWonByPlayer(chesswright::Game& game, chesswright::Player& pl
     const chesswright::Color winner = player.color.value_or(chesswright::Color::white);
     endSummary_ = summarise(ChessEndType{ChessEndType::checkMate{toChessPieceColor(winner)}});
     registerAchievements(winner);
-    eventQueue_.enqueue(std::make_shared<GameWonByPlayer>(game.shared_from_this(), toChessPieceColor(winner), *endSummary_));
+    eventQueue_.enqueue(
+        std::make_shared<GameWonByPlayer>(game.shared_from_this(), toChessPieceColor(winner), *endSummary_));
     save();
 }
 
@@ -106,12 +109,13 @@ void ChessGame::promotedTypeForPawn(chesswright::BoardLocation toLocation,
     std::vector<ChessPieceType> choices;
     for (auto type : possiblePromotions)
         choices.push_back(toChessPieceType(type));
-    const ChessPieceColor color = toChessPieceColor(player && player->color ? *player->color : chesswright::Color::white);
+    const ChessPieceColor color =
+        toChessPieceColor(player && player->color ? *player->color : chesswright::Color::white);
     pendingPromotion_ = PendingPromotion{toLocation, color, choices, callback};
     // The table never answers: the choice travels as an update and `selectPromotedTypeForPawn`
     // answers on every device alike.
-    eventQueue_.enqueue(std::make_shared<PromotedTypeForPawn>(toLocation, player, possiblePromotions,
-                                                              [](chesswright::PieceType) {}, !isDoingChessReplay_));
+    eventQueue_.enqueue(std::make_shared<PromotedTypeForPawn>(
+        toLocation, player, possiblePromotions, [](chesswright::PieceType) {}, !isDoingChessReplay_));
 }
 
 // A person beating an easy bot, or a match between two people, is an achievement.
@@ -130,7 +134,8 @@ void ChessGame::registerAchievements(chesswright::Color winner) {
     }
     if (whiteIsBot == blackIsBot)
         return;
-    const auto& bot = static_cast<const chesswright::AIPlayer&>(whiteIsBot ? *game_->whitePlayer : *game_->blackPlayer);
+    const auto& bot =
+        static_cast<const chesswright::AIPlayer&>(whiteIsBot ? *game_->whitePlayer : *game_->blackPlayer);
     const chesswright::Color human = whiteIsBot ? chesswright::Color::black : chesswright::Color::white;
     if (winner == human && bot.configuration().difficulty == chesswright::AIConfiguration::Difficulty::easy) {
         manager.report(platform::AchievementIdentifier::chessWinEasy, 1);

@@ -16,8 +16,8 @@ void log(const std::string& message) {
 
 } // namespace
 
-std::optional<platform::Analytics::Result> matchResultForLocalPlayers(const ChessEndType& end, bool whiteIsLocal,
-                                                                      bool blackIsLocal) {
+std::optional<platform::Analytics::Result> matchResultForLocalPlayers(const ChessEndType& end,
+                                                                      bool whiteIsLocal, bool blackIsLocal) {
     if (!whiteIsLocal && !blackIsLocal)
         return std::nullopt;
     const auto winner = end.winner();
@@ -29,7 +29,8 @@ std::optional<platform::Analytics::Result> matchResultForLocalPlayers(const Ches
 
 ChessGameInstance::ChessGameInstance(Dependencies dependencies) : deps_(std::move(dependencies)) {}
 
-std::shared_ptr<ChessGameInstance> ChessGameInstance::create(Dependencies dependencies, const ChessCreateSessionMessageData& data) {
+std::shared_ptr<ChessGameInstance> ChessGameInstance::create(Dependencies dependencies,
+                                                             const ChessCreateSessionMessageData& data) {
     std::shared_ptr<ChessGameInstance> instance(new ChessGameInstance(std::move(dependencies)));
     instance->deps_.table->setPieceListener(instance);
     if (instance->deps_.gameSaveService)
@@ -41,10 +42,11 @@ std::shared_ptr<ChessGameInstance> ChessGameInstance::create(Dependencies depend
     return instance;
 }
 
-bool ChessGameInstance::setUp(const ChessCreateSessionMessageData& data, const platform::GamePlayerSlots<Chess>& slots) {
-    auto controller = ChessGame::create({deps_.configuration, deps_.networkSender, slots, deps_.gameSaveService,
-                                         deps_.achievementManager},
-                                        data);
+bool ChessGameInstance::setUp(const ChessCreateSessionMessageData& data,
+                              const platform::GamePlayerSlots<Chess>& slots) {
+    auto controller = ChessGame::create(
+        {deps_.configuration, deps_.networkSender, slots, deps_.gameSaveService, deps_.achievementManager},
+        data);
     if (!controller) {
         log("refused creation data that cannot be played; the match goes on");
         return false;
@@ -81,7 +83,8 @@ void ChessGameInstance::tick(double deltaTime) {
 }
 
 host::FrameDue ChessGameInstance::secondsUntilDue() const {
-    return host::earliestDue(host::dueWhile(winPending_ && deps_.table->isIdle()), deps_.table->secondsUntilDue());
+    return host::earliestDue(host::dueWhile(winPending_ && deps_.table->isIdle()),
+                             deps_.table->secondsUntilDue());
 }
 
 // A person here who has just beaten the easy bot is in a good mood to be asked for a rating.
@@ -132,16 +135,19 @@ void ChessGameInstance::receiveStateUpdate(const ChessStateUpdateMessageData& up
         log("[CHESS] - refused an executed update: " + *refusal);
         return;
     }
-    std::visit(platform::overloaded{
-                   [this](const ChessStateUpdateType::humanMove& value) { controller_->tryMakeMoveHuman(value._0); },
-                   [this](const ChessStateUpdateType::pawnPromotion& value) {
-                       controller_->selectPromotedTypeForPawn(value._0.pieceType);
-                   },
-                   [this](const ChessStateUpdateType::snapPieceBack& value) {
-                       controller_->snapPiece(static_cast<int>(value._0.pieceId));
-                   },
-                   [this](const ChessStateUpdateType::aiMove& value) { controller_->performAiMove(value._0); },
-                   [this](const ChessStateUpdateType::forfeit& value) { controller_->forfeit(value._0); }},
+    std::visit(
+        platform::overloaded{
+            [this](const ChessStateUpdateType::humanMove& value) { controller_->tryMakeMoveHuman(value._0); },
+            [this](const ChessStateUpdateType::pawnPromotion& value) {
+                controller_->selectPromotedTypeForPawn(value._0.pieceType);
+            },
+            [this](const ChessStateUpdateType::snapPieceBack& value) {
+                controller_->snapPiece(static_cast<int>(value._0.pieceId));
+            },
+            [this](const ChessStateUpdateType::aiMove& value) { controller_->performAiMove(value._0); },
+            [this](const ChessStateUpdateType::forfeit& value) {
+                controller_->forfeit(value._0);
+            }},
         update.data.value);
 }
 
@@ -155,7 +161,8 @@ void ChessGameInstance::playerSlotsChanged(const platform::GamePlayerSlots<Chess
     populateEvents(controller_->eventQueue());
 }
 
-void ChessGameInstance::restart(const ChessCreateSessionMessageData& data, const platform::GamePlayerSlots<Chess>& slots) {
+void ChessGameInstance::restart(const ChessCreateSessionMessageData& data,
+                                const platform::GamePlayerSlots<Chess>& slots) {
     setUp(data, slots);
 }
 
@@ -163,7 +170,8 @@ void ChessGameInstance::restart(const ChessCreateSessionMessageData& data, const
 
 void ChessGameInstance::populateEvents(ChessGameEventQueue& queue) {
     for (const auto& event : queue.list()) {
-        if (event->type() == ChessGameEventEnum::gameWonByPlayer || event->type() == ChessGameEventEnum::gameEndedInStaleMate) {
+        if (event->type() == ChessGameEventEnum::gameWonByPlayer ||
+            event->type() == ChessGameEventEnum::gameEndedInStaleMate) {
             if (!winShown_)
                 winPending_ = true;
         }
@@ -196,12 +204,14 @@ void ChessGameInstance::refreshTurnPresentation() {
     deps_.table->showCheck(checking);
     // "Your king is in check" is said only to the side in check; the other side reads "Check!".
     if (toMove && isLocalColor(*toMove)) {
-        deps_.table->setHintMessage(platform::QFString::localized(inCheck ? "Chess.CheckText" : "Turn.YourTurn"),
-                                    platform::QFString::localized(inCheck ? "Chess.Check" : "Chess.Hint.PickValidPiece"));
+        deps_.table->setHintMessage(
+            platform::QFString::localized(inCheck ? "Chess.CheckText" : "Turn.YourTurn"),
+            platform::QFString::localized(inCheck ? "Chess.Check" : "Chess.Hint.PickValidPiece"));
     } else {
         deps_.table->setHintMessage(platform::QFString::localized(inCheck ? "Chess.Check" : "Turn.TheirTurn"),
-                                    platform::QFString::localized(toMove == ChessPieceColor::black ? "Chess.BlackIsThinking"
-                                                                                                  : "Chess.WhiteIsThinking"));
+                                    platform::QFString::localized(toMove == ChessPieceColor::black
+                                                                      ? "Chess.BlackIsThinking"
+                                                                      : "Chess.WhiteIsThinking"));
     }
     deps_.table->showHint();
 }
@@ -254,11 +264,13 @@ bool ChessGameInstance::canPickUp(chesswright::BoardLocation from) const {
     return piece != nullptr && toChessPieceColor(piece->color) == *toMove;
 }
 
-std::vector<chesswright::BoardLocation> ChessGameInstance::legalTargets(chesswright::BoardLocation from) const {
+std::vector<chesswright::BoardLocation>
+ChessGameInstance::legalTargets(chesswright::BoardLocation from) const {
     return canPickUp(from) ? targetsOfSideToMove(from) : std::vector<chesswright::BoardLocation>{};
 }
 
-std::vector<chesswright::BoardLocation> ChessGameInstance::targetsOfSideToMove(chesswright::BoardLocation from) const {
+std::vector<chesswright::BoardLocation>
+ChessGameInstance::targetsOfSideToMove(chesswright::BoardLocation from) const {
     const auto toMove = controller_->colorToMove();
     if (!from.isInBounds() || !controller_->isPlaying() || controller_->pendingPromotion() || !toMove)
         return {};
@@ -278,7 +290,7 @@ std::vector<chesswright::BoardLocation> ChessGameInstance::targetsOfSideToMove(c
 }
 
 void ChessGameInstance::pieceDropped(chesswright::BoardLocation from, chesswright::BoardLocation to,
-                                const host::Transform& drop) {
+                                     const host::Transform& drop) {
     if (!canPickUp(from) || !to.isInBounds())
         return;
     controller_->tryMakeMoveHumanNetwork(from.x(), from.y(), to.x(), to.y(), drop);

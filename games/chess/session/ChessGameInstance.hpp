@@ -19,8 +19,8 @@ namespace chess {
 // The analytics result of a finished match for the players of this device: a draw for a
 // stalemate, win when the winner's seat is held here, lose when only the loser's is, and
 // nothing for a device that holds no seat.
-std::optional<platform::Analytics::Result> matchResultForLocalPlayers(const ChessEndType& end, bool whiteIsLocal,
-                                                                      bool blackIsLocal);
+std::optional<platform::Analytics::Result> matchResultForLocalPlayers(const ChessEndType& end,
+                                                                      bool whiteIsLocal, bool blackIsLocal);
 
 // Chess's game instance and network receiver in one: one match on one device. A local drop,
 // promotion choice, snap-back or forfeit only sends a request; every device applies the
@@ -28,9 +28,9 @@ std::optional<platform::Analytics::Result> matchResultForLocalPlayers(const Ches
 // restart builds a new controller; creation data that cannot be played is refused with a log
 // line and the match in progress goes on. Main loop only.
 class ChessGameInstance final : public platform::Tickable,
-                           public ChessEventSink,
-                           public ChessPieceListener,
-                           public std::enable_shared_from_this<ChessGameInstance> {
+                                public ChessEventSink,
+                                public ChessPieceListener,
+                                public std::enable_shared_from_this<ChessGameInstance> {
 public:
     using Game = Chess;
 
@@ -45,7 +45,8 @@ public:
 
     // Builds the instance, hands it to the save service and starts the match of `data` (a new
     // match when `data` cannot be played).
-    static std::shared_ptr<ChessGameInstance> create(Dependencies dependencies, const ChessCreateSessionMessageData& data);
+    static std::shared_ptr<ChessGameInstance> create(Dependencies dependencies,
+                                                     const ChessCreateSessionMessageData& data);
 
     // --- the game instance
     void tick(double deltaTime) override;
@@ -80,8 +81,10 @@ public:
     void populateEvents(ChessGameEventQueue& queue) override;
     bool canPickUp(chesswright::BoardLocation from) const override;
     std::vector<chesswright::BoardLocation> legalTargets(chesswright::BoardLocation from) const override;
-    std::vector<chesswright::BoardLocation> targetsOfSideToMove(chesswright::BoardLocation from) const override;
-    void pieceDropped(chesswright::BoardLocation from, chesswright::BoardLocation to, const host::Transform& drop) override;
+    std::vector<chesswright::BoardLocation>
+    targetsOfSideToMove(chesswright::BoardLocation from) const override;
+    void pieceDropped(chesswright::BoardLocation from, chesswright::BoardLocation to,
+                      const host::Transform& drop) override;
     void pieceReturned(int pieceId) override;
 
     const ChessGame& controller() const { return *controller_; }

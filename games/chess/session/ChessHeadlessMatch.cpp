@@ -8,8 +8,7 @@ namespace chess {
 
 namespace {
 
-template <typename T>
-const T& pick(const std::vector<T>& list, std::mt19937_64& random) {
+template <typename T> const T& pick(const std::vector<T>& list, std::mt19937_64& random) {
     return list[random() % list.size()];
 }
 
@@ -23,7 +22,8 @@ using Device = ChessMatchTraits::Device;
 template <> int chess::ChessHeadlessGame::moves(const Device& device) {
     const auto events = device.table->types();
     using chess::ChessGameEventEnum;
-    return static_cast<int>(std::count(events.begin(), events.end(), ChessGameEventEnum::gameWillBeginUpdates));
+    return static_cast<int>(
+        std::count(events.begin(), events.end(), ChessGameEventEnum::gameWillBeginUpdates));
 }
 
 template <> bool chess::ChessHeadlessGame::isBusy(const Device& device) {
@@ -60,9 +60,9 @@ auto chess::ChessHeadlessGame::forgery(const Device& device, std::optional<std::
                                        std::mt19937_64& random) -> Forgery {
     using namespace chess;
     using Update = ChessStateUpdateMessageData;
-    const ChessPieceColor other =
-        ownSeat && static_cast<ChessPieceColor>(*ownSeat) == ChessPieceColor::white ? ChessPieceColor::black
-                                                                                   : ChessPieceColor::white;
+    const ChessPieceColor other = ownSeat && static_cast<ChessPieceColor>(*ownSeat) == ChessPieceColor::white
+                                      ? ChessPieceColor::black
+                                      : ChessPieceColor::white;
     const auto& board = device.instance->controller().game().board;
     // A legal-looking move of the other side: its first piece with a target.
     HumanMove theirs;
@@ -73,8 +73,8 @@ auto chess::ChessHeadlessGame::forgery(const Device& device, std::optional<std::
         auto targets = board.legalMoveLocations(location);
         if (targets.empty())
             continue;
-        theirs = HumanMove{location.x(), location.y(), targets.front().x(), targets.front().y(), {1, 0, 0, 0},
-                           {0, 1, 0, 0}, {0, 0, 1, 0}, {0, 0, 0, 1}};
+        theirs = HumanMove{location.x(), location.y(), targets.front().x(), targets.front().y(),
+                           {1, 0, 0, 0}, {0, 1, 0, 0}, {0, 0, 1, 0},        {0, 0, 0, 1}};
         break;
     }
     switch (random() % 5) {

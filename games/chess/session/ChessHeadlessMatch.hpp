@@ -16,7 +16,8 @@ namespace chess {
 // stopped after `maxPlies` plies.
 struct ChessHeadlessMatchOptions : platform::HeadlessMatchOptions<2> {
     ChessHeadlessMatchOptions() {
-        difficulties = {platform::EmberwickAIConfiguration::easy(), platform::EmberwickAIConfiguration::easy()};
+        difficulties = {platform::EmberwickAIConfiguration::easy(),
+                        platform::EmberwickAIConfiguration::easy()};
         leaveAfterMoves = 10;
         maxSeconds = 1800.0;
     }

@@ -10,9 +10,7 @@ class GameInvalidMovePiece final : public ChessGameEvent<ChessGameEventEnum::gam
 public:
     GameInvalidMovePiece(EngineGame game, int pieceID, host::Transform from, chesswright::BoardLocation to,
                          InvalidChessMoveReason reason)
-        : game(std::move(game)), pieceID(pieceID), from(from), to(to), reason(reason)
-    {
-    }
+        : game(std::move(game)), pieceID(pieceID), from(from), to(to), reason(reason) {}
     const EngineGame game;
     const int pieceID;
     const host::Transform from;

@@ -18,7 +18,8 @@ public:
     virtual void showPromotion(ChessPieceColor color, const std::vector<ChessPieceType>& choices,
                                std::function<void(ChessPieceType)> choose) = 0;
     // The match is over. Occupants in seat order: white, then black.
-    virtual void showWin(const std::vector<platform::PlayerSlotOccupant>& players, const ChessGameSummary& summary) = 0;
+    virtual void showWin(const std::vector<platform::PlayerSlotOccupant>& players,
+                         const ChessGameSummary& summary) = 0;
     virtual void showStatistics() = 0;
     // Closes whatever page is showing.
     virtual void close() = 0;

@@ -24,7 +24,8 @@ public:
     virtual std::vector<chesswright::BoardLocation> legalTargets(chesswright::BoardLocation from) const = 0;
     // The squares the piece on `from` may legally move to now, whoever plays it; empty unless it
     // belongs to the side to move.
-    virtual std::vector<chesswright::BoardLocation> targetsOfSideToMove(chesswright::BoardLocation from) const = 0;
+    virtual std::vector<chesswright::BoardLocation>
+    targetsOfSideToMove(chesswright::BoardLocation from) const = 0;
     // The piece picked up on `from` was let go over the square `to`, with this transform
     // relative to the board (every device shows an illegal drop returning from there).
     virtual void pieceDropped(chesswright::BoardLocation from, chesswright::BoardLocation to,
@@ -50,7 +51,8 @@ public:
     // Whether every event taken so far has finished showing.
     virtual bool isIdle() const = 0;
 
-    virtual void setOccupants(const platform::PlayerSlotOccupant& white, const platform::PlayerSlotOccupant& black) = 0;
+    virtual void setOccupants(const platform::PlayerSlotOccupant& white,
+                              const platform::PlayerSlotOccupant& black) = 0;
     virtual void setHintMessage(const platform::QFString& header, const platform::QFString& message) = 0;
     virtual void showHint() = 0;
     virtual void hideHint() = 0;

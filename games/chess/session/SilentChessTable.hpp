@@ -14,7 +14,9 @@ namespace chess {
 // headless matches and tests. `drop` and `returnPiece` act as the local player would.
 class SilentChessTable final : public ChessTable {
 public:
-    void setPieceListener(std::weak_ptr<ChessPieceListener> listener) override { listener_ = std::move(listener); }
+    void setPieceListener(std::weak_ptr<ChessPieceListener> listener) override {
+        listener_ = std::move(listener);
+    }
     void setLocalColors(bool white, bool black) override { localWhite = white, localBlack = black; }
     void resetBoard() override { ++resets; }
     void populateEvents(ChessGameEventQueue& queue) override {
@@ -28,7 +30,9 @@ public:
     }
     void showHint() override { hintShown = true; }
     void hideHint() override { hintShown = false; }
-    void showCheck(const std::vector<chesswright::BoardLocation>& squares) override { checkingSquares = squares; }
+    void showCheck(const std::vector<chesswright::BoardLocation>& squares) override {
+        checkingSquares = squares;
+    }
     void followRemoteDrags(std::optional<ChessPieceColor> color) override { followedColor = color; }
     void tick(double) override {}
     host::FrameDue secondsUntilDue() const override { return host::notDue; }
@@ -72,7 +76,8 @@ public:
 
     void showPromotion(ChessPieceColor color, const std::vector<ChessPieceType>& choices,
                        std::function<void(ChessPieceType)> choose) override {
-        page = Page::promotion, promotionColor = color, promotionChoices = choices, promotionChoice = std::move(choose);
+        page = Page::promotion, promotionColor = color, promotionChoices = choices,
+        promotionChoice = std::move(choose);
         ++promotionsShown;
     }
     void showWin(const std::vector<platform::PlayerSlotOccupant>&, const ChessGameSummary& summary) override {

@@ -53,8 +53,9 @@ std::string sideCondition(const Side& side, bool completedOnly, const std::strin
     return condition;
 }
 
-std::optional<std::optional<double>> aggregate(const AppDatabase& database, const std::string& function, const Side& side,
-                                               bool completedOnly, const std::string& extra = {}) {
+std::optional<std::optional<double>> aggregate(const AppDatabase& database, const std::string& function,
+                                               const Side& side, bool completedOnly,
+                                               const std::string& extra = {}) {
     const std::string sql = "SELECT " + function + " AS value FROM chessMatches WHERE " +
                             sideCondition(side, completedOnly, extra);
     auto rows = read(database, sql, {ChessDatabaseStatistics::localPlayer});
@@ -82,7 +83,8 @@ std::optional<std::int64_t> storedInteger(double value) {
 // White side plus black side. No queue: 0. A failed read: no value.
 std::optional<std::int64_t> sumOfSides(const AppDatabase& database, const std::string& whiteFunction,
                                        const std::string& blackFunction, bool completedOnly,
-                                       const std::string& whiteExtra = {}, const std::string& blackExtra = {}) {
+                                       const std::string& whiteExtra = {},
+                                       const std::string& blackExtra = {}) {
     if (!database.hasConnection()) {
         return 0;
     }
@@ -103,13 +105,15 @@ std::optional<std::int64_t> sumOfSides(const AppDatabase& database, const std::s
     return sum;
 }
 
-std::optional<std::int64_t> extremeOfSides(const AppDatabase& database, const char* function, const char* whiteColumn,
-                                           const char* blackColumn, bool smallest) {
+std::optional<std::int64_t> extremeOfSides(const AppDatabase& database, const char* function,
+                                           const char* whiteColumn, const char* blackColumn, bool smallest) {
     if (!database.hasConnection()) {
         return std::nullopt;
     }
-    auto whiteValue = aggregate(database, std::string(function) + "(" + whiteColumn + ")", {"whitePlayer", whiteColumn}, true);
-    auto blackValue = aggregate(database, std::string(function) + "(" + blackColumn + ")", {"blackPlayer", blackColumn}, true);
+    auto whiteValue = aggregate(database, std::string(function) + "(" + whiteColumn + ")",
+                                {"whitePlayer", whiteColumn}, true);
+    auto blackValue = aggregate(database, std::string(function) + "(" + blackColumn + ")",
+                                {"blackPlayer", blackColumn}, true);
     if (!whiteValue || !blackValue) {
         return std::nullopt;
     }
@@ -130,15 +134,17 @@ std::optional<std::int64_t> extremeOfSides(const AppDatabase& database, const ch
 // matches; with `bothSides`, each match's value is the two sides' together (the match's moves,
 // not only the player's). A sum leaving 64 bits comes from a corrupt table: a failed read
 // (logged), no value.
-std::optional<std::pair<std::int64_t, std::int64_t>> totals(const AppDatabase& database, const char* whiteColumn,
-                                                            const char* blackColumn, bool bothSides = false) {
+std::optional<std::pair<std::int64_t, std::int64_t>> totals(const AppDatabase& database,
+                                                            const char* whiteColumn, const char* blackColumn,
+                                                            bool bothSides = false) {
     if (!database.hasConnection()) {
         return std::make_pair<std::int64_t, std::int64_t>(0, 0);
     }
     return database.readOr(
         [&](host::Database& db) {
             const auto values = [&](const char* seatColumn, const char* column) {
-                return AppDatabase::integerColumn(db, "chessMatches", column, sideCondition({seatColumn, column}, true, {}),
+                return AppDatabase::integerColumn(db, "chessMatches", column,
+                                                  sideCondition({seatColumn, column}, true, {}),
                                                   {ChessDatabaseStatistics::localPlayer});
             };
             auto white = values("whitePlayer", whiteColumn);
@@ -153,8 +159,8 @@ std::optional<std::pair<std::int64_t, std::int64_t>> totals(const AppDatabase& d
             return std::make_pair(AppDatabase::combinedSum(white, black), matches);
         },
         [&](const std::exception& error) {
-            log(std::string("failed reading chess statistics: totals of ") + whiteColumn + " and " + blackColumn +
-                " (" + error.what() + ")");
+            log(std::string("failed reading chess statistics: totals of ") + whiteColumn + " and " +
+                blackColumn + " (" + error.what() + ")");
         });
 }
 
@@ -174,22 +180,24 @@ const char* const givenUpExcluded = " AND (matchResult IS NULL OR matchResult !=
 
 void ChessDatabaseStatistics::registerMigrations(host::DatabaseMigrator& migrator) {
     migrator.registerMigration("Create Chess Matches", [](host::Database& db) {
-        db.execute("CREATE TABLE chessMatches ("
-                   "id TEXT NOT NULL PRIMARY KEY, createdAt DATETIME NOT NULL, updatedAt DATETIME NOT NULL, "
-                   "whitePlayer TEXT NOT NULL, whiteDifficulty TEXT NOT NULL, blackPlayer TEXT NOT NULL, "
-                   "blackDifficulty TEXT NOT NULL, completed BOOLEAN NOT NULL, matchResult TEXT, "
-                   "matchWinner INTEGER, whiteChecksGiven INTEGER NOT NULL, whiteChecksReceived INTEGER NOT NULL, "
-                   "whiteEnPassants INTEGER NOT NULL, whitePromotionCount INTEGER NOT NULL, "
-                   "whiteMoveCount INTEGER NOT NULL, whiteCapturesCount INTEGER NOT NULL, "
-                   "whiteDuration DOUBLE NOT NULL, blackChecksGiven INTEGER NOT NULL, "
-                   "blackChecksReceived INTEGER NOT NULL, blackEnPassants INTEGER NOT NULL, "
-                   "blackPromotionCount INTEGER NOT NULL, blackMoveCount INTEGER NOT NULL, "
-                   "blackCapturesCount INTEGER NOT NULL, blackDuration DOUBLE NOT NULL)");
+        db.execute(
+            "CREATE TABLE chessMatches ("
+            "id TEXT NOT NULL PRIMARY KEY, createdAt DATETIME NOT NULL, updatedAt DATETIME NOT NULL, "
+            "whitePlayer TEXT NOT NULL, whiteDifficulty TEXT NOT NULL, blackPlayer TEXT NOT NULL, "
+            "blackDifficulty TEXT NOT NULL, completed BOOLEAN NOT NULL, matchResult TEXT, "
+            "matchWinner INTEGER, whiteChecksGiven INTEGER NOT NULL, whiteChecksReceived INTEGER NOT NULL, "
+            "whiteEnPassants INTEGER NOT NULL, whitePromotionCount INTEGER NOT NULL, "
+            "whiteMoveCount INTEGER NOT NULL, whiteCapturesCount INTEGER NOT NULL, "
+            "whiteDuration DOUBLE NOT NULL, blackChecksGiven INTEGER NOT NULL, "
+            "blackChecksReceived INTEGER NOT NULL, blackEnPassants INTEGER NOT NULL, "
+            "blackPromotionCount INTEGER NOT NULL, blackMoveCount INTEGER NOT NULL, "
+            "blackCapturesCount INTEGER NOT NULL, blackDuration DOUBLE NOT NULL)");
     });
-    migrator.registerMigration("2025-05-27 remove white and black difficulty for chess", [](host::Database& db) {
-        db.execute("ALTER TABLE chessMatches DROP COLUMN whiteDifficulty");
-        db.execute("ALTER TABLE chessMatches DROP COLUMN blackDifficulty");
-    });
+    migrator.registerMigration("2025-05-27 remove white and black difficulty for chess",
+                               [](host::Database& db) {
+                                   db.execute("ALTER TABLE chessMatches DROP COLUMN whiteDifficulty");
+                                   db.execute("ALTER TABLE chessMatches DROP COLUMN blackDifficulty");
+                               });
 }
 
 bool ChessDatabaseStatistics::updateDatabase(const AppDatabase& database, const std::string& matchId,
@@ -205,7 +213,8 @@ bool ChessDatabaseStatistics::updateDatabase(const AppDatabase& database, const 
         columns += (columns.empty() ? "" : ", ") + std::string(column);
         placeholders += placeholders.empty() ? "?" : ", ?";
         if (column != "id" && column != "createdAt") {
-            updates += (updates.empty() ? "" : ", ") + std::string(column) + " = excluded." + std::string(column);
+            updates +=
+                (updates.empty() ? "" : ", ") + std::string(column) + " = excluded." + std::string(column);
         }
     }
     const std::string sql = "INSERT INTO chessMatches (" + columns + ") VALUES (" + placeholders +
@@ -241,8 +250,9 @@ std::optional<std::int64_t> ChessDatabaseStatistics::matchesPlayed(const AppData
     if (!database.hasConnection()) {
         return std::nullopt;
     }
-    auto rows = read(database, std::string("SELECT COUNT(*) AS value FROM chessMatches WHERE ") + completedLocal,
-                     {localPlayer, localPlayer});
+    auto rows =
+        read(database, std::string("SELECT COUNT(*) AS value FROM chessMatches WHERE ") + completedLocal,
+             {localPlayer, localPlayer});
     if (!rows || rows->empty()) {
         return std::nullopt;
     }
@@ -274,12 +284,14 @@ std::optional<std::int64_t> ChessDatabaseStatistics::checksReceivedTotal(const A
 }
 
 std::optional<std::int64_t> ChessDatabaseStatistics::checkmatesTotal(const AppDatabase& database) {
-    return sumOfSides(database, "COUNT(*)", "COUNT(*)", false, "matchWinner = 0 AND matchResult = 'checkMate'",
+    return sumOfSides(database, "COUNT(*)", "COUNT(*)", false,
+                      "matchWinner = 0 AND matchResult = 'checkMate'",
                       "matchWinner = 1 AND matchResult = 'checkMate'");
 }
 
 std::optional<std::int64_t> ChessDatabaseStatistics::stalematesTotal(const AppDatabase& database) {
-    return sumOfSides(database, "COUNT(*)", "COUNT(*)", false, "matchResult = 'staleMate'", "matchResult = 'staleMate'");
+    return sumOfSides(database, "COUNT(*)", "COUNT(*)", false, "matchResult = 'staleMate'",
+                      "matchResult = 'staleMate'");
 }
 
 std::optional<std::int64_t> ChessDatabaseStatistics::enPassantsTotal(const AppDatabase& database) {
@@ -292,14 +304,17 @@ std::optional<std::int64_t> ChessDatabaseStatistics::promotionsTotal(const AppDa
 
 // A match's moves are both sides' moves, as the win screen counts them.
 std::optional<std::int64_t> ChessDatabaseStatistics::fewestMovesInMatch(const AppDatabase& database) {
-    return extremeOfSides(database, "MIN", "whiteMoveCount + blackMoveCount", "whiteMoveCount + blackMoveCount", true);
+    return extremeOfSides(database, "MIN", "whiteMoveCount + blackMoveCount",
+                          "whiteMoveCount + blackMoveCount", true);
 }
 
 std::optional<std::int64_t> ChessDatabaseStatistics::mostMovesInMatch(const AppDatabase& database) {
-    return extremeOfSides(database, "MAX", "whiteMoveCount + blackMoveCount", "whiteMoveCount + blackMoveCount", false);
+    return extremeOfSides(database, "MAX", "whiteMoveCount + blackMoveCount",
+                          "whiteMoveCount + blackMoveCount", false);
 }
 
-std::optional<std::pair<std::int64_t, std::int64_t>> ChessDatabaseStatistics::moveTotals(const AppDatabase& database) {
+std::optional<std::pair<std::int64_t, std::int64_t>>
+ChessDatabaseStatistics::moveTotals(const AppDatabase& database) {
     return totals(database, "whiteMoveCount", "blackMoveCount", true);
 }
 
@@ -315,8 +330,8 @@ std::optional<std::int64_t> ChessDatabaseStatistics::mostCapturesInMatch(const A
     return extremeOfSides(database, "MAX", "whiteCapturesCount", "blackCapturesCount", false);
 }
 
-std::optional<std::pair<std::int64_t, std::int64_t>> ChessDatabaseStatistics::captureTotals(
-    const AppDatabase& database) {
+std::optional<std::pair<std::int64_t, std::int64_t>>
+ChessDatabaseStatistics::captureTotals(const AppDatabase& database) {
     return totals(database, "whiteCapturesCount", "blackCapturesCount");
 }
 
@@ -328,10 +343,11 @@ std::optional<std::vector<double>> ChessDatabaseStatistics::matchDurations(const
     if (!database.hasConnection()) {
         return std::vector<double>{};
     }
-    auto rows = read(database,
-                     std::string("SELECT whiteduration AS whiteDuration, blackDuration FROM chessMatches WHERE ") +
-                         completedLocal + givenUpExcluded,
-                     {localPlayer, localPlayer});
+    auto rows =
+        read(database,
+             std::string("SELECT whiteduration AS whiteDuration, blackDuration FROM chessMatches WHERE ") +
+                 completedLocal + givenUpExcluded,
+             {localPlayer, localPlayer});
     if (!rows) {
         return std::nullopt;
     }

@@ -45,8 +45,8 @@ public:
     // The upsert of one row: a new row keeps this creation date, a known one keeps its own.
     // Returns whether the row was written.
     static bool updateDatabase(const platform::AppDatabase& database, const std::string& matchId,
-                               host::Date creationDate, const std::string& whitePlayer, const std::string& blackPlayer,
-                               const ChessStatistics& stats);
+                               host::Date creationDate, const std::string& whitePlayer,
+                               const std::string& blackPlayer, const ChessStatistics& stats);
 
     // --- lifetime figures of the local player
     static std::optional<std::int64_t> matchesPlayed(const platform::AppDatabase& database);
@@ -62,11 +62,13 @@ public:
     static std::optional<std::int64_t> fewestMovesInMatch(const platform::AppDatabase& database);
     static std::optional<std::int64_t> mostMovesInMatch(const platform::AppDatabase& database);
     // (sum of both sides' moves, number of matches); no value when a read failed.
-    static std::optional<std::pair<std::int64_t, std::int64_t>> moveTotals(const platform::AppDatabase& database);
+    static std::optional<std::pair<std::int64_t, std::int64_t>>
+    moveTotals(const platform::AppDatabase& database);
     static std::optional<float> averageMovesPerMatch(const platform::AppDatabase& database);
     static std::optional<std::int64_t> fewestCapturesInMatch(const platform::AppDatabase& database);
     static std::optional<std::int64_t> mostCapturesInMatch(const platform::AppDatabase& database);
-    static std::optional<std::pair<std::int64_t, std::int64_t>> captureTotals(const platform::AppDatabase& database);
+    static std::optional<std::pair<std::int64_t, std::int64_t>>
+    captureTotals(const platform::AppDatabase& database);
     static std::optional<float> averageCapturesPerMatch(const platform::AppDatabase& database);
     // One total duration per completed local match played out (a given-up match has none); no
     // value when the read failed.
@@ -93,7 +95,8 @@ public:
     // The same as a task.
     static host::Task<bool> addRandomMatch(host::Date date, platform::AppDatabase database,
                                            RandomDraws random = RandomDraws::system());
-    static host::Task<void> addRandomMatchesForDates(std::vector<host::Date> dates, platform::AppDatabase database,
+    static host::Task<void> addRandomMatchesForDates(std::vector<host::Date> dates,
+                                                     platform::AppDatabase database,
                                                      RandomDraws random = RandomDraws::system());
     // One match for each of now and the `days` days before it (days + 1 matches).
     static host::Task<void> addRandomMatchesForDays(std::int64_t days, platform::AppDatabase database,

@@ -16,23 +16,24 @@ constexpr double secondsPerDay = 86400;
 constexpr double longestSideDuration = 7200;
 
 // A real number in [0, upper], both ends possible.
-double randomClosedReal(ChessDatabaseStatistics::RandomDraws& random, double upper)
-{
+double randomClosedReal(ChessDatabaseStatistics::RandomDraws& random, double upper) {
     constexpr std::int64_t steps = std::int64_t{1} << 53;
-    return static_cast<double>(platform::randomInClosedRange(random, 0, steps)) / static_cast<double>(steps) * upper;
+    return static_cast<double>(platform::randomInClosedRange(random, 0, steps)) / static_cast<double>(steps) *
+           upper;
 }
 } // namespace
 
-ChessDatabaseStatistics::RandomDraws ChessDatabaseStatistics::RandomDraws::system()
-{
-    return {[] { return platform::PsuedoRandomNumberGenerator().next(); }};
+ChessDatabaseStatistics::RandomDraws ChessDatabaseStatistics::RandomDraws::system() {
+    return {[] {
+        return platform::PsuedoRandomNumberGenerator().next();
+    }};
 }
 
-ChessEndType ChessDatabaseStatistics::randomEndType(RandomDraws& random)
-{
+ChessEndType ChessDatabaseStatistics::randomEndType(RandomDraws& random) {
     // Both draws always happen, so a stalemate uses up its colour bit too.
     const auto kind = platform::randomInClosedRange(random, 0, 3);
-    const auto winner = platform::randomInClosedRange(random, 0, 1) == 0 ? ChessPieceColor::white : ChessPieceColor::black;
+    const auto winner =
+        platform::randomInClosedRange(random, 0, 1) == 0 ? ChessPieceColor::white : ChessPieceColor::black;
     switch (kind) {
     case 0:
         return {ChessEndType::checkMate{winner}};
@@ -45,8 +46,7 @@ ChessEndType ChessDatabaseStatistics::randomEndType(RandomDraws& random)
     }
 }
 
-ChessStatistics ChessDatabaseStatistics::randomStatistics(RandomDraws& random)
-{
+ChessStatistics ChessDatabaseStatistics::randomStatistics(RandomDraws& random) {
     ChessStatistics stats;
     for (const ChessSide& side : chessSides) {
         for (const ChessSideFigure& figure : chessSideFigures)
@@ -63,8 +63,7 @@ ChessStatistics ChessDatabaseStatistics::randomStatistics(RandomDraws& random)
 }
 
 bool ChessDatabaseStatistics::writeRandomMatch(host::Date date, const platform::AppDatabase& database,
-                                               RandomDraws& random)
-{
+                                               RandomDraws& random) {
     const auto bots = platform::EmberwickAIConfiguration::allCases();
     const auto matchId = std::to_string(platform::randomInClosedRange(random, 0, 9'999'999));
     const std::string bot =
@@ -77,22 +76,21 @@ bool ChessDatabaseStatistics::writeRandomMatch(host::Date date, const platform::
 }
 
 host::Task<bool> ChessDatabaseStatistics::addRandomMatch(host::Date date, platform::AppDatabase database,
-                                                         RandomDraws random)
-{
+                                                         RandomDraws random) {
     co_return writeRandomMatch(date, database, random);
 }
 
 host::Task<void> ChessDatabaseStatistics::addRandomMatchesForDates(std::vector<host::Date> dates,
-                                                                   platform::AppDatabase database, RandomDraws random)
-{
+                                                                   platform::AppDatabase database,
+                                                                   RandomDraws random) {
     for (const auto& date : dates) {
         co_await addRandomMatch(date, database, random);
     }
 }
 
-host::Task<void> ChessDatabaseStatistics::addRandomMatchesForDays(std::int64_t days, platform::AppDatabase database,
-                                                                  RandomDraws random)
-{
+host::Task<void> ChessDatabaseStatistics::addRandomMatchesForDays(std::int64_t days,
+                                                                  platform::AppDatabase database,
+                                                                  RandomDraws random) {
     // Whole days of elapsed time before now; every such date exists, so none is skipped.
     const auto now = host::Date::now();
     std::vector<host::Date> dates;

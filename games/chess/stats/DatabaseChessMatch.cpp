@@ -5,16 +5,34 @@
 namespace chess {
 
 const std::array<std::string_view, 22>& DatabaseChessMatch::storedColumns() {
-    static const std::array<std::string_view, 22> columns = {
-        "id", "createdAt", "updatedAt", "whitePlayer", "blackPlayer", "completed", "matchResult", "matchWinner",
-        "whiteChecksGiven", "whiteChecksReceived", "whiteEnPassants", "whitePromotionCount", "whiteMoveCount",
-        "whiteCapturesCount", "whiteduration", "blackChecksGiven", "blackChecksReceived", "blackEnPassants",
-        "blackPromotionCount", "blackMoveCount", "blackCapturesCount", "blackDuration"};
+    static const std::array<std::string_view, 22> columns = {"id",
+                                                             "createdAt",
+                                                             "updatedAt",
+                                                             "whitePlayer",
+                                                             "blackPlayer",
+                                                             "completed",
+                                                             "matchResult",
+                                                             "matchWinner",
+                                                             "whiteChecksGiven",
+                                                             "whiteChecksReceived",
+                                                             "whiteEnPassants",
+                                                             "whitePromotionCount",
+                                                             "whiteMoveCount",
+                                                             "whiteCapturesCount",
+                                                             "whiteduration",
+                                                             "blackChecksGiven",
+                                                             "blackChecksReceived",
+                                                             "blackEnPassants",
+                                                             "blackPromotionCount",
+                                                             "blackMoveCount",
+                                                             "blackCapturesCount",
+                                                             "blackDuration"};
     return columns;
 }
 
 host::SqlArguments DatabaseChessMatch::arguments() const {
-    host::SqlArguments values{id, createdAt, updatedAt, whitePlayer, blackPlayer, completed, matchResult, matchWinner};
+    host::SqlArguments values{id,          createdAt, updatedAt,   whitePlayer,
+                              blackPlayer, completed, matchResult, matchWinner};
     for (const ChessSide& side : chessSides) {
         for (const ChessSideFigure& figure : chessSideFigures)
             values.emplace_back(statistics.*(figure.*side.figure));

@@ -19,12 +19,30 @@ struct DatabaseChessMatch {
     // The column names. "whiteduration" is the record's spelling; column names compare
     // without regard to case, so it names the "whiteDuration" column. The two difficulty
     // columns were dropped by a later migration and must not be queried.
-    static constexpr std::array<std::string_view, 24> Columns = {
-        "id", "createdAt", "updatedAt", "whitePlayer", "whiteDifficulty", "blackPlayer", "blackDifficulty",
-        "completed", "matchResult", "matchWinner", "whiteChecksGiven", "whiteChecksReceived", "whiteEnPassants",
-        "whitePromotionCount", "whiteMoveCount", "whiteCapturesCount", "whiteduration", "blackChecksGiven",
-        "blackChecksReceived", "blackEnPassants", "blackPromotionCount", "blackMoveCount", "blackCapturesCount",
-        "blackDuration"};
+    static constexpr std::array<std::string_view, 24> Columns = {"id",
+                                                                 "createdAt",
+                                                                 "updatedAt",
+                                                                 "whitePlayer",
+                                                                 "whiteDifficulty",
+                                                                 "blackPlayer",
+                                                                 "blackDifficulty",
+                                                                 "completed",
+                                                                 "matchResult",
+                                                                 "matchWinner",
+                                                                 "whiteChecksGiven",
+                                                                 "whiteChecksReceived",
+                                                                 "whiteEnPassants",
+                                                                 "whitePromotionCount",
+                                                                 "whiteMoveCount",
+                                                                 "whiteCapturesCount",
+                                                                 "whiteduration",
+                                                                 "blackChecksGiven",
+                                                                 "blackChecksReceived",
+                                                                 "blackEnPassants",
+                                                                 "blackPromotionCount",
+                                                                 "blackMoveCount",
+                                                                 "blackCapturesCount",
+                                                                 "blackDuration"};
 
     std::string id;
     // "yyyy-MM-dd HH:mm:ss.SSS" in UTC.

@@ -30,8 +30,9 @@ void ChessAnimationQueue::tickAlongside(double deltaTime) {
     for (std::size_t i = 0; i < alongside_.size(); ++i) {
         Running& running = alongside_[i];
         running.elapsed += deltaTime;
-        const float progress =
-            running.duration <= 0.0 ? 1.0f : static_cast<float>(std::min(running.elapsed / running.duration, 1.0));
+        const float progress = running.duration <= 0.0
+                                   ? 1.0f
+                                   : static_cast<float>(std::min(running.elapsed / running.duration, 1.0));
         auto update = running.update;
         update(progress);
     }
@@ -53,7 +54,8 @@ void ChessAnimationQueue::tick(double deltaTime) {
         const double used = std::min(currentDuration_ - elapsed_, remaining);
         elapsed_ += used;
         remaining -= used;
-        const float progress = currentDuration_ <= 0.0 ? 1.0f : static_cast<float>(elapsed_ / currentDuration_);
+        const float progress =
+            currentDuration_ <= 0.0 ? 1.0f : static_cast<float>(elapsed_ / currentDuration_);
         current_->update(std::min(progress, 1.0f));
         if (progress < 1.0f || (current_->holds && current_->holds()))
             return;

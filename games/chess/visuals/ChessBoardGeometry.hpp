@@ -54,10 +54,12 @@ inline constexpr float graveyardSpacing = 0.045f;
 inline constexpr float graveyardJitter = graveyardSpacing * 0.01f;
 
 // The n-th plot of a colour's graveyard on the exact grid; `jitter` (each -1..1) moves it off.
-inline host::Vec3 graveyardSlot(bool whitePiece, int index, float jitterAcross = 0.0f, float jitterAlong = 0.0f) {
+inline host::Vec3 graveyardSlot(bool whitePiece, int index, float jitterAcross = 0.0f,
+                                float jitterAlong = 0.0f) {
     const float side = whitePiece ? -1.0f : 1.0f;
     const int column = index / graveyardRows, row = index % graveyardRows;
-    const float across = 0.25f + graveyardSpacing * static_cast<float>(column) + graveyardJitter * jitterAcross;
+    const float across =
+        0.25f + graveyardSpacing * static_cast<float>(column) + graveyardJitter * jitterAcross;
     const float along = graveyardSpacing * static_cast<float>(row) + graveyardJitter * jitterAlong;
     return {side * across, 0.0f, side * (-0.2f + along)};
 }

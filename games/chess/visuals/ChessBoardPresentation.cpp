@@ -33,14 +33,16 @@ const char* colorName(ChessPieceColor color) {
 std::shared_ptr<ChessBoardPresentation> ChessBoardPresentation::make(const ChessAssetManifest& assets,
                                                                      std::shared_ptr<host::Entity> gameRoot,
                                                                      ChessBoardServices services) {
-    std::shared_ptr<ChessBoardPresentation> board(new ChessBoardPresentation(assets, std::move(gameRoot), std::move(services)));
+    std::shared_ptr<ChessBoardPresentation> board(
+        new ChessBoardPresentation(assets, std::move(gameRoot), std::move(services)));
     board->pieceInput_ = std::make_shared<ChessPieceInput>(board);
     board->squareInput_ = std::make_shared<ChessSquareInput>(board);
     board->build();
     return board;
 }
 
-ChessBoardPresentation::ChessBoardPresentation(const ChessAssetManifest& assets, std::shared_ptr<host::Entity> gameRoot,
+ChessBoardPresentation::ChessBoardPresentation(const ChessAssetManifest& assets,
+                                               std::shared_ptr<host::Entity> gameRoot,
                                                ChessBoardServices services)
     : assets_(assets), gameRoot_(std::move(gameRoot)), services_(std::move(services)),
       remoteDrags_(services_.pickupSynchronizer) {}
@@ -73,9 +75,10 @@ void ChessBoardPresentation::build() {
         board_->addChild(shadow);
     }
     listenTo(board_, platform::InputHandlerType::pressable(squareInput_));
-    lastMove_ = std::make_unique<ChessLastMoveMarkers>(assets_.lastMoveLine.entity, assets_.lastMoveCircle.entity,
-                                                       *root_, geometry::squareSize);
-    moveMark_ = std::make_unique<ChessMoveCheckMark>(assets_.checkMark.entity, *root_, assets_.checkClickSound);
+    lastMove_ = std::make_unique<ChessLastMoveMarkers>(
+        assets_.lastMoveLine.entity, assets_.lastMoveCircle.entity, *root_, geometry::squareSize);
+    moveMark_ =
+        std::make_unique<ChessMoveCheckMark>(assets_.checkMark.entity, *root_, assets_.checkClickSound);
     squares_ = std::make_unique<ChessSquareMarkers>(assets_.targetMarker.entity, *root_);
     for (const auto& marker : squares_->targets())
         listenTo(marker, platform::InputHandlerType::pressable(squareInput_));
@@ -100,17 +103,19 @@ void ChessBoardPresentation::frameCamera() {
         return;
     const bool topDown = assets_.isTopDown();
     const float hintNearEdge = geometry::hintBoxDistance + geometry::hintBoxHalfDepth;
-    services_.pointOfInterest->setPointOfInterest(runner::PointOfInterest(
-        {{0.225f, 0.0f, 0.225f},
-         {-0.225f, 0.0f, -0.225f},
-         {0.225f, 0.07f, 0.225f},
-         {-0.225f, 0.07f, -0.225f},
-         {geometry::hintBoxHalfWidth, 0.0f, hintNearEdge},
-         {-geometry::hintBoxHalfWidth, 0.0f, hintNearEdge}},
-        runner::PointOfInterest::Priority::game,
-        topDown ? glm::normalize(glm::vec3(0.0f, 1.0f, 0.00001f)) : glm::normalize(glm::vec3(0.0f, 2.0f, 1.0f)), 0.0f,
-        runner::PointOfInterest::Perspective::normal,
-        topDown ? runner::PointOfInterest::Focus::average() : runner::PointOfInterest::Focus::point({0.0f, 0.0f, 0.078f})));
+    services_.pointOfInterest->setPointOfInterest(
+        runner::PointOfInterest({{0.225f, 0.0f, 0.225f},
+                                 {-0.225f, 0.0f, -0.225f},
+                                 {0.225f, 0.07f, 0.225f},
+                                 {-0.225f, 0.07f, -0.225f},
+                                 {geometry::hintBoxHalfWidth, 0.0f, hintNearEdge},
+                                 {-geometry::hintBoxHalfWidth, 0.0f, hintNearEdge}},
+                                runner::PointOfInterest::Priority::game,
+                                topDown ? glm::normalize(glm::vec3(0.0f, 1.0f, 0.00001f))
+                                        : glm::normalize(glm::vec3(0.0f, 2.0f, 1.0f)),
+                                0.0f, runner::PointOfInterest::Perspective::normal,
+                                topDown ? runner::PointOfInterest::Focus::average()
+                                        : runner::PointOfInterest::Focus::point({0.0f, 0.0f, 0.078f})));
 }
 
 void ChessBoardPresentation::setLocalColors(bool white, bool black) {
@@ -125,10 +130,11 @@ void ChessBoardPresentation::setLocalColors(bool white, bool black) {
     }
 }
 
-std::shared_ptr<host::Entity> ChessBoardPresentation::spawn(ChessPieceColor color, ChessPieceType type, int tag) {
-    auto entity = cloneNamed(assets_.piece(color, type).entity, std::string("Chess Piece ") + colorName(color) + " " +
-                                                                    std::to_string(static_cast<int>(type)) + " #" +
-                                                                    std::to_string(tag));
+std::shared_ptr<host::Entity> ChessBoardPresentation::spawn(ChessPieceColor color, ChessPieceType type,
+                                                            int tag) {
+    auto entity = cloneNamed(assets_.piece(color, type).entity,
+                             std::string("Chess Piece ") + colorName(color) + " " +
+                                 std::to_string(static_cast<int>(type)) + " #" + std::to_string(tag));
     entity->setOrientation(restingOrientation(color));
     // Only the resting look shows until a fight.
     ChessCaptureFight::showResting(*entity);
@@ -146,10 +152,12 @@ void ChessBoardPresentation::castShadow(const std::shared_ptr<host::Entity>& ent
         return;
     const float radius =
         assets_.isTopDown() ? topDownTokenRadius
-                            : ChessPieceOffsetHandler::footprintRadius(assets_.configuration.cosmeticID, type).value_or(0.012f);
-    services_.shadows->addEffect(entity, runner::SimpleAmbientOcclusionHandler::Shape::circular(radius),
-                                 runner::SimpleAmbientOcclusionHandler::AffectedSurface::rectangularPlane(
-                                     shadowPlane_, {0.0f, 0.0f}, 8 * geometry::squareSize, 8 * geometry::squareSize));
+                            : ChessPieceOffsetHandler::footprintRadius(assets_.configuration.cosmeticID, type)
+                                  .value_or(0.012f);
+    services_.shadows->addEffect(
+        entity, runner::SimpleAmbientOcclusionHandler::Shape::circular(radius),
+        runner::SimpleAmbientOcclusionHandler::AffectedSurface::rectangularPlane(
+            shadowPlane_, {0.0f, 0.0f}, 8 * geometry::squareSize, 8 * geometry::squareSize));
 }
 
 // Turned pieces: black's face white across the board. Tokens seen from above: every symbol
@@ -159,7 +167,8 @@ host::Quat ChessBoardPresentation::restingOrientation(ChessPieceColor color) con
     return turned ? host::Quat(0.0f, 0.0f, 1.0f, 0.0f) : host::Quat(1.0f, 0.0f, 0.0f, 0.0f);
 }
 
-void ChessBoardPresentation::listenTo(const std::shared_ptr<host::Entity>& entity, platform::InputHandlerType type) {
+void ChessBoardPresentation::listenTo(const std::shared_ptr<host::Entity>& entity,
+                                      platform::InputHandlerType type) {
     if (!services_.inputCoordinator || !listened_.insert(entity.get()).second)
         return;
     services_.inputCoordinator->listen(entity, std::move(type));
@@ -180,9 +189,11 @@ void ChessBoardPresentation::despawn(const std::shared_ptr<host::Entity>& entity
     entity->removeFromParent();
 }
 
-void ChessBoardPresentation::placeAll(const chesswright::Board& board, const std::vector<CapturedPiece>& captured) {
+void ChessBoardPresentation::placeAll(const chesswright::Board& board,
+                                      const std::vector<CapturedPiece>& captured) {
     resetBoard();
-    const auto pieceBox = host::ShapeResource::generateBox({0.04f, 0.06f, 0.04f})->offsetBy({0.0f, 0.03f, 0.0f});
+    const auto pieceBox =
+        host::ShapeResource::generateBox({0.04f, 0.06f, 0.04f})->offsetBy({0.0f, 0.03f, 0.0f});
     int arrivals = 0;
     for (const auto& location : chesswright::BoardLocation::all()) {
         const chesswright::Piece* piece = board.pieceAt(location);
@@ -195,7 +206,8 @@ void ChessBoardPresentation::placeAll(const chesswright::Board& board, const std
         if (!view.entity->has<host::CollisionComponent>())
             view.entity->set(host::CollisionComponent{{pieceBox}, {}, false});
         listenTo(view.entity, platform::InputHandlerType::piece(pieceInput_));
-        if (auto radius = ChessPieceOffsetHandler::footprintRadius(assets_.configuration.cosmeticID, view.type))
+        if (auto radius =
+                ChessPieceOffsetHandler::footprintRadius(assets_.configuration.cosmeticID, view.type))
             offsets_->registerPiece(view.entity, *radius);
         pieces_[*piece->tag] = view;
         castShadow(view.entity, view.type);
@@ -282,11 +294,12 @@ std::optional<int> ChessBoardPresentation::tagOf(const host::Entity& entity) con
 
 std::optional<host::Transform> ChessBoardPresentation::restingTransform(const host::Entity& entity) const {
     if (const auto* graveyard = entity.get<ChessPieceGraveyardComponent>())
-        return host::Transform{host::Vec3(static_cast<float>(graveyard->defaultScale)), graveyard->defaultRotation,
-                               graveyard->position};
+        return host::Transform{host::Vec3(static_cast<float>(graveyard->defaultScale)),
+                               graveyard->defaultRotation, graveyard->position};
     for (const auto& [tag, view] : pieces_) {
         if (view.entity.get() == &entity && view.square)
-            return host::Transform{{1.0f, 1.0f, 1.0f}, restingOrientation(view.color), geometry::squareCentre(*view.square)};
+            return host::Transform{
+                {1.0f, 1.0f, 1.0f}, restingOrientation(view.color), geometry::squareCentre(*view.square)};
     }
     return std::nullopt;
 }
@@ -326,12 +339,14 @@ void ChessBoardPresentation::followRemoteDrags(std::optional<ChessPieceColor> co
     refreshRelays();
 }
 
-void ChessBoardPresentation::setOccupants(const platform::PlayerSlotOccupant& white, const platform::PlayerSlotOccupant& black) {
+void ChessBoardPresentation::setOccupants(const platform::PlayerSlotOccupant& white,
+                                          const platform::PlayerSlotOccupant& black) {
     if (services_.widgets)
         services_.widgets->setOccupants(white, black);
 }
 
-void ChessBoardPresentation::setHintMessage(const platform::QFString& header, const platform::QFString& message) {
+void ChessBoardPresentation::setHintMessage(const platform::QFString& header,
+                                            const platform::QFString& message) {
     hint_.setTurn(header, message);
     refreshHint();
 }
@@ -398,7 +413,8 @@ void ChessBoardPresentation::tearDown() {
     root_->removeFromParent();
 }
 
-void ChessBoardPresentation::play(const std::shared_ptr<platform::QFAudioGroup>& sound, host::Entity& entity) {
+void ChessBoardPresentation::play(const std::shared_ptr<platform::QFAudioGroup>& sound,
+                                  host::Entity& entity) {
     if (sound)
         platform::playAudio(entity, sound);
 }

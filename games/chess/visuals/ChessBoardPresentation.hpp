@@ -53,19 +53,23 @@ struct ChessBoardServices : runner::TableServices {
 // (ChessBoardPresentationInput.cpp). A carried piece pushes the pieces it passes aside
 // (ChessPieceOffsetHandler). A piece another device's player carries follows here
 // (ChessRemoteDrags). A king in check glows as threatened.
-class ChessBoardPresentation final : public ChessTable, public std::enable_shared_from_this<ChessBoardPresentation> {
+class ChessBoardPresentation final : public ChessTable,
+                                     public std::enable_shared_from_this<ChessBoardPresentation> {
 public:
     static std::shared_ptr<ChessBoardPresentation> make(const ChessAssetManifest& assets,
                                                         std::shared_ptr<host::Entity> gameRoot,
                                                         ChessBoardServices services = {});
 
     // --- ChessTable
-    void setPieceListener(std::weak_ptr<ChessPieceListener> listener) override { listener_ = std::move(listener); }
+    void setPieceListener(std::weak_ptr<ChessPieceListener> listener) override {
+        listener_ = std::move(listener);
+    }
     void setLocalColors(bool white, bool black) override;
     void resetBoard() override;
     void populateEvents(ChessGameEventQueue& queue) override;
     bool isIdle() const override { return animations_.isIdle(); }
-    void setOccupants(const platform::PlayerSlotOccupant& white, const platform::PlayerSlotOccupant& black) override;
+    void setOccupants(const platform::PlayerSlotOccupant& white,
+                      const platform::PlayerSlotOccupant& black) override;
     void setHintMessage(const platform::QFString& header, const platform::QFString& message) override;
     void showHint() override;
     void hideHint() override;
@@ -100,7 +104,9 @@ public:
     std::vector<chesswright::BoardLocation> litSquares() const { return squares_->litSquares(); }
     const std::vector<std::shared_ptr<host::Entity>>& markers() const { return squares_->targets(); }
     // The warnings on the squares of the pieces that give check (two at most: a double check).
-    const std::array<std::shared_ptr<host::Entity>, 2>& checkMarkers() const { return squares_->checkMarkers(); }
+    const std::array<std::shared_ptr<host::Entity>, 2>& checkMarkers() const {
+        return squares_->checkMarkers();
+    }
     std::optional<int> selectedTag() const { return grab_.selectedTag(); }
     // The held piece's own square (a drop there puts it back) and the square lit as the one it
     // would go to now.
@@ -110,7 +116,9 @@ public:
     const std::optional<platform::QFString>& hintHeaderShown() const { return hint_.shown().header; }
     const platform::QFString& hintMessageShown() const { return hint_.shown().message; }
     // The place of a colour's n-th captured piece beside the board.
-    host::Vec3 graveyardPlot(ChessPieceColor color, int index) const { return graveyards_.plot(color, index); }
+    host::Vec3 graveyardPlot(ChessPieceColor color, int index) const {
+        return graveyards_.plot(color, index);
+    }
     const ChessGrabState& grabState() const { return grab_; }
     std::optional<int> tagOf(const host::Entity& entity) const;
     const ChessPieceOffsetHandler& offsets() const { return *offsets_; }
@@ -151,7 +159,8 @@ private:
     host::Quat restingOrientation(ChessPieceColor color) const;
     // Where a piece in play rests: on its square's centre, turned as at rest.
     std::optional<host::Transform> restingTransform(const host::Entity& entity) const;
-    void requestHighlight(const std::shared_ptr<host::Entity>& entity, ChessPieceUIComponent::HighlightState state);
+    void requestHighlight(const std::shared_ptr<host::Entity>& entity,
+                          ChessPieceUIComponent::HighlightState state);
     // The king of the side in check glows as threatened; every other king does not.
     void markThreatenedKing(const std::vector<chesswright::BoardLocation>& checkingSquares);
     // The pieces of the followed colour still in play take another device's drags.
@@ -160,7 +169,8 @@ private:
     // --- the match's events as animations (ChessBoardPresentationEvents.cpp)
     void show(const std::shared_ptr<ChessGameEventProtocol>& event);
     enum class Path { slide, knightHop, jump };
-    void queueMove(int tag, chesswright::BoardLocation to, std::optional<int> captured, bool humanMove, Path path);
+    void queueMove(int tag, chesswright::BoardLocation to, std::optional<int> captured, bool humanMove,
+                   Path path);
     void queueReturn(int tag);
     void queueTransform(int tag, ChessPieceType type);
     // Sends the captured piece off the board to its graveyard beside the running animations.

@@ -99,8 +99,9 @@ void ChessBoardPresentation::show(const std::shared_ptr<ChessGameEventProtocol>&
             queuePause(castlingSeconds, platform::QFString::localized("Chess.CastlingText"));
         const bool enPassant = move->isEnPassantCapture.value_or(false);
         if (enPassant)
-            queueNote(platform::QFString::localized(mover == ChessPieceColor::black ? "Chess.Hint.EnPassant.Black"
-                                                                                   : "Chess.Hint.EnPassant.White"));
+            queueNote(platform::QFString::localized(mover == ChessPieceColor::black
+                                                        ? "Chess.Hint.EnPassant.Black"
+                                                        : "Chess.Hint.EnPassant.White"));
         queueMove(move->pieceID, move->to, move->capturePieceID, move->isMakingHumanMove, path);
         if (path == Path::jump || enPassant)
             queueNote(std::nullopt);
@@ -121,7 +122,8 @@ void ChessBoardPresentation::show(const std::shared_ptr<ChessGameEventProtocol>&
     }
 }
 
-void ChessBoardPresentation::queueMove(int tag, BoardLocation to, std::optional<int> captured, bool humanMove, Path path) {
+void ChessBoardPresentation::queueMove(int tag, BoardLocation to, std::optional<int> captured, bool humanMove,
+                                       Path path) {
     if (grab_.heldTag() == tag) {
         grab_.clear();
         clearTargets();
@@ -147,40 +149,44 @@ void ChessBoardPresentation::queueMove(int tag, BoardLocation to, std::optional<
     auto captureStarted = std::make_shared<bool>(!takes);
     auto fights = std::make_shared<bool>(false);
     const host::Vec3 end = geometry::squareCentre(to);
-    animations_.push(
-        {[=, this] {
-             offsets_->cancelReturn(*entity);
-             *start = startOf(*entity, root_.get(), end);
-             *target = end;
-             entity->setScale({1.0f, 1.0f, 1.0f});
-             // A person's piece is set down where it was let go; anyone else's slides over.
-             play(humanMove ? assets_.placeSound(view.type) : assets_.slideSound, *entity);
-             auto taken = takes ? pieceEntity(*captured) : nullptr;
-             if (taken && ChessCaptureFight::canFight(*entity, *taken)) {
-                 // A fight: the capturing piece stops short of the square on its way in.
-                 *fights = true;
-                 *captureStarted = true;
-                 const host::Vec3 approach = end - *start;
-                 const float distance = glm::length(approach);
-                 *target = distance > ChessCaptureFight::stopShortDistance
-                               ? end - approach / distance * ChessCaptureFight::stopShortDistance
-                               : *start;
-             }
-             const float distance = glm::length(*target - *start);
-             return path == Path::slide ? motion::slideSeconds(distance, humanMove) : motion::jumpSeconds(distance);
-         },
-         [=, this](float t) {
-             const float e = easeInOutSine(t);
-             host::Vec3 p = glm::mix(*start, *target, e);
-             if (path != Path::slide)
-                 p.y += (path == Path::jump ? motion::jumpHeight : motion::knightHopHeight) * std::sin(3.14159265f * e);
-             entity->setPosition(p, root_.get());
-             if (!*captureStarted && glm::length(glm::vec2(end.x - p.x, end.z - p.z)) <= motion::captureStartDistance) {
-                 *captureStarted = true;
-                 startCapture(*captured);
-             }
-         },
-         [this] { return animations_.alongsideRunning(); }});
+    animations_.push({[=, this] {
+                          offsets_->cancelReturn(*entity);
+                          *start = startOf(*entity, root_.get(), end);
+                          *target = end;
+                          entity->setScale({1.0f, 1.0f, 1.0f});
+                          // A person's piece is set down where it was let go; anyone else's slides over.
+                          play(humanMove ? assets_.placeSound(view.type) : assets_.slideSound, *entity);
+                          auto taken = takes ? pieceEntity(*captured) : nullptr;
+                          if (taken && ChessCaptureFight::canFight(*entity, *taken)) {
+                              // A fight: the capturing piece stops short of the square on its way in.
+                              *fights = true;
+                              *captureStarted = true;
+                              const host::Vec3 approach = end - *start;
+                              const float distance = glm::length(approach);
+                              *target = distance > ChessCaptureFight::stopShortDistance
+                                            ? end - approach / distance * ChessCaptureFight::stopShortDistance
+                                            : *start;
+                          }
+                          const float distance = glm::length(*target - *start);
+                          return path == Path::slide ? motion::slideSeconds(distance, humanMove)
+                                                     : motion::jumpSeconds(distance);
+                      },
+                      [=, this](float t) {
+                          const float e = easeInOutSine(t);
+                          host::Vec3 p = glm::mix(*start, *target, e);
+                          if (path != Path::slide)
+                              p.y += (path == Path::jump ? motion::jumpHeight : motion::knightHopHeight) *
+                                     std::sin(3.14159265f * e);
+                          entity->setPosition(p, root_.get());
+                          if (!*captureStarted && glm::length(glm::vec2(end.x - p.x, end.z - p.z)) <=
+                                                      motion::captureStartDistance) {
+                              *captureStarted = true;
+                              startCapture(*captured);
+                          }
+                      },
+                      [this] {
+                          return animations_.alongsideRunning();
+                      }});
     if (takes)
         queueFight(tag, *captured, to, humanMove, fights);
 }
@@ -196,7 +202,8 @@ void ChessBoardPresentation::queueFight(int tag, int captured, BoardLocation to,
                           *slot = graveyards_.reserve(taken.color);
                           *fight = std::make_shared<ChessCaptureFight>(
                               mover.entity, taken.entity, root_.get(), geometry::boardTop,
-                              ChessCaptureFight::Sounds{assets_.attackSound(mover.type), assets_.captureSound(taken.type)});
+                              ChessCaptureFight::Sounds{assets_.attackSound(mover.type),
+                                                        assets_.captureSound(taken.type)});
                           (*fight)->advanceTo(0.0);
                           return ChessCaptureFight::durationSeconds;
                       },
@@ -252,17 +259,18 @@ void ChessBoardPresentation::startCapture(int tag) {
     play(assets_.captureSound(view.type), *entity);
     // The piece falls into its graveyard with a knock as it lands.
     auto landed = std::make_shared<bool>(false);
-    animations_.runAlongside(motion::captureHopSeconds(glm::length(end - start)), [taken, start, end, landed, this](float t) {
-        const float e = easeInOutSine(t);
-        host::Vec3 p = glm::mix(start, end, e);
-        p.y += motion::captureHopHeight * std::sin(3.14159265f * e);
-        taken.entity->setPosition(p, root_.get());
-        if (t >= 1.0f && !*landed) {
-            *landed = true;
-            play(assets_.knockSound, *taken.entity);
-            fileIntoGraveyard(taken, end);
-        }
-    });
+    animations_.runAlongside(motion::captureHopSeconds(glm::length(end - start)),
+                             [taken, start, end, landed, this](float t) {
+                                 const float e = easeInOutSine(t);
+                                 host::Vec3 p = glm::mix(start, end, e);
+                                 p.y += motion::captureHopHeight * std::sin(3.14159265f * e);
+                                 taken.entity->setPosition(p, root_.get());
+                                 if (t >= 1.0f && !*landed) {
+                                     *landed = true;
+                                     play(assets_.knockSound, *taken.entity);
+                                     fileIntoGraveyard(taken, end);
+                                 }
+                             });
 }
 
 void ChessBoardPresentation::queueReturn(int tag) {
@@ -296,32 +304,33 @@ void ChessBoardPresentation::queueTransform(int tag, ChessPieceType type) {
         return;
     it->second.type = type;
     animations_.pushAction([this, tag, type] {
-                          auto found = pieces_.find(tag);
-                          if (found == pieces_.end())
-                              return;
-                          PieceView& view = found->second;
-                          auto replacement = spawn(view.color, type, tag);
-                          replacement->setPosition(view.entity->position(root_.get()));
-                          if (auto collision = view.entity->get<host::CollisionComponent>();
-                              collision && !replacement->has<host::CollisionComponent>())
-                              replacement->set(*collision);
-                          despawn(view.entity);
-                          view.entity = replacement;
-                          castShadow(replacement, type);
-                          remoteDrags_.replaceEntity(tag, replacement);
-                          if (view.square) {
-                              listenTo(replacement, platform::InputHandlerType::piece(pieceInput_));
-                              if (auto radius = ChessPieceOffsetHandler::footprintRadius(
-                                      assets_.configuration.cosmeticID, type))
-                                  offsets_->registerPiece(replacement, *radius);
-                          }
-                          play(assets_.placePieceSound, *replacement);
-                      });
+        auto found = pieces_.find(tag);
+        if (found == pieces_.end())
+            return;
+        PieceView& view = found->second;
+        auto replacement = spawn(view.color, type, tag);
+        replacement->setPosition(view.entity->position(root_.get()));
+        if (auto collision = view.entity->get<host::CollisionComponent>();
+            collision && !replacement->has<host::CollisionComponent>())
+            replacement->set(*collision);
+        despawn(view.entity);
+        view.entity = replacement;
+        castShadow(replacement, type);
+        remoteDrags_.replaceEntity(tag, replacement);
+        if (view.square) {
+            listenTo(replacement, platform::InputHandlerType::piece(pieceInput_));
+            if (auto radius =
+                    ChessPieceOffsetHandler::footprintRadius(assets_.configuration.cosmeticID, type))
+                offsets_->registerPiece(replacement, *radius);
+        }
+        play(assets_.placePieceSound, *replacement);
+    });
 }
 
 void ChessBoardPresentation::markLastMove(BoardLocation from, BoardLocation to) {
     constexpr float lift = 0.0004f;
-    lastMove_->show(geometry::squareCentre(from, geometry::boardTop + lift), geometry::squareCentre(to, geometry::boardTop + lift));
+    lastMove_->show(geometry::squareCentre(from, geometry::boardTop + lift),
+                    geometry::squareCentre(to, geometry::boardTop + lift));
 }
 
 void ChessBoardPresentation::queuePause(double seconds, std::optional<platform::QFString> note, bool alert) {

@@ -31,7 +31,8 @@ bool ChessBoardPresentation::hovers(const host::Entity& piece) const {
     auto listener = listener_.lock();
     // A piece with no square to go to is not offered at all.
     return tag && listener && isIdle() && !grab_.pickedUpTag() && !awaitingMove_ &&
-           listener->canPickUp(*pieces_.at(*tag).square) && !listener->legalTargets(*pieces_.at(*tag).square).empty();
+           listener->canPickUp(*pieces_.at(*tag).square) &&
+           !listener->legalTargets(*pieces_.at(*tag).square).empty();
 }
 
 void ChessBoardPresentation::hoverChanged(const host::Entity& piece, bool hovered) {
@@ -128,8 +129,7 @@ void ChessBoardPresentation::pieceClicked(const host::Entity& piece) {
         return;
     const BoardLocation square = *pieces_.at(*tag).square;
     const auto selected = grab_.selectedTag();
-    if (selected && selected != tag &&
-        squares_->isLit(square)) {
+    if (selected && selected != tag && squares_->isLit(square)) {
         grab_.moveHeldPieceTo(geometry::squareCentre(square), putDownAction());
         return;
     }
@@ -155,7 +155,9 @@ void ChessBoardPresentation::deselect() {
 }
 
 ChessGrabState::PutDown ChessBoardPresentation::putDownAction() {
-    return [this](const ChessGrabState::State& held, const host::Vec3& at) { putDown(held, at); };
+    return [this](const ChessGrabState::State& held, const host::Vec3& at) {
+        putDown(held, at);
+    };
 }
 
 std::optional<int> ChessBoardPresentation::heldTagOf(const ChessGrabState::State& state) {

@@ -21,7 +21,8 @@ using ChessCosmetics::shatterReferenceEntityName;
 using ChessCosmetics::staticModelEntityName;
 using ChessCosmetics::vfxEntityNameMarker;
 
-void effectsOf(const std::shared_ptr<host::Entity>& entity, std::vector<std::shared_ptr<host::Entity>>& into) {
+void effectsOf(const std::shared_ptr<host::Entity>& entity,
+               std::vector<std::shared_ptr<host::Entity>>& into) {
     if (entity->name().find(vfxEntityNameMarker) != std::string::npos)
         into.push_back(entity);
     for (const auto& child : entity->children())
@@ -84,7 +85,9 @@ std::optional<host::Quat> facing(host::Vec3 towards) {
     return angle > 0.0f ? std::optional(turn) : std::nullopt;
 }
 
-float easeInOutSine(float t) { return 0.5f - 0.5f * std::cos(3.14159265f * t); }
+float easeInOutSine(float t) {
+    return 0.5f - 0.5f * std::cos(3.14159265f * t);
+}
 
 } // namespace
 
@@ -101,10 +104,11 @@ void ChessCaptureFight::showResting(host::Entity& piece) {
         effect->setEnabled(false);
 }
 
-ChessCaptureFight::ChessCaptureFight(std::shared_ptr<host::Entity> capturing, std::shared_ptr<host::Entity> captured,
-                                     const host::Entity* space, float restHeight, Sounds sounds)
-    : capturing_(std::move(capturing)), captured_(std::move(captured)), space_(space), restHeight_(restHeight),
-      sounds_(std::move(sounds)) {}
+ChessCaptureFight::ChessCaptureFight(std::shared_ptr<host::Entity> capturing,
+                                     std::shared_ptr<host::Entity> captured, const host::Entity* space,
+                                     float restHeight, Sounds sounds)
+    : capturing_(std::move(capturing)), captured_(std::move(captured)), space_(space),
+      restHeight_(restHeight), sounds_(std::move(sounds)) {}
 
 void ChessCaptureFight::advanceTo(double elapsed) {
     if (finished_)

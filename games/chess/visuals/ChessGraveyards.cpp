@@ -28,7 +28,8 @@ host::Vec3 ChessGraveyards::reserve(ChessPieceColor color) {
 }
 
 host::Vec3 ChessGraveyards::plot(ChessPieceColor color, int index) const {
-    return plots_[sideOf(color)][static_cast<std::size_t>(std::clamp(index, 0, geometry::graveyardPlotCount - 1))];
+    return plots_[sideOf(color)]
+                 [static_cast<std::size_t>(std::clamp(index, 0, geometry::graveyardPlotCount - 1))];
 }
 
 } // namespace chess

@@ -22,8 +22,8 @@ std::shared_ptr<host::Entity> cloneOf(const std::shared_ptr<host::Entity>& model
 } // namespace
 
 ChessLastMoveMarkers::ChessLastMoveMarkers(const std::shared_ptr<host::Entity>& lineModel,
-                                           const std::shared_ptr<host::Entity>& circleModel, host::Entity& parent,
-                                           float squareSize)
+                                           const std::shared_ptr<host::Entity>& circleModel,
+                                           host::Entity& parent, float squareSize)
     : line_(cloneOf(lineModel, "Chess Last Move Line")),
       start_(cloneOf(circleModel, "Chess Last Move Start")),
       end_(cloneOf(circleModel, "Chess Last Move End")) {

@@ -17,8 +17,9 @@ public:
     static constexpr double endMarkerSeconds = 0.3;
 
     // Clones of the models under `parent`, hidden; a missing model leaves an empty stand-in.
-    ChessLastMoveMarkers(const std::shared_ptr<host::Entity>& lineModel, const std::shared_ptr<host::Entity>& circleModel,
-                         host::Entity& parent, float squareSize);
+    ChessLastMoveMarkers(const std::shared_ptr<host::Entity>& lineModel,
+                         const std::shared_ptr<host::Entity>& circleModel, host::Entity& parent,
+                         float squareSize);
 
     // Starts showing a move between two points of the parent's space.
     void show(const host::Vec3& from, const host::Vec3& to);

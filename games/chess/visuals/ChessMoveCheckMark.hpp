@@ -31,7 +31,8 @@ public:
     void tick(double deltaTime);
     // Due while it grows, then when it is to go.
     host::FrameDue secondsUntilDue() const {
-        if (!isShown()) return host::notDue;
+        if (!isShown())
+            return host::notDue;
         return scale_ < 1.0f ? 0.0 : std::max(timeLeft_, 0.0);
     }
 

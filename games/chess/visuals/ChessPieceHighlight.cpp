@@ -41,7 +41,8 @@ const std::shared_ptr<host::TextureResource>& haloTexture() {
                 pixel[0] = pixel[1] = pixel[2] = pixel[3] = value;
             }
         }
-        return host::TextureResource::make(std::move(bitmap), host::TextureSemantic::raw, host::TextureWrap::clampToEdge);
+        return host::TextureResource::make(std::move(bitmap), host::TextureSemantic::raw,
+                                           host::TextureWrap::clampToEdge);
     }();
     return texture;
 }
@@ -50,7 +51,8 @@ host::UnlitMaterial haloMaterial(platform::EntityHighlightType type) {
     host::UnlitMaterial material;
     float opacity = 0.0f;
     switch (type) {
-    case platform::EntityHighlightType::none: break;
+    case platform::EntityHighlightType::none:
+        break;
     case platform::EntityHighlightType::hover:
         material.color.tint = host::Color{1.0f, 0.95f, 0.8f, 1.0f};
         opacity = 0.65f;
@@ -108,10 +110,17 @@ void ChessPieceUISystem::update(host::Entity& piece) {
         type = platform::EntityHighlightType::threat;
     } else {
         switch (component->nextHighlightState) {
-        case ChessPieceUIComponent::HighlightState::undefined: break;
-        case ChessPieceUIComponent::HighlightState::none: type = platform::EntityHighlightType::none; break;
-        case ChessPieceUIComponent::HighlightState::hover: type = platform::EntityHighlightType::hover; break;
-        case ChessPieceUIComponent::HighlightState::grabbed: type = platform::EntityHighlightType::selected; break;
+        case ChessPieceUIComponent::HighlightState::undefined:
+            break;
+        case ChessPieceUIComponent::HighlightState::none:
+            type = platform::EntityHighlightType::none;
+            break;
+        case ChessPieceUIComponent::HighlightState::hover:
+            type = platform::EntityHighlightType::hover;
+            break;
+        case ChessPieceUIComponent::HighlightState::grabbed:
+            type = platform::EntityHighlightType::selected;
+            break;
         }
     }
     host::Entity& model = component->defaultModelEntity ? *component->defaultModelEntity : piece;

@@ -50,11 +50,13 @@ std::optional<float> ChessPieceOffsetHandler::footprintRadius(std::int64_t cosme
     return radii[static_cast<std::size_t>(cosmeticID)][kind];
 }
 
-void ChessPieceOffsetHandler::registerPiece(const std::shared_ptr<host::Entity>& piece, float radius, bool keepOnField) {
+void ChessPieceOffsetHandler::registerPiece(const std::shared_ptr<host::Entity>& piece, float radius,
+                                            bool keepOnField) {
     if (!piece || isRegistered(*piece) || !(radius > 0.0f))
         return;
     const host::BoundingBox bounds = piece->visualBounds(true, piece.get());
-    const float height = bounds.isEmpty() || !std::isfinite(bounds.max.y) ? 0.0f : std::max(bounds.max.y, 0.0f);
+    const float height =
+        bounds.isEmpty() || !std::isfinite(bounds.max.y) ? 0.0f : std::max(bounds.max.y, 0.0f);
     pieces_.push_back({piece, radius, height, keepOnField});
 }
 
@@ -64,7 +66,8 @@ void ChessPieceOffsetHandler::unregisterPiece(const host::Entity& piece) {
 }
 
 bool ChessPieceOffsetHandler::isRegistered(const host::Entity& piece) const {
-    return std::any_of(pieces_.begin(), pieces_.end(), [&](const OffsetablePiece& p) { return p.piece.get() == &piece; });
+    return std::any_of(pieces_.begin(), pieces_.end(),
+                       [&](const OffsetablePiece& p) { return p.piece.get() == &piece; });
 }
 
 void ChessPieceOffsetHandler::offsetNeighbours(const host::Entity& carried) {
@@ -73,7 +76,8 @@ void ChessPieceOffsetHandler::offsetNeighbours(const host::Entity& carried) {
 
 // Each call moves a neighbour by a step that shrinks as it gets farther away, so repeated calls
 // while the carried piece moves settle it at about twice its radius from the carried piece.
-void ChessPieceOffsetHandler::offset(const host::Entity& carried, const std::unordered_set<const host::Entity*>& excluded) {
+void ChessPieceOffsetHandler::offset(const host::Entity& carried,
+                                     const std::unordered_set<const host::Entity*>& excluded) {
     if (!isRegistered(carried))
         return;
     const host::Vec3 s = carried.position(root_.get());

@@ -33,7 +33,8 @@ public:
     };
     static constexpr double returnSeconds = 0.8;
 
-    ChessPieceOffsetHandler(std::shared_ptr<host::Entity> root, Field field, RestingTransform restingTransform);
+    ChessPieceOffsetHandler(std::shared_ptr<host::Entity> root, Field field,
+                            RestingTransform restingTransform);
 
     // A piece's footprint radius in metres in a skin; none where the skin's pieces are never
     // pushed (the flat tokens seen from above, and any skin without a table entry).

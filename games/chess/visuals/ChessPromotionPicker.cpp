@@ -16,9 +16,9 @@ constexpr float hoverLift = 0.012f;
 
 } // namespace
 
-std::shared_ptr<ChessPromotionPicker> ChessPromotionPicker::make(const ChessAssetManifest& assets,
-                                                                 std::shared_ptr<host::Entity> parent,
-                                                                 std::shared_ptr<platform::AnyInputCoordinator> inputCoordinator) {
+std::shared_ptr<ChessPromotionPicker>
+ChessPromotionPicker::make(const ChessAssetManifest& assets, std::shared_ptr<host::Entity> parent,
+                           std::shared_ptr<platform::AnyInputCoordinator> inputCoordinator) {
     return std::shared_ptr<ChessPromotionPicker>(
         new ChessPromotionPicker(assets, std::move(parent), std::move(inputCoordinator)));
 }

@@ -21,8 +21,9 @@ class ChessPromotionPicker final : public ChessPages,
                                    public std::enable_shared_from_this<ChessPromotionPicker> {
 public:
     // `parent` is the board's root (turned for black), so the row faces the local player.
-    static std::shared_ptr<ChessPromotionPicker> make(const ChessAssetManifest& assets, std::shared_ptr<host::Entity> parent,
-                                                      std::shared_ptr<platform::AnyInputCoordinator> inputCoordinator);
+    static std::shared_ptr<ChessPromotionPicker>
+    make(const ChessAssetManifest& assets, std::shared_ptr<host::Entity> parent,
+         std::shared_ptr<platform::AnyInputCoordinator> inputCoordinator);
 
     void showPromotion(ChessPieceColor color, const std::vector<ChessPieceType>& choices,
                        std::function<void(ChessPieceType)> choose) override;
@@ -38,7 +39,9 @@ public:
     platform::InputPressUpResult pressUpResult(const platform::EntityPtr& entity) override;
     void hoverStarted(const std::shared_ptr<platform::PressableHoverSession>& session) override;
     void hoverEnded(const std::shared_ptr<platform::PressableHoverSession>& session) override;
-    void hoverCancelled(const std::shared_ptr<platform::PressableHoverSession>& session) override { hoverEnded(session); }
+    void hoverCancelled(const std::shared_ptr<platform::PressableHoverSession>& session) override {
+        hoverEnded(session);
+    }
     void pressedUpPressable(const platform::EntityList& entities) override;
 
 private:

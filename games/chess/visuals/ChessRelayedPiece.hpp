@@ -46,7 +46,8 @@ private:
 class ChessRelayListener final : public platform::PickupSynchronizerListener {
 public:
     using Ids = std::vector<std::int64_t>;
-    ChessRelayListener(std::function<void(const Ids&)> taken, std::function<void(const Ids&, bool cancelled)> released)
+    ChessRelayListener(std::function<void(const Ids&)> taken,
+                       std::function<void(const Ids&, bool cancelled)> released)
         : taken_(std::move(taken)), released_(std::move(released)) {}
     void startedSynchronization(const Ids& ids) override { taken_(ids); }
     void stoppedSynchronization(const Ids& ids) override { released_(ids, false); }

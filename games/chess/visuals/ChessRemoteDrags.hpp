@@ -27,7 +27,8 @@ public:
 
     // Hears of the pieces another device's player takes up and lets go (`cancelled`: dropped by
     // leaving). The listener is held here alone: the synchroniser holds it weakly.
-    void listen(std::function<void(const Ids&)> taken, std::function<void(const Ids&, bool cancelled)> released);
+    void listen(std::function<void(const Ids&)> taken,
+                std::function<void(const Ids&, bool cancelled)> released);
     // Registers a piece in play; a promoted pawn's new model is followed from then on.
     void relay(int tag, const std::shared_ptr<host::Entity>& entity);
     void replaceEntity(int tag, const std::shared_ptr<host::Entity>& entity);

@@ -16,13 +16,14 @@ namespace {
 using chesswright::BoardLocation;
 
 // A translucent plate on a square, just above the board's surface; hidden until placed.
-std::shared_ptr<host::Entity> makeSquarePlate(std::string name, host::Color color, float opacity, float size = 0.92f) {
+std::shared_ptr<host::Entity> makeSquarePlate(std::string name, host::Color color, float opacity,
+                                              float size = 0.92f) {
     host::UnlitMaterial material;
     material.color.tint = color;
     material.blending = host::Blending::transparent(opacity);
     auto marker = host::ModelEntity::make(
-        std::move(name), host::ModelComponent{host::MeshResource::generateHorizontalPlane(geometry::squareSize * size,
-                                                                                          geometry::squareSize * size),
+        std::move(name), host::ModelComponent{host::MeshResource::generateHorizontalPlane(
+                                                  geometry::squareSize * size, geometry::squareSize * size),
                                               {material}});
     marker->setEnabled(false);
     return marker;
@@ -30,7 +31,8 @@ std::shared_ptr<host::Entity> makeSquarePlate(std::string name, host::Color colo
 
 // A warning on a square: a red plate.
 std::shared_ptr<host::Entity> makeCheckMarker(int index) {
-    return makeSquarePlate("Chess Check Marker " + std::to_string(index), host::Color{0.86f, 0.12f, 0.1f, 1.0f}, 0.6f);
+    return makeSquarePlate("Chess Check Marker " + std::to_string(index),
+                           host::Color{0.86f, 0.12f, 0.1f, 1.0f}, 0.6f);
 }
 
 // The lit markers and the warnings lie a little above the board, the cancel plate under them and
@@ -42,7 +44,8 @@ constexpr float hoverPlateLift = 0.0012f;
 } // namespace
 
 ChessSquareMarkers::ChessSquareMarkers(const std::shared_ptr<host::Entity>& targetModel, host::Entity& root) {
-    const auto markerBox = host::ShapeResource::generateBox({geometry::squareSize, 0.002f, geometry::squareSize});
+    const auto markerBox =
+        host::ShapeResource::generateBox({geometry::squareSize, 0.002f, geometry::squareSize});
     for (int i = 0; i < markerCount; ++i) {
         auto marker = targetModel ? targetModel->clone(true) : host::Entity::make();
         marker->setName("Chess Target Marker " + std::to_string(i));
@@ -65,7 +68,8 @@ void ChessSquareMarkers::light(std::vector<BoardLocation> squares) {
     clear();
     litSquares_ = std::move(squares);
     for (std::size_t i = 0; i < litSquares_.size() && i < targets_.size(); ++i) {
-        targets_[i]->setPosition(geometry::squareCentre(litSquares_[i], geometry::boardTop + squarePlateLift));
+        targets_[i]->setPosition(
+            geometry::squareCentre(litSquares_[i], geometry::boardTop + squarePlateLift));
         targets_[i]->setEnabled(true);
     }
 }
@@ -105,7 +109,8 @@ void ChessSquareMarkers::showHeld(std::optional<BoardLocation> origin, std::opti
     if (!origin)
         return;
     cancelMarker_->setPosition(geometry::squareCentre(*origin, geometry::boardTop + cancelPlateLift));
-    hoverMarker_->setPosition(geometry::squareCentre(target.value_or(*origin), geometry::boardTop + hoverPlateLift));
+    hoverMarker_->setPosition(
+        geometry::squareCentre(target.value_or(*origin), geometry::boardTop + hoverPlateLift));
 }
 
 void ChessSquareMarkers::showCheck(const std::vector<BoardLocation>& checkingSquares,
@@ -114,7 +119,8 @@ void ChessSquareMarkers::showCheck(const std::vector<BoardLocation>& checkingSqu
     for (std::size_t i = 0; i < checkMarkers_.size(); ++i) {
         const bool shown = i < checkingSquares.size();
         if (shown)
-            checkMarkers_[i]->setPosition(geometry::squareCentre(checkingSquares[i], geometry::boardTop + squarePlateLift));
+            checkMarkers_[i]->setPosition(
+                geometry::squareCentre(checkingSquares[i], geometry::boardTop + squarePlateLift));
         // The warning clicks as it appears.
         if (shown && !checkMarkers_[i]->isEnabled() && clickSound)
             platform::playAudio(*checkMarkers_[i], clickSound);

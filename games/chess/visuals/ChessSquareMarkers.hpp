@@ -39,7 +39,8 @@ public:
     const std::optional<chesswright::BoardLocation>& hoveredSquare() const { return hoveredSquare_; }
 
     // The held piece's own square and where it would go now; none hides both plates.
-    void showHeld(std::optional<chesswright::BoardLocation> origin, std::optional<chesswright::BoardLocation> target);
+    void showHeld(std::optional<chesswright::BoardLocation> origin,
+                  std::optional<chesswright::BoardLocation> target);
     // The warnings over the pieces that give check (two at most: a double check).
     void showCheck(const std::vector<chesswright::BoardLocation>& checkingSquares,
                    const std::shared_ptr<platform::QFAudioGroup>& clickSound);

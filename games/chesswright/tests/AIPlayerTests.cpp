@@ -22,7 +22,8 @@ struct BotMatch {
     std::shared_ptr<RecordingDelegate> observer = std::make_shared<RecordingDelegate>();
     std::shared_ptr<Game> game;
 
-    BotMatch(Board board, Color botColor, Color toMove, std::int64_t seed = 0, Difficulty level = Difficulty::hard)
+    BotMatch(Board board, Color botColor, Color toMove, std::int64_t seed = 0,
+             Difficulty level = Difficulty::hard)
         : bot(std::make_shared<AIPlayer>(botColor, AIConfiguration(level))),
           human(std::make_shared<Human>(opposite(botColor))) {
         game = Game::init(bot, human, std::move(board), toMove, seed);
@@ -54,7 +55,9 @@ TEST(AIPlayer, RatesMovesOutsideTheBook) {
     auto move = match.bot->calculateMove(match.game->board);
     ASSERT_TRUE(move);
     EXPECT_NE(move->rating, 0);
-    EXPECT_TRUE(match.bot->checkMove(BoardLocation(squares(*move).first), BoardLocation(squares(*move).second)).allowed());
+    EXPECT_TRUE(
+        match.bot->checkMove(BoardLocation(squares(*move).first), BoardLocation(squares(*move).second))
+            .allowed());
 }
 
 TEST(AIPlayer, PrefersTheMateAndRatesItHighest) {
@@ -90,9 +93,10 @@ TEST(AIPlayer, RefusesMovesThatAreNotLegalNow) {
     host::ScopedLogCapture capture;
     BotMatch match(Board(Board::InitialState::newGame), W, W);
     const Board before = match.game->board;
-    for (const Move& move : {Move::single(sq(e2), sq(e5), 0), Move::single(sq(e7), sq(e5), 0),
-                             Move::single(BoardLocation(70), sq(e4), 0), Move::castling(W, CastleSide::kingSide, 0),
-                             Move::castling(B, CastleSide::kingSide, 0)}) {
+    for (const Move& move :
+         {Move::single(sq(e2), sq(e5), 0), Move::single(sq(e7), sq(e5), 0),
+          Move::single(BoardLocation(70), sq(e4), 0), Move::castling(W, CastleSide::kingSide, 0),
+          Move::castling(B, CastleSide::kingSide, 0)}) {
         EXPECT_FALSE(match.bot->performMove(move));
     }
     EXPECT_EQ(match.game->board, before);

@@ -77,7 +77,8 @@ TEST(BoardRater, ThreatenedPieces) {
         {"knight facing an undefended pawn", {{knight, W, c3}, {pawn, B, b5}}, 1},
     };
     for (const Case& c : cases) {
-        EXPECT_NEAR(BoardRaterThreatenedPieces(hard).ratingFor(boardWith(c.pieces), W), c.raw * 1.5, 1e-12) << c.what;
+        EXPECT_NEAR(BoardRaterThreatenedPieces(hard).ratingFor(boardWith(c.pieces), W), c.raw * 1.5, 1e-12)
+            << c.what;
     }
 }
 

@@ -53,17 +53,17 @@ TEST(BoardRules, CastlingConditions) {
     const std::vector<Case> cases = {
         {"r3k2r/8/8/8/8/8/8/R3K2R w KQkq - 0 1", CastleSide::kingSide, true},
         {"r3k2r/8/8/8/8/8/8/R3K2R w KQkq - 0 1", CastleSide::queenSide, true},
-        {"r3k2r/8/8/8/8/8/8/R3KB1R w KQkq - 0 1", CastleSide::kingSide, false},  // f1 occupied
-        {"r3k2r/8/8/8/8/8/8/R3K1NR w KQkq - 0 1", CastleSide::kingSide, false},  // g1 occupied
-        {"r3k2r/8/8/8/8/8/8/R3K2R w Qkq - 0 1", CastleSide::kingSide, false},    // rook or king moved
+        {"r3k2r/8/8/8/8/8/8/R3KB1R w KQkq - 0 1", CastleSide::kingSide, false}, // f1 occupied
+        {"r3k2r/8/8/8/8/8/8/R3K1NR w KQkq - 0 1", CastleSide::kingSide, false}, // g1 occupied
+        {"r3k2r/8/8/8/8/8/8/R3K2R w Qkq - 0 1", CastleSide::kingSide, false},   // rook or king moved
         {"r3k2r/8/8/8/8/8/8/R3K2R w - - 0 1", CastleSide::queenSide, false},
-        {"r3k2r/8/8/8/4r3/8/8/R3K2R w KQ - 0 1", CastleSide::kingSide, false},   // in check
-        {"r3k2r/8/8/8/5r2/8/8/R3K2R w KQ - 0 1", CastleSide::kingSide, false},   // f1 attacked
-        {"r3k2r/8/8/8/6r1/8/8/R3K2R w KQ - 0 1", CastleSide::kingSide, false},   // g1 attacked
-        {"r3k2r/8/8/8/8/8/8/RN2K2R w KQ - 0 1", CastleSide::queenSide, false},   // b1 occupied
-        {"r3k2r/8/8/8/3r4/8/8/R3K2R w KQ - 0 1", CastleSide::queenSide, false},  // d1 attacked
-        {"r3k2r/8/8/8/2r5/8/8/R3K2R w KQ - 0 1", CastleSide::queenSide, false},  // c1 attacked
-        {"r3k2r/8/8/8/1r6/8/8/R3K2R w KQ - 0 1", CastleSide::queenSide, true},   // b1 attacked only
+        {"r3k2r/8/8/8/4r3/8/8/R3K2R w KQ - 0 1", CastleSide::kingSide, false},  // in check
+        {"r3k2r/8/8/8/5r2/8/8/R3K2R w KQ - 0 1", CastleSide::kingSide, false},  // f1 attacked
+        {"r3k2r/8/8/8/6r1/8/8/R3K2R w KQ - 0 1", CastleSide::kingSide, false},  // g1 attacked
+        {"r3k2r/8/8/8/8/8/8/RN2K2R w KQ - 0 1", CastleSide::queenSide, false},  // b1 occupied
+        {"r3k2r/8/8/8/3r4/8/8/R3K2R w KQ - 0 1", CastleSide::queenSide, false}, // d1 attacked
+        {"r3k2r/8/8/8/2r5/8/8/R3K2R w KQ - 0 1", CastleSide::queenSide, false}, // c1 attacked
+        {"r3k2r/8/8/8/1r6/8/8/R3K2R w KQ - 0 1", CastleSide::queenSide, true},  // b1 attacked only
     };
     for (const Case& c : cases) {
         EXPECT_EQ(fenBoard(c.fen).canColorCastle(W, c.side), c.allowed) << c.fen;

@@ -33,8 +33,10 @@ TEST(Board, NewGameTagsFollowTheSetUpOrder) {
 
 TEST(Board, PrintsRanksFromEightDownToOne) {
     Board board(Board::InitialState::newGame);
-    EXPECT_EQ(board.boardStateText(), "rkbqgbkr\npppppppp\n--------\n--------\n--------\n--------\nPPPPPPPP\nRKBQGBKR\n");
-    EXPECT_EQ(board.boardColorsText(), "BBBBBBBB\nBBBBBBBB\n--------\n--------\n--------\n--------\nWWWWWWWW\nWWWWWWWW\n");
+    EXPECT_EQ(board.boardStateText(),
+              "rkbqgbkr\npppppppp\n--------\n--------\n--------\n--------\nPPPPPPPP\nRKBQGBKR\n");
+    EXPECT_EQ(board.boardColorsText(),
+              "BBBBBBBB\nBBBBBBBB\n--------\n--------\n--------\n--------\nWWWWWWWW\nWWWWWWWW\n");
     EXPECT_EQ(board.boardPieceTypesText().substr(0, 9), "RKBQGBKR\n");
 }
 
@@ -129,8 +131,11 @@ TEST(Board, DictionaryRoundTripAndRefusals) {
 }
 
 TEST(Board, PieceWithoutTagReadsAndWritesWithoutIt) {
-    Dictionary dictionary = {{"type", 4}, {"color", "Black"}, {"hasMoved", true},
-                             {"canBeTakenByEnPassant", false}, {"location", {{"index", 59}}}};
+    Dictionary dictionary = {{"type", 4},
+                             {"color", "Black"},
+                             {"hasMoved", true},
+                             {"canBeTakenByEnPassant", false},
+                             {"location", {{"index", 59}}}};
     auto piece = Piece::initWithDictionary(dictionary);
     ASSERT_TRUE(piece);
     EXPECT_FALSE(piece->tag);

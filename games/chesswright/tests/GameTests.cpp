@@ -38,7 +38,8 @@ Code refusal(Human& human, BoardLocation from, BoardLocation to) {
 TEST(Game, MoveIsReportedAndTurnPasses) {
     Match match;
     match.white->movePiece(sq(e2), sq(e4));
-    EXPECT_EQ(match.observer->events, (std::vector<std::string>{"begin", "move:12-28", "end", "changePlayer"}));
+    EXPECT_EQ(match.observer->events,
+              (std::vector<std::string>{"begin", "move:12-28", "end", "changePlayer"}));
     EXPECT_EQ(match.game->currentPlayer, match.black);
 }
 
@@ -92,8 +93,9 @@ TEST(Game, PromotionReportsTheMoveWithItsChoiceOnce) {
     answer(PieceType::king); // not a piece a pawn may become
     EXPECT_EQ(match.game->board.pieceAt(sq(b8))->type, PieceType::pawn);
     answer(PieceType::knight);
-    EXPECT_EQ(match.observer->events, (std::vector<std::string>{"promote?:57", "begin", "move:48-57", "remove:57",
-                                                                "transform:57:K", "end", "changePlayer"}));
+    EXPECT_EQ(match.observer->events,
+              (std::vector<std::string>{"promote?:57", "begin", "move:48-57", "remove:57", "transform:57:K",
+                                        "end", "changePlayer"}));
     const Piece* knight = match.game->board.pieceAt(sq(b8));
     EXPECT_EQ(knight->type, PieceType::knight);
     EXPECT_EQ(knight->tag, pawnTag);
@@ -124,7 +126,8 @@ TEST(Game, CastlingThroughTheHuman) {
     Match match(fenBoard("r3k2r/8/8/8/8/8/8/R3K2R w KQkq - 0 1"));
     EXPECT_FALSE(match.black->performCastleMove(CastleSide::kingSide));
     EXPECT_TRUE(match.white->performCastleMove(CastleSide::queenSide));
-    EXPECT_EQ(match.observer->events, (std::vector<std::string>{"begin", "move:4-2", "move:0-3", "end", "changePlayer"}));
+    EXPECT_EQ(match.observer->events,
+              (std::vector<std::string>{"begin", "move:4-2", "move:0-3", "end", "changePlayer"}));
 }
 
 TEST(Game, ForfeitGivesTheWinToTheOtherColour) {
@@ -194,8 +197,9 @@ TEST(Game, DictionaryRoundTripAndRefusals) {
 TEST(Game, GameTypes) {
     Match match;
     EXPECT_EQ(match.game->gameType(), Game::GameType::humanVsHuman);
-    match.game->assignPlayers(std::make_shared<AIPlayer>(W, AIConfiguration(AIConfiguration::Difficulty::easy)),
-                              std::make_shared<AIPlayer>(B, AIConfiguration(AIConfiguration::Difficulty::hard)), W);
+    match.game->assignPlayers(
+        std::make_shared<AIPlayer>(W, AIConfiguration(AIConfiguration::Difficulty::easy)),
+        std::make_shared<AIPlayer>(B, AIConfiguration(AIConfiguration::Difficulty::hard)), W);
     EXPECT_EQ(match.game->gameType(), Game::GameType::computerVsComputer);
     match.game->blackPlayer.reset();
     EXPECT_EQ(match.game->gameType(), Game::GameType::humanVsComputer);

@@ -25,7 +25,8 @@ public:
         events.push_back(std::string("forfeit:") + std::string(string(*player.color)));
     }
     void gameWillBeginUpdates(Game&) override { events.push_back("begin"); }
-    void gameDidRemovePiece(Game&, const Piece&, BoardLocation location, BoardOperation::RemoveReason reason) override {
+    void gameDidRemovePiece(Game&, const Piece&, BoardLocation location,
+                            BoardOperation::RemoveReason reason) override {
         events.push_back((reason == BoardOperation::RemoveReason::capture ? "remove:" : "enPassant:") +
                          std::to_string(location.index));
     }
@@ -36,7 +37,8 @@ public:
         events.push_back("transform:" + std::to_string(location.index) + ":" + typeLetter(piece.type));
     }
     void gameDidEndUpdates(Game&) override { events.push_back("end"); }
-    void promotedTypeForPawn(BoardLocation toLocation, const std::shared_ptr<Human>&, const std::vector<PieceType>&,
+    void promotedTypeForPawn(BoardLocation toLocation, const std::shared_ptr<Human>&,
+                             const std::vector<PieceType>&,
                              std::function<void(PieceType)> callback) override {
         events.push_back("promote?:" + std::to_string(toLocation.index));
         promotionSquare = toLocation;

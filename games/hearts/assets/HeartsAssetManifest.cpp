@@ -2,7 +2,8 @@
 
 namespace hearts {
 
-const std::shared_ptr<host::Entity>& HeartsAssetManifest::cardModelEntity(const cards::RankAndSuit& card) const {
+const std::shared_ptr<host::Entity>&
+HeartsAssetManifest::cardModelEntity(const cards::RankAndSuit& card) const {
     return cards::cardModelEntity(cards, card);
 }
 

@@ -20,8 +20,8 @@ platform::QFAudioGroupAsset playlist(std::vector<platform::QFAudioAsset> files, 
 
 const platform::QFAudioGroupAsset& heartBreak() {
     static const platform::QFAudioGroupAsset asset =
-        playlist({Catalogue::heartsHeartBrake001(), Catalogue::heartsHeartBrake002(), Catalogue::heartsHeartBrake003(),
-                  Catalogue::heartsHeartBrake004()},
+        playlist({Catalogue::heartsHeartBrake001(), Catalogue::heartsHeartBrake002(),
+                  Catalogue::heartsHeartBrake003(), Catalogue::heartsHeartBrake004()},
                  -2.0);
     return asset;
 }

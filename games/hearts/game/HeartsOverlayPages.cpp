@@ -9,8 +9,12 @@ void HeartsOverlayPages::showWin(const std::vector<platform::PlayerSlotOccupant>
     push({HeartsInGamePage::winScreen{roundup, winningSeats(roundup.totals), seats}});
 }
 
-void HeartsOverlayPages::showStatistics() { push({HeartsInGamePage::stats{}}); }
+void HeartsOverlayPages::showStatistics() {
+    push({HeartsInGamePage::stats{}});
+}
 
-void HeartsOverlayPages::close() { closePages(); }
+void HeartsOverlayPages::close() {
+    closePages();
+}
 
 } // namespace hearts

@@ -19,7 +19,8 @@ public:
         : OverlayPageStack(std::move(inGameUI)) {}
 
     // The winners are every seat with the lowest total.
-    void showWin(const std::vector<platform::PlayerSlotOccupant>& seats, const ScoreLedgerRoundup& roundup) override;
+    void showWin(const std::vector<platform::PlayerSlotOccupant>& seats,
+                 const ScoreLedgerRoundup& roundup) override;
     void showStatistics() override;
     // Empties the stack and takes the game's page off the table.
     void close() override;

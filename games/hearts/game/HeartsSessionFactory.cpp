@@ -23,7 +23,8 @@ public:
     TableAndOverlayPages(std::weak_ptr<hearts::HeartsTablePresentation> table,
                          std::shared_ptr<hearts::HeartsOverlayPages> overlay)
         : table_(std::move(table)), overlay_(std::move(overlay)) {}
-    void showWin(const std::vector<platform::PlayerSlotOccupant>& seats, const hearts::ScoreLedgerRoundup& roundup) override {
+    void showWin(const std::vector<platform::PlayerSlotOccupant>& seats,
+                 const hearts::ScoreLedgerRoundup& roundup) override {
         if (auto table = table_.lock()) {
             table->showResult(roundup);
         }
@@ -58,10 +59,11 @@ host::Task<hearts::HeartsAssetManifest> GameDefinedSessionFactory<hearts::Hearts
     SessionAssetRequest request;
     request.modelWithHierarchy(manifest.brokenHeartsModel,
                                hearts::Hearts3DAssetsSmall::heartsUIHeartBreakUIHeartBreakModelModel());
-    request.modelWithHierarchy(manifest.shootTheMoonModel, hearts::Hearts3DAssetsSmall::heartsMoonTrophyShootTheMoonModel());
-    cards::askDeckModels(configuration.theme, manifest.cards, [&](platform::QFModel& card, const auto& model) {
-        request.modelFlattened(card, model);
-    });
+    request.modelWithHierarchy(manifest.shootTheMoonModel,
+                               hearts::Hearts3DAssetsSmall::heartsMoonTrophyShootTheMoonModel());
+    cards::askDeckModels(
+        configuration.theme, manifest.cards,
+        [&](platform::QFModel& card, const auto& model) { request.modelFlattened(card, model); });
     request.modelFlattened(manifest.cancelSpot, Catalogue::cardUICardYellowIdleUICardDropHintModel());
     request.modelFlattened(manifest.dropSpot, Catalogue::cardUICardBlueIdleUICardDropHintModel());
     request.modelFlattened(manifest.hoverDropSpot, Catalogue::cardUICardBlueHoverUICardDropHintHoverModel());
@@ -110,7 +112,8 @@ GameDefinedSessionFactory<hearts::Hearts>::makeGameInstance(GameInstanceServices
         {services.configuration, services.playerSlots,
          hearts::HeartsNetworkSender<hearts::Hearts>{services.networkSender}, table,
          std::make_shared<TableAndOverlayPages>(
-             table, services.inGameUI ? std::make_shared<hearts::HeartsOverlayPages>(services.inGameUI) : nullptr),
+             table,
+             services.inGameUI ? std::make_shared<hearts::HeartsOverlayPages>(services.inGameUI) : nullptr),
          services.saveService, platform::matchEndTracker(services.analytics), services.achievementManager},
         services.creationData);
     co_return instance;

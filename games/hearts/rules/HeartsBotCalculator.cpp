@@ -1,6 +1,5 @@
 #include "games/hearts/rules/HeartsBotCalculator.hpp"
 
-
 namespace hearts {
 
 using BotAnswer = platform::EmberwickBotMove<HeartsStateUpdateMessageData>;

@@ -67,7 +67,8 @@ std::optional<HeartsMatchReferee> HeartsMatchReferee::fromState(const HeartsGame
     return table;
 }
 
-std::optional<std::string> HeartsMatchReferee::refusalOfPickup(const std::vector<cards::RankAndSuit>& picked) const {
+std::optional<std::string>
+HeartsMatchReferee::refusalOfPickup(const std::vector<cards::RankAndSuit>& picked) const {
     if (isMatchOver()) {
         return "the match is over";
     }
@@ -102,8 +103,8 @@ std::optional<std::string> HeartsMatchReferee::refusalOfDrop(const std::vector<c
     return std::nullopt;
 }
 
-std::optional<std::vector<HeartsTableStep>> HeartsMatchReferee::apply(const std::vector<cards::RankAndSuit>& moving,
-                                                                      const HeartsPile& pile) {
+std::optional<std::vector<HeartsTableStep>>
+HeartsMatchReferee::apply(const std::vector<cards::RankAndSuit>& moving, const HeartsPile& pile) {
     if (refusalOfDrop(moving, pile)) {
         return std::nullopt;
     }
@@ -140,7 +141,8 @@ void HeartsMatchReferee::finishRound(std::vector<HeartsTableStep>& steps) {
     steps.push_back({HeartsTableStep::Kind::roundDealt, cards_, 0, dealt});
 }
 
-std::optional<std::int64_t> HeartsMatchReferee::actingSeat(const std::vector<cards::RankAndSuit>& moving) const {
+std::optional<std::int64_t>
+HeartsMatchReferee::actingSeat(const std::vector<cards::RankAndSuit>& moving) const {
     if (moving.empty()) {
         return std::nullopt;
     }

@@ -44,7 +44,8 @@ public:
     // pile holding more than it can (a hand 13, a pass 3, a trick 1), a seat whose pass is
     // recorded in the ledger but missing on the table. A state whose cards all lie in the stock
     // has not been dealt yet and is dealt here.
-    static std::optional<HeartsMatchReferee> fromState(const HeartsGameStateData& state, std::string* refusal);
+    static std::optional<HeartsMatchReferee> fromState(const HeartsGameStateData& state,
+                                                       std::string* refusal);
 
     // Why these cards may not go onto the pile now, or nothing: unknown or repeated cards, cards
     // the rules do not let be picked up together, or a pile that does not take them.

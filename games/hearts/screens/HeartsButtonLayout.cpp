@@ -6,10 +6,12 @@
 
 namespace hearts {
 
-std::vector<host::ui::View> HeartsButtonLayout::buttons(std::shared_ptr<platform::GameButtonController<Hearts>> controller,
-                                                        std::shared_ptr<platform::InGameUIDependencies<Hearts>> dependencies) {
+std::vector<host::ui::View>
+HeartsButtonLayout::buttons(std::shared_ptr<platform::GameButtonController<Hearts>> controller,
+                            std::shared_ptr<platform::InGameUIDependencies<Hearts>> dependencies) {
     const bool disabled = controller && controller->isDisabled(CustomButtonType::stats);
-    return {ui::statisticsBarButton(ui::sendingGameEvent(dependencies, HeartsInGameEvent::stats), "hearts.stats", disabled)};
+    return {ui::statisticsBarButton(ui::sendingGameEvent(dependencies, HeartsInGameEvent::stats),
+                                    "hearts.stats", disabled)};
 }
 
 } // namespace hearts

@@ -18,8 +18,9 @@ struct HeartsButtonLayout {
 
     // The statistics button: a round button labelled "Menu.Stats" that sends the game event
     // `stats`; disabled only while the controller's table holds false for it.
-    static std::vector<host::ui::View> buttons(std::shared_ptr<platform::GameButtonController<Hearts>> controller,
-                                               std::shared_ptr<platform::InGameUIDependencies<Hearts>> dependencies);
+    static std::vector<host::ui::View>
+    buttons(std::shared_ptr<platform::GameButtonController<Hearts>> controller,
+            std::shared_ptr<platform::InGameUIDependencies<Hearts>> dependencies);
 };
 
 } // namespace hearts

@@ -16,7 +16,9 @@ using namespace host::ui;
 
 View HeartsIcon() {
     return ZStack({RoundedRectangle(6).fill(host::Rgba::white()).frame(34, 46),
-                   View(Text("\u2665").font(host::Font::system(30, host::FontWeight::bold)).foregroundColor(host::Rgba::hex(0xC5435B)))})
+                   View(Text("\u2665")
+                            .font(host::Font::system(30, host::FontWeight::bold))
+                            .foregroundColor(host::Rgba::hex(0xC5435B)))})
         .frame(50, 50);
 }
 
@@ -26,10 +28,13 @@ View HeartsInGameUI::body(std::shared_ptr<Dependencies> dependencies) const {
         "HeartsInGameUI", dependencies,
         [dependencies](const HeartsInGamePage::winScreen& p) -> View {
             auto send = dependencies->sendEvent;
-            return HeartsWinScreen(
-                {p.scoreLedgerRoundup, p.winnerSlots, p.players, [send] { send(Event{Event::didPressQuit{}}); }});
+            return HeartsWinScreen({p.scoreLedgerRoundup, p.winnerSlots, p.players, [send] {
+                                        send(Event{Event::didPressQuit{}});
+                                    }});
         },
-        [stack, dependencies](const HeartsInGamePage::stats&) -> View { return HeartsStatisticsUI(dependencies, stack); });
+        [stack, dependencies](const HeartsInGamePage::stats&) -> View {
+            return HeartsStatisticsUI(dependencies, stack);
+        });
 }
 
 } // namespace hearts

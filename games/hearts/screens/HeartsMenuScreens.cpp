@@ -26,29 +26,35 @@ View HeartsGameBox() {
                        HeartsAssets::menu.gameBox().image().resizable(), ui::GameBoxSize::half);
 }
 
-View HeartsShortConfigUI::body(const HeartsGameConfiguration&, std::function<void(const HeartsGameConfigurationUpdate&)>,
-                               const HeartsSeats&, std::function<void(HeartsSeats)>) {
+View HeartsShortConfigUI::body(const HeartsGameConfiguration&,
+                               std::function<void(const HeartsGameConfigurationUpdate&)>, const HeartsSeats&,
+                               std::function<void(HeartsSeats)>) {
     return EmptyView();
 }
 
 View HeartsConfigUI::body(const HeartsGameConfiguration& config,
-                          std::function<void(const HeartsGameConfigurationUpdate&)> update, const HeartsSeats& seats,
-                          std::function<void(HeartsSeats)> setSeats) {
-    std::vector<View> items{
-        ui::textStyle(ui::QFText(QFString::localized("Menu.Settings.GameSettingsLabel")), ui::TextStyle::subtitle)};
+                          std::function<void(const HeartsGameConfigurationUpdate&)> update,
+                          const HeartsSeats& seats, std::function<void(HeartsSeats)> setSeats) {
+    std::vector<View> items{ui::textStyle(ui::QFText(QFString::localized("Menu.Settings.GameSettingsLabel")),
+                                          ui::TextStyle::subtitle)};
     // Seats that may not be changed have no difficulty to choose.
     const auto difficulty = setSeats ? platform::firstBotDifficulty(seats) : std::nullopt;
     if (difficulty) {
         items.push_back(ui::DifficultySelector<EmberwickAIConfiguration>(
-            *difficulty, [seats, setSeats](const EmberwickAIConfiguration& chosen) { setSeats(platform::withBotDifficulty(seats, chosen)); }));
+            *difficulty, [seats, setSeats](const EmberwickAIConfiguration& chosen) {
+                setSeats(platform::withBotDifficulty(seats, chosen));
+            }));
     }
-    items.push_back(ui::textStyle(ui::QFText(QFString::localized("Menu.Customize.Theme")), ui::TextStyle::subtitle));
-    auto theme = Binding<Theme>::custom([config] { return config.theme; },
-                                        [update](const Theme& chosen) { update(HeartsGameConfigurationUpdate::theme(chosen)); });
+    items.push_back(
+        ui::textStyle(ui::QFText(QFString::localized("Menu.Customize.Theme")), ui::TextStyle::subtitle));
+    auto theme = Binding<Theme>::custom(
+        [config] { return config.theme; },
+        [update](const Theme& chosen) { update(HeartsGameConfigurationUpdate::theme(chosen)); });
     const std::vector<Theme> themes(cards::CardAssetDatabase::selectableThemes.begin(),
                                     cards::CardAssetDatabase::selectableThemes.end());
-    items.push_back(ui::ThemePicker<Theme>(theme, themes, [](const Theme& t) { return cards::DeckThemePreview(t); })
-                        .accessibilityIdentifier("hearts.config.theme"));
+    items.push_back(ui::ThemePicker<Theme>(theme, themes, [](const Theme& t) {
+                        return cards::DeckThemePreview(t);
+                    }).accessibilityIdentifier("hearts.config.theme"));
     return VStack(HorizontalAlignment::center, std::move(items));
 }
 

@@ -38,8 +38,8 @@ struct HeartsInGameOptionsUI {
 struct HeartsShortConfigUI {
     using Game = Hearts;
     static host::ui::View body(const HeartsGameConfiguration& config,
-                               std::function<void(const HeartsGameConfigurationUpdate&)> update, const HeartsSeats& seats,
-                               std::function<void(HeartsSeats)> setSeats);
+                               std::function<void(const HeartsGameConfigurationUpdate&)> update,
+                               const HeartsSeats& seats, std::function<void(HeartsSeats)> setSeats);
 };
 // The full configuration: the bots' difficulty (only while a seat holds a bot and the seats may
 // be changed; a choice hands the host new seats), then the deck theme, each theme shown by its
@@ -47,8 +47,8 @@ struct HeartsShortConfigUI {
 struct HeartsConfigUI {
     using Game = Hearts;
     static host::ui::View body(const HeartsGameConfiguration& config,
-                               std::function<void(const HeartsGameConfigurationUpdate&)> update, const HeartsSeats& seats,
-                               std::function<void(HeartsSeats)> setSeats);
+                               std::function<void(const HeartsGameConfigurationUpdate&)> update,
+                               const HeartsSeats& seats, std::function<void(HeartsSeats)> setSeats);
 };
 
 } // namespace hearts

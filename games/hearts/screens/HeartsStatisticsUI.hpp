@@ -22,6 +22,6 @@ std::vector<ui::LabelDataInstance> heartsAllStats(const platform::AppDatabase& d
 
 // The statistics page: a bottom panel with both lists; its chevron pops the page.
 host::ui::View HeartsStatisticsUI(std::shared_ptr<platform::InGameUIDependencies<Hearts>> dependencies,
-                             std::shared_ptr<HeartsPageStack> navigation);
+                                  std::shared_ptr<HeartsPageStack> navigation);
 
 } // namespace hearts

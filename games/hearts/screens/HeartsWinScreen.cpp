@@ -44,8 +44,8 @@ std::vector<ui::PlayerResult> heartsPlayerResults(const ScoreLedgerRoundup& roun
             if (seat < roundup.rounds[round].size())
                 points.emplace_back(rows[round], roundup.rounds[round][seat].score);
         }
-        results.emplace_back(ui::occupantColor(players[seat]), ui::readyImage(ui::occupantImage(players[seat])),
-                             std::move(points));
+        results.emplace_back(ui::occupantColor(players[seat]),
+                             ui::readyImage(ui::occupantImage(players[seat])), std::move(points));
     }
     return results;
 }

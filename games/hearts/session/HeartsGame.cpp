@@ -53,7 +53,9 @@ platform::Analytics::Result matchResultForLocalPlayer(const HeartsScoreLedger& l
     return platform::Analytics::Result::lose;
 }
 
-HeartsGame::HeartsGame(Dependencies dependencies) : deps_(std::move(dependencies)), referee_(1) { startPassGroup(); }
+HeartsGame::HeartsGame(Dependencies dependencies) : deps_(std::move(dependencies)), referee_(1) {
+    startPassGroup();
+}
 
 void HeartsGame::startPassGroup() {
     passGroup_ = std::make_shared<platform::MetaGroupsInParallel>(numberOfSeats);
@@ -149,8 +151,8 @@ void HeartsGame::begin(const host::UUID& matchID, HeartsMatchReferee referee, bo
     awaitingDeal_ = !referee_.openingDeal().empty() && !referee_.isMatchOver();
     if (awaitingDeal_) {
         deps_.table->showCards(unshuffledDeck(referee_.cards()));
-        deps_.table->animateStep({HeartsTableStep::Kind::roundDealt, referee_.cards(), 0, referee_.openingDeal()},
-                                 animator_);
+        deps_.table->animateStep(
+            {HeartsTableStep::Kind::roundDealt, referee_.cards(), 0, referee_.openingDeal()}, animator_);
     } else {
         deps_.table->showCards(referee_.cards());
     }
@@ -255,7 +257,8 @@ void HeartsGame::applyDrop(const std::vector<cards::RankAndSuit>& moving, const 
 }
 
 void HeartsGame::performNetworkedPickup(const std::vector<cards::RankAndSuit>& picked) {
-    if (auto refusal = hasMatch_ ? referee_.refusalOfPickup(picked) : std::optional<std::string>("no match")) {
+    if (auto refusal =
+            hasMatch_ ? referee_.refusalOfPickup(picked) : std::optional<std::string>("no match")) {
         log("[HEARTS] - Tried to perform networked pickup but the cards can not be picked up: " + *refusal);
         return;
     }
@@ -290,7 +293,8 @@ void HeartsGame::requestBotMoves() {
         }
         // The situation of this seat: a seat still passing is not asked again when another
         // seat's pass lands, which would cancel its thinking.
-        const std::string situation = std::to_string(round.round) + "/" + std::to_string(round.tricks.size()) + "/" +
+        const std::string situation = std::to_string(round.round) + "/" +
+                                      std::to_string(round.tricks.size()) + "/" +
                                       std::to_string(round.cardsTraded(seat).size()) + "/" +
                                       std::to_string(referee_.nextPileFor(seat)->code());
         if (botRequests_[seat] == situation) {
@@ -329,7 +333,8 @@ std::vector<platform::QFString> HeartsGame::currentHints() const {
         break;
     }
     const auto acting = referee_.seatsToAct();
-    std::vector<platform::QFString> hints(static_cast<std::size_t>(numberOfSeats), platform::QFString::empty());
+    std::vector<platform::QFString> hints(static_cast<std::size_t>(numberOfSeats),
+                                          platform::QFString::empty());
     for (std::int64_t seat = 0; seat < numberOfSeats; ++seat) {
         if (!deps_.playerSlots.isLocalPlayerSlot(seat)) {
             continue;
@@ -395,7 +400,7 @@ void HeartsGame::finishMatch(bool resumed) {
     updateAllTurns();
     deps_.table->setPlayableCards({});
     deps_.table->setHints(std::vector<platform::QFString>(static_cast<std::size_t>(numberOfSeats),
-                                                         platform::QFString::empty()));
+                                                          platform::QFString::empty()));
     botRequests_.clear();
     if (!resumed) {
         if (deps_.gameSaveService) {
@@ -403,8 +408,9 @@ void HeartsGame::finishMatch(bool resumed) {
         }
         reportWinners();
         if (deps_.trackMatchEnd) {
-            deps_.trackMatchEnd(matchResultForLocalPlayer(
-                referee_.ledger(), [this](std::int64_t seat) { return deps_.playerSlots.isLocalPlayerSlot(seat); }));
+            deps_.trackMatchEnd(matchResultForLocalPlayer(referee_.ledger(), [this](std::int64_t seat) {
+                return deps_.playerSlots.isLocalPlayerSlot(seat);
+            }));
         }
     }
     std::weak_ptr<HeartsGame> weak = weak_from_this();
@@ -484,7 +490,9 @@ void HeartsGame::cardPressed(const cards::RankAndSuit& card) {
 }
 
 void HeartsGame::cardsMoved(const std::vector<cards::RankAndSuit>& moving, const HeartsPile& pile) {
-    const auto accepted = [this](const cards::RankAndSuit& card) { return acceptsCard(card); };
+    const auto accepted = [this](const cards::RankAndSuit& card) {
+        return acceptsCard(card);
+    };
     if (moving.empty() || !std::all_of(moving.begin(), moving.end(), accepted)) {
         return;
     }
@@ -546,7 +554,8 @@ void HeartsGame::sendLocalMove(const std::vector<cards::RankAndSuit>& moving,
 void HeartsGame::updateRemoteDrags() {
     std::vector<cards::RankAndSuit> followed;
     for (std::int64_t seat = 0; isPlaying() && seat < numberOfSeats; ++seat) {
-        const bool playedElsewhere = deps_.playerSlots.isOccupiedSlot(seat) && !deps_.playerSlots.isAiSlot(seat) &&
+        const bool playedElsewhere = deps_.playerSlots.isOccupiedSlot(seat) &&
+                                     !deps_.playerSlots.isAiSlot(seat) &&
                                      !deps_.playerSlots.isLocalPlayerSlot(seat);
         if (!playedElsewhere || !referee_.nextPileFor(seat)) {
             continue;
@@ -565,11 +574,9 @@ void HeartsGame::playRandomMove(std::int64_t seat) {
     }
     std::mt19937_64 random(std::random_device{}());
     std::shuffle(movable.begin(), movable.end(), random);
-    const std::size_t count =
-        pile->isTrade()
-            ? static_cast<std::size_t>(HeartsRulesMarshall::cardsPerTrade) -
-                  referee_.ledger().currentRound().cardsTraded(seat).size()
-            : 1;
+    const std::size_t count = pile->isTrade() ? static_cast<std::size_t>(HeartsRulesMarshall::cardsPerTrade) -
+                                                    referee_.ledger().currentRound().cardsTraded(seat).size()
+                                              : 1;
     for (std::size_t n = 0; n < count && n < movable.size(); ++n) {
         deps_.networkSender.send({HeartsStateUpdateMessageData::drop{{movable[n]}, *pile}});
     }

@@ -112,7 +112,8 @@ private:
     std::optional<std::int64_t> localSeatToAct() const;
     // Asks for the cards to go where they belong now: waits for their execution, and the hand
     // shows what may still be played meanwhile.
-    void sendLocalMove(const std::vector<cards::RankAndSuit>& moving, const HeartsStateUpdateMessageData& update);
+    void sendLocalMove(const std::vector<cards::RankAndSuit>& moving,
+                       const HeartsStateUpdateMessageData& update);
     // The cards another device's player may drag now: the movable cards of every seat played
     // on another device that may act.
     void updateRemoteDrags();

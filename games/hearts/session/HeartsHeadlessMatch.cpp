@@ -73,7 +73,8 @@ auto hearts::HeartsHeadlessGame::forgery(const Device& device, std::optional<std
 namespace hearts {
 
 HeartsCreateSessionMessageData HeartsMatchTraits::start(const Options& options) {
-    return {HeartsCreateSessionMessageData::newGame{host::UUID::random(), static_cast<std::int64_t>(options.seed >> 1)}};
+    return {HeartsCreateSessionMessageData::newGame{host::UUID::random(),
+                                                    static_cast<std::int64_t>(options.seed >> 1)}};
 }
 
 bool HeartsMatchTraits::agree(const Device& device, const Device& reference) {

@@ -56,7 +56,8 @@ public:
     virtual void returnCards(const std::vector<cards::RankAndSuit>& cards) = 0;
 
     // Seats 0 ... 3: the match totals before this round, and the points taken in it.
-    virtual void setScores(const std::vector<std::int64_t>& totals, const std::vector<std::int64_t>& roundPoints) = 0;
+    virtual void setScores(const std::vector<std::int64_t>& totals,
+                           const std::vector<std::int64_t>& roundPoints) = 0;
     virtual void setOccupants(const std::vector<platform::PlayerSlotOccupant>& seats) = 0;
     // Seats 0 ... 3: whether the seat has the turn (every seat still passing, or the seat to play).
     virtual void setActiveSeats(const std::vector<bool>& seats) = 0;

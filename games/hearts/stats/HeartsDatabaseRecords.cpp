@@ -15,13 +15,13 @@ host::UUID uuidColumn(const host::Row& row, const char* column) {
 } // namespace
 
 HeartsDatabaseMatch HeartsDatabaseMatch::fromRow(const host::Row& row) {
-    return {uuidColumn(row, "id"), row.get<std::string>("createdAt"),
-            row.get<std::string>("updatedAt"), row.get<bool>("completed")};
+    return {uuidColumn(row, "id"), row.get<std::string>("createdAt"), row.get<std::string>("updatedAt"),
+            row.get<bool>("completed")};
 }
 
 HeartsSeatRow HeartsSeatRow::fromRow(const host::Row& row) {
-    return {uuidColumn(row, "matchId"), row.get<std::int64_t>("playerSlot"), row.get<std::string>("createdAt"),
-            row.get<std::string>("updatedAt")};
+    return {uuidColumn(row, "matchId"), row.get<std::int64_t>("playerSlot"),
+            row.get<std::string>("createdAt"), row.get<std::string>("updatedAt")};
 }
 
 HeartsDatabasePlayers HeartsDatabasePlayers::fromRow(const host::Row& row) {
@@ -29,8 +29,12 @@ HeartsDatabasePlayers HeartsDatabasePlayers::fromRow(const host::Row& row) {
 }
 
 HeartsDatabaseRounds HeartsDatabaseRounds::fromRow(const host::Row& row) {
-    return {HeartsSeatRow::fromRow(row), row.get<std::int64_t>("roundNumber"), row.get<std::int64_t>("numberOfPoints"),
-            row.get<std::int64_t>("handsTaken"), row.get<bool>("shootTheMoon"), row.get<bool>("completed")};
+    return {HeartsSeatRow::fromRow(row),
+            row.get<std::int64_t>("roundNumber"),
+            row.get<std::int64_t>("numberOfPoints"),
+            row.get<std::int64_t>("handsTaken"),
+            row.get<bool>("shootTheMoon"),
+            row.get<bool>("completed")};
 }
 
 } // namespace hearts

@@ -21,16 +21,22 @@ namespace sql = platform::tabletext;
 
 // The columns of a round's row after its own key, in both forms the table had.
 std::vector<std::string> roundColumns() {
-    return {sql::matchReference("matchId", "heartsMatches"), sql::integer("playerSlot"), sql::integer("roundNumber"),
-            sql::dateTime("createdAt"), sql::dateTime("updatedAt"), sql::integer("numberOfPoints"),
-            sql::integer("handsTaken"), sql::boolean("shootTheMoon"), sql::boolean("completed")};
+    return {sql::matchReference("matchId", "heartsMatches"),
+            sql::integer("playerSlot"),
+            sql::integer("roundNumber"),
+            sql::dateTime("createdAt"),
+            sql::dateTime("updatedAt"),
+            sql::integer("numberOfPoints"),
+            sql::integer("handsTaken"),
+            sql::boolean("shootTheMoon"),
+            sql::boolean("completed")};
 }
 
 std::string createPlayersWithId() {
     return sql::createTable("heartsPlayers",
-                             {sql::idKey(), sql::matchReference("matchId", "heartsMatches"), sql::integer("playerSlot"),
-                              sql::dateTime("createdAt"), sql::dateTime("updatedAt"), sql::text("playerType"),
-                              sql::text("difficulty")});
+                            {sql::idKey(), sql::matchReference("matchId", "heartsMatches"),
+                             sql::integer("playerSlot"), sql::dateTime("createdAt"),
+                             sql::dateTime("updatedAt"), sql::text("playerType"), sql::text("difficulty")});
 }
 
 std::string createRoundsWithId() {
@@ -57,9 +63,9 @@ constexpr const char* copyRounds =
 
 std::string createPlayersWithoutId() {
     return sql::createTable("heartsPlayers_without_id",
-                             {sql::integer("playerSlot"), sql::matchReference("matchId", "heartsMatches"),
-                              sql::dateTime("createdAt"), sql::dateTime("updatedAt"), sql::text("playerType"),
-                              sql::text("difficulty"), sql::primaryKey({"playerSlot", "matchId"})});
+                            {sql::integer("playerSlot"), sql::matchReference("matchId", "heartsMatches"),
+                             sql::dateTime("createdAt"), sql::dateTime("updatedAt"), sql::text("playerType"),
+                             sql::text("difficulty"), sql::primaryKey({"playerSlot", "matchId"})});
 }
 
 constexpr const char* copyPlayers =
@@ -88,7 +94,8 @@ constexpr const char* upsertRound = R"(INSERT INTO "heartsRounds"
 
 // Runs a figure's work in one read; no database or any failure gives nothing, a failure logged as
 // "failed getting hearts <query>" with the query's name.
-template <typename Work> auto readFigure(const platform::AppDatabase& database, std::string_view query, Work&& work) {
+template <typename Work>
+auto readFigure(const platform::AppDatabase& database, std::string_view query, Work&& work) {
     return database.readOrLog("failed getting hearts " + std::string(query), std::forward<Work>(work));
 }
 
@@ -154,8 +161,8 @@ std::vector<std::pair<std::int64_t, std::string>> localSeatRows(host::Database& 
 }
 
 template <typename PerRow>
-std::optional<std::int64_t> sumOverLocalSeatRows(const platform::AppDatabase& database, std::string_view query,
-                                                 PerRow&& perRow) {
+std::optional<std::int64_t> sumOverLocalSeatRows(const platform::AppDatabase& database,
+                                                 std::string_view query, PerRow&& perRow) {
     return readFigure(database, query, [&](host::Database& db) {
         std::vector<std::int64_t> figures;
         for (const auto& [slot, matchId] : localSeatRows(db)) {
@@ -168,8 +175,9 @@ std::optional<std::int64_t> sumOverLocalSeatRows(const platform::AppDatabase& da
 } // namespace
 
 void HeartsDatabaseStatistics::registerMigrations(host::DatabaseMigrator& migrator) {
-    migrator.registerMigration("Create Hearts Matches",
-                               [](host::Database& db) { db.execute(sql::matchCompletionTable("heartsMatches")); });
+    migrator.registerMigration("Create Hearts Matches", [](host::Database& db) {
+        db.execute(sql::matchCompletionTable("heartsMatches"));
+    });
     migrator.registerMigration("Create Hearts Players Result",
                                [](host::Database& db) { db.execute(createPlayersWithId()); });
     migrator.registerMigration("Create Hearts Round Result",
@@ -337,7 +345,8 @@ std::optional<float> HeartsDatabaseStatistics::averageScore(const platform::AppD
 }
 
 std::optional<std::int64_t> HeartsDatabaseStatistics::lowestScore(const platform::AppDatabase& database) {
-    const auto totals = readFigure(database, __func__, [](host::Database& db) { return localMatchTotals(db); });
+    const auto totals =
+        readFigure(database, __func__, [](host::Database& db) { return localMatchTotals(db); });
     if (!totals || totals->empty()) {
         return std::nullopt;
     }
@@ -345,7 +354,8 @@ std::optional<std::int64_t> HeartsDatabaseStatistics::lowestScore(const platform
 }
 
 std::optional<std::int64_t> HeartsDatabaseStatistics::highestScore(const platform::AppDatabase& database) {
-    const auto totals = readFigure(database, __func__, [](host::Database& db) { return localMatchTotals(db); });
+    const auto totals =
+        readFigure(database, __func__, [](host::Database& db) { return localMatchTotals(db); });
     if (!totals || totals->empty()) {
         return std::nullopt;
     }
@@ -375,10 +385,11 @@ HeartsDatabaseStatistics::shootTheMoonCount(const platform::AppDatabase& databas
 }
 
 std::optional<std::int64_t> HeartsDatabaseStatistics::roundsPlayed(const platform::AppDatabase& database) {
-    return sumOverLocalSeatRows(database, __func__, [](host::Database& db, std::int64_t slot,
-                                             const std::string& matchId) {
-        return countRounds(db, R"("playerSlot" = ? AND "matchId" = ? AND "completed" = 1)", {slot, matchId});
-    });
+    return sumOverLocalSeatRows(
+        database, __func__, [](host::Database& db, std::int64_t slot, const std::string& matchId) {
+            return countRounds(db, R"("playerSlot" = ? AND "matchId" = ? AND "completed" = 1)",
+                               {slot, matchId});
+        });
 }
 
 std::optional<std::int64_t> HeartsDatabaseStatistics::roundsWon(const platform::AppDatabase& database) {

@@ -11,11 +11,13 @@ void HeartsCardSelection::add(Session session, const cards::RankAndSuit& card) {
 }
 
 bool HeartsCardSelection::remove(const platform::CardSelectionSession& session) {
-    return std::erase_if(chosen_, [&](const Chosen& chosen) { return chosen.session->id() == session.id(); }) > 0;
+    return std::erase_if(chosen_,
+                         [&](const Chosen& chosen) { return chosen.session->id() == session.id(); }) > 0;
 }
 
 bool HeartsCardSelection::contains(const cards::RankAndSuit& card) const {
-    return std::any_of(chosen_.begin(), chosen_.end(), [&](const Chosen& chosen) { return chosen.card == card; });
+    return std::any_of(chosen_.begin(), chosen_.end(),
+                       [&](const Chosen& chosen) { return chosen.card == card; });
 }
 
 std::vector<cards::RankAndSuit> HeartsCardSelection::cards() const {

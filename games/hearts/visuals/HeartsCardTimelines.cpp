@@ -127,10 +127,10 @@ platform::RigList landedCardRigs(const cards::CardTransform& rest, double x) {
         std::make_shared<platform::LinearTranslation>(landingSeconds(x), rest.position,
                                                       Easer{EasingMode::easeInOut(EasingType::linear{})}),
         platform::inSequence({
-            std::make_shared<platform::LinearRelativeTranslation>(0.05 * x, hop,
-                                                                  Easer{EasingMode::easeOut(EasingType::sine{})}),
-            std::make_shared<platform::LinearRelativeTranslation>(0.05 * x, -hop,
-                                                                  Easer{EasingMode::easeIn(EasingType::sine{})}),
+            std::make_shared<platform::LinearRelativeTranslation>(
+                0.05 * x, hop, Easer{EasingMode::easeOut(EasingType::sine{})}),
+            std::make_shared<platform::LinearRelativeTranslation>(
+                0.05 * x, -hop, Easer{EasingMode::easeIn(EasingType::sine{})}),
         }),
         std::make_shared<platform::LinearRotation>(0.08 * x, rest.orientation,
                                                    Easer{EasingMode::easeInOut(EasingType::sine{})}),

@@ -32,7 +32,9 @@ constexpr double dealFadeSeconds = 0.1;
 constexpr double fanStagger = 0.01;
 constexpr double fanSeconds = 0.1;
 
-Easer linear() { return Easer{EasingMode::easeInOut(EasingType::linear{})}; }
+Easer linear() {
+    return Easer{EasingMode::easeInOut(EasingType::linear{})};
+}
 
 platform::RigPtr glide(double seconds, const cards::CardTransform& to) {
     return platform::inParallel({
@@ -48,7 +50,8 @@ platform::RigPtr shuffle(const DealtCardWay& way) {
     const glm::vec3 from = way.gathered.position;
     const glm::vec3 to = way.shuffled.position;
     return platform::inParallel({
-        std::make_shared<platform::QuadraticTranslation>(shuffleSeconds, from, (from + to) * 0.5f + swing, to, linear()),
+        std::make_shared<platform::QuadraticTranslation>(shuffleSeconds, from, (from + to) * 0.5f + swing, to,
+                                                         linear()),
         std::make_shared<platform::LinearRotation>(shuffleSeconds, way.shuffled.orientation, linear()),
     });
 }
@@ -59,7 +62,8 @@ platform::RigPtr fan(const DealtCardWay& way) {
     const glm::vec3 bulge =
         way.rest.orientation * glm::vec3{0.0f, 0.0f, -0.2f * cards::FrenchCardSize::dimensions.z};
     return platform::inParallel({
-        std::make_shared<platform::QuadraticTranslation>(fanSeconds, from, from + bulge, way.rest.position, linear()),
+        std::make_shared<platform::QuadraticTranslation>(fanSeconds, from, from + bulge, way.rest.position,
+                                                         linear()),
         std::make_shared<platform::LinearRotation>(fanSeconds, way.rest.orientation, linear()),
     });
 }
@@ -91,8 +95,8 @@ platform::RigList dealFlightRigs(glm::vec3 from, const cards::CardTransform& lan
     const glm::vec3 arc{0.0f, 0.1f, 0.0f};
     const glm::vec3 way = landed.position - from;
     return {platform::inParallel({
-        std::make_shared<platform::CubicBezierTranslation>(flightSeconds, from + 0.25f * way + arc,
-                                                           from + 0.75f * way + arc, landed.position, linear()),
+        std::make_shared<platform::CubicBezierTranslation>(
+            flightSeconds, from + 0.25f * way + arc, from + 0.75f * way + arc, landed.position, linear()),
         platform::inSequence({
             std::make_shared<platform::LinearRelativeTranslation>(
                 riseSeconds, rise, Easer{EasingMode::easeInOut(EasingType::cubic{})}),
@@ -113,14 +117,15 @@ platform::RigList dealtCardRigs(const DealSchedule& schedule, const DealtCardWay
         rigs.push_back(platform::delay(gatheredRestSeconds));
     }
     rigs.push_back(shuffle(way));
-    rigs.push_back(platform::delay(schedule.dealtStart(way.dealtAs) - schedule.shuffleStart() - shuffleSeconds));
+    rigs.push_back(
+        platform::delay(schedule.dealtStart(way.dealtAs) - schedule.shuffleStart() - shuffleSeconds));
     for (auto& rig : dealFlightRigs(way.shuffled.position, way.landed)) {
         rigs.push_back(std::move(rig));
     }
     // A card dealt to its place in the sorted hand stays; the others fan into theirs.
     if (way.landed.position != way.rest.position || way.landed.orientation != way.rest.orientation) {
-        rigs.push_back(platform::delay(schedule.fannedStart(way.handPlace) - schedule.dealtStart(way.dealtAs) -
-                                       flightSeconds));
+        rigs.push_back(platform::delay(schedule.fannedStart(way.handPlace) -
+                                       schedule.dealtStart(way.dealtAs) - flightSeconds));
         rigs.push_back(fan(way));
     }
     return rigs;

@@ -41,8 +41,8 @@ platform::HintBoxIcon iconFor(const platform::QFString& message) {
 } // namespace
 
 HeartsMessageBox::HeartsMessageBox(std::int64_t seat, const platform::InGameWidgets& widgets)
-    : seat_(seat),
-      hintBox_(widgets.makeHintBox(platform::QFString::localized("Turn.YourTurn"), platform::QFString::empty())),
+    : seat_(seat), hintBox_(widgets.makeHintBox(platform::QFString::localized("Turn.YourTurn"),
+                                                platform::QFString::empty())),
       entity_(hintBox_->entity()) {
     entity_->setName("HeartsMessageBox-" + std::to_string(seat));
     entity_->setPosition(place::seatPoint(seat, {0.0f, 0.001f, distanceFor(message_)}));

@@ -15,7 +15,8 @@ constexpr float pileLift = 0.0009f;
 } // namespace
 
 glm::quat seatRotation(std::int64_t seat) {
-    return glm::angleAxis(-static_cast<float>(seat) * static_cast<float>(M_PI / 2), glm::vec3(0.0f, 1.0f, 0.0f));
+    return glm::angleAxis(-static_cast<float>(seat) * static_cast<float>(M_PI / 2),
+                          glm::vec3(0.0f, 1.0f, 0.0f));
 }
 
 glm::vec3 seatPoint(std::int64_t seat, glm::vec3 point) {
@@ -36,7 +37,8 @@ cards::CardTransform restingTransform(const HeartsPile& pile, const CardPlacemen
     case HeartsPile::Kind::hand: {
         const float n = static_cast<float>(placement.count);
         const float over = placement.onTop ? 0.003f : 0.0f;
-        local = {(i + 0.5f - n / 2.0f) * 0.4f * cardWidth, i * 0.0001f + over, handDistance - placement.raise};
+        local = {(i + 0.5f - n / 2.0f) * 0.4f * cardWidth, i * 0.0001f + over,
+                 handDistance - placement.raise};
         break;
     }
     case HeartsPile::Kind::trade:
@@ -62,7 +64,8 @@ std::vector<CardPlacement> placementsOf(const std::vector<HeartsCodableCard>& ta
                 if (table[n].suit != inPile[index].suit || table[n].rank != inPile[index].rank) {
                     continue;
                 }
-                const bool ownSeat = !pile.isStock() && static_cast<std::size_t>(pile.seat()) < localSeats.size() &&
+                const bool ownSeat = !pile.isStock() &&
+                                     static_cast<std::size_t>(pile.seat()) < localSeats.size() &&
                                      localSeats[static_cast<std::size_t>(pile.seat())];
                 // A pass lies face down, but its player knows what it chose.
                 const bool shows = pile.isHand()    ? ownSeat

@@ -31,20 +31,24 @@ constexpr glm::vec3 pointOut{0.0f, 0.002f, -0.4f * cardLength};
 constexpr float pileClearance = 0.01f;
 constexpr float turnHop = 0.5f * cardWidth;
 
-Easer sine() { return Easer{EasingMode::easeInOut(EasingType::sine{})}; }
+Easer sine() {
+    return Easer{EasingMode::easeInOut(EasingType::sine{})};
+}
 
 cards::CardTransform spreadPlace(std::int64_t seat, std::size_t index, std::size_t count) {
     const float n = static_cast<float>(std::max<std::size_t>(count, 1));
     const float step = n > 1.0f ? std::min(handStep, widestSpread / (n - 1.0f)) : 0.0f;
     const float i = static_cast<float>(index);
-    const glm::vec3 local{(i - (n - 1.0f) / 2.0f) * step, 0.0009f + i * layerHeight, placeholders::handDistance};
+    const glm::vec3 local{(i - (n - 1.0f) / 2.0f) * step, 0.0009f + i * layerHeight,
+                          placeholders::handDistance};
     const glm::quat turn = placeholders::seatRotation(seat);
     return {turn * local, turn * cards::lyingOrientation(cards::Face::up, 0.0f)};
 }
 
 } // namespace
 
-cards::CardTransform spreadTransform(std::int64_t seat, std::size_t index, std::size_t count, bool pointCard) {
+cards::CardTransform spreadTransform(std::int64_t seat, std::size_t index, std::size_t count,
+                                     bool pointCard) {
     cards::CardTransform place = spreadPlace(seat, index, count);
     if (pointCard) {
         place.position += placeholders::seatRotation(seat) * pointOut;
@@ -57,13 +61,15 @@ platform::RigList spreadCardRigs(glm::vec3 from, std::int64_t seat, std::size_t 
     const cards::CardTransform place = spreadPlace(seat, index, count);
     const glm::vec3 hop{0.0f, turnHop, 0.0f};
     platform::RigList rigs{
-        std::make_shared<platform::LinearTranslation>(0.1 * x, from + glm::vec3{0.0f, pileClearance, 0.0f}, sine()),
+        std::make_shared<platform::LinearTranslation>(0.1 * x, from + glm::vec3{0.0f, pileClearance, 0.0f},
+                                                      sine()),
         platform::inParallel({
             std::make_shared<platform::LinearTranslation>(0.2 * x, place.position, sine()),
             platform::inSequence({
                 platform::delay(spreadTurnStart(x) - 0.1 * x),
                 platform::inParallel({
-                    std::make_shared<platform::LinearRotation>(spreadTurnSeconds(x), place.orientation, sine()),
+                    std::make_shared<platform::LinearRotation>(spreadTurnSeconds(x), place.orientation,
+                                                               sine()),
                     platform::inSequence({
                         platform::delay(0.025 * x),
                         std::make_shared<platform::LinearRelativeTranslation>(0.025 * x, hop, sine()),
@@ -77,7 +83,8 @@ platform::RigList spreadCardRigs(glm::vec3 from, std::int64_t seat, std::size_t 
     if (pointCard) {
         rigs.push_back(platform::delay(0.2 * x));
         rigs.push_back(std::make_shared<platform::LinearRelativeTranslation>(
-            0.15 * x, placeholders::seatRotation(seat) * pointOut, Easer{EasingMode::easeOut(EasingType::cubic{})}));
+            0.15 * x, placeholders::seatRotation(seat) * pointOut,
+            Easer{EasingMode::easeOut(EasingType::cubic{})}));
     }
     return rigs;
 }

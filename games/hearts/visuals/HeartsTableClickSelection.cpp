@@ -34,10 +34,13 @@ void HeartsTablePresentation::selected(const std::shared_ptr<platform::CardSelec
     // The chosen cards go onto one pile together: a card bound elsewhere is let go, and so is
     // the oldest once the pile would take no more.
     const auto targets = listener->dropTargets(*card);
-    endSelections([&](const cards::RankAndSuit& chosen) { return listener->dropTargets(chosen) != targets; }, false);
-    const auto lying = static_cast<std::size_t>(std::count_if(
-        shown_.begin(), shown_.end(), [&](const HeartsCodableCard& onTable) { return onTable.pile == targets.front(); }));
-    const auto room = targets.front().isTrade() ? static_cast<std::size_t>(HeartsRulesMarshall::cardsPerTrade) : 1;
+    endSelections([&](const cards::RankAndSuit& chosen) { return listener->dropTargets(chosen) != targets; },
+                  false);
+    const auto lying = static_cast<std::size_t>(
+        std::count_if(shown_.begin(), shown_.end(),
+                      [&](const HeartsCodableCard& onTable) { return onTable.pile == targets.front(); }));
+    const auto room =
+        targets.front().isTrade() ? static_cast<std::size_t>(HeartsRulesMarshall::cardsPerTrade) : 1;
     if (lying >= room) {
         session->cancel();
         return;

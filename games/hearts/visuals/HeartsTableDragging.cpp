@@ -25,7 +25,9 @@ bool HeartsTablePresentation::accepts(const host::Entity& entity) const {
     return card && listener && !isHeldElsewhere(*card) && listener->acceptsCard(*card);
 }
 
-float HeartsTablePresentation::groundHeight() const { return gameRoot_->position(nullptr).y; }
+float HeartsTablePresentation::groundHeight() const {
+    return gameRoot_->position(nullptr).y;
+}
 
 void HeartsTablePresentation::pressed(const host::Entity& entity) {
     const auto card = cardOf(entity);
@@ -41,7 +43,8 @@ void HeartsTablePresentation::pressed(const host::Entity& entity) {
 
 std::vector<HeartsPile> HeartsTablePresentation::selectionTargets() const {
     const auto listener = listener_.lock();
-    return listener && !selection_.empty() ? listener->dropTargets(selection_.cards().front()) : std::vector<HeartsPile>{};
+    return listener && !selection_.empty() ? listener->dropTargets(selection_.cards().front())
+                                           : std::vector<HeartsPile>{};
 }
 
 std::optional<HeartsPile> HeartsTablePresentation::openPlace(const host::Entity& entity) const {
@@ -207,7 +210,8 @@ std::optional<HeartsPile> HeartsTablePresentation::pileUnder(const cards::RankAn
         covered.push_back(rect);
     }
     const auto& entity = cards_[indexOf(card)].entity();
-    const auto best = cards::mostOverlapped(cards::footprintOf({entity->position(), entity->orientation()}), covered);
+    const auto best =
+        cards::mostOverlapped(cards::footprintOf({entity->position(), entity->orientation()}), covered);
     if (best && allowed(HeartsPile::allPiles()[*best])) {
         return HeartsPile::allPiles()[*best];
     }
@@ -223,8 +227,8 @@ void HeartsTablePresentation::showDropSpots(const std::vector<HeartsPile>& piles
             continue;
         }
         // Where the pile's next card will lie.
-        const auto count = static_cast<std::size_t>(
-            std::count_if(shown_.begin(), shown_.end(), [&](const HeartsCodableCard& card) { return card.pile == pile; }));
+        const auto count = static_cast<std::size_t>(std::count_if(
+            shown_.begin(), shown_.end(), [&](const HeartsCodableCard& card) { return card.pile == pile; }));
         cards::CardTransform next = place::restingTransform(pile, {count, count + 1, false, 0.0f});
         next.position.y += 0.0003f;
         spot->entity()->setPosition(next.position);
@@ -232,7 +236,8 @@ void HeartsTablePresentation::showDropSpots(const std::vector<HeartsPile>& piles
     }
     // The trays of the piles the card may go to stand while it is carried; afterwards those of
     // the round's phase.
-    for (const auto& [trays, up] : {std::pair{&trickTrays_, heartUp_}, std::pair{&tradeTrays_, passTraysUp_}}) {
+    for (const auto& [trays, up] :
+         {std::pair{&trickTrays_, heartUp_}, std::pair{&tradeTrays_, passTraysUp_}}) {
         for (const auto& [pile, tray] : *trays) {
             const bool open = std::find(piles.begin(), piles.end(), pile) != piles.end();
             if (open != tray->visible() && (open || !up)) {

@@ -25,14 +25,20 @@ constexpr glm::vec3 heartRaise{0.0f, 0.015f, 0.03f};
 constexpr float signScale = 0.5f;
 constexpr float glowPeak = 2.0f;
 
-glm::quat aboutZ(float angle) { return glm::angleAxis(angle, glm::vec3(0.0f, 0.0f, 1.0f)); }
-
-std::shared_ptr<platform::MetaAnimationRig> value(double seconds, double from, double to, platform::EasingMode easing,
-                                                  std::function<void(double)> apply) {
-    return std::make_shared<platform::LinearValue<double>>(seconds, from, to, platform::Easer{easing}, std::move(apply));
+glm::quat aboutZ(float angle) {
+    return glm::angleAxis(angle, glm::vec3(0.0f, 0.0f, 1.0f));
 }
 
-void setUniformScale(host::Entity& entity, double scale) { entity.setScale(glm::vec3(static_cast<float>(scale))); }
+std::shared_ptr<platform::MetaAnimationRig> value(double seconds, double from, double to,
+                                                  platform::EasingMode easing,
+                                                  std::function<void(double)> apply) {
+    return std::make_shared<platform::LinearValue<double>>(seconds, from, to, platform::Easer{easing},
+                                                           std::move(apply));
+}
+
+void setUniformScale(host::Entity& entity, double scale) {
+    entity.setScale(glm::vec3(static_cast<float>(scale)));
+}
 
 // The steps of an effect, with its sound (if it has one) starting as they begin.
 platform::MetaRigPtr withSound(const std::shared_ptr<platform::QFAudioGroup>& sound,
@@ -64,7 +70,8 @@ bool isRoundInPlay(const std::vector<HeartsCodableCard>& table) {
 }
 
 bool isPointCard(const HeartsCodableCard& card) {
-    return card.suit == cards::Suit::hearts || (card.suit == cards::Suit::spades && card.rank == cards::Rank::queen);
+    return card.suit == cards::Suit::hearts ||
+           (card.suit == cards::Suit::spades && card.rank == cards::Rank::queen);
 }
 
 std::optional<std::int64_t> moonShooter(const std::vector<HeartsCodableCard>& table) {
@@ -175,10 +182,11 @@ platform::MetaRigPtr HeartsBrokenHeart::appear() {
              self->look_ = Look::whole;
              self->entity_->setEnabled(true);
          }),
-         value(0.5, 0.0, 1.0, platform::EasingMode::easeOut(platform::EasingType::cubic{}), [self, from](double v) {
-             setUniformScale(*self->entity_, v);
-             self->tilt(*from * static_cast<float>(1.0 - v));
-         })});
+         value(0.5, 0.0, 1.0, platform::EasingMode::easeOut(platform::EasingType::cubic{}),
+               [self, from](double v) {
+                   setUniformScale(*self->entity_, v);
+                   self->tilt(*from * static_cast<float>(1.0 - v));
+               })});
 }
 
 platform::MetaRigPtr HeartsBrokenHeart::breakApart() {
@@ -189,14 +197,17 @@ platform::MetaRigPtr HeartsBrokenHeart::breakApart() {
         {platform::metaCall([self] { self->look_ = Look::broken; }),
          platform::metaInParallel(
              {platform::metaInSequence(
-                  {value(0.2, 0.0, 0.01, easeOutSine, [self](double h) { self->lift(static_cast<float>(h)); }),
+                  {value(0.2, 0.0, 0.01, easeOutSine,
+                         [self](double h) { self->lift(static_cast<float>(h)); }),
                    value(1.0, 0.0, 1.0, platform::EasingMode::easeOut(platform::EasingType::bounce{3, 2}),
                          [self](double t) { self->tilt(static_cast<float>(t)); }),
-                   value(0.2, 0.01, 0.0, easeOutSine, [self](double h) { self->lift(static_cast<float>(h)); })}),
+                   value(0.2, 0.01, 0.0, easeOutSine,
+                         [self](double h) { self->lift(static_cast<float>(h)); })}),
               // A pulse of light: up to its peak and back out, 0.9 s each way.
-              value(1.8, 0.0, 1.0, platform::EasingMode::easeIn(platform::EasingType::linear{}), [self](double t) {
-                  self->glow(glowPeak * static_cast<float>(1.0 - std::abs(2.0 * t - 1.0)));
-              })})});
+              value(1.8, 0.0, 1.0, platform::EasingMode::easeIn(platform::EasingType::linear{}),
+                    [self](double t) {
+                        self->glow(glowPeak * static_cast<float>(1.0 - std::abs(2.0 * t - 1.0)));
+                    })})});
 }
 
 // The halves keep their tilt while hidden; the next appearance turns them back.
@@ -255,11 +266,10 @@ platform::MetaRigPtr HeartsMoonTrophy::playClip() {
 
 platform::MetaRigPtr HeartsMoonTrophy::disappear() {
     auto entity = entity_;
-    return withSound(
-        disappearSound_, entity_,
-        {value(0.3, 0.00001, 1.0, platform::EasingMode::easeIn(platform::EasingType::cubic{}),
-               [entity](double v) { setUniformScale(*entity, 1.0 - v); }),
-         platform::metaCall([entity] { entity->setEnabled(false); })});
+    return withSound(disappearSound_, entity_,
+                     {value(0.3, 0.00001, 1.0, platform::EasingMode::easeIn(platform::EasingType::cubic{}),
+                            [entity](double v) { setUniformScale(*entity, 1.0 - v); }),
+                      platform::metaCall([entity] { entity->setEnabled(false); })});
 }
 
 } // namespace hearts

@@ -7,7 +7,8 @@
 
 namespace hearts {
 
-std::shared_ptr<HeartsTablePresentation> HeartsTableInput::tableAccepting(const platform::EntityPtr& entity) const {
+std::shared_ptr<HeartsTablePresentation>
+HeartsTableInput::tableAccepting(const platform::EntityPtr& entity) const {
     auto table = table_.lock();
     return table && entity && !table->isCarrying() && table->accepts(*entity) ? table : nullptr;
 }
@@ -17,7 +18,8 @@ platform::InputHoverResult HeartsTableInput::hoverResult(const platform::EntityP
     if (table && entity && !table->isCarrying() && table->openPlace(*entity)) {
         return platform::InputHoverResult::hover({entity});
     }
-    return tableAccepting(entity) ? platform::InputHoverResult::hover({entity}) : platform::InputHoverResult::pass();
+    return tableAccepting(entity) ? platform::InputHoverResult::hover({entity})
+                                  : platform::InputHoverResult::pass();
 }
 
 platform::InputPressUpResult HeartsTableInput::pressUpResult(const platform::EntityPtr& entity) {

@@ -14,8 +14,6 @@
 
 namespace hearts::table_pace {
 
-
-
 // How long each stage of a drop takes, and how long the table rests before it.
 struct StepTiming {
     double pause;

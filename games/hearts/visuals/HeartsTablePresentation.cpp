@@ -32,8 +32,8 @@ using namespace table_pace;
 
 } // namespace
 
-HeartsTablePresentation::HeartsTablePresentation(std::shared_ptr<host::Entity> gameRoot, std::vector<bool> localSeats,
-                                                 HeartsTableServices services)
+HeartsTablePresentation::HeartsTablePresentation(std::shared_ptr<host::Entity> gameRoot,
+                                                 std::vector<bool> localSeats, HeartsTableServices services)
     : gameRoot_(std::move(gameRoot)), localSeats_(std::move(localSeats)), services_(std::move(services)) {
     localSeats_.resize(static_cast<std::size_t>(numberOfSeats), false);
     const auto first = std::find(localSeats_.begin(), localSeats_.end(), true);
@@ -73,8 +73,8 @@ void HeartsTablePresentation::build(const HeartsAssetManifest& assets) {
             auto model = assets.cardTray.entity->clone(true);
             model->setName(pile.isTrick() ? "Hearts Trick Tray " + std::to_string(seat)
                                           : "Hearts Pass Tray " + std::to_string(seat));
-            auto tray = std::make_shared<cards::PilePlaceholderEntity>(description(pile),
-                                                                       std::vector<std::shared_ptr<host::Entity>>{model});
+            auto tray = std::make_shared<cards::PilePlaceholderEntity>(
+                description(pile), std::vector<std::shared_ptr<host::Entity>>{model});
             const float distance = pile.isTrick() ? place::trickDistance : place::tradeDistance;
             tray->entity()->setPosition(place::seatPoint(seat, {0.0f, 0.0f, distance}));
             tray->entity()->setOrientation(place::seatRotation(seat));
@@ -85,18 +85,20 @@ void HeartsTablePresentation::build(const HeartsAssetManifest& assets) {
             tray->setVisible(false);
             gameRoot_->addChild(tray->entity());
             if (services_.inputCoordinator) {
-                services_.inputCoordinator->listen(tray->entity(), platform::InputHandlerType::pressable(input_));
+                services_.inputCoordinator->listen(tray->entity(),
+                                                   platform::InputHandlerType::pressable(input_));
             }
             (pile.isTrick() ? trickTrays_ : tradeTrays_).emplace_back(pile, tray);
         }
 
-        auto label = std::make_unique<cards::CardTableLabel>("Hearts Seat Label " + std::to_string(seat), 0.1f, 0.036f);
+        auto label = std::make_unique<cards::CardTableLabel>("Hearts Seat Label " + std::to_string(seat),
+                                                             0.1f, 0.036f);
         // Behind each hand, clear of it even where the hand runs away from the viewer; the
         // viewer's own label sits right of its hand, where the hint does not go.
         const bool sideways = (seat - viewingSeat_ + numberOfSeats) % 2 == 1;
         const glm::vec3 place = seat == viewingSeat_ ? glm::vec3{0.235f, 0.0006f, 0.3f}
-                                : sideways          ? glm::vec3{0.0f, 0.0006f, 0.375f}
-                                                    : glm::vec3{0.0f, 0.0006f, 0.33f};
+                                : sideways           ? glm::vec3{0.0f, 0.0006f, 0.375f}
+                                                     : glm::vec3{0.0f, 0.0006f, 0.33f};
         label->entity()->setPosition(place::seatPoint(seat, place));
         label->entity()->setOrientation(facing);
         if (!scoreCard_) {
@@ -106,8 +108,8 @@ void HeartsTablePresentation::build(const HeartsAssetManifest& assets) {
     }
     heart_ = std::make_shared<HeartsBrokenHeart>(assets.brokenHeartsModel, facing, assets.heartBreakSound);
     gameRoot_->addChild(heart_->entity());
-    trophy_ = std::make_shared<HeartsMoonTrophy>(assets.shootTheMoonModel, facing, assets.shootTheMoonAppearSound,
-                                                 assets.shootTheMoonDisappearSound);
+    trophy_ = std::make_shared<HeartsMoonTrophy>(
+        assets.shootTheMoonModel, facing, assets.shootTheMoonAppearSound, assets.shootTheMoonDisappearSound);
     gameRoot_->addChild(trophy_->entity());
 
     hintLabel_ = std::make_unique<cards::CardTableLabel>("Hearts Hint", 0.22f, 0.03f);
@@ -118,25 +120,30 @@ void HeartsTablePresentation::build(const HeartsAssetManifest& assets) {
         gameRoot_->addChild(hintLabel_->entity());
     }
 
-    for (const cards::RankAndSuit& card : cards::CardSet::makeDeck([](cards::Suit suit, cards::Rank rank, std::int64_t) {
+    for (const cards::RankAndSuit& card :
+         cards::CardSet::makeDeck([](cards::Suit suit, cards::Rank rank, std::int64_t) {
              return cards::RankAndSuit{rank, suit};
          })) {
         cards_.emplace_back(card, assets.cardModelEntity(card), cards::CardEntity::Driving::ownAnimator);
         gameRoot_->addChild(cards_.back().entity());
-        cards_.back().place(place::restingTransform(HeartsPile::stock(), {cards_.size() - 1, 52, false, 0.0f}));
+        cards_.back().place(
+            place::restingTransform(HeartsPile::stock(), {cards_.size() - 1, 52, false, 0.0f}));
         if (services_.inputCoordinator) {
-            services_.inputCoordinator->listen(cards_.back().entity(), platform::InputHandlerType::card(input_));
+            services_.inputCoordinator->listen(cards_.back().entity(),
+                                               platform::InputHandlerType::card(input_));
         }
     }
     for (std::int64_t seat = 0; seat < numberOfSeats; ++seat) {
         for (const HeartsPile pile : {HeartsPile::trade(seat), HeartsPile::trick(seat)}) {
             auto spot = std::make_unique<cards::PileDropSpot>(
                 description(pile), assets.dropSpot.entity ? assets.dropSpot.entity->clone(true) : nullptr,
-                assets.hoverDropSpot.entity ? assets.hoverDropSpot.entity->clone(true) : nullptr, assets.hoverSound);
+                assets.hoverDropSpot.entity ? assets.hoverDropSpot.entity->clone(true) : nullptr,
+                assets.hoverSound);
             spot->setVisible(false);
             gameRoot_->addChild(spot->entity());
             if (services_.inputCoordinator) {
-                services_.inputCoordinator->listen(spot->entity(), platform::InputHandlerType::pressable(input_));
+                services_.inputCoordinator->listen(spot->entity(),
+                                                   platform::InputHandlerType::pressable(input_));
             }
             dropSpots_.emplace_back(pile, std::move(spot));
         }
@@ -150,10 +157,10 @@ void HeartsTablePresentation::build(const HeartsAssetManifest& assets) {
     }
     if (services_.pickupSynchronizer) {
         // Another player's card shows here as this device shows it: a hidden card stays hidden.
-        relay_ = cards::CardPickupRelay::make(
-            services_.pickupSynchronizer, cards_, false,
-            cards::CardPickupRelay::Handlers::forwardingTo(weak_from_this(), &HeartsTablePresentation::heldElsewhere,
-                                                           &HeartsTablePresentation::sentHome));
+        relay_ = cards::CardPickupRelay::make(services_.pickupSynchronizer, cards_, false,
+                                              cards::CardPickupRelay::Handlers::forwardingTo(
+                                                  weak_from_this(), &HeartsTablePresentation::heldElsewhere,
+                                                  &HeartsTablePresentation::sentHome));
     }
 
     frameTable();
@@ -171,7 +178,8 @@ void HeartsTablePresentation::frameTable() {
                                        glm::vec3{0.34f, 0.0f, -0.3f}, glm::vec3{-0.34f, 0.0f, -0.3f}};
     services_.pointOfInterest->setPointOfInterest(runner::PointOfInterest(
         std::move(corners), runner::PointOfInterest::Priority::game, glm::normalize(towardsViewer), 0.0f,
-        runner::PointOfInterest::Perspective::normal, runner::PointOfInterest::Focus::point({0.0f, 0.0f, 0.06f})));
+        runner::PointOfInterest::Perspective::normal,
+        runner::PointOfInterest::Focus::point({0.0f, 0.0f, 0.06f})));
 }
 
 void HeartsTablePresentation::frameAllPiles() {
@@ -186,8 +194,9 @@ void HeartsTablePresentation::frameAllPiles() {
     }
     // From above the corner on the viewer's right.
     services_.pointOfInterest->setPointOfInterest(runner::PointOfInterest(
-        std::move(piles), runner::PointOfInterest::Priority::game, glm::normalize(glm::vec3{1.0f, 1.0f, 1.0f}), 0.0f,
-        runner::PointOfInterest::Perspective::normal, runner::PointOfInterest::Focus::average()));
+        std::move(piles), runner::PointOfInterest::Priority::game,
+        glm::normalize(glm::vec3{1.0f, 1.0f, 1.0f}), 0.0f, runner::PointOfInterest::Perspective::normal,
+        runner::PointOfInterest::Focus::average()));
 }
 
 void HeartsTablePresentation::buildWidgets() {
@@ -259,7 +268,7 @@ void HeartsTablePresentation::showCards(const std::vector<HeartsCodableCard>& ta
     passTraysUp_ = isPassing();
     passTraysShown_ = passTraysUp_ ? 1.0f : 0.0f;
     showTrays(tradeTrays_, passTraysUp_);
-    heart_->show(!heartUp_                 ? HeartsBrokenHeart::Look::hidden
+    heart_->show(!heartUp_                ? HeartsBrokenHeart::Look::hidden
                  : areHeartsBroken(table) ? HeartsBrokenHeart::Look::broken
                                           : HeartsBrokenHeart::Look::whole);
     trophy_->hide();
@@ -287,13 +296,15 @@ platform::MetaRigPtr HeartsTablePresentation::fadeTrays(const Trays& trays, bool
     platform::MetaRigList steps;
     const auto& sound = show ? sounds_.showTraySound : sounds_.hideTraySound;
     if (sound && !trays.empty()) {
-        steps.push_back(std::make_shared<platform::PlayAudioFireAndForget>(sound, 0.0, trays.front().second->entity()));
+        steps.push_back(
+            std::make_shared<platform::PlayAudioFireAndForget>(sound, 0.0, trays.front().second->entity()));
     }
     for (const auto& [pile, tray] : trays) {
         steps.push_back(platform::metaInSequence(
             {platform::metaCall([tray] { tray->setVisible(true); }),
              std::make_shared<platform::LinearValue<float>>(
-                 trayFadeSeconds, 0.0f, 1.0f, platform::Easer{platform::EasingMode::easeInOut(platform::EasingType::linear{})},
+                 trayFadeSeconds, 0.0f, 1.0f,
+                 platform::Easer{platform::EasingMode::easeInOut(platform::EasingType::linear{})},
                  // Never quite 0: a value of all zeros is a tray nobody faded, shown whole.
                  [tray, show](float v) {
                      tray->setShaderScalar(platform::ShaderLane::z, std::max(show ? v : 1.0f - v, 0.001f));
@@ -310,7 +321,8 @@ void HeartsTablePresentation::showTrays(const Trays& trays, bool show) {
 }
 
 bool HeartsTablePresentation::isPassing() const {
-    if (std::any_of(shown_.begin(), shown_.end(), [](const HeartsCodableCard& card) { return card.pile.isTrade(); })) {
+    if (std::any_of(shown_.begin(), shown_.end(),
+                    [](const HeartsCodableCard& card) { return card.pile.isTrade(); })) {
         return true;
     }
     const auto listener = listener_.lock();
@@ -329,8 +341,8 @@ void HeartsTablePresentation::updatePassTrays() {
     passTraysUp_ = passing;
     const auto& sound = passing ? sounds_.showTraySound : sounds_.hideTraySound;
     if (sound && !tradeTrays_.empty()) {
-        soundAnimator_.enqueue(platform::MetaRigList{
-            std::make_shared<platform::PlayAudioFireAndForget>(sound, 0.0, tradeTrays_.front().second->entity())});
+        soundAnimator_.enqueue(platform::MetaRigList{std::make_shared<platform::PlayAudioFireAndForget>(
+            sound, 0.0, tradeTrays_.front().second->entity())});
     }
 }
 
@@ -375,15 +387,16 @@ platform::MetaRigPtr HeartsTablePresentation::countPoints(const std::vector<Hear
             }
         }
         // From the top of the pile down.
-        std::sort(taken.begin(), taken.end(),
-                  [](const HeartsCodableCard& a, const HeartsCodableCard& b) { return a.sortOrder > b.sortOrder; });
+        std::sort(taken.begin(), taken.end(), [](const HeartsCodableCard& a, const HeartsCodableCard& b) {
+            return a.sortOrder > b.sortOrder;
+        });
         // Each flashes red as it is counted.
         for (const HeartsCodableCard& card : taken) {
             const std::size_t i = indexOf({card.rank, card.suit});
             steps.push_back(pointGlow(i, 0.0f, 1.0f, pointCountStep / 2));
             if (sounds_.pointSound) {
-                steps.push_back(
-                    std::make_shared<platform::PlayAudioFireAndForget>(sounds_.pointSound, 0.0, cards_[i].entity()));
+                steps.push_back(std::make_shared<platform::PlayAudioFireAndForget>(sounds_.pointSound, 0.0,
+                                                                                   cards_[i].entity()));
             }
             steps.push_back(pointGlow(i, 1.0f, 0.0f, pointCountStep / 2));
         }
@@ -396,8 +409,10 @@ void HeartsTablePresentation::setPlayableCards(const std::vector<cards::RankAndS
     // A chosen card the controller no longer takes is let go; the playable cards alone say
     // nothing of it, as they are cleared while any drop plays.
     const auto listener = listener_.lock();
-    endSelections([&](const cards::RankAndSuit& chosen) { return !listener || !listener->acceptsCard(chosen); }, false);
-    if (std::find(playable_.begin(), playable_.end(), hovered_.value_or(cards::RankAndSuit{})) == playable_.end()) {
+    endSelections(
+        [&](const cards::RankAndSuit& chosen) { return !listener || !listener->acceptsCard(chosen); }, false);
+    if (std::find(playable_.begin(), playable_.end(), hovered_.value_or(cards::RankAndSuit{})) ==
+        playable_.end()) {
         hovered_.reset();
     }
     // The hand settles with the cards that may be played standing out of it.
@@ -421,10 +436,11 @@ void HeartsTablePresentation::refreshCardLooks() {
         const bool highlighted = playable && (hovered_ == value || chosen);
         entity.setHighlighted(highlighted);
         // A chosen card glows orange all over, the one under the pointer along its edge.
-        const cards::CardGlow glow = chosen        ? cards::CardGlow::filled(cards::CardGlowColor::orange, 0.8f)
-                                     : highlighted ? cards::CardGlow::border(cards::CardGlowColor::orange, 1.0f)
-                                     : playable    ? cards::CardGlow::border(cards::CardGlowColor::green, 0.7f)
-                                                   : cards::CardGlow::none();
+        const cards::CardGlow glow = chosen ? cards::CardGlow::filled(cards::CardGlowColor::orange, 0.8f)
+                                     : highlighted
+                                         ? cards::CardGlow::border(cards::CardGlowColor::orange, 1.0f)
+                                     : playable ? cards::CardGlow::border(cards::CardGlowColor::green, 0.7f)
+                                                : cards::CardGlow::none();
         if (!(entity.glow() == glow)) {
             entity.setGlow(glow);
         }
@@ -503,7 +519,8 @@ void HeartsTablePresentation::refreshLabels() {
         std::vector<platform::ScoreCardEntry> entries;
         for (std::size_t seat = 0; seat < static_cast<std::size_t>(numberOfSeats); ++seat) {
             platform::ScoreCardEntry entry;
-            entry.occupant = seat < occupants_.size() ? occupants_[seat] : platform::PlayerSlotOccupant::none();
+            entry.occupant =
+                seat < occupants_.size() ? occupants_[seat] : platform::PlayerSlotOccupant::none();
             entry.score = shownPoints()[seat];
             // While a moon is counted, the points the others have yet to take show as owed.
             if (!counted_.empty() && static_cast<std::int64_t>(seat) != countedShooter_ &&
@@ -519,7 +536,8 @@ void HeartsTablePresentation::refreshLabels() {
         const std::string name = seat < occupants_.size() ? occupants_[seat].displayName().description() : "";
         const std::int64_t total = seat < totals_.size() ? totals_[seat] : 0;
         const std::int64_t round = shownPoints()[seat] - total;
-        const bool won = std::find(winners_.begin(), winners_.end(), static_cast<std::int64_t>(seat)) != winners_.end();
+        const bool won =
+            std::find(winners_.begin(), winners_.end(), static_cast<std::int64_t>(seat)) != winners_.end();
         seatLabels_[seat]->setText(won ? "\u2605 " + name + " \u2605" : name, pointsText(total, round));
     }
 }
@@ -550,7 +568,8 @@ void HeartsTablePresentation::setHints(const std::vector<platform::QFString>& by
 }
 
 void HeartsTablePresentation::announceShooter(const platform::QFString& message) {
-    std::vector<platform::QFString> hints(static_cast<std::size_t>(numberOfSeats), platform::QFString::empty());
+    std::vector<platform::QFString> hints(static_cast<std::size_t>(numberOfSeats),
+                                          platform::QFString::empty());
     for (std::size_t seat = 0; seat < hints.size(); ++seat) {
         if (localSeats_[seat]) {
             hints[seat] = message;
@@ -606,7 +625,8 @@ void HeartsTablePresentation::tick(double deltaTime, double time) {
 
 host::FrameDue HeartsTablePresentation::secondsUntilDue() const {
     const bool traysFading = passTraysShown_ != (passTraysUp_ ? 1.0f : 0.0f);
-    const bool cardMoving = std::any_of(cards_.begin(), cards_.end(), [](const auto& card) { return card.isAnimating(); });
+    const bool cardMoving =
+        std::any_of(cards_.begin(), cards_.end(), [](const auto& card) { return card.isAnimating(); });
     host::FrameDue due = host::dueWhile(traysFading || cardMoving || !soundAnimator_.isIdle());
     for (const auto& box : messageBoxes_)
         due = host::earliestDue(due, box->secondsUntilDue());

@@ -63,16 +63,20 @@ public:
     // Builds the cards in the stock and the trays. `localSeats[s]`: seat s is played here.
     static std::shared_ptr<HeartsTablePresentation> make(const HeartsAssetManifest& assets,
                                                          std::shared_ptr<host::Entity> gameRoot,
-                                                         std::vector<bool> localSeats, HeartsTableServices services = {});
+                                                         std::vector<bool> localSeats,
+                                                         HeartsTableServices services = {});
 
-    void setCardListener(std::weak_ptr<HeartsCardListener> listener) override { listener_ = std::move(listener); }
+    void setCardListener(std::weak_ptr<HeartsCardListener> listener) override {
+        listener_ = std::move(listener);
+    }
     void showCards(const std::vector<HeartsCodableCard>& cards) override;
     void animateStep(const HeartsTableStep& step, platform::MetaAnimator& animator) override;
     void setPlayableCards(const std::vector<cards::RankAndSuit>& cards) override;
     void showPickedUp(const std::vector<cards::RankAndSuit>& cards, bool pickedUp) override;
     void followRemoteDrags(const std::vector<cards::RankAndSuit>& cards) override;
     void returnCards(const std::vector<cards::RankAndSuit>& cards) override;
-    void setScores(const std::vector<std::int64_t>& totals, const std::vector<std::int64_t>& roundPoints) override;
+    void setScores(const std::vector<std::int64_t>& totals,
+                   const std::vector<std::int64_t>& roundPoints) override;
     void setOccupants(const std::vector<platform::PlayerSlotOccupant>& seats) override;
     void setActiveSeats(const std::vector<bool>& seats) override;
     void setHints(const std::vector<platform::QFString>& bySeat) override;
@@ -103,7 +107,9 @@ public:
     // The tray of a trick or pass pile (null for other piles).
     const cards::PilePlaceholderEntity* tray(const HeartsPile& pile) const;
     // Whether another device's player holds the card now.
-    bool isHeldElsewhere(const cards::RankAndSuit& card) const { return relay_ && relay_->isHeldElsewhere(card); }
+    bool isHeldElsewhere(const cards::RankAndSuit& card) const {
+        return relay_ && relay_->isHeldElsewhere(card);
+    }
     // The cards the player has chosen with clicks, in the order chosen.
     std::vector<cards::RankAndSuit> selectedCards() const { return selection_.cards(); }
 
@@ -190,7 +196,8 @@ private:
     void refreshCardLooks();
     // The moves of every card a step moves from the table `before` it, added to `moves`; the
     // entity of the first card that moves (the step's sounds come from it), or null.
-    std::shared_ptr<host::Entity> addCardMoves(const HeartsTableStep& step, const std::vector<HeartsCodableCard>& before,
+    std::shared_ptr<host::Entity> addCardMoves(const HeartsTableStep& step,
+                                               const std::vector<HeartsCodableCard>& before,
                                                const std::vector<cards::CardTransform>& rests, double seconds,
                                                float lift, platform::MetaRigList& moves);
     // A face this device may now see shows as its card sets off, one it may no longer see
@@ -198,11 +205,12 @@ private:
     void addFaceChanges(const HeartsTableStep& step, platform::MetaRigList& moves);
     // The point cards of a collected trick light up red while the trick rests (returned), and
     // fade as they fly to their taker (added to `moves`).
-    platform::MetaRigList addPointGlows(const HeartsTableStep& step, const std::vector<HeartsCodableCard>& before,
+    platform::MetaRigList addPointGlows(const HeartsTableStep& step,
+                                        const std::vector<HeartsCodableCard>& before,
                                         platform::MetaRigList& moves);
     // The step's sound, starting with its moves, from the first card that moves.
-    void addStepSound(const HeartsTableStep& step, bool turnsFaceUp, const std::shared_ptr<host::Entity>& firstMoved,
-                      platform::MetaRigList& moves);
+    void addStepSound(const HeartsTableStep& step, bool turnsFaceUp,
+                      const std::shared_ptr<host::Entity>& firstMoved, platform::MetaRigList& moves);
     // The moves of a new round's deal from the table `before` it: the cards gathered onto the
     // stock, shuffled, dealt and fanned into their hands.
     void dealRound(const HeartsTableStep& step, const std::vector<HeartsCodableCard>& before,
@@ -223,8 +231,9 @@ private:
                                     std::size_t card, const cards::CardTransform& rest);
     // A card of a collected trick swinging round the table's centre to its taker's score pile;
     // nothing for any other card or stage.
-    platform::MetaRigPtr trickCollected(const HeartsTableStep& step, const std::vector<HeartsCodableCard>& before,
-                                        std::size_t card, const cards::CardTransform& rest);
+    platform::MetaRigPtr trickCollected(const HeartsTableStep& step,
+                                        const std::vector<HeartsCodableCard>& before, std::size_t card,
+                                        const cards::CardTransform& rest);
     // Steps setting a card's red point glow from one strength to another, and its blank
     // amount, on the orchestration's clock.
     platform::MetaRigPtr pointGlow(std::size_t card, float from, float to, double seconds);

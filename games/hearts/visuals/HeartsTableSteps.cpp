@@ -39,7 +39,8 @@ void HeartsTablePresentation::animateStep(const HeartsTableStep& step, platform:
     if (step.kind == HeartsTableStep::Kind::roundDealt || step.kind == HeartsTableStep::Kind::matchOver) {
         queueRoundEnd(shown_, animator);
     }
-    const bool turnsFaceUp = step.kind == HeartsTableStep::Kind::placed && laysHiddenCardDown(shown_, step.cards);
+    const bool turnsFaceUp =
+        step.kind == HeartsTableStep::Kind::placed && laysHiddenCardDown(shown_, step.cards);
     const std::vector<HeartsCodableCard> before = std::move(shown_);
     shown_ = step.cards;
     hovered_.reset();
@@ -52,7 +53,8 @@ void HeartsTablePresentation::animateStep(const HeartsTableStep& step, platform:
         }
     }
     platform::MetaRigList moves;
-    std::shared_ptr<host::Entity> firstMoved = addCardMoves(step, before, transforms, timing.seconds, timing.lift, moves);
+    std::shared_ptr<host::Entity> firstMoved =
+        addCardMoves(step, before, transforms, timing.seconds, timing.lift, moves);
     if (step.kind == HeartsTableStep::Kind::roundDealt) {
         dealRound(step, before, transforms, moves);
         firstMoved = moves.empty() ? nullptr : cards_.front().entity();
@@ -85,18 +87,19 @@ void HeartsTablePresentation::animateStep(const HeartsTableStep& step, platform:
     queuePlayEffects(step, wereBroken, animator);
 }
 
-std::shared_ptr<host::Entity> HeartsTablePresentation::addCardMoves(const HeartsTableStep& step,
-                                                                    const std::vector<HeartsCodableCard>& before,
-                                                                    const std::vector<cards::CardTransform>& transforms,
-                                                                    double seconds, float lift,
-                                                                    platform::MetaRigList& moves) {
+std::shared_ptr<host::Entity>
+HeartsTablePresentation::addCardMoves(const HeartsTableStep& step,
+                                      const std::vector<HeartsCodableCard>& before,
+                                      const std::vector<cards::CardTransform>& transforms, double seconds,
+                                      float lift, platform::MetaRigList& moves) {
     // A new round's cards take the deal's way; at the match's end they stay spread out.
     if (step.kind == HeartsTableStep::Kind::roundDealt || step.kind == HeartsTableStep::Kind::matchOver) {
         return nullptr;
     }
     // A card that stays where it was in a local hand is left to the hand's own raising: while
     // the seats pass at the same time, another seat's stage must not move it.
-    const auto plainBefore = before.empty() ? std::vector<cards::CardTransform>{} : restingTransforms(before, false);
+    const auto plainBefore =
+        before.empty() ? std::vector<cards::CardTransform>{} : restingTransforms(before, false);
     const auto plainAfter = restingTransforms(step.cards, false);
     std::shared_ptr<host::Entity> firstMoved;
     std::vector<std::size_t> receivedBySeat(static_cast<std::size_t>(numberOfSeats), 0);
@@ -107,10 +110,14 @@ std::shared_ptr<host::Entity> HeartsTablePresentation::addCardMoves(const Hearts
             continue;
         }
         platform::MetaRigPtr move = received(step, before, i, transforms[i], receivedBySeat);
-        if (!move) move = trickCollected(step, before, i, transforms[i]);
-        if (!move) move = keptInHand(step, before, i, transforms[i]);
-        if (!move) move = laidDown(step, before, i, transforms[i]);
-        if (!move) move = cards_[i].moveTo(transforms[i], seconds, lift);
+        if (!move)
+            move = trickCollected(step, before, i, transforms[i]);
+        if (!move)
+            move = keptInHand(step, before, i, transforms[i]);
+        if (!move)
+            move = laidDown(step, before, i, transforms[i]);
+        if (!move)
+            move = cards_[i].moveTo(transforms[i], seconds, lift);
         if (move) {
             moves.push_back(std::move(move));
             if (!firstMoved) {
@@ -149,7 +156,8 @@ platform::MetaRigList HeartsTablePresentation::addPointGlows(const HeartsTableSt
             const std::size_t i = indexOf({card.rank, card.suit});
             glowsUp.push_back(pointGlow(i, 0.0f, 1.0f, 0.2));
             // It fades as the card swings away, once lifted.
-            moves.push_back(platform::metaInSequence({platform::metaDelay(0.2), pointGlow(i, 1.0f, 0.0f, 0.2)}));
+            moves.push_back(
+                platform::metaInSequence({platform::metaDelay(0.2), pointGlow(i, 1.0f, 0.0f, 0.2)}));
         }
     }
     return glowsUp;
@@ -165,21 +173,26 @@ void HeartsTablePresentation::addStepSound(const HeartsTableStep& step, bool tur
             return;
         }
         auto play = std::make_shared<platform::PlayAudioFireAndForget>(group, 0.0, firstMoved);
-        moves.push_back(seconds > 0 ? platform::metaInSequence({platform::metaDelay(seconds), std::move(play)})
-                                    : platform::MetaRigPtr(std::move(play)));
+        moves.push_back(seconds > 0
+                            ? platform::metaInSequence({platform::metaDelay(seconds), std::move(play)})
+                            : platform::MetaRigPtr(std::move(play)));
     };
     switch (step.kind) {
     case HeartsTableStep::Kind::placed:
         delayedSound(turnsFaceUp ? sounds_.flipSound : sounds_.placeSound, timelines::touchDown(dropPace));
         break;
-    case HeartsTableStep::Kind::traded: delayedSound(sounds_.tradeSound, 0.0); break;
+    case HeartsTableStep::Kind::traded:
+        delayedSound(sounds_.tradeSound, 0.0);
+        break;
     case HeartsTableStep::Kind::trickCollected:
         // Gathered as the cards lift, scored as they land.
         delayedSound(sounds_.collectSound, 0.2);
         delayedSound(sounds_.scoreSound, timelines::collectLandingStart(1.0));
         break;
-    case HeartsTableStep::Kind::roundDealt: break;
-    case HeartsTableStep::Kind::matchOver: break;
+    case HeartsTableStep::Kind::roundDealt:
+        break;
+    case HeartsTableStep::Kind::matchOver:
+        break;
     }
 }
 
@@ -187,8 +200,10 @@ void HeartsTablePresentation::addStepSound(const HeartsTableStep& step, bool tur
 // lies there already) and shuffled, every face hidden; they are dealt off the top of the stock
 // one at a time round the table, the player's showing as they go, and land in their hand in
 // the order they came; then each hand fans into its sorted order.
-void HeartsTablePresentation::dealRound(const HeartsTableStep& step, const std::vector<HeartsCodableCard>& before,
-                                        const std::vector<cards::CardTransform>& rests, platform::MetaRigList& moves) {
+void HeartsTablePresentation::dealRound(const HeartsTableStep& step,
+                                        const std::vector<HeartsCodableCard>& before,
+                                        const std::vector<cards::CardTransform>& rests,
+                                        platform::MetaRigList& moves) {
     const std::vector<cards::RankAndSuit> order = step.dealt.empty() ? handsInTurn(step.cards) : step.dealt;
     std::vector<HeartsCodableCard> gathered = before;
     const bool gathers = std::any_of(before.begin(), before.end(),
@@ -207,20 +222,24 @@ void HeartsTablePresentation::dealRound(const HeartsTableStep& step, const std::
         timelines::DealtCardWay way;
         const auto wasGathered = cards::firstCardForRankAndSuit(gathered, order[n]);
         way.gathered = gathers && wasGathered
-                           ? place::restingTransform(HeartsPile::stock(), {static_cast<std::size_t>(wasGathered->sortOrder),
-                                                                           gathered.size(), false, 0.0f})
+                           ? place::restingTransform(HeartsPile::stock(),
+                                                     {static_cast<std::size_t>(wasGathered->sortOrder),
+                                                      gathered.size(), false, 0.0f})
                            : cards_[i].destination();
         // The first card dealt lay on top.
-        way.shuffled = place::restingTransform(HeartsPile::stock(), {order.size() - 1 - n, order.size(), false, 0.0f});
+        way.shuffled =
+            place::restingTransform(HeartsPile::stock(), {order.size() - 1 - n, order.size(), false, 0.0f});
         way.side = i % 2 == 0 ? 1.0f : -1.0f;
         way.dealtAs = n;
-        way.landed = place::restingTransform(now->pile, {dealtToSeat[seat]++, handSize, localSeats_[seat], 0.0f});
+        way.landed =
+            place::restingTransform(now->pile, {dealtToSeat[seat]++, handSize, localSeats_[seat], 0.0f});
         way.handPlace = static_cast<std::size_t>(now->sortOrder);
         way.rest = rests[i];
         moves.push_back(cards_[i].animateTo(timelines::dealtCardRigs(schedule, way), rests[i]));
         // Every face is hidden as the deck is shuffled; the player's show as they are dealt.
         std::weak_ptr<HeartsTablePresentation> weak = weak_from_this();
-        platform::MetaRigList looks{platform::metaDelay(schedule.shuffleStart()), platform::metaCall([weak, i] {
+        platform::MetaRigList looks{platform::metaDelay(schedule.shuffleStart()),
+                                    platform::metaCall([weak, i] {
                                         if (auto self = weak.lock(); self && i < self->cards_.size()) {
                                             self->cards_[i].setBlankAmount(1.0f);
                                         }
@@ -239,7 +258,8 @@ void HeartsTablePresentation::dealRound(const HeartsTableStep& step, const std::
     const auto soundAt = [&](const std::shared_ptr<platform::QFAudioGroup>& sound, double seconds) {
         if (sound) {
             moves.push_back(platform::metaInSequence(
-                {platform::metaDelay(seconds), std::make_shared<platform::PlayAudioFireAndForget>(sound, 0.0, at)}));
+                {platform::metaDelay(seconds),
+                 std::make_shared<platform::PlayAudioFireAndForget>(sound, 0.0, at)}));
         }
     };
     if (gathers) {
@@ -251,8 +271,8 @@ void HeartsTablePresentation::dealRound(const HeartsTableStep& step, const std::
 
 // The seats take their passes one after the other, 0.4 s apart, the cards of a seat 0.03 s apart.
 platform::MetaRigPtr HeartsTablePresentation::received(const HeartsTableStep& step,
-                                                       const std::vector<HeartsCodableCard>& before, std::size_t card,
-                                                       const cards::CardTransform& rest,
+                                                       const std::vector<HeartsCodableCard>& before,
+                                                       std::size_t card, const cards::CardTransform& rest,
                                                        std::vector<std::size_t>& receivedBySeat) {
     if (step.kind != HeartsTableStep::Kind::traded) {
         return nullptr;
@@ -263,17 +283,19 @@ platform::MetaRigPtr HeartsTablePresentation::received(const HeartsTableStep& st
         return nullptr;
     }
     const std::int64_t seat = now->pile.seat();
-    const double wait = receivingSeatStagger * static_cast<double>(seat) +
-                        receivedCardStagger * static_cast<double>(receivedBySeat[static_cast<std::size_t>(seat)]++);
+    const double wait =
+        receivingSeatStagger * static_cast<double>(seat) +
+        receivedCardStagger * static_cast<double>(receivedBySeat[static_cast<std::size_t>(seat)]++);
     const glm::vec3 from = cards_[card].destination().position;
-    return cards_[card].animateTo(timelines::receivedCardRigs(from, rest, place::seatRotation(seat), wait), rest);
+    return cards_[card].animateTo(timelines::receivedCardRigs(from, rest, place::seatRotation(seat), wait),
+                                  rest);
 }
 
 // A card laid on a trick or a pass glides there with a hop; its hand closes up behind it once
 // it has landed.
 platform::MetaRigPtr HeartsTablePresentation::laidDown(const HeartsTableStep& step,
-                                                       const std::vector<HeartsCodableCard>& before, std::size_t card,
-                                                       const cards::CardTransform& rest) {
+                                                       const std::vector<HeartsCodableCard>& before,
+                                                       std::size_t card, const cards::CardTransform& rest) {
     if (step.kind != HeartsTableStep::Kind::placed || cards_[card].destination() == rest) {
         return nullptr;
     }
@@ -286,7 +308,8 @@ platform::MetaRigPtr HeartsTablePresentation::laidDown(const HeartsTableStep& st
         return cards_[card].animateTo(timelines::landedCardRigs(rest, dropPace), rest);
     }
     if (was->pile == now->pile && now->pile.isHand()) {
-        return cards_[card].animateTo(timelines::settledCardRigs(rest, timelines::landingSeconds(dropPace)), rest);
+        return cards_[card].animateTo(timelines::settledCardRigs(rest, timelines::landingSeconds(dropPace)),
+                                      rest);
     }
     return nullptr;
 }
@@ -309,7 +332,8 @@ platform::MetaRigPtr HeartsTablePresentation::keptInHand(const HeartsTableStep& 
 
 platform::MetaRigPtr HeartsTablePresentation::trickCollected(const HeartsTableStep& step,
                                                              const std::vector<HeartsCodableCard>& before,
-                                                             std::size_t card, const cards::CardTransform& rest) {
+                                                             std::size_t card,
+                                                             const cards::CardTransform& rest) {
     if (step.kind != HeartsTableStep::Kind::trickCollected) {
         return nullptr;
     }
@@ -322,14 +346,16 @@ platform::MetaRigPtr HeartsTablePresentation::trickCollected(const HeartsTableSt
     return cards_[card].animateTo(timelines::collectedCardRigs(from, takersTrick, rest, 1.0), rest);
 }
 
-platform::MetaRigPtr HeartsTablePresentation::pointGlow(std::size_t card, float from, float to, double seconds) {
+platform::MetaRigPtr HeartsTablePresentation::pointGlow(std::size_t card, float from, float to,
+                                                        double seconds) {
     std::weak_ptr<HeartsTablePresentation> weak = weak_from_this();
     return std::make_shared<platform::LinearValue<float>>(
         seconds, from, to, platform::Easer{platform::EasingMode::easeInOut(platform::EasingType::linear{})},
         [weak, card](float strength) {
             if (auto self = weak.lock(); self && card < self->cards_.size()) {
-                self->cards_[card].setGlow(strength > 0.0f ? cards::CardGlow::filled(cards::CardGlowColor::red, strength)
-                                                           : cards::CardGlow::none());
+                self->cards_[card].setGlow(strength > 0.0f
+                                               ? cards::CardGlow::filled(cards::CardGlowColor::red, strength)
+                                               : cards::CardGlow::none());
             }
         });
 }
@@ -337,7 +363,8 @@ platform::MetaRigPtr HeartsTablePresentation::pointGlow(std::size_t card, float 
 platform::MetaRigPtr HeartsTablePresentation::blankChange(std::size_t card, float to, double seconds) {
     std::weak_ptr<HeartsTablePresentation> weak = weak_from_this();
     return std::make_shared<platform::LinearValue<float>>(
-        seconds, 1.0f - to, to, platform::Easer{platform::EasingMode::easeInOut(platform::EasingType::linear{})},
+        seconds, 1.0f - to, to,
+        platform::Easer{platform::EasingMode::easeInOut(platform::EasingType::linear{})},
         [weak, card](float amount) {
             if (auto self = weak.lock(); self && card < self->cards_.size()) {
                 self->cards_[card].setBlankAmount(amount);
@@ -347,7 +374,8 @@ platform::MetaRigPtr HeartsTablePresentation::blankChange(std::size_t card, floa
 
 // The round's play ends: the trick trays and the heart go; a seat that took every heart and
 // the queen of spades is announced with the trophy.
-void HeartsTablePresentation::queueRoundEnd(const std::vector<HeartsCodableCard>& before, platform::MetaAnimator& animator) {
+void HeartsTablePresentation::queueRoundEnd(const std::vector<HeartsCodableCard>& before,
+                                            platform::MetaAnimator& animator) {
     platform::MetaRigList rigs;
     // The trick trays and the heart go with the round's play.
     if (heartUp_) {
@@ -362,15 +390,15 @@ void HeartsTablePresentation::queueRoundEnd(const std::vector<HeartsCodableCard>
         rigs.push_back(trophy_->appear());
         // The trophy plays its clip while the hint names the shooter and the points pass from
         // the shooter to the others on the scores.
-        rigs.push_back(platform::metaInParallel(
-            {trophy_->playClip(),
-             platform::metaInSequence({platform::metaCall([weak, message] {
-                                           if (auto self = weak.lock()) {
-                                               self->announceShooter(message);
-                                           }
-                                       }),
-                                       platform::metaDelay(2.0)}),
-             countMoon(*shooter)}));
+        rigs.push_back(
+            platform::metaInParallel({trophy_->playClip(),
+                                      platform::metaInSequence({platform::metaCall([weak, message] {
+                                                                    if (auto self = weak.lock()) {
+                                                                        self->announceShooter(message);
+                                                                    }
+                                                                }),
+                                                                platform::metaDelay(2.0)}),
+                                      countMoon(*shooter)}));
         rigs.push_back(trophy_->disappear());
         rigs.push_back(platform::metaCall([weak] {
             if (auto self = weak.lock()) {
@@ -414,14 +442,16 @@ platform::MetaRigPtr HeartsTablePresentation::spreadScorePiles(const std::vector
             const std::size_t i = indexOf({card.rank, card.suit});
             const bool points = isPointCard(card);
             const double start = timelines::spreadStagger(x) * static_cast<double>(k);
-            auto rigs = timelines::spreadCardRigs(cards_[i].destination().position, seat, index, pile.size(), points, x);
+            auto rigs = timelines::spreadCardRigs(cards_[i].destination().position, seat, index, pile.size(),
+                                                  points, x);
             rigs.insert(rigs.begin(), platform::delay(start));
-            spread.push_back(
-                cards_[i].animateTo(std::move(rigs), timelines::spreadTransform(seat, index, pile.size(), points)));
+            spread.push_back(cards_[i].animateTo(
+                std::move(rigs), timelines::spreadTransform(seat, index, pile.size(), points)));
             // The face shows while the card turns over.
-            spread.push_back(platform::metaInSequence(
-                {platform::metaDelay(start + timelines::spreadTurnStart(x) + timelines::spreadTurnSeconds(x) / 4),
-                 blankChange(i, 0.0f, timelines::spreadTurnSeconds(x) / 2)}));
+            spread.push_back(
+                platform::metaInSequence({platform::metaDelay(start + timelines::spreadTurnStart(x) +
+                                                              timelines::spreadTurnSeconds(x) / 4),
+                                          blankChange(i, 0.0f, timelines::spreadTurnSeconds(x) / 2)}));
         }
     }
     if (spread.empty()) {
@@ -470,16 +500,19 @@ std::vector<std::int64_t> HeartsTablePresentation::shownPoints() const {
     }
     std::vector<std::int64_t> points;
     for (std::size_t seat = 0; seat < static_cast<std::size_t>(numberOfSeats); ++seat) {
-        points.push_back((seat < totals_.size() ? totals_[seat] : 0) + (seat < roundPoints_.size() ? roundPoints_[seat] : 0));
+        points.push_back((seat < totals_.size() ? totals_[seat] : 0) +
+                         (seat < roundPoints_.size() ? roundPoints_[seat] : 0));
     }
     return points;
 }
 
-void HeartsTablePresentation::queuePlayEffects(const HeartsTableStep& step, bool wereBroken, platform::MetaAnimator& animator) {
+void HeartsTablePresentation::queuePlayEffects(const HeartsTableStep& step, bool wereBroken,
+                                               platform::MetaAnimator& animator) {
     // Play begins when the pass has been exchanged, or with the first trick of a round without
     // a pass (or of a match resumed before it).
     if (!heartUp_ && (step.kind == HeartsTableStep::Kind::traded || isRoundInPlay(step.cards))) {
-        animator.enqueue(platform::MetaRigList{platform::metaInParallel({fadeTrays(trickTrays_, true), heart_->appear()})});
+        animator.enqueue(platform::MetaRigList{
+            platform::metaInParallel({fadeTrays(trickTrays_, true), heart_->appear()})});
         heartUp_ = true;
     }
     if (heartUp_ && !wereBroken && areHeartsBroken(step.cards)) {

@@ -2,7 +2,8 @@
 
 namespace klondike {
 
-const std::shared_ptr<host::Entity>& KlondikeAssetManifest::cardModelEntity(const cards::RankAndSuit& card) const {
+const std::shared_ptr<host::Entity>&
+KlondikeAssetManifest::cardModelEntity(const cards::RankAndSuit& card) const {
     return cards::cardModelEntity(cards, card);
 }
 

@@ -10,9 +10,12 @@ void KlondikeOverlayPages::showWin(const KlondikeStatistics& statistics, std::op
 
 void KlondikeOverlayPages::showStatistics() {
     const bool daily = configuration_.initialDifficulty.dayNumber() != nullptr;
-    push({KlondikeInGamePage::statistics{daily ? KlondikeStatisticsPath::daily : KlondikeStatisticsPath::custom}});
+    push({KlondikeInGamePage::statistics{daily ? KlondikeStatisticsPath::daily
+                                               : KlondikeStatisticsPath::custom}});
 }
 
-void KlondikeOverlayPages::close() { closePages(); }
+void KlondikeOverlayPages::close() {
+    closePages();
+}
 
 } // namespace klondike

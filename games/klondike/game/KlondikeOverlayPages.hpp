@@ -17,7 +17,8 @@ namespace klondike {
 // page shows the daily challenges' figures in a daily challenge, the custom games' otherwise.
 class KlondikeOverlayPages final : public KlondikePages, public platform::OverlayPageStack<Klondike> {
 public:
-    KlondikeOverlayPages(std::shared_ptr<platform::InGameUI<Klondike>> inGameUI, KlondikeGameConfiguration configuration)
+    KlondikeOverlayPages(std::shared_ptr<platform::InGameUI<Klondike>> inGameUI,
+                         KlondikeGameConfiguration configuration)
         : OverlayPageStack(std::move(inGameUI)), configuration_(std::move(configuration)) {}
 
     void showWin(const KlondikeStatistics& statistics, std::optional<std::int64_t> points) override;

@@ -20,8 +20,10 @@ namespace Catalogue = cards::Card3DAssetsSmall;
 // score plate and the statistics page shows nothing.
 class TablePages final : public klondike::KlondikePages {
 public:
-    explicit TablePages(std::weak_ptr<klondike::KlondikeTablePresentation> table) : table_(std::move(table)) {}
-    void showWin(const klondike::KlondikeStatistics& statistics, std::optional<std::int64_t> points) override {
+    explicit TablePages(std::weak_ptr<klondike::KlondikeTablePresentation> table)
+        : table_(std::move(table)) {}
+    void showWin(const klondike::KlondikeStatistics& statistics,
+                 std::optional<std::int64_t> points) override {
         if (auto table = table_.lock()) {
             table->showResult(statistics, points);
         }
@@ -42,17 +44,22 @@ host::Task<klondike::KlondikeAssetManifest> GameDefinedSessionFactory<klondike::
     std::shared_ptr<SessionAssetLoader> loader, const klondike::KlondikeGameConfiguration& configuration) {
     klondike::KlondikeAssetManifest manifest;
     SessionAssetRequest request;
-    cards::askDeckModels(configuration.theme, manifest.cards, [&](platform::QFModel& card, const auto& model) {
-        request.modelFlattened(card, model);
-    });
+    cards::askDeckModels(
+        configuration.theme, manifest.cards,
+        [&](platform::QFModel& card, const auto& model) { request.modelFlattened(card, model); });
     request.modelFlattened(manifest.cancelSpot, Catalogue::cardUICardYellowIdleUICardDropHintModel());
     request.modelFlattened(manifest.dropSpot, Catalogue::cardUICardBlueIdleUICardDropHintModel());
     request.modelFlattened(manifest.hoverDropSpot, Catalogue::cardUICardBlueHoverUICardDropHintHoverModel());
-    request.modelFlattened(manifest.stockPilePlaceholder, Catalogue::cardUIUICardPlacementNormalPlainModelModel());
-    request.modelFlattened(manifest.foundationPileIdleClubs, Catalogue::cardUIUICardPlacementNormalClubModelModel());
-    request.modelFlattened(manifest.foundationPileIdleHearts, Catalogue::cardUIUICardPlacementNormalHeartModelModel());
-    request.modelFlattened(manifest.foundationPileIdleDiamonds, Catalogue::cardUIUICardPlacementNormalDiamondModelModel());
-    request.modelFlattened(manifest.foundationPileIdleSpades, Catalogue::cardUIUICardPlacementNormalSpadeModelModel());
+    request.modelFlattened(manifest.stockPilePlaceholder,
+                           Catalogue::cardUIUICardPlacementNormalPlainModelModel());
+    request.modelFlattened(manifest.foundationPileIdleClubs,
+                           Catalogue::cardUIUICardPlacementNormalClubModelModel());
+    request.modelFlattened(manifest.foundationPileIdleHearts,
+                           Catalogue::cardUIUICardPlacementNormalHeartModelModel());
+    request.modelFlattened(manifest.foundationPileIdleDiamonds,
+                           Catalogue::cardUIUICardPlacementNormalDiamondModelModel());
+    request.modelFlattened(manifest.foundationPileIdleSpades,
+                           Catalogue::cardUIUICardPlacementNormalSpadeModelModel());
     // Lifting, laying down and turning a card, the shuffle of a deal, pointing at a drop spot and
     // riffling many cards.
     namespace Sounds = cards::CardAudioGroups;
@@ -93,9 +100,10 @@ GameDefinedSessionFactory<klondike::Klondike>::makeGameInstance(
         pages = std::make_shared<TablePages>(table);
     }
     auto instance = klondike::KlondikeGameInstance::create(
-        {services.configuration, klondike::KlondikeNetworkSender<klondike::Klondike>{services.networkSender}, table,
-         pages, services.saveService, services.buttonController, personalBest, platform::matchEndTracker(services.analytics),
-         services.playerSlots.playerSlots, services.achievementManager, services.leaderboardLedger},
+        {services.configuration, klondike::KlondikeNetworkSender<klondike::Klondike>{services.networkSender},
+         table, pages, services.saveService, services.buttonController, personalBest,
+         platform::matchEndTracker(services.analytics), services.playerSlots.playerSlots,
+         services.achievementManager, services.leaderboardLedger},
         services.creationData);
     *instanceSlot = instance;
     co_return instance;

@@ -35,11 +35,12 @@ void decodeCoded(const host::Decoder& decoder, KlondikeCodableCard& card);
 
 } // namespace klondike
 
-template <>
-struct std::hash<klondike::KlondikeCodableCard> {
+template <> struct std::hash<klondike::KlondikeCodableCard> {
     std::size_t operator()(const klondike::KlondikeCodableCard& card) const noexcept {
         std::size_t seed = 0;
-        auto combine = [&seed](std::size_t value) { seed ^= value + 0x9e3779b97f4a7c15ULL + (seed << 6) + (seed >> 2); };
+        auto combine = [&seed](std::size_t value) {
+            seed ^= value + 0x9e3779b97f4a7c15ULL + (seed << 6) + (seed >> 2);
+        };
         combine(static_cast<std::size_t>(card.suit));
         combine(static_cast<std::size_t>(card.rank));
         combine(static_cast<std::size_t>(card.pile));

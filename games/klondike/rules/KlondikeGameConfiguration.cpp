@@ -44,7 +44,8 @@ void decodeCoded(const host::Decoder& decoder, KlondikeGameConfiguration& config
     configuration = KlondikeGameConfiguration(theme, gameMode, difficulty, scoring, singleClickMode);
 }
 
-KlondikeGameConfiguration KlondikeGameConfigurationUpdate::apply(const KlondikeGameConfiguration& configuration) const {
+KlondikeGameConfiguration
+KlondikeGameConfigurationUpdate::apply(const KlondikeGameConfiguration& configuration) const {
     KlondikeGameConfiguration copy = configuration;
     if (const auto* t = std::get_if<ThemeChange>(&value)) {
         copy.theme = t->_0;

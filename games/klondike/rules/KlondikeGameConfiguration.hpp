@@ -101,13 +101,19 @@ struct KlondikeGameConfigurationUpdate {
                  SingleClickModeChange, AiDifficultyChange>
         value;
 
-    static KlondikeGameConfigurationUpdate theme(cards::CardAssetDatabase::Theme t) { return {ThemeChange{t}}; }
-    static KlondikeGameConfigurationUpdate playerSlots(std::int64_t count) { return {PlayerSlotsChange{count}}; }
+    static KlondikeGameConfigurationUpdate theme(cards::CardAssetDatabase::Theme t) {
+        return {ThemeChange{t}};
+    }
+    static KlondikeGameConfigurationUpdate playerSlots(std::int64_t count) {
+        return {PlayerSlotsChange{count}};
+    }
     static KlondikeGameConfigurationUpdate gameMode(KlondikeGameMode m) { return {GameModeChange{m}}; }
     static KlondikeGameConfigurationUpdate initialDifficulty(KlondikeDifficulty d) {
         return {InitialDifficultyChange{d}};
     }
-    static KlondikeGameConfigurationUpdate scoringSystem(KlondikeScoringSystem s) { return {ScoringSystemChange{s}}; }
+    static KlondikeGameConfigurationUpdate scoringSystem(KlondikeScoringSystem s) {
+        return {ScoringSystemChange{s}};
+    }
     static KlondikeGameConfigurationUpdate singleClickMode(KlondikeSingleClickMode m) {
         return {SingleClickModeChange{m}};
     }
@@ -118,7 +124,8 @@ struct KlondikeGameConfigurationUpdate {
     // The configuration with the update's field replaced; seats and bots change nothing.
     KlondikeGameConfiguration apply(const KlondikeGameConfiguration& configuration) const;
 
-    friend bool operator==(const KlondikeGameConfigurationUpdate&, const KlondikeGameConfigurationUpdate&) = default;
+    friend bool operator==(const KlondikeGameConfigurationUpdate&,
+                           const KlondikeGameConfigurationUpdate&) = default;
 };
 HOST_CODABLE(KlondikeGameConfigurationUpdate::GameModeChange, _0)
 HOST_CODABLE(KlondikeGameConfigurationUpdate::InitialDifficultyChange, _0)
@@ -130,17 +137,20 @@ void decodeCoded(const host::Decoder& decoder, KlondikeGameConfigurationUpdate& 
 
 // Klondike's static description: one seat, no bots.
 struct KlondikeGameMetaData : platform::NamedGameMetaData {
-    KlondikeGameMetaData() : NamedGameMetaData("Klondike", "Games.SolitaireTitle", 0, {1, 1}) { persistedDataKey = "PersonalBest_2"; }
+    KlondikeGameMetaData() : NamedGameMetaData("Klondike", "Games.SolitaireTitle", 0, {1, 1}) {
+        persistedDataKey = "PersonalBest_2";
+    }
 };
 static_assert(platform::EmberwickGameMetaData<KlondikeGameMetaData>);
 
 } // namespace klondike
 
-template <>
-struct std::hash<klondike::KlondikeGameConfiguration> {
+template <> struct std::hash<klondike::KlondikeGameConfiguration> {
     std::size_t operator()(const klondike::KlondikeGameConfiguration& c) const noexcept {
         std::size_t seed = std::hash<klondike::KlondikeDifficulty>{}(c.initialDifficulty);
-        auto combine = [&seed](std::size_t value) { seed ^= value + 0x9e3779b97f4a7c15ULL + (seed << 6) + (seed >> 2); };
+        auto combine = [&seed](std::size_t value) {
+            seed ^= value + 0x9e3779b97f4a7c15ULL + (seed << 6) + (seed >> 2);
+        };
         combine(static_cast<std::size_t>(c.theme));
         combine(static_cast<std::size_t>(c.gameMode));
         combine(static_cast<std::size_t>(c.scoring));

@@ -13,8 +13,7 @@ namespace klondike {
 
 // One entry of a hand-made deal: the card of that suit and rank lies in that pile, showing that
 // face, at that position (higher lies on top).
-template <class Pile>
-struct CardRigg {
+template <class Pile> struct CardRigg {
     const cards::Suit suit;
     const cards::Rank rank;
     const cards::Face face;

@@ -11,7 +11,8 @@ std::optional<KlondikeLeaderboards> KlondikeLeaderboards::fromRawValue(const std
     return daily();
 }
 
-std::optional<KlondikeLeaderboards> KlondikeLeaderboards::leaderboard(const KlondikeGameConfiguration& configuration) {
+std::optional<KlondikeLeaderboards>
+KlondikeLeaderboards::leaderboard(const KlondikeGameConfiguration& configuration) {
     if (!configuration.isStandardDaily()) {
         return std::nullopt;
     }

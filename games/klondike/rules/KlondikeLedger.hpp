@@ -59,8 +59,7 @@ struct KlondikeLedger {
 
     // Takes back the newest effective group on the table and returns it (empty when there is
     // none; then nothing is recorded). Cards are found by rank and suit.
-    template <cards::MovableCardElement E>
-    Group undo(std::vector<E>& table) {
+    template <cards::MovableCardElement E> Group undo(std::vector<E>& table) {
         const std::optional<std::size_t> target = undoTarget();
         if (!target) {
             return {};
@@ -85,7 +84,8 @@ struct KlondikeLedger {
 
 private:
     template <cards::MovableCardElement E>
-    static void putOnTop(std::vector<E>& table, const cards::RankAndSuit& card, KlondikePile pile, cards::Face face) {
+    static void putOnTop(std::vector<E>& table, const cards::RankAndSuit& card, KlondikePile pile,
+                         cards::Face face) {
         // The pile's highest sort order is taken before the card joins it.
         const std::int64_t highest = cards::highestSortOrderInPile(table, pile);
         for (E& element : table) {

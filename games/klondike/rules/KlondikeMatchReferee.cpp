@@ -66,7 +66,8 @@ KlondikeMatchReferee::KlondikeMatchReferee(std::int64_t seed, KlondikeGameMode g
     : seed_(seed), gameMode_(gameMode), cards_(std::move(cards)) {}
 
 std::optional<KlondikeMatchReferee> KlondikeMatchReferee::fromState(const KlondikeGameStateData& state,
-                                                                    KlondikeGameMode gameMode, std::string* refusal) {
+                                                                    KlondikeGameMode gameMode,
+                                                                    std::string* refusal) {
     auto refuse = [refusal](std::string text) -> std::optional<KlondikeMatchReferee> {
         if (refusal) {
             *refusal = std::move(text);
@@ -156,7 +157,8 @@ std::optional<std::string> KlondikeMatchReferee::refusalOfDrop(const Grab& grab,
     return std::nullopt;
 }
 
-std::optional<std::string> KlondikeMatchReferee::refusalOf(const KlondikeStateUpdateMessageData& update) const {
+std::optional<std::string>
+KlondikeMatchReferee::refusalOf(const KlondikeStateUpdateMessageData& update) const {
     using Update = KlondikeStateUpdateMessageData;
     if (isWon()) {
         return "the match is won";
@@ -197,7 +199,8 @@ void KlondikeMatchReferee::putOnTop(const cards::RankAndSuit& card, KlondikePile
     }
 }
 
-std::optional<std::vector<KlondikeTableStep>> KlondikeMatchReferee::drop(const Grab& grab, KlondikePile pile) {
+std::optional<std::vector<KlondikeTableStep>> KlondikeMatchReferee::drop(const Grab& grab,
+                                                                         KlondikePile pile) {
     if (isWon() || refusalOfDrop(grab, pile)) {
         return std::nullopt;
     }
@@ -238,7 +241,8 @@ std::optional<std::vector<KlondikeTableStep>> KlondikeMatchReferee::draw() {
     // Topmost first; recorded bottom first. The three turn over together, so the card that lay
     // deepest in the stock ends on top of the waste.
     const auto turned = cards::topCardsInPile(cards_, KlondikePile::stock, count);
-    ledger_.recordMoved(std::vector<KlondikeCodableCard>(turned.rbegin(), turned.rend()), KlondikePile::waste);
+    ledger_.recordMoved(std::vector<KlondikeCodableCard>(turned.rbegin(), turned.rend()),
+                        KlondikePile::waste);
     for (const KlondikeCodableCard& card : turned) {
         putOnTop({card.rank, card.suit}, KlondikePile::waste, cards::Face::up);
     }
@@ -282,10 +286,10 @@ bool KlondikeMatchReferee::revealTableauTops() {
 }
 
 bool KlondikeMatchReferee::completeIfSolved() {
-    const bool solved =
-        cards::cardsInPile(cards_, KlondikePile::stock).empty() &&
-        cards::cardsInPile(cards_, KlondikePile::waste).empty() &&
-        std::none_of(cards_.begin(), cards_.end(), [](const auto& card) { return card.face == cards::Face::down; });
+    const bool solved = cards::cardsInPile(cards_, KlondikePile::stock).empty() &&
+                        cards::cardsInPile(cards_, KlondikePile::waste).empty() &&
+                        std::none_of(cards_.begin(), cards_.end(),
+                                     [](const auto& card) { return card.face == cards::Face::down; });
     if (!solved || isWon()) {
         return false;
     }
@@ -302,8 +306,10 @@ bool KlondikeMatchReferee::completeIfSolved() {
             const int wanted = top ? KlondikeRulesMarshall::pipValue(top->rank) + 1 : 1;
             for (const KlondikePile pile : KlondikePiles::tableauPiles) {
                 const auto candidate = cards::topCardInPile(cards_, pile);
-                if (candidate && candidate->suit == suit && KlondikeRulesMarshall::pipValue(candidate->rank) == wanted) {
-                    ledger_.record(KlondikeMove{KlondikeMove::moved{{{candidate->rank, candidate->suit}}, pile, foundation}});
+                if (candidate && candidate->suit == suit &&
+                    KlondikeRulesMarshall::pipValue(candidate->rank) == wanted) {
+                    ledger_.record(KlondikeMove{
+                        KlondikeMove::moved{{{candidate->rank, candidate->suit}}, pile, foundation}});
                     putOnTop({candidate->rank, candidate->suit}, foundation, cards::Face::up);
                     movedAny = true;
                     break;
@@ -340,8 +346,10 @@ std::optional<KlondikePile> KlondikeMatchReferee::autoMoveTarget(const Grab& gra
     if (!picked || picked->empty() || refusalOfGrab(grab)) {
         return std::nullopt;
     }
-    std::vector<KlondikePile> candidates(KlondikePiles::foundationPiles.begin(), KlondikePiles::foundationPiles.end());
-    candidates.insert(candidates.end(), KlondikePiles::tableauPiles.begin(), KlondikePiles::tableauPiles.end());
+    std::vector<KlondikePile> candidates(KlondikePiles::foundationPiles.begin(),
+                                         KlondikePiles::foundationPiles.end());
+    candidates.insert(candidates.end(), KlondikePiles::tableauPiles.begin(),
+                      KlondikePiles::tableauPiles.end());
     for (const KlondikePile pile : candidates) {
         if (pile != picked->front().pile && rules().canDrop(*picked, pile, cards_)) {
             return pile;
@@ -356,8 +364,10 @@ std::vector<KlondikePile> KlondikeMatchReferee::legalDropPiles(const Grab& grab)
         return legal;
     }
     const auto picked = *tableCards(grab);
-    std::vector<KlondikePile> candidates(KlondikePiles::tableauPiles.begin(), KlondikePiles::tableauPiles.end());
-    candidates.insert(candidates.end(), KlondikePiles::foundationPiles.begin(), KlondikePiles::foundationPiles.end());
+    std::vector<KlondikePile> candidates(KlondikePiles::tableauPiles.begin(),
+                                         KlondikePiles::tableauPiles.end());
+    candidates.insert(candidates.end(), KlondikePiles::foundationPiles.begin(),
+                      KlondikePiles::foundationPiles.end());
     candidates.push_back(KlondikePile::waste);
     for (const KlondikePile pile : candidates) {
         if (pile != picked.front().pile && rules().canDrop(picked, pile, cards_)) {
@@ -368,7 +378,8 @@ std::vector<KlondikePile> KlondikeMatchReferee::legalDropPiles(const Grab& grab)
 }
 
 bool KlondikeMatchReferee::isWon() const {
-    return std::all_of(cards_.begin(), cards_.end(), [](const auto& card) { return isFoundation(card.pile); });
+    return std::all_of(cards_.begin(), cards_.end(),
+                       [](const auto& card) { return isFoundation(card.pile); });
 }
 
 bool KlondikeMatchReferee::canUndo() const {

@@ -44,18 +44,20 @@ public:
     // once, two cards in one place of a pile, a face-down card in the waste or on a foundation,
     // a face-up card in the stock, a face-down card lying on a face-up one in a tableau, a
     // foundation out of suit or sequence, or an unusable seed.
-    static std::optional<KlondikeMatchReferee> fromState(const KlondikeGameStateData& state, KlondikeGameMode gameMode,
-                                                         std::string* refusal);
+    static std::optional<KlondikeMatchReferee> fromState(const KlondikeGameStateData& state,
+                                                         KlondikeGameMode gameMode, std::string* refusal);
 
     // Why the update may not be applied in the match as it stands, or nothing.
     std::optional<std::string> refusalOf(const KlondikeStateUpdateMessageData& update) const;
     // Why these cards may not be lifted together, or nothing.
     std::optional<std::string> refusalOfGrab(const std::vector<cards::RankAndSuit>& grab) const;
-    std::optional<std::string> refusalOfDrop(const std::vector<cards::RankAndSuit>& grab, KlondikePile pile) const;
+    std::optional<std::string> refusalOfDrop(const std::vector<cards::RankAndSuit>& grab,
+                                             KlondikePile pile) const;
 
     // The changes; each returns the stages it went through, or nothing (and nothing changes)
     // when it is refused.
-    std::optional<std::vector<KlondikeTableStep>> drop(const std::vector<cards::RankAndSuit>& grab, KlondikePile pile);
+    std::optional<std::vector<KlondikeTableStep>> drop(const std::vector<cards::RankAndSuit>& grab,
+                                                       KlondikePile pile);
     // The stock's top card (three in three-card draw) onto the waste; an empty stock takes the
     // waste back first (a deck flip).
     std::optional<std::vector<KlondikeTableStep>> draw();
@@ -87,9 +89,11 @@ public:
     KlondikeGameStateData state() const;
 
 private:
-    KlondikeMatchReferee(std::int64_t seed, KlondikeGameMode gameMode, std::vector<KlondikeCodableCard> cards);
+    KlondikeMatchReferee(std::int64_t seed, KlondikeGameMode gameMode,
+                         std::vector<KlondikeCodableCard> cards);
 
-    std::optional<std::vector<KlondikeCodableCard>> tableCards(const std::vector<cards::RankAndSuit>& grab) const;
+    std::optional<std::vector<KlondikeCodableCard>>
+    tableCards(const std::vector<cards::RankAndSuit>& grab) const;
     void putOnTop(const cards::RankAndSuit& card, KlondikePile pile, cards::Face face);
     // Turns up the face-down top cards of the tableau, recorded in the open group.
     bool revealTableauTops();

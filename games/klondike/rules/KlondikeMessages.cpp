@@ -23,7 +23,8 @@ bool KlondikeGameStateData::holdsFullDeck() const {
     }
     std::array<bool, 52> seen{};
     for (const KlondikeCodableCard& card : cards) {
-        const auto index = static_cast<std::size_t>(cards::caseIndex(card.suit) * 13 + cards::caseIndex(card.rank));
+        const auto index =
+            static_cast<std::size_t>(cards::caseIndex(card.suit) * 13 + cards::caseIndex(card.rank));
         if (seen[index]) {
             return false;
         }
@@ -33,8 +34,9 @@ bool KlondikeGameStateData::holdsFullDeck() const {
 }
 
 bool KlondikeGameStateData::isCompleted() const {
-    return holdsFullDeck() &&
-           std::all_of(cards.begin(), cards.end(), [](const KlondikeCodableCard& card) { return isFoundation(card.pile); });
+    return holdsFullDeck() && std::all_of(cards.begin(), cards.end(), [](const KlondikeCodableCard& card) {
+               return isFoundation(card.pile);
+           });
 }
 
 std::string KlondikeGameStateData::description() const {
@@ -47,8 +49,8 @@ std::string KlondikeGameStateData::description() const {
         }
         text += longDescription(cards[i]);
     }
-    text += "\n" + std::string(29, ' ') + "],\n" + indent + "statistics: " + statistics.description() + ",\n" +
-            indent + "ledger: " + ledger.description() + ")";
+    text += "\n" + std::string(29, ' ') + "],\n" + indent + "statistics: " + statistics.description() +
+            ",\n" + indent + "ledger: " + ledger.description() + ")";
     return text;
 }
 
@@ -84,7 +86,8 @@ std::string KlondikeCreateSessionMessageData::classString() const {
         return ".restart(matchID: " + r->matchID.uuidString() + " seed: " + std::to_string(r->seed) + ")";
     }
     const auto& running = std::get<runningGame>(value);
-    return ".runningGame(matchID: " + running.matchID.uuidString() + " state: " + running.state.description() + ")";
+    return ".runningGame(matchID: " + running.matchID.uuidString() +
+           " state: " + running.state.description() + ")";
 }
 
 } // namespace klondike

@@ -30,7 +30,8 @@ struct KlondikeGameStateData {
     // Exactly the 52 distinct cards, all on the foundations: a won table.
     bool isCompleted() const;
 
-    // "KlondikeGameStateData(currentSeed: ...,\n ... cards: [\n ... ],\n ... statistics: ...,\n ... ledger: ...)".
+    // "KlondikeGameStateData(currentSeed: ...,\n ... cards: [\n ... ],\n ... statistics: ...,\n ... ledger:
+    // ...)".
     std::string description() const;
 
     friend bool operator==(const KlondikeGameStateData&, const KlondikeGameStateData&) = default;
@@ -51,7 +52,8 @@ struct KlondikeCreateSessionMessageData {
     // ".newGame(matchID: U seed: 6466)", ".restart(...)", ".runningGame(matchID: U state: ...)".
     std::string classString() const;
 
-    friend bool operator==(const KlondikeCreateSessionMessageData&, const KlondikeCreateSessionMessageData&) = default;
+    friend bool operator==(const KlondikeCreateSessionMessageData&,
+                           const KlondikeCreateSessionMessageData&) = default;
 };
 HOST_CODABLE_VARIANT(KlondikeCreateSessionMessageData, value, newGame, runningGame, restart)
 
@@ -70,9 +72,10 @@ struct KlondikeStateUpdateMessageData {
 
     std::variant<move, drop, pickup, cancelPickup, drawNewCardFromStock, undo> value = undo{};
 
-    friend bool operator==(const KlondikeStateUpdateMessageData&, const KlondikeStateUpdateMessageData&) = default;
+    friend bool operator==(const KlondikeStateUpdateMessageData&,
+                           const KlondikeStateUpdateMessageData&) = default;
 };
-HOST_CODABLE_VARIANT(KlondikeStateUpdateMessageData, value, move, drop, pickup, cancelPickup, drawNewCardFromStock,
-                     undo)
+HOST_CODABLE_VARIANT(KlondikeStateUpdateMessageData, value, move, drop, pickup, cancelPickup,
+                     drawNewCardFromStock, undo)
 
 } // namespace klondike

@@ -68,8 +68,8 @@ std::optional<KlondikePersonalBestStore::ReadableBest> KlondikePersonalBestStore
     if (!best || best->kind() != host::CodingValue::Kind::object) {
         return std::nullopt;
     }
-    ReadableBest readable{readInteger(best->find("numberOfDeckFlips")), readInteger(best->find("numberOfMoves")),
-                          readInteger(best->find("points"))};
+    ReadableBest readable{readInteger(best->find("numberOfDeckFlips")),
+                          readInteger(best->find("numberOfMoves")), readInteger(best->find("points"))};
     if (!readable.numberOfDeckFlips && !readable.numberOfMoves && !readable.points) {
         return std::nullopt;
     }
@@ -81,8 +81,9 @@ std::optional<std::vector<std::int64_t>> KlondikePersonalBestStore::readableDays
         return record->completedDailyChallenges;
     }
     const std::optional<host::CodingValue> tree = storedTree();
-    const host::CodingValue* days =
-        tree && tree->kind() == host::CodingValue::Kind::object ? tree->find("completedDailyChallenges") : nullptr;
+    const host::CodingValue* days = tree && tree->kind() == host::CodingValue::Kind::object
+                                        ? tree->find("completedDailyChallenges")
+                                        : nullptr;
     if (!days || days->kind() != host::CodingValue::Kind::array) {
         return std::nullopt;
     }
@@ -113,8 +114,8 @@ void KlondikePersonalBestStore::updatePersonalBest(const KlondikeStatistics& sta
     KlondikePersistedData::PersonalBest next{flips, moves, points};
     if (const std::optional<ReadableBest> best = readableBest()) {
         // A field that could not be read counts as beaten, so that it gets repaired.
-        bool improved = !best->numberOfDeckFlips || flips < *best->numberOfDeckFlips || !best->numberOfMoves ||
-                        moves < *best->numberOfMoves;
+        bool improved = !best->numberOfDeckFlips || flips < *best->numberOfDeckFlips ||
+                        !best->numberOfMoves || moves < *best->numberOfMoves;
         next.numberOfDeckFlips = best->numberOfDeckFlips ? std::min(flips, *best->numberOfDeckFlips) : flips;
         next.numberOfMoves = best->numberOfMoves ? std::min(moves, *best->numberOfMoves) : moves;
         if (scoring == KlondikeScoringSystem::standard) {
@@ -137,7 +138,8 @@ void KlondikePersonalBestStore::updatePersonalBest(const KlondikeStatistics& sta
     save(tree);
 }
 
-void KlondikePersonalBestStore::recordCompletedDailyChallenge(const KlondikeGameConfiguration& configuration) const {
+void KlondikePersonalBestStore::recordCompletedDailyChallenge(
+    const KlondikeGameConfiguration& configuration) const {
     const std::int64_t* day = configuration.initialDifficulty.dayNumber();
     if (!day || configuration.gameMode != KlondikeGameMode::oneCardDraw ||
         configuration.scoring != KlondikeScoringSystem::standard) {

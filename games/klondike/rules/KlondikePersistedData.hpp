@@ -39,7 +39,8 @@ class KlondikePersonalBestStore {
 public:
     static constexpr std::string_view persistedDataKey = "PersonalBest_2";
 
-    explicit KlondikePersonalBestStore(platform::GamePersistance persistance) : persistance_(std::move(persistance)) {}
+    explicit KlondikePersonalBestStore(platform::GamePersistance persistance)
+        : persistance_(std::move(persistance)) {}
 
     // The whole record; nothing when missing or not decodable.
     std::optional<KlondikePersistedData> load() const;

@@ -35,10 +35,19 @@ std::string description(KlondikePile pile) {
 }
 
 std::string_view caseLiteral(KlondikePile pile) {
-    static constexpr std::array<std::string_view, 13> literals = {
-        ".stock",    ".waste",    ".foundationClubs", ".foundationHearts", ".foundationSpades",
-        ".foundationDiamonds", ".tableau1", ".tableau2", ".tableau3", ".tableau4", ".tableau5",
-        ".tableau6", ".tableau7"};
+    static constexpr std::array<std::string_view, 13> literals = {".stock",
+                                                                  ".waste",
+                                                                  ".foundationClubs",
+                                                                  ".foundationHearts",
+                                                                  ".foundationSpades",
+                                                                  ".foundationDiamonds",
+                                                                  ".tableau1",
+                                                                  ".tableau2",
+                                                                  ".tableau3",
+                                                                  ".tableau4",
+                                                                  ".tableau5",
+                                                                  ".tableau6",
+                                                                  ".tableau7"};
     return literals[static_cast<std::size_t>(pile)];
 }
 

@@ -33,12 +33,19 @@ inline constexpr std::int64_t caseIndex(KlondikePile pile) {
 
 struct KlondikePiles {
     // Every case in index order.
-    static constexpr std::array<KlondikePile, 13> allCases = {
-        KlondikePile::stock,       KlondikePile::waste,       KlondikePile::foundationClubs,
-        KlondikePile::foundationHearts, KlondikePile::foundationSpades, KlondikePile::foundationDiamonds,
-        KlondikePile::tableau1,    KlondikePile::tableau2,    KlondikePile::tableau3,
-        KlondikePile::tableau4,    KlondikePile::tableau5,    KlondikePile::tableau6,
-        KlondikePile::tableau7};
+    static constexpr std::array<KlondikePile, 13> allCases = {KlondikePile::stock,
+                                                              KlondikePile::waste,
+                                                              KlondikePile::foundationClubs,
+                                                              KlondikePile::foundationHearts,
+                                                              KlondikePile::foundationSpades,
+                                                              KlondikePile::foundationDiamonds,
+                                                              KlondikePile::tableau1,
+                                                              KlondikePile::tableau2,
+                                                              KlondikePile::tableau3,
+                                                              KlondikePile::tableau4,
+                                                              KlondikePile::tableau5,
+                                                              KlondikePile::tableau6,
+                                                              KlondikePile::tableau7};
     static constexpr std::array<KlondikePile, 7> tableauPiles = {
         KlondikePile::tableau1, KlondikePile::tableau2, KlondikePile::tableau3, KlondikePile::tableau4,
         KlondikePile::tableau5, KlondikePile::tableau6, KlondikePile::tableau7};
@@ -46,11 +53,19 @@ struct KlondikePiles {
         KlondikePile::foundationClubs, KlondikePile::foundationHearts, KlondikePile::foundationSpades,
         KlondikePile::foundationDiamonds};
     // The order in which the controller walks the table: stock, waste, tableaus, foundations.
-    static constexpr std::array<KlondikePile, 13> allPiles = {
-        KlondikePile::stock,    KlondikePile::waste,    KlondikePile::tableau1, KlondikePile::tableau2,
-        KlondikePile::tableau3, KlondikePile::tableau4, KlondikePile::tableau5, KlondikePile::tableau6,
-        KlondikePile::tableau7, KlondikePile::foundationClubs, KlondikePile::foundationHearts,
-        KlondikePile::foundationSpades, KlondikePile::foundationDiamonds};
+    static constexpr std::array<KlondikePile, 13> allPiles = {KlondikePile::stock,
+                                                              KlondikePile::waste,
+                                                              KlondikePile::tableau1,
+                                                              KlondikePile::tableau2,
+                                                              KlondikePile::tableau3,
+                                                              KlondikePile::tableau4,
+                                                              KlondikePile::tableau5,
+                                                              KlondikePile::tableau6,
+                                                              KlondikePile::tableau7,
+                                                              KlondikePile::foundationClubs,
+                                                              KlondikePile::foundationHearts,
+                                                              KlondikePile::foundationSpades,
+                                                              KlondikePile::foundationDiamonds};
 };
 
 constexpr bool isTableau(KlondikePile pile) {
@@ -65,8 +80,7 @@ std::string description(KlondikePile pile);
 // The case name with a leading full stop: ".stock", ".foundationClubs", ".tableau3".
 std::string_view caseLiteral(KlondikePile pile);
 // "[" + the short labels joined by ", " + "]".
-template <class Piles>
-std::string descriptionOfPiles(const Piles& piles) {
+template <class Piles> std::string descriptionOfPiles(const Piles& piles) {
     std::string text = "[";
     bool first = true;
     for (KlondikePile pile : piles) {

@@ -87,10 +87,11 @@ public:
 
 } // namespace klondike
 
-template <>
-struct std::hash<klondike::KlondikePossibleMovesCalculator::EvaluatedMove> {
-    std::size_t operator()(const klondike::KlondikePossibleMovesCalculator::EvaluatedMove& move) const noexcept {
+template <> struct std::hash<klondike::KlondikePossibleMovesCalculator::EvaluatedMove> {
+    std::size_t
+    operator()(const klondike::KlondikePossibleMovesCalculator::EvaluatedMove& move) const noexcept {
         const std::size_t from = std::hash<std::int64_t>{}(move.fromStateHash);
-        return from ^ (std::hash<std::int64_t>{}(move.toStateHash) + 0x9e3779b97f4a7c15ULL + (from << 6) + (from >> 2));
+        return from ^ (std::hash<std::int64_t>{}(move.toStateHash) + 0x9e3779b97f4a7c15ULL + (from << 6) +
+                       (from >> 2));
     }
 };

@@ -44,14 +44,16 @@ public:
 
     // May this grab (the touched card and every card above it, bottom first) leave the table?
     template <cards::CardElement E>
-    bool canPickUp(const std::vector<E>& picked, const std::vector<E>& table, std::string* reason = nullptr) const {
+    bool canPickUp(const std::vector<E>& picked, const std::vector<E>& table,
+                   std::string* reason = nullptr) const {
         if (picked.empty()) {
             return false;
         }
         const KlondikePile pile = cards::cardOf(picked.front()).pile;
         if (isTableau(pile)) {
-            const bool allUp = std::all_of(picked.begin(), picked.end(),
-                                           [](const E& e) { return cards::cardOf(e).face == cards::Face::up; });
+            const bool allUp = std::all_of(picked.begin(), picked.end(), [](const E& e) {
+                return cards::cardOf(e).face == cards::Face::up;
+            });
             if (!allUp) {
                 refuse(reason, "cannot pickup " + cards::cardListText(picked) +
                                    " from tableau pile since cards are not facing up");
@@ -142,8 +144,7 @@ private:
     }
 
     // The same cards by rank and suit, in any order.
-    template <cards::CardElement E>
-    static bool sameCards(const std::vector<E>& a, const std::vector<E>& b) {
+    template <cards::CardElement E> static bool sameCards(const std::vector<E>& a, const std::vector<E>& b) {
         if (a.size() != b.size()) {
             return false;
         }
@@ -155,7 +156,8 @@ private:
     }
 
     template <cards::CardElement E>
-    bool canPickUpFromStock(const std::vector<E>& picked, const std::vector<E>& table, std::string* reason) const {
+    bool canPickUpFromStock(const std::vector<E>& picked, const std::vector<E>& table,
+                            std::string* reason) const {
         const std::optional<E> top = cards::topCardInPile(table, KlondikePile::stock);
         if (!top) {
             platform::fatalError("cannot pickup cards from S when the deck is empty");
@@ -166,7 +168,8 @@ private:
                                    " since you can only pickup one card");
                 return false;
             }
-            return cards::rankAndSuit(cards::cardOf(picked.front())) == cards::rankAndSuit(cards::cardOf(*top));
+            return cards::rankAndSuit(cards::cardOf(picked.front())) ==
+                   cards::rankAndSuit(cards::cardOf(*top));
         }
         // The last three picked cards that lie in the stock must be the whole grab.
         std::vector<E> inStock;
@@ -187,7 +190,8 @@ private:
     }
 
     template <cards::CardElement E>
-    bool canPickUpFromWaste(const std::vector<E>& picked, const std::vector<E>& table, std::string* reason) const {
+    bool canPickUpFromWaste(const std::vector<E>& picked, const std::vector<E>& table,
+                            std::string* reason) const {
         const std::optional<E> top = cards::topCardInPile(table, KlondikePile::waste);
         if (!top) {
             platform::fatalError("cannot pickup cards from open deck when the open deck is empty");
@@ -207,8 +211,8 @@ private:
         if (const std::optional<E> top = cards::topCardInPile(table, target)) {
             const auto& topCard = cards::cardOf(*top);
             if (card.suit != topCard.suit) {
-                refuse(reason, "can only drop " + std::string(cards::symbol(topCard.suit)) + " on complete pile. not " +
-                                   std::string(cards::symbol(card.suit)) + " ");
+                refuse(reason, "can only drop " + std::string(cards::symbol(topCard.suit)) +
+                                   " on complete pile. not " + std::string(cards::symbol(card.suit)) + " ");
                 return false;
             }
             if (pipValue(card.rank) != pipValue(topCard.rank) + 1) {
@@ -243,13 +247,14 @@ private:
         }
         if (cards::color(card.suit) == cards::color(topCard.suit)) {
             const bool red = cards::color(card.suit) == cards::SuitColor::red;
-            refuse(reason, std::string("can only drop ") + (red ? "red" : "black") + " on tableau piles with " +
-                               (red ? "black" : "red") + " top card color");
+            refuse(reason, std::string("can only drop ") + (red ? "red" : "black") +
+                               " on tableau piles with " + (red ? "black" : "red") + " top card color");
             return false;
         }
         if (pipValue(card.rank) + 1 != pipValue(topCard.rank)) {
-            refuse(reason, "can only drop card with one lower rank on top card tableau piles so cannot drop " +
-                               cards::cardText(card) + " on " + cards::cardText(topCard));
+            refuse(reason,
+                   "can only drop card with one lower rank on top card tableau piles so cannot drop " +
+                       cards::cardText(card) + " on " + cards::cardText(topCard));
             return false;
         }
         return true;

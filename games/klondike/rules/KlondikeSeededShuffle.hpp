@@ -11,8 +11,7 @@ namespace klondike {
 // A value in [0, bound) by multiply-high with rejection (the nearly divisionless method). Every
 // device must draw exactly this way for a seed to give the same deal, so it is not the shared
 // modulo draw of platform::randomBelow. bound must be positive.
-template <platform::RandomNumberGenerator G>
-std::uint64_t boundedDraw(G& generator, std::uint64_t bound) {
+template <platform::RandomNumberGenerator G> std::uint64_t boundedDraw(G& generator, std::uint64_t bound) {
     unsigned __int128 product = static_cast<unsigned __int128>(generator.next()) * bound;
     auto low = static_cast<std::uint64_t>(product);
     if (low < bound) {
@@ -27,8 +26,7 @@ std::uint64_t boundedDraw(G& generator, std::uint64_t bound) {
 
 // Fisher-Yates from the front with boundedDraw: the shuffle that turns a Klondike seed into an
 // order of cards. Lists of fewer than two cards draw nothing.
-template <platform::RandomNumberGenerator G, class T>
-void seededShuffle(std::vector<T>& list, G& generator) {
+template <platform::RandomNumberGenerator G, class T> void seededShuffle(std::vector<T>& list, G& generator) {
     const std::size_t count = list.size();
     if (count < 2) {
         return;

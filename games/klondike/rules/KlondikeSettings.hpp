@@ -32,8 +32,8 @@ std::string_view analyticsText(KlondikeScoringSystem scoring);
 
 // What a tap on a card does.
 enum class KlondikeSingleClickMode : std::uint8_t { select, autoMove };
-inline constexpr std::array<KlondikeSingleClickMode, 2> allSingleClickModes = {KlondikeSingleClickMode::select,
-                                                                               KlondikeSingleClickMode::autoMove};
+inline constexpr std::array<KlondikeSingleClickMode, 2> allSingleClickModes = {
+    KlondikeSingleClickMode::select, KlondikeSingleClickMode::autoMove};
 HOST_CODABLE_CASES(KlondikeSingleClickMode, select, autoMove)
 // "select", "auto_move".
 std::string_view analyticsText(KlondikeSingleClickMode mode);
@@ -79,8 +79,7 @@ HOST_CODABLE_VARIANT(KlondikeDifficulty, value, any, easy, medium, hard, random,
 
 } // namespace klondike
 
-template <>
-struct std::hash<klondike::KlondikeDifficulty> {
+template <> struct std::hash<klondike::KlondikeDifficulty> {
     std::size_t operator()(const klondike::KlondikeDifficulty& difficulty) const noexcept {
         const std::int64_t* day = difficulty.dayNumber();
         return difficulty.value.index() * 1000003u ^ std::hash<std::int64_t>{}(day ? *day : 0);

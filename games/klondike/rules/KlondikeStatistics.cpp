@@ -41,8 +41,8 @@ std::string shortestDoubleText(double value) {
 
 std::string KlondikeStatistics::description() const {
     return "KlondikeStatistics(numberOfDeckFlips: " + std::to_string(numberOfDeckFlips) +
-           ", numberOfMoves: " + std::to_string(numberOfMoves) + ", durationTime: " + shortestDoubleText(durationTime) +
-           ")";
+           ", numberOfMoves: " + std::to_string(numberOfMoves) +
+           ", durationTime: " + shortestDoubleText(durationTime) + ")";
 }
 
 } // namespace klondike

@@ -10,26 +10,28 @@ namespace klondike {
 using host::ui::View;
 using platform::QFString;
 
-std::vector<View> KlondikeButtonLayout::buttons(std::shared_ptr<platform::GameButtonController<Klondike>> controller,
-                                                std::shared_ptr<platform::InGameUIDependencies<Klondike>> dependencies) {
+std::vector<View>
+KlondikeButtonLayout::buttons(std::shared_ptr<platform::GameButtonController<Klondike>> controller,
+                              std::shared_ptr<platform::InGameUIDependencies<Klondike>> dependencies) {
     using Button = CustomButtonType;
     using Event = platform::InGameUiEvent<Klondike>;
     auto send = dependencies->sendEvent;
     std::vector<View> bar;
-    bar.push_back(ui::statisticsBarButton(ui::sendingGameEvent(dependencies, KlondikeInGameEvent::showStatistics),
-                                          "klondike.bar.statistics"));
+    bar.push_back(ui::statisticsBarButton(
+        ui::sendingGameEvent(dependencies, KlondikeInGameEvent::showStatistics), "klondike.bar.statistics"));
     if (dependencies->gameConfiguration.initialDifficulty.dayNumber()) {
-        bar.push_back(ui::inGameBarButton(QFString::localized("Menu.Rank"), ui::RoundButtonIcon::leaderboard,
-                                          [send] {
-                                              send(Event{Event::didPressOpenLeaderboard{
-                                                  KlondikeLeaderboards::daily(), platform::LeaderboardPlayerScope::global,
-                                                  platform::LeaderboardTimeScope::today}});
-                                          },
-                                          "klondike.bar.rank", controller->isDisabled(Button::newDeal)));
+        bar.push_back(ui::inGameBarButton(
+            QFString::localized("Menu.Rank"), ui::RoundButtonIcon::leaderboard,
+            [send] {
+                send(Event{Event::didPressOpenLeaderboard{KlondikeLeaderboards::daily(),
+                                                          platform::LeaderboardPlayerScope::global,
+                                                          platform::LeaderboardTimeScope::today}});
+            },
+            "klondike.bar.rank", controller->isDisabled(Button::newDeal)));
     }
     bar.push_back(ui::inGameBarButton(QFString::localized("Menu.Undo"), ui::RoundButtonIcon::undo,
-                                      ui::sendingGameEvent(dependencies, KlondikeInGameEvent::undo), "klondike.bar.undo",
-                                      controller->isDisabled(Button::undo)));
+                                      ui::sendingGameEvent(dependencies, KlondikeInGameEvent::undo),
+                                      "klondike.bar.undo", controller->isDisabled(Button::undo)));
     return bar;
 }
 

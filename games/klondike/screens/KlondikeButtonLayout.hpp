@@ -23,8 +23,9 @@ struct KlondikeButtonLayout {
     using Game = Klondike;
     using CustomButtonType = KlondikeCustomButton;
 
-    static std::vector<host::ui::View> buttons(std::shared_ptr<platform::GameButtonController<Klondike>> controller,
-                                               std::shared_ptr<platform::InGameUIDependencies<Klondike>> dependencies);
+    static std::vector<host::ui::View>
+    buttons(std::shared_ptr<platform::GameButtonController<Klondike>> controller,
+            std::shared_ptr<platform::InGameUIDependencies<Klondike>> dependencies);
 };
 
 } // namespace klondike

@@ -25,21 +25,27 @@ using platform::QFString;
 
 constexpr double rowSpacing = 8; // the framework's standard spacing under a heading or row
 
-const std::vector<KlondikeDifficulty> offeredDifficulties = {{KlondikeDifficulty::easy{}},
-                                                             {KlondikeDifficulty::medium{}},
-                                                             {KlondikeDifficulty::hard{}}};
+const std::vector<KlondikeDifficulty> offeredDifficulties = {
+    {KlondikeDifficulty::easy{}}, {KlondikeDifficulty::medium{}}, {KlondikeDifficulty::hard{}}};
 
 // A choice sends its update; the binding keeps reading the configuration the view was made of.
 template <class T>
 Binding<T> choice(T current, std::function<void(const Update&)> update, Update (*wrap)(T)) {
-    return Binding<T>::custom([current] { return current; }, [update, wrap](const T& value) { update(wrap(value)); });
+    return Binding<T>::custom([current] { return current; },
+                              [update, wrap](const T& value) { update(wrap(value)); });
 }
 
-std::string caseNameOf(KlondikeGameMode mode) { return mode == KlondikeGameMode::oneCardDraw ? "oneCardDraw" : "threeCardDraw"; }
-std::string caseNameOf(KlondikeSingleClickMode mode) { return mode == KlondikeSingleClickMode::select ? "select" : "autoMove"; }
+std::string caseNameOf(KlondikeGameMode mode) {
+    return mode == KlondikeGameMode::oneCardDraw ? "oneCardDraw" : "threeCardDraw";
+}
+std::string caseNameOf(KlondikeSingleClickMode mode) {
+    return mode == KlondikeSingleClickMode::select ? "select" : "autoMove";
+}
 std::string caseNameOf(const KlondikeDifficulty& difficulty) {
-    if (std::holds_alternative<KlondikeDifficulty::easy>(difficulty.value)) return "easy";
-    if (std::holds_alternative<KlondikeDifficulty::medium>(difficulty.value)) return "medium";
+    if (std::holds_alternative<KlondikeDifficulty::easy>(difficulty.value))
+        return "easy";
+    if (std::holds_alternative<KlondikeDifficulty::medium>(difficulty.value))
+        return "medium";
     return "hard";
 }
 
@@ -50,13 +56,16 @@ QFString drawLabel(KlondikeGameMode mode) {
 }
 
 QFString difficultyLabel(const KlondikeDifficulty& difficulty) {
-    if (std::holds_alternative<KlondikeDifficulty::easy>(difficulty.value)) return QFString::localized("Game.Difficulty.Easy");
-    if (std::holds_alternative<KlondikeDifficulty::medium>(difficulty.value)) return QFString::localized("Game.Difficulty.MediumShort");
+    if (std::holds_alternative<KlondikeDifficulty::easy>(difficulty.value))
+        return QFString::localized("Game.Difficulty.Easy");
+    if (std::holds_alternative<KlondikeDifficulty::medium>(difficulty.value))
+        return QFString::localized("Game.Difficulty.MediumShort");
     return QFString::localized("Game.Difficulty.Hard");
 }
 
 QFString tapModeLabel(KlondikeSingleClickMode mode) {
-    return QFString::localized(mode == KlondikeSingleClickMode::select ? "Klondike.TapMode.Select" : "Klondike.TapMode.Auto");
+    return QFString::localized(mode == KlondikeSingleClickMode::select ? "Klondike.TapMode.Select"
+                                                                       : "Klondike.TapMode.Auto");
 }
 
 // A picker's option: one line at least `width` wide, shrinking its letters rather than breaking
@@ -70,41 +79,49 @@ View optionLabel(const QFString& text, double width) {
 // The label on the left, the picker on the right; in a narrow window the label stands above
 // the picker, so that neither is squeezed into breaking a word.
 View row(const char* label, View picker, const char* identifier) {
-    View labelView = View(ui::QFText(QFString::localized(label))).accessibilityIdentifier(std::string(identifier) + ".label");
+    View labelView = View(ui::QFText(QFString::localized(label)))
+                         .accessibilityIdentifier(std::string(identifier) + ".label");
     View pickerView = picker.accessibilityIdentifier(identifier);
     ui::ResponsiveHVStackLayout layout;
     layout.horizontalSpacing = 0;
     layout.verticalSpacing = rowSpacing;
     return ui::ResponsiveHVStack(
-        layout, [labelView] { return HStack(VerticalAlignment::center, {labelView, Spacer(0)}); },
+        layout,
+        [labelView] {
+            return HStack(VerticalAlignment::center, {labelView, Spacer(0)});
+        },
         [pickerView] { return pickerView; });
 }
 
-View drawModeRow(const KlondikeGameConfiguration& config, const std::function<void(const Update&)>& update, double width) {
+View drawModeRow(const KlondikeGameConfiguration& config, const std::function<void(const Update&)>& update,
+                 double width) {
     auto selected = choice<KlondikeGameMode>(config.gameMode, update, &Update::gameMode);
     return row("Klondike.GameMode.CardDraw",
-               ui::SegmentedPicker<KlondikeGameMode>(
-                   selected, {allGameModes.begin(), allGameModes.end()},
-                   [width](const KlondikeGameMode& mode) {
-                       return optionLabel(drawLabel(mode), width)
-                           .accessibilityIdentifier("klondike.config.draw." + caseNameOf(mode));
-                   }),
+               ui::SegmentedPicker<KlondikeGameMode>(selected, {allGameModes.begin(), allGameModes.end()},
+                                                     [width](const KlondikeGameMode& mode) {
+                                                         return optionLabel(drawLabel(mode), width)
+                                                             .accessibilityIdentifier(
+                                                                 "klondike.config.draw." + caseNameOf(mode));
+                                                     }),
                "klondike.config.draw");
 }
 
-View difficultyRow(const KlondikeGameConfiguration& config, const std::function<void(const Update&)>& update, double width) {
+View difficultyRow(const KlondikeGameConfiguration& config, const std::function<void(const Update&)>& update,
+                   double width) {
     auto selected = choice<KlondikeDifficulty>(config.initialDifficulty, update, &Update::initialDifficulty);
     return row("Game.Difficulty.Difficulty",
-               ui::SegmentedPicker<KlondikeDifficulty>(selected, offeredDifficulties,
-                                                       [width](const KlondikeDifficulty& difficulty) {
-                                                           return optionLabel(difficultyLabel(difficulty), width)
-                                                               .accessibilityIdentifier("klondike.config.difficulty." + caseNameOf(difficulty));
-                                                       }),
+               ui::SegmentedPicker<KlondikeDifficulty>(
+                   selected, offeredDifficulties,
+                   [width](const KlondikeDifficulty& difficulty) {
+                       return optionLabel(difficultyLabel(difficulty), width)
+                           .accessibilityIdentifier("klondike.config.difficulty." + caseNameOf(difficulty));
+                   }),
                "klondike.config.difficulty");
 }
 
 View heading(const char* key) {
-    return ui::textStyle(ui::QFText(QFString::localized(key)), ui::TextStyle::subtitle).padding(Edges(Edge::bottom), rowSpacing);
+    return ui::textStyle(ui::QFText(QFString::localized(key)), ui::TextStyle::subtitle)
+        .padding(Edges(Edge::bottom), rowSpacing);
 }
 
 struct PreviewLook {
@@ -124,17 +141,22 @@ PreviewLook previewLook(Theme theme) {
     const host::Rgba black = host::Rgba::hex(0x1B1B1B);
     switch (theme) {
     case Theme::classic:
-        return {host::Rgba::hex(0xFBF6E9), red, serif(13, host::FontWeight::bold), serif(30, host::FontWeight::regular), "\u2665"};
+        return {host::Rgba::hex(0xFBF6E9), red, serif(13, host::FontWeight::bold),
+                serif(30, host::FontWeight::regular), "\u2665"};
     case Theme::simple:
-        return {host::Rgba::white(), black, host::Font::system(12, host::FontWeight::light), host::Font::system(26, host::FontWeight::light), "\u2660"};
+        return {host::Rgba::white(), black, host::Font::system(12, host::FontWeight::light),
+                host::Font::system(26, host::FontWeight::light), "\u2660"};
     case Theme::artsy:
-        return {host::Rgba::hex(0xE7F1EC), host::Rgba::hex(0x1D6F6A), serif(13, host::FontWeight::medium), host::Font::system(32), "\u2663"};
+        return {host::Rgba::hex(0xE7F1EC), host::Rgba::hex(0x1D6F6A), serif(13, host::FontWeight::medium),
+                host::Font::system(32), "\u2663"};
     case Theme::bold:
-        return {host::Rgba::white(), red, host::Font::system(13, host::FontWeight::bold), host::Font::system(30, host::FontWeight::bold), "\u2666"};
+        return {host::Rgba::white(), red, host::Font::system(13, host::FontWeight::bold),
+                host::Font::system(30, host::FontWeight::bold), "\u2666"};
     case Theme::thickBold:
         break;
     }
-    return {host::Rgba::white(), black, host::Font::system(18, host::FontWeight::black), host::Font::system(36, host::FontWeight::black), "\u2660"};
+    return {host::Rgba::white(), black, host::Font::system(18, host::FontWeight::black),
+            host::Font::system(36, host::FontWeight::black), "\u2660"};
 }
 
 } // namespace
@@ -147,7 +169,8 @@ View KlondikeThemePreview(Theme theme) {
 View KlondikeCoverCard(Theme theme) {
     const PreviewLook look = previewLook(theme);
     View corner = VStack(HorizontalAlignment::center, 0,
-                         {Text("A").font(look.corner).foregroundColor(look.ink), Text(look.suit).font(look.corner).foregroundColor(look.ink)})
+                         {Text("A").font(look.corner).foregroundColor(look.ink),
+                          Text(look.suit).font(look.corner).foregroundColor(look.ink)})
                       .padding(EdgeInsets{4, 5, 0, 0});
     View card = ZStack({RoundedRectangle(6, true).fill(look.paper),
                         RoundedRectangle(6, true).stroke(host::Rgba::black(0.25f), 1),
@@ -158,33 +181,39 @@ View KlondikeCoverCard(Theme theme) {
     return card.padding(6);
 }
 
-View KlondikeShortConfigUI::body(const KlondikeGameConfiguration& config, std::function<void(const Update&)> update,
+View KlondikeShortConfigUI::body(const KlondikeGameConfiguration& config,
+                                 std::function<void(const Update&)> update,
                                  const std::vector<platform::PlayerSlotState<Klondike>>&,
                                  std::function<void(std::vector<platform::PlayerSlotState<Klondike>>)>) {
     // The options as wide as on the full screen, so that both rows fit the narrowest window.
-    return VStack(HorizontalAlignment::center, 25, {drawModeRow(config, update, 70), difficultyRow(config, update, 50)});
+    return VStack(HorizontalAlignment::center, 25,
+                  {drawModeRow(config, update, 70), difficultyRow(config, update, 50)});
 }
 
-View KlondikeConfigUI::body(const KlondikeGameConfiguration& config, std::function<void(const Update&)> update,
+View KlondikeConfigUI::body(const KlondikeGameConfiguration& config,
+                            std::function<void(const Update&)> update,
                             const std::vector<platform::PlayerSlotState<Klondike>>&,
                             std::function<void(std::vector<platform::PlayerSlotState<Klondike>>)>) {
     auto theme = choice<Theme>(config.theme, update, &Update::theme);
     auto tapMode = choice<KlondikeSingleClickMode>(config.singleClickMode, update, &Update::singleClickMode);
     const std::vector<Theme> themes(cards::CardAssetDatabase::selectableThemes.begin(),
                                     cards::CardAssetDatabase::selectableThemes.end());
-    View themeBlock = VStack(HorizontalAlignment::center,
-                             {heading("Menu.Customize.Theme"),
-                              ui::ThemePicker<Theme>(theme, themes, [](const Theme& t) { return KlondikeThemePreview(t); })
-                                  .accessibilityIdentifier("klondike.config.theme")});
+    View themeBlock =
+        VStack(HorizontalAlignment::center,
+               {heading("Menu.Customize.Theme"), ui::ThemePicker<Theme>(theme, themes, [](const Theme& t) {
+                                                     return KlondikeThemePreview(t);
+                                                 }).accessibilityIdentifier("klondike.config.theme")});
     View tapModePicker = ui::SegmentedPicker<KlondikeSingleClickMode>(
-        tapMode, {allSingleClickModes.begin(), allSingleClickModes.end()}, [](const KlondikeSingleClickMode& mode) {
+        tapMode, {allSingleClickModes.begin(), allSingleClickModes.end()},
+        [](const KlondikeSingleClickMode& mode) {
             return optionLabel(tapModeLabel(mode), 70)
                 .accessibilityIdentifier("klondike.config.tapMode." + caseNameOf(mode));
         });
     return VStack(HorizontalAlignment::center,
                   {heading("Menu.Settings.GameSettingsLabel"), drawModeRow(config, update, 70),
-                   difficultyRow(config, update, 50).padding(Edges(Edge::bottom), rowSpacing), std::move(themeBlock),
-                   heading("Klondike.Config.Preferences"), row("Klondike.CardsMoving", tapModePicker, "klondike.config.tapMode")});
+                   difficultyRow(config, update, 50).padding(Edges(Edge::bottom), rowSpacing),
+                   std::move(themeBlock), heading("Klondike.Config.Preferences"),
+                   row("Klondike.CardsMoving", tapModePicker, "klondike.config.tapMode")});
 }
 
 } // namespace klondike

@@ -21,20 +21,22 @@ struct Klondike;
 struct KlondikeShortConfigUI {
     using Game = Klondike;
     // Cards per draw and the difficulty.
-    static host::ui::View body(const KlondikeGameConfiguration& config,
-                               std::function<void(const KlondikeGameConfigurationUpdate&)> update,
-                               const std::vector<platform::PlayerSlotState<Klondike>>& seats,
-                               std::function<void(std::vector<platform::PlayerSlotState<Klondike>>)> setSeats);
+    static host::ui::View
+    body(const KlondikeGameConfiguration& config,
+         std::function<void(const KlondikeGameConfigurationUpdate&)> update,
+         const std::vector<platform::PlayerSlotState<Klondike>>& seats,
+         std::function<void(std::vector<platform::PlayerSlotState<Klondike>>)> setSeats);
 };
 
 // The full screen: the game settings (cards per draw, difficulty), the deck's theme and the
 // preference of what a click on a card does.
 struct KlondikeConfigUI {
     using Game = Klondike;
-    static host::ui::View body(const KlondikeGameConfiguration& config,
-                               std::function<void(const KlondikeGameConfigurationUpdate&)> update,
-                               const std::vector<platform::PlayerSlotState<Klondike>>& seats,
-                               std::function<void(std::vector<platform::PlayerSlotState<Klondike>>)> setSeats);
+    static host::ui::View
+    body(const KlondikeGameConfiguration& config,
+         std::function<void(const KlondikeGameConfigurationUpdate&)> update,
+         const std::vector<platform::PlayerSlotState<Klondike>>& seats,
+         std::function<void(std::vector<platform::PlayerSlotState<Klondike>>)> setSeats);
 };
 
 // A deck theme's tile in the theme picker: the theme's preview picture over its name.

@@ -12,7 +12,8 @@ using Seat = platform::PlayerSlotState<Klondike>;
 
 } // namespace
 
-KlondikeGameConfiguration dailyConfiguration(const KlondikeGameConfiguration& stored, std::int64_t dayNumber) {
+KlondikeGameConfiguration dailyConfiguration(const KlondikeGameConfiguration& stored,
+                                             std::int64_t dayNumber) {
     return {stored.theme, KlondikeGameMode::oneCardDraw, KlondikeDifficulty::makeDaily(dayNumber),
             KlondikeScoringSystem::standard, stored.singleClickMode};
 }
@@ -31,9 +32,10 @@ void playDaily(const platform::GameMenuUIDependencies<Klondike>& dependencies, h
         platform::logGameMessage("[KLONDIKE] - the saved daily game is not today's: today's deal starts",
                                  platform::SessionType::klondike);
     }
-    const KlondikeGameConfiguration config = dailyConfiguration(dependencies.configService->loadConfiguration(), today);
-    dependencies.sendEvent({Event::startGame{config, makeCreationData(config, KlondikeCreationCase::newGame),
-                                             {Seat::localSingleplayer()}}});
+    const KlondikeGameConfiguration config =
+        dailyConfiguration(dependencies.configService->loadConfiguration(), today);
+    dependencies.sendEvent({Event::startGame{
+        config, makeCreationData(config, KlondikeCreationCase::newGame), {Seat::localSingleplayer()}}});
 }
 
 } // namespace klondike

@@ -12,7 +12,8 @@ namespace klondike {
 // player alone at the table), otherwise today's deal with the stored theme and tap mode, one-card
 // draw and standard scoring. Always sends exactly one start. A saved daily game of another day,
 // or a save in the daily slot that is no daily game, is left where it is and not resumed.
-void playDaily(const platform::GameMenuUIDependencies<Klondike>& dependencies, host::Date now = host::Date::now());
+void playDaily(const platform::GameMenuUIDependencies<Klondike>& dependencies,
+               host::Date now = host::Date::now());
 
 // The configuration of a new daily challenge on the day, over the stored settings.
 KlondikeGameConfiguration dailyConfiguration(const KlondikeGameConfiguration& stored, std::int64_t dayNumber);

@@ -22,10 +22,11 @@ namespace {
 using Dependencies = platform::InGameUIDependencies<Klondike>;
 using Event = platform::InGameUiEvent<Klondike>;
 
-
-View optionsButton(const char* key, const ui::ImageAsset& icon, std::function<void()> action, const char* id) {
+View optionsButton(const char* key, const ui::ImageAsset& icon, std::function<void()> action,
+                   const char* id) {
     return buttonStyle(Button(ui::QFText(platform::QFString::localized(key)), std::move(action)),
-                       ui::EmberwickButtonStyle(ui::EmberwickButtonStyle::Style::secondary, View(icon.image()), std::nullopt,
+                       ui::EmberwickButtonStyle(ui::EmberwickButtonStyle::Style::secondary,
+                                                View(icon.image()), std::nullopt,
                                                 ui::EmberwickButtonStyle::Weight::regular))
         .accessibilityIdentifier(id);
 }
@@ -54,20 +55,22 @@ View KlondikeInGameOptionsUI::buttons(std::shared_ptr<Dependencies> dependencies
     auto send = dependencies->sendEvent;
     auto serialize = dependencies->serialize;
     const KlondikeGameConfiguration configuration = dependencies->gameConfiguration;
-    std::vector<View> buttons{optionsButton("Menu.Pause.RestartButtonLabel", ui::UIAssets::RoundButtons::reset,
-                                            [send, serialize] {
-                                                const auto running = serialize();
-                                                send(Event{Event::dismissMenu{}});
-                                                send(Event{Event::restart{sameDealAgain(running)}});
-                                            },
-                                            "klondike.options.restart")};
+    std::vector<View> buttons{optionsButton(
+        "Menu.Pause.RestartButtonLabel", ui::UIAssets::RoundButtons::reset,
+        [send, serialize] {
+            const auto running = serialize();
+            send(Event{Event::dismissMenu{}});
+            send(Event{Event::restart{sameDealAgain(running)}});
+        },
+        "klondike.options.restart")};
     if (!configuration.initialDifficulty.dayNumber()) {
-        buttons.push_back(optionsButton("Klondike.NewDeck", ui::UIAssets::RoundButtons::newGame,
-                                        [send, configuration] {
-                                            send(Event{Event::dismissMenu{}});
-                                            send(Event{Event::restart{newDeckOfTheSameKind(configuration)}});
-                                        },
-                                        "klondike.options.newdeck"));
+        buttons.push_back(optionsButton(
+            "Klondike.NewDeck", ui::UIAssets::RoundButtons::newGame,
+            [send, configuration] {
+                send(Event{Event::dismissMenu{}});
+                send(Event{Event::restart{newDeckOfTheSameKind(configuration)}});
+            },
+            "klondike.options.newdeck"));
     }
     return VStack(HorizontalAlignment::center, std::move(buttons));
 }

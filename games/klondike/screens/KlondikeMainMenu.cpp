@@ -51,8 +51,8 @@ public:
         objectWillChange();
         config_ = dependencies_.configService->loadConfiguration();
         const auto slot = KlondikeGameSaveSlot::autoSave();
-        tellsOfUnreadableSave_ = platform::tellOfUnreadableSave<Klondike>(*dependencies_.saveService, slot,
-                                                                         dependencies_.saveService->load(slot).has_value());
+        tellsOfUnreadableSave_ = platform::tellOfUnreadableSave<Klondike>(
+            *dependencies_.saveService, slot, dependencies_.saveService->load(slot).has_value());
     }
     // Whether this showing of the menu tells that a saved game could not be read (once a run).
     bool tellsOfUnreadableSave() const { return tellsOfUnreadableSave_; }
@@ -66,13 +66,15 @@ public:
         playerSlots_ = std::move(slots);
     }
     void setHasFinishedDaily(bool finished) {
-        if (finished == hasFinishedDaily_) return;
+        if (finished == hasFinishedDaily_)
+            return;
         objectWillChange();
         hasFinishedDaily_ = finished;
     }
 
     void startNewGame() const {
-        dependencies_.sendEvent({Event::startGame{config_, makeCreationData(config_, KlondikeCreationCase::newGame), playerSlots_}});
+        dependencies_.sendEvent({Event::startGame{
+            config_, makeCreationData(config_, KlondikeCreationCase::newGame), playerSlots_}});
     }
     // The saved game keeps its configuration; the seats are the menu's.
     void resume(const platform::RestoredGameState<Klondike>& saved) const {
@@ -88,14 +90,17 @@ private:
     std::shared_ptr<Navigation> navigation_ = std::make_shared<Navigation>();
 };
 
-View label(const char* key) { return ui::QFText(QFString::localized(key)); }
+View label(const char* key) {
+    return ui::QFText(QFString::localized(key));
+}
 
 View rootPage(const std::shared_ptr<KlondikeMenuModel>& model, const KlondikeMainMenu::Services& services) {
     auto dependencies = model->dependencies();
     View daily = buttonStyle(Button(label("Menu.Play.Daily"), [dependencies] { playDaily(dependencies); }),
                              ui::EmberwickButtonStyle::initColor(KlondikeMainMenu::color(), KlondikeIcon(),
                                                                  model->hasFinishedDaily()))
-                     .accessibilityIdentifier(model->hasFinishedDaily() ? "klondike.menu.daily.done" : "klondike.menu.daily");
+                     .accessibilityIdentifier(model->hasFinishedDaily() ? "klondike.menu.daily.done"
+                                                                        : "klondike.menu.daily");
     std::weak_ptr<KlondikeMenuModel> weak = model;
     View custom = Button(label("Menu.Play.Custom"), [weak] {
                       if (auto m = weak.lock()) {
@@ -103,9 +108,11 @@ View rootPage(const std::shared_ptr<KlondikeMenuModel>& model, const KlondikeMai
                           m->navigation()->push(KlondikePath::custom);
                       }
                   }).accessibilityIdentifier("klondike.menu.custom");
-    std::vector<View> choices{ui::textStyle(label("Klondike.subtitle"), ui::TextStyle::bodyLight),
-                              ui::ResponsiveHVStack({20, 20, Alignment::top(), ui::ResponsiveHVStackLayout::LayoutOrder::topGoesRight},
-                                                    [daily] { return daily; }, [custom] { return custom; })};
+    std::vector<View> choices{
+        ui::textStyle(label("Klondike.subtitle"), ui::TextStyle::bodyLight),
+        ui::ResponsiveHVStack(
+            {20, 20, Alignment::top(), ui::ResponsiveHVStackLayout::LayoutOrder::topGoesRight},
+            [daily] { return daily; }, [custom] { return custom; })};
     if (services.playTogether) {
         choices.push_back(Button(label("Menu.Game.PlayMultiplayerButton"), [weak] {
                               if (auto m = weak.lock()) {
@@ -115,7 +122,8 @@ View rootPage(const std::shared_ptr<KlondikeMenuModel>& model, const KlondikeMai
                           }).accessibilityIdentifier("klondike.menu.multiplayer"));
     }
     return VStack(HorizontalAlignment::center,
-                  {KlondikeCoverImage(1), VStack(HorizontalAlignment::center, 20, std::move(choices)).padding(Edges::horizontal()),
+                  {KlondikeCoverImage(1),
+                   VStack(HorizontalAlignment::center, 20, std::move(choices)).padding(Edges::horizontal()),
                    Spacer()})
         .padding(Edges(Edge::bottom), 50);
 }
@@ -126,14 +134,16 @@ Binding<KlondikeGameConfiguration> configBinding(const std::shared_ptr<KlondikeM
     std::weak_ptr<KlondikeMenuModel> weak = model;
     return Binding<KlondikeGameConfiguration>::custom([model] { return model->config(); },
                                                       [weak](const KlondikeGameConfiguration& c) {
-                                                          if (auto m = weak.lock()) m->setConfig(c);
+                                                          if (auto m = weak.lock())
+                                                              m->setConfig(c);
                                                       });
 }
 Binding<std::vector<Seat>> seatsBinding(const std::shared_ptr<KlondikeMenuModel>& model) {
     std::weak_ptr<KlondikeMenuModel> weak = model;
     return Binding<std::vector<Seat>>::custom([model] { return model->playerSlots(); },
                                               [weak](const std::vector<Seat>& s) {
-                                                  if (auto m = weak.lock()) m->setPlayerSlots(s);
+                                                  if (auto m = weak.lock())
+                                                      m->setPlayerSlots(s);
                                               });
 }
 
@@ -142,25 +152,31 @@ View customPage(const std::shared_ptr<KlondikeMenuModel>& model) {
     std::vector<View> items{
         ui::GameConfigView<Klondike, KlondikeShortConfigUI>(configBinding(model), seatsBinding(model)),
         Button(label("Menu.Play.StartNewGame"), [weak] {
-            if (auto m = weak.lock()) m->startNewGame();
+            if (auto m = weak.lock())
+                m->startNewGame();
         }).accessibilityIdentifier("klondike.menu.start")};
     // Decided each time the page is built: a game saved meanwhile shows up next time.
     if (auto saved = model->dependencies().saveService->load(KlondikeGameSaveSlot::autoSave())) {
         items.push_back(Button(label("Menu.ResumeGame.ResumeGameButtonLabel"), [weak, game = *saved] {
-                            if (auto m = weak.lock()) m->resume(game);
+                            if (auto m = weak.lock())
+                                m->resume(game);
                         }).accessibilityIdentifier("klondike.menu.resume"));
     } else if (model->tellsOfUnreadableSave()) {
-        items.push_back(label("Menu.ResumeGame.Unreadable").accessibilityIdentifier("klondike.menu.unreadableSave"));
+        items.push_back(
+            label("Menu.ResumeGame.Unreadable").accessibilityIdentifier("klondike.menu.unreadableSave"));
     }
-    items.push_back(buttonStyle(Button(label("Menu.Pause.OptionsButtonLabel"), [weak] {
-                                    if (auto m = weak.lock()) m->navigation()->push(KlondikePath::options);
-                                }),
+    items.push_back(buttonStyle(Button(label("Menu.Pause.OptionsButtonLabel"),
+                                       [weak] {
+                                           if (auto m = weak.lock())
+                                               m->navigation()->push(KlondikePath::options);
+                                       }),
                                 ui::EmberwickRoundButtonStyle{ui::RoundButtonIcon::settings, true})
                         .accessibilityIdentifier("klondike.menu.options"));
-    return VStack(HorizontalAlignment::center,
-                  {KlondikeCoverImage(2),
-                   VStack(HorizontalAlignment::center, 20, std::move(items)).padding(Edges::vertical()).padding(Edges::horizontal(), 20),
-                   Spacer()});
+    return VStack(HorizontalAlignment::center, {KlondikeCoverImage(2),
+                                                VStack(HorizontalAlignment::center, 20, std::move(items))
+                                                    .padding(Edges::vertical())
+                                                    .padding(Edges::horizontal(), 20),
+                                                Spacer()});
 }
 
 View optionsPage(const std::shared_ptr<KlondikeMenuModel>& model) {
@@ -170,36 +186,42 @@ View optionsPage(const std::shared_ptr<KlondikeMenuModel>& model) {
 }
 
 View multiplayerPage(const KlondikeMainMenu::Services& services) {
-    return VStack(HorizontalAlignment::center, 20,
-                  {ui::textStyle(label("Multiplayer.body"), ui::TextStyle::bodyLight), services.playTogether()})
+    return VStack(
+               HorizontalAlignment::center, 20,
+               {ui::textStyle(label("Multiplayer.body"), ui::TextStyle::bodyLight), services.playTogether()})
         .padding(Edges::horizontal(), 20)
         .padding(Edges::vertical());
 }
 
 // Whether today's daily challenge is won: one short indexed read, made as the menu appears.
-void readDailyCompletion(const std::weak_ptr<KlondikeMenuModel>& weak, const std::optional<platform::AppDatabase>& database) {
+void readDailyCompletion(const std::weak_ptr<KlondikeMenuModel>& weak,
+                         const std::optional<platform::AppDatabase>& database) {
     auto model = weak.lock();
     if (model && database) {
-        model->setHasFinishedDaily(KlondikeDatabaseStatistics::hasCompletedDaily(host::Date::now(), *database));
+        model->setHasFinishedDaily(
+            KlondikeDatabaseStatistics::hasCompletedDaily(host::Date::now(), *database));
     }
 }
 
 // The cards of a cover, fanned over the menu's green.
 View coverArt(int variant) {
     using Theme = cards::CardAssetDatabase::Theme;
-    const std::vector<Theme> fan = variant == 1 ? std::vector<Theme>{Theme::classic, Theme::bold, Theme::thickBold}
-                                                : std::vector<Theme>{Theme::simple, Theme::artsy, Theme::classic, Theme::thickBold};
+    const std::vector<Theme> fan =
+        variant == 1 ? std::vector<Theme>{Theme::classic, Theme::bold, Theme::thickBold}
+                     : std::vector<Theme>{Theme::simple, Theme::artsy, Theme::classic, Theme::thickBold};
     std::vector<View> cards;
     const double middle = (static_cast<double>(fan.size()) - 1) / 2;
     for (std::size_t i = 0; i < fan.size(); ++i) {
         const double step = static_cast<double>(i) - middle;
-        cards.push_back(KlondikeCoverCard(fan[i]).rotationEffect(step * 0.22).offset(step * 46, std::abs(step) * 8));
+        cards.push_back(
+            KlondikeCoverCard(fan[i]).rotationEffect(step * 0.22).offset(step * 46, std::abs(step) * 8));
     }
     const host::Rgba green = KlondikeMainMenu::color();
-    return ZStack({Rectangle().fill(LinearGradientStyle{host::evenStops({green.mixed(host::Rgba::white(), 0.15f),
-                                                                          green.mixed(host::Rgba::black(), 0.45f)}),
-                                                         UnitPoint::top(), UnitPoint::bottom()}),
-                   ZStack(std::move(cards)).scaleEffect(1.6).offset(0, 18)});
+    return ZStack(
+        {Rectangle().fill(LinearGradientStyle{host::evenStops({green.mixed(host::Rgba::white(), 0.15f),
+                                                               green.mixed(host::Rgba::black(), 0.45f)}),
+                                              UnitPoint::top(), UnitPoint::bottom()}),
+         ZStack(std::move(cards)).scaleEffect(1.6).offset(0, 18)});
 }
 
 } // namespace
@@ -209,9 +231,12 @@ View KlondikeCoverImage(int variant) {
     static std::map<int, Image> covers;
     auto found = covers.find(variant);
     if (found == covers.end()) {
-        found = covers.emplace(variant, Image::bitmap(renderToImage(coverArt(variant), {640, 220}, 2), 2)).first;
+        found =
+            covers.emplace(variant, Image::bitmap(renderToImage(coverArt(variant), {640, 220}, 2), 2)).first;
     }
-    return ui::CoverImage(found->second).frame(std::nullopt, 150).accessibilityIdentifier("klondike.menu.cover");
+    return ui::CoverImage(found->second)
+        .frame(std::nullopt, 150)
+        .accessibilityIdentifier("klondike.menu.cover");
 }
 
 View KlondikeMainMenu::body(Services services) {
@@ -225,18 +250,22 @@ View KlondikeMainMenu::body(Services services) {
         ctx.observe(model->navigation());
         std::weak_ptr<KlondikeMenuModel> weak = model;
         auto build = [model, services](const std::optional<KlondikePath>& page) -> View {
-            if (!page) return rootPage(model, services);
+            if (!page)
+                return rootPage(model, services);
             switch (*page) {
-            case KlondikePath::custom: return customPage(model);
-            case KlondikePath::options: return optionsPage(model);
-            case KlondikePath::multiplayer: return services.playTogether ? multiplayerPage(services) : EmptyView();
+            case KlondikePath::custom:
+                return customPage(model);
+            case KlondikePath::options:
+                return optionsPage(model);
+            case KlondikePath::multiplayer:
+                return services.playTogether ? multiplayerPage(services) : EmptyView();
             }
             return EmptyView();
         };
         auto sendEvent = services.dependencies.sendEvent;
         const auto database = services.appDatabase;
-        return ui::CardNavigation<KlondikePath>(QFString::localized("Games.SolitaireTitle"), KlondikeIcon(), color(),
-                                                Navigation::binding(model->navigation()), build,
+        return ui::CardNavigation<KlondikePath>(QFString::localized("Games.SolitaireTitle"), KlondikeIcon(),
+                                                color(), Navigation::binding(model->navigation()), build,
                                                 [sendEvent] { sendEvent({Event::didPressQuit{}}); })
             // The tick is read again at each appearance: back from a won daily challenge it shows.
             .onAppear([weak, database] { readDailyCompletion(weak, database); })

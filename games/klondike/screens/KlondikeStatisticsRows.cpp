@@ -16,10 +16,10 @@ using platform::QFString;
 
 // How a figure is written in its row.
 enum class Format {
-    number,       // decimal, up to two fraction digits
-    wholeNumber,  // decimal, no fraction digits
-    percent,      // a fraction 0..1 in the locale's percent form, whole percent
-    duration,     // seconds in abbreviated units
+    number,      // decimal, up to two fraction digits
+    wholeNumber, // decimal, no fraction digits
+    percent,     // a fraction 0..1 in the locale's percent form, whole percent
+    duration,    // seconds in abbreviated units
 };
 
 QFString formatted(double value, Format format) {

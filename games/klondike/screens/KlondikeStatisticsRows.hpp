@@ -22,7 +22,8 @@ struct KlondikeStatisticsRows {
     static std::vector<ui::LabelDataInstance> customHeader(KlondikeGameMode gameMode,
                                                            const platform::AppDatabase& database);
     // Streaks, counts, the percentage, wins without undo, then moves, deck flips and times.
-    static std::vector<ui::LabelDataInstance> customBody(KlondikeGameMode gameMode, const platform::AppDatabase& database);
+    static std::vector<ui::LabelDataInstance> customBody(KlondikeGameMode gameMode,
+                                                         const platform::AppDatabase& database);
     // Games won and the two streaks.
     static std::vector<ui::LabelDataInstance> dailyHeader(const platform::AppDatabase& database);
     static std::vector<ui::LabelDataInstance> dailyBody(const platform::AppDatabase& database);

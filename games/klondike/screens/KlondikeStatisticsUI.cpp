@@ -22,20 +22,27 @@ using Rows = std::vector<ui::LabelDataInstance>;
 
 // The queries block on the database: they run on a worker and the rows come back here.
 ui::StatsBuilder onWorker(std::function<Rows()> rows) {
-    return [rows]() -> host::Task<Rows> { co_return co_await host::runOnWorker(rows); };
+    return [rows]() -> host::Task<Rows> {
+        co_return co_await host::runOnWorker(rows);
+    };
 }
 
 View titled(const char* title, View content) {
-    return VStack(HorizontalAlignment::center, 20,
-                  {ui::textStyle(ui::QFText(platform::QFString::localized(title)), ui::TextStyle::title),
-                   ui::textStyle(ui::QFText(platform::QFString::localized("Menu.Stats")), ui::TextStyle::statsTitle),
-                   VStack(HorizontalAlignment::center, 0, {std::move(content)})});
+    return VStack(
+        HorizontalAlignment::center, 20,
+        {ui::textStyle(ui::QFText(platform::QFString::localized(title)), ui::TextStyle::title),
+         ui::textStyle(ui::QFText(platform::QFString::localized("Menu.Stats")), ui::TextStyle::statsTitle),
+         VStack(HorizontalAlignment::center, 0, {std::move(content)})});
 }
 
 View customFoldout(const char* title, KlondikeGameMode gameMode, const platform::AppDatabase& database) {
     return ui::StatsFoldout(platform::QFString::localized(title), [gameMode, database] {
-        return ui::BaseStatsView(onWorker([gameMode, database] { return KlondikeStatisticsRows::customHeader(gameMode, database); }),
-                                 onWorker([gameMode, database] { return KlondikeStatisticsRows::customBody(gameMode, database); }));
+        return ui::BaseStatsView(onWorker([gameMode, database] {
+                                     return KlondikeStatisticsRows::customHeader(gameMode, database);
+                                 }),
+                                 onWorker([gameMode, database] {
+                                     return KlondikeStatisticsRows::customBody(gameMode, database);
+                                 }));
     });
 }
 
@@ -45,22 +52,25 @@ View KlondikeCustomStatisticsView(platform::AppDatabase appDatabase) {
     return titled("Menu.Klondike.CustomTitle",
                   VStack(HorizontalAlignment::center, 0,
                          {customFoldout("Menu.Klondike.DrawOne", KlondikeGameMode::oneCardDraw, appDatabase),
-                          customFoldout("Menu.Klondike.DrawThree", KlondikeGameMode::threeCardDraw, appDatabase)}))
+                          customFoldout("Menu.Klondike.DrawThree", KlondikeGameMode::threeCardDraw,
+                                        appDatabase)}))
         .accessibilityIdentifier("klondike.statistics.custom");
 }
 
 View KlondikeDailyStatisticsView(platform::AppDatabase appDatabase) {
     return titled("Klondike.Daily.Title",
-                  ui::BaseStatsView(onWorker([appDatabase] { return KlondikeStatisticsRows::dailyHeader(appDatabase); }),
-                                    onWorker([appDatabase] { return KlondikeStatisticsRows::dailyBody(appDatabase); })))
+                  ui::BaseStatsView(
+                      onWorker([appDatabase] { return KlondikeStatisticsRows::dailyHeader(appDatabase); }),
+                      onWorker([appDatabase] { return KlondikeStatisticsRows::dailyBody(appDatabase); })))
         .accessibilityIdentifier("klondike.statistics.daily");
 }
 
 View KlondikeStatisticsUI(KlondikeStatisticsPath path, std::shared_ptr<KlondikePageStack> navigation,
-                            platform::AppDatabase appDatabase) {
+                          platform::AppDatabase appDatabase) {
     std::weak_ptr<KlondikePageStack> weak = navigation;
-    View statistics = path == KlondikeStatisticsPath::daily ? KlondikeDailyStatisticsView(std::move(appDatabase))
-                                                            : KlondikeCustomStatisticsView(std::move(appDatabase));
+    View statistics = path == KlondikeStatisticsPath::daily
+                          ? KlondikeDailyStatisticsView(std::move(appDatabase))
+                          : KlondikeCustomStatisticsView(std::move(appDatabase));
     FrameBounds limit;
     limit.maxHeight = 800;
     View content = ScrollView(std::move(statistics), Axis::vertical, true).frame(limit);
@@ -73,9 +83,10 @@ View KlondikeStatisticsUI(KlondikeStatisticsPath path, std::shared_ptr<KlondikeP
 }
 
 View KlondikeIcon() {
-    View face = VStack(HorizontalAlignment::center, 0,
-                       {Text("A").font(host::Font::system(14, host::FontWeight::bold)).foregroundColor(host::Rgba::black()),
-                        Text("\u2660").font(host::Font::system(16)).foregroundColor(host::Rgba::black())});
+    View face = VStack(
+        HorizontalAlignment::center, 0,
+        {Text("A").font(host::Font::system(14, host::FontWeight::bold)).foregroundColor(host::Rgba::black()),
+         Text("\u2660").font(host::Font::system(16)).foregroundColor(host::Rgba::black())});
     return ZStack({RoundedRectangle(5).fill(host::Rgba::white()).frame(32, 44), std::move(face)})
         .frame(50, 50)
         .accessibilityIdentifier("klondike.icon");

@@ -32,11 +32,13 @@ using Event = platform::InGameUiEvent<Klondike>;
 using platform::QFString;
 
 View header() {
-    return ui::WinScreenHeader(QFString::localized("Result.WinSoloTitleText").description(), [] { return KlondikeIcon(); })
+    return ui::WinScreenHeader(QFString::localized("Result.WinSoloTitleText").description(),
+                               [] { return KlondikeIcon(); })
         .padding(-15);
 }
 
-View backToHome(const std::shared_ptr<KlondikePageStack>& navigation, const std::shared_ptr<Dependencies>& dependencies) {
+View backToHome(const std::shared_ptr<KlondikePageStack>& navigation,
+                const std::shared_ptr<Dependencies>& dependencies) {
     auto send = dependencies->sendEvent;
     return ui::winScreenHomeButton(
         platform::thenLeavingPage([send] { send(Event{Event::didPressQuit{}}); }, navigation),
@@ -56,10 +58,15 @@ View customForm(const KlondikeWinScreenData& data, const std::shared_ptr<Klondik
             },
             navigation),
         "klondike.win.newdeck");
-    View divider = RoundedRectangle(5, true).fill(host::Rgba::hex(0x8E8E93)).frame(std::nullopt, 1).padding(Edges(Edge::leading) | Edge::trailing, 30);
+    View divider = RoundedRectangle(5, true)
+                       .fill(host::Rgba::hex(0x8E8E93))
+                       .frame(std::nullopt, 1)
+                       .padding(Edges(Edge::leading) | Edge::trailing, 30);
     return VStack(HorizontalAlignment::center, 25,
-                  {VStack(HorizontalAlignment::center, 30, {header()}), ui::LabelDataTabel(data.gameStatistics, ":"),
-                   VStack(HorizontalAlignment::center, 20, {std::move(newDeck), std::move(divider), backToHome(navigation, dependencies)})});
+                  {VStack(HorizontalAlignment::center, 30, {header()}),
+                   ui::LabelDataTabel(data.gameStatistics, ":"),
+                   VStack(HorizontalAlignment::center, 20,
+                          {std::move(newDeck), std::move(divider), backToHome(navigation, dependencies)})});
 }
 
 using TopPlayers = std::optional<std::vector<platform::LeaderboardEntry>>;
@@ -71,32 +78,36 @@ View topPlayersBlock() {
         auto topPlayers = ctx.state(TopPlayers{});
         std::weak_ptr<host::GameService> service =
             host::ui::optionalEnvironmentObject<host::GameService>(ctx);
-        View shown = *topPlayers ? ui::TopPlayersView(**topPlayers).accessibilityIdentifier("klondike.win.topPlayers")
-                                 : EmptyView();
+        View shown = *topPlayers
+                         ? ui::TopPlayersView(**topPlayers).accessibilityIdentifier("klondike.win.topPlayers")
+                         : EmptyView();
         // The stack stays in the tree while empty, so that the task runs.
-        return VStack(HorizontalAlignment::center, 0, {std::move(shown)}).task([topPlayers, service]() -> host::Task<void> {
-            auto gameService = service.lock();
-            if (!gameService) {
-                co_return;
-            }
-            TopPlayers loaded = co_await platform::fetchLeaderboardEntries(
-                gameService, 3, KlondikeLeaderboards::daily().leaderboardId(), platform::LeaderboardPlayerScope::global,
-                platform::LeaderboardTimeScope::today, false);
-            if (loaded) {
-                withAnimation(Animation::standard(), [&] { topPlayers.set(std::move(loaded)); });
-            }
-        });
+        return VStack(HorizontalAlignment::center, 0, {std::move(shown)})
+            .task([topPlayers, service]() -> host::Task<void> {
+                auto gameService = service.lock();
+                if (!gameService) {
+                    co_return;
+                }
+                TopPlayers loaded = co_await platform::fetchLeaderboardEntries(
+                    gameService, 3, KlondikeLeaderboards::daily().leaderboardId(),
+                    platform::LeaderboardPlayerScope::global, platform::LeaderboardTimeScope::today, false);
+                if (loaded) {
+                    withAnimation(Animation::standard(), [&] { topPlayers.set(std::move(loaded)); });
+                }
+            });
     });
 }
 
 View dailyForm(const KlondikeWinScreenData& data, const std::shared_ptr<KlondikePageStack>& navigation,
                const std::shared_ptr<Dependencies>& dependencies) {
-    View score = VStack(HorizontalAlignment::center, 5,
-                        {ui::textStyle(ui::QFText(QFString::localized("Klondike.WinScreen.Score")), ui::TextStyle::scoreTitle),
-                         ui::textStyle(ui::QFText(QFString::initNumber(data.score, platform::QFNumberStyle::decimal, 2)),
-                                       ui::TextStyle::scoreLabel)
-                             .accessibilityIdentifier("klondike.win.score"),
-                         ui::LabelDataTabel(data.gameStatistics, ":")});
+    View score = VStack(
+        HorizontalAlignment::center, 5,
+        {ui::textStyle(ui::QFText(QFString::localized("Klondike.WinScreen.Score")),
+                       ui::TextStyle::scoreTitle),
+         ui::textStyle(ui::QFText(QFString::initNumber(data.score, platform::QFNumberStyle::decimal, 2)),
+                       ui::TextStyle::scoreLabel)
+             .accessibilityIdentifier("klondike.win.score"),
+         ui::LabelDataTabel(data.gameStatistics, ":")});
     return VStack(HorizontalAlignment::center, 25,
                   {header(), std::move(score), topPlayersBlock(), backToHome(navigation, dependencies)});
 }
@@ -108,7 +119,8 @@ View KlondikeWinScreen(KlondikeWinScreenData data, std::shared_ptr<KlondikePageS
     return Component("KlondikeWinScreen", [data, navigation, dependencies](Context& ctx) {
         auto audio = host::ui::optionalEnvironmentObject<platform::AudioEnginePlayer>(ctx);
         const bool daily = dependencies->gameConfiguration.initialDifficulty.dayNumber() != nullptr;
-        View form = daily ? dailyForm(data, navigation, dependencies) : customForm(data, navigation, dependencies);
+        View form =
+            daily ? dailyForm(data, navigation, dependencies) : customForm(data, navigation, dependencies);
         return ui::ClearPanel(std::move(form))
             .background(ui::WinScreenAnimation())
             .onAppear([audio] { ui::playWinJingle(audio, platform::SessionType::klondike); })
@@ -118,10 +130,12 @@ View KlondikeWinScreen(KlondikeWinScreenData data, std::shared_ptr<KlondikePageS
 
 KlondikeWinScreenData winScreenData(const KlondikeStatistics& statistics, std::int64_t score) {
     return {score,
-            {ui::LabelDataInstance(QFString::localized("Klondike.EndResult.Moves"),
-                                   QFString::initNumber(statistics.numberOfMoves, platform::QFNumberStyle::decimal, 2)),
-             ui::LabelDataInstance(QFString::localized("Klondike.EndResult.DeckFlips"),
-                                   QFString::initNumber(statistics.numberOfDeckFlips, platform::QFNumberStyle::decimal, 2))}};
+            {ui::LabelDataInstance(
+                 QFString::localized("Klondike.EndResult.Moves"),
+                 QFString::initNumber(statistics.numberOfMoves, platform::QFNumberStyle::decimal, 2)),
+             ui::LabelDataInstance(
+                 QFString::localized("Klondike.EndResult.DeckFlips"),
+                 QFString::initNumber(statistics.numberOfDeckFlips, platform::QFNumberStyle::decimal, 2))}};
 }
 
 KlondikeCreateSessionMessageData sameDealAgain(const KlondikeCreateSessionMessageData& running) {

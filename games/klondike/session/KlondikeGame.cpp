@@ -473,13 +473,15 @@ void KlondikeGame::tick(double deltaTime) {
 }
 
 host::FrameDue KlondikeGame::secondsUntilDue() const {
-    if (std::holds_alternative<KlondikeGameState::startRigged>(state_.value)) return 0.0;
+    if (std::holds_alternative<KlondikeGameState::startRigged>(state_.value))
+        return 0.0;
     double due = animator_.isIdle() ? host::notDue : 0.0;
     if (isPlaying() && listening_ && deps_.table->showsPlayTime()) {
         const double played = referee_.statistics().durationTime;
         due = std::min(due, std::floor(played) + 1.0 - played);
     }
-    if (awaitingExecutionFor_ >= 0.0) due = std::min(due, std::max(0.0, requestPatience - awaitingExecutionFor_));
+    if (awaitingExecutionFor_ >= 0.0)
+        due = std::min(due, std::max(0.0, requestPatience - awaitingExecutionFor_));
     return host::earliestDue(due, deps_.table->secondsUntilDue());
 }
 
@@ -519,7 +521,8 @@ void KlondikeGame::finishMatch(bool resumed) {
             deps_.gameSaveService->finish();
         }
         if (deps_.personalBest) {
-            deps_.personalBest->updatePersonalBest(referee_.statistics(), points, deps_.configuration.scoring);
+            deps_.personalBest->updatePersonalBest(referee_.statistics(), points,
+                                                   deps_.configuration.scoring);
             deps_.personalBest->recordCompletedDailyChallenge(deps_.configuration);
         }
         if (deps_.trackMatchEnd) {
@@ -529,7 +532,9 @@ void KlondikeGame::finishMatch(bool resumed) {
     const KlondikeStatistics statistics = referee_.statistics();
     const std::optional<std::int64_t> shownPoints =
         deps_.configuration.scoring == KlondikeScoringSystem::standard ? std::optional(points) : std::nullopt;
-    afterAnimations([statistics, shownPoints](KlondikeGame& game) { game.deps_.pages->showWin(statistics, shownPoints); });
+    afterAnimations([statistics, shownPoints](KlondikeGame& game) {
+        game.deps_.pages->showWin(statistics, shownPoints);
+    });
     if (!resumed && deps_.achievementManager && holdsSeat()) {
         deps_.achievementManager->report(platform::AchievementIdentifier::klondikeWin, 1);
     }

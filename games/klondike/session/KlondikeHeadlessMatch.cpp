@@ -13,7 +13,8 @@ namespace {
 using Update = KlondikeStateUpdateMessageData;
 using Device = KlondikeMatchTraits::Device;
 
-KlondikeCodableCard at(cards::Suit suit, cards::Rank rank, KlondikePile pile, cards::Face face, std::int64_t order) {
+KlondikeCodableCard at(cards::Suit suit, cards::Rank rank, KlondikePile pile, cards::Face face,
+                       std::int64_t order) {
     return {suit, rank, pile, face, order};
 }
 
@@ -133,11 +134,16 @@ namespace klondike {
 
 std::shared_ptr<KlondikeGameInstance>
 KlondikeMatchTraits::makeInstance(Parts parts, const KlondikeCreateSessionMessageData& start) {
-    KlondikeGame::Dependencies deps{parts.configuration, KlondikeNetworkSender<Klondike>{parts.sender},
-                                    parts.table,         parts.pages,
-                                    parts.saves,         nullptr,
-                                    nullptr,             parts.trackMatchEnd,
-                                    parts.slots,         nullptr,
+    KlondikeGame::Dependencies deps{parts.configuration,
+                                    KlondikeNetworkSender<Klondike>{parts.sender},
+                                    parts.table,
+                                    parts.pages,
+                                    parts.saves,
+                                    nullptr,
+                                    nullptr,
+                                    parts.trackMatchEnd,
+                                    parts.slots,
+                                    nullptr,
                                     nullptr};
     return KlondikeGameInstance::create(std::move(deps), start);
 }
@@ -161,9 +167,12 @@ bool KlondikeMatchTraits::stopsEarly(const std::vector<Device>& devices, const O
     if (!options.dealSeed || devices.empty()) {
         return false;
     }
-    const auto moves = [](const Device& device) { return KlondikeHeadlessGame::moves(device); };
+    const auto moves = [](const Device& device) {
+        return KlondikeHeadlessGame::moves(device);
+    };
     const int reached = moves(devices.front());
-    return reached >= options.moveLimit && std::all_of(devices.begin(), devices.end(), [&](const Device& device) {
+    return reached >= options.moveLimit &&
+           std::all_of(devices.begin(), devices.end(), [&](const Device& device) {
                return !device.present || (moves(device) == reached && device.instance->game->isIdle());
            });
 }

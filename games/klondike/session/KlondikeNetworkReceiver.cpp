@@ -5,7 +5,8 @@
 
 namespace klondike {
 
-std::optional<std::string> KlondikeNetworkReceiver::refusalOfRestart(const KlondikeCreateSessionMessageData& data) const {
+std::optional<std::string>
+KlondikeNetworkReceiver::refusalOfRestart(const KlondikeCreateSessionMessageData& data) const {
     using Refusal = std::optional<std::string>;
     return std::visit(
         platform::overloaded{

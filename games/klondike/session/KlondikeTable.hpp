@@ -29,7 +29,8 @@ public:
     virtual void pilePressed(KlondikePile pile) = 0;
     // A drag lifted the grab, and let it go over a pile (or over no pile).
     virtual void grabLifted(const std::vector<cards::RankAndSuit>& grab) = 0;
-    virtual void grabReleased(const std::vector<cards::RankAndSuit>& grab, std::optional<KlondikePile> pile) = 0;
+    virtual void grabReleased(const std::vector<cards::RankAndSuit>& grab,
+                              std::optional<KlondikePile> pile) = 0;
 };
 
 // What the score plate shows.
@@ -57,9 +58,11 @@ public:
     virtual void setInteractive(bool interactive) = 0;
     // The cards the player selected (raised and marked) and the piles they may go to; empty:
     // nothing selected.
-    virtual void showSelection(const std::vector<cards::RankAndSuit>& grab, const std::vector<KlondikePile>& targets) = 0;
+    virtual void showSelection(const std::vector<cards::RankAndSuit>& grab,
+                               const std::vector<KlondikePile>& targets) = 0;
     // A grab that may not go where it was asked to: the cards flare up red where they lie.
-    virtual void showRefusal(const std::vector<cards::RankAndSuit>& grab, platform::MetaAnimator& animator) = 0;
+    virtual void showRefusal(const std::vector<cards::RankAndSuit>& grab,
+                             platform::MetaAnimator& animator) = 0;
     // Another device's player lifted these cards (or put them back: cards that device's drag
     // moved here go back to their places, queued on the animator).
     virtual void showPickedUp(const std::vector<cards::RankAndSuit>& grab, bool pickedUp,

@@ -27,12 +27,14 @@ public:
         }
     }
     void setInteractive(bool on) override { interactive = on; }
-    void showSelection(const std::vector<cards::RankAndSuit>& grab, const std::vector<KlondikePile>& t) override {
+    void showSelection(const std::vector<cards::RankAndSuit>& grab,
+                       const std::vector<KlondikePile>& t) override {
         selection = grab;
         targets = t;
     }
     void showRefusal(const std::vector<cards::RankAndSuit>&, platform::MetaAnimator&) override { ++refusals; }
-    void showPickedUp(const std::vector<cards::RankAndSuit>& grab, bool up, platform::MetaAnimator&) override {
+    void showPickedUp(const std::vector<cards::RankAndSuit>& grab, bool up,
+                      platform::MetaAnimator&) override {
         pickedUp = up ? grab : std::vector<cards::RankAndSuit>{};
     }
     void followRemoteDrags(const std::vector<cards::RankAndSuit>& c) override { followed = c; }

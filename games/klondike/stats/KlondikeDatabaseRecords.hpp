@@ -11,7 +11,19 @@ namespace klondike {
 
 struct DatabaseCustomMatch {
     static constexpr std::string_view databaseTableName = "klondikeCustomMatches";
-    enum class Columns { id, seed, createdAt, updatedAt, duration, completed, difficulty, gameMode, moves, deckFlips, numberOfUndos };
+    enum class Columns {
+        id,
+        seed,
+        createdAt,
+        updatedAt,
+        duration,
+        completed,
+        difficulty,
+        gameMode,
+        moves,
+        deckFlips,
+        numberOfUndos
+    };
 
     std::string id; // "custom_" + match identifier
     std::int64_t seed = 0;
@@ -28,7 +40,18 @@ struct DatabaseCustomMatch {
 
 struct DatabaseDailyMatch {
     static constexpr std::string_view databaseTableName = "klondikeDailyMatches";
-    enum class Columns { id, createdAt, updatedAt, dayNumber, duration, completed, score, moves, deckFlips, numberOfUndos };
+    enum class Columns {
+        id,
+        createdAt,
+        updatedAt,
+        dayNumber,
+        duration,
+        completed,
+        score,
+        moves,
+        deckFlips,
+        numberOfUndos
+    };
 
     std::string id; // "daily_" + match identifier
     std::chrono::system_clock::time_point createdAt;

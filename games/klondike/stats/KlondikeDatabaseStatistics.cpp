@@ -26,16 +26,18 @@ namespace sql = platform::tabletext;
 
 std::string createDailyTable() {
     return sql::createTable("klondikeDailyMatches",
-                            {sql::idKey(), sql::dateTime("createdAt"), sql::dateTime("updatedAt"), sql::integer("dayNumber"),
-                             sql::column("duration", "DOUBLE NOT NULL"), sql::boolean("completed"), sql::integer("score"),
-                             sql::integer("moves"), sql::integer("deckFlips"), sql::integer("numberOfUndos")});
+                            {sql::idKey(), sql::dateTime("createdAt"), sql::dateTime("updatedAt"),
+                             sql::integer("dayNumber"), sql::column("duration", "DOUBLE NOT NULL"),
+                             sql::boolean("completed"), sql::integer("score"), sql::integer("moves"),
+                             sql::integer("deckFlips"), sql::integer("numberOfUndos")});
 }
 
 std::string createCustomTable() {
     return sql::createTable("klondikeCustomMatches",
-                            {sql::idKey(), sql::integer("seed"), sql::dateTime("createdAt"), sql::dateTime("updatedAt"),
-                             sql::column("duration", "DOUBLE NOT NULL"), sql::boolean("completed"), sql::text("difficulty"),
-                             sql::integer("gameMode"), sql::integer("moves"), sql::integer("deckFlips"),
+                            {sql::idKey(), sql::integer("seed"), sql::dateTime("createdAt"),
+                             sql::dateTime("updatedAt"), sql::column("duration", "DOUBLE NOT NULL"),
+                             sql::boolean("completed"), sql::text("difficulty"), sql::integer("gameMode"),
+                             sql::integer("moves"), sql::integer("deckFlips"),
                              sql::integer("numberOfUndos")});
 }
 
@@ -85,7 +87,8 @@ std::int64_t importDays(host::Database& db, const std::vector<std::int64_t>& day
 }
 
 // The running match of the creation data, or nothing for a new game or a restart.
-const KlondikeCreateSessionMessageData::runningGame* runningGameOf(const KlondikeCreateSessionMessageData& data) {
+const KlondikeCreateSessionMessageData::runningGame*
+runningGameOf(const KlondikeCreateSessionMessageData& data) {
     return std::get_if<KlondikeCreateSessionMessageData::runningGame>(&data.value);
 }
 
@@ -93,7 +96,8 @@ const KlondikeCreateSessionMessageData::runningGame* runningGameOf(const Klondik
 
 // The figure of one read; nothing without a database or when the read fails, logged as
 // "failed getting klondike <query>" with the query's name.
-template <class Body> auto readFigure(const platform::AppDatabase& database, std::string_view query, Body&& body) {
+template <class Body>
+auto readFigure(const platform::AppDatabase& database, std::string_view query, Body&& body) {
     return database.readOrLog("failed getting klondike " + std::string(query), std::forward<Body>(body));
 }
 
@@ -121,8 +125,8 @@ std::string fromClause(const Scope& scope) {
     return " FROM \"" + std::string(scope.table) + "\" WHERE " + std::string(scope.condition);
 }
 
-std::optional<std::int64_t> count(const platform::AppDatabase& database, std::string_view query, const Scope& scope,
-                                  const host::SqlArguments& arguments) {
+std::optional<std::int64_t> count(const platform::AppDatabase& database, std::string_view query,
+                                  const Scope& scope, const host::SqlArguments& arguments) {
     return database.countOrLog("failed getting klondike " + std::string(query), scope.table, scope.condition,
                                arguments);
 }
@@ -142,23 +146,24 @@ std::optional<T> extreme(const platform::AppDatabase& database, std::string_view
 }
 
 // Inside a read: the integer values of one column over the scope's rows.
-std::vector<std::int64_t> integerValues(host::Database& db, const Scope& scope, const host::SqlArguments& arguments,
-                                        const std::string& name) {
+std::vector<std::int64_t> integerValues(host::Database& db, const Scope& scope,
+                                        const host::SqlArguments& arguments, const std::string& name) {
     return platform::AppDatabase::integerColumn(db, scope.table, name, scope.condition, arguments);
 }
 
 // The sum of a column, inside the read: a sum leaving 64 bits comes from a corrupt file and fails
 // the read. Nothing without rows unless `zeroWithoutRows`.
-std::optional<std::int64_t> total(const platform::AppDatabase& database, std::string_view query, const Scope& scope,
-                                  const host::SqlArguments& arguments, const std::string& name,
-                                  bool zeroWithoutRows = false) {
-    return readOptional<std::int64_t>(database, query, [&](host::Database& db) -> std::optional<std::int64_t> {
-        const auto values = integerValues(db, scope, arguments, name);
-        if (values.empty() && !zeroWithoutRows) {
-            return std::nullopt;
-        }
-        return platform::AppDatabase::sum(values);
-    });
+std::optional<std::int64_t> total(const platform::AppDatabase& database, std::string_view query,
+                                  const Scope& scope, const host::SqlArguments& arguments,
+                                  const std::string& name, bool zeroWithoutRows = false) {
+    return readOptional<std::int64_t>(database, query,
+                                      [&](host::Database& db) -> std::optional<std::int64_t> {
+                                          const auto values = integerValues(db, scope, arguments, name);
+                                          if (values.empty() && !zeroWithoutRows) {
+                                              return std::nullopt;
+                                          }
+                                          return platform::AppDatabase::sum(values);
+                                      });
 }
 
 std::optional<float> mean(const platform::AppDatabase& database, std::string_view query, const Scope& scope,
@@ -173,8 +178,8 @@ std::optional<float> mean(const platform::AppDatabase& database, std::string_vie
 }
 
 // Durations are fractional seconds, which the shared integer helpers do not read.
-std::optional<double> meanDuration(const platform::AppDatabase& database, std::string_view query, const Scope& scope,
-                                   const host::SqlArguments& arguments) {
+std::optional<double> meanDuration(const platform::AppDatabase& database, std::string_view query,
+                                   const Scope& scope, const host::SqlArguments& arguments) {
     const auto values = readFigure(database, query, [&](host::Database& db) {
         std::vector<double> durations;
         for (const host::Row& row : db.fetchAll("SELECT \"duration\" AS v" + fromClause(scope), arguments)) {
@@ -188,10 +193,11 @@ std::optional<double> meanDuration(const platform::AppDatabase& database, std::s
     return platform::mean(*values);
 }
 
-std::optional<std::int64_t> zeroCount(const platform::AppDatabase& database, std::string_view query, const Scope& scope,
-                                      const host::SqlArguments& arguments) {
-    const auto values = readFigure(
-        database, query, [&](host::Database& db) { return integerValues(db, scope, arguments, "numberOfUndos"); });
+std::optional<std::int64_t> zeroCount(const platform::AppDatabase& database, std::string_view query,
+                                      const Scope& scope, const host::SqlArguments& arguments) {
+    const auto values = readFigure(database, query, [&](host::Database& db) {
+        return integerValues(db, scope, arguments, "numberOfUndos");
+    });
     if (!values || values->empty()) {
         return std::nullopt;
     }
@@ -200,17 +206,20 @@ std::optional<std::int64_t> zeroCount(const platform::AppDatabase& database, std
 
 std::vector<std::int64_t> distinctDays(const platform::AppDatabase& database, std::string_view query,
                                        const Scope& scope) {
-    return readFigure(database, query, [&](host::Database& db) {
-               std::vector<std::int64_t> days;
-               for (const host::Row& row : db.fetchAll("SELECT DISTINCT \"dayNumber\" AS v" + fromClause(scope))) {
-                   days.push_back(row.get<std::int64_t>("v"));
-               }
-               return days;
-           })
+    return readFigure(database, query,
+                      [&](host::Database& db) {
+                          std::vector<std::int64_t> days;
+                          for (const host::Row& row :
+                               db.fetchAll("SELECT DISTINCT \"dayNumber\" AS v" + fromClause(scope))) {
+                              days.push_back(row.get<std::int64_t>("v"));
+                          }
+                          return days;
+                      })
         .value_or(std::vector<std::int64_t>{});
 }
 
-std::vector<std::int64_t> allDailyDaysDescending(const platform::AppDatabase& database, std::string_view query) {
+std::vector<std::int64_t> allDailyDaysDescending(const platform::AppDatabase& database,
+                                                 std::string_view query) {
     std::vector<std::int64_t> days = distinctDays(database, query, dailyWon);
     const std::vector<std::int64_t> old = distinctDays(database, query, oldDays);
     days.insert(days.end(), old.begin(), old.end());
@@ -225,8 +234,9 @@ std::optional<std::vector<std::int64_t>> customWinDaysDescending(KlondikeGameMod
                                                                  std::string_view query) {
     const auto stamps = readFigure(database, query, [&](host::Database& db) {
         std::vector<std::string> values;
-        for (const host::Row& row : db.fetchAll("SELECT \"updatedAt\" AS v" + fromClause(customWon) + " ORDER BY \"updatedAt\" DESC",
-                                                {storedValue(gameMode)})) {
+        for (const host::Row& row :
+             db.fetchAll("SELECT \"updatedAt\" AS v" + fromClause(customWon) + " ORDER BY \"updatedAt\" DESC",
+                         {storedValue(gameMode)})) {
             values.push_back(row.get<std::string>("v"));
         }
         return values;
@@ -262,15 +272,15 @@ void KlondikeDatabaseStatistics::registerMigrations(host::DatabaseMigrator& migr
     registerMigrations(migrator, KlondikePersonalBestStore(platform::GamePersistance::cloudKeyValueStore()));
 }
 
-void KlondikeDatabaseStatistics::registerMigrations(host::DatabaseMigrator& migrator, KlondikePersonalBestStore record) {
-    migrator.registerMigration("Create Daily Klondike Matches", [](host::Database& db) { db.execute(createDailyTable()); });
+void KlondikeDatabaseStatistics::registerMigrations(host::DatabaseMigrator& migrator,
+                                                    KlondikePersonalBestStore record) {
+    migrator.registerMigration("Create Daily Klondike Matches",
+                               [](host::Database& db) { db.execute(createDailyTable()); });
     migrator.registerMigration("Create Custom Klondike Matches",
                                [](host::Database& db) { db.execute(createCustomTable()); });
-    migrator.registerMigration("Create Old Daily Match Klondike Table",
-                               [](host::Database& db) {
-                                   db.execute(sql::createTable("klondikeOldDailyMatches",
-                                                               {sql::idKey(), sql::integer("dayNumber")}));
-                               });
+    migrator.registerMigration("Create Old Daily Match Klondike Table", [](host::Database& db) {
+        db.execute(sql::createTable("klondikeOldDailyMatches", {sql::idKey(), sql::integer("dayNumber")}));
+    });
     migrator.registerMigration("Migrate Old Daily Data", [record](host::Database& db) {
         if (const auto days = record.completedDailyChallenges()) {
             importDays(db, *days);
@@ -294,14 +304,15 @@ std::int64_t KlondikeDatabaseStatistics::importOldDailyResults(const KlondikePer
 }
 
 void KlondikeDatabaseStatistics::upsert(host::Database& db, const DatabaseCustomMatch& row) {
-    db.fetchAll(upsertCustom, {row.id, row.seed, sqlDate(row.createdAt), sqlDate(row.updatedAt), row.duration,
-                               row.completed, row.difficulty, row.gameMode, row.moves, row.deckFlips,
-                               row.numberOfUndos});
+    db.fetchAll(upsertCustom,
+                {row.id, row.seed, sqlDate(row.createdAt), sqlDate(row.updatedAt), row.duration,
+                 row.completed, row.difficulty, row.gameMode, row.moves, row.deckFlips, row.numberOfUndos});
 }
 
 void KlondikeDatabaseStatistics::upsert(host::Database& db, const DatabaseDailyMatch& row) {
-    db.fetchAll(upsertDaily, {row.id, sqlDate(row.createdAt), sqlDate(row.updatedAt), row.dayNumber, row.duration,
-                              row.completed, row.score, row.moves, row.deckFlips, row.numberOfUndos});
+    db.fetchAll(upsertDaily,
+                {row.id, sqlDate(row.createdAt), sqlDate(row.updatedAt), row.dayNumber, row.duration,
+                 row.completed, row.score, row.moves, row.deckFlips, row.numberOfUndos});
 }
 
 namespace {
@@ -378,10 +389,12 @@ void KlondikeDatabaseStatistics::updateCustom(const KlondikeCreateSessionMessage
 
 void KlondikeDatabaseStatistics::updateDailyMatch(const KlondikeCreateSessionMessageData& creationData,
                                                   const KlondikeGameConfiguration& config,
-                                                  const platform::AppDatabase& database, Clock::time_point now) {
+                                                  const platform::AppDatabase& database,
+                                                  Clock::time_point now) {
     const std::int64_t* dayNumber = config.initialDifficulty.dayNumber();
     if (!dayNumber) {
-        platform::fatalError("failed to load daynumber from config, difficulity not set to daily something is wrong");
+        platform::fatalError(
+            "failed to load daynumber from config, difficulity not set to daily something is wrong");
     }
     auto row = runningRow<DatabaseDailyMatch>("daily_", creationData, database, now);
     if (!row) {
@@ -394,13 +407,16 @@ void KlondikeDatabaseStatistics::updateDailyMatch(const KlondikeCreateSessionMes
 
 // ---- custom queries ----
 
-std::optional<std::int64_t> KlondikeDatabaseStatistics::customGamesWon(KlondikeGameMode g, const platform::AppDatabase& d) {
+std::optional<std::int64_t> KlondikeDatabaseStatistics::customGamesWon(KlondikeGameMode g,
+                                                                       const platform::AppDatabase& d) {
     return count(d, __func__, customWon, {storedValue(g)});
 }
-std::optional<std::int64_t> KlondikeDatabaseStatistics::customGamesPlayed(KlondikeGameMode g, const platform::AppDatabase& d) {
+std::optional<std::int64_t> KlondikeDatabaseStatistics::customGamesPlayed(KlondikeGameMode g,
+                                                                          const platform::AppDatabase& d) {
     return count(d, __func__, customPlayed, {storedValue(g)});
 }
-std::optional<float> KlondikeDatabaseStatistics::customWinPercentage(KlondikeGameMode g, const platform::AppDatabase& d) {
+std::optional<float> KlondikeDatabaseStatistics::customWinPercentage(KlondikeGameMode g,
+                                                                     const platform::AppDatabase& d) {
     const auto won = customGamesWon(g, d);
     const auto played = customGamesPlayed(g, d);
     if (!won || !played || *played < 1) {
@@ -408,40 +424,52 @@ std::optional<float> KlondikeDatabaseStatistics::customWinPercentage(KlondikeGam
     }
     return static_cast<float>(*won) / static_cast<float>(*played);
 }
-std::optional<std::int64_t> KlondikeDatabaseStatistics::customWinsWithoutUndo(KlondikeGameMode g, const platform::AppDatabase& d) {
+std::optional<std::int64_t>
+KlondikeDatabaseStatistics::customWinsWithoutUndo(KlondikeGameMode g, const platform::AppDatabase& d) {
     return zeroCount(d, __func__, customWon, {storedValue(g)});
 }
-std::optional<std::int64_t> KlondikeDatabaseStatistics::customFewestMoves(KlondikeGameMode g, const platform::AppDatabase& d) {
+std::optional<std::int64_t> KlondikeDatabaseStatistics::customFewestMoves(KlondikeGameMode g,
+                                                                          const platform::AppDatabase& d) {
     return extreme<std::int64_t>(d, __func__, customWon, {storedValue(g)}, "moves", true);
 }
-std::optional<std::int64_t> KlondikeDatabaseStatistics::customMostMoves(KlondikeGameMode g, const platform::AppDatabase& d) {
+std::optional<std::int64_t> KlondikeDatabaseStatistics::customMostMoves(KlondikeGameMode g,
+                                                                        const platform::AppDatabase& d) {
     return extreme<std::int64_t>(d, __func__, customWon, {storedValue(g)}, "moves", false);
 }
-std::optional<std::int64_t> KlondikeDatabaseStatistics::customTotalMoves(KlondikeGameMode g, const platform::AppDatabase& d) {
+std::optional<std::int64_t> KlondikeDatabaseStatistics::customTotalMoves(KlondikeGameMode g,
+                                                                         const platform::AppDatabase& d) {
     return total(d, __func__, customWon, {storedValue(g)}, "moves");
 }
-std::optional<float> KlondikeDatabaseStatistics::customAverageMoves(KlondikeGameMode g, const platform::AppDatabase& d) {
+std::optional<float> KlondikeDatabaseStatistics::customAverageMoves(KlondikeGameMode g,
+                                                                    const platform::AppDatabase& d) {
     return mean(d, __func__, customWon, {storedValue(g)}, "moves");
 }
-std::optional<double> KlondikeDatabaseStatistics::customShortestTime(KlondikeGameMode g, const platform::AppDatabase& d) {
+std::optional<double> KlondikeDatabaseStatistics::customShortestTime(KlondikeGameMode g,
+                                                                     const platform::AppDatabase& d) {
     return extreme<double>(d, __func__, customWon, {storedValue(g)}, "duration", true);
 }
-std::optional<double> KlondikeDatabaseStatistics::customLongestTime(KlondikeGameMode g, const platform::AppDatabase& d) {
+std::optional<double> KlondikeDatabaseStatistics::customLongestTime(KlondikeGameMode g,
+                                                                    const platform::AppDatabase& d) {
     return extreme<double>(d, __func__, customWon, {storedValue(g)}, "duration", false);
 }
-std::optional<double> KlondikeDatabaseStatistics::customAverageTime(KlondikeGameMode g, const platform::AppDatabase& d) {
+std::optional<double> KlondikeDatabaseStatistics::customAverageTime(KlondikeGameMode g,
+                                                                    const platform::AppDatabase& d) {
     return meanDuration(d, __func__, customWon, {storedValue(g)});
 }
-std::optional<std::int64_t> KlondikeDatabaseStatistics::customFewestDeckFlips(KlondikeGameMode g, const platform::AppDatabase& d) {
+std::optional<std::int64_t>
+KlondikeDatabaseStatistics::customFewestDeckFlips(KlondikeGameMode g, const platform::AppDatabase& d) {
     return extreme<std::int64_t>(d, __func__, customWon, {storedValue(g)}, "deckFlips", true);
 }
-std::optional<std::int64_t> KlondikeDatabaseStatistics::customMostDeckFlips(KlondikeGameMode g, const platform::AppDatabase& d) {
+std::optional<std::int64_t> KlondikeDatabaseStatistics::customMostDeckFlips(KlondikeGameMode g,
+                                                                            const platform::AppDatabase& d) {
     return extreme<std::int64_t>(d, __func__, customWon, {storedValue(g)}, "deckFlips", false);
 }
-std::optional<std::int64_t> KlondikeDatabaseStatistics::customTotalDeckFlips(KlondikeGameMode g, const platform::AppDatabase& d) {
+std::optional<std::int64_t> KlondikeDatabaseStatistics::customTotalDeckFlips(KlondikeGameMode g,
+                                                                             const platform::AppDatabase& d) {
     return total(d, __func__, customWon, {storedValue(g)}, "deckFlips");
 }
-std::optional<float> KlondikeDatabaseStatistics::customAverageDeckFlips(KlondikeGameMode g, const platform::AppDatabase& d) {
+std::optional<float> KlondikeDatabaseStatistics::customAverageDeckFlips(KlondikeGameMode g,
+                                                                        const platform::AppDatabase& d) {
     return mean(d, __func__, customWon, {storedValue(g)}, "deckFlips");
 }
 std::optional<std::int64_t> KlondikeDatabaseStatistics::customCurrentStreak(KlondikeGameMode g,
@@ -453,7 +481,8 @@ std::optional<std::int64_t> KlondikeDatabaseStatistics::customCurrentStreak(Klon
     }
     return currentStreak(*days, platform::DailyPeriods::dayNumber(now));
 }
-std::optional<std::int64_t> KlondikeDatabaseStatistics::customBestStreak(KlondikeGameMode g, const platform::AppDatabase& d) {
+std::optional<std::int64_t> KlondikeDatabaseStatistics::customBestStreak(KlondikeGameMode g,
+                                                                         const platform::AppDatabase& d) {
     const auto days = customWinDaysDescending(g, d, __func__);
     if (!days) {
         return std::nullopt;
@@ -533,13 +562,16 @@ bool KlondikeDatabaseStatistics::hasCompletedDaily(host::Date date, const platfo
                 return platform::AppDatabase::countRows(db, "klondikeDailyMatches",
                                                         R"("dayNumber" = ? AND "completed" = 1)", {day}) > 0;
             },
-            [&](const std::exception&) { logGame("failed to get daily klondike status for " + std::to_string(day)); })
+            [&](const std::exception&) {
+                logGame("failed to get daily klondike status for " + std::to_string(day));
+            })
         .value_or(false);
 }
 
 // ---- streaks ----
 
-std::int64_t KlondikeDatabaseStatistics::currentStreak(const std::vector<std::int64_t>& days, std::int64_t today) {
+std::int64_t KlondikeDatabaseStatistics::currentStreak(const std::vector<std::int64_t>& days,
+                                                       std::int64_t today) {
     if (days.empty() || (days.front() != today && days.front() != today - 1)) {
         return 0;
     }
@@ -559,7 +591,8 @@ std::int64_t KlondikeDatabaseStatistics::currentStreak(const std::vector<std::in
     return streak;
 }
 
-std::int64_t KlondikeDatabaseStatistics::bestStreak(const std::vector<std::int64_t>& days, bool repeatsBreakRun) {
+std::int64_t KlondikeDatabaseStatistics::bestStreak(const std::vector<std::int64_t>& days,
+                                                    bool repeatsBreakRun) {
     if (days.empty()) {
         return 0;
     }

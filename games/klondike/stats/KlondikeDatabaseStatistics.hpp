@@ -42,9 +42,9 @@ struct KlondikeDatabaseStatistics {
     // The save queue's entry: the daily row for a daily difficulty, the custom row otherwise.
     // Seats play no part.
     template <typename SeatType>
-    static host::Task<void> updateStatistics(KlondikeCreateSessionMessageData creationData,
-                                             KlondikeGameConfiguration config, std::vector<SeatType> playerSlots,
-                                             platform::AppDatabase database) {
+    static host::Task<void>
+    updateStatistics(KlondikeCreateSessionMessageData creationData, KlondikeGameConfiguration config,
+                     std::vector<SeatType> playerSlots, platform::AppDatabase database) {
         (void)playerSlots;
         if (config.initialDifficulty.dayNumber()) {
             updateDailyMatch(creationData, config, database);
@@ -61,26 +61,41 @@ struct KlondikeDatabaseStatistics {
                              Clock::time_point now = Clock::now());
     // Requires a daily difficulty (a programming error otherwise).
     static void updateDailyMatch(const KlondikeCreateSessionMessageData& creationData,
-                                 const KlondikeGameConfiguration& config, const platform::AppDatabase& database,
-                                 Clock::time_point now = Clock::now());
+                                 const KlondikeGameConfiguration& config,
+                                 const platform::AppDatabase& database, Clock::time_point now = Clock::now());
 
     // Custom figures over the matches of one draw mode; extremes, totals and means over the won
     // ones only. Nothing without a database or when the read fails.
-    static std::optional<std::int64_t> customGamesWon(KlondikeGameMode gameMode, const platform::AppDatabase& database);
-    static std::optional<std::int64_t> customGamesPlayed(KlondikeGameMode gameMode, const platform::AppDatabase& database);
-    static std::optional<float> customWinPercentage(KlondikeGameMode gameMode, const platform::AppDatabase& database);
-    static std::optional<std::int64_t> customWinsWithoutUndo(KlondikeGameMode gameMode, const platform::AppDatabase& database);
-    static std::optional<std::int64_t> customFewestMoves(KlondikeGameMode gameMode, const platform::AppDatabase& database);
-    static std::optional<std::int64_t> customMostMoves(KlondikeGameMode gameMode, const platform::AppDatabase& database);
-    static std::optional<std::int64_t> customTotalMoves(KlondikeGameMode gameMode, const platform::AppDatabase& database);
-    static std::optional<float> customAverageMoves(KlondikeGameMode gameMode, const platform::AppDatabase& database);
-    static std::optional<double> customShortestTime(KlondikeGameMode gameMode, const platform::AppDatabase& database);
-    static std::optional<double> customLongestTime(KlondikeGameMode gameMode, const platform::AppDatabase& database);
-    static std::optional<double> customAverageTime(KlondikeGameMode gameMode, const platform::AppDatabase& database);
-    static std::optional<std::int64_t> customFewestDeckFlips(KlondikeGameMode gameMode, const platform::AppDatabase& database);
-    static std::optional<std::int64_t> customMostDeckFlips(KlondikeGameMode gameMode, const platform::AppDatabase& database);
-    static std::optional<std::int64_t> customTotalDeckFlips(KlondikeGameMode gameMode, const platform::AppDatabase& database);
-    static std::optional<float> customAverageDeckFlips(KlondikeGameMode gameMode, const platform::AppDatabase& database);
+    static std::optional<std::int64_t> customGamesWon(KlondikeGameMode gameMode,
+                                                      const platform::AppDatabase& database);
+    static std::optional<std::int64_t> customGamesPlayed(KlondikeGameMode gameMode,
+                                                         const platform::AppDatabase& database);
+    static std::optional<float> customWinPercentage(KlondikeGameMode gameMode,
+                                                    const platform::AppDatabase& database);
+    static std::optional<std::int64_t> customWinsWithoutUndo(KlondikeGameMode gameMode,
+                                                             const platform::AppDatabase& database);
+    static std::optional<std::int64_t> customFewestMoves(KlondikeGameMode gameMode,
+                                                         const platform::AppDatabase& database);
+    static std::optional<std::int64_t> customMostMoves(KlondikeGameMode gameMode,
+                                                       const platform::AppDatabase& database);
+    static std::optional<std::int64_t> customTotalMoves(KlondikeGameMode gameMode,
+                                                        const platform::AppDatabase& database);
+    static std::optional<float> customAverageMoves(KlondikeGameMode gameMode,
+                                                   const platform::AppDatabase& database);
+    static std::optional<double> customShortestTime(KlondikeGameMode gameMode,
+                                                    const platform::AppDatabase& database);
+    static std::optional<double> customLongestTime(KlondikeGameMode gameMode,
+                                                   const platform::AppDatabase& database);
+    static std::optional<double> customAverageTime(KlondikeGameMode gameMode,
+                                                   const platform::AppDatabase& database);
+    static std::optional<std::int64_t> customFewestDeckFlips(KlondikeGameMode gameMode,
+                                                             const platform::AppDatabase& database);
+    static std::optional<std::int64_t> customMostDeckFlips(KlondikeGameMode gameMode,
+                                                           const platform::AppDatabase& database);
+    static std::optional<std::int64_t> customTotalDeckFlips(KlondikeGameMode gameMode,
+                                                            const platform::AppDatabase& database);
+    static std::optional<float> customAverageDeckFlips(KlondikeGameMode gameMode,
+                                                       const platform::AppDatabase& database);
     // Streaks of the days on which won matches were won (their last store); 0 without wins.
     static std::optional<std::int64_t> customCurrentStreak(KlondikeGameMode gameMode,
                                                            const platform::AppDatabase& database,
@@ -108,15 +123,18 @@ struct KlondikeDatabaseStatistics {
     static std::optional<std::int64_t> dailyMostDeckFlips(const platform::AppDatabase& database);
     static std::optional<std::int64_t> dailyTotalDeckFlips(const platform::AppDatabase& database);
     static std::optional<float> dailyAverageDeckFlips(const platform::AppDatabase& database);
-    static std::int64_t dailyCurrentStreak(const platform::AppDatabase& database, host::Date now = host::Date::now());
+    static std::int64_t dailyCurrentStreak(const platform::AppDatabase& database,
+                                           host::Date now = host::Date::now());
     static std::int64_t dailyMaxStreak(const platform::AppDatabase& database);
 
     // Whether a daily match of the date's day was won (old days are not consulted).
     static bool hasCompletedDaily(host::Date date, const platform::AppDatabase& database);
 
     // Debug: one won row per date with random figures.
-    static void createMockDailyMatches(const std::vector<host::Date>& dates, const platform::AppDatabase& database);
-    static void createMockCustomMatches(const std::vector<host::Date>& dates, const platform::AppDatabase& database);
+    static void createMockDailyMatches(const std::vector<host::Date>& dates,
+                                       const platform::AppDatabase& database);
+    static void createMockCustomMatches(const std::vector<host::Date>& dates,
+                                        const platform::AppDatabase& database);
 
     // Streaks over day numbers in descending order (exposed for tests).
     static std::int64_t currentStreak(const std::vector<std::int64_t>& daysDescending, std::int64_t today);

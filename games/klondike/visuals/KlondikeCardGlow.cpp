@@ -47,16 +47,17 @@ std::vector<host::Entity*> modelsOf(host::Entity& card) {
     return models;
 }
 
-platform::MetaRigPtr glowRamp(const std::vector<std::shared_ptr<host::Entity>>& cards, double seconds, bool rising) {
+platform::MetaRigPtr glowRamp(const std::vector<std::shared_ptr<host::Entity>>& cards, double seconds,
+                              bool rising) {
     const auto easing = rising ? platform::EasingMode::easeIn(platform::EasingType::cubic{})
                                : platform::EasingMode::easeOut(platform::EasingType::cubic{});
-    return std::make_shared<platform::LinearValue<double>>(seconds, 0.0, 1.0, platform::Easer{easing},
-                                                           [cards, rising](double v) {
-                                                               const float strength = static_cast<float>(rising ? v : 1.0 - v);
-                                                               for (const auto& card : cards) {
-                                                                   setRefusalGlow(*card, strength);
-                                                               }
-                                                           });
+    return std::make_shared<platform::LinearValue<double>>(
+        seconds, 0.0, 1.0, platform::Easer{easing}, [cards, rising](double v) {
+            const float strength = static_cast<float>(rising ? v : 1.0 - v);
+            for (const auto& card : cards) {
+                setRefusalGlow(*card, strength);
+            }
+        });
 }
 
 } // namespace
@@ -106,7 +107,8 @@ float refusalGlowOf(host::Entity& card) {
 }
 
 platform::MetaRigPtr refusalGlowPulse(const std::vector<std::shared_ptr<host::Entity>>& cards) {
-    return platform::metaInSequence({glowRamp(cards, 0.1, true), platform::metaDelay(0.05), glowRamp(cards, 0.3, false)});
+    return platform::metaInSequence(
+        {glowRamp(cards, 0.1, true), platform::metaDelay(0.05), glowRamp(cards, 0.3, false)});
 }
 
 } // namespace klondike

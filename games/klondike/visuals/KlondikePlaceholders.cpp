@@ -34,11 +34,12 @@ KlondikePlaceholders::KlondikePlaceholders(KlondikeGameMode gameMode) : gameMode
     positions_[caseIndex(KlondikePile::stock)] = {left + 8.0f * pitch, 0.001f, upperRow};
     positions_[caseIndex(KlondikePile::waste)] = {left + 7.0f * pitch, 0.001f, upperRow};
     for (std::size_t k = 0; k < KlondikePiles::foundationPiles.size(); ++k) {
-        positions_[caseIndex(KlondikePiles::foundationPiles[k])] = {left + static_cast<float>(k + 2) * pitch, 0.001f,
-                                                                    upperRow};
+        positions_[caseIndex(KlondikePiles::foundationPiles[k])] = {left + static_cast<float>(k + 2) * pitch,
+                                                                    0.001f, upperRow};
     }
     for (std::size_t k = 0; k < KlondikePiles::tableauPiles.size(); ++k) {
-        positions_[caseIndex(KlondikePiles::tableauPiles[k])] = {left + static_cast<float>(k + 2) * pitch, 0.001f, 0.1f};
+        positions_[caseIndex(KlondikePiles::tableauPiles[k])] = {left + static_cast<float>(k + 2) * pitch,
+                                                                 0.001f, 0.1f};
     }
     platform::KlondikeSeededRandomNumberGenerator generator(1234);
     for (auto& offset : jitterOffsets_) {
@@ -72,8 +73,8 @@ std::vector<glm::vec3> KlondikePlaceholders::tableauFan(KlondikePile pile,
     float along = 0.0f;
     for (std::size_t k = 0; k < gaps.size(); ++k) {
         const glm::vec3 jitter = jitterOffsets_[std::min(k, jitterOffsets_.size() - 1)];
-        fan.push_back(position(pile) + tableauLift + glm::vec3(jitter.x, jitter.y + T * static_cast<float>(k),
-                                                               jitter.z + along));
+        fan.push_back(position(pile) + tableauLift +
+                      glm::vec3(jitter.x, jitter.y + T * static_cast<float>(k), jitter.z + along));
         along += scale * gaps[k];
     }
     return fan;
@@ -116,15 +117,17 @@ glm::quat KlondikePlaceholders::cardOrientation(KlondikePile pile, std::size_t i
     return jitterOrientations_[std::min(index, jitterOrientations_.size() - 1)];
 }
 
-cards::CardTransform KlondikePlaceholders::restingTransform(const KlondikeCodableCard& card,
-                                                            const std::vector<KlondikeCodableCard>& table) const {
+cards::CardTransform
+KlondikePlaceholders::restingTransform(const KlondikeCodableCard& card,
+                                       const std::vector<KlondikeCodableCard>& table) const {
     const std::size_t index = cards::indexInPile(table, card);
     return {cardPosition(card.pile, index, table),
             cardOrientation(card.pile, index) * cards::lyingOrientation(card.face, 0.0f)};
 }
 
-std::optional<KlondikePile> KlondikePlaceholders::bestDropPile(glm::vec3 point, const std::vector<KlondikePile>& piles,
-                                                               const std::vector<KlondikeCodableCard>& table) const {
+std::optional<KlondikePile>
+KlondikePlaceholders::bestDropPile(glm::vec3 point, const std::vector<KlondikePile>& piles,
+                                   const std::vector<KlondikeCodableCard>& table) const {
     std::optional<KlondikePile> best;
     float bestArea = 0.0f;
     for (const KlondikePile pile : piles) {

@@ -27,10 +27,12 @@ public:
     glm::vec3 position(KlondikePile pile) const;
     // Where the card at `index` of the pile lies (index = the pile's size: the next free slot),
     // given the whole table; its turn about the vertical is in `cardOrientation`.
-    glm::vec3 cardPosition(KlondikePile pile, std::size_t index, const std::vector<KlondikeCodableCard>& table) const;
+    glm::vec3 cardPosition(KlondikePile pile, std::size_t index,
+                           const std::vector<KlondikeCodableCard>& table) const;
     glm::quat cardOrientation(KlondikePile pile, std::size_t index) const;
     // Position and orientation of a card at rest showing its face or its back.
-    cards::CardTransform restingTransform(const KlondikeCodableCard& card, const std::vector<KlondikeCodableCard>& table) const;
+    cards::CardTransform restingTransform(const KlondikeCodableCard& card,
+                                          const std::vector<KlondikeCodableCard>& table) const;
 
     // The pile under a held card at `point`: the one of `piles` whose card-sized footprint at its
     // next free slot overlaps a card-sized footprint at the point most (the earlier on a tie);

@@ -49,9 +49,13 @@ KlondikeScorePlate::KlondikeScorePlate(Style style, KlondikeScoringSystem scorin
     show({});
 }
 
-std::string KlondikeScorePlate::scoreText(std::int64_t points) { return localized("Klondike.InGame.Score", grouped(points)); }
+std::string KlondikeScorePlate::scoreText(std::int64_t points) {
+    return localized("Klondike.InGame.Score", grouped(points));
+}
 
-std::string KlondikeScorePlate::movesText(std::int64_t moves) { return localized("Klondike.InGame.Moves", grouped(moves)); }
+std::string KlondikeScorePlate::movesText(std::int64_t moves) {
+    return localized("Klondike.InGame.Moves", grouped(moves));
+}
 
 std::string KlondikeScorePlate::timeText(std::int64_t seconds) {
     char clock[32];

@@ -25,7 +25,8 @@ platform::InputHoverResult KlondikeTableInput::hoverResult(const platform::Entit
         return platform::InputHoverResult::pass();
     }
     const auto grab = listener->liftableGrab(*card);
-    return grab.empty() ? platform::InputHoverResult::pass() : platform::InputHoverResult::hover(table->entitiesOf(grab));
+    return grab.empty() ? platform::InputHoverResult::pass()
+                        : platform::InputHoverResult::hover(table->entitiesOf(grab));
 }
 
 platform::InputPressUpResult KlondikeTableInput::pressUpResult(const platform::EntityPtr& entity) {
@@ -56,7 +57,8 @@ platform::CardInputPickupResult KlondikeTableInput::pickupResult(const platform:
     if (grab.empty() || !onTable || onTable->pile == KlondikePile::stock) {
         return platform::CardInputPickupResult::pass();
     }
-    return platform::CardInputPickupResult::pickup(table->entitiesOf(grab), table->tableRoot_->position(nullptr).y);
+    return platform::CardInputPickupResult::pickup(table->entitiesOf(grab),
+                                                   table->tableRoot_->position(nullptr).y);
 }
 
 void KlondikeTableInput::grow(const platform::EntityList& entities, bool grown) {
@@ -103,7 +105,8 @@ void KlondikeTableInput::pickupStarted(const std::shared_ptr<platform::CardPicku
     table->showDropSpots(listener->dropTargets(grab));
 }
 
-void KlondikeTableInput::released(const std::shared_ptr<platform::CardPickupSession>& session, bool overTable) {
+void KlondikeTableInput::released(const std::shared_ptr<platform::CardPickupSession>& session,
+                                  bool overTable) {
     auto table = table_.lock();
     auto listener = table ? table->listener_.lock() : nullptr;
     if (!listener) {

@@ -32,14 +32,14 @@ constexpr float placeGrowth = 1.05f;
 
 } // namespace
 
-KlondikeTablePresentation::KlondikeTablePresentation(std::shared_ptr<host::Entity> gameRoot, KlondikeGameMode gameMode,
+KlondikeTablePresentation::KlondikeTablePresentation(std::shared_ptr<host::Entity> gameRoot,
+                                                     KlondikeGameMode gameMode,
                                                      KlondikeTableServices services)
     : gameRoot_(std::move(gameRoot)), placeholders_(gameMode), services_(std::move(services)) {}
 
-std::shared_ptr<KlondikeTablePresentation> KlondikeTablePresentation::make(const KlondikeAssetManifest& assets,
-                                                                           std::shared_ptr<host::Entity> gameRoot,
-                                                                           KlondikeGameMode gameMode,
-                                                                           KlondikeTableServices services) {
+std::shared_ptr<KlondikeTablePresentation>
+KlondikeTablePresentation::make(const KlondikeAssetManifest& assets, std::shared_ptr<host::Entity> gameRoot,
+                                KlondikeGameMode gameMode, KlondikeTableServices services) {
     std::shared_ptr<KlondikeTablePresentation> table(
         new KlondikeTablePresentation(std::move(gameRoot), gameMode, std::move(services)));
     table->build(assets);
@@ -47,7 +47,7 @@ std::shared_ptr<KlondikeTablePresentation> KlondikeTablePresentation::make(const
 }
 
 void KlondikeTablePresentation::build(const KlondikeAssetManifest& assets) {
-    sounds_ = {assets.placeSound,  assets.flipSound,         assets.dealSound,        assets.pickupSound,
+    sounds_ = {assets.placeSound,        assets.flipSound,        assets.dealSound, assets.pickupSound,
                assets.shuffleStartSound, assets.shuffleStopSound, assets.hoverSound};
     arranger_.emplace(assets);
     tableRoot_ = host::Entity::make("Klondike Table");
@@ -69,7 +69,8 @@ void KlondikeTablePresentation::build(const KlondikeAssetManifest& assets) {
         if (pile != KlondikePile::stock) {
             auto spot = std::make_unique<cards::PileDropSpot>(
                 description(pile), assets.dropSpot.entity ? assets.dropSpot.entity->clone(true) : nullptr,
-                assets.hoverDropSpot.entity ? assets.hoverDropSpot.entity->clone(true) : nullptr, assets.hoverSound);
+                assets.hoverDropSpot.entity ? assets.hoverDropSpot.entity->clone(true) : nullptr,
+                assets.hoverSound);
             spot->entity()->setName("Klondike Drop Spot " + description(pile));
             spot->setVisible(false);
             tableRoot_->addChild(spot->entity());
@@ -93,17 +94,17 @@ void KlondikeTablePresentation::build(const KlondikeAssetManifest& assets) {
                              cards::lyingOrientation(cards::Face::down, 0.0f)});
     }
     if (services_.pickupSynchronizer) {
-        relay_ = cards::CardPickupRelay::make(
-            services_.pickupSynchronizer, cards_, true,
-            cards::CardPickupRelay::Handlers::forwardingTo(weak_from_this(), &KlondikeTablePresentation::heldElsewhere,
-                                                           &KlondikeTablePresentation::sentHome));
+        relay_ = cards::CardPickupRelay::make(services_.pickupSynchronizer, cards_, true,
+                                              cards::CardPickupRelay::Handlers::forwardingTo(
+                                                  weak_from_this(), &KlondikeTablePresentation::heldElsewhere,
+                                                  &KlondikeTablePresentation::sentHome));
     }
 
     // The score plate left of the foundations, where two columns are free; the undo plate
     // between the foundations and the waste.
     const glm::vec3 foundation = placeholders_.position(KlondikePile::foundationClubs);
-    scorePlate_ = std::make_unique<KlondikeScorePlate>(KlondikeScorePlate::Style::onlyScore, assets.configuration.scoring,
-                                                       placeholders_);
+    scorePlate_ = std::make_unique<KlondikeScorePlate>(KlondikeScorePlate::Style::onlyScore,
+                                                       assets.configuration.scoring, placeholders_);
     tableRoot_->addChild(scorePlate_->entity());
     resultPlate_ = std::make_unique<cards::CardTableLabel>("Klondike Result Plate", 2.2f * W, 0.5f * L);
     resultPlate_->entity()->setPosition({foundation.x - 1.8f * W, 0.0012f, foundation.z});
@@ -113,7 +114,8 @@ void KlondikeTablePresentation::build(const KlondikeAssetManifest& assets) {
     const glm::vec3 undoSize{undo.width, 0.002f, undo.depth};
     undoPlate_ = std::make_unique<cards::CardTableLabel>("Klondike Undo", undoSize.x, undoSize.z);
     undoPlate_->entity()->setPosition(undo.centre);
-    undoPlate_->entity()->set(host::CollisionComponent{{host::ShapeResource::generateBox(undoSize)}, {}, false});
+    undoPlate_->entity()->set(
+        host::CollisionComponent{{host::ShapeResource::generateBox(undoSize)}, {}, false});
     undoPlate_->setText("\u21B6 " + platform::QFString::localized("Menu.Undo").description());
     undoPlate_->entity()->setEnabled(static_cast<bool>(services_.undo));
     tableRoot_->addChild(undoPlate_->entity());
@@ -249,22 +251,26 @@ void KlondikeTablePresentation::updateDropSpotHighlights() {
     }
 }
 
-void KlondikeTablePresentation::pointAtPlaces(const std::vector<std::shared_ptr<host::Entity>>& entities, bool pointed) {
+void KlondikeTablePresentation::pointAtPlaces(const std::vector<std::shared_ptr<host::Entity>>& entities,
+                                              bool pointed) {
     for (const auto& entity : entities) {
         if (pointed) {
             pointedPlaces_.push_back(entity);
-        } else if (const auto at = std::find(pointedPlaces_.begin(), pointedPlaces_.end(), entity); at != pointedPlaces_.end()) {
+        } else if (const auto at = std::find(pointedPlaces_.begin(), pointedPlaces_.end(), entity);
+                   at != pointedPlaces_.end()) {
             pointedPlaces_.erase(at);
         }
     }
     updateDropSpotHighlights();
 }
 
-void KlondikeTablePresentation::pointAtCards(const std::vector<std::shared_ptr<host::Entity>>& entities, bool pointed) {
+void KlondikeTablePresentation::pointAtCards(const std::vector<std::shared_ptr<host::Entity>>& entities,
+                                             bool pointed) {
     for (const auto& entity : entities) {
         if (pointed) {
             pointedCards_.push_back(entity);
-        } else if (const auto at = std::find(pointedCards_.begin(), pointedCards_.end(), entity); at != pointedCards_.end()) {
+        } else if (const auto at = std::find(pointedCards_.begin(), pointedCards_.end(), entity);
+                   at != pointedCards_.end()) {
             pointedCards_.erase(at);
         }
     }
@@ -394,9 +400,12 @@ void KlondikeTablePresentation::listen(bool on) {
 
 // MARK: - Score, camera, frames
 
-void KlondikeTablePresentation::setScore(const KlondikeScoreValues& score) { scorePlate_->show(score); }
+void KlondikeTablePresentation::setScore(const KlondikeScoreValues& score) {
+    scorePlate_->show(score);
+}
 
-void KlondikeTablePresentation::showResult(const KlondikeStatistics& statistics, std::optional<std::int64_t> points) {
+void KlondikeTablePresentation::showResult(const KlondikeStatistics& statistics,
+                                           std::optional<std::int64_t> points) {
     std::string detail = KlondikeScorePlate::movesText(statistics.numberOfMoves) + "   " +
                          KlondikeScorePlate::timeText(static_cast<std::int64_t>(statistics.durationTime));
     if (points) {
@@ -428,8 +437,8 @@ void KlondikeTablePresentation::updatePointOfInterest() {
         tableOffset + glm::vec3(0.0f, 0.0f, -0.12f),
     };
     services_.pointOfInterest->setPointOfInterest(runner::PointOfInterest(
-        std::move(points), runner::PointOfInterest::Priority::game, glm::normalize(glm::vec3(0.0f, 1.0f, 0.25f)),
-        0.0f, runner::PointOfInterest::Perspective::normal,
+        std::move(points), runner::PointOfInterest::Priority::game,
+        glm::normalize(glm::vec3(0.0f, 1.0f, 0.25f)), 0.0f, runner::PointOfInterest::Perspective::normal,
         runner::PointOfInterest::Focus::point({0.0f, 0.0f, 0.02f})));
 }
 

@@ -64,13 +64,17 @@ class KlondikeTablePresentation final : public KlondikeTable,
 public:
     static std::shared_ptr<KlondikeTablePresentation> make(const KlondikeAssetManifest& assets,
                                                            std::shared_ptr<host::Entity> gameRoot,
-                                                           KlondikeGameMode gameMode, KlondikeTableServices services = {});
+                                                           KlondikeGameMode gameMode,
+                                                           KlondikeTableServices services = {});
 
-    void setCardListener(std::weak_ptr<KlondikeCardListener> listener) override { listener_ = std::move(listener); }
+    void setCardListener(std::weak_ptr<KlondikeCardListener> listener) override {
+        listener_ = std::move(listener);
+    }
     void showCards(const std::vector<KlondikeCodableCard>& cards) override;
     void animateStep(const KlondikeTableStep& step, platform::MetaAnimator& animator) override;
     void setInteractive(bool interactive) override;
-    void showSelection(const std::vector<cards::RankAndSuit>& grab, const std::vector<KlondikePile>& targets) override;
+    void showSelection(const std::vector<cards::RankAndSuit>& grab,
+                       const std::vector<KlondikePile>& targets) override;
     void showRefusal(const std::vector<cards::RankAndSuit>& grab, platform::MetaAnimator& animator) override;
     void showPickedUp(const std::vector<cards::RankAndSuit>& grab, bool pickedUp,
                       platform::MetaAnimator& animator) override;
@@ -100,7 +104,9 @@ public:
     // The cards at the input coordinator.
     const std::shared_ptr<KlondikeTableInput>& input() const { return input_; }
     // Whether another device's player holds the card now.
-    bool isHeldElsewhere(const cards::RankAndSuit& card) const { return relay_ && relay_->isHeldElsewhere(card); }
+    bool isHeldElsewhere(const cards::RankAndSuit& card) const {
+        return relay_ && relay_->isHeldElsewhere(card);
+    }
     // The marker on the slot a carried grab came from (letting it go there puts it back); null
     // without the manifest's model.
     const std::shared_ptr<host::Entity>& cancelSpot() const { return cancelSpot_; }
@@ -125,7 +131,8 @@ private:
     // The groups that show a stage of an action (in KlondikeTableSteps.cpp), the table before it
     // and after it given. Every card whose rest the stage changed is taken to rest there from
     // now on, so that what is queued after this starts from there.
-    platform::MetaRigList stepGroups(KlondikeTableStep::Kind kind, const std::vector<KlondikeCodableCard>& before,
+    platform::MetaRigList stepGroups(KlondikeTableStep::Kind kind,
+                                     const std::vector<KlondikeCodableCard>& before,
                                      const std::vector<KlondikeCodableCard>& after);
     // A deal: the deck gathers face down in front of the tableau, the piles are dealt from it one
     // after the other, and the rest of it goes onto the stock's place.

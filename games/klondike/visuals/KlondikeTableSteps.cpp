@@ -29,8 +29,8 @@ constexpr double turnoverStagger = 0.08;
 
 bool allOnFoundations(const std::vector<KlondikeCodableCard>& table) {
     return !table.empty() && std::all_of(table.begin(), table.end(), [](const KlondikeCodableCard& card) {
-               return isFoundation(card.pile);
-           });
+        return isFoundation(card.pile);
+    });
 }
 
 bool contains(const std::vector<cards::RankAndSuit>& cards, const cards::RankAndSuit& card) {
@@ -45,7 +45,9 @@ struct Shift {
     cards::CardTransform from, to;
 
     bool changedPile() const { return !before || before->pile != after.pile; }
-    bool turnedUp() const { return before && before->face == cards::Face::down && after.face == cards::Face::up; }
+    bool turnedUp() const {
+        return before && before->face == cards::Face::down && after.face == cards::Face::up;
+    }
 };
 
 // The cards of some shifts with their new rests, in the arranger's terms.
@@ -136,8 +138,8 @@ platform::MetaRigList movedGroups(Arranger& arranger, const std::vector<Shift>& 
     }
     platform::MetaRigList landing;
     if (!settling.empty()) {
-        landing = arranger.dropCards(settling.cards, settling.ends, settling.orientations, turnedUp, dropScale,
-                                     glm::vec3(0.0f, 0.5f * L, 0.0f));
+        landing = arranger.dropCards(settling.cards, settling.ends, settling.orientations, turnedUp,
+                                     dropScale, glm::vec3(0.0f, 0.5f * L, 0.0f));
     }
     if (!arced.empty()) {
         auto arcs = arranger.arcCards(arced.cards, arced.starts, arced.ends, arced.orientations, moveScale);
@@ -168,7 +170,8 @@ platform::MetaRigList drawnGroups(Arranger& arranger, const std::vector<Shift>& 
 // Whether an undo took back a turnover of the waste onto the stock.
 bool undoesTurnover(const std::vector<Shift>& shifts) {
     return std::any_of(shifts.begin(), shifts.end(), [](const Shift& shift) {
-        return shift.before && shift.before->pile == KlondikePile::stock && shift.after.pile == KlondikePile::waste;
+        return shift.before && shift.before->pile == KlondikePile::stock &&
+               shift.after.pile == KlondikePile::waste;
     });
 }
 
@@ -177,8 +180,8 @@ bool undoesTurnover(const std::vector<Shift>& shifts) {
 platform::MetaRigList undoneGroups(Arranger& arranger, const std::vector<Shift>& shifts) {
     Moving hidden, returned;
     for (const Shift& shift : shifts) {
-        const bool hiddenAgain =
-            !shift.changedPile() && shift.before->face == cards::Face::up && shift.after.face == cards::Face::down;
+        const bool hiddenAgain = !shift.changedPile() && shift.before->face == cards::Face::up &&
+                                 shift.after.face == cards::Face::down;
         (hiddenAgain ? hidden : returned).add(shift);
     }
     platform::MetaRigList groups;
@@ -186,8 +189,8 @@ platform::MetaRigList undoneGroups(Arranger& arranger, const std::vector<Shift>&
         groups.push_back(flipThenPlace(arranger, hidden));
     }
     if (!returned.empty()) {
-        appendTogether(groups, arranger.arcCards(returned.cards, returned.starts, returned.ends, returned.orientations,
-                                                 moveScale));
+        appendTogether(groups, arranger.arcCards(returned.cards, returned.starts, returned.ends,
+                                                 returned.orientations, moveScale));
     }
     return groups;
 }
@@ -218,7 +221,8 @@ void KlondikeTablePresentation::animateStep(const KlondikeTableStep& step, platf
     }
 }
 
-platform::MetaRigList KlondikeTablePresentation::stepGroups(Kind kind, const std::vector<KlondikeCodableCard>& before,
+platform::MetaRigList KlondikeTablePresentation::stepGroups(Kind kind,
+                                                            const std::vector<KlondikeCodableCard>& before,
                                                             const std::vector<KlondikeCodableCard>& after) {
     // Cards another device's drag moved, or this device's player let go over a pile, go on from
     // where they lie: they settle onto their pile as a drop does.
@@ -236,7 +240,8 @@ platform::MetaRigList KlondikeTablePresentation::stepGroups(Kind kind, const std
         if (rest == entity.destination()) {
             continue;
         }
-        shifts.push_back({&entity, cards::firstCardForRankAndSuit(before, entity.card()), card, entity.destination(), rest});
+        shifts.push_back({&entity, cards::firstCardForRankAndSuit(before, entity.card()), card,
+                          entity.destination(), rest});
         (void)entity.moveTo(rest, 0.0, 0.0f);
     }
 
@@ -252,11 +257,11 @@ platform::MetaRigList KlondikeTablePresentation::stepGroups(Kind kind, const std
                 std::find_if(shifts.begin(), shifts.end(), [&](const Shift& s) { return s.card == &entity; });
             waste.add({&entity, std::nullopt, card, shift == shifts.end() ? rest : shift->from, rest});
         }
-        auto groups = together(arranger_->turnStockBack(waste.cards, waste.ends, waste.starts, waste.orientations,
-                                                         turnoverStagger, turnoverScale));
+        auto groups = together(arranger_->turnStockBack(waste.cards, waste.ends, waste.starts,
+                                                        waste.orientations, turnoverStagger, turnoverScale));
         if (!waste.empty()) {
-            groups.push_back(
-                platform::metaCall([first = waste.cards.front(), rest = waste.rests.front()] { first->place(rest); }));
+            groups.push_back(platform::metaCall(
+                [first = waste.cards.front(), rest = waste.rests.front()] { first->place(rest); }));
         }
         return groups;
     };
@@ -270,8 +275,8 @@ platform::MetaRigList KlondikeTablePresentation::stepGroups(Kind kind, const std
     case Kind::wasteTurnedOver: {
         // The list in the stock's order, its bottom card first: the arranger turns the top one first.
         const Moving turned = allOf(shifts);
-        return together(arranger_->turnWasteOver(turned.cards, turned.ends, turned.orientations, turnoverScale,
-                                                 turnoverStagger));
+        return together(arranger_->turnWasteOver(turned.cards, turned.ends, turned.orientations,
+                                                 turnoverScale, turnoverStagger));
     }
     case Kind::revealed:
         return {flipThenPlace(*arranger_, allOf(shifts))};
@@ -283,7 +288,8 @@ platform::MetaRigList KlondikeTablePresentation::stepGroups(Kind kind, const std
     }
     case Kind::collected: {
         const Moving collected = allOf(shifts);
-        return together(arranger_->collectCards(collected.cards, collected.starts, collected.ends, collected.orientations));
+        return together(arranger_->collectCards(collected.cards, collected.starts, collected.ends,
+                                                collected.orientations));
     }
     }
     return {};
@@ -310,7 +316,8 @@ void KlondikeTablePresentation::returnStrayed(const std::vector<cards::RankAndSu
     }
 }
 
-void KlondikeTablePresentation::queueDeal(const std::vector<KlondikeCodableCard>& dealt, platform::MetaAnimator& animator) {
+void KlondikeTablePresentation::queueDeal(const std::vector<KlondikeCodableCard>& dealt,
+                                          platform::MetaAnimator& animator) {
     shown_ = dealt;
     strayed_.clear();
     letGo_.clear();
@@ -326,7 +333,8 @@ void KlondikeTablePresentation::queueDeal(const std::vector<KlondikeCodableCard>
     // Each tableau pile is dealt whole, the seventh first, and the waste last; the rest of the
     // deck goes onto the stock's place.
     std::vector<KlondikeCodableCard> inDealOrder;
-    for (auto pile = KlondikePiles::tableauPiles.rbegin(); pile != KlondikePiles::tableauPiles.rend(); ++pile) {
+    for (auto pile = KlondikePiles::tableauPiles.rbegin(); pile != KlondikePiles::tableauPiles.rend();
+         ++pile) {
         const auto inPile = cards::cardsInPile(dealt, *pile);
         inDealOrder.insert(inDealOrder.end(), inPile.begin(), inPile.end());
     }
@@ -343,10 +351,12 @@ void KlondikeTablePresentation::queueDeal(const std::vector<KlondikeCodableCard>
     for (const KlondikeCodableCard& card : inDealOrder) {
         restOf(card, dealing);
     }
-    for (const KlondikeCodableCard& card : cards::sortedBySortOrder(cards::cardsInPile(dealt, KlondikePile::stock))) {
+    for (const KlondikeCodableCard& card :
+         cards::sortedBySortOrder(cards::cardsInPile(dealt, KlondikePile::stock))) {
         restOf(card, stock);
     }
-    auto groups = arranger_->deal(everyCard, gatherShift, dealing.cards, dealing.rests, stock.cards, stock.rests);
+    auto groups =
+        arranger_->deal(everyCard, gatherShift, dealing.cards, dealing.rests, stock.cards, stock.rests);
     groups.push_back(framing());
     animator.enqueue(std::move(groups));
 }

@@ -36,22 +36,24 @@ public:
     // up slides and turns in 0.05 t; one that turns over lifts by `lift` and comes down as it
     // turns, in 0.11 t. Cards in `turnedUp` were face down before and show their face from the
     // start, with the turn's sound; the others sound the lay-down.
-    platform::MetaRigList dropCards(const Cards& moved, const Positions& targets, const Orientations& orientations,
-                                    const Cards& turnedUp, double t, glm::vec3 lift) const;
+    platform::MetaRigList dropCards(const Cards& moved, const Positions& targets,
+                                    const Orientations& orientations, const Cards& turnedUp, double t,
+                                    glm::vec3 lift) const;
     // Cards from pile to pile, 0.02 t apart: each arcs 0.03 above its end in 0.2 t, sounding the
     // pick-up as it leaves, and turns to its orientation after 0.05 t.
     platform::MetaRigList arcCards(const Cards& moved, const Positions& starts, const Positions& ends,
                                    const Orientations& orientations, double t) const;
     // Cards whose pick-up was cancelled go back to their slots (when it starts): each sounds the
     // lay-down and slides and turns there in 0.1 t.
-    platform::MetaRigList returnCardsToPlaces(const Cards& returned, const std::vector<cards::CardTransform>& slots,
-                                              double t) const;
+    platform::MetaRigList returnCardsToPlaces(const Cards& returned,
+                                              const std::vector<cards::CardTransform>& slots, double t) const;
     // Cards whose slots shifted (a tableau fan re-spread) glide there in 0.05 s (when it starts);
     // a card already there does not move.
     platform::MetaRigList glideCards(const Cards& shifted, const Positions& positions) const;
     // Cards laid out anew (a hand-made table) slide and turn onto their slots in 0.5 s (when it
     // starts).
-    platform::MetaRigList settleCards(const Cards& laidOut, const std::vector<cards::CardTransform>& slots) const;
+    platform::MetaRigList settleCards(const Cards& laidOut,
+                                      const std::vector<cards::CardTransform>& slots) const;
     // The waste's top cards (three, or fewer) slide onto the fan's slots in 0.2 s (when it starts).
     platform::MetaRigList relayWasteFan(const Cards& fan, const Positions& positions) const;
     // Cards drawn from the stock onto the waste, 0.07 s apart: each arcs a card length high,
@@ -60,7 +62,8 @@ public:
     // played).
     platform::MetaRigList drawCards(const Cards& drawn, const Positions& starts,
                                     const std::vector<cards::CardTransform>& targets) const;
-    platform::MetaRigList drawCard(cards::CardEntity& drawn, glm::vec3 start, const cards::CardTransform& target) const;
+    platform::MetaRigList drawCard(cards::CardEntity& drawn, glm::vec3 start,
+                                   const cards::CardTransform& target) const;
     // A card turned to the face: it rises half a card length and slides a card length out and
     // back while it turns, showing its face from the start.
     platform::MetaRigPtr flipCard(cards::CardEntity& card, cards::Face face) const;
@@ -77,8 +80,8 @@ public:
     // The waste turned over onto the stock (when it starts): the cards s seconds apart, the last
     // of the list first, each arcing in 0.25 t and turning about its length; one card sounds the
     // turn, more a riffle.
-    platform::MetaRigList turnWasteOver(const Cards& turned, const Positions& targets, const Orientations& orientations,
-                                        double t, double s) const;
+    platform::MetaRigList turnWasteOver(const Cards& turned, const Positions& targets,
+                                        const Orientations& orientations, double t, double s) const;
     // An undone turnover (when it starts): every card but the first arcs back onto the stock,
     // a × b apart, turning over sideways and snapping onto its slot. No sound.
     platform::MetaRigList turnStockBack(const Cards& turned, const Positions& ends, const Positions& starts,
@@ -97,15 +100,16 @@ public:
 
 private:
     // A sound on the card; nothing when the assets have none.
-    platform::RigPtr sound(const std::shared_ptr<platform::QFAudioGroup>& group, const cards::CardEntity& card,
-                           platform::Fade fadeOut = platform::Fade::noFade(),
+    platform::RigPtr sound(const std::shared_ptr<platform::QFAudioGroup>& group,
+                           const cards::CardEntity& card, platform::Fade fadeOut = platform::Fade::noFade(),
                            std::optional<double> maxDuration = std::nullopt) const;
     // The same as a step of the orchestration.
     platform::MetaRigPtr metaSound(const std::shared_ptr<platform::QFAudioGroup>& group,
                                    const cards::CardEntity& card) const;
     // A riffle on the card: cut at `length` with a `fade` fade-out, and its stop sound `stopAfter`
     // seconds after it starts.
-    platform::MetaRigPtr riffle(const cards::CardEntity& first, double stopAfter, double length, double fade = 0.2) const;
+    platform::MetaRigPtr riffle(const cards::CardEntity& first, double stopAfter, double length,
+                                double fade = 0.2) const;
 
     std::shared_ptr<platform::QFAudioGroup> pickup_, place_, flip_, deal_, shuffleStart_, shuffleStop_;
 };

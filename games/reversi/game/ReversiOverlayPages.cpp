@@ -11,8 +11,12 @@ void ReversiOverlayPages::showWin(const std::vector<platform::PlayerSlotOccupant
     push({ReversiInGamePage::win{players, stats}});
 }
 
-void ReversiOverlayPages::showStatistics() { push({ReversiInGamePage::statistics{}}); }
+void ReversiOverlayPages::showStatistics() {
+    push({ReversiInGamePage::statistics{}});
+}
 
-void ReversiOverlayPages::close() { closePages(); }
+void ReversiOverlayPages::close() {
+    closePages();
+}
 
 } // namespace reversi

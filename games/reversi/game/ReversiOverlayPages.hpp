@@ -19,7 +19,8 @@ public:
         : OverlayPageStack(std::move(inGameUI)) {}
 
     void showPass(std::function<void()> pass) override;
-    void showWin(const std::vector<platform::PlayerSlotOccupant>& players, const ReversiGameStatistics& stats) override;
+    void showWin(const std::vector<platform::PlayerSlotOccupant>& players,
+                 const ReversiGameStatistics& stats) override;
     void showStatistics() override;
     // Empties the stack and takes the game's page off the table.
     void close() override;

@@ -24,7 +24,8 @@ public:
     void showPass(std::function<void()> pass) override {
         host::MainLoop::current().post([pass] { pass(); });
     }
-    void showWin(const std::vector<platform::PlayerSlotOccupant>&, const reversi::ReversiGameStatistics&) override {}
+    void showWin(const std::vector<platform::PlayerSlotOccupant>&,
+                 const reversi::ReversiGameStatistics&) override {}
     void showStatistics() override {}
     void close() override {}
 };
@@ -37,12 +38,14 @@ host::Task<reversi::ReversiAssetManifest> GameDefinedSessionFactory<reversi::Rev
     std::shared_ptr<SessionAssetLoader> loader, const reversi::ReversiGameConfiguration& configuration) {
     auto manifest = co_await loadAskedAssets<reversi::ReversiAssetManifest>(
         *loader, [](auto& fields, auto& request) { reversi::askForAssets(fields, request); });
-    manifest.tileHighlightBaseColor = platform::loadCatalogueTexture(Catalogue::reversiTileBaseColorTexture(), host::TextureSemantic::color);
-    manifest.tileHighlightOpacity = platform::loadCatalogueTexture(Catalogue::reversiTileOpacityTexture(), host::TextureSemantic::raw);
-    manifest.tileHighlightOpponentBaseColor =
-        platform::loadCatalogueTexture(Catalogue::reversiTileOpponentBaseColorTexture(), host::TextureSemantic::color);
-    manifest.tileHighlightOpponentOpacity =
-        platform::loadCatalogueTexture(Catalogue::reversiTileOpponentOpacityTexture(), host::TextureSemantic::raw);
+    manifest.tileHighlightBaseColor = platform::loadCatalogueTexture(Catalogue::reversiTileBaseColorTexture(),
+                                                                     host::TextureSemantic::color);
+    manifest.tileHighlightOpacity =
+        platform::loadCatalogueTexture(Catalogue::reversiTileOpacityTexture(), host::TextureSemantic::raw);
+    manifest.tileHighlightOpponentBaseColor = platform::loadCatalogueTexture(
+        Catalogue::reversiTileOpponentBaseColorTexture(), host::TextureSemantic::color);
+    manifest.tileHighlightOpponentOpacity = platform::loadCatalogueTexture(
+        Catalogue::reversiTileOpponentOpacityTexture(), host::TextureSemantic::raw);
     manifest.configuration = configuration;
     co_return manifest;
 }
@@ -72,8 +75,8 @@ GameDefinedSessionFactory<reversi::Reversi>::makeGameInstance(
         pages = std::make_shared<AutoPassPages>();
     auto instance = reversi::ReversiGameInstance::create(
         {services.configuration, services.playerSlots,
-         reversi::ReversiNetworkSender<reversi::Reversi>{services.networkSender}, board,
-         pages, services.saveService, achievements, nullptr},
+         reversi::ReversiNetworkSender<reversi::Reversi>{services.networkSender}, board, pages,
+         services.saveService, achievements, nullptr},
         services.creationData);
     co_return instance;
 }

@@ -28,12 +28,20 @@ void ReversiTableWidgetSet::setOccupants(const platform::PlayerSlotOccupant& bla
     nameTags_[1]->update(white);
 }
 
-void ReversiTableWidgetSet::setHintMessage(const platform::QFString& message) { hint_->setMessage(message); }
+void ReversiTableWidgetSet::setHintMessage(const platform::QFString& message) {
+    hint_->setMessage(message);
+}
 
-void ReversiTableWidgetSet::showHint() { hint_->show(); }
+void ReversiTableWidgetSet::showHint() {
+    hint_->show();
+}
 
-void ReversiTableWidgetSet::hideHint() { hint_->hide(); }
+void ReversiTableWidgetSet::hideHint() {
+    hint_->hide();
+}
 
-void ReversiTableWidgetSet::tick(double deltaTime) { hint_->updateLayout(deltaTime); }
+void ReversiTableWidgetSet::tick(double deltaTime) {
+    hint_->updateLayout(deltaTime);
+}
 
 } // namespace reversi

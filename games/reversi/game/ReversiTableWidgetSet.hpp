@@ -19,7 +19,8 @@ public:
 
     std::shared_ptr<host::Entity> hintBoxEntity() const override { return hint_->entity(); }
     std::shared_ptr<host::Entity> nameTagEntity(int seat) const override;
-    void setOccupants(const platform::PlayerSlotOccupant& black, const platform::PlayerSlotOccupant& white) override;
+    void setOccupants(const platform::PlayerSlotOccupant& black,
+                      const platform::PlayerSlotOccupant& white) override;
     void setHintMessage(const platform::QFString& message) override;
     void showHint() override;
     void hideHint() override;

@@ -15,8 +15,8 @@ namespace reversi {
 struct Reversi;
 
 // Reversi's computer opponent. It rebuilds the position from the match record and plays the
-// greedy move its difficulty asks for; the bot executor holds the move back for a short pause. Every setting of a computation
-// lives in that computation, so one calculator may serve two seats at once.
+// greedy move its difficulty asks for; the bot executor holds the move back for a short pause. Every setting
+// of a computation lives in that computation, so one calculator may serve two seats at once.
 class ReversiBotCalculator {
 public:
     using Game = Reversi;
@@ -28,7 +28,9 @@ public:
     explicit ReversiBotCalculator(const ReversiGameConfiguration& configuration)
         : configuration(configuration) {}
 
-    platform::BotThinkingTime thinkingTime() const { return platform::BotThinkingTime::pause(thinkingSeconds); }
+    platform::BotThinkingTime thinkingTime() const {
+        return platform::BotThinkingTime::pause(thinkingSeconds);
+    }
 
     // The decision itself; the executor adds the pause.
     Move decide(std::int64_t seat, const ReversiGameCreationData& creationData,

@@ -6,8 +6,9 @@
 
 namespace reversi {
 
-std::vector<host::ui::View> ReversiButtonLayout::buttons(std::shared_ptr<platform::GameButtonController<Reversi>>,
-                                                         std::shared_ptr<platform::InGameUIDependencies<Reversi>> dependencies) {
+std::vector<host::ui::View>
+ReversiButtonLayout::buttons(std::shared_ptr<platform::GameButtonController<Reversi>>,
+                             std::shared_ptr<platform::InGameUIDependencies<Reversi>> dependencies) {
     return {ui::statisticsBarButton(ui::sendingGameEvent(dependencies, ReversiInGameEvent::showStatistics),
                                     "reversi.statisticsButton")};
 }

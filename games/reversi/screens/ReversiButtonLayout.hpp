@@ -18,8 +18,9 @@ struct ReversiButtonLayout {
     enum class CustomButtonType {};
 
     // The statistics button; each press asks the game to show its statistics page.
-    static std::vector<host::ui::View> buttons(std::shared_ptr<platform::GameButtonController<Reversi>> controller,
-                                               std::shared_ptr<platform::InGameUIDependencies<Reversi>> dependencies);
+    static std::vector<host::ui::View>
+    buttons(std::shared_ptr<platform::GameButtonController<Reversi>> controller,
+            std::shared_ptr<platform::InGameUIDependencies<Reversi>> dependencies);
 };
 
 } // namespace reversi

@@ -36,13 +36,15 @@ View ReversiPassUI(std::function<void()> passTurn, std::shared_ptr<ReversiPageSt
     View content =
         VStack(HorizontalAlignment::center,
                {ui::textStyle(ui::QFText(buttonKey), ui::TextStyle::title).padding(Edge::bottom, 10),
-                ui::textStyle(ui::QFText(platform::QFString::localized("Reversi.PassTurn.Label")), ui::TextStyle::bodyLight)
+                ui::textStyle(ui::QFText(platform::QFString::localized("Reversi.PassTurn.Label")),
+                              ui::TextStyle::bodyLight)
                     .multilineTextAlignment(host::TextAlignment::center),
                 buttonStyle(Button(ui::QFText(buttonKey), press), ui::EmberwickButtonStyle::primary())
                     .defaultAction() // Enter passes too
                     .accessibilityIdentifier("reversi.pass")})
             .padding(10);
-    return ui::raiseOverlayLayerOrder(ui::ignoreCustomBottomSafeArea(ui::BottomPanel(ReversiIcon(), content)));
+    return ui::raiseOverlayLayerOrder(
+        ui::ignoreCustomBottomSafeArea(ui::BottomPanel(ReversiIcon(), content)));
 }
 
 View ReversiInGameUI::body(std::shared_ptr<Dependencies> dependencies) const {
@@ -55,7 +57,8 @@ View ReversiInGameUI::body(std::shared_ptr<Dependencies> dependencies) const {
             ReversiWinScreenContent content;
             content.players = p.players;
             content.stats = p.stats;
-            content.didPressRestart = platform::leavingPage<Reversi>(stack, send, Event{Event::didPressRestart{}});
+            content.didPressRestart =
+                platform::leavingPage<Reversi>(stack, send, Event{Event::didPressRestart{}});
             content.didPressQuit = platform::leavingPage<Reversi>(stack, send, Event{Event::didPressQuit{}});
             return ReversiWinScreen(std::move(content));
         },

@@ -10,23 +10,25 @@ using ui::StatisticsRows::appendCount;
 using Stats = ReversiDatabaseStatistics;
 
 const ui::TwoSeatStatisticsRows<Stats>& reversiStatisticsRows() {
-    static const ui::TwoSeatStatisticsRows<Stats> rows{"Reversi", [](const AppDatabase& database) {
-        ui::StatisticsRows::Rows own;
-        appendCount(own, "Reversi.Statistics.Average.Score", Stats::averageScorePerMatch(database));
-        appendCount(own, "Reversi.Statistics.Average.Flips", Stats::averageFlipsPerMatch(database));
-        return own;
-    }};
+    static const ui::TwoSeatStatisticsRows<Stats> rows{
+        "Reversi", [](const AppDatabase& database) {
+            ui::StatisticsRows::Rows own;
+            appendCount(own, "Reversi.Statistics.Average.Score", Stats::averageScorePerMatch(database));
+            appendCount(own, "Reversi.Statistics.Average.Flips", Stats::averageFlipsPerMatch(database));
+            return own;
+        }};
     return rows;
 }
 
 View ReversiStatisticsUI(std::shared_ptr<ReversiPageStack> navigation, AppDatabase appDatabase) {
     std::weak_ptr<ReversiPageStack> weak = navigation;
-    return ui::DifficultyStatisticsPage(ReversiIcon(), reversiStatisticsRows().content("Games.ReversiTitle", std::move(appDatabase)),
-                                        [weak] {
-                                            if (auto stack = weak.lock())
-                                                stack->pop();
-                                        },
-                                        "reversi.statistics");
+    return ui::DifficultyStatisticsPage(
+        ReversiIcon(), reversiStatisticsRows().content("Games.ReversiTitle", std::move(appDatabase)),
+        [weak] {
+            if (auto stack = weak.lock())
+                stack->pop();
+        },
+        "reversi.statistics");
 }
 
 } // namespace reversi

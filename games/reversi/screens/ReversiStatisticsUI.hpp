@@ -22,6 +22,7 @@ const ui::TwoSeatStatisticsRows<ReversiDatabaseStatistics>& reversiStatisticsRow
 // The lifetime statistics of this device's player, a page of the in-game page stack: the
 // totals, then one closed section per bot difficulty. The figures are read anew each time a
 // section comes on screen; the panel's chevron pops the page.
-host::ui::View ReversiStatisticsUI(std::shared_ptr<ReversiPageStack> navigation, platform::AppDatabase appDatabase);
+host::ui::View ReversiStatisticsUI(std::shared_ptr<ReversiPageStack> navigation,
+                                   platform::AppDatabase appDatabase);
 
 } // namespace reversi

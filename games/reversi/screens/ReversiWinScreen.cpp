@@ -35,7 +35,8 @@ std::vector<ui::PlayerResult> playerResults(const ReversiWinScreenContent& conte
     std::vector<ui::PlayerResult> results;
     const int discs[] = {content.stats.scoreBlack, content.stats.scoreWhite};
     for (std::size_t seat = 0; seat < 2; ++seat) {
-        const auto occupant = seat < content.players.size() ? content.players[seat] : platform::PlayerSlotOccupant::none();
+        const auto occupant =
+            seat < content.players.size() ? content.players[seat] : platform::PlayerSlotOccupant::none();
         results.emplace_back(ui::occupantColor(occupant), ui::readyImage(ui::occupantImage(occupant)),
                              ui::PlayerResult::Results{{content.scoreString, discs[seat]}});
     }
@@ -44,7 +45,9 @@ std::vector<ui::PlayerResult> playerResults(const ReversiWinScreenContent& conte
 
 View scoreBlock(const ReversiWinScreenContent& content, const ReversiWinSummary& summary) {
     const auto results = playerResults(content);
-    auto disc = [](host::Rgba color) { return Circle().fill(color).padding(10).frame(columnWidth, columnWidth); };
+    auto disc = [](host::Rgba color) {
+        return Circle().fill(color).padding(10).frame(columnWidth, columnWidth);
+    };
     View discs = HStack(VerticalAlignment::center, 0,
                         {Spacer(), disc(host::Rgba::black()), disc(host::Rgba::white())});
     View body = ui::TableBody::initFromResults({content.scoreString}, results, columnWidth, 45).body();

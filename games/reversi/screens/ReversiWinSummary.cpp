@@ -9,7 +9,9 @@ ReversiWinSummary ReversiWinSummary::make(const std::vector<platform::PlayerSlot
     ReversiWinSummary summary;
     summary.blackDiscs = stats.scoreBlack;
     summary.whiteDiscs = stats.scoreWhite;
-    summary.winningPlayerIndex = stats.scoreWhite < stats.scoreBlack ? 0 : stats.scoreBlack < stats.scoreWhite ? 1 : -1;
+    summary.winningPlayerIndex = stats.scoreWhite < stats.scoreBlack   ? 0
+                                 : stats.scoreBlack < stats.scoreWhite ? 1
+                                                                       : -1;
     if (summary.winningPlayerIndex < 0) {
         summary.title = platform::QFString::localized("Result.DrawTitleText");
         return summary;

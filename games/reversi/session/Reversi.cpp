@@ -11,7 +11,8 @@ Reversi::GameCreationDataType Reversi::restartCreationData(const ConfigurationTy
 }
 
 std::optional<std::int64_t> Reversi::requestingSeat(const UpdateGameDataType& update) {
-    return std::visit([](const auto& move) -> std::optional<std::int64_t> { return move.seat; }, update.value);
+    return std::visit([](const auto& move) -> std::optional<std::int64_t> { return move.seat; },
+                      update.value);
 }
 
 } // namespace reversi

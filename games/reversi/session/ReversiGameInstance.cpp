@@ -31,7 +31,7 @@ platform::Analytics::Result matchResultForLocalPlayer(const ReversiGameStatistic
 ReversiGameInstance::ReversiGameInstance(Dependencies dependencies) : deps_(std::move(dependencies)) {}
 
 std::shared_ptr<ReversiGameInstance> ReversiGameInstance::create(Dependencies dependencies,
-                                                             const ReversiGameCreationData& state) {
+                                                                 const ReversiGameCreationData& state) {
     std::shared_ptr<ReversiGameInstance> instance(new ReversiGameInstance(std::move(dependencies)));
     instance->currentMatchID_ = state.matchId();
     instance->deps_.table->setTileListener(instance);
@@ -74,7 +74,7 @@ void ReversiGameInstance::newGame(const host::UUID& matchId) {
 }
 
 void ReversiGameInstance::startFromRunningGame(const host::UUID& matchId, const ReversiNetworkedData& data,
-                                             ReversiMatchReferee replayed) {
+                                               ReversiMatchReferee replayed) {
     log("[REVERSI] - startFromRunningGame");
     currentMatchID_ = matchId;
     resetBoard();
@@ -247,7 +247,8 @@ void ReversiGameInstance::passUIClicked() {
 
 void ReversiGameInstance::enablePossibleMoves() {
     const int seat = referee_.seatToMove();
-    deps_.table->enableTiles(referee_.ruleKeeper().possibleMoves(seat), deps_.playerSlots.isLocalPlayerSlot(seat));
+    deps_.table->enableTiles(referee_.ruleKeeper().possibleMoves(seat),
+                             deps_.playerSlots.isLocalPlayerSlot(seat));
 }
 
 void ReversiGameInstance::updateHintMessage(bool opponentPassed) {
@@ -325,7 +326,8 @@ void ReversiGameInstance::trackMatchResult() {
 }
 
 void ReversiGameInstance::tryRegisterAchievementCaptureCorner(int seat, int capturedTileIndex) {
-    if (!deps_.achievementManager || !deps_.playerSlots.isLocalPlayerSlot(seat) || !isCorner(capturedTileIndex))
+    if (!deps_.achievementManager || !deps_.playerSlots.isLocalPlayerSlot(seat) ||
+        !isCorner(capturedTileIndex))
         return;
     log("[REVERSI ACHIEVEMENT] - Corner captured by player with seat: " + std::to_string(seat));
     deps_.achievementManager->report(platform::AchievementIdentifier::vantorCapture10Corners, 1);
@@ -334,8 +336,8 @@ void ReversiGameInstance::tryRegisterAchievementCaptureCorner(int seat, int capt
 void ReversiGameInstance::tryRegisterAchievementNumberOfFlips(int seat, int numberOfFlips) {
     if (!deps_.achievementManager || !deps_.playerSlots.isLocalPlayerSlot(seat))
         return;
-    log("[REVERSI ACHIEVEMENT] - " + std::to_string(numberOfFlips) + " disks flipped by player with seat: " +
-        std::to_string(seat));
+    log("[REVERSI ACHIEVEMENT] - " + std::to_string(numberOfFlips) +
+        " disks flipped by player with seat: " + std::to_string(seat));
     auto& manager = *deps_.achievementManager;
     manager.report(platform::AchievementIdentifier::vantor1000Flips, numberOfFlips);
     if (numberOfFlips >= 6)

@@ -37,8 +37,8 @@ platform::Analytics::Result matchResultForLocalPlayer(const ReversiGameStatistic
 // the arbitrator's execution comes back through the network receiver, which has checked it
 // against `refusalOf` first. Main loop only.
 class ReversiGameInstance final : public platform::Tickable,
-                                public ReversiTileListener,
-                                public std::enable_shared_from_this<ReversiGameInstance> {
+                                  public ReversiTileListener,
+                                  public std::enable_shared_from_this<ReversiGameInstance> {
 public:
     using Game = Reversi;
 
@@ -52,7 +52,8 @@ public:
     };
 
     // Builds the instance, hands it to the save service and starts the match of `state`.
-    static std::shared_ptr<ReversiGameInstance> create(Dependencies dependencies, const ReversiGameCreationData& state);
+    static std::shared_ptr<ReversiGameInstance> create(Dependencies dependencies,
+                                                       const ReversiGameCreationData& state);
 
     // The contract.
     void tick(double deltaTime) override;

@@ -41,7 +41,8 @@ template <> auto reversi::ReversiHeadlessGame::record(const Device& device) -> R
 }
 
 template <> bool reversi::ReversiHeadlessGame::canAct(const Device& device) {
-    return device.table->enabledForLocalPlayer && !device.table->enabledTiles.empty() && device.instance->isIdle();
+    return device.table->enabledForLocalPlayer && !device.table->enabledTiles.empty() &&
+           device.instance->isIdle();
 }
 
 template <> void reversi::ReversiHeadlessGame::act(Device& device, std::mt19937_64& random) {
@@ -59,9 +60,10 @@ auto reversi::ReversiHeadlessGame::forgery(const Device& device, std::optional<s
     using reversi::RuleKeeper;
     const auto& instance = *device.instance;
     const std::int64_t toMove = instance.currentPlayerTurnID();
-    const auto moves = instance.board() == BoardModel() ? std::vector<int>{}
-                                                        : RuleKeeper(std::make_shared<BoardModel>(instance.board()))
-                                                              .possibleMoves(static_cast<int>(toMove));
+    const auto moves = instance.board() == BoardModel()
+                           ? std::vector<int>{}
+                           : RuleKeeper(std::make_shared<BoardModel>(instance.board()))
+                                 .possibleMoves(static_cast<int>(toMove));
     const std::int64_t ownSeat = own.value_or(-1);
     const std::int64_t legalTile = moves.empty() ? 0 : moves.front();
     switch (random() % 5) {

@@ -4,13 +4,15 @@
 
 namespace reversi {
 
-void ReversiNetworkReceiver::restart(const ReversiGameCreationData& data, const platform::GamePlayerSlots<Reversi>&) {
+void ReversiNetworkReceiver::restart(const ReversiGameCreationData& data,
+                                     const platform::GamePlayerSlots<Reversi>&) {
     game->startMatch(data);
 }
 
 void ReversiNetworkReceiver::receiveStateUpdate(const ReversiStateUpdateMessageData& update) {
     if (auto refusal = game->refusalOf(update)) {
-        platform::logGameMessage("[REVERSI] - refused an executed update: " + *refusal, platform::SessionType::reversi);
+        platform::logGameMessage("[REVERSI] - refused an executed update: " + *refusal,
+                                 platform::SessionType::reversi);
         return;
     }
     if (const auto* place = std::get_if<ReversiStateUpdateMessageData::placeDisk>(&update.value)) {

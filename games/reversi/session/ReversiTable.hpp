@@ -54,7 +54,8 @@ public:
     virtual void markLastPlaced(int tileIndex) = 0;
 
     virtual void setScores(int black, int white) = 0;
-    virtual void setOccupants(const platform::PlayerSlotOccupant& black, const platform::PlayerSlotOccupant& white) = 0;
+    virtual void setOccupants(const platform::PlayerSlotOccupant& black,
+                              const platform::PlayerSlotOccupant& white) = 0;
 
     virtual void setHintMessage(const platform::QFString& message) = 0;
     virtual void showHint() = 0;

@@ -69,7 +69,8 @@ public:
         page = Page::pass;
         passAction = std::move(action);
     }
-    void showWin(const std::vector<platform::PlayerSlotOccupant>&, const ReversiGameStatistics& stats) override {
+    void showWin(const std::vector<platform::PlayerSlotOccupant>&,
+                 const ReversiGameStatistics& stats) override {
         page = Page::win;
         winStats = stats;
         ++wins;

@@ -10,7 +10,8 @@
 namespace reversi {
 
 void ReversiDatabaseStatistics::writeRunningMatch(const ReversiGameCreationData& creationData,
-                                                  const ReversiGameConfiguration&, const std::string& whitePlayer,
+                                                  const ReversiGameConfiguration&,
+                                                  const std::string& whitePlayer,
                                                   const std::string& blackPlayer,
                                                   const platform::AppDatabase& database) {
     const auto* running = std::get_if<ReversiGameCreationData::runningGame>(&creationData.value);
@@ -26,7 +27,8 @@ void ReversiDatabaseStatistics::writeRunningMatch(const ReversiGameCreationData&
     updateDatabase(database, running->matchId, Clock::now(), whitePlayer, blackPlayer, stats);
 }
 
-void ReversiDatabaseStatistics::createMockMatch(Clock::time_point date, const platform::AppDatabase& database) {
+void ReversiDatabaseStatistics::createMockMatch(Clock::time_point date,
+                                                const platform::AppDatabase& database) {
     platform::PsuedoRandomNumberGenerator random;
     ReversiGameStatistics stats;
     stats.scoreWhite = static_cast<int>(platform::randomInClosedRange(random, 0, 64));

@@ -14,14 +14,15 @@ struct Reversi;
 
 // Reversi's statistics: the table "reversiMatches" with one row per match (see
 // platform::TwoSeatGameStatistics) and the lifetime queries of the player of this device.
-struct ReversiDatabaseStatistics : platform::TwoSeatGameStatistics<ReversiDatabaseStatistics, reversiMatchTable> {
+struct ReversiDatabaseStatistics
+    : platform::TwoSeatGameStatistics<ReversiDatabaseStatistics, reversiMatchTable> {
     using Game = Reversi;
     using Own = platform::TwoSeatOwnFigure;
 
     // The body of updateStatistics: only a running match whose record replays legally is written.
-    static void writeRunningMatch(const ReversiGameCreationData& creationData, const ReversiGameConfiguration& config,
-                                  const std::string& whitePlayer, const std::string& blackPlayer,
-                                  const platform::AppDatabase& database);
+    static void writeRunningMatch(const ReversiGameCreationData& creationData,
+                                  const ReversiGameConfiguration& config, const std::string& whitePlayer,
+                                  const std::string& blackPlayer, const platform::AppDatabase& database);
 
     // Debug: one random finished match against a bot of random difficulty, created at `date`.
     static void createMockMatch(Clock::time_point date, const platform::AppDatabase& database);

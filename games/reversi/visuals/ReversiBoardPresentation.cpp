@@ -19,10 +19,16 @@ std::shared_ptr<host::Entity> cloneNamed(const std::shared_ptr<host::Entity>& mo
 }
 
 // A quarter turn about x either way, for the plates standing up from the table.
-glm::quat quarterTurnX(float sign) { return glm::quat(0.70710677f, sign * 0.70710677f, 0.0f, 0.0f); }
+glm::quat quarterTurnX(float sign) {
+    return glm::quat(0.70710677f, sign * 0.70710677f, 0.0f, 0.0f);
+}
 
-platform::Easer linear() { return {}; }
-platform::Easer easeInOutCubic() { return {platform::EasingMode::easeInOut(platform::EasingType::cubic{})}; }
+platform::Easer linear() {
+    return {};
+}
+platform::Easer easeInOutCubic() {
+    return {platform::EasingMode::easeInOut(platform::EasingType::cubic{})};
+}
 
 // Plays a sound on the disc without holding the timeline up; nothing without a sound.
 void appendSound(platform::MetaRigList& group, const std::shared_ptr<platform::QFAudioGroup>& audio,
@@ -76,7 +82,8 @@ ReversiBoardPresentation::ReversiBoardPresentation(ReversiAssetManifest assets,
             }
         }
         auto& label = seat == 0 ? blackCount_ : whiteCount_;
-        label = std::make_shared<ReversiScoreLabel>(seat == 0 ? "Reversi Black Count" : "Reversi White Count");
+        label =
+            std::make_shared<ReversiScoreLabel>(seat == 0 ? "Reversi Black Count" : "Reversi White Count");
         label->entity()->setPosition({0.065f, 0.0f, 0.005f});
         group->addChild(label->entity());
         auto circle = makeScoreCircle(seat == 0 ? 0.0f : 1.0f);
@@ -119,8 +126,8 @@ void ReversiBoardPresentation::setUpTiles() {
                 // The board's playing field, 0.4 m square around the centre.
                 services_.shadows->addEffect(
                     disc, runner::SimpleAmbientOcclusionHandler::Shape::circular(0.016f),
-                    runner::SimpleAmbientOcclusionHandler::AffectedSurface::rectangularPlane(shadowPlane_, {0.0f, 0.0f},
-                                                                                            0.4, 0.4));
+                    runner::SimpleAmbientOcclusionHandler::AffectedSurface::rectangularPlane(
+                        shadowPlane_, {0.0f, 0.0f}, 0.4, 0.4));
             }
             localData_.boardDiskEntities.push_back(disc);
             if (services_.listen)
@@ -175,21 +182,24 @@ void ReversiBoardPresentation::dropDisk(int seat, int tileIndex, platform::MetaA
     const glm::vec3 rest = disc->position();
     disc->setPosition(rest + glm::vec3(0.0f, geometry::dropHeight, 0.0f));
     platform::MetaRigList group{std::make_shared<platform::WithEntity>(
-        platform::RigList{std::make_shared<platform::LinearTranslation>(geometry::dropSeconds, rest, easeInOutCubic())},
+        platform::RigList{
+            std::make_shared<platform::LinearTranslation>(geometry::dropSeconds, rest, easeInOutCubic())},
         disc)};
     appendSound(group, assets_.diskPutdownAudio, disc);
     animator.enqueue(std::move(group));
 }
 
-void ReversiBoardPresentation::flipDisks(int seat, const std::vector<int>& tiles, platform::MetaAnimator& animator) {
+void ReversiBoardPresentation::flipDisks(int seat, const std::vector<int>& tiles,
+                                         platform::MetaAnimator& animator) {
     for (int tile : tiles) {
         const auto& disc = localData_.boardDiskEntities.at(static_cast<std::size_t>(tile));
         const glm::vec3 rest = disc->position();
         platform::MetaRigList group{std::make_shared<platform::WithEntity>(
             platform::RigList{
-                std::make_shared<platform::LinearTranslation>(geometry::flipRiseSeconds,
-                                                              rest + glm::vec3(0.0f, geometry::flipLift, 0.0f), linear()),
-                std::make_shared<platform::LinearRotation>(geometry::flipTurnSeconds, geometry::faceOf(seat), linear()),
+                std::make_shared<platform::LinearTranslation>(
+                    geometry::flipRiseSeconds, rest + glm::vec3(0.0f, geometry::flipLift, 0.0f), linear()),
+                std::make_shared<platform::LinearRotation>(geometry::flipTurnSeconds, geometry::faceOf(seat),
+                                                           linear()),
                 std::make_shared<platform::LinearTranslation>(geometry::flipRiseSeconds, rest, linear())},
             disc)};
         appendSound(group, assets_.diskFlipAudio, disc);
@@ -289,8 +299,10 @@ void ReversiBoardPresentation::tick(double deltaTime) {
 
 host::FrameDue ReversiBoardPresentation::secondsUntilDue() const {
     host::FrameDue due = host::notDue;
-    if (services_.shadows) due = host::earliestDue(due, services_.shadows->secondsUntilDue());
-    if (services_.widgets) due = host::earliestDue(due, services_.widgets->secondsUntilDue());
+    if (services_.shadows)
+        due = host::earliestDue(due, services_.shadows->secondsUntilDue());
+    if (services_.widgets)
+        due = host::earliestDue(due, services_.widgets->secondsUntilDue());
     return due;
 }
 

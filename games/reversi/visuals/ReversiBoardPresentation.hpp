@@ -26,7 +26,8 @@ public:
     virtual std::shared_ptr<host::Entity> hintBoxEntity() const = 0;
     // Seat 0 plays black, seat 1 white.
     virtual std::shared_ptr<host::Entity> nameTagEntity(int seat) const = 0;
-    virtual void setOccupants(const platform::PlayerSlotOccupant& black, const platform::PlayerSlotOccupant& white) = 0;
+    virtual void setOccupants(const platform::PlayerSlotOccupant& black,
+                              const platform::PlayerSlotOccupant& white) = 0;
     virtual void setHintMessage(const platform::QFString& message) = 0;
     virtual void showHint() = 0;
     virtual void hideHint() = 0;
@@ -47,7 +48,9 @@ public:
     ReversiBoardPresentation(ReversiAssetManifest assets, std::shared_ptr<host::Entity> gameRoot,
                              bool localPlayerIsWhite, ReversiBoardServices services = {});
 
-    void setTileListener(std::weak_ptr<ReversiTileListener> listener) override { listener_ = std::move(listener); }
+    void setTileListener(std::weak_ptr<ReversiTileListener> listener) override {
+        listener_ = std::move(listener);
+    }
     void setUpTiles() override;
     void resetBoard() override;
     void showPosition(const BoardModel& board) override;
@@ -59,7 +62,8 @@ public:
     void restMarker() override;
     void markLastPlaced(int tileIndex) override;
     void setScores(int black, int white) override;
-    void setOccupants(const platform::PlayerSlotOccupant& black, const platform::PlayerSlotOccupant& white) override;
+    void setOccupants(const platform::PlayerSlotOccupant& black,
+                      const platform::PlayerSlotOccupant& white) override;
     void setHintMessage(const platform::QFString& message) override;
     void showHint() override;
     void hideHint() override;

@@ -16,8 +16,10 @@ std::shared_ptr<host::TextureResource> makeScoreCircleTexture(float grey) {
     for (int y = 0; y < size; ++y) {
         for (int x = 0; x < size; ++x) {
             const double r = std::hypot(x + 0.5 - centre, y + 0.5 - centre) / radius;
-            const double alpha = r <= solidUntil ? 1.0 : std::max(0.0, 1.0 - (r - solidUntil) / (1.0 - solidUntil));
-            std::uint8_t* p = &bitmap.pixels[(static_cast<std::size_t>(y) * size + static_cast<std::size_t>(x)) * 4];
+            const double alpha =
+                r <= solidUntil ? 1.0 : std::max(0.0, 1.0 - (r - solidUntil) / (1.0 - solidUntil));
+            std::uint8_t* p =
+                &bitmap.pixels[(static_cast<std::size_t>(y) * size + static_cast<std::size_t>(x)) * 4];
             p[0] = p[1] = p[2] = level;
             p[3] = static_cast<std::uint8_t>(std::lround(alpha * 255.0));
         }

@@ -32,7 +32,9 @@ ReversiScoreLabel::ReversiScoreLabel(std::string name) {
     host::UnlitMaterial material;
     material.blending = host::Blending::transparent(1.0f);
     entity_ = host::ModelEntity::make(
-        std::move(name), host::ModelComponent{host::MeshResource::generateHorizontalPlane(planeWidth, planeHeight), {material}});
+        std::move(name),
+        host::ModelComponent{host::MeshResource::generateHorizontalPlane(planeWidth, planeHeight),
+                             {material}});
     // The plane lies in x-z; a quarter turn stands it in x-y, facing +z.
     entity_->setOrientation(glm::quat(0.70710677f, 0.70710677f, 0.0f, 0.0f));
 }

@@ -15,7 +15,8 @@ platform::InputHoverResult ReversiTileInput::hoverResult(const platform::EntityP
 }
 
 platform::InputPressUpResult ReversiTileInput::pressUpResult(const platform::EntityPtr& entity) {
-    return accepts(entity) ? platform::InputPressUpResult::press({entity}) : platform::InputPressUpResult::pass();
+    return accepts(entity) ? platform::InputPressUpResult::press({entity})
+                           : platform::InputPressUpResult::pass();
 }
 
 void ReversiTileInput::pressedUpPressable(const platform::EntityList& entities) {
@@ -53,9 +54,11 @@ void ReversiTileInput::hoverCancelled(const std::shared_ptr<platform::PressableH
         markHovered(session->entities(), false);
 }
 
-ReversiBoardServices ReversiTileInput::services(const std::shared_ptr<platform::AnyInputCoordinator>& coordinator,
-                                                const std::shared_ptr<ReversiTileInput>& input) {
-    return platform::listeningServices<ReversiBoardServices>(coordinator, platform::InputHandlerType::pressable(input));
+ReversiBoardServices
+ReversiTileInput::services(const std::shared_ptr<platform::AnyInputCoordinator>& coordinator,
+                           const std::shared_ptr<ReversiTileInput>& input) {
+    return platform::listeningServices<ReversiBoardServices>(coordinator,
+                                                             platform::InputHandlerType::pressable(input));
 }
 
 } // namespace reversi

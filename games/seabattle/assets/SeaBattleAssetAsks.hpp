@@ -76,8 +76,9 @@ template <typename Request> void askForAssets(SeaBattleAssetManifest& manifest, 
                            Catalogue::seaBattlePropsPropsWW1GameBoardPropsColoredModel());
     request.modelFlattened(manifest.tableSoil, Catalogue::seaBattlePropsSoilWW1GameBoardSoilModel());
     request.modelFlattened(manifest.radar, Catalogue::seaBattleRadarPropsWW1RadarModel());
-    request.modelFlattened(manifest.radarBackboard,
-                           Catalogue::seaBattleTargetBoardSeaBattleTargetBackboardSeaBattleTargetBackboardModel());
+    request.modelFlattened(
+        manifest.radarBackboard,
+        Catalogue::seaBattleTargetBoardSeaBattleTargetBackboardSeaBattleTargetBackboardModel());
     request.modelFlattened(manifest.radarGrid,
                            Catalogue::seaBattleTargetBoardSeaBattleTargetGridSeaBattleTargetGridModel());
     request.modelFlattened(manifest.missile, Catalogue::seaBattleMissileDefaultDefaultMissileModel());
@@ -92,20 +93,25 @@ template <typename Request> void askForAssets(SeaBattleAssetManifest& manifest, 
                            Catalogue::seaBattleShipDropHighlightHighlightsCruiserModel());
     request.modelFlattened(manifest.gridHighlightSubmarine,
                            Catalogue::seaBattleShipDropHighlightHighlightsSubmarineModel());
-    request.modelFlattened(manifest.attackButtonVisualsAvailable,
-                           Catalogue::seaBattleTargetBoardSeaBattleTargetTileVariantAvailableSeaBattleTargetTileModel());
-    request.modelFlattened(manifest.attackButtonVisualsHit,
-                           Catalogue::seaBattleTargetBoardSeaBattleTargetTileVariantHitSeaBattleTargetTileModel());
-    request.modelFlattened(manifest.attackButtonVisualsMiss,
-                           Catalogue::seaBattleTargetBoardSeaBattleTargetTileVariantMissSeaBattleTargetTileModel());
-    request.modelFlattened(manifest.attackButtonVisualsSunk,
-                           Catalogue::seaBattleTargetBoardSeaBattleTargetTileVariantSunkSeaBattleTargetTileModel());
+    request.modelFlattened(
+        manifest.attackButtonVisualsAvailable,
+        Catalogue::seaBattleTargetBoardSeaBattleTargetTileVariantAvailableSeaBattleTargetTileModel());
+    request.modelFlattened(
+        manifest.attackButtonVisualsHit,
+        Catalogue::seaBattleTargetBoardSeaBattleTargetTileVariantHitSeaBattleTargetTileModel());
+    request.modelFlattened(
+        manifest.attackButtonVisualsMiss,
+        Catalogue::seaBattleTargetBoardSeaBattleTargetTileVariantMissSeaBattleTargetTileModel());
+    request.modelFlattened(
+        manifest.attackButtonVisualsSunk,
+        Catalogue::seaBattleTargetBoardSeaBattleTargetTileVariantSunkSeaBattleTargetTileModel());
     request.modelFlattened(manifest.attackButtonVisualsPressed,
                            Catalogue::seaBattleTileWithShaderToPressModel());
     request.modelFlattened(manifest.attackButtonVisualsTargetRing,
                            Catalogue::seaBattleTargetBoardSeaBattleTargetRingSeaBattleTargetRingModel());
-    request.modelFlattened(manifest.attackButtonVisualsPressRipple,
-                           Catalogue::seaBattleTargetBoardSeaBattleTargetPressRippleSeaBattleTargetPressRippleModel());
+    request.modelFlattened(
+        manifest.attackButtonVisualsPressRipple,
+        Catalogue::seaBattleTargetBoardSeaBattleTargetPressRippleSeaBattleTargetPressRippleModel());
     request.modelFlattened(manifest.attackButtonVisualsExplosion,
                            Catalogue::seaBattleTargetBoardSeaBattleTargetExplosionWithShaderFireFlipModel());
     request.modelFlattened(manifest.ownPool, Catalogue::seaBattlePoolSeaBattleOwnPoolSeaBattlePoolModel());

@@ -110,18 +110,24 @@ GameDefinedSessionFactory<seabattle::SeaBattle>::makeGameInstance(
                       assets.shipRipplesPatrolBoat.entity, assets.shipRipplesSubmarine.entity,
                       assets.shipRipplesDestroyer.entity};
     models.missileRipples = assets.missileRipples.entity;
-    models.decor = {assets.environmentWater.entity, assets.environmentBoardGrid.entity,
-                    assets.environmentWaterGrid.entity, assets.environmentShadowGrid.entity,
-                    assets.tableProps.entity, assets.tableSoil.entity, assets.tablePoolCoverFadeIn.entity,
-                    assets.tablePoolCover.entity, assets.radar.entity, assets.radarBackboard.entity};
+    models.decor = {assets.environmentWater.entity,
+                    assets.environmentBoardGrid.entity,
+                    assets.environmentWaterGrid.entity,
+                    assets.environmentShadowGrid.entity,
+                    assets.tableProps.entity,
+                    assets.tableSoil.entity,
+                    assets.tablePoolCoverFadeIn.entity,
+                    assets.tablePoolCover.entity,
+                    assets.radar.entity,
+                    assets.radarBackboard.entity};
     models.targetRing = assets.attackButtonVisualsTargetRing.entity;
     models.pressRipple = assets.attackButtonVisualsPressRipple.entity;
     models.missPeg = assets.missPeg.entity;
     models.hitPeg = assets.hitPeg.entity;
-    models.attackButton = {assets.attackButtonVisualsAvailable.entity,
-                           assets.attackButtonVisualsPressed.entity, assets.attackButtonVisualsMiss.entity,
-                           assets.attackButtonVisualsHit.entity, assets.attackButtonVisualsSunk.entity,
-                           assets.attackButtonVisualsExplosion.entity};
+    models.attackButton = {
+        assets.attackButtonVisualsAvailable.entity, assets.attackButtonVisualsPressed.entity,
+        assets.attackButtonVisualsMiss.entity,      assets.attackButtonVisualsHit.entity,
+        assets.attackButtonVisualsSunk.entity,      assets.attackButtonVisualsExplosion.entity};
     models.highlight = assets.cellHighlight.entity;
     models.missile = assets.missile.entity;
     models.particles = {assets.particleAssets[0].entity, assets.particleAssets[1].entity,

@@ -10,7 +10,8 @@ namespace seabattle {
 
 SeaBattleTableWidgetSet::SeaBattleTableWidgetSet(const platform::InGameWidgets& widgets,
                                                  const std::shared_ptr<host::Entity>& gameRoot,
-                                                 std::function<void()> confirm, std::function<void()> shuffle) {
+                                                 std::function<void()> confirm,
+                                                 std::function<void()> shuffle) {
     hint_ = widgets.makeHintBox(platform::QFString(), platform::QFString());
     // Sea battle's hints are messages alone: no empty header plate over them.
     hint_->hideHeader();
@@ -37,16 +38,17 @@ SeaBattleTableWidgetSet::SeaBattleTableWidgetSet(const platform::InGameWidgets& 
     farTag_ = makeNameTag(widgets, gameRoot, {-0.25f, 0.24f, -0.07f}, -14.0f);
 }
 
-SeaBattleTableWidgetSet::NameTag SeaBattleTableWidgetSet::makeNameTag(const platform::InGameWidgets& widgets,
-                                                                      const std::shared_ptr<host::Entity>& gameRoot,
-                                                                      const glm::vec3& position,
-                                                                      float leanDegrees) const {
+SeaBattleTableWidgetSet::NameTag
+SeaBattleTableWidgetSet::makeNameTag(const platform::InGameWidgets& widgets,
+                                     const std::shared_ptr<host::Entity>& gameRoot, const glm::vec3& position,
+                                     float leanDegrees) const {
     NameTag tag;
     tag.root = host::Entity::make("SeaBattle Name Tag");
     tag.root->setPosition(position);
     tag.root->setOrientation(glm::angleAxis(glm::radians(leanDegrees), glm::vec3(1.0f, 0.0f, 0.0f)));
     tag.plate = widgets.makeNameTagIcon(platform::PlayerSlotOccupant::none());
-    tag.name = widgets.makeLabel(platform::QFString::verbatim(" "), platform::QFLabelStyle::plainLightMedium16());
+    tag.name =
+        widgets.makeLabel(platform::QFString::verbatim(" "), platform::QFLabelStyle::plainLightMedium16());
     tag.name->horizontalAlignment = platform::UiHorizontalAlignment::center;
     tag.plate->entity()->setScale(glm::vec3(0.6f));
     tag.name->entity()->setPosition({0.0f, -0.03f, 0.0f});
@@ -89,9 +91,13 @@ void SeaBattleTableWidgetSet::setHintMessage(const platform::QFString& message) 
     hint_->setMessage(message);
 }
 
-void SeaBattleTableWidgetSet::showHint() { hint_->show(); }
+void SeaBattleTableWidgetSet::showHint() {
+    hint_->show();
+}
 
-void SeaBattleTableWidgetSet::hideHint() { hint_->hide(); }
+void SeaBattleTableWidgetSet::hideHint() {
+    hint_->hide();
+}
 
 void SeaBattleTableWidgetSet::tick(double deltaTime) {
     hint_->updateLayout(deltaTime);
@@ -108,7 +114,8 @@ void SeaBattleTableWidgetSet::tick(double deltaTime) {
 }
 
 host::FrameDue SeaBattleTableWidgetSet::secondsUntilDue() const {
-    const bool buttonsMove = buttonsShown_ ? buttonsGrown_ < 1.0 : buttonsGrown_ > 0.0 || confirm_->entity()->isEnabled();
+    const bool buttonsMove =
+        buttonsShown_ ? buttonsGrown_ < 1.0 : buttonsGrown_ > 0.0 || confirm_->entity()->isEnabled();
     return host::earliestDue(host::dueWhile(buttonsMove), hint_->secondsUntilDue());
 }
 

@@ -21,12 +21,14 @@ public:
     static constexpr float hintLeanDegrees = 45.0f;
     static constexpr float hintScale = 1.4f;
 
-    SeaBattleTableWidgetSet(const platform::InGameWidgets& widgets, const std::shared_ptr<host::Entity>& gameRoot,
-                            std::function<void()> confirm, std::function<void()> shuffle);
+    SeaBattleTableWidgetSet(const platform::InGameWidgets& widgets,
+                            const std::shared_ptr<host::Entity>& gameRoot, std::function<void()> confirm,
+                            std::function<void()> shuffle);
     ~SeaBattleTableWidgetSet() override;
 
     void setPlacementControls(bool visible, bool canConfirm, bool canShuffle) override;
-    void setOccupants(const platform::PlayerSlotOccupant& near, const platform::PlayerSlotOccupant& far) override;
+    void setOccupants(const platform::PlayerSlotOccupant& near,
+                      const platform::PlayerSlotOccupant& far) override;
     void setHintMessage(const platform::QFString& message) override;
     void showHint() override;
     void hideHint() override;

@@ -15,10 +15,10 @@ std::string label(std::int64_t seat, const platform::EmberwickAIConfiguration& l
 
 } // namespace
 
-SeaBattleBotCalculator::Move SeaBattleBotCalculator::decide(std::int64_t seat,
-                                                            const SeaBattleCreateSessionMessageData& creationData,
-                                                            const platform::EmberwickAIConfiguration& aiConfiguration,
-                                                            SeaBattleBotRandom& random) {
+SeaBattleBotCalculator::Move
+SeaBattleBotCalculator::decide(std::int64_t seat, const SeaBattleCreateSessionMessageData& creationData,
+                               const platform::EmberwickAIConfiguration& aiConfiguration,
+                               SeaBattleBotRandom& random) {
     const SeaBattleGameSerialized& match = creationData.currentState;
     const std::string bot = label(seat, aiConfiguration);
     if (auto problem = match.inconsistency()) {
@@ -62,9 +62,9 @@ SeaBattleBotCalculator::Move SeaBattleBotCalculator::decide(std::int64_t seat,
     }
 }
 
-SeaBattleBotCalculator::Move SeaBattleBotCalculator::decide(std::int64_t seat,
-                                                            const SeaBattleCreateSessionMessageData& creationData,
-                                                            const platform::EmberwickAIConfiguration& aiConfiguration) const {
+SeaBattleBotCalculator::Move
+SeaBattleBotCalculator::decide(std::int64_t seat, const SeaBattleCreateSessionMessageData& creationData,
+                               const platform::EmberwickAIConfiguration& aiConfiguration) const {
     SeaBattleBotRandom random = SeaBattleBotRandom::system();
     return decide(seat, creationData, aiConfiguration, random);
 }

@@ -47,7 +47,9 @@ public:
     bool isInside(const GridPosition& cell) const {
         return cell.x >= 0 && cell.y >= 0 && cell.x < width_ && cell.y < height_;
     }
-    std::size_t index(const GridPosition& cell) const { return static_cast<std::size_t>(cell.y * width_ + cell.x); }
+    std::size_t index(const GridPosition& cell) const {
+        return static_cast<std::size_t>(cell.y * width_ + cell.x);
+    }
     // Only for cells inside.
     bool isAttacked(const GridPosition& cell) const { return attacked_[index(cell)]; }
     std::optional<SeaBattleShipType> ship(const GridPosition& cell) const {
@@ -96,7 +98,8 @@ std::string typesText(const std::vector<SeaBattleShipType>& types) {
     return text + "]";
 }
 
-std::vector<GridPosition> unattackedCells(const SeaBattleGameBoardNetworked& board, const BoardKnowledge& knowledge) {
+std::vector<GridPosition> unattackedCells(const SeaBattleGameBoardNetworked& board,
+                                          const BoardKnowledge& knowledge) {
     std::vector<GridPosition> cells;
     for (std::int64_t y = 0; y < board.height; ++y) {
         for (std::int64_t x = 0; x < board.width; ++x) {
@@ -137,7 +140,8 @@ SeaBattleHeatMap heatMap(const SeaBattleGameBoardNetworked& board, const BoardKn
 }
 
 // The latest attack point (in attack order) that lies on a ship still afloat.
-std::optional<GridPosition> latestLiveHit(const SeaBattleGameBoardNetworked& board, const BoardKnowledge& knowledge) {
+std::optional<GridPosition> latestLiveHit(const SeaBattleGameBoardNetworked& board,
+                                          const BoardKnowledge& knowledge) {
     for (auto point = board.attackPoints.rbegin(); point != board.attackPoints.rend(); ++point) {
         if (!knowledge.isInside(*point))
             continue;
@@ -182,7 +186,8 @@ std::optional<std::int64_t> SeaBattleHeatMap::at(const GridPosition& cell) const
     return heat[static_cast<std::size_t>(cell.y * width + cell.x)];
 }
 
-BotConfigurationParameters SeaBattleBotLogic::configurationParameters(const platform::EmberwickAIConfiguration& level) {
+BotConfigurationParameters
+SeaBattleBotLogic::configurationParameters(const platform::EmberwickAIConfiguration& level) {
     switch (level.level) {
     case Level::easy:
         return {0.3f, 0.3f, 0.0f};
@@ -194,7 +199,8 @@ BotConfigurationParameters SeaBattleBotLogic::configurationParameters(const plat
     return {1.0f, 0.3f, 0.8f};
 }
 
-std::optional<SeaBattleShipType> SeaBattleBotLogic::nextShipToPlace(const SeaBattleGameBoardNetworked& board) {
+std::optional<SeaBattleShipType>
+SeaBattleBotLogic::nextShipToPlace(const SeaBattleGameBoardNetworked& board) {
     std::array<SeaBattleShipType, fleetSize> order = allShipTypes;
     std::stable_sort(order.begin(), order.end(),
                      [](SeaBattleShipType a, SeaBattleShipType b) { return cellCount(a) > cellCount(b); });
@@ -233,8 +239,8 @@ SeaBattleBotLogic::tryGetNextShipPlacement(std::int64_t seat, const SeaBattleGam
         return std::nullopt;
     const auto poses = legalPoses(*type, board);
     logGameMessageLazily([&] {
-        return "Possible poses found for ship " + std::string(caseName(*type)) + ": " + std::to_string(poses.size()) +
-               "\n" + posesText(poses);
+        return "Possible poses found for ship " + std::string(caseName(*type)) + ": " +
+               std::to_string(poses.size()) + "\n" + posesText(poses);
     });
     if (poses.empty())
         return std::nullopt;
@@ -245,7 +251,8 @@ SeaBattleBotLogic::tryGetNextShipPlacement(std::int64_t seat, const SeaBattleGam
     return SeaBattleShipInstanceNetworked{*type, seat, pose};
 }
 
-std::vector<SeaBattleShipType> SeaBattleBotLogic::remainingShipTypes(const SeaBattleGameBoardNetworked& board) {
+std::vector<SeaBattleShipType>
+SeaBattleBotLogic::remainingShipTypes(const SeaBattleGameBoardNetworked& board) {
     std::vector<SeaBattleShipType> remaining;
     for (const auto& [type, ship] : board.ships) {
         if (!board.isShipSunk(type))
@@ -287,8 +294,9 @@ std::vector<GridPosition> SeaBattleBotLogic::targetCandidates(const SeaBattleGam
     return candidatesAround(BoardKnowledge(board), lastHit);
 }
 
-std::optional<GridPosition> SeaBattleBotLogic::randomUnattackedPosition(const SeaBattleGameBoardNetworked& board,
-                                                                        SeaBattleBotRandom& random) {
+std::optional<GridPosition>
+SeaBattleBotLogic::randomUnattackedPosition(const SeaBattleGameBoardNetworked& board,
+                                            SeaBattleBotRandom& random) {
     if (!isWorkableBoard(board))
         return std::nullopt;
     return pick(unattackedCells(board, BoardKnowledge(board)), random);
@@ -301,13 +309,14 @@ std::optional<GridPosition> SeaBattleBotLogic::computeAttack(std::int64_t seat,
     const std::string bot = label(seat, level);
     const BotConfigurationParameters parameters = configurationParameters(level);
     if (!isWorkableBoard(board)) {
-        logGameError("Sea Battle bot " + bot + " was given a board of " + std::to_string(board.width) + " x " +
-                     std::to_string(board.height));
+        logGameError("Sea Battle bot " + bot + " was given a board of " + std::to_string(board.width) +
+                     " x " + std::to_string(board.height));
         return std::nullopt;
     }
     const auto remaining = remainingShipTypes(board);
     if (remaining.empty()) {
-        logGameError("Sea Battle bot " + bot + " is trying to attack when the opponent has no ships left to hit");
+        logGameError("Sea Battle bot " + bot +
+                     " is trying to attack when the opponent has no ships left to hit");
         return std::nullopt;
     }
     const BoardKnowledge knowledge(board);
@@ -321,7 +330,8 @@ std::optional<GridPosition> SeaBattleBotLogic::computeAttack(std::int64_t seat,
         return *heatCache;
     };
     logGameMessageLazily([&] {
-        return "bot " + bot + " is analyzing possible ship placements...\n" + heatMapDescription(heatOfBoard());
+        return "bot " + bot + " is analyzing possible ship placements...\n" +
+               heatMapDescription(heatOfBoard());
     });
 
     if (lastHit && random.nextProbability() < parameters.chanceToFocusOnTarget) {
@@ -339,13 +349,14 @@ std::optional<GridPosition> SeaBattleBotLogic::computeAttack(std::int64_t seat,
             const auto cell = pick(hits, random);
             if (!cell) {
                 const auto type = knowledge.ship(*lastHit);
-                logGameError("Sea Battle bot " + bot + " found no possible targets to attack to continue targetting ship " +
+                logGameError("Sea Battle bot " + bot +
+                             " found no possible targets to attack to continue targetting ship " +
                              std::string(type ? caseName(*type) : "unknown") + ", known to be at " +
                              lastHit->description());
                 return std::nullopt;
             }
-            const std::string phrase =
-                deliberate ? "deliberately hits its target by attacking" : "was unable to miss its target so it attacks";
+            const std::string phrase = deliberate ? "deliberately hits its target by attacking"
+                                                  : "was unable to miss its target so it attacks";
             logGameMessageLazily([&] {
                 return "bot " + bot + " " + phrase + " " + cell->description() + ", which is a " +
                        hitOrMiss(board, *cell) + tail();
@@ -376,12 +387,14 @@ std::optional<GridPosition> SeaBattleBotLogic::computeAttack(std::int64_t seat,
             }
             const auto cell = pick(best, random);
             if (!cell) {
-                logGameError("Sea Battle bot " + bot + " could not find a possible target matching the highest heat");
+                logGameError("Sea Battle bot " + bot +
+                             " could not find a possible target matching the highest heat");
                 return std::nullopt;
             }
             logGameMessageLazily([&] {
-                return "bot " + bot + " decides to attack " + cell->description() + " based on its high heat value of " +
-                       std::to_string(*maxHeat) + ", which is a " + hitOrMiss(board, *cell);
+                return "bot " + bot + " decides to attack " + cell->description() +
+                       " based on its high heat value of " + std::to_string(*maxHeat) + ", which is a " +
+                       hitOrMiss(board, *cell);
             });
             return cell;
         }

@@ -39,18 +39,21 @@ struct SeaBattleHeatMap {
 // ship, and which cell to fire at. Where the boards are inconsistent and no decision exists,
 // the answer is nothing (the bot then passes) rather than an end of the program.
 struct SeaBattleBotLogic {
-    static BotConfigurationParameters configurationParameters(const platform::EmberwickAIConfiguration& level);
+    static BotConfigurationParameters
+    configurationParameters(const platform::EmberwickAIConfiguration& level);
 
     // Ships go largest first (carrier, battleship, cruiser, submarine, destroyer); the next
     // one missing from the board is put in a pose drawn uniformly from its legal poses.
     // Nothing when the fleet is complete or the ship fits nowhere.
     static std::optional<SeaBattleShipInstanceNetworked>
-    tryGetNextShipPlacement(std::int64_t seat, const SeaBattleGameBoardNetworked& board, SeaBattleBotRandom& random);
+    tryGetNextShipPlacement(std::int64_t seat, const SeaBattleGameBoardNetworked& board,
+                            SeaBattleBotRandom& random);
     // The ship tryGetNextShipPlacement places next, if any.
     static std::optional<SeaBattleShipType> nextShipToPlace(const SeaBattleGameBoardNetworked& board);
     // Every pose in which the ship lies wholly inside without overlapping a ship of the board,
     // by orientation, then row, then column.
-    static std::vector<SeaBattlePose> legalPoses(SeaBattleShipType type, const SeaBattleGameBoardNetworked& board);
+    static std::vector<SeaBattlePose> legalPoses(SeaBattleShipType type,
+                                                 const SeaBattleGameBoardNetworked& board);
 
     // The cell the attacking seat fires at on the target board: follow up the last live hit
     // (target mode) or hunt by heat or at random.

@@ -7,17 +7,15 @@
 namespace seabattle {
 
 SeaBattleBotRandom SeaBattleBotRandom::system() {
-    return SeaBattleBotRandom([generator = platform::PsuedoRandomNumberGenerator{}]() mutable {
-        return generator.next();
-    });
+    return SeaBattleBotRandom(
+        [generator = platform::PsuedoRandomNumberGenerator{}]() mutable { return generator.next(); });
 }
 
 SeaBattleBotRandom SeaBattleBotRandom::seeded(std::int64_t seed) {
     // The one seed without a magnitude is refused; its neighbour draws the same stream kind.
     const std::int64_t usable = platform::isAcceptableSeed(seed) ? seed : seed + 1;
-    return SeaBattleBotRandom([generator = platform::SeededRandomNumberGenerator(usable)]() mutable {
-        return generator.next();
-    });
+    return SeaBattleBotRandom(
+        [generator = platform::SeededRandomNumberGenerator(usable)]() mutable { return generator.next(); });
 }
 
 float SeaBattleBotRandom::nextProbability() {

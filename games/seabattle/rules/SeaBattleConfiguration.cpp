@@ -19,7 +19,8 @@ SeaBattleConfigurationAnalyticsData SeaBattleConfiguration::analyticsData() cons
     return {*this};
 }
 
-SeaBattleConfiguration SeaBattleGameConfigurationUpdate::apply(const SeaBattleConfiguration& configuration) const {
+SeaBattleConfiguration
+SeaBattleGameConfigurationUpdate::apply(const SeaBattleConfiguration& configuration) const {
     SeaBattleConfiguration result = configuration;
     if (const auto* level = std::get_if<AiConfiguration>(&value))
         result.replacementAIConfiguration = level->_0;

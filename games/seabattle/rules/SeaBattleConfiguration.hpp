@@ -22,7 +22,8 @@ struct SeaBattleConfiguration {
 
     // Coded under "numberOfPlayerSlots" (the contract's getter has that name).
     std::int64_t playerSlotCount = 2;
-    platform::EmberwickAIConfiguration replacementAIConfiguration = platform::EmberwickAIConfiguration::medium();
+    platform::EmberwickAIConfiguration replacementAIConfiguration =
+        platform::EmberwickAIConfiguration::medium();
 
     // Two seats, medium bots.
     static SeaBattleConfiguration defaultConfiguration() { return {}; }
@@ -67,7 +68,8 @@ struct SeaBattleGameConfigurationUpdate {
     // count keeps the configuration's own.
     SeaBattleConfiguration apply(const SeaBattleConfiguration& configuration) const;
 
-    friend bool operator==(const SeaBattleGameConfigurationUpdate&, const SeaBattleGameConfigurationUpdate&) = default;
+    friend bool operator==(const SeaBattleGameConfigurationUpdate&,
+                           const SeaBattleGameConfigurationUpdate&) = default;
 };
 
 // The game's static description.

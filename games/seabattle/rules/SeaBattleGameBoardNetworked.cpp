@@ -157,7 +157,8 @@ bool SeaBattleGameBoardNetworked::isShipAfloat(const GridPosition& position) con
 bool SeaBattleGameBoardNetworked::areAllShipsSunk() const {
     if (ships.empty())
         return false;
-    return std::all_of(ships.begin(), ships.end(), [&](const auto& entry) { return isShipSunk(entry.first); });
+    return std::all_of(ships.begin(), ships.end(),
+                       [&](const auto& entry) { return isShipSunk(entry.first); });
 }
 
 bool SeaBattleGameBoardNetworked::couldHoldShip(const std::vector<GridPosition>& positions) const {

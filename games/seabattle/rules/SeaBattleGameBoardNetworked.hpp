@@ -49,7 +49,8 @@ struct SeaBattleGameBoardNetworked {
     // every step and every blocked cell goes to the debug log. A pose whose anchor lies far
     // outside the board is refused before any cell is computed.
     bool canPlaceShip(SeaBattleShipType type, const SeaBattlePose& pose,
-                      std::optional<SeaBattleShipType> excluding = std::nullopt, bool withDebug = false) const;
+                      std::optional<SeaBattleShipType> excluding = std::nullopt,
+                      bool withDebug = false) const;
 
     // Attack points on a ship, and those on open water or off the board; in attack order,
     // duplicates kept. Every attack point is in exactly one of the two.

@@ -60,15 +60,16 @@ std::optional<std::string> SeaBattleGameSerialized::inconsistency() const {
     if (!isSeat(data.currentSeat, data.seatCount))
         return "current seat " + seatText(data.currentSeat) + " is no seat";
     if (const auto* fighting = stateSerialized.fightingData()) {
-        if (!isSeat(fighting->attackingSeat, data.seatCount) || !isSeat(fighting->targetSeat, data.seatCount) ||
-            fighting->attackingSeat == fighting->targetSeat)
+        if (!isSeat(fighting->attackingSeat, data.seatCount) ||
+            !isSeat(fighting->targetSeat, data.seatCount) || fighting->attackingSeat == fighting->targetSeat)
             return "seat " + seatText(fighting->attackingSeat) + " cannot fire at seat " +
                    seatText(fighting->targetSeat);
         // The turn passes to the attacked seat with every missile, from seat 0 on: the boards
         // say whose turn it is, and a snapshot that says otherwise could never go on.
         std::int64_t fired = 0;
         for (const auto& board : data.boards)
-            fired += static_cast<std::int64_t>(board.attackPoints.size() % static_cast<std::size_t>(data.seatCount));
+            fired += static_cast<std::int64_t>(board.attackPoints.size() %
+                                               static_cast<std::size_t>(data.seatCount));
         const std::int64_t attacker = fired % data.seatCount;
         if (fighting->attackingSeat != attacker || fighting->targetSeat != (attacker + 1) % data.seatCount)
             return "the turn of seat " + seatText(fighting->attackingSeat) + " does not follow the attacks";

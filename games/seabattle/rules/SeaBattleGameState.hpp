@@ -21,7 +21,8 @@ HOST_CODABLE_CASES(SeaBattleGameState, loading, intro, placingShips, fightIntro,
 // Loading, placing ships and the fight intro keep nothing: written as {}, and any value is
 // accepted in their place when read.
 struct SeaBattleLoadingDataNetworked {
-    friend bool operator==(const SeaBattleLoadingDataNetworked&, const SeaBattleLoadingDataNetworked&) = default;
+    friend bool operator==(const SeaBattleLoadingDataNetworked&,
+                           const SeaBattleLoadingDataNetworked&) = default;
 };
 struct SeaBattlePlacingShipsDataNetworked {
     friend bool operator==(const SeaBattlePlacingShipsDataNetworked&,
@@ -44,12 +45,14 @@ struct SeaBattleFightingDataNetworked {
     bool isCeasefire = true;
     std::int64_t attackingSeat = 0;
     std::int64_t targetSeat = 1;
-    friend bool operator==(const SeaBattleFightingDataNetworked&, const SeaBattleFightingDataNetworked&) = default;
+    friend bool operator==(const SeaBattleFightingDataNetworked&,
+                           const SeaBattleFightingDataNetworked&) = default;
 };
 
 struct SeaBattleGameOverDataNetworked {
     double time = 0;
-    friend bool operator==(const SeaBattleGameOverDataNetworked&, const SeaBattleGameOverDataNetworked&) = default;
+    friend bool operator==(const SeaBattleGameOverDataNetworked&,
+                           const SeaBattleGameOverDataNetworked&) = default;
 };
 
 void encodeCoded(host::Encoder& encoder, const SeaBattleLoadingDataNetworked&);
@@ -96,7 +99,8 @@ struct SeaBattleGameStateSerialized {
     const SeaBattleFightingDataNetworked* fightingData() const;
     SeaBattleFightingDataNetworked* fightingData();
 
-    friend bool operator==(const SeaBattleGameStateSerialized&, const SeaBattleGameStateSerialized&) = default;
+    friend bool operator==(const SeaBattleGameStateSerialized&,
+                           const SeaBattleGameStateSerialized&) = default;
 };
 
 HOST_CODABLE(SeaBattleGameStateSerialized::loading, _0)

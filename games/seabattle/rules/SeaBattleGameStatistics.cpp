@@ -15,8 +15,9 @@ SeaBattleGameStatistics::SeaBattleGameStatistics(const std::vector<SeaBattleGame
             platform::positiveModulo(platform::positiveModulo(board.seat, seatCount) + 1, seatCount);
         const auto fired = static_cast<std::int64_t>(board.attackPoints.size());
         const auto hit = static_cast<std::int64_t>(board.shipHitPositions().size());
-        const auto sunk = static_cast<std::int64_t>(std::count_if(
-            board.ships.begin(), board.ships.end(), [&](const auto& entry) { return board.isShipSunk(entry.first); }));
+        const auto sunk = static_cast<std::int64_t>(
+            std::count_if(board.ships.begin(), board.ships.end(),
+                          [&](const auto& entry) { return board.isShipSunk(entry.first); }));
         if (attacker == 0) {
             missilesFiredWhite = fired;
             missilesHitWhite = hit;

@@ -117,7 +117,8 @@ std::optional<std::string> SeaBattleMatchReferee::refusalOfRequest(const SeaBatt
     return refusalOfExecution(match.gameDataNetworked, update);
 }
 
-SeaBattleUpdateOutcome SeaBattleMatchReferee::applyExecuted(SeaBattleGameSerialized& match, const Update& update) {
+SeaBattleUpdateOutcome SeaBattleMatchReferee::applyExecuted(SeaBattleGameSerialized& match,
+                                                            const Update& update) {
     SeaBattleUpdateOutcome outcome;
     auto& data = match.gameDataNetworked;
     if (auto refusal = refusalOfExecution(data, update)) {
@@ -128,7 +129,8 @@ SeaBattleUpdateOutcome SeaBattleMatchReferee::applyExecuted(SeaBattleGameSeriali
     if (const auto* place = std::get_if<Update::placeShip>(&update.value)) {
         auto& board = data.board(place->seat);
         if (!board.canPlaceShip(place->shipType, place->pose, place->shipType, true)) {
-            outcome.followUpRequest = Update{Update::removeShip{currentStartTime(), place->seat, place->shipType}};
+            outcome.followUpRequest =
+                Update{Update::removeShip{currentStartTime(), place->seat, place->shipType}};
             return outcome;
         }
         board.ships[place->shipType] = {place->shipType, place->seat, place->pose};
@@ -136,7 +138,8 @@ SeaBattleUpdateOutcome SeaBattleMatchReferee::applyExecuted(SeaBattleGameSeriali
         data.board(remove->seat).ships.erase(remove->shipType);
     } else if (const auto* lock = std::get_if<Update::setBoardShipsLockState>(&update.value)) {
         data.board(lock->seat).shipsLocked = lock->locked;
-        outcome.shouldSave = lock->locked && match.stateSerialized.state() == SeaBattleGameState::placingShips;
+        outcome.shouldSave =
+            lock->locked && match.stateSerialized.state() == SeaBattleGameState::placingShips;
     } else if (const auto* attack = std::get_if<Update::attackPosition>(&update.value)) {
         data.board(attack->targetSeat).attackPoints.push_back(attack->position);
         if (auto* turn = match.stateSerialized.fightingData()) {
@@ -182,11 +185,13 @@ std::int64_t SeaBattleMatchReferee::seatToAttack(const SeaBattleGameDataNetworke
         return 0;
     std::int64_t fired = 0;
     for (const auto& board : data.boards)
-        fired += static_cast<std::int64_t>(board.attackPoints.size() % static_cast<std::size_t>(data.seatCount));
+        fired +=
+            static_cast<std::int64_t>(board.attackPoints.size() % static_cast<std::size_t>(data.seatCount));
     return platform::positiveModulo(fired, data.seatCount);
 }
 
-std::int64_t SeaBattleMatchReferee::targetOf(const SeaBattleGameDataNetworked& data, std::int64_t attackingSeat) {
+std::int64_t SeaBattleMatchReferee::targetOf(const SeaBattleGameDataNetworked& data,
+                                             std::int64_t attackingSeat) {
     return data.seatCount <= 0 ? 0 : platform::positiveModulo(attackingSeat + 1, data.seatCount);
 }
 

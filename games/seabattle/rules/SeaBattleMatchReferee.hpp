@@ -34,7 +34,8 @@ class SeaBattleMatchReferee {
 public:
     using Update = SeaBattleStateUpdateMessageData;
 
-    static std::optional<std::string> refusalOfRequest(const SeaBattleGameSerialized& match, const Update& update);
+    static std::optional<std::string> refusalOfRequest(const SeaBattleGameSerialized& match,
+                                                       const Update& update);
     static std::optional<std::string> refusalOfExecution(const SeaBattleGameDataNetworked& data,
                                                          const Update& update);
 

@@ -62,7 +62,8 @@ struct SeaBattleStateUpdateMessageData {
     // A short text for log lines: the case and its seats, ship and cell.
     std::string description() const;
 
-    friend bool operator==(const SeaBattleStateUpdateMessageData&, const SeaBattleStateUpdateMessageData&) = default;
+    friend bool operator==(const SeaBattleStateUpdateMessageData&,
+                           const SeaBattleStateUpdateMessageData&) = default;
 };
 
 // The current time as messages stamp it.

@@ -19,9 +19,11 @@ struct SeaBattle;
 // What the receiver needs of the game instance: its live snapshot, a restore, a seating
 // change, and one handler per update kind (each brings the boards and the scene in line).
 template <typename I, typename Slots>
-concept SeaBattleUpdateHandler = requires(I& instance, const I& constInstance, const SeaBattleGameSerialized& snapshot,
-                                          const Slots& slots, std::int64_t seat, SeaBattleShipType type,
-                                          SeaBattleOrientation orientation, GridPosition position, bool locked) {
+concept SeaBattleUpdateHandler = requires(I& instance, const I& constInstance,
+                                          const SeaBattleGameSerialized& snapshot, const Slots& slots,
+                                          std::int64_t seat, SeaBattleShipType type,
+                                          SeaBattleOrientation orientation, GridPosition position,
+                                          bool locked) {
     { constInstance.serializedState() } -> std::convertible_to<SeaBattleGameSerialized>;
     instance.applySerializedState(snapshot);
     instance.playerSlotsChanged(slots);
@@ -36,8 +38,7 @@ concept SeaBattleUpdateHandler = requires(I& instance, const I& constInstance, c
 // so a faulty or hostile arbitrator cannot make the game apply what no rule allows: such an
 // update is logged and dropped on every device alike. A restore from a snapshot that does not
 // fit a match is refused the same way.
-template <typename Instance, typename Slots, typename GameType = SeaBattle>
-class SeaBattleNetworkReceiver {
+template <typename Instance, typename Slots, typename GameType = SeaBattle> class SeaBattleNetworkReceiver {
 public:
     using Game = GameType;
     using Update = SeaBattleStateUpdateMessageData;
@@ -52,7 +53,8 @@ public:
         }
         std::visit(platform::overloaded{[&](const Update::placeShip& change) {
                                             game->didReceivePlaceShip(change.seat, change.shipType,
-                                                                      change.pose.orientation, change.pose.position);
+                                                                      change.pose.orientation,
+                                                                      change.pose.position);
                                         },
                                         [&](const Update::removeShip& change) {
                                             game->didReceiveRemoveShip(change.seat, change.shipType);
@@ -61,12 +63,13 @@ public:
                                             game->didReceiveShipsLockState(change.seat, change.locked);
                                         },
                                         [&](const Update::attackPosition& change) {
-                                            game->didReceiveAttackPosition(change.attackerSeat, change.targetSeat,
-                                                                           change.position);
+                                            game->didReceiveAttackPosition(
+                                                change.attackerSeat, change.targetSeat, change.position);
                                         },
                                         // Carried pieces move nothing on the boards.
-                                        [](const auto&) {}},
-            update.value);
+                                        [](const auto&) {
+                                        }},
+                   update.value);
     }
 
     // Why the arbitrator may not carry out the request in the match as it stands (the running

@@ -19,7 +19,8 @@ struct SeaBattleShipInstanceNetworked {
     // The cells it covers, back end first.
     SeaBattleShipCells occupiedPositions() const { return shipCells(shipType, pose); }
 
-    friend bool operator==(const SeaBattleShipInstanceNetworked&, const SeaBattleShipInstanceNetworked&) = default;
+    friend bool operator==(const SeaBattleShipInstanceNetworked&,
+                           const SeaBattleShipInstanceNetworked&) = default;
 };
 
 // Which ship lies on a cell, and which of its cells it is.

@@ -9,9 +9,11 @@ namespace seabattle {
 
 using namespace host::ui;
 
-std::vector<View> SeaBattleButtonLayout::buttons(std::shared_ptr<platform::GameButtonController<SeaBattle>>,
-                                                 std::shared_ptr<platform::InGameUIDependencies<SeaBattle>> dependencies) {
-    return {ui::statisticsBarButton(ui::sendingGameEvent(dependencies, SeaBattleInGameEvent::showStatistics), "seabattle.stats")
+std::vector<View>
+SeaBattleButtonLayout::buttons(std::shared_ptr<platform::GameButtonController<SeaBattle>>,
+                               std::shared_ptr<platform::InGameUIDependencies<SeaBattle>> dependencies) {
+    return {ui::statisticsBarButton(ui::sendingGameEvent(dependencies, SeaBattleInGameEvent::showStatistics),
+                                    "seabattle.stats")
                 .frame(unboundedFrame())};
 }
 

@@ -17,8 +17,9 @@ struct SeaBattleButtonLayout {
     using Game = SeaBattle;
     enum class CustomButtonType {};
 
-    static std::vector<host::ui::View> buttons(std::shared_ptr<platform::GameButtonController<SeaBattle>> controller,
-                                               std::shared_ptr<platform::InGameUIDependencies<SeaBattle>> dependencies);
+    static std::vector<host::ui::View>
+    buttons(std::shared_ptr<platform::GameButtonController<SeaBattle>> controller,
+            std::shared_ptr<platform::InGameUIDependencies<SeaBattle>> dependencies);
 };
 
 } // namespace seabattle

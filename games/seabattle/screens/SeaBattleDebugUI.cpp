@@ -9,7 +9,8 @@ namespace seabattle {
 
 host::ui::View SeaBattleDebugUI(std::shared_ptr<platform::InGameUIDependencies<SeaBattle>> dependencies) {
     return ui::gameDebugStatisticsScreen(
-        dependencies, [](const std::vector<ui::DebugStatistics::TimePoint>& dates, const platform::AppDatabase& database) {
+        dependencies,
+        [](const std::vector<ui::DebugStatistics::TimePoint>& dates, const platform::AppDatabase& database) {
             for (const auto& date : dates)
                 SeaBattleDatabaseStatistics::insertSampleMatch(date, database);
         });

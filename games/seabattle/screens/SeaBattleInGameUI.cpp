@@ -33,11 +33,14 @@ View SeaBattleInGameUI::body(std::shared_ptr<Dependencies> dependencies) const {
             content.players = win->players;
             content.statistics = win->statistics;
             // Each button takes the page off at once, then tells the session.
-            content.didPressRestart = platform::leavingPage<SeaBattle>(stack, send, Event{Event::didPressRestart{}});
-            content.didPressQuit = platform::leavingPage<SeaBattle>(stack, send, Event{Event::didPressQuit{}});
+            content.didPressRestart =
+                platform::leavingPage<SeaBattle>(stack, send, Event{Event::didPressRestart{}});
+            content.didPressQuit =
+                platform::leavingPage<SeaBattle>(stack, send, Event{Event::didPressQuit{}});
             return SeaBattleWinScreen(std::move(content));
         }
-        return platform::dismissingWhenEmpty(SeaBattleStatisticsUI{stack, dependencies->appDatabase}.body(), stack, dependencies);
+        return platform::dismissingWhenEmpty(SeaBattleStatisticsUI{stack, dependencies->appDatabase}.body(),
+                                             stack, dependencies);
     });
 }
 

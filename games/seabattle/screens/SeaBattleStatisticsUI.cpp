@@ -24,16 +24,17 @@ namespace {
 // percentages rounded to a whole number.
 void appendCount(Rows& rows, const char* key, std::optional<std::int64_t> value) {
     if (value)
-        rows.emplace_back(QFString::localized(key), QFString::initNumber(*value, platform::QFNumberStyle::decimal, 2));
+        rows.emplace_back(QFString::localized(key),
+                          QFString::initNumber(*value, platform::QFNumberStyle::decimal, 2));
 }
 
 void appendPercentage(Rows& rows, const char* key, std::optional<float> value) {
     if (value)
-        rows.emplace_back(QFString::localized(key),
-                          ui::percentFigure(static_cast<double>(*value) / 100.0));
+        rows.emplace_back(QFString::localized(key), ui::percentFigure(static_cast<double>(*value) / 100.0));
 }
 
-std::optional<std::int64_t> matchesPlayedAgainst(const AppDatabase& database, EmberwickAIConfiguration difficulty) {
+std::optional<std::int64_t> matchesPlayedAgainst(const AppDatabase& database,
+                                                 EmberwickAIConfiguration difficulty) {
     if (difficulty == EmberwickAIConfiguration::easy())
         return Statistics::easyMatchesPlayed(database);
     if (difficulty == EmberwickAIConfiguration::medium())
@@ -41,10 +42,14 @@ std::optional<std::int64_t> matchesPlayedAgainst(const AppDatabase& database, Em
     return Statistics::hardMatchesPlayed(database);
 }
 
-View difficultyFoldout(const char* titleKey, const AppDatabase& database, EmberwickAIConfiguration difficulty) {
+View difficultyFoldout(const char* titleKey, const AppDatabase& database,
+                       EmberwickAIConfiguration difficulty) {
     return ui::StatsFoldout(QFString::localized(titleKey), [database, difficulty] {
-        return ui::BaseStatsView([database, difficulty] { return SeaBattleStatisticsUI::difficultyHeaderRows(database, difficulty); },
-                                 [database, difficulty] { return SeaBattleStatisticsUI::difficultyRows(database, difficulty); });
+        return ui::BaseStatsView(
+            [database, difficulty] {
+                return SeaBattleStatisticsUI::difficultyHeaderRows(database, difficulty);
+            },
+            [database, difficulty] { return SeaBattleStatisticsUI::difficultyRows(database, difficulty); });
     });
 }
 
@@ -59,24 +64,34 @@ host::Task<Rows> SeaBattleStatisticsUI::totalHeaderRows(AppDatabase database) {
 host::Task<Rows> SeaBattleStatisticsUI::totalRows(AppDatabase database) {
     Rows rows;
     appendCount(rows, "SeaBattle.Statistics.Total.MatchesWon", Statistics::matchesWonTotal(database));
-    appendPercentage(rows, "SeaBattle.Statistics.Total.WinPercentage", Statistics::matchesWinPercentage(database));
-    appendPercentage(rows, "SeaBattle.Statistics.Total.MisslesHitPercentage", Statistics::missilesHitPercentage(database));
-    appendCount(rows, "SeaBattle.Statistics.Average.MissilesFired", Statistics::averageMisslesFiredPerMatch(database));
-    appendCount(rows, "SeaBattle.Statistics.Average.MissilesHit", Statistics::averageMissilesHitPerMatch(database));
-    appendCount(rows, "SeaBattle.Statistics.Average.MissilesMissed", Statistics::averageMissilesMissedPerMatch(database));
-    appendCount(rows, "SeaBattle.Statistics.Average.ShipsSunk", Statistics::averageSunkenShipsPerMatch(database));
+    appendPercentage(rows, "SeaBattle.Statistics.Total.WinPercentage",
+                     Statistics::matchesWinPercentage(database));
+    appendPercentage(rows, "SeaBattle.Statistics.Total.MisslesHitPercentage",
+                     Statistics::missilesHitPercentage(database));
+    appendCount(rows, "SeaBattle.Statistics.Average.MissilesFired",
+                Statistics::averageMisslesFiredPerMatch(database));
+    appendCount(rows, "SeaBattle.Statistics.Average.MissilesHit",
+                Statistics::averageMissilesHitPerMatch(database));
+    appendCount(rows, "SeaBattle.Statistics.Average.MissilesMissed",
+                Statistics::averageMissilesMissedPerMatch(database));
+    appendCount(rows, "SeaBattle.Statistics.Average.ShipsSunk",
+                Statistics::averageSunkenShipsPerMatch(database));
     co_return rows;
 }
 
-host::Task<Rows> SeaBattleStatisticsUI::difficultyHeaderRows(AppDatabase database, EmberwickAIConfiguration difficulty) {
+host::Task<Rows> SeaBattleStatisticsUI::difficultyHeaderRows(AppDatabase database,
+                                                             EmberwickAIConfiguration difficulty) {
     Rows rows;
-    appendCount(rows, "SeaBattle.Statistics.Difficulty.MatchesPlayed", matchesPlayedAgainst(database, difficulty));
+    appendCount(rows, "SeaBattle.Statistics.Difficulty.MatchesPlayed",
+                matchesPlayedAgainst(database, difficulty));
     co_return rows;
 }
 
-host::Task<Rows> SeaBattleStatisticsUI::difficultyRows(AppDatabase database, EmberwickAIConfiguration difficulty) {
+host::Task<Rows> SeaBattleStatisticsUI::difficultyRows(AppDatabase database,
+                                                       EmberwickAIConfiguration difficulty) {
     Rows rows;
-    appendCount(rows, "SeaBattle.Statistics.Difficulty.MatchesWon", Statistics::matchesWonOnDiffculty(database, difficulty));
+    appendCount(rows, "SeaBattle.Statistics.Difficulty.MatchesWon",
+                Statistics::matchesWonOnDiffculty(database, difficulty));
     appendPercentage(rows, "SeaBattle.Statistics.Difficulty.WinPercentage",
                      Statistics::matchesWinPercentageByDifficulty(database, difficulty));
     co_return rows;
@@ -85,20 +100,22 @@ host::Task<Rows> SeaBattleStatisticsUI::difficultyRows(AppDatabase database, Emb
 View SeaBattleStatisticsUI::body() const {
     const AppDatabase database = appDatabase;
     std::weak_ptr<SeaBattlePageStack> weak = navigation;
-    View content = VStack(HorizontalAlignment::center, 15,
-                          {ui::textStyle(ui::QFText(QFString::localized("Games.SeaBattleTitle")), ui::TextStyle::title),
-                           ui::BaseStatsView([database] { return totalHeaderRows(database); },
-                                             [database] { return totalRows(database); }),
-                           difficultyFoldout("Game.Difficulty.Easy", database, EmberwickAIConfiguration::easy()),
-                           difficultyFoldout("Game.Difficulty.Medium", database, EmberwickAIConfiguration::medium()),
-                           difficultyFoldout("Game.Difficulty.Hard", database, EmberwickAIConfiguration::hard())});
+    View content =
+        VStack(HorizontalAlignment::center, 15,
+               {ui::textStyle(ui::QFText(QFString::localized("Games.SeaBattleTitle")), ui::TextStyle::title),
+                ui::BaseStatsView([database] { return totalHeaderRows(database); },
+                                  [database] { return totalRows(database); }),
+                difficultyFoldout("Game.Difficulty.Easy", database, EmberwickAIConfiguration::easy()),
+                difficultyFoldout("Game.Difficulty.Medium", database, EmberwickAIConfiguration::medium()),
+                difficultyFoldout("Game.Difficulty.Hard", database, EmberwickAIConfiguration::hard())});
     FrameBounds bounds;
     bounds.maxHeight = 850;
     View panel = ui::BottomPanel(SeaBattleIcon(), ScrollView(content, Axis::vertical, true), [weak] {
                      if (auto stack = weak.lock())
                          stack->pop();
                  }).frame(bounds);
-    return ui::raiseOverlayLayerOrder(ui::ignoreCustomBottomSafeArea(panel)).accessibilityIdentifier("seabattle.statistics");
+    return ui::raiseOverlayLayerOrder(ui::ignoreCustomBottomSafeArea(panel))
+        .accessibilityIdentifier("seabattle.statistics");
 }
 
 } // namespace seabattle

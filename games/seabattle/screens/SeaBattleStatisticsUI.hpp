@@ -25,10 +25,10 @@ struct SeaBattleStatisticsUI {
     // The rows of the four blocks, each query awaited after the one before.
     static host::Task<std::vector<ui::LabelDataInstance>> totalHeaderRows(platform::AppDatabase database);
     static host::Task<std::vector<ui::LabelDataInstance>> totalRows(platform::AppDatabase database);
-    static host::Task<std::vector<ui::LabelDataInstance>> difficultyHeaderRows(
-        platform::AppDatabase database, platform::EmberwickAIConfiguration difficulty);
-    static host::Task<std::vector<ui::LabelDataInstance>> difficultyRows(platform::AppDatabase database,
-                                                                         platform::EmberwickAIConfiguration difficulty);
+    static host::Task<std::vector<ui::LabelDataInstance>>
+    difficultyHeaderRows(platform::AppDatabase database, platform::EmberwickAIConfiguration difficulty);
+    static host::Task<std::vector<ui::LabelDataInstance>>
+    difficultyRows(platform::AppDatabase database, platform::EmberwickAIConfiguration difficulty);
 };
 
 } // namespace seabattle

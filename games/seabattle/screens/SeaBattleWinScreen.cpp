@@ -28,7 +28,8 @@ const std::vector<QFString>& rowLabels() {
 }
 
 // Seat 0's column holds the white side's figures, seat 1's the black side's.
-std::vector<ui::PlayerResult> playerResults(const SeaBattleWinScreenContent& content, const SeaBattleWinSummary& summary) {
+std::vector<ui::PlayerResult> playerResults(const SeaBattleWinScreenContent& content,
+                                            const SeaBattleWinSummary& summary) {
     std::vector<ui::PlayerResult> results;
     for (std::size_t seat = 0; seat < 2; ++seat) {
         const auto occupant =
@@ -64,8 +65,9 @@ View SeaBattleWinScreen(SeaBattleWinScreenContent content) {
         View buttons = VStack(HorizontalAlignment::center,
                               {ui::winScreenRestartButton(content.didPressRestart, "seabattle.win"),
                                ui::winScreenHomeButton(content.didPressQuit, "seabattle.win")});
-        View column = VStack(HorizontalAlignment::center, 30,
-                             {VStack(HorizontalAlignment::center, 30, {header(summary).padding(-15), table}), buttons});
+        View column =
+            VStack(HorizontalAlignment::center, 30,
+                   {VStack(HorizontalAlignment::center, 30, {header(summary).padding(-15), table}), buttons});
         return ui::ClearPanel(column)
             .background(ui::WinScreenAnimation())
             .onAppear([audio] { ui::playWinJingle(audio, platform::SessionType::seaBattle); })

@@ -37,7 +37,8 @@ struct SeaBattle : platform::DefaultGameType<SeaBattle> {
     using AssetManifestType = SeaBattleAssetManifest;
     using ConfigurationType = SeaBattleConfiguration;
     using ConfigurationUpdateType = SeaBattleGameConfigurationUpdate;
-    using NetworkReceiverType = SeaBattleNetworkReceiver<SeaBattleGameInstance, platform::GamePlayerSlots<SeaBattle>, SeaBattle>;
+    using NetworkReceiverType =
+        SeaBattleNetworkReceiver<SeaBattleGameInstance, platform::GamePlayerSlots<SeaBattle>, SeaBattle>;
     using BotCalculatorType = SeaBattleBotCalculator;
     using GameButtonLayout = SeaBattleButtonLayout;
     using GameMainMenuUIType = SeaBattleMainMenu;
@@ -57,6 +58,7 @@ struct SeaBattle : platform::DefaultGameType<SeaBattle> {
     // attacker. The piece cases name none.
     static std::optional<std::int64_t> requestingSeat(const UpdateGameDataType& update) {
         return update.actingSeat();
-    }};
+    }
+};
 
 } // namespace seabattle

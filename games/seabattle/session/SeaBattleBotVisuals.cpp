@@ -4,20 +4,30 @@ namespace seabattle {
 
 std::string_view caseName(SeaBattleBotEmotion emotion) {
     switch (emotion) {
-    case SeaBattleBotEmotion::greet: return "greet";
-    case SeaBattleBotEmotion::happy: return "happy";
-    case SeaBattleBotEmotion::angry: return "angry";
-    case SeaBattleBotEmotion::sad: return "sad";
-    case SeaBattleBotEmotion::nervous: return "nervous";
-    case SeaBattleBotEmotion::thinking: return "thinking";
-    case SeaBattleBotEmotion::neutral: return "neutral";
-    case SeaBattleBotEmotion::celebrate: return "celebrate";
+    case SeaBattleBotEmotion::greet:
+        return "greet";
+    case SeaBattleBotEmotion::happy:
+        return "happy";
+    case SeaBattleBotEmotion::angry:
+        return "angry";
+    case SeaBattleBotEmotion::sad:
+        return "sad";
+    case SeaBattleBotEmotion::nervous:
+        return "nervous";
+    case SeaBattleBotEmotion::thinking:
+        return "thinking";
+    case SeaBattleBotEmotion::neutral:
+        return "neutral";
+    case SeaBattleBotEmotion::celebrate:
+        return "celebrate";
     }
     return "neutral";
 }
 
-SeaBattleBotVisuals::SeaBattleBotVisuals(std::int64_t seat, std::shared_ptr<AnySeaBattleBotPresentation> presentation)
-    : presentation_(presentation ? std::move(presentation) : std::make_shared<NoOpSeaBattleBotPresentation>()),
+SeaBattleBotVisuals::SeaBattleBotVisuals(std::int64_t seat,
+                                         std::shared_ptr<AnySeaBattleBotPresentation> presentation)
+    : presentation_(presentation ? std::move(presentation)
+                                 : std::make_shared<NoOpSeaBattleBotPresentation>()),
       rng_(seat) {
     data_.seat = seat;
     resetBrain();
@@ -26,16 +36,22 @@ SeaBattleBotVisuals::SeaBattleBotVisuals(std::int64_t seat, std::shared_ptr<AnyS
 SeaBattleBotVisuals::Mode SeaBattleBotVisuals::modeOf(SeaBattleGameState state) {
     switch (state) {
     case SeaBattleGameState::loading:
-    case SeaBattleGameState::intro: return Mode::intro;
+    case SeaBattleGameState::intro:
+        return Mode::intro;
     case SeaBattleGameState::placingShips:
-    case SeaBattleGameState::fightIntro: return Mode::placingShips;
-    case SeaBattleGameState::fighting: return Mode::fighting;
-    case SeaBattleGameState::gameOver: return Mode::gameOver;
+    case SeaBattleGameState::fightIntro:
+        return Mode::placingShips;
+    case SeaBattleGameState::fighting:
+        return Mode::fighting;
+    case SeaBattleGameState::gameOver:
+        return Mode::gameOver;
     }
     return Mode::intro;
 }
 
-void SeaBattleBotVisuals::showEmotion(SeaBattleBotEmotion emotion) { presentation_->showEmotion(emotion); }
+void SeaBattleBotVisuals::showEmotion(SeaBattleBotEmotion emotion) {
+    presentation_->showEmotion(emotion);
+}
 
 void SeaBattleBotVisuals::resetBrain() {
     data_.brainIsReadyToBrain = false;
@@ -49,10 +65,18 @@ void SeaBattleBotVisuals::resetBrain() {
     }
     switch (data_.mode) {
     case Mode::intro:
-    case Mode::gameOver: showEmotion(SeaBattleBotEmotion::greet); break;
-    case Mode::placingShips: showPlacingShipsEmotion(); break;
-    case Mode::waitingForOthersToPlaceShips: showEmotion(SeaBattleBotEmotion::celebrate); break;
-    case Mode::fighting: showEmotion(SeaBattleBotEmotion::nervous); break;
+    case Mode::gameOver:
+        showEmotion(SeaBattleBotEmotion::greet);
+        break;
+    case Mode::placingShips:
+        showPlacingShipsEmotion();
+        break;
+    case Mode::waitingForOthersToPlaceShips:
+        showEmotion(SeaBattleBotEmotion::celebrate);
+        break;
+    case Mode::fighting:
+        showEmotion(SeaBattleBotEmotion::nervous);
+        break;
     }
 }
 
@@ -87,9 +111,15 @@ void SeaBattleBotVisuals::updateFightingBrain(double deltaTime) {
         if (data_.brainCoolDownTimer > 0.0)
             return;
         switch (data_.fightingMode) {
-        case FightingMode::isTarget: showEmotion(SeaBattleBotEmotion::nervous); break;
-        case FightingMode::isAttacker: showEmotion(SeaBattleBotEmotion::thinking); break;
-        case FightingMode::isSpectator: showEmotion(SeaBattleBotEmotion::neutral); break;
+        case FightingMode::isTarget:
+            showEmotion(SeaBattleBotEmotion::nervous);
+            break;
+        case FightingMode::isAttacker:
+            showEmotion(SeaBattleBotEmotion::thinking);
+            break;
+        case FightingMode::isSpectator:
+            showEmotion(SeaBattleBotEmotion::neutral);
+            break;
         }
     }
     // Only the attacker's brain gets ready in a fight; it counts on in the frame the cool-down ends.
@@ -106,7 +136,8 @@ host::FrameDue SeaBattleBotVisuals::secondsUntilDue() const {
     const bool fighting = data_.mode == Mode::fighting;
     if ((placing || fighting) && data_.brainCoolDownTimer > 0.0)
         brain = data_.brainCoolDownTimer;
-    else if ((placing || (fighting && data_.fightingMode == FightingMode::isAttacker)) && data_.brainActivityTimer > 0.0)
+    else if ((placing || (fighting && data_.fightingMode == FightingMode::isAttacker)) &&
+             data_.brainActivityTimer > 0.0)
         brain = data_.brainActivityTimer;
     return presentation_ ? host::earliestDue(brain, presentation_->secondsUntilDue()) : brain;
 }
@@ -129,9 +160,15 @@ void SeaBattleBotVisuals::setShipsLocked(bool locked) {
 void SeaBattleBotVisuals::applyState(const SeaBattleGameStateSerialized& state) {
     switch (state.state()) {
     case SeaBattleGameState::loading:
-    case SeaBattleGameState::intro: data_.mode = Mode::intro; break;
-    case SeaBattleGameState::placingShips: data_.mode = Mode::placingShips; break;
-    case SeaBattleGameState::fightIntro: data_.mode = Mode::waitingForOthersToPlaceShips; break;
+    case SeaBattleGameState::intro:
+        data_.mode = Mode::intro;
+        break;
+    case SeaBattleGameState::placingShips:
+        data_.mode = Mode::placingShips;
+        break;
+    case SeaBattleGameState::fightIntro:
+        data_.mode = Mode::waitingForOthersToPlaceShips;
+        break;
     case SeaBattleGameState::fighting: {
         data_.mode = Mode::fighting;
         const auto* turn = state.fightingData();
@@ -140,7 +177,9 @@ void SeaBattleBotVisuals::applyState(const SeaBattleGameStateSerialized& state) 
                                                                : FightingMode::isSpectator;
         break;
     }
-    case SeaBattleGameState::gameOver: data_.mode = Mode::gameOver; break;
+    case SeaBattleGameState::gameOver:
+        data_.mode = Mode::gameOver;
+        break;
     }
     resetBrain();
 }

@@ -15,7 +15,8 @@ const SeaBattleGameBoardNetworked* SeaBattleGameDataHolder::localBoard() const {
     return seat ? match.gameDataNetworked.boardForSeat(*seat) : nullptr;
 }
 
-std::optional<SeaBattlePose> SeaBattleGameDataHolder::shipPose(std::int64_t seat, SeaBattleShipType type) const {
+std::optional<SeaBattlePose> SeaBattleGameDataHolder::shipPose(std::int64_t seat,
+                                                               SeaBattleShipType type) const {
     const auto* board = match.gameDataNetworked.boardForSeat(seat);
     if (!board || !board->hasShip(type))
         return std::nullopt;

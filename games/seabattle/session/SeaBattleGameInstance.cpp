@@ -18,10 +18,9 @@ using Update = SeaBattleStateUpdateMessageData;
 } // namespace
 
 SeaBattleGameInstance::SeaBattleGameInstance(Dependencies dependencies)
-    : deps_(std::move(dependencies)),
-      data_(std::make_shared<SeaBattleGameDataHolder>(
-          SeaBattle::newGameCreationData(deps_.configuration).currentState,
-          SeaBattleGameDataLocal{deps_.playerSlots, {}, 0})),
+    : deps_(std::move(dependencies)), data_(std::make_shared<SeaBattleGameDataHolder>(
+                                          SeaBattle::newGameCreationData(deps_.configuration).currentState,
+                                          SeaBattleGameDataLocal{deps_.playerSlots, {}, 0})),
       services_(std::make_shared<SeaBattleStateServices>()) {
     services_->data = data_;
     services_->table = deps_.table;
@@ -38,8 +37,9 @@ SeaBattleGameInstance::SeaBattleGameInstance(Dependencies dependencies)
     current_ = loading_.get();
 }
 
-std::shared_ptr<SeaBattleGameInstance> SeaBattleGameInstance::create(Dependencies dependencies,
-                                                     const SeaBattleCreateSessionMessageData& creationData) {
+std::shared_ptr<SeaBattleGameInstance>
+SeaBattleGameInstance::create(Dependencies dependencies,
+                              const SeaBattleCreateSessionMessageData& creationData) {
     std::shared_ptr<SeaBattleGameInstance> instance(new SeaBattleGameInstance(std::move(dependencies)));
     std::weak_ptr<SeaBattleGameInstance> weak = instance;
     instance->services_->playMusic = [weak](SeaBattleMusic music) {
@@ -51,12 +51,14 @@ std::shared_ptr<SeaBattleGameInstance> SeaBattleGameInstance::create(Dependencie
     const std::int64_t near = instance->localSeat().value_or(0);
     table.setSeats(near, SeaBattleMatchReferee::targetOf(instance->data_->gameDataNetworked(), near));
     table.setSpectating(instance->data_->isSpectating());
-    table.setOccupants(instance->data_->playerSlots().occupant(near), instance->data_->playerSlots().occupant(1 - near));
+    table.setOccupants(instance->data_->playerSlots().occupant(near),
+                       instance->data_->playerSlots().occupant(1 - near));
     if (instance->deps_.gameSaveService)
         instance->deps_.gameSaveService->setInstance(instance);
     instance->makeAvatars();
     if (auto problem = creationData.currentState.inconsistency()) {
-        logGameError("Refused to start from a snapshot that is no match: " + *problem + "; a new match begins");
+        logGameError("Refused to start from a snapshot that is no match: " + *problem +
+                     "; a new match begins");
         table.showMatch(instance->data_->match);
         instance->enterCurrent(SeaBattleStateEntry::switched);
         return instance;
@@ -69,12 +71,18 @@ std::shared_ptr<SeaBattleGameInstance> SeaBattleGameInstance::create(Dependencie
 
 SeaBattleGameStateRunner& SeaBattleGameInstance::runner(SeaBattleGameState state) const {
     switch (state) {
-    case SeaBattleGameState::loading: return *loading_;
-    case SeaBattleGameState::intro: return *intro_;
-    case SeaBattleGameState::placingShips: return *placingShips_;
-    case SeaBattleGameState::fightIntro: return *fightIntro_;
-    case SeaBattleGameState::fighting: return *fighting_;
-    case SeaBattleGameState::gameOver: return *gameOver_;
+    case SeaBattleGameState::loading:
+        return *loading_;
+    case SeaBattleGameState::intro:
+        return *intro_;
+    case SeaBattleGameState::placingShips:
+        return *placingShips_;
+    case SeaBattleGameState::fightIntro:
+        return *fightIntro_;
+    case SeaBattleGameState::fighting:
+        return *fighting_;
+    case SeaBattleGameState::gameOver:
+        return *gameOver_;
     }
     return *loading_;
 }
@@ -96,8 +104,9 @@ void SeaBattleGameInstance::applySerializedState(const SeaBattleGameSerialized& 
         avatar.applyState(data_->match.stateSerialized);
     // A match joined or resumed past its opening hears the music of where it stands.
     const auto now = state();
-    playMusic(now == SeaBattleGameState::fightIntro || now == SeaBattleGameState::fighting ? SeaBattleMusic::duringMatch
-                                                                                          : SeaBattleMusic::main);
+    playMusic(now == SeaBattleGameState::fightIntro || now == SeaBattleGameState::fighting
+                  ? SeaBattleMusic::duringMatch
+                  : SeaBattleMusic::main);
     current_ = &runner(now);
     enterCurrent(SeaBattleStateEntry::restored);
 }
@@ -155,7 +164,8 @@ host::FrameDue SeaBattleGameInstance::secondsUntilDue() const {
 
 // MARK: - Executed updates
 
-void SeaBattleGameInstance::applyAndShowShip(const Update& update, std::int64_t seat, SeaBattleShipType type) {
+void SeaBattleGameInstance::applyAndShowShip(const Update& update, std::int64_t seat,
+                                             SeaBattleShipType type) {
     const auto outcome = SeaBattleMatchReferee::applyExecuted(data_->match, update);
     ++data_->local.changes;
     const auto& slots = data_->playerSlots();
@@ -173,9 +183,10 @@ void SeaBattleGameInstance::applyAndShowShip(const Update& update, std::int64_t 
     placingShips_->refreshPlacementControls();
 }
 
-void SeaBattleGameInstance::didReceivePlaceShip(std::int64_t seat, SeaBattleShipType type, SeaBattleOrientation orientation,
-                                        GridPosition position) {
-    applyAndShowShip(Update{Update::placeShip{currentStartTime(), seat, type, {position, orientation}}}, seat, type);
+void SeaBattleGameInstance::didReceivePlaceShip(std::int64_t seat, SeaBattleShipType type,
+                                                SeaBattleOrientation orientation, GridPosition position) {
+    applyAndShowShip(Update{Update::placeShip{currentStartTime(), seat, type, {position, orientation}}}, seat,
+                     type);
 }
 
 void SeaBattleGameInstance::didReceiveRemoveShip(std::int64_t seat, SeaBattleShipType type) {
@@ -200,7 +211,8 @@ void SeaBattleGameInstance::didReceiveShipsLockState(std::int64_t seat, bool loc
     }
 }
 
-void SeaBattleGameInstance::didReceiveAttackPosition(std::int64_t attacker, std::int64_t target, GridPosition position) {
+void SeaBattleGameInstance::didReceiveAttackPosition(std::int64_t attacker, std::int64_t target,
+                                                     GridPosition position) {
     // A device still in an earlier state (its intro ran slower) catches up: the boards say the
     // fight has begun, since the attack passed their check.
     if (state() == SeaBattleGameState::placingShips &&

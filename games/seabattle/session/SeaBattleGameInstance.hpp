@@ -34,8 +34,8 @@ namespace seabattle {
 // A local drag, a button or a bot only sends a request, and nothing on the boards changes until
 // the arbitrator's execution comes back through the receiver. Main loop only.
 class SeaBattleGameInstance final : public platform::Tickable,
-                            public SeaBattleTableListener,
-                            public std::enable_shared_from_this<SeaBattleGameInstance> {
+                                    public SeaBattleTableListener,
+                                    public std::enable_shared_from_this<SeaBattleGameInstance> {
 public:
     using Game = SeaBattle;
     using Slots = platform::GamePlayerSlots<SeaBattle>;
@@ -52,8 +52,8 @@ public:
 
     // Builds the instance, hands it to the save service and starts the match of the creation
     // data. A snapshot that is no match of ours is refused (logged) and a new match begins.
-    static std::shared_ptr<SeaBattleGameInstance> create(Dependencies dependencies,
-                                                 const SeaBattleCreateSessionMessageData& creationData);
+    static std::shared_ptr<SeaBattleGameInstance>
+    create(Dependencies dependencies, const SeaBattleCreateSessionMessageData& creationData);
 
     // The contract.
     void tick(double deltaTime) override;
@@ -120,7 +120,8 @@ private:
     void tickAvatars(double deltaTime);
     bool botHasAMove(std::int64_t seat) const;
     void playMusic(SeaBattleMusic music);
-    void applyAndShowShip(const SeaBattleStateUpdateMessageData& update, std::int64_t seat, SeaBattleShipType type);
+    void applyAndShowShip(const SeaBattleStateUpdateMessageData& update, std::int64_t seat,
+                          SeaBattleShipType type);
 
     Dependencies deps_;
     // The match and this device's data, shared with the state runners.

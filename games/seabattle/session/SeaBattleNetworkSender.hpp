@@ -27,7 +27,8 @@ struct SeaBattleNetworkSender : platform::RequestSender<Game, SeaBattleStateUpda
     void setBoardShipsLockState(std::int64_t seat, bool locked) const {
         this->send(Update{Update::setBoardShipsLockState{currentStartTime(), seat, locked}});
     }
-    void attackPosition(std::int64_t attackerSeat, std::int64_t targetSeat, const GridPosition& position) const {
+    void attackPosition(std::int64_t attackerSeat, std::int64_t targetSeat,
+                        const GridPosition& position) const {
         this->send(Update{Update::attackPosition{currentStartTime(), attackerSeat, targetSeat, position}});
     }
 };

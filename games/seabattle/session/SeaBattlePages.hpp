@@ -23,7 +23,8 @@ public:
 // Pages that show nothing, for headless matches.
 class SilentSeaBattlePages final : public SeaBattlePages {
 public:
-    void showWin(const std::vector<platform::PlayerSlotOccupant>&, const SeaBattleGameStatistics& s) override {
+    void showWin(const std::vector<platform::PlayerSlotOccupant>&,
+                 const SeaBattleGameStatistics& s) override {
         ++winsShown;
         lastStatistics = s;
     }

@@ -86,7 +86,8 @@ public:
                                SeaBattleShotOutcome outcome, const SeaBattleGameSerialized& match,
                                platform::MetaAnimator& animator) = 0;
 
-    virtual void setOccupants(const platform::PlayerSlotOccupant& near, const platform::PlayerSlotOccupant& far) = 0;
+    virtual void setOccupants(const platform::PlayerSlotOccupant& near,
+                              const platform::PlayerSlotOccupant& far) = 0;
     virtual void setHintMessage(const platform::QFString& message) = 0;
     virtual void showHint() = 0;
     virtual void hideHint() = 0;
@@ -94,7 +95,9 @@ public:
     // Removes the game's camera framing and its listeners.
     void tearDown() override = 0;
     // How a seat's avatar shows on this table; null (the default): it is not seen.
-    virtual std::shared_ptr<AnySeaBattleBotPresentation> botPresentation(std::int64_t /*seat*/) { return nullptr; }
+    virtual std::shared_ptr<AnySeaBattleBotPresentation> botPresentation(std::int64_t /*seat*/) {
+        return nullptr;
+    }
 };
 
 } // namespace seabattle

@@ -11,7 +11,9 @@ namespace seabattle {
 // A missile lands at once.
 class SilentSeaBattleTable final : public SeaBattleTable {
 public:
-    void setListener(std::weak_ptr<SeaBattleTableListener> listener) override { this->listener = std::move(listener); }
+    void setListener(std::weak_ptr<SeaBattleTableListener> listener) override {
+        this->listener = std::move(listener);
+    }
     void setSeats(std::int64_t near, std::int64_t far) override {
         nearSeat = near;
         farSeat = far;

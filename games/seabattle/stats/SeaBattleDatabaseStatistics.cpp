@@ -7,7 +7,8 @@
 namespace seabattle {
 
 void SeaBattleDatabaseStatistics::writeRunningMatch(const SeaBattleCreateSessionMessageData& creationData,
-                                                    const SeaBattleConfiguration&, const std::string& whitePlayer,
+                                                    const SeaBattleConfiguration&,
+                                                    const std::string& whitePlayer,
                                                     const std::string& blackPlayer,
                                                     const platform::AppDatabase& database) {
     const SeaBattleGameSerialized& match = creationData.currentState;
@@ -38,11 +39,13 @@ SeaBattleGameStatistics SeaBattleDatabaseStatistics::randomSample() {
     return stats;
 }
 
-void SeaBattleDatabaseStatistics::insertSampleMatch(Clock::time_point date, const platform::AppDatabase& database) {
+void SeaBattleDatabaseStatistics::insertSampleMatch(Clock::time_point date,
+                                                    const platform::AppDatabase& database) {
     writeMockMatch(date, database, randomSample());
 }
 
-void SeaBattleDatabaseStatistics::insertSampleMatches(std::int64_t days, const platform::AppDatabase& database) {
+void SeaBattleDatabaseStatistics::insertSampleMatches(std::int64_t days,
+                                                      const platform::AppDatabase& database) {
     std::vector<std::optional<Clock::time_point>> dates;
     const auto now = Clock::now();
     for (std::int64_t day = 0; day <= days; ++day)
@@ -50,8 +53,8 @@ void SeaBattleDatabaseStatistics::insertSampleMatches(std::int64_t days, const p
     insertSampleMatches(dates, database);
 }
 
-void SeaBattleDatabaseStatistics::insertSampleMatches(const std::vector<std::optional<Clock::time_point>>& dates,
-                                                      const platform::AppDatabase& database) {
+void SeaBattleDatabaseStatistics::insertSampleMatches(
+    const std::vector<std::optional<Clock::time_point>>& dates, const platform::AppDatabase& database) {
     for (const auto& date : dates) {
         if (date)
             insertSampleMatch(*date, database);

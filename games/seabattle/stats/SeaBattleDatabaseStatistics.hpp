@@ -44,15 +44,15 @@ struct SeaBattleDatabaseStatistics
                                     const platform::AppDatabase& database);
 
     // Lifetime figures of the local player's finished matches.
-    static constexpr Own averageMisslesFiredPerMatch{&matches, "missilesFired",
-                                                     "failed getting average missiles fired per match", Own::Kind::mean};
-    static constexpr Own averageMissilesHitPerMatch{&matches, "missilesHit",
-                                                    "failed getting average missiles hit per match", Own::Kind::mean};
+    static constexpr Own averageMisslesFiredPerMatch{
+        &matches, "missilesFired", "failed getting average missiles fired per match", Own::Kind::mean};
+    static constexpr Own averageMissilesHitPerMatch{
+        &matches, "missilesHit", "failed getting average missiles hit per match", Own::Kind::mean};
     static std::optional<float> missilesHitPercentage(const platform::AppDatabase& in);
     static constexpr Own averageMissilesMissedPerMatch{
         &matches, "missilesMissed", "failed getting average missiles missed per match", Own::Kind::mean};
-    static constexpr Own averageSunkenShipsPerMatch{&matches, "shipsSunk",
-                                                    "failed getting average sunken ships per match", Own::Kind::mean};
+    static constexpr Own averageSunkenShipsPerMatch{
+        &matches, "shipsSunk", "failed getting average sunken ships per match", Own::Kind::mean};
 };
 
 } // namespace seabattle

@@ -14,8 +14,10 @@ inline constexpr platform::TwoSeatMatchTable<SeaBattleGameStatistics, 4> seaBatt
     {"seaBattleMatches", "White", "Black", "Draw"},
     {"Create sea battle matches", "2025-05-27 remove ai difficulty from seabattle"},
     {{
-        {"missilesFired", &SeaBattleGameStatistics::missilesFiredWhite, &SeaBattleGameStatistics::missilesFiredBlack},
-        {"missilesHit", &SeaBattleGameStatistics::missilesHitWhite, &SeaBattleGameStatistics::missilesHitBlack},
+        {"missilesFired", &SeaBattleGameStatistics::missilesFiredWhite,
+         &SeaBattleGameStatistics::missilesFiredBlack},
+        {"missilesHit", &SeaBattleGameStatistics::missilesHitWhite,
+         &SeaBattleGameStatistics::missilesHitBlack},
         {"missilesMissed", &SeaBattleGameStatistics::missilesMissedWhite,
          &SeaBattleGameStatistics::missilesMissedBlack},
         {"shipsSunk", &SeaBattleGameStatistics::shipsSunkWhite, &SeaBattleGameStatistics::shipsSunkBlack},

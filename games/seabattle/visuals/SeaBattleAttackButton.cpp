@@ -16,9 +16,9 @@ SeaBattleAttackButton::SeaBattleAttackButton(const SeaBattleAttackButtonModels& 
         "SeaBattle Attack Button - " + std::to_string(cell.x) + "," + std::to_string(cell.y);
     root_ = host::Entity::make(name);
     root_->setPosition(at);
-    looks_ = {cloneNamed(models.available, name + " Available"), cloneNamed(models.pressed, name + " Pressed"),
-              cloneNamed(models.miss, name + " Miss"), cloneNamed(models.hit, name + " Hit"),
-              cloneNamed(models.sunk, name + " Sunk")};
+    looks_ = {cloneNamed(models.available, name + " Available"),
+              cloneNamed(models.pressed, name + " Pressed"), cloneNamed(models.miss, name + " Miss"),
+              cloneNamed(models.hit, name + " Hit"), cloneNamed(models.sunk, name + " Sunk")};
     for (const auto& entity : looks_)
         root_->addChild(entity);
     parent.addChild(root_);

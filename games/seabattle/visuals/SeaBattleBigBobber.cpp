@@ -12,7 +12,8 @@ float SeaBattleBigBobber::phaseAt(const glm::vec3& position) {
 
 void SeaBattleBigBobber::add(const std::shared_ptr<host::Entity>& entity) {
     remove(*entity);
-    bobbers_.push_back({entity, entity->position(), entity->orientation(), phaseAt(entity->position(rootEntity_.get()))});
+    bobbers_.push_back(
+        {entity, entity->position(), entity->orientation(), phaseAt(entity->position(rootEntity_.get()))});
 }
 
 void SeaBattleBigBobber::remove(const host::Entity& entity) {
@@ -20,7 +21,8 @@ void SeaBattleBigBobber::remove(const host::Entity& entity) {
 }
 
 bool SeaBattleBigBobber::contains(const host::Entity& entity) const {
-    return std::any_of(bobbers_.begin(), bobbers_.end(), [&](const BobbingEntity& b) { return b.entity.get() == &entity; });
+    return std::any_of(bobbers_.begin(), bobbers_.end(),
+                       [&](const BobbingEntity& b) { return b.entity.get() == &entity; });
 }
 
 void SeaBattleBigBobber::tick(double deltaTime) {

@@ -12,7 +12,8 @@ namespace seabattle {
 // out of step like a passing wave. Main loop only.
 class SeaBattleBigBobber {
 public:
-    explicit SeaBattleBigBobber(std::shared_ptr<host::Entity> rootEntity) : rootEntity_(std::move(rootEntity)) {}
+    explicit SeaBattleBigBobber(std::shared_ptr<host::Entity> rootEntity)
+        : rootEntity_(std::move(rootEntity)) {}
 
     // Starts the entity bobbing from its present place. An entity already bobbing starts over
     // from there rather than being rocked twice a frame.

@@ -24,7 +24,8 @@ std::array<glm::vec3, 4> radarCorners() {
     std::array<glm::vec3, 4> corners;
     const std::array<glm::vec2, 4> local{{{-half, -half}, {half, -half}, {-half, half}, {half, half}}};
     for (std::size_t i = 0; i < corners.size(); ++i)
-        corners[i] = geometry::radarCentre() + geometry::radarOrientation() * glm::vec3(local[i].x, 0.0f, local[i].y);
+        corners[i] =
+            geometry::radarCentre() + geometry::radarOrientation() * glm::vec3(local[i].x, 0.0f, local[i].y);
     return corners;
 }
 
@@ -104,7 +105,8 @@ PointOfInterest fighting(const SeaBattleFramedPlaces& places) {
 
 } // namespace
 
-std::optional<runner::PointOfInterest> cameraFraming(SeaBattleGameState state, const SeaBattleFramedPlaces& places) {
+std::optional<runner::PointOfInterest> cameraFraming(SeaBattleGameState state,
+                                                     const SeaBattleFramedPlaces& places) {
     switch (state) {
     case SeaBattleGameState::loading:
     case SeaBattleGameState::intro:

@@ -32,6 +32,7 @@ struct SeaBattleFramedPlaces {
 // - the fight: the radar the player fires at, the own pool in front of it and the hint, from
 //   above the player's shoulder;
 // - the fight intro and the end of the match keep the camera where it stands (nothing framed).
-std::optional<runner::PointOfInterest> cameraFraming(SeaBattleGameState state, const SeaBattleFramedPlaces& places);
+std::optional<runner::PointOfInterest> cameraFraming(SeaBattleGameState state,
+                                                     const SeaBattleFramedPlaces& places);
 
 } // namespace seabattle

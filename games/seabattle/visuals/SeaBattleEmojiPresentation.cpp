@@ -14,8 +14,8 @@ constexpr double emotionSeconds = 3.0;
 
 } // namespace
 
-EmojiSeaBattleBotPresentation::EmojiSeaBattleBotPresentation(std::shared_ptr<host::Entity> root, std::int64_t seat,
-                                                             Faces emojis)
+EmojiSeaBattleBotPresentation::EmojiSeaBattleBotPresentation(std::shared_ptr<host::Entity> root,
+                                                             std::int64_t seat, Faces emojis)
     : root_(root ? std::move(root) : host::Entity::make("SeaBattle Emoji Root")), seat_(seat),
       emojis_(std::move(emojis)) {
     updateEnabled();
@@ -31,7 +31,9 @@ void EmojiSeaBattleBotPresentation::setPlaced(bool placed) {
     updateEnabled();
 }
 
-void EmojiSeaBattleBotPresentation::updateEnabled() { root_->setEnabled(isActive_ && placed_); }
+void EmojiSeaBattleBotPresentation::updateEnabled() {
+    root_->setEnabled(isActive_ && placed_);
+}
 
 std::shared_ptr<host::Entity> EmojiSeaBattleBotPresentation::emoji(SeaBattleBotEmotion emotion) const {
     const auto found = emojis_.find(emotion);

@@ -14,8 +14,8 @@ namespace seabattle {
 // ticker (removeAllMissiles) and out of the scene.
 class SeaBattleMissile final : public SeaBattleTickable {
 public:
-    SeaBattleMissile(std::shared_ptr<host::Entity> missile, const glm::vec3& from, const glm::vec3& to, float arcPeak,
-                     float height, double seconds);
+    SeaBattleMissile(std::shared_ptr<host::Entity> missile, const glm::vec3& from, const glm::vec3& to,
+                     float arcPeak, float height, double seconds);
 
     Kind kind() const override { return Kind::missile; }
     const host::Entity* movedEntity() const override { return missile_.get(); }

@@ -18,7 +18,9 @@ glm::quat turnBetween(const glm::vec3& a, const glm::vec3& b) {
     return glm::normalize(glm::quat(1.0f + d, axis.x, axis.y, axis.z));
 }
 
-float easeInOutQuadratic(float t) { return t < 0.5f ? 2.0f * t * t : 1.0f - 2.0f * (1.0f - t) * (1.0f - t); }
+float easeInOutQuadratic(float t) {
+    return t < 0.5f ? 2.0f * t * t : 1.0f - 2.0f * (1.0f - t) * (1.0f - t);
+}
 
 glm::vec3 positionAt(const glm::vec3& from, const glm::vec3& to, float height, float peak, float t) {
     glm::vec3 p = from + (to - from) * easeInOutQuadratic(t);

@@ -75,7 +75,8 @@ float SeaBattleMissileSilo::openness() const {
     if (!playback_)
         return open_ ? 1.0f : 0.0f;
     const double length = playback_->clip()->duration();
-    const float run = length > 0.0 ? static_cast<float>(std::clamp(playback_->time() / length, 0.0, 1.0)) : 1.0f;
+    const float run =
+        length > 0.0 ? static_cast<float>(std::clamp(playback_->time() / length, 0.0, 1.0)) : 1.0f;
     return open_ ? run : 1.0f - run;
 }
 

@@ -22,8 +22,8 @@ public:
         std::shared_ptr<host::Entity> silo, missile;
         std::shared_ptr<const host::AnimationResource> open, close;
     };
-    SeaBattleMissileSilo(const Models& models, const std::shared_ptr<host::Entity>& parent, const glm::vec3& position,
-                         SeaBattleSoundPlayer play);
+    SeaBattleMissileSilo(const Models& models, const std::shared_ptr<host::Entity>& parent,
+                         const glm::vec3& position, SeaBattleSoundPlayer play);
 
     void open();
     void close();

@@ -16,7 +16,9 @@ namespace seabattle {
 
 namespace {
 
-std::size_t slot(SeaBattleParticles::Kind kind) { return static_cast<std::size_t>(kind); }
+std::size_t slot(SeaBattleParticles::Kind kind) {
+    return static_cast<std::size_t>(kind);
+}
 
 void placeAt(host::Entity& entity, const glm::vec3& translation, float scale) {
     entity.setPosition(translation);
@@ -27,18 +29,25 @@ void placeAt(host::Entity& entity, const glm::vec3& translation, float scale) {
 
 SeaBattleParticles::Recipe SeaBattleParticles::recipe(Kind kind) {
     switch (kind) {
-    case Kind::explosion: return {1, 1, 1.6f, 0.0f};
-    case Kind::bigExplosion: return {1, 1, 2.2f, 0.0f};
-    case Kind::smokeTrail: return {2, 25, 0.5f, 0.53f};
-    case Kind::splash: return {1, 1, 1.22f, 0.0f};
+    case Kind::explosion:
+        return {1, 1, 1.6f, 0.0f};
+    case Kind::bigExplosion:
+        return {1, 1, 2.2f, 0.0f};
+    case Kind::smokeTrail:
+        return {2, 25, 0.5f, 0.53f};
+    case Kind::splash:
+        return {1, 1, 1.22f, 0.0f};
     }
     return {1, 1, 1.0f, 0.0f};
 }
 
 SeaBattleParticles::SeaBattleParticles(SeaBattleParticleTemplates templates, std::uint32_t seed)
-    : templates_{templates.explosion, templates.bigExplosion, templates.smoke, templates.splash}, random_(seed) {}
+    : templates_{templates.explosion, templates.bigExplosion, templates.smoke, templates.splash},
+      random_(seed) {}
 
-SeaBattleParticles::~SeaBattleParticles() { clear(); }
+SeaBattleParticles::~SeaBattleParticles() {
+    clear();
+}
 
 SeaBattleParticles::Particle SeaBattleParticles::take(Kind kind) {
     auto& pool = pools_[slot(kind)];
@@ -203,8 +212,9 @@ void SeaBattleParticles::clear() {
 }
 
 std::size_t SeaBattleParticles::effectCount(Kind kind) const {
-    return static_cast<std::size_t>(
-        std::count_if(systems_.begin(), systems_.end(), [kind](const System& s) { return s.kind == kind && !s.particles.empty(); }));
+    return static_cast<std::size_t>(std::count_if(systems_.begin(), systems_.end(), [kind](const System& s) {
+        return s.kind == kind && !s.particles.empty();
+    }));
 }
 
 std::size_t SeaBattleParticles::particleCount() const {

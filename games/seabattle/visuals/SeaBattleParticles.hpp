@@ -39,8 +39,8 @@ public:
     SeaBattleParticles(const SeaBattleParticles&) = delete;
     SeaBattleParticles& operator=(const SeaBattleParticles&) = delete;
 
-    void spawn(Kind kind, const std::shared_ptr<host::Entity>& parent, const std::shared_ptr<host::Entity>& anchor,
-               const glm::vec3& position);
+    void spawn(Kind kind, const std::shared_ptr<host::Entity>& parent,
+               const std::shared_ptr<host::Entity>& anchor, const glm::vec3& position);
     void splash(const std::shared_ptr<host::Entity>& parent, const glm::vec3& position) {
         spawn(Kind::splash, parent, parent, position);
     }

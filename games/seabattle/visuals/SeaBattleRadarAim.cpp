@@ -7,7 +7,8 @@
 
 namespace seabattle {
 
-SeaBattleRadarAim::SeaBattleRadarAim(std::shared_ptr<host::Entity> ring, std::shared_ptr<host::Entity> ripples,
+SeaBattleRadarAim::SeaBattleRadarAim(std::shared_ptr<host::Entity> ring,
+                                     std::shared_ptr<host::Entity> ripples,
                                      std::shared_ptr<host::Entity> mark)
     : ring_(std::move(ring)), ripples_(std::move(ripples)), mark_(std::move(mark)) {
     clear();

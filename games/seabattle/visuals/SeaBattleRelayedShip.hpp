@@ -35,7 +35,9 @@ public:
 
     glm::vec3 position() const override { return hull_ ? hull_->position() : glm::vec3(0.0f); }
     void setPosition(const glm::vec3& position) override;
-    glm::quat orientation() const override { return hull_ ? hull_->orientation() : glm::quat(1.0f, 0.0f, 0.0f, 0.0f); }
+    glm::quat orientation() const override {
+        return hull_ ? hull_->orientation() : glm::quat(1.0f, 0.0f, 0.0f, 0.0f);
+    }
     void setOrientation(const glm::quat& orientation) override;
     glm::vec3 scale() const override { return hull_ ? hull_->scale() : glm::vec3(1.0f); }
     // A dragged ship keeps its size: the scale of a report is never applied.

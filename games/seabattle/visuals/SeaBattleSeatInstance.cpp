@@ -15,17 +15,23 @@ namespace seabattle {
 
 namespace {
 
-std::string shipName(SeaBattleShipType type) { return "SeaBattle Ship - " + std::string(caseName(type)); }
+std::string shipName(SeaBattleShipType type) {
+    return "SeaBattle Ship - " + std::string(caseName(type));
+}
 
 // The names of a ship's parts, one a cell from the stern to the bow, and the name its models
 // give the ship.
 std::vector<std::string> partNames(SeaBattleShipType type) {
     switch (type) {
-    case SeaBattleShipType::carrier: return {"Back", "MidBack", "Mid", "MidFront", "Front"};
-    case SeaBattleShipType::battleship: return {"Back", "MidBack", "MidFront", "Front"};
+    case SeaBattleShipType::carrier:
+        return {"Back", "MidBack", "Mid", "MidFront", "Front"};
+    case SeaBattleShipType::battleship:
+        return {"Back", "MidBack", "MidFront", "Front"};
     case SeaBattleShipType::cruiser:
-    case SeaBattleShipType::submarine: return {"Back", "Mid", "Front"};
-    case SeaBattleShipType::destroyer: return {"Back", "Front"};
+    case SeaBattleShipType::submarine:
+        return {"Back", "Mid", "Front"};
+    case SeaBattleShipType::destroyer:
+        return {"Back", "Front"};
     }
     return {};
 }
@@ -74,7 +80,8 @@ SeaBattleSeatInstance::SeaBattleSeatInstance(std::int64_t seat, bool near, const
         pool_ = host::Entity::make(poolName);
         auto water = cloneNamed(decor.water, poolName + " Water");
         water->setPosition({0.0f, geometry::poolTop, 0.0f});
-        water->setScale({geometry::poolSize / geometry::waterModelWidth, 1.0f, geometry::poolSize / geometry::waterModelDepth});
+        water->setScale({geometry::poolSize / geometry::waterModelWidth, 1.0f,
+                         geometry::poolSize / geometry::waterModelDepth});
         pool_->addChild(water);
     } else {
         pool_ = cloneNamed(models.ownPool, poolName);
@@ -113,7 +120,8 @@ SeaBattleSeatInstance::SeaBattleSeatInstance(std::int64_t seat, bool near, const
         ship.ripples = cloneNamed(models.ripples[index(type)], shipName(type) + " Ripples");
         ship.ripples->setEnabled(false);
         gameRoot->addChild(ship.ripples);
-        ship.wreck = cloneNamed(models.sunkShips[index(type)], shipName(type) + (near ? " Sunk" : " Opponent"));
+        ship.wreck =
+            cloneNamed(models.sunkShips[index(type)], shipName(type) + (near ? " Sunk" : " Opponent"));
         ship.wreck->setEnabled(false);
         ship.relayed = std::make_shared<SeaBattleRelayedShip>(ship.hull);
         gameRoot->addChild(ship.hull);
@@ -157,8 +165,8 @@ void SeaBattleSeatInstance::settleShip(SeaBattleShipType type) {
     ship.hull->setOrientation(ship.targetOrientation);
 }
 
-void SeaBattleSeatInstance::addPeg(const std::shared_ptr<host::Entity>& model, const GridPosition& cell, bool hit,
-                                   float height, const std::shared_ptr<host::Entity>& parent) {
+void SeaBattleSeatInstance::addPeg(const std::shared_ptr<host::Entity>& model, const GridPosition& cell,
+                                   bool hit, float height, const std::shared_ptr<host::Entity>& parent) {
     auto peg = cloneNamed(model, hit ? "SeaBattle Hit Peg" : "SeaBattle Miss Peg");
     glm::vec3 at = geometry::cellCentre(near_, cell);
     at.y = height + geometry::pegHeight;
@@ -220,10 +228,9 @@ void SeaBattleSeatInstance::showRipples(SeaBattleShipType type, bool shown) {
     ship.ripples->setOrientation(ship.targetOrientation);
 }
 
-const SeaBattleSeatInstance::FloatingMissile&
-SeaBattleSeatInstance::addFloatingMissile(const std::shared_ptr<host::Entity>& missile,
-                                          const std::shared_ptr<host::Entity>& rippleModel, const GridPosition& cell,
-                                          const std::shared_ptr<host::Entity>& parent) {
+const SeaBattleSeatInstance::FloatingMissile& SeaBattleSeatInstance::addFloatingMissile(
+    const std::shared_ptr<host::Entity>& missile, const std::shared_ptr<host::Entity>& rippleModel,
+    const GridPosition& cell, const std::shared_ptr<host::Entity>& parent) {
     // One marker a cell: a newer one takes the place of an older.
     std::erase_if(floating_, [&](const FloatingMissile& f) {
         if (f.cell != cell)

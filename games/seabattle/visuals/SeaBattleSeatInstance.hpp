@@ -52,7 +52,8 @@ public:
 
     // The near seat's hulls are listened to by `listen`; the radar takes the far wrecks.
     SeaBattleSeatInstance(std::int64_t seat, bool near, const SeaBattleTableModels& models,
-                          const SeaBattleTableLocators& locators, const std::shared_ptr<host::Entity>& gameRoot,
+                          const SeaBattleTableLocators& locators,
+                          const std::shared_ptr<host::Entity>& gameRoot,
                           const std::shared_ptr<host::Entity>& radar, const SeaBattleSoundPlayer& playSound);
 
     std::int64_t seat() const { return seat_; }
@@ -101,7 +102,8 @@ public:
         std::shared_ptr<host::Entity> ripple;
     };
     const FloatingMissile& addFloatingMissile(const std::shared_ptr<host::Entity>& missile,
-                                              const std::shared_ptr<host::Entity>& rippleModel, const GridPosition& cell,
+                                              const std::shared_ptr<host::Entity>& rippleModel,
+                                              const GridPosition& cell,
                                               const std::shared_ptr<host::Entity>& parent);
     const std::vector<FloatingMissile>& floatingMissiles() const { return floating_; }
     void clearPegs();

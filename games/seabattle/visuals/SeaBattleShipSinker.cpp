@@ -11,10 +11,11 @@ constexpr double slack = 1e-9;
 } // namespace
 
 SeaBattleShipSinker::SeaBattleShipSinker(std::shared_ptr<host::Entity> wreck, Pose afloat, Pose sunk,
-                                         std::vector<glm::vec3> parts, std::function<void(const glm::vec3&)> explode,
+                                         std::vector<glm::vec3> parts,
+                                         std::function<void(const glm::vec3&)> explode,
                                          std::function<void()> beginSinking)
-    : wreck_(std::move(wreck)), afloat_(afloat), sunk_(sunk), parts_(std::move(parts)), explode_(std::move(explode)),
-      beginSinking_(std::move(beginSinking)) {}
+    : wreck_(std::move(wreck)), afloat_(afloat), sunk_(sunk), parts_(std::move(parts)),
+      explode_(std::move(explode)), beginSinking_(std::move(beginSinking)) {}
 
 bool SeaBattleShipSinker::tick(double deltaTime) {
     if (!std::isfinite(deltaTime) || deltaTime < 0.0)

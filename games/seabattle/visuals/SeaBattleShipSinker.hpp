@@ -29,8 +29,9 @@ public:
     };
     // `explode` is called with each part in turn; `beginSinking` when the wreck starts to go
     // down from `afloat` to `sunk` (both relative to the wreck's parent).
-    SeaBattleShipSinker(std::shared_ptr<host::Entity> wreck, Pose afloat, Pose sunk, std::vector<glm::vec3> parts,
-                        std::function<void(const glm::vec3&)> explode, std::function<void()> beginSinking);
+    SeaBattleShipSinker(std::shared_ptr<host::Entity> wreck, Pose afloat, Pose sunk,
+                        std::vector<glm::vec3> parts, std::function<void(const glm::vec3&)> explode,
+                        std::function<void()> beginSinking);
 
     Kind kind() const override { return Kind::shipSinker; }
     const host::Entity* movedEntity() const override { return wreck_.get(); }

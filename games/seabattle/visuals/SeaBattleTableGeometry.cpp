@@ -21,8 +21,10 @@ glm::vec3 cellCentre(bool near, const GridPosition& cell) {
 
 std::optional<GridPosition> cellAt(bool near, const glm::vec3& point) {
     const glm::vec3 centre = poolCentre(near);
-    const float u = (point.x - centre.x + fieldHalf) / cellSize, v = (point.z - centre.z + fieldHalf) / cellSize;
-    if (!(u >= 0.0f && v >= 0.0f && u < static_cast<float>(boardWidth) && v < static_cast<float>(boardHeight)))
+    const float u = (point.x - centre.x + fieldHalf) / cellSize,
+                v = (point.z - centre.z + fieldHalf) / cellSize;
+    if (!(u >= 0.0f && v >= 0.0f && u < static_cast<float>(boardWidth) &&
+          v < static_cast<float>(boardHeight)))
         return std::nullopt;
     return GridPosition{static_cast<std::int64_t>(u), static_cast<std::int64_t>(v)};
 }
@@ -92,7 +94,8 @@ glm::vec3 dockPosition(SeaBattleShipType type) {
 }
 
 glm::quat sunkOrientation(const glm::quat& heading) {
-    return glm::normalize(heading * glm::angleAxis(glm::radians(-sunkTiltDegrees), glm::vec3(0.0f, 0.0f, 1.0f)));
+    return glm::normalize(heading *
+                          glm::angleAxis(glm::radians(-sunkTiltDegrees), glm::vec3(0.0f, 0.0f, 1.0f)));
 }
 
 } // namespace seabattle::geometry

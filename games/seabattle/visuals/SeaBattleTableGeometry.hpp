@@ -14,43 +14,43 @@ namespace seabattle::geometry {
 // Sizes and places of the sea battle table, in metres in the game root's space (y up; the
 // player sits at +z and looks towards -z).
 inline constexpr float poolSize = 0.34f;
-inline constexpr float poolTop = 0.012f;          // y of the water surface
-inline constexpr float poolFrameHalf = 0.226f;    // the wooden frame around a pool reaches this far out
-inline constexpr float cellSize = 0.0306f;        // the grid fills the pool inside a rim of 0.017
-inline constexpr float nearPoolZ = 0.2f;          // the player's own fleet
-inline constexpr float farPoolZ = -0.2f;          // the grid the player fires at
-inline constexpr float shipFloat = -0.002f;       // a hull sits this far into the water
-inline constexpr float fightDraught = 0.0035f;    // and this much deeper once the fight begins
-inline constexpr float sunkDepth = 0.006f;        // a sunk hull settles this much lower
-inline constexpr float sunkTiltDegrees = 12.9f;   // and heels over by this much
-inline constexpr float pegHeight = 0.001f;        // a peg's foot above what it stands on
-inline constexpr float rippleLift = 0.0004f;      // ripples lie just over the water
-inline constexpr float waterModelWidth = 0.6f;     // the water model's size, cut to a pool's
+inline constexpr float poolTop = 0.012f;        // y of the water surface
+inline constexpr float poolFrameHalf = 0.226f;  // the wooden frame around a pool reaches this far out
+inline constexpr float cellSize = 0.0306f;      // the grid fills the pool inside a rim of 0.017
+inline constexpr float nearPoolZ = 0.2f;        // the player's own fleet
+inline constexpr float farPoolZ = -0.2f;        // the grid the player fires at
+inline constexpr float shipFloat = -0.002f;     // a hull sits this far into the water
+inline constexpr float fightDraught = 0.0035f;  // and this much deeper once the fight begins
+inline constexpr float sunkDepth = 0.006f;      // a sunk hull settles this much lower
+inline constexpr float sunkTiltDegrees = 12.9f; // and heels over by this much
+inline constexpr float pegHeight = 0.001f;      // a peg's foot above what it stands on
+inline constexpr float rippleLift = 0.0004f;    // ripples lie just over the water
+inline constexpr float waterModelWidth = 0.6f;  // the water model's size, cut to a pool's
 inline constexpr float waterModelDepth = 0.9f;
-inline constexpr float gridModelScale = 0.02f;    // the grid models are 17 wide: a pool's at this scale
-inline constexpr float boardGridLift = 0.001f;    // the placing grid just over the water
-inline constexpr float shadowGridDepth = 0.008f;  // the grid's shadow on the pool's floor
-inline constexpr float soilLift = 0.0001f;        // the soil just over the table while it fades in
-inline constexpr float backboardDepth = 0.007f;   // the radar's backboard behind its face
-inline constexpr float floatingMissileLift = 0.001f;  // a missile fallen into the water floats this high
-inline constexpr float floatingMissileScale = 0.5f;   // at the size it lands with
-inline constexpr float dockX = 0.215f;            // the first dock beside the player's pool
+inline constexpr float gridModelScale = 0.02f;       // the grid models are 17 wide: a pool's at this scale
+inline constexpr float boardGridLift = 0.001f;       // the placing grid just over the water
+inline constexpr float shadowGridDepth = 0.008f;     // the grid's shadow on the pool's floor
+inline constexpr float soilLift = 0.0001f;           // the soil just over the table while it fades in
+inline constexpr float backboardDepth = 0.007f;      // the radar's backboard behind its face
+inline constexpr float floatingMissileLift = 0.001f; // a missile fallen into the water floats this high
+inline constexpr float floatingMissileScale = 0.5f;  // at the size it lands with
+inline constexpr float dockX = 0.215f;               // the first dock beside the player's pool
 inline constexpr float dockSpacing = 0.033f;
-inline constexpr float hoverLift = 0.012f;        // a hovered ship rises this much
-inline constexpr float carryLift = 0.03f;         // a carried ship is held this far above the water
-inline constexpr double missileSeconds = 0.8;     // flight of a missile
-inline constexpr double impactSeconds = 0.45;     // the splash or burst after it
-inline constexpr float missilePeak = 0.53f;       // the top of the arc above the straight line
+inline constexpr float hoverLift = 0.012f;    // a hovered ship rises this much
+inline constexpr float carryLift = 0.03f;     // a carried ship is held this far above the water
+inline constexpr double missileSeconds = 0.8; // flight of a missile
+inline constexpr double impactSeconds = 0.45; // the splash or burst after it
+inline constexpr float missilePeak = 0.53f;   // the top of the arc above the straight line
 
 // The radar: the upright board between the two pools on which the player fires. Its face is
 // a pool's grid stood on its near edge and leaned back a little towards the far pool; in its
 // own space it is laid out like a pool (x the columns, z the rows from the top, y out of the
 // face towards the player).
-inline constexpr float radarFootZ = -0.012f;      // the foot of its face, just behind the player's pool
+inline constexpr float radarFootZ = -0.012f; // the foot of its face, just behind the player's pool
 inline constexpr float radarFootY = 0.004f;
-inline constexpr float radarLeanDegrees = 14.0f;  // leaned back from upright
-inline constexpr float radarTileLift = 0.0025f;   // tiles and pegs stand this far off its face
-inline constexpr float radarWreckLift = 0.012f;   // a sunk ship comes down onto the face from this far off it
+inline constexpr float radarLeanDegrees = 14.0f; // leaned back from upright
+inline constexpr float radarTileLift = 0.0025f;  // tiles and pegs stand this far off its face
+inline constexpr float radarWreckLift = 0.012f;  // a sunk ship comes down onto the face from this far off it
 
 // Where the fleet comes from in the opening: the game box beside the player's docks.
 inline const glm::vec3 introGameBox{0.3f, 0.0f, -0.12f};
@@ -69,25 +69,34 @@ inline constexpr double fleetFlies = 2.5, fleetSpacing = 0.1, shipSeconds = 0.8;
 inline constexpr double radarGrows = 3.2, radarSeconds = 0.5;
 inline constexpr double silosGrow = 4.2, silosSeconds = 0.3;
 inline constexpr double blasts = 5.3;
-inline constexpr double decorFadeSeconds = 3.0;  // the frames and soil fade in from poolsGrow on
+inline constexpr double decorFadeSeconds = 3.0; // the frames and soil fade in from poolsGrow on
 // Under the smoke of the blasts the table becomes the sea battle's own (the one with the pools' holes).
 inline constexpr double tableChanges = 6.0;
 } // namespace intro
 
-
 // Where a seat's avatar shows its face (0.15 above this): the player's beside the near pool's
 // far left corner, the other seat's right of the radar.
-inline glm::vec3 facePosition(bool near) { return near ? glm::vec3(-0.23f, 0.0f, 0.08f) : glm::vec3(0.26f, 0.1f, -0.05f); }
+inline glm::vec3 facePosition(bool near) {
+    return near ? glm::vec3(-0.23f, 0.0f, 0.08f) : glm::vec3(0.26f, 0.1f, -0.05f);
+}
 
 // The placement buttons, standing before the docks: confirm and random placement.
-inline glm::vec3 confirmButtonPosition() { return {0.31f, 0.03f, 0.31f}; }
-inline glm::vec3 shuffleButtonPosition() { return {0.25f, 0.03f, 0.31f}; }
+inline glm::vec3 confirmButtonPosition() {
+    return {0.31f, 0.03f, 0.31f};
+}
+inline glm::vec3 shuffleButtonPosition() {
+    return {0.25f, 0.03f, 0.31f};
+}
 // The hint box, left of the player's pool and clear of its frame (a box under the frame's edge
 // loses the end of its message), raised so that its leaned face stays above the table.
-inline glm::vec3 hintBoxPosition() { return {-0.41f, 0.03f, 0.06f}; }
+inline glm::vec3 hintBoxPosition() {
+    return {-0.41f, 0.03f, 0.06f};
+}
 
 // The centre of a pool.
-inline glm::vec3 poolCentre(bool near) { return {0.0f, 0.0f, near ? nearPoolZ : farPoolZ}; }
+inline glm::vec3 poolCentre(bool near) {
+    return {0.0f, 0.0f, near ? nearPoolZ : farPoolZ};
+}
 
 // A seat's missile silo: on the table left of its pool, towards the player's end of it.
 inline glm::vec3 siloPosition(bool near) {

@@ -23,7 +23,9 @@ float progress(double at, double from, double seconds) {
 }
 
 // A scale that grows from nothing; 0.001 rather than 0 keeps the transforms invertible.
-glm::vec3 grown(float k) { return glm::vec3(std::max(0.001f, k)); }
+glm::vec3 grown(float k) {
+    return glm::vec3(std::max(0.001f, k));
+}
 
 // The opening's locators leave the game box for the game root's origin over this long, eased
 // in and out on a cubic, while their clip flies the fleet and the missiles.
@@ -91,7 +93,8 @@ void SeaBattleTablePresentation::showIntroDecor(double at) {
     // with covers on the pools, until the blasts open the pools onto the water.
     const bool changing = at >= moments::poolsGrow;
     const bool open = at >= moments::tableChanges;
-    const float faded = static_cast<float>(std::clamp((at - moments::poolsGrow) / moments::decorFadeSeconds, 0.0, 1.0));
+    const float faded =
+        static_cast<float>(std::clamp((at - moments::poolsGrow) / moments::decorFadeSeconds, 0.0, 1.0));
     for (const auto& entity : {decor_.props, decor_.soil}) {
         if (!entity)
             continue;
@@ -180,8 +183,8 @@ void SeaBattleTablePresentation::showIntroFlight(double at) {
     const bool flying = introPlayback_ && flightAt < introPlayback_->clip()->duration();
     if (introLocators_) {
         introLocators_->setEnabled(flightAt > 0.0 && at < moments::blasts);
-        introLocators_->setPosition(glm::mix(locators_.gameBox(), glm::vec3(0.0f),
-                                             cubicInOut(flightAt / locatorsTravelSeconds)));
+        introLocators_->setPosition(
+            glm::mix(locators_.gameBox(), glm::vec3(0.0f), cubicInOut(flightAt / locatorsTravelSeconds)));
         introPlayback_->setTime(std::max(0.0, flightAt));
     }
     if (!introFired_ && flightAt > 0.0 && introMissiles_[0]) {

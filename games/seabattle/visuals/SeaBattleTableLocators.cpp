@@ -5,7 +5,8 @@
 
 namespace seabattle {
 
-SeaBattleTableLocators::SeaBattleTableLocators(std::shared_ptr<host::Entity> locators) : locators_(std::move(locators)) {}
+SeaBattleTableLocators::SeaBattleTableLocators(std::shared_ptr<host::Entity> locators)
+    : locators_(std::move(locators)) {}
 
 std::shared_ptr<host::Entity> SeaBattleTableLocators::locator(bool near, const std::string& name) const {
     if (!locators_)
@@ -19,20 +20,26 @@ glm::vec3 SeaBattleTableLocators::place(bool near, const std::string& name, cons
     if (const auto found = locator(near, name))
         return found->position(locators_.get());
     if (locators_)
-        logGameError("the table's locators have no " + std::string(near ? "Seat0Root/" : "Seat1Root/") + name +
-                     "; it takes its usual place");
+        logGameError("the table's locators have no " + std::string(near ? "Seat0Root/" : "Seat1Root/") +
+                     name + "; it takes its usual place");
     return fallback;
 }
 
-glm::vec3 SeaBattleTableLocators::pool(bool near) const { return place(near, "BoardRoot", geometry::poolCentre(near)); }
+glm::vec3 SeaBattleTableLocators::pool(bool near) const {
+    return place(near, "BoardRoot", geometry::poolCentre(near));
+}
 
 glm::vec3 SeaBattleTableLocators::silo(bool near) const {
     return place(near, "MissileSilo", geometry::siloPosition(near));
 }
 
-glm::vec3 SeaBattleTableLocators::face(bool near) const { return place(near, "Emoji", geometry::facePosition(near)); }
+glm::vec3 SeaBattleTableLocators::face(bool near) const {
+    return place(near, "Emoji", geometry::facePosition(near));
+}
 
-glm::vec3 SeaBattleTableLocators::gameBox() const { return place(true, "GameBox", geometry::introGameBox); }
+glm::vec3 SeaBattleTableLocators::gameBox() const {
+    return place(true, "GameBox", geometry::introGameBox);
+}
 
 glm::vec3 SeaBattleTableLocators::dock(SeaBattleShipType type) const {
     std::string name{caseName(type)};

@@ -28,7 +28,9 @@ glm::vec3 approach(const glm::vec3& from, const glm::vec3& to, float step) {
 
 // Whether two turns differ by less than a sixth of a degree: a hull's end, turned that much,
 // moves under a fifth of a pixel.
-bool turnedAlike(const glm::quat& a, const glm::quat& b) { return std::abs(glm::dot(a, b)) > 1.0f - 1e-6f; }
+bool turnedAlike(const glm::quat& a, const glm::quat& b) {
+    return std::abs(glm::dot(a, b)) > 1.0f - 1e-6f;
+}
 
 // A share of the way from one turn towards another, and the other itself once close: a
 // spherical step alone only nears it, changing the turn by a rounding error every frame.
@@ -50,9 +52,8 @@ SeaBattleTablePresentation::SeaBattleTablePresentation(SeaBattleTableModels mode
     radar_->addChild(cloneNamed(models_.targetPool, "SeaBattle Radar Face"));
     // One scene per seat: the player's on the near side, the seat fired at on the far side.
     for (const bool near : {true, false})
-        seats_[near ? 0 : 1] = std::make_unique<SeaBattleSeatInstance>(near ? nearSeat_ : farSeat_, near, models_,
-                                                                       locators_, gameRoot_, radar_,
-                                                                       services_.playSound);
+        seats_[near ? 0 : 1] = std::make_unique<SeaBattleSeatInstance>(
+            near ? nearSeat_ : farSeat_, near, models_, locators_, gameRoot_, radar_, services_.playSound);
     gameRoot_->addChild(radar_);
     placeDecor();
     gameBox_ = cloneNamed(models_.gameBox, "SeaBattle Game Box");
@@ -102,10 +103,11 @@ SeaBattleTablePresentation::SeaBattleTablePresentation(SeaBattleTableModels mode
         tile->setEnabled(false);
         gameRoot_->addChild(tile);
     }
-
 }
 
-SeaBattleTablePresentation::~SeaBattleTablePresentation() { unregisterShipsForSync(); }
+SeaBattleTablePresentation::~SeaBattleTablePresentation() {
+    unregisterShipsForSync();
+}
 
 const SeaBattleSeatInstance* SeaBattleTablePresentation::seatInstance(std::int64_t seat) const {
     for (const auto& side : seats_) {
@@ -124,7 +126,8 @@ std::optional<SeaBattleShipType> SeaBattleTablePresentation::shipOf(const host::
 std::optional<GridPosition> SeaBattleTablePresentation::cellOf(const host::Entity& entity) const {
     for (std::size_t i = 0; i < cells_.size(); ++i) {
         if (cells_[i].get() == &entity)
-            return GridPosition{static_cast<std::int64_t>(i) % boardWidth, static_cast<std::int64_t>(i) / boardWidth};
+            return GridPosition{static_cast<std::int64_t>(i) % boardWidth,
+                                static_cast<std::int64_t>(i) / boardWidth};
     }
     return std::nullopt;
 }
@@ -148,8 +151,9 @@ const SeaBattleAttackButton* SeaBattleTablePresentation::findAttackButton(const 
 }
 
 std::size_t SeaBattleTablePresentation::pegCount() const {
-    return nearSide().pegCount() + static_cast<std::size_t>(std::count_if(attackButtons_.begin(), attackButtons_.end(),
-                                                                 [](const auto& b) { return b.isStruck(); }));
+    return nearSide().pegCount() +
+           static_cast<std::size_t>(std::count_if(attackButtons_.begin(), attackButtons_.end(),
+                                                  [](const auto& b) { return b.isStruck(); }));
 }
 
 bool SeaBattleTablePresentation::isMoving() const {
@@ -158,7 +162,8 @@ bool SeaBattleTablePresentation::isMoving() const {
     // A hull rocking on the water is at rest where it is.
     return std::any_of(nearSide().ships().begin(), nearSide().ships().end(), [this](const Ship& s) {
         return !s.held && !s.relayed->relays() && !bobber_.contains(*s.hull) &&
-               (glm::length(s.hull->position() - s.target) > 1e-5f || s.hull->orientation() != s.targetOrientation);
+               (glm::length(s.hull->position() - s.target) > 1e-5f ||
+                s.hull->orientation() != s.targetOrientation);
     });
 }
 
@@ -214,7 +219,8 @@ void SeaBattleTablePresentation::lowerFleets(double seconds) {
 }
 
 void SeaBattleTablePresentation::setAttackingSeat(std::optional<std::int64_t> seat) {
-    for (auto [silo, silosSeat] : {std::pair{&nearSide().silo(), nearSeat_}, std::pair{&farSide().silo(), farSeat_}}) {
+    for (auto [silo, silosSeat] :
+         {std::pair{&nearSide().silo(), nearSeat_}, std::pair{&farSide().silo(), farSeat_}}) {
         if (seat == silosSeat)
             silo->open();
         else
@@ -239,8 +245,8 @@ void SeaBattleTablePresentation::showNearShip(SeaBattleShipType type, bool sunk)
     }
 }
 
-void SeaBattleTablePresentation::moveShip(std::int64_t seat, SeaBattleShipType type, std::optional<SeaBattlePose> pose,
-                                          bool refused) {
+void SeaBattleTablePresentation::moveShip(std::int64_t seat, SeaBattleShipType type,
+                                          std::optional<SeaBattlePose> pose, bool refused) {
     if (seat != nearSeat_) {
         // The far fleet shows only to a device that watches.
         if (seat == farSeat_) {
@@ -331,8 +337,9 @@ std::shared_ptr<AnySeaBattleBotPresentation> SeaBattleTablePresentation::botPres
         for (std::size_t i = 0; i < models_.emojis.size(); ++i) {
             if (models_.emojis[i])
                 emojis.emplace(static_cast<SeaBattleBotEmotion>(i),
-                               cloneNamed(models_.emojis[i], "SeaBattle Emoji " + std::to_string(seat) + " - " +
-                                                                 std::string(caseName(static_cast<SeaBattleBotEmotion>(i)))));
+                               cloneNamed(models_.emojis[i],
+                                          "SeaBattle Emoji " + std::to_string(seat) + " - " +
+                                              std::string(caseName(static_cast<SeaBattleBotEmotion>(i)))));
         }
         auto root = host::Entity::make("SeaBattle Emoji Root " + std::to_string(seat));
         gameRoot_->addChild(root);
@@ -381,7 +388,8 @@ void SeaBattleTablePresentation::addPeg(bool near, const GridPosition& cell, boo
     floatMissile(cloneNamed(models_.missile, "SeaBattle Floating Missile"), cell);
 }
 
-void SeaBattleTablePresentation::floatMissile(const std::shared_ptr<host::Entity>& missile, const GridPosition& cell) {
+void SeaBattleTablePresentation::floatMissile(const std::shared_ptr<host::Entity>& missile,
+                                              const GridPosition& cell) {
     for (const auto& f : nearSide().floatingMissiles()) {
         if (f.cell == cell)
             bobber_.remove(*f.missile);
@@ -401,7 +409,8 @@ void SeaBattleTablePresentation::showMatch(const SeaBattleGameSerialized& match)
     particles_.clear();
     for (SeaBattleShipType type : allShipTypes) {
         Ship& ship = nearSide().ship(type);
-        ship.pose = nearBoard && nearBoard->hasShip(type) ? std::optional(nearBoard->ships.at(type).pose) : std::nullopt;
+        ship.pose = nearBoard && nearBoard->hasShip(type) ? std::optional(nearBoard->ships.at(type).pose)
+                                                          : std::nullopt;
         ship.held = false;
         placeShipTarget(type);
         ship.hull->setEnabled(true);
@@ -411,7 +420,8 @@ void SeaBattleTablePresentation::showMatch(const SeaBattleGameSerialized& match)
         const bool farSunk = farBoard && farBoard->hasShip(type) && farBoard->isShipSunk(type);
         auto& farShip = farSide().ship(type);
         farShip.wreck->setEnabled(farSunk);
-        farShip.pose = farBoard && farBoard->hasShip(type) ? std::optional(farBoard->ships.at(type).pose) : std::nullopt;
+        farShip.pose =
+            farBoard && farBoard->hasShip(type) ? std::optional(farBoard->ships.at(type).pose) : std::nullopt;
         if (farSunk)
             showFarSunkShip(type, farBoard->ships.at(type).pose);
     }
@@ -520,7 +530,8 @@ void SeaBattleTablePresentation::tick(double deltaTime) {
         if (ship.held || ship.relayed->relays() || (inIntro && !ship.pose) || bobber_.contains(*ship.hull))
             continue;
         ship.hull->setPosition(approach(ship.hull->position(), ship.target, 0.9f * dt));
-        ship.hull->setOrientation(turnTowards(ship.hull->orientation(), ship.targetOrientation, std::min(1.0f, 12.0f * dt)));
+        ship.hull->setOrientation(
+            turnTowards(ship.hull->orientation(), ship.targetOrientation, std::min(1.0f, 12.0f * dt)));
     }
     showDropPreview();
     ticker_.tick(deltaTime);

@@ -97,7 +97,8 @@ struct SeaBattleTableModels {
 class SeaBattleTableWidgets : public platform::Tickable {
 public:
     virtual void setPlacementControls(bool visible, bool canConfirm, bool canShuffle) = 0;
-    virtual void setOccupants(const platform::PlayerSlotOccupant& near, const platform::PlayerSlotOccupant& far) = 0;
+    virtual void setOccupants(const platform::PlayerSlotOccupant& near,
+                              const platform::PlayerSlotOccupant& far) = 0;
     virtual void setHintMessage(const platform::QFString& message) = 0;
     virtual void showHint() = 0;
     virtual void hideHint() = 0;
@@ -121,9 +122,10 @@ struct SeaBattleTableServices : runner::TableServices {
 // player's pool (white in open water, red on a hull); the player's own show on the radar's
 // buttons (aimed, missed, hit, sunk). Sunk hulls heel over in the
 // water, and the missile flies from the attacker's silo to the far pool with its splash or
-// burst. While the player drags a ship, the cells it would land on light up. In the fight the fleet lies low in the water and rocks. The far fleet stays
-// hidden; a ship of it that sinks is laid on the radar over its cells. Ships move to their places
-// over a few frames; a held ship follows the mouse and lands on the grid cells under it.
+// burst. While the player drags a ship, the cells it would land on light up. In the fight the fleet lies low
+// in the water and rocks. The far fleet stays hidden; a ship of it that sinks is laid on the radar over its
+// cells. Ships move to their places over a few frames; a held ship follows the mouse and lands on the grid
+// cells under it.
 class SeaBattleTablePresentation final : public SeaBattleTable,
                                          public std::enable_shared_from_this<SeaBattleTablePresentation> {
 public:
@@ -132,13 +134,16 @@ public:
     ~SeaBattleTablePresentation() override;
 
     // SeaBattleTable
-    void setListener(std::weak_ptr<SeaBattleTableListener> listener) override { listener_ = std::move(listener); }
+    void setListener(std::weak_ptr<SeaBattleTableListener> listener) override {
+        listener_ = std::move(listener);
+    }
     void setSeats(std::int64_t nearSeat, std::int64_t farSeat) override;
     void frameCamera(SeaBattleGameState state) override;
     void setSpectating(bool spectating) override;
     void showIntro(double elapsed, double seconds) override;
     void showMatch(const SeaBattleGameSerialized& match) override;
-    void moveShip(std::int64_t seat, SeaBattleShipType type, std::optional<SeaBattlePose> pose, bool refused) override;
+    void moveShip(std::int64_t seat, SeaBattleShipType type, std::optional<SeaBattlePose> pose,
+                  bool refused) override;
     void lowerFleets(double seconds) override;
     void setAttackingSeat(std::optional<std::int64_t> seat) override;
     void setPlacementControls(bool visible, bool canConfirm, bool canShuffle) override;
@@ -147,7 +152,8 @@ public:
     void launchMissile(std::int64_t attacker, std::int64_t target, const GridPosition& cell,
                        SeaBattleShotOutcome outcome, const SeaBattleGameSerialized& match,
                        platform::MetaAnimator& animator) override;
-    void setOccupants(const platform::PlayerSlotOccupant& near, const platform::PlayerSlotOccupant& far) override;
+    void setOccupants(const platform::PlayerSlotOccupant& near,
+                      const platform::PlayerSlotOccupant& far) override;
     void setHintMessage(const platform::QFString& message) override;
     void showHint() override;
     void hideHint() override;
@@ -181,8 +187,12 @@ public:
     void shufflePressed();
 
     // For tests and pictures.
-    const std::shared_ptr<host::Entity>& ship(SeaBattleShipType type) const { return nearSide().ship(type).hull; }
-    const std::shared_ptr<host::Entity>& farShip(SeaBattleShipType type) const { return farSide().ship(type).hull; }
+    const std::shared_ptr<host::Entity>& ship(SeaBattleShipType type) const {
+        return nearSide().ship(type).hull;
+    }
+    const std::shared_ptr<host::Entity>& farShip(SeaBattleShipType type) const {
+        return farSide().ship(type).hull;
+    }
     // The scene of a seat (the near side's or the far side's), if the table shows the seat.
     const SeaBattleSeatInstance* seatInstance(std::int64_t seat) const;
     const std::shared_ptr<host::Entity>& cellTile(const GridPosition& cell) const;
@@ -191,7 +201,8 @@ public:
     const std::shared_ptr<host::Entity>& radar() const { return radar_; }
     // The scenery placed on the table (each a clone of its model, or none without one).
     struct Decor {
-        std::shared_ptr<host::Entity> props, soil, poolCoverFadeIn, poolCoverExplode, radarFrame, radarBackboard;
+        std::shared_ptr<host::Entity> props, soil, poolCoverFadeIn, poolCoverExplode, radarFrame,
+            radarBackboard;
     };
     const Decor& decor() const { return decor_; }
     // The attacks marked: pegs on the player's pool and struck buttons on the radar.
@@ -258,7 +269,8 @@ private:
     // The missile in the air leaves the ticker and the scene.
     void removeMissileInFlight();
     void startFlight(bool fromNear, const GridPosition& cell);
-    void impact(bool onNear, const GridPosition& cell, SeaBattleShotOutcome outcome, const SeaBattleGameSerialized& match);
+    void impact(bool onNear, const GridPosition& cell, SeaBattleShotOutcome outcome,
+                const SeaBattleGameSerialized& match);
     void play(SeaBattleSound sound, host::Entity& at);
     double introAt() const;
     void showIntroFrame();

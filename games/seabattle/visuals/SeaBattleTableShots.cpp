@@ -103,7 +103,8 @@ void SeaBattleTablePresentation::impact(bool onNear, const GridPosition& cell, S
         else
             particles_.splash(radar_, geometry::radarCellCentre(cell));
     }
-    play(hit ? SeaBattleSound::shotHitShip : SeaBattleSound::shotLandInWater, onNear ? *nearSide().pool() : *farSide().pool());
+    play(hit ? SeaBattleSound::shotHitShip : SeaBattleSound::shotLandInWater,
+         onNear ? *nearSide().pool() : *farSide().pool());
     if (hit)
         play(SeaBattleSound::shipHitDebris, onNear ? *nearSide().pool() : *farSide().pool());
     if (outcome != SeaBattleShotOutcome::sunk)
@@ -180,8 +181,9 @@ void SeaBattleTablePresentation::charRadarPeg(const GridPosition& cell) {
         button->sink();
 }
 
-void SeaBattleTablePresentation::launchMissile(std::int64_t attacker, std::int64_t target, const GridPosition& cell,
-                                               SeaBattleShotOutcome outcome, const SeaBattleGameSerialized& match,
+void SeaBattleTablePresentation::launchMissile(std::int64_t attacker, std::int64_t target,
+                                               const GridPosition& cell, SeaBattleShotOutcome outcome,
+                                               const SeaBattleGameSerialized& match,
                                                platform::MetaAnimator& animator) {
     (void)target;
     const bool fromNear = attacker == nearSeat_;

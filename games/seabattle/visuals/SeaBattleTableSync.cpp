@@ -13,7 +13,8 @@ namespace {
 class ShipSyncListener final : public platform::PickupSynchronizerListener {
 public:
     using Handler = std::function<void(const std::vector<std::int64_t>&)>;
-    ShipSyncListener(Handler started, Handler ended) : started_(std::move(started)), ended_(std::move(ended)) {}
+    ShipSyncListener(Handler started, Handler ended)
+        : started_(std::move(started)), ended_(std::move(ended)) {}
     void startedSynchronization(const std::vector<std::int64_t>& ids) override { started_(ids); }
     void stoppedSynchronization(const std::vector<std::int64_t>& ids) override { ended_(ids); }
     void cancelledSynchronization(const std::vector<std::int64_t>& ids) override { ended_(ids); }

@@ -28,7 +28,9 @@ void SeaBattleTicker::tick(double deltaTime) {
         tickables_.erase(tickables_.begin() + static_cast<std::ptrdiff_t>(*it));
 }
 
-void SeaBattleTicker::removeAllMissiles() { removeIf(Kind::missile, nullptr, true); }
+void SeaBattleTicker::removeAllMissiles() {
+    removeIf(Kind::missile, nullptr, true);
+}
 
 void SeaBattleTicker::removeIf(Kind kind, const host::Entity* entity, bool anyEntity) {
     std::erase_if(tickables_, [&](const std::unique_ptr<SeaBattleTickable>& tickable) {
@@ -37,8 +39,9 @@ void SeaBattleTicker::removeIf(Kind kind, const host::Entity* entity, bool anyEn
 }
 
 std::size_t SeaBattleTicker::count(Kind kind) const {
-    return static_cast<std::size_t>(std::count_if(tickables_.begin(), tickables_.end(),
-                                                  [kind](const auto& tickable) { return tickable->kind() == kind; }));
+    return static_cast<std::size_t>(
+        std::count_if(tickables_.begin(), tickables_.end(),
+                      [kind](const auto& tickable) { return tickable->kind() == kind; }));
 }
 
 bool SeaBattleTicker::contains(Kind kind, const host::Entity* entity) const {

@@ -37,7 +37,8 @@ std::shared_ptr<host::Entity> required(const std::shared_ptr<host::Entity>& mode
 
 } // namespace
 
-WordGameAssetManifest WordGameAssetManifest::fromModels(const Models& models, const Configuration& configuration) {
+WordGameAssetManifest WordGameAssetManifest::fromModels(const Models& models,
+                                                        const Configuration& configuration) {
     WordGameAssetManifest manifest;
     auto root = descendantNamed(*required(models.typewriter, "typewriter"), "RootNode");
     manifest.typewriter = childNamed(*root, "Typewriter");

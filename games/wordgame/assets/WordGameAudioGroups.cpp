@@ -20,20 +20,31 @@ platform::QFAudioGroupAsset typewriterGroup(std::vector<platform::QFAudioAsset> 
 
 platform::QFAudioGroupAsset WordGameAudioGroups::keyUp() {
     static const platform::QFAudioGroupAsset group = typewriterGroup({
-        Catalogue::typeWriterClickRelease001(), Catalogue::typeWriterClickRelease002(),
-        Catalogue::typeWriterClickRelease003(), Catalogue::typeWriterClickRelease004(),
-        Catalogue::typeWriterClickRelease005(), Catalogue::typeWriterClickRelease006(),
-        Catalogue::typeWriterClickRelease007(), Catalogue::typeWriterClickRelease008(),
-        Catalogue::typeWriterClickRelease009(), Catalogue::typeWriterClickRelease010(),
+        Catalogue::typeWriterClickRelease001(),
+        Catalogue::typeWriterClickRelease002(),
+        Catalogue::typeWriterClickRelease003(),
+        Catalogue::typeWriterClickRelease004(),
+        Catalogue::typeWriterClickRelease005(),
+        Catalogue::typeWriterClickRelease006(),
+        Catalogue::typeWriterClickRelease007(),
+        Catalogue::typeWriterClickRelease008(),
+        Catalogue::typeWriterClickRelease009(),
+        Catalogue::typeWriterClickRelease010(),
     });
     return group;
 }
 
 platform::QFAudioGroupAsset WordGameAudioGroups::keyDown() {
     static const platform::QFAudioGroupAsset group = typewriterGroup({
-        Catalogue::typeWriterClick001(), Catalogue::typeWriterClick002(), Catalogue::typeWriterClick003(),
-        Catalogue::typeWriterClick004(), Catalogue::typeWriterClick005(), Catalogue::typeWriterClick006(),
-        Catalogue::typeWriterClick007(), Catalogue::typeWriterClick008(), Catalogue::typeWriterClick009(),
+        Catalogue::typeWriterClick001(),
+        Catalogue::typeWriterClick002(),
+        Catalogue::typeWriterClick003(),
+        Catalogue::typeWriterClick004(),
+        Catalogue::typeWriterClick005(),
+        Catalogue::typeWriterClick006(),
+        Catalogue::typeWriterClick007(),
+        Catalogue::typeWriterClick008(),
+        Catalogue::typeWriterClick009(),
         Catalogue::typeWriterClick010(),
     });
     return group;
@@ -41,8 +52,10 @@ platform::QFAudioGroupAsset WordGameAudioGroups::keyDown() {
 
 platform::QFAudioGroupAsset WordGameAudioGroups::foundWord() {
     static const platform::QFAudioGroupAsset group = typewriterGroup({
-        Catalogue::typeWriterSlideBellRing001(), Catalogue::typeWriterSlideBellRing002(),
-        Catalogue::typeWriterSlideBellRing003(), Catalogue::typeWriterSlideBellRing004(),
+        Catalogue::typeWriterSlideBellRing001(),
+        Catalogue::typeWriterSlideBellRing002(),
+        Catalogue::typeWriterSlideBellRing003(),
+        Catalogue::typeWriterSlideBellRing004(),
     });
     return group;
 }

@@ -18,7 +18,8 @@ public:
     using typename WordGameTable<L>::Animation;
     using typename WordGameTable<L>::State;
 
-    WordGameOverlayTable(std::shared_ptr<WordGameTable<L>> table, std::shared_ptr<WordGameUIController> controller,
+    WordGameOverlayTable(std::shared_ptr<WordGameTable<L>> table,
+                         std::shared_ptr<WordGameUIController> controller,
                          std::shared_ptr<WordGameHintNotices> notices, const State& start,
                          WordGameReports reports = {})
         : table_(std::move(table)), controller_(std::move(controller)), notices_(std::move(notices)),

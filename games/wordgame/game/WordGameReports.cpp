@@ -10,16 +10,20 @@
 
 namespace wordgame {
 
-WordGameReports WordGameReports::forSession(std::shared_ptr<platform::AchievementManager> achievements,
-                                            std::shared_ptr<platform::LeaderboardLedger<WordGame>> leaderboard,
-                                            std::shared_ptr<platform::AnalyticsMatchContext<WordGame>> analytics) {
+WordGameReports
+WordGameReports::forSession(std::shared_ptr<platform::AchievementManager> achievements,
+                            std::shared_ptr<platform::LeaderboardLedger<WordGame>> leaderboard,
+                            std::shared_ptr<platform::AnalyticsMatchContext<WordGame>> analytics) {
     WordGameReports reports;
     if (achievements)
-        reports.achieve = [achievements](platform::AchievementIdentifier id) { achievements->report(id, 1); };
+        reports.achieve = [achievements](platform::AchievementIdentifier id) {
+            achievements->report(id, 1);
+        };
     if (leaderboard)
         reports.submitScore = [leaderboard](std::int64_t points) {
             // Not awaited: a later word may be submitted before this one has answered.
-            host::spawn([leaderboard, points]() -> host::Task<void> { co_await leaderboard->submitScore(points); });
+            host::spawn(
+                [leaderboard, points]() -> host::Task<void> { co_await leaderboard->submitScore(points); });
         };
     if (analytics) {
         std::weak_ptr<platform::AnalyticsMatchContext<WordGame>> weak = analytics;
@@ -29,7 +33,9 @@ WordGameReports WordGameReports::forSession(std::shared_ptr<platform::Achievemen
         };
         reports.matchEnd = platform::matchEndTracker(analytics);
     }
-    reports.markReviewMoment = [] { platform::AppReview::markReviewDue(); };
+    reports.markReviewMoment = [] {
+        platform::AppReview::markReviewDue();
+    };
     return reports;
 }
 

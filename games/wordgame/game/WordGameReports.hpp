@@ -72,7 +72,9 @@ private:
     // The word holds every letter of the puzzle at least once.
     template <wordgamecore::Letter L>
     static bool usesEveryLetter(const wordgamecore::Word<L>& word, const wordgamecore::State<L>& state) {
-        auto has = [&](L letter) { return std::find(word.letters.begin(), word.letters.end(), letter) != word.letters.end(); };
+        auto has = [&](L letter) {
+            return std::find(word.letters.begin(), word.letters.end(), letter) != word.letters.end();
+        };
         for (L letter : state.mustUseLetters)
             if (!has(letter))
                 return false;

@@ -51,7 +51,8 @@ host::Task<wordgame::WordGameAssetManifest> GameDefinedSessionFactory<wordgame::
         manifest.foundWordSound = foundWord;
         co_return manifest;
     } catch (const wordgame::WordGameAssetError& error) {
-        throw platform::QFAssetLoadError(platform::QFAssetLoadError::internalError{"WordGame typewriter", error.what()});
+        throw platform::QFAssetLoadError(
+            platform::QFAssetLoadError::internalError{"WordGame typewriter", error.what()});
     }
 }
 
@@ -63,10 +64,10 @@ GameDefinedSessionFactory<wordgame::WordGame>::makeGameInstance(
     GameInstanceServices<wordgame::WordGame> services) {
     if (services.pointsOfInterest) {
         // The whole typewriter from above and in front: the keys below, the paper behind them.
-        services.pointsOfInterest->setPointOfInterest(PointOfInterest(
-            {{-0.17f, 0.0f, 0.3f}, {0.17f, 0.28f, -0.05f}}, PointOfInterest::Priority::game,
-            glm::normalize(glm::vec3(0.0f, 0.6f, 0.3f)), 0.0f, PointOfInterest::Perspective::normal,
-            PointOfInterest::Focus::average()));
+        services.pointsOfInterest->setPointOfInterest(
+            PointOfInterest({{-0.17f, 0.0f, 0.3f}, {0.17f, 0.28f, -0.05f}}, PointOfInterest::Priority::game,
+                            glm::normalize(glm::vec3(0.0f, 0.6f, 0.3f)), 0.0f,
+                            PointOfInterest::Perspective::normal, PointOfInterest::Focus::average()));
     }
     std::weak_ptr<platform::EmberwickGameNetworkSender<wordgame::WordGame>> sender = services.networkSender;
     // Held strongly: the save service holds the puzzle only weakly, and without an owner here
@@ -90,10 +91,12 @@ GameDefinedSessionFactory<wordgame::WordGame>::makeGameInstance(
         parts.controller = wordgame::WordGameUIController::create(services.inGameUI);
     parts.notices = std::make_shared<wordgame::WordGameHintNotices>(
         wordgame::WordGameScreenServices::standard()->reminders, services.notices, dependencies.now);
-    parts.reports = wordgame::WordGameReports::forSession(services.achievementManager, services.leaderboardLedger,
-                                                          services.analytics);
-    auto entry = wordgame::WordGameGameInstance::create(
-        dependencies, services.creationData, [&](const auto& state) { return wordgame::makeSessionTable(parts, state); });
+    parts.reports = wordgame::WordGameReports::forSession(services.achievementManager,
+                                                          services.leaderboardLedger, services.analytics);
+    auto entry =
+        wordgame::WordGameGameInstance::create(dependencies, services.creationData, [&](const auto& state) {
+            return wordgame::makeSessionTable(parts, state);
+        });
     if (services.saveService)
         services.saveService->setInstance(entry);
     co_return entry;

@@ -14,7 +14,8 @@ bool wantsPage(const wordgamecore::AllLanguageState& state) {
 
 } // namespace
 
-std::shared_ptr<WordGameUIController> WordGameUIController::create(std::shared_ptr<platform::InGameUI<WordGame>> inGameUI) {
+std::shared_ptr<WordGameUIController>
+WordGameUIController::create(std::shared_ptr<platform::InGameUI<WordGame>> inGameUI) {
     std::shared_ptr<WordGameUIController> controller(new WordGameUIController(inGameUI));
     std::weak_ptr<WordGameUIController> weak = controller;
     controller->subscription_ = inGameUI->showingPublisher().sink([weak](const Showing& showing) {

@@ -17,7 +17,8 @@ namespace wordgame {
 // meanwhile still shows its end. Main loop only.
 class WordGameUIController : public std::enable_shared_from_this<WordGameUIController> {
 public:
-    static std::shared_ptr<WordGameUIController> create(std::shared_ptr<platform::InGameUI<WordGame>> inGameUI);
+    static std::shared_ptr<WordGameUIController>
+    create(std::shared_ptr<platform::InGameUI<WordGame>> inGameUI);
 
     void show(const wordgamecore::AllLanguageState& state);
 

@@ -10,7 +10,8 @@ namespace {
 constexpr host::KeyedFields configurationFields{
     host::keyedField("numberOfPlayerSlots", &Configuration::playerSlotCount),
     host::keyedField("theme", &Configuration::theme), host::keyedField("language", &Configuration::language),
-    host::keyedField("keySetup", &Configuration::keySetup), host::keyedField("gameMode", &Configuration::gameMode)};
+    host::keyedField("keySetup", &Configuration::keySetup),
+    host::keyedField("gameMode", &Configuration::gameMode)};
 } // namespace
 
 void encodeCoded(host::Encoder& encoder, const Configuration& c) {

@@ -16,10 +16,18 @@ HOST_CODABLE_VARIANT(UpdateMessage, value, english, german, spanish, italian, fr
 
 } // namespace
 
-void encodeCoded(host::Encoder& encoder, const CreateMessage& message) { coding::encodeCoded(encoder, message); }
-void decodeCoded(const host::Decoder& decoder, CreateMessage& message) { coding::decodeCoded(decoder, message); }
-void encodeCoded(host::Encoder& encoder, const UpdateMessage& message) { coding::encodeCoded(encoder, message); }
-void decodeCoded(const host::Decoder& decoder, UpdateMessage& message) { coding::decodeCoded(decoder, message); }
+void encodeCoded(host::Encoder& encoder, const CreateMessage& message) {
+    coding::encodeCoded(encoder, message);
+}
+void decodeCoded(const host::Decoder& decoder, CreateMessage& message) {
+    coding::decodeCoded(decoder, message);
+}
+void encodeCoded(host::Encoder& encoder, const UpdateMessage& message) {
+    coding::encodeCoded(encoder, message);
+}
+void decodeCoded(const host::Decoder& decoder, UpdateMessage& message) {
+    coding::decodeCoded(decoder, message);
+}
 
 Language CreateMessage::language() const {
     return caseLanguages[value.index()];

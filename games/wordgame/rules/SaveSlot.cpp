@@ -17,7 +17,8 @@ std::int64_t SaveSlot::slotNumber() const {
 
 std::string SaveSlot::stateRestorationId() const {
     std::ostringstream text;
-    text << std::setfill('0') << std::setw(8) << 15 << '-' << std::setw(4) << slotNumber() << "-0000-0000-000000000001";
+    text << std::setfill('0') << std::setw(8) << 15 << '-' << std::setw(4) << slotNumber()
+         << "-0000-0000-000000000001";
     const auto uuid = host::UUID::parse(text.str());
     if (!uuid)
         platform::fatalError("Invalid UUID when generating state restoration id");

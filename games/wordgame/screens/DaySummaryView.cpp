@@ -23,11 +23,13 @@ using namespace host::ui;
 namespace {
 
 std::size_t characterCount(const std::string& word) {
-    return static_cast<std::size_t>(
-        std::count_if(word.begin(), word.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+    return static_cast<std::size_t>(std::count_if(
+        word.begin(), word.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
 }
 
-std::string upper(const std::string& text) { return host::uppercased(text, host::Locale::current()); }
+std::string upper(const std::string& text) {
+    return host::uppercased(text, host::Locale::current());
+}
 
 // A coroutine of its own, so that what it works on lives in its frame, not in a closure that
 // may be gone before it resumes.
@@ -37,7 +39,9 @@ host::Task<void> loadResult(State<std::optional<DaySummaryResult>> result, platf
         co_return;
     // The job is a named local: a temporary in a co_await expression is destroyed twice by this
     // compiler.
-    const auto job = [database, s = *summary] { return DaySummaryResult::read(database, s); };
+    const auto job = [database, s = *summary] {
+        return DaySummaryResult::read(database, s);
+    };
     auto read = co_await host::runOnWorker(job);
     if (read)
         result.set(std::move(read));
@@ -60,7 +64,8 @@ std::optional<DaySummary> DaySummary::of(Language language, std::int64_t dayNumb
         return DaySummary{dayNumber, language, sorted(state.scoringWordTexts), state.mustUseLetterTexts,
                           state.normalLetterTexts};
     } catch (const std::exception& error) {
-        platform::logGameMessage(std::string("[WORDGAME] - the day's answers cannot be read: ") + error.what(),
+        platform::logGameMessage(std::string("[WORDGAME] - the day's answers cannot be read: ") +
+                                     error.what(),
                                  platform::SessionType::wordGame);
         return std::nullopt;
     }
@@ -90,11 +95,12 @@ std::optional<DaySummaryResult> DaySummaryResult::read(const platform::AppDataba
 std::string DaySummaryResult::levelLine(std::int64_t totalWords) const {
     return platform::QFString::localized(std::string(levelKey(highestLevel))).description() + " " +
            std::string(levelEmoji(highestLevel)) + " " +
-           platform::QFString::localized("WordGame.WordsFound",
-                                         {platform::QFString::initNumber(foundWordsCount, platform::QFNumberStyle::decimal, 0)
-                                              .description(),
-                                          platform::QFString::initNumber(totalWords, platform::QFNumberStyle::decimal, 0)
-                                              .description()})
+           platform::QFString::localized(
+               "WordGame.WordsFound",
+               {platform::QFString::initNumber(foundWordsCount, platform::QFNumberStyle::decimal, 0)
+                    .description(),
+                platform::QFString::initNumber(totalWords, platform::QFNumberStyle::decimal, 0)
+                    .description()})
                .description();
 }
 
@@ -107,7 +113,8 @@ View DaySummaryView(std::int64_t dayNumber, Language language, platform::AppData
                                   .padding(Edge::bottom, 10)};
         std::vector<View> rows;
         if (summary) {
-            top.push_back(View(markedText(WordGameSummaryText::letterLine(summary->mustUseLetters, summary->normalLetters, " "),
+            top.push_back(View(markedText(WordGameSummaryText::letterLine(summary->mustUseLetters,
+                                                                          summary->normalLetters, " "),
                                           35, true))
                               .textCaseUppercase());
             rows.push_back(VStack(HorizontalAlignment::center, 5, top));
@@ -115,7 +122,8 @@ View DaySummaryView(std::int64_t dayNumber, Language language, platform::AppData
             std::vector<bool> missed(summary->allWords.size(), true);
             double size = 21;
             if (*result) {
-                rows.push_back(Text((*result)->levelLine(total)).font(host::Font::named("Courier New Bold", 22))
+                rows.push_back(Text((*result)->levelLine(total))
+                                   .font(host::Font::named("Courier New Bold", 22))
                                    .accessibilityIdentifier("wordgame.summary.level"));
                 missed = (*result)->missed;
                 size = 22;

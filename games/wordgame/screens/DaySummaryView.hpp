@@ -36,7 +36,8 @@ struct DaySummaryResult {
     std::vector<bool> missed;
 
     // The stored match of the day, or nothing (no database, a failed read, no match).
-    static std::optional<DaySummaryResult> read(const platform::AppDatabase& database, const DaySummary& summary);
+    static std::optional<DaySummaryResult> read(const platform::AppDatabase& database,
+                                                const DaySummary& summary);
     // "<level> <emoji> <n of m words found>".
     std::string levelLine(std::int64_t totalWords) const;
 };

@@ -29,8 +29,8 @@ bool HintReminders::matchesResumeLink(const LocalNotificationRequest& request, c
     return request.url && *request.url == link;
 }
 
-HintButtonState HintReminders::state(const LocalNotificationCenter& center, host::Date now, host::Date nextHintTime,
-                                     Language language) {
+HintButtonState HintReminders::state(const LocalNotificationCenter& center, host::Date now,
+                                     host::Date nextHintTime, Language language) {
     if (now.timeIntervalSince(nextHintTime) > 0)
         return HintButtonState::useHint;
     if (center.authorizationStatus() == NotificationAuthorization::denied)

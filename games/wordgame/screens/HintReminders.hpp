@@ -26,12 +26,13 @@ struct HintReminders {
     // The face for the next hint: `useHint` once `now` is past its time (at the time itself it
     // is still locked), `enableNotifications` when reminders are denied, else `cancelNotification`
     // when the language has a pending reminder and `notifyMe` when it has none.
-    static HintButtonState state(const LocalNotificationCenter& center, host::Date now, host::Date nextHintTime,
-                                 Language language);
+    static HintButtonState state(const LocalNotificationCenter& center, host::Date now,
+                                 host::Date nextHintTime, Language language);
     // Asks for permission, then adds one reminder at `nextHintTime`, titled "Playden | " and the
     // game's title. Only while the hint lies ahead: a time already passed adds nothing (the face
     // then turns to `useHint`). True when a reminder was added.
-    static bool schedule(LocalNotificationCenter& center, host::Date now, host::Date nextHintTime, Language language);
+    static bool schedule(LocalNotificationCenter& center, host::Date now, host::Date nextHintTime,
+                         Language language);
     // Removes every pending reminder of the language, leaving other languages' alone.
     static void cancel(LocalNotificationCenter& center, Language language);
 };

@@ -33,8 +33,8 @@ std::optional<LocalNotificationRequest> requestFrom(const nlohmann::json& entry)
     const double seconds = fire->get<double>();
     if (!std::isfinite(seconds))
         return std::nullopt;
-    return LocalNotificationRequest{*identifier, text("title").value_or(""), text("body").value_or(""), text("url"),
-                                    host::Date{seconds}};
+    return LocalNotificationRequest{*identifier, text("title").value_or(""), text("body").value_or(""),
+                                    text("url"), host::Date{seconds}};
 }
 
 nlohmann::json entryOf(const LocalNotificationRequest& request) {
@@ -49,7 +49,8 @@ nlohmann::json entryOf(const LocalNotificationRequest& request) {
 
 } // namespace
 
-LocalNotificationCenter::LocalNotificationCenter(std::filesystem::path file, NotificationAuthorization authorization)
+LocalNotificationCenter::LocalNotificationCenter(std::filesystem::path file,
+                                                 NotificationAuthorization authorization)
     : file_(std::make_unique<host::KeyValueStore>(std::move(file))), authorization_(authorization) {}
 
 LocalNotificationCenter::~LocalNotificationCenter() = default;
@@ -113,8 +114,9 @@ std::vector<LocalNotificationRequest> LocalNotificationCenter::takeDue(host::Dat
     if (due.empty())
         return due;
     store(waiting);
-    std::stable_sort(due.begin(), due.end(),
-                     [](const auto& a, const auto& b) { return a.fireDate.timeIntervalSince(b.fireDate) < 0; });
+    std::stable_sort(due.begin(), due.end(), [](const auto& a, const auto& b) {
+        return a.fireDate.timeIntervalSince(b.fireDate) < 0;
+    });
     return due;
 }
 

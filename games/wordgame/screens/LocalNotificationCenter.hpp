@@ -34,8 +34,8 @@ enum class NotificationAuthorization { notDetermined, denied, authorized };
 // otherwise. A damaged file is logged and read as empty. Main loop only.
 class LocalNotificationCenter {
 public:
-    explicit LocalNotificationCenter(std::filesystem::path file,
-                                     NotificationAuthorization authorization = NotificationAuthorization::authorized);
+    explicit LocalNotificationCenter(std::filesystem::path file, NotificationAuthorization authorization =
+                                                                     NotificationAuthorization::authorized);
     ~LocalNotificationCenter();
 
     // "$PLAYDEN_HOME/notifications.json".

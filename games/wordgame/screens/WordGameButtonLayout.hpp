@@ -16,8 +16,9 @@ struct WordGameButtonLayout {
     using Game = WordGame;
     enum class CustomButtonType {};
 
-    static std::vector<host::ui::View> buttons(std::shared_ptr<platform::GameButtonController<WordGame>> controller,
-                                               std::shared_ptr<platform::InGameUIDependencies<WordGame>> dependencies);
+    static std::vector<host::ui::View>
+    buttons(std::shared_ptr<platform::GameButtonController<WordGame>> controller,
+            std::shared_ptr<platform::InGameUIDependencies<WordGame>> dependencies);
 };
 
 } // namespace wordgame

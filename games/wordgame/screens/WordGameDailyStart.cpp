@@ -57,13 +57,15 @@ std::optional<Event> WordGameMenu::dailyStart(const WordGameMenuContext& context
     if (context.achievements &&
         playedEveryOtherDayThisWeek(context.appDatabase, language, configuration.dayNumber()))
         context.achievements->report(platform::AchievementIdentifier::wordGamePlayEveryDayWeek, 1);
-    return Event{Event::startGame{configuration, std::move(*start),
-                                  {platform::PlayerSlotState<WordGame>::localSingleplayer()}}};
+    return Event{Event::startGame{
+        configuration, std::move(*start), {platform::PlayerSlotState<WordGame>::localSingleplayer()}}};
 }
 
 host::Task<void> WordGameMenu::playDaily(WordGameMenuContext context) {
     auto send = context.dependencies.sendEvent;
-    const auto job = [context] { return dailyStart(context); };
+    const auto job = [context] {
+        return dailyStart(context);
+    };
     auto event = co_await host::runOnWorker(job);
     if (event)
         send(std::move(*event));

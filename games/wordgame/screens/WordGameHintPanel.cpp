@@ -48,8 +48,8 @@ void track(const Dependencies& dependencies, Analytics event) {
 }
 
 // What a press does for the face shown; the face to show next.
-HintButtonState press(HintButtonState face, const Dependencies& dependencies, WordGameScreenServices& services,
-                      host::Date nextHintTime) {
+HintButtonState press(HintButtonState face, const Dependencies& dependencies,
+                      WordGameScreenServices& services, host::Date nextHintTime) {
     const HintCounts counts = countsOf(dependencies);
     const Language language = dependencies.gameConfiguration.language;
     auto& reminders = *services.reminders;
@@ -66,7 +66,8 @@ HintButtonState press(HintButtonState face, const Dependencies& dependencies, Wo
     case HintButtonState::notifyMe: {
         const bool scheduled = HintReminders::schedule(reminders, services.now(), nextHintTime, language);
         // Reported as it turned out, not as it was asked.
-        track(dependencies, {Analytics::setHintNotification{scheduled, counts.used, counts.found, counts.total}});
+        track(dependencies,
+              {Analytics::setHintNotification{scheduled, counts.used, counts.found, counts.total}});
         break;
     }
     case HintButtonState::cancelNotification:
@@ -94,21 +95,21 @@ View WordGameUseHintButton(host::Date nextHintTime, std::shared_ptr<Dependencies
     return Component("WordGameUseHintButton", [nextHintTime, dependencies](Context& ctx) {
         auto services = WordGameScreenServices::of(ctx);
         const Language language = dependencies->gameConfiguration.language;
-        auto face = ctx.state(HintReminders::state(*services->reminders, services->now(), nextHintTime, language));
+        auto face =
+            ctx.state(HintReminders::state(*services->reminders, services->now(), nextHintTime, language));
         auto refresh = [face, services, nextHintTime, language] {
             face.set(HintReminders::state(*services->reminders, services->now(), nextHintTime, language));
         };
         const HintButtonState shown = *face;
-        View button = buttonStyle(
-            Button(ui::QFText(platform::QFString::localized(HintReminders::labelKey(shown))),
-                   [face, dependencies, services, nextHintTime] {
-                       face.set(press(*face, *dependencies, *services, nextHintTime));
-                   }),
-            ui::EmberwickButtonStyle(ui::EmberwickButtonStyle::Style::primary,
-                                     View(ui::UIAssets::RoundButtons::hint.image()), std::nullopt,
-                                     ui::EmberwickButtonStyle::Weight::regular));
-        return button
-            .accessibilityIdentifier(std::string("wordgame.hint.") + HintReminders::labelKey(shown))
+        View button =
+            buttonStyle(Button(ui::QFText(platform::QFString::localized(HintReminders::labelKey(shown))),
+                               [face, dependencies, services, nextHintTime] {
+                                   face.set(press(*face, *dependencies, *services, nextHintTime));
+                               }),
+                        ui::EmberwickButtonStyle(ui::EmberwickButtonStyle::Style::primary,
+                                                 View(ui::UIAssets::RoundButtons::hint.image()), std::nullopt,
+                                                 ui::EmberwickButtonStyle::Weight::regular));
+        return button.accessibilityIdentifier(std::string("wordgame.hint.") + HintReminders::labelKey(shown))
             .onAppear(refresh)
             // Wakes when the hint unlocks; a new time (the next hint) starts a new wait.
             .task([services, nextHintTime, refresh] { return wakeAt(services, nextHintTime, refresh); })
@@ -119,22 +120,27 @@ View WordGameUseHintButton(host::Date nextHintTime, std::shared_ptr<Dependencies
 View WordGameHintPanel(WordGameHintPanelContent content, std::shared_ptr<Dependencies> dependencies) {
     std::vector<View> rows{
         ui::textStyle(ui::QFText(platform::QFString::localized("Menu.UseHint")), ui::TextStyle::title),
-        ui::textStyle(ui::QFText(platform::QFString::localized("WordGame.Hint.RevealLetter")), ui::TextStyle::bodyLight)
+        ui::textStyle(ui::QFText(platform::QFString::localized("WordGame.Hint.RevealLetter")),
+                      ui::TextStyle::bodyLight)
             .multilineTextAlignment(host::TextAlignment::center),
         ui::LabelDataTabel(
-            WordGameSummaryText::hintRows(content.hintRevealTimes, content.usedHints, content.availableHints), ":"),
-        ui::textStyle(ui::QFText(platform::QFString::localized("WordGame.Hint.LowerScore")), ui::TextStyle::bodyLight)
+            WordGameSummaryText::hintRows(content.hintRevealTimes, content.usedHints, content.availableHints),
+            ":"),
+        ui::textStyle(ui::QFText(platform::QFString::localized("WordGame.Hint.LowerScore")),
+                      ui::TextStyle::bodyLight)
             .multilineTextAlignment(host::TextAlignment::center),
     };
     const auto used = content.usedHints;
     if (used >= 0 && used < static_cast<std::int64_t>(content.hintRevealTimes.size()))
-        rows.push_back(WordGameUseHintButton(content.hintRevealTimes[static_cast<std::size_t>(used)], dependencies)
-                           .padding(Edges(Edge::leading) | Edge::trailing, 10));
+        rows.push_back(
+            WordGameUseHintButton(content.hintRevealTimes[static_cast<std::size_t>(used)], dependencies)
+                .padding(Edges(Edge::leading) | Edge::trailing, 10));
     auto send = dependencies->sendEvent;
-    View panel = ui::BottomPanel(WordGameIcon(), VStack(HorizontalAlignment::center, 30, std::move(rows)).padding(10),
-                                 [send] { send(Event{Event::gameEvent{WordGameUIEvent::dismissMenu}}); },
-                                 // Three rows and a button: the panel rises as far as they need.
-                                 true);
+    View panel = ui::BottomPanel(
+        WordGameIcon(), VStack(HorizontalAlignment::center, 30, std::move(rows)).padding(10),
+        [send] { send(Event{Event::gameEvent{WordGameUIEvent::dismissMenu}}); },
+        // Three rows and a button: the panel rises as far as they need.
+        true);
     FrameBounds bounds;
     bounds.maxWidth = 800;
     return ui::raiseOverlayLayerOrder(ui::ignoreCustomBottomSafeArea(panel.frame(bounds)))

@@ -26,8 +26,10 @@ using Event = platform::InGameUiEvent<WordGame>;
 View WordGameInGameUI::body(std::shared_ptr<Dependencies> dependencies) const {
     if (state.showingPanel) {
         if (const auto* hint = std::get_if<wordgamecore::Panel::confirmHint>(&state.showingPanel->value))
-            return WordGameHintPanel({state.hintRevealTimes, hint->availableHints, state.usedHints}, dependencies);
-        return WordGameStatisticsUI(dependencies->appDatabase, dependencies->gameConfiguration.language, dependencies);
+            return WordGameHintPanel({state.hintRevealTimes, hint->availableHints, state.usedHints},
+                                     dependencies);
+        return WordGameStatisticsUI(dependencies->appDatabase, dependencies->gameConfiguration.language,
+                                    dependencies);
     }
     if (state.isGameOver)
         return WordGameWinScreen(state, dependencies->gameConfiguration.dayNumber(), dependencies);
@@ -41,26 +43,30 @@ View WordGameInGameOptionsUI::buttons(std::shared_ptr<Dependencies> dependencies
         send(Event{Event::dismissMenu{}});
         send(Event{Event::gameEvent{WordGameUIEvent::showUseHintMenu}});
     });
-    return VStack(HorizontalAlignment::center,
-                  {buttonStyle(useHint, ui::EmberwickButtonStyle(ui::EmberwickButtonStyle::Style::secondary,
-                                                                 View(ui::UIAssets::RoundButtons::hint.image())))
-                       .accessibilityIdentifier("wordgame.options.hint")});
+    return VStack(
+        HorizontalAlignment::center,
+        {buttonStyle(useHint, ui::EmberwickButtonStyle(ui::EmberwickButtonStyle::Style::secondary,
+                                                       View(ui::UIAssets::RoundButtons::hint.image())))
+             .accessibilityIdentifier("wordgame.options.hint")});
 }
 
 std::vector<View> WordGameButtonLayout::buttons(std::shared_ptr<platform::GameButtonController<WordGame>>,
                                                 std::shared_ptr<Dependencies> dependencies) {
     auto send = dependencies->sendEvent;
     return {
-        ui::statisticsBarButton(ui::sendingGameEvent(dependencies, WordGameUIEvent::showStatistics), "wordgame.bar.stats"),
-        ui::inGameBarButton(platform::QFString::localized("Menu.Rank"), ui::RoundButtonIcon::leaderboard,
-                            [send] {
-                                send(Event{Event::didPressOpenLeaderboard{WordGameLeaderboards{},
-                                                                          platform::LeaderboardPlayerScope::friends,
-                                                                          platform::LeaderboardTimeScope::today}});
-                            },
-                            "wordgame.bar.rank"),
+        ui::statisticsBarButton(ui::sendingGameEvent(dependencies, WordGameUIEvent::showStatistics),
+                                "wordgame.bar.stats"),
+        ui::inGameBarButton(
+            platform::QFString::localized("Menu.Rank"), ui::RoundButtonIcon::leaderboard,
+            [send] {
+                send(Event{Event::didPressOpenLeaderboard{WordGameLeaderboards{},
+                                                          platform::LeaderboardPlayerScope::friends,
+                                                          platform::LeaderboardTimeScope::today}});
+            },
+            "wordgame.bar.rank"),
         ui::inGameBarButton(platform::QFString::localized("Menu.Hint"), ui::RoundButtonIcon::hint,
-                            ui::sendingGameEvent(dependencies, WordGameUIEvent::showUseHintMenu), "wordgame.bar.hint"),
+                            ui::sendingGameEvent(dependencies, WordGameUIEvent::showUseHintMenu),
+                            "wordgame.bar.hint"),
     };
 }
 

@@ -31,16 +31,18 @@ View cover(const char* word) {
         const bool centre = c - word == 3;
         keys.push_back(ZStack({Circle().fill(centre ? mustUseColor() : host::Rgba{0.16f, 0.15f, 0.14f, 1.0f}),
                                Circle().stroke(host::Rgba::white(0.7f), 2),
-                               Text(std::string(1, *c)).font(host::Font::named("Courier New Bold", 30))
+                               Text(std::string(1, *c))
+                                   .font(host::Font::named("Courier New Bold", 30))
                                    .foregroundColor(host::Rgba::white())})
                            .frame(54, 54));
     }
     return HStack(VerticalAlignment::center, 10, std::move(keys))
         .padding(20)
         .maxWidth()
-        .background(LinearGradientView({{{WordGameMenu::color().withAlpha(0.9f), 0.0}, {host::Rgba::clear(), 1.0}},
-                                         UnitPoint::top(),
-                                         UnitPoint::bottom()}));
+        .background(
+            LinearGradientView({{{WordGameMenu::color().withAlpha(0.9f), 0.0}, {host::Rgba::clear(), 1.0}},
+                                UnitPoint::top(),
+                                UnitPoint::bottom()}));
 }
 
 View button(View label, std::function<void()> action, std::optional<View> icon, std::optional<bool> checked) {
@@ -54,7 +56,9 @@ View button(View label, std::function<void()> action, std::optional<View> icon, 
 host::Task<void> refreshFinished(State<bool> finished, WordGameMenuContext context) {
     // The job is a named local: a temporary in a co_await expression is destroyed twice by this
     // compiler.
-    const auto job = [context] { return WordGameMenu::hasFinishedDaily(context); };
+    const auto job = [context] {
+        return WordGameMenu::hasFinishedDaily(context);
+    };
     const bool done = co_await host::runOnWorker(job);
     finished.set(done);
 }
@@ -62,8 +66,9 @@ host::Task<void> refreshFinished(State<bool> finished, WordGameMenuContext conte
 } // namespace
 
 const std::vector<Language>& WordGameMenu::pickerLanguages() {
-    static const std::vector<Language> languages{Language::americanEnglish, Language::french,  Language::german,
-                                                 Language::italian,         Language::spanish, Language::swedish};
+    static const std::vector<Language> languages{Language::americanEnglish, Language::french,
+                                                 Language::german,          Language::italian,
+                                                 Language::spanish,         Language::swedish};
     return languages;
 }
 
@@ -100,9 +105,12 @@ View WordGameMainMenuView(WordGameMenuContext context) {
         auto config = ctx.state(context.dependencies.configService->loadConfiguration());
         auto path = ctx.state(std::vector<WordGamePath>{});
         auto finished = ctx.state(false);
-        auto refresh = [finished, context] { return refreshFinished(finished, context); };
+        auto refresh = [finished, context] {
+            return refreshFinished(finished, context);
+        };
         auto choose = [config, context, refresh](Language language) {
-            const Configuration next = WordGameMenu::applied(*config, {ConfigurationUpdate::language{language}});
+            const Configuration next =
+                WordGameMenu::applied(*config, {ConfigurationUpdate::language{language}});
             if (next == *config)
                 return;
             config.set(next);
@@ -111,48 +119,58 @@ View WordGameMainMenuView(WordGameMenuContext context) {
         };
         auto language = Binding<Language>::custom([config] { return config->language; }, choose);
         const Configuration shown = *config;
-        auto page = [context, language, finished, path, shown](const std::optional<WordGamePath>& element) -> View {
+        auto page = [context, language, finished, path,
+                     shown](const std::optional<WordGamePath>& element) -> View {
             if (element) {
                 const auto yesterday = platform::DailyPeriods::dayNumber(context.now()) - 1;
-                return VStack(HorizontalAlignment::center, 15,
-                              {ui::textStyle(ui::QFText(platform::QFString::localized("Menu.YesterdaysAnswer")),
-                                             ui::TextStyle::subtitle),
-                               cover("ANSWERS"),
-                               DaySummaryView(yesterday, shown.language, context.appDatabase)
-                                   .padding(Edges(Edge::leading) | Edge::trailing, 16),
-                               Spacer()})
+                return VStack(
+                           HorizontalAlignment::center, 15,
+                           {ui::textStyle(ui::QFText(platform::QFString::localized("Menu.YesterdaysAnswer")),
+                                          ui::TextStyle::subtitle),
+                            cover("ANSWERS"),
+                            DaySummaryView(yesterday, shown.language, context.appDatabase)
+                                .padding(Edges(Edge::leading) | Edge::trailing, 16),
+                            Spacer()})
                     .padding(Edge::bottom, 50);
             }
             std::vector<View> controls{
-                ui::DropdownPicker<Language>(language, WordGameMenu::pickerLanguages(), &WordGameMenu::languageName)
+                ui::DropdownPicker<Language>(language, WordGameMenu::pickerLanguages(),
+                                             &WordGameMenu::languageName)
                     .padding(Edges(Edge::leading) | Edge::trailing, 2)
                     .accessibilityIdentifier("wordgame.menu.language"),
-                buttonStyle(ui::AsyncButton([] { return View(ui::QFText(platform::QFString::localized("Menu.Play.Daily"))); },
-                                            [] { return ProgressView(); },
-                                            [context] { return WordGameMenu::playDaily(context); }),
-                            ui::EmberwickButtonStyle::initColor(WordGameMenu::color(), WordGameIcon(28), *finished,
-                                                                ui::EmberwickButtonStyle::Weight::regular))
+                buttonStyle(
+                    ui::AsyncButton(
+                        [] { return View(ui::QFText(platform::QFString::localized("Menu.Play.Daily"))); },
+                        [] { return ProgressView(); },
+                        [context] { return WordGameMenu::playDaily(context); }),
+                    ui::EmberwickButtonStyle::initColor(WordGameMenu::color(), WordGameIcon(28), *finished,
+                                                        ui::EmberwickButtonStyle::Weight::regular))
                     .accessibilityIdentifier("wordgame.menu.play"),
             };
             std::vector<View> column{
-                ui::textStyle(ui::QFText(platform::QFString::localized("WordGame.subtitle")), ui::TextStyle::bodyLight)
+                ui::textStyle(ui::QFText(platform::QFString::localized("WordGame.subtitle")),
+                              ui::TextStyle::bodyLight)
                     .padding(Edges(Edge::top) | Edge::bottom, 10),
                 VStack(HorizontalAlignment::center, 25, std::move(controls)),
-                button(ui::QFText(platform::QFString::localized("Menu.ViewYesterdaysPuzzle")),
-                       [path] { path.set({WordGamePath::yesterdaysAnswer}); }, std::nullopt, std::nullopt)
+                button(
+                    ui::QFText(platform::QFString::localized("Menu.ViewYesterdaysPuzzle")),
+                    [path] { path.set({WordGamePath::yesterdaysAnswer}); }, std::nullopt, std::nullopt)
                     .padding(Edge::top, 10)
                     .accessibilityIdentifier("wordgame.menu.yesterday"),
             };
             if (context.playTogether)
                 column.push_back(context.playTogether());
             return VStack(HorizontalAlignment::center,
-                          {cover("PUZZLES"), VStack(HorizontalAlignment::center, std::move(column)).padding(Edges(Edge::leading) | Edge::trailing, 16), Spacer()})
+                          {cover("PUZZLES"),
+                           VStack(HorizontalAlignment::center, std::move(column))
+                               .padding(Edges(Edge::leading) | Edge::trailing, 16),
+                           Spacer()})
                 .padding(Edge::bottom, 50);
         };
         auto send = context.dependencies.sendEvent;
-        return ui::CardNavigation<WordGamePath>(
-                   platform::QFString::localized("Games.WordGameTitle"), WordGameIcon(), WordGameMenu::color(),
-                   path.binding(), page, [send] { send(Event{Event::didPressQuit{}}); })
+        return ui::CardNavigation<WordGamePath>(platform::QFString::localized("Games.WordGameTitle"),
+                                                WordGameIcon(), WordGameMenu::color(), path.binding(), page,
+                                                [send] { send(Event{Event::didPressQuit{}}); })
             .task(refresh)
             .accessibilityIdentifier("wordgame.menu");
     });

@@ -24,7 +24,9 @@ struct WordGameMenuContext {
     std::shared_ptr<platform::AchievementManager> achievements;
     // Hosting or joining a session with friends, under the daily page's buttons; optional.
     std::function<host::ui::View()> playTogether;
-    std::function<host::Date()> now = [] { return host::Date::now(); };
+    std::function<host::Date()> now = [] {
+        return host::Date::now();
+    };
     // Told the file when today's puzzle cannot be read, so that the player hears why nothing
     // starts; optional.
     std::function<void(const std::string& file)> cannotOpen;

@@ -22,14 +22,20 @@ std::shared_ptr<WordGameScreenServices> WordGameScreenServices::of(const host::u
     return standard();
 }
 
-host::Rgba mustUseColor() { return host::Rgba{0.192f, 0.737f, 0.663f, 1.0f}; }
-host::Rgba missedWordColor() { return host::Rgba{1.0f, 0.537f, 0.537f, 1.0f}; }
+host::Rgba mustUseColor() {
+    return host::Rgba{0.192f, 0.737f, 0.663f, 1.0f};
+}
+host::Rgba missedWordColor() {
+    return host::Rgba{1.0f, 0.537f, 0.537f, 1.0f};
+}
 
 host::ui::View WordGameIcon(double size) {
     using namespace host::ui;
     return ZStack({RoundedRectangle(size * 0.22).fill(mustUseColor()),
                    RoundedRectangle(size * 0.22).stroke(host::Rgba::white(0.85f), size * 0.05),
-                   Text("W").font(host::Font::named("Courier New Bold", size * 0.62)).foregroundColor(host::Rgba::white())})
+                   Text("W")
+                       .font(host::Font::named("Courier New Bold", size * 0.62))
+                       .foregroundColor(host::Rgba::white())})
         .frame(size, size);
 }
 

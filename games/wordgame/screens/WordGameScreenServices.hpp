@@ -15,7 +15,9 @@ namespace wordgame {
 // application's are the standard ones; a test puts its own in the view environment.
 struct WordGameScreenServices {
     std::shared_ptr<LocalNotificationCenter> reminders;
-    std::function<host::Date()> now = [] { return host::Date::now(); };
+    std::function<host::Date()> now = [] {
+        return host::Date::now();
+    };
 
     // The process's reminders file and the system clock, made once.
     static std::shared_ptr<WordGameScreenServices> standard();

@@ -30,38 +30,46 @@ namespace {
 
 using Event = platform::InGameUiEvent<WordGame>;
 
-QFString whole(std::int64_t value) { return QFString::initNumber(value, platform::QFNumberStyle::decimal, 0); }
+QFString whole(std::int64_t value) {
+    return QFString::initNumber(value, platform::QFNumberStyle::decimal, 0);
+}
 
 Rows weekRows(const platform::AppDatabase& database, Language language, std::int64_t day) {
     Rows rows;
     for (const auto& entry : Stats::weeklyStatistics(database, day, language).days) {
         const auto name = platform::DailyLeaderboardHelpers::weekdaySymbol(entry.weekdayNumber % 7);
-        rows.emplace_back(QFString::verbatim(name), WordGameWeeklyStatistics::DayStatistics::valueText(entry));
+        rows.emplace_back(QFString::verbatim(name),
+                          WordGameWeeklyStatistics::DayStatistics::valueText(entry));
     }
     return rows;
 }
 
-std::int64_t levelCount(const platform::AppDatabase& database, wordgamecore::LevelType level, Language language) {
-    return database.readOr([&](host::Database& db) { return Stats::levelMatchCount(db, level, language); },
-                           [](const std::exception&) {})
+std::int64_t levelCount(const platform::AppDatabase& database, wordgamecore::LevelType level,
+                        Language language) {
+    return database
+        .readOr([&](host::Database& db) { return Stats::levelMatchCount(db, level, language); },
+                [](const std::exception&) {})
         .value_or(0);
 }
 
 ui::LabelDataInstance levelRow(const platform::AppDatabase& database, wordgamecore::LevelType level,
                                Language language) {
-    return ui::LabelDataInstance(
-        std::vector<QFString>{QFString::localized(std::string(levelKey(level))), QFString::verbatim(std::string(levelEmoji(level)))},
-        whole(levelCount(database, level, language)));
+    return ui::LabelDataInstance(std::vector<QFString>{QFString::localized(std::string(levelKey(level))),
+                                                       QFString::verbatim(std::string(levelEmoji(level)))},
+                                 whole(levelCount(database, level, language)));
 }
 
 // A coroutine of its own, so that what it works on lives in its frame, not in a closure that
 // may be gone before it resumes.
-host::Task<void> loadFigures(State<std::optional<WordGameStatisticsFigures>> figures, platform::AppDatabase database,
-                             Language language, std::shared_ptr<WordGameScreenServices> services) {
+host::Task<void> loadFigures(State<std::optional<WordGameStatisticsFigures>> figures,
+                             platform::AppDatabase database, Language language,
+                             std::shared_ptr<WordGameScreenServices> services) {
     const auto today = platform::DailyLeaderboardHelpers::dayNumber(services->now());
     // The job is a named local: a temporary in a co_await expression is destroyed twice by this
     // compiler.
-    const auto job = [database, language, today] { return WordGameStatisticsFigures::load(database, language, today); };
+    const auto job = [database, language, today] {
+        return WordGameStatisticsFigures::load(database, language, today);
+    };
     auto read = co_await host::runOnWorker(job);
     figures.set(std::move(read));
 }
@@ -76,14 +84,15 @@ double scrollHeightLimit(double windowHeight) {
 
 } // namespace
 
-WordGameStatisticsFigures WordGameStatisticsFigures::load(const platform::AppDatabase& database, Language language,
-                                                         std::int64_t today) {
+WordGameStatisticsFigures WordGameStatisticsFigures::load(const platform::AppDatabase& database,
+                                                          Language language, std::int64_t today) {
     WordGameStatisticsFigures figures;
     figures.thisWeek = weekRows(database, language, today);
     figures.lastWeek = weekRows(database, language, today - 7);
     auto add = [&](QFString name, std::optional<std::int64_t> value) {
         if (value)
-            figures.header.emplace_back(std::move(name), QFString::initNumber(*value, platform::QFNumberStyle::decimal, 2));
+            figures.header.emplace_back(std::move(name),
+                                        QFString::initNumber(*value, platform::QFNumberStyle::decimal, 2));
     };
     add(QFString::verbatim("Games Played"), Stats::matchesPlayed(database, language));
     add(QFString::localized("Menu.Streak.CurrentStreak"), Stats::currentStreak(database, language));
@@ -96,11 +105,12 @@ WordGameStatisticsFigures WordGameStatisticsFigures::load(const platform::AppDat
         platform::logMessage(std::string("failed reading the longest word (") + error.what() + ")",
                              platform::LogCategory::statistics);
     }
-    const auto found =
-        database.readOr([](host::Database& db) { return Stats::foundWordCount(db); }, [](const std::exception&) {});
+    const auto found = database.readOr([](host::Database& db) { return Stats::foundWordCount(db); },
+                                       [](const std::exception&) {});
     figures.highlights = {
         ui::LabelDataInstance(QFString::localized("Menu.LongestWord"),
-                              QFString::verbatim(longest ? host::uppercased(*longest, host::Locale::current()) : std::string("-"))),
+                              QFString::verbatim(longest ? host::uppercased(*longest, host::Locale::current())
+                                                         : std::string("-"))),
         levelRow(database, wordgamecore::LevelType::genius, language),
         levelRow(database, wordgamecore::LevelType::amazing, language),
         levelRow(database, wordgamecore::LevelType::great, language),
@@ -110,7 +120,7 @@ WordGameStatisticsFigures WordGameStatisticsFigures::load(const platform::AppDat
 }
 
 View WordGameStatisticsUI(platform::AppDatabase database, Language language,
-                              std::shared_ptr<platform::InGameUIDependencies<WordGame>> dependencies) {
+                          std::shared_ptr<platform::InGameUIDependencies<WordGame>> dependencies) {
     return Component("WordGameStatisticsUI", [database, language, dependencies](Context& ctx) {
         auto services = WordGameScreenServices::of(ctx);
         auto figures = ctx.state(std::optional<WordGameStatisticsFigures>{});
@@ -120,12 +130,15 @@ View WordGameStatisticsUI(platform::AppDatabase database, Language language,
         };
         const WordGameStatisticsFigures shown = figures->value_or(WordGameStatisticsFigures{});
         std::vector<View> tables{
-            ui::StatiticsHeader(shown.header).frame(std::nullopt, 140).padding(Edges(Edge::top) | Edge::bottom, 15)
+            ui::StatiticsHeader(shown.header)
+                .frame(std::nullopt, 140)
+                .padding(Edges(Edge::top) | Edge::bottom, 15)
                 .background(host::Rgba::black(0.2f)),
             ui::LabelDataTabel(shown.highlights, ""),
         };
         auto week = [](const char* label, const std::optional<Rows>& rows) {
-            return ui::StatsFoldout(QFString::verbatim(label), [rows] { return ui::LabelDataTabel(*rows, ":"); })
+            return ui::StatsFoldout(QFString::verbatim(label),
+                                    [rows] { return ui::LabelDataTabel(*rows, ":"); })
                 .accessibilityIdentifier(std::string("wordgame.stats.") + label);
         };
         if (shown.thisWeek)
@@ -137,15 +150,18 @@ View WordGameStatisticsUI(platform::AppDatabase database, Language language,
         // that the rows scroll.
         FrameBounds bounds;
         bounds.maxHeight = scrollHeightLimit(ctx.environment().windowSize.height);
-        View content = ScrollView(VStack(HorizontalAlignment::center, 15, std::move(sections)), Axis::vertical, true)
-                           .frame(bounds)
-                           .task([figures, database, language, services] {
-                               return loadFigures(figures, database, language, services);
-                           });
+        View content =
+            ScrollView(VStack(HorizontalAlignment::center, 15, std::move(sections)), Axis::vertical, true)
+                .frame(bounds)
+                .task([figures, database, language, services] {
+                    return loadFigures(figures, database, language, services);
+                });
         auto send = dependencies->sendEvent;
-        View panel = ui::BottomPanel(WordGameIcon(), content,
-                                     [send] { send(Event{Event::gameEvent{WordGameUIEvent::dismissMenu}}); }, true);
-        return ui::raiseOverlayLayerOrder(ui::ignoreCustomBottomSafeArea(panel)).accessibilityIdentifier("wordgame.stats");
+        View panel = ui::BottomPanel(
+            WordGameIcon(), content, [send] { send(Event{Event::gameEvent{WordGameUIEvent::dismissMenu}}); },
+            true);
+        return ui::raiseOverlayLayerOrder(ui::ignoreCustomBottomSafeArea(panel))
+            .accessibilityIdentifier("wordgame.stats");
     });
 }
 

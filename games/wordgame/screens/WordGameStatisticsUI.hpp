@@ -37,6 +37,6 @@ struct WordGameStatisticsFigures {
 // figures, the highlights and two folding week tables. Its figures are read anew each time it
 // appears; its dismiss chevron sends `dismissMenu`.
 host::ui::View WordGameStatisticsUI(platform::AppDatabase database, Language language,
-                                        std::shared_ptr<platform::InGameUIDependencies<WordGame>> dependencies);
+                                    std::shared_ptr<platform::InGameUIDependencies<WordGame>> dependencies);
 
 } // namespace wordgame

@@ -41,7 +41,8 @@ std::vector<MarkedRun> WordGameSummaryText::letterLine(const std::vector<std::st
     return separated;
 }
 
-std::vector<MarkedRun> WordGameSummaryText::markedWord(const std::string& word, const std::vector<std::string>& mustUse) {
+std::vector<MarkedRun> WordGameSummaryText::markedWord(const std::string& word,
+                                                       const std::vector<std::string>& mustUse) {
     std::vector<MarkedRun> runs;
     for (auto& character : characters(word)) {
         const bool marked = std::find(mustUse.begin(), mustUse.end(), character) != mustUse.end();
@@ -62,15 +63,17 @@ std::string WordGameSummaryText::revealHour(host::Date time) {
 }
 
 std::vector<ui::LabelDataInstance> WordGameSummaryText::hintRows(const std::vector<host::Date>& revealTimes,
-                                                                 std::int64_t usedHints, std::int64_t availableHints) {
+                                                                 std::int64_t usedHints,
+                                                                 std::int64_t availableHints) {
     std::vector<ui::LabelDataInstance> rows;
     for (std::size_t i = 0; i < revealTimes.size(); ++i) {
         const auto index = static_cast<std::int64_t>(i);
         auto name = platform::QFString::localized("WordGame.Hint.Title", {std::to_string(index + 1)});
-        platform::QFString value = index < usedHints        ? platform::QFString::localized("Menu.Used")
-                                   : index < availableHints ? platform::QFString::localized("Menu.Available")
-                                                            : platform::QFString::localized(
-                                                                  "Menu.UnlocksAt", {revealHour(revealTimes[i])});
+        platform::QFString value =
+            index < usedHints ? platform::QFString::localized("Menu.Used")
+            : index < availableHints
+                ? platform::QFString::localized("Menu.Available")
+                : platform::QFString::localized("Menu.UnlocksAt", {revealHour(revealTimes[i])});
         rows.emplace_back(std::move(name), std::move(value));
     }
     return rows;

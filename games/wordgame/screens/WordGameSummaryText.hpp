@@ -22,9 +22,11 @@ struct WordGameSummaryText {
     // (number of normal letters) / 2: six normal letters put it after the third, seven too.
     // With a separator, it stands between every two letters (the block's too).
     static std::vector<MarkedRun> letterLine(const std::vector<std::string>& mustUse,
-                                             const std::vector<std::string>& normal, const std::string& separator = {});
+                                             const std::vector<std::string>& normal,
+                                             const std::string& separator = {});
     // A word, letter by letter, with every occurrence of a must-use letter marked.
-    static std::vector<MarkedRun> markedWord(const std::string& word, const std::vector<std::string>& mustUse);
+    static std::vector<MarkedRun> markedWord(const std::string& word,
+                                             const std::vector<std::string>& mustUse);
     // One row per hint: "Menu.Used" for a used hint, "Menu.Available" for an unlocked one,
     // else "Menu.UnlocksAt" with the reveal hour in the device's time zone.
     static std::vector<ui::LabelDataInstance> hintRows(const std::vector<host::Date>& revealTimes,

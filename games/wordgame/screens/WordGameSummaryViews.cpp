@@ -10,7 +10,9 @@ using host::ui::Text;
 
 namespace {
 
-host::Font courierBold(double size) { return host::Font::named("Courier New Bold", size); }
+host::Font courierBold(double size) {
+    return host::Font::named("Courier New Bold", size);
+}
 
 } // namespace
 
@@ -40,7 +42,8 @@ Text wordList(const std::vector<std::string>& words, const std::vector<std::stri
 }
 
 std::string puzzleDateText(std::int64_t dayNumber) {
-    return platform::DailyLeaderboardHelpers::longDateText(platform::DailyLeaderboardHelpers::dayStart(dayNumber))
+    return platform::DailyLeaderboardHelpers::longDateText(
+               platform::DailyLeaderboardHelpers::dayStart(dayNumber))
         .description();
 }
 

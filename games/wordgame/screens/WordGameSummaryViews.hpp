@@ -17,8 +17,8 @@ host::ui::Text markedText(const std::vector<MarkedRun>& runs, double size, bool 
 
 // Words joined by ", ": each found word with its must-use letters in teal; with `missed`, the
 // words not in it in light red.
-host::ui::Text wordList(const std::vector<std::string>& words, const std::vector<std::string>& mustUse, double size,
-                        const std::vector<bool>& missed = {});
+host::ui::Text wordList(const std::vector<std::string>& words, const std::vector<std::string>& mustUse,
+                        double size, const std::vector<bool>& missed = {});
 
 // The date of a puzzle's day, long style, as the day is counted (GMT-8).
 std::string puzzleDateText(std::int64_t dayNumber);

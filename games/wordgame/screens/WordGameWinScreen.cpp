@@ -35,7 +35,8 @@ platform::QFString count(std::int64_t value) {
 std::string winScreenTitle(const wordgamecore::AllLanguageState& state) {
     const bool outOfTime = state.endingReason == wordgamecore::EndingReason::timeOver;
     std::string title =
-        platform::QFString::localized(outOfTime ? "WordGame.WinScreen.TimeOver" : "Result.WinSoloTitleText").description();
+        platform::QFString::localized(outOfTime ? "WordGame.WinScreen.TimeOver" : "Result.WinSoloTitleText")
+            .description();
     while (!title.empty() && title.back() == '!')
         title.pop_back();
     return title;
@@ -46,9 +47,11 @@ View WordGameWinScreen(const wordgamecore::AllLanguageState& state, std::int64_t
     return Component("WordGameWinScreen", [state, dayNumber, dependencies](Context& ctx) {
         auto audio = host::ui::optionalEnvironmentObject<platform::AudioEnginePlayer>(ctx);
         auto send = dependencies->sendEvent;
-        const auto letters = WordGameSummaryText::letterLine(state.mustUseLetterTexts, state.normalLetterTexts);
-        View header = ui::WinScreenHeader(winScreenTitle(state), [] { return WordGameIcon(44); })
-                          .padding(EdgeInsets{-15, -15, 0, -15});
+        const auto letters =
+            WordGameSummaryText::letterLine(state.mustUseLetterTexts, state.normalLetterTexts);
+        View header = ui::WinScreenHeader(winScreenTitle(state), [] {
+                          return WordGameIcon(44);
+                      }).padding(EdgeInsets{-15, -15, 0, -15});
         View day = VStack(HorizontalAlignment::center, 8,
                           {Text(puzzleDateText(dayNumber)).font(host::Font::named("Courier New Bold", 22)),
                            View(markedText(letters, 35)).kerning(20).textCaseUppercase()});
@@ -60,9 +63,11 @@ View WordGameWinScreen(const wordgamecore::AllLanguageState& state, std::int64_t
                          .minimumScaleFactor(0.7)
                          .accessibilityIdentifier("wordgame.win.words");
         View figures = ui::LabelDataTabel(
-            {ui::LabelDataInstance(platform::QFString::localized("WordGame.WinScreen.wordsFound"), count(state.foundWordCount)),
+            {ui::LabelDataInstance(platform::QFString::localized("WordGame.WinScreen.wordsFound"),
+                                   count(state.foundWordCount)),
              ui::LabelDataInstance(platform::QFString::localized("Menu.HintsUsed"), count(state.usedHints)),
-             ui::LabelDataInstance(platform::QFString::localized("WordGame.WinScreen.FinalScore"), count(state.points))},
+             ui::LabelDataInstance(platform::QFString::localized("WordGame.WinScreen.FinalScore"),
+                                   count(state.points))},
             ":");
         View home = ui::winScreenHomeButton(
             [send] {
@@ -76,7 +81,7 @@ View WordGameWinScreen(const wordgamecore::AllLanguageState& state, std::int64_t
                                   .font(host::Font::named("Courier New Bold", 35)),
                               home});
         return ui::raiseOverlayLayerOrder(ui::ignoreCustomBottomSafeArea(
-                   ui::ClearPanel(column).background(ui::WinScreenAnimation())))
+                                              ui::ClearPanel(column).background(ui::WinScreenAnimation())))
             .transition(Transition::move(Edge::bottom).combined(Transition::opacity()))
             .onAppear([audio] { ui::playWinJingle(audio, platform::SessionType::wordGame); })
             .accessibilityIdentifier("wordgame.win");

@@ -52,7 +52,8 @@ public:
     // device's state; otherwise dropped and logged. True when it was taken.
     bool recieve(Action action, const State& state) {
         if (!(state == store_->state())) {
-            platform::logMessage("Invalid message: recieve(action:state:) dropped " + std::string(action.caseName()),
+            platform::logMessage("Invalid message: recieve(action:state:) dropped " +
+                                     std::string(action.caseName()),
                                  platform::LogCategory::network);
             return false;
         }
@@ -68,7 +69,8 @@ public:
 
 private:
     struct Outbox : std::enable_shared_from_this<Outbox> {
-        Outbox(std::shared_ptr<Store> store, Sender sender) : store(std::move(store)), sender(std::move(sender)) {}
+        Outbox(std::shared_ptr<Store> store, Sender sender)
+            : store(std::move(store)), sender(std::move(sender)) {}
 
         void push(const Action& action) {
             if (!sender)

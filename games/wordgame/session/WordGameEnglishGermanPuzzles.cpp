@@ -5,8 +5,8 @@
 namespace wordgame {
 
 template void WordGameGameInstance::start(const wordgamecore::State<wordgamecore::EnglishLetter>&,
-                                        std::shared_ptr<WordGameTable<wordgamecore::EnglishLetter>>);
+                                          std::shared_ptr<WordGameTable<wordgamecore::EnglishLetter>>);
 template void WordGameGameInstance::start(const wordgamecore::State<wordgamecore::GermanLetter>&,
-                                        std::shared_ptr<WordGameTable<wordgamecore::GermanLetter>>);
+                                          std::shared_ptr<WordGameTable<wordgamecore::GermanLetter>>);
 
 } // namespace wordgame

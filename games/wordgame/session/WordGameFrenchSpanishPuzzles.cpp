@@ -5,8 +5,8 @@
 namespace wordgame {
 
 template void WordGameGameInstance::start(const wordgamecore::State<wordgamecore::FrenchLetter>&,
-                                        std::shared_ptr<WordGameTable<wordgamecore::FrenchLetter>>);
+                                          std::shared_ptr<WordGameTable<wordgamecore::FrenchLetter>>);
 template void WordGameGameInstance::start(const wordgamecore::State<wordgamecore::SpanishLetter>&,
-                                        std::shared_ptr<WordGameTable<wordgamecore::SpanishLetter>>);
+                                          std::shared_ptr<WordGameTable<wordgamecore::SpanishLetter>>);
 
 } // namespace wordgame

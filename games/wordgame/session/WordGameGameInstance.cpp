@@ -43,7 +43,8 @@ std::optional<std::string> WordGameGameInstance::refusalOfRequest(const UpdateMe
         return "an update in another language than the running puzzle";
     if (!PeerActionPolicy::accepts(update, deps_.configuration.dayNumber(), deps_.now()))
         return "an update no player can send: " +
-               std::string(std::visit([](const auto& payload) { return payload._0.caseName(); }, update.value));
+               std::string(
+                   std::visit([](const auto& payload) { return payload._0.caseName(); }, update.value));
     return std::nullopt;
 }
 

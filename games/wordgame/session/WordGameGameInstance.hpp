@@ -22,7 +22,8 @@ template <wordgamecore::Letter L> class WordGameInstance;
 // the creation message's language and routes every operation to it. A message of another
 // language, a whole state sent as an update, or an end of the day this device's clock does not
 // agree with is logged and refused; the puzzle goes on. Main loop only.
-class WordGameGameInstance final : public platform::Tickable, public std::enable_shared_from_this<WordGameGameInstance> {
+class WordGameGameInstance final : public platform::Tickable,
+                                   public std::enable_shared_from_this<WordGameGameInstance> {
 public:
     using Game = WordGame;
 
@@ -32,13 +33,15 @@ public:
         std::function<void(const UpdateMessage&)> send;
         // Stores the running puzzle; optional.
         std::function<void()> save;
-        std::function<host::Date()> now = [] { return host::Date::now(); };
+        std::function<host::Date()> now = [] {
+            return host::Date::now();
+        };
     };
 
     // `makeTable(const State<L>&)` makes the table of the creation message's language.
     template <class MakeTable>
-    static std::shared_ptr<WordGameGameInstance> create(Dependencies dependencies, const CreateMessage& message,
-                                                      MakeTable&& makeTable) {
+    static std::shared_ptr<WordGameGameInstance> create(Dependencies dependencies,
+                                                        const CreateMessage& message, MakeTable&& makeTable) {
         std::shared_ptr<WordGameGameInstance> entry(new WordGameGameInstance(std::move(dependencies)));
         std::visit(
             [&](const auto& payload) {

@@ -12,7 +12,8 @@ namespace wordgame {
 // A running puzzle of letters L behind the interface the entry point drives.
 template <wordgamecore::Letter L> class RunningWordPuzzleOf final : public RunningWordPuzzle {
 public:
-    explicit RunningWordPuzzleOf(std::shared_ptr<WordGameInstance<L>> instance) : instance_(std::move(instance)) {}
+    explicit RunningWordPuzzleOf(std::shared_ptr<WordGameInstance<L>> instance)
+        : instance_(std::move(instance)) {}
 
     void tick(double deltaTime) override { instance_->tick(deltaTime); }
     host::FrameDue secondsUntilDue() const override { return instance_->secondsUntilDue(); }
@@ -23,7 +24,9 @@ public:
         const auto& payload = std::get<UpdatePayload<L>>(update.value);
         instance_->store().recieve(payload._0, payload._1);
     }
-    void reload(const CreateMessage& data) override { instance_->reload(std::get<CreatePayload<L>>(data.value)._0); }
+    void reload(const CreateMessage& data) override {
+        instance_->reload(std::get<CreatePayload<L>>(data.value)._0);
+    }
     CreateMessage creationData() const override { return CreateMessage::of(instance_->state()); }
 
 private:
@@ -31,7 +34,8 @@ private:
 };
 
 template <wordgamecore::Letter L>
-void WordGameGameInstance::start(const wordgamecore::State<L>& state, std::shared_ptr<WordGameTable<L>> table) {
+void WordGameGameInstance::start(const wordgamecore::State<L>& state,
+                                 std::shared_ptr<WordGameTable<L>> table) {
     std::weak_ptr<WordGameGameInstance> weak = weak_from_this();
     auto sender = [weak](const wordgamecore::Action<L>& action, const wordgamecore::State<L>& sent) {
         auto self = weak.lock();

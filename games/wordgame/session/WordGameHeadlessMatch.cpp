@@ -19,7 +19,9 @@ using Action = wordgamecore::Action<E>;
 using State = wordgamecore::State<E>;
 using Device = WordGameMatchTraits::Device;
 
-State stateOf(const Device& device) { return device.instance->instance<E>()->state(); }
+State stateOf(const Device& device) {
+    return device.instance->instance<E>()->state();
+}
 
 // The seconds after which a press that never came back no longer holds the person back.
 constexpr double pressTimeout = 3.0;
@@ -127,7 +129,7 @@ auto wordgame::WordGameHeadlessGame::forgery(const Device& device, std::optional
 namespace wordgame {
 
 std::shared_ptr<WordGameGameInstance> WordGameMatchTraits::makeInstance(Parts parts,
-                                                                      const CreateMessage& start) {
+                                                                        const CreateMessage& start) {
     WordGameGameInstance::Dependencies deps;
     // The puzzle's own day: its first hint unlocks five hours into it.
     const auto& puzzle = std::get<CreateMessage::english>(start.value)._0;
@@ -137,20 +139,28 @@ std::shared_ptr<WordGameGameInstance> WordGameMatchTraits::makeInstance(Parts pa
     deps.configuration = dailyConfiguration(Language::americanEnglish);
     deps.configuration.gameMode = GameMode::dailyOf(day);
     auto sender = parts.sender;
-    deps.send = [sender](const UpdateMessage& update) { sender->send(update); };
+    deps.send = [sender](const UpdateMessage& update) {
+        sender->send(update);
+    };
     // An hour into the puzzle's day, on the match's clock.
     const host::Date opening = platform::DailyPeriods::dayStart(day).addingTimeInterval(3600);
-    deps.now = [opening] { return opening.addingTimeInterval(host::MainLoop::current().now()); };
+    deps.now = [opening] {
+        return opening.addingTimeInterval(host::MainLoop::current().now());
+    };
     return WordGameGameInstance::create(deps, start, givenTableOrSilent<E>(parts.table));
 }
 
-CreateMessage WordGameMatchTraits::start(const Options& options) { return headlessPuzzle(options); }
+CreateMessage WordGameMatchTraits::start(const Options& options) {
+    return headlessPuzzle(options);
+}
 
 bool WordGameMatchTraits::stopsEarly(const std::vector<Device>& devices, const Options&) {
     // Compared only once every device present has applied the last word.
     if (devices.empty())
         return false;
-    const auto record = [](const Device& device) { return WordGameHeadlessGame::record(device); };
+    const auto record = [](const Device& device) {
+        return WordGameHeadlessGame::record(device);
+    };
     const CreateMessage reference = record(devices.front());
     return std::all_of(devices.begin(), devices.end(), [&](const Device& device) {
         return !device.present || (stateOf(device).isGameOver() && record(device) == reference);

@@ -24,7 +24,9 @@ struct WordGameInstanceServices {
     // Called whenever the running puzzle should be stored; optional.
     std::function<void()> save;
     // The clock of the end of the day, of saves and of hint unlocks.
-    std::function<host::Date()> now = [] { return host::Date::now(); };
+    std::function<host::Date()> now = [] {
+        return host::Date::now();
+    };
 };
 
 // The running puzzle of one language: the reducer store behind its networked store, the table
@@ -47,20 +49,23 @@ public:
     static std::shared_ptr<WordGameInstance> create(State start, std::shared_ptr<WordGameTable<L>> table,
                                                     typename Networked::Sender sender,
                                                     WordGameInstanceServices services) {
-        std::shared_ptr<WordGameInstance> instance(new WordGameInstance(std::move(table), std::move(services)));
+        std::shared_ptr<WordGameInstance> instance(
+            new WordGameInstance(std::move(table), std::move(services)));
         // Every device starts its generator from the same state, so the same actions applied
         // to the same start state shuffle alike everywhere.
         auto dependencies = std::make_shared<wordgamecore::Dependencies>(wordgamecore::Dependencies{
             wordgamecore::AnyRandomNumberGenerator::wrapping(platform::SplitMix64{0}),
             wordgamecore::DateGenerator{instance->services_.now}});
-        auto store = std::make_shared<typename Networked::Store>(instance->table_, std::move(start), dependencies);
+        auto store =
+            std::make_shared<typename Networked::Store>(instance->table_, std::move(start), dependencies);
         instance->store_ = std::make_unique<Networked>(store, std::move(sender));
         std::weak_ptr<WordGameInstance> weak = instance;
         instance->table_->setActionSink([weak](Action action) {
             if (auto self = weak.lock())
                 self->pressed(action);
         });
-        instance->animationRunner_ = host::spawn([store]() -> host::Task<void> { co_await store->runAnimations(); });
+        instance->animationRunner_ =
+            host::spawn([store]() -> host::Task<void> { co_await store->runAnimations(); });
         return instance;
     }
 
@@ -89,7 +94,8 @@ public:
         if (!lastSave_)
             return 0.0;
         if (!(lastSave_->state == current))
-            due = host::earliestDue(due, std::max(saveInterval - now.timeIntervalSince(lastSave_->time), 0.0));
+            due =
+                host::earliestDue(due, std::max(saveInterval - now.timeIntervalSince(lastSave_->time), 0.0));
         return due;
     }
 
@@ -123,9 +129,8 @@ public:
         auto store = store_->sharedStore();
         // The action is a named local: a temporary in a co_await expression is destroyed twice
         // by this compiler.
-        host::spawn([store, action = Action{typename Action::reloadState{std::move(state)}}]() -> host::Task<void> {
-            co_await store->send(action);
-        });
+        host::spawn([store, action = Action{typename Action::reloadState{
+                                std::move(state)}}]() -> host::Task<void> { co_await store->send(action); });
     }
 
     void save() {
@@ -181,7 +186,9 @@ private:
             return 0.0;
         return std::max(1.0 - now.timeIntervalSince(*lastCountdown_), 0.0);
     }
-    host::Date dayEnd() const { return platform::DailyPeriods::dayStart(services_.configuration.dayNumber() + 1); }
+    host::Date dayEnd() const {
+        return platform::DailyPeriods::dayStart(services_.configuration.dayNumber() + 1);
+    }
 
     void runCountdown() {
         const host::Date now = services_.now();

@@ -5,8 +5,8 @@
 namespace wordgame {
 
 template void WordGameGameInstance::start(const wordgamecore::State<wordgamecore::ItalianLetter>&,
-                                        std::shared_ptr<WordGameTable<wordgamecore::ItalianLetter>>);
+                                          std::shared_ptr<WordGameTable<wordgamecore::ItalianLetter>>);
 template void WordGameGameInstance::start(const wordgamecore::State<wordgamecore::SwedishLetter>&,
-                                        std::shared_ptr<WordGameTable<wordgamecore::SwedishLetter>>);
+                                          std::shared_ptr<WordGameTable<wordgamecore::SwedishLetter>>);
 
 } // namespace wordgame

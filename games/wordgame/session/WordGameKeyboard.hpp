@@ -24,7 +24,8 @@ template <wordgamecore::Letter L> struct WordGameKeyboard {
             event.modifiers.super)
             return std::nullopt;
         if (state.showingPanel) {
-            const bool confirmsHint = std::holds_alternative<wordgamecore::Panel::confirmHint>(state.showingPanel->value);
+            const bool confirmsHint =
+                std::holds_alternative<wordgamecore::Panel::confirmHint>(state.showingPanel->value);
             if (event.key == host::Key::enter)
                 return confirmsHint ? Action{typename Action::didPressConfirmUseHint{}}
                                     : Action{typename Action::didPressDismissPanel{}};
@@ -36,7 +37,8 @@ template <wordgamecore::Letter L> struct WordGameKeyboard {
         case host::Key::backspace:
             return Action{typename Action::didPressErase{}};
         case host::Key::enter:
-            return event.isRepeat ? std::nullopt : std::optional<Action>(Action{typename Action::didPressSubmit{}});
+            return event.isRepeat ? std::nullopt
+                                  : std::optional<Action>(Action{typename Action::didPressSubmit{}});
         case host::Key::character:
             if (auto letter = letterFor(event.character, state))
                 return Action{typename Action::didPressLetter{*letter}};

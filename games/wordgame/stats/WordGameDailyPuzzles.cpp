@@ -21,8 +21,8 @@ CreateMessage WordGameDailyPuzzles::startState(Language language, std::int64_t d
     try {
         puzzle = PuzzleDatabase::loadStoredPuzzle(letters, index, database);
     } catch (const std::exception& e) {
-        throw PuzzleDatabaseError("Could not load word configuration for index " + std::to_string(index) + ": " +
-                                  e.what());
+        throw PuzzleDatabaseError("Could not load word configuration for index " + std::to_string(index) +
+                                  ": " + e.what());
     }
     return WordGameStartStates::startState(language, dayNumber, puzzle);
 }

@@ -14,7 +14,8 @@ namespace wordgame {
 struct WordGameDailyPuzzles {
     // Reads the shipped puzzle database; throws wordgamecore::PuzzleDatabaseError when it cannot.
     static CreateMessage startState(Language language, std::int64_t dayNumber);
-    static CreateMessage startState(Language language, std::int64_t dayNumber, const std::filesystem::path& database);
+    static CreateMessage startState(Language language, std::int64_t dayNumber,
+                                    const std::filesystem::path& database);
 };
 
 } // namespace wordgame

@@ -31,9 +31,12 @@ std::string createMatchesTable() {
 // The columns of the word tables before the words were keyed by their match: a random key, and
 // the word declared as `word` says.
 std::vector<std::string> keyedWordColumns(std::string_view word) {
-    return {sql::column("id", "BLOB NOT NULL PRIMARY KEY"), sql::column("word", word),
-            sql::dateTime("createdAt"),                     sql::dateTime("updatedAt"),
-            sql::boolean("found"),                          sql::matchReference("matchId", "wordgameMatches")};
+    return {sql::column("id", "BLOB NOT NULL PRIMARY KEY"),
+            sql::column("word", word),
+            sql::dateTime("createdAt"),
+            sql::dateTime("updatedAt"),
+            sql::boolean("found"),
+            sql::matchReference("matchId", "wordgameMatches")};
 }
 
 std::string createTables() {
@@ -47,7 +50,8 @@ std::string createTables() {
 std::string createRefusedWords() {
     const std::string create = "CREATE TABLE ";
     return "CREATE TABLE IF NOT EXISTS " +
-           sql::createTable("wordgameWords_migrated", keyedWordColumns("TEXT NOT NULL")).substr(create.size());
+           sql::createTable("wordgameWords_migrated", keyedWordColumns("TEXT NOT NULL"))
+               .substr(create.size());
 }
 
 std::string remakeWithoutUniqueWord() {

@@ -59,8 +59,8 @@ template <class Body> auto readOrNothing(const platform::AppDatabase& in, Body&&
 
 // One streak of the language's played days (0 without days), today counted as played where
 // `countingToday`; nothing when the read fails.
-std::optional<std::int64_t> playedStreak(const platform::AppDatabase& in, Language language, bool countingToday,
-                                         std::int64_t Streaks::*streak) {
+std::optional<std::int64_t> playedStreak(const platform::AppDatabase& in, Language language,
+                                         bool countingToday, std::int64_t Streaks::*streak) {
     auto days = readOrNothing(
         in, [&](host::Database& db) { return WordGameDatabaseStatistics::playedDayNumbers(db, language); });
     if (!days)
@@ -185,7 +185,8 @@ std::optional<std::int64_t> WordGameDatabaseStatistics::matchesPlayed(const plat
     // The line names no error, unlike `readOrLog`'s.
     return in.readOr([&](host::Database& db) { return languageMatchCount(db, language); },
                      [](const std::exception&) {
-                         platform::logMessage("failed getting matched played", platform::LogCategory::statistics);
+                         platform::logMessage("failed getting matched played",
+                                              platform::LogCategory::statistics);
                      });
 }
 

@@ -47,8 +47,8 @@ platform::QFString WordGameWeeklyStatistics::DayStatistics::valueText(const DayS
     }
     const auto& result = std::get<played>(day.value);
     const QFString level = QFString::localized(std::string(levelKey(result.highestLevel)));
-    const QFString found =
-        QFString::localized("WordGame.WordsFound", {wholeNumber(result.foundWords), wholeNumber(result.totalWords)});
+    const QFString found = QFString::localized(
+        "WordGame.WordsFound", {wholeNumber(result.foundWords), wholeNumber(result.totalWords)});
     return QFString::verbatim(level.description() + " " + std::string(levelEmoji(result.highestLevel)) + " " +
                               found.description());
 }

@@ -11,7 +11,8 @@ WordGameErrorPanel::WordGameErrorPanel(const std::shared_ptr<host::Entity>& box)
     options.maxWidth = 0.155f;
     options.maxHeight = 0.028f;
     options.lineWrapWidth = 300.0f;
-    label_ = platform::QFLabel::initWithStyledString(platform::QFString::empty(), WordGameTexts::panel(), options);
+    label_ =
+        platform::QFLabel::initWithStyledString(platform::QFString::empty(), WordGameTexts::panel(), options);
     // Just in front of the box's face.
     label_->entity()->setPosition({0, 0, 0.0025f});
     entity_->addChild(label_->entity());

@@ -38,8 +38,10 @@ public:
     void update(double deltaTime);
     // Due while it scales, and when its hold ends.
     host::FrameDue secondsUntilDue() const {
-        if (std::holds_alternative<Animating>(*animation_)) return 0.0;
-        if (const auto* holding = std::get_if<Waiting>(animation_.get())) return std::max(holdSeconds - holding->elapsed, 0.0);
+        if (std::holds_alternative<Animating>(*animation_))
+            return 0.0;
+        if (const auto* holding = std::get_if<Waiting>(animation_.get()))
+            return std::max(holdSeconds - holding->elapsed, 0.0);
         return host::notDue;
     }
 

@@ -24,9 +24,10 @@ std::uint32_t systemDraw() {
 } // namespace
 
 WordGameFoundWordEffect::WordGameFoundWordEffect(std::shared_ptr<host::Entity> star,
-                                                 std::shared_ptr<platform::QFAudioGroup> sound, host::Transform place)
-    : entity_(host::Entity::make("WordGameStars")), star_(std::move(star)), place_(place), sound_(std::move(sound)),
-      draw_(systemDraw) {
+                                                 std::shared_ptr<platform::QFAudioGroup> sound,
+                                                 host::Transform place)
+    : entity_(host::Entity::make("WordGameStars")), star_(std::move(star)), place_(place),
+      sound_(std::move(sound)), draw_(systemDraw) {
     for (const auto& clip : star_->availableAnimations()) {
         if (clip && clip->name() == clipName) {
             clip_ = clip;

@@ -29,8 +29,9 @@ std::shared_ptr<const host::ShapeResource> hitShape(const host::Entity& model) {
 
 } // namespace
 
-WordGameKeyCap::WordGameKeyCap(const std::shared_ptr<host::Entity>& model, std::shared_ptr<platform::QFLabel> label,
-                               float labelHeight, std::shared_ptr<platform::QFAudioGroup> downSound,
+WordGameKeyCap::WordGameKeyCap(const std::shared_ptr<host::Entity>& model,
+                               std::shared_ptr<platform::QFLabel> label, float labelHeight,
+                               std::shared_ptr<platform::QFAudioGroup> downSound,
                                std::shared_ptr<platform::QFAudioGroup> upSound)
     : root_(host::Entity::make("WordGameKey")), cap_(model->clone(true)), labelHeight_(labelHeight),
       downSound_(std::move(downSound)), upSound_(std::move(upSound)) {
@@ -72,7 +73,9 @@ void WordGameKeyCap::tap() {
     releaseIn_ = pressSeconds;
 }
 
-void WordGameKeyCap::setHovered(bool hovered) { hovered_ = hovered; }
+void WordGameKeyCap::setHovered(bool hovered) {
+    hovered_ = hovered;
+}
 
 void WordGameKeyCap::update(double deltaTime) {
     if (releaseIn_) {
@@ -83,7 +86,8 @@ void WordGameKeyCap::update(double deltaTime) {
         }
     }
     const float step = static_cast<float>(deltaTime / pressSeconds) * travel;
-    depth_ = depth_ < targetDepth_ ? std::min(targetDepth_, depth_ + step) : std::max(targetDepth_, depth_ - step);
+    depth_ =
+        depth_ < targetDepth_ ? std::min(targetDepth_, depth_ + step) : std::max(targetDepth_, depth_ - step);
     const float lift = hovered_ && targetDepth_ == 0 ? hoverLift : 0.0f;
     cap_->setPosition({0, lift - depth_, 0});
 }

@@ -36,7 +36,8 @@ public:
     void update(double deltaTime);
     // Due while it travels, and when a tap's release is.
     host::FrameDue secondsUntilDue() const {
-        return host::earliestDue(host::dueWhile(depth_ != targetDepth_), releaseIn_ ? std::max(*releaseIn_, 0.0) : host::notDue);
+        return host::earliestDue(host::dueWhile(depth_ != targetDepth_),
+                                 releaseIn_ ? std::max(*releaseIn_, 0.0) : host::notDue);
     }
 
 private:

@@ -21,7 +21,8 @@ platform::InputHoverResult WordGameKeyInput::hoverResult(const platform::EntityP
 }
 
 platform::InputPressDownResult WordGameKeyInput::pressDownResult(const platform::EntityPtr& entity) {
-    return capOf(entity) ? platform::InputPressDownResult::press({entity}) : platform::InputPressDownResult::pass();
+    return capOf(entity) ? platform::InputPressDownResult::press({entity})
+                         : platform::InputPressDownResult::pass();
 }
 
 void WordGameKeyInput::hoverStarted(const std::shared_ptr<platform::PressableHoverSession>& session) {

@@ -47,8 +47,10 @@ public:
     const State& state() const { return state_; }
     // When update next repeats or ends the delay; never while the key is up.
     host::FrameDue secondsUntilDue() const {
-        if (const auto* delay = std::get_if<Delay>(&state_)) return std::max(delay->untilNext, 0.0);
-        if (const auto* repeating = std::get_if<Repeating>(&state_)) return std::max(repeating->untilNext, 0.0);
+        if (const auto* delay = std::get_if<Delay>(&state_))
+            return std::max(delay->untilNext, 0.0);
+        if (const auto* repeating = std::get_if<Repeating>(&state_))
+            return std::max(repeating->untilNext, 0.0);
         return host::notDue;
     }
 

@@ -4,8 +4,8 @@
 
 namespace wordgame {
 
-WordGameLevelMarker::WordGameLevelMarker(std::shared_ptr<host::Entity> circle, std::vector<host::Transform> places,
-                                         int level)
+WordGameLevelMarker::WordGameLevelMarker(std::shared_ptr<host::Entity> circle,
+                                         std::vector<host::Transform> places, int level)
     : circle_(std::move(circle)), places_(std::move(places)), state_(Idle{clamped(level)}) {
     // The place's whole transform counts once, here; a jump takes only where it is and how it turns.
     if (!places_.empty())
@@ -18,7 +18,8 @@ int WordGameLevelMarker::clamped(int level) const {
 
 void WordGameLevelMarker::setLevel(int level) {
     level = clamped(level);
-    const int current = std::holds_alternative<Jumping>(state_) ? std::get<Jumping>(state_).to : std::get<Idle>(state_).level;
+    const int current =
+        std::holds_alternative<Jumping>(state_) ? std::get<Jumping>(state_).to : std::get<Idle>(state_).level;
     if (level != current)
         state_ = Jumping{current, level, 0};
 }

@@ -46,11 +46,13 @@ std::optional<float> WordGameProgress::fill() const {
     }
     const auto steps = static_cast<float>(levels.size() - 1);
     // At the top level (or past the top score) the last segment stays full.
-    const float within = next > base ? static_cast<float>(points - base) / static_cast<float>(next - base) : 0.0f;
+    const float within =
+        next > base ? static_cast<float>(points - base) / static_cast<float>(next - base) : 0.0f;
     return std::clamp(static_cast<float>(*index) / steps + within / steps, 0.0f, 1.0f);
 }
 
-WordGameLevelMeter::WordGameLevelMeter(const WordGameProgress& progress, const std::shared_ptr<host::Entity>& meter,
+WordGameLevelMeter::WordGameLevelMeter(const WordGameProgress& progress,
+                                       const std::shared_ptr<host::Entity>& meter,
                                        const host::Transform& textPlace)
     : entity_(meter->clone(true)) {
     jointEntity_ = std::dynamic_pointer_cast<host::ModelEntity>(entity_->findEntity("MeterJointRoot"));
@@ -83,13 +85,14 @@ void WordGameLevelMeter::setState(const WordGameProgress& progress) {
     if (!fill)
         return;
     std::weak_ptr<platform::QFLabel> name = levelNameLabel_, points = pointLabel_;
-    levelNameLabel_->setTextThen(progress.points < 1 ? platform::QFString::empty()
-                                                     : WordGameTexts::levelName(progress.highestLevel.type),
-                                 [name] {
-                                     // Its left edge on the bar's start side.
-                                     if (auto label = name.lock())
-                                         label->entity()->setPosition({0.5f * label->size().x - textEdge, 0, 0});
-                                 });
+    levelNameLabel_->setTextThen(
+        progress.points < 1 ? platform::QFString::empty()
+                            : WordGameTexts::levelName(progress.highestLevel.type),
+        [name] {
+            // Its left edge on the bar's start side.
+            if (auto label = name.lock())
+                label->entity()->setPosition({0.5f * label->size().x - textEdge, 0, 0});
+        });
     pointLabel_->setTextThen(platform::QFString::verbatim(std::to_string(progress.points)), [points] {
         if (auto label = points.lock())
             label->entity()->setPosition({textEdge - 0.5f * label->size().x, 0, 0});
@@ -127,7 +130,8 @@ void WordGameLevelMeter::readFullLength() {
     const auto index = endJointIndex();
     if (!index) {
         reportedMissingJoint_ = true;
-        platform::logGameMessage("[WORDGAME] - Could not find end joint for meter.", platform::SessionType::wordGame);
+        platform::logGameMessage("[WORDGAME] - Could not find end joint for meter.",
+                                 platform::SessionType::wordGame);
         return;
     }
     jointMaxPosition_ = jointEntity_->jointTransforms()[*index].translation;

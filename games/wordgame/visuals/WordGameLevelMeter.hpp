@@ -56,7 +56,9 @@ public:
     // Shows the level's name and the points and eases the bar towards the new fill.
     void setState(const WordGameProgress& progress);
     void update(double deltaTime);
-    host::FrameDue secondsUntilDue() const { return host::dueWhile(std::holds_alternative<Animating>(animation_)); }
+    host::FrameDue secondsUntilDue() const {
+        return host::dueWhile(std::holds_alternative<Animating>(animation_));
+    }
     // Writes the end joint's translation, keeping its rotation and scale.
     void setEndJointTranslation(host::Vec3 translation);
 

@@ -16,8 +16,9 @@ constexpr float sheetWidth = 0.21f, pageBottom = 0.055f, pageTop = 0.2f;
 constexpr float onSheet = 0.0012f, caretOnSheet = 0.0015f;
 
 // A plane on the sheet, lit as paper; `picture` covers it.
-std::shared_ptr<host::Entity> paperPlane(const char* name, const std::shared_ptr<host::TextureResource>& picture,
-                                         float width, float height) {
+std::shared_ptr<host::Entity> paperPlane(const char* name,
+                                         const std::shared_ptr<host::TextureResource>& picture, float width,
+                                         float height) {
     host::PhysicallyBasedMaterial paper;
     paper.baseColor.texture = host::MaterialTexture{picture};
     paper.roughness.scale = 1.0f;
@@ -34,8 +35,9 @@ constexpr float metresDown = (pageTop - pageBottom) / static_cast<float>(WordGam
 
 } // namespace
 
-WordGamePaper::WordGamePaper(const WordGameAssetManifest& assets, const std::shared_ptr<host::Entity>& sceneRoot,
-                             std::vector<std::string> words, Language language)
+WordGamePaper::WordGamePaper(const WordGameAssetManifest& assets,
+                             const std::shared_ptr<host::Entity>& sceneRoot, std::vector<std::string> words,
+                             Language language)
     : face_(host::Entity::make("WordGamePaperFace")) {
     sceneRoot->addChild(assets.paper->clone(true));
     face_->setPosition({0, 0.07f, -0.105f});
@@ -47,7 +49,8 @@ WordGamePaper::WordGamePaper(const WordGameAssetManifest& assets, const std::sha
     face_->addChild(page);
     const host::Rect caret = caretOnPage(page_);
     caret_ = paperPlane("WordGamePaperCaret", host::TextureResource::make(caretInk()),
-                        static_cast<float>(caret.width) * metresAcross, static_cast<float>(caret.height) * metresDown);
+                        static_cast<float>(caret.width) * metresAcross,
+                        static_cast<float>(caret.height) * metresDown);
     caret_->setEnabled(false);
     face_->addChild(caret_);
     page_.words = std::move(words);
@@ -56,8 +59,9 @@ WordGamePaper::WordGamePaper(const WordGameAssetManifest& assets, const std::sha
     placeCaret();
 }
 
-void WordGamePaper::show(const std::string& typed, const std::vector<std::string>& found, const std::string& required,
-                         std::int64_t revealed, wordgamecore::LevelType level, std::int64_t points) {
+void WordGamePaper::show(const std::string& typed, const std::vector<std::string>& found,
+                         const std::string& required, std::int64_t revealed, wordgamecore::LevelType level,
+                         std::int64_t points) {
     if (typed != page_.activeLine) {
         // A typed or erased letter shows the caret at once, for a whole phase.
         caret_->setEnabled(true);
@@ -84,8 +88,9 @@ std::string WordGamePaper::headerText() const {
         return countdown_;
     const auto count = static_cast<std::int64_t>(page_.foundWords.size());
     const auto total = static_cast<std::int64_t>(page_.words.size());
-    return (count == 0 ? platform::QFString::localized("WordGame.GuessTheseWordsNumber", {std::to_string(total)})
-                       : WordGameTexts::wordsFound(count, total))
+    return (count == 0
+                ? platform::QFString::localized("WordGame.GuessTheseWordsNumber", {std::to_string(total)})
+                : WordGameTexts::wordsFound(count, total))
         .description();
 }
 
@@ -100,7 +105,8 @@ void WordGamePaper::redraw() {
 }
 
 void WordGamePaper::setCountdown(std::optional<int> secondsLeft) {
-    countdown_ = secondsLeft ? "0:" + std::string(*secondsLeft < 10 ? "0" : "") + std::to_string(*secondsLeft) : "";
+    countdown_ =
+        secondsLeft ? "0:" + std::string(*secondsLeft < 10 ? "0" : "") + std::to_string(*secondsLeft) : "";
     page_.header = headerText();
     redraw();
 }

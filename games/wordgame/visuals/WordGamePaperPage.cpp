@@ -34,7 +34,9 @@ std::vector<std::string> characters(const std::string& text) {
     return out;
 }
 
-host::Font courier(double size) { return host::Font::named("Courier New Bold", size); }
+host::Font courier(double size) {
+    return host::Font::named("Courier New Bold", size);
+}
 
 host::TextAttributes attributes(double size, bool underline = false) {
     host::TextAttributes a;
@@ -73,9 +75,8 @@ void drawHeader(host::Canvas& canvas, const WordGamePaperPage& page, double& y) 
     if (page.showLanguage) {
         host::TextAttributes a = attributes(8);
         a.paint = host::Paint(accent.withAlpha(0.7f));
-        badge.emplace(host::AttributedText::plain(host::uppercased(std::string(languageCode(page.language)),
-                                                                   host::Locale::current()),
-                                                  a));
+        badge.emplace(host::AttributedText::plain(
+            host::uppercased(std::string(languageCode(page.language)), host::Locale::current()), a));
         badgeWidth = badge->size().width + 4 + 4;
     }
     const double total = badgeWidth + count.size().width;
@@ -89,7 +90,8 @@ void drawHeader(host::Canvas& canvas, const WordGamePaperPage& page, double& y) 
         host::StrokeStyle stroke;
         stroke.lineWidth = 1;
         canvas.stroke(ring, accent.withAlpha(0.7f), stroke);
-        canvas.drawText(*badge, {x + (side - badge->size().width) / 2, badgeTop + (side - badge->size().height) / 2},
+        canvas.drawText(*badge,
+                        {x + (side - badge->size().width) / 2, badgeTop + (side - badge->size().height) / 2},
                         accent);
         x += side + 4;
     }
@@ -129,7 +131,8 @@ std::vector<WordGamePaperEntry> paperEntries(const WordGamePaperPage& page) {
     const bool anyFound = !page.foundWords.empty();
     for (const auto& word : page.words) {
         WordGamePaperEntry entry;
-        entry.found = std::find(page.foundWords.begin(), page.foundWords.end(), word) != page.foundWords.end();
+        entry.found =
+            std::find(page.foundWords.begin(), page.foundWords.end(), word) != page.foundWords.end();
         if (entry.found) {
             entry.text = word;
             entry.newest = anyFound && page.foundWords.back() == word;
@@ -150,7 +153,8 @@ host::AttributedText highlightedRequiredLetters(const std::string& text, const s
     const host::Locale locale = host::Locale::current();
     for (const auto& character : characters(text)) {
         host::TextAttributes a = attributes;
-        if (character != hiddenLetter && std::find(required.begin(), required.end(), character) != required.end())
+        if (character != hiddenLetter &&
+            std::find(required.begin(), required.end(), character) != required.end())
             a.paint = host::Paint(accent);
         const std::string shown = character == hiddenLetter ? character : host::uppercased(character, locale);
         if (!out.runs.empty() && out.runs.back().attributes == a)
@@ -162,7 +166,9 @@ host::AttributedText highlightedRequiredLetters(const std::string& text, const s
 }
 
 host::RgbaBitmap caretInk() {
-    auto channel = [](float value) { return static_cast<std::uint8_t>(std::lround(value * 255.0f)); };
+    auto channel = [](float value) {
+        return static_cast<std::uint8_t>(std::lround(value * 255.0f));
+    };
     host::RgbaBitmap ink{2, 2, {}};
     for (int i = 0; i < 4; ++i)
         ink.pixels.insert(ink.pixels.end(), {channel(accent.r), channel(accent.g), channel(accent.b), 255});
@@ -195,8 +201,10 @@ host::RgbaBitmap drawPaperPage(const WordGamePaperPage& page) {
     // its size before the text layout cuts it.
     std::vector<host::AttributedText> entries;
     for (const auto& entry : paperEntries(page))
-        entries.push_back(highlightedRequiredLetters(entry.text, page.requiredLetters, attributes(12, entry.newest)));
-    const auto list = host::AttributedText::joined(entries, host::AttributedText::plain(", ", attributes(12)));
+        entries.push_back(
+            highlightedRequiredLetters(entry.text, page.requiredLetters, attributes(12, entry.newest)));
+    const auto list =
+        host::AttributedText::joined(entries, host::AttributedText::plain(", ", attributes(12)));
     if (!list.isEmpty()) {
         const double room = typedTop - y - 4;
         const double width = WordGamePaperPage::width - 2 * padding;

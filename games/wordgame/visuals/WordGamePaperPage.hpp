@@ -24,11 +24,11 @@ struct WordGamePaperPage {
     static constexpr double height = 150;
     static constexpr double pixelsPerPoint = 3;
 
-    std::string activeLine;             // the typed word
+    std::string activeLine;              // the typed word
     std::vector<std::string> foundWords; // in the order found
-    std::string requiredLetters;        // the must-use letters' texts, run together
-    std::vector<std::string> words;     // every word of the puzzle: shorter first, then by text
-    std::int64_t revealedLetters = 0;   // leading letters shown of every word not yet found
+    std::string requiredLetters;         // the must-use letters' texts, run together
+    std::vector<std::string> words;      // every word of the puzzle: shorter first, then by text
+    std::int64_t revealedLetters = 0;    // leading letters shown of every word not yet found
     Language language = Language::americanEnglish;
     bool showLanguage = false;
     std::string header; // the word count, or the day's last seconds

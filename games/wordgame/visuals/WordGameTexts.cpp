@@ -64,11 +64,13 @@ platform::QFString WordGameTexts::rejection(wordgamecore::InvalidWordReason reas
 }
 
 platform::QFString WordGameTexts::wordsFound(std::int64_t found, std::int64_t total) {
-    return platform::QFString::localized("WordGame.WordsFound", {std::to_string(found), std::to_string(total)});
+    return platform::QFString::localized("WordGame.WordsFound",
+                                         {std::to_string(found), std::to_string(total)});
 }
 
 platform::QFString WordGameTexts::levelAndPoints(wordgamecore::LevelType level, std::int64_t points) {
-    return platform::QFString::verbatim(levelName(level).description() + "  \u00b7  " + std::to_string(points));
+    return platform::QFString::verbatim(levelName(level).description() + "  \u00b7  " +
+                                        std::to_string(points));
 }
 
 } // namespace wordgame

@@ -40,16 +40,16 @@ public:
 
     enum class Button { submit, erase, shuffle, hint };
 
-    static std::shared_ptr<WordGameTypewriter> create(const WordGameAssetManifest& assets,
-                                                      const std::shared_ptr<host::Entity>& gameRoot,
-                                                      const State& state,
-                                                      std::shared_ptr<platform::AnyInputCoordinator> coordinator) {
+    static std::shared_ptr<WordGameTypewriter>
+    create(const WordGameAssetManifest& assets, const std::shared_ptr<host::Entity>& gameRoot,
+           const State& state, std::shared_ptr<platform::AnyInputCoordinator> coordinator) {
         std::shared_ptr<WordGameTypewriter> table(new WordGameTypewriter(assets, gameRoot, state));
         table->input_->setTarget(table);
         table->coordinator_ = std::move(coordinator);
         if (table->coordinator_) {
             for (const auto& cap : table->allCaps())
-                table->coordinator_->listen(cap->root(), platform::InputHandlerType::pressable(table->input_));
+                table->coordinator_->listen(cap->root(),
+                                            platform::InputHandlerType::pressable(table->input_));
         }
         return table;
     }
@@ -59,23 +59,24 @@ public:
 
     host::Task<void> animate(const Animation& animation, const State& state) override {
         using A = Animation;
-        std::visit(platform::overloaded{
-                       [&](const typename A::setButtonEnabled& a) {
-                           for (const auto& [button, enabled] : a._0)
-                               setButtonEnabled(button == wordgamecore::WordGameButton::submit ? Button::submit
-                                                                                               : Button::erase,
-                                                enabled);
-                       },
-                       [&](const typename A::invalidWord& a) { errorPanel_->show(WordGameTexts::rejection(a._1)); },
-                       [&](const typename A::foundWord&) {
-                           showProgress(state);
-                           effect_->play();
-                       },
-                       [&](const typename A::reloadState&) { showProgress(state); },
-                       // Panels, hints and the end of the day show on the 2D interface.
-                       [](const auto&) {},
-                   },
-                   animation.value);
+        std::visit(
+            platform::overloaded{
+                [&](const typename A::setButtonEnabled& a) {
+                    for (const auto& [button, enabled] : a._0)
+                        setButtonEnabled(button == wordgamecore::WordGameButton::submit ? Button::submit
+                                                                                        : Button::erase,
+                                         enabled);
+                },
+                [&](const typename A::invalidWord& a) { errorPanel_->show(WordGameTexts::rejection(a._1)); },
+                [&](const typename A::foundWord&) {
+                    showProgress(state);
+                    effect_->play();
+                },
+                [&](const typename A::reloadState&) { showProgress(state); },
+                // Panels, hints and the end of the day show on the 2D interface.
+                [](const auto&) {},
+            },
+            animation.value);
         show(state);
         co_return;
     }
@@ -187,8 +188,8 @@ private:
         const auto progress = WordGameProgress::of(state);
         meter_ = std::make_unique<WordGameLevelMeter>(progress, assets.meter, assets.meterTextLocator);
         sceneRoot_->addChild(meter_->entity());
-        marker_ = std::make_unique<WordGameLevelMarker>(assets.levelCircle->clone(true), assets.meterLevelLocators,
-                                                        progress.levelIndex().value_or(0));
+        marker_ = std::make_unique<WordGameLevelMarker>(
+            assets.levelCircle->clone(true), assets.meterLevelLocators, progress.levelIndex().value_or(0));
         sceneRoot_->addChild(marker_->entity());
         effect_ = std::make_unique<WordGameFoundWordEffect>(assets.starParticle, assets.foundWordSound,
                                                             assets.meterTextLocator);
@@ -203,8 +204,9 @@ private:
         auto place = [&](const std::vector<L>& letters, const std::vector<host::Transform>& locators,
                          const std::shared_ptr<host::Entity>& model, bool mustUse) {
             for (std::size_t i = 0; i < letters.size() && i < locators.size(); ++i) {
-                auto cap = std::make_shared<WordGameKeyCap>(model, letterLabel(letters[i], mustUse), keyTop(model),
-                                                            assets_.keyDownSound, assets_.keyUpSound);
+                auto cap =
+                    std::make_shared<WordGameKeyCap>(model, letterLabel(letters[i], mustUse), keyTop(model),
+                                                     assets_.keyDownSound, assets_.keyUpSound);
                 cap->root()->setTransform(locators[i]);
                 sceneRoot_->addChild(cap->root());
                 keys_.push_back(cap);
@@ -218,12 +220,14 @@ private:
 
     void makeButtons() {
         const std::shared_ptr<host::Entity> models[] = {assets_.submitButton, assets_.deleteButton,
-                                                         assets_.shuffleButton, assets_.hintButton};
-        const std::optional<host::Transform> places[] = {assets_.submitButtonLocator, assets_.deleteButtonLocator,
-                                                          assets_.shuffleButtonLocator, std::nullopt};
+                                                        assets_.shuffleButton, assets_.hintButton};
+        const std::optional<host::Transform> places[] = {assets_.submitButtonLocator,
+                                                         assets_.deleteButtonLocator,
+                                                         assets_.shuffleButtonLocator, std::nullopt};
         for (std::size_t b = 0; b < 4; ++b) {
-            auto cap = std::make_shared<WordGameKeyCap>(models[b], buttonLabel(static_cast<Button>(b), true),
-                                                        keyTop(models[b]), assets_.keyDownSound, assets_.keyUpSound);
+            auto cap =
+                std::make_shared<WordGameKeyCap>(models[b], buttonLabel(static_cast<Button>(b), true),
+                                                 keyTop(models[b]), assets_.keyDownSound, assets_.keyUpSound);
             if (places[b])
                 cap->root()->setTransform(*places[b]);
             sceneRoot_->addChild(cap->root());
@@ -247,8 +251,8 @@ private:
         const char* keys[] = {"WordGame.Button.Enter", "WordGame.Button.Delete", nullptr, nullptr};
         const char* symbols[] = {nullptr, nullptr, "\u21c4", "?"};
         const std::size_t b = static_cast<std::size_t>(button);
-        const platform::QFString text = keys[b] ? platform::QFString::localized(keys[b])
-                                                : platform::QFString::verbatim(symbols[b]);
+        const platform::QFString text =
+            keys[b] ? platform::QFString::localized(keys[b]) : platform::QFString::verbatim(symbols[b]);
         return platform::QFLabel::initWithStyledString(text, WordGameTexts::keyButton(enabled),
                                                        WordGameTexts::within(0.05f, 0.02f));
     }

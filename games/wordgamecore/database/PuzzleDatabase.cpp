@@ -58,7 +58,7 @@ StoredPuzzle PuzzleDatabase::loadStoredPuzzle(LetterLanguage language, std::int6
 }
 
 StoredPuzzle PuzzleDatabase::readStoredPuzzle(host::DatabaseQueue& queue, LetterLanguage language,
-                                           std::int64_t dayNumber) {
+                                              std::int64_t dayNumber) {
     return queue.read([&](host::Database& db) {
         auto row = db.fetchOne("SELECT id, language, must_use_letters, normal_letters FROM puzzle WHERE "
                                "language = ? AND day_number = ?",

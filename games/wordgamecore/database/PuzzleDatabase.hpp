@@ -38,7 +38,8 @@ struct PuzzleDatabase {
     static WordConfiguration<L> loadPuzzle(std::int64_t dayNumber, const std::filesystem::path& file) {
         return loadPuzzle<L>(dayNumber, *open(file));
     }
-    template <Letter L> static WordConfiguration<L> loadPuzzle(std::int64_t dayNumber, host::DatabaseQueue& database) {
+    template <Letter L>
+    static WordConfiguration<L> loadPuzzle(std::int64_t dayNumber, host::DatabaseQueue& database) {
         return StartStates::readPuzzle<L>(loadStoredPuzzle(letterLanguage<L>(), dayNumber, database));
     }
 
@@ -51,7 +52,8 @@ struct PuzzleDatabase {
                                          host::DatabaseQueue& database);
 
 private:
-    static StoredPuzzle readStoredPuzzle(host::DatabaseQueue& queue, LetterLanguage language, std::int64_t dayNumber);
+    static StoredPuzzle readStoredPuzzle(host::DatabaseQueue& queue, LetterLanguage language,
+                                         std::int64_t dayNumber);
 };
 
 } // namespace wordgamecore

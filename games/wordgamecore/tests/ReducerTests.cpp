@@ -183,7 +183,10 @@ TEST(ShuffleDraw, PicksByTheHighHalfOfTheProduct) {
     auto puzzle = englishPuzzle();
     const auto before = puzzle.normalLetters.elements();
     ASSERT_GE(before.size(), 4u);
-    Dependencies largest{{[] { return ~std::uint64_t{0}; }}, DateGenerator::constant(now)};
+    Dependencies largest{{[] {
+                             return ~std::uint64_t{0};
+                         }},
+                         DateGenerator::constant(now)};
     Core::reduce(puzzle, {Action<E>::didPressShuffle{}}, largest);
     std::vector<E> expected = before;
     for (std::size_t j = 0; j + 1 < expected.size(); ++j)

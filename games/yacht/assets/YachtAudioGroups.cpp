@@ -27,15 +27,16 @@ platform::QFAudioGroupAsset playlist(std::vector<platform::QFAudioAsset> files, 
 
 // One of the shared catalogue's positive jingles.
 platform::QFAudioGroupAsset jingle(const char* name) {
-    return platform::effectSingleFile({platform::catalogueFileURL(sharedBundle, "Audio", name, "m4a")}, -6.0, 0.0);
+    return platform::effectSingleFile({platform::catalogueFileURL(sharedBundle, "Audio", name, "m4a")}, -6.0,
+                                      0.0);
 }
 
 } // namespace
 
-#define YACHT_AUDIO_GROUP(name, ...)                                                                                   \
-    const platform::QFAudioGroupAsset& name() {                                                                        \
-        static const platform::QFAudioGroupAsset asset = __VA_ARGS__;                                                  \
-        return asset;                                                                                                  \
+#define YACHT_AUDIO_GROUP(name, ...)                                                                         \
+    const platform::QFAudioGroupAsset& name() {                                                              \
+        static const platform::QFAudioGroupAsset asset = __VA_ARGS__;                                        \
+        return asset;                                                                                        \
     }
 
 YACHT_AUDIO_GROUP(scoresheetMarkScore, playlist(numbered("ScoreSheetPencil-", 6), -18.0))

@@ -7,7 +7,8 @@ namespace yacht::YachtCustomMaterials {
 const platform::QFMaterialAsset& yachtScoreHighlight() {
     static const platform::QFMaterialAsset asset = [] {
         using Channel = platform::QFMaterialTextureChannel;
-        platform::QFMaterialDefinition definition{std::nullopt, {platform::QFMaterialType::physicallyBased{}}, {}};
+        platform::QFMaterialDefinition definition{
+            std::nullopt, {platform::QFMaterialType::physicallyBased{}}, {}};
         definition.textures[Channel::baseColor] = Yacht3DAssetsSmall::highlightBaseColorTexture();
         definition.textures[Channel::roughness] = Yacht3DAssetsSmall::highlightRoughnessTexture();
         definition.textures[Channel::metallic] = Yacht3DAssetsSmall::highlightMetallicTexture();

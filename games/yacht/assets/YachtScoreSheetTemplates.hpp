@@ -28,7 +28,8 @@ struct YachtScoreSheetTemplates {
     static std::optional<host::ImageSurface> layer(const host::RgbaBitmap& picture);
     // The frame's picture of a channel, cut to the shape of the frame's colour picture (the other
     // channels' pictures are opaque squares). Nothing when either picture is empty.
-    static std::optional<host::ImageSurface> frameChannel(const host::RgbaBitmap& picture, const host::RgbaBitmap& shape);
+    static std::optional<host::ImageSurface> frameChannel(const host::RgbaBitmap& picture,
+                                                          const host::RgbaBitmap& shape);
 };
 
 } // namespace yacht

@@ -14,7 +14,8 @@ host::MaterialTexture texture(const platform::QFTextureAsset& asset, host::Textu
     return {platform::loadCatalogueTexture(asset, semantic)};
 }
 
-host::PhysicallyBasedMaterial look(const platform::QFTextureAsset& baseColor, float metallic, float roughness) {
+host::PhysicallyBasedMaterial look(const platform::QFTextureAsset& baseColor, float metallic,
+                                   float roughness) {
     host::PhysicallyBasedMaterial material;
     material.baseColor.texture = texture(baseColor, host::TextureSemantic::color);
     material.metallic.scale = metallic;
@@ -28,8 +29,9 @@ host::PhysicallyBasedMaterial look(const platform::QFTextureAsset& baseColor, fl
 YachtDiceLooks YachtDiceLooks::of(platform::DiceTheme theme) {
     switch (theme) {
     case platform::DiceTheme::woodGold:
-        return {Catalogue::yachtDiceWoodGoldUnlockedDiceWoodGoldModel(), Catalogue::diceWoodGoldBaseColorTexture(),
-                Catalogue::diceWoodGoldLockedBaseColorTexture(), 0.0f, 0.55f};
+        return {Catalogue::yachtDiceWoodGoldUnlockedDiceWoodGoldModel(),
+                Catalogue::diceWoodGoldBaseColorTexture(), Catalogue::diceWoodGoldLockedBaseColorTexture(),
+                0.0f, 0.55f};
     case platform::DiceTheme::gold:
         return {Catalogue::yachtDiceClassicUnlockedDiceModel(), Catalogue::diceGoldBaseColorTexture(),
                 Catalogue::diceLockedBaseColorTexture(), 0.6f, 0.3f};
@@ -43,7 +45,9 @@ YachtDiceLooks YachtDiceLooks::of(platform::DiceTheme theme) {
             Catalogue::diceLockedBaseColorTexture(), 0.0f, 0.4f};
 }
 
-host::Material YachtDiceLooks::unlockedMaterial() const { return look(unlocked, metallic, roughness); }
+host::Material YachtDiceLooks::unlockedMaterial() const {
+    return look(unlocked, metallic, roughness);
+}
 
 host::Material YachtDiceLooks::lockedMaterial() const {
     auto material = look(locked, metallic, roughness);

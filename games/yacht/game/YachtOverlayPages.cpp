@@ -15,8 +15,10 @@ void YachtOverlayPages::showHint(std::optional<platform::QFString> hint) {
 
 void YachtOverlayPages::showNotableRoll(YachtCategory category) {
     static const std::map<YachtCategory, const char*> names = {
-        {YachtCategory::fullHouse, "Scores.FullHouseText"}, {YachtCategory::fourOfAKind, "Scores.FourOfAKindText"},
-        {YachtCategory::fourInARow, "Scores.SmallStraightText"}, {YachtCategory::fiveInARow, "Scores.BigStraightText"},
+        {YachtCategory::fullHouse, "Scores.FullHouseText"},
+        {YachtCategory::fourOfAKind, "Scores.FourOfAKindText"},
+        {YachtCategory::fourInARow, "Scores.SmallStraightText"},
+        {YachtCategory::fiveInARow, "Scores.BigStraightText"},
         {YachtCategory::yacht, "Scores.YachtText"},
     };
     const auto name = names.find(category);
@@ -59,6 +61,8 @@ void YachtOverlayPages::showWin(const std::vector<platform::PlayerSlotOccupant>&
     push({std::move(page)});
 }
 
-void YachtOverlayPages::showStatistics() { push({YachtInGamePage::stats{}}); }
+void YachtOverlayPages::showStatistics() {
+    push({YachtInGamePage::stats{}});
+}
 
 } // namespace yacht

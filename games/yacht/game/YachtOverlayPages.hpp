@@ -18,9 +18,11 @@ namespace yacht {
 // result box before the dice, when the session has the widgets for them.
 class YachtOverlayPages final : public YachtPages, public platform::OverlayPageStack<Yacht> {
 public:
-    YachtOverlayPages(std::shared_ptr<platform::InGameUI<Yacht>> inGameUI, std::shared_ptr<platform::AnyHintBox> hintBox,
+    YachtOverlayPages(std::shared_ptr<platform::InGameUI<Yacht>> inGameUI,
+                      std::shared_ptr<platform::AnyHintBox> hintBox,
                       std::shared_ptr<platform::AnyHintBox> resultBox = nullptr)
-        : OverlayPageStack(std::move(inGameUI)), hintBox_(std::move(hintBox)), resultBox_(std::move(resultBox)) {}
+        : OverlayPageStack(std::move(inGameUI)), hintBox_(std::move(hintBox)),
+          resultBox_(std::move(resultBox)) {}
 
     void showHint(std::optional<platform::QFString> hint) override;
     // Only the combinations name themselves; a plain count (ones to sixes, choice) shows nothing.

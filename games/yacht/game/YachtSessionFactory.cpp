@@ -29,27 +29,30 @@ namespace UI = assets3d::UI3DAssetsSmall;
 class LoggingPages final : public yacht::YachtPages {
 public:
     void showHint(std::optional<platform::QFString> hint) override {
-        if (hint) platform::logGameMessage("[YACHT] hint: " + hint->description(), platform::SessionType::yacht);
+        if (hint)
+            platform::logGameMessage("[YACHT] hint: " + hint->description(), platform::SessionType::yacht);
     }
     void showWin(const std::vector<platform::PlayerSlotOccupant>&,
                  const std::map<std::int64_t, yacht::YachtScoreSheet>& scores) override {
         std::string totals;
-        for (const auto& [seat, sheet] : scores) totals += " seat " + std::to_string(seat) + ": " + std::to_string(yacht::sheetTotal(sheet));
+        for (const auto& [seat, sheet] : scores)
+            totals += " seat " + std::to_string(seat) + ": " + std::to_string(yacht::sheetTotal(sheet));
         platform::logGameMessage("[YACHT] match over," + totals, platform::SessionType::yacht);
     }
 };
 
 // The hint box; the score pad carries it between itself and the dice, facing the player.
 std::shared_ptr<platform::AnyHintBox> makeHintBox(const platform::InGameUI<yacht::Yacht>& inGameUI) {
-    auto box = platform::InGameWidgets::of(inGameUI).makeHintBox(platform::QFString::localized("Turn.YourTurn"),
-                                                                 platform::QFString::empty());
+    auto box = platform::InGameWidgets::of(inGameUI).makeHintBox(
+        platform::QFString::localized("Turn.YourTurn"), platform::QFString::empty());
     box->hide(true);
     return box;
 }
 
 // The result box names a notable roll: no header, hidden until one comes.
 std::shared_ptr<platform::AnyHintBox> makeResultBox(const platform::InGameUI<yacht::Yacht>& inGameUI) {
-    auto box = platform::InGameWidgets::of(inGameUI).makeHintBox(platform::QFString::empty(), platform::QFString::empty());
+    auto box = platform::InGameWidgets::of(inGameUI).makeHintBox(platform::QFString::empty(),
+                                                                 platform::QFString::empty());
     box->hideHeader();
     box->hide(true);
     return box;
@@ -65,7 +68,8 @@ std::shared_ptr<const host::ImageSurface> seatPicture(const platform::PlayerSlot
                           .padding(side * 0.12)
                           .frame(side, side);
     auto picture = std::make_shared<host::ImageSurface>(host::ui::renderToImage(view, {side, side}));
-    if (!picture->isValid()) return nullptr;
+    if (!picture->isValid())
+        return nullptr;
     return picture;
 }
 
@@ -83,7 +87,8 @@ host::Task<yacht::YachtAssetManifest> GameDefinedSessionFactory<yacht::Yacht>::l
     request.modelWithHierarchy(manifest.diceLock, Catalogue::yachtDiceLockYachtDicePadlockModel());
     // Read right to left, the page is drawn mirrored onto a pad that maps it mirrored.
     request.modelWithHierarchy(manifest.scoresheetPadModel,
-                               platform::QFLocale::writingDirection() == platform::QFLocale::ReadingDirection::rightToLeft
+                               platform::QFLocale::writingDirection() ==
+                                       platform::QFLocale::ReadingDirection::rightToLeft
                                    ? Catalogue::yachtScorePadYachtScorePadFlippedModel()
                                    : Catalogue::yachtScorePadYachtScorePadModel());
     request.modelFlattened(manifest.throwButton, UI::uiButtonNeutralDefaultUIRoundButtonPlayModel());
@@ -91,10 +96,14 @@ host::Task<yacht::YachtAssetManifest> GameDefinedSessionFactory<yacht::Yacht>::l
     request.modelFlattened(manifest.throwButtonDisabled, UI::uiButtonDisabledUIRoundButtonPlayModel());
     request.modelFlattened(manifest.scoresheetPointerModel, Catalogue::yachtScorePointerScorePointerModel());
     request.modelFlattened(manifest.scoresheetHoverModel, Catalogue::yachtScoreHoverHoverModel());
-    request.modelFlattened(manifest.scoresheetHighlightBGModel, Catalogue::yachtScoreHighlightHighlightBGModel());
-    request.modelFlattened(manifest.scoresheetHighlightColumnModel, Catalogue::yachtScoreHighlightHighlightColumnModel());
-    request.modelFlattened(manifest.scoresheetHighlightRowModel, Catalogue::yachtScoreHighlightHighlightRowModel());
-    request.modelFlattened(manifest.scoresheetHighlightFrameModel, Catalogue::yachtScoreHighlightHighlightFrameModel());
+    request.modelFlattened(manifest.scoresheetHighlightBGModel,
+                           Catalogue::yachtScoreHighlightHighlightBGModel());
+    request.modelFlattened(manifest.scoresheetHighlightColumnModel,
+                           Catalogue::yachtScoreHighlightHighlightColumnModel());
+    request.modelFlattened(manifest.scoresheetHighlightRowModel,
+                           Catalogue::yachtScoreHighlightHighlightRowModel());
+    request.modelFlattened(manifest.scoresheetHighlightFrameModel,
+                           Catalogue::yachtScoreHighlightHighlightFrameModel());
     request.modelFlattened(manifest.scoresheetHighlightFrameBGModel,
                            Catalogue::yachtScoreHighlightHighlightFrameBGModel());
     using Groups = platform::QFAudioGroupAsset;
@@ -112,9 +121,11 @@ host::Task<yacht::YachtAssetManifest> GameDefinedSessionFactory<yacht::Yacht>::l
     request.audioGroup(manifest.pickUpAudio, Groups::grab());
     request.audioGroup(manifest.scoresheetMarkScoreAudio, Own::scoresheetMarkScore());
     request.audioGroup(manifest.notableRollAudio[yacht::YachtCategory::yacht], Own::resultYacht());
-    request.audioGroup(manifest.notableRollAudio[yacht::YachtCategory::fourOfAKind], Own::resultFourOfAKind());
+    request.audioGroup(manifest.notableRollAudio[yacht::YachtCategory::fourOfAKind],
+                       Own::resultFourOfAKind());
     request.audioGroup(manifest.notableRollAudio[yacht::YachtCategory::fullHouse], Own::resultFullHouse());
-    request.audioGroup(manifest.notableRollAudio[yacht::YachtCategory::fourInARow], Own::resultLittleStraight());
+    request.audioGroup(manifest.notableRollAudio[yacht::YachtCategory::fourInARow],
+                       Own::resultLittleStraight());
     request.audioGroup(manifest.notableRollAudio[yacht::YachtCategory::fiveInARow], Own::resultBigStraight());
     request.audioGroup(manifest.scoresheetPickUpAudio, Own::scoresheetPickUp());
     request.audioGroup(manifest.scoresheetPutDownAudio, Own::scoresheetPutDown());
@@ -165,13 +176,14 @@ GameDefinedSessionFactory<yacht::Yacht>::makeGameInstance(GameInstanceServices<y
         deps.pages = std::make_shared<yacht::YachtOverlayPages>(services.inGameUI, hintBox, resultBox);
         const auto widgets = platform::InGameWidgets::of(*services.inGameUI);
         deps.table.confirmButton = [widgets](std::function<void()> action) {
-            return widgets.makeButton(platform::QFString::localized("Yacht.Scoresheet.Confirm"), std::nullopt, std::nullopt,
-                                      std::move(action));
+            return widgets.makeButton(platform::QFString::localized("Yacht.Scoresheet.Confirm"), std::nullopt,
+                                      std::nullopt, std::move(action));
         };
         deps.table.closeButton = [widgets](std::function<void()> action) {
             return widgets.makeIconButton(platform::QFIconButtonStyle::close, {}, false, std::move(action));
         };
-        deps.table.possibleScoreLabel = [widgets](const platform::QFString& text, const platform::QFLabelStyle& style) {
+        deps.table.possibleScoreLabel = [widgets](const platform::QFString& text,
+                                                  const platform::QFLabelStyle& style) {
             return std::shared_ptr<platform::AnyLabel>(widgets.makeLabel(text, style));
         };
     } else
@@ -194,7 +206,8 @@ GameDefinedSessionFactory<yacht::Yacht>::makeGameInstance(GameInstanceServices<y
     deps.table.throwButtonHovered = services.assets->throwButtonHovered.entity;
     deps.table.throwButtonDisabled = services.assets->throwButtonDisabled.entity;
     auto instance = yacht::YachtGameInstance::create(std::move(deps), services.creationData);
-    if (hintBox && instance) instance->game()->scorePad()->carry(hintBox->entity());
+    if (hintBox && instance)
+        instance->game()->scorePad()->carry(hintBox->entity());
     if (resultBox && instance) {
         resultBox->entity()->setPosition({0.0f, 0.0f, 0.05f});
         instance->game()->resultBoxHolder()->addChild(resultBox->entity());

@@ -5,9 +5,10 @@
 namespace yacht {
 
 namespace {
-constexpr std::array<std::string_view, 4> phaseRawValues = {"idle", "pickingUpLocal", "puttingDownLocal", "holding"};
-constexpr std::array<DicePhase, 4> phases = {DicePhase::idle, DicePhase::pickingUpLocal, DicePhase::puttingDownLocal,
-                                             DicePhase::holding};
+constexpr std::array<std::string_view, 4> phaseRawValues = {"idle", "pickingUpLocal", "puttingDownLocal",
+                                                            "holding"};
+constexpr std::array<DicePhase, 4> phases = {DicePhase::idle, DicePhase::pickingUpLocal,
+                                             DicePhase::puttingDownLocal, DicePhase::holding};
 } // namespace
 
 std::string DiceGameStateData::describeDice(std::vector<DiceStateData> dice) {
@@ -17,8 +18,8 @@ std::string DiceGameStateData::describeDice(std::vector<DiceStateData> dice) {
         if (!text.empty()) {
             text += ", ";
         }
-        text += "ID" + std::to_string(die.id) + " (" + std::to_string(die.result) + " " + (die.isLocked ? "L" : "U") +
-                ")";
+        text += "ID" + std::to_string(die.id) + " (" + std::to_string(die.result) + " " +
+                (die.isLocked ? "L" : "U") + ")";
     }
     return text;
 }

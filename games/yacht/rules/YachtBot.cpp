@@ -17,7 +17,8 @@ std::string prefix(std::int64_t seat, const YachtBot::Difficulty& difficulty) {
 }
 
 void log(const std::string& message) {
-    platform::logBotMessage(message, platform::GameBotExecutorLogCategory::botExecutor(platform::SessionType::yacht));
+    platform::logBotMessage(message,
+                            platform::GameBotExecutorLogCategory::botExecutor(platform::SessionType::yacht));
 }
 
 std::string listText(const YachtBot::DieIds& ids) {
@@ -34,14 +35,16 @@ bool isMarked(const YachtBot::MarkedScores& marked, C category) {
 
 // Dice by result, highest first; equal results keep their order.
 std::vector<DiceStateData> sortedByResult(std::vector<DiceStateData> dice) {
-    std::stable_sort(dice.begin(), dice.end(), [](const auto& a, const auto& b) { return a.result > b.result; });
+    std::stable_sort(dice.begin(), dice.end(),
+                     [](const auto& a, const auto& b) { return a.result > b.result; });
     return dice;
 }
 
 // A value is worth keeping for repeats while its number category, four of a kind or yacht is open.
 bool repeatsStillCount(const YachtBot::MarkedScores& marked, std::int64_t value) {
     auto number = numberCategory(value);
-    return !number || !isMarked(marked, *number) || !isMarked(marked, C::fourOfAKind) || !isMarked(marked, C::yacht);
+    return !number || !isMarked(marked, *number) || !isMarked(marked, C::fourOfAKind) ||
+           !isMarked(marked, C::yacht);
 }
 
 YachtBot::DieIds idsShowing(const std::vector<DiceStateData>& dice, std::int64_t value) {
@@ -56,13 +59,15 @@ YachtBot::DieIds idsShowing(const std::vector<DiceStateData>& dice, std::int64_t
 
 bool containsAll(const std::vector<DiceStateData>& dice, const std::vector<std::int64_t>& values) {
     return std::all_of(values.begin(), values.end(), [&](std::int64_t v) {
-        return std::any_of(dice.begin(), dice.end(), [&](const DiceStateData& die) { return die.result == v; });
+        return std::any_of(dice.begin(), dice.end(),
+                           [&](const DiceStateData& die) { return die.result == v; });
     });
 }
 
 } // namespace
 
-std::vector<std::pair<std::int64_t, std::int64_t>> YachtBot::valueGroups(const std::vector<DiceStateData>& dice) {
+std::vector<std::pair<std::int64_t, std::int64_t>>
+YachtBot::valueGroups(const std::vector<DiceStateData>& dice) {
     std::vector<std::pair<std::int64_t, std::int64_t>> groups;
     for (const auto& die : sortedByResult(dice)) {
         if (!groups.empty() && groups.back().first == die.result) {
@@ -77,7 +82,8 @@ std::vector<std::pair<std::int64_t, std::int64_t>> YachtBot::valueGroups(const s
     return groups;
 }
 
-std::int64_t YachtBot::distinctValueCount(const std::vector<std::int64_t>& target, const std::vector<DiceStateData>& dice) {
+std::int64_t YachtBot::distinctValueCount(const std::vector<std::int64_t>& target,
+                                          const std::vector<DiceStateData>& dice) {
     std::set<std::int64_t> found;
     for (const auto& die : dice) {
         if (std::find(target.begin(), target.end(), die.result) != target.end()) {
@@ -182,7 +188,8 @@ YachtBotMove YachtBot::handleCanThrowMoreState(const YachtGameStateData& state, 
             log(p + " locks straight setup dice " + listText(lock) + " and rolls again");
             return makeRollDiceMove(lock, unlock, state, random);
         }
-        if (isMarked(marked, C::fullHouse) && isMarked(marked, C::fourInARow) && isMarked(marked, C::fiveInARow)) {
+        if (isMarked(marked, C::fullHouse) && isMarked(marked, C::fourInARow) &&
+            isMarked(marked, C::fiveInARow)) {
             for (const auto& [value, count] : groups) {
                 if (!repeatsStillCount(marked, value)) {
                     continue;
@@ -237,7 +244,9 @@ YachtBotMove YachtBot::handleCanNotThrowMoreState(const YachtGameStateData& stat
         log(p + " marks score for " + std::string(rawValue(category)) + suffix);
         return makeMarkScoreMove(category, possible.at(category), seat, state);
     };
-    const auto open = [&](C category) { return !isMarked(marked, category); };
+    const auto open = [&](C category) {
+        return !isMarked(marked, category);
+    };
 
     if (difficulty == Difficulty::easy() && random.unitFloat() <= 0.4f) {
         std::vector<C> openCategories;
@@ -306,9 +315,11 @@ YachtBotMove YachtBot::handleCanNotThrowMoreState(const YachtGameStateData& stat
     return {YachtBotMove::nothing{}};
 }
 
-YachtBotMove YachtBot::makeRollDiceMove(const DieIds& lock, const DieIds& unlock, const YachtGameStateData& state,
-                                        YachtBotRandom& random) {
-    const auto has = [](const DieIds& ids, std::int64_t id) { return std::find(ids.begin(), ids.end(), id) != ids.end(); };
+YachtBotMove YachtBot::makeRollDiceMove(const DieIds& lock, const DieIds& unlock,
+                                        const YachtGameStateData& state, YachtBotRandom& random) {
+    const auto has = [](const DieIds& ids, std::int64_t id) {
+        return std::find(ids.begin(), ids.end(), id) != ids.end();
+    };
     YachtBotMove::rollDice move;
     for (DiceStateData die : state.diceStateData) {
         if (has(lock, die.id)) {

@@ -50,19 +50,20 @@ public:
     static YachtBotMove handleCanThrowMoreState(const YachtGameStateData& state, const MarkedScores& marked,
                                                 const PossibleScores& possible, Difficulty difficulty,
                                                 std::int64_t seat, YachtBotRandom& random);
-    static YachtBotMove handleCanNotThrowMoreState(const YachtGameStateData& state, const MarkedScores& marked,
-                                                   const PossibleScores& possible, Difficulty difficulty,
-                                                   std::int64_t seat, YachtBotRandom& random);
+    static YachtBotMove handleCanNotThrowMoreState(const YachtGameStateData& state,
+                                                   const MarkedScores& marked, const PossibleScores& possible,
+                                                   Difficulty difficulty, std::int64_t seat,
+                                                   YachtBotRandom& random);
 
     // Locks the dice in lock, frees those in unlock (lock wins), throws the free dice.
-    static YachtBotMove makeRollDiceMove(const DieIds& lock, const DieIds& unlock, const YachtGameStateData& state,
-                                         YachtBotRandom& random);
+    static YachtBotMove makeRollDiceMove(const DieIds& lock, const DieIds& unlock,
+                                         const YachtGameStateData& state, YachtBotRandom& random);
     static YachtBotMove makeMarkScoreMove(YachtCategory category, std::int64_t points, std::int64_t seat,
                                           const YachtGameStateData& state);
 
     // Runs of equal results as (value, count), most dice first, then the higher value.
-    static std::vector<std::pair<std::int64_t, std::int64_t>> valueGroups(
-        const std::vector<DiceGameStateData::DiceStateData>& dice);
+    static std::vector<std::pair<std::int64_t, std::int64_t>>
+    valueGroups(const std::vector<DiceGameStateData::DiceStateData>& dice);
     // How many distinct results of the dice belong to the target set.
     static std::int64_t distinctValueCount(const std::vector<std::int64_t>& target,
                                            const std::vector<DiceGameStateData::DiceStateData>& dice);

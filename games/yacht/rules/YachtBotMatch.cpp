@@ -46,7 +46,8 @@ void applyExecutedUpdate(YachtGameState& state, const YachtStateUpdateMessageDat
         if (sheet && state.hasSheet(mark->scoreData.playerId)) {
             state.setScores(mark->scoreData.playerId, std::move(*sheet));
             if (mark->scoreData.latestCategory) {
-                state.latestScore = YachtLatestScore{mark->scoreData.playerId, *mark->scoreData.latestCategory};
+                state.latestScore =
+                    YachtLatestScore{mark->scoreData.playerId, *mark->scoreData.latestCategory};
             }
         }
         applyTurn(state, mark->turnData);
@@ -78,7 +79,8 @@ YachtBotMatch::Result YachtBotMatch::play(const std::vector<platform::EmberwickA
     const YachtTableContext table{true, true};
     Result result;
     // Every turn takes at most one throw per throw left and one mark.
-    const std::int64_t moveLimit = YachtGameStateData::roundsPerMatch * seatCount * (state.numberOfThrows + 2);
+    const std::int64_t moveLimit =
+        YachtGameStateData::roundsPerMatch * seatCount * (state.numberOfThrows + 2);
     while (!state.isGameOver() && seatCount > 0 && result.moves < moveLimit) {
         const std::int64_t seat = state.currentPlayer;
         const YachtCreateSessionMessageData data{YachtCreateSessionMessageData::runningGame{

@@ -20,7 +20,7 @@ void applyExecutedUpdate(YachtGameState& state, const YachtStateUpdateMessageDat
 // executed update. For simulations and for proving the bots against each other.
 struct YachtBotMatch {
     struct Result {
-        std::vector<std::int64_t> totals;  // by seat
+        std::vector<std::int64_t> totals; // by seat
         std::int64_t moves = 0;
         std::optional<std::string> refusal; // the check refused a bot's move: the match stopped
     };

@@ -28,9 +28,7 @@ template <platform::RandomNumberGenerator G> class GeneratorYachtBotRandom final
 public:
     explicit GeneratorYachtBotRandom(G generator) : generator_(std::move(generator)) {}
 
-    float unitFloat() override {
-        return static_cast<float>(generator_.next() >> 40) * 0x1.0p-24f;
-    }
+    float unitFloat() override { return static_cast<float>(generator_.next() >> 40) * 0x1.0p-24f; }
     float inClosedRange(float lower, float upper) override {
         constexpr std::int64_t steps = std::int64_t{1} << 24;
         const auto step = platform::randomInClosedRange(generator_, 0, steps);

@@ -9,8 +9,8 @@ namespace yacht {
 namespace {
 
 constexpr std::array<std::string_view, 12> rawValues = {
-    "ones", "twos", "threes", "fours", "fives", "sixes", "fullHouse", "fourOfAKind",
-    "fourInARow", "fiveInARow", "choice", "yacht",
+    "ones",      "twos",        "threes",     "fours",      "fives",  "sixes",
+    "fullHouse", "fourOfAKind", "fourInARow", "fiveInARow", "choice", "yacht",
 };
 
 // How often each face 1 ... 6 shows; index 0 is unused.
@@ -103,7 +103,8 @@ std::int64_t score(YachtCategory category, std::span<const std::int64_t> dice) {
         return std::int64_t{face} * counts[static_cast<std::size_t>(face)];
     }
     case YachtCategory::fullHouse:
-        return distinct == 2 && mostOfOne == 3 && std::count(counts.begin() + 1, counts.end(), 2) == 1 ? 25 : 0;
+        return distinct == 2 && mostOfOne == 3 && std::count(counts.begin() + 1, counts.end(), 2) == 1 ? 25
+                                                                                                       : 0;
     case YachtCategory::fourOfAKind:
         return mostOfOne >= 4 ? 4 * std::int64_t{faceOfMost} : 0;
     case YachtCategory::fourInARow:

@@ -30,9 +30,10 @@ enum class YachtCategory {
 };
 
 inline constexpr std::array<YachtCategory, 12> allYachtCategories = {
-    YachtCategory::ones,      YachtCategory::twos,        YachtCategory::threes,     YachtCategory::fours,
-    YachtCategory::fives,     YachtCategory::sixes,       YachtCategory::fullHouse,  YachtCategory::fourOfAKind,
-    YachtCategory::fourInARow, YachtCategory::fiveInARow, YachtCategory::choice,     YachtCategory::yacht,
+    YachtCategory::ones,       YachtCategory::twos,        YachtCategory::threes,
+    YachtCategory::fours,      YachtCategory::fives,       YachtCategory::sixes,
+    YachtCategory::fullHouse,  YachtCategory::fourOfAKind, YachtCategory::fourInARow,
+    YachtCategory::fiveInARow, YachtCategory::choice,      YachtCategory::yacht,
 };
 
 // A seat's score sheet: filled categories and their points; an absent category is open.

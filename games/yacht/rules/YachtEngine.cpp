@@ -31,8 +31,7 @@ YachtEngine::YachtEngine(YachtNetworkSender sender, std::shared_ptr<YachtEngineD
                          std::int64_t numberOfPlayerSlots)
     : networkSender(std::move(sender)),
       realState(matchRounds, std::max<std::int64_t>(numberOfPlayerSlots, 0), matchThrows),
-      displayedState(realState),
-      delegate_(std::move(delegate)) {
+      displayedState(realState), delegate_(std::move(delegate)) {
     beginDisplayedTurn();
 }
 
@@ -93,7 +92,8 @@ MarkScoreResult YachtEngine::mark(YachtCategory category, std::optional<std::vec
     awaitingTurnUpdate = true;
     YachtScoreSheet marked = sheet;
     marked[category] = dice ? score(category, *dice) : 0;
-    networkSender.sendMarkScore(next, PlayerScoreData{seat, category, YachtGameStateData::namedScores(marked)});
+    networkSender.sendMarkScore(next,
+                                PlayerScoreData{seat, category, YachtGameStateData::namedScores(marked)});
     return MarkScoreResult::marked;
 }
 
@@ -103,7 +103,8 @@ bool setScores(YachtGameState& state, std::int64_t seat, std::optional<YachtCate
                const std::map<std::string, std::int64_t>& scores) {
     auto sheet = YachtGameStateData::categoryScores(scores);
     if (!sheet || !state.hasSheet(seat)) {
-        platform::logMessage("Refused scores for seat " + std::to_string(seat), platform::LogCategory::network);
+        platform::logMessage("Refused scores for seat " + std::to_string(seat),
+                             platform::LogCategory::network);
         return false;
     }
     state.setScores(seat, std::move(*sheet));
@@ -159,8 +160,8 @@ void YachtEngine::showNotableRollEffect(const std::vector<std::int64_t>& dice, s
     if (score(YachtCategory::yacht, dice) > 0) {
         notable = YachtCategory::yacht;
     } else {
-        for (YachtCategory category : {YachtCategory::fiveInARow, YachtCategory::fourInARow, YachtCategory::fullHouse,
-                                       YachtCategory::fourOfAKind}) {
+        for (YachtCategory category : {YachtCategory::fiveInARow, YachtCategory::fourInARow,
+                                       YachtCategory::fullHouse, YachtCategory::fourOfAKind}) {
             if (score(category, dice) > 0) {
                 notable = category;
                 break;
@@ -225,7 +226,8 @@ bool YachtEngine::validateDisplayedGameState() {
         logDeinit("(Displayed turn state (round " + std::to_string(shown.currentRound) + ", player " +
                   std::to_string(shown.currentPlayer) + ", throw " + std::to_string(shown.currentThrowsLeft) +
                   ") did not match real (round " + std::to_string(real.currentRound) + ", player " +
-                  std::to_string(real.currentPlayer) + ", throw " + std::to_string(real.currentThrowsLeft) + "))");
+                  std::to_string(real.currentPlayer) + ", throw " + std::to_string(real.currentThrowsLeft) +
+                  "))");
         turnChangedSender.send(real.currentPlayer);
     }
     if (shown.currentDice != real.currentDice) {

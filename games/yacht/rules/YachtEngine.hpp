@@ -71,7 +71,9 @@ public:
     MarkScoreResult markScore(const std::vector<std::int64_t>& dice, YachtCategory category);
     MarkScoreResult markZeroScore(YachtCategory category);
 
-    void queueDisplayedScoreUpdate(PlayerScoreData score) { queuedDisplayedScoreUpdates.push_back(std::move(score)); }
+    void queueDisplayedScoreUpdate(PlayerScoreData score) {
+        queuedDisplayedScoreUpdates.push_back(std::move(score));
+    }
     // A sheet naming no category or a seat without a sheet is refused with a log line.
     bool setRealScores(std::int64_t seat, std::optional<YachtCategory> latestCategory,
                        const std::map<std::string, std::int64_t>& scores);

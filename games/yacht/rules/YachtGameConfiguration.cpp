@@ -12,7 +12,8 @@ YachtConfigurationAnalyticsData YachtGameConfiguration::analyticsData() const {
     return {*this};
 }
 
-YachtGameConfiguration YachtGameConfigurationUpdate::apply(const YachtGameConfiguration& configuration) const {
+YachtGameConfiguration
+YachtGameConfigurationUpdate::apply(const YachtGameConfiguration& configuration) const {
     YachtGameConfiguration changed = configuration;
     if (const auto* change = std::get_if<ThemeChange>(&value)) {
         changed.theme = change->_0;

@@ -60,7 +60,8 @@ struct YachtGameConfigurationUpdate {
 
     YachtGameConfiguration apply(const YachtGameConfiguration& configuration) const;
 
-    friend bool operator==(const YachtGameConfigurationUpdate&, const YachtGameConfigurationUpdate&) = default;
+    friend bool operator==(const YachtGameConfigurationUpdate&,
+                           const YachtGameConfigurationUpdate&) = default;
 };
 
 // The static description of yacht.
@@ -88,6 +89,7 @@ void decodeCoded(const host::Decoder& decoder, YachtGameConfigurationUpdate& upd
 
 template <> struct std::hash<yacht::YachtGameConfiguration> {
     std::size_t operator()(const yacht::YachtGameConfiguration& configuration) const noexcept {
-        return static_cast<std::size_t>(configuration.seats) * 31u + static_cast<std::size_t>(configuration.theme);
+        return static_cast<std::size_t>(configuration.seats) * 31u +
+               static_cast<std::size_t>(configuration.theme);
     }
 };

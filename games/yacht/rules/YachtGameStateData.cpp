@@ -33,12 +33,14 @@ std::map<std::string, std::int64_t> YachtGameStateData::namedScores(const YachtS
     return named;
 }
 
-std::optional<YachtScoreSheet> YachtGameStateData::categoryScores(const std::map<std::string, std::int64_t>& scores) {
+std::optional<YachtScoreSheet>
+YachtGameStateData::categoryScores(const std::map<std::string, std::int64_t>& scores) {
     YachtScoreSheet sheet;
     for (const auto& [key, points] : scores) {
         auto category = yachtCategoryFromRawValue(key);
         if (!category) {
-            platform::logMessage("Received score in unrecognized category " + key, platform::LogCategory::network);
+            platform::logMessage("Received score in unrecognized category " + key,
+                                 platform::LogCategory::network);
             return std::nullopt;
         }
         sheet[*category] = points;
@@ -46,7 +48,8 @@ std::optional<YachtScoreSheet> YachtGameStateData::categoryScores(const std::map
     return sheet;
 }
 
-YachtGameStateData YachtGameStateData::fromState(const YachtGameState& state, DiceGameStateData::ThrowPhaseData phase,
+YachtGameStateData YachtGameStateData::fromState(const YachtGameState& state,
+                                                 DiceGameStateData::ThrowPhaseData phase,
                                                  DiceGameStateData::ThrowMetaData meta) {
     YachtGameStateData data;
     for (const auto& [seat, sheet] : state.playerScores) {
@@ -78,7 +81,8 @@ std::optional<std::string> YachtGameStateData::invalidity() const {
         return "a match without rounds or throws";
     }
     if (turn.totalPlayers != seats) {
-        return "seat count " + std::to_string(turn.totalPlayers) + " with " + std::to_string(seats) + " sheets";
+        return "seat count " + std::to_string(turn.totalPlayers) + " with " + std::to_string(seats) +
+               " sheets";
     }
     if (turn.currentRound < 0 || turn.currentRound > turn.totalRounds) {
         return "round " + std::to_string(turn.currentRound) + " outside the match";
@@ -143,7 +147,7 @@ YachtGameState YachtGameStateData::toState() const {
 }
 
 YachtGameStateData::TurnData turnData(const YachtGameState& state) {
-    return {state.numberOfRounds, state.currentRound,  state.numberOfPlayers,
+    return {state.numberOfRounds, state.currentRound,   state.numberOfPlayers,
             state.currentPlayer,  state.numberOfThrows, state.currentThrowsLeft};
 }
 

@@ -78,8 +78,8 @@ YachtGameStateData::TurnData turnAfterMarking(const YachtGameStateData::TurnData
 // The highest points any category can give; every coded sheet stays within 0 ... this.
 inline constexpr std::int64_t maximumCategoryPoints = 50;
 
-HOST_CODABLE(YachtGameStateData::TurnData, totalRounds, currentRound, totalPlayers, currentPlayer, throwsPerTurn,
-             currentThrowsLeft)
+HOST_CODABLE(YachtGameStateData::TurnData, totalRounds, currentRound, totalPlayers, currentPlayer,
+             throwsPerTurn, currentThrowsLeft)
 HOST_CODABLE(YachtGameStateData::PlayerScoreData, playerId, latestCategory, scores)
 
 HOST_CODABLE(YachtGameStateData, playerScoreData, turnData, diceStateData, throwMetaData, throwPhaseData)

@@ -9,8 +9,8 @@ const host::UUID& YachtCreateSessionMessageData::matchID() const {
 }
 
 std::string YachtStateUpdateMessageData::debugDescription() const {
-    static constexpr std::array<const char*, 6> texts = {"Mark Score",  "Throw Phase",   "Dice State",
-                                                         "Begin Throw", "Put Down Dice", "(Bot) Lock Then Throw"};
+    static constexpr std::array<const char*, 6> texts = {
+        "Mark Score", "Throw Phase", "Dice State", "Begin Throw", "Put Down Dice", "(Bot) Lock Then Throw"};
     return texts[value.index()];
 }
 

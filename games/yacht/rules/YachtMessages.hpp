@@ -30,7 +30,8 @@ struct YachtCreateSessionMessageData {
     std::variant<newGame, runningGame, restart> value;
 
     const host::UUID& matchID() const;
-    friend bool operator==(const YachtCreateSessionMessageData&, const YachtCreateSessionMessageData&) = default;
+    friend bool operator==(const YachtCreateSessionMessageData&,
+                           const YachtCreateSessionMessageData&) = default;
 };
 
 // One step of play: sent as a request, executed on every device.
@@ -91,8 +92,9 @@ HOST_CODABLE(YachtStateUpdateMessageData::throwPhase, data)
 HOST_CODABLE(YachtStateUpdateMessageData::diceState, data)
 HOST_CODABLE(YachtStateUpdateMessageData::beginThrow, throwData, turnData, alignTowardsLocalPosition, asBot)
 HOST_CODABLE(YachtStateUpdateMessageData::putDownDice, diceData, alignTowardsLocalPosition)
-HOST_CODABLE(YachtStateUpdateMessageData::botLockThenThrow, lockData, throwData, turnData, alignTowardsLocalPosition)
-HOST_CODABLE_VARIANT(YachtStateUpdateMessageData, value, markScore, throwPhase, diceState, beginThrow, putDownDice,
-                     botLockThenThrow)
+HOST_CODABLE(YachtStateUpdateMessageData::botLockThenThrow, lockData, throwData, turnData,
+             alignTowardsLocalPosition)
+HOST_CODABLE_VARIANT(YachtStateUpdateMessageData, value, markScore, throwPhase, diceState, beginThrow,
+                     putDownDice, botLockThenThrow)
 
 } // namespace yacht

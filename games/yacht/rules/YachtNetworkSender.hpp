@@ -17,10 +17,12 @@ struct YachtNetworkSender {
     // Only idle and holding are announced.
     void sendThrowPhase(DicePhase phase) const;
     void sendDiceState(std::vector<DiceGameStateData::DiceStateData> dice) const;
-    void sendBeginThrow(std::vector<DiceGameStateData::DiceThrowData> throwData, YachtGameStateData::TurnData turnData,
-                        TablePosition alignTowardsLocalPosition) const;
-    void sendPutDownDice(std::vector<DiceGameStateData::DiceStateData> dice, TablePosition alignTowardsLocalPosition) const;
-    void sendMarkScore(YachtGameStateData::TurnData turnData, YachtGameStateData::PlayerScoreData scoreData) const;
+    void sendBeginThrow(std::vector<DiceGameStateData::DiceThrowData> throwData,
+                        YachtGameStateData::TurnData turnData, TablePosition alignTowardsLocalPosition) const;
+    void sendPutDownDice(std::vector<DiceGameStateData::DiceStateData> dice,
+                         TablePosition alignTowardsLocalPosition) const;
+    void sendMarkScore(YachtGameStateData::TurnData turnData,
+                       YachtGameStateData::PlayerScoreData scoreData) const;
 
 private:
     void send(YachtStateUpdateMessageData update) const;

@@ -13,12 +13,14 @@ YachtGameState stateAfter(YachtGameState state, const YachtStateUpdateMessageDat
 
 void YachtPendingExecutes::landed(const YachtStateUpdateMessageData& update) {
     auto found = std::find(pending_.begin(), pending_.end(), update);
-    if (found != pending_.end()) pending_.erase(pending_.begin(), std::next(found));
+    if (found != pending_.end())
+        pending_.erase(pending_.begin(), std::next(found));
 }
 
 YachtGameState YachtPendingExecutes::expected(const YachtGameState& real) const {
     YachtGameState state = real;
-    for (const auto& update : pending_) state = stateAfter(std::move(state), update);
+    for (const auto& update : pending_)
+        state = stateAfter(std::move(state), update);
     return state;
 }
 

@@ -25,8 +25,9 @@ std::optional<std::string> turnRangeRefusal(const YachtGameState& real, const Tu
     if (turn.currentRound < 0 || turn.currentRound > turn.totalRounds) {
         return "round " + std::to_string(turn.currentRound) + " past the last";
     }
-    const bool seatInRange = real.numberOfPlayers == 0 ? turn.currentPlayer == 0
-                                                       : turn.currentPlayer >= 0 && turn.currentPlayer < real.numberOfPlayers;
+    const bool seatInRange = real.numberOfPlayers == 0
+                                 ? turn.currentPlayer == 0
+                                 : turn.currentPlayer >= 0 && turn.currentPlayer < real.numberOfPlayers;
     if (!seatInRange) {
         return "current player " + std::to_string(turn.currentPlayer) + " outside the seats";
     }
@@ -51,7 +52,8 @@ std::optional<std::string> diceRefusal(const std::vector<DiceStateData>& dice) {
 }
 
 // Dice that only change lock flags: the faces are those of the real dice.
-std::optional<std::string> restingDiceRefusal(const YachtGameState& real, const std::vector<DiceStateData>& dice) {
+std::optional<std::string> restingDiceRefusal(const YachtGameState& real,
+                                              const std::vector<DiceStateData>& dice) {
     if (auto refusal = diceRefusal(dice)) {
         return refusal;
     }
@@ -113,9 +115,13 @@ bool YachtUpdateCheck::isTurnCurrentOrLater(const YachtGameState& real, const Tu
     if (turn.totalRounds != real.numberOfRounds || turn.throwsPerTurn != real.numberOfThrows) {
         return false;
     }
-    const auto throwsUsed = [](std::int64_t perTurn, std::int64_t left) { return perTurn - left; };
-    return std::tuple(turn.currentRound, turn.currentPlayer, throwsUsed(turn.throwsPerTurn, turn.currentThrowsLeft)) >=
-           std::tuple(real.currentRound, real.currentPlayer, throwsUsed(real.numberOfThrows, real.currentThrowsLeft));
+    const auto throwsUsed = [](std::int64_t perTurn, std::int64_t left) {
+        return perTurn - left;
+    };
+    return std::tuple(turn.currentRound, turn.currentPlayer,
+                      throwsUsed(turn.throwsPerTurn, turn.currentThrowsLeft)) >=
+           std::tuple(real.currentRound, real.currentPlayer,
+                      throwsUsed(real.numberOfThrows, real.currentThrowsLeft));
 }
 
 bool YachtUpdateCheck::isValidScoreData(const YachtGameState& real, std::int64_t seat,

@@ -31,11 +31,13 @@ struct YachtUpdateCheck {
 
     // Dice whose lock flag changes may change it now: only while the dice handler is idle or a
     // bot plays; locking after the turn's first throw; unlocking while throws are left.
-    static bool canApplyDiceLocks(const YachtGameState& real, const std::vector<DiceGameStateData::DiceStateData>& dice,
+    static bool canApplyDiceLocks(const YachtGameState& real,
+                                  const std::vector<DiceGameStateData::DiceStateData>& dice,
                                   const YachtTableContext& table);
 
     // Nothing when the update fits; otherwise why not, for the log line.
-    static std::optional<std::string> refusal(const YachtGameState& real, const YachtStateUpdateMessageData& update,
+    static std::optional<std::string> refusal(const YachtGameState& real,
+                                              const YachtStateUpdateMessageData& update,
                                               const YachtTableContext& table);
 
     // The mark a seat may make: the seat on turn fills exactly one open category with the

@@ -37,10 +37,14 @@ inline const std::vector<ui::ImageAsset>& all() {
 // The picture of a dice look in the theme picker (the wood-and-gold dice show "Themes/Wood").
 inline ui::ImageAsset themeImage(platform::DiceTheme theme) {
     switch (theme) {
-    case platform::DiceTheme::classic: return YachtAssets::Themes::classic;
-    case platform::DiceTheme::woodGold: return YachtAssets::Themes::wood;
-    case platform::DiceTheme::gold: return YachtAssets::Themes::gold;
-    case platform::DiceTheme::red: return YachtAssets::Themes::red;
+    case platform::DiceTheme::classic:
+        return YachtAssets::Themes::classic;
+    case platform::DiceTheme::woodGold:
+        return YachtAssets::Themes::wood;
+    case platform::DiceTheme::gold:
+        return YachtAssets::Themes::gold;
+    case platform::DiceTheme::red:
+        return YachtAssets::Themes::red;
     }
     return YachtAssets::Themes::classic;
 }

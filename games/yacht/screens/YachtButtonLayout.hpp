@@ -18,8 +18,9 @@ struct YachtButtonLayout {
 
     // The statistics button: a round button labelled "Menu.Stats" that sends the game event
     // `showStatistics`; disabled only while the controller's table holds false for it.
-    static std::vector<host::ui::View> buttons(std::shared_ptr<platform::GameButtonController<Yacht>> controller,
-                                               std::shared_ptr<platform::InGameUIDependencies<Yacht>> dependencies);
+    static std::vector<host::ui::View>
+    buttons(std::shared_ptr<platform::GameButtonController<Yacht>> controller,
+            std::shared_ptr<platform::InGameUIDependencies<Yacht>> dependencies);
 };
 
 } // namespace yacht

@@ -37,42 +37,57 @@ YachtSeatList setSeatDifficulty(const YachtSeatList& seats, const EmberwickAICon
 namespace {
 std::string themeName(DiceTheme theme) {
     switch (theme) {
-    case DiceTheme::classic: return "classic";
-    case DiceTheme::woodGold: return "woodGold";
-    case DiceTheme::gold: return "gold";
-    case DiceTheme::red: return "red";
+    case DiceTheme::classic:
+        return "classic";
+    case DiceTheme::woodGold:
+        return "woodGold";
+    case DiceTheme::gold:
+        return "gold";
+    case DiceTheme::red:
+        return "red";
     }
     return "classic";
 }
 
 // One tile of the dice choice: the look's picture.
 View themeTile(DiceTheme theme) {
-    return themeImage(theme).image().resizable().scaledToFit().frame(76, 76).padding(4).accessibilityIdentifier(
-        "yacht.theme." + themeName(theme));
+    return themeImage(theme)
+        .image()
+        .resizable()
+        .scaledToFit()
+        .frame(76, 76)
+        .padding(4)
+        .accessibilityIdentifier("yacht.theme." + themeName(theme));
 }
 } // namespace
 
-View YachtShortConfigUI::body(const YachtGameConfiguration&, std::function<void(const YachtGameConfigurationUpdate&)>,
-                              const YachtSeatList&, std::function<void(YachtSeatList)>) {
+View YachtShortConfigUI::body(const YachtGameConfiguration&,
+                              std::function<void(const YachtGameConfigurationUpdate&)>, const YachtSeatList&,
+                              std::function<void(YachtSeatList)>) {
     return EmptyView();
 }
 
-View YachtConfigUI::body(const YachtGameConfiguration& config, std::function<void(const YachtGameConfigurationUpdate&)> update,
+View YachtConfigUI::body(const YachtGameConfiguration& config,
+                         std::function<void(const YachtGameConfigurationUpdate&)> update,
                          const YachtSeatList& seats, std::function<void(YachtSeatList)> setSeats) {
-    std::vector<View> items{
-        ui::textStyle(ui::QFText(QFString::localized("Menu.Settings.GameSettingsLabel")), ui::TextStyle::subtitle)};
+    std::vector<View> items{ui::textStyle(ui::QFText(QFString::localized("Menu.Settings.GameSettingsLabel")),
+                                          ui::TextStyle::subtitle)};
     // Without a way to change the seats there is no difficulty to choose.
     if (setSeats) {
         items.push_back(ui::DifficultySelector<EmberwickAIConfiguration>(
-            seatDifficulty(seats),
-            [seats, setSeats](const EmberwickAIConfiguration& chosen) { setSeats(setSeatDifficulty(seats, chosen)); }));
+            seatDifficulty(seats), [seats, setSeats](const EmberwickAIConfiguration& chosen) {
+                setSeats(setSeatDifficulty(seats, chosen));
+            }));
     }
-    items.push_back(ui::textStyle(ui::QFText(QFString::localized("Menu.Customize.Theme")), ui::TextStyle::subtitle));
-    auto theme = Binding<DiceTheme>::custom([config] { return config.theme; },
-                                            [update](const DiceTheme& chosen) { update(YachtGameConfigurationUpdate::theme(chosen)); });
-    items.push_back(ui::ThemePicker<DiceTheme>(theme, {DiceTheme::classic, DiceTheme::woodGold, DiceTheme::gold, DiceTheme::red},
-                                               themeTile)
-                        .accessibilityIdentifier("yacht.config.theme"));
+    items.push_back(
+        ui::textStyle(ui::QFText(QFString::localized("Menu.Customize.Theme")), ui::TextStyle::subtitle));
+    auto theme = Binding<DiceTheme>::custom(
+        [config] { return config.theme; },
+        [update](const DiceTheme& chosen) { update(YachtGameConfigurationUpdate::theme(chosen)); });
+    items.push_back(
+        ui::ThemePicker<DiceTheme>(
+            theme, {DiceTheme::classic, DiceTheme::woodGold, DiceTheme::gold, DiceTheme::red}, themeTile)
+            .accessibilityIdentifier("yacht.config.theme"));
     return VStack(HorizontalAlignment::center, std::move(items));
 }
 

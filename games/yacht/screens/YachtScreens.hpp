@@ -39,22 +39,23 @@ struct YachtInGameOptionsUI {
 platform::EmberwickAIConfiguration seatDifficulty(const YachtSeatList& seats);
 // The seats with every bot playing at `difficulty`, each keeping its colour; people and empty
 // seats are unchanged (so seats without a bot come back as they were).
-YachtSeatList setSeatDifficulty(const YachtSeatList& seats, const platform::EmberwickAIConfiguration& difficulty);
+YachtSeatList setSeatDifficulty(const YachtSeatList& seats,
+                                const platform::EmberwickAIConfiguration& difficulty);
 
 // Yacht offers no short configuration: an empty view whatever it is given.
 struct YachtShortConfigUI {
     using Game = Yacht;
     static host::ui::View body(const YachtGameConfiguration& config,
-                               std::function<void(const YachtGameConfigurationUpdate&)> update, const YachtSeatList& seats,
-                               std::function<void(YachtSeatList)> setSeats);
+                               std::function<void(const YachtGameConfigurationUpdate&)> update,
+                               const YachtSeatList& seats, std::function<void(YachtSeatList)> setSeats);
 };
 // The full configuration: the bots' difficulty (whenever the seats may be changed), then the
 // four dice looks, each shown by its picture. A look's choice sends one theme update.
 struct YachtConfigUI {
     using Game = Yacht;
     static host::ui::View body(const YachtGameConfiguration& config,
-                               std::function<void(const YachtGameConfigurationUpdate&)> update, const YachtSeatList& seats,
-                               std::function<void(YachtSeatList)> setSeats);
+                               std::function<void(const YachtGameConfigurationUpdate&)> update,
+                               const YachtSeatList& seats, std::function<void(YachtSeatList)> setSeats);
 };
 
 } // namespace yacht

@@ -20,12 +20,16 @@ using Column = YachtDatabasePlayerResult::Columns;
 
 using Row = ui::StatisticsRow;
 
-template <typename T> Row decimalRow(const char* key, std::optional<T> (*query)(const platform::AppDatabase&)) {
-    return {key, [query](const platform::AppDatabase& db) { return ui::decimalFigure(query(db)); }};
+template <typename T>
+Row decimalRow(const char* key, std::optional<T> (*query)(const platform::AppDatabase&)) {
+    return {key, [query](const platform::AppDatabase& db) {
+                return ui::decimalFigure(query(db));
+            }};
 }
 
 Row winPercentage() {
-    return {"Menu.Stats.WinPercentage", [](const platform::AppDatabase& db) -> std::optional<platform::QFString> {
+    return {"Menu.Stats.WinPercentage",
+            [](const platform::AppDatabase& db) -> std::optional<platform::QFString> {
                 const auto rate = Statistics::winRate(db);
                 if (!rate)
                     return std::nullopt;
@@ -38,11 +42,12 @@ Row winPercentage() {
 Row categoryCount(const char* key, Column column) {
     return {key, [column](const platform::AppDatabase& db) -> std::optional<platform::QFString> {
                 try {
-                    const std::int64_t count =
-                        db.dbQueue->read([column](host::Database& d) { return Statistics::timesAchieved(d, column); });
+                    const std::int64_t count = db.dbQueue->read(
+                        [column](host::Database& d) { return Statistics::timesAchieved(d, column); });
                     return ui::decimalFigure(std::optional(count));
                 } catch (const std::exception& error) {
-                    platform::logGameMessage(std::string("[YACHT] a statistics figure cannot be read: ") + error.what(),
+                    platform::logGameMessage(std::string("[YACHT] a statistics figure cannot be read: ") +
+                                                 error.what(),
                                              platform::SessionType::yacht);
                     return std::nullopt;
                 }
@@ -58,21 +63,21 @@ std::vector<ui::LabelDataInstance> yachtHeaderStats(const platform::AppDatabase&
 }
 
 std::vector<ui::LabelDataInstance> yachtAllStats(const platform::AppDatabase& database) {
-    return ui::statisticsRows(database, {decimalRow("Menu.Stats.GamesPlayed", &Statistics::gamesPlayed),
-                                         decimalRow("Menu.Stats.GamesWon", &Statistics::gamesWon),
-                                         winPercentage(),
-                                         decimalRow("Menu.Stats.Score.High", &Statistics::highestScore),
-                                         decimalRow("Menu.Stats.Score.Avg", &Statistics::averageScore),
-                                         decimalRow("Menu.Stats.Score.Low", &Statistics::lowestScore),
-                                         decimalRow("Menu.Stats.Score.Agg", &Statistics::aggregateScore),
-                                         categoryCount("Scores.FourOfAKindText", Column::fourOfAKind),
-                                         categoryCount("Scores.SmallStraightText", Column::fourInARow),
-                                         categoryCount("Scores.BigStraightText", Column::fiveInARow),
-                                         categoryCount("Scores.YachtText", Column::yacht)});
+    return ui::statisticsRows(database,
+                              {decimalRow("Menu.Stats.GamesPlayed", &Statistics::gamesPlayed),
+                               decimalRow("Menu.Stats.GamesWon", &Statistics::gamesWon), winPercentage(),
+                               decimalRow("Menu.Stats.Score.High", &Statistics::highestScore),
+                               decimalRow("Menu.Stats.Score.Avg", &Statistics::averageScore),
+                               decimalRow("Menu.Stats.Score.Low", &Statistics::lowestScore),
+                               decimalRow("Menu.Stats.Score.Agg", &Statistics::aggregateScore),
+                               categoryCount("Scores.FourOfAKindText", Column::fourOfAKind),
+                               categoryCount("Scores.SmallStraightText", Column::fourInARow),
+                               categoryCount("Scores.BigStraightText", Column::fiveInARow),
+                               categoryCount("Scores.YachtText", Column::yacht)});
 }
 
 View YachtStatisticsUI(std::shared_ptr<platform::InGameUIDependencies<Yacht>> dependencies,
-                  std::shared_ptr<YachtPageStack> navigation) {
+                       std::shared_ptr<YachtPageStack> navigation) {
     const platform::AppDatabase database = dependencies->appDatabase;
     ui::StatsBuilder header = [database]() -> host::Task<std::vector<ui::LabelDataInstance>> {
         co_return yachtHeaderStats(database);

@@ -20,6 +20,6 @@ std::vector<ui::LabelDataInstance> yachtAllStats(const platform::AppDatabase& da
 
 // The statistics page: a bottom panel with both lists; its chevron pops the page.
 host::ui::View YachtStatisticsUI(std::shared_ptr<platform::InGameUIDependencies<Yacht>> dependencies,
-                            std::shared_ptr<YachtPageStack> navigation);
+                                 std::shared_ptr<YachtPageStack> navigation);
 
 } // namespace yacht

@@ -24,18 +24,30 @@ namespace {
 
 const char* rowKey(YachtCategory category) {
     switch (category) {
-    case YachtCategory::ones: return "Scores.OnesText";
-    case YachtCategory::twos: return "Scores.TwosText";
-    case YachtCategory::threes: return "Scores.ThreesText";
-    case YachtCategory::fours: return "Scores.FoursText";
-    case YachtCategory::fives: return "Scores.FivesText";
-    case YachtCategory::sixes: return "Scores.SixesText";
-    case YachtCategory::fullHouse: return "Scores.FullHouseText";
-    case YachtCategory::fourOfAKind: return "Scores.FourOfAKindText";
-    case YachtCategory::fourInARow: return "Scores.SmallStraightText";
-    case YachtCategory::fiveInARow: return "Scores.BigStraightText";
-    case YachtCategory::choice: return "Scores.ChoiceText";
-    case YachtCategory::yacht: return "Scores.YachtText";
+    case YachtCategory::ones:
+        return "Scores.OnesText";
+    case YachtCategory::twos:
+        return "Scores.TwosText";
+    case YachtCategory::threes:
+        return "Scores.ThreesText";
+    case YachtCategory::fours:
+        return "Scores.FoursText";
+    case YachtCategory::fives:
+        return "Scores.FivesText";
+    case YachtCategory::sixes:
+        return "Scores.SixesText";
+    case YachtCategory::fullHouse:
+        return "Scores.FullHouseText";
+    case YachtCategory::fourOfAKind:
+        return "Scores.FourOfAKindText";
+    case YachtCategory::fourInARow:
+        return "Scores.SmallStraightText";
+    case YachtCategory::fiveInARow:
+        return "Scores.BigStraightText";
+    case YachtCategory::choice:
+        return "Scores.ChoiceText";
+    case YachtCategory::yacht:
+        return "Scores.YachtText";
     }
     return "Scores.OnesText";
 }
@@ -56,7 +68,8 @@ ui::MatchOutcome yachtMatchOutcome(const std::map<std::int64_t, platform::Player
     if (found == players.end()) {
         // The scores come from the same match as the seats; a winner without a seat is shown as
         // a draw rather than named wrongly.
-        platform::logGameMessage("[YACHT] the winning seat " + std::to_string(winners.front()) + " has no occupant",
+        platform::logGameMessage("[YACHT] the winning seat " + std::to_string(winners.front()) +
+                                     " has no occupant",
                                  platform::SessionType::yacht);
         return draw();
     }
@@ -70,8 +83,9 @@ std::vector<platform::QFString> yachtCategoryRowKeys() {
     return keys;
 }
 
-std::vector<ui::PlayerResult> yachtPlayerResults(const std::map<std::int64_t, platform::PlayerSlotOccupant>& players,
-                                                 const std::map<std::int64_t, YachtScoreSheet>& scores) {
+std::vector<ui::PlayerResult>
+yachtPlayerResults(const std::map<std::int64_t, platform::PlayerSlotOccupant>& players,
+                   const std::map<std::int64_t, YachtScoreSheet>& scores) {
     std::vector<ui::PlayerResult> results;
     for (const auto& [seat, occupant] : players) {
         ui::PlayerResult::Results points;
@@ -87,8 +101,8 @@ std::vector<ui::PlayerResult> yachtPlayerResults(const std::map<std::int64_t, pl
     return results;
 }
 
-View YachtWinScreen(std::shared_ptr<platform::InGameUIDependencies<Yacht>> dependencies, YachtInGamePage::winScreen page,
-                    std::shared_ptr<YachtPageStack> navigation) {
+View YachtWinScreen(std::shared_ptr<platform::InGameUIDependencies<Yacht>> dependencies,
+                    YachtInGamePage::winScreen page, std::shared_ptr<YachtPageStack> navigation) {
     using Event = platform::InGameUiEvent<Yacht>;
     return Component("YachtWinScreen", [dependencies, page, navigation](Context& ctx) {
         auto audio = host::ui::optionalEnvironmentObject<platform::AudioEnginePlayer>(ctx);
@@ -96,7 +110,8 @@ View YachtWinScreen(std::shared_ptr<platform::InGameUIDependencies<Yacht>> depen
         auto sendAndClose = [send, navigation](Event event) {
             return platform::thenLeavingPage([send, event] { send(event); }, navigation);
         };
-        const ui::PlayersScoreTable table(yachtCategoryRowKeys(), yachtPlayerResults(page.players, page.scores),
+        const ui::PlayersScoreTable table(yachtCategoryRowKeys(),
+                                          yachtPlayerResults(page.players, page.scores),
                                           ui::HighLigthMode::maxValue);
         // The twelve rows scroll inside the table's own bounded height and the two buttons stand
         // side by side, so that the page fits a window of 800 points with room to spare.
@@ -104,8 +119,9 @@ View YachtWinScreen(std::shared_ptr<platform::InGameUIDependencies<Yacht>> depen
             HStack(VerticalAlignment::center, 12,
                    {ui::winScreenRestartButton(sendAndClose(Event{Event::didPressRestart{}}), "yacht.win"),
                     ui::winScreenHomeButton(sendAndClose(Event{Event::didPressQuit{}}), "yacht.win")});
-        View column = VStack(HorizontalAlignment::center, 20,
-                             {yachtMatchOutcome(page.players, page.scores).header().padding(-15), table.body(), buttons});
+        View column = VStack(
+            HorizontalAlignment::center, 20,
+            {yachtMatchOutcome(page.players, page.scores).header().padding(-15), table.body(), buttons});
         return ui::ClearPanel(column)
             .padding(Edges(Edge::top) | Edge::bottom, 24)
             .background(ui::WinScreenAnimation())

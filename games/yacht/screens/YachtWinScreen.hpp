@@ -22,8 +22,9 @@ ui::MatchOutcome yachtMatchOutcome(const std::map<std::int64_t, platform::Player
 std::vector<platform::QFString> yachtCategoryRowKeys();
 // One column per seat of `players` in seat order: its marked points; the total is their sum.
 // Seats only in `scores` get no column; a seat without scores has an empty column.
-std::vector<ui::PlayerResult> yachtPlayerResults(const std::map<std::int64_t, platform::PlayerSlotOccupant>& players,
-                                                 const std::map<std::int64_t, YachtScoreSheet>& scores);
+std::vector<ui::PlayerResult>
+yachtPlayerResults(const std::map<std::int64_t, platform::PlayerSlotOccupant>& players,
+                   const std::map<std::int64_t, YachtScoreSheet>& scores);
 
 // The end of a match over the table: the result header, every seat's points per category with
 // the totals (the highest total lit), play again and back to home, over the win badge. Each

@@ -12,7 +12,8 @@ namespace {
 
 platform::QFModel catalogueModel(const platform::QFModelAsset& asset) {
     auto result = host::loadModel(host::resourceFilePath(asset.modelDefinition.meshName.url).string());
-    if (!result) platform::fatalError("The yacht catalogue's model cannot be read: " + result.error);
+    if (!result)
+        platform::fatalError("The yacht catalogue's model cannot be read: " + result.error);
     return {asset.modelDefinition, result.entity};
 }
 
@@ -31,7 +32,8 @@ std::shared_ptr<const YachtAssetManifest> catalogueAssets() {
 } // namespace
 
 SilentYachtTable::SilentYachtTable()
-    : scene(std::make_shared<host::Scene>()), root(host::Entity::make("Game Root")), assets(catalogueAssets()) {
+    : scene(std::make_shared<host::Scene>()), root(host::Entity::make("Game Root")),
+      assets(catalogueAssets()) {
     scene->addAnchor(root);
 }
 

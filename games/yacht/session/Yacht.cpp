@@ -12,10 +12,13 @@ Yacht::GameCreationDataType Yacht::restartCreationData(const ConfigurationType&)
 
 std::optional<std::int64_t> Yacht::requestingSeat(const UpdateGameDataType& update) {
     using U = YachtStateUpdateMessageData;
-    if (const auto* mark = std::get_if<U::markScore>(&update.value)) return mark->scoreData.playerId;
+    if (const auto* mark = std::get_if<U::markScore>(&update.value))
+        return mark->scoreData.playerId;
     // A throw leaves the turn with its seat: the turn it carries names the thrower.
-    if (const auto* begin = std::get_if<U::beginThrow>(&update.value)) return begin->turnData.currentPlayer;
-    if (const auto* bot = std::get_if<U::botLockThenThrow>(&update.value)) return bot->turnData.currentPlayer;
+    if (const auto* begin = std::get_if<U::beginThrow>(&update.value))
+        return begin->turnData.currentPlayer;
+    if (const auto* bot = std::get_if<U::botLockThenThrow>(&update.value))
+        return bot->turnData.currentPlayer;
     return std::nullopt;
 }
 

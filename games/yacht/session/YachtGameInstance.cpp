@@ -23,14 +23,19 @@ public:
 
 private:
     // Made once per seat and occupant.
-    std::shared_ptr<const host::ImageSurface> picture(std::int64_t seat, const platform::PlayerSlotOccupant& occupant) const {
-        if (!pictureMaker_) return nullptr;
+    std::shared_ptr<const host::ImageSurface> picture(std::int64_t seat,
+                                                      const platform::PlayerSlotOccupant& occupant) const {
+        if (!pictureMaker_)
+            return nullptr;
         auto& cached = pictures_[seat];
-        if (!cached || cached->first != occupant) cached.emplace(occupant, pictureMaker_(occupant));
+        if (!cached || cached->first != occupant)
+            cached.emplace(occupant, pictureMaker_(occupant));
         return cached->second;
     }
     PictureMaker pictureMaker_;
-    mutable std::map<std::int64_t, std::optional<std::pair<platform::PlayerSlotOccupant, std::shared_ptr<const host::ImageSurface>>>>
+    mutable std::map<
+        std::int64_t,
+        std::optional<std::pair<platform::PlayerSlotOccupant, std::shared_ptr<const host::ImageSurface>>>>
         pictures_;
 };
 
@@ -40,10 +45,12 @@ public:
     explicit Events(std::weak_ptr<YachtGameInstance> instance) : instance_(std::move(instance)) {}
 
     void showHint(std::optional<platform::QFString> hint) override {
-        if (auto instance = instance_.lock(); instance && instance->deps_.pages) instance->deps_.pages->showHint(hint);
+        if (auto instance = instance_.lock(); instance && instance->deps_.pages)
+            instance->deps_.pages->showHint(hint);
     }
     void hideNotableRoll() override {
-        if (auto instance = instance_.lock(); instance && instance->deps_.pages) instance->deps_.pages->hideNotableRoll();
+        if (auto instance = instance_.lock(); instance && instance->deps_.pages)
+            instance->deps_.pages->hideNotableRoll();
     }
     void showNotableRoll(YachtCategory category) override {
         if (auto instance = instance_.lock(); instance && instance->deps_.pages) {
@@ -52,7 +59,8 @@ public:
     }
     void showWinScreen(const std::map<std::int64_t, YachtScoreSheet>& scores) override {
         auto instance = instance_.lock();
-        if (!instance || !instance->deps_.pages) return;
+        if (!instance || !instance->deps_.pages)
+            return;
         std::vector<platform::PlayerSlotOccupant> occupants;
         for (std::int64_t seat = 0; seat < instance->deps_.configuration.seats; ++seat) {
             occupants.push_back(instance->deps_.playerSlots.occupant(seat));
@@ -94,20 +102,25 @@ std::shared_ptr<YachtGameInstance> YachtGameInstance::create(Dependencies depend
     setup.configuration = deps.configuration;
     std::weak_ptr<platform::EmberwickGameNetworkSender<Yacht>> sender = deps.networkSender;
     setup.networkSender = YachtNetworkSender{[sender](YachtStateUpdateMessageData update) {
-        if (auto s = sender.lock()) s->send(std::move(update));
+        if (auto s = sender.lock())
+            s->send(std::move(update));
     }};
     setup.seats = instance->seats_;
     setup.events = std::make_shared<Events>(instance);
     instance->game_ = YachtGame::make(std::move(setup), creation);
-    if (deps.gameSaveService) deps.gameSaveService->setInstance(instance);
+    if (deps.gameSaveService)
+        deps.gameSaveService->setInstance(instance);
     return instance;
 }
 
 void YachtGameInstance::handleInGameUIEvent(YachtInGameEvent event) {
     switch (event) {
-    case YachtInGameEvent::throwDice: game_->throwDice(); break;
+    case YachtInGameEvent::throwDice:
+        game_->throwDice();
+        break;
     case YachtInGameEvent::showStatistics:
-        if (deps_.pages) deps_.pages->showStatistics();
+        if (deps_.pages)
+            deps_.pages->showStatistics();
         break;
     }
 }

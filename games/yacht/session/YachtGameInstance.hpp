@@ -22,7 +22,8 @@ namespace yacht {
 // Yacht's game instance: one match on one device, ticked by the runner. It holds the table
 // (YachtGame), lends it the seats and the session's services, and reports the match's end
 // once, when it is played to its end here (a resumed finished match shows, never reports).
-class YachtGameInstance final : public platform::Tickable, public std::enable_shared_from_this<YachtGameInstance> {
+class YachtGameInstance final : public platform::Tickable,
+                                public std::enable_shared_from_this<YachtGameInstance> {
 public:
     using Game = Yacht;
 
@@ -31,12 +32,13 @@ public:
         platform::GamePlayerSlots<Yacht> playerSlots;
         std::shared_ptr<platform::EmberwickGameNetworkSender<Yacht>> networkSender;
         std::shared_ptr<YachtPages> pages;
-        std::shared_ptr<platform::GameSaveService<Yacht>> gameSaveService;       // may be null
-        std::shared_ptr<platform::AchievementManager> achievementManager;        // may be null
-        std::function<void(platform::Analytics::Result)> trackMatchEnd;          // may be empty
+        std::shared_ptr<platform::GameSaveService<Yacht>> gameSaveService; // may be null
+        std::shared_ptr<platform::AchievementManager> achievementManager;  // may be null
+        std::function<void(platform::Analytics::Result)> trackMatchEnd;    // may be empty
         // A seat's picture for the score pad's column header (a player's photo, a bot's badge);
         // empty, or nothing made: the seat's colour and short name.
-        std::function<std::shared_ptr<const host::ImageSurface>(const platform::PlayerSlotOccupant&)> seatPicture;
+        std::function<std::shared_ptr<const host::ImageSurface>(const platform::PlayerSlotOccupant&)>
+            seatPicture;
         // The table's scene services: assets, root, input, camera, button looks. The instance
         // fills in the sender, seats and events.
         YachtGame::Setup table;
@@ -47,7 +49,8 @@ public:
 
     void tick(double deltaTime) override {
         game_->tick(deltaTime);
-        if (deps_.pages) deps_.pages->tick(deltaTime);
+        if (deps_.pages)
+            deps_.pages->tick(deltaTime);
     }
     // Due when the table or the pages are.
     host::FrameDue secondsUntilDue() const override {

@@ -11,18 +11,23 @@ using Device = YachtMatchTraits::Device;
 
 namespace {
 
-host::RgbaBitmap blankPage(const YachtScoreSheetData&) { return {1, 1, {255, 255, 255, 255}}; }
+host::RgbaBitmap blankPage(const YachtScoreSheetData&) {
+    return {1, 1, {255, 255, 255, 255}};
+}
 
 // Nobody looks at a simulated device's pad: its possible scores are labels without text to draw.
 class UnseenLabel final : public platform::AnyLabel {
 public:
     void setText(const platform::QFString&) override {}
     void setTextThen(const platform::QFString&, std::function<void()> completion) override {
-        if (completion) completion();
+        if (completion)
+            completion();
     }
     void setStyledText(const platform::QFString&, const platform::QFLabelStyle&) override {}
-    void setStyledTextThen(const platform::QFString&, const platform::QFLabelStyle&, std::function<void()> completion) override {
-        if (completion) completion();
+    void setStyledTextThen(const platform::QFString&, const platform::QFLabelStyle&,
+                           std::function<void()> completion) override {
+        if (completion)
+            completion();
     }
     std::shared_ptr<host::Entity> entity() const override { return entity_; }
 
@@ -53,7 +58,8 @@ bool canThrow(const Device& device) {
 template <> int yacht::YachtHeadlessGame::moves(const Device& device) {
     const auto& real = device.instance->game()->engine().realState;
     std::size_t marked = 0;
-    for (std::int64_t seat = 0; seat < real.numberOfPlayers; ++seat) marked += real.scores(seat).size();
+    for (std::int64_t seat = 0; seat < real.numberOfPlayers; ++seat)
+        marked += real.scores(seat).size();
     return static_cast<int>(marked);
 }
 
@@ -67,7 +73,8 @@ template <> auto yacht::YachtHeadlessGame::record(const Device& device) -> Recor
 }
 
 template <> bool yacht::YachtHeadlessGame::canAct(const Device& device) {
-    if (!yacht::isOwnTurn(device)) return false;
+    if (!yacht::isOwnTurn(device))
+        return false;
     return device.instance->game()->scorePad()->data().pressable || yacht::canThrow(device);
 }
 
@@ -94,14 +101,16 @@ auto yacht::YachtHeadlessGame::forgery(const Device& device, std::optional<std::
     using namespace yacht;
     using Update = YachtStateUpdateMessageData;
     const YachtGameState& real = device.instance->game()->engine().realState;
-    if (real.isGameOver()) return std::nullopt;
+    if (real.isGameOver())
+        return std::nullopt;
     const std::int64_t ownSeat = own.value_or(-1);
     const std::int64_t other = (ownSeat + 1 + static_cast<std::int64_t>(random() % 3)) % real.numberOfPlayers;
     // A mark of the open category with the fewest points: zero for the seat named.
     const auto markFor = [&](std::int64_t seat) -> std::optional<Update> {
         const auto& sheet = real.scores(seat);
         for (YachtCategory category : allYachtCategories) {
-            if (sheet.contains(category)) continue;
+            if (sheet.contains(category))
+                continue;
             auto scores = YachtGameStateData::namedScores(sheet);
             scores[std::string(rawValue(category))] = 0;
             auto turn = turnData(real);
@@ -114,19 +123,23 @@ auto yacht::YachtHeadlessGame::forgery(const Device& device, std::optional<std::
     case 0: {
         // The current seat's mark, as if this device arbitrated.
         auto mark = markFor(real.currentPlayer);
-        if (!mark) return std::nullopt;
+        if (!mark)
+            return std::nullopt;
         return asExecute(std::move(*mark));
     }
     case 1: {
         auto mark = markFor(other);
-        if (!mark) return std::nullopt;
+        if (!mark)
+            return std::nullopt;
         return asRequest(std::move(*mark));
     }
     default: {
         // A throw in a turn that is not this device's.
-        if (real.currentPlayer == ownSeat) return std::nullopt;
+        if (real.currentPlayer == ownSeat)
+            return std::nullopt;
         std::vector<Update::DiceThrowData> dice(5);
-        for (std::size_t n = 0; n < dice.size(); ++n) dice[n].id = static_cast<std::int64_t>(n);
+        for (std::size_t n = 0; n < dice.size(); ++n)
+            dice[n].id = static_cast<std::int64_t>(n);
         return asRequest(Update{Update::beginThrow{dice, turnData(real), {}, false}});
     }
     }
@@ -157,10 +170,13 @@ YachtMatchTraits::makeInstance(Parts parts, const YachtCreateSessionMessageData&
 
 std::shared_ptr<const YachtBotCalculator> YachtMatchTraits::bots(const Options& options) {
     return std::make_shared<const YachtBotCalculator>(
-        fourSeats(), std::make_shared<SeededYachtBotRandom>(platform::SeededRandomNumberGenerator(options.seed)));
+        fourSeats(),
+        std::make_shared<SeededYachtBotRandom>(platform::SeededRandomNumberGenerator(options.seed)));
 }
 
-YachtGameConfiguration YachtMatchTraits::configuration(const Options&) { return fourSeats(); }
+YachtGameConfiguration YachtMatchTraits::configuration(const Options&) {
+    return fourSeats();
+}
 
 YachtCreateSessionMessageData YachtMatchTraits::start(const Options&) {
     return {YachtCreateSessionMessageData::newGame{host::UUID::random()}};

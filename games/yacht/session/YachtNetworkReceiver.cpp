@@ -12,8 +12,8 @@ void YachtNetworkReceiver::receiveStateUpdate(const Update& update) {
     const YachtTableContext context{game->currentDicePhase() == DicePhase::idle,
                                     game->isAiSlot(engine.realState.currentPlayer)};
     if (auto refusal = YachtUpdateCheck::refusal(engine.realState, update, context)) {
-        platform::logMessage("Discarded invalid Yacht state update of type " + update.debugDescription() + " (" +
-                                 *refusal + ")",
+        platform::logMessage("Discarded invalid Yacht state update of type " + update.debugDescription() +
+                                 " (" + *refusal + ")",
                              platform::LogCategory::network);
         return;
     }
@@ -43,7 +43,8 @@ void YachtNetworkReceiver::receiveStateUpdate(const Update& update) {
         engine.setDice(putDown->diceData);
         game->queueDiceAction({DiceActionType::lockDice{putDown->diceData}, 0.0});
         game->queueDiceAction(
-            {DiceActionType::alignDiceToResult{putDown->diceData, putDown->alignTowardsLocalPosition, true}, 0.2});
+            {DiceActionType::alignDiceToResult{putDown->diceData, putDown->alignTowardsLocalPosition, true},
+             0.2});
         game->setDicePhaseDirectly(DicePhase::idle);
     } else if (const auto* botThrow = std::get_if<Update::botLockThenThrow>(&update.value)) {
         engine.setDice(botThrow->lockData);
@@ -54,7 +55,8 @@ void YachtNetworkReceiver::receiveStateUpdate(const Update& update) {
 }
 
 void YachtNetworkReceiver::playThrow(const std::vector<DiceGameStateData::DiceThrowData>& throwData,
-                                     const YachtGameStateData::TurnData& turn, TablePosition position, bool asBot) {
+                                     const YachtGameStateData::TurnData& turn, TablePosition position,
+                                     bool asBot) {
     game->throwDice(turn.description(), throwData, asBot, position);
     DiceGameStateData::DiceResultData result{turn.currentPlayer, {}};
     std::vector<DiceGameStateData::DiceStateData> locked;

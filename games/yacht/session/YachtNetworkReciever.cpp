@@ -21,12 +21,15 @@ void YachtNetworkReciever::restart(const YachtCreateSessionMessageData& data,
     receiver_.restart(data);
 }
 
-std::optional<std::string> YachtNetworkReciever::refusalOfRequest(const YachtStateUpdateMessageData& update) const {
+std::optional<std::string>
+YachtNetworkReciever::refusalOfRequest(const YachtStateUpdateMessageData& update) const {
     auto& game = *instance->game();
     const YachtGameState expected = pending_.expected(game.engine().realState);
-    const YachtTableContext context{game.currentDicePhase() == DicePhase::idle, game.isAiSlot(expected.currentPlayer)};
+    const YachtTableContext context{game.currentDicePhase() == DicePhase::idle,
+                                    game.isAiSlot(expected.currentPlayer)};
     auto refusal = YachtUpdateCheck::refusal(expected, update, context);
-    if (!refusal) pending_.carriedOut(update);
+    if (!refusal)
+        pending_.carriedOut(update);
     return refusal;
 }
 

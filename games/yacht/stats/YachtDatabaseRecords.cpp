@@ -9,8 +9,8 @@ namespace yacht {
 using platform::AppDatabase;
 
 YachtDatabaseMatch YachtDatabaseMatch::fromRow(const host::Row& row) {
-    return {row.get<std::string>("id"), AppDatabase::dateColumn(row, "createdAt"), AppDatabase::dateColumn(row, "updatedAt"),
-            row.get<std::int64_t>("completed") != 0};
+    return {row.get<std::string>("id"), AppDatabase::dateColumn(row, "createdAt"),
+            AppDatabase::dateColumn(row, "updatedAt"), row.get<std::int64_t>("completed") != 0};
 }
 
 YachtDatabasePlayerResult YachtDatabasePlayerResult::fromRow(const host::Row& row) {
@@ -32,9 +32,9 @@ std::string_view columnName(YachtDatabaseMatch::Columns column) {
 
 std::string_view columnName(YachtDatabasePlayerResult::Columns column) {
     static constexpr std::array<std::string_view, 19> names = {
-        "id",     "playerId", "matchId",     "createdAt", "updatedAt",  "playerType", "ones",
-        "twos",   "threes",   "fours",       "fives",     "sixes",      "fourOfAKind", "fullHouse",
-        "fourInARow", "fiveInARow", "choice", "yacht",    "totalScore",
+        "id",         "playerId",   "matchId", "createdAt", "updatedAt",  "playerType",  "ones",
+        "twos",       "threes",     "fours",   "fives",     "sixes",      "fourOfAKind", "fullHouse",
+        "fourInARow", "fiveInARow", "choice",  "yacht",     "totalScore",
     };
     return names[static_cast<std::size_t>(column)];
 }

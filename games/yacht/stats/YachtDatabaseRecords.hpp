@@ -30,8 +30,25 @@ struct YachtDatabasePlayerResult {
     static constexpr std::string_view databaseTableName = "yachtPlayersResult";
     // `id` names the column of the first layout; no query uses it.
     enum class Columns {
-        id, playerId, matchId, createdAt, updatedAt, playerType, ones, twos, threes, fours, fives, sixes,
-        fourOfAKind, fullHouse, fourInARow, fiveInARow, choice, yacht, totalScore,
+        id,
+        playerId,
+        matchId,
+        createdAt,
+        updatedAt,
+        playerType,
+        ones,
+        twos,
+        threes,
+        fours,
+        fives,
+        sixes,
+        fourOfAKind,
+        fullHouse,
+        fourInARow,
+        fiveInARow,
+        choice,
+        yacht,
+        totalScore,
     };
 
     std::string matchId;
@@ -52,12 +69,18 @@ struct YachtCategoryColumn {
     std::optional<std::int64_t> YachtDatabasePlayerResult::*member;
 };
 inline constexpr std::array<YachtCategoryColumn, 13> yachtCategoryColumns{
-    {{"ones", &YachtDatabasePlayerResult::ones}, {"twos", &YachtDatabasePlayerResult::twos},
-     {"threes", &YachtDatabasePlayerResult::threes}, {"fours", &YachtDatabasePlayerResult::fours},
-     {"fives", &YachtDatabasePlayerResult::fives}, {"sixes", &YachtDatabasePlayerResult::sixes},
-     {"fourOfAKind", &YachtDatabasePlayerResult::fourOfAKind}, {"fullHouse", &YachtDatabasePlayerResult::fullHouse},
-     {"fourInARow", &YachtDatabasePlayerResult::fourInARow}, {"fiveInARow", &YachtDatabasePlayerResult::fiveInARow},
-     {"choice", &YachtDatabasePlayerResult::choice}, {"yacht", &YachtDatabasePlayerResult::yacht},
+    {{"ones", &YachtDatabasePlayerResult::ones},
+     {"twos", &YachtDatabasePlayerResult::twos},
+     {"threes", &YachtDatabasePlayerResult::threes},
+     {"fours", &YachtDatabasePlayerResult::fours},
+     {"fives", &YachtDatabasePlayerResult::fives},
+     {"sixes", &YachtDatabasePlayerResult::sixes},
+     {"fourOfAKind", &YachtDatabasePlayerResult::fourOfAKind},
+     {"fullHouse", &YachtDatabasePlayerResult::fullHouse},
+     {"fourInARow", &YachtDatabasePlayerResult::fourInARow},
+     {"fiveInARow", &YachtDatabasePlayerResult::fiveInARow},
+     {"choice", &YachtDatabasePlayerResult::choice},
+     {"yacht", &YachtDatabasePlayerResult::yacht},
      {"totalScore", &YachtDatabasePlayerResult::totalScore}}};
 
 // The column's name: the case name.

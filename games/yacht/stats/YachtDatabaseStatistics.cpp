@@ -29,7 +29,8 @@ std::vector<std::string> categoryLines() {
 // A seat's row: its match, its seat and dates, its occupant, then `more` and the categories.
 std::vector<std::string> playerResultLines(std::vector<std::string> more) {
     std::vector<std::string> lines{sql::matchReference("matchId", "yachtMatches"), sql::integer("playerId"),
-                                   sql::dateTime("createdAt"), sql::dateTime("updatedAt"), sql::text("playerType")};
+                                   sql::dateTime("createdAt"), sql::dateTime("updatedAt"),
+                                   sql::text("playerType")};
     lines.insert(lines.end(), more.begin(), more.end());
     for (std::string& line : categoryLines())
         lines.push_back(std::move(line));
@@ -49,8 +50,10 @@ std::string createDeterministicPlayerResults() {
 }
 
 constexpr const char* copyPlayerResults =
-    "INSERT INTO yachtPlayersResult_deterministic (matchId, playerId, createdAt, updatedAt, playerType, ones, twos, "
-    "threes, fours, fives, sixes, fourOfAKind, fullHouse, fourInARow, fiveInARow, choice, yacht, totalScore)\n"
+    "INSERT INTO yachtPlayersResult_deterministic (matchId, playerId, createdAt, updatedAt, playerType, "
+    "ones, twos, "
+    "threes, fours, fives, sixes, fourOfAKind, fullHouse, fourInARow, fiveInARow, choice, yacht, "
+    "totalScore)\n"
     "SELECT matchId, playerId, createdAt, updatedAt, playerType, ones, twos, threes, fours, fives, sixes, "
     "fourOfAKind, fullHouse, fourInARow, fiveInARow, choice, yacht, totalScore\n"
     "FROM yachtPlayersResult;";
@@ -80,19 +83,21 @@ void logGame(const std::string& message) {
 
 // The nullable integer "value" of the query's one row; nothing without a database or when the
 // read fails (logged with `failureLine`).
-std::optional<std::int64_t> optionalInteger(const platform::AppDatabase& database, const std::string& failureLine,
-                                            const std::string& sql) {
-    const auto value = database.readOrLog(failureLine, [&](host::Database& db) -> std::optional<std::int64_t> {
-        auto row = db.fetchOne(sql);
-        if (!row) {
-            return std::nullopt;
-        }
-        return row->get<std::optional<std::int64_t>>("value");
-    });
+std::optional<std::int64_t> optionalInteger(const platform::AppDatabase& database,
+                                            const std::string& failureLine, const std::string& sql) {
+    const auto value =
+        database.readOrLog(failureLine, [&](host::Database& db) -> std::optional<std::int64_t> {
+            auto row = db.fetchOne(sql);
+            if (!row) {
+                return std::nullopt;
+            }
+            return row->get<std::optional<std::int64_t>>("value");
+        });
     return value ? *value : std::nullopt;
 }
 
-std::optional<std::int64_t> optionalPoints(const std::map<std::string, std::int64_t>& scores, YachtCategory category) {
+std::optional<std::int64_t> optionalPoints(const std::map<std::string, std::int64_t>& scores,
+                                           YachtCategory category) {
     auto found = scores.find(std::string(rawValue(category)));
     if (found == scores.end()) {
         return std::nullopt;
@@ -103,17 +108,21 @@ std::optional<std::int64_t> optionalPoints(const std::map<std::string, std::int6
 } // namespace
 
 void YachtDatabaseStatistics::registerMigrations(host::DatabaseMigrator& migrator) {
-    migrator.registerMigration("Create Yacht Matches", [](host::Database& db) { db.execute(sql::matchCompletionTable("yachtMatches")); });
+    migrator.registerMigration("Create Yacht Matches", [](host::Database& db) {
+        db.execute(sql::matchCompletionTable("yachtMatches"));
+    });
     migrator.registerMigration("Create Yacht Player Results",
                                [](host::Database& db) { db.execute(createFirstPlayerResults()); });
-    migrator.registerMigration("2025-05-26 make player result primary key a composite of matchid and playerId",
-                               [](host::Database&) {});
+    migrator.registerMigration(
+        "2025-05-26 make player result primary key a composite of matchid and playerId",
+        [](host::Database&) {});
     migrator.registerMigration(
         "2025-05-26 make player result primary key a composite of matchid and playerId and drop difficulty",
         [](host::Database& db) {
             db.execute(createDeterministicPlayerResults());
             db.execute(copyPlayerResults);
-            db.execute(R"(ALTER TABLE "yachtPlayersResult" RENAME TO "yachtPlayersResult_with_old_id_and_with_difficulty")");
+            db.execute(
+                R"(ALTER TABLE "yachtPlayersResult" RENAME TO "yachtPlayersResult_with_old_id_and_with_difficulty")");
             db.execute(R"(ALTER TABLE "yachtPlayersResult_deterministic" RENAME TO "yachtPlayersResult")");
         });
 }
@@ -140,7 +149,8 @@ void YachtDatabaseStatistics::recordMatch(const YachtCreateSessionMessageData& c
     std::vector<Seat> seats;
     for (const auto& entry : running->state.playerScoreData) {
         if (entry.playerId < 0 || entry.playerId >= static_cast<std::int64_t>(occupants.size())) {
-            logGame("skipped seat " + std::to_string(entry.playerId) + " of yacht match " + id + ": no occupant");
+            logGame("skipped seat " + std::to_string(entry.playerId) + " of yacht match " + id +
+                    ": no occupant");
             continue;
         }
         seats.push_back({entry.playerId, occupants[static_cast<std::size_t>(entry.playerId)], &entry.scores});
@@ -158,13 +168,13 @@ void YachtDatabaseStatistics::recordMatch(const YachtCreateSessionMessageData& c
                 const std::int64_t total = platform::AppDatabase::sum(points);
                 const auto& s = *seat.scores;
                 using C = YachtCategory;
-                db.execute(upsertPlayer,
-                           {id, seat.seat, time, time, seat.occupant, optionalPoints(s, C::ones),
-                            optionalPoints(s, C::twos), optionalPoints(s, C::threes), optionalPoints(s, C::fours),
-                            optionalPoints(s, C::fives), optionalPoints(s, C::sixes), optionalPoints(s, C::fourOfAKind),
-                            optionalPoints(s, C::fullHouse), optionalPoints(s, C::fourInARow),
-                            optionalPoints(s, C::fiveInARow), optionalPoints(s, C::choice), optionalPoints(s, C::yacht),
-                            total});
+                db.execute(upsertPlayer, {id, seat.seat, time, time, seat.occupant,
+                                          optionalPoints(s, C::ones), optionalPoints(s, C::twos),
+                                          optionalPoints(s, C::threes), optionalPoints(s, C::fours),
+                                          optionalPoints(s, C::fives), optionalPoints(s, C::sixes),
+                                          optionalPoints(s, C::fourOfAKind), optionalPoints(s, C::fullHouse),
+                                          optionalPoints(s, C::fourInARow), optionalPoints(s, C::fiveInARow),
+                                          optionalPoints(s, C::choice), optionalPoints(s, C::yacht), total});
             }
         },
         [&](const std::exception& error) {
@@ -178,27 +188,31 @@ std::optional<std::int64_t> YachtDatabaseStatistics::gamesPlayed(const platform:
 }
 
 std::optional<std::int64_t> YachtDatabaseStatistics::gamesWon(const platform::AppDatabase& database) {
-    const auto result = database.readOrLog("failed getting yacht games won", [](host::Database& db) -> std::optional<std::int64_t> {
-        const auto matches = db.fetchAll(completedMatches);
-        if (matches.empty()) {
-            return std::nullopt;
-        }
-        std::int64_t won = 0;
-        for (const auto& match : matches) {
-            const std::string id = match.get<std::string>("id");
-            auto best = db.fetchOne(R"(SELECT MAX("totalScore") AS value FROM "yachtPlayersResult" WHERE "matchId" = ?)", {id});
-            const auto highest = best ? best->get<std::optional<std::int64_t>>("value") : std::nullopt;
-            if (!highest) {
-                continue;
+    const auto result = database.readOrLog(
+        "failed getting yacht games won", [](host::Database& db) -> std::optional<std::int64_t> {
+            const auto matches = db.fetchAll(completedMatches);
+            if (matches.empty()) {
+                return std::nullopt;
             }
-            const auto leaders = db.fetchAll(
-                R"(SELECT "playerType" FROM "yachtPlayersResult" WHERE "matchId" = ? AND "totalScore" = ?)", {id, *highest});
-            if (leaders.size() == 1 && leaders[0].get<std::string>("playerType") == "local") {
-                ++won;
+            std::int64_t won = 0;
+            for (const auto& match : matches) {
+                const std::string id = match.get<std::string>("id");
+                auto best = db.fetchOne(
+                    R"(SELECT MAX("totalScore") AS value FROM "yachtPlayersResult" WHERE "matchId" = ?)",
+                    {id});
+                const auto highest = best ? best->get<std::optional<std::int64_t>>("value") : std::nullopt;
+                if (!highest) {
+                    continue;
+                }
+                const auto leaders = db.fetchAll(
+                    R"(SELECT "playerType" FROM "yachtPlayersResult" WHERE "matchId" = ? AND "totalScore" = ?)",
+                    {id, *highest});
+                if (leaders.size() == 1 && leaders[0].get<std::string>("playerType") == "local") {
+                    ++won;
+                }
             }
-        }
-        return won;
-    });
+            return won;
+        });
     return result ? *result : std::nullopt;
 }
 
@@ -237,18 +251,24 @@ std::optional<float> YachtDatabaseStatistics::averageScore(const platform::AppDa
     return static_cast<float>(*total) / static_cast<float>(*played);
 }
 
-std::int64_t YachtDatabaseStatistics::timesScored(host::Database& db, YachtDatabasePlayerResult::Columns column) {
+std::int64_t YachtDatabaseStatistics::timesScored(host::Database& db,
+                                                  YachtDatabasePlayerResult::Columns column) {
     // The column name comes from our own fixed list, never from outside.
-    const std::string sql = std::string(R"(SELECT COUNT(*) AS value FROM "yachtPlayersResult" WHERE "playerType" = 'local' AND ")") +
-                            std::string(columnName(column)) + R"(" IS NOT NULL)";
+    const std::string sql =
+        std::string(
+            R"(SELECT COUNT(*) AS value FROM "yachtPlayersResult" WHERE "playerType" = 'local' AND ")") +
+        std::string(columnName(column)) + R"(" IS NOT NULL)";
     auto row = db.fetchOne(sql);
     return row ? row->get<std::int64_t>("value") : 0;
 }
 
-std::int64_t YachtDatabaseStatistics::timesAchieved(host::Database& db, YachtDatabasePlayerResult::Columns column) {
+std::int64_t YachtDatabaseStatistics::timesAchieved(host::Database& db,
+                                                    YachtDatabasePlayerResult::Columns column) {
     // The column name comes from our own fixed list, never from outside.
-    const std::string sql = std::string(R"(SELECT COUNT(*) AS value FROM "yachtPlayersResult" WHERE "playerType" = 'local' AND ")") +
-                            std::string(columnName(column)) + R"(" > 0)";
+    const std::string sql =
+        std::string(
+            R"(SELECT COUNT(*) AS value FROM "yachtPlayersResult" WHERE "playerType" = 'local' AND ")") +
+        std::string(columnName(column)) + R"(" > 0)";
     auto row = db.fetchOne(sql);
     return row ? row->get<std::int64_t>("value") : 0;
 }

@@ -32,8 +32,9 @@ struct YachtDatabaseStatistics {
     // Records a running match; seats in seat order, each answering its occupant text
     // ("local", "human", "empty", "ai_hard"...). The configuration is not consulted.
     template <typename SeatType>
-    static host::Task<void> updateStatistics(YachtCreateSessionMessageData creationData, YachtGameConfiguration,
-                                             std::vector<SeatType> playerSlots, platform::AppDatabase database) {
+    static host::Task<void> updateStatistics(YachtCreateSessionMessageData creationData,
+                                             YachtGameConfiguration, std::vector<SeatType> playerSlots,
+                                             platform::AppDatabase database) {
         std::vector<std::string> occupants;
         for (const auto& seat : playerSlots) {
             occupants.push_back(seat.analyticsName());
@@ -44,8 +45,9 @@ struct YachtDatabaseStatistics {
 
     // The body of updateStatistics, at the given time. Only a running match with a valid
     // snapshot is written; a seat outside the occupant list is skipped with a log line.
-    static void recordMatch(const YachtCreateSessionMessageData& creationData, const std::vector<std::string>& occupants,
-                            const platform::AppDatabase& database, Clock::time_point now);
+    static void recordMatch(const YachtCreateSessionMessageData& creationData,
+                            const std::vector<std::string>& occupants, const platform::AppDatabase& database,
+                            Clock::time_point now);
 
     // Figures of completed matches; nothing without a database or when the read fails.
     static std::optional<std::int64_t> gamesPlayed(const platform::AppDatabase& database);

@@ -10,7 +10,8 @@ namespace yacht {
 // The quaternion normalised; the identity when it has no length.
 inline host::Quat normalisedOrIdentity(host::Quat q) {
     const float length = std::sqrt(q.x * q.x + q.y * q.y + q.z * q.z + q.w * q.w);
-    if (!(length > 0.0f) || !std::isfinite(length)) return host::identityQuat();
+    if (!(length > 0.0f) || !std::isfinite(length))
+        return host::identityQuat();
     return host::quatXYZW(q.x / length, q.y / length, q.z / length, q.w / length);
 }
 
@@ -20,7 +21,8 @@ inline host::Quat shortestArc(host::Vec3 from, host::Vec3 to) {
     const float d = glm::dot(from, to);
     if (d < -0.999999f) {
         host::Vec3 axis = glm::cross(from, host::Vec3(1.0f, 0.0f, 0.0f));
-        if (glm::length(axis) < 1e-4f) axis = glm::cross(from, host::Vec3(0.0f, 1.0f, 0.0f));
+        if (glm::length(axis) < 1e-4f)
+            axis = glm::cross(from, host::Vec3(0.0f, 1.0f, 0.0f));
         axis = glm::normalize(axis);
         return host::quatXYZW(axis.x, axis.y, axis.z, 0.0f);
     }
@@ -36,12 +38,14 @@ inline host::Quat axisAngle(host::Vec3 axis, float angle) {
 
 // The die's orientation with `value` facing up and its other faces square to the axes.
 inline host::Quat uprightShowing(std::int64_t value) {
-    static const host::Vec3 faces[7] = {{0, 1, 0},  {0, 1, 0},  {0, 0, -1}, {-1, 0, 0},
-                                        {1, 0, 0},  {0, 0, 1},  {0, -1, 0}};
+    static const host::Vec3 faces[7] = {{0, 1, 0}, {0, 1, 0}, {0, 0, -1}, {-1, 0, 0},
+                                        {1, 0, 0}, {0, 0, 1}, {0, -1, 0}};
     const auto index = value >= 1 && value <= 6 ? static_cast<std::size_t>(value) : 1;
     return shortestArc(faces[index], host::Vec3(0.0f, 1.0f, 0.0f));
 }
 
-inline TablePosition toTablePosition(host::Vec3 v) { return {v.x, v.y, v.z}; }
+inline TablePosition toTablePosition(host::Vec3 v) {
+    return {v.x, v.y, v.z};
+}
 
 } // namespace yacht

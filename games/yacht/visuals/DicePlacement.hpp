@@ -35,10 +35,11 @@ struct DicePlacement {
 
     // A resting place for one more die: the candidate moved off the pad and pushed away from the
     // dice placed so far (from their centroid at first, towards the table's centre once it met
-    // the edge) until it keeps the spacing. A push that cannot settle within `maximumPushes` gives way to the free
-    // place nearest the candidate on the table; only when none exists is the last try kept.
-    static host::Vec3 place(host::Vec3 candidate, host::Vec3 throwDirection, const std::vector<host::Vec3>& placed,
-                            float tableRadius, const std::optional<DiceKeepOut>& keepOut = std::nullopt);
+    // the edge) until it keeps the spacing. A push that cannot settle within `maximumPushes` gives way to the
+    // free place nearest the candidate on the table; only when none exists is the last try kept.
+    static host::Vec3 place(host::Vec3 candidate, host::Vec3 throwDirection,
+                            const std::vector<host::Vec3>& placed, float tableRadius,
+                            const std::optional<DiceKeepOut>& keepOut = std::nullopt);
 
     // Whether no placed die overlaps the point by more than the tolerance, and it is off the pad.
     static bool isFree(host::Vec3 point, const std::vector<host::Vec3>& placed,

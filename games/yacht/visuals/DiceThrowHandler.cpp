@@ -18,7 +18,9 @@ namespace {
 
 using Action = DiceActionType;
 
-void logDice(const std::string& message) { platform::logMessage(message, platform::LogCategory::dice); }
+void logDice(const std::string& message) {
+    platform::logMessage(message, platform::LogCategory::dice);
+}
 
 std::string describeStates(const std::vector<DiceGameStateData::DiceStateData>& states) {
     return DiceGameStateData::describeDice(states);
@@ -30,14 +32,20 @@ std::string logDescription(const DiceActionType& action) {
     return std::visit(
         platform::overloaded{
             [](const Action::spawnDice&) -> std::string { return "Spawn Dice"; },
-            [](const Action::lockDice& a) -> std::string { return "Lock Dice (" + describeStates(a.dice) + ")"; },
+            [](const Action::lockDice& a) -> std::string {
+                return "Lock Dice (" + describeStates(a.dice) + ")";
+            },
             [](const Action::botShakeDice&) -> std::string { return "Bot Shake Dice"; },
-            [](const Action::throwDice& a) -> std::string { return "Throw Dice (ID \"" + a.identity + "\")"; },
+            [](const Action::throwDice& a) -> std::string {
+                return "Throw Dice (ID \"" + a.identity + "\")";
+            },
             [](const Action::alignDiceToResult& a) -> std::string {
                 return "Align Dice (to result: " + describeStates(a.dice) + ")";
             },
             [](const Action::alignDiceAsDisplayed&) -> std::string { return "Align Dice (as displayed)"; },
-            [](const Action::attachDiceWhileChangingTurn&) -> std::string { return "Attach Dice While Changing Turn"; },
+            [](const Action::attachDiceWhileChangingTurn&) -> std::string {
+                return "Attach Dice While Changing Turn";
+            },
             [](const Action::reportDiceResults&) -> std::string { return "Report Result"; },
             [](const Action::confirmDice& a) -> std::string {
                 return "Confirm Dice (Player Slot " + std::to_string(a.playerSlot) + ")";
@@ -53,13 +61,16 @@ std::string logDescription(const DiceActionType& action) {
 
 std::shared_ptr<DiceThrowHandler> DiceThrowHandler::make(Setup setup) {
     std::shared_ptr<DiceThrowHandler> handler(new DiceThrowHandler(std::move(setup)));
-    if (handler->setup_.pickupSynchronizer) handler->setup_.pickupSynchronizer->setListener(handler);
+    if (handler->setup_.pickupSynchronizer)
+        handler->setup_.pickupSynchronizer->setListener(handler);
     return handler;
 }
 
 DiceThrowHandler::DiceThrowHandler(Setup setup) : setup_(std::move(setup)), random_(setup_.seed) {}
 
-double DiceThrowHandler::now() const { return host::MainLoop::current().now(); }
+double DiceThrowHandler::now() const {
+    return host::MainLoop::current().now();
+}
 
 void DiceThrowHandler::queueDiceAction(DiceActionType action) {
     logDice("QUEUED ACTION: " + logDescription(action));
@@ -80,7 +91,8 @@ void DiceThrowHandler::update(double deltaTime) {
         if (progressAction(action, elapsed, deltaTime)) {
             current_.reset();
             finishAction(action);
-            if (queued_.empty() && !current_) diceActionsCompleteSender.send();
+            if (queued_.empty() && !current_)
+                diceActionsCompleteSender.send();
         }
     }
     std::optional<host::Vec3> lookAt = setup_.viewerPosition ? setup_.viewerPosition() : std::nullopt;
@@ -96,36 +108,42 @@ void DiceThrowHandler::update(double deltaTime) {
 }
 
 void DiceThrowHandler::startAction(const DiceActionType& action) {
-    std::visit(platform::overloaded{[&](const Action::lockDice& a) { applyLockStates(a.dice); },
-                                    [&](const Action::throwDice& a) {
-                                        diceThrowStartSender.send();
-                                        latestDiceThrowId_ = a.identity;
-                                        startThrowAnimation(a.throwData);
-                                    },
-                                    [&](const Action::alignDiceToResult& a) {
-                                        activeDiceThrowParameters_.clear();
-                                        alignDice(a.dice, a.respawn, a.position);
-                                    },
-                                    [&](const Action::alignDiceAsDisplayed& a) {
-                                        activeDiceThrowParameters_.clear();
-                                        alignDice(setup_.engine->displayedDice(), a.isRespawn, a.towards);
-                                    },
-                                    [&](const Action::attachDiceWhileChangingTurn& a) {
-                                        for (const auto& die : dice_) setup_.diceAlignEntity->addChild(die->entity, true);
-                                        diceInteractionsPaused_ = true;
-                                        diceAttachWhileChangingTurnSender.send({true, a.nextPlayerSlot});
-                                    },
-                                    [&](const Action::reportDiceResults& a) { diceResultSender.send({a.result, a.position}); },
-                                    [&](const Action::confirmDice& a) { diceConfirmSender.send(a.playerSlot); },
-                                    // Spawning, the bot's shake and waiting start nothing: they only progress.
-                                    [](const auto&) {}},
-               action.action);
+    std::visit(
+        platform::overloaded{[&](const Action::lockDice& a) { applyLockStates(a.dice); },
+                             [&](const Action::throwDice& a) {
+                                 diceThrowStartSender.send();
+                                 latestDiceThrowId_ = a.identity;
+                                 startThrowAnimation(a.throwData);
+                             },
+                             [&](const Action::alignDiceToResult& a) {
+                                 activeDiceThrowParameters_.clear();
+                                 alignDice(a.dice, a.respawn, a.position);
+                             },
+                             [&](const Action::alignDiceAsDisplayed& a) {
+                                 activeDiceThrowParameters_.clear();
+                                 alignDice(setup_.engine->displayedDice(), a.isRespawn, a.towards);
+                             },
+                             [&](const Action::attachDiceWhileChangingTurn& a) {
+                                 for (const auto& die : dice_)
+                                     setup_.diceAlignEntity->addChild(die->entity, true);
+                                 diceInteractionsPaused_ = true;
+                                 diceAttachWhileChangingTurnSender.send({true, a.nextPlayerSlot});
+                             },
+                             [&](const Action::reportDiceResults& a) {
+                                 diceResultSender.send({a.result, a.position});
+                             },
+                             [&](const Action::confirmDice& a) { diceConfirmSender.send(a.playerSlot); },
+                             // Spawning, the bot's shake and waiting start nothing: they only progress.
+                             [](const auto&) {
+                             }},
+        action.action);
 }
 
 bool DiceThrowHandler::progressAction(const DiceActionType& action, double elapsed, double deltaTime) {
     const double duration = action.duration;
     if (const auto* shake = std::get_if<Action::botShakeDice>(&action.action)) {
-        if (!dieWithId(shake->leaderId)) return true;
+        if (!dieWithId(shake->leaderId))
+            return true;
         stepBotShake(*shake, elapsed, duration, deltaTime);
         return duration <= elapsed;
     }
@@ -143,30 +161,39 @@ bool DiceThrowHandler::progressAction(const DiceActionType& action, double elaps
 
 void DiceThrowHandler::finishAction(const DiceActionType& action) {
     if (const auto* attach = std::get_if<Action::attachDiceWhileChangingTurn>(&action.action)) {
-        for (const auto& die : dice_) setup_.rootEntity->addChild(die->entity, true);
+        for (const auto& die : dice_)
+            setup_.rootEntity->addChild(die->entity, true);
         diceInteractionsPaused_ = false;
         diceAttachWhileChangingTurnSender.send({false, attach->nextPlayerSlot});
     }
 }
 
-void DiceThrowHandler::setDice(std::vector<std::shared_ptr<platform::Dice>> dice, bool spawn, double waitDuration) {
+void DiceThrowHandler::setDice(std::vector<std::shared_ptr<platform::Dice>> dice, bool spawn,
+                               double waitDuration) {
     if (setup_.pickupSynchronizer) {
-        for (const auto& die : dice_) setup_.pickupSynchronizer->disableSynchronization(die->networkId);
+        for (const auto& die : dice_)
+            setup_.pickupSynchronizer->disableSynchronization(die->networkId);
     }
     dice_ = std::move(dice);
     if (setup_.pickupSynchronizer) {
-        for (const auto& die : dice_) setup_.pickupSynchronizer->enableSynchronization(die->networkId, die->entity);
+        for (const auto& die : dice_)
+            setup_.pickupSynchronizer->enableSynchronization(die->networkId, die->entity);
     }
     queueDiceAction({Action::wait{}, waitDuration});
-    if (spawn) queueDiceAction({Action::spawnDice{}, 0.0});
-    queueDiceAction({Action::alignDiceAsDisplayed{toTablePosition(seatLocalPositionForDiceAlignment), false}, 0.3});
+    if (spawn)
+        queueDiceAction({Action::spawnDice{}, 0.0});
+    queueDiceAction(
+        {Action::alignDiceAsDisplayed{toTablePosition(seatLocalPositionForDiceAlignment), false}, 0.3});
 }
 
 void DiceThrowHandler::restoreDiceState(const std::vector<DiceGameStateData::DiceStateData>& states,
-                                        const std::string& phase, bool diceAreAligned, TablePosition alignTowards) {
-    if (auto received = dicePhaseFromRawValue(phase); received && *received != phase_) setDicePhase(*received, false);
+                                        const std::string& phase, bool diceAreAligned,
+                                        TablePosition alignTowards) {
+    if (auto received = dicePhaseFromRawValue(phase); received && *received != phase_)
+        setDicePhase(*received, false);
     for (const auto& state : states) {
-        if (state.id < 0 || state.id >= static_cast<std::int64_t>(dice_.size())) continue;
+        if (state.id < 0 || state.id >= static_cast<std::int64_t>(dice_.size()))
+            continue;
         auto& die = dice_[static_cast<std::size_t>(state.id)];
         if (!state.isLocked && die->isLocked()) {
             die->setLockedState(platform::Dice::State::normal, setup_.diceAssets->diceUnlockedMaterial());
@@ -178,7 +205,8 @@ void DiceThrowHandler::restoreDiceState(const std::vector<DiceGameStateData::Dic
         }
         die->setResult(state.result, setup_.rootEntity.get());
     }
-    if (diceAreAligned) queueDiceAction({Action::alignDiceToResult{states, alignTowards, false}, 0.3});
+    if (diceAreAligned)
+        queueDiceAction({Action::alignDiceToResult{states, alignTowards, false}, 0.3});
 }
 
 bool DiceThrowHandler::hasQueuedThrow(const std::string& id) const {
@@ -188,21 +216,25 @@ bool DiceThrowHandler::hasQueuedThrow(const std::string& id) const {
     });
 }
 
-void DiceThrowHandler::queueThrow(const std::string& id, const std::vector<DiceGameStateData::DiceThrowData>& throwData,
-                                  bool asBot, TablePosition towards) {
+void DiceThrowHandler::queueThrow(const std::string& id,
+                                  const std::vector<DiceGameStateData::DiceThrowData>& throwData, bool asBot,
+                                  TablePosition towards) {
     std::vector<DiceGameStateData::DiceStateData> states;
     for (const auto& entry : throwData) {
-        if (dieWithId(entry.id)) states.push_back({entry.id, entry.endResult, false});
+        if (dieWithId(entry.id))
+            states.push_back({entry.id, entry.endResult, false});
     }
     if (asBot && !throwData.empty()) {
         Action::botShakeDice shake;
         shake.leaderId = throwData.front().id;
-        for (const auto& entry : throwData) shake.diceIds.push_back(entry.id);
+        for (const auto& entry : throwData)
+            shake.diceIds.push_back(entry.id);
         shake.shakeLoopCount = std::uniform_real_distribution<float>(0.5f, 1.5f)(random_);
         shake.shakeAngleOffset = std::uniform_real_distribution<float>(0.0f, 1.0f)(random_);
         queueDiceAction({shake, 0.2});
     }
-    if (id != latestDiceThrowId_ && !hasQueuedThrow(id)) queueDiceAction({Action::throwDice{id, throwData}, throwDuration});
+    if (id != latestDiceThrowId_ && !hasQueuedThrow(id))
+        queueDiceAction({Action::throwDice{id, throwData}, throwDuration});
     queueDiceAction({Action::alignDiceToResult{states, towards, false}, 0.3});
     phase_ = DicePhase::idle;
     setup_.engine->setDice(states);
@@ -210,7 +242,8 @@ void DiceThrowHandler::queueThrow(const std::string& id, const std::vector<DiceG
 
 void DiceThrowHandler::applyLockStates(const std::vector<DiceGameStateData::DiceStateData>& states) {
     for (const auto& state : states) {
-        if (state.id < 0 || state.id >= static_cast<std::int64_t>(dice_.size())) continue;
+        if (state.id < 0 || state.id >= static_cast<std::int64_t>(dice_.size()))
+            continue;
         auto& die = dice_[static_cast<std::size_t>(state.id)];
         die->setResult(state.result, setup_.rootEntity.get());
         if (state.isLocked && !die->isLocked()) {
@@ -227,7 +260,8 @@ void DiceThrowHandler::applyLockStates(const std::vector<DiceGameStateData::Dice
 
 void DiceThrowHandler::unlockAllDice() {
     std::vector<DiceGameStateData::DiceStateData> states;
-    for (const auto& die : dice_) states.push_back({die->networkId, setup_.engine->dieResult(die->networkId), false});
+    for (const auto& die : dice_)
+        states.push_back({die->networkId, setup_.engine->dieResult(die->networkId), false});
     queueDiceAction({Action::lockDice{states}, 0.1});
     setup_.engine->setDice(states);
 }
@@ -238,7 +272,8 @@ void DiceThrowHandler::resetActions() {
     activeDiceThrowParameters_.clear();
     finishThrowAnimation();
     for (const auto& die : dice_) {
-        if (die->entity->parent() != setup_.rootEntity.get()) setup_.rootEntity->addChild(die->entity, true);
+        if (die->entity->parent() != setup_.rootEntity.get())
+            setup_.rootEntity->addChild(die->entity, true);
     }
     diceInteractionsPaused_ = false;
 }
@@ -259,7 +294,8 @@ void DiceThrowHandler::tearDown() {
     diceAnimating_.clear();
     diceMovingAfterThrow_.clear();
     if (setup_.pickupSynchronizer) {
-        for (const auto& die : dice_) setup_.pickupSynchronizer->disableSynchronization(die->networkId);
+        for (const auto& die : dice_)
+            setup_.pickupSynchronizer->disableSynchronization(die->networkId);
         setup_.pickupSynchronizer->removeListener();
     }
 }
@@ -271,13 +307,15 @@ void DiceThrowHandler::alignDice(const std::vector<DiceGameStateData::DiceStateD
     diceLeader_.reset();
     finishThrowAnimation();
     const host::Vec3 seat(towards[0], 0.0f, towards[2]);
-    const host::Quat facing = shortestArc(host::Vec3(0.0f, 0.0f, -1.0f),
-                                          glm::length(seat) > 0.0f ? glm::normalize(seat) : host::Vec3(0.0f, 0.0f, 1.0f));
+    const host::Quat facing =
+        shortestArc(host::Vec3(0.0f, 0.0f, -1.0f),
+                    glm::length(seat) > 0.0f ? glm::normalize(seat) : host::Vec3(0.0f, 0.0f, 1.0f));
     const auto* root = setup_.rootEntity.get();
     for (const auto& die : dice_) {
-        auto state = std::find_if(states.begin(), states.end(), [&](const auto& s) { return s.id == die->networkId; });
-        const std::int64_t value = state != states.end() && isValidDieResult(state->result) ? state->result
-                                                                                           : die->currentResult();
+        auto state =
+            std::find_if(states.begin(), states.end(), [&](const auto& s) { return s.id == die->networkId; });
+        const std::int64_t value =
+            state != states.end() && isValidDieResult(state->result) ? state->result : die->currentResult();
         // Square to the line as well as face up, so that the row reads as one.
         die->entity->setOrientation(normalisedOrIdentity(facing * uprightShowing(value)), root);
     }
@@ -295,7 +333,8 @@ void DiceThrowHandler::alignDice(const std::vector<DiceGameStateData::DiceStateD
         diceAlignedTransforms_[die->networkId] = {start, target};
     }
     if (!dice_.empty()) {
-        play(isRespawn ? setup_.diceAssets->diceRespawnAudio() : setup_.diceAssets->diceAlignAudio(), *dice_.front());
+        play(isRespawn ? setup_.diceAssets->diceRespawnAudio() : setup_.diceAssets->diceAlignAudio(),
+             *dice_.front());
     }
 }
 
@@ -306,7 +345,8 @@ void DiceThrowHandler::stepAlignment(double progress) {
     const auto* root = setup_.rootEntity.get();
     for (const auto& die : dice_) {
         auto found = diceAlignedTransforms_.find(die->networkId);
-        if (found == diceAlignedTransforms_.end()) continue;
+        if (found == diceAlignedTransforms_.end())
+            continue;
         const auto& [start, target] = found->second;
         die->entity->setPosition(start.translation + (target.translation - start.translation) * e +
                                      host::Vec3(0.0f, lift, 0.0f),
@@ -321,20 +361,24 @@ void DiceThrowHandler::startThrowAnimation(const std::vector<DiceGameStateData::
     const auto* root = setup_.rootEntity.get();
     for (const auto& entry : throwData) {
         auto die = dieWithId(entry.id);
-        if (!die) continue;
+        if (!die)
+            continue;
         host::Vec3 start = rootPosition(*die) - host::Vec3(0.0f, halfEdge, 0.0f);
         const int hops = 2 + static_cast<int>(random_() >> 63);
         const host::Vec3 end(entry.endPosition[0], entry.endPosition[1], entry.endPosition[2]);
-        activeDiceThrowParameters_.emplace(entry.id, DiceThrowParameters(entry.endResult, hops, *root, start, end, random_));
+        activeDiceThrowParameters_.emplace(
+            entry.id, DiceThrowParameters(entry.endResult, hops, *root, start, end, random_));
         diceMovingAfterThrow_.insert(entry.id);
     }
-    if (diceMovingAfterThrow_.empty()) return;
+    if (diceMovingAfterThrow_.empty())
+        return;
     const auto& assets = *setup_.diceAssets;
-    const std::shared_ptr<platform::QFAudioGroup> sounds[] = {assets.diceThrow1Audio(), assets.diceThrow2Audio(),
-                                                              assets.diceThrow3Audio(), assets.diceThrow4Audio(),
-                                                              assets.diceThrow5Audio()};
+    const std::shared_ptr<platform::QFAudioGroup> sounds[] = {
+        assets.diceThrow1Audio(), assets.diceThrow2Audio(), assets.diceThrow3Audio(),
+        assets.diceThrow4Audio(), assets.diceThrow5Audio()};
     const std::size_t count = std::min<std::size_t>(diceMovingAfterThrow_.size(), 5);
-    if (auto die = dieWithId(*diceMovingAfterThrow_.begin())) play(sounds[count - 1], *die);
+    if (auto die = dieWithId(*diceMovingAfterThrow_.begin()))
+        play(sounds[count - 1], *die);
 }
 
 bool DiceThrowHandler::advanceThrowAnimation(double elapsed, double duration, double deltaTime) {
@@ -347,18 +391,21 @@ bool DiceThrowHandler::advanceThrowAnimation(double elapsed, double duration, do
     for (std::int64_t id : diceMovingAfterThrow_) {
         auto die = dieWithId(id);
         auto found = activeDiceThrowParameters_.find(id);
-        if (!die || found == activeDiceThrowParameters_.end()) continue;
+        if (!die || found == activeDiceThrowParameters_.end())
+            continue;
         DiceThrowParameters& flight = found->second;
         const host::Quat q = normalisedOrIdentity(die->entity->orientation(root));
         const auto [position, segment] = flight.position(t);
         host::Quat orientation;
         if (segment.kind == DiceThrowSegment::Kind::finalHop) {
-            if (!flight.settleStartRotation) flight.settleStartRotation = q;
+            if (!flight.settleStartRotation)
+                flight.settleStartRotation = q;
             if (!flight.settleEndRotation) {
-                flight.settleEndRotation = normalisedOrIdentity(die->orientationShowingResult(flight.result, root));
+                flight.settleEndRotation =
+                    normalisedOrIdentity(die->orientationShowingResult(flight.result, root));
             }
-            orientation = normalisedOrIdentity(glm::slerp(*flight.settleStartRotation, *flight.settleEndRotation,
-                                                          segment.progress));
+            orientation = normalisedOrIdentity(
+                glm::slerp(*flight.settleStartRotation, *flight.settleEndRotation, segment.progress));
         } else {
             const float spin = (1.0f - t) * flight.startRotationSpeed * static_cast<float>(deltaTime);
             orientation = q * axisAngle(flight.rotationAxis, spin);
@@ -371,34 +418,39 @@ bool DiceThrowHandler::advanceThrowAnimation(double elapsed, double duration, do
 
 void DiceThrowHandler::finishThrowAnimation() {
     for (std::int64_t id : diceMovingAfterThrow_) {
-        if (auto die = dieWithId(id)) die->alignToResult(setup_.rootEntity.get());
+        if (auto die = dieWithId(id))
+            die->alignToResult(setup_.rootEntity.get());
     }
     diceMovingAfterThrow_.clear();
 }
 
-void DiceThrowHandler::stepBotShake(const DiceActionType::botShakeDice& shake, double elapsed, double duration,
-                                    double deltaTime) {
+void DiceThrowHandler::stepBotShake(const DiceActionType::botShakeDice& shake, double elapsed,
+                                    double duration, double deltaTime) {
     auto leader = dieWithId(shake.leaderId);
     const float p = static_cast<float>(duration > 0 ? elapsed / duration : 1.0);
-    const float angle = 2.0f * std::numbers::pi_v<float> * (shake.shakeAngleOffset + shake.shakeLoopCount * p);
+    const float angle =
+        2.0f * std::numbers::pi_v<float> * (shake.shakeAngleOffset + shake.shakeLoopCount * p);
     const float lift = 1.0f - std::cos(std::numbers::pi_v<float> * std::min(10.0f * p, 1.0f));
     const auto* root = setup_.rootEntity.get();
-    leader->entity->setPosition(setup_.diceAlignEntity->position(root) +
-                                    host::Vec3(0.02f * p * std::cos(angle), 0.05f * lift, 0.02f * p * std::sin(angle)),
-                                root);
+    leader->entity->setPosition(
+        setup_.diceAlignEntity->position(root) +
+            host::Vec3(0.02f * p * std::cos(angle), 0.05f * lift, 0.02f * p * std::sin(angle)),
+        root);
     platform::EntityList entities;
     std::vector<std::shared_ptr<platform::DiceTrackedPosition>> positions;
     std::int64_t leaderIndex = 0;
     for (std::int64_t id : shake.diceIds) {
         auto die = dieWithId(id);
-        if (!die) continue;
-        if (die == leader) leaderIndex = static_cast<std::int64_t>(entities.size());
+        if (!die)
+            continue;
+        if (die == leader)
+            leaderIndex = static_cast<std::int64_t>(entities.size());
         entities.push_back(die->entity);
         positions.push_back(die->trackedPosition);
     }
     if (!entities.empty()) {
-        diceMover_.move(entities, positions, leaderIndex, true, setup_.diceAssets.get(), setup_.pickUpMode, deltaTime,
-                        elapsed);
+        diceMover_.move(entities, positions, leaderIndex, true, setup_.diceAssets.get(), setup_.pickUpMode,
+                        deltaTime, elapsed);
     }
 }
 
@@ -406,14 +458,16 @@ void DiceThrowHandler::stepBotShake(const DiceActionType::botShakeDice& shake, d
 
 std::shared_ptr<platform::Dice> DiceThrowHandler::dieWithEntity(const platform::EntityPtr& entity) const {
     for (const auto& die : dice_) {
-        if (die->entity == entity) return die;
+        if (die->entity == entity)
+            return die;
     }
     return nullptr;
 }
 
 std::shared_ptr<platform::Dice> DiceThrowHandler::dieWithId(std::int64_t id) const {
     for (const auto& die : dice_) {
-        if (die->networkId == id) return die;
+        if (die->networkId == id)
+            return die;
     }
     return nullptr;
 }
@@ -421,7 +475,8 @@ std::shared_ptr<platform::Dice> DiceThrowHandler::dieWithId(std::int64_t id) con
 std::vector<std::shared_ptr<platform::Dice>> DiceThrowHandler::unlockedDice() const {
     std::vector<std::shared_ptr<platform::Dice>> unlocked;
     for (const auto& die : dice_) {
-        if (!setup_.engine->isDieLocked(die->networkId)) unlocked.push_back(die);
+        if (!setup_.engine->isDieLocked(die->networkId))
+            unlocked.push_back(die);
     }
     return unlocked;
 }
@@ -434,8 +489,10 @@ host::Vec3 DiceThrowHandler::rootPosition(const platform::Dice& die) const {
     return die.entity->position(setup_.rootEntity.get());
 }
 
-void DiceThrowHandler::play(const std::shared_ptr<platform::QFAudioGroup>& audio, const platform::Dice& die) const {
-    if (audio) platform::playAudio(*die.entity, audio);
+void DiceThrowHandler::play(const std::shared_ptr<platform::QFAudioGroup>& audio,
+                            const platform::Dice& die) const {
+    if (audio)
+        platform::playAudio(*die.entity, audio);
 }
 
 } // namespace yacht

@@ -83,12 +83,12 @@ public:
     // Installs the dice (each die's index its network id) and queues their first alignment.
     void setDice(std::vector<std::shared_ptr<platform::Dice>> dice, bool spawn, double waitDuration);
     const std::vector<std::shared_ptr<platform::Dice>>& dice() const { return dice_; }
-    void restoreDiceState(const std::vector<DiceGameStateData::DiceStateData>& states, const std::string& phase,
-                          bool diceAreAligned, TablePosition alignTowards);
+    void restoreDiceState(const std::vector<DiceGameStateData::DiceStateData>& states,
+                          const std::string& phase, bool diceAreAligned, TablePosition alignTowards);
     // Replays an executed throw: a bot's shake first, the flight unless this device already
     // plays it, then the alignment; the real dice take the results.
-    void queueThrow(const std::string& id, const std::vector<DiceGameStateData::DiceThrowData>& throwData, bool asBot,
-                    TablePosition towards);
+    void queueThrow(const std::string& id, const std::vector<DiceGameStateData::DiceThrowData>& throwData,
+                    bool asBot, TablePosition towards);
     void unlockAllDice();
     // Forgets every action and the running flight (a restart).
     void resetActions();
@@ -133,9 +133,10 @@ public:
 
     // The resting places and results of a local throw of these dice (exposed for tests).
     // With a target, every die flies towards it (spread a little) instead of as the hand moved it.
-    std::vector<DiceGameStateData::DiceThrowData> planThrow(const std::shared_ptr<platform::Dice>& leader,
-                                                            const std::vector<std::shared_ptr<platform::Dice>>& dice,
-                                                            std::optional<host::Vec3> fling = std::nullopt);
+    std::vector<DiceGameStateData::DiceThrowData>
+    planThrow(const std::shared_ptr<platform::Dice>& leader,
+              const std::vector<std::shared_ptr<platform::Dice>>& dice,
+              std::optional<host::Vec3> fling = std::nullopt);
 
 private:
     explicit DiceThrowHandler(Setup setup);
@@ -152,12 +153,14 @@ private:
     bool progressAction(const DiceActionType& action, double elapsed, double deltaTime);
     void finishAction(const DiceActionType& action);
     void applyLockStates(const std::vector<DiceGameStateData::DiceStateData>& states);
-    void alignDice(const std::vector<DiceGameStateData::DiceStateData>& states, bool isRespawn, TablePosition towards);
+    void alignDice(const std::vector<DiceGameStateData::DiceStateData>& states, bool isRespawn,
+                   TablePosition towards);
     void stepAlignment(double progress);
     void startThrowAnimation(const std::vector<DiceGameStateData::DiceThrowData>& throwData);
     bool advanceThrowAnimation(double elapsed, double duration, double deltaTime);
     void finishThrowAnimation();
-    void stepBotShake(const DiceActionType::botShakeDice& shake, double elapsed, double duration, double deltaTime);
+    void stepBotShake(const DiceActionType::botShakeDice& shake, double elapsed, double duration,
+                      double deltaTime);
     void stepPhase(double deltaTime);
     void advancePutDown();
     void throwLocally(const std::shared_ptr<platform::Dice>& leader,

@@ -26,10 +26,13 @@ host::Vec3 diceSurfacePosition(const host::Entity& root, host::Vec3 point, float
     float highest = point.y;
     for (int i = 0; i < 4; ++i) {
         const float angle = 2.0f * std::numbers::pi_v<float> * (0.25f * static_cast<float>(i) + 0.125f);
-        const host::Vec3 sample(point.x + sampleRadius * std::cos(angle), point.y, point.z + sampleRadius * std::sin(angle));
-        const auto hits = platform::raycast(root, sample + host::Vec3(0.0f, probeHeight, 0.0f), sample,
-                                            platform::DiceCollisionDefinitions::Groups::diceSurface(), &root, false);
-        if (!hits.empty()) highest = std::max(highest, hits.front().position.y);
+        const host::Vec3 sample(point.x + sampleRadius * std::cos(angle), point.y,
+                                point.z + sampleRadius * std::sin(angle));
+        const auto hits =
+            platform::raycast(root, sample + host::Vec3(0.0f, probeHeight, 0.0f), sample,
+                              platform::DiceCollisionDefinitions::Groups::diceSurface(), &root, false);
+        if (!hits.empty())
+            highest = std::max(highest, hits.front().position.y);
     }
     return {point.x, highest, point.z};
 }
@@ -54,7 +57,8 @@ DiceThrowParameters::DiceThrowParameters(std::int64_t result, int bounceCount, c
     throwEndLerpT = uniform(random, 0.7f, 1.0f);
     float peak = dropPeakHeight * uniform(random, 0.2f, 0.6f);
     for (int k = 0; k < bounceCount; ++k) {
-        host::Vec3 base = landing + (end - landing) * (static_cast<float>(k) / static_cast<float>(bounceCount));
+        host::Vec3 base =
+            landing + (end - landing) * (static_cast<float>(k) / static_cast<float>(bounceCount));
         if (k >= 1) {
             const float angle = uniform(random, 0.0f, 2.0f * std::numbers::pi_v<float>);
             const float radius = 0.08f * uniform(random, 0.0f, 1.0f);
@@ -71,7 +75,8 @@ std::pair<host::Vec3, DiceThrowSegment> DiceThrowParameters::position(float t) c
     const float s = std::min(t / throwEndLerpT, 1.0f);
     if (s < dropEndLerpT) {
         const float u = dropStartLerpTOffset + (s / dropEndLerpT) * (1.0f - dropStartLerpTOffset);
-        return {hop(startPositionWithTableY, firstLandPosition, dropPeakHeight, u), {DiceThrowSegment::Kind::drop, 0}};
+        return {hop(startPositionWithTableY, firstLandPosition, dropPeakHeight, u),
+                {DiceThrowSegment::Kind::drop, 0}};
     }
     float previous = dropEndLerpT;
     for (std::size_t k = 0; k < bounceData.size(); ++k) {

@@ -30,8 +30,8 @@ public:
     };
 
     // Raycasts the surfaces dice land on (the resting score pad) under the root entity.
-    DiceThrowParameters(std::int64_t result, int bounceCount, const host::Entity& root, host::Vec3 startPosition,
-                        host::Vec3 endPosition, std::mt19937_64& random);
+    DiceThrowParameters(std::int64_t result, int bounceCount, const host::Entity& root,
+                        host::Vec3 startPosition, host::Vec3 endPosition, std::mt19937_64& random);
 
     // The contact point and segment at the share t (0 ... 1) of the throw action's duration.
     std::pair<host::Vec3, DiceThrowSegment> position(float t) const;

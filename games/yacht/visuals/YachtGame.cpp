@@ -30,7 +30,9 @@ const host::Vec3 lockModelOffset{0.0015f, -0.08f, 0.0f};
 const host::Vec3 padRestPosition{0.0f, 0.0f, -0.065f};
 const host::Vec3 throwButtonPosition{0.2f, 0.0f, 0.24f};
 
-double now() { return host::MainLoop::current().now(); }
+double now() {
+    return host::MainLoop::current().now();
+}
 
 // The engine's delegate, holding the game weakly: the game owns the engine.
 class WeakDelegate final : public YachtEngineDelegate {
@@ -40,20 +42,35 @@ public:
         auto game = game_.lock();
         return game && game->isLocalPlayerSeat(seat);
     }
-    void setSeatTurn(std::int64_t seat, bool active) override { with([&](auto& g) { g.setSeatTurn(seat, active); }); }
-    void turnStarted(bool isLocal) override { with([&](auto& g) { g.turnStarted(isLocal); }); }
-    void setRollsLeft(std::int64_t rolls) override { with([&](auto& g) { g.setRollsLeft(rolls); }); }
-    void showNotableRoll(YachtCategory category) override { with([&](auto& g) { g.showNotableRoll(category); }); }
+    void setSeatTurn(std::int64_t seat, bool active) override {
+        with([&](auto& g) { g.setSeatTurn(seat, active); });
+    }
+    void turnStarted(bool isLocal) override {
+        with([&](auto& g) { g.turnStarted(isLocal); });
+    }
+    void setRollsLeft(std::int64_t rolls) override {
+        with([&](auto& g) { g.setRollsLeft(rolls); });
+    }
+    void showNotableRoll(YachtCategory category) override {
+        with([&](auto& g) { g.showNotableRoll(category); });
+    }
     void showWinScreen(const std::map<std::int64_t, YachtScoreSheet>& scores) override {
         with([&](auto& g) { g.showWinScreen(scores); });
     }
-    void saveProgress() override { with([&](auto& g) { g.saveProgress(); }); }
-    void matchEnded() override { with([&](auto& g) { g.matchEnded(); }); }
-    void trackMatchEnd(bool won) override { with([&](auto& g) { g.trackMatchEnd(won); }); }
+    void saveProgress() override {
+        with([&](auto& g) { g.saveProgress(); });
+    }
+    void matchEnded() override {
+        with([&](auto& g) { g.matchEnded(); });
+    }
+    void trackMatchEnd(bool won) override {
+        with([&](auto& g) { g.trackMatchEnd(won); });
+    }
 
 private:
     template <typename F> void with(F f) {
-        if (auto game = game_.lock()) f(*game);
+        if (auto game = game_.lock())
+            f(*game);
     }
     std::weak_ptr<YachtGame> game_;
 };
@@ -61,7 +78,8 @@ private:
 // The rotation about the vertical axis that turns +z towards the seat.
 host::Quat facing(host::Vec3 seat) {
     const host::Vec3 flat(seat.x, 0.0f, seat.z);
-    if (glm::length(flat) <= 0.0f) return host::identityQuat();
+    if (glm::length(flat) <= 0.0f)
+        return host::identityQuat();
     return shortestArc(host::Vec3(0.0f, 0.0f, 1.0f), glm::normalize(flat));
 }
 
@@ -78,7 +96,8 @@ YachtGame::YachtGame(Setup setup) : setup_(std::move(setup)) {}
 host::Vec3 YachtGame::seatPosition(std::int64_t seat) const {
     const auto seats = PlayerSlotConfiguration::configurations(engine_ ? engine_->realState.numberOfPlayers
                                                                        : setup_.configuration.seats);
-    if (seat < 0 || static_cast<std::size_t>(seat) >= seats.size()) return {0.0f, 0.0f, 0.35f};
+    if (seat < 0 || static_cast<std::size_t>(seat) >= seats.size())
+        return {0.0f, 0.0f, 0.35f};
     const auto& p = seats[static_cast<std::size_t>(seat)].position;
     return {p[0], p[1], p[2]};
 }
@@ -104,7 +123,8 @@ void YachtGame::build(const YachtCreateSessionMessageData& creation) {
     if (const auto* running = std::get_if<YachtCreateSessionMessageData::runningGame>(&creation.value)) {
         matchID_ = running->matchID;
         if (auto invalid = running->state.invalidity()) {
-            platform::logMessage("Refused the saved yacht match: " + *invalid, platform::LogCategory::network);
+            platform::logMessage("Refused the saved yacht match: " + *invalid,
+                                 platform::LogCategory::network);
             applyGameState(YachtGameStateData::initial(setup_.configuration.seats));
         } else {
             applyGameState(running->state);
@@ -130,7 +150,8 @@ void YachtGame::buildDiceThrowHandler() {
     handler.seed = setup_.seed;
     handler.keepOut = [weak]() -> std::optional<DiceKeepOut> {
         auto game = weak.lock();
-        if (!game || !game->scorePad_) return std::nullopt;
+        if (!game || !game->scorePad_)
+            return std::nullopt;
         const auto* root = game->setup_.rootEntity.get();
         constexpr float clearance = DiceThrowHandler::halfEdge + 0.006f;
         return DiceKeepOut{game->padIdle_->position(root), YachtScorePad::pageWidth / 2 + clearance,
@@ -138,7 +159,6 @@ void YachtGame::buildDiceThrowHandler() {
                            normalisedOrIdentity(game->pivotRootEntity_->orientation(root))};
     };
     diceThrowHandler_ = DiceThrowHandler::make(std::move(handler));
-
 }
 
 // The score pad at rest on the table, the surface dice land on, its camera and its poses.
@@ -157,12 +177,14 @@ void YachtGame::buildScorePad() {
     padOptions.possibleScoreLabel = setup_.possibleScoreLabel;
     padOptions.templates = setup_.assets->scoresheetTemplates;
     const auto& assets = *setup_.assets;
-    padOptions.markerModels = {assets.scoresheetPointerModel.entity,         assets.scoresheetHoverModel.entity,
-                               assets.scoresheetHighlightBGModel.entity,     assets.scoresheetHighlightColumnModel.entity,
-                               assets.scoresheetHighlightRowModel.entity,    assets.scoresheetHighlightFrameModel.entity,
-                               assets.scoresheetHighlightFrameBGModel.entity, assets.scoresheetScoreHighlightOpacityTexture,
-                               assets.scoresheetScoreHighlightMaterial};
-    scorePad_ = YachtScorePad::make(setup_.assets->scoresheetPadModel.entity, setup_.inputCoordinator, std::move(padOptions));
+    padOptions.markerModels = {
+        assets.scoresheetPointerModel.entity,          assets.scoresheetHoverModel.entity,
+        assets.scoresheetHighlightBGModel.entity,      assets.scoresheetHighlightColumnModel.entity,
+        assets.scoresheetHighlightRowModel.entity,     assets.scoresheetHighlightFrameModel.entity,
+        assets.scoresheetHighlightFrameBGModel.entity, assets.scoresheetScoreHighlightOpacityTexture,
+        assets.scoresheetScoreHighlightMaterial};
+    scorePad_ = YachtScorePad::make(setup_.assets->scoresheetPadModel.entity, setup_.inputCoordinator,
+                                    std::move(padOptions));
     padIdle_ = host::Entity::make("Scoresheet Idle Pose Marker");
     padIdle_->setPosition(padRestPosition);
     // Thrown dice that land on the pad rest on its top.
@@ -186,7 +208,8 @@ void YachtGame::buildScorePad() {
     pose.devicePoseProvider = setup_.devicePoseProvider;
     pose.heldDistance = [weak] {
         auto game = weak.lock();
-        return game ? game->padCamera_->optimalScoresheetCameraDistance() : YachtPadCamera::defaultScoresheetCameraDistance;
+        return game ? game->padCamera_->optimalScoresheetCameraDistance()
+                    : YachtPadCamera::defaultScoresheetCameraDistance;
     };
     pose.halfWidth = YachtScorePad::pageWidth / 2;
     // Down to the confirm button's lower edge.
@@ -194,12 +217,15 @@ void YachtGame::buildScorePad() {
     padPose_ = std::make_unique<YachtScorePadPose>(std::move(pose));
     padPose_->arrivedHome = [weak] {
         auto game = weak.lock();
-        if (!game) return;
-        if (auto audio = game->setup_.assets->scoresheetPutDownAudio) platform::playAudio(*game->scorePad_->entity(), audio);
+        if (!game)
+            return;
+        if (auto audio = game->setup_.assets->scoresheetPutDownAudio)
+            platform::playAudio(*game->scorePad_->entity(), audio);
     };
     scorePad_->onPickUpOrPutDown = [weak] {
         auto game = weak.lock();
-        if (!game) return;
+        if (!game)
+            return;
         if (game->padCamera_->isPadPickedUp()) {
             game->putDownPad();
         } else {
@@ -209,18 +235,20 @@ void YachtGame::buildScorePad() {
     scoresheetViewModel_ = YachtScoresheetViewModel::make(scorePad_, engine_);
     // The last mark of the match: the pad goes back to the table at once.
     scoresheetViewModel_->matchEndedByMark = [weak] {
-        if (auto game = weak.lock()) game->putDownPad(false);
+        if (auto game = weak.lock())
+            game->putDownPad(false);
     };
-
 }
 
 // The 3D throw button beside the dice, where the table has one.
 void YachtGame::buildThrowButton() {
-    if (!setup_.throwButton) return;
+    if (!setup_.throwButton)
+        return;
     throwButtonRoot_ = host::Entity::make("Yacht Throw Button");
     throwButtonRoot_->setPosition(throwButtonPosition);
     for (const auto& look : {setup_.throwButton, setup_.throwButtonHovered, setup_.throwButtonDisabled}) {
-        if (!look) continue;
+        if (!look)
+            continue;
         auto clone = look->clone(true);
         clone->setEnabled(false);
         // The button's face looks up towards the player rather than along the table.
@@ -233,7 +261,8 @@ void YachtGame::buildThrowButton() {
     throwButtonRoot_->set(collision);
     pivotRootEntity_->addChild(throwButtonRoot_);
     if (setup_.inputCoordinator) {
-        setup_.inputCoordinator->listen(throwButtonRoot_, platform::InputHandlerType::pressable(shared_from_this()));
+        setup_.inputCoordinator->listen(throwButtonRoot_,
+                                        platform::InputHandlerType::pressable(shared_from_this()));
     }
 }
 
@@ -245,7 +274,8 @@ void YachtGame::setUpTable() {
     tableCollider_->set(collision);
     tableCollider_->setPosition({0.0f, -0.395f, 0.0f});
     setup_.rootEntity->addChild(tableCollider_);
-    if (dice_.empty()) spawnDice();
+    if (dice_.empty())
+        spawnDice();
 }
 
 void YachtGame::spawnDice() {
@@ -276,7 +306,8 @@ void YachtGame::spawnDice() {
     diceThrowHandler_->seatLocalPositionForDiceAlignment = seatPosition(engine_->realState.currentPlayer);
     diceThrowHandler_->setDice(dice_, false, 0.0);
     if (!dice_.empty()) {
-        if (auto audio = assets.diceThrow5Audio()) platform::playAudio(*dice_.front()->entity, audio);
+        if (auto audio = assets.diceThrow5Audio())
+            platform::playAudio(*dice_.front()->entity, audio);
     }
 }
 
@@ -285,22 +316,28 @@ void YachtGame::subscribe() {
     const auto& handler = *diceThrowHandler_;
     subscriptions_.push_back(handler.diceThrowStartSender.sink([weak](const host::Void&) {
         auto game = weak.lock();
-        if (!game) return;
+        if (!game)
+            return;
         game->showingPossibleScores_ = false;
         game->refreshPad(false);
-        if (game->setup_.events) game->setup_.events->hideNotableRoll();
+        if (game->setup_.events)
+            game->setup_.events->hideNotableRoll();
         const std::int64_t seat = game->engine_->realState.currentPlayer;
-        if (!game->isAiSlot(seat)) game->pointResultBox(game->seatPosition(seat));
+        if (!game->isAiSlot(seat))
+            game->pointResultBox(game->seatPosition(seat));
     }));
-    subscriptions_.push_back(handler.diceResultSender.sink([weak](const DiceThrowHandler::ResultReport& report) {
-        auto game = weak.lock();
-        if (!game) return;
-        game->engine_->registerDisplayedThrow();
-        game->handleDiceResult(report);
-    }));
+    subscriptions_.push_back(
+        handler.diceResultSender.sink([weak](const DiceThrowHandler::ResultReport& report) {
+            auto game = weak.lock();
+            if (!game)
+                return;
+            game->engine_->registerDisplayedThrow();
+            game->handleDiceResult(report);
+        }));
     subscriptions_.push_back(handler.diceConfirmSender.sink([weak](const std::int64_t& seat) {
         auto game = weak.lock();
-        if (!game) return;
+        if (!game)
+            return;
         game->engine_->finishDisplayedTurn();
         game->engine_->applyQueuedDisplayedScore(seat);
         game->showingPossibleScores_ = false;
@@ -315,7 +352,8 @@ void YachtGame::subscribe() {
     }));
     subscriptions_.push_back(handler.diceActionsCompleteSender.sink([weak](const host::Void&) {
         auto game = weak.lock();
-        if (!game) return;
+        if (!game)
+            return;
         if (!game->engine_->validateDisplayedGameState()) {
             // The table showed something the match never had (a throw of ours the arbitrator
             // refused): the dice go back to what the state says.
@@ -332,20 +370,23 @@ void YachtGame::subscribe() {
             const YachtCreateSessionMessageData data{
                 YachtCreateSessionMessageData::runningGame{game->matchID_, game->gameStateData()}};
             for (std::int64_t seat : waiting) {
-                if (game->isAiSlot(seat)) game->setup_.seats->executeBotTurn(seat, data);
+                if (game->isAiSlot(seat))
+                    game->setup_.seats->executeBotTurn(seat, data);
             }
         }
     }));
     subscriptions_.push_back(
         handler.diceAttachWhileChangingTurnSender.sink([weak](const DiceThrowHandler::AttachReport& report) {
-            if (auto game = weak.lock()) game->handleAttach(report);
+            if (auto game = weak.lock())
+                game->handleAttach(report);
         }));
 }
 
 void YachtGame::tick(double deltaTime) {
     diceThrowHandler_->update(deltaTime);
     // After the dice moved, so that each shadow sits under its die in this frame.
-    if (setup_.shadows) setup_.shadows->tick(deltaTime);
+    if (setup_.shadows)
+        setup_.shadows->tick(deltaTime);
     refreshPad(showingPossibleScores_);
     padPose_->update(deltaTime);
     scorePad_->update();
@@ -368,12 +409,16 @@ void YachtGame::tearDown() {
     scorePad_->tearDown();
     diceThrowHandler_->tearDown();
     if (setup_.inputCoordinator) {
-        for (const auto& die : dice_) setup_.inputCoordinator->stopListening(die->entity);
-        if (throwButtonRoot_) setup_.inputCoordinator->stopListening(throwButtonRoot_);
+        for (const auto& die : dice_)
+            setup_.inputCoordinator->stopListening(die->entity);
+        if (throwButtonRoot_)
+            setup_.inputCoordinator->stopListening(throwButtonRoot_);
     }
-    if (setup_.pointsOfInterest) setup_.pointsOfInterest->removePointOfInterest();
+    if (setup_.pointsOfInterest)
+        setup_.pointsOfInterest->removePointOfInterest();
     if (setup_.shadows) {
-        for (const auto& die : dice_) setup_.shadows->removeEffects(die->entity);
+        for (const auto& die : dice_)
+            setup_.shadows->removeEffects(die->entity);
     }
     subscriptions_.clear();
     dice_.clear();
@@ -381,8 +426,8 @@ void YachtGame::tearDown() {
 
 YachtGameStateData YachtGame::gameStateData() const {
     const auto& real = engine_->realState;
-    DiceGameStateData::ThrowPhaseData phase{diceThrowHandler_->currentDicePhase() == DicePhase::holding ? "holding"
-                                                                                                       : "idle"};
+    DiceGameStateData::ThrowPhaseData phase{
+        diceThrowHandler_->currentDicePhase() == DicePhase::holding ? "holding" : "idle"};
     DiceGameStateData::ThrowMetaData meta;
     if (real.currentThrowsLeft < real.numberOfThrows) {
         meta.diceAreAligned = diceThrowHandler_->queuedDiceActions().empty() &&
@@ -397,13 +442,16 @@ YachtGameStateData YachtGame::gameStateData() const {
 void YachtGame::applyGameState(const YachtGameStateData& data) {
     if (data.turnData.totalPlayers != engine_->realState.numberOfPlayers) {
         platform::logMessage("Refused a yacht game state with " + std::to_string(data.turnData.totalPlayers) +
-                                 " seats for a match of " + std::to_string(engine_->realState.numberOfPlayers) + " seats",
+                                 " seats for a match of " +
+                                 std::to_string(engine_->realState.numberOfPlayers) + " seats",
                              platform::LogCategory::network);
         return;
     }
-    if (!engine_->applyGameStateData(data)) return;
+    if (!engine_->applyGameStateData(data))
+        return;
     matchOver_ = engine_->realState.isGameOver();
-    diceThrowHandler_->restoreDiceState(data.diceStateData, data.throwPhaseData.phase, data.throwMetaData.diceAreAligned,
+    diceThrowHandler_->restoreDiceState(data.diceStateData, data.throwPhaseData.phase,
+                                        data.throwMetaData.diceAreAligned,
                                         data.throwMetaData.alignTowardsPosition);
     const auto& real = engine_->realState;
     showingPossibleScores_ = real.currentThrowsLeft < real.numberOfThrows;
@@ -420,7 +468,8 @@ void YachtGame::startNewGame(const host::UUID& id) {
     diceThrowHandler_->resetActions();
     diceThrowHandler_->unlockAllDice();
     const std::int64_t seat = engine_->realState.currentPlayer;
-    diceThrowHandler_->queueDiceAction({DiceActionType::alignDiceAsDisplayed{toTablePosition(seatPosition(seat)), false}, 0.3});
+    diceThrowHandler_->queueDiceAction(
+        {DiceActionType::alignDiceAsDisplayed{toTablePosition(seatPosition(seat)), false}, 0.3});
     diceThrowHandler_->queueDiceAction({DiceActionType::attachDiceWhileChangingTurn{seat}, 0.5});
     diceThrowHandler_->setDicePhase(DicePhase::idle, true);
 }
@@ -434,9 +483,11 @@ void YachtGame::refreshScoresheetSeats() {
             auto picture = setup_.seats->picture(seat);
             if (const auto* ai = std::get_if<platform::PlayerSlotOccupant::Ai>(&occupant.value)) {
                 scorePad_->setBotIcon(seat, ai->color, std::move(picture));
-            } else if (const auto* local = std::get_if<platform::PlayerSlotOccupant::LocalPlayer>(&occupant.value)) {
+            } else if (const auto* local =
+                           std::get_if<platform::PlayerSlotOccupant::LocalPlayer>(&occupant.value)) {
                 scorePad_->setPlayerIcon(seat, local->playerData.color, std::move(picture));
-            } else if (const auto* remote = std::get_if<platform::PlayerSlotOccupant::RemotePlayer>(&occupant.value)) {
+            } else if (const auto* remote =
+                           std::get_if<platform::PlayerSlotOccupant::RemotePlayer>(&occupant.value)) {
                 scorePad_->setPlayerIcon(seat, remote->playerData.color, std::move(picture));
             } else {
                 scorePad_->setPlayerIcon(seat, platform::PlayerColor::noPlayer, nullptr);
@@ -446,8 +497,9 @@ void YachtGame::refreshScoresheetSeats() {
     refreshPad(showingPossibleScores_);
 }
 
-void YachtGame::throwDice(const std::string& identity, const std::vector<DiceGameStateData::DiceThrowData>& dice,
-                          bool asBot, TablePosition position) {
+void YachtGame::throwDice(const std::string& identity,
+                          const std::vector<DiceGameStateData::DiceThrowData>& dice, bool asBot,
+                          TablePosition position) {
     diceThrowHandler_->queueThrow(identity, dice, asBot, position);
 }
 
@@ -460,9 +512,11 @@ void YachtGame::executeBotTurn(std::int64_t seat, const YachtCreateSessionMessag
 }
 
 void YachtGame::shareStateWithBots() {
-    const YachtCreateSessionMessageData data{YachtCreateSessionMessageData::runningGame{matchID_, gameStateData()}};
+    const YachtCreateSessionMessageData data{
+        YachtCreateSessionMessageData::runningGame{matchID_, gameStateData()}};
     for (std::int64_t seat = 0; seat < engine_->realState.numberOfPlayers; ++seat) {
-        if (isAiSlot(seat)) executeBotTurn(seat, data);
+        if (isAiSlot(seat))
+            executeBotTurn(seat, data);
     }
 }
 
@@ -479,12 +533,14 @@ void YachtGame::handleDiceResult(const DiceThrowHandler::ResultReport& report) {
     }
     if (engine_->canLocalPlayerAct() && !faces.empty() &&
         std::all_of(faces.begin(), faces.end(), [](std::int64_t face) { return face == 6; })) {
-        if (setup_.events) setup_.events->fiveSixesThrown();
+        if (setup_.events)
+            setup_.events->fiveSixesThrown();
     }
 }
 
 void YachtGame::handleAttach(const DiceThrowHandler::AttachReport& report) {
-    if (isAiSlot(report.nextPlayer)) return;
+    if (isAiSlot(report.nextPlayer))
+        return;
     const host::Vec3 seat = seatPosition(report.nextPlayer);
     const host::Quat target = facing(seat);
     if (report.attach) {
@@ -502,11 +558,13 @@ void YachtGame::handleAttach(const DiceThrowHandler::AttachReport& report) {
 void YachtGame::pointResultBox(host::Vec3 towards) {
     const host::Vec3 flat(-towards.x, 0.0f, -towards.z);
     const host::Vec3 inward = glm::length(flat) > 0.0f ? glm::normalize(flat) : host::Vec3(0.0f, 0.0f, 1.0f);
-    resultBoxRoot_->setOrientation(shortestArc(host::Vec3(0.0f, 0.0f, -1.0f), inward), setup_.rootEntity.get());
+    resultBoxRoot_->setOrientation(shortestArc(host::Vec3(0.0f, 0.0f, -1.0f), inward),
+                                   setup_.rootEntity.get());
 }
 
 void YachtGame::updatePivotRotation() {
-    if (!pivotStart_ || !pivotTarget_) return;
+    if (!pivotStart_ || !pivotTarget_)
+        return;
     // Held at the target from 0.5 s on: the ease itself would swing back after that.
     const double e = std::clamp(std::abs(now() - pivotStartTime_), 0.0, 0.5);
     const double u = (1.0 - std::cos(2.0 * std::numbers::pi * e)) / 2.0;
@@ -515,8 +573,10 @@ void YachtGame::updatePivotRotation() {
 }
 
 void YachtGame::refreshPad(bool showPossibleScores) {
-    if (!scorePad_ || !engine_) return;
-    const bool pressable = diceThrowHandler_->canLocalPlayerScore() && isLocalPlayerSlot(engine_->realState.currentPlayer);
+    if (!scorePad_ || !engine_)
+        return;
+    const bool pressable =
+        diceThrowHandler_->canLocalPlayerScore() && isLocalPlayerSlot(engine_->realState.currentPlayer);
     scoresheetViewModel_->setPressable(pressable);
     // The pad stays where it is after the last throw too: the player looks at the dice first
     // and picks the pad up (or marks a row on it) when ready.
@@ -524,22 +584,28 @@ void YachtGame::refreshPad(bool showPossibleScores) {
 }
 
 void YachtGame::refreshThrowButton() {
-    if (!throwButtonRoot_) return;
+    if (!throwButtonRoot_)
+        return;
     const auto& engine = *engine_;
-    const bool usable = engine.throwsLeft() > 0 && !engine.isGameOver() && diceThrowHandler_->canStartLocalInteraction();
+    const bool usable =
+        engine.throwsLeft() > 0 && !engine.isGameOver() && diceThrowHandler_->canStartLocalInteraction();
     const auto& looks = throwButtonRoot_->children();
     const std::size_t shown = !usable ? 2 : throwButtonHovered_ ? 1 : 0;
-    for (std::size_t i = 0; i < looks.size(); ++i) looks[i]->setEnabled(i == std::min(shown, looks.size() - 1));
+    for (std::size_t i = 0; i < looks.size(); ++i)
+        looks[i]->setEnabled(i == std::min(shown, looks.size() - 1));
     // Only a player who can throw sees the button.
     throwButtonRoot_->setEnabled(isLocalPlayerSlot(engine.realState.currentPlayer) && !engine.isGameOver());
 }
 
 // Camera
 
-void YachtGame::focusTable() { padCamera_->focusTable(); }
+void YachtGame::focusTable() {
+    padCamera_->focusTable();
+}
 
 void YachtGame::pickUpPad() {
-    if (!padPose_->pickUp()) return;
+    if (!padPose_->pickUp())
+        return;
     padCamera_->setPadPickedUp(true);
     scorePad_->setPickedUp(true);
     if (setup_.scoresheetConfiguration->pickupMode() == ScoresheetPickUpMode::addAsPointOfInterest) {
@@ -547,14 +613,17 @@ void YachtGame::pickUpPad() {
     }
     hints_.openScoresheet();
     showHint();
-    if (auto audio = setup_.assets->scoresheetPickUpAudio) platform::playAudio(*scorePad_->entity(), audio);
+    if (auto audio = setup_.assets->scoresheetPickUpAudio)
+        platform::playAudio(*scorePad_->entity(), audio);
 }
 
 void YachtGame::putDownPad(bool pauseBeforeReturning) {
-    if (!padPose_->putDown(pauseBeforeReturning)) return;
+    if (!padPose_->putDown(pauseBeforeReturning))
+        return;
     padCamera_->setPadPickedUp(false);
     scorePad_->setPickedUp(false);
-    if (setup_.scoresheetConfiguration->pickupMode() == ScoresheetPickUpMode::addAsPointOfInterest) padCamera_->focusTable();
+    if (setup_.scoresheetConfiguration->pickupMode() == ScoresheetPickUpMode::addAsPointOfInterest)
+        padCamera_->focusTable();
     hints_.closeScoresheet();
     showHint();
 }
@@ -564,9 +633,11 @@ void YachtGame::putDownPad(bool pauseBeforeReturning) {
 void YachtGame::setSeatTurn(std::int64_t, bool) {}
 
 void YachtGame::turnStarted(bool isLocalPlayer) {
-    if (setup_.events) setup_.events->hideNotableRoll();
+    if (setup_.events)
+        setup_.events->hideNotableRoll();
     hints_.turnStarted();
-    if (setup_.events) setup_.events->showHint(isLocalPlayer ? std::optional(hints_.message()) : std::nullopt);
+    if (setup_.events)
+        setup_.events->showHint(isLocalPlayer ? std::optional(hints_.message()) : std::nullopt);
 }
 
 void YachtGame::setRollsLeft(std::int64_t rollsLeft) {
@@ -575,7 +646,8 @@ void YachtGame::setRollsLeft(std::int64_t rollsLeft) {
 }
 
 void YachtGame::showHint() {
-    if (!setup_.events || !engine_ || matchOver_) return;
+    if (!setup_.events || !engine_ || matchOver_)
+        return;
     const bool localTurn = isLocalPlayerSlot(engine_->displayedState.currentPlayer);
     setup_.events->showHint(localTurn ? std::optional(hints_.message()) : std::nullopt);
 }
@@ -585,18 +657,21 @@ void YachtGame::showNotableRoll(YachtCategory category) {
         sound != setup_.assets->notableRollAudio.end() && sound->second && !dice_.empty()) {
         platform::playAudio(*dice_.front()->entity, sound->second);
     }
-    if (setup_.events) setup_.events->showNotableRoll(category);
+    if (setup_.events)
+        setup_.events->showNotableRoll(category);
 }
 
 void YachtGame::showWinScreen(const std::map<std::int64_t, YachtScoreSheet>& scores) {
     matchOver_ = true;
     putDownPad();
     focusTable();
-    if (setup_.events) setup_.events->showWinScreen(scores);
+    if (setup_.events)
+        setup_.events->showWinScreen(scores);
 }
 
 void YachtGame::saveProgress() {
-    if (setup_.events) setup_.events->saveProgress();
+    if (setup_.events)
+        setup_.events->saveProgress();
 }
 
 void YachtGame::matchEnded() {
@@ -610,29 +685,40 @@ void YachtGame::matchEnded() {
 void YachtGame::trackMatchEnd(bool) {
     // One rule for the analytics, the win screen and the statistics: a shared top is a draw.
     const auto winners = winningSeats(engine_->realState.playerScores);
-    const bool localWins = std::any_of(winners.begin(), winners.end(), [&](std::int64_t s) { return isLocalPlayerSlot(s); });
-    const auto result = !localWins ? platform::Analytics::Result::lose
+    const bool localWins =
+        std::any_of(winners.begin(), winners.end(), [&](std::int64_t s) { return isLocalPlayerSlot(s); });
+    const auto result = !localWins           ? platform::Analytics::Result::lose
                         : winners.size() > 1 ? platform::Analytics::Result::draw
                                              : platform::Analytics::Result::win;
-    if (setup_.events) setup_.events->trackMatchEnd(result);
+    if (setup_.events)
+        setup_.events->trackMatchEnd(result);
 }
 
 // The throw button
 
 platform::InputHoverResult YachtGame::hoverResult(const platform::EntityPtr& entity) {
-    return entity == throwButtonRoot_ ? platform::InputHoverResult::hover({entity}) : platform::InputHoverResult::pass();
+    return entity == throwButtonRoot_ ? platform::InputHoverResult::hover({entity})
+                                      : platform::InputHoverResult::pass();
 }
 
 platform::InputPressUpResult YachtGame::pressUpResult(const platform::EntityPtr& entity) {
-    return entity == throwButtonRoot_ ? platform::InputPressUpResult::press({entity}) : platform::InputPressUpResult::pass();
+    return entity == throwButtonRoot_ ? platform::InputPressUpResult::press({entity})
+                                      : platform::InputPressUpResult::pass();
 }
 
-void YachtGame::hoverStarted(const std::shared_ptr<platform::PressableHoverSession>&) { throwButtonHovered_ = true; }
-void YachtGame::hoverEnded(const std::shared_ptr<platform::PressableHoverSession>&) { throwButtonHovered_ = false; }
-void YachtGame::hoverCancelled(const std::shared_ptr<platform::PressableHoverSession>&) { throwButtonHovered_ = false; }
+void YachtGame::hoverStarted(const std::shared_ptr<platform::PressableHoverSession>&) {
+    throwButtonHovered_ = true;
+}
+void YachtGame::hoverEnded(const std::shared_ptr<platform::PressableHoverSession>&) {
+    throwButtonHovered_ = false;
+}
+void YachtGame::hoverCancelled(const std::shared_ptr<platform::PressableHoverSession>&) {
+    throwButtonHovered_ = false;
+}
 
 void YachtGame::pressedUpPressable(const platform::EntityList& entities) {
-    if (std::find(entities.begin(), entities.end(), throwButtonRoot_) != entities.end()) throwDice();
+    if (std::find(entities.begin(), entities.end(), throwButtonRoot_) != entities.end())
+        throwDice();
 }
 
 } // namespace yacht

@@ -38,9 +38,9 @@ public:
         YachtNetworkSender networkSender;
         std::shared_ptr<host::Entity> rootEntity;
         std::shared_ptr<YachtSeats> seats;
-        std::shared_ptr<YachtTableEvents> events;                           // may be null
-        std::shared_ptr<platform::AnyInputCoordinator> inputCoordinator;     // may be null (headless)
-        std::shared_ptr<platform::PickupSynchronizer> pickupSynchronizer;    // may be null
+        std::shared_ptr<YachtTableEvents> events;                                // may be null
+        std::shared_ptr<platform::AnyInputCoordinator> inputCoordinator;         // may be null (headless)
+        std::shared_ptr<platform::PickupSynchronizer> pickupSynchronizer;        // may be null
         std::shared_ptr<runner::GamePointOfInterestController> pointsOfInterest; // may be null
         // The soft shadows under the dice on the table (one decal each, no extra pass); may be null.
         std::shared_ptr<runner::SimpleAmbientOcclusionHandler> shadows;
@@ -91,12 +91,16 @@ public:
     // moves follow one another on the table at the pace a person would see them.
     void executeBotTurn(std::int64_t seat, const YachtCreateSessionMessageData& data) override;
     DicePhase currentDicePhase() const override { return diceThrowHandler_->currentDicePhase(); }
-    void setDicePhase(DicePhase phase, bool announce) override { diceThrowHandler_->setDicePhase(phase, announce); }
+    void setDicePhase(DicePhase phase, bool announce) override {
+        diceThrowHandler_->setDicePhase(phase, announce);
+    }
     void setDicePhaseDirectly(DicePhase phase) override { diceThrowHandler_->setDicePhaseDirectly(phase); }
-    void queueDiceAction(DiceActionType action) override { diceThrowHandler_->queueDiceAction(std::move(action)); }
+    void queueDiceAction(DiceActionType action) override {
+        diceThrowHandler_->queueDiceAction(std::move(action));
+    }
     void unlockAllDice() override { diceThrowHandler_->unlockAllDice(); }
-    void throwDice(const std::string& identity, const std::vector<DiceGameStateData::DiceThrowData>& dice, bool asBot,
-                   TablePosition position) override;
+    void throwDice(const std::string& identity, const std::vector<DiceGameStateData::DiceThrowData>& dice,
+                   bool asBot, TablePosition position) override;
     void releaseLocalDice() override { diceThrowHandler_->releaseDice(); }
     void dropDicePickupSessions() override { diceThrowHandler_->dropPickupSessions(); }
 

@@ -2,7 +2,9 @@
 
 namespace yacht {
 
-void YachtHints::turnStarted() { state_ = FirstRoll{}; }
+void YachtHints::turnStarted() {
+    state_ = FirstRoll{};
+}
 
 void YachtHints::setRollsLeft(std::int64_t count) {
     // With the pad open the pad's hint stays; the count shows once it is put down.
@@ -29,8 +31,9 @@ platform::QFString YachtHints::message() const {
     if (std::holds_alternative<FirstRoll>(state_))
         return QFString::localized("Yacht.Hint.PickUpDice");
     if (std::holds_alternative<OpenedScoresheet>(state_))
-        return std::holds_alternative<FirstRoll>(beforeOpening_) ? QFString::localized("Yacht.Hint.PickUpDice")
-                                                                 : QFString::localized("Yacht.Hint.SelectScore");
+        return std::holds_alternative<FirstRoll>(beforeOpening_)
+                   ? QFString::localized("Yacht.Hint.PickUpDice")
+                   : QFString::localized("Yacht.Hint.SelectScore");
     const auto count = std::get<RollsLeft>(state_).count;
     return count != 0 ? QFString::localized("Yacht.Hint.RollsLeft", {count})
                       : QFString::localized("Yacht.Hint.OpenScoresheet");

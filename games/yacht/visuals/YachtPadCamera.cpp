@@ -2,7 +2,6 @@
 
 #include "games/yacht/visuals/YachtScorePad.hpp"
 
-
 #include <cmath>
 
 namespace yacht {
@@ -41,26 +40,30 @@ ScorePadBounds scorePadFocusBounds(bool isPickedUp, const host::Vec3& position, 
 }
 
 YachtPadCamera::YachtPadCamera(std::shared_ptr<runner::GamePointOfInterestController> pointsOfInterest,
-                               std::shared_ptr<host::Entity> rootEntity, std::shared_ptr<host::Entity> padIdleEntity,
+                               std::shared_ptr<host::Entity> rootEntity,
+                               std::shared_ptr<host::Entity> padIdleEntity,
                                std::shared_ptr<host::Entity> pivotEntity,
                                std::shared_ptr<const YachtScoresheetConfiguration> configuration)
-    : pointsOfInterest_(std::move(pointsOfInterest)), root_(std::move(rootEntity)), pad_(std::move(padIdleEntity)),
-      pivot_(std::move(pivotEntity)),
-      configuration_(configuration ? std::move(configuration) : std::make_shared<YachtScoresheetConfigurationDesktop>()) {}
+    : pointsOfInterest_(std::move(pointsOfInterest)), root_(std::move(rootEntity)),
+      pad_(std::move(padIdleEntity)), pivot_(std::move(pivotEntity)),
+      configuration_(configuration ? std::move(configuration)
+                                   : std::make_shared<YachtScoresheetConfigurationDesktop>()) {}
 
-std::shared_ptr<YachtPadCamera> YachtPadCamera::make(
-    std::shared_ptr<runner::GamePointOfInterestController> pointsOfInterest, std::shared_ptr<host::Entity> rootEntity,
-    std::shared_ptr<host::Entity> padIdleEntity, std::shared_ptr<host::Entity> pivotEntity,
-    std::shared_ptr<const YachtScoresheetConfiguration> configuration) {
-    std::shared_ptr<YachtPadCamera> camera(new YachtPadCamera(std::move(pointsOfInterest), std::move(rootEntity),
-                                                              std::move(padIdleEntity), std::move(pivotEntity),
-                                                              std::move(configuration)));
+std::shared_ptr<YachtPadCamera>
+YachtPadCamera::make(std::shared_ptr<runner::GamePointOfInterestController> pointsOfInterest,
+                     std::shared_ptr<host::Entity> rootEntity, std::shared_ptr<host::Entity> padIdleEntity,
+                     std::shared_ptr<host::Entity> pivotEntity,
+                     std::shared_ptr<const YachtScoresheetConfiguration> configuration) {
+    std::shared_ptr<YachtPadCamera> camera(
+        new YachtPadCamera(std::move(pointsOfInterest), std::move(rootEntity), std::move(padIdleEntity),
+                           std::move(pivotEntity), std::move(configuration)));
     camera->updateOptimalScoresheetCameraDistance();
     if (camera->pointsOfInterest_) {
         if (auto reloaded = camera->pointsOfInterest_->frameWasReloaded()) {
             std::weak_ptr<YachtPadCamera> weak = camera;
             camera->subscriptions_.push_back(reloaded->sink([weak](const host::Void&) {
-                if (auto self = weak.lock()) self->updateOptimalScoresheetCameraDistance();
+                if (auto self = weak.lock())
+                    self->updateOptimalScoresheetCameraDistance();
             }));
         }
     }
@@ -83,8 +86,8 @@ void YachtPadCamera::focusTable() {
     const ScorePadBounds pad = padBounds();
     // A little table beyond the pad's far edge and the dice, so that neither touches the window's
     // edge (the pad's heading would be cut).
-    frame({pad.minimum, turn * diceArea, pad.minimum - turn * tableMargin, turn * (diceArea + tableMargin)}, fromAbove,
-          runner::PointOfInterest::Focus::point(turn * tableFocus));
+    frame({pad.minimum, turn * diceArea, pad.minimum - turn * tableMargin, turn * (diceArea + tableMargin)},
+          fromAbove, runner::PointOfInterest::Focus::point(turn * tableFocus));
 }
 
 void YachtPadCamera::focusScoresheet(float angle) {
@@ -96,26 +99,27 @@ void YachtPadCamera::focusScoresheet(float angle) {
 void YachtPadCamera::frame(std::vector<host::Vec3> points, const host::Vec3& direction,
                            runner::PointOfInterest::Focus focus) {
     // The table's points are the game root's; the camera works in the world.
-    for (auto& point : points) point = root_->convertPositionTo(point, nullptr);
+    for (auto& point : points)
+        point = root_->convertPositionTo(point, nullptr);
     if (auto* at = std::get_if<runner::PointOfInterest::Focus::Point>(&focus.value)) {
         at->point = root_->convertPositionTo(at->point, nullptr);
     }
     last_.emplace(std::move(points), runner::PointOfInterest::Priority::game,
-                  root_->convertDirectionTo(direction, nullptr), 0.0f, runner::PointOfInterest::Perspective::normal,
-                  std::move(focus));
-    if (pointsOfInterest_) pointsOfInterest_->setPointOfInterest(*last_);
+                  root_->convertDirectionTo(direction, nullptr), 0.0f,
+                  runner::PointOfInterest::Perspective::normal, std::move(focus));
+    if (pointsOfInterest_)
+        pointsOfInterest_->setPointOfInterest(*last_);
 }
 
 void YachtPadCamera::updateOptimalScoresheetCameraDistance() {
-    const ScorePadBounds held = scorePadFocusBounds(true, host::Vec3(0.0f), host::Quat(1.0f, 0.0f, 0.0f, 0.0f),
-                                                    configuration_->isRightToLeft());
-    const runner::PointOfInterest point({held.minimum, held.maximum}, runner::PointOfInterest::Priority::game,
-                                        host::Vec3(0.0f, 0.0f, 1.0f), 0.0f,
-                                        runner::PointOfInterest::Perspective::normal,
-                                        runner::PointOfInterest::Focus::average());
-    const auto distance =
-        pointsOfInterest_ ? pointsOfInterest_->cameraDistance(point, host::Vec3(0.0f), host::Vec3(0.0f, -1.0f, 0.0f))
-                          : std::nullopt;
+    const ScorePadBounds held = scorePadFocusBounds(
+        true, host::Vec3(0.0f), host::Quat(1.0f, 0.0f, 0.0f, 0.0f), configuration_->isRightToLeft());
+    const runner::PointOfInterest point(
+        {held.minimum, held.maximum}, runner::PointOfInterest::Priority::game, host::Vec3(0.0f, 0.0f, 1.0f),
+        0.0f, runner::PointOfInterest::Perspective::normal, runner::PointOfInterest::Focus::average());
+    const auto distance = pointsOfInterest_ ? pointsOfInterest_->cameraDistance(point, host::Vec3(0.0f),
+                                                                                host::Vec3(0.0f, -1.0f, 0.0f))
+                                            : std::nullopt;
     optimalDistance_ = distance.value_or(configuration_->defaultScoresheetCameraDistance());
 }
 

@@ -30,11 +30,11 @@ public:
     static constexpr float defaultScoresheetCameraDistance = 0.46f;
 
     // `pointsOfInterest` may be null (no camera: nothing is framed).
-    static std::shared_ptr<YachtPadCamera> make(std::shared_ptr<runner::GamePointOfInterestController> pointsOfInterest,
-                                                std::shared_ptr<host::Entity> rootEntity,
-                                                std::shared_ptr<host::Entity> padIdleEntity,
-                                                std::shared_ptr<host::Entity> pivotEntity,
-                                                std::shared_ptr<const YachtScoresheetConfiguration> configuration = nullptr);
+    static std::shared_ptr<YachtPadCamera>
+    make(std::shared_ptr<runner::GamePointOfInterestController> pointsOfInterest,
+         std::shared_ptr<host::Entity> rootEntity, std::shared_ptr<host::Entity> padIdleEntity,
+         std::shared_ptr<host::Entity> pivotEntity,
+         std::shared_ptr<const YachtScoresheetConfiguration> configuration = nullptr);
 
     // The pad at rest and the dice area in front of it, seen from straight above.
     void focusTable();
@@ -56,7 +56,8 @@ private:
                    std::shared_ptr<host::Entity> pivotEntity,
                    std::shared_ptr<const YachtScoresheetConfiguration> configuration);
     ScorePadBounds padBounds() const;
-    void frame(std::vector<host::Vec3> points, const host::Vec3& direction, runner::PointOfInterest::Focus focus);
+    void frame(std::vector<host::Vec3> points, const host::Vec3& direction,
+               runner::PointOfInterest::Focus focus);
 
     std::shared_ptr<runner::GamePointOfInterestController> pointsOfInterest_;
     std::shared_ptr<host::Entity> root_, pad_, pivot_;

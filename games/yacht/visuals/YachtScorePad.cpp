@@ -21,10 +21,12 @@ namespace {
 using L = YachtScoreSheetLayout;
 using Looks = YachtScorePadLooks;
 
-std::shared_ptr<host::TextureResource> blankPage(std::uint8_t r, std::uint8_t g, std::uint8_t b,
-                                                 host::TextureSemantic semantic = host::TextureSemantic::color) {
+std::shared_ptr<host::TextureResource>
+blankPage(std::uint8_t r, std::uint8_t g, std::uint8_t b,
+          host::TextureSemantic semantic = host::TextureSemantic::color) {
     host::RgbaBitmap blank{4, 4, {}};
-    for (int n = 0; n < 16; ++n) blank.pixels.insert(blank.pixels.end(), {r, g, b, 255});
+    for (int n = 0; n < 16; ++n)
+        blank.pixels.insert(blank.pixels.end(), {r, g, b, 255});
     return host::TextureResource::make(std::move(blank), semantic);
 }
 
@@ -32,9 +34,11 @@ std::shared_ptr<host::TextureResource> blankPage(std::uint8_t r, std::uint8_t g,
 void dressPage(host::Entity& pad, const std::shared_ptr<host::TextureResource>& baseColor,
                const std::vector<std::shared_ptr<host::TextureResource>>& channels) {
     auto page = pad.findEntity("YachtScorePadPage");
-    if (!page || !page->isModelEntity()) platform::fatalError("The score pad has no page YachtScorePadPage");
+    if (!page || !page->isModelEntity())
+        platform::fatalError("The score pad has no page YachtScorePadPage");
     auto* model = static_cast<host::ModelEntity&>(*page).model();
-    if (model == nullptr || model->materials.empty()) platform::fatalError("The score pad's page has no material");
+    if (model == nullptr || model->materials.empty())
+        platform::fatalError("The score pad's page has no material");
     host::PhysicallyBasedMaterial paper;
     paper.baseColor.texture = host::MaterialTexture{baseColor};
     paper.metallic = {1.0f, host::MaterialTexture{channels[0]}};
@@ -47,7 +51,8 @@ void dressPage(host::Entity& pad, const std::shared_ptr<host::TextureResource>& 
 }
 
 std::shared_ptr<host::ModelEntity> plate(const std::string& name, host::Vec2 size, host::Material material) {
-    return host::ModelEntity::make(name, {host::MeshResource::generateBox({size.x, 0.0001f, size.y}), {std::move(material)}});
+    return host::ModelEntity::make(
+        name, {host::MeshResource::generateBox({size.x, 0.0001f, size.y}), {std::move(material)}});
 }
 
 void setCollider(host::Entity& entity, host::Vec3 size, host::Vec3 offset = host::Vec3(0.0f)) {
@@ -59,11 +64,13 @@ void setCollider(host::Entity& entity, host::Vec3 size, host::Vec3 offset = host
 } // namespace
 
 std::shared_ptr<YachtScorePad> YachtScorePad::make(const std::shared_ptr<host::Entity>& padModel,
-                                                   std::shared_ptr<platform::AnyInputCoordinator> input, Options options) {
+                                                   std::shared_ptr<platform::AnyInputCoordinator> input,
+                                                   Options options) {
     auto entity = padModel->clone(true);
     entity->setName("Yacht Score Pad");
     const ConfirmButtonMaker maker = options.confirmButton;
-    std::shared_ptr<YachtScorePad> pad(new YachtScorePad(std::move(entity), std::move(input), std::move(options)));
+    std::shared_ptr<YachtScorePad> pad(
+        new YachtScorePad(std::move(entity), std::move(input), std::move(options)));
     pad->buildButtons();
     pad->buildMarkers();
     pad->buildConfirmButton(maker);
@@ -75,11 +82,12 @@ std::shared_ptr<YachtScorePad> YachtScorePad::make(const std::shared_ptr<host::E
     return pad;
 }
 
-YachtScorePad::YachtScorePad(std::shared_ptr<host::Entity> entity, std::shared_ptr<platform::AnyInputCoordinator> input,
-                             Options options)
+YachtScorePad::YachtScorePad(std::shared_ptr<host::Entity> entity,
+                             std::shared_ptr<platform::AnyInputCoordinator> input, Options options)
     : entity_(std::move(entity)), input_(input), options_(std::move(options)) {
     options_.seats = std::clamp<std::int64_t>(options_.seats, 1, 4);
-    if (!options_.configuration) options_.configuration = std::make_shared<YachtScoresheetConfigurationDesktop>();
+    if (!options_.configuration)
+        options_.configuration = std::make_shared<YachtScoresheetConfigurationDesktop>();
     texture_ = blankPage(255, 255, 255);
     channelTextures_ = {blankPage(0, 0, 0), blankPage(128, 128, 255, host::TextureSemantic::normal),
                         blankPage(224, 224, 224, host::TextureSemantic::raw), blankPage(0, 0, 0)};
@@ -94,8 +102,9 @@ std::vector<std::shared_ptr<host::TextureResource>> YachtScorePad::pageTextures(
 
 host::Vec3 YachtScorePad::cellCentre(std::int64_t seat, YachtCategory category) const {
     const auto columns = static_cast<std::size_t>(options_.seats);
-    const double x = L::mirroredX(L::columnLeft(columns, static_cast<std::size_t>(seat)) + L::columnWidth(columns) / 2,
-                                  0.0, options_.configuration->isRightToLeft());
+    const double x =
+        L::mirroredX(L::columnLeft(columns, static_cast<std::size_t>(seat)) + L::columnWidth(columns) / 2,
+                     0.0, options_.configuration->isRightToLeft());
     const double y = L::rowTop(category) + L::rowHeight / 2;
     return {Looks::pageX(x), pageHeight, Looks::pageZ(y)};
 }
@@ -107,33 +116,40 @@ void YachtScorePad::buildButtons() {
     const host::Vec2 cell = Looks::cellSize(static_cast<std::size_t>(options_.seats));
     for (std::int64_t seat = 0; seat < options_.seats; ++seat) {
         for (YachtCategory category : allYachtCategories) {
-            auto button = plate("Score Button (Row: " + std::to_string(row(category)) + ", Col: " + std::to_string(seat) + ")",
+            auto button = plate("Score Button (Row: " + std::to_string(row(category)) +
+                                    ", Col: " + std::to_string(seat) + ")",
                                 cell * 0.92f, Looks::cellPlate());
             button->setPosition(cellCentre(seat, category) + host::Vec3(0.0f, Looks::buttonLift, 0.0f));
             setCollider(*button, {cell.x, 0.0025f, cell.y});
             button->setEnabled(false);
             entity_->addChild(button);
             buttons_.push_back({button, seat, category});
-            if (input) input->listen(button, platform::InputHandlerType::pressable(shared_from_this()));
+            if (input)
+                input->listen(button, platform::InputHandlerType::pressable(shared_from_this()));
         }
     }
     // A pad that stays on the table is never picked up.
-    if (options_.configuration->pickupMode() == ScoresheetPickUpMode::stayOnTable) return;
+    if (options_.configuration->pickupMode() == ScoresheetPickUpMode::stayOnTable)
+        return;
     pickUpRegion_ = host::Entity::make("Pick Up Region");
     entity_->addChild(pickUpRegion_);
     attachPickUpRegion();
 }
 
 void YachtScorePad::attachPickUpRegion() {
-    if (!pickUpRegion_ || pickUpRegionAttached_) return;
+    if (!pickUpRegion_ || pickUpRegionAttached_)
+        return;
     setCollider(*pickUpRegion_, {pageWidth, 0.002f, pageDepth}, {0.0f, pageHeight - 0.0005f, 0.0f});
-    if (auto input = input_.lock()) input->listen(pickUpRegion_, platform::InputHandlerType::pressable(shared_from_this()));
+    if (auto input = input_.lock())
+        input->listen(pickUpRegion_, platform::InputHandlerType::pressable(shared_from_this()));
     pickUpRegionAttached_ = true;
 }
 
 void YachtScorePad::detachPickUpRegion() {
-    if (!pickUpRegion_ || !pickUpRegionAttached_) return;
-    if (auto input = input_.lock()) input->stopListening(pickUpRegion_);
+    if (!pickUpRegion_ || !pickUpRegionAttached_)
+        return;
+    if (auto input = input_.lock())
+        input->stopListening(pickUpRegion_);
     pickUpRegion_->remove<host::CollisionComponent>();
     pickUpRegionAttached_ = false;
 }
@@ -141,13 +157,15 @@ void YachtScorePad::detachPickUpRegion() {
 // A wide slab under the pad, its top just above the table: while the pad is picked up, a click
 // anywhere around it lands here and puts it down.
 void YachtScorePad::buildPutDownRegion() {
-    if (!options_.configuration->putDownWhenClickingOutsideScoresheet() || !pickUpRegion_) return;
+    if (!options_.configuration->putDownWhenClickingOutsideScoresheet() || !pickUpRegion_)
+        return;
     putDownRegion_ = host::Entity::make("Put Down Region");
     setCollider(*putDownRegion_, {putDownRegionSize, putDownRegionHeight, putDownRegionSize});
     putDownRegion_->setPosition({0.0f, putDownRegionTop - putDownRegionHeight / 2, 0.0f});
     putDownRegion_->setEnabled(false);
     entity_->addChild(putDownRegion_);
-    if (auto input = input_.lock()) input->listen(putDownRegion_, platform::InputHandlerType::pressable(shared_from_this()));
+    if (auto input = input_.lock())
+        input->listen(putDownRegion_, platform::InputHandlerType::pressable(shared_from_this()));
 }
 
 void YachtScorePad::buildMarkers() {
@@ -155,18 +173,21 @@ void YachtScorePad::buildMarkers() {
     const host::Vec2 cell = Looks::cellSize(columns);
     const float rowWidth = pageWidth - 0.012f;
     const auto& models = options_.markerModels;
-    markers_.activePlayer = Looks::marker("Active Player Marker", models.pointer,
-                                          models.pointer ? host::Vec2(cell.x * 0.4f, 0.008f) : host::Vec2(cell.x * 0.6f, 0.0025f),
-                                          Looks::pointer());
-    markers_.activeColumn = Looks::marker("Active Player Highlight", models.column, {cell.x, Looks::columnDepth()},
-                                          Looks::highlight(0.0f, models));
-    markers_.hoveredRow = Looks::marker("Score Row Hover Marker", models.hover, {rowWidth, cell.y}, Looks::hover());
+    markers_.activePlayer =
+        Looks::marker("Active Player Marker", models.pointer,
+                      models.pointer ? host::Vec2(cell.x * 0.4f, 0.008f) : host::Vec2(cell.x * 0.6f, 0.0025f),
+                      Looks::pointer());
+    markers_.activeColumn = Looks::marker("Active Player Highlight", models.column,
+                                          {cell.x, Looks::columnDepth()}, Looks::highlight(0.0f, models));
+    markers_.hoveredRow =
+        Looks::marker("Score Row Hover Marker", models.hover, {rowWidth, cell.y}, Looks::hover());
     markers_.selectedRow = Looks::marker("Score Selection Marker", models.row, {rowWidth, cell.y},
                                          Looks::highlight(0.0f, models));
     markers_.selectedCell = Looks::frame("Score Selection Frame", cell, models);
-    markers_.latestScore = Looks::marker("Recent Score Marker", models.latestScore, cell * 0.92f, Looks::latestScore());
-    for (const auto& marker : {markers_.activePlayer, markers_.activeColumn, markers_.hoveredRow, markers_.selectedRow,
-                               markers_.selectedCell, markers_.latestScore}) {
+    markers_.latestScore =
+        Looks::marker("Recent Score Marker", models.latestScore, cell * 0.92f, Looks::latestScore());
+    for (const auto& marker : {markers_.activePlayer, markers_.activeColumn, markers_.hoveredRow,
+                               markers_.selectedRow, markers_.selectedCell, markers_.latestScore}) {
         marker->setEnabled(false);
         entity_->addChild(marker);
     }
@@ -179,42 +200,53 @@ void YachtScorePad::buildConfirmButton(const ConfirmButtonMaker& maker) {
     confirmHolder_ = host::Entity::make("Confirm Button Holder");
     confirmHolder_->setPosition({0.0f, pageHeight, carriedWidgetZ});
     // The button faces +z; laid back so that it faces up from the table, as the hint box does.
-    confirmHolder_->setOrientation(glm::angleAxis(-std::numbers::pi_v<float> / 2, host::Vec3(1.0f, 0.0f, 0.0f)));
+    confirmHolder_->setOrientation(
+        glm::angleAxis(-std::numbers::pi_v<float> / 2, host::Vec3(1.0f, 0.0f, 0.0f)));
     confirmHolder_->setScale(host::Vec3(0.001f));
     confirmHolder_->setEnabled(false);
     entity_->addChild(confirmHolder_);
-    if (!maker) return;
+    if (!maker)
+        return;
     std::weak_ptr<YachtScorePad> weak = weak_from_this();
     confirmButton_ = maker([weak] {
-        if (auto pad = weak.lock()) pad->confirmSelection();
+        if (auto pad = weak.lock())
+            pad->confirmSelection();
     });
-    if (confirmButton_) confirmHolder_->addChild(confirmButton_->entity());
+    if (confirmButton_)
+        confirmHolder_->addChild(confirmButton_->entity());
 }
 
 // At the pad's far corner, shown only while the pad is picked up.
 void YachtScorePad::buildCloseButton(const CloseButtonMaker& maker) {
     closeHolder_ = host::Entity::make("Close Button Holder");
     closeHolder_->setPosition({pageWidth / 2 - 0.012f, pageHeight + 0.001f, -pageDepth / 2 + 0.012f});
-    closeHolder_->setOrientation(glm::angleAxis(-std::numbers::pi_v<float> / 2, host::Vec3(1.0f, 0.0f, 0.0f)));
+    closeHolder_->setOrientation(
+        glm::angleAxis(-std::numbers::pi_v<float> / 2, host::Vec3(1.0f, 0.0f, 0.0f)));
     closeHolder_->setScale(host::Vec3(0.001f));
     closeHolder_->setEnabled(false);
     entity_->addChild(closeHolder_);
-    if (!maker || !pickUpRegion_) return;
+    if (!maker || !pickUpRegion_)
+        return;
     std::weak_ptr<YachtScorePad> weak = weak_from_this();
     closeButton_ = maker([weak] {
-        if (auto pad = weak.lock()) pad->closeButtonPressed();
+        if (auto pad = weak.lock())
+            pad->closeButtonPressed();
     });
-    if (closeButton_) closeHolder_->addChild(closeButton_->entity());
+    if (closeButton_)
+        closeHolder_->addChild(closeButton_->entity());
 }
 
 void YachtScorePad::closeButtonPressed() {
-    if (pickedUp_ && onPickUpOrPutDown) onPickUpOrPutDown();
+    if (pickedUp_ && onPickUpOrPutDown)
+        onPickUpOrPutDown();
 }
 
 void YachtScorePad::setPickedUp(bool pickedUp) {
-    if (pickedUp_ == pickedUp || !pickUpRegion_) return;
+    if (pickedUp_ == pickedUp || !pickUpRegion_)
+        return;
     pickedUp_ = pickedUp;
-    if (putDownRegion_) putDownRegion_->setEnabled(pickedUp);
+    if (putDownRegion_)
+        putDownRegion_->setEnabled(pickedUp);
     closeChangedAt_ = host::MainLoop::current().now();
     if (pickedUp) {
         detachPickUpRegion();
@@ -233,26 +265,32 @@ void YachtScorePad::carry(const std::shared_ptr<host::Entity>& widget) {
     carried_ = widget;
 }
 
-const std::shared_ptr<host::Entity>& YachtScorePad::scoreButton(std::int64_t seat, YachtCategory category) const {
+const std::shared_ptr<host::Entity>& YachtScorePad::scoreButton(std::int64_t seat,
+                                                                YachtCategory category) const {
     for (const auto& button : buttons_) {
-        if (button.seat == seat && button.category == category) return button.entity;
+        if (button.seat == seat && button.category == category)
+            return button.entity;
     }
     platform::fatalError("The score pad has no cell for seat " + std::to_string(seat) + " and " +
                          std::string(rawValue(category)));
 }
 
-void YachtScorePad::setPlayerIcon(std::int64_t seat, platform::PlayerColor color, std::shared_ptr<const host::ImageSurface> image) {
+void YachtScorePad::setPlayerIcon(std::int64_t seat, platform::PlayerColor color,
+                                  std::shared_ptr<const host::ImageSurface> image) {
     setIcon(seat, YachtScoresheetPlayerIcon::player(color, std::move(image)));
 }
 
-void YachtScorePad::setBotIcon(std::int64_t seat, platform::AIColor color, std::shared_ptr<const host::ImageSurface> image) {
+void YachtScorePad::setBotIcon(std::int64_t seat, platform::AIColor color,
+                               std::shared_ptr<const host::ImageSurface> image) {
     setIcon(seat, YachtScoresheetPlayerIcon::bot(color, std::move(image)));
 }
 
 void YachtScorePad::setIcon(std::int64_t seat, YachtScoresheetPlayerIcon icon) {
-    if (seat < 0 || seat >= options_.seats) return;
+    if (seat < 0 || seat >= options_.seats)
+        return;
     auto found = playerIcons_.find(seat);
-    if (found != playerIcons_.end() && found->second == icon) return;
+    if (found != playerIcons_.end() && found->second == icon)
+        return;
     playerIcons_[seat] = std::move(icon);
     show(data_);
 }
@@ -261,7 +299,8 @@ void YachtScorePad::show(YachtScoreSheetData data) {
     data.rightToLeft = options_.configuration->isRightToLeft();
     data.templates = options_.templates;
     data.columns.assign(static_cast<std::size_t>(options_.seats), YachtScoresheetPlayerIcon{});
-    for (const auto& [seat, icon] : playerIcons_) data.columns[static_cast<std::size_t>(seat)] = icon;
+    for (const auto& [seat, icon] : playerIcons_)
+        data.columns[static_cast<std::size_t>(seat)] = icon;
     const auto previousActive = data_.activeSeat;
     const bool wasChoosing = data_.pressable;
     const auto previousPossibleScores = data_.possibleScores;
@@ -271,10 +310,13 @@ void YachtScorePad::show(YachtScoreSheetData data) {
     }
     open_.clear();
     if (data_.pressable) {
-        for (const auto& [category, points] : data_.possibleScores) open_.insert(category);
+        for (const auto& [category, points] : data_.possibleScores)
+            open_.insert(category);
     }
-    if (previousActive != data_.activeSeat || (selected_ && !open_.contains(*selected_))) select(std::nullopt);
-    if (hovered_ && !open_.contains(*hovered_)) setHovered(std::nullopt);
+    if (previousActive != data_.activeSeat || (selected_ && !open_.contains(*selected_)))
+        select(std::nullopt);
+    if (hovered_ && !open_.contains(*hovered_))
+        setHovered(std::nullopt);
     if (data_.pressable && !wasChoosing) {
         columnLitAt_ = host::MainLoop::current().now();
         columnOpacity_ = 0.0f;
@@ -290,14 +332,16 @@ void YachtScorePad::placeMarkers(std::optional<std::int64_t> previousActive) {
     const std::int64_t active = data_.activeSeat.value_or(0);
     if (data_.activeSeat != previousActive) {
         pointerFrom_ = markers_.activePlayer->position();
-        pointerTo_ = Looks::pointerPosition(columns, static_cast<std::size_t>(active), options_.configuration->isRightToLeft());
+        pointerTo_ = Looks::pointerPosition(columns, static_cast<std::size_t>(active),
+                                            options_.configuration->isRightToLeft());
         pointerMovedAt_ = host::MainLoop::current().now();
     }
     markers_.activePlayer->setEnabled(data_.activeSeat.has_value());
     const host::Vec3 column = cellCentre(active, YachtCategory::ones);
     markers_.activeColumn->setPosition({column.x, pageHeight + Looks::columnLift, Looks::columnCentreZ()});
     markers_.activeColumn->setEnabled(data_.pressable);
-    const bool latest = data_.latestSeat && data_.latestCategory && *data_.latestSeat >= 0 && *data_.latestSeat < options_.seats;
+    const bool latest = data_.latestSeat && data_.latestCategory && *data_.latestSeat >= 0 &&
+                        *data_.latestSeat < options_.seats;
     markers_.latestScore->setEnabled(latest);
     if (latest) {
         markers_.latestScore->setPosition(cellCentre(*data_.latestSeat, *data_.latestCategory) +
@@ -305,10 +349,13 @@ void YachtScorePad::placeMarkers(std::optional<std::int64_t> previousActive) {
     }
 }
 
-void YachtScorePad::update() { animate(); }
+void YachtScorePad::update() {
+    animate();
+}
 
 void YachtScorePad::regenerateSheet() {
-    if (redrawTask_.isValid() && !redrawTask_.isFinished()) redrawTask_.cancel();
+    if (redrawTask_.isValid() && !redrawTask_.isFinished())
+        redrawTask_.cancel();
     pageIsCurrent_ = false;
     failures_ = 0;
     std::weak_ptr<YachtScorePad> weak = weak_from_this();
@@ -318,15 +365,18 @@ void YachtScorePad::regenerateSheet() {
         // The data of the request; a retry draws the latest data.
         YachtScoreSheetData data = requested;
         for (;;) {
-            if (host::isCancelled()) co_return;
+            if (host::isCancelled())
+                co_return;
             host::RgbaBitmap colour;
             if (auto pad = weak.lock()) {
-                if (pad->options_.drawer) colour = pad->options_.drawer(data);
+                if (pad->options_.drawer)
+                    colour = pad->options_.drawer(data);
             } else {
                 co_return;
             }
             co_await host::yieldNow();
-            if (host::isCancelled()) co_return;
+            if (host::isCancelled())
+                co_return;
             std::optional<YachtScoreSheetChannels> channels;
             if (auto pad = weak.lock()) {
                 // The other channels show only the headers: drawn again only when those change.
@@ -338,29 +388,34 @@ void YachtScorePad::regenerateSheet() {
                 co_return;
             }
             co_await host::yieldNow();
-            if (host::isCancelled()) co_return;
+            if (host::isCancelled())
+                co_return;
             double pause = 0;
             if (auto pad = weak.lock()) {
                 const bool headersDrawn = channels.has_value();
                 if (pad->installPage(std::move(colour), std::move(channels))) {
-                    if (headersDrawn) pad->drawnHeader_ = HeaderKey{data.columns, data.activeSeat, data.rightToLeft};
+                    if (headersDrawn)
+                        pad->drawnHeader_ = HeaderKey{data.columns, data.activeSeat, data.rightToLeft};
                     pad->pageIsCurrent_ = true;
                     pad->failures_ = 0;
                     co_return;
                 }
                 ++pad->failures_;
                 if (pad->failures_ > maximumRetries) {
-                    platform::logMessage("Gave up drawing the score pad after " + std::to_string(pad->failures_) +
+                    platform::logMessage("Gave up drawing the score pad after " +
+                                             std::to_string(pad->failures_) +
                                              " attempts; it keeps its previous page",
                                          platform::LogCategory::deinit);
                     co_return;
                 }
                 pause = firstRetryDelay * std::pow(2.0, pad->failures_ - 1);
-                platform::logMessage("Could not draw the score pad; trying again", platform::LogCategory::deinit);
+                platform::logMessage("Could not draw the score pad; trying again",
+                                     platform::LogCategory::deinit);
             } else {
                 co_return;
             }
-            if (!co_await host::trySleepFor(pause)) co_return;
+            if (!co_await host::trySleepFor(pause))
+                co_return;
             if (auto pad = weak.lock()) {
                 data = pad->data_;
             } else {
@@ -374,7 +429,8 @@ void YachtScorePad::regenerateSheet() {
 bool YachtScorePad::installPage(host::RgbaBitmap colour, std::optional<YachtScoreSheetChannels> channels) {
     const bool channelsDrawn = !channels || (channels->metallic.isValid() && channels->normal.isValid() &&
                                              channels->roughness.isValid() && channels->emissive.isValid());
-    if (!colour.isValid() || !channelsDrawn || !texture_->replace(std::move(colour))) return false;
+    if (!colour.isValid() || !channelsDrawn || !texture_->replace(std::move(colour)))
+        return false;
     if (channels) {
         channelTextures_[0]->replace(std::move(channels->metallic));
         channelTextures_[1]->replace(std::move(channels->normal));
@@ -385,15 +441,21 @@ bool YachtScorePad::installPage(host::RgbaBitmap colour, std::optional<YachtScor
 }
 
 void YachtScorePad::tearDown() {
-    if (redrawTask_.isValid() && !redrawTask_.isFinished()) redrawTask_.cancel();
+    if (redrawTask_.isValid() && !redrawTask_.isFinished())
+        redrawTask_.cancel();
     if (auto input = input_.lock()) {
-        for (const auto& button : buttons_) input->stopListening(button.entity);
-        if (pickUpRegion_ && pickUpRegionAttached_) input->stopListening(pickUpRegion_);
-        if (putDownRegion_) input->stopListening(putDownRegion_);
+        for (const auto& button : buttons_)
+            input->stopListening(button.entity);
+        if (pickUpRegion_ && pickUpRegionAttached_)
+            input->stopListening(pickUpRegion_);
+        if (putDownRegion_)
+            input->stopListening(putDownRegion_);
     }
-    if (confirmButton_) confirmButton_->remove();
+    if (confirmButton_)
+        confirmButton_->remove();
     confirmButton_.reset();
-    if (closeButton_) closeButton_->remove();
+    if (closeButton_)
+        closeButton_->remove();
     closeButton_.reset();
 }
 

@@ -41,11 +41,13 @@ public:
     using Drawer = std::function<host::RgbaBitmap(const YachtScoreSheetData&)>;
     // Makes the confirm button with the action it runs; none: the pad confirms only through
     // confirmSelection().
-    using ConfirmButtonMaker = std::function<std::shared_ptr<platform::AnyButton>(std::function<void()> action)>;
-    using CloseButtonMaker = std::function<std::shared_ptr<platform::AnyIconButton>(std::function<void()> action)>;
+    using ConfirmButtonMaker =
+        std::function<std::shared_ptr<platform::AnyButton>(std::function<void()> action)>;
+    using CloseButtonMaker =
+        std::function<std::shared_ptr<platform::AnyIconButton>(std::function<void()> action)>;
     using ChannelDrawer = std::function<YachtScoreSheetChannels(const YachtScoreSheetData&)>;
-    using LabelMaker = std::function<std::shared_ptr<platform::AnyLabel>(const platform::QFString& text,
-                                                                         const platform::QFLabelStyle& style)>;
+    using LabelMaker = std::function<std::shared_ptr<platform::AnyLabel>(
+        const platform::QFString& text, const platform::QFLabelStyle& style)>;
 
     // The page's size on the table, metres (the model's page).
     static constexpr float pageWidth = 0.24f;
@@ -106,7 +108,8 @@ public:
 
     // `padModel` is cloned; its "YachtScorePadPage" part shows the drawn page.
     static std::shared_ptr<YachtScorePad> make(const std::shared_ptr<host::Entity>& padModel,
-                                               std::shared_ptr<platform::AnyInputCoordinator> input, Options options);
+                                               std::shared_ptr<platform::AnyInputCoordinator> input,
+                                               Options options);
     static std::shared_ptr<YachtScorePad> make(const std::shared_ptr<host::Entity>& padModel,
                                                std::shared_ptr<platform::AnyInputCoordinator> input,
                                                Drawer drawer = drawScoreSheet) {
@@ -132,8 +135,10 @@ public:
     host::FrameDue secondsUntilDue() const;
     // The header of a person's seat (named after its colour) and of a bot's seat; the page is
     // drawn again when a header changes.
-    void setPlayerIcon(std::int64_t seat, platform::PlayerColor color, std::shared_ptr<const host::ImageSurface> image = nullptr);
-    void setBotIcon(std::int64_t seat, platform::AIColor color, std::shared_ptr<const host::ImageSurface> image = nullptr);
+    void setPlayerIcon(std::int64_t seat, platform::PlayerColor color,
+                       std::shared_ptr<const host::ImageSurface> image = nullptr);
+    void setBotIcon(std::int64_t seat, platform::AIColor color,
+                    std::shared_ptr<const host::ImageSurface> image = nullptr);
     const std::map<std::int64_t, YachtScoresheetPlayerIcon>& playerIcons() const { return playerIcons_; }
     // The page shows the latest data (no drawing is waiting or running).
     bool isPageCurrent() const { return pageIsCurrent_; }
@@ -173,7 +178,8 @@ public:
     // Where the close button runs its action (tests press it here).
     void closeButtonPressed();
     struct Markers {
-        std::shared_ptr<host::Entity> activePlayer, activeColumn, hoveredRow, selectedRow, selectedCell, latestScore;
+        std::shared_ptr<host::Entity> activePlayer, activeColumn, hoveredRow, selectedRow, selectedCell,
+            latestScore;
     };
     const Markers& markers() const { return markers_; }
     // The centre of a cell on the page, in the pad's space.

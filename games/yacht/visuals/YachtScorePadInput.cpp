@@ -17,14 +17,18 @@ namespace {
 
 using Looks = YachtScorePadLooks;
 
-double now() { return host::MainLoop::current().now(); }
+double now() {
+    return host::MainLoop::current().now();
+}
 
 } // namespace
 
 const YachtScorePad::ScoreButton* YachtScorePad::buttonOf(const platform::EntityPtr& entity) const {
-    if (!entity) return nullptr;
+    if (!entity)
+        return nullptr;
     for (const auto& button : buttons_) {
-        if (button.entity == entity) return &button;
+        if (button.entity == entity)
+            return &button;
     }
     return nullptr;
 }
@@ -36,7 +40,8 @@ bool YachtScorePad::isOpen(const ScoreButton& button) const {
 }
 
 void YachtScorePad::refreshButtons() {
-    for (const auto& button : buttons_) button.entity->setEnabled(isOpen(button));
+    for (const auto& button : buttons_)
+        button.entity->setEnabled(isOpen(button));
 }
 
 void YachtScorePad::setHovered(std::optional<YachtCategory> category) {
@@ -66,25 +71,33 @@ void YachtScorePad::select(std::optional<YachtCategory> category) {
 
 // The confirm button grows where the hint box lies, and the hint box gives way meanwhile.
 void YachtScorePad::setConfirmShowing(bool showing) {
-    if (confirmShowing_ == showing) return;
+    if (confirmShowing_ == showing)
+        return;
     confirmShowing_ = showing;
     confirmChangedAt_ = now();
-    if (showing) confirmHolder_->setEnabled(true);
-    if (auto carried = carried_.lock()) carried->setEnabled(!showing);
+    if (showing)
+        confirmHolder_->setEnabled(true);
+    if (auto carried = carried_.lock())
+        carried->setEnabled(!showing);
 }
 
 void YachtScorePad::confirmSelection() {
-    if (!confirmShowing_ || !selected_ || !data_.pressable || !open_.contains(*selected_)) return;
+    if (!confirmShowing_ || !selected_ || !data_.pressable || !open_.contains(*selected_))
+        return;
     const YachtCategory category = *selected_;
     // Pressed once: the button shrinks away so that a second press cannot ask twice.
     setConfirmShowing(false);
-    if (auto carried = carried_.lock()) carried->setEnabled(false);
-    if (onConfirm) onConfirm(category);
+    if (auto carried = carried_.lock())
+        carried->setEnabled(false);
+    if (onConfirm)
+        onConfirm(category);
 }
 
 void YachtScorePad::animate() {
     const double t = now();
-    const auto fade = [&](double since) { return static_cast<float>(std::clamp((t - since) / highlightFade, 0.0, 1.0)); };
+    const auto fade = [&](double since) {
+        return static_cast<float>(std::clamp((t - since) / highlightFade, 0.0, 1.0));
+    };
     if (markers_.activeColumn->isEnabled() && columnOpacity_ < columnOpacity) {
         columnOpacity_ = columnOpacity * fade(columnLitAt_);
         Looks::setHighlightOpacity(*markers_.activeColumn, columnOpacity_, options_.markerModels);
@@ -95,12 +108,14 @@ void YachtScorePad::animate() {
     }
     animateButton(*confirmHolder_, confirmShowing_, confirmChangedAt_, 1.0f, confirmGrow, confirmShrink);
     animateButton(*closeHolder_, pickedUp_, closeChangedAt_, closeButtonScale, closeGrow, closeShrink);
-    if (possibleScoresEntity_->isEnabled()) animatePossibleScoreLabels(t - possibleScoresShownAt_);
+    if (possibleScoresEntity_->isEnabled())
+        animatePossibleScoreLabels(t - possibleScoresShownAt_);
     // Runs until it arrives, however far apart the frames come.
     if (markers_.activePlayer->position() != pointerTo_) {
         const double u = std::clamp((t - pointerMovedAt_) / pointerGlide, 0.0, 1.0);
         const float eased = static_cast<float>(u * u * (3.0 - 2.0 * u));
-        markers_.activePlayer->setPosition(u >= 1.0 ? pointerTo_ : pointerFrom_ + (pointerTo_ - pointerFrom_) * eased);
+        markers_.activePlayer->setPosition(u >= 1.0 ? pointerTo_
+                                                    : pointerFrom_ + (pointerTo_ - pointerFrom_) * eased);
     }
 }
 
@@ -115,7 +130,8 @@ host::FrameDue YachtScorePad::secondsUntilDue() const {
                         buttonMoves(*confirmHolder_, confirmShowing_, confirmChangedAt_, confirmGrow) ||
                         buttonMoves(*closeHolder_, pickedUp_, closeChangedAt_, closeGrow) ||
                         markers_.activePlayer->position() != pointerTo_;
-    if (!moving && possibleScoresEntity_->isEnabled()) return secondsUntilPulseStep();
+    if (!moving && possibleScoresEntity_->isEnabled())
+        return secondsUntilPulseStep();
     return host::dueWhile(moving);
 }
 
@@ -123,60 +139,75 @@ double YachtScorePad::secondsUntilPulseStep() const {
     const double x = std::fmod(std::max(now() - possibleScoresShownAt_, 0.0), labelPulseCycle);
     const double swellsEnd =
         labelPulseStart + static_cast<double>(data_.possibleScores.size()) * labelStagger + labelSwellTime;
-    if (x < labelPulseStart) return labelPulseStart - x;
+    if (x < labelPulseStart)
+        return labelPulseStart - x;
     // One step past the last swell's end leaves every number at rest.
-    if (x < swellsEnd + labelPulseStep) return labelPulseStep;
+    if (x < swellsEnd + labelPulseStep)
+        return labelPulseStep;
     return labelPulseCycle - x + labelPulseStart;
 }
 
 // A button holder grows to its full scale while showing and shrinks away, then goes, while not.
-void YachtScorePad::animateButton(host::Entity& holder, bool showing, double changedAt, float fullScale, double grow,
-                                  double shrink) {
-    if (!holder.isEnabled()) return;
+void YachtScorePad::animateButton(host::Entity& holder, bool showing, double changedAt, float fullScale,
+                                  double grow, double shrink) {
+    if (!holder.isEnabled())
+        return;
     const double f = std::clamp((now() - changedAt) / (showing ? grow : shrink), 0.0, 1.0);
     const double factor = showing ? f : 1.0 - f;
     holder.setScale(host::Vec3(static_cast<float>(std::max(fullScale * factor, 0.001))));
-    if (!showing && f >= 1.0) holder.setEnabled(false);
+    if (!showing && f >= 1.0)
+        holder.setEnabled(false);
 }
 
 platform::InputHoverResult YachtScorePad::hoverResult(const platform::EntityPtr& entity) {
     if (const auto* button = buttonOf(entity)) {
-        return isOpen(*button) ? platform::InputHoverResult::hover({entity}) : platform::InputHoverResult::pass();
+        return isOpen(*button) ? platform::InputHoverResult::hover({entity})
+                               : platform::InputHoverResult::pass();
     }
-    return entity && entity == pickUpRegion_ && onPickUpOrPutDown ? platform::InputHoverResult::hover({entity})
-                                                                 : platform::InputHoverResult::pass();
+    return entity && entity == pickUpRegion_ && onPickUpOrPutDown
+               ? platform::InputHoverResult::hover({entity})
+               : platform::InputHoverResult::pass();
 }
 
 platform::InputPressUpResult YachtScorePad::pressUpResult(const platform::EntityPtr& entity) {
-    const bool mine = buttonOf(entity) != nullptr || (entity && (entity == pickUpRegion_ || entity == putDownRegion_));
+    const bool mine =
+        buttonOf(entity) != nullptr || (entity && (entity == pickUpRegion_ || entity == putDownRegion_));
     return mine ? platform::InputPressUpResult::press({entity}) : platform::InputPressUpResult::pass();
 }
 
 void YachtScorePad::hoverStarted(const std::shared_ptr<platform::PressableHoverSession>& session) {
     for (const auto& entity : session->entities()) {
         if (const auto* button = buttonOf(entity)) {
-            if (isOpen(*button)) setHovered(button->category);
+            if (isOpen(*button))
+                setHovered(button->category);
             return;
         }
     }
     setHovered(std::nullopt);
 }
 
-void YachtScorePad::hoverEnded(const std::shared_ptr<platform::PressableHoverSession>&) { setHovered(std::nullopt); }
+void YachtScorePad::hoverEnded(const std::shared_ptr<platform::PressableHoverSession>&) {
+    setHovered(std::nullopt);
+}
 
-void YachtScorePad::hoverCancelled(const std::shared_ptr<platform::PressableHoverSession>&) { setHovered(std::nullopt); }
+void YachtScorePad::hoverCancelled(const std::shared_ptr<platform::PressableHoverSession>&) {
+    setHovered(std::nullopt);
+}
 
 // A cell of the seat on turn selects its category (or clears the selection when it cannot be
 // marked); a cell of another seat changes nothing; the page around picks the pad up or puts it
 // down, and so does (picked up) a click beside the pad.
 void YachtScorePad::pressedUpPressable(const platform::EntityList& entities) {
-    if (pickedUp_ && putDownRegion_ && std::find(entities.begin(), entities.end(), putDownRegion_) != entities.end()) {
-        if (onPickUpOrPutDown) onPickUpOrPutDown();
+    if (pickedUp_ && putDownRegion_ &&
+        std::find(entities.begin(), entities.end(), putDownRegion_) != entities.end()) {
+        if (onPickUpOrPutDown)
+            onPickUpOrPutDown();
         return;
     }
     for (const auto& entity : entities) {
         if (const auto* button = buttonOf(entity)) {
-            if (!data_.pressable || button->seat != data_.activeSeat) return;
+            if (!data_.pressable || button->seat != data_.activeSeat)
+                return;
             select(open_.contains(button->category) ? std::optional(button->category) : std::nullopt);
             return;
         }

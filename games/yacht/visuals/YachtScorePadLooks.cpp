@@ -27,15 +27,18 @@ host::Material flat(std::uint32_t hex, float opacity, float glow) {
     material.emissiveIntensity = glow;
     material.roughness.scale = 1.0f;
     material.specular.scale = 0.0f;
-    if (opacity < 1.0f) material.blending = host::Blending::transparent(opacity);
+    if (opacity < 1.0f)
+        material.blending = host::Blending::transparent(opacity);
     return material;
 }
 
 // The marker's first model part, where its material lies.
 host::ModelEntity* modelPart(host::Entity& entity) {
-    if (entity.isModelEntity()) return &static_cast<host::ModelEntity&>(entity);
+    if (entity.isModelEntity())
+        return &static_cast<host::ModelEntity&>(entity);
     for (const auto& child : entity.children()) {
-        if (auto* part = modelPart(*child)) return part;
+        if (auto* part = modelPart(*child))
+            return part;
     }
     return nullptr;
 }
@@ -43,7 +46,8 @@ host::ModelEntity* modelPart(host::Entity& entity) {
 void dress(host::Entity& marker, host::Material look) {
     auto* part = modelPart(marker);
     auto* model = part ? part->model() : nullptr;
-    if (model == nullptr) return;
+    if (model == nullptr)
+        return;
     if (model->materials.empty()) {
         model->materials.push_back(std::move(look));
     } else {
@@ -63,7 +67,8 @@ float YachtScorePadLooks::pageX(double textureX) {
 }
 
 float YachtScorePadLooks::pageZ(double textureY) {
-    return static_cast<float>(-YachtScorePad::pageDepth / 2 + textureY / L::height * YachtScorePad::pageDepth);
+    return static_cast<float>(-YachtScorePad::pageDepth / 2 +
+                              textureY / L::height * YachtScorePad::pageDepth);
 }
 
 host::Vec2 YachtScorePadLooks::cellSize(std::size_t columns) {
@@ -71,40 +76,56 @@ host::Vec2 YachtScorePadLooks::cellSize(std::size_t columns) {
             static_cast<float>(L::rowHeight / L::height * YachtScorePad::pageDepth)};
 }
 
-float YachtScorePadLooks::columnDepth() { return pageZ(L::totalTop() + L::rowHeight) - pageZ(L::titleBottom); }
+float YachtScorePadLooks::columnDepth() {
+    return pageZ(L::totalTop() + L::rowHeight) - pageZ(L::titleBottom);
+}
 
-float YachtScorePadLooks::columnCentreZ() { return (pageZ(L::totalTop() + L::rowHeight) + pageZ(L::titleBottom)) / 2; }
+float YachtScorePadLooks::columnCentreZ() {
+    return (pageZ(L::totalTop() + L::rowHeight) + pageZ(L::titleBottom)) / 2;
+}
 
 host::Vec3 YachtScorePadLooks::pointerPosition(std::size_t columns, std::size_t seat, bool rightToLeft) {
-    const double x = L::mirroredX(L::columnLeft(columns, seat) + L::columnWidth(columns) / 2, 0.0, rightToLeft);
+    const double x =
+        L::mirroredX(L::columnLeft(columns, seat) + L::columnWidth(columns) / 2, 0.0, rightToLeft);
     return {pageX(x), YachtScorePad::pageHeight + frameLift, pageZ(L::titleBottom + 5)};
 }
 
 // The plates tint the page without glowing, so that the numbers drawn under them stay dark.
-host::Material YachtScorePadLooks::cellPlate() { return flat(0xB8B8B8, 0.15f, 0.0f); }
-host::Material YachtScorePadLooks::pointer() { return flat(0x1452C8, 1.0f, 0.3f); }
-host::Material YachtScorePadLooks::hover() { return flat(highlightYellow, 0.18f, 0.0f); }
-host::Material YachtScorePadLooks::latestScore() { return flat(steelBlue, 0.22f, 0.0f); }
+host::Material YachtScorePadLooks::cellPlate() {
+    return flat(0xB8B8B8, 0.15f, 0.0f);
+}
+host::Material YachtScorePadLooks::pointer() {
+    return flat(0x1452C8, 1.0f, 0.3f);
+}
+host::Material YachtScorePadLooks::hover() {
+    return flat(highlightYellow, 0.18f, 0.0f);
+}
+host::Material YachtScorePadLooks::latestScore() {
+    return flat(steelBlue, 0.22f, 0.0f);
+}
 // The named highlight material, tinted yellow and faded to `opacity`, its own soft-edged opacity
 // kept; without it (or with one of another kind) a plain translucent yellow with the opacity
 // texture.
 host::Material YachtScorePadLooks::highlight(float opacity, const Models& models) {
     const float shown = std::max(opacity, 0.001f);
-    if (const auto* named = models.highlightMaterial ? std::get_if<host::PhysicallyBasedMaterial>(&*models.highlightMaterial)
-                                                     : nullptr) {
+    if (const auto* named = models.highlightMaterial
+                                ? std::get_if<host::PhysicallyBasedMaterial>(&*models.highlightMaterial)
+                                : nullptr) {
         host::PhysicallyBasedMaterial material = *named;
         material.baseColor.tint = linear(highlightYellow);
         material.baseColor.texture.reset();
         material.emissiveColor = {host::Color::black(), std::nullopt};
         material.specular.scale = 0.0f;
         auto opacityTexture = material.blending.opacityTexture;
-        if (!opacityTexture && models.highlightOpacity) opacityTexture = host::MaterialTexture{models.highlightOpacity};
+        if (!opacityTexture && models.highlightOpacity)
+            opacityTexture = host::MaterialTexture{models.highlightOpacity};
         material.blending = host::Blending::transparent(shown, opacityTexture);
         return material;
     }
     auto material = flat(highlightYellow, shown, 0.0f);
     if (models.highlightOpacity) {
-        std::get<host::PhysicallyBasedMaterial>(material).blending.opacityTexture = host::MaterialTexture{models.highlightOpacity};
+        std::get<host::PhysicallyBasedMaterial>(material).blending.opacityTexture =
+            host::MaterialTexture{models.highlightOpacity};
     }
     return material;
 }
@@ -113,13 +134,16 @@ void YachtScorePadLooks::setHighlightOpacity(host::Entity& marker, float opacity
     auto* part = modelPart(marker);
     auto* model = part ? part->model() : nullptr;
     // A new material rather than an edit: materials may be shared between entities.
-    if (model != nullptr && !model->materials.empty()) model->materials[0] = highlight(opacity, models);
+    if (model != nullptr && !model->materials.empty())
+        model->materials[0] = highlight(opacity, models);
 }
 
-std::shared_ptr<host::Entity> YachtScorePadLooks::marker(const std::string& name, const std::shared_ptr<host::Entity>& model,
+std::shared_ptr<host::Entity> YachtScorePadLooks::marker(const std::string& name,
+                                                         const std::shared_ptr<host::Entity>& model,
                                                          host::Vec2 size, host::Material look) {
     if (!model) {
-        return host::ModelEntity::make(name, {host::MeshResource::generateBox({size.x, 0.0001f, size.y}), {std::move(look)}});
+        return host::ModelEntity::make(
+            name, {host::MeshResource::generateBox({size.x, 0.0001f, size.y}), {std::move(look)}});
     }
     auto holder = host::Entity::make(name);
     auto shape = model->clone(true);
@@ -129,12 +153,14 @@ std::shared_ptr<host::Entity> YachtScorePadLooks::marker(const std::string& name
     return holder;
 }
 
-std::shared_ptr<host::Entity> YachtScorePadLooks::frame(const std::string& name, host::Vec2 cell, const Models& models) {
+std::shared_ptr<host::Entity> YachtScorePadLooks::frame(const std::string& name, host::Vec2 cell,
+                                                        const Models& models) {
     auto holder = host::Entity::make(name);
     if (models.frame) {
         // The glow a little larger than the frame and just under it.
         const host::Vec2 glowSize = cell + host::Vec2(0.0016f);
-        if (models.frameBack) holder->addChild(marker(name + " Back", models.frameBack, glowSize, flat(0xEEE7AF, 1.0f, 0.4f)));
+        if (models.frameBack)
+            holder->addChild(marker(name + " Back", models.frameBack, glowSize, flat(0xEEE7AF, 1.0f, 0.4f)));
         auto front = marker(name + " Front", models.frame, cell, flat(amber, 1.0f, 0.3f));
         front->setPosition({0.0f, 0.0003f, 0.0f});
         holder->addChild(front);
@@ -150,7 +176,8 @@ std::shared_ptr<host::Entity> YachtScorePadLooks::frame(const std::string& name,
         {{bar, 0.0001f, cell.y}, {cell.x / 2, 0.0f, 0.0f}},
     };
     for (const auto& side : sides) {
-        auto part = host::ModelEntity::make(name + " Side", {host::MeshResource::generateBox(side.size), {flat(amber, 1.0f, 0.6f)}});
+        auto part = host::ModelEntity::make(
+            name + " Side", {host::MeshResource::generateBox(side.size), {flat(amber, 1.0f, 0.6f)}});
         part->setPosition(side.position);
         holder->addChild(part);
     }

@@ -51,10 +51,12 @@ struct YachtScorePadLooks {
     static host::Material highlight(float opacity, const Models& models = {});
     static void setHighlightOpacity(host::Entity& marker, float opacity, const Models& models = {});
     // A marker of `size` (metres across and down the page): the model scaled to it, or a plate.
-    static std::shared_ptr<host::Entity> marker(const std::string& name, const std::shared_ptr<host::Entity>& model,
-                                                host::Vec2 size, host::Material look);
+    static std::shared_ptr<host::Entity> marker(const std::string& name,
+                                                const std::shared_ptr<host::Entity>& model, host::Vec2 size,
+                                                host::Material look);
     // A frame round a cell, with a pale glow behind it: the models, or four thin bars.
-    static std::shared_ptr<host::Entity> frame(const std::string& name, host::Vec2 cell, const Models& models);
+    static std::shared_ptr<host::Entity> frame(const std::string& name, host::Vec2 cell,
+                                               const Models& models);
 };
 
 } // namespace yacht

@@ -12,7 +12,9 @@ namespace yacht {
 
 namespace {
 
-double now() { return host::MainLoop::current().now(); }
+double now() {
+    return host::MainLoop::current().now();
+}
 
 const host::Vec3 forwardAxis{0.0f, 0.0f, -1.0f}, upAxis{0.0f, 1.0f, 0.0f}, rightAxis{1.0f, 0.0f, 0.0f};
 // Stands the held pad up before the viewer: its normal (+y) turns towards the viewer (+z).
@@ -21,7 +23,8 @@ const host::Quat rotate90BackwardX = axisAngle(rightAxis, std::numbers::pi_v<flo
 // Degrees between two directions; not a number when one of them has no length.
 float degreesBetween(host::Vec3 a, host::Vec3 b) {
     const float lengths = glm::length(a) * glm::length(b);
-    if (!(lengths > 0.0f)) return NAN;
+    if (!(lengths > 0.0f))
+        return NAN;
     return std::acos(std::clamp(glm::dot(a, b) / lengths, -1.0f, 1.0f)) * 180.0f / std::numbers::pi_v<float>;
 }
 
@@ -38,10 +41,13 @@ YachtScorePadPose::YachtScorePadPose(Setup setup) : setup_(std::move(setup)) {
     beginDevicePoseAdjustment(false, false);
 }
 
-float YachtScorePadPose::distance() const { return setup_.heldDistance ? setup_.heldDistance() : 0.46f; }
+float YachtScorePadPose::distance() const {
+    return setup_.heldDistance ? setup_.heldDistance() : 0.46f;
+}
 
 bool YachtScorePadPose::pickUp() {
-    if (pickedUp_ || mode() == ScoresheetPickUpMode::stayOnTable) return false;
+    if (pickedUp_ || mode() == ScoresheetPickUpMode::stayOnTable)
+        return false;
     if (mode() == ScoresheetPickUpMode::trackDevicePose) {
         heldPose_->addChild(setup_.padEntity, true);
         rotationStartedAt_ = now();
@@ -53,7 +59,8 @@ bool YachtScorePadPose::pickUp() {
 }
 
 bool YachtScorePadPose::putDown(bool pauseBeforeReturning) {
-    if (!pickedUp_) return false;
+    if (!pickedUp_)
+        return false;
     pickedUp_ = false;
     held_ = false;
     if (pauseBeforeReturning) {
@@ -73,7 +80,8 @@ void YachtScorePadPose::update(double deltaTime) {
         setup_.idleEntity->addChild(setup_.padEntity, true);
         rotationStartedAt_ = now();
     }
-    if (pickedUp_ || !idle_) moveTowardTargetPose(deltaTime);
+    if (pickedUp_ || !idle_)
+        moveTowardTargetPose(deltaTime);
 }
 
 host::FrameDue YachtScorePadPose::secondsUntilDue() const {
@@ -86,25 +94,29 @@ void YachtScorePadPose::moveTowardTargetPose(double deltaTime) {
     const bool holding = pickedUp_ || putDownPaused_;
     const bool tracking = mode() == ScoresheetPickUpMode::trackDevicePose;
     const host::Vec3 p = pad.position();
-    const host::Vec3 target = holding && tracking ? host::Vec3(0.0f, -distance(), -heldLift) : host::Vec3(0.0f);
+    const host::Vec3 target =
+        holding && tracking ? host::Vec3(0.0f, -distance(), -heldLift) : host::Vec3(0.0f);
     // A share of the way and a top speed per second, so that a slow frame takes the pad as far
     // as the frames of a fast display would, and never past its target.
     const float seconds = static_cast<float>(std::max(deltaTime, 0.0));
     host::Vec3 step = (target - p) * std::min(1.0f, seconds * stepRate);
     const float length = glm::length(step);
     const float longest = std::max(maximumSpeed * seconds, arrivalStep);
-    if (length > 0.0f) step *= std::clamp(length, arrivalStep, longest) / length;
+    if (length > 0.0f)
+        step *= std::clamp(length, arrivalStep, longest) / length;
     const float moved = glm::length(step);
     if (holding && !held_ && moved <= arrivalStep) {
         pad.setPosition(target);
         if (!putDownPaused_) {
             held_ = true;
-            if (arrivedHeld) arrivedHeld();
+            if (arrivedHeld)
+                arrivedHeld();
         }
     } else if (!holding && !idle_ && moved <= arrivalStep) {
         idle_ = true;
         pad.setPosition(host::Vec3(0.0f));
-        if (arrivedHome) arrivedHome();
+        if (arrivedHome)
+            arrivedHome();
     } else if (tracking && !idle_ && !held_) {
         pad.setPosition(p + step);
     }
@@ -138,7 +150,8 @@ void YachtScorePadPose::updateDevicePoseTracking() {
         return;
     }
     double t = std::min((now() - devicePoseChangedAt_) / adjustDuration, 1.0);
-    if (smoothly_) t = (1.0 - std::cos(std::numbers::pi * t)) / 2.0;
+    if (smoothly_)
+        t = (1.0 - std::cos(std::numbers::pi * t)) / 2.0;
     if (previousStoredTransform_.translation != host::Vec3(0.0f)) {
         stored_->setPosition(previousStoredTransform_.translation * static_cast<float>(1.0 - t));
     }
@@ -155,10 +168,11 @@ void YachtScorePadPose::updateDevicePoseTracking() {
 }
 
 void YachtScorePadPose::updateCurrentDevicePose() {
-    const host::Transform pose = setup_.devicePoseProvider ? setup_.devicePoseProvider->currentDevicePose() : host::Transform{};
+    const host::Transform pose =
+        setup_.devicePoseProvider ? setup_.devicePoseProvider->currentDevicePose() : host::Transform{};
     // A pose not taken in world space is the game root's already.
-    current_->setTransformMatrix(pose.matrix(),
-                                 setup_.configuration->useWorldSpaceDevicePose() ? nullptr : setup_.rootEntity.get());
+    current_->setTransformMatrix(
+        pose.matrix(), setup_.configuration->useWorldSpaceDevicePose() ? nullptr : setup_.rootEntity.get());
     // The held pad's lower corners (where its confirm button reaches) stay above the floor.
     const auto* root = setup_.rootEntity.get();
     const host::Vec3 c = current_->position(root);
@@ -169,7 +183,8 @@ void YachtScorePadPose::updateCurrentDevicePose() {
         lowest = std::min(lowest, (o * (middle + host::Vec3(side, -setup_.lowerReach, 0.0f))).y);
     }
     const float low = c.y + lowest;
-    if (low < floorHeight) current_->setPosition(c + host::Vec3(0.0f, floorHeight - low, 0.0f), root);
+    if (low < floorHeight)
+        current_->setPosition(c + host::Vec3(0.0f, floorHeight - low, 0.0f), root);
 }
 
 void YachtScorePadPose::beginDevicePoseAdjustment(bool snapToCurrentPose, bool smoothly) {
@@ -179,7 +194,8 @@ void YachtScorePadPose::beginDevicePoseAdjustment(bool snapToCurrentPose, bool s
         const bool carried = setup_.padEntity->parent() == heldPose_.get();
         const host::Mat4 padWorld = setup_.padEntity->transformMatrix(nullptr);
         stored_->setTransform(host::Transform{});
-        if (carried) setup_.padEntity->setTransformMatrix(padWorld, nullptr);
+        if (carried)
+            setup_.padEntity->setTransformMatrix(padWorld, nullptr);
     } else {
         devicePoseChangedAt_ = now();
     }

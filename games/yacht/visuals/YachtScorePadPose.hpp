@@ -21,9 +21,9 @@ namespace yacht {
 class YachtScorePadPose {
 public:
     struct Setup {
-        std::shared_ptr<host::Entity> rootEntity;  // the game's root; the table is at its height 0
-        std::shared_ptr<host::Entity> idleEntity;  // the pad's resting place on the table
-        std::shared_ptr<host::Entity> padEntity;   // what moves (a child of the resting place)
+        std::shared_ptr<host::Entity> rootEntity; // the game's root; the table is at its height 0
+        std::shared_ptr<host::Entity> idleEntity; // the pad's resting place on the table
+        std::shared_ptr<host::Entity> padEntity;  // what moves (a child of the resting place)
         std::shared_ptr<const YachtScoresheetConfiguration> configuration;
         std::shared_ptr<const platform::DevicePoseProvider> devicePoseProvider; // may be null: no viewer
         // How far in front of the viewer the held pad floats (metres).

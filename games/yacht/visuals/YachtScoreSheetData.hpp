@@ -47,7 +47,7 @@ struct YachtScoreSheetLayout {
     static constexpr double titleBottom = 92;
     static constexpr double headerBottom = 160;
     static constexpr double rowHeight = 58;
-    static constexpr double sectionGap = 14;   // between sixes and the combinations
+    static constexpr double sectionGap = 14; // between sixes and the combinations
     static constexpr double nameColumnWidth = 330;
 
     // The top edge of a category's row.
@@ -57,7 +57,9 @@ struct YachtScoreSheetLayout {
     static double columnWidth(std::size_t columns);
     static double columnLeft(std::size_t columns, std::size_t seat);
     // Where a box of the left-to-right page lies on a page of either direction.
-    static double mirroredX(double x, double boxWidth, bool rightToLeft) { return rightToLeft ? width - x - boxWidth : x; }
+    static double mirroredX(double x, double boxWidth, bool rightToLeft) {
+        return rightToLeft ? width - x - boxWidth : x;
+    }
 };
 
 // Draws the page's colour. An empty bitmap means it could not be drawn (no raster surface).

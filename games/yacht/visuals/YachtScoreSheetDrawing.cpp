@@ -51,7 +51,9 @@ void text(host::Canvas& canvas, const std::string& content, host::Font font, hos
     canvas.drawText(layout, {x, y}, color);
 }
 
-double columnWidth(const YachtScoreSheetData& data) { return L::columnWidth(data.columns.size()); }
+double columnWidth(const YachtScoreSheetData& data) {
+    return L::columnWidth(data.columns.size());
+}
 
 // A seat's column's left edge as the page shows it (from the right in a right-to-left page).
 double columnLeft(const YachtScoreSheetData& data, std::size_t seat) {
@@ -73,21 +75,31 @@ host::TextAlignment nameAlignment(const YachtScoreSheetData& data) {
 enum class Channel { baseColor, metallic, normal, roughness, emissive };
 host::Rgba paperOf(Channel channel) {
     switch (channel) {
-    case Channel::baseColor: return paper;
-    case Channel::metallic: return host::Rgba::hex(0x000000);
-    case Channel::normal: return host::Rgba::hex(0x8080FF);
-    case Channel::roughness: return host::Rgba::hex(0xE0E0E0);
-    case Channel::emissive: return host::Rgba::hex(0x000000);
+    case Channel::baseColor:
+        return paper;
+    case Channel::metallic:
+        return host::Rgba::hex(0x000000);
+    case Channel::normal:
+        return host::Rgba::hex(0x8080FF);
+    case Channel::roughness:
+        return host::Rgba::hex(0xE0E0E0);
+    case Channel::emissive:
+        return host::Rgba::hex(0x000000);
     }
     return paper;
 }
 host::Rgba frameColorOf(Channel channel) {
     switch (channel) {
-    case Channel::baseColor: return host::Rgba::hex(0xB89E5A);
-    case Channel::metallic: return host::Rgba::hex(0xE6E6E6);
-    case Channel::normal: return host::Rgba::hex(0x8080FF);
-    case Channel::roughness: return host::Rgba::hex(0x4A4A4A);
-    case Channel::emissive: return host::Rgba::hex(0x000000);
+    case Channel::baseColor:
+        return host::Rgba::hex(0xB89E5A);
+    case Channel::metallic:
+        return host::Rgba::hex(0xE6E6E6);
+    case Channel::normal:
+        return host::Rgba::hex(0x8080FF);
+    case Channel::roughness:
+        return host::Rgba::hex(0x4A4A4A);
+    case Channel::emissive:
+        return host::Rgba::hex(0x000000);
     }
     return paper;
 }
@@ -95,21 +107,31 @@ host::Rgba frameColorOf(Channel channel) {
 // A seat's disc when its icon has no colour of its own.
 host::Rgba defaultSeatColor(std::size_t seat) {
     switch (seat) {
-    case 0: return {0.2f, 0.67f, 0.73f, 1.0f};
-    case 1: return {0.46f, 0.33f, 0.78f, 1.0f};
-    case 2: return {0.9f, 0.33f, 0.57f, 1.0f};
-    case 3: return {0.25f, 0.67f, 0.31f, 1.0f};
-    default: return host::Rgba::white();
+    case 0:
+        return {0.2f, 0.67f, 0.73f, 1.0f};
+    case 1:
+        return {0.46f, 0.33f, 0.78f, 1.0f};
+    case 2:
+        return {0.9f, 0.33f, 0.57f, 1.0f};
+    case 3:
+        return {0.25f, 0.67f, 0.31f, 1.0f};
+    default:
+        return host::Rgba::white();
     }
 }
 
 const host::ImageSurface* frameOf(const YachtScoreSheetTemplates& templates, Channel channel) {
     switch (channel) {
-    case Channel::baseColor: return &templates.frameBaseColor;
-    case Channel::metallic: return &templates.frameMetallic;
-    case Channel::normal: return &templates.frameNormal;
-    case Channel::roughness: return &templates.frameRoughness;
-    case Channel::emissive: return &templates.frameEmissive;
+    case Channel::baseColor:
+        return &templates.frameBaseColor;
+    case Channel::metallic:
+        return &templates.frameMetallic;
+    case Channel::normal:
+        return &templates.frameNormal;
+    case Channel::roughness:
+        return &templates.frameRoughness;
+    case Channel::emissive:
+        return &templates.frameEmissive;
     }
     return nullptr;
 }
@@ -123,7 +145,8 @@ void drawHeaders(host::Canvas& canvas, const YachtScoreSheetData& data, Channel 
         const auto& icon = data.columns[seat];
         const host::Rgba color = icon.color.value_or(defaultSeatColor(seat));
         // Low in the header, leaving room above it for the pointer of the seat on turn.
-        const double cx = columnLeft(data, seat) + colWidth / 2, cy = (L::titleBottom + L::headerBottom) / 2 + 4;
+        const double cx = columnLeft(data, seat) + colWidth / 2,
+                     cy = (L::titleBottom + L::headerBottom) / 2 + 4;
         const double radius = std::min(colWidth * 0.4, 26.0);
         const host::Rect box{cx - radius, cy - radius, 2 * radius, 2 * radius};
         host::Path circle;
@@ -140,10 +163,13 @@ void drawHeaders(host::Canvas& canvas, const YachtScoreSheetData& data, Channel 
                 canvas.fill(circle, color);
                 // Off-white on the seat's colour; ink on a pale one (the lone player's grey).
                 const bool pale = 0.2126f * color.r + 0.7152f * color.g + 0.0722f * color.b > 0.6f;
-                text(canvas, icon.shortName, host::Font::system(radius * 0.8, host::FontWeight::heavy, host::FontDesign::rounded),
-                     pale ? ink : host::Rgba::hex(0xFFFFF8), box.offsetBy(0.5, 3), host::TextAlignment::center);
+                text(canvas, icon.shortName,
+                     host::Font::system(radius * 0.8, host::FontWeight::heavy, host::FontDesign::rounded),
+                     pale ? ink : host::Rgba::hex(0xFFFFF8), box.offsetBy(0.5, 3),
+                     host::TextAlignment::center);
             }
-            if (dimmed) canvas.fill(circle, host::Rgba::hex(0x000000, 0.475f));
+            if (dimmed)
+                canvas.fill(circle, host::Rgba::hex(0x000000, 0.475f));
         }
         // The frame is a little larger than the picture (72 to 53).
         const double frameSide = box.width * 72.0 / 53.0;
@@ -160,11 +186,12 @@ void drawHeaders(host::Canvas& canvas, const YachtScoreSheetData& data, Channel 
 }
 
 const host::ImageSurface* templateOf(const YachtScoreSheetData& data, Channel channel) {
-    if (!data.templates) return nullptr;
+    if (!data.templates)
+        return nullptr;
     const auto& t = *data.templates;
-    const host::ImageSurface* layer = channel == Channel::baseColor  ? &t.baseColor
-                                      : channel == Channel::metallic ? &t.metallic
-                                      : channel == Channel::normal   ? &t.normal
+    const host::ImageSurface* layer = channel == Channel::baseColor   ? &t.baseColor
+                                      : channel == Channel::metallic  ? &t.metallic
+                                      : channel == Channel::normal    ? &t.normal
                                       : channel == Channel::roughness ? &t.roughness
                                                                       : &t.emissive;
     return layer->isValid() ? layer : nullptr;
@@ -182,12 +209,14 @@ void drawEmptyPage(host::Canvas& canvas, const YachtScoreSheetData& data, Channe
 // A right-to-left page is handed over mirrored: the pad model for those languages maps it so.
 host::RgbaBitmap finished(const host::ImageSurface& surface, const YachtScoreSheetData& data) {
     host::RgbaBitmap bitmap = surface.toRgbaBitmap();
-    if (!data.rightToLeft || !bitmap.isValid()) return bitmap;
+    if (!data.rightToLeft || !bitmap.isValid())
+        return bitmap;
     const auto width = static_cast<std::size_t>(bitmap.width);
     for (std::size_t y = 0; y < static_cast<std::size_t>(bitmap.height); ++y) {
         auto* row = bitmap.pixels.data() + y * width * 4;
         for (std::size_t left = 0, right = width - 1; left < right; ++left, --right) {
-            for (std::size_t c = 0; c < 4; ++c) std::swap(row[left * 4 + c], row[right * 4 + c]);
+            for (std::size_t c = 0; c < 4; ++c)
+                std::swap(row[left * 4 + c], row[right * 4 + c]);
         }
     }
     return bitmap;
@@ -195,7 +224,8 @@ host::RgbaBitmap finished(const host::ImageSurface& surface, const YachtScoreShe
 
 host::RgbaBitmap drawChannel(const YachtScoreSheetData& data, Channel channel) {
     host::ImageSurface surface(L::width, L::height);
-    if (surface.width() != L::width) return {};
+    if (surface.width() != L::width)
+        return {};
     host::Canvas canvas(surface);
     drawEmptyPage(canvas, data, channel);
     drawHeaders(canvas, data, channel);
@@ -209,7 +239,9 @@ double YachtScoreSheetLayout::rowTop(YachtCategory category) {
     return headerBottom + index * rowHeight + (index >= 6 ? sectionGap : 0.0);
 }
 
-double YachtScoreSheetLayout::totalTop() { return headerBottom + 12 * rowHeight + 2 * sectionGap; }
+double YachtScoreSheetLayout::totalTop() {
+    return headerBottom + 12 * rowHeight + 2 * sectionGap;
+}
 
 double YachtScoreSheetLayout::columnWidth(std::size_t columns) {
     return (width - nameColumnWidth - 24) / static_cast<double>(std::max<std::size_t>(columns, 1));
@@ -221,7 +253,8 @@ double YachtScoreSheetLayout::columnLeft(std::size_t columns, std::size_t seat) 
 
 host::RgbaBitmap drawScoreSheet(const YachtScoreSheetData& data) {
     host::ImageSurface surface(L::width, L::height);
-    if (surface.width() != L::width) return {};
+    if (surface.width() != L::width)
+        return {};
     host::Canvas canvas(surface);
     // The title and the rules between the rows are the empty page's.
     drawEmptyPage(canvas, data, Channel::baseColor);
@@ -230,25 +263,28 @@ host::RgbaBitmap drawScoreSheet(const YachtScoreSheetData& data) {
 
     const double colWidth = columnWidth(data);
     // The seat on turn: its column tinted from header to total.
-    if (data.activeSeat && *data.activeSeat >= 0 && static_cast<std::size_t>(*data.activeSeat) < data.columns.size()) {
+    if (data.activeSeat && *data.activeSeat >= 0 &&
+        static_cast<std::size_t>(*data.activeSeat) < data.columns.size()) {
         const auto seat = static_cast<std::size_t>(*data.activeSeat);
-        canvas.fillRect({columnLeft(data, seat), L::titleBottom, colWidth, L::totalTop() + L::rowHeight - L::titleBottom},
-                        data.columns[seat].color.value_or(defaultSeatColor(seat)).withAlpha(0.12f));
+        canvas.fillRect(
+            {columnLeft(data, seat), L::titleBottom, colWidth, L::totalTop() + L::rowHeight - L::titleBottom},
+            data.columns[seat].color.value_or(defaultSeatColor(seat)).withAlpha(0.12f));
     }
     drawHeaders(canvas, data, Channel::baseColor);
 
     for (YachtCategory category : allYachtCategories) {
         const double top = L::rowTop(category);
-        text(canvas, categoryName(category), rounded, ink, placed(data, {22, top, L::nameColumnWidth - 26, L::rowHeight}),
-             nameAlignment(data));
+        text(canvas, categoryName(category), rounded, ink,
+             placed(data, {22, top, L::nameColumnWidth - 26, L::rowHeight}), nameAlignment(data));
         for (std::size_t seat = 0; seat < data.columns.size(); ++seat) {
             const host::Rect cell{columnLeft(data, seat), top, colWidth, L::rowHeight};
             auto sheet = data.scores.find(static_cast<std::int64_t>(seat));
             if (sheet != data.scores.end() && sheet->second.contains(category)) {
                 const std::int64_t points = sheet->second.at(category);
-                const bool latest = data.latestSeat == static_cast<std::int64_t>(seat) && data.latestCategory == category;
-                text(canvas, points == 0 ? "–" : std::to_string(points), numbers, latest ? host::Rgba::hex(0xC0392B) : ink,
-                     cell, host::TextAlignment::center);
+                const bool latest =
+                    data.latestSeat == static_cast<std::int64_t>(seat) && data.latestCategory == category;
+                text(canvas, points == 0 ? "–" : std::to_string(points), numbers,
+                     latest ? host::Rgba::hex(0xC0392B) : ink, cell, host::TextAlignment::center);
             }
         }
     }
@@ -261,15 +297,17 @@ host::RgbaBitmap drawScoreSheet(const YachtScoreSheetData& data) {
         lines.moveTo({x, L::totalTop() + 2.5}).lineTo({x, L::totalTop() + L::rowHeight});
     }
     canvas.stroke(lines, rule, {3});
-    text(canvas, platform::QFString::localized("Scores.TotalText").description(), rounded.withWeight(host::FontWeight::bold),
-         ink, placed(data, {24, L::totalTop(), L::nameColumnWidth - 30, L::rowHeight}), nameAlignment(data));
+    text(canvas, platform::QFString::localized("Scores.TotalText").description(),
+         rounded.withWeight(host::FontWeight::bold), ink,
+         placed(data, {24, L::totalTop(), L::nameColumnWidth - 30, L::rowHeight}), nameAlignment(data));
     for (std::size_t seat = 0; seat < data.columns.size(); ++seat) {
         std::int64_t sum = 0;
         if (auto sheet = data.scores.find(static_cast<std::int64_t>(seat)); sheet != data.scores.end()) {
-            for (const auto& [category, points] : sheet->second) sum += points;
+            for (const auto& [category, points] : sheet->second)
+                sum += points;
         }
-        text(canvas, std::to_string(sum), numbers, ink, {columnLeft(data, seat), L::totalTop(), colWidth, L::rowHeight},
-             host::TextAlignment::center);
+        text(canvas, std::to_string(sum), numbers, ink,
+             {columnLeft(data, seat), L::totalTop(), colWidth, L::rowHeight}, host::TextAlignment::center);
     }
     return finished(surface, data);
 }

@@ -9,15 +9,19 @@ YachtScoresheetConfiguration::YachtScoresheetConfiguration(std::optional<bool> r
                                         platform::QFLocale::ReadingDirection::rightToLeft)) {}
 
 void YachtScoresheetConfigurationHandheld::setPickupMode(ScoresheetPickUpMode mode) {
-    if (mode_ == mode) return;
+    if (mode_ == mode)
+        return;
     mode_ = mode;
-    if (auto listener = delegate()) listener->scoresheetConfigurationChanged();
+    if (auto listener = delegate())
+        listener->scoresheetConfigurationChanged();
 }
 
 void YachtScoresheetConfigurationDesktop::setPickupMode(ScoresheetPickUpMode mode) {
-    if (values_.pickupMode == mode) return;
+    if (values_.pickupMode == mode)
+        return;
     values_.pickupMode = mode;
-    if (auto listener = delegate()) listener->scoresheetConfigurationChanged();
+    if (auto listener = delegate())
+        listener->scoresheetConfigurationChanged();
 }
 
 } // namespace yacht

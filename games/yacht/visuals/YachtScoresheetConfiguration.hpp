@@ -34,7 +34,9 @@ public:
     virtual bool useWorldSpaceDevicePose() const = 0;
 
     std::shared_ptr<YachtScoresheetConfigurationDelegate> delegate() const { return delegate_.lock(); }
-    void setDelegate(const std::shared_ptr<YachtScoresheetConfigurationDelegate>& delegate) { delegate_ = delegate; }
+    void setDelegate(const std::shared_ptr<YachtScoresheetConfigurationDelegate>& delegate) {
+        delegate_ = delegate;
+    }
 
 protected:
     // The reading direction is the user's language's unless given (tests, a forced layout).
@@ -76,7 +78,9 @@ public:
         : YachtScoresheetConfiguration(values.rightToLeft), values_(values) {}
     ScoresheetPickUpMode pickupMode() const override { return values_.pickupMode; }
     void setPickupMode(ScoresheetPickUpMode mode);
-    bool putDownWhenClickingOutsideScoresheet() const override { return values_.putDownWhenClickingOutsideScoresheet; }
+    bool putDownWhenClickingOutsideScoresheet() const override {
+        return values_.putDownWhenClickingOutsideScoresheet;
+    }
     float defaultScoresheetCameraDistance() const override { return values_.defaultScoresheetCameraDistance; }
     bool useWorldSpaceDevicePose() const override { return values_.useWorldSpaceDevicePose; }
 

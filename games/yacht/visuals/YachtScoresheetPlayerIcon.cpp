@@ -5,10 +5,12 @@ namespace yacht {
 namespace {
 
 host::Rgba rgba(platform::SwatchColor swatch) {
-    return {static_cast<float>(swatch.red()), static_cast<float>(swatch.green()), static_cast<float>(swatch.blue()), 1.0f};
+    return {static_cast<float>(swatch.red()), static_cast<float>(swatch.green()),
+            static_cast<float>(swatch.blue()), 1.0f};
 }
 
-YachtScoresheetPlayerIcon named(std::string name, host::Rgba color, std::shared_ptr<const host::ImageSurface> image) {
+YachtScoresheetPlayerIcon named(std::string name, host::Rgba color,
+                                std::shared_ptr<const host::ImageSurface> image) {
     std::string shortName = YachtScoresheetPlayerIcon::firstTwoCharacters(name);
     return {std::move(name), std::move(shortName), color, std::move(image)};
 }
@@ -17,12 +19,14 @@ YachtScoresheetPlayerIcon named(std::string name, host::Rgba color, std::shared_
 
 YachtScoresheetPlayerIcon YachtScoresheetPlayerIcon::player(platform::PlayerColor color,
                                                             std::shared_ptr<const host::ImageSurface> image) {
-    return named(platform::localizedName(color).description(), rgba(platform::color(color)), std::move(image));
+    return named(platform::localizedName(color).description(), rgba(platform::color(color)),
+                 std::move(image));
 }
 
 YachtScoresheetPlayerIcon YachtScoresheetPlayerIcon::bot(platform::AIColor color,
                                                          std::shared_ptr<const host::ImageSurface> image) {
-    return named(platform::localizedName(color).description(), rgba(platform::darkColor(color)), std::move(image));
+    return named(platform::localizedName(color).description(), rgba(platform::darkColor(color)),
+                 std::move(image));
 }
 
 // A character is a UTF-8 lead byte with its continuation bytes (10xxxxxx).
@@ -30,7 +34,8 @@ std::string YachtScoresheetPlayerIcon::firstTwoCharacters(const std::string& tex
     std::size_t end = 0;
     for (int characters = 0; characters < 2 && end < text.size(); ++characters) {
         ++end;
-        while (end < text.size() && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) ++end;
+        while (end < text.size() && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80)
+            ++end;
     }
     return text.substr(0, end);
 }

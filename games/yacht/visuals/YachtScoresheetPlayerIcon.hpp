@@ -22,8 +22,10 @@ struct YachtScoresheetPlayerIcon {
     std::shared_ptr<const host::ImageSurface> image;
 
     // A person's seat (an empty one has the colour noPlayer).
-    static YachtScoresheetPlayerIcon player(platform::PlayerColor color, std::shared_ptr<const host::ImageSurface> image);
-    static YachtScoresheetPlayerIcon bot(platform::AIColor color, std::shared_ptr<const host::ImageSurface> image);
+    static YachtScoresheetPlayerIcon player(platform::PlayerColor color,
+                                            std::shared_ptr<const host::ImageSurface> image);
+    static YachtScoresheetPlayerIcon bot(platform::AIColor color,
+                                         std::shared_ptr<const host::ImageSurface> image);
     // The first two characters (not bytes) of a text.
     static std::string firstTwoCharacters(const std::string& text);
 

@@ -2,8 +2,9 @@
 
 namespace yacht {
 
-std::shared_ptr<YachtScoresheetViewModel> YachtScoresheetViewModel::make(std::shared_ptr<YachtScorePad> scoresheet,
-                                                                         std::shared_ptr<YachtEngine> yachtEngine) {
+std::shared_ptr<YachtScoresheetViewModel>
+YachtScoresheetViewModel::make(std::shared_ptr<YachtScorePad> scoresheet,
+                               std::shared_ptr<YachtEngine> yachtEngine) {
     std::shared_ptr<YachtScoresheetViewModel> model(
         new YachtScoresheetViewModel(std::move(scoresheet), std::move(yachtEngine)));
     model->subscribe();
@@ -18,10 +19,12 @@ YachtScoresheetViewModel::YachtScoresheetViewModel(std::shared_ptr<YachtScorePad
 void YachtScoresheetViewModel::subscribe() {
     std::weak_ptr<YachtScoresheetViewModel> weak = weak_from_this();
     subscribers_.push_back(yachtEngine_->turnChangedSender.sink([weak](const std::int64_t&) {
-        if (auto model = weak.lock()) model->setPressable(false);
+        if (auto model = weak.lock())
+            model->setPressable(false);
     }));
     scoresheet_->onConfirm = [weak](YachtCategory category) {
-        if (auto model = weak.lock()) model->categoryConfirmed(category);
+        if (auto model = weak.lock())
+            model->categoryConfirmed(category);
     };
 }
 
@@ -30,12 +33,14 @@ void YachtScoresheetViewModel::redrawScoresheet(bool showPossibleScores) {
     const auto& shown = yachtEngine_->displayedState;
     YachtScoreSheetData data;
     data.scores = shown.playerScores;
-    if (!shown.isGameOver()) data.activeSeat = shown.currentPlayer;
+    if (!shown.isGameOver())
+        data.activeSeat = shown.currentPlayer;
     if (showPossibleScores && data.activeSeat && shown.currentThrowsLeft < shown.numberOfThrows &&
         shown.hasSheet(shown.currentPlayer)) {
         const auto& sheet = shown.scores(shown.currentPlayer);
         for (const auto& [category, points] : possibleScores(yachtEngine_->displayedDiceResults())) {
-            if (!sheet.contains(category)) data.possibleScores[category] = points;
+            if (!sheet.contains(category))
+                data.possibleScores[category] = points;
         }
     }
     data.pressable = pressable_ && !data.possibleScores.empty();
@@ -47,7 +52,8 @@ void YachtScoresheetViewModel::redrawScoresheet(bool showPossibleScores) {
 }
 
 void YachtScoresheetViewModel::setPressable(bool pressable) {
-    if (pressable_ == pressable) return;
+    if (pressable_ == pressable)
+        return;
     pressable_ = pressable;
     // Taken away, the pad's hover, selection and confirm button go with the open cells.
     redrawScoresheet(showingPossibleScores_);
@@ -56,14 +62,16 @@ void YachtScoresheetViewModel::setPressable(bool pressable) {
 // Only the seat on turn, and only while the player here may choose; the mark itself goes to the
 // arbitrator and comes back as an executed update.
 void YachtScoresheetViewModel::categoryConfirmed(YachtCategory category) {
-    if (!pressable_ || scoresheet_->data().activeSeat != yachtEngine_->realState.currentPlayer) return;
+    if (!pressable_ || scoresheet_->data().activeSeat != yachtEngine_->realState.currentPlayer)
+        return;
     switch (yachtEngine_->markScore(yachtEngine_->realDiceResults(), category)) {
     case MarkScoreResult::marked:
         setPressable(false);
         break;
     case MarkScoreResult::gameOver:
         redrawScoresheet(false);
-        if (matchEndedByMark) matchEndedByMark();
+        if (matchEndedByMark)
+            matchEndedByMark();
         break;
     case MarkScoreResult::awaitingTurn:
     case MarkScoreResult::categoryUsed:

@@ -31,7 +31,8 @@ public:
     std::function<void()> matchEndedByMark;
 
 private:
-    YachtScoresheetViewModel(std::shared_ptr<YachtScorePad> scoresheet, std::shared_ptr<YachtEngine> yachtEngine);
+    YachtScoresheetViewModel(std::shared_ptr<YachtScorePad> scoresheet,
+                             std::shared_ptr<YachtEngine> yachtEngine);
     void subscribe();
     void categoryConfirmed(YachtCategory category);
 

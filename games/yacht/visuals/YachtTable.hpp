@@ -40,8 +40,9 @@ public:
     virtual void unlockAllDice() = 0;
     // Queues the throw (for a bot after a shake), its alignment, sets the phase idle and stores
     // the thrown dice unlocked at their results in the real state.
-    virtual void throwDice(const std::string& identity, const std::vector<DiceGameStateData::DiceThrowData>& dice,
-                           bool asBot, TablePosition position) = 0;
+    virtual void throwDice(const std::string& identity,
+                           const std::vector<DiceGameStateData::DiceThrowData>& dice, bool asBot,
+                           TablePosition position) = 0;
     virtual void releaseLocalDice() = 0;
     virtual void dropDicePickupSessions() = 0;
 };

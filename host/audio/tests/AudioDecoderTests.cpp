@@ -24,7 +24,8 @@ TEST_F(AudioDecoder, ReadsWavFilesAsFrames) {
     host::testsounds::writeConstantWav(dir / "mono.wav", 22050, 1, 2205, 0.5f);
     host::testsounds::writeConstantWav(dir / "stereo.wav", 48000, 2, 480, -0.25f);
     const auto mono = host::decodeAudioFile(dir / "mono.wav");
-    ASSERT_TRUE(std::holds_alternative<host::AudioBuffer>(mono)) << std::get<host::AudioDecodeError>(mono).message;
+    ASSERT_TRUE(std::holds_alternative<host::AudioBuffer>(mono))
+        << std::get<host::AudioDecodeError>(mono).message;
     const auto& m = std::get<host::AudioBuffer>(mono);
     EXPECT_EQ(m.sampleRate, 22050);
     EXPECT_EQ(m.channels, 1);
@@ -68,7 +69,8 @@ TEST_F(AudioDecoder, KeepsTheSamplesLibsndfileReadsWithinHalfASixteenBitStep) {
         for (long f = 0; f < frames; ++f) {
             for (int ch = 0; ch < c.channels; ++ch) {
                 written[static_cast<std::size_t>(f * c.channels + ch)] =
-                    c.amplitude * std::sin(0.001f * static_cast<float>(f * (f / 50 + 1)) + static_cast<float>(ch));
+                    c.amplitude *
+                    std::sin(0.001f * static_cast<float>(f * (f / 50 + 1)) + static_cast<float>(ch));
             }
         }
         SF_INFO info{};
@@ -89,7 +91,8 @@ TEST_F(AudioDecoder, KeepsTheSamplesLibsndfileReadsWithinHalfASixteenBitStep) {
         sf_close(in);
 
         const auto decoded = host::decodeAudioFile(path);
-        ASSERT_TRUE(std::holds_alternative<host::AudioBuffer>(decoded)) << std::get<host::AudioDecodeError>(decoded).message;
+        ASSERT_TRUE(std::holds_alternative<host::AudioBuffer>(decoded))
+            << std::get<host::AudioDecodeError>(decoded).message;
         const auto& buffer = std::get<host::AudioBuffer>(decoded);
         const int kept = std::min(c.channels, 2);
         ASSERT_EQ(buffer.channels, kept);
@@ -98,10 +101,13 @@ TEST_F(AudioDecoder, KeepsTheSamplesLibsndfileReadsWithinHalfASixteenBitStep) {
         bool clipped = false;
         for (std::size_t f = 0; f < buffer.frameCount(); ++f) {
             for (int ch = 0; ch < kept; ++ch) {
-                const float read = reference[f * static_cast<std::size_t>(c.channels) + static_cast<std::size_t>(ch)];
+                const float read =
+                    reference[f * static_cast<std::size_t>(c.channels) + static_cast<std::size_t>(ch)];
                 const float playable = std::clamp(read, -1.0f, 1.0f - step);
                 clipped = clipped || playable != read;
-                worst = std::max(worst, std::abs(buffer.sample(f * static_cast<std::size_t>(kept) + static_cast<std::size_t>(ch)) - playable));
+                worst = std::max(worst, std::abs(buffer.sample(f * static_cast<std::size_t>(kept) +
+                                                               static_cast<std::size_t>(ch)) -
+                                                 playable));
             }
         }
         EXPECT_LE(worst, c.allowed);
@@ -118,8 +124,10 @@ TEST_F(AudioDecoder, RefusesFilesThatCannotBePlayed) {
     const struct {
         const char* name;
         Kind kind;
-    } cases[] = {{"no-frames.wav", Kind::unplayable}, {"garbage.wav", Kind::unreadable},
-                 {"text.m4a", Kind::unreadable}, {"missing.wav", Kind::unreadable}};
+    } cases[] = {{"no-frames.wav", Kind::unplayable},
+                 {"garbage.wav", Kind::unreadable},
+                 {"text.m4a", Kind::unreadable},
+                 {"missing.wav", Kind::unreadable}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const auto result = host::decodeAudioFile(dir / c.name);

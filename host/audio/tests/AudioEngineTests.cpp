@@ -20,14 +20,16 @@ std::shared_ptr<const host::AudioBuffer> constantBuffer(double seconds, float le
     auto buffer = std::make_shared<host::AudioBuffer>();
     buffer->sampleRate = rate;
     buffer->channels = channels;
-    buffer->pcm.assign(static_cast<std::size_t>(std::llround(seconds * rate)) * channels, host::AudioBuffer::toPcm(level));
+    buffer->pcm.assign(static_cast<std::size_t>(std::llround(seconds * rate)) * channels,
+                       host::AudioBuffer::toPcm(level));
     return buffer;
 }
 
 // An engine on a recording output and a manual clock, with one sound-effects submixer.
 struct RecordingEngine {
     host::TestMainLoop loop;
-    std::shared_ptr<host::ClockAudioOutput> output = std::make_shared<host::ClockAudioOutput>(loop.loop(), true);
+    std::shared_ptr<host::ClockAudioOutput> output =
+        std::make_shared<host::ClockAudioOutput>(loop.loop(), true);
     std::unique_ptr<host::AudioEngine> engine = std::make_unique<host::AudioEngine>(output, loop.loop());
     std::shared_ptr<host::AudioMixerNode> effects = engine->makeMixer();
 
@@ -76,7 +78,10 @@ TEST(AudioEngine, VolumesStayInRangeAndRefuseNonFiniteValues) {
     const struct {
         float set;
         float expected;
-    } cases[] = {{1.5f, 1.0f}, {-0.2f, 0.0f}, {0.3f, 0.3f}, {std::numeric_limits<float>::quiet_NaN(), 0.3f},
+    } cases[] = {{1.5f, 1.0f},
+                 {-0.2f, 0.0f},
+                 {0.3f, 0.3f},
+                 {std::numeric_limits<float>::quiet_NaN(), 0.3f},
                  {std::numeric_limits<float>::infinity(), 0.3f}};
     for (const auto& c : cases) {
         node->setVolume(c.set);
@@ -117,7 +122,8 @@ TEST(AudioEngine, StopDetachAndTeardownCompleteQueuedBuffers) {
         a->scheduleBuffer(constantBuffer(5.0), [&r, stoppedAt] { *stoppedAt = r.loop.now(); });
         b->scheduleBuffer(constantBuffer(5.0), [&r, detachedAt] { *detachedAt = r.loop.now(); });
         c->scheduleBuffer(constantBuffer(5.0), [tornDown] { *tornDown = true; });
-        for (auto* node : {a.get(), b.get(), c.get()}) node->play();
+        for (auto* node : {a.get(), b.get(), c.get()})
+            node->play();
         r.loop.advance(1.0);
         a->stop();
         b->detach();
@@ -144,7 +150,8 @@ TEST(AudioEngine, TheRecordingLogsEveryNodeEventAgainstTheClock) {
     r.loop.advance(1.0);
     using K = AudioNodeEvent::Kind;
     std::vector<std::pair<double, K>> seen;
-    for (const auto& e : r.output->events()) seen.emplace_back(e.time, e.event.kind);
+    for (const auto& e : r.output->events())
+        seen.emplace_back(e.time, e.event.kind);
     ASSERT_EQ(seen.size(), 5u);
     EXPECT_EQ(seen[0], std::make_pair(0.0, K::volume));
     EXPECT_EQ(seen[1], std::make_pair(0.5, K::rate));
@@ -165,15 +172,18 @@ TEST(AudioEngine, WithoutASoundDeviceItLogsOnceAndPlaysSilentlyOnTheClock) {
     auto engine2 = host::AudioEngine::makeDefault(loop.loop());
     const auto linesSaying = [&capture](const std::string& text) {
         std::size_t lines = 0;
-        for (const auto& record : capture.sink().records()) lines += record.message.find(text) != std::string::npos;
+        for (const auto& record : capture.sink().records())
+            lines += record.message.find(text) != std::string::npos;
         return lines;
     };
     // The device is opened when the engine is first readied or started, not when it is made.
     EXPECT_EQ(linesSaying("no sound device"), 0u);
     engine->prepare();
     EXPECT_TRUE(engine2->start());
-    if (previous) ::setenv("SDL_AUDIODRIVER", saved.c_str(), 1);
-    else ::unsetenv("SDL_AUDIODRIVER");
+    if (previous)
+        ::setenv("SDL_AUDIODRIVER", saved.c_str(), 1);
+    else
+        ::unsetenv("SDL_AUDIODRIVER");
 
     EXPECT_EQ(linesSaying("no sound device"), 1u);
     EXPECT_TRUE(engine->start());

@@ -68,7 +68,11 @@ TEST(SilentOutput, EndsEveryBufferWhenAMixingOutputWould) {
         const char* name;
         std::vector<Action> actions;
     } cases[] = {
-        {"one buffer", {{0.0, [](Engine& e) { e.play(e.a, "long", 5.0); }}}},
+        {"one buffer",
+         {{0.0,
+           [](Engine& e) {
+               e.play(e.a, "long", 5.0);
+           }}}},
         {"two buffers queued on one node",
          {{0.0,
            [](Engine& e) {
@@ -76,22 +80,55 @@ TEST(SilentOutput, EndsEveryBufferWhenAMixingOutputWould) {
                e.play(e.a, "second", 2.0);
            }}}},
         {"a short sound starts while a long one plays",
-         {{0.0, [](Engine& e) { e.play(e.a, "long", 5.0); }}, {1.25, [](Engine& e) { e.play(e.b, "short", 0.5); }}}},
+         {{0.0,
+           [](Engine& e) {
+               e.play(e.a, "long", 5.0);
+           }},
+          {1.25,
+           [](Engine& e) {
+               e.play(e.b, "short", 0.5);
+           }}}},
         {"the rate changes halfway",
-         {{0.0, [](Engine& e) { e.play(e.a, "long", 5.0); }}, {1.0, [](Engine& e) { e.a->setRate(2.0f); }}}},
+         {{0.0,
+           [](Engine& e) {
+               e.play(e.a, "long", 5.0);
+           }},
+          {1.0,
+           [](Engine& e) {
+               e.a->setRate(2.0f);
+           }}}},
         {"paused for a second",
-         {{0.0, [](Engine& e) { e.play(e.a, "long", 3.0); }},
-          {1.0, [](Engine& e) { e.engine->pause(); }},
-          {2.0, [](Engine& e) { e.engine->start(); }}}},
+         {{0.0,
+           [](Engine& e) {
+               e.play(e.a, "long", 3.0);
+           }},
+          {1.0,
+           [](Engine& e) {
+               e.engine->pause();
+           }},
+          {2.0,
+           [](Engine& e) {
+               e.engine->start();
+           }}}},
         {"a node stops while another plays",
          {{0.0,
            [](Engine& e) {
                e.play(e.a, "stopped", 4.0);
                e.play(e.b, "kept", 3.0);
            }},
-          {0.5, [](Engine& e) { e.a->stop(); }}}},
+          {0.5,
+           [](Engine& e) {
+               e.a->stop();
+           }}}},
         {"a buffer scheduled long after the node started",
-         {{0.0, [](Engine& e) { e.play(e.a, "first", 0.5); }}, {2.0, [](Engine& e) { e.play(e.a, "later", 0.75); }}}},
+         {{0.0,
+           [](Engine& e) {
+               e.play(e.a, "first", 0.5);
+           }},
+          {2.0,
+           [](Engine& e) {
+               e.play(e.a, "later", 0.75);
+           }}}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -21,7 +21,8 @@ inline void writeConstantWav(const std::filesystem::path& path, int sampleRate, 
     info.format = SF_FORMAT_WAV | SF_FORMAT_PCM_16;
     SNDFILE* file = sf_open(path.c_str(), SFM_WRITE, &info);
     std::vector<float> samples(static_cast<std::size_t>(frames * channels), level);
-    if (frames > 0) sf_writef_float(file, samples.data(), frames);
+    if (frames > 0)
+        sf_writef_float(file, samples.data(), frames);
     sf_close(file);
 }
 
@@ -29,8 +30,12 @@ inline void writeConstantWav(const std::filesystem::path& path, int sampleRate, 
 inline void writeRawWav(const std::filesystem::path& path, std::uint32_t sampleRate, std::uint16_t channels,
                         std::uint32_t dataBytes) {
     std::ofstream out(path, std::ios::binary);
-    const auto u32 = [&out](std::uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
-    const auto u16 = [&out](std::uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };
+    const auto u32 = [&out](std::uint32_t v) {
+        out.write(reinterpret_cast<const char*>(&v), 4);
+    };
+    const auto u16 = [&out](std::uint16_t v) {
+        out.write(reinterpret_cast<const char*>(&v), 2);
+    };
     out.write("RIFF", 4);
     u32(36 + dataBytes);
     out.write("WAVEfmt ", 8);

@@ -28,7 +28,7 @@ TEST_F(LocalStore, KeepsProgressAndScoresAcrossOpenings) {
         loop.run([&]() -> host::Task<void> {
             std::vector<host::Achievement> report(1);
             report[0].identifier = "klondikeWin";
-            report[0].percentComplete = 250;  // clamped
+            report[0].percentComplete = 250; // clamped
             co_await service->reportAchievements(std::move(report));
             co_await service->submitScore("klondikeDaily1", 120, 0x040302);
             co_await service->submitScore("klondikeDaily1", 90, 0x040302);
@@ -47,11 +47,13 @@ TEST_F(LocalStore, KeepsProgressAndScoresAcrossOpenings) {
     EXPECT_EQ(entries.entries[0].score, 120);
     ASSERT_TRUE(entries.localPlayerEntry);
     EXPECT_EQ(entries.localPlayerEntry->rank, 1);
-    const auto boards = loop.run([&] { return service->loadLeaderboards(std::vector<std::string>{"klondikeDaily1"}); });
+    const auto boards =
+        loop.run([&] { return service->loadLeaderboards(std::vector<std::string>{"klondikeDaily1"}); });
     ASSERT_EQ(boards.size(), 1u);
     EXPECT_EQ(boards[0].type, host::LeaderboardType::recurring);
     ASSERT_TRUE(boards[0].startDate && boards[0].nextStartDate);
-    EXPECT_EQ(boards[0].nextStartDate->timeIntervalSince1970() - boards[0].startDate->timeIntervalSince1970(), 86400);
+    EXPECT_EQ(boards[0].nextStartDate->timeIntervalSince1970() - boards[0].startDate->timeIntervalSince1970(),
+              86400);
 
     service->signOut();
     bool refused = false;

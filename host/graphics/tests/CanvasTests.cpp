@@ -19,9 +19,9 @@ namespace {
         std::abs(got.b - want.b) <= tolerance && std::abs(got.a - want.a) <= tolerance) {
         return ::testing::AssertionSuccess();
     }
-    return ::testing::AssertionFailure() << "got (" << got.r << ", " << got.g << ", " << got.b << ", " << got.a
-                                         << ") want (" << want.r << ", " << want.g << ", " << want.b << ", "
-                                         << want.a << ")";
+    return ::testing::AssertionFailure()
+           << "got (" << got.r << ", " << got.g << ", " << got.b << ", " << got.a << ") want (" << want.r
+           << ", " << want.g << ", " << want.b << ", " << want.a << ")";
 }
 
 std::uint32_t word(ImageSurface& s, int x, int y) {
@@ -84,12 +84,14 @@ TEST(CanvasTests, ARadialGradientsRasterGoesAfterThreeDrawPassesWithoutIt) {
     const std::size_t rasterBytes = 300 * 200 * 4;
     for (int passesWithout : {1, 2, 3, 6}) {
         SCOPED_TRACE(std::to_string(passesWithout) + " passes without the gradient");
-        for (int i = 0; i < 4; ++i) noteGradientRastersDrawPass(); // nothing kept from before
+        for (int i = 0; i < 4; ++i)
+            noteGradientRastersDrawPass(); // nothing kept from before
         ASSERT_EQ(gradientRasterBytesKept(), 0u);
         const ImageSurface first = draw();
         noteGradientRastersDrawPass();
         EXPECT_EQ(gradientRasterBytesKept(), rasterBytes);
-        for (int pass = 0; pass < passesWithout; ++pass) noteGradientRastersDrawPass();
+        for (int pass = 0; pass < passesWithout; ++pass)
+            noteGradientRastersDrawPass();
         EXPECT_EQ(gradientRasterBytesKept(), passesWithout < 3 ? rasterBytes : 0u);
         const ImageSurface again = draw();
         for (auto [x, y] : {std::pair{150, 100}, std::pair{10, 10}, std::pair{290, 150}}) {
@@ -100,7 +102,10 @@ TEST(CanvasTests, ARadialGradientsRasterGoesAfterThreeDrawPassesWithoutIt) {
 }
 
 TEST(CanvasTests, StrokeCapsJoinsAndDashes) {
-    struct Case { LineCap cap; bool coversPastTheEnd; };
+    struct Case {
+        LineCap cap;
+        bool coversPastTheEnd;
+    };
     for (Case c : {Case{LineCap::butt, false}, Case{LineCap::square, true}, Case{LineCap::round, true}}) {
         ImageSurface surface(60, 20);
         Canvas canvas(surface);
@@ -163,7 +168,8 @@ TEST(CanvasTests, ShadowsFallTowardsTheirOffsetAndStackedShadowsDarken) {
     auto [below, above] = shadowAlpha({Shadow{Rgba::black(0.5f), 4, 6, 6}});
     EXPECT_GT(below, 0.2f);
     EXPECT_LT(above, 0.02f);
-    auto [twice, ignored] = shadowAlpha({Shadow{Rgba::black(0.5f), 4, 6, 6}, Shadow{Rgba::black(0.5f), 4, 6, 6}});
+    auto [twice, ignored] =
+        shadowAlpha({Shadow{Rgba::black(0.5f), 4, 6, 6}, Shadow{Rgba::black(0.5f), 4, 6, 6}});
     (void)ignored;
     EXPECT_GT(twice, below + 0.05f);
 }
@@ -174,7 +180,8 @@ TEST(CanvasTests, BlurSpreadsAnEdgeAndKeepsTheCoverage) {
     canvas.fillRect({16, 0, 24, 64}, Rgba::white());
     auto total = [&] {
         double sum = 0;
-        for (int x = 0; x < 64; ++x) sum += surface.pixel(x, 32).a;
+        for (int x = 0; x < 64; ++x)
+            sum += surface.pixel(x, 32).a;
         return sum;
     };
     double before = total();
@@ -249,12 +256,14 @@ TEST(CanvasTests, RastersOfEverySizeStartTransparentAndKeepTheirPixelsWhileShare
         std::optional<ImageSurface> original(std::in_place, size.width, size.height);
         ASSERT_TRUE(original->isValid());
         const int right = size.width - 1, bottom = size.height - 1;
-        for (const auto& [x, y] : {std::pair{0, 0}, {right, 0}, {right / 2, bottom / 2}, {0, bottom}, {right, bottom}}) {
+        for (const auto& [x, y] :
+             {std::pair{0, 0}, {right, 0}, {right / 2, bottom / 2}, {0, bottom}, {right, bottom}}) {
             EXPECT_EQ(word(*original, x, y), 0u) << "at " << x << ", " << y;
         }
         {
             Canvas canvas(*original);
-            canvas.fillRect({0, 0, static_cast<double>(size.width), static_cast<double>(size.height)}, Rgba{0, 0, 1, 1});
+            canvas.fillRect({0, 0, static_cast<double>(size.width), static_cast<double>(size.height)},
+                            Rgba{0, 0, 1, 1});
         }
         ImageSurface shared = *original;
         original.reset();

@@ -14,7 +14,8 @@ TEST(FontTests, EveryMappedNameAndDesignResolvesToAnInstalledFace) {
         ASSERT_TRUE(face) << name;
         EXPECT_TRUE(FontRegistry::isInstalled(*face)) << name << " -> " << face->family;
     }
-    for (FontDesign d : {FontDesign::standard, FontDesign::rounded, FontDesign::serif, FontDesign::monospaced}) {
+    for (FontDesign d :
+         {FontDesign::standard, FontDesign::rounded, FontDesign::serif, FontDesign::monospaced}) {
         for (FontWeight w : {FontWeight::thin, FontWeight::light, FontWeight::regular, FontWeight::medium,
                              FontWeight::semibold, FontWeight::bold, FontWeight::black}) {
             FontFace face = FontRegistry::systemFace(w, d);
@@ -54,7 +55,8 @@ TEST(FontTests, SymbolsDrawInkInsideTheirBox) {
     ASSERT_TRUE(canvas.drawSymbol("xmark", {0, 0, 40, 40}, 32, Rgba::black()));
     int inked = 0;
     for (int y = 0; y < 40; ++y)
-        for (int x = 0; x < 40; ++x) inked += surface.pixel(x, y).a > 0.5f;
+        for (int x = 0; x < 40; ++x)
+            inked += surface.pixel(x, y).a > 0.5f;
     EXPECT_GT(inked, 40);
     // The cross passes through the middle; the corners of the box stay empty.
     EXPECT_GT(surface.pixel(20, 20).a, 0.5f);

@@ -54,7 +54,8 @@ TEST(PathTests, ArcDirectionFollowsTheScreen) {
 
 TEST(PathTests, TransformedPathsMoveTheirBounds) {
     Path p = Path::ellipse({0, 0, 20, 10});
-    Rect b = p.transformed(AffineTransform::translation(5, 7).concatenating(AffineTransform::scaling(2, 2))).bounds();
+    Rect b = p.transformed(AffineTransform::translation(5, 7).concatenating(AffineTransform::scaling(2, 2)))
+                 .bounds();
     EXPECT_NEAR(b.x, 5, 1e-6);
     EXPECT_NEAR(b.y, 7, 1e-6);
     EXPECT_NEAR(b.width, 40, 1e-6);
@@ -62,9 +63,9 @@ TEST(PathTests, TransformedPathsMoveTheirBounds) {
 }
 
 TEST(PathTests, AffineInverseUndoesTheTransform) {
-    AffineTransform t =
-        AffineTransform::translation(3, -4).concatenating(AffineTransform::rotation(0.7)).concatenating(
-            AffineTransform::scaling(2, 0.5));
+    AffineTransform t = AffineTransform::translation(3, -4)
+                            .concatenating(AffineTransform::rotation(0.7))
+                            .concatenating(AffineTransform::scaling(2, 0.5));
     Point p = t.inverted().apply(t.apply(Point{11, 13}));
     EXPECT_NEAR(p.x, 11, 1e-9);
     EXPECT_NEAR(p.y, 13, 1e-9);

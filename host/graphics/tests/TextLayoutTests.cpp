@@ -63,7 +63,8 @@ TEST(TextLayoutTests, AlignmentPlacesShortLinesInsideTheWrapBox) {
     AttributedText text = AttributedText::plain("LONG FIRST LINE HERE\nSHORT", sized(16));
     auto inkOfLastLine = [&](TextAlignment alignment) {
         TextLayout layout(text, {.wrapWidth = 300, .alignment = alignment});
-        ImageSurface surface(static_cast<int>(layout.size().width) + 2, static_cast<int>(layout.size().height) + 2);
+        ImageSurface surface(static_cast<int>(layout.size().width) + 2,
+                             static_cast<int>(layout.size().height) + 2);
         Canvas canvas(surface);
         canvas.clipRect({0, layout.size().height / 2, 1000, 1000});
         canvas.drawText(layout, {0, 0});
@@ -81,16 +82,19 @@ TEST(TextLayoutTests, GradientGlyphsShadeFromTopToBottom) {
     TextAttributes a = sized(60);
     a.font = Font::system(60, FontWeight::black);
     TextLayout layout(AttributedText::plain("HH", a));
-    ImageSurface surface(static_cast<int>(layout.size().width) + 2, static_cast<int>(layout.size().height) + 2);
+    ImageSurface surface(static_cast<int>(layout.size().width) + 2,
+                         static_cast<int>(layout.size().height) + 2);
     Canvas canvas(surface);
     double h = layout.size().height;
-    canvas.drawText(layout, {0, 0}, LinearGradient{evenStops({Rgba::hex(0xFF0000), Rgba::hex(0x0000FF)}), {0, 0}, {0, h}});
+    canvas.drawText(layout, {0, 0},
+                    LinearGradient{evenStops({Rgba::hex(0xFF0000), Rgba::hex(0x0000FF)}), {0, 0}, {0, h}});
     // Find the top and bottom inked rows of a stem and compare their colours.
     int x = inkColumns(surface).first + 3;
     int top = -1, bottom = -1;
     for (int y = 0; y < surface.height(); ++y) {
         if (surface.pixel(x, y).a > 0.9f) {
-            if (top < 0) top = y;
+            if (top < 0)
+                top = y;
             bottom = y;
         }
     }
@@ -110,16 +114,19 @@ TEST(TextLayoutTests, ARunsOwnColourWinsOverAGradientPaint) {
     AttributedText text;
     text.runs = {{"H", black}, {"H", plain}};
     TextLayout layout(text);
-    ImageSurface surface(static_cast<int>(layout.size().width) + 2, static_cast<int>(layout.size().height) + 2);
+    ImageSurface surface(static_cast<int>(layout.size().width) + 2,
+                         static_cast<int>(layout.size().height) + 2);
     Canvas canvas(surface);
     const double h = layout.size().height;
-    canvas.drawText(layout, {0, 0}, LinearGradient{evenStops({Rgba::hex(0xFF0000), Rgba::hex(0xFF0000)}), {0, 0}, {0, h}});
+    canvas.drawText(layout, {0, 0},
+                    LinearGradient{evenStops({Rgba::hex(0xFF0000), Rgba::hex(0xFF0000)}), {0, 0}, {0, h}});
     // The brightest red in each half: none in the black letter, full red in the other.
     const auto reddest = [&](int from, int to) {
         float red = 0;
         for (int y = 0; y < surface.height(); ++y)
             for (int x = from; x < to; ++x)
-                if (surface.pixel(x, y).a > 0.9f) red = std::max(red, surface.pixel(x, y).r);
+                if (surface.pixel(x, y).a > 0.9f)
+                    red = std::max(red, surface.pixel(x, y).r);
         return red;
     };
     EXPECT_LT(reddest(0, surface.width() / 2), 0.1f);

@@ -26,9 +26,8 @@ TEST(CurlHttpClient, SendsTheRequestAndReturnsEveryStatusAsAnAnswer) {
         host::TestMainLoop loop;
         host::CurlHttpClient client;
         auto request = postTo(server.baseUrl() + "/live/applications/A/events");
-        auto response = loop.run([&]() -> host::Task<host::HttpResponse> {
-            co_return co_await client.send(request);
-        });
+        auto response =
+            loop.run([&]() -> host::Task<host::HttpResponse> { co_return co_await client.send(request); });
         EXPECT_EQ(response.statusCode, status);
         EXPECT_EQ(response.body, "body text");
         const auto requests = server.requests();

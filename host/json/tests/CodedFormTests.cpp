@@ -9,7 +9,9 @@ using host::decodeJson;
 using host::DecodingError;
 using host::encodeJson;
 
-PlayerName custom(std::string name) { return PlayerName{PlayerName::custom{std::move(name)}}; }
+PlayerName custom(std::string name) {
+    return PlayerName{PlayerName::custom{std::move(name)}};
+}
 
 NetworkPlayer localPlayer() {
     return NetworkPlayer{NetworkParticipant{0, PlayerName{}, "🦊"},
@@ -28,10 +30,11 @@ TEST(CodedForm, SeatingOfPlayerBotAndFreeSeatHasTheDocumentedForm) {
         PlayerSlotState{PlayerSlotState::empty{}},
     };
     std::string text = encodeJson(seating);
-    EXPECT_EQ(text, R"([{"player":{"player":{"networkParticipant":{"id":0,"displayName":{"defaultName":{}},)"
-                    R"("emoji":"🦊"},"playerData":{"color":{"singlePlayerGray":{}},"name":{"defaultName":{}},)"
-                    R"("gameCenterIcon":{}}}}},{"ai":{"configuration":{"medium":{}},"color":{"red":{}}}},)"
-                    R"({"empty":{}}])");
+    EXPECT_EQ(text,
+              R"([{"player":{"player":{"networkParticipant":{"id":0,"displayName":{"defaultName":{}},)"
+              R"("emoji":"🦊"},"playerData":{"color":{"singlePlayerGray":{}},"name":{"defaultName":{}},)"
+              R"("gameCenterIcon":{}}}}},{"ai":{"configuration":{"medium":{}},"color":{"red":{}}}},)"
+              R"({"empty":{}}])");
     EXPECT_EQ(decodeJson<std::vector<PlayerSlotState>>(text), seating);
 }
 
@@ -50,9 +53,10 @@ TEST(CodedForm, ReadingIgnoresKeysThatNameNoCase) {
     EXPECT_EQ(decodeJson<PlayerColor>(R"({"yellow":{},"other":1})"), PlayerColor::yellow);
     EXPECT_EQ(decodeJson<PlayerSlotState>(R"({"empty":{"ignored":[1]},"note":"x"})"),
               PlayerSlotState{PlayerSlotState::empty{}});
-    EXPECT_EQ(decodeJson<PlayerData>(
-                  R"({"extra":true,"color":{"red":{}},"name":{"custom":{"_0":"Bo","_1":2}},"gameCenterIcon":{}})"),
-              (PlayerData{PlayerColor::red, custom("Bo"), GameCenterIconData{}}));
+    EXPECT_EQ(
+        decodeJson<PlayerData>(
+            R"({"extra":true,"color":{"red":{}},"name":{"custom":{"_0":"Bo","_1":2}},"gameCenterIcon":{}})"),
+        (PlayerData{PlayerColor::red, custom("Bo"), GameCenterIconData{}}));
 }
 
 TEST(CodedForm, IconWithNullOrMissingBytesReadsAsNoBytes) {
@@ -74,8 +78,7 @@ struct Failure {
     std::string type = {};
 };
 
-template <class T>
-void expectFailure(const Failure& failure) {
+template <class T> void expectFailure(const Failure& failure) {
     try {
         (void)decodeJson<T>(failure.json);
         ADD_FAILURE() << failure.name << ": decoded";
@@ -109,13 +112,14 @@ TEST(CodedForm, VariantsRefuseNoneOrSeveralCaseKeys) {
          }) {
         expectFailure<PlayerSlotState>(f);
     }
-    expectFailure<std::vector<PlayerSlotState>>(
-        {"second seat", R"([{"empty":{}},{"empty":{},"player":{}}])", K::typeMismatch, "Index 1", invalidKeys});
+    expectFailure<std::vector<PlayerSlotState>>({"second seat", R"([{"empty":{}},{"empty":{},"player":{}}])",
+                                                 K::typeMismatch, "Index 1", invalidKeys});
 }
 
 TEST(CodedForm, MissingPayloadKeysNameTheirKeySet) {
-    expectFailure<PlayerName>({"custom without _0", R"({"custom":{}})", K::keyNotFound, "custom",
-                               R"(No value associated with key CustomCodingKeys(stringValue: "_0", intValue: nil) ("_0").)"});
+    expectFailure<PlayerName>(
+        {"custom without _0", R"({"custom":{}})", K::keyNotFound, "custom",
+         R"(No value associated with key CustomCodingKeys(stringValue: "_0", intValue: nil) ("_0").)"});
     expectFailure<PlayerSlotState>(
         {"player without player", R"({"player":{}})", K::keyNotFound, "player",
          R"(No value associated with key PlayerCodingKeys(stringValue: "player", intValue: nil) ("player").)"});
@@ -137,16 +141,17 @@ TEST(CodedForm, CaseValueMustBeAnObject) {
 }
 
 TEST(CodedForm, BytesThatAreNotBase64Fail) {
-    expectFailure<GameCenterIconData>({"bad base64", R"({"rawBitData":"abc"})", K::dataCorrupted, "rawBitData",
-                                       "Encountered Data is not valid Base64."});
-    expectFailure<GameCenterIconData>({"bytes as number", R"({"rawBitData":12})", K::typeMismatch, "rawBitData",
-                                       "Expected to decode Data but found a number instead."});
+    expectFailure<GameCenterIconData>({"bad base64", R"({"rawBitData":"abc"})", K::dataCorrupted,
+                                       "rawBitData", "Encountered Data is not valid Base64."});
+    expectFailure<GameCenterIconData>({"bytes as number", R"({"rawBitData":12})", K::typeMismatch,
+                                       "rawBitData", "Expected to decode Data but found a number instead."});
 }
 
 TEST(CodedForm, FirstFailingFieldInDeclarationOrderIsReported) {
     // Both "color" and "name" are wrong; "color" comes first.
-    expectFailure<PlayerData>({"two bad fields", R"({"name":7,"color":7,"gameCenterIcon":{}})", K::typeMismatch,
-                               "color", "Expected to decode Dictionary<String, Any> but found a number instead."});
+    expectFailure<PlayerData>({"two bad fields", R"({"name":7,"color":7,"gameCenterIcon":{}})",
+                               K::typeMismatch, "color",
+                               "Expected to decode Dictionary<String, Any> but found a number instead."});
 }
 
 } // namespace

@@ -13,8 +13,12 @@ TEST(JsonFormat, NumbersUseShortestExactText) {
         double value;
         const char* text;
     };
-    for (auto c : std::vector<Case>{{0.1, "0.1"}, {1.0, "1"}, {-2.5, "-2.5"}, {1e20, "1e+20"},
-                                    {0.30000000000000004, "0.30000000000000004"}, {123456.789, "123456.789"}}) {
+    for (auto c : std::vector<Case>{{0.1, "0.1"},
+                                    {1.0, "1"},
+                                    {-2.5, "-2.5"},
+                                    {1e20, "1e+20"},
+                                    {0.30000000000000004, "0.30000000000000004"},
+                                    {123456.789, "123456.789"}}) {
         EXPECT_EQ(encodeJson(c.value), c.text);
         EXPECT_EQ(decodeJson<double>(c.text), c.value);
     }

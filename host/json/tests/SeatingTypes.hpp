@@ -11,7 +11,8 @@
 namespace seating {
 
 enum class PlayerColor { singlePlayerGray, yellow, green, red, blue, pink, purple, cyan, gray, noPlayer };
-HOST_CODABLE_CASES(PlayerColor, singlePlayerGray, yellow, green, red, blue, pink, purple, cyan, gray, noPlayer)
+HOST_CODABLE_CASES(PlayerColor, singlePlayerGray, yellow, green, red, blue, pink, purple, cyan, gray,
+                   noPlayer)
 
 enum class AIColor { red, yellow, blue };
 HOST_CODABLE_CASES(AIColor, red, yellow, blue)

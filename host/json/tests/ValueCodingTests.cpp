@@ -40,8 +40,7 @@ struct Expected {
     std::string description;
 };
 
-template <class T>
-void expectError(const std::string& json, const Expected& expected) {
+template <class T> void expectError(const std::string& json, const Expected& expected) {
     try {
         (void)decodeJson<T>(json);
         ADD_FAILURE() << json << ": decoded";
@@ -108,34 +107,44 @@ TEST(ValueCoding, EnumerationForms) {
 
 TEST(ValueCoding, ErrorsCarryTheStandardTextsAndPaths) {
     expectError<Suit>("4", {K::dataCorrupted, "", "Cannot initialize Suit from invalid Int value 4"});
-    expectError<Difficulty>(R"("Easy")", {K::dataCorrupted, "", "Cannot initialize Difficulty from invalid String value Easy"});
+    expectError<Difficulty>(
+        R"("Easy")", {K::dataCorrupted, "", "Cannot initialize Difficulty from invalid String value Easy"});
     expectError<std::int8_t>("300", {K::dataCorrupted, "", "Parsed JSON number <300> does not fit in Int8."});
     expectError<std::uint8_t>("-1", {K::dataCorrupted, "", "Parsed JSON number <-1> does not fit in UInt8."});
     expectError<int>("1.5", {K::dataCorrupted, "", "Parsed JSON number <1.5> does not fit in Int."});
-    expectError<std::int64_t>("9223372036854775808",
-                              {K::dataCorrupted, "", "Parsed JSON number <9223372036854775808> does not fit in Int."});
+    expectError<std::int64_t>(
+        "9223372036854775808",
+        {K::dataCorrupted, "", "Parsed JSON number <9223372036854775808> does not fit in Int."});
     expectError<float>("1e300", {K::dataCorrupted, "", "Parsed JSON number <1e+300> does not fit in Float."});
     expectError<bool>("1", {K::typeMismatch, "", "Expected to decode Bool but found a number instead."});
     expectError<int>("true", {K::typeMismatch, "", "Expected to decode Int but found bool instead."});
-    expectError<std::string>("null", {K::valueNotFound, "", "Cannot get value of type String -- found null value instead"});
-    expectError<std::vector<int>>("[1,\"2\"]",
-                                  {K::typeMismatch, "Index 1", "Expected to decode Int but found a string instead."});
-    expectError<std::vector<int>>("{}",
-                                  {K::typeMismatch, "", "Expected to decode Array<Any> but found a dictionary instead."});
-    expectError<std::vector<int>>("null",
-                                  {K::valueNotFound, "", "Cannot get unkeyed decoding container -- found null value instead"});
-    expectError<Cell>("[]", {K::typeMismatch, "", "Expected to decode Dictionary<String, Any> but found an array instead."});
-    expectError<Cell>(R"({"x":null,"y":1})", {K::valueNotFound, "x", "Cannot get value of type Int -- found null value instead"});
+    expectError<std::string>(
+        "null", {K::valueNotFound, "", "Cannot get value of type String -- found null value instead"});
+    expectError<std::vector<int>>(
+        "[1,\"2\"]", {K::typeMismatch, "Index 1", "Expected to decode Int but found a string instead."});
+    expectError<std::vector<int>>(
+        "{}", {K::typeMismatch, "", "Expected to decode Array<Any> but found a dictionary instead."});
+    expectError<std::vector<int>>(
+        "null", {K::valueNotFound, "", "Cannot get unkeyed decoding container -- found null value instead"});
+    expectError<Cell>("[]", {K::typeMismatch, "",
+                             "Expected to decode Dictionary<String, Any> but found an array instead."});
+    expectError<Cell>(R"({"x":null,"y":1})",
+                      {K::valueNotFound, "x", "Cannot get value of type Int -- found null value instead"});
     expectError<std::map<std::string, Cell>>(
         R"({"home":{"x":1}})",
-        {K::keyNotFound, "home", R"(No value associated with key CodingKeys(stringValue: "y", intValue: nil) ("y").)"});
+        {K::keyNotFound, "home",
+         R"(No value associated with key CodingKeys(stringValue: "y", intValue: nil) ("y").)"});
     expectError<std::map<Category, int>>(
         R"([{"music":{}}])",
-        {K::dataCorrupted, "", "Expected collection of key-value pairs; encountered odd-length array instead."});
-    expectError<std::map<int, int>>(R"({"x":1})", {K::typeMismatch, "x", "Expected Int key but found String key instead."});
+        {K::dataCorrupted, "",
+         "Expected collection of key-value pairs; encountered odd-length array instead."});
+    expectError<std::map<int, int>>(R"({"x":1})",
+                                    {K::typeMismatch, "x", "Expected Int key but found String key instead."});
     expectError<std::array<int, 3>>("[1,2]", {K::dataCorrupted, "", "Expected 3 elements but found 2."});
-    expectError<UUID>(R"("not-a-uuid")", {K::dataCorrupted, "", "Attempted to decode UUID from invalid UUID string."});
-    expectError<Date>(R"("2024-01-01")", {K::typeMismatch, "", "Expected to decode Date but found a string instead."});
+    expectError<UUID>(R"("not-a-uuid")",
+                      {K::dataCorrupted, "", "Attempted to decode UUID from invalid UUID string."});
+    expectError<Date>(R"("2024-01-01")",
+                      {K::typeMismatch, "", "Expected to decode Date but found a string instead."});
 }
 
 TEST(ValueCoding, UnkeyedContainerPastItsEnd) {

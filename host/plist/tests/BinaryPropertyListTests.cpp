@@ -83,8 +83,9 @@ TEST(BinaryPropertyList, MalformedBytesAreRefusedWithADecodingError) {
 
 TEST(BinaryPropertyList, ADateThatIsNotAFiniteNumberIsRefused) {
     // Such a date would not read back equal to itself, and no clock gives one.
-    for (const double seconds : {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity(),
-                                 -std::numeric_limits<double>::infinity()}) {
+    for (const double seconds :
+         {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity(),
+          -std::numeric_limits<double>::infinity()}) {
         CodingValue root = CodingValue::object();
         root.set("when", CodingValue::date(Date{seconds}));
         EXPECT_THROW(decodeBinaryPropertyList(encodeBinaryPropertyList(root)), DecodingError) << seconds;

@@ -27,7 +27,8 @@ TEST(BlurTaps, PairedReadsBlurAsOneReadPerTexelOfTheGaussianCutAtThreeSigmas) {
     std::mt19937 random(7);
     std::uniform_real_distribution<double> value(0.0, 1.0);
     std::vector<double> row(300);
-    for (double& v : row) v = value(random);
+    for (double& v : row)
+        v = value(random);
     row[150] = 40.0; // a bright point shows the kernel's shape
 
     struct Case {
@@ -40,7 +41,8 @@ TEST(BlurTaps, PairedReadsBlurAsOneReadPerTexelOfTheGaussianCutAtThreeSigmas) {
         const std::vector<BlurTap> taps = gaussianBlurTaps(c.sigma, c.maxRadius);
         EXPECT_LE(taps.size(), static_cast<std::size_t>(c.radius / 2 + 2)) << c.sigma;
         double total = 0.0;
-        for (int k = -c.radius; k <= c.radius; ++k) total += std::exp(-0.5 * k * k / (c.sigma * c.sigma));
+        for (int k = -c.radius; k <= c.radius; ++k)
+            total += std::exp(-0.5 * k * k / (c.sigma * c.sigma));
         for (long x = 140; x < 160; ++x) {
             double direct = 0.0;
             for (int k = -c.radius; k <= c.radius; ++k) {

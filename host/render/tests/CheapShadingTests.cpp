@@ -27,12 +27,14 @@ OffscreenPicture& drawing(bool cheap) {
 
 // The largest difference of mean colour (0...255) between the pictures over a grid of
 // columns x rows regions of the rectangle.
-float largestRegionDifference(const RgbaBitmap& a, const RgbaBitmap& b, const PixelRect& area, int columns, int rows) {
+float largestRegionDifference(const RgbaBitmap& a, const RgbaBitmap& b, const PixelRect& area, int columns,
+                              int rows) {
     float largest = 0;
     for (int row = 0; row < rows; ++row) {
         for (int column = 0; column < columns; ++column) {
             const int x = area.x + area.width * column / columns, y = area.y + area.height * row / rows;
-            const int w = area.x + area.width * (column + 1) / columns - x, h = area.y + area.height * (row + 1) / rows - y;
+            const int w = area.x + area.width * (column + 1) / columns - x,
+                      h = area.y + area.height * (row + 1) / rows - y;
             const Rgb p = meanColor(a, x, y, w, h), q = meanColor(b, x, y, w, h);
             largest = std::max({largest, std::abs(p.r - q.r), std::abs(p.g - q.g), std::abs(p.b - q.b)});
         }
@@ -44,7 +46,8 @@ float largestRegionDifference(const RgbaBitmap& a, const RgbaBitmap& b, const Pi
 float roughness(const RgbaBitmap& picture, const PixelRect& area) {
     double sum = 0;
     for (int y = area.y; y < area.y + area.height; ++y) {
-        for (int x = area.x; x + 1 < area.x + area.width; ++x) sum += std::abs(pixel(picture, x + 1, y).g - pixel(picture, x, y).g);
+        for (int x = area.x; x + 1 < area.x + area.width; ++x)
+            sum += std::abs(pixel(picture, x + 1, y).g - pixel(picture, x, y).g);
     }
     return static_cast<float>(sum / (static_cast<double>(area.width - 1) * area.height));
 }
@@ -94,21 +97,26 @@ TEST(CheapShading, AGlassPanelBlurredFromAQuarterOfTheFrameLooksAsOneBlurredFrom
         const RgbaBitmap cheap = board.draw(true, c.panel, c.radius, c.corner);
         keepPicture(full, std::string("half-blur-") + c.name);
         keepPicture(cheap, std::string("quarter-blur-") + c.name);
-        EXPECT_LT(roughness(full, c.panel), roughness(sharp, c.panel) / 2) << c.name << ": the panel is blurred";
+        EXPECT_LT(roughness(full, c.panel), roughness(sharp, c.panel) / 2)
+            << c.name << ": the panel is blurred";
         // Bright colours a few times the blur's width apart are the hardest case: within 5 of
         // 255 by region, and 8 along the sides (the buffer's other pictures read there would
         // show as dark or coloured edges, tens of steps off).
         EXPECT_LE(largestRegionDifference(full, cheap, c.panel, 4, 4), 5.0f) << c.name;
         // Its outermost pixels, in strips along each side.
         const PixelRect& p = c.panel;
-        const PixelRect sides[] = {{p.x, p.y, p.width, 2}, {p.x, p.y + p.height - 2, p.width, 2},
-                                   {p.x, p.y, 2, p.height}, {p.x + p.width - 2, p.y, 2, p.height}};
+        const PixelRect sides[] = {{p.x, p.y, p.width, 2},
+                                   {p.x, p.y + p.height - 2, p.width, 2},
+                                   {p.x, p.y, 2, p.height},
+                                   {p.x + p.width - 2, p.y, 2, p.height}};
         for (const PixelRect& side : sides) {
             EXPECT_LE(largestRegionDifference(full, cheap, side, 4, 4), 8.0f)
                 << c.name << ": the side at " << side.x << "," << side.y;
         }
         // Beside the panel both show the board as drawn.
-        const PixelRect beside = p.x > frameWidth / 2 ? PixelRect{0, 0, p.x, frameHeight} : PixelRect{p.x + p.width, 0, frameWidth - p.x - p.width, frameHeight};
+        const PixelRect beside = p.x > frameWidth / 2
+                                     ? PixelRect{0, 0, p.x, frameHeight}
+                                     : PixelRect{p.x + p.width, 0, frameWidth - p.x - p.width, frameHeight};
         EXPECT_EQ(largestRegionDifference(sharp, cheap, beside, 4, 4), 0.0f) << c.name;
     }
 }
@@ -136,7 +144,8 @@ RgbaBitmap bandedSky() {
             p[0] = static_cast<std::uint8_t>(40 + 180 * up * (0.5 + 0.5 * std::cos(turn)));
             p[1] = static_cast<std::uint8_t>(40 + 180 * up * (0.5 + 0.5 * std::cos(turn + 2.1)));
             p[2] = static_cast<std::uint8_t>(40 + 180 * up * (0.5 + 0.5 * std::cos(turn + 4.2)));
-            if (x % 32 < 3) p[0] = p[1] = p[2] = 255;
+            if (x % 32 < 3)
+                p[0] = p[1] = p[2] = 255;
         }
     }
     return sky;
@@ -160,7 +169,8 @@ TEST(CheapShading, ReflectionsFoundByTheFittedSkyLookupMatchThoseOfTheExactOne) 
     PhysicallyBasedMaterial paint = matte({0.2f, 0.5f, 0.8f, 1});
     const Material materials[] = {mirror, brushed, coated, paint};
     for (int i = 0; i < 4; ++i) {
-        auto sphere = ModelEntity::make("sphere", ModelComponent{MeshResource::generateSphere(0.45f, 48), {materials[i]}});
+        auto sphere = ModelEntity::make(
+            "sphere", ModelComponent{MeshResource::generateSphere(0.45f, 48), {materials[i]}});
         sphere->setPosition({-1.5f + static_cast<float>(i), 0, 0});
         root->addChild(sphere);
     }
@@ -202,7 +212,8 @@ TEST(CheapShading, TexturesReadFromTheNearestMipLevelLookAsOnesBlendedBetweenLev
     Scene scene;
     auto root = Entity::make("root");
     scene.addAnchor(root);
-    root->addChild(ModelEntity::make("floor", ModelComponent{MeshResource::generateHorizontalPlane(8, 8), {floor}}));
+    root->addChild(
+        ModelEntity::make("floor", ModelComponent{MeshResource::generateHorizontalPlane(8, 8), {floor}}));
     auto camera = makeCamera({0, 0.5f, 4.0f}, {0, 0, -2.0f});
     SceneBackground background;
     background.kind = SceneBackground::SolidColor{{0.1f, 0.1f, 0.1f, 1}};
@@ -231,15 +242,18 @@ TEST(CheapShading, AClampedTextureStaysClampedWhenReadFromTheNearestMipLevel) {
         Scene scene;
         auto root = Entity::make("root");
         scene.addAnchor(root);
-        root->addChild(ModelEntity::make("plane", ModelComponent{MeshResource::generateHorizontalPlane(1, 1), {m}}));
+        root->addChild(
+            ModelEntity::make("plane", ModelComponent{MeshResource::generateHorizontalPlane(1, 1), {m}}));
         auto camera = makeCamera({0, 2, 0.0001f}, {0, 0, 0});
         SceneBackground background;
         background.kind = SceneBackground::SolidColor{{0, 0, 0, 1}};
         const RgbaBitmap cheap = drawing(true).render(scene, *camera, background, frameWidth, frameHeight);
         int left = 0;
-        while (left < frameWidth && pixel(cheap, left, frameHeight / 2).r < 100) ++left;
+        while (left < frameWidth && pixel(cheap, left, frameHeight / 2).r < 100)
+            ++left;
         ASSERT_LT(left, frameWidth);
-        (wrap == TextureWrap::clampToEdge ? clampedGreen : repeatedGreen) = pixel(cheap, left, frameHeight / 2).g;
+        (wrap == TextureWrap::clampToEdge ? clampedGreen : repeatedGreen) =
+            pixel(cheap, left, frameHeight / 2).g;
     }
     EXPECT_GT(clampedGreen, 200.0f);
     EXPECT_LT(repeatedGreen, clampedGreen - 20.0f) << "repeated, the right column shows at the left edge";

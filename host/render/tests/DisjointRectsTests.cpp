@@ -16,7 +16,8 @@ std::vector<int> coverage(const std::vector<PixelRect>& rects) {
     for (const PixelRect& r : rects) {
         const PixelRect c = r.clipped(gridWidth, gridHeight);
         for (int y = c.y; y < c.y + c.height; ++y) {
-            for (int x = c.x; x < c.x + c.width; ++x) ++grid[static_cast<std::size_t>(y * gridWidth + x)];
+            for (int x = c.x; x < c.x + c.width; ++x)
+                ++grid[static_cast<std::size_t>(y * gridWidth + x)];
         }
     }
     return grid;
@@ -41,7 +42,8 @@ TEST(DisjointRects, CoverExactlyTheUnionOfWhatWasAddedWithNoPixelTwice) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         DisjointRects rects;
-        for (const PixelRect& r : c.added) rects.add(r);
+        for (const PixelRect& r : c.added)
+            rects.add(r);
         EXPECT_EQ(rects.area(), c.area);
         const std::vector<int> union_ = coverage(c.added);
         const std::vector<int> kept = coverage(rects.rects());

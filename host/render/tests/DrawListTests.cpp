@@ -31,7 +31,8 @@ PhysicallyBasedMaterial seeThrough() {
 
 std::vector<std::string> names(const DrawList& list) {
     std::vector<std::string> out;
-    for (const DrawItem& item : list.items) out.push_back(item.entity->name());
+    for (const DrawItem& item : list.items)
+        out.push_back(item.entity->name());
     return out;
 }
 
@@ -64,8 +65,8 @@ TEST(DrawList, EachMeshPartGetsItsOwnMaterialSlot) {
     Fixture f;
     MeshResource::Data data = MeshResource::generateBox(0.2f)->data();
     data.parts = {{0, 18, 0}, {18, 18, 1}};
-    auto model = ModelEntity::make("twoParts", ModelComponent{MeshResource::make(data),
-                                                              {PhysicallyBasedMaterial{}, seeThrough()}});
+    auto model = ModelEntity::make(
+        "twoParts", ModelComponent{MeshResource::make(data), {PhysicallyBasedMaterial{}, seeThrough()}});
     f.root->addChild(model);
     DrawList list = f.build();
     ASSERT_EQ(list.items.size(), 2u);

@@ -17,7 +17,8 @@ TEST(EnvironmentLighting, UniformSkyLightsEveryDirectionEqually) {
 
 TEST(EnvironmentLighting, BrightUpperHalfLightsUpFacingSurfacesMore) {
     RgbaBitmap sky = solidBitmap(64, 32, 255, 255, 255);
-    for (std::size_t i = 64 * 16 * 4; i < sky.pixels.size(); i += 4) sky.pixels[i] = sky.pixels[i + 1] = sky.pixels[i + 2] = 0;
+    for (std::size_t i = 64 * 16 * 4; i < sky.pixels.size(); i += 4)
+        sky.pixels[i] = sky.pixels[i + 1] = sky.pixels[i + 2] = 0;
     auto h = IrradianceHarmonics::fromEquirectangular(sky);
     EXPECT_GT(h.diffuse({0, 1, 0}).r, 0.85f);
     EXPECT_LT(h.diffuse({0, -1, 0}).r, 0.15f);
@@ -47,7 +48,9 @@ TEST(EnvironmentLighting, ReflectionLevelsSpreadABrightSpotMoreAsRoughnessGrows)
     const RgbaBitmap atlas = reflectionAtlas(sky);
     ASSERT_EQ(atlas.width, reflectionWidth);
     ASSERT_EQ(atlas.height, reflectionHeight * reflectionLevels);
-    auto level = [&](int l, int x, int y) { return pixel(atlas, x, l * reflectionHeight + y).r; };
+    auto level = [&](int l, int x, int y) {
+        return pixel(atlas, x, l * reflectionHeight + y).r;
+    };
     const int cx = reflectionWidth / 2, cy = reflectionHeight / 2;
     float previousPeak = 256, previousSpread = -1;
     for (int l = 0; l < reflectionLevels; ++l) {

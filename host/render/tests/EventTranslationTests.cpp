@@ -63,7 +63,8 @@ TEST(SdlEventTranslator, MouseBecomesPointerEventsWithClickCountsAndDrags) {
     const auto hover = std::get<PointerEvent>(t.translate(motion(16, 26, 0))[0]);
     EXPECT_FALSE(hover.buttonHeld);
 
-    const auto right = std::get<PointerEvent>(t.translate(mouseButton(SDL_MOUSEBUTTONUP, SDL_BUTTON_RIGHT, 1, 2, 1))[0]);
+    const auto right =
+        std::get<PointerEvent>(t.translate(mouseButton(SDL_MOUSEBUTTONUP, SDL_BUTTON_RIGHT, 1, 2, 1))[0]);
     EXPECT_EQ(right.phase, PointerEvent::Phase::up);
     EXPECT_EQ(right.button, PointerButton::secondary);
 }
@@ -81,7 +82,8 @@ TEST(SdlEventTranslator, FingersAreScaledToPointsAndTheirSynthesisedMouseEventsD
     EXPECT_EQ(p.y, 75);
     EXPECT_EQ(p.pointerId, 8);
     EXPECT_TRUE(p.buttonHeld);
-    EXPECT_TRUE(t.translate(mouseButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 200, 75, 1, SDL_TOUCH_MOUSEID)).empty());
+    EXPECT_TRUE(t.translate(mouseButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 200, 75, 1, SDL_TOUCH_MOUSEID))
+                    .empty());
     EXPECT_TRUE(t.translate(motion(201, 75, SDL_BUTTON_LMASK, SDL_TOUCH_MOUSEID)).empty());
 }
 
@@ -108,17 +110,18 @@ TEST(SdlEventTranslator, KeysTextAndModifiers) {
         Key key;
         char32_t character;
     };
-    for (const Case& c : {Case{SDLK_ESCAPE, Key::escape, 0}, Case{SDLK_RETURN, Key::enter, 0},
-                          Case{SDLK_KP_ENTER, Key::enter, 0}, Case{SDLK_TAB, Key::tab, 0},
-                          Case{SDLK_a, Key::character, U'a'}, Case{SDLK_7, Key::character, U'7'},
-                          Case{0xFC, Key::character, U'\u00FC'}, Case{0xDF, Key::character, U'\u00DF'},
-                          Case{SDLK_SPACE, Key::space, U' '}, Case{SDLK_F5, Key::f5, 0},
-                          Case{SDLK_CAPSLOCK, Key::unknown, 0}}) {
+    for (const Case& c :
+         {Case{SDLK_ESCAPE, Key::escape, 0}, Case{SDLK_RETURN, Key::enter, 0},
+          Case{SDLK_KP_ENTER, Key::enter, 0}, Case{SDLK_TAB, Key::tab, 0}, Case{SDLK_a, Key::character, U'a'},
+          Case{SDLK_7, Key::character, U'7'}, Case{0xFC, Key::character, U'\u00FC'},
+          Case{0xDF, Key::character, U'\u00DF'}, Case{SDLK_SPACE, Key::space, U' '},
+          Case{SDLK_F5, Key::f5, 0}, Case{SDLK_CAPSLOCK, Key::unknown, 0}}) {
         const auto k = std::get<KeyEvent>(t.translate(keyEvent(SDL_KEYDOWN, c.code))[0]);
         EXPECT_EQ(k.key, c.key) << c.code;
         EXPECT_EQ(k.character, c.character) << c.code;
     }
-    const auto repeat = std::get<KeyEvent>(t.translate(keyEvent(SDL_KEYUP, SDLK_z, KMOD_LSHIFT | KMOD_RCTRL, 1))[0]);
+    const auto repeat =
+        std::get<KeyEvent>(t.translate(keyEvent(SDL_KEYUP, SDLK_z, KMOD_LSHIFT | KMOD_RCTRL, 1))[0]);
     EXPECT_EQ(repeat.phase, KeyEvent::Phase::up);
     EXPECT_TRUE(repeat.isRepeat);
     EXPECT_EQ(repeat.modifiers, (KeyModifiers{true, true, false, false}));
@@ -135,7 +138,8 @@ TEST(SdlEventTranslator, WindowLifeCycleAndResizes) {
     using Kind = LifecycleEvent::Kind;
     auto kinds = [&](const SDL_Event& e) {
         std::vector<Kind> out;
-        for (const auto& event : t.translate(e)) out.push_back(std::get<LifecycleEvent>(event).kind);
+        for (const auto& event : t.translate(e))
+            out.push_back(std::get<LifecycleEvent>(event).kind);
         return out;
     };
     EXPECT_EQ(kinds(windowEvent(SDL_WINDOWEVENT_SHOWN)), std::vector<Kind>{Kind::becameActive});

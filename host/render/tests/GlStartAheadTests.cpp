@@ -59,10 +59,12 @@ TEST_F(GlStartAheadTest, AFrameDrawnAheadShowsNothingOfItselfInTheTakersFirstFra
             }
         }
         OverlayLayer layer{width, height, stride, pixels.data(), {}};
-        if (c.namesChangedRectangles) layer.dirtyRects.push_back({0, 0, width, height});
+        if (c.namesChangedRectangles)
+            layer.dirtyRects.push_back({0, 0, width, height});
         Renderer& renderer = picture->renderer();
         renderer.beginFrame(width, height);
-        if (c.blursTopLeftQuarter) renderer.blurBackdrop({0, 0, width / 4, height / 4}, 20.0f, 16.0f);
+        if (c.blursTopLeftQuarter)
+            renderer.blurBackdrop({0, 0, width / 4, height / 4}, 20.0f, 16.0f);
         renderer.compositeOverlay(layer);
         const RgbaBitmap drawn = renderer.readPixels();
         ASSERT_TRUE(drawn.isValid());

@@ -36,8 +36,10 @@ const char* name(Path path) {
 }
 Renderer& rendererFor(Path path) {
     switch (path) {
-    case Path::half: return drawing(RendererOptions{.cheapShading = 0}, 0).renderer();
-    case Path::quarter: return drawing(RendererOptions{.cheapShading = 1}, 1).renderer();
+    case Path::half:
+        return drawing(RendererOptions{.cheapShading = 0}, 0).renderer();
+    case Path::quarter:
+        return drawing(RendererOptions{.cheapShading = 1}, 1).renderer();
     case Path::windowLike:
         return drawing(RendererOptions{.movingScale = 0.35f,
                                        .sharpeningSteps = 8,
@@ -58,7 +60,8 @@ struct GlassTable {
     SceneBackground background;
     std::shared_ptr<ModelEntity> block;
     std::vector<PixelRect> panels;
-    std::vector<std::uint8_t> layer = std::vector<std::uint8_t>(static_cast<std::size_t>(frameWidth) * frameHeight * 4, 0);
+    std::vector<std::uint8_t> layer =
+        std::vector<std::uint8_t>(static_cast<std::size_t>(frameWidth) * frameHeight * 4, 0);
 
     GlassTable() {
         UnlitMaterial board;
@@ -87,13 +90,15 @@ struct GlassTable {
     // One frame, with the layer's rectangles named changed; then frames until the view is sharp.
     RgbaBitmap draw(Renderer& r, const std::vector<PixelRect>& layerChanged) {
         frame(r, layerChanged);
-        while (r.owesSharpFrame()) frame(r, {});
+        while (r.owesSharpFrame())
+            frame(r, {});
         return r.readPixels();
     }
     void frame(Renderer& r, const std::vector<PixelRect>& layerChanged) {
         r.beginFrame(frameWidth, frameHeight);
         r.drawScene(scene, *camera, background, {0, 0, frameWidth, frameHeight}, 0);
-        for (const PixelRect& panel : panels) r.blurBackdrop(panel, radius, 8.0f);
+        for (const PixelRect& panel : panels)
+            r.blurBackdrop(panel, radius, 8.0f);
         r.compositeOverlay(OverlayLayer{frameWidth, frameHeight, frameWidth * 4, layer.data(), layerChanged});
         r.finish();
     }
@@ -105,9 +110,9 @@ struct GlassTable {
 
 // The pixels a panel's blur takes in: the panel, its margin, cut to the frame.
 std::size_t surroundingsArea(const PixelRect& panel) {
-    const PixelRect padded = PixelRect{panel.x - margin, panel.y - margin, panel.width + 2 * margin,
-                                       panel.height + 2 * margin}
-                                 .clipped(frameWidth, frameHeight);
+    const PixelRect padded =
+        PixelRect{panel.x - margin, panel.y - margin, panel.width + 2 * margin, panel.height + 2 * margin}
+            .clipped(frameWidth, frameHeight);
     return static_cast<std::size_t>(padded.width) * static_cast<std::size_t>(padded.height);
 }
 
@@ -125,12 +130,36 @@ struct Change {
 const PixelRect sideBar{196, 0, 60, frameHeight};
 const PixelRect layerSpot{200, 200, 40, 30};
 const std::vector<Change> changes{
-    {"a block moves behind the middle of the side bar", {sideBar}, {0.7f, 0.05f, 0.0f}, {0.7f, 0.05f, 0.3f}, {}, true},
-    {"a block moves beside the side bar near its top", {sideBar}, {0.3f, 0.05f, -1.4f}, {0.32f, 0.05f, -1.3f}, {}, true},
-    {"a block moves behind the side bar's bottom edge", {sideBar}, {0.7f, 0.05f, 1.55f}, {0.7f, 0.05f, 1.7f}, {}, true},
-    {"the 2D layer changes over the side bar", {sideBar}, {0.7f, 0.05f, 0.0f}, {0.7f, 0.05f, 0.0f}, layerSpot, true},
+    {"a block moves behind the middle of the side bar",
+     {sideBar},
+     {0.7f, 0.05f, 0.0f},
+     {0.7f, 0.05f, 0.3f},
+     {},
+     true},
+    {"a block moves beside the side bar near its top",
+     {sideBar},
+     {0.3f, 0.05f, -1.4f},
+     {0.32f, 0.05f, -1.3f},
+     {},
+     true},
+    {"a block moves behind the side bar's bottom edge",
+     {sideBar},
+     {0.7f, 0.05f, 1.55f},
+     {0.7f, 0.05f, 1.7f},
+     {},
+     true},
+    {"the 2D layer changes over the side bar",
+     {sideBar},
+     {0.7f, 0.05f, 0.0f},
+     {0.7f, 0.05f, 0.0f},
+     layerSpot,
+     true},
     {"a block moves beside two panels that share the buffer",
-     {{196, 20, 60, 180}, {196, 260, 60, 180}}, {0.3f, 0.05f, 0.0f}, {0.3f, 0.05f, 0.1f}, {}, false},
+     {{196, 20, 60, 180}, {196, 260, 60, 180}},
+     {0.3f, 0.05f, 0.0f},
+     {0.3f, 0.05f, 0.1f},
+     {},
+     false},
 };
 
 TEST(GlassBlurRedraw, APanelBlurredAgainWhereAChangeReachesLooksAsOneBlurredWhole) {
@@ -144,12 +173,15 @@ TEST(GlassBlurRedraw, APanelBlurredAgainWhereAChangeReachesLooksAsOneBlurredWhol
             table.block->setPosition(c.blockBefore);
             table.drawWhole(r);
             table.block->setPosition(c.blockAfter);
-            if (!c.layerChanged.isEmpty()) table.paint(c.layerChanged, 200);
+            if (!c.layerChanged.isEmpty())
+                table.paint(c.layerChanged, 200);
             std::vector<PixelRect> layerChanged;
-            if (!c.layerChanged.isEmpty()) layerChanged.push_back(c.layerChanged);
+            if (!c.layerChanged.isEmpty())
+                layerChanged.push_back(c.layerChanged);
             table.frame(r, layerChanged);
             const std::size_t composed = r.statistics().framePixelsComposed;
-            while (r.owesSharpFrame()) table.frame(r, {});
+            while (r.owesSharpFrame())
+                table.frame(r, {});
             const RgbaBitmap changed = r.readPixels();
             keepPicture(changed, std::string("glass-redraw-") + name(path));
             const RgbaBitmap whole = table.drawWhole(r);
@@ -235,7 +267,8 @@ TEST(GlassBlurRedraw, SharpeningBandsBesideASideBarComposeLessThanItsColumnAndEn
         table.frame(r, {});
         ++bands;
         const std::size_t band = static_cast<std::size_t>(frameWidth) * (frameHeight / 8 + 1);
-        EXPECT_LT(r.statistics().framePixelsComposed, band + surroundingsArea(sideBar) / 2) << "band " << bands;
+        EXPECT_LT(r.statistics().framePixelsComposed, band + surroundingsArea(sideBar) / 2)
+            << "band " << bands;
     }
     EXPECT_EQ(bands, 8);
     const RgbaBitmap sharpened = r.readPixels();

@@ -60,7 +60,8 @@ TEST(GpuCache, AReplacedTextureUploadsOnlyWhatChangedAndShowsTheNewContent) {
     RgbaBitmap caret = solidBitmap(64, 64, 255, 0, 0);
     for (int y = 28; y < 36; ++y) {
         for (int x = 26; x < 38; ++x) {
-            std::uint8_t* p = caret.pixels.data() + (static_cast<std::size_t>(y) * 64 + static_cast<std::size_t>(x)) * 4;
+            std::uint8_t* p =
+                caret.pixels.data() + (static_cast<std::size_t>(y) * 64 + static_cast<std::size_t>(x)) * 4;
             p[0] = 0;
             p[2] = 255;
         }
@@ -87,11 +88,13 @@ TEST(GpuCache, AReplacedLiveTextureUploadsOnlyTheChangedTexelsWhateverItsSizeAnd
         int width, height;
     };
     for (const Size size : {Size{33, 17}, Size{1031, 1025}}) {
-        for (const TextureSemantic semantic : {TextureSemantic::color, TextureSemantic::normal, TextureSemantic::raw}) {
+        for (const TextureSemantic semantic :
+             {TextureSemantic::color, TextureSemantic::normal, TextureSemantic::raw}) {
             const auto w = static_cast<std::size_t>(size.width);
             GpuCache cache;
             RgbaBitmap page = solidBitmap(size.width, size.height, 0, 0, 0);
-            for (std::size_t i = 0; i < page.pixels.size(); ++i) page.pixels[i] = static_cast<std::uint8_t>(i * 7 % 251);
+            for (std::size_t i = 0; i < page.pixels.size(); ++i)
+                page.pixels[i] = static_cast<std::uint8_t>(i * 7 % 251);
             auto texture = TextureResource::make(solidBitmap(size.width, size.height, 0, 0, 0), semantic);
             ASSERT_TRUE(texture->replace(page));
             const std::uint32_t id = cache.texture(texture);
@@ -99,12 +102,14 @@ TEST(GpuCache, AReplacedLiveTextureUploadsOnlyTheChangedTexelsWhateverItsSizeAnd
 
             RgbaBitmap typed = page;
             for (std::size_t y = 9; y < 11; ++y) {
-                for (std::size_t x = w - 3; x < w; ++x) typed.pixels[(y * w + x) * 4] ^= 0x55;
+                for (std::size_t x = w - 3; x < w; ++x)
+                    typed.pixels[(y * w + x) * 4] ^= 0x55;
             }
             ASSERT_TRUE(texture->replace(typed));
             EXPECT_EQ(cache.texture(texture), id);
             EXPECT_EQ(cache.takeUploadedBytes(), 3u * 2u * 4u)
-                << size.width << " wide, semantic " << static_cast<int>(semantic) << ": only the changed texels";
+                << size.width << " wide, semantic " << static_cast<int>(semantic)
+                << ": only the changed texels";
 
             ASSERT_TRUE(texture->replace(typed)); // the same content again
             cache.texture(texture);
@@ -123,7 +128,8 @@ TEST(GpuCache, TheChangedRectangleHoldsEveryDifferingPixelAndNoMore) {
     const RgbaBitmap base = solidBitmap(10, 6, 10, 20, 30);
     auto with = [&](std::initializer_list<std::pair<int, int>> changed) {
         RgbaBitmap b = base;
-        for (const auto& [x, y] : changed) b.pixels[(static_cast<std::size_t>(y) * 10 + static_cast<std::size_t>(x)) * 4 + 3] = 7;
+        for (const auto& [x, y] : changed)
+            b.pixels[(static_cast<std::size_t>(y) * 10 + static_cast<std::size_t>(x)) * 4 + 3] = 7;
         return b;
     };
     const struct {
@@ -137,7 +143,8 @@ TEST(GpuCache, TheChangedRectangleHoldsEveryDifferingPixelAndNoMore) {
         {"corners", with({{0, 0}, {9, 5}}), PixelRect{0, 0, 10, 6}},
         {"another size", solidBitmap(4, 4, 10, 20, 30), PixelRect{0, 0, 4, 4}},
     };
-    for (const auto& c : cases) EXPECT_EQ(changedRect(base, c.after), c.expected) << c.name;
+    for (const auto& c : cases)
+        EXPECT_EQ(changedRect(base, c.after), c.expected) << c.name;
 }
 
 // Once uploaded, a texture read from a file keeps no second copy of its pixels; a later upload
@@ -170,7 +177,8 @@ TEST(GpuCache, GpuObjectsAreFreedWhenTheSceneIsReleased) {
         auto camera = makeCamera({0, 2, 2}, {0, 0, 0});
         auto root = Entity::make("root");
         for (int i = 0; i < 5; ++i) {
-            auto box = makeBox("box", Vec3(0.2f), textured(TextureResource::make(solidBitmap(16, 16, 10, 200, 10))));
+            auto box =
+                makeBox("box", Vec3(0.2f), textured(TextureResource::make(solidBitmap(16, 16, 10, 200, 10))));
             box->setPosition({static_cast<float>(i) * 0.3f - 0.6f, 0, 0});
             root->addChild(box);
         }
@@ -219,7 +227,8 @@ TEST(GpuCache, ATableLeftTakesItsTexturesMeshesAndProgramsWithIt) {
         root->addChild(customBox(surfaces[0], 0.0f));
         root->addChild(customBox(surfaces[1], 0.3f));
         for (int i = 0; i < 3; ++i) {
-            auto box = makeBox("box", Vec3(0.1f), textured(TextureResource::make(solidBitmap(8, 8, 10, 200, 10))));
+            auto box =
+                makeBox("box", Vec3(0.1f), textured(TextureResource::make(solidBitmap(8, 8, 10, 200, 10))));
             box->setPosition({static_cast<float>(i) * 0.2f - 0.2f, 0.3f, 0});
             root->addChild(box);
         }

@@ -11,24 +11,28 @@ constexpr int width = 300, height = 200; // not a whole number of tiles
 constexpr int tile = LayerCoverage::tileSize;
 
 struct Layer {
-    std::vector<std::uint8_t> pixels = std::vector<std::uint8_t>(static_cast<std::size_t>(width) * height * 4, 0);
+    std::vector<std::uint8_t> pixels =
+        std::vector<std::uint8_t>(static_cast<std::size_t>(width) * height * 4, 0);
     void paint(const PixelRect& r, std::uint8_t alpha) {
         for (int y = r.y; y < r.y + r.height; ++y) {
-            for (int x = r.x; x < r.x + r.width; ++x) pixels[(static_cast<std::size_t>(y) * width + x) * 4 + 3] = alpha;
+            for (int x = r.x; x < r.x + r.width; ++x)
+                pixels[(static_cast<std::size_t>(y) * width + x) * 4 + 3] = alpha;
         }
     }
 };
 
 bool inside(int x, int y, const std::vector<PixelRect>& rects) {
     for (const PixelRect& r : rects) {
-        if (x >= r.x && x < r.x + r.width && y >= r.y && y < r.y + r.height) return true;
+        if (x >= r.x && x < r.x + r.width && y >= r.y && y < r.y + r.height)
+            return true;
     }
     return false;
 }
 
 std::size_t area(const std::vector<PixelRect>& rects) {
     std::size_t sum = 0;
-    for (const PixelRect& r : rects) sum += static_cast<std::size_t>(r.width) * r.height;
+    for (const PixelRect& r : rects)
+        sum += static_cast<std::size_t>(r.width) * r.height;
     return sum;
 }
 
@@ -40,15 +44,19 @@ TEST(LayerCoverage, CoversEveryPixelWithContentAndLeavesTransparentTilesOut) {
     };
     const Case cases[] = {
         {"empty", {}, 0},
-        {"one faint pixel in the last, partial tile", {{299, 199, 1, 1}}, static_cast<std::size_t>(width - 4 * tile) * (height - 3 * tile)},
+        {"one faint pixel in the last, partial tile",
+         {{299, 199, 1, 1}},
+         static_cast<std::size_t>(width - 4 * tile) * (height - 3 * tile)},
         {"a bar along the top", {{0, 0, width, 40}}, static_cast<std::size_t>(width) * tile},
-        {"a bar and a panel at the right", {{0, 0, width, 40}, {260, 70, 40, 120}},
+        {"a bar and a panel at the right",
+         {{0, 0, width, 40}, {260, 70, 40, 120}},
          static_cast<std::size_t>(width) * tile + static_cast<std::size_t>(width - 4 * tile) * 2 * tile},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Layer layer;
-        for (const PixelRect& r : c.painted) layer.paint(r, 1);
+        for (const PixelRect& r : c.painted)
+            layer.paint(r, 1);
         LayerCoverage coverage;
         coverage.reset(width, height);
         coverage.update(layer.pixels.data(), width * 4, {0, 0, width, height});

@@ -28,14 +28,17 @@ struct TopView {
         root->addChild(e);
         return e;
     }
-    RgbaBitmap draw(double time = 0.0) { return pictures().render(scene, *camera, background, size, size, time); }
+    RgbaBitmap draw(double time = 0.0) {
+        return pictures().render(scene, *camera, background, size, size, time);
+    }
     Rgb centre(const RgbaBitmap& p) { return meanColor(p, size / 2 - 3, size / 2 - 3, 6, 6); }
 };
 
 UnlitMaterial flat(Color c, float opacity = 1.0f) {
     UnlitMaterial m;
     m.color.tint = c;
-    if (opacity < 1.0f) m.blending = Blending::transparent(opacity);
+    if (opacity < 1.0f)
+        m.blending = Blending::transparent(opacity);
     return m;
 }
 
@@ -77,7 +80,8 @@ TEST(MaterialRender, UnknownCustomFunctionIsLoggedOnceAndDrawnPlainly) {
     EXPECT_TRUE(isRed(v.centre(v.draw())));
     v.draw();
     int mentions = 0;
-    for (const auto& record : log.sink().records()) mentions += record.message.find("noSuchFunction") != std::string::npos;
+    for (const auto& record : log.sink().records())
+        mentions += record.message.find("noSuchFunction") != std::string::npos;
     EXPECT_EQ(mentions, 1);
 }
 
@@ -88,7 +92,9 @@ TEST(MaterialRender, DissolveAmountInTheCustomValueHidesOrShowsTheSurface) {
     m.surfaceShader = "rhombDissolve";
     m.baseColor.tint = {0.9f, 0.05f, 0.05f, 1};
     auto plane = v.add(MeshResource::generateHorizontalPlane(1, 1), m, {0, 0, 0});
-    auto setAmount = [&](float x) { std::get<CustomMaterial>(plane->model()->materials[0]).custom.value.x = x; };
+    auto setAmount = [&](float x) {
+        std::get<CustomMaterial>(plane->model()->materials[0]).custom.value.x = x;
+    };
     setAmount(0.0f);
     Rgb gone = v.centre(v.draw());
     setAmount(1.3f);
@@ -178,10 +184,17 @@ void customSurface(inout Surface s, SurfaceInput i) {
     tintedCoat.clearcoat.scale = 1.0f;
     tintedCoat.clearcoatRoughness.scale = 0.05f;
     const std::pair<const char*, Material> cases[] = {
-        {"textured with a clear coat", textured}, {"sheen", velvet}, {"normal map", bumpy},
-        {"transparent", glass}, {"cut out", cutOut}, {"unlit", sign}, {"simple metal", metal},
-        {"custom surface", tinted}, {"custom surface over a clear coat", tintedCoat},
-        {"custom clear coat", customMatte("testCoats")}, {"custom sheen", customMatte("testSheens")},
+        {"textured with a clear coat", textured},
+        {"sheen", velvet},
+        {"normal map", bumpy},
+        {"transparent", glass},
+        {"cut out", cutOut},
+        {"unlit", sign},
+        {"simple metal", metal},
+        {"custom surface", tinted},
+        {"custom surface over a clear coat", tintedCoat},
+        {"custom clear coat", customMatte("testCoats")},
+        {"custom sheen", customMatte("testSheens")},
         {"custom whole surface", customMatte("testRebuilds")},
     };
     for (const auto& [name, material] : cases) {
@@ -194,7 +207,8 @@ void customSurface(inout Surface s, SurfaceInput i) {
         EXPECT_TRUE(own->renderer().hasWaitingPrograms()) << name;
         while (own->renderer().buildWaitingProgram()) {
         }
-        EXPECT_GT(own->renderer().gpuUsage().programs, programs) << name << ": its own program is built when asked";
+        EXPECT_GT(own->renderer().gpuUsage().programs, programs)
+            << name << ": its own program is built when asked";
         own->renderer().invalidate(); // else the unchanged scene keeps the first frame's pixels
         const RgbaBitmap own_ = own->render(v.scene, *v.camera, v.background, size, size);
         keepPicture(own_, std::string("own-program-") + name);
@@ -231,13 +245,15 @@ void customSurface(inout Surface s, SurfaceInput i) { s.baseColor *= vec3(0.5 + 
     v.add(MeshResource::generateBox({0.2f, 0.2f, 0.2f}), SimpleMaterial{}, {0, 5, 0.5f});
 
     int calls = 1;
-    while (own->renderer().prepareScene(v.scene, v.background)) ++calls;
+    while (own->renderer().prepareScene(v.scene, v.background))
+        ++calls;
     EXPECT_GE(calls, 4) << "a program per call, so that a loop can go on between them";
     EXPECT_FALSE(own->renderer().hasWaitingPrograms());
     const std::size_t prepared = own->renderer().gpuUsage().programs;
     const RgbaBitmap first = own->render(v.scene, *v.camera, v.background, size, size);
     EXPECT_EQ(own->renderer().gpuUsage().programs, prepared) << "the first frame builds no program";
-    EXPECT_FALSE(own->renderer().hasWaitingPrograms()) << "and waits for none: it draws with the prepared ones";
+    EXPECT_FALSE(own->renderer().hasWaitingPrograms())
+        << "and waits for none: it draws with the prepared ones";
     const auto up = makeCamera({0, 2, 0.0001f}, {0, 6, 0});
     own->render(v.scene, *up, v.background, size, size);
     EXPECT_EQ(own->renderer().gpuUsage().programs, prepared) << "nor does a view of what was out of sight";
@@ -272,7 +288,8 @@ TEST(MaterialRender, PartsNewToAShownViewAreMadeReadyOneAFrameWithTheirOwnProgra
         auto made = OffscreenPicture::create(&error, options); // its programs are this test's alone
         EXPECT_TRUE(made) << error;
         for (const auto& [name, colour] : markers) {
-            made->renderer().shaders().registerSurface(name, "void customSurface(inout Surface s, SurfaceInput i) { s.unlit = true; }");
+            made->renderer().shaders().registerSurface(
+                name, "void customSurface(inout Surface s, SurfaceInput i) { s.unlit = true; }");
         }
         return made;
     };
@@ -290,7 +307,8 @@ TEST(MaterialRender, PartsNewToAShownViewAreMadeReadyOneAFrameWithTheirOwnProgra
     for (const auto& [name, colour] : markers) {
         CustomMaterial marker;
         marker.surfaceShader = name;
-        marker.baseColor.texture = MaterialTexture{TextureResource::make(solidBitmap(4, 4, colour[0], colour[1], colour[2]))};
+        marker.baseColor.texture =
+            MaterialTexture{TextureResource::make(solidBitmap(4, 4, colour[0], colour[1], colour[2]))};
         v.add(MeshResource::generateBox({0.3f, 0.1f, 0.3f}), marker, {x, 0.05f, 0});
         x += 0.6f;
     }
@@ -301,7 +319,8 @@ TEST(MaterialRender, PartsNewToAShownViewAreMadeReadyOneAFrameWithTheirOwnProgra
             for (int py = 0; py < size && !found; ++py) {
                 for (int px = 0; px < size && !found; ++px) {
                     const Rgb c = pixel(picture, px, py);
-                    found = std::abs(c.r - colour[0]) < 12 && std::abs(c.g - colour[1]) < 12 && std::abs(c.b - colour[2]) < 12;
+                    found = std::abs(c.r - colour[0]) < 12 && std::abs(c.g - colour[1]) < 12 &&
+                            std::abs(c.b - colour[2]) < 12;
                 }
             }
             shown += found ? 1 : 0;
@@ -331,7 +350,8 @@ TEST(MaterialRender, PartsNewToAShownViewAreMadeReadyOneAFrameWithTheirOwnProgra
     const RgbaBitmap whole = atOnce->render(v.scene, *v.camera, v.background, size, size, 0.05);
     EXPECT_EQ(markersShown(whole), 3);
     int largest = 0;
-    for (std::size_t i = 0; i < whole.pixels.size(); ++i) largest = std::max(largest, std::abs(int(whole.pixels[i]) - int(last.pixels[i])));
+    for (std::size_t i = 0; i < whole.pixels.size(); ++i)
+        largest = std::max(largest, std::abs(int(whole.pixels[i]) - int(last.pixels[i])));
     EXPECT_LE(largest, 2);
     keepPicture(last, "late-markers");
 }
@@ -359,7 +379,8 @@ TEST(MaterialRender, DecalAFractionOfAMillimetreAboveASurfaceShowsWhole) {
     const Vec2 c = *PerspectiveCamera::project(*v.camera, {0, 0, 0}, Vec2(size, size));
     int red = 0, total = 0;
     for (int y = int(c.y) - 4; y <= int(c.y) + 4; ++y) {
-        for (int x = int(c.x) - 10; x <= int(c.x) + 10; ++x, ++total) red += isRed(pixel(p, x, y));
+        for (int x = int(c.x) - 10; x <= int(c.x) + 10; ++x, ++total)
+            red += isRed(pixel(p, x, y));
     }
     EXPECT_EQ(red, total);
 }
@@ -380,10 +401,12 @@ TEST(MaterialRender, OpacityTextureAndThresholdCutOutTheSurface) {
     v.background.kind = SceneBackground::SolidColor{{0, 0, 1, 1}};
     RgbaBitmap mask = solidBitmap(8, 8, 255, 255, 255);
     for (int y = 0; y < 8; ++y) {
-        for (int x = 0; x < 4; ++x) mask.pixels[static_cast<std::size_t>((y * 8 + x) * 4)] = 0; // left half: opacity 0
+        for (int x = 0; x < 4; ++x)
+            mask.pixels[static_cast<std::size_t>((y * 8 + x) * 4)] = 0; // left half: opacity 0
     }
     PhysicallyBasedMaterial m = matte({1, 0, 0, 1});
-    m.blending = Blending::transparent(1.0f, MaterialTexture{TextureResource::make(mask, TextureSemantic::raw)});
+    m.blending =
+        Blending::transparent(1.0f, MaterialTexture{TextureResource::make(mask, TextureSemantic::raw)});
     m.opacityThreshold = 0.5f;
     v.add(MeshResource::generateHorizontalPlane(1, 1), m, {0, 0, 0});
     RgbaBitmap p = v.draw();
@@ -426,7 +449,8 @@ TEST(MaterialRender, AClampedTextureDoesNotBleedItsRightEdgeIntoItsLeft) {
         const RgbaBitmap p = v.draw();
         for (int x = 0; x < size; ++x) {
             const Rgb c = pixel(p, x, size / 2);
-            if (c.r > 100) return c;
+            if (c.r > 100)
+                return c;
         }
         return Rgb{};
     };
@@ -467,7 +491,8 @@ TEST(MaterialRender, DomeBackgroundClearsAndLeavesTheSkyToTheDomeEntity) {
     v.camera = makeCamera({0, 0, 0}, {0, 0, -1});
     // A large sphere around the camera, its triangles turned to face inwards as a dome's are.
     MeshResource::Data inward = MeshResource::generateSphere(20.0f)->data();
-    for (std::size_t i = 0; i + 2 < inward.indices.size(); i += 3) std::swap(inward.indices[i + 1], inward.indices[i + 2]);
+    for (std::size_t i = 0; i + 2 < inward.indices.size(); i += 3)
+        std::swap(inward.indices[i + 1], inward.indices[i + 2]);
     v.add(MeshResource::make(inward), flat({0.2f, 0.5f, 0.9f, 1}), {0, 0, 0});
     Rgb c = v.centre(v.draw());
     EXPECT_GT(c.b, 200);

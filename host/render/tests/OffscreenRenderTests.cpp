@@ -105,9 +105,11 @@ TEST(OffscreenRender, SkyShowsAroundOpaquePartsUnderTransparentOnesAndThroughOcc
     hidden->setPosition({0, 0, -2.5f});
     auto occluder = makeBox("occluder", Vec3(0.5f), OcclusionMaterial{});
     occluder->setPosition({0, 0, -2});
-    for (const auto& e : {left, right, hidden, occluder}) root->addChild(e);
+    for (const auto& e : {left, right, hidden, occluder})
+        root->addChild(e);
     SceneBackground background;
-    background.kind = SceneBackground::Skybox{EnvironmentResource::make("green", TextureResource::make(solidBitmap(8, 4, 0, 200, 0)))};
+    background.kind = SceneBackground::Skybox{
+        EnvironmentResource::make("green", TextureResource::make(solidBitmap(8, 4, 0, 200, 0)))};
     for (bool withOccluder : {false, true}) {
         occluder->setEnabled(withOccluder);
         hidden->setEnabled(withOccluder);
@@ -145,7 +147,8 @@ TEST(OffscreenRender, ViewportRectangleLimitsTheSceneAndTheRestStaysBlack) {
 // frame begun while another picture's context is current (it is left current when that picture
 // is made or draws) would make its buffers there and bind names meaning that context's objects:
 // it draws nothing instead, and the next frame in its own context is whole.
-TEST(OffscreenRender, AFrameBegunWhileAnotherContextIsCurrentDrawsNothingAndTheSharedPicturesMakeTheirsCurrent) {
+TEST(OffscreenRender,
+     AFrameBegunWhileAnotherContextIsCurrentDrawsNothingAndTheSharedPicturesMakeTheirsCurrent) {
     LitBoxScene s;
     SceneBackground background;
     background.kind = SceneBackground::SolidColor{{0.0f, 0.0f, 0.4f, 1}};

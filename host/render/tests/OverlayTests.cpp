@@ -45,7 +45,7 @@ struct Frame {
 
 TEST(Overlay, PremultipliedLayerIsCompositedOverTheSceneInPlace) {
     Layer layer;
-    layer.fill({10, 10, 40, 30}, 255, 0, 0, 255);   // opaque red, top-left
+    layer.fill({10, 10, 40, 30}, 255, 0, 0, 255);      // opaque red, top-left
     layer.fill({120, 50, 40, 30}, 255, 255, 255, 128); // half-transparent white
     Frame frame;
     RgbaBitmap picture = frame.draw(layer.view({}));
@@ -82,7 +82,8 @@ TEST(Overlay, RectanglesNamedSeveralTimesAreUploadedOnce) {
     frame.draw(layer.view({}));
     layer.fill({0, 0, width, height}, 0, 255, 0, 255);
     const PixelRect all{0, 0, width, height};
-    RgbaBitmap picture = frame.draw(layer.view({all, all, PixelRect{20, 10, 100, 50}, PixelRect{-10, -10, 50, 50}}));
+    RgbaBitmap picture =
+        frame.draw(layer.view({all, all, PixelRect{20, 10, 100, 50}, PixelRect{-10, -10, 50, 50}}));
     EXPECT_EQ(pictures().renderer().statistics().overlayBytesUploaded, std::size_t{width} * height * 4);
     EXPECT_GT(meanColor(picture, 5, 5, 10, 10).g, 240);
     EXPECT_GT(meanColor(picture, 150, 70, 20, 20).g, 240);
@@ -100,7 +101,8 @@ TEST(Overlay, TilesGoneTransparentAreNotUploadedAndShowNothingStaleWhenTheyHoldS
     layer.fill({10, 10, 20, 20}, 0, 255, 0, 255); // the in-game interface: one button
     RgbaBitmap picture = frame.draw(layer.view({PixelRect{0, 0, width, height}}));
     const auto tile = static_cast<std::size_t>(LayerCoverage::tileSize);
-    EXPECT_EQ(pictures().renderer().statistics().overlayBytesUploaded, tile * tile * 4) << "the button's tile alone";
+    EXPECT_EQ(pictures().renderer().statistics().overlayBytesUploaded, tile * tile * 4)
+        << "the button's tile alone";
     EXPECT_GT(meanColor(picture, 15, 15, 10, 10).g, 240);
     EXPECT_GT(meanColor(picture, 100, 50, 10, 10).b, 250) << "the table shows where the screen went";
     EXPECT_GT(meanColor(picture, 40, 40, 10, 10).b, 250);
@@ -129,7 +131,8 @@ TEST(Overlay, ALayerNamedChangedWholeIsComposedAgainOnlyWhereItHoldsOrHeldSometh
         SCOPED_TRACE(c.what);
         Layer layer;
         Frame frame;
-        if (c.composed > 0) layer.fill({10, 10, 20, 20}, 0, 255, 0, 255);
+        if (c.composed > 0)
+            layer.fill({10, 10, 20, 20}, 0, 255, 0, 255);
         frame.draw(layer.view({all}));
         frame.draw(layer.view({}));
         layer.fill({10, 10, 20, 20}, c.red, 0, 0, c.alpha);
@@ -163,7 +166,8 @@ TEST(Overlay, BackdropBlurSoftensTheFrameOnlyUnderItsRectangle) {
     keepPicture(blurred, "backdrop_blur");
     // Find the edge column in the sharp picture, then compare both pictures beside it.
     int edge = 0;
-    while (edge < width - 1 && pixel(sharp, edge, 25).r > 128) ++edge;
+    while (edge < width - 1 && pixel(sharp, edge, 25).r > 128)
+        ++edge;
     ASSERT_GT(edge, 70);
     ASSERT_LT(edge, 130);
     EXPECT_GT(pixel(sharp, edge - 3, 25).r, 250);

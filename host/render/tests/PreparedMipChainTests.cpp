@@ -70,7 +70,8 @@ TEST_P(PreparedMipChain, TheUploadedChainIsTheOneTheDriverWouldHaveMadeAndIsNotK
     const std::size_t waitingBefore = PreparedMipChains::waiting();
     auto fromFile = TextureResource::load(path.string(), semantic);
     ASSERT_NE(fromFile, nullptr);
-    ASSERT_EQ(PreparedMipChains::waiting(), waitingBefore + 1) << "the file's chain is made where it is decoded";
+    ASSERT_EQ(PreparedMipChains::waiting(), waitingBefore + 1)
+        << "the file's chain is made where it is decoded";
     // Pictures with no chain made beforehand: one drawn in code, and a live one replaced after
     // its first upload (a score sheet) whose new content goes up whole at a new size.
     auto madeInCode = TextureResource::make(picture, semantic);
@@ -128,8 +129,8 @@ INSTANTIATE_TEST_SUITE_P(ColourAndData, PreparedMipChain,
 // picture shows as it was given.
 TEST(PreparedMipChainUpload, TheRendererUploadsTheLevelsItIsGiven) {
     auto texture = TextureResource::make(solidBitmap(8, 8, 255, 0, 0));
-    PreparedMipChains::keep(texture, {solidBitmap(4, 4, 0, 255, 0), solidBitmap(2, 2, 0, 255, 0),
-                                      solidBitmap(1, 1, 0, 255, 0)});
+    PreparedMipChains::keep(
+        texture, {solidBitmap(4, 4, 0, 255, 0), solidBitmap(2, 2, 0, 255, 0), solidBitmap(1, 1, 0, 255, 0)});
     pictures().context().makeCurrent();
     GpuCache cache;
     const std::uint32_t id = cache.texture(texture);
@@ -171,11 +172,8 @@ TEST(ShownSize, TheLevelsAboveAViewAreThoseWhoseNextLevelStillCoversIt) {
         {2048, 1280, 1280, 0}, // ...and in a whole 1280x800 frame: 1024 would not
         {1360, 1992, 896, 1},  // odd sides halve as GL halves them: 680x996
         {1024, 1024, 896, 0},  // a board: its next level is smaller than the layer
-        {4096, 4096, 896, 2},
-        {64, 32, 20, 1},
-        {2, 2, 1, 1},
-        {1, 1, 1, 0},
-        {4096, 4096, 0, 0}, // no view known yet: whole
+        {4096, 4096, 896, 2},  {64, 32, 20, 1},    {2, 2, 1, 1},
+        {1, 1, 1, 0},          {4096, 4096, 0, 0}, // no view known yet: whole
     };
     for (const Case& c : cases) {
         EXPECT_EQ(levelsAboveShownSize(c.width, c.height, c.largestViewSide), c.levelsAbove)
@@ -210,7 +208,8 @@ TEST_F(ShownSizeUpload, AFileTextureLargerThanAnyViewIsUploadedFromTheLevelThatC
             << "level " << level;
     }
     EXPECT_EQ(cache.usage().bytes, 11u * 5u * 4u * 4u / 3u) << "the estimate counts what was uploaded";
-    EXPECT_EQ(readLevel(cache.texture(made), 0), picture) << "a picture made in memory may be replaced: whole";
+    EXPECT_EQ(readLevel(cache.texture(made), 0), picture)
+        << "a picture made in memory may be replaced: whole";
     EXPECT_EQ(readLevel(cache.texture(fromFile, GpuCache::Detail::whole), 0).width, 11) << "already uploaded";
 
     auto sky = TextureResource::load(path.string(), TextureSemantic::hdrColor);
@@ -276,7 +275,8 @@ TEST_F(ShownSizeUpload, AShrunkTextureLooksAsTheWholeOneDid) {
     auto whole = TextureResource::make(large, TextureSemantic::color);
     ASSERT_NE(fromFile, nullptr);
     const RgbaBitmap shrunk = render(fromFile);
-    EXPECT_EQ(pictures().renderer().statistics().textureBytesUploaded, 64u * 64u * 4u) << "the level the picture shows";
+    EXPECT_EQ(pictures().renderer().statistics().textureBytesUploaded, 64u * 64u * 4u)
+        << "the level the picture shows";
     const RgbaBitmap before = render(whole);
     EXPECT_LE(largestDifference(shrunk, before), 2);
 }

@@ -134,7 +134,8 @@ TEST(Redraw, ASkinnedMeshThatBendsIsRedrawnAroundItsJointsOnly) {
         d.jointIndices.emplace_back(position.x > 0 ? 1 : 0, 0, 0, 0);
         d.jointWeights.emplace_back(1, 0, 0, 0);
     }
-    auto strip = ModelEntity::make("strip", ModelComponent{MeshResource::make(d), {matte({0.1f, 0.7f, 0.1f, 1})}});
+    auto strip =
+        ModelEntity::make("strip", ModelComponent{MeshResource::make(d), {matte({0.1f, 0.7f, 0.1f, 1})}});
     strip->setPosition({0, 0.01f, 0.5f});
     Transform rest;
     ASSERT_TRUE(strip->setJoints({"a", "b"}, {rest, rest}));
@@ -166,7 +167,8 @@ TEST(Redraw, VertexFunctionsAreRedrawnAroundTheirPartWhenTheirReachIsKnown) {
         table.renderer().shaders().registerGeometry(c.name, R"(
 void customGeometry(inout GeometryInput g) {
     g.position.y += 0.02 * sin(uTime * 5.0) * max(uCustomValue.x, 0.0);
-})", c.reach);
+})",
+                                                    c.reach);
         CustomMaterial bobbing;
         bobbing.geometryModifier = c.name;
         bobbing.baseColor.tint = {0.8f, 0.05f, 0.05f, 1};
@@ -193,7 +195,8 @@ TEST(SharpeningBands, OneBandAFrameGoesSharpFirstOneAChangeReachesThenTheNextFro
     EXPECT_EQ(bands.blurredWithin({0, 0, 100, 80}).size(), 4u); // only looked at
     EXPECT_EQ(bands.takeNext(change), (PixelRect{0, 40, 100, 20}));
     EXPECT_EQ(bands.takeNext({}), (PixelRect{0, 0, 100, 20}));
-    EXPECT_EQ(bands.blurredWithin({0, 30, 50, 50}), (std::vector<PixelRect>{{0, 30, 50, 10}, {0, 60, 50, 20}}));
+    EXPECT_EQ(bands.blurredWithin({0, 30, 50, 50}),
+              (std::vector<PixelRect>{{0, 30, 50, 10}, {0, 60, 50, 20}}));
     EXPECT_EQ(bands.sharpWithin({0, 10, 50, 60}), (std::vector<PixelRect>{{0, 10, 50, 10}, {0, 40, 50, 20}}));
     EXPECT_TRUE(bands.any());
     EXPECT_EQ(bands.takeNext({}), (PixelRect{0, 20, 100, 20}));
@@ -217,7 +220,8 @@ struct MovingScaleRenderer {
         std::string error;
         pictures = OffscreenPicture::create(&error, options);
         EXPECT_TRUE(pictures) << error;
-        if (pictures) pictures->context().makeCurrent();
+        if (pictures)
+            pictures->context().makeCurrent();
     }
     ~MovingScaleRenderer() {
         pictures.reset();
@@ -236,7 +240,8 @@ RgbaBitmap drawnWholeAtFullSize(Table& table, OffscreenPicture& own) {
 
 double meanDifference(const RgbaBitmap& a, const RgbaBitmap& b) {
     double sum = 0;
-    for (std::size_t i = 0; i < a.pixels.size(); ++i) sum += std::abs(a.pixels[i] - b.pixels[i]);
+    for (std::size_t i = 0; i < a.pixels.size(); ++i)
+        sum += std::abs(a.pixels[i] - b.pixels[i]);
     return sum / static_cast<double>(a.pixels.size());
 }
 
@@ -320,7 +325,8 @@ TEST(Redraw, AViewDrawnSmallerIsSharpenedABandPerFrameAndEndsAsDrawnWhole) {
     int changedPixels = 0;
     double fromMoved = 0, fromWhole = 0;
     for (std::size_t i = 0; i < moved.pixels.size(); i += 4) {
-        if (std::equal(moved.pixels.begin() + static_cast<std::ptrdiff_t>(i), moved.pixels.begin() + static_cast<std::ptrdiff_t>(i) + 3,
+        if (std::equal(moved.pixels.begin() + static_cast<std::ptrdiff_t>(i),
+                       moved.pixels.begin() + static_cast<std::ptrdiff_t>(i) + 3,
                        whole.pixels.begin() + static_cast<std::ptrdiff_t>(i))) {
             continue;
         }
@@ -333,7 +339,8 @@ TEST(Redraw, AViewDrawnSmallerIsSharpenedABandPerFrameAndEndsAsDrawnWhole) {
     EXPECT_GT(changedPixels, 100);
     EXPECT_LT(fromMoved, fromWhole / 4) << "the piece shows where it is, not where it was";
     int frames = 0;
-    while (r.owesSharpFrame() && frames++ < 4) shown = table.draw();
+    while (r.owesSharpFrame() && frames++ < 4)
+        shown = table.draw();
     EXPECT_EQ(frames, 2) << "the first frame and the move's sharpened a band each";
     EXPECT_FALSE(r.owesSharpFrame());
     EXPECT_LE(largestDifference(shown, drawnWholeAtFullSize(table, *moving.pictures)), betweenRenderers);
@@ -380,7 +387,8 @@ TEST(Redraw, AChangeReachingEveryBlurredBandIsDrawnSmallWhereItLiesAndOneBandSha
     EXPECT_FALSE(r.owesSharpFrame());
     table.drawWhole(); // drawn smaller, being whole; then sharp over eight frames
     RgbaBitmap whole;
-    while (r.owesSharpFrame()) whole = table.draw();
+    while (r.owesSharpFrame())
+        whole = table.draw();
     EXPECT_EQ(largestDifference(shown, whole), 0);
 }
 
@@ -407,11 +415,13 @@ TEST(Redraw, FramesThatHoldSharpeningDrawNoBandAndTheFramesAfterThemSharpenEvery
     }
     int bands = 0;
     RgbaBitmap shown;
-    for (; r.owesSharpFrame() && bands < 10; ++bands) shown = table.draw();
+    for (; r.owesSharpFrame() && bands < 10; ++bands)
+        shown = table.draw();
     EXPECT_EQ(bands, 8);
     table.drawWhole();
     RgbaBitmap whole;
-    while (r.owesSharpFrame()) whole = table.draw();
+    while (r.owesSharpFrame())
+        whole = table.draw();
     EXPECT_EQ(largestDifference(shown, whole), 0);
 }
 
@@ -444,12 +454,14 @@ TEST(Redraw, AViewStillChangingMuchWhileAllOfItShowsTheSmallerPictureHasOnlyItsC
     // Still again: sharpened a band a frame, and as if drawn whole at the scene's scale.
     RgbaBitmap sharp;
     int frames = 0;
-    for (; r.owesSharpFrame() && frames < 9; ++frames) sharp = table.draw();
+    for (; r.owesSharpFrame() && frames < 9; ++frames)
+        sharp = table.draw();
     EXPECT_EQ(frames, 8);
     own.pictures->renderer().invalidate();
     table.draw();
     RgbaBitmap whole;
-    while (r.owesSharpFrame()) whole = table.draw();
+    while (r.owesSharpFrame())
+        whole = table.draw();
     EXPECT_EQ(largestDifference(sharp, whole), 0);
 }
 
@@ -458,7 +470,8 @@ TEST(Redraw, AViewStillChangingMuchWhileAllOfItShowsTheSmallerPictureHasOnlyItsC
 // would never be sharp while the table stands still: its bands are drawn sharp instead, and the
 // view says when the part is next due, so that a loop drawing only on change keeps it moving.
 TEST(Redraw, AStillViewWhosePartsAnimateWithTimeOverMostOfItEndsSharp) {
-    MovingScaleRenderer own(RendererOptions{.movingScale = 0.35f, .animatedInterval = 0.1f, .sharpeningSteps = 8, .sceneScale = 0.7f});
+    MovingScaleRenderer own(RendererOptions{
+        .movingScale = 0.35f, .animatedInterval = 0.1f, .sharpeningSteps = 8, .sceneScale = 0.7f});
     ASSERT_TRUE(own.pictures);
     Table table;
     table.picture = own.pictures.get();
@@ -473,7 +486,8 @@ TEST(Redraw, AStillViewWhosePartsAnimateWithTimeOverMostOfItEndsSharp) {
     for (int frame = 1; frame <= 60; ++frame) {
         table.draw(frame / 30.0);
         reducedAfterwards += r.statistics().reducedViews;
-        if (r.owesSharpFrame()) lastOwed = frame;
+        if (r.owesSharpFrame())
+            lastOwed = frame;
     }
     EXPECT_EQ(reducedAfterwards, 0);
     EXPECT_LT(lastOwed, 12);
@@ -502,7 +516,8 @@ TEST(Redraw, AThreeDLayerDrawnSmallerLooksAlikeUnderASharpLayerAndRedrawsOnlyWha
     // A one-pixel white line in the 2D layer.
     constexpr int lineX = 80;
     std::vector<std::uint8_t> layer(static_cast<std::size_t>(width) * height * 4, 0);
-    for (int y = 0; y < height; ++y) std::fill_n(layer.begin() + (y * width + lineX) * 4, 4, std::uint8_t{255});
+    for (int y = 0; y < height; ++y)
+        std::fill_n(layer.begin() + (y * width + lineX) * 4, 4, std::uint8_t{255});
     r.beginFrame(width, height);
     r.drawScene(table.scene, *table.camera, table.background, {0, 0, width, height}, 0.0);
     r.compositeOverlay(OverlayLayer{width, height, width * 4, layer.data(), {}});
@@ -512,7 +527,9 @@ TEST(Redraw, AThreeDLayerDrawnSmallerLooksAlikeUnderASharpLayerAndRedrawsOnlyWha
     EXPECT_GT(r.statistics().scenePixelsDrawn, framePixels / 3);
     for (int y : {10, 50, 90}) {
         SCOPED_TRACE(y);
-        const auto at = [&](int x) { return pixel(first, x, y); };
+        const auto at = [&](int x) {
+            return pixel(first, x, y);
+        };
         EXPECT_TRUE(at(lineX).r >= 254 && at(lineX).g >= 254 && at(lineX).b >= 254);
         EXPECT_LT(at(lineX - 1).g, 230); // the line did not spread into the 3D layer around it
         EXPECT_LT(at(lineX + 1).g, 230);
@@ -543,7 +560,8 @@ TEST(Redraw, AViewIsDrawnSmallerOnceItsChangedPartAtTheSceneScaleWouldCostMorePi
     for (const Case& c : {Case{0.35f, true}, Case{0.5f, false}}) {
         SCOPED_TRACE(c.movingScale);
         std::string error;
-        auto own = OffscreenPicture::create(&error, RendererOptions{.movingScale = c.movingScale, .sceneScale = 0.7f});
+        auto own = OffscreenPicture::create(
+            &error, RendererOptions{.movingScale = c.movingScale, .sceneScale = 0.7f});
         ASSERT_TRUE(own) << error;
         own->context().makeCurrent();
         Table table;
@@ -660,7 +678,8 @@ TEST(Redraw, ALayerChangeOverAStillSceneComposesOnlyItsRectangle) {
     frame({{0, 0, width, height}});
     // An opaque white square in the layer, over the red box.
     for (int y = 40; y < 60; ++y) {
-        for (int x = 50; x < 70; ++x) std::fill_n(layer.begin() + (y * width + x) * 4, 4, std::uint8_t{255});
+        for (int x = 50; x < 70; ++x)
+            std::fill_n(layer.begin() + (y * width + x) * 4, 4, std::uint8_t{255});
     }
     RgbaBitmap marked = frame({{50, 40, 20, 20}});
     EXPECT_EQ(stats().scenePixelsDrawn, 0u);
@@ -684,7 +703,8 @@ TEST(Redraw, ALayerChangeAcrossTheFrameOverATallGlassPanelComposesItAlone) {
     const PixelRect banner{0, 0, width, 10};
     auto frame = [&](std::uint8_t shade) {
         for (int y = 0; y < banner.height; ++y) {
-            for (int x = 0; x < width; ++x) std::fill_n(layer.begin() + (y * width + x) * 4, 4, shade);
+            for (int x = 0; x < width; ++x)
+                std::fill_n(layer.begin() + (y * width + x) * 4, 4, shade);
         }
         r.beginFrame(width, height);
         r.drawScene(table.scene, *table.camera, table.background, {0, 0, width, height}, 0);
@@ -710,7 +730,8 @@ TEST(Redraw, AGlassPanelOverNothingButTheClearedFrameIsNotBlurredAndLooksTheSame
     const int reach = 12; // the blur's margin at this radius
     std::vector<std::uint8_t> layer(static_cast<std::size_t>(width) * height * 4, 0);
     for (int y = 20; y < 30; ++y) {
-        for (int x = 10; x < 20; ++x) std::fill_n(layer.begin() + (y * width + x) * 4, 4, std::uint8_t{255});
+        for (int x = 10; x < 20; ++x)
+            std::fill_n(layer.begin() + (y * width + x) * 4, 4, std::uint8_t{255});
     }
     struct Case {
         const char* name;
@@ -728,11 +749,15 @@ TEST(Redraw, AGlassPanelOverNothingButTheClearedFrameIsNotBlurredAndLooksTheSame
         auto frame = [&](bool withPanel) {
             r.invalidate();
             r.beginFrame(width, height);
-            if (c.view) r.drawScene(table.scene, *table.camera, table.background, *c.view, 0);
+            if (c.view)
+                r.drawScene(table.scene, *table.camera, table.background, *c.view, 0);
             const OverlayLayer overlay{width, height, width * 4, layer.data(), {{0, 0, width, height}}};
-            if (c.layerBeforeThePanel) r.compositeOverlay(overlay);
-            if (withPanel) r.blurBackdrop(panel, 6.0f, 4.0f);
-            if (!c.layerBeforeThePanel) r.compositeOverlay(overlay);
+            if (c.layerBeforeThePanel)
+                r.compositeOverlay(overlay);
+            if (withPanel)
+                r.blurBackdrop(panel, 6.0f, 4.0f);
+            if (!c.layerBeforeThePanel)
+                r.compositeOverlay(overlay);
             RgbaBitmap picture = r.readPixels();
             return std::pair{picture, stats().drawCalls};
         };

@@ -13,10 +13,12 @@ OffscreenPicture& pictures() {
         RendererOptions options;
         options.samples = 1; // exact edges make region checks simpler
         auto p = OffscreenPicture::create(&error, options);
-        if (!p) ADD_FAILURE() << "no off-screen renderer: " << error;
+        if (!p)
+            ADD_FAILURE() << "no off-screen renderer: " << error;
         return p;
     }();
-    if (!instance) std::abort();
+    if (!instance)
+        std::abort();
     // Other pictures' contexts are left current by the tests that make or draw them.
     instance->context().makeCurrent();
     return *instance;
@@ -24,15 +26,18 @@ OffscreenPicture& pictures() {
 
 Rgb pixel(const RgbaBitmap& picture, int x, int y) {
     const std::size_t at = (static_cast<std::size_t>(y) * static_cast<std::size_t>(picture.width) +
-                            static_cast<std::size_t>(x)) * 4;
+                            static_cast<std::size_t>(x)) *
+                           4;
     return {static_cast<float>(picture.pixels[at]), static_cast<float>(picture.pixels[at + 1]),
             static_cast<float>(picture.pixels[at + 2])};
 }
 
 int largestDifference(const RgbaBitmap& a, const RgbaBitmap& b) {
-    if (a.width != b.width || a.height != b.height || a.pixels.size() != b.pixels.size()) return 255;
+    if (a.width != b.width || a.height != b.height || a.pixels.size() != b.pixels.size())
+        return 255;
     int largest = 0;
-    for (std::size_t i = 0; i < a.pixels.size(); ++i) largest = std::max(largest, std::abs(a.pixels[i] - b.pixels[i]));
+    for (std::size_t i = 0; i < a.pixels.size(); ++i)
+        largest = std::max(largest, std::abs(a.pixels[i] - b.pixels[i]));
     return largest;
 }
 
@@ -50,11 +55,14 @@ Rgb meanColor(const RgbaBitmap& picture, int x, int y, int width, int height) {
     return {sum.r / n, sum.g / n, sum.b / n};
 }
 
-bool isRed(const Rgb& c) { return c.r > 90 && c.r > c.g * 2.0f && c.r > c.b * 2.0f; }
+bool isRed(const Rgb& c) {
+    return c.r > 90 && c.r > c.g * 2.0f && c.r > c.b * 2.0f;
+}
 
 void keepPicture(const RgbaBitmap& picture, const std::string& name) {
     const char* folder = std::getenv("PLAYDEN_TEST_PICTURES");
-    if (folder == nullptr) return;
+    if (folder == nullptr)
+        return;
     writePng(picture, std::string(folder) + "/" + name + ".png");
 }
 
@@ -63,7 +71,8 @@ std::shared_ptr<ModelEntity> makeBox(const std::string& name, Vec3 size, Materia
 }
 
 std::shared_ptr<ModelEntity> makeFloor(float size, Material material) {
-    return ModelEntity::make("floor", ModelComponent{MeshResource::generateHorizontalPlane(size, size), {std::move(material)}});
+    return ModelEntity::make(
+        "floor", ModelComponent{MeshResource::generateHorizontalPlane(size, size), {std::move(material)}});
 }
 
 std::shared_ptr<Entity> makeCamera(Vec3 from, Vec3 at) {
@@ -91,9 +100,11 @@ RgbaBitmap brightSquares() {
     return squares;
 }
 
-RgbaBitmap solidBitmap(int width, int height, std::uint8_t r, std::uint8_t g, std::uint8_t b, std::uint8_t a) {
+RgbaBitmap solidBitmap(int width, int height, std::uint8_t r, std::uint8_t g, std::uint8_t b,
+                       std::uint8_t a) {
     RgbaBitmap bitmap{width, height, {}};
-    for (int i = 0; i < width * height; ++i) bitmap.pixels.insert(bitmap.pixels.end(), {r, g, b, a});
+    for (int i = 0; i < width * height; ++i)
+        bitmap.pixels.insert(bitmap.pixels.end(), {r, g, b, a});
     return bitmap;
 }
 

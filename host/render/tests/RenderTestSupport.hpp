@@ -40,7 +40,8 @@ PhysicallyBasedMaterial matte(Color color);
 // 16x16 squares of four bright colours (red, green, blue, white), each row shifted by two:
 // detail that a blur has to soften and that shows any pixel blurred from the wrong place.
 RgbaBitmap brightSquares();
-RgbaBitmap solidBitmap(int width, int height, std::uint8_t r, std::uint8_t g, std::uint8_t b, std::uint8_t a = 255);
+RgbaBitmap solidBitmap(int width, int height, std::uint8_t r, std::uint8_t g, std::uint8_t b,
+                       std::uint8_t a = 255);
 
 // A frame with only what a first screen without a table draws: a glass panel and a 2D layer of
 // red dots over the whole frame (one on the top left pixel).

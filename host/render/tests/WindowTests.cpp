@@ -13,10 +13,15 @@ namespace {
 // CI under SDL's dummy video driver, where opening must fail cleanly instead.
 TEST(Window, OpensDrawsAFrameAndReportsPushedEvents) {
     std::string error;
-    auto window = Window::create(WindowOptions{.title = "test", .widthPoints = 320, .heightPoints = 200,
-                                               .resizable = true, .vsync = false, .hidden = true},
+    auto window = Window::create(WindowOptions{.title = "test",
+                                               .widthPoints = 320,
+                                               .heightPoints = 200,
+                                               .resizable = true,
+                                               .vsync = false,
+                                               .hidden = true},
                                  &error);
-    if (!window) GTEST_SKIP() << "no window here: " << error;
+    if (!window)
+        GTEST_SKIP() << "no window here: " << error;
     EXPECT_EQ(window->widthPoints(), 320);
     auto [w, h] = window->drawableSize();
     EXPECT_EQ(w, static_cast<int>(320 * window->pixelScale()));
@@ -32,7 +37,8 @@ TEST(Window, OpensDrawsAFrameAndReportsPushedEvents) {
     SDL_PushEvent(&key);
     bool sawEscape = false;
     for (const InputEvent& event : window->pollEvents()) {
-        if (const auto* k = std::get_if<KeyEvent>(&event)) sawEscape = sawEscape || k->key == Key::escape;
+        if (const auto* k = std::get_if<KeyEvent>(&event))
+            sawEscape = sawEscape || k->key == Key::escape;
     }
     EXPECT_TRUE(sawEscape);
 }
@@ -40,10 +46,15 @@ TEST(Window, OpensDrawsAFrameAndReportsPushedEvents) {
 // Needs a display, as above.
 TEST(Window, AWakeFromAnotherThreadEndsTheWaitForEvents) {
     std::string error;
-    auto window = Window::create(WindowOptions{.title = "test", .widthPoints = 320, .heightPoints = 200,
-                                               .resizable = false, .vsync = false, .hidden = true},
+    auto window = Window::create(WindowOptions{.title = "test",
+                                               .widthPoints = 320,
+                                               .heightPoints = 200,
+                                               .resizable = false,
+                                               .vsync = false,
+                                               .hidden = true},
                                  &error);
-    if (!window) GTEST_SKIP() << "no window here: " << error;
+    if (!window)
+        GTEST_SKIP() << "no window here: " << error;
     window->pollEvents();
     std::thread waker([] { Window::wake(); });
     waker.join();
@@ -55,13 +66,17 @@ TEST(Window, AWakeFromAnotherThreadEndsTheWaitForEvents) {
 
 TEST(Window, WithoutAVideoDeviceCreationFailsWithAMessage) {
     // Video stays initialised once a window has opened in this process.
-    if (SDL_WasInit(SDL_INIT_VIDEO) != 0) GTEST_SKIP() << "a video driver is already chosen in this process";
+    if (SDL_WasInit(SDL_INIT_VIDEO) != 0)
+        GTEST_SKIP() << "a video driver is already chosen in this process";
     const char* previous = std::getenv("SDL_VIDEODRIVER");
     const std::string saved = previous ? previous : "";
     setenv("SDL_VIDEODRIVER", "dummy", 1);
     std::string error;
     auto window = Window::create(WindowOptions{.hidden = true}, &error);
-    if (previous) setenv("SDL_VIDEODRIVER", saved.c_str(), 1); else unsetenv("SDL_VIDEODRIVER");
+    if (previous)
+        setenv("SDL_VIDEODRIVER", saved.c_str(), 1);
+    else
+        unsetenv("SDL_VIDEODRIVER");
     // The dummy driver has no OpenGL: no window, and a reason.
     EXPECT_FALSE(window);
     EXPECT_FALSE(error.empty());

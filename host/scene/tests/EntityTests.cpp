@@ -15,7 +15,9 @@ void expectNear(const Vec3& a, const Vec3& b, float eps = 1e-5f) {
     EXPECT_NEAR(a.z, b.z, eps);
 }
 
-Quat aboutY(float angle) { return glm::angleAxis(angle, Vec3(0, 1, 0)); }
+Quat aboutY(float angle) {
+    return glm::angleAxis(angle, Vec3(0, 1, 0));
+}
 
 } // namespace
 
@@ -119,7 +121,8 @@ TEST(Entity, RecursiveCloneSharesResourcesAndKeepsKinds) {
     auto* component = copiedModel.get<ModelComponent>();
     ASSERT_NE(component, nullptr);
     EXPECT_EQ(component->mesh, model->model()->mesh);
-    EXPECT_EQ(std::get<PhysicallyBasedMaterial>(component->materials[0]).baseColor.texture->resource, texture);
+    EXPECT_EQ(std::get<PhysicallyBasedMaterial>(component->materials[0]).baseColor.texture->resource,
+              texture);
 
     // Materials are values: changing the copy's does not change the original's.
     std::get<PhysicallyBasedMaterial>(component->materials[0]).emissiveIntensity = 9.0f;

@@ -17,8 +17,10 @@ inline std::string base64(const std::vector<std::uint8_t>& bytes) {
     std::string out;
     for (std::size_t i = 0; i < bytes.size(); i += 3) {
         std::uint32_t v = static_cast<std::uint32_t>(bytes[i]) << 16;
-        if (i + 1 < bytes.size()) v |= static_cast<std::uint32_t>(bytes[i + 1]) << 8;
-        if (i + 2 < bytes.size()) v |= bytes[i + 2];
+        if (i + 1 < bytes.size())
+            v |= static_cast<std::uint32_t>(bytes[i + 1]) << 8;
+        if (i + 2 < bytes.size())
+            v |= bytes[i + 2];
         out += table[(v >> 18) & 63];
         out += table[(v >> 12) & 63];
         out += i + 1 < bytes.size() ? table[(v >> 6) & 63] : '=';
@@ -48,26 +50,38 @@ inline void writeTestGltf(const std::string& path) {
     using nlohmann::json;
     json j;
     j["asset"] = {{"version", "2.0"}};
-    j["buffers"] = json::array({{{"byteLength", buffer.size()},
-                                 {"uri", "data:application/octet-stream;base64," + base64(buffer)}}});
+    j["buffers"] = json::array(
+        {{{"byteLength", buffer.size()}, {"uri", "data:application/octet-stream;base64," + base64(buffer)}}});
     j["bufferViews"] = json::array({{{"buffer", 0}, {"byteOffset", 0}, {"byteLength", 36}},
-                                     {{"buffer", 0}, {"byteOffset", 36}, {"byteLength", 6}},
-                                     {{"buffer", 0}, {"byteOffset", 44}, {"byteLength", 8}},
-                                     {{"buffer", 0}, {"byteOffset", 52}, {"byteLength", 24}},
-                                     {{"buffer", 0}, {"byteOffset", 76}, {"byteLength", 12}},
-                                     {{"buffer", 0}, {"byteOffset", 88}, {"byteLength", 48}}});
-    j["accessors"] = json::array(
-        {{{"bufferView", 0}, {"componentType", 5126}, {"count", 3}, {"type", "VEC3"}, {"min", {0, 0, 0}}, {"max", {1, 1, 0}}},
-         {{"bufferView", 1}, {"componentType", 5123}, {"count", 3}, {"type", "SCALAR"}},
-         {{"bufferView", 2}, {"componentType", 5126}, {"count", 2}, {"type", "SCALAR"}, {"min", {0}}, {"max", {2}}},
-         {{"bufferView", 3}, {"componentType", 5126}, {"count", 2}, {"type", "VEC3"}},
-         {{"bufferView", 4}, {"componentType", 5121}, {"count", 3}, {"type", "VEC4"}},
-         {{"bufferView", 5}, {"componentType", 5126}, {"count", 3}, {"type", "VEC4"}}});
-    j["materials"] = json::array({{{"name", "paint"}, {"pbrMetallicRoughness", {{"baseColorFactor", {1, 0, 0, 1}}}}}});
-    j["meshes"] = json::array({{{"name", "tri"},
-                                {"primitives", json::array({{{"attributes", {{"POSITION", 0}, {"JOINTS_0", 4}, {"WEIGHTS_0", 5}}},
-                                                             {"indices", 1},
-                                                             {"material", 0}}})}}});
+                                    {{"buffer", 0}, {"byteOffset", 36}, {"byteLength", 6}},
+                                    {{"buffer", 0}, {"byteOffset", 44}, {"byteLength", 8}},
+                                    {{"buffer", 0}, {"byteOffset", 52}, {"byteLength", 24}},
+                                    {{"buffer", 0}, {"byteOffset", 76}, {"byteLength", 12}},
+                                    {{"buffer", 0}, {"byteOffset", 88}, {"byteLength", 48}}});
+    j["accessors"] =
+        json::array({{{"bufferView", 0},
+                      {"componentType", 5126},
+                      {"count", 3},
+                      {"type", "VEC3"},
+                      {"min", {0, 0, 0}},
+                      {"max", {1, 1, 0}}},
+                     {{"bufferView", 1}, {"componentType", 5123}, {"count", 3}, {"type", "SCALAR"}},
+                     {{"bufferView", 2},
+                      {"componentType", 5126},
+                      {"count", 2},
+                      {"type", "SCALAR"},
+                      {"min", {0}},
+                      {"max", {2}}},
+                     {{"bufferView", 3}, {"componentType", 5126}, {"count", 2}, {"type", "VEC3"}},
+                     {{"bufferView", 4}, {"componentType", 5121}, {"count", 3}, {"type", "VEC4"}},
+                     {{"bufferView", 5}, {"componentType", 5126}, {"count", 3}, {"type", "VEC4"}}});
+    j["materials"] =
+        json::array({{{"name", "paint"}, {"pbrMetallicRoughness", {{"baseColorFactor", {1, 0, 0, 1}}}}}});
+    j["meshes"] = json::array(
+        {{{"name", "tri"},
+          {"primitives", json::array({{{"attributes", {{"POSITION", 0}, {"JOINTS_0", 4}, {"WEIGHTS_0", 5}}},
+                                       {"indices", 1},
+                                       {"material", 0}}})}}});
     j["skins"] = json::array({{{"joints", {2}}}});
     j["nodes"] = json::array({{{"name", "Root"}, {"children", {1, 2}}, {"translation", {0, 1, 0}}},
                               {{"name", "Body"}, {"mesh", 0}, {"skin", 0}},
@@ -77,7 +91,8 @@ inline void writeTestGltf(const std::string& path) {
     j["animations"] = json::array(
         {{{"name", "wave"},
           {"samplers", json::array({{{"input", 2}, {"output", 3}, {"interpolation", "LINEAR"}}})},
-          {"channels", json::array({{{"sampler", 0}, {"target", {{"node", 2}, {"path", "translation"}}}}})}}});
+          {"channels",
+           json::array({{{"sampler", 0}, {"target", {{"node", 2}, {"path", "translation"}}}}})}}});
     std::ofstream(path) << j.dump();
 }
 

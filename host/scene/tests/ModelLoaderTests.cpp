@@ -39,7 +39,8 @@ TEST_F(ModelLoaderTest, LoadsNamedHierarchyMeshesJointsAndClips) {
     EXPECT_EQ(body.model()->mesh->data().indices.size(), 3u);
     EXPECT_TRUE(body.model()->mesh->isSkinned());
     ASSERT_EQ(body.model()->materials.size(), 1u);
-    EXPECT_EQ(std::get<PhysicallyBasedMaterial>(body.model()->materials[0]).baseColor.tint, (Color{1, 0, 0, 1}));
+    EXPECT_EQ(std::get<PhysicallyBasedMaterial>(body.model()->materials[0]).baseColor.tint,
+              (Color{1, 0, 0, 1}));
     EXPECT_EQ(body.jointNames(), std::vector<std::string>{"Joint"});
 
     ASSERT_EQ(root.availableAnimations().size(), 1u);

@@ -7,8 +7,8 @@ using namespace host;
 
 namespace {
 
-std::shared_ptr<Entity> collider(const std::string& name, std::shared_ptr<const ShapeResource> shape, Vec3 position,
-                                 CollisionGroup group = CollisionGroup::defaultGroup()) {
+std::shared_ptr<Entity> collider(const std::string& name, std::shared_ptr<const ShapeResource> shape,
+                                 Vec3 position, CollisionGroup group = CollisionGroup::defaultGroup()) {
     auto e = Entity::make(name);
     e->setPosition(position);
     CollisionComponent c;
@@ -30,7 +30,17 @@ TEST(Raycast, HitsEveryShapeKindAtItsSurface) {
         {"box", ShapeResource::generateBox({2, 1, 2}), 0.5f},
         {"sphere", ShapeResource::generateSphere(0.75f), 0.75f},
         {"capsule", ShapeResource::generateCapsule(2.0f, 0.5f), 1.0f},
-        {"convex", ShapeResource::generateConvex({{-1, 0, -1}, {1, 0, -1}, {1, 0, 1}, {-1, 0, 1}, {-1, 0.6f, -1}, {1, 0.6f, -1}, {1, 0.6f, 1}, {-1, 0.6f, 1}, {0, 0.3f, 0}}), 0.6f},
+        {"convex",
+         ShapeResource::generateConvex({{-1, 0, -1},
+                                        {1, 0, -1},
+                                        {1, 0, 1},
+                                        {-1, 0, 1},
+                                        {-1, 0.6f, -1},
+                                        {1, 0.6f, -1},
+                                        {1, 0.6f, 1},
+                                        {-1, 0.6f, 1},
+                                        {0, 0.3f, 0}}),
+         0.6f},
         {"offset box", ShapeResource::generateBox(Vec3(1))->offsetBy({0, 2, 0}), 2.5f},
     };
     for (const auto& c : cases) {
@@ -74,7 +84,8 @@ TEST(Raycast, NearestAllMaskAndDisabledEntities) {
     auto nearest = scene.raycast(Vec3(0, 10, 0), Vec3(0, -1, 0), 20.0f);
     ASSERT_EQ(nearest.size(), 1u);
     EXPECT_EQ(nearest[0].entity, high);
-    auto masked = scene.raycast(Vec3(0, 10, 0), Vec3(0, -10, 0), CollisionCastQueryType::all, CollisionGroup{2});
+    auto masked =
+        scene.raycast(Vec3(0, 10, 0), Vec3(0, -10, 0), CollisionCastQueryType::all, CollisionGroup{2});
     ASSERT_EQ(masked.size(), 1u);
     EXPECT_EQ(masked[0].entity, low);
     // The segment ends before the low box.

@@ -65,16 +65,21 @@ TEST(TextureResource, EveryKindOfPictureDecodesAsTheGeneralDecoderReadsIt) {
     const host::testing::TemporaryFolder dir{"playden-kinds"};
     constexpr int width = 7, height = 5;
     std::vector<std::uint16_t> samples(width * height * 4);
-    for (std::size_t i = 0; i < samples.size(); ++i) samples[i] = static_cast<std::uint16_t>((i * 7919u) % 65536u);
+    for (std::size_t i = 0; i < samples.size(); ++i)
+        samples[i] = static_cast<std::uint16_t>((i * 7919u) % 65536u);
     std::vector<std::uint8_t> bytes(samples.size());
-    for (std::size_t i = 0; i < samples.size(); ++i) bytes[i] = static_cast<std::uint8_t>(samples[i] >> 8);
+    for (std::size_t i = 0; i < samples.size(); ++i)
+        bytes[i] = static_cast<std::uint8_t>(samples[i] >> 8);
 
     struct Kind {
         const char* name;
         png_uint_32 format;
     };
-    const Kind kinds[] = {{"rgba", PNG_FORMAT_RGBA}, {"rgb", PNG_FORMAT_RGB}, {"grey", PNG_FORMAT_GRAY},
-                          {"grey-alpha", PNG_FORMAT_GA}, {"rgba16", PNG_FORMAT_LINEAR_RGB_ALPHA}};
+    const Kind kinds[] = {{"rgba", PNG_FORMAT_RGBA},
+                          {"rgb", PNG_FORMAT_RGB},
+                          {"grey", PNG_FORMAT_GRAY},
+                          {"grey-alpha", PNG_FORMAT_GA},
+                          {"rgba16", PNG_FORMAT_LINEAR_RGB_ALPHA}};
     std::vector<std::string> paths;
     for (const Kind& kind : kinds) {
         png_image image{};
@@ -94,8 +99,9 @@ TEST(TextureResource, EveryKindOfPictureDecodesAsTheGeneralDecoderReadsIt) {
                 row16.push_back(samples[p * 4 + c]);
             }
         }
-        ASSERT_NE(png_image_write_to_file(&image, path.c_str(), 0, wide ? static_cast<const void*>(row16.data()) : row8.data(),
-                                          0, nullptr),
+        ASSERT_NE(png_image_write_to_file(&image, path.c_str(), 0,
+                                          wide ? static_cast<const void*>(row16.data()) : row8.data(), 0,
+                                          nullptr),
                   0)
             << kind.name;
         paths.push_back(path);
@@ -112,7 +118,8 @@ TEST(TextureResource, EveryKindOfPictureDecodesAsTheGeneralDecoderReadsIt) {
         ASSERT_NE(reference, nullptr) << path;
         EXPECT_EQ(decoded->width, w) << path;
         EXPECT_EQ(decoded->height, h) << path;
-        EXPECT_EQ(decoded->pixels, std::vector<std::uint8_t>(reference, reference + static_cast<std::size_t>(w) * h * 4))
+        EXPECT_EQ(decoded->pixels,
+                  std::vector<std::uint8_t>(reference, reference + static_cast<std::size_t>(w) * h * 4))
             << path;
         stbi_image_free(reference);
     }

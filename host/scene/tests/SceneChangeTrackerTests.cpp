@@ -59,20 +59,54 @@ TEST(SceneChangeTracker, TheFirstLookCountsAsAChangeAndAnUntouchedSceneAsNone) {
 
 TEST(SceneChangeTracker, NoticesEveryChangeThatAltersThePicture) {
     const std::vector<std::pair<const char*, std::function<void(TrackedScene&)>>> changes = {
-        {"a piece moved", [](TrackedScene& s) { s.piece->setPosition({0.1f, 0, 0}); }},
-        {"a parent turned", [](TrackedScene& s) { s.board->setOrientation(glm::angleAxis(0.3f, Vec3(0, 1, 0))); }},
+        {"a piece moved",
+         [](TrackedScene& s) {
+             s.piece->setPosition({0.1f, 0, 0});
+         }},
+        {"a parent turned",
+         [](TrackedScene& s) {
+             s.board->setOrientation(glm::angleAxis(0.3f, Vec3(0, 1, 0)));
+         }},
         {"a material edited in place",
-         [](TrackedScene& s) { std::get<SimpleMaterial>(s.piece->model()->materials[0]).color = Color::black(); }},
-        {"a mesh swapped", [](TrackedScene& s) { s.piece->model()->mesh = MeshResource::generateSphere(0.1f); }},
-        {"a live texture replaced", [](TrackedScene& s) { s.label->replace(plainBitmap(200)); }},
-        {"an entity hidden", [](TrackedScene& s) { s.piece->setEnabled(false); }},
-        {"an entity added", [](TrackedScene& s) { s.board->addChild(Entity::make("marker")); }},
-        {"an entity moved to another parent", [](TrackedScene& s) { s.table->addChild(s.piece); }},
-        {"an entity removed", [](TrackedScene& s) { s.piece->removeFromParent(); }},
-        {"the camera moved", [](TrackedScene& s) { s.camera->setPosition({0, 2, 2}); }},
-        {"the lens changed", [](TrackedScene& s) { s.camera->get<PerspectiveCameraComponent>()->fieldOfViewInDegrees = 40; }},
+         [](TrackedScene& s) {
+             std::get<SimpleMaterial>(s.piece->model()->materials[0]).color = Color::black();
+         }},
+        {"a mesh swapped",
+         [](TrackedScene& s) {
+             s.piece->model()->mesh = MeshResource::generateSphere(0.1f);
+         }},
+        {"a live texture replaced",
+         [](TrackedScene& s) {
+             s.label->replace(plainBitmap(200));
+         }},
+        {"an entity hidden",
+         [](TrackedScene& s) {
+             s.piece->setEnabled(false);
+         }},
+        {"an entity added",
+         [](TrackedScene& s) {
+             s.board->addChild(Entity::make("marker"));
+         }},
+        {"an entity moved to another parent",
+         [](TrackedScene& s) {
+             s.table->addChild(s.piece);
+         }},
+        {"an entity removed",
+         [](TrackedScene& s) {
+             s.piece->removeFromParent();
+         }},
+        {"the camera moved",
+         [](TrackedScene& s) {
+             s.camera->setPosition({0, 2, 2});
+         }},
+        {"the lens changed",
+         [](TrackedScene& s) {
+             s.camera->get<PerspectiveCameraComponent>()->fieldOfViewInDegrees = 40;
+         }},
         {"the background changed",
-         [](TrackedScene& s) { s.background.kind = SceneBackground::SolidColor{Color::white()}; }},
+         [](TrackedScene& s) {
+             s.background.kind = SceneBackground::SolidColor{Color::white()};
+         }},
     };
     for (const auto& [what, change] : changes) {
         TrackedScene s;

@@ -56,10 +56,13 @@ TEST_F(TextureSharing, ThreadsAskingForOneFileAtOnceGetOneTexture) {
     std::vector<std::shared_ptr<TextureResource>> results(6);
     std::vector<std::thread> threads;
     for (auto& result : results) {
-        threads.emplace_back([&result, &path] { result = TextureResource::load(path, TextureSemantic::color); });
+        threads.emplace_back(
+            [&result, &path] { result = TextureResource::load(path, TextureSemantic::color); });
     }
-    for (auto& thread : threads) thread.join();
-    for (const auto& result : results) EXPECT_EQ(result, results.front());
+    for (auto& thread : threads)
+        thread.join();
+    for (const auto& result : results)
+        EXPECT_EQ(result, results.front());
     EXPECT_EQ(TextureResource::filesDecoded() - before, 1u);
 }
 

@@ -6,29 +6,32 @@
 namespace host {
 namespace {
 
-std::vector<std::uint8_t> bytes(std::uint8_t b) { return std::vector<std::uint8_t>(1, b); }
+std::vector<std::uint8_t> bytes(std::uint8_t b) {
+    return std::vector<std::uint8_t>(1, b);
+}
 
 // Reads every message waiting for the device now.
-std::vector<std::pair<std::uint8_t, SessionParticipant>> drain(TestMainLoop& loop, AsyncStream<SessionMessage>& stream, std::size_t count)
-{
+std::vector<std::pair<std::uint8_t, SessionParticipant>>
+drain(TestMainLoop& loop, AsyncStream<SessionMessage>& stream, std::size_t count) {
     std::vector<std::pair<std::uint8_t, SessionParticipant>> got;
     loop.run([&]() -> Task<void> {
         for (std::size_t i = 0; i < count; ++i) {
             auto m = co_await stream.next();
-            if (!m) break;
+            if (!m)
+                break;
             got.emplace_back(m->payload.at(0), m->source);
         }
     });
     return got;
 }
 
-TEST(InProcessSessionHub, JoinedDevicesSeeEachOtherAndTheSenderOfEachMessage)
-{
+TEST(InProcessSessionHub, JoinedDevicesSeeEachOtherAndTheSenderOfEachMessage) {
     TestMainLoop loop;
     auto hub = InProcessSessionHub::create(7);
     auto a = hub->makeDevice(), b = hub->makeDevice();
     std::vector<std::size_t> sizes;
-    auto seen = b->activeParticipantsPublisher().sink([&](const auto& list) { sizes.push_back(list.size()); });
+    auto seen =
+        b->activeParticipantsPublisher().sink([&](const auto& list) { sizes.push_back(list.size()); });
     a->join();
     b->join();
     const std::vector<SessionParticipant> toB(1, b->localParticipant());
@@ -49,8 +52,7 @@ TEST(InProcessSessionHub, JoinedDevicesSeeEachOtherAndTheSenderOfEachMessage)
     EXPECT_EQ(got[0].second, a->localParticipant());
 }
 
-TEST(InProcessSessionHub, RandomOrderAndLossFollowTheSeed)
-{
+TEST(InProcessSessionHub, RandomOrderAndLossFollowTheSeed) {
     TestMainLoop loop;
     auto run = [&](std::uint64_t seed) {
         auto hub = InProcessSessionHub::create(seed);
@@ -59,14 +61,16 @@ TEST(InProcessSessionHub, RandomOrderAndLossFollowTheSeed)
         auto a = hub->makeDevice(), b = hub->makeDevice();
         a->join();
         b->join();
-    const std::vector<SessionParticipant> toB(1, b->localParticipant());
+        const std::vector<SessionParticipant> toB(1, b->localParticipant());
         auto inbox = b->messages();
         loop.run([&]() -> Task<void> {
-            for (std::uint8_t i = 0; i < 40; ++i) co_await a->send(bytes(i), toB);
+            for (std::uint8_t i = 0; i < 40; ++i)
+                co_await a->send(bytes(i), toB);
         });
         hub->deliverAll();
         std::vector<std::uint8_t> order;
-        for (const auto& m : drain(loop, inbox, 40 - hub->lostCount())) order.push_back(m.first);
+        for (const auto& m : drain(loop, inbox, 40 - hub->lostCount()))
+            order.push_back(m.first);
         EXPECT_EQ(order.size() + hub->lostCount(), 40u);
         return order;
     };
@@ -75,8 +79,7 @@ TEST(InProcessSessionHub, RandomOrderAndLossFollowTheSeed)
     EXPECT_FALSE(std::is_sorted(first.begin(), first.end()));
 }
 
-TEST(InProcessSessionHub, RandomBetweenSendersKeepsEachSendersOrder)
-{
+TEST(InProcessSessionHub, RandomBetweenSendersKeepsEachSendersOrder) {
     TestMainLoop loop;
     auto hub = InProcessSessionHub::create(5);
     hub->setOrdering(InProcessSessionHub::Ordering::randomBetweenSenders);
@@ -110,8 +113,7 @@ TEST(InProcessSessionHub, RandomBetweenSendersKeepsEachSendersOrder)
     EXPECT_NE(all, alternating);
 }
 
-TEST(InProcessSessionHub, FailingSendsThrowAndEndInvalidatesEveryone)
-{
+TEST(InProcessSessionHub, FailingSendsThrowAndEndInvalidatesEveryone) {
     TestMainLoop loop;
     auto hub = InProcessSessionHub::create();
     auto a = hub->makeDevice(), b = hub->makeDevice();
@@ -137,8 +139,7 @@ TEST(InProcessSessionHub, FailingSendsThrowAndEndInvalidatesEveryone)
     EXPECT_TRUE(drain(loop, inbox, 1).empty()); // the message stream ended
 }
 
-TEST(InProcessSessionHub, AutomaticDeliveryWaitsForTheDelay)
-{
+TEST(InProcessSessionHub, AutomaticDeliveryWaitsForTheDelay) {
     TestMainLoop loop;
     auto hub = InProcessSessionHub::create();
     hub->setAutomaticDelivery(true, 0.5);

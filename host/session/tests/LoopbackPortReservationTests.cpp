@@ -13,11 +13,12 @@
 namespace host {
 namespace {
 
-bool lockedByAnother(std::uint16_t port)
-{
-    const auto path = std::filesystem::temp_directory_path() / "playden-loopback-ports" / std::to_string(port);
+bool lockedByAnother(std::uint16_t port) {
+    const auto path =
+        std::filesystem::temp_directory_path() / "playden-loopback-ports" / std::to_string(port);
     const int fd = open(path.c_str(), O_RDWR | O_CLOEXEC);
-    if (fd < 0) return false;
+    if (fd < 0)
+        return false;
     const bool locked = flock(fd, LOCK_EX | LOCK_NB) != 0;
     close(fd);
     return locked;
@@ -25,8 +26,7 @@ bool lockedByAnother(std::uint16_t port)
 
 // Reserved ports are distinct, never ones the kernel hands to outgoing connections, and held
 // against every other reservation until released.
-TEST(LoopbackPortReservation, APortIsHeldUntilItsReservationGoes)
-{
+TEST(LoopbackPortReservation, APortIsHeldUntilItsReservationGoes) {
     int ephemeralLow = 0, ephemeralHigh = 0;
     std::ifstream("/proc/sys/net/ipv4/ip_local_port_range") >> ephemeralLow >> ephemeralHigh;
     std::vector<LoopbackPortReservation> held;

@@ -26,25 +26,26 @@ using natstest::Device;
 // them by subject, for a test that waits until a device has said something so many times.
 class PresenceListener {
 public:
-    PresenceListener(const NatsSessionSettings& settings, const SessionCode& code)
-    {
+    PresenceListener(const NatsSessionSettings& settings, const SessionCode& code) {
         NatsLink::Handlers handlers;
-        handlers.stream = [](const std::string&, std::span<const std::uint8_t>, std::uint64_t) {};
+        handlers.stream = [](const std::string&, std::span<const std::uint8_t>, std::uint64_t) {
+        };
         handlers.presence = [this](const std::string& subject, std::span<const std::uint8_t>) {
             std::lock_guard lock(mutex_);
             ++counts_[subject];
             heard_.notify_all();
         };
         link_ = NatsLink::connect(settings, NatsKey::generate(NatsKey::Kind::user), handlers).link;
-        if (!link_ || !link_->subscribePresence(natsPresenceSubject(code.sessionName(), "*")).empty()) throw std::runtime_error("no listener");
+        if (!link_ || !link_->subscribePresence(natsPresenceSubject(code.sessionName(), "*")).empty())
+            throw std::runtime_error("no listener");
         link_->flush(2000);
     }
     // Blocks until `more` notices came on the subject since this call began.
-    bool waitFor(const std::string& subject, std::size_t more, double timeoutSeconds)
-    {
+    bool waitFor(const std::string& subject, std::size_t more, double timeoutSeconds) {
         std::unique_lock lock(mutex_);
         const std::size_t target = counts_[subject] + more;
-        return heard_.wait_for(lock, std::chrono::duration<double>(timeoutSeconds), [&] { return counts_[subject] >= target; });
+        return heard_.wait_for(lock, std::chrono::duration<double>(timeoutSeconds),
+                               [&] { return counts_[subject] >= target; });
     }
 
 private:
@@ -55,9 +56,7 @@ private:
 };
 
 // Runs a task on the real-clock loop to its end (at most 20 s) and hands back its result.
-template <typename Make>
-auto finish(MainLoop& loop, Make make)
-{
+template <typename Make> auto finish(MainLoop& loop, Make make) {
     auto handle = spawn(std::move(make));
     EXPECT_TRUE(loop.runUntil([&] { return handle.isFinished(); }, 20));
     return handle.get();
@@ -67,13 +66,11 @@ auto finish(MainLoop& loop, Make make)
 struct NatsSessionFixture : ::testing::Test {
     static inline std::unique_ptr<NatsTrust> trust;
     static inline std::unique_ptr<NatsServerProcess> server;
-    static void SetUpTestSuite()
-    {
+    static void SetUpTestSuite() {
         trust = std::make_unique<NatsTrust>(NatsTrust::generate());
         server = NatsServerProcess::startSingle(*trust);
     }
-    static void TearDownTestSuite()
-    {
+    static void TearDownTestSuite() {
         server.reset();
         trust.reset();
     }
@@ -84,8 +81,7 @@ struct NatsSessionFixture : ::testing::Test {
     SessionCode code = SessionCode::generate();
 };
 
-TEST_F(NatsSessionFixture, MembersSeeEachOtherAndMessagesCarryTheirRealSender)
-{
+TEST_F(NatsSessionFixture, MembersSeeEachOtherAndMessagesCarryTheirRealSender) {
     // Silence counts as leaving only after a minute here, far beyond every wait below: a
     // leave seen within them came from the goodbye, whatever the machine's load.
     settings.presenceTimeout = 60.0;
@@ -120,8 +116,7 @@ TEST_F(NatsSessionFixture, MembersSeeEachOtherAndMessagesCarryTheirRealSender)
     EXPECT_TRUE(elsewhere.got->empty());
 }
 
-TEST_F(NatsSessionFixture, ASilentDeviceLeavesAndEndingEndsItForEveryone)
-{
+TEST_F(NatsSessionFixture, ASilentDeviceLeavesAndEndingEndsItForEveryone) {
     Device a(settings, code), b(settings, code);
     auto c = std::make_unique<Device>(settings, code);
     ASSERT_TRUE(loop.runUntil([&] { return a.members() == 3 && b.members() == 3; }, 10));
@@ -132,7 +127,8 @@ TEST_F(NatsSessionFixture, ASilentDeviceLeavesAndEndingEndsItForEveryone)
     GroupSessionState bState = GroupSessionState::joined;
     auto watching = b.session->statePublisher().sink([&](GroupSessionState s) { bState = s; });
     ASSERT_TRUE(loop.runUntil([&] { return bState == GroupSessionState::invalidated; }, 10));
-    EXPECT_THROW(finish(loop, [s = b.session]() -> Task<void> { co_await s->send(bytes("late"), {}); }), SessionSendError);
+    EXPECT_THROW(finish(loop, [s = b.session]() -> Task<void> { co_await s->send(bytes("late"), {}); }),
+                 SessionSendError);
 
     // A device that joins an ended session learns it from the stream.
     Device late(settings, code);
@@ -144,8 +140,7 @@ TEST_F(NatsSessionFixture, ASilentDeviceLeavesAndEndingEndsItForEveryone)
 // A newcomer is handed a message only once it lists the message's sender: a device that
 // speaks the moment it sees the newcomer arrive (a host starting the match at once) would
 // otherwise be refused by the newcomer's lobby as someone who is not in the session.
-TEST_F(NatsSessionFixture, ANewcomerListsTheSenderOfEveryMessageItIsHanded)
-{
+TEST_F(NatsSessionFixture, ANewcomerListsTheSenderOfEveryMessageItIsHanded) {
     // The program's own pace: the newcomer gathers its first list for half a second.
     settings.heartbeatInterval = 1.0;
     settings.presenceTimeout = 60.0;
@@ -168,15 +163,15 @@ TEST_F(NatsSessionFixture, ANewcomerListsTheSenderOfEveryMessageItIsHanded)
     a.send(bytes("and go on"), {});
     ASSERT_TRUE(loop.runUntil([&] { return senderListed->size() == 2; }, 10));
     EXPECT_EQ(*senderListed, (std::vector<bool>{true, true}));
-    EXPECT_EQ(newcomer->activeParticipants(), (std::vector<SessionParticipant>{a.id(), newcomer->localParticipant()}));
+    EXPECT_EQ(newcomer->activeParticipants(),
+              (std::vector<SessionParticipant>{a.id(), newcomer->localParticipant()}));
     reader.cancel();
     newcomer->leave();
 }
 
 // A device whose loop was held up longer than the silence timeout (a long load on the main
 // loop) first hears what came in meanwhile: the others, who went on beating, did not leave.
-TEST_F(NatsSessionFixture, ADeviceWhoseLoopWasHeldUpCountsTheHeartbeatsThatCameMeanwhile)
-{
+TEST_F(NatsSessionFixture, ADeviceWhoseLoopWasHeldUpCountsTheHeartbeatsThatCameMeanwhile) {
     // The other device beats on a loop and a thread of its own.
     MainLoop otherLoop;
     auto other = NatsGroupSession::connect(settings, code, otherLoop).session;
@@ -184,7 +179,8 @@ TEST_F(NatsSessionFixture, ADeviceWhoseLoopWasHeldUpCountsTheHeartbeatsThatCameM
     std::atomic<bool> stop = false;
     otherLoop.post([other] { other->join(); });
     std::thread beating([&] {
-        while (!stop) otherLoop.runUntil([&] { return stop.load(); }, 0.05);
+        while (!stop)
+            otherLoop.runUntil([&] { return stop.load(); }, 0.05);
     });
     Device b(settings, code);
     EXPECT_TRUE(loop.runUntil([&] { return b.members() == 2; }, 10));
@@ -196,7 +192,8 @@ TEST_F(NatsSessionFixture, ADeviceWhoseLoopWasHeldUpCountsTheHeartbeatsThatCameM
     // timeout allows to miss: those heartbeats wait for B when its loop runs again.
     PresenceListener listener(settings, code);
     const std::string otherPresence = natsPresenceSubject(code.sessionName(), other->userKey());
-    const std::size_t enough = static_cast<std::size_t>(settings.presenceTimeout / settings.heartbeatInterval) + 2;
+    const std::size_t enough =
+        static_cast<std::size_t>(settings.presenceTimeout / settings.heartbeatInterval) + 2;
     loop.post([&] { EXPECT_TRUE(listener.waitFor(otherPresence, enough, 20)); });
     loop.runUntil([] { return false; }, 1.0);
     stop = true;
@@ -209,18 +206,20 @@ TEST_F(NatsSessionFixture, ADeviceWhoseLoopWasHeldUpCountsTheHeartbeatsThatCameM
 
 // A device whose own loop is held up longer than the silence timeout (a long load on a slow
 // machine) still beats: the others never take it for gone, which would end their match.
-TEST_F(NatsSessionFixture, ADeviceWhoseLoopIsHeldUpStillBeatsForTheOthers)
-{
+TEST_F(NatsSessionFixture, ADeviceWhoseLoopIsHeldUpStillBeatsForTheOthers) {
     // The other device judges silence on a loop and a thread of its own.
     MainLoop otherLoop;
     auto other = NatsGroupSession::connect(settings, code, otherLoop).session;
     ASSERT_TRUE(other);
     std::atomic<bool> stop = false, bothListed = false;
     std::atomic<int> droppedAfterwards = 0;
-    auto watching = other->activeParticipantsPublisher().sink([&](const std::vector<SessionParticipant>& list) {
-        if (list.size() == 2) bothListed = true;
-        else if (bothListed) ++droppedAfterwards;
-    });
+    auto watching =
+        other->activeParticipantsPublisher().sink([&](const std::vector<SessionParticipant>& list) {
+            if (list.size() == 2)
+                bothListed = true;
+            else if (bothListed)
+                ++droppedAfterwards;
+        });
     otherLoop.post([other] { other->join(); });
     std::atomic<double> otherNow = otherLoop.now();
     std::thread judging([&] {
@@ -250,8 +249,7 @@ TEST_F(NatsSessionFixture, ADeviceWhoseLoopIsHeldUpStillBeatsForTheOthers)
 
 // A device that tries to speak as another is refused by the server, and a payload sealed
 // with another key is dropped with a log line; the session goes on.
-TEST_F(NatsSessionFixture, ForgedSendersAndForeignPayloadsNeverReachTheGame)
-{
+TEST_F(NatsSessionFixture, ForgedSendersAndForeignPayloadsNeverReachTheGame) {
     ScopedLogCapture log;
     Device a(settings, code), b(settings, code);
     ASSERT_TRUE(loop.runUntil([&] { return a.members() == 2 && b.members() == 2; }, 10));
@@ -259,8 +257,10 @@ TEST_F(NatsSessionFixture, ForgedSendersAndForeignPayloadsNeverReachTheGame)
     // Mallory knows the code but holds her own key.
     const auto mallory = NatsKey::generate(NatsKey::Kind::user);
     NatsLink::Handlers none;
-    none.stream = [](const std::string&, std::span<const std::uint8_t>, std::uint64_t) {};
-    none.presence = [](const std::string&, std::span<const std::uint8_t>) {};
+    none.stream = [](const std::string&, std::span<const std::uint8_t>, std::uint64_t) {
+    };
+    none.presence = [](const std::string&, std::span<const std::uint8_t>) {
+    };
     auto link = NatsLink::connect(settings, mallory, none).link;
     ASSERT_TRUE(link);
     const SessionSeal seal(code.key);
@@ -269,7 +269,8 @@ TEST_F(NatsSessionFixture, ForgedSendersAndForeignPayloadsNeverReachTheGame)
     std::string error;
     // Under A's subject: the server refuses it (no acknowledgement comes, nothing is stored).
     const std::string aSubject = natsMessageSubject(code.sessionName(), a.session->userKey());
-    EXPECT_FALSE(link->publishStored(aSubject, seal.seal(encodeNatsRecord(forged), aSubject), "f1", error, 1000));
+    EXPECT_FALSE(
+        link->publishStored(aSubject, seal.seal(encodeNatsRecord(forged), aSubject), "f1", error, 1000));
     // Under her own subject but sealed with another key: stored, then dropped by every reader.
     const std::string own = natsMessageSubject(code.sessionName(), mallory.publicKey());
     const SessionSeal wrong(SessionCode::generate().key);
@@ -284,8 +285,7 @@ TEST_F(NatsSessionFixture, ForgedSendersAndForeignPayloadsNeverReachTheGame)
 // A device that dies mid-session and joins again with the same code (on the same
 // installation) comes back as the same participant: it hears again what was said before,
 // its own earlier messages among them, and what it says next is taken by the others.
-TEST_F(NatsSessionFixture, ADeviceThatDiesAndJoinsAgainIsTheSameParticipant)
-{
+TEST_F(NatsSessionFixture, ADeviceThatDiesAndJoinsAgainIsTheSameParticipant) {
     auto mine = settings;
     mine.deviceSecret = std::array<std::uint8_t, 32>{7, 7, 7};
     Device b(settings, code);
@@ -302,7 +302,8 @@ TEST_F(NatsSessionFixture, ADeviceThatDiesAndJoinsAgainIsTheSameParticipant)
 
     Device again(mine, code);
     EXPECT_EQ(again.id(), firstId);
-    ASSERT_TRUE(loop.runUntil([&] { return again.got->size() == 2 && b.members() == 2 && again.members() == 2; }, 20));
+    ASSERT_TRUE(loop.runUntil(
+        [&] { return again.got->size() == 2 && b.members() == 2 && again.members() == 2; }, 20));
     EXPECT_EQ((*again.got)[0].payload, bytes("a: move 1"));
     EXPECT_EQ((*again.got)[0].source, firstId);
     EXPECT_EQ((*again.got)[1].payload, bytes("b: move 2"));
@@ -327,8 +328,7 @@ TEST_F(NatsSessionFixture, ADeviceThatDiesAndJoinsAgainIsTheSameParticipant)
 
 // One device floods the session; the others still talk, every message arrives once, and
 // what waits to be sent is bounded.
-TEST_F(NatsSessionFixture, AFloodNeitherStallsTheOthersNorGrowsWithoutBound)
-{
+TEST_F(NatsSessionFixture, AFloodNeitherStallsTheOthersNorGrowsWithoutBound) {
     Device flooder(settings, code), b(settings, code), c(settings, code);
     ASSERT_TRUE(loop.runUntil([&] { return b.members() == 3 && c.members() == 3; }, 10));
     const std::vector<SessionParticipant> everyone{b.id(), c.id()};
@@ -343,7 +343,8 @@ TEST_F(NatsSessionFixture, AFloodNeitherStallsTheOthersNorGrowsWithoutBound)
     c.send(bytes("hello b"), {b.id()});
     auto heard = [](const Device& d, const std::string& text) {
         for (const auto& m : *d.got) {
-            if (m.payload == bytes(text)) return true;
+            if (m.payload == bytes(text))
+                return true;
         }
         return false;
     };
@@ -351,7 +352,8 @@ TEST_F(NatsSessionFixture, AFloodNeitherStallsTheOthersNorGrowsWithoutBound)
     ASSERT_TRUE(loop.runUntil([&] { return b.got->size() == 10001 && c.got->size() == 10001; }, 30));
     int next = 0; // the flood arrives in the order sent, each message once
     for (const auto& m : *b.got) {
-        if (m.source != flooder.id()) continue;
+        if (m.source != flooder.id())
+            continue;
         ASSERT_EQ(m.payload[1], static_cast<std::uint8_t>(next));
         ASSERT_EQ(m.payload[0], static_cast<std::uint8_t>(next >> 8));
         ++next;
@@ -377,22 +379,25 @@ TEST_F(NatsSessionFixture, AFloodNeitherStallsTheOthersNorGrowsWithoutBound)
     EXPECT_TRUE(refused);
     EXPECT_LT(accepted, 100000);
     server->restart();
-    ASSERT_TRUE(loop.runUntil([&] { return b.got->size() == 10001u + static_cast<std::size_t>(accepted); }, 30)) << b.got->size();
+    ASSERT_TRUE(
+        loop.runUntil([&] { return b.got->size() == 10001u + static_cast<std::size_t>(accepted); }, 30))
+        << b.got->size();
 }
 
 // A server that goes away is told as what it is: each device says it is not connected (and
 // judges nobody gone meanwhile, since nobody could be heard), and says so again once the server
 // is back, when the match goes on with everyone still listed.
-TEST_F(NatsSessionFixture, ALostServerIsToldAsALostConnectionNotAsPlayersLeaving)
-{
+TEST_F(NatsSessionFixture, ALostServerIsToldAsALostConnectionNotAsPlayersLeaving) {
     Device a(settings, code), b(settings, code);
     ASSERT_TRUE(loop.runUntil([&] { return a.members() == 2 && b.members() == 2; }, 20));
     std::vector<bool> aConnected, bConnected;
     std::vector<std::size_t> aLists, bLists;
     auto aWatch = a.session->connectedPublisher().sink([&](bool up) { aConnected.push_back(up); });
     auto bWatch = b.session->connectedPublisher().sink([&](bool up) { bConnected.push_back(up); });
-    auto aMembers = a.session->activeParticipantsPublisher().sink([&](const std::vector<SessionParticipant>& l) { aLists.push_back(l.size()); });
-    auto bMembers = b.session->activeParticipantsPublisher().sink([&](const std::vector<SessionParticipant>& l) { bLists.push_back(l.size()); });
+    auto aMembers = a.session->activeParticipantsPublisher().sink(
+        [&](const std::vector<SessionParticipant>& l) { aLists.push_back(l.size()); });
+    auto bMembers = b.session->activeParticipantsPublisher().sink(
+        [&](const std::vector<SessionParticipant>& l) { bLists.push_back(l.size()); });
 
     server->kill();
     ASSERT_TRUE(loop.runUntil([&] { return aConnected.back() == false && bConnected.back() == false; }, 20));
@@ -412,8 +417,7 @@ TEST_F(NatsSessionFixture, ALostServerIsToldAsALostConnectionNotAsPlayersLeaving
 
 // Friends may run a plain `nats-server -js`: sessions work without a player key (sealed, but
 // with senders the server does not check).
-TEST(NatsOpenServer, SessionsWorkWithoutAPlayerKey)
-{
+TEST(NatsOpenServer, SessionsWorkWithoutAPlayerKey) {
     auto server = NatsServerProcess::startOpen();
     MainLoop loop;
     MainLoopScope scope{loop};
@@ -427,8 +431,7 @@ TEST(NatsOpenServer, SessionsWorkWithoutAPlayerKey)
     EXPECT_EQ((*b.got)[0].source, a.id());
 }
 
-TEST(NatsOpenServer, ANodeShortOfDiskStillHoldsSessions)
-{
+TEST(NatsOpenServer, ANodeShortOfDiskStillHoldsSessions) {
     // Too little room for the stream's usual gigabyte: it is made smaller, not refused.
     auto server = NatsServerProcess::startOpen(int64_t{100} << 20);
     MainLoop loop;
@@ -442,8 +445,7 @@ TEST(NatsOpenServer, ANodeShortOfDiskStillHoldsSessions)
     ASSERT_TRUE(loop.runUntil([&] { return b.got->size() == 1; }, 10));
 }
 
-TEST(NatsSessionOpening, ErrorsComeBackAsTextsForThePlayer)
-{
+TEST(NatsSessionOpening, ErrorsComeBackAsTextsForThePlayer) {
     MainLoop loop;
     MainLoopScope scope{loop};
     NatsSessionSettings nowhere;
@@ -486,8 +488,7 @@ TEST(NatsSessionOpening, WithoutTheClientLibraryEveryWayInSaysWhichIsMissing) {
               1);
 }
 
-TEST_F(NatsSessionFixture, AServerWithOtherTrustRefusesThePlayerKey)
-{
+TEST_F(NatsSessionFixture, AServerWithOtherTrustRefusesThePlayerKey) {
     const auto otherTrust = NatsTrust::generate();
     auto stranger = settings;
     stranger.playerKey = otherTrust.playerKey();

@@ -34,38 +34,42 @@ struct Intruder {
     std::unique_ptr<NatsLink> link;
     int published = 0;
 
-    Intruder(const NatsSessionSettings& settings, const SessionCode& code)
-    {
+    Intruder(const NatsSessionSettings& settings, const SessionCode& code) {
         NatsLink::Handlers handlers;
-        handlers.stream = [](const std::string&, std::span<const std::uint8_t>, std::uint64_t) {};
-        handlers.presence = [mutex = mutex, heard = heard](const std::string& subject, std::span<const std::uint8_t> data) {
+        handlers.stream = [](const std::string&, std::span<const std::uint8_t>, std::uint64_t) {
+        };
+        handlers.presence = [mutex = mutex, heard = heard](const std::string& subject,
+                                                           std::span<const std::uint8_t> data) {
             std::lock_guard lock(*mutex);
             heard->emplace_back(subject, std::vector<std::uint8_t>(data.begin(), data.end()));
         };
         link = NatsLink::connect(settings, key, handlers).link;
-        if (!link || !link->ensureStream(code.sessionName(), 0).empty() || !link->subscribePresence(natsPresenceSubject(code.sessionName(), "*")).empty()) throw std::runtime_error("no intruder link");
+        if (!link || !link->ensureStream(code.sessionName(), 0).empty() ||
+            !link->subscribePresence(natsPresenceSubject(code.sessionName(), "*")).empty())
+            throw std::runtime_error("no intruder link");
     }
     // Stores the bytes on the subject under a fresh id, as the server of friends lets anyone do.
-    void store(const std::string& subject, const std::vector<std::uint8_t>& data)
-    {
+    void store(const std::string& subject, const std::vector<std::uint8_t>& data) {
         std::string error;
-        if (!link->publishStored(subject, data, "intruder-" + std::to_string(++published), error)) throw std::runtime_error(error);
+        if (!link->publishStored(subject, data, "intruder-" + std::to_string(++published), error))
+            throw std::runtime_error(error);
     }
     // The last presence notice heard on the subject.
-    std::optional<std::vector<std::uint8_t>> lastNotice(const std::string& subject) const
-    {
+    std::optional<std::vector<std::uint8_t>> lastNotice(const std::string& subject) const {
         std::lock_guard lock(*mutex);
         for (auto it = heard->rbegin(); it != heard->rend(); ++it) {
-            if (it->first == subject) return it->second;
+            if (it->first == subject)
+                return it->second;
         }
         return std::nullopt;
     }
 };
 
-std::size_t countLines(const ScopedLogCapture& log, std::string_view text)
-{
+std::size_t countLines(const ScopedLogCapture& log, std::string_view text) {
     const auto records = const_cast<ScopedLogCapture&>(log).sink().records();
-    return static_cast<std::size_t>(std::count_if(records.begin(), records.end(), [&](const LogRecord& r) { return r.message.find(text) != std::string::npos; }));
+    return static_cast<std::size_t>(std::count_if(records.begin(), records.end(), [&](const LogRecord& r) {
+        return r.message.find(text) != std::string::npos;
+    }));
 }
 
 struct NatsHostileClient : ::testing::Test {
@@ -86,11 +90,11 @@ struct NatsHostileClient : ::testing::Test {
     SessionCode code = SessionCode::generate();
     SessionSeal seal{code.key};
 
-    std::vector<std::vector<std::uint8_t>> payloadsFrom(const Device& device, const Device& sender) const
-    {
+    std::vector<std::vector<std::uint8_t>> payloadsFrom(const Device& device, const Device& sender) const {
         std::vector<std::vector<std::uint8_t>> out;
         for (const auto& m : *device.got) {
-            if (m.source == sender.id()) out.push_back(m.payload);
+            if (m.source == sender.id())
+                out.push_back(m.payload);
         }
         return out;
     }
@@ -99,8 +103,7 @@ struct NatsHostileClient : ::testing::Test {
 // Stored messages published again unchanged, messages under another participant's subject
 // (unsigned, signed with the wrong key, or in the format of before) and a message whose
 // number skips ahead: each is refused with one log line, and both devices go on in step.
-TEST_F(NatsHostileClient, ReplayedAndForgedMessagesAreRefusedOnEveryDevice)
-{
+TEST_F(NatsHostileClient, ReplayedAndForgedMessagesAreRefusedOnEveryDevice) {
     // Waiting on a real server: the bounds are generous for a loaded machine, not a target.
     Device a(settings, code), b(settings, code);
     ASSERT_TRUE(loop.runUntil([&] { return a.members() == 2 && b.members() == 2; }, 20));
@@ -118,11 +121,13 @@ TEST_F(NatsHostileClient, ReplayedAndForgedMessagesAreRefusedOnEveryDevice)
     // She can open the seal, so she knows the number that comes next; she cannot sign as A.
     const auto plain = seal.open(*stored, aSubject);
     ASSERT_TRUE(plain);
-    const auto opened = SessionEnvelope::open(*plain, a.session->userKey(), code.sessionName(), SessionEnvelope::Channel::stream);
+    const auto opened = SessionEnvelope::open(*plain, a.session->userKey(), code.sessionName(),
+                                              SessionEnvelope::Channel::stream);
     ASSERT_TRUE(opened.envelope);
     NatsSessionRecord forgedRecord;
     forgedRecord.messages.push_back({{}, bytes("forged execute")});
-    const SessionEnvelope forged{SessionEnvelope::Channel::stream, opened.envelope->sequence + 1, encodeNatsRecord(forgedRecord)};
+    const SessionEnvelope forged{SessionEnvelope::Channel::stream, opened.envelope->sequence + 1,
+                                 encodeNatsRecord(forgedRecord)};
     mallory.store(aSubject, seal.seal(forged.sign(mallory.key, code.sessionName()), aSubject));
     // The same without any signature, in the format of before.
     mallory.store(aSubject, seal.seal(encodeNatsRecord(forgedRecord), aSubject));
@@ -151,8 +156,7 @@ TEST_F(NatsHostileClient, ReplayedAndForgedMessagesAreRefusedOnEveryDevice)
 
 // A participant that is gone stays gone, however often its last heartbeat is played again;
 // a heartbeat under its name signed by someone else proves nothing either.
-TEST_F(NatsHostileClient, ReplayedHeartbeatsDoNotKeepAGoneParticipantPresent)
-{
+TEST_F(NatsHostileClient, ReplayedHeartbeatsDoNotKeepAGoneParticipantPresent) {
     Device b(settings, code);
     auto a = std::make_unique<Device>(settings, code);
     Intruder mallory(settings, code);
@@ -162,8 +166,11 @@ TEST_F(NatsHostileClient, ReplayedHeartbeatsDoNotKeepAGoneParticipantPresent)
     const auto heartbeat = *mallory.lastNotice(aPresence);
     const auto plain = seal.open(heartbeat, aPresence);
     ASSERT_TRUE(plain);
-    const auto number = SessionEnvelope::open(*plain, a->session->userKey(), code.sessionName(), SessionEnvelope::Channel::presence).envelope->sequence;
-    const SessionEnvelope forgedBeat{SessionEnvelope::Channel::presence, number + 1'000'000'000, encodeNatsPresence(NatsPresence::heartbeat)};
+    const auto number = SessionEnvelope::open(*plain, a->session->userKey(), code.sessionName(),
+                                              SessionEnvelope::Channel::presence)
+                            .envelope->sequence;
+    const SessionEnvelope forgedBeat{SessionEnvelope::Channel::presence, number + 1'000'000'000,
+                                     encodeNatsPresence(NatsPresence::heartbeat)};
     const auto forged = seal.seal(forgedBeat.sign(mallory.key, code.sessionName()), aPresence);
 
     ScopedLogCapture log;
@@ -192,8 +199,7 @@ TEST_F(NatsHostileClient, ReplayedHeartbeatsDoNotKeepAGoneParticipantPresent)
 
 // Deleting the session's stream on the server ends the session plainly on every device, with
 // a reason the player can be shown, instead of leaving them waiting on retries.
-TEST_F(NatsHostileClient, ADeletedStreamEndsTheSessionWithAReason)
-{
+TEST_F(NatsHostileClient, ADeletedStreamEndsTheSessionWithAReason) {
     Device a(settings, code), b(settings, code);
     ASSERT_TRUE(loop.runUntil([&] { return a.members() == 2 && b.members() == 2; }, 20));
     std::vector<GroupSessionState> aStates, bStates;
@@ -203,14 +209,21 @@ TEST_F(NatsHostileClient, ADeletedStreamEndsTheSessionWithAReason)
     natsConnection* raw = nullptr;
     ASSERT_EQ(natsConnection_ConnectTo(&raw, server->url().c_str()), NATS_OK);
     natsMsg* reply = nullptr;
-    ASSERT_EQ(natsConnection_RequestString(&reply, raw, ("$JS.API.STREAM.DELETE." + natsStreamName(code.sessionName())).c_str(), "", 5000), NATS_OK);
-    EXPECT_NE(std::string(natsMsg_GetData(reply)).find("\"success\":true"), std::string::npos) << natsMsg_GetData(reply);
+    ASSERT_EQ(
+        natsConnection_RequestString(
+            &reply, raw, ("$JS.API.STREAM.DELETE." + natsStreamName(code.sessionName())).c_str(), "", 5000),
+        NATS_OK);
+    EXPECT_NE(std::string(natsMsg_GetData(reply)).find("\"success\":true"), std::string::npos)
+        << natsMsg_GetData(reply);
     natsMsg_Destroy(reply);
     natsConnection_Destroy(raw);
 
     // Noticed by the idle check of each device; bounded generously for a loaded machine.
     ASSERT_TRUE(loop.runUntil(
-        [&] { return !aStates.empty() && aStates.back() == GroupSessionState::invalidated && !bStates.empty() && bStates.back() == GroupSessionState::invalidated; },
+        [&] {
+            return !aStates.empty() && aStates.back() == GroupSessionState::invalidated && !bStates.empty() &&
+                   bStates.back() == GroupSessionState::invalidated;
+        },
         20));
     EXPECT_EQ(a.session->failure(), "the game server no longer holds this session's messages");
     EXPECT_EQ(b.session->failure(), "the game server no longer holds this session's messages");
@@ -219,14 +232,15 @@ TEST_F(NatsHostileClient, ADeletedStreamEndsTheSessionWithAReason)
 // A flood of junk under an outsider's own key, stored and as presence notices: each device
 // tells it at most about once a second per sender and kind, with a count, and no flood makes a
 // device lose the real heartbeats of the others.
-TEST_F(NatsHostileClient, AFloodOfJunkIsCountedNotLoggedLineByLineAndLosesNoRealHeartbeat)
-{
+TEST_F(NatsHostileClient, AFloodOfJunkIsCountedNotLoggedLineByLineAndLosesNoRealHeartbeat) {
     settings.presenceTimeout = 1.0;
     Device a(settings, code), b(settings, code);
     ASSERT_TRUE(loop.runUntil([&] { return a.members() == 2 && b.members() == 2; }, 20));
     std::vector<std::size_t> aLists, bLists;
-    auto aMembers = a.session->activeParticipantsPublisher().sink([&](const std::vector<SessionParticipant>& l) { aLists.push_back(l.size()); });
-    auto bMembers = b.session->activeParticipantsPublisher().sink([&](const std::vector<SessionParticipant>& l) { bLists.push_back(l.size()); });
+    auto aMembers = a.session->activeParticipantsPublisher().sink(
+        [&](const std::vector<SessionParticipant>& l) { aLists.push_back(l.size()); });
+    auto bMembers = b.session->activeParticipantsPublisher().sink(
+        [&](const std::vector<SessionParticipant>& l) { bLists.push_back(l.size()); });
 
     ScopedLogCapture log;
     Intruder mallory(settings, code);
@@ -238,10 +252,12 @@ TEST_F(NatsHostileClient, AFloodOfJunkIsCountedNotLoggedLineByLineAndLosesNoReal
     std::thread flooding([&] {
         const std::vector<std::uint8_t> junk(100, 0x5A);
         while (!stop) {
-            for (int i = 0; i < 200; ++i) mallory.link->publishPlain(presence, junk);
+            for (int i = 0; i < 200; ++i)
+                mallory.link->publishPlain(presence, junk);
             notices += 200;
             std::string error;
-            if (mallory.link->publishStored(stored, junk, "junk-" + std::to_string(records), error)) ++records;
+            if (mallory.link->publishStored(stored, junk, "junk-" + std::to_string(records), error))
+                ++records;
         }
     });
     // Longer than the silence timeout, several times over.
@@ -269,8 +285,7 @@ TEST_F(NatsHostileClient, AFloodOfJunkIsCountedNotLoggedLineByLineAndLosesNoReal
 // Junk stored in a session on an open server goes with the session: the last device to end it
 // takes its stream away, so a later join with that code reads none of it; and junk in another
 // session's stream is never read at all.
-TEST_F(NatsHostileClient, JunkGoesWithItsSessionAndIsNotReadAgainAtTheNextJoin)
-{
+TEST_F(NatsHostileClient, JunkGoesWithItsSessionAndIsNotReadAgainAtTheNextJoin) {
     // A server of its own, out of reach of what the floods before left the shared one doing.
     auto own = NatsServerProcess::startOpen();
     settings.servers = {own->url()};
@@ -284,7 +299,8 @@ TEST_F(NatsHostileClient, JunkGoesWithItsSessionAndIsNotReadAgainAtTheNextJoin)
         const std::vector<std::uint8_t> junk(100, 0x5A);
         for (int i = 0; i < 500; ++i) {
             mallory.store(natsMessageSubject(code.sessionName(), mallory.key.publicKey()), junk);
-            malloryElsewhere.store(natsMessageSubject(other.sessionName(), malloryElsewhere.key.publicKey()), junk);
+            malloryElsewhere.store(natsMessageSubject(other.sessionName(), malloryElsewhere.key.publicKey()),
+                                   junk);
         }
         a.session->end();
         loop.runUntil([] { return false; }, 1.0); // the end record is stored, then the stream goes
@@ -312,13 +328,14 @@ struct AttackCase {
 class NatsStreamAttack : public NatsHostileClient, public ::testing::WithParamInterface<AttackCase> {
 protected:
     // A raw client's request and the server's answer ("" without one).
-    std::string request(const std::string& subject, const std::string& body)
-    {
+    std::string request(const std::string& subject, const std::string& body) {
         natsConnection* raw = nullptr;
-        if (natsConnection_ConnectTo(&raw, server->url().c_str()) != NATS_OK) return "";
+        if (natsConnection_ConnectTo(&raw, server->url().c_str()) != NATS_OK)
+            return "";
         natsMsg* reply = nullptr;
         std::string answer;
-        if (natsConnection_RequestString(&reply, raw, subject.c_str(), body.c_str(), 5000) == NATS_OK) answer = natsMsg_GetData(reply);
+        if (natsConnection_RequestString(&reply, raw, subject.c_str(), body.c_str(), 5000) == NATS_OK)
+            answer = natsMsg_GetData(reply);
         natsMsg_Destroy(reply);
         natsConnection_Destroy(raw);
         return answer;
@@ -326,31 +343,38 @@ protected:
     std::string stream() const { return natsStreamName(code.sessionName()); }
 
     // Carries out the attack; true when the server did what was asked.
-    bool attack(Attack what, const std::string& victimSubject)
-    {
+    bool attack(Attack what, const std::string& victimSubject) {
         const std::string api = "$JS.API.STREAM.";
         switch (what) {
         case Attack::deleteRecord: {
             const auto info = request(api + "INFO." + stream(), "");
             const auto at = info.find("\"last_seq\":");
-            if (at == std::string::npos) return false;
+            if (at == std::string::npos)
+                return false;
             const std::string seq = info.substr(at + 11, info.find_first_of(",}", at) - at - 11);
-            return request(api + "MSG.DELETE." + stream(), "{\"seq\":" + seq + "}").find("\"success\":true") != std::string::npos;
+            return request(api + "MSG.DELETE." + stream(), "{\"seq\":" + seq + "}")
+                       .find("\"success\":true") != std::string::npos;
         }
-        case Attack::purge: return request(api + "PURGE." + stream(), "").find("\"success\":true") != std::string::npos;
+        case Attack::purge:
+            return request(api + "PURGE." + stream(), "").find("\"success\":true") != std::string::npos;
         case Attack::shrinkToOne: {
             // Its own rules kept (which the server insists on), only the limit lowered.
-            const std::string config = "{\"name\":\"" + stream() + "\",\"subjects\":[\"pd." + code.sessionName() +
-                                       ".*\"],\"storage\":\"file\",\"discard\":\"new\",\"deny_delete\":true,\"deny_purge\":true,"
-                                       "\"max_msgs\":1,\"max_bytes\":" + std::to_string(natsStreamMaxBytes) +
-                                       ",\"max_msg_size\":2097152,\"max_age\":86400000000000,\"duplicate_window\":120000000000,\"num_replicas\":1}";
+            const std::string config =
+                "{\"name\":\"" + stream() + "\",\"subjects\":[\"pd." + code.sessionName() +
+                ".*\"],\"storage\":\"file\",\"discard\":\"new\",\"deny_delete\":true,\"deny_purge\":true,"
+                "\"max_msgs\":1,\"max_bytes\":" +
+                std::to_string(natsStreamMaxBytes) +
+                ",\"max_msg_size\":2097152,\"max_age\":86400000000000,\"duplicate_window\":120000000000,"
+                "\"num_replicas\":1}";
             return request(api + "UPDATE." + stream(), config).find("\"error\"") == std::string::npos;
         }
-        case Attack::deleteStream: return request(api + "DELETE." + stream(), "").find("\"success\":true") != std::string::npos;
+        case Attack::deleteStream:
+            return request(api + "DELETE." + stream(), "").find("\"success\":true") != std::string::npos;
         case Attack::poisonRecord: {
             Intruder mallory(settings, code);
             std::vector<std::uint8_t> junk(100);
-            for (std::size_t i = 0; i < junk.size(); ++i) junk[i] = static_cast<std::uint8_t>(i * 37 + 11);
+            for (std::size_t i = 0; i < junk.size(); ++i)
+                junk[i] = static_cast<std::uint8_t>(i * 37 + 11);
             mallory.store(victimSubject, junk);
             return true;
         }
@@ -359,8 +383,7 @@ protected:
     }
 };
 
-TEST_P(NatsStreamAttack, ARejoinResumesOrEveryDeviceIsToldTheMatchCannotGoOn)
-{
+TEST_P(NatsStreamAttack, ARejoinResumesOrEveryDeviceIsToldTheMatchCannotGoOn) {
     const host::testing::TemporaryFolder folder{"playden-attack"};
     auto mine = settings;
     mine.deviceSecret = std::array<std::uint8_t, 32>{9, 9};
@@ -369,16 +392,23 @@ TEST_P(NatsStreamAttack, ARejoinResumesOrEveryDeviceIsToldTheMatchCannotGoOn)
     auto a = std::make_unique<Device>(mine, code);
     ASSERT_TRUE(loop.runUntil([&] { return a->members() == 2 && b.members() == 2; }, 20));
     const auto aId = a->id();
-    for (int i = 0; i < 3; ++i) a->send(bytes("a: move " + std::to_string(i)), {});
+    for (int i = 0; i < 3; ++i)
+        a->send(bytes("a: move " + std::to_string(i)), {});
     b.send(bytes("b: move"), {});
     ASSERT_TRUE(loop.runUntil([&] { return b.got->size() == 3 && a->got->size() == 1; }, 20));
 
     std::vector<GroupSessionState> bStates;
     auto watching = b.session->statePublisher().sink([&](GroupSessionState s) { bStates.push_back(s); });
-    const bool done = attack(GetParam().attack, natsMessageSubject(code.sessionName(), a->session->userKey()));
+    const bool done =
+        attack(GetParam().attack, natsMessageSubject(code.sessionName(), a->session->userKey()));
     if (done && GetParam().attack != Attack::poisonRecord) {
         // Records are gone: both devices end, with a reason for the player.
-        ASSERT_TRUE(loop.runUntil([&] { return !bStates.empty() && bStates.back() == GroupSessionState::invalidated && a->members() == 0; }, 20));
+        ASSERT_TRUE(loop.runUntil(
+            [&] {
+                return !bStates.empty() && bStates.back() == GroupSessionState::invalidated &&
+                       a->members() == 0;
+            },
+            20));
         EXPECT_FALSE(b.session->failure().empty());
         EXPECT_FALSE(a->session->failure().empty());
     }
@@ -390,21 +420,30 @@ TEST_P(NatsStreamAttack, ARejoinResumesOrEveryDeviceIsToldTheMatchCannotGoOn)
     try {
         back = std::make_unique<Device>(mine, code);
     } catch (const std::runtime_error& refused) {
-        EXPECT_NE(std::string(refused.what()).find("lost part of this session"), std::string::npos) << refused.what(); // told at once
+        EXPECT_NE(std::string(refused.what()).find("lost part of this session"), std::string::npos)
+            << refused.what(); // told at once
     }
     if (back) {
-        auto told = [&] { return !back->session->failure().empty(); };
-        ASSERT_TRUE(loop.runUntil([&] { return told() || (back->members() == 2 && b.members() == 2); }, 20)) << GetParam().name;
+        auto told = [&] {
+            return !back->session->failure().empty();
+        };
+        ASSERT_TRUE(loop.runUntil([&] { return told() || (back->members() == 2 && b.members() == 2); }, 20))
+            << GetParam().name;
         if (!told()) {
             // Resumed: what it says next is taken by the other, as its own.
             back->send(bytes("a: after"), {});
-            ASSERT_TRUE(loop.runUntil([&] { return !b.got->empty() && b.got->back().payload == bytes("a: after"); }, 20)) << GetParam().name;
+            ASSERT_TRUE(loop.runUntil(
+                [&] { return !b.got->empty() && b.got->back().payload == bytes("a: after"); }, 20))
+                << GetParam().name;
             EXPECT_EQ(b.got->back().source, aId);
             EXPECT_TRUE(b.session->failure().empty());
-            EXPECT_FALSE(done && GetParam().attack != Attack::poisonRecord) << "records were taken out, yet the session went on";
+            EXPECT_FALSE(done && GetParam().attack != Attack::poisonRecord)
+                << "records were taken out, yet the session went on";
         } else {
             // Told: so is the other device, if it was still in the session.
-            ASSERT_TRUE(loop.runUntil([&] { return !bStates.empty() && bStates.back() == GroupSessionState::invalidated; }, 20)) << GetParam().name;
+            ASSERT_TRUE(loop.runUntil(
+                [&] { return !bStates.empty() && bStates.back() == GroupSessionState::invalidated; }, 20))
+                << GetParam().name;
             EXPECT_FALSE(b.session->failure().empty());
         }
     }
@@ -412,8 +451,10 @@ TEST_P(NatsStreamAttack, ARejoinResumesOrEveryDeviceIsToldTheMatchCannotGoOn)
 }
 
 INSTANTIATE_TEST_SUITE_P(Attacks, NatsStreamAttack,
-                         ::testing::Values(AttackCase{Attack::deleteRecord, "deleteRecord"}, AttackCase{Attack::purge, "purge"},
-                                           AttackCase{Attack::shrinkToOne, "shrinkToOne"}, AttackCase{Attack::deleteStream, "deleteStream"},
+                         ::testing::Values(AttackCase{Attack::deleteRecord, "deleteRecord"},
+                                           AttackCase{Attack::purge, "purge"},
+                                           AttackCase{Attack::shrinkToOne, "shrinkToOne"},
+                                           AttackCase{Attack::deleteStream, "deleteStream"},
                                            AttackCase{Attack::poisonRecord, "poisonRecord"}),
                          [](const auto& info) { return std::string(info.param.name); });
 

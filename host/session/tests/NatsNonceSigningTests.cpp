@@ -18,15 +18,17 @@
 namespace host {
 namespace {
 
-std::span<const std::uint8_t> bytesOf(const std::string& s) { return {reinterpret_cast<const std::uint8_t*>(s.data()), s.size()}; }
+std::span<const std::uint8_t> bytesOf(const std::string& s) {
+    return {reinterpret_cast<const std::uint8_t*>(s.data()), s.size()};
+}
 
 // The first nonce whose signature by `key` begins with a zero byte (one in 256 does), or with
 // any other byte.
-std::string nonceSignedWith(const NatsKey& key, bool leadingZero)
-{
+std::string nonceSignedWith(const NatsKey& key, bool leadingZero) {
     for (int i = 0;; ++i) {
         const std::string nonce = "nonce" + std::to_string(i);
-        if ((key.sign(bytesOf(nonce)).front() == 0) == leadingZero) return nonce;
+        if ((key.sign(bytesOf(nonce)).front() == 0) == leadingZero)
+            return nonce;
     }
 }
 
@@ -34,68 +36,72 @@ std::string nonceSignedWith(const NatsKey& key, bool leadingZero)
 // nonces, records the CONNECT it gets and answers the client's PING.
 class GreetingServer {
 public:
-    explicit GreetingServer(std::vector<std::string> nonces) : nonces_(std::move(nonces))
-    {
+    explicit GreetingServer(std::vector<std::string> nonces) : nonces_(std::move(nonces)) {
         listener_ = socket(AF_INET, SOCK_STREAM, 0);
         sockaddr_in address{};
         address.sin_family = AF_INET;
         address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
         socklen_t length = sizeof address;
-        if (bind(listener_, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 || listen(listener_, 8) != 0 ||
+        if (bind(listener_, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
+            listen(listener_, 8) != 0 ||
             getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &length) != 0)
             throw std::runtime_error("no port for the stand-in server");
         port_ = ntohs(address.sin_port);
         thread_ = std::thread([this] { serve(); });
     }
-    ~GreetingServer()
-    {
+    ~GreetingServer() {
         stopping_ = true;
         thread_.join();
-        for (const int fd : clients_) close(fd);
+        for (const int fd : clients_)
+            close(fd);
         close(listener_);
     }
 
     std::string url() const { return "nats://127.0.0.1:" + std::to_string(port_); }
     // The CONNECT of each connection, by the nonce it was greeted with.
-    std::vector<std::pair<std::string, nlohmann::json>> connects() const
-    {
+    std::vector<std::pair<std::string, nlohmann::json>> connects() const {
         std::lock_guard lock(mutex_);
         return connects_;
     }
 
 private:
-    void serve()
-    {
+    void serve() {
         std::size_t greeted = 0;
         while (!stopping_) {
             pollfd ready{listener_, POLLIN, 0};
-            if (poll(&ready, 1, 20) <= 0) continue;
+            if (poll(&ready, 1, 20) <= 0)
+                continue;
             const int client = accept(listener_, nullptr, nullptr);
-            if (client < 0) continue;
+            if (client < 0)
+                continue;
             clients_.push_back(client);
             const std::string nonce = nonces_.at(std::min(greeted++, nonces_.size() - 1));
-            const std::string info = R"(INFO {"server_id":"STANDIN","version":"2.9.10","proto":1,"headers":true,"max_payload":1048576,"port":)" +
-                                     std::to_string(port_) + R"(,"nonce":")" + nonce + "\"}\r\n";
+            const std::string info =
+                R"(INFO {"server_id":"STANDIN","version":"2.9.10","proto":1,"headers":true,"max_payload":1048576,"port":)" +
+                std::to_string(port_) + R"(,"nonce":")" + nonce + "\"}\r\n";
             send(client, info.data(), info.size(), MSG_NOSIGNAL);
             answer(client, nonce);
         }
     }
     // Reads the client's first lines: CONNECT, then PING, answered with PONG.
-    void answer(int client, const std::string& nonce)
-    {
+    void answer(int client, const std::string& nonce) {
         std::string received;
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (received.find("PING\r\n") == std::string::npos && std::chrono::steady_clock::now() < deadline) {
+        while (received.find("PING\r\n") == std::string::npos &&
+               std::chrono::steady_clock::now() < deadline) {
             pollfd ready{client, POLLIN, 0};
-            if (poll(&ready, 1, 20) <= 0) continue;
+            if (poll(&ready, 1, 20) <= 0)
+                continue;
             char buffer[4096];
             const auto got = recv(client, buffer, sizeof buffer, 0);
-            if (got <= 0) return; // the client gave up on this connection
+            if (got <= 0)
+                return; // the client gave up on this connection
             received.append(buffer, static_cast<std::size_t>(got));
         }
         const auto start = received.find("CONNECT ");
         const auto end = received.find("\r\n", start);
-        if (start == std::string::npos || end == std::string::npos) return;
+        if (start == std::string::npos || end == std::string::npos)
+            return;
         {
             std::lock_guard lock(mutex_);
             connects_.emplace_back(nonce, nlohmann::json::parse(received.substr(start + 8, end - start - 8)));
@@ -116,8 +122,7 @@ private:
 // The client library sends no signature at all for one whose first byte is zero, and the
 // server then refuses the player: such a nonce is never answered, the client connects again
 // and proves its key with the next one.
-TEST(NatsNonceSigning, ASignatureTheClientCannotSendIsNeverSentAndTheNextNonceIsSigned)
-{
+TEST(NatsNonceSigning, ASignatureTheClientCannotSendIsNeverSentAndTheNextNonceIsSigned) {
     const auto user = NatsKey::generate(NatsKey::Kind::user);
     // The key is new on every run: a fixed nonce would sign to a leading zero once in 256 runs.
     const std::string unlucky = nonceSignedWith(user, true), fine = nonceSignedWith(user, false);

@@ -10,21 +10,20 @@
 namespace host {
 namespace {
 
-TEST(SessionCode, ReadsBackFromItsTextHoweverItIsTyped)
-{
+TEST(SessionCode, ReadsBackFromItsTextHoweverItIsTyped) {
     const auto code = SessionCode::generate();
     const auto text = code.text();
     EXPECT_EQ(text.size(), SessionCode::textLength + SessionCode::textLength / 4 - 1);
     EXPECT_EQ(text[4], '-');
     EXPECT_EQ(SessionCode::parse(text).code, code);
     std::string typed;
-    for (char c : text) typed += c == '-' ? ' ' : static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    for (char c : text)
+        typed += c == '-' ? ' ' : static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     EXPECT_EQ(SessionCode::parse("  " + typed + "\n").code, code);
     EXPECT_NE(SessionCode::generate().sessionName(), code.sessionName());
 }
 
-TEST(SessionCode, BadCodesSayWhatIsWrong)
-{
+TEST(SessionCode, BadCodesSayWhatIsWrong) {
     const auto text = SessionCode::generate().text();
     std::string mistyped = text;
     mistyped[0] = mistyped[0] == 'A' ? 'B' : 'A';
@@ -46,8 +45,7 @@ TEST(SessionCode, BadCodesSayWhatIsWrong)
     }
 }
 
-TEST(SessionSeal, OpensOnlyUnderItsKeyAndContext)
-{
+TEST(SessionSeal, OpensOnlyUnderItsKeyAndContext) {
     const auto key = SessionCode::generate().key;
     const SessionSeal seal(key), other(SessionCode::generate().key);
     const std::vector<std::uint8_t> plain = {1, 2, 3, 4, 5};
@@ -64,8 +62,7 @@ TEST(SessionSeal, OpensOnlyUnderItsKeyAndContext)
     EXPECT_EQ(seal.open(seal.seal({}, "x"), "x"), std::vector<std::uint8_t>());
 }
 
-TEST(NatsSessionWire, RecordsReadBackAndMalformedOnesAreRefused)
-{
+TEST(NatsSessionWire, RecordsReadBackAndMalformedOnesAreRefused) {
     NatsSessionRecord record;
     record.messages.push_back({{}, {1, 2, 3}});
     record.messages.push_back({{natsParticipant("UA"), natsParticipant("UB")}, {}});
@@ -82,14 +79,21 @@ TEST(NatsSessionWire, RecordsReadBackAndMalformedOnesAreRefused)
     truncated.pop_back();
     auto trailing = bytes;
     trailing.push_back(0);
-    const std::vector<std::vector<std::uint8_t>> bad = {
-        {}, {9}, {2, 0}, {3, 1}, {1, 0, 0, 0, 0}, {1, 0, 0, 0, 1, 200}, {1, 0, 0, 0, 1, 0, 0xFF, 0xFF, 0xFF, 0xFF}, truncated, trailing};
-    for (const auto& b : bad) EXPECT_FALSE(decodeNatsRecord(b)) << b.size();
+    const std::vector<std::vector<std::uint8_t>> bad = {{},
+                                                        {9},
+                                                        {2, 0},
+                                                        {3, 1},
+                                                        {1, 0, 0, 0, 0},
+                                                        {1, 0, 0, 0, 1, 200},
+                                                        {1, 0, 0, 0, 1, 0, 0xFF, 0xFF, 0xFF, 0xFF},
+                                                        truncated,
+                                                        trailing};
+    for (const auto& b : bad)
+        EXPECT_FALSE(decodeNatsRecord(b)) << b.size();
     EXPECT_FALSE(decodeNatsPresence(std::vector<std::uint8_t>{7}));
 }
 
-TEST(NatsSessionWire, TheSenderComesOnlyFromAWellFormedSubject)
-{
+TEST(NatsSessionWire, TheSenderComesOnlyFromAWellFormedSubject) {
     const std::string user = "U" + std::string(55, 'A');
     EXPECT_EQ(natsSubjectSender(natsMessageSubject("S1", user), "pd", "S1"), user);
     EXPECT_FALSE(natsSubjectSender(natsMessageSubject("S2", user), "pd", "S1"));
@@ -101,8 +105,7 @@ TEST(NatsSessionWire, TheSenderComesOnlyFromAWellFormedSubject)
 }
 
 // The environment overrides the settings; a key that does not read is reported, not used.
-TEST(NatsSessionSettings, LoadsFromSettingsAndEnvironment)
-{
+TEST(NatsSessionSettings, LoadsFromSettingsAndEnvironment) {
     const auto key = NatsTrust::generate().playerKey().text();
     unsetenv("PLAYDEN_NATS_URL");
     unsetenv("PLAYDEN_NATS_KEY");

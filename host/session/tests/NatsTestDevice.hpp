@@ -14,8 +14,7 @@
 namespace host::natstest {
 
 // Quick presence, so that tests see a silent device leave within seconds.
-inline NatsSessionSettings quickSettings(std::vector<std::string> servers, const NatsTrust& trust)
-{
+inline NatsSessionSettings quickSettings(std::vector<std::string> servers, const NatsTrust& trust) {
     NatsSessionSettings settings;
     settings.servers = std::move(servers);
     settings.playerKey = trust.playerKey();
@@ -30,27 +29,32 @@ struct Device {
     std::shared_ptr<std::vector<SessionMessage>> got = std::make_shared<std::vector<SessionMessage>>();
     TaskHandle<void> reader;
 
-    Device(const NatsSessionSettings& settings, const SessionCode& code, bool joining = true)
-    {
+    Device(const NatsSessionSettings& settings, const SessionCode& code, bool joining = true) {
         auto opened = NatsGroupSession::connect(settings, code, MainLoop::current());
-        if (!opened.session) throw std::runtime_error(opened.error);
+        if (!opened.session)
+            throw std::runtime_error(opened.error);
         session = opened.session;
         auto inbox = std::make_shared<AsyncStream<SessionMessage>>(session->messages());
         reader = spawn([inbox, got = got]() -> Task<void> {
-            while (auto m = co_await inbox->next()) got->push_back(std::move(*m));
+            while (auto m = co_await inbox->next())
+                got->push_back(std::move(*m));
         });
-        if (joining) session->join();
+        if (joining)
+            session->join();
     }
     ~Device() { reader.cancel(); }
 
     SessionParticipant id() const { return session->localParticipant(); }
     std::size_t members() const { return session->activeParticipants().size(); }
-    void send(std::vector<std::uint8_t> payload, std::vector<SessionParticipant> to)
-    {
-        spawn([s = session, payload = std::move(payload), to = std::move(to)]() -> Task<void> { co_await s->send(payload, to); });
+    void send(std::vector<std::uint8_t> payload, std::vector<SessionParticipant> to) {
+        spawn([s = session, payload = std::move(payload), to = std::move(to)]() -> Task<void> {
+            co_await s->send(payload, to);
+        });
     }
 };
 
-inline std::vector<std::uint8_t> bytes(const std::string& s) { return {s.begin(), s.end()}; }
+inline std::vector<std::uint8_t> bytes(const std::string& s) {
+    return {s.begin(), s.end()};
+}
 
 } // namespace host::natstest

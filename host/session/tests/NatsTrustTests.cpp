@@ -11,10 +11,11 @@
 namespace host {
 namespace {
 
-std::span<const std::uint8_t> bytesOf(const std::string& s) { return {reinterpret_cast<const std::uint8_t*>(s.data()), s.size()}; }
+std::span<const std::uint8_t> bytesOf(const std::string& s) {
+    return {reinterpret_cast<const std::uint8_t*>(s.data()), s.size()};
+}
 
-TEST(NatsKey, SeedsAndPublicKeysReadBackAndSignaturesCheck)
-{
+TEST(NatsKey, SeedsAndPublicKeysReadBackAndSignaturesCheck) {
     for (auto kind : {NatsKey::Kind::operatorKey, NatsKey::Kind::account, NatsKey::Kind::user}) {
         const auto key = NatsKey::generate(kind);
         const auto seed = key.seed();
@@ -38,8 +39,7 @@ TEST(NatsKey, SeedsAndPublicKeysReadBackAndSignaturesCheck)
 }
 
 // Known vectors: RFC 4648 base32, CRC-16/XMODEM of "123456789".
-TEST(NatsKey, EncodingsMatchTheirStandards)
-{
+TEST(NatsKey, EncodingsMatchTheirStandards) {
     const std::string foobar = "foobar", digits = "123456789", high = "\xfb\xff";
     EXPECT_EQ(base32Encode(bytesOf(foobar)), "MZXW6YTBOI");
     EXPECT_EQ(base32Decode("mzxw6ytboi"), std::vector<std::uint8_t>(foobar.begin(), foobar.end()));
@@ -58,20 +58,18 @@ struct Credentials {
     NatsKey user;
 };
 
-natsStatus giveToken(char** userJwt, char** customError, void* closure)
-{
+natsStatus giveToken(char** userJwt, char** customError, void* closure) {
     (void)customError;
     *userJwt = strdup(static_cast<Credentials*>(closure)->token.c_str());
     return NATS_OK;
 }
 
-natsStatus signNonce(char** customError, unsigned char** signature, int* length, const char* nonce, void* closure)
-{
+natsStatus signNonce(char** customError, unsigned char** signature, int* length, const char* nonce,
+                     void* closure) {
     return signNatsNonce(static_cast<Credentials*>(closure)->user, nonce, signature, length, customError);
 }
 
-natsStatus connectAs(Connection& connection, const std::string& url, Credentials& credentials)
-{
+natsStatus connectAs(Connection& connection, const std::string& url, Credentials& credentials) {
     natsOptions* options = nullptr;
     natsOptions_Create(&options);
     natsOptions_SetURL(options, url.c_str());
@@ -93,8 +91,7 @@ natsStatus connectAs(Connection& connection, const std::string& url, Credentials
 
 // The server only lets a user publish under its own key, and refuses a user that cannot
 // sign with the key its token names.
-TEST(NatsTrust, TheServerHoldsEachUserToItsOwnSubject)
-{
+TEST(NatsTrust, TheServerHoldsEachUserToItsOwnSubject) {
     const auto trust = NatsTrust::generate();
     auto server = NatsServerProcess::startSingle(trust);
     const auto player = trust.playerKey();
@@ -116,10 +113,11 @@ TEST(NatsTrust, TheServerHoldsEachUserToItsOwnSubject)
     // A player may not delete, empty, change or cut into a session's stream, nor read its
     // records directly, list the streams or delete a consumer (the request is refused by the
     // server: no answer comes).
-    for (const char* request : {"$JS.API.STREAM.DELETE.PD_S1", "$JS.API.STREAM.PURGE.PD_S1", "$JS.API.STREAM.UPDATE.PD_S1",
-                                "$JS.API.STREAM.MSG.DELETE.PD_S1", "$JS.API.STREAM.MSG.GET.PD_S1",
-                                "$JS.API.DIRECT.GET.PD_S1", "$JS.API.STREAM.LIST", "$JS.API.STREAM.NAMES",
-                                "$JS.API.CONSUMER.DELETE.PD_S1.someone", "$JS.API.CONSUMER.INFO.PD_S1.someone"}) {
+    for (const char* request :
+         {"$JS.API.STREAM.DELETE.PD_S1", "$JS.API.STREAM.PURGE.PD_S1", "$JS.API.STREAM.UPDATE.PD_S1",
+          "$JS.API.STREAM.MSG.DELETE.PD_S1", "$JS.API.STREAM.MSG.GET.PD_S1", "$JS.API.DIRECT.GET.PD_S1",
+          "$JS.API.STREAM.LIST", "$JS.API.STREAM.NAMES", "$JS.API.CONSUMER.DELETE.PD_S1.someone",
+          "$JS.API.CONSUMER.INFO.PD_S1.someone"}) {
         natsMsg* reply = nullptr;
         EXPECT_NE(natsConnection_RequestString(&reply, a.nc, request, "{}", 500), NATS_OK) << request;
         natsMsg_Destroy(reply);
@@ -132,7 +130,8 @@ TEST(NatsTrust, TheServerHoldsEachUserToItsOwnSubject)
     // Nobody reads another device's inboxes: not all of them, not one user's.
     Credentials carol{"", NatsKey::generate(NatsKey::Kind::user)};
     carol.token = player.userToken(carol.user);
-    for (const std::string& subject : {std::string("_INBOX.>"), natsInboxPrefix(alice.user.publicKey()) + ".>", std::string("pd.>")}) {
+    for (const std::string& subject :
+         {std::string("_INBOX.>"), natsInboxPrefix(alice.user.publicKey()) + ".>", std::string("pd.>")}) {
         Connection c; // a fresh one for each, so that each refusal is its own
         ASSERT_EQ(connectAs(c, server->url(), carol), NATS_OK);
         natsSubscription* listening = nullptr;

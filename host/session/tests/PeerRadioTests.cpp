@@ -10,9 +10,13 @@ struct Recorder : PeerSessionDelegate, PeerAdvertiserDelegate {
     std::vector<std::pair<PeerId, PeerSessionState>> states;
     std::vector<Bytes> data;
     std::vector<PeerInvitationHandler> invitations;
-    void peerDidChangeState(const PeerId& peer, PeerSessionState state) override { states.emplace_back(peer, state); }
+    void peerDidChangeState(const PeerId& peer, PeerSessionState state) override {
+        states.emplace_back(peer, state);
+    }
     void didReceiveData(const Bytes& d, const PeerId&) override { data.push_back(d); }
-    void didReceiveInvitation(const PeerId&, const Bytes&, PeerInvitationHandler answer) override { invitations.push_back(answer); }
+    void didReceiveInvitation(const PeerId&, const Bytes&, PeerInvitationHandler answer) override {
+        invitations.push_back(answer);
+    }
 };
 
 struct Radio : ::testing::Test {
@@ -25,8 +29,7 @@ struct Radio : ::testing::Test {
     std::shared_ptr<PeerAdvertiser> advertiser = b->makeAdvertiser(pb, {}, "svc");
     std::shared_ptr<PeerBrowser> browser = a->makeBrowser(pa, "svc");
 
-    void invite()
-    {
+    void invite() {
         sa->setDelegate(ra);
         advertiser->setDelegate(rb);
         advertiser->startAdvertising();
@@ -35,8 +38,7 @@ struct Radio : ::testing::Test {
     }
 };
 
-TEST_F(Radio, AnAcceptedInvitationConnectsBothSessionsAndCarriesDataInOrder)
-{
+TEST_F(Radio, AnAcceptedInvitationConnectsBothSessionsAndCarriesDataInOrder) {
     invite();
     ASSERT_EQ(rb->invitations.size(), 1u);
     auto sb = b->makeSession(pb, PeerEncryption::none);
@@ -60,8 +62,7 @@ TEST_F(Radio, AnAcceptedInvitationConnectsBothSessionsAndCarriesDataInOrder)
     EXPECT_EQ(ra->states.back(), std::make_pair(pb, PeerSessionState::notConnected));
 }
 
-TEST_F(Radio, DeclinedAndUnansweredInvitationsEndNotConnected)
-{
+TEST_F(Radio, DeclinedAndUnansweredInvitationsEndNotConnected) {
     invite();
     rb->invitations[0](false, nullptr);
     loop.runUntilIdle();

@@ -17,22 +17,28 @@ struct Recorder : PeerSessionDelegate, PeerAdvertiserDelegate, PeerBrowserDelega
     std::vector<std::pair<PeerId, PeerInvitationHandler>> invitations;
     std::vector<std::pair<PeerId, std::map<std::string, std::string>>> found;
     std::vector<PeerId> lost;
-    void peerDidChangeState(const PeerId& peer, PeerSessionState state) override { states.emplace_back(peer, state); }
+    void peerDidChangeState(const PeerId& peer, PeerSessionState state) override {
+        states.emplace_back(peer, state);
+    }
     void didReceiveData(const Bytes& d, const PeerId& peer) override { data.emplace_back(d, peer); }
-    void didReceiveInvitation(const PeerId& peer, const Bytes&, PeerInvitationHandler answer) override
-    {
+    void didReceiveInvitation(const PeerId& peer, const Bytes&, PeerInvitationHandler answer) override {
         invitations.emplace_back(peer, answer);
     }
-    void foundPeer(const PeerId& peer, const std::map<std::string, std::string>& info) override { found.emplace_back(peer, info); }
+    void foundPeer(const PeerId& peer, const std::map<std::string, std::string>& info) override {
+        found.emplace_back(peer, info);
+    }
     void lostPeer(const PeerId& peer) override { lost.push_back(peer); }
-    bool has(const PeerId& peer, PeerSessionState state) const
-    {
+    bool has(const PeerId& peer, PeerSessionState state) const {
         return std::find(states.begin(), states.end(), std::make_pair(peer, state)) != states.end();
     }
 };
 
-asio::ip::udp::endpoint udpEndpoint(const PeerRadioAddress& a) { return {asio::ip::make_address(a.address), a.port}; }
-asio::ip::tcp::endpoint tcpEndpoint(const PeerRadioAddress& a) { return {asio::ip::make_address(a.address), a.port}; }
+asio::ip::udp::endpoint udpEndpoint(const PeerRadioAddress& a) {
+    return {asio::ip::make_address(a.address), a.port};
+}
+asio::ip::tcp::endpoint tcpEndpoint(const PeerRadioAddress& a) {
+    return {asio::ip::make_address(a.address), a.port};
+}
 
 // Two devices on 127.0.0.1 that tell each other: A browses, B advertises.
 struct UdpRadio : ::testing::Test {
@@ -47,8 +53,7 @@ struct UdpRadio : ::testing::Test {
     std::shared_ptr<PeerAdvertiser> advertiser = b->makeAdvertiser(pb, {{"v", "1"}}, "qlf-a-14rdn");
     asio::io_context io;
 
-    UdpRadio()
-    {
+    UdpRadio() {
         a->addDestination(b->discoveryAddress());
         b->addDestination(a->discoveryAddress());
         sa->setDelegate(ra);
@@ -60,8 +65,7 @@ struct UdpRadio : ::testing::Test {
     bool waitFor(const std::function<bool()>& done) { return loop.loop().runUntil(done, 5.0); }
 
     // A finds B and invites it; B holds the invitation.
-    void invite()
-    {
+    void invite() {
         advertiser->startAdvertising();
         browser->startBrowsing();
         ASSERT_TRUE(waitFor([&] { return !ra->found.empty(); }));
@@ -69,25 +73,24 @@ struct UdpRadio : ::testing::Test {
         ASSERT_TRUE(waitFor([&] { return !rb->invitations.empty(); }));
     }
 
-    std::shared_ptr<PeerSession> connect()
-    {
+    std::shared_ptr<PeerSession> connect() {
         invite();
         auto sb = b->makeSession(pb, PeerEncryption::none);
         sb->setDelegate(rb);
         rb->invitations[0].second(true, sb);
-        EXPECT_TRUE(waitFor([&] { return ra->has(pb, PeerSessionState::connected) && rb->has(pa, PeerSessionState::connected); }));
+        EXPECT_TRUE(waitFor([&] {
+            return ra->has(pb, PeerSessionState::connected) && rb->has(pa, PeerSessionState::connected);
+        }));
         return sb;
     }
 
-    void sendDatagram(const Bytes& bytes, const PeerRadioAddress& to)
-    {
+    void sendDatagram(const Bytes& bytes, const PeerRadioAddress& to) {
         asio::ip::udp::socket raw(io, asio::ip::udp::endpoint(asio::ip::make_address("127.0.0.1"), 0));
         raw.send_to(asio::buffer(bytes), udpEndpoint(to));
     }
 };
 
-TEST_F(UdpRadio, ABrowserFindsTheAdvertiserOfItsServiceAndLosesItWhenItStops)
-{
+TEST_F(UdpRadio, ABrowserFindsTheAdvertiserOfItsServiceAndLosesItWhenItStops) {
     auto other = b->makeAdvertiser(PeerId::make("c0c0c0c0"), {}, "qlf-a-other");
     other->startAdvertising();
     advertiser->startAdvertising();
@@ -101,17 +104,18 @@ TEST_F(UdpRadio, ABrowserFindsTheAdvertiserOfItsServiceAndLosesItWhenItStops)
     EXPECT_EQ(ra->found.size(), 1u) << "another service type is never reported";
 }
 
-TEST_F(UdpRadio, AnAcceptedInvitationConnectsBothSessionsAndCarriesDataInOrderFromThePeer)
-{
+TEST_F(UdpRadio, AnAcceptedInvitationConnectsBothSessionsAndCarriesDataInOrderFromThePeer) {
     auto sb = connect();
     EXPECT_EQ(rb->invitations[0].first, pa);
     EXPECT_EQ(sa->connectedPeers(), std::vector<PeerId>(1, pb));
     EXPECT_EQ(sb->connectedPeers(), std::vector<PeerId>(1, pa));
 
-    for (std::uint8_t i = 0; i < 50; ++i) sa->send(Bytes{i}, {pb}, PeerSendMode::reliable);
+    for (std::uint8_t i = 0; i < 50; ++i)
+        sa->send(Bytes{i}, {pb}, PeerSendMode::reliable);
     sb->send(Bytes(70000, 9), {pa}, PeerSendMode::unreliable);
     ASSERT_TRUE(waitFor([&] { return rb->data.size() == 50 && ra->data.size() == 1; }));
-    for (std::uint8_t i = 0; i < 50; ++i) EXPECT_EQ(rb->data[i], std::make_pair(Bytes{i}, pa));
+    for (std::uint8_t i = 0; i < 50; ++i)
+        EXPECT_EQ(rb->data[i], std::make_pair(Bytes{i}, pa));
     EXPECT_EQ(ra->data[0].first.size(), 70000u);
     EXPECT_EQ(ra->data[0].second, pb);
 
@@ -125,8 +129,7 @@ TEST_F(UdpRadio, AnAcceptedInvitationConnectsBothSessionsAndCarriesDataInOrderFr
     EXPECT_TRUE(rb->has(pa, PeerSessionState::notConnected));
 }
 
-TEST_F(UdpRadio, DeclinedAndUnansweredInvitationsEndNotConnected)
-{
+TEST_F(UdpRadio, DeclinedAndUnansweredInvitationsEndNotConnected) {
     invite();
     rb->invitations[0].second(false, nullptr);
     ASSERT_TRUE(waitFor([&] { return ra->has(pb, PeerSessionState::notConnected); }));
@@ -157,18 +160,19 @@ TEST_F(UdpRadio, DeclinedAndUnansweredInvitationsEndNotConnected)
     EXPECT_TRUE(sa->connectedPeers().empty());
 }
 
-TEST_F(UdpRadio, MalformedOversizedAndSilentAnnouncementsAreHandled)
-{
+TEST_F(UdpRadio, MalformedOversizedAndSilentAnnouncementsAreHandled) {
     browser->startBrowsing();
     sendDatagram(Bytes{'{', 'x'}, a->discoveryAddress());
     sendDatagram(Bytes(4000, '{'), a->discoveryAddress());
     ASSERT_TRUE(waitFor([&] {
-        return log.contains("refused a discovery datagram from 127.0.0.1: not a JSON object") && log.contains("oversized (1025 bytes)");
+        return log.contains("refused a discovery datagram from 127.0.0.1: not a JSON object") &&
+               log.contains("oversized (1025 bytes)");
     }));
 
     // A stranger that announces once and falls silent is lost after the timeout.
     const PeerId stranger{"s1l3nt00", 5};
-    sendDatagram(encodeDiscoveryDatagram({DiscoveryDatagram::Kind::here, 99, "qlf-a-14rdn", stranger, 9, {}}), a->discoveryAddress());
+    sendDatagram(encodeDiscoveryDatagram({DiscoveryDatagram::Kind::here, 99, "qlf-a-14rdn", stranger, 9, {}}),
+                 a->discoveryAddress());
     ASSERT_TRUE(waitFor([&] { return !ra->found.empty(); }));
     EXPECT_EQ(ra->found[0].first, stranger);
     loop.advance(3.5);
@@ -180,16 +184,17 @@ TEST_F(UdpRadio, MalformedOversizedAndSilentAnnouncementsAreHandled)
     ASSERT_TRUE(waitFor([&] { return ra->has(stranger, PeerSessionState::notConnected); }));
 }
 
-TEST_F(UdpRadio, ConnectionsThatSkipTheHandshakeOrSendOversizedFramesAreClosed)
-{
+TEST_F(UdpRadio, ConnectionsThatSkipTheHandshakeOrSendOversizedFramesAreClosed) {
     advertiser->startAdvertising();
     const Bytes cases[] = {
-        encodePeerFrame(PeerFrameKind::data, Bytes{1, 2, 3}),           // data before any invitation
-        Bytes{0xff, 0xff, 0xff, 0xff, 4},                               // oversized frame
+        encodePeerFrame(PeerFrameKind::data, Bytes{1, 2, 3}),              // data before any invitation
+        Bytes{0xff, 0xff, 0xff, 0xff, 4},                                  // oversized frame
         encodePeerFrame(PeerFrameKind::invite, Bytes{'n', 'o', 'p', 'e'}), // malformed invitation
-        encodePeerFrame(PeerFrameKind::invite, encodePeerInvite({"qlf-a-14rdn", pa, PeerId::make("n0b0dy00"), {}})),
+        encodePeerFrame(PeerFrameKind::invite,
+                        encodePeerInvite({"qlf-a-14rdn", pa, PeerId::make("n0b0dy00"), {}})),
     };
-    const char* logged[] = {"unexpected frame", "oversized frame", "refused an invitation", "nobody is listening"};
+    const char* logged[] = {"unexpected frame", "oversized frame", "refused an invitation",
+                            "nobody is listening"};
     for (std::size_t i = 0; i < std::size(cases); ++i) {
         asio::ip::tcp::socket raw(io);
         raw.connect(tcpEndpoint(b->sessionAddress()));
@@ -199,35 +204,38 @@ TEST_F(UdpRadio, ConnectionsThatSkipTheHandshakeOrSendOversizedFramesAreClosed)
         std::array<std::uint8_t, 64> buffer{};
         std::error_code error;
         std::size_t total = 0;
-        while (!error) total += raw.read_some(asio::buffer(buffer), error);
-        EXPECT_TRUE(error == asio::error::eof || error == asio::error::connection_reset) << logged[i] << ": " << error.message();
+        while (!error)
+            total += raw.read_some(asio::buffer(buffer), error);
+        EXPECT_TRUE(error == asio::error::eof || error == asio::error::connection_reset)
+            << logged[i] << ": " << error.message();
         EXPECT_LE(total, 5u);
     }
     EXPECT_TRUE(rb->invitations.empty());
     EXPECT_TRUE(rb->data.empty());
 }
 
-TEST_F(UdpRadio, AnAcceptanceFromAnotherPeerThanTheInvitedOneIsRefused)
-{
+TEST_F(UdpRadio, AnAcceptanceFromAnotherPeerThanTheInvitedOneIsRefused) {
     // A fake device: announces itself, then answers the invitation in someone else's name.
     asio::ip::tcp::acceptor fake(io, asio::ip::tcp::endpoint(asio::ip::make_address("127.0.0.1"), 0));
     const PeerId fakePeer{"f4k3f4k3", 7};
-    sendDatagram(encodeDiscoveryDatagram({DiscoveryDatagram::Kind::here, 98, "qlf-a-14rdn", fakePeer, fake.local_endpoint().port(), {}}),
-                 a->discoveryAddress());
+    sendDatagram(
+        encodeDiscoveryDatagram(
+            {DiscoveryDatagram::Kind::here, 98, "qlf-a-14rdn", fakePeer, fake.local_endpoint().port(), {}}),
+        a->discoveryAddress());
     browser->startBrowsing();
     ASSERT_TRUE(waitFor([&] { return !ra->found.empty(); }));
     browser->invitePeer(fakePeer, sa, {}, 10);
     asio::ip::tcp::socket inviter(io);
     fake.accept(inviter);
-    asio::write(inviter, asio::buffer(encodePeerFrame(PeerFrameKind::accept, encodePeerAccept(PeerId{"0th3rp33r", 8}))));
+    asio::write(inviter, asio::buffer(encodePeerFrame(PeerFrameKind::accept,
+                                                      encodePeerAccept(PeerId{"0th3rp33r", 8}))));
     ASSERT_TRUE(waitFor([&] { return ra->has(fakePeer, PeerSessionState::notConnected); }));
     EXPECT_FALSE(ra->has(fakePeer, PeerSessionState::connected));
     EXPECT_TRUE(log.contains("refused an acceptance"));
     EXPECT_TRUE(sa->connectedPeers().empty());
 }
 
-TEST_F(UdpRadio, TheHostNameIsNeverAdvertised)
-{
+TEST_F(UdpRadio, TheHostNameIsNeverAdvertised) {
     char hostName[256] = {};
     ASSERT_EQ(gethostname(hostName, sizeof hostName - 1), 0);
     auto named = b->makeAdvertiser(PeerId::make(hostName), {}, "qlf-a-14rdn");
@@ -237,7 +245,9 @@ TEST_F(UdpRadio, TheHostNameIsNeverAdvertised)
     badName->startAdvertising();
     const auto records = log.sink().records();
     EXPECT_EQ(std::count_if(records.begin(), records.end(),
-                            [](const LogRecord& r) { return r.message.find("refused to advertise peer name") != std::string::npos; }),
+                            [](const LogRecord& r) {
+                                return r.message.find("refused to advertise peer name") != std::string::npos;
+                            }),
               2);
 }
 

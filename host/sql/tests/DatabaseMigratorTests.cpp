@@ -96,9 +96,8 @@ TEST(DatabaseMigrator, AMissingTableIsMadeAnewEmptyWithItsIndexesAndTheOthersKee
     migrator.registerMigration("score value", [](Database& db) {
         db.execute("ALTER TABLE scores ADD COLUMN value INTEGER NOT NULL DEFAULT 0");
     });
-    migrator.registerMigration("retired", [](Database& db) {
-        db.execute("CREATE TABLE retired (x); DROP TABLE retired");
-    });
+    migrator.registerMigration(
+        "retired", [](Database& db) { db.execute("CREATE TABLE retired (x); DROP TABLE retired"); });
     migrator.migrate(*queue);
     queue->write([](Database& db) {
         db.execute("INSERT INTO scores VALUES ('a', 3); INSERT INTO names VALUES ('kept')");
@@ -111,7 +110,8 @@ TEST(DatabaseMigrator, AMissingTableIsMadeAnewEmptyWithItsIndexesAndTheOthersKee
     queue->read([](Database& db) {
         EXPECT_EQ(db.fetchOne("SELECT count(*) AS n FROM scores")->get<std::int64_t>("n"), 0);
         db.execute("SELECT player, value FROM scores");
-        EXPECT_TRUE(db.fetchOne("SELECT 1 FROM sqlite_master WHERE type = 'index' AND name = 'scores_player'"));
+        EXPECT_TRUE(
+            db.fetchOne("SELECT 1 FROM sqlite_master WHERE type = 'index' AND name = 'scores_player'"));
         EXPECT_EQ(db.fetchOne("SELECT name FROM names")->get<std::string>("name"), "kept");
         EXPECT_FALSE(db.tableExists("retired"));
     });

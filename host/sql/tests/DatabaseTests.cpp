@@ -104,7 +104,8 @@ TEST(Database, StatementsKeptForTheNextCallHoldNothingOnTheFile) {
         for (int i = 0; i < 3; ++i) {
             (void)reader.fetchAll("SELECT count(*) AS n FROM t");
             writer.inTransaction([i](Database& db) { db.execute("INSERT INTO t VALUES (?)", {i}); });
-            EXPECT_EQ(writer.fetchOne("PRAGMA wal_checkpoint(TRUNCATE)")->value(0), SqlValue(std::int64_t{0}));
+            EXPECT_EQ(writer.fetchOne("PRAGMA wal_checkpoint(TRUNCATE)")->value(0),
+                      SqlValue(std::int64_t{0}));
         }
         EXPECT_EQ(reader.fetchOne("SELECT count(*) AS n FROM t")->get<std::int64_t>("n"), 3);
         EXPECT_TRUE(std::filesystem::exists(path.string() + "-wal"));
@@ -113,7 +114,8 @@ TEST(Database, StatementsKeptForTheNextCallHoldNothingOnTheFile) {
 }
 
 // The bytes of a database file holding table t with the given values of a, written on disk.
-std::vector<std::uint8_t> imageOfAFile(const std::filesystem::path& file, const std::vector<std::int64_t>& values) {
+std::vector<std::uint8_t> imageOfAFile(const std::filesystem::path& file,
+                                       const std::vector<std::int64_t>& values) {
     {
         Database db = Database::open(file);
         db.execute("CREATE TABLE t (a)");
@@ -160,12 +162,22 @@ TEST(Database, ADamagedImageFailsAsMalformedAndTheConnectionReadsTheNextOne) {
         std::function<void(std::vector<std::uint8_t>&)> damage;
     };
     const Case cases[] = {
-        {"not a database", [](std::vector<std::uint8_t>& bytes) { std::fill_n(bytes.begin(), 16, 'x'); }},
+        {"not a database",
+         [](std::vector<std::uint8_t>& bytes) {
+             std::fill_n(bytes.begin(), 16, 'x');
+         }},
         {"the schema page overwritten",
-         [](std::vector<std::uint8_t>& bytes) { std::fill(bytes.begin() + 100, bytes.begin() + 4096, 0xA5); }},
+         [](std::vector<std::uint8_t>& bytes) {
+             std::fill(bytes.begin() + 100, bytes.begin() + 4096, 0xA5);
+         }},
         {"the table's page overwritten",
-         [](std::vector<std::uint8_t>& bytes) { std::fill(bytes.begin() + 4096, bytes.begin() + 8192, 0x5A); }},
-        {"cut in the middle of a page", [](std::vector<std::uint8_t>& bytes) { bytes.resize(4096 + 100); }},
+         [](std::vector<std::uint8_t>& bytes) {
+             std::fill(bytes.begin() + 4096, bytes.begin() + 8192, 0x5A);
+         }},
+        {"cut in the middle of a page",
+         [](std::vector<std::uint8_t>& bytes) {
+             bytes.resize(4096 + 100);
+         }},
     };
     Database db = Database::openInMemory();
     for (const Case& c : cases) {
@@ -255,19 +267,58 @@ TEST(DatabaseQueue, AReadRefusesWhatAQueryOnlyConnectionRefusesWithTheSameError)
         std::function<void(Database&)> statement;
     };
     const Case cases[] = {
-        {"insert", [](Database& db) { db.execute("INSERT INTO t VALUES (2)"); }},
-        {"update", [](Database& db) { db.execute("UPDATE t SET a = 5"); }},
-        {"delete", [](Database& db) { db.execute("DELETE FROM t"); }},
-        {"insert returning rows", [](Database& db) { db.fetchAll("INSERT INTO t VALUES (?) RETURNING a", {2}); }},
-        {"a script's second statement", [](Database& db) { db.execute("SELECT a FROM t; DELETE FROM t"); }},
-        {"create table", [](Database& db) { db.execute("CREATE TABLE u (b)"); }},
-        {"create temporary table", [](Database& db) { db.execute("CREATE TEMP TABLE u (b)"); }},
-        {"drop table", [](Database& db) { db.execute("DROP TABLE t"); }},
-        {"set a pragma that writes", [](Database& db) { db.execute("PRAGMA user_version = 3"); }},
-        {"select", [](Database& db) { db.fetchAll("SELECT a FROM t WHERE a > ?", {0}); }},
-        {"ask the journal mode", [](Database& db) { db.fetchOne("PRAGMA journal_mode"); }},
-        {"ask a table's columns", [](Database& db) { db.fetchAll("pragma table_info(t)"); }},
-        {"ask the user version", [](Database& db) { db.fetchOne("PRAGMA user_version"); }},
+        {"insert",
+         [](Database& db) {
+             db.execute("INSERT INTO t VALUES (2)");
+         }},
+        {"update",
+         [](Database& db) {
+             db.execute("UPDATE t SET a = 5");
+         }},
+        {"delete",
+         [](Database& db) {
+             db.execute("DELETE FROM t");
+         }},
+        {"insert returning rows",
+         [](Database& db) {
+             db.fetchAll("INSERT INTO t VALUES (?) RETURNING a", {2});
+         }},
+        {"a script's second statement",
+         [](Database& db) {
+             db.execute("SELECT a FROM t; DELETE FROM t");
+         }},
+        {"create table",
+         [](Database& db) {
+             db.execute("CREATE TABLE u (b)");
+         }},
+        {"create temporary table",
+         [](Database& db) {
+             db.execute("CREATE TEMP TABLE u (b)");
+         }},
+        {"drop table",
+         [](Database& db) {
+             db.execute("DROP TABLE t");
+         }},
+        {"set a pragma that writes",
+         [](Database& db) {
+             db.execute("PRAGMA user_version = 3");
+         }},
+        {"select",
+         [](Database& db) {
+             db.fetchAll("SELECT a FROM t WHERE a > ?", {0});
+         }},
+        {"ask the journal mode",
+         [](Database& db) {
+             db.fetchOne("PRAGMA journal_mode");
+         }},
+        {"ask a table's columns",
+         [](Database& db) {
+             db.fetchAll("pragma table_info(t)");
+         }},
+        {"ask the user version",
+         [](Database& db) {
+             db.fetchOne("PRAGMA user_version");
+         }},
     };
     for (const Case& c : cases) {
         Outcome queryOnly;
@@ -286,8 +337,8 @@ TEST(DatabaseQueue, AReadRefusesWhatAQueryOnlyConnectionRefusesWithTheSameError)
         queue->write([](Database& db) { db.execute(schema); });
         queue->read([&](Database& db) { runAndRecord(db, c.statement, read); });
         queue->read([&](Database& db) { recordContents(db, read); });
-        EXPECT_EQ(read, queryOnly) << c.name << ": " << read.code << " " << read.message << " / " << queryOnly.code
-                                   << " " << queryOnly.message;
+        EXPECT_EQ(read, queryOnly) << c.name << ": " << read.code << " " << read.message << " / "
+                                   << queryOnly.code << " " << queryOnly.message;
     }
 }
 
@@ -295,7 +346,9 @@ TEST(DatabaseQueue, AReadRefusesWhatAQueryOnlyConnectionRefusesWithTheSameError)
 TEST(DatabaseQueue, AReadRefusesAWriteKeptPreparedFromAnEarlierWrite) {
     auto queue = DatabaseQueue::inMemory();
     queue->write([](Database& db) { db.execute(schema); });
-    const auto insert = [](Database& db) { db.execute("INSERT INTO t VALUES (?)", {2}); };
+    const auto insert = [](Database& db) {
+        db.execute("INSERT INTO t VALUES (?)", {2});
+    };
     queue->write(insert);
     try {
         queue->read(insert);
@@ -371,7 +424,8 @@ TEST(Database, AReadOnlyFileSaysSoAndItsCopyInMemoryTakesWrites) {
     auto writer = Database::open(path, wal);
     writer.execute("PRAGMA wal_autocheckpoint = 0; CREATE TABLE t (a); INSERT INTO t VALUES (1)");
     EXPECT_FALSE(writer.isReadOnly());
-    std::filesystem::permissions(path, std::filesystem::perms::owner_read | std::filesystem::perms::group_read |
+    std::filesystem::permissions(path, std::filesystem::perms::owner_read |
+                                           std::filesystem::perms::group_read |
                                            std::filesystem::perms::others_read);
     std::filesystem::permissions(path.parent_path(), std::filesystem::perms::all);
     for (const char* suffix : {"-wal", "-shm"})

@@ -31,7 +31,8 @@ TEST(SqlDate, DatesTheClockCannotHoldAreRefusedAndItsEdgesRead) {
                                 "2262-04-12 00:00:00.000", "9999-12-31 23:59:59.999"}) {
         EXPECT_EQ(parseSqlDate(outside), std::nullopt) << outside;
     }
-    for (const char* inside : {"1678-01-01 00:00:00.000", "2261-12-31 23:59:59.999", "1970-01-01 00:00:00.000"}) {
+    for (const char* inside :
+         {"1678-01-01 00:00:00.000", "2261-12-31 23:59:59.999", "1970-01-01 00:00:00.000"}) {
         const auto date = parseSqlDate(inside);
         ASSERT_TRUE(date) << inside;
         EXPECT_EQ(formatSqlDate(*date), inside);

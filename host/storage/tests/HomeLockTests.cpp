@@ -65,11 +65,13 @@ TEST(HomeLock, ARefusalSaysItsRealCause) {
 }
 
 TEST(HomeLock, AReadOnlyFolderIsSaidToBeReadOnly) {
-    if (::geteuid() == 0) GTEST_SKIP() << "the superuser writes into read-only folders";
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "the superuser writes into read-only folders";
     TemporaryHome home;
     const auto readOnly = home.path() / "readOnly";
     std::filesystem::create_directories(readOnly);
-    std::filesystem::permissions(readOnly, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    std::filesystem::permissions(readOnly,
+                                 std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
     host::HomeLock::Refusal refusal;
     EXPECT_FALSE(host::HomeLock::acquire(readOnly, &refusal));
     EXPECT_EQ(refusal.reason, Reason::notWritable);

@@ -124,7 +124,7 @@ TEST(UserDefaults, EveryDamagedFileIsKeptAsideWithItsReasonAndTheStoreStartsEmpt
         // the stack, so it is refused at load.
         {"{\"k\":" + std::string(17000, '[') + std::string(17000, ']') + "}", "too-deep"},
         {"{\"k\":" + std::string(100000, '[') + std::string(100000, ']') + "}", "too-deep"},
-        {"{\"k\":" + std::string(100000, '{') , "too-deep"},
+        {"{\"k\":" + std::string(100000, '{'), "too-deep"},
     };
     std::size_t kept = 0;
     for (const auto& c : cases) {
@@ -139,15 +139,17 @@ TEST(UserDefaults, EveryDamagedFileIsKeptAsideWithItsReasonAndTheStoreStartsEmpt
         ASSERT_EQ(aside.size(), ++kept);
         bool found = false;
         for (const auto& path : aside)
-            found = found || (readAll(path) == c.contents &&
-                              path.filename().string().starts_with(std::string("defaults.json.") + c.reason + "-"));
+            found = found ||
+                    (readAll(path) == c.contents &&
+                     path.filename().string().starts_with(std::string("defaults.json.") + c.reason + "-"));
         EXPECT_TRUE(found);
         defaults.setBool("firstSessionEver", false);
         EXPECT_EQ(host::UserDefaults(file).boolValue("firstSessionEver"), false);
         std::filesystem::remove(file);
     }
     // Exactly at the limit is a valid file.
-    ASSERT_TRUE(host::writeFileAtomically(file, "{\"k\":" + std::string(511, '[') + std::string(511, ']') + "}"));
+    ASSERT_TRUE(
+        host::writeFileAtomically(file, "{\"k\":" + std::string(511, '[') + std::string(511, ']') + "}"));
     EXPECT_TRUE(host::UserDefaults(file).contains("k"));
 }
 
@@ -173,7 +175,8 @@ TEST(UserDefaults, AnUnreadableFileIsLeftAloneAndTheStoreRunsOnDefaultsInMemory)
             host::UserDefaults defaults(file);
             defaults.setInteger("volume", 4);
         }
-        std::filesystem::permissions(file, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+        std::filesystem::permissions(file, std::filesystem::perms::owner_read |
+                                               std::filesystem::perms::owner_write);
         EXPECT_EQ(readAll(file), "{\"volume\": 3}");
     }
 }

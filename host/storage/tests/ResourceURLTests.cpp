@@ -7,7 +7,8 @@ TEST(ResourceURL, CatalogueFileKindsMapToTheStandInsBesideThem) {
         const char* url;
         const char* path;
     } cases[] = {
-        {"file:///r/UI.bundle/UI/Button/Button_Rect_long.usdc", "/r/UI.bundle/UI/Button/Button_Rect_long.glb"},
+        {"file:///r/UI.bundle/UI/Button/Button_Rect_long.usdc",
+         "/r/UI.bundle/UI/Button/Button_Rect_long.glb"},
         {"file:///r/Chess.bundle/Chess/Pawn.usda", "/r/Chess.bundle/Chess/Pawn.glb"},
         {"/r/x/Model.USDZ", "/r/x/Model.glb"},
         {"file:///r/x/Scene.reality", "/r/x/Scene.glb"},
@@ -31,6 +32,7 @@ TEST(ResourceURL, CatalogueFileKindsMapToTheStandInsBesideThem) {
 }
 
 TEST(ResourceURL, EnvironmentsAreImagesNamedInsideTheirBundle) {
-    EXPECT_EQ(host::environmentFilePath("/r/Sky.bundle", "VirtualEnvironmentsSkybox/SimpleLibrary/LibraryIBL"),
-              std::filesystem::path("/r/Sky.bundle/VirtualEnvironmentsSkybox/SimpleLibrary/LibraryIBL.png"));
+    EXPECT_EQ(
+        host::environmentFilePath("/r/Sky.bundle", "VirtualEnvironmentsSkybox/SimpleLibrary/LibraryIBL"),
+        std::filesystem::path("/r/Sky.bundle/VirtualEnvironmentsSkybox/SimpleLibrary/LibraryIBL.png"));
 }

@@ -9,7 +9,6 @@
 namespace host {
 namespace {
 
-
 const host::Locale us("en_US");
 const host::Locale de("de_DE");
 const std::string nbsp = "\u00A0";

@@ -77,17 +77,17 @@ TEST(TextTransforms, CaseMappingFollowsTheLocale) {
 }
 
 TEST(TextTransforms, NormalisationComposesCombiningSequences) {
-    EXPECT_EQ(normalizedNFC("e\xCC\x81"), "é");          // e + U+0301
-    EXPECT_EQ(normalizedNFC("A\xCC\x8A"), "Å");          // A + U+030A
-    EXPECT_EQ(normalizedNFC("\xE2\x84\xAB"), "Å");       // the angstrom sign
+    EXPECT_EQ(normalizedNFC("e\xCC\x81"), "é");    // e + U+0301
+    EXPECT_EQ(normalizedNFC("A\xCC\x8A"), "Å");    // A + U+030A
+    EXPECT_EQ(normalizedNFC("\xE2\x84\xAB"), "Å"); // the angstrom sign
     EXPECT_EQ(normalizedNFC("plain"), "plain");
 }
 
 TEST(TextTransforms, GraphemeClustersAreUserPerceivedCharacters) {
-    EXPECT_EQ(graphemeCount("👍🏽"), 1u);                  // emoji + skin-tone modifier
-    EXPECT_EQ(graphemeCount("👨‍👩‍👧"), 1u);                  // joined family
-    EXPECT_EQ(graphemeCount("🇸🇪"), 1u);                  // flag
-    EXPECT_EQ(graphemeCount("e\xCC\x81x"), 2u);          // combining acute stays with its letter
+    EXPECT_EQ(graphemeCount("👍🏽"), 1u);           // emoji + skin-tone modifier
+    EXPECT_EQ(graphemeCount("👨‍👩‍👧"), 1u); // joined family
+    EXPECT_EQ(graphemeCount("🇸🇪"), 1u);                 // flag
+    EXPECT_EQ(graphemeCount("e\xCC\x81x"), 2u);         // combining acute stays with its letter
     EXPECT_EQ(graphemeCount(""), 0u);
     EXPECT_EQ(graphemeClusters("åb👍🏽"), (std::vector<std::string>{"å", "b", "👍🏽"}));
 }

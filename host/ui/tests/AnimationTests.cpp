@@ -14,7 +14,8 @@ TEST(AnimationTests, CurvesStartAtZeroEndAtOneAndSpringsSettle) {
         Animation animation;
         double half; // progress at half the duration
     };
-    for (const Case& c : {Case{"linear", Animation::linear(1), 0.5}, Case{"easeInOut", Animation::easeInOut(1), 0.5}}) {
+    for (const Case& c :
+         {Case{"linear", Animation::linear(1), 0.5}, Case{"easeInOut", Animation::easeInOut(1), 0.5}}) {
         EXPECT_NEAR(c.animation.progress(0), 0, 1e-9) << c.name;
         EXPECT_NEAR(c.animation.progress(0.5), c.half, 1e-4) << c.name;
         EXPECT_NEAR(c.animation.progress(1), 1, 1e-9) << c.name;
@@ -57,12 +58,14 @@ TEST(AnimationTests, DelaysRepeatsAndAutoreverse) {
 TEST(AnimationTests, CompletionRunsAtTheLogicalEndOnTheMainLoopClock) {
     host::TestMainLoop loop;
     int done = 0;
-    withAnimation(Animation::easeInOut(3), [] {}, [&done] { ++done; });
+    withAnimation(
+        Animation::easeInOut(3), [] {}, [&done] { ++done; });
     loop.advance(2.99);
     EXPECT_EQ(done, 0);
     loop.advance(0.02);
     EXPECT_EQ(done, 1);
-    withAnimation(Animation::linear(1).repeatForever(), [] {}, [&done] { ++done; });
+    withAnimation(
+        Animation::linear(1).repeatForever(), [] {}, [&done] { ++done; });
     loop.advance(100);
     EXPECT_EQ(done, 1);
 }
@@ -71,9 +74,10 @@ TEST(AnimationTests, AnimatedStateChangesMoveFramesOverTime) {
     host::TestMainLoop loop;
     View view = Component("Grow", [](Context& ctx) {
         auto wide = ctx.state(false);
-        return VStack({Button("grow", [wide] { withAnimation(Animation::linear(1), [&] { wide.set(true); }); })
-                           .accessibilityIdentifier("grow"),
-                       Color(Rgba::black()).frame(*wide ? 200.0 : 100.0, 20).accessibilityIdentifier("bar")});
+        return VStack(
+            {Button("grow", [wide] { withAnimation(Animation::linear(1), [&] { wide.set(true); }); })
+                 .accessibilityIdentifier("grow"),
+             Color(Rgba::black()).frame(*wide ? 200.0 : 100.0, 20).accessibilityIdentifier("bar")});
     });
     ViewHost host(view, {400, 200});
     host.render();
@@ -101,11 +105,11 @@ TEST(AnimationTests, TransitionsInsertAndRemoveOverTheirAnimation) {
                           .frame(100, 40)
                           .accessibilityIdentifier("banner")
                           .transition(Transition::move(Edge::top).combined(Transition::opacity()));
-        return ZStack({Button("toggle",
-                              [shown] { withAnimation(Animation::linear(1), [&] { shown.set(!*shown); }); })
-                           .accessibilityIdentifier("toggle")
-                           .frame(400, 300, Alignment::bottom()),
-                       *shown ? banner : View()});
+        return ZStack(
+            {Button("toggle", [shown] { withAnimation(Animation::linear(1), [&] { shown.set(!*shown); }); })
+                 .accessibilityIdentifier("toggle")
+                 .frame(400, 300, Alignment::bottom()),
+             *shown ? banner : View()});
     });
     ViewHost host(view, {400, 300});
     host.render();
@@ -133,13 +137,14 @@ TEST(AnimationTests, ASpringingPanelRedrawsOnlyItsOwnRectangle) {
     host::TestMainLoop loop;
     View view = Component("Panel", [](Context& ctx) {
         auto open = ctx.state(false);
-        return ZStack(Alignment::topLeading(),
-                      {Color(Rgba::hex(0x203040)),
-                       Button("go", [open] { withAnimation(Animation::spring(0.3, 1.0), [&] { open.set(true); }); })
-                           .accessibilityIdentifier("go")
-                           .frame(80, 40)
-                           .offset(500, 500),
-                       Color(Rgba::white()).frame(100, 60).offset(*open ? 40.0 : 0.0, 0)});
+        return ZStack(
+            Alignment::topLeading(),
+            {Color(Rgba::hex(0x203040)),
+             Button("go", [open] { withAnimation(Animation::spring(0.3, 1.0), [&] { open.set(true); }); })
+                 .accessibilityIdentifier("go")
+                 .frame(80, 40)
+                 .offset(500, 500),
+             Color(Rgba::white()).frame(100, 60).offset(*open ? 40.0 : 0.0, 0)});
     });
     ViewHost host(view, {1280, 800});
     host.render();

@@ -13,12 +13,14 @@ using namespace testing;
         std::abs(got.b - want.b) <= tolerance && std::abs(got.a - want.a) <= tolerance) {
         return ::testing::AssertionSuccess();
     }
-    return ::testing::AssertionFailure() << "got (" << got.r << ", " << got.g << ", " << got.b << ", " << got.a << ")";
+    return ::testing::AssertionFailure()
+           << "got (" << got.r << ", " << got.g << ", " << got.b << ", " << got.a << ")";
 }
 
 TEST(DrawingTests, ViewsRenderOffScreenAtThePixelScale) {
-    View view = HStack(VerticalAlignment::center, 0,
-                       {Color(Rgba::hex(0xFF0000)).frame(50, 50), Color(Rgba::hex(0x0000FF)).frame(50, 50).opacity(0.5)});
+    View view = HStack(
+        VerticalAlignment::center, 0,
+        {Color(Rgba::hex(0xFF0000)).frame(50, 50), Color(Rgba::hex(0x0000FF)).frame(50, 50).opacity(0.5)});
     ImageSurface image = renderToImage(view, {100, 50}, 2);
     ASSERT_EQ(image.width(), 200);
     EXPECT_TRUE(near(image.pixel(50, 50), Rgba{1, 0, 0, 1}));
@@ -32,12 +34,14 @@ TEST(DrawingTests, ShadowsClipsAndTextDrawWhereTheyShould) {
     EXPECT_GT(shadowed.pixel(100, 133).a, 0.2f); // below the card
     EXPECT_LT(shadowed.pixel(100, 66).a, 0.05f); // above it the shadow has moved away
 
-    ImageSurface clipped = renderToImage(Color(Rgba::black()).frame(100, 100).clipShape(Circle()), {100, 100});
+    ImageSurface clipped =
+        renderToImage(Color(Rgba::black()).frame(100, 100).clipShape(Circle()), {100, 100});
     EXPECT_LT(clipped.pixel(2, 2).a, 0.05f);
     EXPECT_GT(clipped.pixel(50, 50).a, 0.95f);
 
-    ImageSurface text = renderToImage(Text("MMMM").font(host::Font::system(30, FontWeight::black)).foregroundColor(Rgba::hex(0x00FF00)),
-                                      {200, 60});
+    ImageSurface text = renderToImage(
+        Text("MMMM").font(host::Font::system(30, FontWeight::black)).foregroundColor(Rgba::hex(0x00FF00)),
+        {200, 60});
     int inked = 0;
     for (int x = 0; x < 200; ++x) {
         Rgba p = text.pixel(x, 30);
@@ -55,7 +59,9 @@ TEST(DrawingTests, OnlyChangedRectanglesAreRedrawnAndIdleFramesDrawNothing) {
             rows.push_back(Text("Row " + std::to_string(i)).padding(4));
         }
         rows.push_back(Button("Light", [lit] { lit.set(!*lit); }).accessibilityIdentifier("light"));
-        rows.push_back(Color(*lit ? Rgba::hex(0xFFCC00) : Rgba::hex(0x444444)).frame(40, 40).accessibilityIdentifier("lamp"));
+        rows.push_back(Color(*lit ? Rgba::hex(0xFFCC00) : Rgba::hex(0x444444))
+                           .frame(40, 40)
+                           .accessibilityIdentifier("lamp"));
         return VStack(rows).frame(800, 600).background(Color(Rgba::hex(0x102030)));
     });
     ViewHost host(view, {800, 600});
@@ -73,7 +79,8 @@ TEST(DrawingTests, OnlyChangedRectanglesAreRedrawnAndIdleFramesDrawNothing) {
     }
     EXPECT_LT(area, 800 * 600 * 0.1);
     Rect lamp = *host.frameOf("lamp");
-    EXPECT_TRUE(near(host.layer().pixel(static_cast<int>(lamp.midX()), static_cast<int>(lamp.midY())), Rgba::hex(0xFFCC00)));
+    EXPECT_TRUE(near(host.layer().pixel(static_cast<int>(lamp.midX()), static_cast<int>(lamp.midY())),
+                     Rgba::hex(0xFFCC00)));
 }
 
 // A masked view (a cover fading out) first in a clipped column: what follows it and changes is
@@ -82,11 +89,17 @@ TEST(DrawingTests, AChangeAfterAMaskedSiblingInAClippedGroupIsRedrawn) {
     host::TestMainLoop loop;
     View view = Component("Screen", [](Context& ctx) {
         auto lit = ctx.state(false);
-        View cover = Color(Rgba::hex(0x3366CC)).frame(200, 40).mask(
-            LinearGradientView({{{Rgba::white(), 0.8}, {Rgba::clear(), 1.0}}, UnitPoint::top(), UnitPoint::bottom()}));
-        View column = VStack(HorizontalAlignment::center, 10,
-                             {cover, Button("Light", [lit] { lit.set(!*lit); }).accessibilityIdentifier("light"),
-                              Color(*lit ? Rgba::hex(0xFFCC00) : Rgba::hex(0x444444)).frame(40, 40).accessibilityIdentifier("lamp")});
+        View cover =
+            Color(Rgba::hex(0x3366CC))
+                .frame(200, 40)
+                .mask(LinearGradientView(
+                    {{{Rgba::white(), 0.8}, {Rgba::clear(), 1.0}}, UnitPoint::top(), UnitPoint::bottom()}));
+        View column =
+            VStack(HorizontalAlignment::center, 10,
+                   {cover, Button("Light", [lit] { lit.set(!*lit); }).accessibilityIdentifier("light"),
+                    Color(*lit ? Rgba::hex(0xFFCC00) : Rgba::hex(0x444444))
+                        .frame(40, 40)
+                        .accessibilityIdentifier("lamp")});
         return column.frame(200, 200).clipShape(Rectangle()).background(Color(Rgba::hex(0x102030)));
     });
     ViewHost host(view, {200, 200});
@@ -95,7 +108,8 @@ TEST(DrawingTests, AChangeAfterAMaskedSiblingInAClippedGroupIsRedrawn) {
     host.handle(pointer(centerOf(host, "light"), PointerEvent::Phase::up));
     ASSERT_TRUE(host.render().didDraw());
     Rect lamp = *host.frameOf("lamp");
-    EXPECT_TRUE(near(host.layer().pixel(static_cast<int>(lamp.midX()), static_cast<int>(lamp.midY())), Rgba::hex(0xFFCC00)));
+    EXPECT_TRUE(near(host.layer().pixel(static_cast<int>(lamp.midX()), static_cast<int>(lamp.midY())),
+                     Rgba::hex(0xFFCC00)));
 }
 
 class FakeViewport final : public SceneViewport {
@@ -109,9 +123,10 @@ public:
 
 TEST(DrawingTests, ViewportsAndGlassPanelsAreReportedForTheRenderer) {
     auto viewport = std::make_shared<FakeViewport>();
-    View view = ZStack(Alignment::topLeading(),
-                       {SceneView(viewport),
-                        Color(Rgba::white(0.3f)).frame(200, 100).backdropBlur(20, RoundedRectangle(16)).offset(10, 10)});
+    View view = ZStack(
+        Alignment::topLeading(),
+        {SceneView(viewport),
+         Color(Rgba::white(0.3f)).frame(200, 100).backdropBlur(20, RoundedRectangle(16)).offset(10, 10)});
     ViewHost host(view, {640, 480});
     host.render();
     ASSERT_EQ(host.viewports().size(), 1u);

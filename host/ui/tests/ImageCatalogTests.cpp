@@ -23,10 +23,11 @@ using namespace testing;
 class CountingCatalog {
 public:
     CountingCatalog() {
-        ImageCatalog::setResolver([decodes = decodes_](const std::string& name) -> std::optional<CatalogImage> {
-            ++(*decodes)[name];
-            return CatalogImage{solid(colourOf(name)), 1};
-        });
+        ImageCatalog::setResolver(
+            [decodes = decodes_](const std::string& name) -> std::optional<CatalogImage> {
+                ++(*decodes)[name];
+                return CatalogImage{solid(colourOf(name)), 1};
+            });
     }
     ~CountingCatalog() { ImageCatalog::setResolver(nullptr); }
     int decodes(const std::string& name) const { return decodes_->contains(name) ? decodes_->at(name) : 0; }
@@ -37,8 +38,9 @@ private:
     static ImageSurface solid(std::uint32_t rgb) {
         RgbaBitmap bitmap{8, 8, {}};
         for (int i = 0; i < 64; ++i) {
-            bitmap.pixels.insert(bitmap.pixels.end(), {static_cast<std::uint8_t>(rgb >> 16),
-                                                       static_cast<std::uint8_t>(rgb >> 8), static_cast<std::uint8_t>(rgb), 255});
+            bitmap.pixels.insert(bitmap.pixels.end(),
+                                 {static_cast<std::uint8_t>(rgb >> 16), static_cast<std::uint8_t>(rgb >> 8),
+                                  static_cast<std::uint8_t>(rgb), 255});
         }
         return ImageSurface::fromRgba(bitmap);
     }
@@ -49,8 +51,12 @@ private:
 View twoScreens() {
     return Component("Screens", [](Context& ctx) {
         auto onTable = ctx.state(false);
-        return VStack({Button("Switch", [onTable] { onTable.set(!*onTable); }).accessibilityIdentifier("switch"),
-                       Image::named(*onTable ? "table" : "list").resizable().frame(40, 40).accessibilityIdentifier("picture")});
+        return VStack(
+            {Button("Switch", [onTable] { onTable.set(!*onTable); }).accessibilityIdentifier("switch"),
+             Image::named(*onTable ? "table" : "list")
+                 .resizable()
+                 .frame(40, 40)
+                 .accessibilityIdentifier("picture")});
     });
 }
 
@@ -58,10 +64,12 @@ View twoScreens() {
     const Rect picture = *host.frameOf("picture");
     const Rgba got = host.layer().pixel(static_cast<int>(picture.midX()), static_cast<int>(picture.midY()));
     const Rgba want = Rgba::hex(CountingCatalog::colourOf(name));
-    if (std::abs(got.r - want.r) < 0.02f && std::abs(got.g - want.g) < 0.02f && std::abs(got.b - want.b) < 0.02f) {
+    if (std::abs(got.r - want.r) < 0.02f && std::abs(got.g - want.g) < 0.02f &&
+        std::abs(got.b - want.b) < 0.02f) {
         return ::testing::AssertionSuccess();
     }
-    return ::testing::AssertionFailure() << "the picture shows (" << got.r << ", " << got.g << ", " << got.b << ")";
+    return ::testing::AssertionFailure()
+           << "the picture shows (" << got.r << ", " << got.g << ", " << got.b << ")";
 }
 
 // A picture no screen has drawn for three draw passes is let go and decoded again when a screen
@@ -117,7 +125,8 @@ TEST(ImageCatalogTests, APictureBeingDecodedHoldsUpNoLookupOfAnotherOne) {
             if (name == "slow") {
                 slowStarted = true;
                 changed.notify_all();
-                if (!changed.wait_for(lock, std::chrono::seconds(20), [&] { return otherReturned; })) return std::nullopt;
+                if (!changed.wait_for(lock, std::chrono::seconds(20), [&] { return otherReturned; }))
+                    return std::nullopt;
             }
             return CatalogImage{ImageSurface(4, 4), 1};
         });
@@ -152,8 +161,10 @@ TEST(ImageCatalogTests, APictureAskedForOnSeveralThreadsAtOnceIsDecodedOnce) {
         return CatalogImage{ImageSurface(4, 4), 1};
     });
     std::vector<std::future<std::optional<CatalogImage>>> askers;
-    for (int i = 0; i < 4; ++i) askers.push_back(std::async(std::launch::async, [] { return ImageCatalog::image("shared"); }));
-    while (decodes.load() == 0) std::this_thread::yield();
+    for (int i = 0; i < 4; ++i)
+        askers.push_back(std::async(std::launch::async, [] { return ImageCatalog::image("shared"); }));
+    while (decodes.load() == 0)
+        std::this_thread::yield();
     release.set_value();
     for (auto& asker : askers) {
         const auto picture = asker.get();

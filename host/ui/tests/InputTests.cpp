@@ -19,10 +19,12 @@ TEST(InputTests, ButtonsFireOnReleaseInsideAndStylesSeeThePress) {
         pressedStates.push_back(c.isPressed);
         return c.label.padding(10);
     };
-    ViewHost host(buttonStyle(VStack({Button("Play", [&fired] { ++fired; }).accessibilityIdentifier("play"),
-                                      Button("Off", [&fired] { fired += 100; }).disabled().accessibilityIdentifier("off")}),
-                              recording),
-                  {300, 300});
+    ViewHost host(
+        buttonStyle(
+            VStack({Button("Play", [&fired] { ++fired; }).accessibilityIdentifier("play"),
+                    Button("Off", [&fired] { fired += 100; }).disabled().accessibilityIdentifier("off")}),
+            recording),
+        {300, 300});
     host.render();
     Point p = centerOf(host, "play");
     EXPECT_TRUE(host.handle(pointer(p, PointerEvent::Phase::down)));
@@ -45,7 +47,11 @@ TEST(InputTests, ButtonsFireOnReleaseInsideAndStylesSeeThePress) {
 TEST(InputTests, EventsNoViewTakesGoToTheSceneBelow) {
     host::TestMainLoop loop;
     ViewHost host(ZStack({Color(Rgba::clear()),
-                          Circle().fill(Rgba::white()).frame(100, 100).onTapGesture([] {}).accessibilityIdentifier("round"),
+                          Circle()
+                              .fill(Rgba::white())
+                              .frame(100, 100)
+                              .onTapGesture([] {})
+                              .accessibilityIdentifier("round"),
                           Color(Rgba::black()).frame(50, 50).allowsHitTesting(false).offset(0, 120)}),
                   {400, 400});
     host.render();
@@ -63,9 +69,14 @@ TEST(InputTests, DragsNeedTheirMinimumDistanceAndThenCancelTheTap) {
     std::optional<DragValue> ended;
     DragGesture g;
     g.minimumDistance = 10;
-    g.onChanged = [&changes](const DragValue& v) { changes.push_back(v); };
-    g.onEnded = [&ended](const DragValue& v) { ended = v; };
-    ViewHost host(Color(Rgba::white()).frame(200, 200).onTapGesture([&taps] { ++taps; }).gesture(g), {200, 200});
+    g.onChanged = [&changes](const DragValue& v) {
+        changes.push_back(v);
+    };
+    g.onEnded = [&ended](const DragValue& v) {
+        ended = v;
+    };
+    ViewHost host(Color(Rgba::white()).frame(200, 200).onTapGesture([&taps] { ++taps; }).gesture(g),
+                  {200, 200});
     host.render();
     drag(host, {100, 100}, {105, 100});
     EXPECT_EQ(taps, 1);
@@ -82,7 +93,8 @@ TEST(InputTests, DragsNeedTheirMinimumDistanceAndThenCancelTheTap) {
 TEST(InputTests, HoverReportsEnteringAndLeaving) {
     host::TestMainLoop loop;
     std::vector<bool> hovers;
-    ViewHost host(Color(Rgba::white()).frame(50, 50).onHover([&hovers](bool in) { hovers.push_back(in); }), {200, 200});
+    ViewHost host(Color(Rgba::white()).frame(50, 50).onHover([&hovers](bool in) { hovers.push_back(in); }),
+                  {200, 200});
     host.render();
     host.handle(pointer({100, 100}, PointerEvent::Phase::moved, 0, false));
     host.handle(pointer({101, 100}, PointerEvent::Phase::moved, 0, false));
@@ -95,7 +107,8 @@ TEST(InputTests, ScrollViewsTakeTheWheelOnlyWhenTheyOverflow) {
     auto list = [](int rows) {
         std::vector<View> views;
         for (int i = 0; i < rows; ++i) {
-            views.push_back(Color(Rgba::white()).frame(100, 50).accessibilityIdentifier("row" + std::to_string(i)));
+            views.push_back(
+                Color(Rgba::white()).frame(100, 50).accessibilityIdentifier("row" + std::to_string(i)));
         }
         return ScrollView(VStack(HorizontalAlignment::center, 0, views)).frame(100, 200);
     };
@@ -186,8 +199,7 @@ TEST(InputTests, NavigationPushesPagesAndEscapePopsThem) {
         *path = *pages;
         auto binding = pages.binding();
         return NavigationStack(
-            binding,
-            Button("Stats", [binding] { binding.set({"stats"}); }).accessibilityIdentifier("push"),
+            binding, Button("Stats", [binding] { binding.set({"stats"}); }).accessibilityIdentifier("push"),
             [](const std::string& page) { return Text("Page " + page).accessibilityIdentifier("page"); });
     });
     ViewHost host(view, {600, 400});
@@ -215,16 +227,17 @@ TEST(InputTests, NavigationPopsBySwipeFromItsOwnLeadingEdge) {
         bool pops;
     };
     const Case cases[] = {
-        {204, 380, 2.0, true},   // past half the width, slowly
-        {204, 300, 0.1, true},   // short but fast (1,000 points a second)
-        {204, 300, 2.0, false},  // short and slow
-        {260, 460, 2.0, false},  // starts inside the page
-        {4, 300, 0.1, false},    // starts at the window's edge, left of the stack
+        {204, 380, 2.0, true},  // past half the width, slowly
+        {204, 300, 0.1, true},  // short but fast (1,000 points a second)
+        {204, 300, 2.0, false}, // short and slow
+        {260, 460, 2.0, false}, // starts inside the page
+        {4, 300, 0.1, false},   // starts at the window's edge, left of the stack
     };
     for (const Case& c : cases) {
         auto pages = std::make_shared<std::vector<std::string>>(std::vector<std::string>{"stats"});
         auto binding = Binding<std::vector<std::string>>::cell(pages);
-        View stack = NavigationStack(binding, Text("Root"), [](const std::string& page) { return Text("Page " + page); })
+        View stack = NavigationStack(binding, Text("Root"),
+                                     [](const std::string& page) { return Text("Page " + page); })
                          .frame(300, 300)
                          .padding(Edges(Edge::leading), 200);
         ViewHost host(HStack({stack, Spacer()}), {600, 300});
@@ -261,7 +274,8 @@ TEST(InputTests, TextFieldsTakeTypedTextWhenFocused) {
 TEST(InputTests, TextFieldsSelectAllAndPaste) {
     host::TestMainLoop loop;
     auto text = std::make_shared<std::string>("OLD-CODE");
-    ViewHost host(TextField("Code", Binding<std::string>::cell(text)).accessibilityIdentifier("field"), {300, 100});
+    ViewHost host(TextField("Code", Binding<std::string>::cell(text)).accessibilityIdentifier("field"),
+                  {300, 100});
     host.render();
     click(host, centerOf(host, "field"));
     setClipboardReader([] { return std::optional<std::string>("ABCD-EFGH\n"); });
@@ -286,7 +300,8 @@ TEST(InputTests, TextFieldsSelectAllAndPaste) {
     };
     for (const auto& c : cases) {
         *text = "OLD-CODE";
-        for (const auto& event : c.events) std::visit([&](const auto& e) { host.handle(e); }, event);
+        for (const auto& event : c.events)
+            std::visit([&](const auto& e) { host.handle(e); }, event);
         EXPECT_EQ(*text, c.expected);
         host.handle(keyDown(Key::end)); // no selection left for the next case
     }

@@ -6,7 +6,9 @@ namespace host::ui {
 namespace {
 
 // A fixed-size box to lay out: a colour in a fixed frame.
-View box(double w, double h, const std::string& name) { return Color(Rgba::black()).frame(w, h).accessibilityIdentifier(name); }
+View box(double w, double h, const std::string& name) {
+    return Color(Rgba::black()).frame(w, h).accessibilityIdentifier(name);
+}
 
 Rect frameIn(ViewHost& host, const std::string& name) {
     host.render();
@@ -16,7 +18,8 @@ Rect frameIn(ViewHost& host, const std::string& name) {
 }
 
 TEST(LayoutTests, StacksPlaceChildrenWithTheDefaultSpacingAndAlignment) {
-    ViewHost host(VStack(HorizontalAlignment::leading, {box(100, 20, "a"), box(50, 30, "b")}).accessibilityIdentifier("stack"),
+    ViewHost host(VStack(HorizontalAlignment::leading, {box(100, 20, "a"), box(50, 30, "b")})
+                      .accessibilityIdentifier("stack"),
                   {400, 300});
     Rect stack = frameIn(host, "stack");
     // 58 high: centred in the window.
@@ -45,16 +48,19 @@ TEST(LayoutTests, SpacersTakeWhatIsLeftAndRightToLeftMirrors) {
 TEST(LayoutTests, LayoutPriorityAndFlexibilityShareTheWidth) {
     // Two flexible colours split evenly; a priority child gets its ideal first.
     View even = HStack(VerticalAlignment::center, 0,
-                       {Color(Rgba::white()).accessibilityIdentifier("a"), Color(Rgba::white()).accessibilityIdentifier("b")});
+                       {Color(Rgba::white()).accessibilityIdentifier("a"),
+                        Color(Rgba::white()).accessibilityIdentifier("b")});
     ViewHost host(even, {200, 50});
     EXPECT_EQ(frameIn(host, "a").width, 100);
     EXPECT_EQ(frameIn(host, "b").width, 100);
 
-    View prioritized = HStack(VerticalAlignment::center, 0,
-                              {Color(Rgba::white()).accessibilityIdentifier("a"),
-                               Color(Rgba::white()).frame(FrameBounds{std::nullopt, std::nullopt, 150, std::nullopt, std::nullopt, std::nullopt})
-                                   .layoutPriority(1)
-                                   .accessibilityIdentifier("b")});
+    View prioritized = HStack(
+        VerticalAlignment::center, 0,
+        {Color(Rgba::white()).accessibilityIdentifier("a"),
+         Color(Rgba::white())
+             .frame(FrameBounds{std::nullopt, std::nullopt, 150, std::nullopt, std::nullopt, std::nullopt})
+             .layoutPriority(1)
+             .accessibilityIdentifier("b")});
     ViewHost p(prioritized, {200, 50});
     EXPECT_EQ(frameIn(p, "a").width, 50);
 }
@@ -69,17 +75,24 @@ TEST(LayoutTests, FramesPaddingAndOverlaysFollowTheirProposals) {
         {"fixed frame centres its child", box(10, 10, "x").frame(50, 30), {20, 10, 10, 10}},
         {"aligned frame", box(10, 10, "x").frame(50, 30, Alignment::bottomTrailing()), {40, 20, 10, 10}},
         {"padding", box(10, 10, "x").padding(5).frame(50, 50, Alignment::topLeading()), {5, 5, 10, 10}},
-        {"edge padding", box(10, 10, "x").padding(Edge::leading, 7).frame(50, 50, Alignment::topLeading()), {7, 0, 10, 10}},
+        {"edge padding",
+         box(10, 10, "x").padding(Edge::leading, 7).frame(50, 50, Alignment::topLeading()),
+         {7, 0, 10, 10}},
         {"max width", box(10, 10, "x").maxWidth(Alignment::leading()).frame(80, 10), {0, 0, 10, 10}},
         {"min width",
-         box(10, 10, "x").frame(FrameBounds{40, std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::nullopt,
-                                            Alignment::trailing()}).frame(100, 10, Alignment::leading()),
+         box(10, 10, "x")
+             .frame(FrameBounds{40, std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::nullopt,
+                                Alignment::trailing()})
+             .frame(100, 10, Alignment::leading()),
          {30, 0, 10, 10}},
-        {"overlay aligned", box(60, 60, "base").overlay(box(10, 10, "x"), Alignment::topTrailing()), {50, 0, 10, 10}},
+        {"overlay aligned",
+         box(60, 60, "base").overlay(box(10, 10, "x"), Alignment::topTrailing()),
+         {50, 0, 10, 10}},
         {"background sized by content", Text("x").overlay(box(4, 4, "x")), {0, 0, 4, 4}},
     };
     for (Case& c : cases) {
-        ViewHost host(c.view.frame(std::nullopt, std::nullopt, Alignment::topLeading()).frame(200, 200, Alignment::topLeading()),
+        ViewHost host(c.view.frame(std::nullopt, std::nullopt, Alignment::topLeading())
+                          .frame(200, 200, Alignment::topLeading()),
                       {200, 200});
         Rect got = frameIn(host, "x");
         if (std::string(c.name) == "background sized by content") {
@@ -101,7 +114,8 @@ TEST(LayoutTests, AspectRatioFitsAndFillsAndFixedSizeUsesTheIdealSize) {
 
     AttributedText long_ = AttributedText::plain("A rather long line of text that wraps");
     ViewHost wrapped(Text(long_.plainText()).accessibilityIdentifier("t").frame(80, 200), {400, 400});
-    ViewHost ideal(Text(long_.plainText()).fixedSize().accessibilityIdentifier("t").frame(80, 200), {400, 400});
+    ViewHost ideal(Text(long_.plainText()).fixedSize().accessibilityIdentifier("t").frame(80, 200),
+                   {400, 400});
     EXPECT_LE(frameIn(wrapped, "t").width, 80);
     EXPECT_GT(frameIn(ideal, "t").width, 200);
 }
@@ -118,8 +132,9 @@ TEST(LayoutTests, GeometryReaderSeesItsSizeAndForEachKeepsIdentity) {
 
     std::vector<int> items = {1, 2, 3};
     ViewHost list(VStack(HorizontalAlignment::center, 0,
-                         {ForEach(items, [](int i) { return std::to_string(i); },
-                                  [](int i) { return box(10, 10, "item" + std::to_string(i)); })}),
+                         {ForEach(
+                             items, [](int i) { return std::to_string(i); },
+                             [](int i) { return box(10, 10, "item" + std::to_string(i)); })}),
                   {100, 100});
     EXPECT_EQ(frameIn(list, "item3").y, frameIn(list, "item1").y + 20);
 }
@@ -151,17 +166,24 @@ TEST(LayoutTests, TextsBesideSpacersGetTheirIdealAndShrinkBeforeSplittingWords) 
         return host.frameOf("t")->width;
     };
     const double wide = natural("SPIEL STARTEN");
-    View row = HStack(VerticalAlignment::center,
-                      {Color(Rgba::white()).frame(40, 40), Spacer(),
-                       Text("SPIEL STARTEN").font(Font::system(26)).lineLimit(1).minimumScaleFactor(0.5).accessibilityIdentifier("t"),
-                       Spacer(), Color(Rgba::white()).frame(40, 40)});
+    View row = HStack(VerticalAlignment::center, {Color(Rgba::white()).frame(40, 40), Spacer(),
+                                                  Text("SPIEL STARTEN")
+                                                      .font(Font::system(26))
+                                                      .lineLimit(1)
+                                                      .minimumScaleFactor(0.5)
+                                                      .accessibilityIdentifier("t"),
+                                                  Spacer(), Color(Rgba::white()).frame(40, 40)});
     ViewHost host(row, {wide + 200, 60});
     host.render();
     EXPECT_NEAR(host.frameOf("t")->width, wide, 0.5);
 
     // "Rückgängig" is wider than 60 points at 20: it shrinks to fit one word per line.
-    View narrow = Text("RÜCKGÄNGIG MACHEN").font(Font::system(20)).lineLimit(2).minimumScaleFactor(0.4)
-                      .frame(60, std::nullopt).accessibilityIdentifier("n");
+    View narrow = Text("RÜCKGÄNGIG MACHEN")
+                      .font(Font::system(20))
+                      .lineLimit(2)
+                      .minimumScaleFactor(0.4)
+                      .frame(60, std::nullopt)
+                      .accessibilityIdentifier("n");
     ViewHost small(narrow, {60, 200});
     small.render();
     const double oneLine = [] {
@@ -181,9 +203,12 @@ namespace {
 // Children wrap when they and the gaps would pass the width (exactly filling still fits), line
 // breaks end lines, zero-width children take no room, and dynamic gaps spread a line across.
 TEST(LayoutTests, FlowStackWrapsChildrenIntoLines) {
-    auto box = [](const std::string& id, double w) { return Color(Rgba::white()).frame(w, 20).accessibilityIdentifier(id); };
+    auto box = [](const std::string& id, double w) {
+        return Color(Rgba::white()).frame(w, 20).accessibilityIdentifier(id);
+    };
     View flow = FlowStack(HorizontalAlignment::leading, FlowSpacing{FlowSpacing::Kind::constant, 10}, 5,
-                          {box("a", 40), box("b", 50), EmptyView(), box("c", 40), box("d", 30), LineBreak(), box("e", 10)})
+                          {box("a", 40), box("b", 50), EmptyView(), box("c", 40), box("d", 30), LineBreak(),
+                           box("e", 10)})
                     .frame(150, std::nullopt, Alignment::topLeading())
                     .accessibilityIdentifier("flow");
     ViewHost host(VStack({flow, Spacer()}).frame(150, 300, Alignment::topLeading()), {150, 300});
@@ -192,7 +217,8 @@ TEST(LayoutTests, FlowStackWrapsChildrenIntoLines) {
         const char* id;
         double x, y;
     };
-    for (const Expect& e : {Expect{"a", 0, 0}, Expect{"b", 50, 0}, Expect{"c", 110, 0}, Expect{"d", 0, 25}, Expect{"e", 0, 50}}) {
+    for (const Expect& e : {Expect{"a", 0, 0}, Expect{"b", 50, 0}, Expect{"c", 110, 0}, Expect{"d", 0, 25},
+                            Expect{"e", 0, 50}}) {
         auto f = host.frameOf(e.id);
         ASSERT_TRUE(f) << e.id;
         EXPECT_NEAR(f->x, e.x, 0.01) << e.id;

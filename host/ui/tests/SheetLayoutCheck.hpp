@@ -15,16 +15,17 @@
 namespace host::ui::testing {
 
 struct SheetLayout {
-    std::string firstRow;          // text of the first row, seen without scrolling at roomy sizes
+    std::string firstRow; // text of the first row, seen without scrolling at roomy sizes
     double firstRowHeight = 28;
-    std::string page;              // identifier of the sheet's page, scrolled over
-    std::string lastRow;           // text of the last row, reached by scrolling
+    std::string page;    // identifier of the sheet's page, scrolled over
+    std::string lastRow; // text of the last row, reached by scrolling
     double lastRowHeight = 28;
-    std::string pictureName;       // pictures kept as "<pictureName>-<window width>.png"
+    std::string pictureName; // pictures kept as "<pictureName>-<window width>.png"
 };
 
 // `show` makes the sheet's view (fresh for each size); `settle` lets it come to rest.
-inline void expectSheetFitsOrScrolls(TestMainLoop& loop, const SheetLayout& sheet, const std::function<View()>& show,
+inline void expectSheetFitsOrScrolls(TestMainLoop& loop, const SheetLayout& sheet,
+                                     const std::function<View()>& show,
                                      const std::function<void(ViewHost&)>& settle) {
     struct Case {
         Size window;
@@ -46,7 +47,8 @@ inline void expectSheetFitsOrScrolls(TestMainLoop& loop, const SheetLayout& shee
         const auto page = view.frameOf(sheet.page);
         ASSERT_TRUE(page) << sheet.page;
         const Point inside{window.midX(), std::min(window.maxY(), page->maxY()) - 60};
-        EXPECT_TRUE(scrollUntilVisible(view, loop, inside, sheet.lastRow, sheet.lastRowHeight)) << sheet.lastRow;
+        EXPECT_TRUE(scrollUntilVisible(view, loop, inside, sheet.lastRow, sheet.lastRowHeight))
+            << sheet.lastRow;
         keepPicture(view, sheet.pictureName + "-" + std::to_string(int(c.window.width)) + ".png");
     }
 }

@@ -63,7 +63,8 @@ TEST(StateTests, BindingsWriteTheOwnersStateAndCustomBindingsCallTheirFunctions)
     EXPECT_EQ(*shown, "b");
 
     int stored = 0;
-    auto custom = Binding<int>::custom([&stored] { return stored * 10; }, [&stored](const int& v) { stored = v / 10; });
+    auto custom =
+        Binding<int>::custom([&stored] { return stored * 10; }, [&stored](const int& v) { stored = v / 10; });
     custom.set(70);
     EXPECT_EQ(stored, 7);
     EXPECT_EQ(custom.get(), 70);
@@ -118,7 +119,10 @@ TEST(StateTests, EnvironmentValuesAndObjectsReachDescendants) {
         enabled = ctx.environment().isEnabled;
         return View();
     });
-    ViewHost host(VStack({reader}).environment(depthKey, 3).environmentObject(std::make_shared<Theme>(Theme{"wood"})).disabled(),
+    ViewHost host(VStack({reader})
+                      .environment(depthKey, 3)
+                      .environmentObject(std::make_shared<Theme>(Theme{"wood"}))
+                      .disabled(),
                   {100, 100});
     host.render();
     EXPECT_EQ(depth, 3);
@@ -155,14 +159,17 @@ TEST(StateTests, OptionalEnvironmentObjectIsNullWhenMissingAndTheObjectWhenPut) 
     EXPECT_EQ(seen, (std::vector<std::string>{"none", "felt"}));
 }
 
-const PreferenceKey<double> totalKey{"total", 0, [](const double& a, const double& b) { return a + b; }};
+const PreferenceKey<double> totalKey{"total", 0, [](const double& a, const double& b) {
+                                         return a + b;
+                                     }};
 
 TEST(StateTests, PreferencesFlowUpReducedAndAppearanceCallbacksRun) {
     host::TestMainLoop loop;
     double total = -1;
     int appeared = 0, disappeared = 0;
     View content = VStack({preference(Text("a"), totalKey, 2.0), preference(Text("b"), totalKey, 5.0)});
-    ViewHost host(onPreferenceChange<double>(content, totalKey, [&total](const double& v) { total = v; }), {200, 200});
+    ViewHost host(onPreferenceChange<double>(content, totalKey, [&total](const double& v) { total = v; }),
+                  {200, 200});
     host.render();
     loop.runUntilIdle();
     EXPECT_EQ(total, 7);
@@ -170,7 +177,8 @@ TEST(StateTests, PreferencesFlowUpReducedAndAppearanceCallbacksRun) {
     View toggled = Component("T", [&](Context& ctx) {
         auto visible = ctx.state(true);
         return VStack({Button("hide", [visible] { visible.set(false); }).accessibilityIdentifier("hide"),
-                       *visible ? Text("x").onAppear([&] { ++appeared; }).onDisappear([&] { ++disappeared; }) : View()});
+                       *visible ? Text("x").onAppear([&] { ++appeared; }).onDisappear([&] { ++disappeared; })
+                                : View()});
     });
     ViewHost h2(toggled, {200, 200});
     h2.render();
@@ -179,7 +187,9 @@ TEST(StateTests, PreferencesFlowUpReducedAndAppearanceCallbacksRun) {
     EXPECT_EQ(disappeared, 1);
 }
 
-const PreferenceKey<Rect> placedKey{"placed", {}, [](const Rect&, const Rect& b) { return b; }};
+const PreferenceKey<Rect> placedKey{"placed", {}, [](const Rect&, const Rect& b) {
+                                        return b;
+                                    }};
 
 // A preference that carries a frame reaches its reader as laid out: never the empty frame of a
 // tree not yet placed, and again when only the window's size moved it.
@@ -189,12 +199,14 @@ TEST(StateTests, PreferencesCarryingFramesAreReportedAsLaidOut) {
     View measured = GeometryReader([](const GeometryProxy& proxy) {
                         return preference(View(Color(host::Rgba::clear())), placedKey, proxy.frameInWindow);
                     }).frame(40, 30);
-    ViewHost host(onPreferenceChange<Rect>(measured, placedKey, [&reported](const Rect& r) { reported.push_back(r); }),
-                  {200, 100});
+    ViewHost host(
+        onPreferenceChange<Rect>(measured, placedKey, [&reported](const Rect& r) { reported.push_back(r); }),
+        {200, 100});
     host.render();
     loop.runUntilIdle();
     ASSERT_FALSE(reported.empty());
-    for (const Rect& r : reported) EXPECT_EQ(r, (Rect{80, 35, 40, 30}));
+    for (const Rect& r : reported)
+        EXPECT_EQ(r, (Rect{80, 35, 40, 30}));
 
     host.resize({300, 100}, 1);
     host.render();
@@ -213,7 +225,8 @@ TEST(StateTests, TasksStartOnAppearAndAreCancelledOnDisappear) {
             *finished = completed;
             *cancelled = !completed;
         });
-        return VStack({Button("stop", [show] { show.set(false); }).accessibilityIdentifier("stop"), *show ? child : View()});
+        return VStack({Button("stop", [show] { show.set(false); }).accessibilityIdentifier("stop"),
+                       *show ? child : View()});
     });
     ViewHost host(view, {200, 200});
     host.render();
@@ -239,7 +252,9 @@ TEST(StateTests, ViewsRemovedByTheirParentsChangeInTheSameTurnAreNotRebuilt) {
     auto childBuilds = std::make_shared<int>(0);
     View parent = Component("Parent", [pokes, hide, childBuilds](Context& ctx) {
         auto shown = ctx.state(true);
-        *hide = [shown] { shown.set(false); };
+        *hide = [shown] {
+            shown.set(false);
+        };
         std::vector<View> children;
         if (*shown) {
             for (int i = 0; i < 12; ++i) {
@@ -256,7 +271,8 @@ TEST(StateTests, ViewsRemovedByTheirParentsChangeInTheSameTurnAreNotRebuilt) {
     ViewHost host(parent, {200, 400});
     host.render();
     const int builtBefore = *childBuilds;
-    for (const auto& poke : *pokes) poke();
+    for (const auto& poke : *pokes)
+        poke();
     (*hide)();
     host.render();
     EXPECT_EQ(*childBuilds, builtBefore);

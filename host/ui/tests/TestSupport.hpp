@@ -32,8 +32,8 @@ inline void drag(ViewHost& host, Point from, Point to, int steps = 8, double sec
     host.handle(pointer(from, PointerEvent::Phase::down, 0));
     for (int i = 1; i <= steps; ++i) {
         double t = static_cast<double>(i) / steps;
-        host.handle(pointer({from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t}, PointerEvent::Phase::moved,
-                            seconds * t));
+        host.handle(pointer({from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t},
+                            PointerEvent::Phase::moved, seconds * t));
         host.render();
     }
     host.handle(pointer(to, PointerEvent::Phase::up, seconds));
@@ -96,14 +96,18 @@ inline std::optional<Rect> shownText(const ViewHost& host, const std::string& ne
     for (const DisplayItem& item : host.displayList()) {
         if (const auto* layer = std::get_if<draw::PushLayer>(&item.op)) {
             opacity.push_back(opacity.back() * layer->opacity);
-        } else if (std::holds_alternative<draw::PushTransform>(item.op) || std::holds_alternative<draw::PushClip>(item.op)) {
+        } else if (std::holds_alternative<draw::PushTransform>(item.op) ||
+                   std::holds_alternative<draw::PushClip>(item.op)) {
             opacity.push_back(opacity.back());
         } else if (std::holds_alternative<draw::Pop>(item.op)) {
-            if (opacity.size() > 1) opacity.pop_back();
+            if (opacity.size() > 1)
+                opacity.pop_back();
         } else if (const auto* text = std::get_if<draw::Text>(&item.op)) {
-            if (opacity.back() < 0.05 || text->text.plainText().find(needle) == std::string::npos) continue;
+            if (opacity.back() < 0.05 || text->text.plainText().find(needle) == std::string::npos)
+                continue;
             const Rect seen = item.bounds.intersected(window);
-            if (!seen.isEmpty()) return seen;
+            if (!seen.isEmpty())
+                return seen;
         }
     }
     return std::nullopt;

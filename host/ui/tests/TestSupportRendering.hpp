@@ -12,16 +12,17 @@ namespace host::ui::testing {
 // without a graphics stack.
 inline bool runsOnContinuousIntegration() {
     const char* value = std::getenv("CI");
-    return value != nullptr && std::string(value) != "" && std::string(value) != "0" && std::string(value) != "false";
+    return value != nullptr && std::string(value) != "" && std::string(value) != "0" &&
+           std::string(value) != "false";
 }
 
 } // namespace host::ui::testing
 
 // Leaves a picture test that found no off-screen rendering: skipped on a developer's machine,
 // failed where CI is set.
-#define PLAYDEN_SKIP_WITHOUT_RENDERING(why)                                                          \
-    do {                                                                                              \
-        if (::host::ui::testing::runsOnContinuousIntegration())                                      \
-            GTEST_FAIL() << why << " (CI is set: off-screen rendering must work on this machine)";  \
-        GTEST_SKIP() << why;                                                                          \
+#define PLAYDEN_SKIP_WITHOUT_RENDERING(why)                                                                  \
+    do {                                                                                                     \
+        if (::host::ui::testing::runsOnContinuousIntegration())                                              \
+            GTEST_FAIL() << why << " (CI is set: off-screen rendering must work on this machine)";           \
+        GTEST_SKIP() << why;                                                                                 \
     } while (false)

@@ -12,10 +12,11 @@ using analyticstest::DailyGame;
 struct ContextFixture : ::testing::Test {
     analyticstest::TempFolder folder;
     host::TestMainLoop loop;
-    double clock = 36000;  // 10:00:00
-    std::shared_ptr<AppSettings> settings =
-        std::make_shared<AppSettings>(std::make_shared<host::KeyValueStore>(folder.path / "defaults.json"), &loop.loop());
-    std::shared_ptr<analyticstest::RecordingService> service = std::make_shared<analyticstest::RecordingService>();
+    double clock = 36000; // 10:00:00
+    std::shared_ptr<AppSettings> settings = std::make_shared<AppSettings>(
+        std::make_shared<host::KeyValueStore>(folder.path / "defaults.json"), &loop.loop());
+    std::shared_ptr<analyticstest::RecordingService> service =
+        std::make_shared<analyticstest::RecordingService>();
     std::shared_ptr<AnalyticsSessionContext> context;
 
     ContextFixture() {
@@ -23,8 +24,12 @@ struct ContextFixture : ::testing::Test {
         environment.settings = settings;
         environment.cloudStore = std::make_shared<host::CloudKeyValueStore>(folder.path / "cloud.json");
         environment.gameService = std::make_shared<host::FakeGameService>();
-        environment.now = [this] { return host::Date::fromUnixSeconds(clock); };
-        environment.timeZoneOffset = [](host::Date) { return -18000.0; };
+        environment.now = [this] {
+            return host::Date::fromUnixSeconds(clock);
+        };
+        environment.timeZoneOffset = [](host::Date) {
+            return -18000.0;
+        };
         environment.deviceModel = "Linux";
         context = AnalyticsSessionContext::create(service, environment);
     }
@@ -69,7 +74,8 @@ TEST_F(ContextFixture, TimeAccountsAddMatchedOnOffPairs) {
 TEST_F(ContextFixture, MenuScreensBecomeTheirRecords) {
     context->trackScreenViewNA(AnalyticsScreen{AnalyticsScreen::rules{}});
     context->trackMenuEvent(AnalyticsScreen{AnalyticsScreen::settings{}}, "chess");
-    context->trackScreenView<DailyGame>(AnalyticsScreen{AnalyticsScreen::multiplayer{Analytics::MatchType::asyncNativeUI}});
+    context->trackScreenView<DailyGame>(
+        AnalyticsScreen{AnalyticsScreen::multiplayer{Analytics::MatchType::asyncNativeUI}});
     context->trackScreenView<DailyGame>(AnalyticsScreen{AnalyticsScreen::multiplayerMenu{}});
     context->setVisionEnvironment(Analytics::EnvContext::volumeNoTable);
     ASSERT_EQ(service->records.size(), 5u);

@@ -29,14 +29,19 @@ struct TempFolder {
 
 // What a test's analytics session runs on, kept in `folder`: its settings and cloud values in
 // files there, a fake game service, and a clock stopped at a fixed time in UTC.
-inline platform::AnalyticsEnvironment fixedEnvironment(const std::filesystem::path& folder, host::Executor* mainQueue) {
+inline platform::AnalyticsEnvironment fixedEnvironment(const std::filesystem::path& folder,
+                                                       host::Executor* mainQueue) {
     platform::AnalyticsEnvironment environment;
-    environment.settings =
-        std::make_shared<platform::AppSettings>(std::make_shared<host::KeyValueStore>(folder / "defaults.json"), mainQueue);
+    environment.settings = std::make_shared<platform::AppSettings>(
+        std::make_shared<host::KeyValueStore>(folder / "defaults.json"), mainQueue);
     environment.cloudStore = std::make_shared<host::CloudKeyValueStore>(folder / "cloud.json");
     environment.gameService = std::make_shared<host::FakeGameService>();
-    environment.now = [] { return host::Date::fromUnixSeconds(1000); };
-    environment.timeZoneOffset = [](host::Date) { return 0.0; };
+    environment.now = [] {
+        return host::Date::fromUnixSeconds(1000);
+    };
+    environment.timeZoneOffset = [](host::Date) {
+        return 0.0;
+    };
     return environment;
 }
 

@@ -22,7 +22,7 @@ host::Date utc(double seconds) {
     return host::Date::fromUnixSeconds(seconds);
 }
 
-constexpr double may26_0800 = 1748246400;  // 2025-05-26T08:00:00Z, a Monday
+constexpr double may26_0800 = 1748246400; // 2025-05-26T08:00:00Z, a Monday
 
 TEST(DailyPeriods, CountDaysInGmtMinusEight) {
     EXPECT_EQ(DailyLeaderboardHelpers::dayNumber(utc(may26_0800 - 1)), 20233);
@@ -32,7 +32,8 @@ TEST(DailyPeriods, CountDaysInGmtMinusEight) {
     for (std::int64_t n : {-400, -1, 0, 1, 20234}) {
         EXPECT_EQ(DailyLeaderboardHelpers::dayNumber(DailyLeaderboardHelpers::dayStart(n)), n);
     }
-    EXPECT_EQ(DailyLeaderboardHelpers::nextDayStart(utc(may26_0800)).timeIntervalSince1970(), may26_0800 + 86400);
+    EXPECT_EQ(DailyLeaderboardHelpers::nextDayStart(utc(may26_0800)).timeIntervalSince1970(),
+              may26_0800 + 86400);
     EXPECT_EQ(DailyLeaderboardHelpers::nextDayStart(utc(may26_0800 - 1)).timeIntervalSince1970(), may26_0800);
 }
 
@@ -46,7 +47,7 @@ TEST(DailyPeriods, PickTheKlondikeTypeAndWeekByWeekday) {
     for (const auto& [day, type] : cases) {
         EXPECT_EQ(klondikeDailyTypeForDay(day), type) << day;
     }
-    const auto sunday = utc(may26_0800 - 3600);  // still Sunday in GMT-8
+    const auto sunday = utc(may26_0800 - 3600); // still Sunday in GMT-8
     EXPECT_EQ(DailyLeaderboardHelpers::weekdayOrdinal(sunday), 7);
     EXPECT_EQ(DailyLeaderboardHelpers::weekdayOrdinal(utc(may26_0800)), 1);
     const auto week = DailyLeaderboardHelpers::datesOfWeek(sunday);
@@ -73,7 +74,8 @@ struct AchievementFixture : ::testing::Test {
     AchievementFixture() {
         service->signIn();
         for (const auto id : allAchievementIdentifiers()) {
-            service->descriptions.push_back({std::string(rawValue(id)), std::string(caseName(id)), false, "done", "todo"});
+            service->descriptions.push_back(
+                {std::string(rawValue(id)), std::string(caseName(id)), false, "done", "todo"});
         }
     }
     void store(AchievementIdentifier id, double percent) {
@@ -115,7 +117,7 @@ TEST_F(AchievementFixture, ReportsConvertUnitsToPercent) {
 
 TEST_F(AchievementFixture, DropsWhatMustNotBeReported) {
     store(AchievementIdentifier::heartsWin, 100);
-    service->descriptions.erase(service->descriptions.begin());  // chessWinEasy unknown to the server
+    service->descriptions.erase(service->descriptions.begin()); // chessWinEasy unknown to the server
     auto manager = std::make_shared<AchievementManager>(std::make_shared<GameKitAchievementHandler>(service));
     host::ScopedLogCapture capture;
     manager->report(AchievementIdentifier::heartsWin, 1);
@@ -211,7 +213,8 @@ TEST_F(LeaderboardFixture, FetchesEntriesSortedWithTheLocalPlayerAdded) {
     auto& loaded = service->entries["dailyGame1"];
     const std::int64_t scores[] = {10, 30, 30, 20};
     for (int i = 0; i < 4; ++i) {
-        loaded.entries.push_back({{"p" + std::to_string(i), "P" + std::to_string(i)}, scores[i], i + 1, "x", 0});
+        loaded.entries.push_back(
+            {{"p" + std::to_string(i), "P" + std::to_string(i)}, scores[i], i + 1, "x", 0});
     }
     loaded.localPlayerEntry = host::LeaderboardScore{service->localPlayer().player, 25, 9, "25", 0};
     auto entries = loop.run([&]() -> host::Task<std::optional<std::vector<LeaderboardEntry>>> {

@@ -15,7 +15,8 @@ namespace {
 using namespace platform;
 
 TelemetrySendEvent envelopeOf(TelemetrySendEventData record) {
-    return TelemetrySendEvent{"E621E1F8-C36C-495A-93FC-0C247A3E6E5F", "game_event", "1.4.212", std::move(record), 0};
+    return TelemetrySendEvent{"E621E1F8-C36C-495A-93FC-0C247A3E6E5F", "game_event", "1.4.212",
+                              std::move(record), 0};
 }
 
 TEST(TelemetryJson, WritesOneFlatSortedObjectWithTheSendTimestampPatchable) {
@@ -25,20 +26,19 @@ TEST(TelemetryJson, WritesOneFlatSortedObjectWithTheSendTimestampPatchable) {
     record.game_type = "chess";
     record.first_session_ever = true;
     const auto text = envelopeOf(record).jsonString();
-    EXPECT_EQ(text,
-              "{\n"
-              "  \"app_version\" : \"1.4.212\",\n"
-              "  \"device\" : \"Linux\",\n"
-              "  \"event_id\" : \"E621E1F8-C36C-495A-93FC-0C247A3E6E5F\",\n"
-              "  \"event_name\" : \"menu_open\",\n"
-              "  \"event_timestamp\" : 1748246400.25,\n"
-              "  \"event_timezone_offset\" : -18000,\n"
-              "  \"event_type\" : \"game_event\",\n"
-              "  \"first_session_ever\" : true,\n"
-              "  \"game_type\" : \"chess\",\n"
-              "  \"send_timestamp\" : 0,\n"
-              "  \"session_id\" : \"4F1C\"\n"
-              "}");
+    EXPECT_EQ(text, "{\n"
+                    "  \"app_version\" : \"1.4.212\",\n"
+                    "  \"device\" : \"Linux\",\n"
+                    "  \"event_id\" : \"E621E1F8-C36C-495A-93FC-0C247A3E6E5F\",\n"
+                    "  \"event_name\" : \"menu_open\",\n"
+                    "  \"event_timestamp\" : 1748246400.25,\n"
+                    "  \"event_timezone_offset\" : -18000,\n"
+                    "  \"event_type\" : \"game_event\",\n"
+                    "  \"first_session_ever\" : true,\n"
+                    "  \"game_type\" : \"chess\",\n"
+                    "  \"send_timestamp\" : 0,\n"
+                    "  \"session_id\" : \"4F1C\"\n"
+                    "}");
 }
 
 TEST(TelemetryJson, LeavesAbsentOptionalsOutAndMergesPayloadKeys) {
@@ -73,7 +73,8 @@ TEST(TelemetryJson, LeavesAbsentOptionalsOutAndMergesPayloadKeys) {
 }
 
 TEST(TelemetryJson, AnEmptyContainerHasAnEmptyEventsArray) {
-    const auto json = nlohmann::json::parse(host::encodeJson(TelemetrySendEventContainer{}, telemetryJsonOptions()));
+    const auto json =
+        nlohmann::json::parse(host::encodeJson(TelemetrySendEventContainer{}, telemetryJsonOptions()));
     EXPECT_TRUE(json["events"].is_array());
     EXPECT_TRUE(json["events"].empty());
 }
@@ -82,8 +83,10 @@ TEST(TelemetryUploadBody, WrapsAV2BatchAndPatchesEverySendTimestamp) {
     const std::string first = "{\n  \"a\" : 1,\n  \"send_timestamp\" : 0,\n  \"session_id\" : \"S\"\n}";
     const std::string second = "{\n  \"b\" : 2,\n  \"send_timestamp\" : 0,\n  \"session_id\" : \"T\"\n}";
     const auto body = wrapV2Batch(first + ", " + second, 1700000000.5);
-    const std::string patchedFirst = "{\n  \"a\" : 1,\n  \"send_timestamp\" : 1700000000.5,\n  \"session_id\" : \"S\"\n}";
-    const std::string patchedSecond = "{\n  \"b\" : 2,\n  \"send_timestamp\" : 1700000000.5,\n  \"session_id\" : \"T\"\n}";
+    const std::string patchedFirst =
+        "{\n  \"a\" : 1,\n  \"send_timestamp\" : 1700000000.5,\n  \"session_id\" : \"S\"\n}";
+    const std::string patchedSecond =
+        "{\n  \"b\" : 2,\n  \"send_timestamp\" : 1700000000.5,\n  \"session_id\" : \"T\"\n}";
     EXPECT_EQ(body, "{ \"events\" : [ " + patchedFirst + ", " + patchedSecond + "] }");
     EXPECT_NO_THROW(nlohmann::json::parse(body));
 
@@ -93,7 +96,8 @@ TEST(TelemetryUploadBody, WrapsAV2BatchAndPatchesEverySendTimestamp) {
 }
 
 TEST(LegacyBatchLines, ConvertTheWorkedExample) {
-    const auto record = parseEString("E 1700000000.25 MENU_OPEN session_id=4F1C device=macOS game_type=chess b.first_session_ever=1");
+    const auto record = parseEString(
+        "E 1700000000.25 MENU_OPEN session_id=4F1C device=macOS game_type=chess b.first_session_ever=1");
     ASSERT_TRUE(record);
     const auto* menu = record->as<TelemetrySendEventDataMenuOpen>();
     ASSERT_NE(menu, nullptr);
@@ -114,7 +118,8 @@ TEST(LegacyBatchLines, SkipBadLinesWithTheirLogLine) {
         {"E 17x menu_open session_id=A", "couldn't parse event_timestamp as Double E 17x"},
         {"E 17 no_such_event session_id=A", "unknown event_name no_such_event"},
         {"E 17 no_such_event device=x", "couldn't find session_id in E 17 no_such_event"},
-        {"E 17 menu_open session_id=A device=d game_type=g b.first_session_ever=yes", "Expected 0 or 1 but found y"},
+        {"E 17 menu_open session_id=A device=d game_type=g b.first_session_ever=yes",
+         "Expected 0 or 1 but found y"},
         {"E 17 menu_open session_id=A device=d game_type=g", "property first_session_evernot found"},
         {"E nan menu_open session_id=A device=d game_type=g b.first_session_ever=1", "event_timestamp"},
     };
@@ -126,8 +131,9 @@ TEST(LegacyBatchLines, SkipBadLinesWithTheirLogLine) {
 }
 
 TEST(LegacyBatchLines, ReadPropertiesByTheirRules) {
-    const auto booleans = parseEString("E 1 menu_open session_id=A device=iPad\\ Air game_type=g b.first_session_ever= "
-                                       "b.first_session_ever=1");
+    const auto booleans =
+        parseEString("E 1 menu_open session_id=A device=iPad\\ Air game_type=g b.first_session_ever= "
+                     "b.first_session_ever=1");
     ASSERT_TRUE(booleans);
     EXPECT_TRUE(booleans->as<TelemetrySendEventDataMenuOpen>()->first_session_ever);
     EXPECT_EQ(booleans->as<TelemetrySendEventDataMenuOpen>()->device, "iPad\\ Air");
@@ -143,8 +149,9 @@ TEST(LegacyBatchLines, ReadPropertiesByTheirRules) {
 
 TEST(LegacyBatchLines, ABatchWithoutAReadableLineGivesNoBody) {
     EXPECT_FALSE(convertLegacyBatch("E 1\nE 2\n", [] { return 5.0; }));
-    const auto body = convertLegacyBatch("E 1 rules_open session_id=A device=visionOS game_type=g b.first_session_ever=1\n\nE bad",
-                                         [] { return 5.0; });
+    const auto body = convertLegacyBatch(
+        "E 1 rules_open session_id=A device=visionOS game_type=g b.first_session_ever=1\n\nE bad",
+        [] { return 5.0; });
     ASSERT_TRUE(body);
     const auto json = nlohmann::json::parse(*body);
     ASSERT_EQ(json["events"].size(), 1u);
@@ -166,7 +173,8 @@ TEST(AnalyticsVocabulary, BuildsOnlyFromExactRawTexts) {
 // The running version comes from the bundle's Info.json; a missing or damaged one leaves it
 // unknown rather than stopping the program at every start.
 TEST(AnalyticsVocabulary, AnUnreadableInfoFileLeavesTheVersionUnknown) {
-    const auto resources = std::filesystem::temp_directory_path() / ("playden-info-" + std::to_string(::getpid()));
+    const auto resources =
+        std::filesystem::temp_directory_path() / ("playden-info-" + std::to_string(::getpid()));
     std::filesystem::create_directories(resources);
     const char* previous = std::getenv("PLAYDEN_RESOURCES");
     const std::string kept = previous ? previous : "";
@@ -174,10 +182,13 @@ TEST(AnalyticsVocabulary, AnUnreadableInfoFileLeavesTheVersionUnknown) {
     EXPECT_EQ(Analytics::appVersion(), Analytics::unknownAppVersion) << "no Info.json";
     std::ofstream(resources / "Info.json") << "{\"CFBundleShortVersionString\": \"1.0";
     EXPECT_EQ(Analytics::appVersion(), Analytics::unknownAppVersion) << "a cut Info.json";
-    std::ofstream(resources / "Info.json") << R"({"CFBundleShortVersionString": "1.4", "CFBundleVersion": "212"})";
+    std::ofstream(resources / "Info.json")
+        << R"({"CFBundleShortVersionString": "1.4", "CFBundleVersion": "212"})";
     EXPECT_EQ(Analytics::appVersion(), "1.4.212");
-    if (previous) ::setenv("PLAYDEN_RESOURCES", kept.c_str(), 1);
-    else ::unsetenv("PLAYDEN_RESOURCES");
+    if (previous)
+        ::setenv("PLAYDEN_RESOURCES", kept.c_str(), 1);
+    else
+        ::unsetenv("PLAYDEN_RESOURCES");
     std::filesystem::remove_all(resources);
 }
 

@@ -21,8 +21,8 @@ struct ServiceFixture : ::testing::Test {
     TempFolder folder;
     host::TestMainLoop loop;
     TestHttpServer server;
-    std::shared_ptr<AppSettings> settings =
-        std::make_shared<AppSettings>(std::make_shared<host::KeyValueStore>(folder.path / "defaults.json"), &loop.loop());
+    std::shared_ptr<AppSettings> settings = std::make_shared<AppSettings>(
+        std::make_shared<host::KeyValueStore>(folder.path / "defaults.json"), &loop.loop());
     std::shared_ptr<host::CloudKeyValueStore> cloud =
         std::make_shared<host::CloudKeyValueStore>(folder.path / "cloud.json");
     std::shared_ptr<host::FakeGameService> gameService = std::make_shared<host::FakeGameService>();
@@ -56,11 +56,14 @@ struct ServiceFixture : ::testing::Test {
     }
 
     void submit(const std::shared_ptr<CorvaneTelemetryService>& service) {
-        auto handle = host::spawn([service]() -> host::Task<void> { co_await service->submitSavedBatches(); });
+        auto handle =
+            host::spawn([service]() -> host::Task<void> { co_await service->submitSavedBatches(); });
         ASSERT_TRUE(loop.runUntil([&] { return handle.isFinished(); }, 20));
     }
 
-    std::vector<std::int64_t> unsubmitted() { return settings->value(AppSettings::telemetryUnsubmittedBatchNumbers()); }
+    std::vector<std::int64_t> unsubmitted() {
+        return settings->value(AppSettings::telemetryUnsubmittedBatchNumbers());
+    }
 };
 
 TEST_F(ServiceFixture, BatchesCloseAfterFiveEventsAndHoldTheirTextsJoined) {

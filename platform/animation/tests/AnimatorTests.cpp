@@ -68,7 +68,8 @@ TEST(Animator, InstantEntriesRunWithinOneUpdate) {
     Animator animator;
     Body body;
     int calls = 0;
-    for (int i = 0; i < 3; ++i) animator.addSequence(RigList{call([&] { ++calls; }), move({1, 0, 0}, 0.0)});
+    for (int i = 0; i < 3; ++i)
+        animator.addSequence(RigList{call([&] { ++calls; }), move({1, 0, 0}, 0.0)});
     body.update(animator, 4.0);
     EXPECT_EQ(calls, 3);
     EXPECT_EQ(body.finishedRigs, 3);

@@ -20,8 +20,14 @@ struct Sound {
         group->baseSpeed = speed;
     }
     double lastGain() const { return sound->gains().back(); }
-    int plays() { loop.runUntilIdle(); return sound->count(Kind::play); }
-    int stops() { loop.runUntilIdle(); return sound->count(Kind::stop); }
+    int plays() {
+        loop.runUntilIdle();
+        return sound->count(Kind::play);
+    }
+    int stops() {
+        loop.runUntilIdle();
+        return sound->count(Kind::stop);
+    }
 
     host::TestMainLoop loop;
     std::shared_ptr<RecordingAudio> sound;
@@ -31,7 +37,8 @@ struct Sound {
 MetaAnimationResult runMeta(MetaAnimationRig& rig, double start, const std::vector<double>& times) {
     auto runner = rig.makeRunner(start);
     MetaAnimationResult last;
-    for (double t : times) last = runner->run(t);
+    for (double t : times)
+        last = runner->run(t);
     return last;
 }
 
@@ -125,8 +132,9 @@ TEST(PlayAudioFireAndForget, StartsAndReportsItsStartAsItsEnd) {
 
 TEST(PlayAudioWhile, CutsTheSoundShortlyAfterTheSequence) {
     Sound s(3.0);
-    PlayAudioWhile rig(s.group, 0.0, Fade::noFade(), Fade::noFade(), nullptr, std::nullopt,
-                       [] { return RigList{std::make_shared<LinearRelativeTranslation>(0.4, glm::vec3(1, 0, 0))}; });
+    PlayAudioWhile rig(s.group, 0.0, Fade::noFade(), Fade::noFade(), nullptr, std::nullopt, [] {
+        return RigList{std::make_shared<LinearRelativeTranslation>(0.4, glm::vec3(1, 0, 0))};
+    });
     auto runner = rig.makeRunner(0.0, glm::vec3(0), glm::quat(1, 0, 0, 0));
     EXPECT_FALSE(runner->run(0.0).isFinished());
     EXPECT_FALSE(runner->run(0.2).isFinished());
@@ -166,25 +174,31 @@ TEST(PlayAudioWhile, ChainsOnTheMetaAnimatorClock) {
         }
         std::string description() const override { return "Recorder"; }
     };
-    animator.enqueue({std::make_shared<MetaPlayAudioWhile>(s.group, 0.0, Fade::noFade(), Fade::noFade(), nullptr,
-                                                           std::nullopt, [] { return MetaRigList{metaDelay(0.4)}; }),
-                      std::make_shared<Recorder>(&nextStart)});
-    for (double t : {0.0, 0.3, 0.45, 0.6}) animator.update(t);
+    animator.enqueue(
+        {std::make_shared<MetaPlayAudioWhile>(s.group, 0.0, Fade::noFade(), Fade::noFade(), nullptr,
+                                              std::nullopt, [] { return MetaRigList{metaDelay(0.4)}; }),
+         std::make_shared<Recorder>(&nextStart)});
+    for (double t : {0.0, 0.3, 0.45, 0.6})
+        animator.update(t);
     EXPECT_DOUBLE_EQ(nextStart, 0.5);
     EXPECT_TRUE(animator.isIdle());
 }
 
 TEST(AudioRigs, Descriptions) {
     Sound s(1.0);
-    PlayAudio audio(s.group, 0.0, Fade::noFade(), Fade::noFade(), nullptr, std::nullopt, SourceLocation{"a.cpp", 7});
+    PlayAudio audio(s.group, 0.0, Fade::noFade(), Fade::noFade(), nullptr, std::nullopt,
+                    SourceLocation{"a.cpp", 7});
     EXPECT_EQ(audio.description(), "PlayAudio(at: a.cpp:7)");
     EXPECT_EQ(audio.makeAudioRunner(0)->description(), "PlayAudioRunner(at: a.cpp:7)");
     PlayAudioFireAndForget fire(s.group);
     EXPECT_EQ(fire.description().rfind("PlayAudioFireAndForget(at: ", 0), 0u);
-    EXPECT_EQ(static_cast<MetaAnimationRig&>(fire).makeRunner(0)->description().rfind("PlayAudioFireAndForgetRunner(at: ", 0), 0u);
+    EXPECT_EQ(static_cast<MetaAnimationRig&>(fire).makeRunner(0)->description().rfind(
+                  "PlayAudioFireAndForgetRunner(at: ", 0),
+              0u);
     MetaPlayAudioWhile meta(s.group, 0.0, Fade::noFade(), Fade::noFade(), nullptr, std::nullopt,
                             [] { return MetaRigList{metaDelay(1)}; });
     const std::string d = meta.description();
     EXPECT_EQ(d.rfind("PlayAudioWhile {\naudio: PlayAudio(at: ", 0), 0u);
-    EXPECT_NE(d.find(" \nsequence: MetaInSequence {\n   MetaDelay(duration: 1.0)\n} \n\n}"), std::string::npos);
+    EXPECT_NE(d.find(" \nsequence: MetaInSequence {\n   MetaDelay(duration: 1.0)\n} \n\n}"),
+              std::string::npos);
 }

@@ -6,10 +6,10 @@
 using namespace platform;
 
 TEST(Easing, EveryTypeAndModeIsClampedAtTheEnds) {
-    const std::vector<EasingType> types = {EasingType::back{1.7}, EasingType::bounce{3, 2}, EasingType::elastic{2, 3},
-                                           EasingType::power{2}, EasingType::linear{}, EasingType::circle{},
-                                           EasingType::cubic{}, EasingType::quadratic{}, EasingType::sine{},
-                                           EasingType::exponetial{}};
+    const std::vector<EasingType> types = {
+        EasingType::back{1.7}, EasingType::bounce{3, 2}, EasingType::elastic{2, 3}, EasingType::power{2},
+        EasingType::linear{},  EasingType::circle{},     EasingType::cubic{},       EasingType::quadratic{},
+        EasingType::sine{},    EasingType::exponetial{}};
     for (const auto& type : types) {
         for (auto mode : {EasingMode::easeIn(type), EasingMode::easeOut(type), EasingMode::easeInOut(type)}) {
             Easer easer{mode};
@@ -39,7 +39,8 @@ TEST(Easing, KnownValues) {
         {EasingMode::easeIn(EasingType::bounce{3, 2}), 0.2, 0.24},
         {EasingMode::easeIn(EasingType::bounce{3, 2}), 0.5, 0.46875},
     };
-    for (const auto& c : cases) EXPECT_NEAR(Easer{c.mode}.ease(c.t), c.expected, 1e-9) << c.t;
+    for (const auto& c : cases)
+        EXPECT_NEAR(Easer{c.mode}.ease(c.t), c.expected, 1e-9) << c.t;
 }
 
 TEST(Easing, BounceWithBouncinessOneIsFinite) {

@@ -75,9 +75,10 @@ TEST(EntitySteps, WithEntityMovesOnTheOrchestrationClock) {
     auto entity = host::Entity::make("piece");
     MetaAnimator animator;
     double startedNext = -1.0;
-    animator.enqueue({std::make_shared<WithEntity>(
-                          RigList{std::make_shared<LinearRelativeTranslation>(0.5, glm::vec3(1, 0, 0))}, entity),
-                      metaCall([&] { startedNext = 1.0; })});
+    animator.enqueue(
+        {std::make_shared<WithEntity>(
+             RigList{std::make_shared<LinearRelativeTranslation>(0.5, glm::vec3(1, 0, 0))}, entity),
+         metaCall([&] { startedNext = 1.0; })});
     animator.update(10.0);
     animator.update(10.25);
     EXPECT_FLOAT_EQ(entity->position().x, 0.5f);
@@ -97,8 +98,9 @@ TEST(EntitySteps, WithAnimatorWaitsForTheOwnersClock) {
     auto runner = step.makeRunner(0.0);
     glm::vec3 position(0.0f);
     auto drive = [&](double t) {
-        owned->update(t, position, glm::quat(1, 0, 0, 0), [&](const glm::vec3& p) { position = p; },
-                      [](const glm::quat&) {});
+        owned->update(
+            t, position, glm::quat(1, 0, 0, 0), [&](const glm::vec3& p) { position = p; },
+            [](const glm::quat&) {});
     };
     EXPECT_EQ(runner->run(100.0), MetaAnimationResult::running());
     drive(2.0);
@@ -111,8 +113,9 @@ TEST(EntitySteps, NaNPositionsAreLoggedAndStillWritten) {
     host::ScopedLogCapture capture;
     auto entity = host::Entity::make("broken");
     auto nan = std::numeric_limits<float>::quiet_NaN();
-    auto runner = WithEntity(RigList{std::make_shared<LinearRelativeTranslation>(1.0, glm::vec3(nan, 0, 0))}, entity)
-                      .makeRunner(0.0);
+    auto runner =
+        WithEntity(RigList{std::make_shared<LinearRelativeTranslation>(1.0, glm::vec3(nan, 0, 0))}, entity)
+            .makeRunner(0.0);
     runner->run(0.5);
     EXPECT_TRUE(capture.contains("updated animated position of broken is NaN"));
     EXPECT_TRUE(std::isnan(entity->position().x));

@@ -19,13 +19,15 @@ struct LoadedTextures final : QFTextureCache {
     }
     std::shared_ptr<host::TextureResource> cachedValue(const QFTextureAsset& asset) const override {
         auto it = loaded.find(asset);
-        if (it == loaded.end()) fatalError("the asset " + asset.url + " is not cached so it can be fetched");
+        if (it == loaded.end())
+            fatalError("the asset " + asset.url + " is not cached so it can be fetched");
         return it->second;
     }
 };
 
 QFMaterialDefinition definitionWith(std::unordered_map<QFMaterialTextureChannel, QFTextureAsset> textures) {
-    return QFMaterialDefinition{std::nullopt, {QFMaterialType::custom{QFShaderAsset::boat}}, std::move(textures)};
+    return QFMaterialDefinition{
+        std::nullopt, {QFMaterialType::custom{QFShaderAsset::boat}}, std::move(textures)};
 }
 
 host::CustomMaterial made(QFMaterialFactoryMetal& factory, const QFMaterialDefinition& definition,
@@ -71,7 +73,8 @@ TEST(QFMaterialFactory, TexturesFillTheirChannels) {
 
     const auto plain = factory.makeShaderMaterial(QFShaderAsset::boat);
     EXPECT_EQ(made(factory, definitionWith({}), cache, QFShaderAsset::boat), plain);
-    EXPECT_EQ(made(factory, definitionWith({{QFMaterialTextureChannel::sheen, {"sheen.png"}}}), cache, QFShaderAsset::boat),
+    EXPECT_EQ(made(factory, definitionWith({{QFMaterialTextureChannel::sheen, {"sheen.png"}}}), cache,
+                   QFShaderAsset::boat),
               plain);
 
     auto m = made(factory,
@@ -85,8 +88,8 @@ TEST(QFMaterialFactory, TexturesFillTheirChannels) {
     EXPECT_EQ(factory.makeShaderMaterial(QFShaderAsset::boat), plain); // textured materials are never cached
 
     // Always the bright unlit effect, whatever the definition names.
-    auto unlit = std::get<host::CustomMaterial>(
-        factory.makeTexturedShaderMaterial(definitionWith({{QFMaterialTextureChannel::baseColor, {"base.png"}}}), cache));
+    auto unlit = std::get<host::CustomMaterial>(factory.makeTexturedShaderMaterial(
+        definitionWith({{QFMaterialTextureChannel::baseColor, {"base.png"}}}), cache));
     EXPECT_EQ(unlit.surfaceShader, "BrighterUnlit");
     EXPECT_EQ(unlit.baseColor.texture, host::MaterialTexture{base});
     EXPECT_EQ(unlit.blending.mode, host::Blending::Mode::opaque);

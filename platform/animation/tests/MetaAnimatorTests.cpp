@@ -81,7 +81,8 @@ TEST(MetaAnimator, StaggeredSequenceStartsEachStepByTheDelay) {
     std::vector<double> callTimes;
     double now = 0.0;
     MetaRigList calls;
-    for (int i = 0; i < 3; ++i) calls.push_back(metaCall([&] { callTimes.push_back(now); }));
+    for (int i = 0; i < 3; ++i)
+        calls.push_back(metaCall([&] { callTimes.push_back(now); }));
     auto runner = MetaInStaggeredSequence(calls, 0.1).makeRunner(2.0);
     for (double t : {2.0, 2.05, 2.12, 2.3}) {
         now = t;
@@ -136,5 +137,6 @@ TEST(MetaAnimator, Descriptions) {
               "MetaInStaggeredSequence(:0.1) {\n   MetaCall\n   MetaCall\n}");
     MetaAnimator animator;
     animator.enqueue({metaDelay(1)});
-    EXPECT_EQ(animator.description(), "MetaAnimator {\n   current:\n    nil\n   pending:\n    MetaDelay(duration: 1.0)\n}");
+    EXPECT_EQ(animator.description(),
+              "MetaAnimator {\n   current:\n    nil\n   pending:\n    MetaDelay(duration: 1.0)\n}");
 }

@@ -56,7 +56,8 @@ TEST(PlayAnimation, ALateFirstRunFinishesAtTheEndWithTheEndPose) {
     Stage empty(0.0);
     MetaAnimator animator;
     bool called = false;
-    animator.enqueue({std::make_shared<PlayAnimation>(empty.clip, empty.piece), metaCall([&] { called = true; })});
+    animator.enqueue(
+        {std::make_shared<PlayAnimation>(empty.clip, empty.piece), metaCall([&] { called = true; })});
     animator.update(2.0);
     EXPECT_TRUE(called);
     EXPECT_TRUE(animator.isIdle());

@@ -23,7 +23,9 @@ void expectRotation(const glm::quat& a, const glm::quat& b, float eps = 1e-5f) {
     EXPECT_NEAR(dot, 1.0f, eps);
 }
 
-glm::quat aboutY(float angle) { return quatmath::aboutAxis(angle, {0, 1, 0}); }
+glm::quat aboutY(float angle) {
+    return quatmath::aboutAxis(angle, {0, 1, 0});
+}
 
 } // namespace
 
@@ -54,11 +56,13 @@ TEST(TransformRigs, LinearRotationShortAndLongArcs) {
     auto shortRunner = LinearRotation(1.0, end, {}, true).makeRunner(0.0, {}, identity);
     expectRotation(shortRunner->run(0.5).orientation(), aboutY(glm::quarter_pi<float>()));
     auto longRunner = LinearRotation(1.0, end, {}, false).makeRunner(0.0, {}, identity);
-    expectRotation(longRunner->run(0.5).orientation(), quatmath::aboutAxis(0.75f * glm::pi<float>(), {0, -1, 0}));
+    expectRotation(longRunner->run(0.5).orientation(),
+                   quatmath::aboutAxis(0.75f * glm::pi<float>(), {0, -1, 0}));
     expectRotation(longRunner->run(1.0).orientation(), end);
     // From Q to -Q is no visible turn along the short path.
     const glm::quat q = aboutY(0.3f);
-    auto same = LinearRotation(1.0, quatmath::fromVec4(-quatmath::asVec4(q)), {}, true).makeRunner(0.0, {}, q);
+    auto same =
+        LinearRotation(1.0, quatmath::fromVec4(-quatmath::asVec4(q)), {}, true).makeRunner(0.0, {}, q);
     expectRotation(same->run(0.5).orientation(), identity);
 }
 
@@ -68,10 +72,12 @@ TEST(TransformRigs, OrbitQuadraticAndCubicCurves) {
     expectVec(end.translation(), {2, 0, 0});
     expectRotation(end.orientation(), aboutY(glm::pi<float>()));
 
-    auto arc = QuadraticTranslation(1.0, {5, 0, 0}, {6, 2, 0}, {7, 0, 0}).makeRunner(0.0, {0, 0, 0}, identity);
+    auto arc =
+        QuadraticTranslation(1.0, {5, 0, 0}, {6, 2, 0}, {7, 0, 0}).makeRunner(0.0, {0, 0, 0}, identity);
     expectVec(arc->run(0.0).translation(), {5, 0, 0}); // jumps to the curve's start
     expectVec(arc->run(0.5).translation(), {6, 1, 0});
-    auto cubic = CubicBezierTranslation(1.0, {0, 1, 0}, {1, 1, 0}, {1, 0, 0}).makeRunner(0.0, {0, 0, 0}, identity);
+    auto cubic =
+        CubicBezierTranslation(1.0, {0, 1, 0}, {1, 1, 0}, {1, 0, 0}).makeRunner(0.0, {0, 0, 0}, identity);
     expectVec(cubic->run(0.0).translation(), {0, 0, 0});
     expectVec(cubic->run(0.5).translation(), {0.5f, 0.75f, 0});
     expectVec(cubic->run(1.0).translation(), {1, 0, 0});

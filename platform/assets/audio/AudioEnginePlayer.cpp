@@ -24,7 +24,8 @@ private:
 };
 
 std::optional<float> usableVolume(float volume) {
-    if (!std::isfinite(volume)) return std::nullopt;
+    if (!std::isfinite(volume))
+        return std::nullopt;
     return std::clamp(volume, 0.0f, 1.0f);
 }
 
@@ -33,11 +34,12 @@ std::optional<float> usableVolume(float volume) {
 std::shared_ptr<AudioEnginePlayer> AudioEnginePlayer::make(std::unique_ptr<host::AudioEngine> engine,
                                                            std::shared_ptr<AppSettings> settings,
                                                            host::MainLoop& loop) {
-    return std::shared_ptr<AudioEnginePlayer>(new AudioEnginePlayer(std::move(engine), std::move(settings), loop));
+    return std::shared_ptr<AudioEnginePlayer>(
+        new AudioEnginePlayer(std::move(engine), std::move(settings), loop));
 }
 
-AudioEnginePlayer::AudioEnginePlayer(std::unique_ptr<host::AudioEngine> engine, std::shared_ptr<AppSettings> settings,
-                                     host::MainLoop& loop)
+AudioEnginePlayer::AudioEnginePlayer(std::unique_ptr<host::AudioEngine> engine,
+                                     std::shared_ptr<AppSettings> settings, host::MainLoop& loop)
     : engine_(std::move(engine)), soundMixer_(engine_->makeMixer()), musicMixer_(engine_->makeMixer()) {
     auto stored = PersistedVolumes::decode(settings->value(AppSettings::volumes()));
     volumes_.emplace(std::make_shared<MixerOutput>(musicMixer_), std::make_shared<MixerOutput>(soundMixer_),
@@ -54,14 +56,16 @@ void AudioEnginePlayer::publish() {
 
 void AudioEnginePlayer::setMusicVolume(float volume) {
     const auto usable = usableVolume(volume);
-    if (!usable) return;
+    if (!usable)
+        return;
     volumes_->setMusicVolume(*usable);
     publish();
 }
 
 void AudioEnginePlayer::setSoundEffectsVolume(float volume) {
     const auto usable = usableVolume(volume);
-    if (!usable) return;
+    if (!usable)
+        return;
     volumes_->setSoundEffectsVolume(*usable);
     publish();
 }
@@ -77,7 +81,7 @@ void AudioEnginePlayer::setSoundEffectsMuted(bool muted) {
 }
 
 host::Task<std::shared_ptr<AudioEngineSound>> AudioEnginePlayer::loadAudio(QFAudioAsset asset,
-                                                                          QFAudioGroupCategory category) {
+                                                                           QFAudioGroupCategory category) {
     auto self = shared_from_this();
     std::string path = host::resourceFilePath(asset.url).string();
     // The worker hands back a shared buffer or the reason there is none.
@@ -87,8 +91,10 @@ host::Task<std::shared_ptr<AudioEngineSound>> AudioEnginePlayer::loadAudio(QFAud
     };
     std::function<Decoded()> decode = [path] {
         auto result = host::decodeAudioFile(path);
-        if (auto* error = std::get_if<host::AudioDecodeError>(&result)) return Decoded{nullptr, std::move(*error)};
-        return Decoded{std::make_shared<const host::AudioBuffer>(std::move(std::get<host::AudioBuffer>(result))), {}};
+        if (auto* error = std::get_if<host::AudioDecodeError>(&result))
+            return Decoded{nullptr, std::move(*error)};
+        return Decoded{
+            std::make_shared<const host::AudioBuffer>(std::move(std::get<host::AudioBuffer>(result))), {}};
     };
     Decoded decoded = co_await host::runOnWorker(std::move(decode));
     if (!decoded.buffer) {
@@ -104,8 +110,10 @@ host::Task<std::shared_ptr<AudioEngineSound>> AudioEnginePlayer::loadAudio(QFAud
 }
 
 bool AudioEnginePlayer::ensureEngineRunning() {
-    if (engine_->isRunning()) return true;
-    if (engine_->isShutDown()) return false; // the application is ending
+    if (engine_->isRunning())
+        return true;
+    if (engine_->isShutDown())
+        return false; // the application is ending
     logMessage("Engine is not runnning so start it", LogCategory::music);
     if (!engine_->start()) {
         logMessage("Error starting the audio engine: the output did not start", LogCategory::music);
@@ -134,7 +142,8 @@ void AudioEnginePlayer::shutDown() {
 
 void AudioEnginePlayer::pauseEngine() {
     logMessage("application will resign", LogCategory::music);
-    if (engine_->isRunning()) engine_->pause();
+    if (engine_->isRunning())
+        engine_->pause();
 }
 
 } // namespace platform

@@ -22,7 +22,8 @@ namespace platform {
 class AudioEnginePlayer : public std::enable_shared_from_this<AudioEnginePlayer> {
 public:
     static std::shared_ptr<AudioEnginePlayer> make(std::unique_ptr<host::AudioEngine> engine,
-                                                   std::shared_ptr<AppSettings> settings, host::MainLoop& loop);
+                                                   std::shared_ptr<AppSettings> settings,
+                                                   host::MainLoop& loop);
 
     // Volumes are linear 0...1: a value outside is clamped and a value that is not finite is
     // refused, before it reaches a mixer or the store. Each write applies and persists at once.
@@ -36,14 +37,19 @@ public:
     void setSoundEffectsMuted(bool muted);
     // Each value as it changes, for screens that show them.
     const host::CurrentValueSubject<float>& musicVolumePublisher() const { return musicVolumePublisher_; }
-    const host::CurrentValueSubject<float>& soundEffectsVolumePublisher() const { return soundEffectsVolumePublisher_; }
+    const host::CurrentValueSubject<float>& soundEffectsVolumePublisher() const {
+        return soundEffectsVolumePublisher_;
+    }
     const host::CurrentValueSubject<bool>& musicMutedPublisher() const { return musicMutedPublisher_; }
-    const host::CurrentValueSubject<bool>& soundEffectsMutedPublisher() const { return soundEffectsMutedPublisher_; }
+    const host::CurrentValueSubject<bool>& soundEffectsMutedPublisher() const {
+        return soundEffectsMutedPublisher_;
+    }
 
     // Decodes the file (the URL mapped to its stand-in) on a worker thread and makes a new sound
     // on the category's mixer. Throws QFAssetLoadError: internalError for a file that cannot be
     // read, assetPreparationFailed for one that cannot be played.
-    host::Task<std::shared_ptr<AudioEngineSound>> loadAudio(QFAudioAsset asset, QFAudioGroupCategory category);
+    host::Task<std::shared_ptr<AudioEngineSound>> loadAudio(QFAudioAsset asset,
+                                                            QFAudioGroupCategory category);
 
     // Starts the engine when it is not running; false (logged) when it cannot start.
     bool ensureEngineRunning();

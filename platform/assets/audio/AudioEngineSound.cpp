@@ -27,9 +27,11 @@ float linearToDecibels(float linear) {
     return 20.0f * std::log10(linear);
 }
 
-AudioEngineSound::AudioEngineSound(std::weak_ptr<AudioEnginePlayer> player, std::shared_ptr<host::AudioPlayerNode> node,
+AudioEngineSound::AudioEngineSound(std::weak_ptr<AudioEnginePlayer> player,
+                                   std::shared_ptr<host::AudioPlayerNode> node,
                                    std::shared_ptr<const host::AudioBuffer> buffer, QFAudioAsset asset)
-    : player_(std::move(player)), node_(std::move(node)), buffer_(std::move(buffer)), asset_(std::move(asset)) {
+    : player_(std::move(player)), node_(std::move(node)), buffer_(std::move(buffer)),
+      asset_(std::move(asset)) {
     duration = buffer_->duration();
 }
 
@@ -48,13 +50,16 @@ host::Task<void> AudioEngineSound::play(double fadeoutDurationOnCancel) {
     host::CancellationHandler onCancel([weak, fadeoutDurationOnCancel] {
         host::MainLoop* loop = host::MainLoop::currentOrNull();
         auto stop = [weak, fadeoutDurationOnCancel] {
-            if (auto sound = weak.lock()) sound->startStop(fadeoutDurationOnCancel);
+            if (auto sound = weak.lock())
+                sound->startStop(fadeoutDurationOnCancel);
         };
-        if (loop) loop->post(stop);
+        if (loop)
+            loop->post(stop);
     });
     const float volume = decibelsToLinear(gain);
     auto player = player_.lock();
-    if (player && !player->ensureEngineRunning()) co_return;
+    if (player && !player->ensureEngineRunning())
+        co_return;
     co_await host::withCheckedContinuation<bool>("play(fadeoutDurationOnCancel:)", [&](auto continuation) {
         node_->stop(); // an earlier playback of this sound ends here
         node_->setVolume(volume);
@@ -76,28 +81,34 @@ host::Task<void> AudioEngineSound::fade(float target, double duration) {
 
 host::Task<void> AudioEngineSound::stop(double fadeOutDuration) {
     auto self = shared_from_this();
-    if (usableDuration(fadeOutDuration) > 0.0) co_await fade(0.0f, fadeOutDuration);
+    if (usableDuration(fadeOutDuration) > 0.0)
+        co_await fade(0.0f, fadeOutDuration);
     node_->stop();
 }
 
 void AudioEngineSound::startPlayback(std::function<void()> completion) {
     host::spawn([self = shared_from_this(), completion = std::move(completion)]() -> host::Task<void> {
         co_await self->play(0.0);
-        if (completion) completion();
+        if (completion)
+            completion();
     });
 }
 
 void AudioEngineSound::startStop(double fadeOutDuration, std::function<void()> completion) {
-    host::spawn([self = shared_from_this(), fadeOutDuration, completion = std::move(completion)]() -> host::Task<void> {
+    host::spawn([self = shared_from_this(), fadeOutDuration,
+                 completion = std::move(completion)]() -> host::Task<void> {
         co_await self->stop(fadeOutDuration);
-        if (completion) completion();
+        if (completion)
+            completion();
     });
 }
 
 void AudioEngineSound::startFade(float target, double duration, std::function<void()> completion) {
-    host::spawn([self = shared_from_this(), target, duration, completion = std::move(completion)]() -> host::Task<void> {
+    host::spawn([self = shared_from_this(), target, duration,
+                 completion = std::move(completion)]() -> host::Task<void> {
         co_await self->fade(target, duration);
-        if (completion) completion();
+        if (completion)
+            completion();
     });
 }
 

@@ -20,7 +20,8 @@ float linearToDecibels(float linear);
 // One decoded sound with a player node of its own on its category's mixer. Shared by every
 // requester of the file; a new playback restarts it. Main loop only; the node's volume and rate
 // are atomics, so a fade reads them without a race.
-class AudioEngineSound final : public AudioEngineAudio, public std::enable_shared_from_this<AudioEngineSound> {
+class AudioEngineSound final : public AudioEngineAudio,
+                               public std::enable_shared_from_this<AudioEngineSound> {
 public:
     AudioEngineSound(std::weak_ptr<AudioEnginePlayer> player, std::shared_ptr<host::AudioPlayerNode> node,
                      std::shared_ptr<const host::AudioBuffer> buffer, QFAudioAsset asset);

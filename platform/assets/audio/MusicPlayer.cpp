@@ -25,7 +25,8 @@ void tune(AudioEngineAudio& piece, const QFAudioGroupDefinition& d) {
 host::Task<void> runMusic(std::shared_ptr<AudioEnginePlayer> engine, QFAudioGroupDefinition definition) {
     const std::size_t count = definition.audioFileCount();
     // Nothing to play: end rather than cycle through nothing without ever waiting.
-    if (count == 0) co_return;
+    if (count == 0)
+        co_return;
     std::vector<std::shared_ptr<AudioEngineSound>> pieces;
     for (std::size_t i = 0; i < count; ++i) {
         try {
@@ -42,7 +43,8 @@ host::Task<void> runMusic(std::shared_ptr<AudioEnginePlayer> engine, QFAudioGrou
         while (!cycle.empty()) {
             auto piece = std::move(cycle.back());
             cycle.pop_back();
-            if (host::isCancelled()) break;
+            if (host::isCancelled())
+                break;
             tune(*piece, definition);
             co_await host::trySleepFor(1.0); // cut short by a cancellation, the piece still starts
             co_await piece->play(1.0);
@@ -54,11 +56,16 @@ host::Task<void> runMusic(std::shared_ptr<AudioEnginePlayer> engine, QFAudioGrou
 
 std::string_view toString(MusicType type) {
     switch (type) {
-    case MusicType::ingameMain: return "ingameMain";
-    case MusicType::ingameDuringMatch: return "ingameDuringMatch";
-    case MusicType::menu: return "menu";
-    case MusicType::seabattleDuringMatch: return "seabattleDuringMatch";
-    case MusicType::seabattleMain: return "seabattleMain";
+    case MusicType::ingameMain:
+        return "ingameMain";
+    case MusicType::ingameDuringMatch:
+        return "ingameDuringMatch";
+    case MusicType::menu:
+        return "menu";
+    case MusicType::seabattleDuringMatch:
+        return "seabattleDuringMatch";
+    case MusicType::seabattleMain:
+        return "seabattleMain";
     }
     return "unknown";
 }
@@ -66,18 +73,24 @@ std::string_view toString(MusicType type) {
 const QFAudioGroupAsset& MusicPlayer::group(MusicType type) {
     switch (type) {
     case MusicType::ingameMain:
-    case MusicType::ingameDuringMatch: return QFAudioGroupAsset::inGameMusic();
-    case MusicType::menu: return QFAudioGroupAsset::menuMusic();
-    case MusicType::seabattleDuringMatch: return QFAudioGroupAsset::seaBattleDuringMatchMusic();
-    case MusicType::seabattleMain: return QFAudioGroupAsset::seaBattleMainMusic();
+    case MusicType::ingameDuringMatch:
+        return QFAudioGroupAsset::inGameMusic();
+    case MusicType::menu:
+        return QFAudioGroupAsset::menuMusic();
+    case MusicType::seabattleDuringMatch:
+        return QFAudioGroupAsset::seaBattleDuringMatchMusic();
+    case MusicType::seabattleMain:
+        return QFAudioGroupAsset::seaBattleMainMusic();
     }
     return QFAudioGroupAsset::menuMusic();
 }
 
-MusicPlayer::MusicPlayer(std::shared_ptr<AudioEnginePlayer> audioEngine) : audioEngine_(std::move(audioEngine)) {}
+MusicPlayer::MusicPlayer(std::shared_ptr<AudioEnginePlayer> audioEngine)
+    : audioEngine_(std::move(audioEngine)) {}
 
 MusicPlayer::~MusicPlayer() {
-    if (musicPlayingTask_.isValid()) musicPlayingTask_.cancel();
+    if (musicPlayingTask_.isValid())
+        musicPlayingTask_.cancel();
 }
 
 void MusicPlayer::play(MusicType type) {
@@ -86,14 +99,16 @@ void MusicPlayer::play(MusicType type) {
 }
 
 void MusicPlayer::play(const QFAudioGroupDefinition& definition) {
-    if (musicPlayingTask_.isValid() && !musicPlayingTask_.isCancelled()) musicPlayingTask_.cancel();
+    if (musicPlayingTask_.isValid() && !musicPlayingTask_.isCancelled())
+        musicPlayingTask_.cancel();
     musicPlayingTask_ =
         host::spawn([engine = audioEngine_, definition] { return runMusic(engine, definition); });
 }
 
 void MusicPlayer::stop() {
     logMessage("stop music", LogCategory::music);
-    if (musicPlayingTask_.isValid() && !musicPlayingTask_.isCancelled()) musicPlayingTask_.cancel();
+    if (musicPlayingTask_.isValid() && !musicPlayingTask_.isCancelled())
+        musicPlayingTask_.cancel();
 }
 
 } // namespace platform

@@ -27,14 +27,16 @@ QFAudioGroupPlaylistRandom::QFAudioGroupPlaylistRandom(
     QFAudioGroupDefinitionPlaylistRandom definition,
     std::unordered_map<QFAudioAsset, std::shared_ptr<AudioEngineAudio>> loadedAudioAssets)
     : QFDefinedAudioGroup(std::move(definition)), loadedAudioAssets_(std::move(loadedAudioAssets)) {
-    if (definition_.audioFiles.size() < 2) fatalError("Tried to initialize audio group with less than two assets");
+    if (definition_.audioFiles.size() < 2)
+        fatalError("Tried to initialize audio group with less than two assets");
     id_ = std::hash<std::string>{}(definition_.audioFiles.front().url);
     indicesLeft_ = shuffledIndices(definition_.audioFiles.size());
 }
 
 std::vector<std::size_t> QFAudioGroupPlaylistRandom::refill() const {
     auto cycle = shuffledIndices(definition_.audioFiles.size());
-    if (cycle.front() != lastPlayedIndex_) return cycle;
+    if (cycle.front() != lastPlayedIndex_)
+        return cycle;
     // The file that ended the last cycle moves to a uniformly drawn later place.
     cycle.erase(cycle.begin());
     PsuedoRandomNumberGenerator generator;
@@ -44,9 +46,11 @@ std::vector<std::size_t> QFAudioGroupPlaylistRandom::refill() const {
 }
 
 std::shared_ptr<AudioEngineAudio> QFAudioGroupPlaylistRandom::nextAudio() {
-    if (indicesLeft_.empty()) indicesLeft_ = refill();
+    if (indicesLeft_.empty())
+        indicesLeft_ = refill();
     const std::size_t index = indicesLeft_.front();
-    if (indicesLeft_.size() == 1) lastPlayedIndex_ = index;
+    if (indicesLeft_.size() == 1)
+        lastPlayedIndex_ = index;
     indicesLeft_.erase(indicesLeft_.begin());
     const auto& file = definition_.audioFiles[index];
     const auto found = loadedAudioAssets_.find(file);

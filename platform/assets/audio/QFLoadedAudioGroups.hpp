@@ -35,7 +35,8 @@ protected:
 // A loaded group of one file: every playback takes the same sound object.
 class QFAudioGroupSingleFile final : public QFDefinedAudioGroup<QFAudioGroupDefinitionSingleFile> {
 public:
-    QFAudioGroupSingleFile(QFAudioGroupDefinitionSingleFile definition, std::shared_ptr<AudioEngineAudio> loadedAudioFile);
+    QFAudioGroupSingleFile(QFAudioGroupDefinitionSingleFile definition,
+                           std::shared_ptr<AudioEngineAudio> loadedAudioFile);
     std::shared_ptr<AudioEngineAudio> nextAudio() override { return loadedAudioFile_; }
 
 private:
@@ -48,8 +49,9 @@ private:
 class QFAudioGroupPlaylistRandom final : public QFDefinedAudioGroup<QFAudioGroupDefinitionPlaylistRandom> {
 public:
     // Fewer than two files is a broken definition of our own: fatal.
-    QFAudioGroupPlaylistRandom(QFAudioGroupDefinitionPlaylistRandom definition,
-                               std::unordered_map<QFAudioAsset, std::shared_ptr<AudioEngineAudio>> loadedAudioAssets);
+    QFAudioGroupPlaylistRandom(
+        QFAudioGroupDefinitionPlaylistRandom definition,
+        std::unordered_map<QFAudioAsset, std::shared_ptr<AudioEngineAudio>> loadedAudioAssets);
 
     // The indices still to play in this cycle, next first.
     const std::vector<std::size_t>& indicesLeft() const { return indicesLeft_; }

@@ -7,7 +7,8 @@
 
 namespace platform {
 
-std::shared_ptr<host::TextureResource> loadCatalogueTexture(const QFTextureAsset& asset, host::TextureSemantic semantic) {
+std::shared_ptr<host::TextureResource> loadCatalogueTexture(const QFTextureAsset& asset,
+                                                            host::TextureSemantic semantic) {
     std::string error;
     auto texture = host::TextureResource::load(host::resourceFilePath(asset.url).string(), semantic, &error);
     if (!texture)

@@ -39,7 +39,8 @@ public:
     bool fetch(const Key& key, Completion completion) {
         if (cache_.contains(key)) {
             loop_.post([alive = std::weak_ptr<bool>(alive_), this, key, completion = std::move(completion)] {
-                if (alive.lock()) completion(processed(key));
+                if (alive.lock())
+                    completion(processed(key));
             });
             return false;
         }
@@ -48,28 +49,35 @@ public:
         return start;
     }
 
-    void addCompletion(const Key& key, Completion completion) { loading_[key].push_back(std::move(completion)); }
+    void addCompletion(const Key& key, Completion completion) {
+        loading_[key].push_back(std::move(completion));
+    }
 
     void postSuccess(const Key& key, Value value) {
-        if (paused && pausableLoads.contains(key)) return; // set aside; the load runs again on resume
+        if (paused && pausableLoads.contains(key))
+            return; // set aside; the load runs again on resume
         cache_.insert_or_assign(key, std::move(value));
         auto waiters = take(key);
-        for (auto& waiter : waiters) waiter(processed(key));
+        for (auto& waiter : waiters)
+            waiter(processed(key));
     }
 
     void postFixFailure(const Key& key, const QFAssetLoadError& error) {
-        if (paused && pausableLoads.contains(key)) return;
+        if (paused && pausableLoads.contains(key))
+            return;
         logMessage("Unexpected error " + error.description() + " when loading asset " + describe(key) + " (" +
                        describe(key) + ") [Cache " + name_ + "]",
                    LogCategory::guruMeditation);
         auto waiters = take(key);
-        for (auto& waiter : waiters) waiter(error);
+        for (auto& waiter : waiters)
+            waiter(error);
     }
 
     // The stored value itself; a key that is not cached is a broken invariant of the caller.
     const Value& cachedValue(const Key& key) const {
         const auto found = cache_.find(key);
-        if (found == cache_.end()) fatalError("the asset " + describe(key) + " is not cached so it can be fetched");
+        if (found == cache_.end())
+            fatalError("the asset " + describe(key) + " is not cached so it can be fetched");
         return found->second;
     }
     bool isCached(const Key& key) const { return cache_.contains(key); }
@@ -78,17 +86,21 @@ public:
     // Starts every recorded load again. The cache runs again before the starters do, so a
     // load that reports inside its starter is taken, not set aside.
     void resume() {
-        if (!paused) return;
+        if (!paused)
+            return;
         paused = false;
         const auto starters = pausableLoads;
-        for (const auto& [key, starter] : starters) starter(key, *this);
+        for (const auto& [key, starter] : starters)
+            starter(key, *this);
     }
 
     bool paused = false;
     std::unordered_map<Key, LoadStarter> pausableLoads;
 
 private:
-    Value processed(const Key& key) const { return processor_ ? processor_(cachedValue(key)) : cachedValue(key); }
+    Value processed(const Key& key) const {
+        return processor_ ? processor_(cachedValue(key)) : cachedValue(key);
+    }
 
     std::vector<Completion> take(const Key& key) {
         std::vector<Completion> waiters;

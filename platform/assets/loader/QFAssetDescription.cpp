@@ -15,7 +15,8 @@ std::string describe(const QFMaterialAsset& asset) {
     return "QFMaterialAsset(name: \"" + asset.name + "\")";
 }
 std::string describe(const QFModelAsset& asset) {
-    return "QFModelAsset(name: \"" + asset.name + "\", meshName: " + describe(asset.modelDefinition.meshName) + ")";
+    return "QFModelAsset(name: \"" + asset.name +
+           "\", meshName: " + describe(asset.modelDefinition.meshName) + ")";
 }
 std::string describe(const QFSkyboxAsset& asset) {
     return "QFSkyboxAsset(bundle: " + asset.bundle.path().string() + ", name: \"" + asset.name + "\")";
@@ -23,14 +24,16 @@ std::string describe(const QFSkyboxAsset& asset) {
 std::string describe(const QFAnimationAsset& asset) {
     const auto& d = asset.animationDefinition;
     std::string text = "QFAnimationAsset(sourceFile: \"" + d.sourceFile.name + "\"";
-    if (d.trim) text += ", trim: " + std::to_string(d.trim->beginSecond) + "..." + std::to_string(d.trim->endSecond);
+    if (d.trim)
+        text += ", trim: " + std::to_string(d.trim->beginSecond) + "..." + std::to_string(d.trim->endSecond);
     text += d.animationType == QFAnimationDefinition::AnimationType::skinned ? ", skinned" : ", hierarchical";
-    if (d.loop) text += ", loop";
+    if (d.loop)
+        text += ", loop";
     return text + ")";
 }
 std::string describe(const QFAudioGroupAsset& asset) {
-    return "QFAudioGroupAsset(id: " + asset.id.uuidString() + ", files: " +
-           std::to_string(asset.groupDefinition.audioFileCount()) + ")";
+    return "QFAudioGroupAsset(id: " + asset.id.uuidString() +
+           ", files: " + std::to_string(asset.groupDefinition.audioFileCount()) + ")";
 }
 
 } // namespace platform

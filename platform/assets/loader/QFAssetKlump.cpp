@@ -9,9 +9,11 @@ namespace {
 template <class K, class V>
 const V& lookUp(const QFAssetKlump::Table<K, V>& table, const K& asset, const char* noTable,
                 const std::string& missing) {
-    if (!table) fatalError(noTable);
+    if (!table)
+        fatalError(noTable);
     const auto found = table->find(asset);
-    if (found == table->end()) fatalError(missing);
+    if (found == table->end())
+        fatalError(missing);
     return found->second;
 }
 
@@ -42,7 +44,8 @@ const std::shared_ptr<QFAudioGroup>& QFAssetKlump::audioGroup(const QFAudioGroup
     return lookUp(audioGroups, asset, "Asset klump doesn't contain any audio groups",
                   "Audio group " + describe(asset) + " was not loaded in the asset klump");
 }
-const std::shared_ptr<const host::AnimationResource>& QFAssetKlump::animation(const QFAnimationAsset& asset) const {
+const std::shared_ptr<const host::AnimationResource>&
+QFAssetKlump::animation(const QFAnimationAsset& asset) const {
     return lookUp(animations, asset, "Loaded asset klump doesn't have any animations",
                   "Loaded asset klump doesn't have the requested animation " + describe(asset));
 }

@@ -8,14 +8,15 @@ namespace platform {
 
 std::shared_ptr<QFAssetLoader> QFAssetLoader::make(std::shared_ptr<QFMaterialFactoryable> materialFactory,
                                                    std::shared_ptr<AudioEnginePlayer> audioEngine,
-                                                   std::shared_ptr<QFAssetPlatform> platform, host::MainLoop& loop) {
+                                                   std::shared_ptr<QFAssetPlatform> platform,
+                                                   host::MainLoop& loop) {
     return std::shared_ptr<QFAssetLoader>(
         new QFAssetLoader(std::move(materialFactory), std::move(audioEngine), std::move(platform), loop));
 }
 
 QFAssetLoader::QFAssetLoader(std::shared_ptr<QFMaterialFactoryable> materialFactory,
-                             std::shared_ptr<AudioEnginePlayer> audioEngine, std::shared_ptr<QFAssetPlatform> platform,
-                             host::MainLoop& loop)
+                             std::shared_ptr<AudioEnginePlayer> audioEngine,
+                             std::shared_ptr<QFAssetPlatform> platform, host::MainLoop& loop)
     : assetCacheTextures(loop, "QFAssetCache<QFTextureAsset, TextureResource>"),
       assetCacheMeshesForModels(loop, "QFAssetCache<QFMeshAsset, ModelEntity>",
                                 [](const std::shared_ptr<host::ModelEntity>& entity) {
@@ -30,12 +31,14 @@ QFAssetLoader::QFAssetLoader(std::shared_ptr<QFMaterialFactoryable> materialFact
       assetCacheAudio(loop, "QFAssetCache<QFAudioAsset, AudioEngineAudio>"),
       assetCacheAudioGroup(loop, "QFAssetCache<QFAudioGroupAsset, QFAudioGroup>"),
       assetCacheSkyboxes(loop, "QFAssetCache<QFSkyboxAsset, EnvironmentResource>"),
-      assetCacheImages(loop, "QFAssetCache<QFTextureAsset, CGImage>"), materialFactory_(std::move(materialFactory)),
-      audioEngine_(std::move(audioEngine)), platform_(std::move(platform)), loop_(loop) {}
+      assetCacheImages(loop, "QFAssetCache<QFTextureAsset, CGImage>"),
+      materialFactory_(std::move(materialFactory)), audioEngine_(std::move(audioEngine)),
+      platform_(std::move(platform)), loop_(loop) {}
 
 void QFAssetLoader::later(std::function<void(QFAssetLoader&)> step) {
     loop_.post([weak = weak_from_this(), step = std::move(step)] {
-        if (auto self = weak.lock()) step(*self);
+        if (auto self = weak.lock())
+            step(*self);
     });
 }
 
@@ -72,12 +75,15 @@ void QFAssetLoader::resume() {
 void QFAssetLoader::loadTexture(const QFTextureAsset& asset, host::TextureSemantic semantic,
                                 Completion<std::shared_ptr<host::TextureResource>> completion) {
     later([asset, semantic, completion = std::move(completion)](QFAssetLoader& self) mutable {
-        if (!self.assetCacheTextures.fetch(asset, std::move(completion))) return;
-        self.assetCacheTextures.pausableLoads[asset] = [weak = self.weak_from_this(), semantic](const QFTextureAsset& key,
-                                                                                               auto&) {
-            if (auto loader = weak.lock()) loader->startTextureLoad(key, semantic);
+        if (!self.assetCacheTextures.fetch(asset, std::move(completion)))
+            return;
+        self.assetCacheTextures.pausableLoads[asset] = [weak = self.weak_from_this(),
+                                                        semantic](const QFTextureAsset& key, auto&) {
+            if (auto loader = weak.lock())
+                loader->startTextureLoad(key, semantic);
         };
-        if (!self.assetCacheTextures.paused) self.startTextureLoad(asset, semantic);
+        if (!self.assetCacheTextures.paused)
+            self.startTextureLoad(asset, semantic);
     });
 }
 
@@ -85,7 +91,8 @@ void QFAssetLoader::startTextureLoad(const QFTextureAsset& asset, host::TextureS
     const auto path = host::resourceFilePath(asset.url).string();
     platform_->loadTexture(path, semantic, [weak = weak_from_this(), asset, path, semantic](auto result) {
         auto self = weak.lock();
-        if (!self) return;
+        if (!self)
+            return;
         if (auto* texture = std::get_if<std::shared_ptr<host::TextureResource>>(&result)) {
             self->assetCacheTextures.postSuccess(asset, *texture);
             return;
@@ -93,7 +100,8 @@ void QFAssetLoader::startTextureLoad(const QFTextureAsset& asset, host::TextureS
         // A picture that cannot be read is no reason to keep the table from opening: a plain
         // one takes its place, kept in the cache like the file's own, so this is said once.
         const auto& error = std::get<QFPlatformLoadError>(result);
-        logMessage("the texture " + path + " cannot be read (" + error.message + "); a plain one stands in for it",
+        logMessage("the texture " + path + " cannot be read (" + error.message +
+                       "); a plain one stands in for it",
                    LogCategory::assetLoader);
         self->assetCacheTextures.postSuccess(asset, standInTexture(semantic));
     });
@@ -103,26 +111,37 @@ std::shared_ptr<host::TextureResource> QFAssetLoader::standInTexture(host::Textu
     // Mid grey for colour, a flat surface for normals, and for data a value that leaves the
     // material's own factor as it is (full roughness, no occlusion, opaque).
     std::vector<std::uint8_t> pixel{255, 255, 255, 255};
-    if (semantic == host::TextureSemantic::color || semantic == host::TextureSemantic::hdrColor) pixel = {160, 160, 160, 255};
-    if (semantic == host::TextureSemantic::normal) pixel = {128, 128, 255, 255};
+    if (semantic == host::TextureSemantic::color || semantic == host::TextureSemantic::hdrColor)
+        pixel = {160, 160, 160, 255};
+    if (semantic == host::TextureSemantic::normal)
+        pixel = {128, 128, 255, 255};
     return host::TextureResource::make(host::RgbaBitmap{1, 1, std::move(pixel)}, semantic);
 }
 
-void QFAssetLoader::loadTextures(const std::vector<QFKlumpTexture>& textures, Progress onProgress,
-                                 std::function<void(Table<QFTextureAsset, std::shared_ptr<host::TextureResource>>)> onComplete, Failure onFailure) {
-    if (textures.empty()) fatalError("Can't have an empty list of textures to load");
+void QFAssetLoader::loadTextures(
+    const std::vector<QFKlumpTexture>& textures, Progress onProgress,
+    std::function<void(Table<QFTextureAsset, std::shared_ptr<host::TextureResource>>)> onComplete,
+    Failure onFailure) {
+    if (textures.empty())
+        fatalError("Can't have an empty list of textures to load");
     detail::loadList<QFKlumpTexture, QFTextureAsset, std::shared_ptr<host::TextureResource>>(
         loop_, textures,
-        [this](const QFKlumpTexture& t, auto done) { loadTexture(t.textureAsset, t.semantic, std::move(done)); },
-        [](const QFKlumpTexture& t) { return t.textureAsset; }, std::move(onProgress), std::move(onComplete), std::move(onFailure));
+        [this](const QFKlumpTexture& t, auto done) {
+            loadTexture(t.textureAsset, t.semantic, std::move(done));
+        },
+        [](const QFKlumpTexture& t) { return t.textureAsset; }, std::move(onProgress), std::move(onComplete),
+        std::move(onFailure));
 }
 
 namespace {
 host::TextureSemantic semanticOf(QFMaterialTextureChannel channel) {
     switch (channel) {
-    case QFMaterialTextureChannel::baseColor: return host::TextureSemantic::color;
-    case QFMaterialTextureChannel::normal: return host::TextureSemantic::normal;
-    default: return host::TextureSemantic::raw;
+    case QFMaterialTextureChannel::baseColor:
+        return host::TextureSemantic::color;
+    case QFMaterialTextureChannel::normal:
+        return host::TextureSemantic::normal;
+    default:
+        return host::TextureSemantic::raw;
     }
 }
 } // namespace
@@ -139,10 +158,12 @@ void QFAssetLoader::loadMaterialTextures(const QFMaterialAsset& material, std::f
         loadTexture(texture, semanticOf(channel), [remaining, done, texture = texture](auto result) {
             if (const auto* error = std::get_if<QFAssetLoadError>(&result)) {
                 logMessage("Failed to load texture " + describe(texture) + " (" +
-                               host::resourceFilePath(texture.url).string() + ") Error: " + error->description(),
+                               host::resourceFilePath(texture.url).string() +
+                               ") Error: " + error->description(),
                            LogCategory::guruMeditation);
             }
-            if (--*remaining == 0) (*done)();
+            if (--*remaining == 0)
+                (*done)();
         });
     }
 }
@@ -151,43 +172,56 @@ void QFAssetLoader::loadMaterialTextures(const QFMaterialAsset& material, std::f
 
 void QFAssetLoader::loadSkybox(const QFSkyboxAsset& skybox,
                                Completion<std::shared_ptr<host::EnvironmentResource>> completion) {
-    if (!assetCacheSkyboxes.fetch(skybox, std::move(completion))) return;
+    if (!assetCacheSkyboxes.fetch(skybox, std::move(completion)))
+        return;
     platform_->loadEnvironment(skybox.bundle, skybox.name, [weak = weak_from_this(), skybox](auto result) {
         auto self = weak.lock();
-        if (!self) return;
+        if (!self)
+            return;
         if (auto* environment = std::get_if<std::shared_ptr<host::EnvironmentResource>>(&result)) {
             self->assetCacheSkyboxes.postSuccess(skybox, *environment);
         } else {
             self->assetCacheSkyboxes.postFixFailure(
-                skybox, QFAssetLoadError(QFAssetLoadError::internalError{skybox.name, std::get<QFPlatformLoadError>(result).message}));
+                skybox, QFAssetLoadError(QFAssetLoadError::internalError{
+                            skybox.name, std::get<QFPlatformLoadError>(result).message}));
         }
     });
 }
 
-void QFAssetLoader::loadSkyboxes(const std::vector<QFSkyboxAsset>& skyboxes, Progress onProgress,
-                                 std::function<void(Table<QFSkyboxAsset, std::shared_ptr<host::EnvironmentResource>>)> onComplete, Failure onFailure) {
-    if (skyboxes.empty()) fatalError("Can't have an empty list of skyboxes to load");
+void QFAssetLoader::loadSkyboxes(
+    const std::vector<QFSkyboxAsset>& skyboxes, Progress onProgress,
+    std::function<void(Table<QFSkyboxAsset, std::shared_ptr<host::EnvironmentResource>>)> onComplete,
+    Failure onFailure) {
+    if (skyboxes.empty())
+        fatalError("Can't have an empty list of skyboxes to load");
     detail::loadList<QFSkyboxAsset, QFSkyboxAsset, std::shared_ptr<host::EnvironmentResource>>(
         loop_, skyboxes,
         [this](const QFSkyboxAsset& skybox, auto done) {
             loadSkybox(skybox, [skybox, done = std::move(done)](auto result) {
                 if (const auto* error = std::get_if<QFAssetLoadError>(&result)) {
-                    logMessage("Failed to load skybox " + describe(skybox) + ". Error was: " + error->description(),
+                    logMessage("Failed to load skybox " + describe(skybox) +
+                                   ". Error was: " + error->description(),
                                LogCategory::assetLoader);
                 }
                 done(std::move(result));
             });
         },
-        [](const QFSkyboxAsset& skybox) { return skybox; }, std::move(onProgress), std::move(onComplete), std::move(onFailure));
+        [](const QFSkyboxAsset& skybox) { return skybox; }, std::move(onProgress), std::move(onComplete),
+        std::move(onFailure));
 }
 
-void QFAssetLoader::loadImage(const QFTextureAsset& asset, Completion<std::shared_ptr<const host::RgbaBitmap>> completion) {
+void QFAssetLoader::loadImage(const QFTextureAsset& asset,
+                              Completion<std::shared_ptr<const host::RgbaBitmap>> completion) {
     later([asset, completion = std::move(completion)](QFAssetLoader& self) mutable {
-        if (!self.assetCacheImages.fetch(asset, std::move(completion))) return;
-        self.assetCacheImages.pausableLoads[asset] = [weak = self.weak_from_this()](const QFTextureAsset& key, auto&) {
-            if (auto loader = weak.lock()) loader->startImageLoad(key);
+        if (!self.assetCacheImages.fetch(asset, std::move(completion)))
+            return;
+        self.assetCacheImages.pausableLoads[asset] = [weak = self.weak_from_this()](const QFTextureAsset& key,
+                                                                                    auto&) {
+            if (auto loader = weak.lock())
+                loader->startImageLoad(key);
         };
-        if (!self.assetCacheImages.paused) self.startImageLoad(asset);
+        if (!self.assetCacheImages.paused)
+            self.startImageLoad(asset);
     });
 }
 
@@ -195,23 +229,30 @@ void QFAssetLoader::startImageLoad(const QFTextureAsset& asset) {
     const auto path = host::resourceFilePath(asset.url).string();
     platform_->loadImage(path, [weak = weak_from_this(), asset, path](auto result) {
         auto self = weak.lock();
-        if (!self) return;
+        if (!self)
+            return;
         if (auto* image = std::get_if<std::shared_ptr<const host::RgbaBitmap>>(&result)) {
             self->assetCacheImages.postSuccess(asset, *image);
         } else if (std::get<QFPlatformLoadError>(result).fileMissing) {
-            self->assetCacheImages.postFixFailure(asset, QFAssetLoadError(QFAssetLoadError::fileNotFound{path}));
+            self->assetCacheImages.postFixFailure(asset,
+                                                  QFAssetLoadError(QFAssetLoadError::fileNotFound{path}));
         } else {
-            self->assetCacheImages.postFixFailure(asset, QFAssetLoadError(QFAssetLoadError::assetPreparationFailed{}));
+            self->assetCacheImages.postFixFailure(
+                asset, QFAssetLoadError(QFAssetLoadError::assetPreparationFailed{}));
         }
     });
 }
 
-void QFAssetLoader::loadImages(const std::vector<QFTextureAsset>& images, Progress onProgress,
-                               std::function<void(Table<QFTextureAsset, std::shared_ptr<const host::RgbaBitmap>>)> onComplete, Failure onFailure) {
-    if (images.empty()) fatalError("Can't have an empty list of images to load");
+void QFAssetLoader::loadImages(
+    const std::vector<QFTextureAsset>& images, Progress onProgress,
+    std::function<void(Table<QFTextureAsset, std::shared_ptr<const host::RgbaBitmap>>)> onComplete,
+    Failure onFailure) {
+    if (images.empty())
+        fatalError("Can't have an empty list of images to load");
     detail::loadList<QFTextureAsset, QFTextureAsset, std::shared_ptr<const host::RgbaBitmap>>(
         loop_, images, [this](const QFTextureAsset& image, auto done) { loadImage(image, std::move(done)); },
-        [](const QFTextureAsset& image) { return image; }, std::move(onProgress), std::move(onComplete), std::move(onFailure));
+        [](const QFTextureAsset& image) { return image; }, std::move(onProgress), std::move(onComplete),
+        std::move(onFailure));
 }
 
 } // namespace platform

@@ -35,7 +35,8 @@ public:
 
     static std::shared_ptr<QFAssetLoader> make(std::shared_ptr<QFMaterialFactoryable> materialFactory,
                                                std::shared_ptr<AudioEnginePlayer> audioEngine,
-                                               std::shared_ptr<QFAssetPlatform> platform, host::MainLoop& loop);
+                                               std::shared_ptr<QFAssetPlatform> platform,
+                                               host::MainLoop& loop);
 
     // The application entered the background / became active again.
     void pause();
@@ -44,20 +45,25 @@ public:
     // Textures and sky boxes.
     void loadTexture(const QFTextureAsset& asset, host::TextureSemantic semantic,
                      Completion<std::shared_ptr<host::TextureResource>> completion);
-    void loadTextures(const std::vector<QFKlumpTexture>& textures, Progress onProgress,
-                      std::function<void(Table<QFTextureAsset, std::shared_ptr<host::TextureResource>>)> onComplete,
-                      Failure onFailure = {});
+    void loadTextures(
+        const std::vector<QFKlumpTexture>& textures, Progress onProgress,
+        std::function<void(Table<QFTextureAsset, std::shared_ptr<host::TextureResource>>)> onComplete,
+        Failure onFailure = {});
     // Every texture of the material, each with its channel's semantic; completes when each has
     // answered, failed ones included (logged).
     void loadMaterialTextures(const QFMaterialAsset& material, std::function<void()> onComplete);
-    void loadSkybox(const QFSkyboxAsset& skybox, Completion<std::shared_ptr<host::EnvironmentResource>> completion);
-    void loadSkyboxes(const std::vector<QFSkyboxAsset>& skyboxes, Progress onProgress,
-                      std::function<void(Table<QFSkyboxAsset, std::shared_ptr<host::EnvironmentResource>>)> onComplete,
-                      Failure onFailure = {});
-    void loadImage(const QFTextureAsset& asset, Completion<std::shared_ptr<const host::RgbaBitmap>> completion);
-    void loadImages(const std::vector<QFTextureAsset>& images, Progress onProgress,
-                    std::function<void(Table<QFTextureAsset, std::shared_ptr<const host::RgbaBitmap>>)> onComplete,
-                    Failure onFailure = {});
+    void loadSkybox(const QFSkyboxAsset& skybox,
+                    Completion<std::shared_ptr<host::EnvironmentResource>> completion);
+    void loadSkyboxes(
+        const std::vector<QFSkyboxAsset>& skyboxes, Progress onProgress,
+        std::function<void(Table<QFSkyboxAsset, std::shared_ptr<host::EnvironmentResource>>)> onComplete,
+        Failure onFailure = {});
+    void loadImage(const QFTextureAsset& asset,
+                   Completion<std::shared_ptr<const host::RgbaBitmap>> completion);
+    void
+    loadImages(const std::vector<QFTextureAsset>& images, Progress onProgress,
+               std::function<void(Table<QFTextureAsset, std::shared_ptr<const host::RgbaBitmap>>)> onComplete,
+               Failure onFailure = {});
 
     // Materials: textures first, then one build per name.
     void loadMaterial(const QFMaterialAsset& material, Completion<MaterialPair> completion);
@@ -76,13 +82,15 @@ public:
                                  std::function<void(Table<QFModelAsset, QFModel>)> onComplete,
                                  Failure onFailure = {});
     // Gives each model entity of the tree the materials that name it, or else the unnamed ones.
-    static void assignMaterials(host::Entity& entity, const std::vector<std::pair<QFMaterialAsset, MaterialPair>>& materials);
+    static void assignMaterials(host::Entity& entity,
+                                const std::vector<std::pair<QFMaterialAsset, MaterialPair>>& materials);
 
     void loadAnimation(const QFAnimationAsset& animation,
                        Completion<std::shared_ptr<const host::AnimationResource>> completion);
     void loadAnimations(
         const std::vector<QFAnimationAsset>& animations, Progress onProgress,
-        std::function<void(Table<QFAnimationAsset, std::shared_ptr<const host::AnimationResource>>)> onComplete,
+        std::function<void(Table<QFAnimationAsset, std::shared_ptr<const host::AnimationResource>>)>
+            onComplete,
         Failure onFailure = {});
 
     // Sounds, one request at a time in arrival order; a file is decoded once, on the mixer of
@@ -90,13 +98,15 @@ public:
     void loadAudio(const QFAudioAsset& asset, QFAudioGroupCategory channel,
                    Completion<std::shared_ptr<AudioEngineAudio>> completion);
     void loadAudioGroup(const QFAudioGroupAsset& group, Completion<std::shared_ptr<QFAudioGroup>> completion);
-    void loadAudioGroups(const std::vector<QFAudioGroupAsset>& groups, Progress onProgress,
-                         std::function<void(Table<QFAudioGroupAsset, std::shared_ptr<QFAudioGroup>>)> onComplete,
-                         Failure onFailure = {});
+    void
+    loadAudioGroups(const std::vector<QFAudioGroupAsset>& groups, Progress onProgress,
+                    std::function<void(Table<QFAudioGroupAsset, std::shared_ptr<QFAudioGroup>>)> onComplete,
+                    Failure onFailure = {});
 
     // Every list of the definition; progress 1...N, then the klump, on the main loop. An element
     // that cannot be loaded is left out of its table and listed in the klump's failures.
-    void loadAssetKlump(QFAssetKlumpDefinition definition, std::function<void(std::shared_ptr<QFAssetKlump>)> completion,
+    void loadAssetKlump(QFAssetKlumpDefinition definition,
+                        std::function<void(std::shared_ptr<QFAssetKlump>)> completion,
                         Progress onProgress = {});
 
     // What stands in for a texture whose file cannot be read: one plain pixel.
@@ -118,8 +128,9 @@ public:
     host::MainLoop& loop() { return loop_; }
 
 private:
-    QFAssetLoader(std::shared_ptr<QFMaterialFactoryable> materialFactory, std::shared_ptr<AudioEnginePlayer> audioEngine,
-                  std::shared_ptr<QFAssetPlatform> platform, host::MainLoop& loop);
+    QFAssetLoader(std::shared_ptr<QFMaterialFactoryable> materialFactory,
+                  std::shared_ptr<AudioEnginePlayer> audioEngine, std::shared_ptr<QFAssetPlatform> platform,
+                  host::MainLoop& loop);
 
     // Runs `step` on a later turn of the main loop if the loader still exists.
     void later(std::function<void(QFAssetLoader&)> step);

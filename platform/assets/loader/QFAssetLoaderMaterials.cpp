@@ -8,7 +8,8 @@ namespace {
 // The material factory reads textures through this view of the loader's texture cache.
 class TextureCacheView final : public QFTextureCache {
 public:
-    explicit TextureCacheView(const QFAssetCache<QFTextureAsset, std::shared_ptr<host::TextureResource>>& cache)
+    explicit TextureCacheView(
+        const QFAssetCache<QFTextureAsset, std::shared_ptr<host::TextureResource>>& cache)
         : cache_(cache) {}
     std::shared_ptr<host::TextureResource> cachedValue(const QFTextureAsset& asset) const override {
         return cache_.cachedValue(asset);
@@ -25,7 +26,8 @@ using Textures = std::unordered_map<QFMaterialTextureChannel, QFTextureAsset>;
 std::optional<host::MaterialTexture> textureOf(const Textures& textures, QFMaterialTextureChannel channel,
                                                const TextureCacheView& cache) {
     const auto found = textures.find(channel);
-    if (found == textures.end()) return std::nullopt;
+    if (found == textures.end())
+        return std::nullopt;
     return host::MaterialTexture{cache.cachedValue(found->second)};
 }
 
@@ -38,19 +40,30 @@ host::SimpleMaterial makeSimpleMaterial(const Textures& textures, const TextureC
     return material;
 }
 
-host::PhysicallyBasedMaterial makePhysicallyBasedMaterial(const Textures& textures, const TextureCacheView& cache) {
+host::PhysicallyBasedMaterial makePhysicallyBasedMaterial(const Textures& textures,
+                                                          const TextureCacheView& cache) {
     using C = QFMaterialTextureChannel;
     host::PhysicallyBasedMaterial m;
-    if (auto t = textureOf(textures, C::baseColor, cache)) m.baseColor = {host::Color::white(), t};
-    if (auto t = textureOf(textures, C::emissive, cache)) m.emissiveColor = {host::Color::black(), t};
-    if (auto t = textureOf(textures, C::roughness, cache)) m.roughness = {1.0f, t};
-    if (auto t = textureOf(textures, C::normal, cache)) m.normal = {t};
-    if (auto t = textureOf(textures, C::metallic, cache)) m.metallic = {1.0f, t};
-    if (auto t = textureOf(textures, C::opacity, cache)) m.blending = host::Blending::transparent(1.0f, t);
-    if (auto t = textureOf(textures, C::occlusion, cache)) m.ambientOcclusion = {t};
-    if (auto t = textureOf(textures, C::clearcoat, cache)) m.clearcoat = {1.0f, t};
-    if (auto t = textureOf(textures, C::clearcoatRoughness, cache)) m.clearcoatRoughness = {1.0f, t};
-    if (auto t = textureOf(textures, C::sheen, cache)) m.sheen = host::BaseColorParameter{host::Color::white(), t};
+    if (auto t = textureOf(textures, C::baseColor, cache))
+        m.baseColor = {host::Color::white(), t};
+    if (auto t = textureOf(textures, C::emissive, cache))
+        m.emissiveColor = {host::Color::black(), t};
+    if (auto t = textureOf(textures, C::roughness, cache))
+        m.roughness = {1.0f, t};
+    if (auto t = textureOf(textures, C::normal, cache))
+        m.normal = {t};
+    if (auto t = textureOf(textures, C::metallic, cache))
+        m.metallic = {1.0f, t};
+    if (auto t = textureOf(textures, C::opacity, cache))
+        m.blending = host::Blending::transparent(1.0f, t);
+    if (auto t = textureOf(textures, C::occlusion, cache))
+        m.ambientOcclusion = {t};
+    if (auto t = textureOf(textures, C::clearcoat, cache))
+        m.clearcoat = {1.0f, t};
+    if (auto t = textureOf(textures, C::clearcoatRoughness, cache))
+        m.clearcoatRoughness = {1.0f, t};
+    if (auto t = textureOf(textures, C::sheen, cache))
+        m.sheen = host::BaseColorParameter{host::Color::white(), t};
     m.specular.scale = 0.5f;
     return m;
 }
@@ -58,14 +71,17 @@ host::PhysicallyBasedMaterial makePhysicallyBasedMaterial(const Textures& textur
 } // namespace
 
 void QFAssetLoader::loadMaterial(const QFMaterialAsset& material, Completion<MaterialPair> completion) {
-    loadMaterialTextures(material, [weak = weak_from_this(), material, completion = std::move(completion)]() mutable {
-        if (auto self = weak.lock()) self->buildMaterial(material, std::move(completion));
-    });
+    loadMaterialTextures(material,
+                         [weak = weak_from_this(), material, completion = std::move(completion)]() mutable {
+                             if (auto self = weak.lock())
+                                 self->buildMaterial(material, std::move(completion));
+                         });
 }
 
 void QFAssetLoader::buildMaterial(const QFMaterialAsset& material, Completion<MaterialPair> completion) {
     later([material, completion = std::move(completion)](QFAssetLoader& self) mutable {
-        if (!self.assetCacheMaterials.fetch(material, std::move(completion))) return;
+        if (!self.assetCacheMaterials.fetch(material, std::move(completion)))
+            return;
         const auto& definition = material.materialDefinition;
         const TextureCacheView cache(self.assetCacheTextures);
         struct Build {
@@ -73,7 +89,8 @@ void QFAssetLoader::buildMaterial(const QFMaterialAsset& material, Completion<Ma
             const QFMaterialAsset& material;
             const TextureCacheView& cache;
             void post(host::Material built) const {
-                self.assetCacheMaterials.postSuccess(material, {material.materialDefinition, std::move(built)});
+                self.assetCacheMaterials.postSuccess(material,
+                                                     {material.materialDefinition, std::move(built)});
             }
             void operator()(const QFMaterialType::custom& custom) const {
                 // The factory answers before it returns.
@@ -96,16 +113,20 @@ void QFAssetLoader::buildMaterial(const QFMaterialAsset& material, Completion<Ma
 }
 
 void QFAssetLoader::loadMaterials(const std::vector<QFMaterialAsset>& materials, Progress onProgress,
-                                  std::function<void(Table<QFMaterialAsset, host::Material>)> onComplete, Failure onFailure) {
+                                  std::function<void(Table<QFMaterialAsset, host::Material>)> onComplete,
+                                  Failure onFailure) {
     detail::loadList<QFMaterialAsset, QFMaterialAsset, host::Material>(
         loop_, materials,
         [this](const QFMaterialAsset& material, auto done) {
             loadMaterial(material, [done = std::move(done)](QFAssetResult<MaterialPair> result) {
-                if (auto* pair = std::get_if<MaterialPair>(&result)) done(std::move(pair->second));
-                else done(std::get<QFAssetLoadError>(std::move(result)));
+                if (auto* pair = std::get_if<MaterialPair>(&result))
+                    done(std::move(pair->second));
+                else
+                    done(std::get<QFAssetLoadError>(std::move(result)));
             });
         },
-        [](const QFMaterialAsset& material) { return material; }, std::move(onProgress), std::move(onComplete), std::move(onFailure));
+        [](const QFMaterialAsset& material) { return material; }, std::move(onProgress),
+        std::move(onComplete), std::move(onFailure));
 }
 
 } // namespace platform

@@ -20,7 +20,8 @@ struct MaterialCollection {
 
 std::size_t distinctNames(const std::vector<QFMaterialAsset>& materials) {
     std::unordered_set<std::string> names;
-    for (const auto& material : materials) names.insert(material.name);
+    for (const auto& material : materials)
+        names.insert(material.name);
     return names.size();
 }
 
@@ -28,13 +29,15 @@ std::size_t distinctNames(const std::vector<QFMaterialAsset>& materials) {
 
 void QFAssetLoader::loadModelFlattened(const QFModelAsset& model, Completion<QFModel> completion) {
     later([model, completion = std::move(completion)](QFAssetLoader& self) mutable {
-        if (self.assetCacheModelsFlattened.fetch(model, std::move(completion))) self.startModelLoad(model, true);
+        if (self.assetCacheModelsFlattened.fetch(model, std::move(completion)))
+            self.startModelLoad(model, true);
     });
 }
 
 void QFAssetLoader::loadModelWithHierarchy(const QFModelAsset& model, Completion<QFModel> completion) {
     later([model, completion = std::move(completion)](QFAssetLoader& self) mutable {
-        if (self.assetCacheModelsWithHierarchy.fetch(model, std::move(completion))) self.startModelLoad(model, false);
+        if (self.assetCacheModelsWithHierarchy.fetch(model, std::move(completion)))
+            self.startModelLoad(model, false);
     });
 }
 
@@ -43,7 +46,8 @@ void QFAssetLoader::startModelLoad(const QFModelAsset& model, bool flattened) {
     const auto path = host::resourceFilePath(mesh.url).string();
     platform_->loadEntity(path, flattened, [weak = weak_from_this(), model, flattened, path](auto result) {
         auto self = weak.lock();
-        if (!self) return;
+        if (!self)
+            return;
         const auto& mesh = model.modelDefinition.meshName;
         if (auto* error = std::get_if<QFPlatformLoadError>(&result)) {
             const QFAssetLoadError failure(
@@ -62,7 +66,8 @@ void QFAssetLoader::startModelLoad(const QFModelAsset& model, bool flattened) {
         entity->setName(model.name);
         entity->setScale(host::Vec3(1.0f));
         if (flattened && entity->isModelEntity()) {
-            self->assetCacheMeshesForModels.postSuccess(mesh, std::static_pointer_cast<host::ModelEntity>(entity));
+            self->assetCacheMeshesForModels.postSuccess(mesh,
+                                                        std::static_pointer_cast<host::ModelEntity>(entity));
         } else if (!flattened) {
             self->assetCacheMeshesEntity.postSuccess(mesh, entity);
         }
@@ -70,7 +75,8 @@ void QFAssetLoader::startModelLoad(const QFModelAsset& model, bool flattened) {
     });
 }
 
-void QFAssetLoader::didLoadMesh(const QFModelAsset& model, bool flattened, std::shared_ptr<host::Entity> entity) {
+void QFAssetLoader::didLoadMesh(const QFModelAsset& model, bool flattened,
+                                std::shared_ptr<host::Entity> entity) {
     const auto& definition = model.modelDefinition;
     auto& cache = flattened ? assetCacheModelsFlattened : assetCacheModelsWithHierarchy;
     if (definition.colliderGroupName) {
@@ -78,51 +84,62 @@ void QFAssetLoader::didLoadMesh(const QFModelAsset& model, bool flattened, std::
     }
     // Without materials in the definition the model keeps the file's own, in both forms.
     if (definition.materialNames.empty()) {
-        if (flattened) logMessage("no materials for " + describe(definition.meshName), LogCategory::assetLoader);
+        if (flattened)
+            logMessage("no materials for " + describe(definition.meshName), LogCategory::assetLoader);
         cache.postSuccess(model, QFModel{definition, std::move(entity)});
         return;
     }
     auto collection = std::make_shared<MaterialCollection>();
     collection->slots.resize(definition.materialNames.size());
-    collection->missing = flattened ? definition.materialNames.size() : distinctNames(definition.materialNames);
+    collection->missing =
+        flattened ? definition.materialNames.size() : distinctNames(definition.materialNames);
     std::unordered_set<std::string> requested;
     for (std::size_t index = 0; index < definition.materialNames.size(); ++index) {
         const auto& material = definition.materialNames[index];
         // In the hierarchy form a repeated name is one material: the first slot takes it.
-        if (!flattened && !requested.insert(material.name).second) continue;
+        if (!flattened && !requested.insert(material.name).second)
+            continue;
         auto onMaterial = [weak = weak_from_this(), model, flattened, entity, collection, index,
                            material](QFAssetResult<MaterialPair> result) {
             auto self = weak.lock();
-            if (!self || collection->failed) return;
-            auto& modelCache = flattened ? self->assetCacheModelsFlattened : self->assetCacheModelsWithHierarchy;
+            if (!self || collection->failed)
+                return;
+            auto& modelCache =
+                flattened ? self->assetCacheModelsFlattened : self->assetCacheModelsWithHierarchy;
             if (const auto* error = std::get_if<QFAssetLoadError>(&result)) {
                 collection->failed = true;
-                logMessage("Failed to load material " + describe(material) + " with error " + error->description(),
+                logMessage("Failed to load material " + describe(material) + " with error " +
+                               error->description(),
                            LogCategory::guruMeditation);
                 modelCache.postFixFailure(model, *error);
                 return;
             }
             collection->slots[index] = std::get<MaterialPair>(std::move(result));
-            if (--collection->missing > 0) return;
+            if (--collection->missing > 0)
+                return;
             const auto& definition = model.modelDefinition;
             if (flattened) {
                 if (entity->isModelEntity()) {
                     if (auto* component = static_cast<host::ModelEntity&>(*entity).model()) {
                         component->materials.clear();
-                        for (const auto& slot : collection->slots) component->materials.push_back(slot->second);
+                        for (const auto& slot : collection->slots)
+                            component->materials.push_back(slot->second);
                     }
                 }
             } else {
                 std::vector<std::pair<QFMaterialAsset, MaterialPair>> materials;
                 for (std::size_t i = 0; i < collection->slots.size(); ++i) {
-                    if (collection->slots[i]) materials.emplace_back(definition.materialNames[i], *collection->slots[i]);
+                    if (collection->slots[i])
+                        materials.emplace_back(definition.materialNames[i], *collection->slots[i]);
                 }
                 assignMaterials(*entity, materials);
             }
             modelCache.postSuccess(model, QFModel{definition, entity});
         };
-        if (material.materialDefinition.textures.empty()) buildMaterial(material, std::move(onMaterial));
-        else loadMaterial(material, std::move(onMaterial));
+        if (material.materialDefinition.textures.empty())
+            buildMaterial(material, std::move(onMaterial));
+        else
+            loadMaterial(material, std::move(onMaterial));
     }
 }
 
@@ -136,9 +153,12 @@ void QFAssetLoader::assignMaterials(host::Entity& entity,
             bool anyNamed = false;
             for (const auto& [asset, pair] : materials) {
                 const auto& entityName = pair.first.entityName;
-                if (entityName && *entityName != entity.name()) continue;
-                if (!entityName) lastUnnamed = collected.size();
-                else anyNamed = true;
+                if (entityName && *entityName != entity.name())
+                    continue;
+                if (!entityName)
+                    lastUnnamed = collected.size();
+                else
+                    anyNamed = true;
                 collected.push_back(pair.second);
             }
             // Materials that name this entity replace the one meant for entities nobody names.
@@ -153,21 +173,28 @@ void QFAssetLoader::assignMaterials(host::Entity& entity,
             component->materials = std::move(collected);
         }
     }
-    for (const auto& child : entity.children()) assignMaterials(*child, materials);
+    for (const auto& child : entity.children())
+        assignMaterials(*child, materials);
 }
 
 void QFAssetLoader::loadModelsFlattened(const std::vector<QFModelAsset>& models, Progress onProgress,
-                                        std::function<void(Table<QFModelAsset, QFModel>)> onComplete, Failure onFailure) {
+                                        std::function<void(Table<QFModelAsset, QFModel>)> onComplete,
+                                        Failure onFailure) {
     detail::loadList<QFModelAsset, QFModelAsset, QFModel>(
-        loop_, models, [this](const QFModelAsset& model, auto done) { loadModelFlattened(model, std::move(done)); },
-        [](const QFModelAsset& model) { return model; }, std::move(onProgress), std::move(onComplete), std::move(onFailure));
+        loop_, models,
+        [this](const QFModelAsset& model, auto done) { loadModelFlattened(model, std::move(done)); },
+        [](const QFModelAsset& model) { return model; }, std::move(onProgress), std::move(onComplete),
+        std::move(onFailure));
 }
 
 void QFAssetLoader::loadModelsWithHierarchy(const std::vector<QFModelAsset>& models, Progress onProgress,
-                                            std::function<void(Table<QFModelAsset, QFModel>)> onComplete, Failure onFailure) {
+                                            std::function<void(Table<QFModelAsset, QFModel>)> onComplete,
+                                            Failure onFailure) {
     detail::loadList<QFModelAsset, QFModelAsset, QFModel>(
-        loop_, models, [this](const QFModelAsset& model, auto done) { loadModelWithHierarchy(model, std::move(done)); },
-        [](const QFModelAsset& model) { return model; }, std::move(onProgress), std::move(onComplete), std::move(onFailure));
+        loop_, models,
+        [this](const QFModelAsset& model, auto done) { loadModelWithHierarchy(model, std::move(done)); },
+        [](const QFModelAsset& model) { return model; }, std::move(onProgress), std::move(onComplete),
+        std::move(onFailure));
 }
 
 // --- animations -------------------------------------------------------------------------------
@@ -176,10 +203,12 @@ namespace {
 
 // A clip drives joints when one of its tracks targets a joint of the model.
 bool drivesJoints(const host::AnimationResource& clip, const host::Entity& entity) {
-    if (!entity.isModelEntity()) return false;
+    if (!entity.isModelEntity())
+        return false;
     const auto& joints = static_cast<const host::ModelEntity&>(entity).jointNames();
     for (const auto& track : clip.definition()->tracks) {
-        if (std::find(joints.begin(), joints.end(), track.target) != joints.end()) return true;
+        if (std::find(joints.begin(), joints.end(), track.target) != joints.end())
+            return true;
     }
     return false;
 }
@@ -188,16 +217,19 @@ bool drivesJoints(const host::AnimationResource& clip, const host::Entity& entit
 
 void QFAssetLoader::loadAnimation(const QFAnimationAsset& animation,
                                   Completion<std::shared_ptr<const host::AnimationResource>> completion) {
-    if (!assetCacheAnimations.fetch(animation, std::move(completion))) return;
+    if (!assetCacheAnimations.fetch(animation, std::move(completion)))
+        return;
     const auto& definition = animation.animationDefinition;
     const bool skinned = definition.animationType == QFAnimationDefinition::AnimationType::skinned;
     auto onModel = [weak = weak_from_this(), animation, skinned](QFAssetResult<QFModel> result) {
         auto self = weak.lock();
-        if (!self) return;
+        if (!self)
+            return;
         const auto& definition = animation.animationDefinition;
         if (const auto* error = std::get_if<QFAssetLoadError>(&result)) {
-            logMessage("Error: Trying to load animation " + describe(animation) + ". Failed to load source asset " +
-                           describe(definition.sourceFile) + " with error " + error->description(),
+            logMessage("Error: Trying to load animation " + describe(animation) +
+                           ". Failed to load source asset " + describe(definition.sourceFile) +
+                           " with error " + error->description(),
                        LogCategory::assetLoader);
             self->assetCacheAnimations.postFixFailure(animation, *error);
             return;
@@ -211,33 +243,40 @@ void QFAssetLoader::loadAnimation(const QFAnimationAsset& animation,
             }
         }
         if (!clip && skinned) {
-            fatalError("Didn't find a joint transform animation in source file " + describe(definition.sourceFile) +
-                       " when it was loaded as a skinned animation");
+            fatalError("Didn't find a joint transform animation in source file " +
+                       describe(definition.sourceFile) + " when it was loaded as a skinned animation");
         }
         if (!clip) {
             // A source without any animation is a bad file, not a reason to stop the program.
             self->assetCacheAnimations.postFixFailure(
-                animation, QFAssetLoadError(QFAssetLoadError::internalError{definition.sourceFile.name, "no animation"}));
+                animation, QFAssetLoadError(
+                               QFAssetLoadError::internalError{definition.sourceFile.name, "no animation"}));
             return;
         }
         if (definition.trim) {
             clip = clip->trimmed(definition.trim->beginSecond, definition.trim->endSecond);
-            if (!clip) fatalError("Failed to extract a part of an animation resource");
+            if (!clip)
+                fatalError("Failed to extract a part of an animation resource");
         }
-        if (definition.loop) clip = clip->repeatingForever();
+        if (definition.loop)
+            clip = clip->repeatingForever();
         self->assetCacheAnimations.postSuccess(animation, std::move(clip));
     };
-    if (skinned) loadModelFlattened(definition.sourceFile, std::move(onModel));
-    else loadModelWithHierarchy(definition.sourceFile, std::move(onModel));
+    if (skinned)
+        loadModelFlattened(definition.sourceFile, std::move(onModel));
+    else
+        loadModelWithHierarchy(definition.sourceFile, std::move(onModel));
 }
 
 void QFAssetLoader::loadAnimations(
     const std::vector<QFAnimationAsset>& animations, Progress onProgress,
-    std::function<void(Table<QFAnimationAsset, std::shared_ptr<const host::AnimationResource>>)> onComplete, Failure onFailure) {
+    std::function<void(Table<QFAnimationAsset, std::shared_ptr<const host::AnimationResource>>)> onComplete,
+    Failure onFailure) {
     detail::loadList<QFAnimationAsset, QFAnimationAsset, std::shared_ptr<const host::AnimationResource>>(
         loop_, animations,
         [this](const QFAnimationAsset& animation, auto done) { loadAnimation(animation, std::move(done)); },
-        [](const QFAnimationAsset& animation) { return animation; }, std::move(onProgress), std::move(onComplete), std::move(onFailure));
+        [](const QFAnimationAsset& animation) { return animation; }, std::move(onProgress),
+        std::move(onComplete), std::move(onFailure));
 }
 
 } // namespace platform

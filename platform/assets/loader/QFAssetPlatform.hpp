@@ -28,7 +28,8 @@ public:
     virtual ~QFAssetPlatform() = default;
     virtual void loadTexture(const std::string& path, host::TextureSemantic semantic,
                              Delivery<std::shared_ptr<host::TextureResource>> delivery) = 0;
-    virtual void loadImage(const std::string& path, Delivery<std::shared_ptr<const host::RgbaBitmap>> delivery) = 0;
+    virtual void loadImage(const std::string& path,
+                           Delivery<std::shared_ptr<const host::RgbaBitmap>> delivery) = 0;
     // Flattened: one model entity showing the whole file (a single skinned mesh keeps its joints);
     // otherwise the file's entity tree. Either way the file's clips are the entity's animations.
     virtual void loadEntity(const std::string& path, bool flattened,
@@ -44,8 +45,10 @@ public:
 
     void loadTexture(const std::string& path, host::TextureSemantic semantic,
                      Delivery<std::shared_ptr<host::TextureResource>> delivery) override;
-    void loadImage(const std::string& path, Delivery<std::shared_ptr<const host::RgbaBitmap>> delivery) override;
-    void loadEntity(const std::string& path, bool flattened, Delivery<std::shared_ptr<host::Entity>> delivery) override;
+    void loadImage(const std::string& path,
+                   Delivery<std::shared_ptr<const host::RgbaBitmap>> delivery) override;
+    void loadEntity(const std::string& path, bool flattened,
+                    Delivery<std::shared_ptr<host::Entity>> delivery) override;
     void loadEnvironment(const host::ResourceBundle& bundle, const std::string& name,
                          Delivery<std::shared_ptr<host::EnvironmentResource>> delivery) override;
 

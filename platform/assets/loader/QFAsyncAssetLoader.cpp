@@ -9,8 +9,10 @@ namespace {
 template <class V, class Start> host::Task<V> awaitLoad(const char* label, Start start) {
     co_return co_await host::withCheckedContinuation<V>(label, [&](auto continuation) {
         start([continuation](QFAssetResult<V> result) {
-            if (auto* value = std::get_if<V>(&result)) continuation.resume(std::move(*value));
-            else continuation.resumeThrowing(std::get<QFAssetLoadError>(std::move(result)));
+            if (auto* value = std::get_if<V>(&result))
+                continuation.resume(std::move(*value));
+            else
+                continuation.resumeThrowing(std::get<QFAssetLoadError>(std::move(result)));
         });
     });
 }
@@ -18,14 +20,14 @@ template <class V, class Start> host::Task<V> awaitLoad(const char* label, Start
 } // namespace
 
 host::Task<std::shared_ptr<AudioEngineAudio>> QFAsyncAssetLoader::loadAudio(QFAudioAsset audio,
-                                                                             QFAudioGroupCategory channel) {
+                                                                            QFAudioGroupCategory channel) {
     auto loader = assetLoader;
     co_return co_await awaitLoad<std::shared_ptr<AudioEngineAudio>>(
         "load(audio:channel:)", [&](auto done) { loader->loadAudio(audio, channel, std::move(done)); });
 }
 
-host::Task<std::vector<std::shared_ptr<AudioEngineAudio>>> QFAsyncAssetLoader::loadAudios(std::vector<QFAudioAsset> audios,
-                                                                                         QFAudioGroupCategory channel) {
+host::Task<std::vector<std::shared_ptr<AudioEngineAudio>>>
+QFAsyncAssetLoader::loadAudios(std::vector<QFAudioAsset> audios, QFAudioGroupCategory channel) {
     // All requests go out at once; the loader's cache shares a file's one decode.
     std::vector<host::TaskHandle<std::shared_ptr<AudioEngineAudio>>> loads;
     for (const auto& audio : audios) {
@@ -37,10 +39,12 @@ host::Task<std::vector<std::shared_ptr<AudioEngineAudio>>> QFAsyncAssetLoader::l
         try {
             results.push_back(co_await load.value());
         } catch (...) {
-            if (!firstError) firstError = std::current_exception();
+            if (!firstError)
+                firstError = std::current_exception();
         }
     }
-    if (firstError) std::rethrow_exception(firstError);
+    if (firstError)
+        std::rethrow_exception(firstError);
     co_return results;
 }
 
@@ -52,14 +56,15 @@ host::Task<std::shared_ptr<QFAudioGroup>> QFAsyncAssetLoader::loadAudioGroup(QFA
 
 host::Task<QFModel> QFAsyncAssetLoader::loadModelWithHierarchy(QFModelAsset model) {
     auto loader = assetLoader;
-    co_return co_await awaitLoad<QFModel>("load(modelWithHierarchy:)",
-                                          [&](auto done) { loader->loadModelWithHierarchy(model, std::move(done)); });
+    co_return co_await awaitLoad<QFModel>("load(modelWithHierarchy:)", [&](auto done) {
+        loader->loadModelWithHierarchy(model, std::move(done));
+    });
 }
 
 host::Task<QFModel> QFAsyncAssetLoader::loadModelFlattened(QFModelAsset model) {
     auto loader = assetLoader;
-    co_return co_await awaitLoad<QFModel>("load(modelFlattened:)",
-                                          [&](auto done) { loader->loadModelFlattened(model, std::move(done)); });
+    co_return co_await awaitLoad<QFModel>(
+        "load(modelFlattened:)", [&](auto done) { loader->loadModelFlattened(model, std::move(done)); });
 }
 
 host::Task<std::vector<QFModel>> QFAsyncAssetLoader::loadModelsFlattened(std::vector<QFModelAsset> models) {
@@ -73,37 +78,45 @@ host::Task<std::vector<QFModel>> QFAsyncAssetLoader::loadModelsFlattened(std::ve
         try {
             results.push_back(co_await load.value()); // each a clone of its own
         } catch (...) {
-            if (!firstError) firstError = std::current_exception();
+            if (!firstError)
+                firstError = std::current_exception();
         }
     }
-    if (firstError) std::rethrow_exception(firstError);
+    if (firstError)
+        std::rethrow_exception(firstError);
     co_return results;
 }
 
-host::Task<std::shared_ptr<const host::AnimationResource>> QFAsyncAssetLoader::loadAnimation(QFAnimationAsset animation) {
+host::Task<std::shared_ptr<const host::AnimationResource>>
+QFAsyncAssetLoader::loadAnimation(QFAnimationAsset animation) {
     auto loader = assetLoader;
     co_return co_await awaitLoad<std::shared_ptr<const host::AnimationResource>>(
         "load(animation:)", [&](auto done) { loader->loadAnimation(animation, std::move(done)); });
 }
 
-host::Task<std::shared_ptr<QFAssetKlump>> QFAsyncAssetLoader::loadAssetKlump(QFAssetKlumpDefinition definition,
-                                                                             QFAssetLoader::Progress onProgress) {
+host::Task<std::shared_ptr<QFAssetKlump>>
+QFAsyncAssetLoader::loadAssetKlump(QFAssetKlumpDefinition definition, QFAssetLoader::Progress onProgress) {
     auto loader = assetLoader;
     co_return co_await host::withCheckedContinuation<std::shared_ptr<QFAssetKlump>>(
         "load(assetKlumpDefinition:onProgress:)", [&](auto continuation) {
             loader->loadAssetKlump(
-                std::move(definition), [continuation](std::shared_ptr<QFAssetKlump> klump) { continuation.resume(std::move(klump)); },
+                std::move(definition),
+                [continuation](std::shared_ptr<QFAssetKlump> klump) {
+                    continuation.resume(std::move(klump));
+                },
                 [onProgress](int count) {
-                    if (onProgress) onProgress(count);
+                    if (onProgress)
+                        onProgress(count);
                 });
         });
 }
 
-host::Task<std::shared_ptr<host::TextureResource>> QFAsyncAssetLoader::loadTexture(QFTextureAsset texture,
-                                                                                   host::TextureSemantic semantic) {
+host::Task<std::shared_ptr<host::TextureResource>>
+QFAsyncAssetLoader::loadTexture(QFTextureAsset texture, host::TextureSemantic semantic) {
     auto loader = assetLoader;
     co_return co_await awaitLoad<std::shared_ptr<host::TextureResource>>(
-        "load(texture:withSemantic:)", [&](auto done) { loader->loadTexture(texture, semantic, std::move(done)); });
+        "load(texture:withSemantic:)",
+        [&](auto done) { loader->loadTexture(texture, semantic, std::move(done)); });
 }
 
 host::Task<QFAssetLoader::MaterialPair> QFAsyncAssetLoader::loadMaterial(QFMaterialAsset material) {

@@ -15,7 +15,8 @@ namespace platform {
 // still waits for its load. Main loop only.
 class QFAsyncAssetLoader {
 public:
-    explicit QFAsyncAssetLoader(std::shared_ptr<QFAssetLoader> assetLoader) : assetLoader(std::move(assetLoader)) {}
+    explicit QFAsyncAssetLoader(std::shared_ptr<QFAssetLoader> assetLoader)
+        : assetLoader(std::move(assetLoader)) {}
 
     const std::shared_ptr<QFAssetLoader> assetLoader;
 
@@ -33,7 +34,8 @@ public:
     // Never throws: a failing element ends the program inside the loader.
     host::Task<std::shared_ptr<QFAssetKlump>> loadAssetKlump(QFAssetKlumpDefinition definition,
                                                              QFAssetLoader::Progress onProgress = {});
-    host::Task<std::shared_ptr<host::TextureResource>> loadTexture(QFTextureAsset texture, host::TextureSemantic semantic);
+    host::Task<std::shared_ptr<host::TextureResource>> loadTexture(QFTextureAsset texture,
+                                                                   host::TextureSemantic semantic);
     host::Task<QFAssetLoader::MaterialPair> loadMaterial(QFMaterialAsset material);
     host::Task<std::shared_ptr<const host::RgbaBitmap>> loadImage(QFTextureAsset image);
 };

@@ -18,7 +18,8 @@ namespace platform::detail {
 // on the next turn with an empty table.
 template <class Element, class Key, class Value, class Request, class KeyOf>
 void loadList(host::MainLoop& loop, const std::vector<Element>& elements, Request request, KeyOf keyOf,
-              std::function<void(int)> onProgress, std::function<void(std::unordered_map<Key, Value>)> onComplete,
+              std::function<void(int)> onProgress,
+              std::function<void(std::unordered_map<Key, Value>)> onComplete,
               std::function<void(const QFAssetLoadError&)> onFailure) {
     if (elements.empty()) {
         loop.post([onComplete = std::move(onComplete)] { onComplete({}); });
@@ -40,13 +41,16 @@ void loadList(host::MainLoop& loop, const std::vector<Element>& elements, Reques
     for (const auto& element : elements) {
         request(element, [state, key = keyOf(element), total](QFAssetResult<Value> result) {
             if (const auto* error = std::get_if<QFAssetLoadError>(&result)) {
-                if (state->onFailure) state->onFailure(*error);
+                if (state->onFailure)
+                    state->onFailure(*error);
             } else {
                 state->results.insert_or_assign(key, std::get<Value>(std::move(result)));
             }
             --state->remaining;
-            if (state->onProgress) state->onProgress(total - static_cast<int>(state->remaining));
-            if (state->remaining == 0) state->onComplete(std::move(state->results));
+            if (state->onProgress)
+                state->onProgress(total - static_cast<int>(state->remaining));
+            if (state->remaining == 0)
+                state->onComplete(std::move(state->results));
         });
     }
 }

@@ -10,7 +10,8 @@ bool isModelEntity(const QFModel& model) {
 }
 
 host::ModelEntity& modelEntity(const QFModel& model) {
-    if (!isModelEntity(model)) fatalError("The model's entity is not a ModelEntity");
+    if (!isModelEntity(model))
+        fatalError("The model's entity is not a ModelEntity");
     return static_cast<host::ModelEntity&>(*model.entity);
 }
 
@@ -19,12 +20,13 @@ QFModel cloneModel(const QFModel& model) {
 }
 
 std::string debugDescription(const QFModel& model) {
-    return std::string("<QFModel\n") + "    isModelEntity: " + (isModelEntity(model) ? "true" : "false") + "\n" +
-           "    entity.name: " + (model.entity ? model.entity->name() : std::string()) + "\n" +
+    return std::string("<QFModel\n") + "    isModelEntity: " + (isModelEntity(model) ? "true" : "false") +
+           "\n" + "    entity.name: " + (model.entity ? model.entity->name() : std::string()) + "\n" +
            "    meshName: " + describe(model.modelDefinition.meshName) + "\n>";
 }
 
-std::vector<std::shared_ptr<const host::ShapeResource>> makeCollisionShapes(const QFColliderGroupAsset& group) {
+std::vector<std::shared_ptr<const host::ShapeResource>>
+makeCollisionShapes(const QFColliderGroupAsset& group) {
     std::vector<std::shared_ptr<const host::ShapeResource>> shapes;
     for (const auto& collider : group.colliders) {
         struct Make {
@@ -42,7 +44,8 @@ std::vector<std::shared_ptr<const host::ShapeResource>> makeCollisionShapes(cons
             }
         };
         auto shape = std::visit(Make{}, collider.shape.value);
-        if (shape) shapes.push_back(shape->offsetBy(collider.translation, collider.rotation));
+        if (shape)
+            shapes.push_back(shape->offsetBy(collider.translation, collider.rotation));
     }
     return shapes;
 }

@@ -22,6 +22,7 @@ QFModel cloneModel(const QFModel& model);
 std::string debugDescription(const QFModel& model);
 
 // One placed collision shape per collider, in order; the group's URL is not read.
-std::vector<std::shared_ptr<const host::ShapeResource>> makeCollisionShapes(const QFColliderGroupAsset& group);
+std::vector<std::shared_ptr<const host::ShapeResource>>
+makeCollisionShapes(const QFColliderGroupAsset& group);
 
 } // namespace platform

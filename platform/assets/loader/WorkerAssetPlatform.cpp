@@ -15,13 +15,14 @@ namespace {
 template <class T, class Work>
 void onWorker(host::MainLoop& loop, Work work, QFAssetPlatform::Delivery<T> delivery) {
     auto pending = std::make_shared<host::ExternalWork>(loop.beginExternalWork());
-    host::WorkerPool::shared().execute([work = std::move(work), delivery = std::move(delivery), pending]() mutable {
-        auto result = std::make_shared<std::variant<T, QFPlatformLoadError>>(work());
-        pending->post([delivery = std::move(delivery), result, pending] {
-            delivery(std::move(*result));
-            pending->release();
+    host::WorkerPool::shared().execute(
+        [work = std::move(work), delivery = std::move(delivery), pending]() mutable {
+            auto result = std::make_shared<std::variant<T, QFPlatformLoadError>>(work());
+            pending->post([delivery = std::move(delivery), result, pending] {
+                delivery(std::move(*result));
+                pending->release();
+            });
         });
-    });
 }
 
 QFPlatformLoadError failure(const std::string& path, std::string message) {
@@ -38,7 +39,8 @@ std::shared_ptr<host::Entity> flattened(const host::Entity& root) {
             if (child->isModelEntity()) {
                 ++models;
                 const auto& model = static_cast<const host::ModelEntity&>(*child);
-                if (!model.jointNames().empty()) skinned = child;
+                if (!model.jointNames().empty())
+                    skinned = child;
             }
             visit(*child);
         }
@@ -63,13 +65,15 @@ void WorkerAssetPlatform::loadTexture(const std::string& path, host::TextureSema
         loop_,
         [path, semantic]() -> std::variant<std::shared_ptr<host::TextureResource>, QFPlatformLoadError> {
             std::string error;
-            if (auto texture = host::TextureResource::load(path, semantic, &error)) return texture;
+            if (auto texture = host::TextureResource::load(path, semantic, &error))
+                return texture;
             return failure(path, error);
         },
         std::move(delivery));
 }
 
-void WorkerAssetPlatform::loadImage(const std::string& path, Delivery<std::shared_ptr<const host::RgbaBitmap>> delivery) {
+void WorkerAssetPlatform::loadImage(const std::string& path,
+                                    Delivery<std::shared_ptr<const host::RgbaBitmap>> delivery) {
     onWorker<std::shared_ptr<const host::RgbaBitmap>>(
         loop_,
         [path]() -> std::variant<std::shared_ptr<const host::RgbaBitmap>, QFPlatformLoadError> {
@@ -89,8 +93,10 @@ void WorkerAssetPlatform::loadEntity(const std::string& path, bool flatten,
         loop_,
         [path, flatten]() -> std::variant<std::shared_ptr<host::Entity>, QFPlatformLoadError> {
             auto loaded = host::loadModel(path);
-            if (!loaded) return failure(path, loaded.error);
-            if (!flatten) return loaded.entity;
+            if (!loaded)
+                return failure(path, loaded.error);
+            if (!flatten)
+                return loaded.entity;
             return flattened(*loaded.entity);
         },
         std::move(delivery));

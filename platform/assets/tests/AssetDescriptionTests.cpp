@@ -35,7 +35,8 @@ TEST(AssetDescriptions, NamedAssetsCompareByNameAlone) {
 
 TEST(AssetDescriptions, FileAssetsCompareByUrlText) {
     // One file reached through two spellings is two keys: the URL is compared as text.
-    std::unordered_set<QFTextureAsset> textures{{"file:///res/a.png"}, {"file:///res/./a.png"}, {"file:///res/a.png"}};
+    std::unordered_set<QFTextureAsset> textures{
+        {"file:///res/a.png"}, {"file:///res/./a.png"}, {"file:///res/a.png"}};
     EXPECT_EQ(textures.size(), 2u);
 }
 
@@ -52,10 +53,12 @@ TEST(AssetDescriptions, AnimationsCountTheSourceByNameAndTheWindow) {
     const QFModelAsset source{"Ships", {QFMeshAsset{"file:///ships.usdc"}, {}, std::nullopt}};
     const QFModelAsset sameNameOtherFile{"Ships", {QFMeshAsset{"file:///other.usdc"}, {}, std::nullopt}};
     const QFAnimationAsset whole{{source, Type::hierarchical}};
-    const QFAnimationAsset window{{source, QFAnimationTrimmingDefinition{1.0, 2.5}, Type::hierarchical, false}};
+    const QFAnimationAsset window{
+        {source, QFAnimationTrimmingDefinition{1.0, 2.5}, Type::hierarchical, false}};
     const QFAnimationAsset sameWindow{
         {sameNameOtherFile, QFAnimationTrimmingDefinition{1.0, 2.5}, Type::hierarchical, false}};
-    const QFAnimationAsset looping{{source, QFAnimationTrimmingDefinition{1.0, 2.5}, Type::hierarchical, true}};
+    const QFAnimationAsset looping{
+        {source, QFAnimationTrimmingDefinition{1.0, 2.5}, Type::hierarchical, true}};
 
     std::unordered_set<QFAnimationAsset> keys{whole, window, sameWindow, looping};
     EXPECT_EQ(keys.size(), 3u);

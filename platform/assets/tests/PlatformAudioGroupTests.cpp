@@ -26,7 +26,8 @@ TEST_F(PlatformAudioGroups, GroupsListTheirCatalogueFilesWithTheirTuning) {
         QFAudioGroupCategory category;
         float reverb;
     } cases[] = {
-        {QFAudioGroupAsset::positive(), 5, "Positive-001.m4a", "Positive-007.m4a", 0.0, QFAudioGroupCategory::sfx, 0},
+        {QFAudioGroupAsset::positive(), 5, "Positive-001.m4a", "Positive-007.m4a", 0.0,
+         QFAudioGroupCategory::sfx, 0},
         {QFAudioGroupAsset::placingPiece(), 11, "Placing_piece-001.m4a", "Placing_piece-011.m4a", -6.0,
          QFAudioGroupCategory::sfx, 0},
         {QFAudioGroupAsset::placingPieceSoft(), 12, "Placing_piece-001.m4a", "Placing_piece-012.m4a", -16.0,
@@ -56,7 +57,8 @@ TEST_F(PlatformAudioGroups, GroupsListTheirCatalogueFilesWithTheirTuning) {
     EXPECT_EQ(chimes.randomGainRange(), 4.0);
     EXPECT_EQ(chimes.speed(), (1.2 - 0.9) * 0.5 + 0.9);
     EXPECT_EQ(QFAudioGroupAsset::uiClick().groupDefinition.randomSpeedMidPercent(), 0.3);
-    EXPECT_TRUE(QFAudioGroupAsset::oneDieThrow().groupDefinition.audioFile(0).url.ends_with("/Audio/Dice/1xdice-001.m4a"));
+    EXPECT_TRUE(QFAudioGroupAsset::oneDieThrow().groupDefinition.audioFile(0).url.ends_with(
+        "/Audio/Dice/1xdice-001.m4a"));
 }
 
 TEST_F(PlatformAudioGroups, EachGroupIsMadeOnceAndTheTwoPlacingGroupsDiffer) {

@@ -11,7 +11,8 @@ using Channel = QFMaterialTextureChannel;
 namespace {
 
 bool endsWith(const std::string& text, std::string_view suffix) {
-    return text.size() >= suffix.size() && text.compare(text.size() - suffix.size(), suffix.size(), suffix) == 0;
+    return text.size() >= suffix.size() &&
+           text.compare(text.size() - suffix.size(), suffix.size(), suffix) == 0;
 }
 
 class PlatformCustomAssets : public ::testing::Test {
@@ -28,26 +29,31 @@ TEST_F(PlatformCustomAssets, FeedbackModelsPairTheFeedbackMeshWithOneCustomMater
         std::string_view folder;
         bool opacity;
     } cases[] = {
-        {QFModelAsset::uiFeedbackBaseCancelModel(), QFMaterialAsset::uiFeedbackCancelMaterial0(), "/UI/Feedback/Cancel/", true},
-        {QFModelAsset::uiFeedbackBaseWarningModel(), QFMaterialAsset::uiFeedbackWarningMaterial0(), "/UI/Feedback/Warning/", true},
-        {QFModelAsset::uiFeedbackBaseCancelHightlightModel(), QFMaterialAsset::uiFeedbackCancelHighlightMaterial0(),
-         "/UI/Feedback/CancelHighlight/", false},
-        {QFModelAsset::uiFeedbackBaseNormalHightlightModel(), QFMaterialAsset::uiFeedbackNormalHighlightMaterial0(),
-         "/UI/Feedback/NormalHighlight/", false},
+        {QFModelAsset::uiFeedbackBaseCancelModel(), QFMaterialAsset::uiFeedbackCancelMaterial0(),
+         "/UI/Feedback/Cancel/", true},
+        {QFModelAsset::uiFeedbackBaseWarningModel(), QFMaterialAsset::uiFeedbackWarningMaterial0(),
+         "/UI/Feedback/Warning/", true},
+        {QFModelAsset::uiFeedbackBaseCancelHightlightModel(),
+         QFMaterialAsset::uiFeedbackCancelHighlightMaterial0(), "/UI/Feedback/CancelHighlight/", false},
+        {QFModelAsset::uiFeedbackBaseNormalHightlightModel(),
+         QFMaterialAsset::uiFeedbackNormalHighlightMaterial0(), "/UI/Feedback/NormalHighlight/", false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.model.name);
         EXPECT_TRUE(c.model.name.starts_with("Custom.UIFeedbackBase"));
         const auto& definition = c.model.modelDefinition;
-        EXPECT_TRUE(endsWith(definition.meshName.url, "UI3DAssets_UI3DAssetsSmall.bundle/UI/Feedback/Base.usdc"));
+        EXPECT_TRUE(
+            endsWith(definition.meshName.url, "UI3DAssets_UI3DAssetsSmall.bundle/UI/Feedback/Base.usdc"));
         ASSERT_EQ(definition.materialNames.size(), 1u);
         EXPECT_EQ(definition.materialNames[0], c.material);
         EXPECT_FALSE(definition.colliderGroupName);
 
         const auto& textures = c.material.materialDefinition.textures;
         EXPECT_EQ(c.material.materialDefinition.entityName, "Cube");
-        EXPECT_TRUE(endsWith(textures.at(Channel::baseColor).url, std::string(c.folder) + "Base_Material_BaseColor.png"));
-        EXPECT_TRUE(endsWith(textures.at(Channel::emissive).url, std::string(c.folder) + "Base_Material_Emissive.png"));
+        EXPECT_TRUE(endsWith(textures.at(Channel::baseColor).url,
+                             std::string(c.folder) + "Base_Material_BaseColor.png"));
+        EXPECT_TRUE(endsWith(textures.at(Channel::emissive).url,
+                             std::string(c.folder) + "Base_Material_Emissive.png"));
         EXPECT_EQ(textures.contains(Channel::opacity), c.opacity);
         EXPECT_TRUE(textures.at(Channel::baseColor).url.starts_with("file://" + resources.path().string()));
     }

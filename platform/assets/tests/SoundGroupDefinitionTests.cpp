@@ -12,8 +12,8 @@ const QFAudioAsset clickB{"file:///res/Audio/UI/click-002.m4a"};
 } // namespace
 
 TEST(SoundGroupDefinitions, RangeFormStoresTheUpperGainAndTheMiddleSpeed) {
-    const auto d = QFAudioGroupDefinitionPlaylistRandom::ranged(false, QFAudioGroupCategory::sfx, {clickA, clickB},
-                                                                -4.0, 0.0, 0.9, 1.2);
+    const auto d = QFAudioGroupDefinitionPlaylistRandom::ranged(false, QFAudioGroupCategory::sfx,
+                                                                {clickA, clickB}, -4.0, 0.0, 0.9, 1.2);
     EXPECT_EQ(d.gainInternal, 0.0);
     EXPECT_EQ(d.randomGainRangeInternal, 4.0);
     // Computed in doubles, as the interval arithmetic does: 1.05 and 0.29999999999999993.
@@ -35,7 +35,8 @@ TEST(SoundGroupDefinitions, SingleFileAnswersItsFileForEveryIndex) {
     single.category = QFAudioGroupCategory::music;
     const QFAudioGroupDefinition any{single};
     EXPECT_EQ(any.audioFileCount(), 1u);
-    for (std::ptrdiff_t index : {0, 5, -1}) EXPECT_EQ(any.audioFile(index), clickA);
+    for (std::ptrdiff_t index : {0, 5, -1})
+        EXPECT_EQ(any.audioFile(index), clickA);
     EXPECT_EQ(any.category(), QFAudioGroupCategory::music);
 }
 

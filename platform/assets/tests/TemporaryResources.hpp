@@ -13,12 +13,15 @@ class TemporaryResources {
 public:
     template <class... Names> explicit TemporaryResources(const Names&... bundles) {
         (std::filesystem::create_directories(path_ / (std::string(bundles) + ".bundle")), ...);
-        if (const char* old = std::getenv("PLAYDEN_RESOURCES")) previous_ = old;
+        if (const char* old = std::getenv("PLAYDEN_RESOURCES"))
+            previous_ = old;
         ::setenv("PLAYDEN_RESOURCES", path_.c_str(), 1);
     }
     ~TemporaryResources() {
-        if (previous_) ::setenv("PLAYDEN_RESOURCES", previous_->c_str(), 1);
-        else ::unsetenv("PLAYDEN_RESOURCES");
+        if (previous_)
+            ::setenv("PLAYDEN_RESOURCES", previous_->c_str(), 1);
+        else
+            ::unsetenv("PLAYDEN_RESOURCES");
     }
     TemporaryResources(const TemporaryResources&) = delete;
     TemporaryResources& operator=(const TemporaryResources&) = delete;

@@ -180,10 +180,12 @@ TEST(BotThinkingTime, PauseLeftAfterTheDecision) {
         double decision;
         double remaining;
     };
-    for (const Case& c : {Case{BotThinkingTime::none(), 0.3, 0.0}, Case{BotThinkingTime::pause(1.5), 0.0, 1.5},
-                          Case{BotThinkingTime::pause(1.5), 2.0, 1.5}, Case{BotThinkingTime::atLeast(1.0), 0.25, 0.75},
-                          Case{BotThinkingTime::atLeast(1.0), 4.0, 0.0}}) {
-        EXPECT_DOUBLE_EQ(c.time.remainingAfter(c.decision), c.remaining) << c.time.seconds << " " << c.decision;
+    for (const Case& c :
+         {Case{BotThinkingTime::none(), 0.3, 0.0}, Case{BotThinkingTime::pause(1.5), 0.0, 1.5},
+          Case{BotThinkingTime::pause(1.5), 2.0, 1.5}, Case{BotThinkingTime::atLeast(1.0), 0.25, 0.75},
+          Case{BotThinkingTime::atLeast(1.0), 4.0, 0.0}}) {
+        EXPECT_DOUBLE_EQ(c.time.remainingAfter(c.decision), c.remaining)
+            << c.time.seconds << " " << c.decision;
     }
 }
 

@@ -113,7 +113,8 @@ TEST(SQLConfigurationService, ConfigurationAndSeatingAreSavedTogetherOrNotAtAll)
     EXPECT_EQ(store.loadPlayerSlots(), firstSeats);
     // The seating's row cannot be written: the configuration's must not land alone.
     store.databaseQueue()->write([](host::Database& db) {
-        db.execute("CREATE TRIGGER refuse BEFORE INSERT ON storedPlayerSlots BEGIN SELECT RAISE(ABORT, 'full'); END");
+        db.execute("CREATE TRIGGER refuse BEFORE INSERT ON storedPlayerSlots BEGIN SELECT RAISE(ABORT, "
+                   "'full'); END");
     });
     TestConfiguration second;
     second.theme = "second";

@@ -24,15 +24,20 @@ DebugStates<TestGame> sampleStates(std::shared_ptr<bool> flag) {
     using Action = DebugAction<TestGame>;
     return {DebugStateCategoryBuilder<TestGame>::build(
         DebugStateCategory<TestGame>(
-            "Openings", DebugStateBuilder<TestGame>::build(DebugState<TestGame>("Empty row", dataNamed("empty")),
-                                                           DebugState<TestGame>("Empty row", dataNamed("empty-again")))),
+            "Openings",
+            DebugStateBuilder<TestGame>::build(DebugState<TestGame>("Empty row", dataNamed("empty")),
+                                               DebugState<TestGame>("Empty row", dataNamed("empty-again")))),
         DebugStateCategory<TestGame>(
             "Settings",
             DebugStateBuilder<TestGame>::build(
-                DebugState<TestGame>("Fast bots", Action{typename Action::BoolBinding{[flag] { return *flag; },
-                                                                                      [flag](bool on) { *flag = on; }}}),
+                DebugState<TestGame>("Fast bots",
+                                     Action{typename Action::BoolBinding{[flag] { return *flag; },
+                                                                         [flag](bool on) {
+                                                                             *flag = on;
+                                                                         }}}),
                 DebugState<TestGame>("Daily", Action{typename Action::DatePicker{[](host::Date date) {
-                                         return dataNamed(std::to_string(static_cast<long long>(date.timeIntervalSinceReferenceDate)));
+                                         return dataNamed(std::to_string(
+                                             static_cast<long long>(date.timeIntervalSinceReferenceDate)));
                                      }}}))))};
 }
 

@@ -22,8 +22,7 @@ namespace platform::testing {
 template <typename Game, typename Statistics, typename Configuration, typename CreationData>
 void expectEachDebugButtonClosesTheSheetAndWritesItsMatches(
     host::ui::View (*sheet)(std::shared_ptr<InGameUIDependencies<Game>>), const Configuration& configuration,
-    const CreationData& creationData)
-{
+    const CreationData& creationData) {
     using Event = InGameUiEvent<Game>;
     struct Case {
         const char* button;

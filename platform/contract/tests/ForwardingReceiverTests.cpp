@@ -30,10 +30,12 @@ struct QuietController {
 using Answering = ForwardingReceiver<TestGame, AnsweringController>;
 using Quiet = ForwardingReceiver<TestGame, QuietController>;
 
-template <typename R>
-constexpr bool namesSeats = requires(const R& receiver, const TestMove& move) { receiver.requestingSeat(move); };
-template <typename R>
-constexpr bool judgesRequests = requires(const R& receiver, const TestMove& move) { receiver.refusalOfRequest(move); };
+template <typename R> constexpr bool namesSeats = requires(const R& receiver, const TestMove& move) {
+    receiver.requestingSeat(move);
+};
+template <typename R> constexpr bool judgesRequests = requires(const R& receiver, const TestMove& move) {
+    receiver.refusalOfRequest(move);
+};
 
 // The receive loop looks for these answers and falls back to weaker checks without them: a
 // receiver must not offer an answer its controller cannot give.

@@ -13,22 +13,21 @@ namespace platform {
 namespace {
 
 // The code points of a UTF-8 text.
-std::vector<char32_t> codePoints(const std::string& text)
-{
+std::vector<char32_t> codePoints(const std::string& text) {
     std::vector<char32_t> result;
     for (std::size_t i = 0; i < text.size();) {
         const auto c = static_cast<unsigned char>(text[i]);
         const int length = c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
         char32_t value = length == 1 ? c : c & (0x3F >> (length - 1));
-        for (int k = 1; k < length; ++k) value = (value << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
+        for (int k = 1; k < length; ++k)
+            value = (value << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
         result.push_back(value);
         i += static_cast<std::size_t>(length);
     }
     return result;
 }
 
-TEST(ParticipantEmojis, HoldDistinctEntriesWithThePinnedOnesInPlace)
-{
+TEST(ParticipantEmojis, HoldDistinctEntriesWithThePinnedOnesInPlace) {
     const auto& table = participantEmojis();
     ASSERT_EQ(table.size(), 1295u);
     EXPECT_EQ(std::set<std::string>(table.begin(), table.end()).size(), 1295u);
@@ -39,8 +38,7 @@ TEST(ParticipantEmojis, HoldDistinctEntriesWithThePinnedOnesInPlace)
     EXPECT_EQ(table[1294], "\U0001F469\u200D\u2764\uFE0F\u200D\U0001F48B\u200D\U0001F469");
 }
 
-TEST(ParticipantEmojis, RunInEightAscendingStretchesWithTheirEnds)
-{
+TEST(ParticipantEmojis, RunInEightAscendingStretchesWithTheirEnds) {
     struct Stretch {
         std::size_t first, last;
         std::string firstEntry, lastEntry;
@@ -52,7 +50,8 @@ TEST(ParticipantEmojis, RunInEightAscendingStretchesWithTheirEnds)
         {70, 665, "\u00A9\uFE0F", "\U0001F6F0"},
         {666, 1008, "\U0001F4E2", "\U0001F9C0"},
         {1009, 1285, "#\uFE0F\u20E3", "\U0001F468\u200D\U0001F469\u200D\U0001F467\u200D\U0001F467"},
-        {1286, 1292, "\U0001F468\u200D\u2764\uFE0F\u200D\U0001F468", "\U0001F469\u200D\U0001F469\u200D\U0001F467\u200D\U0001F467"},
+        {1286, 1292, "\U0001F468\u200D\u2764\uFE0F\u200D\U0001F468",
+         "\U0001F469\u200D\U0001F469\u200D\U0001F467\u200D\U0001F467"},
         {1293, 1294, "\U0001F469\u200D\u2764\uFE0F\u200D\U0001F469",
          "\U0001F469\u200D\u2764\uFE0F\u200D\U0001F48B\u200D\U0001F469"},
     };
@@ -75,20 +74,26 @@ TEST(ParticipantEmojis, RunInEightAscendingStretchesWithTheirEnds)
     EXPECT_EQ(flags, 256);
 }
 
-TEST(ParticipantIdentity, EmojiIsTheEntryOfTheIdsMagnitude)
-{
+TEST(ParticipantIdentity, EmojiIsTheEntryOfTheIdsMagnitude) {
     const auto& table = participantEmojis();
     const std::vector<std::pair<std::int64_t, std::size_t>> cases = {
-        {0, 0}, {1295, 0}, {-1295, 0}, {1, 1}, {-1, 1}, {1296, 1}, {-1527000031757436742, 422},
-        {std::numeric_limits<std::int64_t>::max(), static_cast<std::size_t>(std::numeric_limits<std::int64_t>::max() % 1295)},
+        {0, 0},
+        {1295, 0},
+        {-1295, 0},
+        {1, 1},
+        {-1, 1},
+        {1296, 1},
+        {-1527000031757436742, 422},
+        {std::numeric_limits<std::int64_t>::max(),
+         static_cast<std::size_t>(std::numeric_limits<std::int64_t>::max() % 1295)},
         // The most negative id has no signed magnitude; its unsigned one, 2^63, picks the entry.
         {std::numeric_limits<std::int64_t>::min(), static_cast<std::size_t>((std::uint64_t{1} << 63) % 1295)},
     };
-    for (const auto& [id, index] : cases) EXPECT_EQ(emojiForId(id), table[index]) << id;
+    for (const auto& [id, index] : cases)
+        EXPECT_EQ(emojiForId(id), table[index]) << id;
 }
 
-TEST(ParticipantIdentity, MakersDeriveIdsFromStableTexts)
-{
+TEST(ParticipantIdentity, MakersDeriveIdsFromStableTexts) {
     EXPECT_EQ(participantIdFromText("abc"), -1527000031757436742);
     const auto peer = participantFromPeer("abc");
     EXPECT_EQ(peer.id, -1527000031757436742);
@@ -101,23 +106,22 @@ TEST(ParticipantIdentity, MakersDeriveIdsFromStableTexts)
     EXPECT_EQ(participantFromId(7).emoji, emojiForId(7));
 }
 
-TEST(ParticipantIdentity, ParticipantsCompareByIdAlone)
-{
+TEST(ParticipantIdentity, ParticipantsCompareByIdAlone) {
     NetworkParticipant a{3, PlayerName::custom("a"), "x"};
     NetworkParticipant b{3, PlayerName::defaultName(), "y"};
     EXPECT_EQ(a, b);
     EXPECT_EQ(std::hash<NetworkParticipant>{}(a), std::hash<NetworkParticipant>{}(b));
     std::set<NetworkParticipant> sorted{participantFromId(3), participantFromId(-5), participantFromId(0)};
     std::vector<std::int64_t> ids;
-    for (const auto& p : sorted) ids.push_back(p.id);
+    for (const auto& p : sorted)
+        ids.push_back(p.id);
     EXPECT_EQ(ids, (std::vector<std::int64_t>{-5, 0, 3}));
     // Log lines name a participant by the emoji of its id, not the emoji a peer sent.
     EXPECT_EQ(participantLogText(NetworkParticipant{1, {}, "forged"}), emojiForId(1));
     EXPECT_EQ(NetworkParticipant({1, {}, "forged"}).description(), emojiForId(1));
 }
 
-TEST(NetworkParticipantDatabase, AddsWithoutCheckingAndRemovesEveryEntryOfAnId)
-{
+TEST(NetworkParticipantDatabase, AddsWithoutCheckingAndRemovesEveryEntryOfAnId) {
     host::ScopedLogCapture log;
     NetworkParticipantDatabase db;
     std::vector<std::vector<NetworkParticipant>> joined, left;
@@ -141,8 +145,7 @@ TEST(NetworkParticipantDatabase, AddsWithoutCheckingAndRemovesEveryEntryOfAnId)
     EXPECT_EQ(left[0].size(), 2u);
 }
 
-TEST(NetworkParticipantDatabase, AllLoadedIgnoresAbsentParticipants)
-{
+TEST(NetworkParticipantDatabase, AllLoadedIgnoresAbsentParticipants) {
     NetworkParticipantDatabase db;
     const auto a = participantFromId(1), b = participantFromId(2);
     EXPECT_TRUE(db.allLoaded({}));

@@ -272,8 +272,9 @@ TEST(NetworkMessage, StateUpdateRequestCodesAndDecodes) {
         decodeError<NetworkMessage<TestGame>>(
             R"({"version":{"version":{"debug":{}}},"type":{"lobby":{},"stateUpdate":{"_0":{"execute":{"_0":{"seat":0,"cell":0}}}}}})"),
         wrongKeys);
-    EXPECT_EQ(decodeError<NetworkMessage<TestGame>>(R"({"version":{"version":{"debug":{}}},"type":{"other":{}}})"),
-              wrongKeys);
+    EXPECT_EQ(
+        decodeError<NetworkMessage<TestGame>>(R"({"version":{"version":{"debug":{}}},"type":{"other":{}}})"),
+        wrongKeys);
     EXPECT_NE(host::encodeJson(NetworkSessionId{NetworkSessionId::Number{5}}),
               host::encodeJson(NetworkSessionId{NetworkSessionId::Named{"5"}}));
 }

@@ -13,7 +13,9 @@ namespace platform::testgame {
 template <typename Game> class RecordingNetwork final : public Network<Game> {
 public:
     NetworkParticipant localParticipant() const override { return {1, {}, ""}; }
-    std::vector<NetworkParticipant> currentParticipants() const override { return {{1, {}, ""}, {2, {}, ""}}; }
+    std::vector<NetworkParticipant> currentParticipants() const override {
+        return {{1, {}, ""}, {2, {}, ""}};
+    }
     host::Task<void> send(NetworkMessage<Game> message, std::vector<NetworkParticipant> recipients) override {
         sent.push_back(std::move(message));
         recipientCounts.push_back(recipients.size());

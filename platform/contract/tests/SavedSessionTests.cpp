@@ -184,7 +184,8 @@ TEST(CoreDataSaveService, RowsWithColumnsOfTheWrongKindOrUnrepresentableDatesAre
                        c.row);
         });
         host::ScopedLogCapture capture;
-        EXPECT_TRUE(f.service->hasSession(Slot::autoSave())) << "a damaged row is still a save, kept and told of";
+        EXPECT_TRUE(f.service->hasSession(Slot::autoSave()))
+            << "a damaged row is still a save, kept and told of";
         EXPECT_FALSE(f.service->restoredGameState<TestGame>(Slot::autoSave()));
         // The damaged row can still be replaced and removed.
         f.service->remove(Slot::autoSave());
@@ -218,7 +219,8 @@ TEST(CoreDataSaveService, TheSaveStatusSaysWhetherTheMatchIsOnTheFileAndWhyNot) 
         SessionStoreFixture f;
         f.service->save<TestGame>(Slot::autoSave(), TestGame::newGameCreationData({}), {}, f.seats);
         EXPECT_EQ(f.service->saveStatus(), SaveStatus::saved);
-        f.service->sessionCache().queue().write([](host::Database& db) { db.execute("DROP TABLE SavedSessionDTO"); });
+        f.service->sessionCache().queue().write(
+            [](host::Database& db) { db.execute("DROP TABLE SavedSessionDTO"); });
         host::ScopedLogCapture capture;
         f.service->save<TestGame>(Slot::autoSave(), TestGame::newGameCreationData({}), {}, f.seats);
         EXPECT_EQ(f.service->saveStatus(), SaveStatus::writeFailed);
@@ -234,11 +236,13 @@ TEST(CoreDataSaveService, TheSaveStatusSaysWhetherTheMatchIsOnTheFileAndWhyNot) 
     {
         SessionStoreFixture f;
         f.service->sessionCache().queue().write([](host::Database& db) {
-            db.execute("CREATE TRIGGER refuse BEFORE INSERT ON SavedSessionDTO BEGIN SELECT RAISE(ABORT, 'no'); END");
+            db.execute("CREATE TRIGGER refuse BEFORE INSERT ON SavedSessionDTO BEGIN SELECT RAISE(ABORT, "
+                       "'no'); END");
         });
         f.service->save<TestGame>(Slot::autoSave(), TestGame::newGameCreationData({}), {}, f.seats);
         EXPECT_EQ(f.service->saveStatus(), SaveStatus::writeFailed);
-        f.service->sessionCache().queue().write([](host::Database& db) { db.execute("DROP TRIGGER refuse"); });
+        f.service->sessionCache().queue().write(
+            [](host::Database& db) { db.execute("DROP TRIGGER refuse"); });
         f.service->save<TestGame>(Slot::autoSave(), TestGame::newGameCreationData({}), {}, f.seats);
         EXPECT_EQ(f.service->saveStatus(), SaveStatus::saved) << "a save that lands again clears the failure";
     }

@@ -31,7 +31,8 @@ template <typename Statistics> AppDatabase statisticsTestDatabase() {
 inline std::map<std::string, std::string> storedTableTexts(const AppDatabase& database) {
     return database.dbQueue->read([](host::Database& db) {
         std::map<std::string, std::string> texts;
-        for (const auto& row : db.fetchAll(R"(SELECT "name", "sql" FROM "sqlite_master" WHERE "type" = 'table')"))
+        for (const auto& row :
+             db.fetchAll(R"(SELECT "name", "sql" FROM "sqlite_master" WHERE "type" = 'table')"))
             texts[row.get<std::string>("name")] = row.get<std::string>("sql");
         return texts;
     });
@@ -39,7 +40,8 @@ inline std::map<std::string, std::string> storedTableTexts(const AppDatabase& da
 
 // A new database holds exactly these tables, with these creation texts, beside the migrations'
 // journal: the texts every database made by the same migrations holds.
-inline void expectTableTexts(const AppDatabase& database, const std::map<std::string, std::string>& expected) {
+inline void expectTableTexts(const AppDatabase& database,
+                             const std::map<std::string, std::string>& expected) {
     auto texts = storedTableTexts(database);
     texts.erase("migration_journal");
     EXPECT_EQ(texts, expected);
@@ -52,8 +54,7 @@ struct StatisticsTestGame {
 using StatisticsTestSeat = PlayerSlotOccupantType<StatisticsTestGame>;
 
 // One game's statistics over a migrated in-memory database, with a loop to run its writes on.
-template <typename Statistics>
-struct StatisticsUnderTest {
+template <typename Statistics> struct StatisticsUnderTest {
     host::TestMainLoop loop;
     AppDatabase database = statisticsTestDatabase<Statistics>();
 
@@ -64,10 +65,10 @@ struct StatisticsUnderTest {
     }
 
     // Every row of `table` oldest first, read with `Row::fromRow`.
-    template <typename Row>
-    std::vector<Row> rows(const std::string& table) {
+    template <typename Row> std::vector<Row> rows(const std::string& table) {
         return database.dbQueue->read([&](host::Database& db) {
-            return db.fetchAll<Row>("SELECT * FROM \"" + table + "\" ORDER BY \"createdAt\"", {}, Row::fromRow);
+            return db.fetchAll<Row>("SELECT * FROM \"" + table + "\" ORDER BY \"createdAt\"", {},
+                                    Row::fromRow);
         });
     }
 };

@@ -134,9 +134,8 @@ TEST(StoreTrials, KillingAWriterLosesNoCommittedRecordAndLeavesNoDebris) {
         host::ScopedLogCapture capture;
         const AppDatabase statistics = AppDatabase::create(games());
         ASSERT_TRUE(statistics.hasConnection());
-        const auto stored = statistics.dbQueue->read([](host::Database& db) {
-            return db.fetchAll("SELECT matchId FROM testMatches");
-        });
+        const auto stored = statistics.dbQueue->read(
+            [](host::Database& db) { return db.fetchAll("SELECT matchId FROM testMatches"); });
         std::set<std::int64_t> numbers;
         for (const auto& row : stored)
             numbers.insert(numberAfter(row.get<std::string>("matchId"), 'm'));
@@ -144,10 +143,12 @@ TEST(StoreTrials, KillingAWriterLosesNoCommittedRecordAndLeavesNoDebris) {
             EXPECT_TRUE(numbers.count(i)) << "statistics row " << i;
         EXPECT_GE(numberAfter(SQLConfigurationService<TestGame>().loadConfiguration().theme, 'v'), committed);
         EXPECT_EQ(SQLConfigurationService<TestGame>().loadPlayerSlots(), seats);
-        const auto restored = std::make_shared<CoreDataSaveService>()->restoredGameState<TestGame>(Slot::autoSave());
+        const auto restored =
+            std::make_shared<CoreDataSaveService>()->restoredGameState<TestGame>(Slot::autoSave());
         ASSERT_TRUE(restored);
         EXPECT_GE(numberAfter(restored->data.matchId, 'm'), committed);
-        EXPECT_GE(host::UserDefaults(home.path() / "defaults.json").integerValue("counter").value_or(0), committed);
+        EXPECT_GE(host::UserDefaults(home.path() / "defaults.json").integerValue("counter").value_or(0),
+                  committed);
         for (const auto& file : {statisticsFile(home), configurationFile(home), sessionsFile(home)})
             EXPECT_TRUE(keptAside(file).empty()) << file;
         // The unfinished settings write, if the kill left one, is gone.
@@ -225,7 +226,9 @@ std::vector<StoreUnderTrial> storesUnderTrial() {
     };
     return {
         {"statistics", statisticsFile, "testMatches",
-         [](const StoreOpenOptions& options) { return AppDatabase::create(games(), options).hasConnection(); },
+         [](const StoreOpenOptions& options) {
+             return AppDatabase::create(games(), options).hasConnection();
+         },
          [] {
              AppDatabase::create(games()).dbQueue->write([](host::Database& db) {
                  db.execute("INSERT INTO testMatches (matchId, seats) VALUES ('marker', 'local')");
@@ -242,7 +245,9 @@ std::vector<StoreUnderTrial> storesUnderTrial() {
              marked.theme = "marker";
              SQLConfigurationService<TestGame>().saveConfiguration(marked);
          },
-         [] { return SQLConfigurationService<TestGame>().loadConfiguration().theme == "marker"; }},
+         [] {
+             return SQLConfigurationService<TestGame>().loadConfiguration().theme == "marker";
+         }},
         {"saved sessions", sessionsFile, "SavedSessionDTO",
          [](const StoreOpenOptions& options) {
              CoreDataSessionCache cache(options);
@@ -253,11 +258,17 @@ std::vector<StoreUnderTrial> storesUnderTrial() {
              row.id = "marker";
              CoreDataSessionCache().saveSession(row);
          },
-         [] { return CoreDataSessionCache().hasSession("marker"); }},
+         [] {
+             return CoreDataSessionCache().hasSession("marker");
+         }},
         {"game service", gameServiceFile, "localPlayer",
-         [](const StoreOpenOptions& options) { return openGameServiceStore(options)->storePath() != ":memory:"; },
+         [](const StoreOpenOptions& options) {
+             return openGameServiceStore(options)->storePath() != ":memory:";
+         },
          [] { openGameServiceStore()->signIn("marker"); },
-         [] { return openGameServiceStore()->localPlayer().player.alias == "marker"; }},
+         [] {
+             return openGameServiceStore()->localPlayer().player.alias == "marker";
+         }},
     };
 }
 
@@ -291,7 +302,10 @@ struct Damage {
 
 std::vector<Damage> damages() {
     return {
-        {"not a database", [](const auto& file) { std::ofstream(file) << std::string(4096, 'x'); }},
+        {"not a database",
+         [](const auto& file) {
+             std::ofstream(file) << std::string(4096, 'x');
+         }},
         {"another program's tables",
          [](const auto& file) {
              auto db = host::Database::open(file);
@@ -309,7 +323,8 @@ std::vector<Damage> damages() {
                  auto db = host::Database::open(file);
                  db.execute("CREATE TABLE filler (a TEXT); CREATE INDEX filler_a ON filler (a)");
                  for (int i = 0; i < 300; ++i)
-                     db.execute("INSERT INTO filler VALUES (?)", {std::string(40, static_cast<char>('a' + i % 26))});
+                     db.execute("INSERT INTO filler VALUES (?)",
+                                {std::string(40, static_cast<char>('a' + i % 26))});
              }
              std::fstream stream(file, std::ios::in | std::ios::out | std::ios::binary);
              stream.seekp(4096 + 100);
@@ -369,7 +384,8 @@ TEST(StoreTrials, AWriteThatFailsAsMalformedIsAnnouncedAndSetsTheFileAsideAtTheN
     {
         const AppDatabase statistics = AppDatabase::create(games());
         std::vector<std::string> heard;
-        auto subscription = statistics.writeFailures.sink([&](const std::string& line) { heard.push_back(line); });
+        auto subscription =
+            statistics.writeFailures.sink([&](const std::string& line) { heard.push_back(line); });
         host::ScopedLogCapture capture;
         const bool written = statistics.writeOrLog("could not record the match", [](host::Database&) {
             throw host::DatabaseError(11, "database disk image is malformed");
@@ -406,8 +422,11 @@ TEST(StoreTrials, AStoreIsJudgedOnItsConnectionAndLeftOutOfAnyTransaction) {
     const Case cases[] = {
         {"new", [](host::DatabaseQueue&) {}, std::nullopt},
         {"migrated", [&](host::DatabaseQueue& queue) { migrator.migrate(queue); }, std::nullopt},
-        {"another program's", [](host::DatabaseQueue& queue) { queue.write([](host::Database& db) {
-             db.execute("CREATE TABLE notes (text)"); }); }, "foreign"},
+        {"another program's",
+         [](host::DatabaseQueue& queue) {
+             queue.write([](host::Database& db) { db.execute("CREATE TABLE notes (text)"); });
+         },
+         "foreign"},
         {"a newer version's",
          [&](host::DatabaseQueue& queue) {
              migrator.migrate(queue);
@@ -416,15 +435,21 @@ TEST(StoreTrials, AStoreIsJudgedOnItsConnectionAndLeftOutOfAnyTransaction) {
              });
          },
          "superseded"},
-        {"a journal of another shape", [](host::DatabaseQueue& queue) { queue.write([](host::Database& db) {
-             db.execute("CREATE TABLE migration_journal (name TEXT)"); }); }, std::nullopt, true},
+        {"a journal of another shape",
+         [](host::DatabaseQueue& queue) {
+             queue.write(
+                 [](host::Database& db) { db.execute("CREATE TABLE migration_journal (name TEXT)"); });
+         },
+         std::nullopt, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const auto queue = host::DatabaseQueue::inMemory();
         c.prepare(*queue);
         std::optional<std::string> damage;
-        const auto judge = [&](host::Database& db) { damage = storeDamage(db, migrator); };
+        const auto judge = [&](host::Database& db) {
+            damage = storeDamage(db, migrator);
+        };
         if (c.unreadable) {
             EXPECT_THROW(queue->writeWithoutTransaction(judge), host::DatabaseError);
         } else {
@@ -452,7 +477,8 @@ TEST(StoreTrials, ADroppedTableIsMadeAnewAtTheNextOpenAndTheStoreServesAgain) {
         {
             host::ScopedLogCapture capture;
             EXPECT_TRUE(store.opensOnFile({}));
-            EXPECT_TRUE(capture.contains(std::string("had lost its table ") + store.table + "; made it anew, empty"));
+            EXPECT_TRUE(
+                capture.contains(std::string("had lost its table ") + store.table + "; made it anew, empty"));
         }
         EXPECT_FALSE(store.hasMarker());
         store.writeMarker();
@@ -472,7 +498,8 @@ TEST(StoreTrials, AReadOnlyFileIsReadAsItIsWithOneLogLineAndLeftUnchanged) {
         for (const auto& entry : std::filesystem::recursive_directory_iterator(home.path()))
             std::filesystem::permissions(entry.path(), std::filesystem::perms::all);
         std::filesystem::permissions(home.path(), std::filesystem::perms::all);
-        std::filesystem::permissions(file, std::filesystem::perms::owner_read | std::filesystem::perms::group_read |
+        std::filesystem::permissions(file, std::filesystem::perms::owner_read |
+                                               std::filesystem::perms::group_read |
                                                std::filesystem::perms::others_read);
         const std::string before = bytesOf(file);
         // Root may write any file: the store opens as another user then.

@@ -50,9 +50,9 @@ AppDatabase duelsDatabase(const std::vector<Duel>& rows) {
 TEST(TwoSeatMatchStatistics, CountsTheLocalPlayersFinishedMatchesBySeatAndDifficulty) {
     const AppDatabase db = duelsDatabase({
         {"local", "ai_easy", "North", 10, 1},
-        {"ai_easy", "local", "North", 2, 20},  // lost from the south seat
-        {"ai_hard", "local", "South", 3, 30},  // won from the south seat
-        {"local", "ai_hard", "Even", 40, 4},   // a draw
+        {"ai_easy", "local", "North", 2, 20},       // lost from the south seat
+        {"ai_hard", "local", "South", 3, 30},       // won from the south seat
+        {"local", "ai_hard", "Even", 40, 4},        // a draw
         {"local", "ai_hard", std::nullopt, 99, 99}, // still running: counts nowhere
         {"human", "ai_easy", "North", 77, 77},      // not the local player's
     });
@@ -82,8 +82,8 @@ TEST(TwoSeatMatchStatistics, OccupantTextsAreComparedAsValuesNeverAsSql) {
 
 TEST(TwoSeatMatchStatistics, ACorruptOrMissingTableIsALoggedFailedRead) {
     host::ScopedLogCapture capture;
-    const AppDatabase db = duelsDatabase({{"local", "ai_easy", "North", INT64_MAX, 0},
-                                          {"ai_easy", "local", "South", 0, 1}});
+    const AppDatabase db =
+        duelsDatabase({{"local", "ai_easy", "North", INT64_MAX, 0}, {"ai_easy", "local", "South", 0, 1}});
     EXPECT_EQ(duels.sumOfOwn(db, "failed getting the score sum", "score"), std::nullopt);
     EXPECT_TRUE(capture.contains("failed getting the score sum (sum does not fit 64 bits)"));
     EXPECT_EQ(duels.averageOfOwn(db, "failed getting the score mean", "score"), std::nullopt);
@@ -108,12 +108,18 @@ TEST(TwoSeatMatchStatistics, ARewrittenMatchKeepsItsCreationDateAndTakesEverythi
     });
     const host::UUID id = host::UUID::random();
     const auto firstDay = std::chrono::system_clock::time_point{} + std::chrono::hours(24 * 365 * 40);
-    ASSERT_TRUE(writeTwoSeatMatch(db, duels, {id, firstDay, "local", "ai_easy", {{"scoreNorth", 1}, {"scoreSouth", 2}}, {}}));
+    ASSERT_TRUE(writeTwoSeatMatch(
+        db, duels, {id, firstDay, "local", "ai_easy", {{"scoreNorth", 1}, {"scoreSouth", 2}}, {}}));
     ASSERT_TRUE(writeTwoSeatMatch(db, duels,
-                                  {id, firstDay + std::chrono::hours(5), "local' OR 1=1 --", "human",
-                                   {{"scoreSouth", 20}, {"scoreNorth", 10}}, "South"}));
+                                  {id,
+                                   firstDay + std::chrono::hours(5),
+                                   "local' OR 1=1 --",
+                                   "human",
+                                   {{"scoreSouth", 20}, {"scoreNorth", 10}},
+                                   "South"}));
 
-    const auto rows = db.dbQueue->read([](host::Database& d) { return d.fetchAll(R"(SELECT * FROM "duels")"); });
+    const auto rows =
+        db.dbQueue->read([](host::Database& d) { return d.fetchAll(R"(SELECT * FROM "duels")"); });
     ASSERT_EQ(rows.size(), 1u);
     const host::Row& row = rows[0];
     EXPECT_EQ(row.get<std::string>("id"), id.uuidString());
@@ -139,9 +145,11 @@ struct DuelScores {
     friend bool operator==(const DuelScores&, const DuelScores&) = default;
 };
 // A game's table whose second seat plays the first side, as reversi's.
-constexpr TwoSeatMatchTable<DuelScores, 1> joustTable{
-    "jousting", {"jousts", "White", "Black", "Draw"}, {"Create jousts", "Drop the jousts' difficulty"},
-    {{{"score", &DuelScores::north, &DuelScores::south}}}, 1};
+constexpr TwoSeatMatchTable<DuelScores, 1> joustTable{"jousting",
+                                                      {"jousts", "White", "Black", "Draw"},
+                                                      {"Create jousts", "Drop the jousts' difficulty"},
+                                                      {{{"score", &DuelScores::north, &DuelScores::south}}},
+                                                      1};
 using JoustRecord = TwoSeatFigureRecord<joustTable>;
 
 // What a game hands its writer: the match's figures, or nothing for a match it refuses.
@@ -162,26 +170,29 @@ struct JoustStatistics : TwoSeatGameStatistics<JoustStatistics, joustTable> {
 
 std::vector<JoustRecord> joustRecords(const AppDatabase& db) {
     return db.dbQueue->read([](host::Database& d) {
-        return d.fetchAll<JoustRecord>(R"(SELECT * FROM "jousts" ORDER BY "createdAt")", {}, JoustRecord::fromRow);
+        return d.fetchAll<JoustRecord>(R"(SELECT * FROM "jousts" ORDER BY "createdAt")", {},
+                                       JoustRecord::fromRow);
     });
 }
 
 TEST(TwoSeatGameStatistics, TheStatementsAreMadeFromTheTableAsTheyAlwaysRead) {
     const std::vector<std::string> columns = joustTable.figureColumns();
     EXPECT_EQ(columns, (std::vector<std::string>{"scoreWhite", "scoreBlack"}));
-    EXPECT_EQ(twoSeatCreateStatement(joustTable.matches, columns),
-              R"(CREATE TABLE "jousts" ("id" TEXT NOT NULL PRIMARY KEY, "createdAt" DATETIME NOT NULL, )"
-              R"("updatedAt" DATETIME NOT NULL, "playerWhite" TEXT NOT NULL, "playerBlack" TEXT NOT NULL, )"
-              R"("aiDifficulty" TEXT NOT NULL, "scoreWhite" INTEGER NOT NULL, "scoreBlack" INTEGER NOT NULL, )"
-              R"("winner" TEXT))");
+    EXPECT_EQ(
+        twoSeatCreateStatement(joustTable.matches, columns),
+        R"(CREATE TABLE "jousts" ("id" TEXT NOT NULL PRIMARY KEY, "createdAt" DATETIME NOT NULL, )"
+        R"("updatedAt" DATETIME NOT NULL, "playerWhite" TEXT NOT NULL, "playerBlack" TEXT NOT NULL, )"
+        R"("aiDifficulty" TEXT NOT NULL, "scoreWhite" INTEGER NOT NULL, "scoreBlack" INTEGER NOT NULL, )"
+        R"("winner" TEXT))");
     EXPECT_EQ(twoSeatDroppingDifficultyStatement(joustTable.matches),
               R"(ALTER TABLE "jousts" DROP COLUMN "aiDifficulty")");
-    EXPECT_EQ(twoSeatUpsertStatement(joustTable.matches, columns),
-              R"(INSERT INTO "jousts" ("id", "createdAt", "updatedAt", "playerWhite", "playerBlack", "scoreWhite", )"
-              R"("scoreBlack", "winner") VALUES (?, ?, ?, ?, ?, ?, ?, ?) ON CONFLICT ("id") DO UPDATE SET )"
-              R"("updatedAt" = excluded."updatedAt", "playerWhite" = excluded."playerWhite", )"
-              R"("playerBlack" = excluded."playerBlack", "scoreWhite" = excluded."scoreWhite", )"
-              R"("scoreBlack" = excluded."scoreBlack", "winner" = excluded."winner")");
+    EXPECT_EQ(
+        twoSeatUpsertStatement(joustTable.matches, columns),
+        R"(INSERT INTO "jousts" ("id", "createdAt", "updatedAt", "playerWhite", "playerBlack", "scoreWhite", )"
+        R"("scoreBlack", "winner") VALUES (?, ?, ?, ?, ?, ?, ?, ?) ON CONFLICT ("id") DO UPDATE SET )"
+        R"("updatedAt" = excluded."updatedAt", "playerWhite" = excluded."playerWhite", )"
+        R"("playerBlack" = excluded."playerBlack", "scoreWhite" = excluded."scoreWhite", )"
+        R"("scoreBlack" = excluded."scoreBlack", "winner" = excluded."winner")");
 }
 
 // The table made by the two migrations holds the shared columns and the figures, without the old
@@ -201,7 +212,8 @@ TEST(TwoSeatGameStatistics, OneTableMakesWritesAndReadsTheMatchTable) {
     const auto store = [&](const Joust& joust, std::vector<StatisticsTestSeat> seats) {
         loop.run([&] { return JoustStatistics::updateStatistics(joust, 0, seats, db); });
     };
-    store({DuelScores{3, 30, 7, "Black"}}, {StatisticsTestSeat::localPlayer(), StatisticsTestSeat::ai(Difficulty::hard())});
+    store({DuelScores{3, 30, 7, "Black"}},
+          {StatisticsTestSeat::localPlayer(), StatisticsTestSeat::ai(Difficulty::hard())});
     store({DuelScores{5, 50, 0, "Black"}}, {StatisticsTestSeat::localPlayer()});
     EXPECT_TRUE(capture.contains("jousting statistics need two seats, got 1"));
     store({}, {StatisticsTestSeat::localPlayer(), StatisticsTestSeat::remotePlayer()});

@@ -37,15 +37,16 @@ protected:
 
     // Every row, oldest first.
     std::vector<Record> rows() {
-        return StatisticsUnderTest<Statistics>::template rows<Record>(std::string(Statistics::table.matches.table));
+        return StatisticsUnderTest<Statistics>::template rows<Record>(
+            std::string(Statistics::table.matches.table));
     }
 
     // A match of the given occupants (the first side's first) and figures, written directly.
     void addRow(const std::string& first, const std::string& second, std::optional<std::string> winner,
                 Figures figures = {}) {
         figures.winner = std::move(winner);
-        Statistics::updateDatabase(this->database, host::UUID::random(), std::chrono::system_clock::now(), first,
-                                   second, figures);
+        Statistics::updateDatabase(this->database, host::UUID::random(), std::chrono::system_clock::now(),
+                                   first, second, figures);
     }
 };
 
@@ -141,7 +142,8 @@ template <typename Statistics> void expectRowsKeptWhenTheDifficultyGoes() {
         db.execute(twoSeatCreateStatement(table.matches, figures));
     });
     first.migrate(*queue);
-    host::SqlArguments row{"A", "2025-01-01 10:00:00.000", "2025-01-01 10:05:00.000", "local", "ai_hard", "hard"};
+    host::SqlArguments row{"A",   "2025-01-01 10:00:00.000", "2025-01-01 10:05:00.000", "local", "ai_hard",
+                           "hard"};
     std::string places = "?, ?, ?, ?, ?, ?";
     for (std::size_t i = 0; i < figures.size(); ++i) {
         row.emplace_back(static_cast<std::int64_t>(i + 1));
@@ -149,7 +151,8 @@ template <typename Statistics> void expectRowsKeptWhenTheDifficultyGoes() {
     }
     row.emplace_back(std::string(table.matches.firstSide));
     queue->write([&](host::Database& db) {
-        db.execute("INSERT INTO " + tabletext::quotedName(table.matches.table) + " VALUES (" + places + ", ?)", row);
+        db.execute(
+            "INSERT INTO " + tabletext::quotedName(table.matches.table) + " VALUES (" + places + ", ?)", row);
     });
     host::DatabaseMigrator full;
     Statistics::registerMigrations(full);
@@ -157,7 +160,8 @@ template <typename Statistics> void expectRowsKeptWhenTheDifficultyGoes() {
 
     using Record = TwoSeatFigureRecord<Statistics::table>;
     const auto kept = queue->read([&](host::Database& db) {
-        return db.fetchAll<Record>("SELECT * FROM " + tabletext::quotedName(table.matches.table), {}, Record::fromRow);
+        return db.fetchAll<Record>("SELECT * FROM " + tabletext::quotedName(table.matches.table), {},
+                                   Record::fromRow);
     });
     ASSERT_EQ(kept.size(), 1u);
     EXPECT_EQ(kept[0].id, "A");
@@ -167,7 +171,8 @@ template <typename Statistics> void expectRowsKeptWhenTheDifficultyGoes() {
     EXPECT_LT(kept[0].createdAt, kept[0].updatedAt);
     const std::size_t count = table.figures.size();
     for (std::size_t i = 0; i < count; ++i) {
-        EXPECT_EQ(kept[0].figures.*table.figures[i].firstSide, static_cast<std::int64_t>(i + 1)) << figures[i];
+        EXPECT_EQ(kept[0].figures.*table.figures[i].firstSide, static_cast<std::int64_t>(i + 1))
+            << figures[i];
         EXPECT_EQ(kept[0].figures.*table.figures[i].secondSide, static_cast<std::int64_t>(count + i + 1))
             << figures[count + i];
     }
@@ -184,7 +189,8 @@ template <typename Statistics> void expectTheLocalPlayersCounts() {
         typename Statistics::Figures figures{};
         if (winner)
             figures.winner = std::string(*winner);
-        Statistics::updateDatabase(in, host::UUID::random(), std::chrono::system_clock::now(), first, second, figures);
+        Statistics::updateDatabase(in, host::UUID::random(), std::chrono::system_clock::now(), first, second,
+                                   figures);
     };
     add(database, "local", "ai_hard", matches.firstSide);
     add(database, "ai_hard", "local", matches.secondSide);
@@ -214,10 +220,12 @@ template <typename Statistics> void expectTheLocalPlayersCounts() {
 }
 
 // Without a database every query answers nothing, and nothing is written or logged.
-template <typename Statistics> void expectNothingWithoutADatabase(const std::vector<TwoSeatQueryCase>& cases) {
+template <typename Statistics>
+void expectNothingWithoutADatabase(const std::vector<TwoSeatQueryCase>& cases) {
     host::ScopedLogCapture capture;
     const AppDatabase closed;
-    Statistics::updateDatabase(closed, host::UUID::random(), std::chrono::system_clock::now(), "local", "ai_easy", {});
+    Statistics::updateDatabase(closed, host::UUID::random(), std::chrono::system_clock::now(), "local",
+                               "ai_easy", {});
     for (const TwoSeatQueryCase& queryCase : cases)
         EXPECT_EQ(queryCase.query(closed), std::nullopt) << queryCase.failureLine;
     EXPECT_TRUE(capture.sink().records().empty());
@@ -225,7 +233,8 @@ template <typename Statistics> void expectNothingWithoutADatabase(const std::vec
 
 // A table without finished matches gives zeros (percentages too), not nothing: an unfinished
 // match counts nowhere, whatever its figures (here every one of them other than 0).
-template <typename Statistics> void expectZerosWithoutFinishedMatches(const std::vector<TwoSeatQueryCase>& cases) {
+template <typename Statistics>
+void expectZerosWithoutFinishedMatches(const std::vector<TwoSeatQueryCase>& cases) {
     const AppDatabase database = statisticsTestDatabase<Statistics>();
     for (const TwoSeatQueryCase& queryCase : cases)
         EXPECT_EQ(queryCase.query(database), 0.0) << queryCase.failureLine << ", empty table";
@@ -235,15 +244,16 @@ template <typename Statistics> void expectZerosWithoutFinishedMatches(const std:
         unfinished.*figure.firstSide = ++value;
         unfinished.*figure.secondSide = ++value;
     }
-    Statistics::updateDatabase(database, host::UUID::random(), std::chrono::system_clock::now(), "local", "ai_hard",
-                               unfinished);
+    Statistics::updateDatabase(database, host::UUID::random(), std::chrono::system_clock::now(), "local",
+                               "ai_hard", unfinished);
     for (const TwoSeatQueryCase& queryCase : cases)
         EXPECT_EQ(queryCase.query(database), 0.0) << queryCase.failureLine << ", an unfinished match";
 }
 
 // A table that cannot be read or written: the write is logged and skipped, and every query logs
 // its own line and answers nothing.
-template <typename Statistics> void expectFailuresLoggedAndAbsent(const std::vector<TwoSeatQueryCase>& cases) {
+template <typename Statistics>
+void expectFailuresLoggedAndAbsent(const std::vector<TwoSeatQueryCase>& cases) {
     const AppDatabase database = statisticsTestDatabase<Statistics>();
     database.dbQueue->write([](host::Database& db) {
         db.execute("DROP TABLE \"" + std::string(Statistics::table.matches.table) + "\"");
@@ -251,8 +261,8 @@ template <typename Statistics> void expectFailuresLoggedAndAbsent(const std::vec
     host::ScopedLogCapture capture;
     typename Statistics::Figures figures{};
     figures.winner = "White";
-    Statistics::updateDatabase(database, host::UUID::random(), std::chrono::system_clock::now(), "local", "ai_easy",
-                               figures);
+    Statistics::updateDatabase(database, host::UUID::random(), std::chrono::system_clock::now(), "local",
+                               "ai_easy", figures);
     EXPECT_TRUE(capture.contains("failed updating match with id: "));
     for (const TwoSeatQueryCase& queryCase : cases) {
         EXPECT_EQ(queryCase.query(database), std::nullopt) << queryCase.failureLine;
@@ -294,7 +304,7 @@ TYPED_TEST_P(TwoSeatStatisticsTable, LogsFailuresAndAnswersNothing) {
 
 REGISTER_TYPED_TEST_SUITE_P(TwoSeatStatisticsTable, IsMadeAndWrittenAsItAlwaysWas,
                             KeepsStoredRowsWhenTheDifficultyColumnGoes, CountsTheLocalPlayersFinishedMatches,
-                            AnswersNothingWithoutADatabase,
-                            GivesZerosWithoutFinishedMatches, LogsFailuresAndAnswersNothing);
+                            AnswersNothingWithoutADatabase, GivesZerosWithoutFinishedMatches,
+                            LogsFailuresAndAnswersNothing);
 
 } // namespace platform::testing

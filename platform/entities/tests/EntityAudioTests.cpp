@@ -86,5 +86,6 @@ TEST(EntityAudioDeathTest, TheLoopFlagMustMatchTheOperation) {
     s.group->loop = true;
     EXPECT_DEATH(playAudio(*entity, s.group), "Tried playing a looping audio with the non-looping function");
     s.group->loop = false;
-    EXPECT_DEATH(playLoopingAudio(*entity, s.group), "Tried playing a non-looping audio with the looping function");
+    EXPECT_DEATH(playLoopingAudio(*entity, s.group),
+                 "Tried playing a non-looping audio with the looping function");
 }

@@ -12,15 +12,18 @@ using namespace platform;
 
 namespace {
 
-std::shared_ptr<host::Entity> node(const std::string& name, std::vector<std::shared_ptr<host::Entity>> children = {}) {
+std::shared_ptr<host::Entity> node(const std::string& name,
+                                   std::vector<std::shared_ptr<host::Entity>> children = {}) {
     auto e = host::Entity::make(name);
-    for (auto& c : children) e->addChild(c);
+    for (auto& c : children)
+        e->addChild(c);
     return e;
 }
 
 std::vector<std::string> namesOf(const std::vector<std::shared_ptr<host::Entity>>& entities) {
     std::vector<std::string> names;
-    for (const auto& e : entities) names.push_back(e->name());
+    for (const auto& e : entities)
+        names.push_back(e->name());
     return names;
 }
 
@@ -66,8 +69,9 @@ TEST(EntityPaths, AMissingStepFoundByTheLookupThatMayMissIsNull) {
 
 TEST(EntityPathsDeathTest, AMissingStepNamesTheChildrenAndTheIndex) {
     auto root = node("root", {node("a"), node("b")});
-    EXPECT_DEATH(childAtPath(*root, "c"),
-                 "Couldn't find child object 'c'. The children available are \\[a,b,\\] \\(index 0 in \\[\"c\"\\]\\)");
+    EXPECT_DEATH(
+        childAtPath(*root, "c"),
+        "Couldn't find child object 'c'. The children available are \\[a,b,\\] \\(index 0 in \\[\"c\"\\]\\)");
     // No backtracking: the last "*" match lacks the rest of the path.
     auto deep = node("deep", {node("one", {node("leaf")}), node("two")});
     EXPECT_DEATH(childAtPath(*deep, "*/leaf"), "index 1 in \\[\"\\*\", \"leaf\"\\]");
@@ -86,7 +90,8 @@ TEST(EntitySearch, ModelEntitiesAndNamesInPreOrder) {
     EXPECT_EQ(firstModelEntity(*deepModel).get(), deepModel.get());
     EXPECT_EQ(firstModelEntity(*node("none", {node("x")})), nullptr);
 
-    EXPECT_EQ(namesOf(entitiesWithNameContaining(*root, "e")), (std::vector<std::string>{"empty", "holder", "deep", "below", "second"}));
+    EXPECT_EQ(namesOf(entitiesWithNameContaining(*root, "e")),
+              (std::vector<std::string>{"empty", "holder", "deep", "below", "second"}));
 }
 
 TEST(EntitySearch, AncestorsAndDescendants) {
@@ -107,7 +112,8 @@ TEST(EntitySearch, AncestorsAndDescendants) {
 TEST(EntitySearch, BottomLevelEntities) {
     auto a = node("A", {node("B", {node("C")}), node("D", {node("E", {node("F")})}), node("G")});
     EXPECT_EQ(namesOf(bottomLevelEntities(*a)), (std::vector<std::string>{"C", "F"}));
-    EXPECT_EQ(namesOf(bottomLevelEntities(*node("A", {node("x"), node("y")}))), (std::vector<std::string>{"x", "y"}));
+    EXPECT_EQ(namesOf(bottomLevelEntities(*node("A", {node("x"), node("y")}))),
+              (std::vector<std::string>{"x", "y"}));
     EXPECT_TRUE(bottomLevelEntities(*node("leaf")).empty());
 }
 
@@ -154,7 +160,8 @@ TEST(EntityRaycast, ExcludesOnlyTheEntityItself) {
 TEST(EntityRaycast, OutsideASceneIsLoggedAndHitsNothing) {
     host::ScopedLogCapture capture;
     auto lonely = collider("lonely", {0, 0, 0});
-    EXPECT_TRUE(raycast(*lonely, {0, 10, 0}, {0, -10, 0}, host::CollisionGroup::all(), nullptr, false).empty());
+    EXPECT_TRUE(
+        raycast(*lonely, {0, 10, 0}, {0, -10, 0}, host::CollisionGroup::all(), nullptr, false).empty());
     EXPECT_TRUE(capture.contains("Unable to raycast in unknown scene!"));
 }
 
@@ -162,5 +169,6 @@ TEST(EntityDiagnostics, PrintHierarchyIndentsByDepth) {
     auto root = node("root", {host::ModelEntity::make("model")});
     ::testing::internal::CaptureStdout();
     printHierarchy(*root);
-    EXPECT_EQ(::testing::internal::GetCapturedStdout(), "◉ Entity(root) - no scene\n\t◉ ModelEntity(model) - no scene\n");
+    EXPECT_EQ(::testing::internal::GetCapturedStdout(),
+              "◉ Entity(root) - no scene\n\t◉ ModelEntity(model) - no scene\n");
 }

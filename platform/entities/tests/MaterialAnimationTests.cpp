@@ -87,13 +87,16 @@ TEST(MaterialAnimation, InactiveComponentsFreezeAndResume) {
 
 TEST(MaterialAnimation, EmissiveRestartsFromItsCurrentValue) {
     Fixture f;
-    auto intensity = [&] { return std::get<host::PhysicallyBasedMaterial>(materialsOf(*f.model)[1]).emissiveIntensity; };
+    auto intensity = [&] {
+        return std::get<host::PhysicallyBasedMaterial>(materialsOf(*f.model)[1]).emissiveIntensity;
+    };
     animateEmissive(*f.model, 0.9f, 2.0f);
     f.scene->update(0.45);
     EXPECT_NEAR(intensity(), 1.0f, 1e-5f);
     animateEmissive(*f.model, 1.0f, 0.0f);
-    EXPECT_NEAR(materialAnimationComponent(*f.model)->animations.at(animatedMatParamType::emissive()).startValue, 1.0f,
-                1e-5f);
+    EXPECT_NEAR(
+        materialAnimationComponent(*f.model)->animations.at(animatedMatParamType::emissive()).startValue,
+        1.0f, 1e-5f);
     f.scene->update(0.5);
     EXPECT_NEAR(intensity(), 0.5f, 1e-5f);
 }
@@ -103,7 +106,8 @@ TEST(MaterialAnimation, TintAndOpacityAnimations) {
     auto component = materialAnimationComponent(*f.model);
     component->animations[animatedMatParamType::tint()] =
         animatedMatParamSettings{1.0f, 0.0f, 0, 0, host::Color{0, 0, 0, 1}, host::Color{1, 0.5f, 0, 1}, {}};
-    component->animations[animatedMatParamType::opacity()] = animatedMatParamSettings{1.0f, 0.0f, 1.0f, 0.0f, host::Color::white(), host::Color::white(), {}};
+    component->animations[animatedMatParamType::opacity()] =
+        animatedMatParamSettings{1.0f, 0.0f, 1.0f, 0.0f, host::Color::white(), host::Color::white(), {}};
     f.scene->update(0.5);
     const auto& custom = std::get<host::CustomMaterial>(materialsOf(*f.model)[0]);
     EXPECT_EQ(custom.baseColor.tint, (host::Color{0.5f, 0.25f, 0, 1}));
@@ -119,9 +123,11 @@ TEST(MaterialAnimation, ConfigurationAndDrivingBones) {
     EXPECT_EQ(materialAnimationComponent(*model)->paramDrivingBone.lock(), bone);
 
     auto first = pixelTexture(1), second = pixelTexture(2);
-    configureMaterialAnimation(*model, QFMaterialDefinition{std::nullopt, {QFMaterialType::unlit{}}, {}},
-                               {{QFMaterialTextureChannel::opacity, first}, {QFMaterialTextureChannel::opacity, second}});
-    EXPECT_EQ(materialAnimationComponent(*model)->textures.at(QFMaterialTextureChannel::opacity).resource, second);
+    configureMaterialAnimation(
+        *model, QFMaterialDefinition{std::nullopt, {QFMaterialType::unlit{}}, {}},
+        {{QFMaterialTextureChannel::opacity, first}, {QFMaterialTextureChannel::opacity, second}});
+    EXPECT_EQ(materialAnimationComponent(*model)->textures.at(QFMaterialTextureChannel::opacity).resource,
+              second);
     EXPECT_TRUE(materialAnimationComponent(*model)->materialDefinition.has_value());
 }
 

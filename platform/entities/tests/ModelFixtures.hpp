@@ -18,8 +18,8 @@ inline host::CustomMaterial customWith(const glm::vec4& value) {
 }
 
 inline std::shared_ptr<host::ModelEntity> modelWith(std::string name, std::vector<host::Material> materials) {
-    return host::ModelEntity::make(std::move(name),
-                                   host::ModelComponent{host::MeshResource::generateBox(1.0f), std::move(materials)});
+    return host::ModelEntity::make(
+        std::move(name), host::ModelComponent{host::MeshResource::generateBox(1.0f), std::move(materials)});
 }
 
 inline std::shared_ptr<host::TextureResource> pixelTexture(std::uint8_t shade = 128) {

@@ -33,14 +33,16 @@ public:
 
     int count(Event::Kind kind) const {
         int n = 0;
-        for (const auto& e : events) n += e.kind == kind ? 1 : 0;
+        for (const auto& e : events)
+            n += e.kind == kind ? 1 : 0;
         return n;
     }
     // The last gain applied, or nothing.
     std::vector<double> gains() const {
         std::vector<double> out;
         for (const auto& e : events) {
-            if (e.kind == Event::Kind::gain) out.push_back(e.value);
+            if (e.kind == Event::Kind::gain)
+                out.push_back(e.value);
         }
         return out;
     }
@@ -50,7 +52,8 @@ public:
 // A group over fixed sounds handed out in turn, with settable tuning.
 class FakeAudioGroup final : public QFAudioGroup {
 public:
-    explicit FakeAudioGroup(std::vector<std::shared_ptr<RecordingAudio>> sounds) : sounds_(std::move(sounds)) {}
+    explicit FakeAudioGroup(std::vector<std::shared_ptr<RecordingAudio>> sounds)
+        : sounds_(std::move(sounds)) {}
     std::shared_ptr<AudioEngineAudio> nextAudio() override { return sounds_[next_++ % sounds_.size()]; }
     bool shouldLoop() const override { return loop; }
     double gain() const override { return baseGain; }

@@ -18,7 +18,8 @@ host::RgbaBitmap solid(int w, int h, std::uint8_t shade) {
 struct FlatView final : RenderableView {
     bool refuses = false;
     std::optional<host::RgbaBitmap> draw(int w, int h, double) const override {
-        if (refuses) return std::nullopt;
+        if (refuses)
+            return std::nullopt;
         return solid(w, h, 200);
     }
 };
@@ -32,7 +33,7 @@ TEST(TextureRenderer, ShowsWhiteUntilTheFirstDrawThenTheImage) {
     renderer.draw(solid(600, 600, 10));
     EXPECT_EQ(texture->bitmap().pixels[0], 10);
     EXPECT_EQ(renderer.textureResource(), texture); // the same texture, new content
-    renderer.draw(host::RgbaBitmap{600, 600, {}}); // cannot be copied: the previous image stays
+    renderer.draw(host::RgbaBitmap{600, 600, {}});  // cannot be copied: the previous image stays
     EXPECT_EQ(texture->bitmap().pixels[0], 10);
     EXPECT_DEATH(TextureRenderer(0, 10), "Could not create drawable queue");
 }
@@ -44,7 +45,8 @@ TEST(PlaneGenerator, EachSizeIsGeneratedOnce) {
     EXPECT_NE(horizontal, vertical);
     EXPECT_NEAR(horizontal->bounds().max.z - horizontal->bounds().min.z, 1.0f, 1e-6f);
     EXPECT_EQ(PlaneGenerator::planeWithHeight(0.0f, 1.0f), PlaneGenerator::planeWithHeight(-0.0f, 1.0f));
-    EXPECT_EQ(PlaneGeneratorCacheKeyHash{}({0.0f, 1.0f, {}, {}}), PlaneGeneratorCacheKeyHash{}({-0.0f, 1.0f, {}, {}}));
+    EXPECT_EQ(PlaneGeneratorCacheKeyHash{}({0.0f, 1.0f, {}, {}}),
+              PlaneGeneratorCacheKeyHash{}({-0.0f, 1.0f, {}, {}}));
 }
 
 TEST(ViewRenderer, RendersAtThreePixelsPerPoint) {

@@ -9,7 +9,8 @@ using namespace platform;
 using namespace platform::testing;
 
 TEST(ShaderParameters, SettersChangeOnlyTheirKindAndKeepOrder) {
-    auto model = modelWith("m", {host::PhysicallyBasedMaterial{}, customWith({1, 2, 3, 4}), host::UnlitMaterial{}});
+    auto model =
+        modelWith("m", {host::PhysicallyBasedMaterial{}, customWith({1, 2, 3, 4}), host::UnlitMaterial{}});
     setShaderVector(*model, {5, 6, 7, 8});
     const auto& after = materialsOf(*model);
     ASSERT_EQ(after.size(), 3u);
@@ -29,7 +30,8 @@ TEST(ShaderParameters, SettersChangeOnlyTheirKindAndKeepOrder) {
 
 TEST(ShaderParameters, ReadingAndRecursiveWritingUseTheFirstModelEntity) {
     auto parent = host::Entity::make("parent");
-    auto first = modelWith("first", {host::UnlitMaterial{}, customWith({1, 0, 0, 0}), customWith({2, 0, 0, 0})});
+    auto first =
+        modelWith("first", {host::UnlitMaterial{}, customWith({1, 0, 0, 0}), customWith({2, 0, 0, 0})});
     auto deeper = modelWith("deeper", {customWith({7, 7, 7, 7})});
     first->addChild(deeper);
     parent->addChild(first);
@@ -37,7 +39,8 @@ TEST(ShaderParameters, ReadingAndRecursiveWritingUseTheFirstModelEntity) {
 
     setShaderValueRecursively(*parent, {3, 3, 3, 3});
     EXPECT_EQ(std::get<host::CustomMaterial>(materialsOf(*first)[2]).custom.value, glm::vec4(3));
-    EXPECT_EQ(std::get<host::CustomMaterial>(materialsOf(*deeper)[0]).custom.value, glm::vec4(7)); // never deeper
+    EXPECT_EQ(std::get<host::CustomMaterial>(materialsOf(*deeper)[0]).custom.value,
+              glm::vec4(7)); // never deeper
 }
 
 TEST(ShaderParametersDeathTest, MissingModelsAndMaterialsAreFatal) {
@@ -56,11 +59,14 @@ TEST(ShaderParametersDeathTest, MissingModelsAndMaterialsAreFatal) {
 TEST(MaterialHelpers, OpacityByKind) {
     auto texture = pixelTexture();
     const host::MaterialTexture opacityTexture{texture};
-    auto custom = std::get<host::CustomMaterial>(QFMaterialHelperMetal::setOpacity(customWith({}), std::nullopt, 0.25f));
+    auto custom = std::get<host::CustomMaterial>(
+        QFMaterialHelperMetal::setOpacity(customWith({}), std::nullopt, 0.25f));
     EXPECT_EQ(custom.blending, host::Blending::transparent(0.25f));
-    custom = std::get<host::CustomMaterial>(QFMaterialHelperMetal::setOpacity(customWith({}), opacityTexture, 0.5f));
+    custom = std::get<host::CustomMaterial>(
+        QFMaterialHelperMetal::setOpacity(customWith({}), opacityTexture, 0.5f));
     EXPECT_EQ(custom.blending, host::Blending::transparent(0.5f, opacityTexture));
-    auto unlit = std::get<host::UnlitMaterial>(QFMaterialHelperMetal::setOpacity(host::UnlitMaterial{}, std::nullopt, 0.5f));
+    auto unlit = std::get<host::UnlitMaterial>(
+        QFMaterialHelperMetal::setOpacity(host::UnlitMaterial{}, std::nullopt, 0.5f));
     EXPECT_EQ(unlit.blending, host::Blending::transparent(0.5f));
     EXPECT_DEATH(QFMaterialHelperShared::setOpacity(customWith({}), std::nullopt, 0.5f),
                  "Trying to set opacity on a material that isn't PhysicallyBased, Custom or Unlit");
@@ -70,7 +76,8 @@ TEST(MaterialHelpers, OpacityByKind) {
 
 TEST(MaterialHelpers, TexturesTintsAndCustomValues) {
     auto texture = pixelTexture();
-    auto unlit = std::get<host::UnlitMaterial>(QFMaterialHelperShared::replaceBaseColorTexture(host::UnlitMaterial{}, texture));
+    auto unlit = std::get<host::UnlitMaterial>(
+        QFMaterialHelperShared::replaceBaseColorTexture(host::UnlitMaterial{}, texture));
     EXPECT_EQ(unlit.color, (host::BaseColorParameter{host::Color::white(), host::MaterialTexture{texture}}));
     EXPECT_DEATH(QFMaterialHelperShared::replaceBaseColorTexture(host::SimpleMaterial{}, texture),
                  "Material type SimpleMaterial not supported yet");
@@ -88,16 +95,19 @@ TEST(MaterialHelpers, TexturesTintsAndCustomValues) {
     // The custom value changes; the texture the factory set beside it stays.
     auto custom = customWith({});
     custom.custom.texture = host::MaterialTexture{texture};
-    auto changed = std::get<host::CustomMaterial>(QFMaterialHelperMetal::setCustomParameter(custom, {1, 2, 3, 4}));
+    auto changed =
+        std::get<host::CustomMaterial>(QFMaterialHelperMetal::setCustomParameter(custom, {1, 2, 3, 4}));
     EXPECT_EQ(changed.custom, (host::CustomValueParameter{{1, 2, 3, 4}, host::MaterialTexture{texture}}));
     EXPECT_DEATH(QFMaterialHelperMetal::setCustomParameter(host::UnlitMaterial{}, glm::vec4(0)),
                  "Can only apply custom parameter to a custom material");
 
     host::PhysicallyBasedMaterial glowing;
     glowing.emissiveColor.texture = host::MaterialTexture{texture};
-    auto emissive = std::get<host::PhysicallyBasedMaterial>(QFMaterialHelperMetal::setEmissiveColor(glowing, red));
+    auto emissive =
+        std::get<host::PhysicallyBasedMaterial>(QFMaterialHelperMetal::setEmissiveColor(glowing, red));
     EXPECT_EQ(emissive.emissiveColor, (host::EmissiveColorParameter{red, std::nullopt}));
-    EXPECT_DEATH(QFMaterialHelperMetal::setEmissiveColor(host::UnlitMaterial{}, red), "Not a pbr or custom material\\?");
+    EXPECT_DEATH(QFMaterialHelperMetal::setEmissiveColor(host::UnlitMaterial{}, red),
+                 "Not a pbr or custom material\\?");
     EXPECT_TRUE(QFMaterialHelperMetal::isCustomMaterial(customWith({})));
     EXPECT_FALSE(QFMaterialHelperMetal::isCustomMaterial(host::OcclusionMaterial{}));
 }

@@ -163,7 +163,8 @@ TEST(PersistedVolumesCoding, AnArrayOfOddLengthIsNoTableAtAll) {
     const auto decode = [](const std::string& text) {
         return platform::PersistedVolumes::decode(host::Bytes(text.begin(), text.end()));
     };
-    for (const char* stored : {R"([{"music":{}}])", R"([{"music":{}},0.25,{"sfx":{}}])", R"({"music":0.25})"}) {
+    for (const char* stored :
+         {R"([{"music":{}}])", R"([{"music":{}},0.25,{"sfx":{}}])", R"({"music":0.25})"}) {
         EXPECT_TRUE(decode(stored).empty()) << stored;
     }
     EXPECT_TRUE(decode("[]").empty());

@@ -70,18 +70,18 @@ TEST(QFStringTest, AFormatThatDoesNotMatchItsArgumentsShowsTheBracketedKey) {
         std::vector<QFStringArgument> arguments;
     };
     const std::vector<Case> cases = {
-        {"%@ and %@", {"one"}},                          // too few arguments
-        {"%@", {"one", "two"}},                          // too many
-        {"%lld", {"text"}},                              // text where a number is asked
-        {"%@", {std::int64_t{1}}},                       // number where a text is asked
-        {"%s", {"text"}},                                // C strings are never read
-        {"%5lld", {std::int64_t{1}}},                    // no widths or flags
-        {"%n", {"text"}},                                // nothing that writes memory
-        {"%1$@ %@", {"a", "b"}},                         // positional and sequential mixed
-        {"%1$@ %1$@", {"a", "b"}},                       // one argument twice, one never
-        {"%2$@", {"a", "b"}},                            // an argument left out
-        {"%f", {std::int64_t{1}}},                       // floating point
-        {"100%", {"a"}},                                 // a lone percent sign
+        {"%@ and %@", {"one"}},       // too few arguments
+        {"%@", {"one", "two"}},       // too many
+        {"%lld", {"text"}},           // text where a number is asked
+        {"%@", {std::int64_t{1}}},    // number where a text is asked
+        {"%s", {"text"}},             // C strings are never read
+        {"%5lld", {std::int64_t{1}}}, // no widths or flags
+        {"%n", {"text"}},             // nothing that writes memory
+        {"%1$@ %@", {"a", "b"}},      // positional and sequential mixed
+        {"%1$@ %1$@", {"a", "b"}},    // one argument twice, one never
+        {"%2$@", {"a", "b"}},         // an argument left out
+        {"%f", {std::int64_t{1}}},    // floating point
+        {"100%", {"a"}},              // a lone percent sign
     };
     for (const Case& c : cases) {
         host::ScopedLogCapture capture;
@@ -121,7 +121,8 @@ TEST(QFStringTest, EqualityAndHashingFollowKeyAndArgumentsNotTheResolvedText) {
     EXPECT_NE(QFString::localized("K", {"1"}), QFString::localized("K", {std::int64_t{1}}));
     EXPECT_EQ(QFString::localized("Hearts.Rounds", {std::int64_t{2}}),
               QFString::localized("Hearts.Rounds", {std::int64_t{2}}));
-    EXPECT_EQ(QFStringHash{}(QFString::localized("K", {"x"})), QFStringHash{}(QFString::localized("K", {"x"})));
+    EXPECT_EQ(QFStringHash{}(QFString::localized("K", {"x"})),
+              QFStringHash{}(QFString::localized("K", {"x"})));
     EXPECT_EQ(QFString::empty(), QFString::initVerbatim(""));
     EXPECT_EQ(QFString::empty().description(), "");
 }
@@ -129,7 +130,8 @@ TEST(QFStringTest, EqualityAndHashingFollowKeyAndArgumentsNotTheResolvedText) {
 TEST(QFStringTest, AMapKeyedByValuesSurvivesAChangeOfLanguage) {
     std::unordered_map<QFString, int> rows;
     {
-        ScopedQFStringLocalizer english(table({{"Hearts.Rounds", "Round %lld"}, {"Hearts.TotalScore", "Total"}}));
+        ScopedQFStringLocalizer english(
+            table({{"Hearts.Rounds", "Round %lld"}, {"Hearts.TotalScore", "Total"}}));
         rows[QFString::localized("Hearts.Rounds", {std::int64_t{1}})] = 1;
         rows[QFString::localized("Hearts.TotalScore")] = 2;
     }

@@ -72,7 +72,7 @@ TEST_F(ConstantRateTest, ABurstIsSpreadOnePerRateInArrivalOrder) {
 
 TEST_F(ConstantRateTest, AValueWaitsForTheRunningTimerButNotForAStoppedOne) {
     auto subscription = subscribe(1.0);
-    upstream_.send(1);  // out at 0
+    upstream_.send(1); // out at 0
     loop_.advance(0.3);
     upstream_.send(2);  // the timer still runs: waits for the tick at 1
     loop_.advance(1.0); // tick at 1 delivers 2; tick at 2 (not reached) would find nothing
@@ -85,9 +85,10 @@ TEST_F(ConstantRateTest, AValueWaitsForTheRunningTimerButNotForAStoppedOne) {
 
 TEST_F(ConstantRateTest, CompletionDropsWhatIsBufferedAndIsNotPassedOn) {
     bool completed = false;
-    auto subscription = platform::constantRate(upstream_.eraseToAnyPublisher(), 1.0, loop_)
-                            .sink([&](const host::Completion&) { completed = true; },
-                                  [this](const int& value) { delivered_.emplace_back(value, clock_->now()); });
+    auto subscription =
+        platform::constantRate(upstream_.eraseToAnyPublisher(), 1.0, loop_)
+            .sink([&](const host::Completion&) { completed = true; },
+                  [this](const int& value) { delivered_.emplace_back(value, clock_->now()); });
     upstream_.send(1);
     upstream_.send(2);
     loop_.runUntilIdle();

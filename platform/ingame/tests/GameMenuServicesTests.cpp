@@ -23,7 +23,8 @@ TEST(GameMenuServices, TheMenusSaveServiceReadsWithoutRemoving) {
 
     TestCreationData data;
     data.cells = {1, 0, 0};
-    sessions->save<TestGame>(Slot::autoSave(), data, TestGame::defaultConfiguration(), defaultPlayerSlots<TestGame>());
+    sessions->save<TestGame>(Slot::autoSave(), data, TestGame::defaultConfiguration(),
+                             defaultPlayerSlots<TestGame>());
     ASSERT_TRUE(saves.hasSave(Slot::autoSave()));
     auto loaded = saves.load(Slot::autoSave());
     ASSERT_TRUE(loaded);
@@ -45,7 +46,8 @@ TEST(GameMenuServices, TheConfigurationWrapperSharesItsService) {
     TestConfiguration configuration;
     configuration.theme = "felt";
     wrapper.saveConfiguration(configuration);
-    const std::vector<State> seating{State::localSingleplayer(), State::ai(EmberwickAIConfiguration::hard(), AIColor::blue)};
+    const std::vector<State> seating{State::localSingleplayer(),
+                                     State::ai(EmberwickAIConfiguration::hard(), AIColor::blue)};
     wrapper.savePlayerSlots(seating);
     EXPECT_EQ(wrapper.loadConfiguration(), configuration);
     EXPECT_EQ(service->loadPlayerSlots(), seating);

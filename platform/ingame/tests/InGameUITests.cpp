@@ -19,11 +19,12 @@ using Showing = UI::Showing;
 
 struct Fixture : ::testing::Test {
     host::TestMainLoop loop;
-    std::shared_ptr<UI> ui = UI::create(std::make_shared<InGameUIAssetSet>(), std::make_shared<PlayerIconManager>(),
-                                        nullptr, nullptr);
+    std::shared_ptr<UI> ui = UI::create(std::make_shared<InGameUIAssetSet>(),
+                                        std::make_shared<PlayerIconManager>(), nullptr, nullptr);
 
     std::optional<int> page() const {
-        if (auto shown = std::get_if<Showing::inGameUi>(&ui->showing().value)) return shown->page;
+        if (auto shown = std::get_if<Showing::inGameUi>(&ui->showing().value))
+            return shown->page;
         return std::nullopt;
     }
 };

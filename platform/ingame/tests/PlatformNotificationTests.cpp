@@ -7,7 +7,8 @@
 namespace platform {
 namespace {
 
-NetworkPlayer player(std::int64_t id, std::optional<std::string> name, PlayerColor color = PlayerColor::green) {
+NetworkPlayer player(std::int64_t id, std::optional<std::string> name,
+                     PlayerColor color = PlayerColor::green) {
     NetworkPlayer p;
     p.networkParticipant.id = id;
     p.playerData.name.customName = std::move(name);
@@ -18,16 +19,19 @@ NetworkPlayer player(std::int64_t id, std::optional<std::string> name, PlayerCol
 TEST(PlatformNotification, JoinedAndLeftNamesUseTheirOwnSeparatorsAndLongNamesAreShortened) {
     PlatformNotification joined{PlatformNotification::playersJoined{{player(1, "Ann"), player(2, "Bo")}}};
     PlatformNotification left{PlatformNotification::playersLeft{{player(1, "Ann"), player(2, std::nullopt)}}};
-    EXPECT_EQ(joined.text(), QFString::localized("Multiplayer.Notification.SomeoneHasJoined", {std::string("Ann,Bo")}));
+    EXPECT_EQ(joined.text(),
+              QFString::localized("Multiplayer.Notification.SomeoneHasJoined", {std::string("Ann,Bo")}));
     const auto defaultName = QFString::localized("Nametag.DefaultName").description();
-    EXPECT_EQ(left.text(), QFString::localized("Multiplayer.Notification.SomeoneLeft", {"Ann, " + defaultName}));
+    EXPECT_EQ(left.text(),
+              QFString::localized("Multiplayer.Notification.SomeoneLeft", {"Ann, " + defaultName}));
 
     PlatformNotification longName{PlatformNotification::playersJoined{{player(1, std::string(400, 'x'))}}};
     EXPECT_EQ(longName.playerNames().front(), std::string(PlatformNotification::maximumNameLength, 'x'));
 }
 
 TEST(PlatformNotification, TheFirstPlayerColoursTheBannerAndNobodyGivesWhite) {
-    PlatformNotification some{PlatformNotification::playersJoined{{player(1, "A", PlayerColor::red), player(2, "B", PlayerColor::blue)}}};
+    PlatformNotification some{PlatformNotification::playersJoined{
+        {player(1, "A", PlayerColor::red), player(2, "B", PlayerColor::blue)}}};
     EXPECT_EQ(some.color(), color(PlayerColor::red));
     PlatformNotification nobody{PlatformNotification::playersLeft{}};
     EXPECT_EQ(nobody.color(), SwatchColor{0xFFFFFF});
@@ -39,12 +43,14 @@ TEST(PlatformNotification, AMatchNotRecordedNamesNobodyAndWarnsWhereJoinsShowAPe
     EXPECT_EQ(notRecorded.text(), QFString::localized("Notifications.MatchNotRecorded"));
     EXPECT_TRUE(notRecorded.players().empty());
     EXPECT_EQ(notRecorded.symbolName(), "exclamationmark.triangle.fill");
-    EXPECT_EQ(PlatformNotification{PlatformNotification::playersLeft{{player(1, "Ann")}}}.symbolName(), "person.fill");
+    EXPECT_EQ(PlatformNotification{PlatformNotification::playersLeft{{player(1, "Ann")}}}.symbolName(),
+              "person.fill");
 }
 
 struct ControllerFixture : ::testing::Test {
     host::TestMainLoop loop;
-    std::shared_ptr<PlatformNotificationController> controller = std::make_shared<PlatformNotificationController>();
+    std::shared_ptr<PlatformNotificationController> controller =
+        std::make_shared<PlatformNotificationController>();
     bool showsPlayer(std::int64_t id) const {
         const auto& shown = controller->showing();
         return shown && !shown->players().empty() && shown->players().front().networkParticipant.id == id;

@@ -13,7 +13,8 @@ TEST(DevicePoseProviderTests, PublishesEveryFrameWithoutReplaying) {
 
     std::vector<host::Transform> received;
     provider.tick(0.016); // before anyone listens: lost
-    auto subscription = provider.devicePosePublisher().sink([&](const host::Transform& t) { received.push_back(t); });
+    auto subscription =
+        provider.devicePosePublisher().sink([&](const host::Transform& t) { received.push_back(t); });
     EXPECT_TRUE(received.empty()) << "nothing is replayed";
     provider.tick(0.016);
     provider.tick(0.016);

@@ -10,7 +10,9 @@ using namespace platform;
 
 namespace {
 
-std::shared_ptr<Dice> makeDie(std::int64_t id = 1) { return platform::testing::makeTestDie(id); }
+std::shared_ptr<Dice> makeDie(std::int64_t id = 1) {
+    return platform::testing::makeTestDie(id);
+}
 
 // The world direction of a local axis of the die.
 host::Vec3 worldAxis(const Dice& die, const host::Vec3& local) {
@@ -80,10 +82,12 @@ TEST(DiceTests, FaceMarkersShowOnePartAndNeverTouchTheFirst) {
     const auto& parts = die->diceSubModelsRoot->children();
     parts[0]->setEnabled(false);
     die->showFaceMarker(3);
-    for (std::size_t i = 1; i < parts.size(); ++i) EXPECT_EQ(parts[i]->isEnabled(), i == 3) << i;
+    for (std::size_t i = 1; i < parts.size(); ++i)
+        EXPECT_EQ(parts[i]->isEnabled(), i == 3) << i;
     EXPECT_FALSE(parts[0]->isEnabled());
     die->showFaceMarker(-1);
-    for (std::size_t i = 1; i < parts.size(); ++i) EXPECT_FALSE(parts[i]->isEnabled()) << i;
+    for (std::size_t i = 1; i < parts.size(); ++i)
+        EXPECT_FALSE(parts[i]->isEnabled()) << i;
 }
 
 TEST(DiceTests, ALockMarkerThatNeverPlayedHidesAtOnce) {
@@ -139,10 +143,12 @@ TEST(DiceTrackedPositionTests, AStalledFrameDoesNotSpikeTheVelocity) {
         entity->setPosition(host::Vec3(static_cast<float>(t), 0, 0));
         tracked.update(*entity, dt);
     };
-    for (int frame = 0; frame < 30; ++frame) step(1.0 / 60.0);
+    for (int frame = 0; frame < 30; ++frame)
+        step(1.0 / 60.0);
     step(0.5); // the window was dragged
     EXPECT_NEAR(tracked.velocity().x, 1.0f, 0.05f);
-    for (int frame = 0; frame < 3; ++frame) step(1.0 / 60.0);
+    for (int frame = 0; frame < 3; ++frame)
+        step(1.0 / 60.0);
     EXPECT_NEAR(tracked.velocity().x, 1.0f, 0.05f);
 }
 

@@ -27,7 +27,8 @@ TEST(DiceThemeTests, RefusesNoneOrSeveralKnownKeys) {
 }
 
 TEST(DiceThemeTests, IdentifiersRoundTripAndRefuseOthers) {
-    for (auto theme : allDiceThemes) EXPECT_EQ(diceThemeFromId(id(theme)), theme);
+    for (auto theme : allDiceThemes)
+        EXPECT_EQ(diceThemeFromId(id(theme)), theme);
     EXPECT_EQ(id(DiceTheme::gold), 2);
     EXPECT_EQ(diceThemeFromId(-1), std::nullopt);
     EXPECT_EQ(diceThemeFromId(4), std::nullopt);

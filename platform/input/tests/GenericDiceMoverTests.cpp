@@ -27,7 +27,9 @@ struct HeldDice {
     host::Vec3 at(std::size_t i) const { return entities[i]->position(); }
 };
 
-bool isFinite(const host::Vec3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+bool isFinite(const host::Vec3& v) {
+    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+}
 
 TEST(GenericDiceMoverTests, LeaderHeightByPickUpMode) {
     struct Case {
@@ -78,7 +80,8 @@ TEST(GenericDiceMoverTests, CoincidentDiceStayFinite) {
     HeldDice dice({{0.1f, 0.05f, 0}, {0.1f, 0.05f, 0}, {0.1f, 0.05f, 0}});
     GenericDiceMover mover;
     for (int i = 0; i < 5; ++i) {
-        mover.move(dice.entities, dice.positions, 1, false, nullptr, DicePickUpMode::floatAboveTable, 0.016, 0.1);
+        mover.move(dice.entities, dice.positions, 1, false, nullptr, DicePickUpMode::floatAboveTable, 0.016,
+                   0.1);
     }
     for (std::size_t i = 0; i < 3; ++i) {
         EXPECT_TRUE(isFinite(dice.at(i))) << i;
@@ -90,8 +93,8 @@ TEST(GenericDiceMoverTests, AStalledFrameMovesNoFurtherThanAShortOne) {
     HeldDice slow({{0, 0, 0}, {1, 0, 0}});
     HeldDice stalled({{0, 0, 0}, {1, 0, 0}});
     GenericDiceMover a, b;
-    a.move(slow.entities, slow.positions, 0, false, nullptr, DicePickUpMode::holdAtPoint, GenericDiceMover::maximumStep,
-           0);
+    a.move(slow.entities, slow.positions, 0, false, nullptr, DicePickUpMode::holdAtPoint,
+           GenericDiceMover::maximumStep, 0);
     b.move(stalled.entities, stalled.positions, 0, false, nullptr, DicePickUpMode::holdAtPoint, 1.0, 0);
     EXPECT_NEAR(stalled.at(1).x, slow.at(1).x, 1e-6f);
 }
@@ -115,7 +118,8 @@ TEST(GenericDiceMoverTests, ASharpTurnRattlesWithACooldownSharedByTheDice) {
     const double cooldown = mover.diceShakeAudioCooldown;
     mover.diceLeaderLastShakeVelocity = host::Vec3(1, 0, 0);
     mover.move(dice.entities, dice.positions, 0, false, nullptr, DicePickUpMode::holdAtPoint, 0.016, 0);
-    EXPECT_NEAR(mover.diceShakeAudioCooldown, cooldown - 0.016, 1e-9) << "no second rattle while cooling down";
+    EXPECT_NEAR(mover.diceShakeAudioCooldown, cooldown - 0.016, 1e-9)
+        << "no second rattle while cooling down";
 }
 
 TEST(GenericDiceMoverTests, AppliesAReceivedVelocityOnlyWhenAsked) {

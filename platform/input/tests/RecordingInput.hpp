@@ -18,7 +18,9 @@
 namespace platform::testing {
 
 using CallLog = std::shared_ptr<std::vector<std::string>>;
-inline CallLog makeLog() { return std::make_shared<std::vector<std::string>>(); }
+inline CallLog makeLog() {
+    return std::make_shared<std::vector<std::string>>();
+}
 
 struct RecordingPieceListener : PieceInputListener {
     explicit RecordingPieceListener(CallLog log) : log(std::move(log)) {}
@@ -42,8 +44,12 @@ struct RecordingPieceListener : PieceInputListener {
         lastQueried = e;
         return pickup;
     }
-    void hoverStarted(const std::shared_ptr<PieceHoverSession>&) override { log->push_back("piece.hoverStarted"); }
-    void hoverEnded(const std::shared_ptr<PieceHoverSession>&) override { log->push_back("piece.hoverEnded"); }
+    void hoverStarted(const std::shared_ptr<PieceHoverSession>&) override {
+        log->push_back("piece.hoverStarted");
+    }
+    void hoverEnded(const std::shared_ptr<PieceHoverSession>&) override {
+        log->push_back("piece.hoverEnded");
+    }
     void pickupStarted(const std::shared_ptr<PiecePickupSession>& s) override {
         log->push_back("piece.pickupStarted");
         pickups.push_back(s);
@@ -52,8 +58,12 @@ struct RecordingPieceListener : PieceInputListener {
         log->push_back("piece.pickupMoved");
         moves.push_back(p);
     }
-    void pickupCancelled(const std::shared_ptr<PiecePickupSession>&) override { log->push_back("piece.pickupCancelled"); }
-    void pickupDropped(const std::shared_ptr<PiecePickupSession>&) override { log->push_back("piece.pickupDropped"); }
+    void pickupCancelled(const std::shared_ptr<PiecePickupSession>&) override {
+        log->push_back("piece.pickupCancelled");
+    }
+    void pickupDropped(const std::shared_ptr<PiecePickupSession>&) override {
+        log->push_back("piece.pickupDropped");
+    }
     void pressed(const EntityList&) override { log->push_back("piece.pressed"); }
     void selectionStarted(const std::shared_ptr<PieceSelectionSession>& s) override {
         log->push_back("piece.selectionStarted");
@@ -74,15 +84,27 @@ struct RecordingCardListener : CardInputListener {
     InputDoublePressResult doublePress = InputDoublePressResult::pass();
     CardInputPickupResult pickup = CardInputPickupResult::pass();
 
-    InputPressUpResult pressUpResult(const EntityPtr&) override { log->push_back("card.pressUpResult"); return pressUp; }
+    InputPressUpResult pressUpResult(const EntityPtr&) override {
+        log->push_back("card.pressUpResult");
+        return pressUp;
+    }
     InputDoublePressResult doublePressResult(const EntityPtr&) override {
         log->push_back("card.doublePressResult");
         return doublePress;
     }
-    CardInputPickupResult pickupResult(const EntityPtr&) override { log->push_back("card.pickupResult"); return pickup; }
-    void pickupStarted(const std::shared_ptr<CardPickupSession>&) override { log->push_back("card.pickupStarted"); }
-    void pickupCancelled(const std::shared_ptr<CardPickupSession>&) override { log->push_back("card.pickupCancelled"); }
-    void pickupDropped(const std::shared_ptr<CardPickupSession>&) override { log->push_back("card.pickupDropped"); }
+    CardInputPickupResult pickupResult(const EntityPtr&) override {
+        log->push_back("card.pickupResult");
+        return pickup;
+    }
+    void pickupStarted(const std::shared_ptr<CardPickupSession>&) override {
+        log->push_back("card.pickupStarted");
+    }
+    void pickupCancelled(const std::shared_ptr<CardPickupSession>&) override {
+        log->push_back("card.pickupCancelled");
+    }
+    void pickupDropped(const std::shared_ptr<CardPickupSession>&) override {
+        log->push_back("card.pickupDropped");
+    }
     void pressed(const EntityList&) override { log->push_back("card.pressed"); }
     void doublePressed(const EntityList&) override { log->push_back("card.doublePressed"); }
     void selectionStarted(const std::shared_ptr<CardSelectionSession>&) override {
@@ -120,12 +142,16 @@ struct RecordingPressableListener : PressableInputListener {
     void hoverStarted(const std::shared_ptr<PressableHoverSession>&) override {
         log->push_back("pressable.hoverStarted");
     }
-    void hoverEnded(const std::shared_ptr<PressableHoverSession>&) override { log->push_back("pressable.hoverEnded"); }
+    void hoverEnded(const std::shared_ptr<PressableHoverSession>&) override {
+        log->push_back("pressable.hoverEnded");
+    }
     void pressCancelled(const std::shared_ptr<PressablePressedSession>&) override {
         log->push_back("pressable.pressCancelled");
     }
     void pressedUpPressable(const EntityList&) override { log->push_back("pressable.pressedUpPressable"); }
-    void pressedDownPressable(const EntityList&) override { log->push_back("pressable.pressedDownPressable"); }
+    void pressedDownPressable(const EntityList&) override {
+        log->push_back("pressable.pressedDownPressable");
+    }
     void doublePressed(const EntityList&) override { log->push_back("pressable.doublePressed"); }
 };
 
@@ -141,14 +167,29 @@ struct RecordingDiceListener : DiceInputListener {
         log->push_back("dice.dicePickupResult");
         return pickup;
     }
-    InputPressUpResult pressUpResult(const EntityPtr&) override { log->push_back("dice.pressUpResult"); return pressUp; }
-    void pickupStarted(const std::shared_ptr<DicePickupSession>&) override { log->push_back("dice.pickupStarted"); }
-    void pickupDropped(const std::shared_ptr<DicePickupSession>&) override { log->push_back("dice.pickupDropped"); }
-    void pickupCancelled(const std::shared_ptr<DicePickupSession>&) override { log->push_back("dice.pickupCancelled"); }
-    void hoverStarted(const std::shared_ptr<DiceHoverSession>&) override { log->push_back("dice.hoverStarted"); }
+    InputPressUpResult pressUpResult(const EntityPtr&) override {
+        log->push_back("dice.pressUpResult");
+        return pressUp;
+    }
+    void pickupStarted(const std::shared_ptr<DicePickupSession>&) override {
+        log->push_back("dice.pickupStarted");
+    }
+    void pickupDropped(const std::shared_ptr<DicePickupSession>&) override {
+        log->push_back("dice.pickupDropped");
+    }
+    void pickupCancelled(const std::shared_ptr<DicePickupSession>&) override {
+        log->push_back("dice.pickupCancelled");
+    }
+    void hoverStarted(const std::shared_ptr<DiceHoverSession>&) override {
+        log->push_back("dice.hoverStarted");
+    }
     void hoverEnded(const std::shared_ptr<DiceHoverSession>&) override { log->push_back("dice.hoverEnded"); }
-    void selectionStarted(const std::shared_ptr<DiceSelectSession>&) override { log->push_back("dice.selectionStarted"); }
-    void selectionDropped(const std::shared_ptr<DiceSelectSession>&) override { log->push_back("dice.selectionDropped"); }
+    void selectionStarted(const std::shared_ptr<DiceSelectSession>&) override {
+        log->push_back("dice.selectionStarted");
+    }
+    void selectionDropped(const std::shared_ptr<DiceSelectSession>&) override {
+        log->push_back("dice.selectionDropped");
+    }
     void selectionCancelled(const std::shared_ptr<DiceSelectSession>&) override {
         log->push_back("dice.selectionCancelled");
     }
@@ -163,7 +204,8 @@ inline std::shared_ptr<Dice> makeTestDie(std::int64_t networkId, const std::stri
     model->addChild(scene);
     scene->addChild(rootNode);
     rootNode->addChild(parts);
-    for (int i = 0; i < 7; ++i) parts->addChild(host::Entity::make("face" + std::to_string(i)));
+    for (int i = 0; i < 7; ++i)
+        parts->addChild(host::Entity::make("face" + std::to_string(i)));
     return Dice::make(networkId, model, host::Entity::make("lock"), host::Vec3(0.03696f));
 }
 

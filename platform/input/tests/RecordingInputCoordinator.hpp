@@ -41,7 +41,8 @@ struct RecordingInputCoordinator : AnyInputCoordinator {
     void listenWithCollisionEntity(const EntityPtr& model, InputHandlerType type, const EntityPtr&) override {
         listen(model, std::move(type));
     }
-    void listenWithCollisionEntities(const EntityPtr& model, InputHandlerType type, const EntityList&) override {
+    void listenWithCollisionEntities(const EntityPtr& model, InputHandlerType type,
+                                     const EntityList&) override {
         listen(model, std::move(type));
     }
     void stopListening(const EntityPtr& entity) override { listening.erase(entity.get()); }

@@ -10,12 +10,11 @@ namespace {
 
 constexpr auto largest = std::numeric_limits<std::int64_t>::max();
 
-TEST(ConflictFreeReplicationData, AcceptsVersionsThatAreNotSmaller)
-{
+TEST(ConflictFreeReplicationData, AcceptsVersionsThatAreNotSmaller) {
     host::ScopedLogCapture log;
     ConflictFreeReplicationData<std::string> r("start");
     EXPECT_TRUE(r.merge("start", 0, 0)); // the same version again
-    EXPECT_FALSE(r.merge("a", 0, 0));     // a tie with a lower-ordered value
+    EXPECT_FALSE(r.merge("a", 0, 0));    // a tie with a lower-ordered value
     EXPECT_FALSE(r.merge("b", 0, -1));
     EXPECT_TRUE(log.contains("discard update since new tiebreaker: -1 is less than current tiebreaker 0"));
     r.assign("x", 5, 7);
@@ -27,8 +26,7 @@ TEST(ConflictFreeReplicationData, AcceptsVersionsThatAreNotSmaller)
     EXPECT_EQ(r.update("next").generation, 7);
 }
 
-TEST(ConflictFreeReplicationData, EqualVersionsWithDifferentValuesSettleOnOneValueEverywhere)
-{
+TEST(ConflictFreeReplicationData, EqualVersionsWithDifferentValuesSettleOnOneValueEverywhere) {
     ConflictFreeReplicationData<std::string> a("a"), b("b");
     const auto va = a.update("alpha", 1000);
     const auto vb = b.update("beta", 1000);
@@ -37,8 +35,7 @@ TEST(ConflictFreeReplicationData, EqualVersionsWithDifferentValuesSettleOnOneVal
     EXPECT_EQ(a.element(), b.element());
 }
 
-TEST(ConflictFreeReplicationData, TheLargestGenerationNeverOverflows)
-{
+TEST(ConflictFreeReplicationData, TheLargestGenerationNeverOverflows) {
     ConflictFreeReplicationData<int> r(0);
     r.assign(1, largest, 10);
     auto next = r.update(2, 5);
@@ -50,8 +47,7 @@ TEST(ConflictFreeReplicationData, TheLargestGenerationNeverOverflows)
     EXPECT_EQ(r.element(), 4);
 }
 
-TEST(ConflictFreeReplicationData, TiebreakersFollowTheClock)
-{
+TEST(ConflictFreeReplicationData, TiebreakersFollowTheClock) {
     EXPECT_EQ(replicationTiebreaker(1'700'000'000, 65535), 111'411'200'000'001);
     EXPECT_EQ(replicationTiebreaker(1'700'000'000, 0), 111'411'200'065'536);
     EXPECT_GT(replicationTiebreaker(largest, 0), 0); // clamped, no overflow

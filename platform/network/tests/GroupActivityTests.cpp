@@ -16,18 +16,17 @@ namespace {
 using nettest::NetTestGame;
 using Activity = GenericGroupActivity<NetTestGame>;
 
-TEST(GenericGroupActivity, CodesItsVersionUnderTheOneKeyVersion)
-{
+TEST(GenericGroupActivity, CodesItsVersionUnderTheOneKeyVersion) {
     Activity activity;
     activity.version = NetworkVersionType::release(1, 4, 2);
     EXPECT_EQ(host::encodeJson(activity), R"({"version":{"release":{"major":1,"minor":4,"patch":2}}})");
-    EXPECT_EQ(host::decodeJson<Activity>(R"({"other":1,"version":{"debug":{}}})").version, NetworkVersionType::debug());
+    EXPECT_EQ(host::decodeJson<Activity>(R"({"other":1,"version":{"debug":{}}})").version,
+              NetworkVersionType::debug());
     EXPECT_THROW(host::decodeJson<Activity>(R"({"other":1})"), host::DecodingError);
     EXPECT_THROW(host::decodeJson<Activity>(R"({"version":{"release":{}}})"), host::DecodingError);
 }
 
-TEST(GenericGroupActivity, JoinsOnlyCompatibleVersions)
-{
+TEST(GenericGroupActivity, JoinsOnlyCompatibleVersions) {
     NetworkVersion::setApplicationShortVersion("2.3.0");
     Activity activity;
     activity.version = NetworkVersionType::release(2, 3, 9);
@@ -40,10 +39,10 @@ TEST(GenericGroupActivity, JoinsOnlyCompatibleVersions)
     EXPECT_TRUE(activity.isCompatibleWithRunningVersion());
 }
 
-TEST(GenericGroupActivity, MetadataTitleNamesTheGameInTheRunningLanguage)
-{
-    ScopedQFStringLocalizer scoped(std::make_shared<QFStringTable>(std::vector<std::pair<std::string, std::string>>{
-        {"Game.Test.Title", "Tiles"}, {"Multiplayer.SharePlay.ActivityName", "Play %@ together"}}));
+TEST(GenericGroupActivity, MetadataTitleNamesTheGameInTheRunningLanguage) {
+    ScopedQFStringLocalizer scoped(
+        std::make_shared<QFStringTable>(std::vector<std::pair<std::string, std::string>>{
+            {"Game.Test.Title", "Tiles"}, {"Multiplayer.SharePlay.ActivityName", "Play %@ together"}}));
     const auto metadata = Activity::metadata();
     EXPECT_EQ(metadata.title, "Play Tiles together");
     EXPECT_EQ(metadata.type, host::GroupActivityType::generic);
@@ -57,10 +56,12 @@ struct ShareSheetFixture {
     bool showing = true;
     int preparations = 0;
 
-    GroupActivityShareSheet<Activity> sheet()
-    {
+    GroupActivityShareSheet<Activity> sheet() {
         GroupActivityShareSheet<Activity> result;
-        result.showingShareSheet = {[this] { return showing; }, [this](bool value) { showing = value; }};
+        result.showingShareSheet = {[this] { return showing; },
+                                    [this](bool value) {
+                                        showing = value;
+                                    }};
         result.preparationHandler = [this]() -> host::Task<Activity> {
             ++preparations;
             Activity activity;
@@ -73,8 +74,7 @@ struct ShareSheetFixture {
     bool logged(const std::string& text) const { return logs.contains(text); }
 };
 
-TEST(GroupActivityShareSheet, ClearsTheFlagAndLogsEveryOutcome)
-{
+TEST(GroupActivityShareSheet, ClearsTheFlagAndLogsEveryOutcome) {
     const std::vector<std::pair<host::GroupActivitySharingResult, std::string>> cases = {
         {host::GroupActivitySharingResult::success, "shareplay success"},
         {host::GroupActivitySharingResult::cancelled, "shareplay cancelled"},
@@ -84,7 +84,8 @@ TEST(GroupActivityShareSheet, ClearsTheFlagAndLogsEveryOutcome)
         ShareSheetFixture f;
         auto controller = f.sheet().makeController(f.sharing);
         ASSERT_EQ(f.sharing.controllers.size(), 1u);
-        EXPECT_EQ(f.sharing.controllers[0]->modalPresentationStyle(), host::ModalPresentationStyle::currentContext);
+        EXPECT_EQ(f.sharing.controllers[0]->modalPresentationStyle(),
+                  host::ModalPresentationStyle::currentContext);
         f.loop.runUntilIdle();
         EXPECT_TRUE(f.showing) << "the sheet stays until it ends";
         f.sharing.controllers[0]->finish(outcome);
@@ -94,8 +95,7 @@ TEST(GroupActivityShareSheet, ClearsTheFlagAndLogsEveryOutcome)
     }
 }
 
-TEST(GroupActivityShareSheet, SharingPreparesTheActivityWithItsMetadata)
-{
+TEST(GroupActivityShareSheet, SharingPreparesTheActivityWithItsMetadata) {
     ShareSheetFixture f;
     f.sheet().makeController(f.sharing);
     auto offer = f.loop.run([&] { return f.sharing.controllers[0]->prepare(); });

@@ -16,11 +16,11 @@ namespace {
 using Bytes = std::vector<std::uint8_t>;
 
 // The fingerprint of bytes fed to SHA-256 directly: what the encoder must arrive at.
-std::uint64_t expectedFingerprint(const Bytes& bytes)
-{
+std::uint64_t expectedFingerprint(const Bytes& bytes) {
     const auto digest = host::Sha256::hash(std::span<const std::uint8_t>(bytes));
     std::uint64_t result = 0;
-    for (int i = 7; i >= 0; --i) result = (result << 8) | digest[static_cast<std::size_t>(i)];
+    for (int i = 7; i >= 0; --i)
+        result = (result << 8) | digest[static_cast<std::size_t>(i)];
     return result;
 }
 
@@ -64,8 +64,7 @@ struct Widths {
 };
 HOST_CODABLE(Widths, i16, u32, f, d, data, date)
 
-TEST(HashEncoder, FingerprintsTheKnownDigests)
-{
+TEST(HashEncoder, FingerprintsTheKnownDigests) {
     const HashEncoder encoder;
     // Nothing to hash: the empty input's digest e3 b0 c4 42 98 fc 1c 14.
     EXPECT_EQ(encoder.encode(host::CodingValue::object()), 0x141cfc9842c4b0e3ULL);
@@ -73,8 +72,7 @@ TEST(HashEncoder, FingerprintsTheKnownDigests)
     EXPECT_EQ(encoder.encode(std::string("abc")), 0xeacf018fbf1678baULL);
 }
 
-TEST(HashEncoder, OrdersByPathAndHashesOnlyTheBytes)
-{
+TEST(HashEncoder, OrdersByPathAndHashesOnlyTheBytes) {
     const HashEncoder encoder;
     const Bytes intThenBool = {1, 0, 0, 0, 0, 0, 0, 0, 1};
     EXPECT_EQ(encoder.encode(IntThenBool{}), expectedFingerprint(intThenBool));
@@ -87,21 +85,22 @@ TEST(HashEncoder, OrdersByPathAndHashesOnlyTheBytes)
     EXPECT_EQ(encoder.encode(std::int8_t{1}), encoder.encode(true));
 }
 
-TEST(HashEncoder, ArrayIndexesSortAsText)
-{
+TEST(HashEncoder, ArrayIndexesSortAsText) {
     std::vector<std::int8_t> values(11);
-    for (std::size_t i = 0; i < values.size(); ++i) values[i] = static_cast<std::int8_t>(i);
+    for (std::size_t i = 0; i < values.size(); ++i)
+        values[i] = static_cast<std::int8_t>(i);
     host::CodingValue tree = host::CodingValue::object();
     tree.set("x", host::encodeToValue(values));
     const auto components = HashEncoder::components(tree);
     std::vector<std::string> paths;
-    for (const auto& c : components) paths.push_back(c.codingPath);
-    EXPECT_EQ(paths, (std::vector<std::string>{"x.0", "x.1", "x.10", "x.2", "x.3", "x.4", "x.5", "x.6", "x.7", "x.8", "x.9"}));
+    for (const auto& c : components)
+        paths.push_back(c.codingPath);
+    EXPECT_EQ(paths, (std::vector<std::string>{"x.0", "x.1", "x.10", "x.2", "x.3", "x.4", "x.5", "x.6", "x.7",
+                                               "x.8", "x.9"}));
     EXPECT_EQ(components[2].value, Bytes{10});
 }
 
-TEST(HashEncoder, AbsentOptionalsLeaveNothingAndNilLeavesTheLargestInteger)
-{
+TEST(HashEncoder, AbsentOptionalsLeaveNothingAndNilLeavesTheLargestInteger) {
     const auto components = HashEncoder::components(host::encodeToValue(WithOptional{}));
     ASSERT_EQ(components.size(), 1u);
     EXPECT_EQ(components[0], (HashComponent{"small", {0xFE}, "-2"}));
@@ -112,8 +111,7 @@ TEST(HashEncoder, AbsentOptionalsLeaveNothingAndNilLeavesTheLargestInteger)
     EXPECT_EQ(HashEncoder().encode(std::optional<int>()), expectedFingerprint(nil[0].value));
 }
 
-TEST(HashEncoder, NumbersKeepTheirWidthAndBytesAndDatesEncodeAsThemselves)
-{
+TEST(HashEncoder, NumbersKeepTheirWidthAndBytesAndDatesEncodeAsThemselves) {
     const auto components = HashEncoder::components(host::encodeToValue(Widths{}));
     std::vector<HashComponent> expected = {
         {"d", {0, 0, 0, 0, 0, 0, 0xD0, 0xBF}, "-0.25"},
@@ -127,8 +125,7 @@ TEST(HashEncoder, NumbersKeepTheirWidthAndBytesAndDatesEncodeAsThemselves)
     EXPECT_EQ(components, expected);
 }
 
-TEST(HashEncoder, EqualPathsKeepTheirOrderAndEqualValuesAgree)
-{
+TEST(HashEncoder, EqualPathsKeepTheirOrderAndEqualValuesAgree) {
     // A parsed document may repeat a key: both members stay, in their order.
     host::CodingValue tree = host::CodingValue::object();
     tree.appendMember("k", host::CodingValue::string("b"));

@@ -40,7 +40,9 @@ struct RecordingPickup : PickupSynchronizer {
     void requestStartOwnership(const std::vector<std::int64_t>&) override {}
     void requestStopOwnership(const std::vector<std::int64_t>&) override {}
     void dropObjects(const std::vector<NetworkParticipant>&) override {}
-    void handle(const PickupSynchronizationMessage& m, const NetworkParticipant& sender) override { handled.emplace_back(m, sender); }
+    void handle(const PickupSynchronizationMessage& m, const NetworkParticipant& sender) override {
+        handled.emplace_back(m, sender);
+    }
     std::vector<SynchronizedObjectDescription> serialize() const override { return {}; }
     void deserialize(const std::vector<SynchronizedObjectDescription>&) override {}
 };
@@ -49,7 +51,8 @@ struct RecordingPickup : PickupSynchronizer {
 struct InGameLoopTest : ::testing::Test {
     host::TestMainLoop loop;
     host::ScopedLogCapture log;
-    NetworkParticipant one = participantFromId(1), two = participantFromId(2), spectator = participantFromId(3);
+    NetworkParticipant one = participantFromId(1), two = participantFromId(2),
+                       spectator = participantFromId(3);
 
     std::shared_ptr<RecordingNetwork<NetTestGame>> network;
     std::shared_ptr<NetTestReceiver> receiver = std::make_shared<NetTestReceiver>();
@@ -63,31 +66,38 @@ struct InGameLoopTest : ::testing::Test {
     std::vector<std::pair<LobbyMessage<NetTestGame>, NetworkParticipant>> lobbyMessages;
     bool hearLobbyMessages = false;
 
-    void start(const NetworkParticipant& local, const NetworkParticipant& arbitrator)
-    {
+    void start(const NetworkParticipant& local, const NetworkParticipant& arbitrator) {
         network = std::make_shared<RecordingNetwork<NetTestGame>>(local);
         for (const auto& p : {one, two, spectator}) {
-            if (p.id != local.id) network->participants()->addParticipant(p);
+            if (p.id != local.id)
+                network->participants()->addParticipant(p);
         }
-        table = makeTable(network, {State::player(seatedPerson(one)), State::player(seatedPerson(two)),
-                                    State::ai(EmberwickAIConfiguration::easy(), AIColor::red)},
+        table = makeTable(network,
+                          {State::player(seatedPerson(one)), State::player(seatedPerson(two)),
+                           State::ai(EmberwickAIConfiguration::easy(), AIColor::red)},
                           local.id == arbitrator.id);
-        InGameReceiveContext<NetTestGame> context{receiver, arbitrator, pickup, table, notices, notices, notices};
+        InGameReceiveContext<NetTestGame> context{receiver, arbitrator, pickup, table,
+                                                  notices,  notices,    notices};
         if (hearLobbyMessages) {
-            context.lobbyMessage = [heard = &lobbyMessages](LobbyMessage<NetTestGame> message, NetworkParticipant sender) -> host::Task<void> {
+            context.lobbyMessage = [heard = &lobbyMessages](LobbyMessage<NetTestGame> message,
+                                                            NetworkParticipant sender) -> host::Task<void> {
                 heard->emplace_back(std::move(message), std::move(sender));
                 co_return;
             };
         }
         std::shared_ptr<Network<NetTestGame>> transport = network;
-        running = host::spawn([transport, context] { return receiveInGame<NetTestGame>(transport, context); });
+        running =
+            host::spawn([transport, context] { return receiveInGame<NetTestGame>(transport, context); });
         loop.runUntilIdle();
     }
 
-    static Envelope request(std::int64_t seat) { return Envelope::stateUpdate(StateUpdateMessage<NetTestGame>::request(TestMove{seat, 0})); }
-    static Envelope execute(std::int64_t seat) { return Envelope::stateUpdate(StateUpdateMessage<NetTestGame>::execute(TestMove{seat, 0})); }
-    std::size_t executesSent() const
-    {
+    static Envelope request(std::int64_t seat) {
+        return Envelope::stateUpdate(StateUpdateMessage<NetTestGame>::request(TestMove{seat, 0}));
+    }
+    static Envelope execute(std::int64_t seat) {
+        return Envelope::stateUpdate(StateUpdateMessage<NetTestGame>::execute(TestMove{seat, 0}));
+    }
+    std::size_t executesSent() const {
         std::size_t n = 0;
         for (const auto& s : network->sent) {
             auto st = std::get_if<Envelope::StateUpdate>(&s.message.type);
@@ -99,8 +109,7 @@ struct InGameLoopTest : ::testing::Test {
 
 // This device's connection dropping is told as such, once, and the notice goes when it is back;
 // the players it could not hear meanwhile are not taken for gone.
-TEST_F(InGameLoopTest, ALostConnectionIsToldAsReconnectingAndClearedWhenBack)
-{
+TEST_F(InGameLoopTest, ALostConnectionIsToldAsReconnectingAndClearedWhenBack) {
     start(two, one);
     EXPECT_EQ(notices->reconnectingNotices, 0);
     network->connected.send(false);
@@ -117,8 +126,7 @@ TEST_F(InGameLoopTest, ALostConnectionIsToldAsReconnectingAndClearedWhenBack)
     EXPECT_EQ(receiver->applied.size(), 1u);
 }
 
-TEST_F(InGameLoopTest, ArbitratorCarriesOutRequestsOnlyForTheSeatTheSenderHolds)
-{
+TEST_F(InGameLoopTest, ArbitratorCarriesOutRequestsOnlyForTheSeatTheSenderHolds) {
     start(one, one);
     network->inject(request(1), two); // two holds seat 1
     loop.runUntilIdle();
@@ -132,7 +140,8 @@ TEST_F(InGameLoopTest, ArbitratorCarriesOutRequestsOnlyForTheSeatTheSenderHolds)
     network->inject(request(7), two);       // no such seat
     loop.runUntilIdle();
     EXPECT_EQ(executesSent(), 1u);
-    EXPECT_TRUE(log.contains("dropped request from " + emojiForId(2) + " since it does not hold the seat it acts for"));
+    EXPECT_TRUE(log.contains("dropped request from " + emojiForId(2) +
+                             " since it does not hold the seat it acts for"));
 
     network->inject(request(2), one); // this device asks for the bot's seat
     loop.runUntilIdle();
@@ -140,8 +149,7 @@ TEST_F(InGameLoopTest, ArbitratorCarriesOutRequestsOnlyForTheSeatTheSenderHolds)
     EXPECT_EQ(receiver->applied.size(), 2u);
 }
 
-TEST_F(InGameLoopTest, ExecutesApplyOnlyFromTheArbitrator)
-{
+TEST_F(InGameLoopTest, ExecutesApplyOnlyFromTheArbitrator) {
     start(two, one);
     network->inject(request(1), two); // not the arbitrator: silently nothing
     network->inject(execute(0), one);
@@ -156,19 +164,21 @@ TEST_F(InGameLoopTest, ExecutesApplyOnlyFromTheArbitrator)
 // A move this device makes while the arbitrator is away reaches nobody who could carry it
 // out: it is kept, and goes out again once the arbitrator is back in the match (its loading
 // notice), once. A move made while the arbitrator is present is never sent twice.
-TEST_F(InGameLoopTest, MovesMadeWhileTheArbitratorIsAwayGoOutWhenItIsBack)
-{
+TEST_F(InGameLoopTest, MovesMadeWhileTheArbitratorIsAwayGoOutWhenItIsBack) {
     start(two, one);
     auto sendOwn = [&](std::int64_t seat) {
         std::vector<NetworkParticipant> everyone = network->participants()->currentParticipants();
-        host::spawn([n = network, seat, everyone]() -> host::Task<void> { co_await n->send(request(seat), everyone); });
+        host::spawn([n = network, seat, everyone]() -> host::Task<void> {
+            co_await n->send(request(seat), everyone);
+        });
         loop.runUntilIdle();
     };
     sendOwn(1); // the arbitrator is here and has it
     network->participants()->removeParticipant(one);
     loop.runUntilIdle();
     sendOwn(1);
-    network->inject(Envelope::lobby(LobbyMessage<NetTestGame>::finishedLoading()), spectator); // not the arbitrator
+    network->inject(Envelope::lobby(LobbyMessage<NetTestGame>::finishedLoading()),
+                    spectator); // not the arbitrator
     loop.runUntilIdle();
     ASSERT_EQ(network->sent.size(), 2u);
     EXPECT_TRUE(log.contains("kept a move of this device until the arbitrator is back"));
@@ -181,14 +191,14 @@ TEST_F(InGameLoopTest, MovesMadeWhileTheArbitratorIsAwayGoOutWhenItIsBack)
     ASSERT_TRUE(resent && resent->_0.isRequest());
     EXPECT_EQ(resent->_0.update(), (TestMove{1, 0}));
     const auto& to = network->sent.back().recipients;
-    EXPECT_TRUE(std::any_of(to.begin(), to.end(), [&](const NetworkParticipant& p) { return p.id == one.id; }));
+    EXPECT_TRUE(
+        std::any_of(to.begin(), to.end(), [&](const NetworkParticipant& p) { return p.id == one.id; }));
     network->inject(Envelope::lobby(LobbyMessage<NetTestGame>::finishedLoading()), one);
     loop.runUntilIdle();
     EXPECT_EQ(network->sent.size(), 3u);
 }
 
-TEST_F(InGameLoopTest, RestartsAreRecordedThenApplied)
-{
+TEST_F(InGameLoopTest, RestartsAreRecordedThenApplied) {
     receiver->state = TestCreationData{"first", {-1, -1}, 0, {}};
     start(one, one);
     TestCreationData data{"again", {-1, -1}, 0, {}};
@@ -211,20 +221,20 @@ TEST_F(InGameLoopTest, RestartsAreRecordedThenApplied)
 
 // A device that comes back asks to join from its lobby: the running match hears it; the
 // loading notices of others stay dropped.
-TEST_F(InGameLoopTest, AJoinRequestReachesTheRunningMatchWhenItListens)
-{
+TEST_F(InGameLoopTest, AJoinRequestReachesTheRunningMatchWhenItListens) {
     hearLobbyMessages = true;
     start(one, one);
     network->inject(Envelope::lobby(LobbyMessage<NetTestGame>::finishedLoading()), two);
-    network->inject(Envelope::lobby(LobbyMessage<NetTestGame>{LobbyMessage<NetTestGame>::RequestJoinLobby{}}), two);
+    network->inject(Envelope::lobby(LobbyMessage<NetTestGame>{LobbyMessage<NetTestGame>::RequestJoinLobby{}}),
+                    two);
     loop.runUntilIdle();
     ASSERT_EQ(lobbyMessages.size(), 1u);
-    EXPECT_TRUE(std::holds_alternative<LobbyMessage<NetTestGame>::RequestJoinLobby>(lobbyMessages[0].first.value));
+    EXPECT_TRUE(
+        std::holds_alternative<LobbyMessage<NetTestGame>::RequestJoinLobby>(lobbyMessages[0].first.value));
     EXPECT_EQ(lobbyMessages[0].second.id, two.id);
 }
 
-TEST_F(InGameLoopTest, LobbyAndPickupMessagesGoWhereTheyBelong)
-{
+TEST_F(InGameLoopTest, LobbyAndPickupMessagesGoWhereTheyBelong) {
     start(one, one);
     network->inject(Envelope::lobby(LobbyMessage<NetTestGame>::finishedLoading()), two);
     PickupSynchronizationMessage stop{PickupSynchronizationMessage::StopOwnership{{7}}};
@@ -237,8 +247,7 @@ TEST_F(InGameLoopTest, LobbyAndPickupMessagesGoWhereTheyBelong)
 
 // A seated player who leaves keeps the seat, so that coming back it takes it again; the notice
 // goes when every seated player is back. Losing the session is told apart from a leave.
-TEST_F(InGameLoopTest, ASeatedPlayerWhoLeavesKeepsTheSeatAndTheNoticeGoesWhenItIsBack)
-{
+TEST_F(InGameLoopTest, ASeatedPlayerWhoLeavesKeepsTheSeatAndTheNoticeGoesWhenItIsBack) {
     start(one, one);
     EXPECT_TRUE(log.contains("Someone left that was not a player so we'll continue"));
     network->participants()->removeParticipant(spectator);
@@ -258,14 +267,14 @@ TEST_F(InGameLoopTest, ASeatedPlayerWhoLeavesKeepsTheSeatAndTheNoticeGoesWhenItI
     EXPECT_FALSE(running.isFinished());
 
     // The list empties: this device is out of the session, which is no opponent leaving.
-    for (const auto& p : {two, one}) network->participants()->removeParticipant(p);
+    for (const auto& p : {two, one})
+        network->participants()->removeParticipant(p);
     loop.runUntilIdle();
     EXPECT_EQ(notices->lostNotices, 1);
     EXPECT_EQ(notices->disconnectedNotices, 2); // `two` going first is a leave
 }
 
-TEST_F(InGameLoopTest, EndsDisconnectedWhenTheStreamEndsAndDoneWhenCancelled)
-{
+TEST_F(InGameLoopTest, EndsDisconnectedWhenTheStreamEndsAndDoneWhenCancelled) {
     start(one, one);
     network->end();
     loop.runUntilIdle();
@@ -281,11 +290,13 @@ TEST_F(InGameLoopTest, EndsDisconnectedWhenTheStreamEndsAndDoneWhenCancelled)
     EXPECT_TRUE(running.get().isDone());
 }
 
-TEST_F(InGameLoopTest, AnIncompatibleVersionDisconnectsAndStops)
-{
+TEST_F(InGameLoopTest, AnIncompatibleVersionDisconnectsAndStops) {
     NetworkVersion::setApplicationShortVersion("1.4.2");
     start(one, one);
-    network->inject(Envelope(NetworkVersionType::release(1, 4, 9), Envelope::NetworkMessageType{Envelope::StateUpdate{StateUpdateMessage<NetTestGame>::execute(TestMove{0, 0})}}), one);
+    network->inject(Envelope(NetworkVersionType::release(1, 4, 9),
+                             Envelope::NetworkMessageType{Envelope::StateUpdate{
+                                 StateUpdateMessage<NetTestGame>::execute(TestMove{0, 0})}}),
+                    one);
     loop.runUntilIdle();
     EXPECT_EQ(receiver->applied.size(), 1u); // only the patch differs
     network->inject(Envelope(NetworkVersionType::debug(), Envelope::NetworkMessageType{}), one);
@@ -301,18 +312,21 @@ TEST_F(InGameLoopTest, AnIncompatibleVersionDisconnectsAndStops)
     EXPECT_EQ(network->finishedInGame, 0);
 }
 
-TEST_F(InGameLoopTest, LobbyLoopHandsLobbyMessagesWithTheirSenderAndRefusesTheRest)
-{
+TEST_F(InGameLoopTest, LobbyLoopHandsLobbyMessagesWithTheirSenderAndRefusesTheRest) {
     network = std::make_shared<RecordingNetwork<NetTestGame>>(one);
     std::vector<std::int64_t> senders;
     std::shared_ptr<Network<NetTestGame>> transport = network;
-    LobbyMessageHandler<NetTestGame> handler = [&senders](LobbyMessage<NetTestGame>, NetworkParticipant sender) -> host::Task<void> {
+    LobbyMessageHandler<NetTestGame> handler = [&senders](LobbyMessage<NetTestGame>,
+                                                          NetworkParticipant sender) -> host::Task<void> {
         senders.push_back(sender.id);
         co_return;
     };
-    auto lobby = host::spawn([transport, handler] { return receiveInLobby<NetTestGame>(transport, handler); });
+    auto lobby =
+        host::spawn([transport, handler] { return receiveInLobby<NetTestGame>(transport, handler); });
     network->inject(execute(0), one);
-    network->inject(Envelope::pickupSynchronization(PickupSynchronizationMessage{PickupSynchronizationMessage::Update{}}), one);
+    network->inject(
+        Envelope::pickupSynchronization(PickupSynchronizationMessage{PickupSynchronizationMessage::Update{}}),
+        one);
     network->inject(Envelope::lobby(LobbyMessage<NetTestGame>::finishedLoading()), two);
     loop.runUntilIdle();
     EXPECT_EQ(senders, std::vector<std::int64_t>{2});

@@ -30,8 +30,7 @@ struct LobbySession {
     std::shared_ptr<host::InProcessSessionHub> hub;
     std::vector<Device> devices;
 
-    LobbySession(std::size_t count, std::uint64_t seed) : hub(host::InProcessSessionHub::create(seed))
-    {
+    LobbySession(std::size_t count, std::uint64_t seed) : hub(host::InProcessSessionHub::create(seed)) {
         hub->setOrdering(host::InProcessSessionHub::Ordering::random);
         for (std::size_t i = 0; i < count; ++i) {
             Device d;
@@ -40,34 +39,32 @@ struct LobbySession {
             devices.push_back(d);
         }
         for (auto& d : devices) {
-            d.lobby = Lobby::create(d.network, TestConfiguration{}, Seating{{State::empty(), State::empty()}, {}},
-                                    PlayerData{PlayerColor::yellow, PlayerName::defaultName(), {}});
+            d.lobby =
+                Lobby::create(d.network, TestConfiguration{}, Seating{{State::empty(), State::empty()}, {}},
+                              PlayerData{PlayerColor::yellow, PlayerName::defaultName(), {}});
             std::shared_ptr<Network<NetTestGame>> transport = d.network;
             auto handler = d.lobby->handler();
-            d.loop = host::spawn([transport, handler] { return receiveInLobby<NetTestGame>(transport, handler); });
+            d.loop =
+                host::spawn([transport, handler] { return receiveInLobby<NetTestGame>(transport, handler); });
         }
         loop.runUntilIdle();
     }
 
-    void settle()
-    {
+    void settle() {
         for (int round = 0; round < 1000 && (hub->pendingCount() > 0 || round == 0); ++round) {
             hub->deliverAll();
             loop.runUntilIdle();
         }
     }
 
-    template <class F>
-    void on(std::size_t i, F action)
-    {
+    template <class F> void on(std::size_t i, F action) {
         auto lobby = devices[i].lobby;
         host::spawn([lobby, action]() -> host::Task<void> { co_await action(*lobby); });
         loop.runUntilIdle();
     }
 };
 
-void expectSameLobbyEverywhere(const LobbySession& s)
-{
+void expectSameLobbyEverywhere(const LobbySession& s) {
     const auto& first = *s.devices.front().lobby;
     for (const auto& d : s.devices) {
         EXPECT_EQ(d.lobby->configuration().element(), first.configuration().element());
@@ -77,13 +74,13 @@ void expectSameLobbyEverywhere(const LobbySession& s)
     }
 }
 
-TEST(LobbyReplication, DevicesAgreeWhateverOrderMessagesArriveIn)
-{
+TEST(LobbyReplication, DevicesAgreeWhateverOrderMessagesArriveIn) {
     for (std::size_t count = 2; count <= 4; ++count) {
         for (std::uint64_t seed = 1; seed <= 6; ++seed) {
             LobbySession s(count, seed * 31 + count);
             std::mt19937_64 random(seed);
-            for (std::size_t i = 0; i < count; ++i) s.on(i, [](Lobby& l) { return l.requestToJoin(); });
+            for (std::size_t i = 0; i < count; ++i)
+                s.on(i, [](Lobby& l) { return l.requestToJoin(); });
             s.settle();
             for (int edit = 0; edit < 12; ++edit) {
                 const std::size_t who = random() % count;
@@ -97,14 +94,16 @@ TEST(LobbyReplication, DevicesAgreeWhateverOrderMessagesArriveIn)
                     Seating seating = s.devices[who].lobby->seating().element();
                     const auto me = s.devices[who].network->localParticipant();
                     for (auto& slot : seating.slots) {
-                        if (auto p = slot.player(); p && p->networkParticipant.id == me.id) slot = State::empty();
+                        if (auto p = slot.player(); p && p->networkParticipant.id == me.id)
+                            slot = State::empty();
                     }
                     NetworkPlayer player{me, PlayerData{PlayerColor::red, PlayerName::defaultName(), {}}};
                     seating.unseated.removeParticipant(me);
                     seating.slots[random() % seating.slots.size()] = State::player(player);
                     s.on(who, [seating](Lobby& l) { return l.changeSeating(seating); });
                 }
-                if (random() % 3 == 0) s.settle(); // some edits cross in flight, some do not
+                if (random() % 3 == 0)
+                    s.settle(); // some edits cross in flight, some do not
             }
             s.settle();
             SCOPED_TRACE("devices " + std::to_string(count) + " seed " + std::to_string(seed));
@@ -115,22 +114,27 @@ TEST(LobbyReplication, DevicesAgreeWhateverOrderMessagesArriveIn)
     }
 }
 
-TEST(LobbyReplication, StartIsAcceptedOnlyFromTheArbitratorItNamesAndOnlyOnce)
-{
+TEST(LobbyReplication, StartIsAcceptedOnlyFromTheArbitratorItNamesAndOnlyOnce) {
     host::ScopedLogCapture log;
     LobbySession s(3, 5);
-    for (std::size_t i = 0; i < 3; ++i) s.on(i, [](Lobby& l) { return l.requestToJoin(); });
+    for (std::size_t i = 0; i < 3; ++i)
+        s.on(i, [](Lobby& l) { return l.requestToJoin(); });
     s.settle();
     // Device 1 forges a start naming device 0 as arbitrator.
-    auto forged = NetworkMessage<NetTestGame>::lobby(LobbyMessage<NetTestGame>{LobbyMessage<NetTestGame>::StartGame{
-        TestConfiguration{}, TestCreationData{}, s.devices[0].network->localParticipant(), {State::empty(), State::empty()}, {}}});
+    auto forged = NetworkMessage<NetTestGame>::lobby(LobbyMessage<NetTestGame>{
+        LobbyMessage<NetTestGame>::StartGame{TestConfiguration{},
+                                             TestCreationData{},
+                                             s.devices[0].network->localParticipant(),
+                                             {State::empty(), State::empty()},
+                                             {}}});
     auto network = s.devices[1].network;
     host::spawn([network, forged]() -> host::Task<void> {
         co_await network->send(forged, network->participants()->currentParticipants());
     });
     s.loop.runUntilIdle();
     s.settle();
-    for (const auto& d : s.devices) EXPECT_FALSE(d.lobby->startedGame().has_value());
+    for (const auto& d : s.devices)
+        EXPECT_FALSE(d.lobby->startedGame().has_value());
     EXPECT_TRUE(log.contains("since it names another arbitrator"));
 
     s.on(0, [](Lobby& l) { return l.startGame(TestCreationData{"first", {}, 0, {}}); });
@@ -144,13 +148,14 @@ TEST(LobbyReplication, StartIsAcceptedOnlyFromTheArbitratorItNamesAndOnlyOnce)
     }
 }
 
-TEST(LobbyReplication, SeatingsWithStrangersDuplicatesOrBadSeatCountsAreRefused)
-{
+TEST(LobbyReplication, SeatingsWithStrangersDuplicatesOrBadSeatCountsAreRefused) {
     host::ScopedLogCapture log;
     LobbySession s(2, 9);
     const auto a = s.devices[0].network->localParticipant();
     const auto stranger = participantFromId(99);
-    auto seat = [](const NetworkParticipant& p) { return State::player(NetworkPlayer{p, PlayerData{}}); };
+    auto seat = [](const NetworkParticipant& p) {
+        return State::player(NetworkPlayer{p, PlayerData{}});
+    };
     const std::vector<Seating> bad = {
         Seating{{seat(stranger), State::empty()}, {}},
         Seating{{seat(a), seat(a)}, {}},
@@ -161,7 +166,8 @@ TEST(LobbyReplication, SeatingsWithStrangersDuplicatesOrBadSeatCountsAreRefused)
     auto network = s.devices[0].network;
     const auto to = std::vector<NetworkParticipant>(1, s.devices[1].network->localParticipant());
     for (const auto& seating : bad) {
-        auto message = NetworkMessage<NetTestGame>::lobby(LobbyMessage<NetTestGame>{LobbyMessage<NetTestGame>::UpdateSeating{seating, 100, 0}});
+        auto message = NetworkMessage<NetTestGame>::lobby(
+            LobbyMessage<NetTestGame>{LobbyMessage<NetTestGame>::UpdateSeating{seating, 100, 0}});
         host::spawn([network, message, to]() -> host::Task<void> { co_await network->send(message, to); });
     }
     s.loop.runUntilIdle();
@@ -173,11 +179,12 @@ TEST(LobbyReplication, SeatingsWithStrangersDuplicatesOrBadSeatCountsAreRefused)
 // A running match handed to a device that came back: from its arbitrator, or from a player
 // seated in it when the device itself arbitrates; a player away may keep a seat. Anything else
 // is refused, once per start.
-TEST(LobbyReplication, ARunningMatchIsTakenOnlyFromWhoMayHandItOver)
-{
+TEST(LobbyReplication, ARunningMatchIsTakenOnlyFromWhoMayHandItOver) {
     using Start = LobbyMessage<NetTestGame>::StartGame;
     const auto away = participantFromId(77);
-    auto player = [](const NetworkParticipant& p) { return State::player(NetworkPlayer{p, PlayerData{}}); };
+    auto player = [](const NetworkParticipant& p) {
+        return State::player(NetworkPlayer{p, PlayerData{}});
+    };
     struct Case {
         const char* what;
         // Devices 0 (the sender) and 1 (the one coming back); seats and arbitrator from them.
@@ -187,26 +194,37 @@ TEST(LobbyReplication, ARunningMatchIsTakenOnlyFromWhoMayHandItOver)
     };
     const std::vector<Case> cases = {
         {"from the arbitrator, a seat held by a player away",
-         [&](const auto& sender, const auto& back) { return Start{{}, {"running", {}, 0, {}}, sender, {player(back), player(away)}, {}, true}; },
+         [&](const auto& sender, const auto& back) {
+             return Start{{}, {"running", {}, 0, {}}, sender, {player(back), player(away)}, {}, true};
+         },
          true, ""},
         {"from a seated player to the arbitrator coming back",
-         [&](const auto& sender, const auto& back) { return Start{{}, {"running", {}, 0, {}}, back, {player(back), player(sender)}, {}, true}; },
+         [&](const auto& sender, const auto& back) {
+             return Start{{}, {"running", {}, 0, {}}, back, {player(back), player(sender)}, {}, true};
+         },
          true, ""},
         {"from a device that neither arbitrates nor sits in it",
-         [&](const auto&, const auto& back) { return Start{{}, {"running", {}, 0, {}}, back, {player(back), player(away)}, {}, true}; },
+         [&](const auto&, const auto& back) {
+             return Start{{}, {"running", {}, 0, {}}, back, {player(back), player(away)}, {}, true};
+         },
          false, "since it does not arbitrate it"},
         {"a match this device is not in",
-         [&](const auto& sender, const auto&) { return Start{{}, {"running", {}, 0, {}}, sender, {player(sender), player(away)}, {}, true}; },
+         [&](const auto& sender, const auto&) {
+             return Start{{}, {"running", {}, 0, {}}, sender, {player(sender), player(away)}, {}, true};
+         },
          false, "since its seats are not valid for this device"},
         {"a seat count the game does not have",
-         [&](const auto& sender, const auto& back) { return Start{{}, {"running", {}, 0, {}}, sender, {player(back)}, {}, true}; },
+         [&](const auto& sender, const auto& back) {
+             return Start{{}, {"running", {}, 0, {}}, sender, {player(back)}, {}, true};
+         },
          false, "since its seats are not valid for this device"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         host::ScopedLogCapture log;
         LobbySession s(2, 3);
-        const auto sender = s.devices[0].network->localParticipant(), back = s.devices[1].network->localParticipant();
+        const auto sender = s.devices[0].network->localParticipant(),
+                   back = s.devices[1].network->localParticipant();
         auto message = NetworkMessage<NetTestGame>::lobby(LobbyMessage<NetTestGame>{c.start(sender, back)});
         auto network = s.devices[0].network;
         const auto to = std::vector<NetworkParticipant>(1, back);
@@ -225,13 +243,13 @@ TEST(LobbyReplication, ARunningMatchIsTakenOnlyFromWhoMayHandItOver)
     }
 }
 
-TEST(ShareplayNetwork, MalformedBytesAreLoggedAndTheSessionGoesOn)
-{
+TEST(ShareplayNetwork, MalformedBytesAreLoggedAndTheSessionGoesOn) {
     host::ScopedLogCapture log;
     LobbySession s(2, 4);
     const auto from = s.devices[0].session->localParticipant();
     const auto to = s.devices[1].session->localParticipant();
-    for (const std::string junk : {"not json", "{}", R"({"version":{"version":{"debug":{}}},"type":{"lobby":{"_0":{}}}})"}) {
+    for (const std::string junk :
+         {"not json", "{}", R"({"version":{"version":{"debug":{}}},"type":{"lobby":{"_0":{}}}})"}) {
         s.hub->injectRaw(from, to, std::vector<std::uint8_t>(junk.begin(), junk.end()));
     }
     s.settle();

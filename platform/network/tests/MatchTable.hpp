@@ -27,14 +27,13 @@ struct ArbitratorFlag : CurrentIsArbitratorProvider {
     bool isArbitrator() const override { return value; }
 };
 
-inline NetworkPlayer seatedPerson(const NetworkParticipant& participant)
-{
+inline NetworkPlayer seatedPerson(const NetworkParticipant& participant) {
     return NetworkPlayer{participant, PlayerData{PlayerColor::blue, PlayerName::defaultName(), {}}};
 }
 
 inline std::shared_ptr<PlayerSlots<NetTestGame>> makeTable(std::shared_ptr<Network<NetTestGame>> network,
-                                                          std::vector<PlayerSlotState<NetTestGame>> seats, bool isArbitrator)
-{
+                                                           std::vector<PlayerSlotState<NetTestGame>> seats,
+                                                           bool isArbitrator) {
     TestConfiguration configuration;
     configuration.seats = static_cast<std::int64_t>(seats.size());
     auto sender = std::make_shared<EmberwickGameNetworkSender<NetTestGame>>(network);
@@ -44,7 +43,8 @@ inline std::shared_ptr<PlayerSlots<NetTestGame>> makeTable(std::shared_ptr<Netwo
     d.networkSender = std::make_unique<QuietSlotSender>();
     d.currentLocalParticipantProvider = network;
     d.currentIsArbitratorProvider = flag;
-    d.botExecutor = std::make_shared<BotExecutor<NetTestGame>>(std::make_shared<NetTestBot>(configuration), sender);
+    d.botExecutor =
+        std::make_shared<BotExecutor<NetTestGame>>(std::make_shared<NetTestBot>(configuration), sender);
     d.playerEventsController = std::make_shared<PlayerEventsController>(std::make_shared<QuietEvents>());
     return PlayerSlots<NetTestGame>::create(NetTestGame::metaData(), seats, configuration, std::move(d));
 }

@@ -15,29 +15,29 @@ using Envelope = NetworkMessage<NetTestGame>;
 
 struct AlwaysConfirm : PairingConfirmation {
     int asked = 0;
-    host::Task<bool> confirmPairing(const NetworkParticipant&) override
-    {
+    host::Task<bool> confirmPairing(const NetworkParticipant&) override {
         ++asked;
         co_return true;
     }
 };
 
-std::vector<IncomingMessage<NetTestGame>> received(const std::shared_ptr<MultipeerNetwork<NetTestGame>>& on)
-{
+std::vector<IncomingMessage<NetTestGame>> received(const std::shared_ptr<MultipeerNetwork<NetTestGame>>& on) {
     std::vector<IncomingMessage<NetTestGame>> got;
     for (const auto& e : on->stream()->bufferedEvents()) {
-        if (!e.isFinish()) got.push_back(std::get<0>(e.value).event);
+        if (!e.isFinish())
+            got.push_back(std::get<0>(e.value).event);
     }
     return got;
 }
 
 // Two devices on 127.0.0.1, each with its own radio: A browses, B listens, and a match's
 // messages then travel between their networks over the radios' session link.
-TEST(MultipeerOverUdp, PairedDevicesExchangeMessagesWithTheirRealSender)
-{
+TEST(MultipeerOverUdp, PairedDevicesExchangeMessagesWithTheirRealSender) {
     host::TestMainLoop loop;
     host::ScopedLogCapture log;
-    auto waitFor = [&loop](const std::function<bool()>& done) { return loop.loop().runUntil(done, 5.0); };
+    auto waitFor = [&loop](const std::function<bool()>& done) {
+        return loop.loop().runUntil(done, 5.0);
+    };
     auto radioA = host::UdpPeerRadio::create(host::UdpPeerRadioConfig::loopback());
     auto radioB = host::UdpPeerRadio::create(host::UdpPeerRadioConfig::loopback());
     radioA->addDestination(radioB->discoveryAddress());
@@ -47,7 +47,8 @@ TEST(MultipeerOverUdp, PairedDevicesExchangeMessagesWithTheirRealSender)
     auto participantsB = std::make_shared<NetworkParticipantDatabase>();
     auto confirmation = std::make_shared<AlwaysConfirm>();
     MultipeerNetworkBrowser browser(radioA, participantsA, MultipeerServiceName{"game"}, peerA);
-    MultipeerNetworkListener listener(radioB, participantsB, MultipeerServiceName{"game"}, confirmation, peerB);
+    MultipeerNetworkListener listener(radioB, participantsB, MultipeerServiceName{"game"}, confirmation,
+                                      peerB);
 
     auto listening = host::spawn([&] { return listener.listen(); });
     loop.runUntilIdle();

@@ -19,8 +19,7 @@ namespace {
 
 using Envelope = NetworkMessage<NetTestGame>;
 
-TEST(MultipeerServiceName, DerivesAShortServiceTypeFromTheChannel)
-{
+TEST(MultipeerServiceName, DerivesAShortServiceTypeFromTheChannel) {
     EXPECT_EQ(MultipeerServiceName{"abc"}.serviceType(), "qlf-a-14rdn");
     for (const std::string channel : {"", "com.playden.reversi", "Ünïcode ✓"}) {
         const auto type = MultipeerServiceName{channel}.serviceType();
@@ -36,8 +35,7 @@ TEST(MultipeerServiceName, DerivesAShortServiceTypeFromTheChannel)
     EXPECT_EQ(base36(~0ULL), "3w5e11264sgsf");
 }
 
-TEST(MultipeerLocalPeer, TheInstallIdentifierIsRandomStoredAndRepairedWhenMalformed)
-{
+TEST(MultipeerLocalPeer, TheInstallIdentifierIsRandomStoredAndRepairedWhenMalformed) {
     const host::testing::TemporaryFolder folder{"playden-peer"};
     const auto file = folder / "peer.json";
     {
@@ -66,8 +64,7 @@ TEST(MultipeerLocalPeer, TheInstallIdentifierIsRandomStoredAndRepairedWhenMalfor
 struct ScriptedConfirmation : PairingConfirmation {
     bool answer = true;
     std::vector<NetworkParticipant> asked;
-    host::Task<bool> confirmPairing(const NetworkParticipant& peer) override
-    {
+    host::Task<bool> confirmPairing(const NetworkParticipant& peer) override {
         asked.push_back(peer);
         co_return answer;
     }
@@ -80,29 +77,32 @@ struct Pairing : ::testing::Test {
     std::shared_ptr<host::InProcessPeerRadio> radio = host::InProcessPeerRadio::create();
     std::shared_ptr<host::PeerToPeerService> deviceA = radio->makeDevice(), deviceB = radio->makeDevice();
     host::PeerId peerA = host::PeerId::make("aaaaaaaaaa"), peerB = host::PeerId::make("bbbbbbbbbb");
-    std::shared_ptr<NetworkParticipantDatabase> participantsA = std::make_shared<NetworkParticipantDatabase>();
-    std::shared_ptr<NetworkParticipantDatabase> participantsB = std::make_shared<NetworkParticipantDatabase>();
+    std::shared_ptr<NetworkParticipantDatabase> participantsA =
+        std::make_shared<NetworkParticipantDatabase>();
+    std::shared_ptr<NetworkParticipantDatabase> participantsB =
+        std::make_shared<NetworkParticipantDatabase>();
     std::shared_ptr<ScriptedConfirmation> confirmation = std::make_shared<ScriptedConfirmation>();
     MultipeerNetworkBrowser browser{deviceA, participantsA, MultipeerServiceName{"game"}, peerA};
-    MultipeerNetworkListener listener{deviceB, participantsB, MultipeerServiceName{"game"}, confirmation, peerB};
+    MultipeerNetworkListener listener{deviceB, participantsB, MultipeerServiceName{"game"}, confirmation,
+                                      peerB};
 
-    static std::vector<std::int64_t> ids(const NetworkParticipantDatabase& db)
-    {
+    static std::vector<std::int64_t> ids(const NetworkParticipantDatabase& db) {
         std::vector<std::int64_t> result;
-        for (const auto& p : db.currentParticipants()) result.push_back(p.id);
+        for (const auto& p : db.currentParticipants())
+            result.push_back(p.id);
         std::sort(result.begin(), result.end());
         return result;
     }
-    std::vector<std::int64_t> both() const
-    {
-        std::vector<std::int64_t> result = {participantFromPeer(peerA.displayName).id, participantFromPeer(peerB.displayName).id};
+    std::vector<std::int64_t> both() const {
+        std::vector<std::int64_t> result = {participantFromPeer(peerA.displayName).id,
+                                            participantFromPeer(peerB.displayName).id};
         std::sort(result.begin(), result.end());
         return result;
     }
 
     // Pairs the two devices and puts a network of the test game on each side.
-    std::pair<std::shared_ptr<MultipeerNetwork<NetTestGame>>, std::shared_ptr<MultipeerNetwork<NetTestGame>>> connect()
-    {
+    std::pair<std::shared_ptr<MultipeerNetwork<NetTestGame>>, std::shared_ptr<MultipeerNetwork<NetTestGame>>>
+    connect() {
         auto browsing = host::spawn([this] { return browser.browse(); });
         auto listening = host::spawn([this] { return listener.listen(); });
         loop.runUntilIdle();
@@ -117,33 +117,32 @@ struct Pairing : ::testing::Test {
         return {networkA, networkB};
     }
 
-    template <class Network> static std::vector<IncomingMessage<NetTestGame>> received(const Network& on)
-    {
+    template <class Network> static std::vector<IncomingMessage<NetTestGame>> received(const Network& on) {
         std::vector<IncomingMessage<NetTestGame>> got;
         for (const auto& e : on->stream()->bufferedEvents()) {
-            if (!e.isFinish()) got.push_back(std::get<0>(e.value).event);
+            if (!e.isFinish())
+                got.push_back(std::get<0>(e.value).event);
         }
         return got;
     }
 };
 
-TEST_F(Pairing, TheListenerAsksBeforeJoiningAndBothSidesEndUpInOneSession)
-{
+TEST_F(Pairing, TheListenerAsksBeforeJoiningAndBothSidesEndUpInOneSession) {
     EXPECT_EQ(participantsA->currentParticipants().size(), 1u) << "each side holds itself from the start";
     auto [a, b] = connect();
     ASSERT_EQ(confirmation->asked.size(), 1u);
     EXPECT_EQ(confirmation->asked[0].id, participantFromPeer(peerA.displayName).id);
     EXPECT_EQ(ids(*participantsA), both());
     EXPECT_EQ(ids(*participantsB), both());
-    EXPECT_TRUE(log.contains("start listening for multipeeer on service MultipeerServiceName(channel: \"game\")"));
+    EXPECT_TRUE(
+        log.contains("start listening for multipeeer on service MultipeerServiceName(channel: \"game\")"));
     EXPECT_TRUE(log.contains("accepting invite"));
     EXPECT_TRUE(log.contains("got new state: connected"));
     EXPECT_EQ(a->localParticipant().id, participantFromPeer(peerA.displayName).id);
     EXPECT_TRUE(a->isNetworked());
 }
 
-TEST_F(Pairing, MessagesTravelAsPropertyListsWithTheirSenderAndTheLocalCopyOnce)
-{
+TEST_F(Pairing, MessagesTravelAsPropertyListsWithTheirSenderAndTheLocalCopyOnce) {
     auto [a, b] = connect();
     const auto request = Envelope::stateUpdate(StateUpdateMessage<NetTestGame>::request(TestMove{1, 5}));
     loop.run([a = a, request] { return a->send(request, a->currentParticipants()); });
@@ -168,8 +167,7 @@ TEST_F(Pairing, MessagesTravelAsPropertyListsWithTheirSenderAndTheLocalCopyOnce)
     EXPECT_EQ(received(b).size(), 2u);
 }
 
-TEST_F(Pairing, ForgedPacketsAndPacketsWithoutANetworkAreDropped)
-{
+TEST_F(Pairing, ForgedPacketsAndPacketsWithoutANetworkAreDropped) {
     auto [a, b] = connect();
     const host::Bytes junk = {'b', 'p', 'l', 'i', 's', 't', '0', '0', 1, 2, 3};
     radio->injectData(b->connection().session, peerA, junk);
@@ -179,7 +177,8 @@ TEST_F(Pairing, ForgedPacketsAndPacketsWithoutANetworkAreDropped)
 
     // A delegate whose network is gone delivers nothing.
     MultipeerSessionDelegate<NetTestGame> orphan(participantsA);
-    orphan.didReceiveData(host::encodePropertyList(Envelope::lobby(LobbyMessage<NetTestGame>::finishedLoading())), peerB);
+    orphan.didReceiveData(
+        host::encodePropertyList(Envelope::lobby(LobbyMessage<NetTestGame>::finishedLoading())), peerB);
     EXPECT_TRUE(log.contains("cannot receive messages without network set"));
 
     // Connecting is not yet connected; a peer that leaves is removed.
@@ -190,8 +189,7 @@ TEST_F(Pairing, ForgedPacketsAndPacketsWithoutANetworkAreDropped)
     EXPECT_EQ(participantsA->currentParticipants().size(), before - 1);
 }
 
-TEST_F(Pairing, WaitingForLoadedPlayersEndsAtTheirNoticesAndKeepsOtherMessages)
-{
+TEST_F(Pairing, WaitingForLoadedPlayersEndsAtTheirNoticesAndKeepsOtherMessages) {
     auto [a, b] = connect();
     std::vector<NetworkPlayer> players = {NetworkPlayer{b->localParticipant(), {}}};
     EXPECT_TRUE(loop.run([a = a] { return a->waitForParticipantsLoaded({}); }).isDone());
@@ -210,8 +208,7 @@ TEST_F(Pairing, WaitingForLoadedPlayersEndsAtTheirNoticesAndKeepsOtherMessages)
     EXPECT_EQ(received(a).size(), 2u) << "the move waits in the stream for the game";
 }
 
-TEST_F(Pairing, ADeclinedInvitationLeavesTheBrowserWaitingUntilCancelled)
-{
+TEST_F(Pairing, ADeclinedInvitationLeavesTheBrowserWaitingUntilCancelled) {
     confirmation->answer = false;
     auto browsing = host::spawn([this] { return browser.browse(); });
     auto listening = host::spawn([this] { return listener.listen(); });
@@ -229,8 +226,7 @@ TEST_F(Pairing, ADeclinedInvitationLeavesTheBrowserWaitingUntilCancelled)
     EXPECT_THROW(browsing.get(), FailedConnectError);
 }
 
-TEST_F(Pairing, APeerFoundTwiceIsInvitedTwiceAndWaitsEndByCancellation)
-{
+TEST_F(Pairing, APeerFoundTwiceIsInvitedTwiceAndWaitsEndByCancellation) {
     auto advertiser = deviceB->makeAdvertiser(peerB, {}, MultipeerServiceName{"game"}.serviceType());
     auto browsing = host::spawn([this] { return browser.browse(); });
     loop.runUntilIdle();

@@ -16,8 +16,7 @@ namespace {
 
 using State = PlayerSlotState<NetTestGame>;
 
-host::NatsSessionSettings settingsFor(const host::NatsServerProcess& server, const host::NatsTrust& trust)
-{
+host::NatsSessionSettings settingsFor(const host::NatsServerProcess& server, const host::NatsTrust& trust) {
     host::NatsSessionSettings settings;
     settings.servers = {server.url()};
     settings.playerKey = trust.playerKey();
@@ -26,18 +25,19 @@ host::NatsSessionSettings settingsFor(const host::NatsServerProcess& server, con
     return settings;
 }
 
-std::vector<std::int64_t> idsOf(const std::vector<NetworkParticipant>& participants)
-{
+std::vector<std::int64_t> idsOf(const std::vector<NetworkParticipant>& participants) {
     std::vector<std::int64_t> ids;
-    for (const auto& p : participants) ids.push_back(p.id);
+    for (const auto& p : participants)
+        ids.push_back(p.id);
     std::sort(ids.begin(), ids.end());
     return ids;
 }
 
-std::shared_ptr<host::NatsGroupSession> joined(const host::NatsSessionSettings& settings, const host::SessionCode& code)
-{
+std::shared_ptr<host::NatsGroupSession> joined(const host::NatsSessionSettings& settings,
+                                               const host::SessionCode& code) {
     auto opened = host::NatsGroupSession::connect(settings, code, host::MainLoop::current());
-    if (!opened.session) throw std::runtime_error(opened.error);
+    if (!opened.session)
+        throw std::runtime_error(opened.error);
     opened.session->join();
     return opened.session;
 }
@@ -53,12 +53,10 @@ struct Device {
     host::TaskHandle<ConnectionReturnReason> loop;
 
     Device(const host::NatsSessionSettings& settings, const host::SessionCode& code)
-        : session(joined(settings, code)), network(ShareplayNetwork<NetTestGame>::create(session))
-    {
-    }
+        : session(joined(settings, code)), network(ShareplayNetwork<NetTestGame>::create(session)) {}
 
-    void startMatch(const NetworkParticipant& first, const NetworkParticipant& second, const NetworkParticipant& arbitrator)
-    {
+    void startMatch(const NetworkParticipant& first, const NetworkParticipant& second,
+                    const NetworkParticipant& arbitrator) {
         table = makeTable(network, {State::player(seatedPerson(first)), State::player(seatedPerson(second))},
                           network->localParticipant().id == arbitrator.id);
         sender = std::make_shared<EmberwickGameNetworkSender<NetTestGame>>(network);
@@ -71,8 +69,7 @@ struct Device {
     }
 };
 
-TEST(NatsSessionMatch, TwoDevicesPlayAMatchThroughANatsServer)
-{
+TEST(NatsSessionMatch, TwoDevicesPlayAMatchThroughANatsServer) {
     host::ScopedLogCapture log;
     const auto trust = host::NatsTrust::generate();
     auto server = host::NatsServerProcess::startSingle(trust);
@@ -82,9 +79,12 @@ TEST(NatsSessionMatch, TwoDevicesPlayAMatchThroughANatsServer)
     const auto settings = settingsFor(*server, trust);
     const auto code = host::SessionCode::generate();
     Device a(settings, code), b(settings, code);
-    ASSERT_TRUE(mainLoop.runUntil([&] {
-        return a.network->currentParticipants().size() == 2 && b.network->currentParticipants().size() == 2;
-    }, 10));
+    ASSERT_TRUE(mainLoop.runUntil(
+        [&] {
+            return a.network->currentParticipants().size() == 2 &&
+                   b.network->currentParticipants().size() == 2;
+        },
+        10));
     const auto pa = a.network->localParticipant(), pb = b.network->localParticipant();
     // The same participants on both devices; each lists them in the order it learnt of them.
     EXPECT_EQ(idsOf(a.network->currentParticipants()), idsOf(b.network->currentParticipants()));
@@ -93,20 +93,24 @@ TEST(NatsSessionMatch, TwoDevicesPlayAMatchThroughANatsServer)
 
     // Each player moves for their own seat; the arbitrator carries both out on both devices.
     a.sender->send(TestMove{0, 4});
-    ASSERT_TRUE(mainLoop.runUntil([&] { return a.receiver->applied.size() == 1 && b.receiver->applied.size() == 1; }, 10));
+    ASSERT_TRUE(mainLoop.runUntil(
+        [&] { return a.receiver->applied.size() == 1 && b.receiver->applied.size() == 1; }, 10));
     b.sender->send(TestMove{1, 7});
-    ASSERT_TRUE(mainLoop.runUntil([&] { return a.receiver->applied.size() == 2 && b.receiver->applied.size() == 2; }, 10));
+    ASSERT_TRUE(mainLoop.runUntil(
+        [&] { return a.receiver->applied.size() == 2 && b.receiver->applied.size() == 2; }, 10));
     const std::vector<TestMove> played = {TestMove{0, 4}, TestMove{1, 7}};
     EXPECT_EQ(a.receiver->applied, played);
     EXPECT_EQ(b.receiver->applied, played);
 
     // A move for the other player's seat, and an execute from a non-arbitrator, are refused.
     b.sender->send(TestMove{0, 8});
-    auto forged = NetworkMessage<NetTestGame>::stateUpdate(StateUpdateMessage<NetTestGame>::execute(TestMove{0, 9}));
+    auto forged =
+        NetworkMessage<NetTestGame>::stateUpdate(StateUpdateMessage<NetTestGame>::execute(TestMove{0, 9}));
     host::spawn([&, forged] { return b.network->send(forged, b.network->currentParticipants()); });
     // The stream keeps each device's order: once this move is played, the two above were handled.
     b.sender->send(TestMove{1, 2});
-    ASSERT_TRUE(mainLoop.runUntil([&] { return a.receiver->applied.size() == 3 && b.receiver->applied.size() == 3; }, 10));
+    ASSERT_TRUE(mainLoop.runUntil(
+        [&] { return a.receiver->applied.size() == 3 && b.receiver->applied.size() == 3; }, 10));
     EXPECT_EQ(a.receiver->applied.back(), (TestMove{1, 2}));
     EXPECT_EQ(b.receiver->applied.back(), (TestMove{1, 2}));
     EXPECT_TRUE(log.contains("does not hold the seat it acts for"));

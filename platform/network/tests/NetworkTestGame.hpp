@@ -23,15 +23,14 @@ public:
     void receiveStateUpdate(const TestMove& move) { applied.push_back(move); }
     TestCreationData currentCreationData() const { return state; }
     void playerSlotsChanged(const GamePlayerSlots<NetTestGame>&) { ++seatChanges; }
-    void restart(const TestCreationData& data, const GamePlayerSlots<NetTestGame>&)
-    {
+    void restart(const TestCreationData& data, const GamePlayerSlots<NetTestGame>&) {
         state = data;
         ++restarts;
     }
     // A restart must keep the board's size.
-    std::optional<std::string> refusalOfRestart(const TestCreationData& data) const
-    {
-        if (data.cells.size() != state.cells.size()) return "a board of " + std::to_string(data.cells.size()) + " cells";
+    std::optional<std::string> refusalOfRestart(const TestCreationData& data) const {
+        if (data.cells.size() != state.cells.size())
+            return "a board of " + std::to_string(data.cells.size()) + " cells";
         return std::nullopt;
     }
     std::vector<TestMove> applied;
@@ -45,10 +44,10 @@ public:
     using Game = NetTestGame;
     explicit NetTestBot(const TestConfiguration&) {}
     EmberwickBotMove<TestMove> decide(std::int64_t seat, const TestCreationData& state,
-                                      const EmberwickAIConfiguration&) const
-    {
+                                      const EmberwickAIConfiguration&) const {
         for (std::size_t i = 0; i < state.cells.size(); ++i) {
-            if (state.cells[i] < 0) return EmberwickBotMove<TestMove>::execute({seat, static_cast<std::int64_t>(i)});
+            if (state.cells[i] < 0)
+                return EmberwickBotMove<TestMove>::execute({seat, static_cast<std::int64_t>(i)});
         }
         return EmberwickBotMove<TestMove>::pass();
     }

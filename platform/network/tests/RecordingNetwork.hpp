@@ -11,8 +11,7 @@
 
 namespace platform::nettest {
 
-template <typename Game>
-class RecordingNetwork final : public Network<Game> {
+template <typename Game> class RecordingNetwork final : public Network<Game> {
 public:
     using Envelope = NetworkMessage<Game>;
     using typename Network<Game>::Stream;
@@ -23,8 +22,7 @@ public:
         std::vector<NetworkParticipant> recipients;
     };
 
-    explicit RecordingNetwork(NetworkParticipant local) : local_(std::move(local))
-    {
+    explicit RecordingNetwork(NetworkParticipant local) : local_(std::move(local)) {
         database_->addParticipant(local_);
     }
 
@@ -33,20 +31,18 @@ public:
     AnalyticsContext analyticsContext() const override { return AnalyticsContext::multiplayer; }
     bool isNetworked() const override { return true; }
 
-    host::Task<void> send(Envelope message, std::vector<NetworkParticipant> recipients) override
-    {
+    host::Task<void> send(Envelope message, std::vector<NetworkParticipant> recipients) override {
         sent.push_back(Sent{message, recipients});
         for (const auto& r : recipients) {
-            if (r.id == local_.id) stream_->send(IncomingMessage<Game>{message, local_});
+            if (r.id == local_.id)
+                stream_->send(IncomingMessage<Game>{message, local_});
         }
         co_return;
     }
-    host::Task<ConnectionReturnReason> waitForParticipantsLoaded(std::vector<NetworkPlayer>) override
-    {
+    host::Task<ConnectionReturnReason> waitForParticipantsLoaded(std::vector<NetworkPlayer>) override {
         co_return ConnectionReturnReason::done();
     }
-    host::Task<void> disconnect() override
-    {
+    host::Task<void> disconnect() override {
         ++disconnects;
         co_return;
     }
@@ -54,13 +50,15 @@ public:
     host::AnyPublisher<bool> connectedPublisher() const override { return connected.eraseToAnyPublisher(); }
     // What the test says of this device's connection.
     host::CurrentValueSubject<bool> connected{true};
-    void didFinishReceivingInGame(const std::shared_ptr<TableAnchorSpatialMode>& anchor) override
-    {
+    void didFinishReceivingInGame(const std::shared_ptr<TableAnchorSpatialMode>& anchor) override {
         ++finishedInGame;
-        if (anchor) anchor->setIsSpatial(false);
+        if (anchor)
+            anchor->setIsSpatial(false);
     }
 
-    void inject(Envelope message, const NetworkParticipant& sender) { stream_->send(IncomingMessage<Game>{std::move(message), sender}); }
+    void inject(Envelope message, const NetworkParticipant& sender) {
+        stream_->send(IncomingMessage<Game>{std::move(message), sender});
+    }
     void end() { stream_->finish(); }
 
     std::vector<Sent> sent;

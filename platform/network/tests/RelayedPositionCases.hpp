@@ -14,9 +14,7 @@
 
 namespace platform::testing {
 
-template <typename RelayedPiece>
-void expectOnlyFinitePositionsOverTheTableAreTaken(host::Vec3 start)
-{
+template <typename RelayedPiece> void expectOnlyFinitePositionsOverTheTableAreTaken(host::Vec3 start) {
     constexpr float nan = std::numeric_limits<float>::quiet_NaN();
     constexpr float inf = std::numeric_limits<float>::infinity();
     const struct {

@@ -13,16 +13,15 @@ constexpr float nan = std::numeric_limits<float>::quiet_NaN();
 constexpr float infinity = std::numeric_limits<float>::infinity();
 constexpr RelayedTableBounds bounds{0.45f, 0.35f, -0.05f, 0.5f};
 
-TEST(RelayedTransformCheck, PositionsOverTheTableAreTakenAndOthersRefused)
-{
+TEST(RelayedTransformCheck, PositionsOverTheTableAreTakenAndOthersRefused) {
     struct Case {
         glm::vec3 position;
         bool taken;
     };
     const Case cases[] = {
-        {{0.0f, 0.0f, 0.0f}, true},        {{0.45f, 0.5f, -0.35f}, true},   {{-0.45f, -0.05f, 0.35f}, true},
-        {{0.46f, 0.0f, 0.0f}, false},      {{0.0f, 0.0f, 0.36f}, false},    {{0.0f, 0.51f, 0.0f}, false},
-        {{0.0f, -0.06f, 0.0f}, false},     {{nan, 0.0f, 0.0f}, false},      {{0.0f, infinity, 0.0f}, false},
+        {{0.0f, 0.0f, 0.0f}, true},    {{0.45f, 0.5f, -0.35f}, true}, {{-0.45f, -0.05f, 0.35f}, true},
+        {{0.46f, 0.0f, 0.0f}, false},  {{0.0f, 0.0f, 0.36f}, false},  {{0.0f, 0.51f, 0.0f}, false},
+        {{0.0f, -0.06f, 0.0f}, false}, {{nan, 0.0f, 0.0f}, false},    {{0.0f, infinity, 0.0f}, false},
     };
     for (const Case& c : cases) {
         RelayedTransformCheck check(bounds);
@@ -31,8 +30,7 @@ TEST(RelayedTransformCheck, PositionsOverTheTableAreTakenAndOthersRefused)
     }
 }
 
-TEST(RelayedTransformCheck, OrientationsAreNormalisedAndScalesKeptWithinReason)
-{
+TEST(RelayedTransformCheck, OrientationsAreNormalisedAndScalesKeptWithinReason) {
     RelayedTransformCheck check(bounds);
     const auto turned = check.orientation(glm::quat(1.2f, 0.0f, 0.0f, 0.0f), "piece");
     ASSERT_TRUE(turned.has_value());
@@ -47,8 +45,7 @@ TEST(RelayedTransformCheck, OrientationsAreNormalisedAndScalesKeptWithinReason)
 }
 
 // A flood of bad transforms costs one log line, and a good one starts the count again.
-TEST(RelayedTransformCheck, EachRunOfRefusalsIsLoggedOnce)
-{
+TEST(RelayedTransformCheck, EachRunOfRefusalsIsLoggedOnce) {
     host::ScopedLogCapture capture;
     RelayedTransformCheck check(bounds);
     const auto refusals = [&] {

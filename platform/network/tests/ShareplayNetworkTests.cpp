@@ -18,25 +18,25 @@ struct Pair {
     std::shared_ptr<ShareplayNetwork<NetTestGame>> a = ShareplayNetwork<NetTestGame>::create(sa);
     std::shared_ptr<ShareplayNetwork<NetTestGame>> b = ShareplayNetwork<NetTestGame>::create(sb);
 
-    void send(const std::shared_ptr<ShareplayNetwork<NetTestGame>>& from, Envelope message, std::vector<NetworkParticipant> to)
-    {
+    void send(const std::shared_ptr<ShareplayNetwork<NetTestGame>>& from, Envelope message,
+              std::vector<NetworkParticipant> to) {
         host::spawn([from, message, to]() -> host::Task<void> { co_await from->send(message, to); });
         loop.runUntilIdle();
         hub->deliverAll();
         loop.runUntilIdle();
     }
-    std::vector<IncomingMessage<NetTestGame>> received(const std::shared_ptr<ShareplayNetwork<NetTestGame>>& on)
-    {
+    std::vector<IncomingMessage<NetTestGame>>
+    received(const std::shared_ptr<ShareplayNetwork<NetTestGame>>& on) {
         std::vector<IncomingMessage<NetTestGame>> got;
         for (const auto& e : on->stream()->bufferedEvents()) {
-            if (!e.isFinish()) got.push_back(std::get<0>(e.value).event);
+            if (!e.isFinish())
+                got.push_back(std::get<0>(e.value).event);
         }
         return got;
     }
 };
 
-TEST(ShareplayNetwork, ParticipantsAreTheSessionsWithTheSameIdsOnEveryDevice)
-{
+TEST(ShareplayNetwork, ParticipantsAreTheSessionsWithTheSameIdsOnEveryDevice) {
     Pair p;
     EXPECT_EQ(p.a->participants()->currentParticipants().size(), 2u);
     EXPECT_EQ(p.b->participants()->currentParticipants(), p.a->participants()->currentParticipants());
@@ -45,10 +45,10 @@ TEST(ShareplayNetwork, ParticipantsAreTheSessionsWithTheSameIdsOnEveryDevice)
     EXPECT_TRUE(p.a->isNetworked());
 }
 
-TEST(ShareplayNetwork, TheLocalCopyArrivesOnceAndOthersGetTheSender)
-{
+TEST(ShareplayNetwork, TheLocalCopyArrivesOnceAndOthersGetTheSender) {
     Pair p;
-    p.send(p.a, Envelope::lobby(LobbyMessage<NetTestGame>::finishedLoading()), p.a->participants()->currentParticipants());
+    p.send(p.a, Envelope::lobby(LobbyMessage<NetTestGame>::finishedLoading()),
+           p.a->participants()->currentParticipants());
     ASSERT_EQ(p.received(p.a).size(), 1u);
     EXPECT_EQ(p.received(p.a)[0].sender.id, p.a->localParticipant().id);
     ASSERT_EQ(p.received(p.b).size(), 1u);
@@ -61,29 +61,31 @@ TEST(ShareplayNetwork, TheLocalCopyArrivesOnceAndOthersGetTheSender)
     EXPECT_EQ(p.hub->deliveredCount(), 1u); // never reached the messenger
 }
 
-TEST(ShareplayNetwork, AFailedSendIsLoggedAndStillDeliveredLocally)
-{
+TEST(ShareplayNetwork, AFailedSendIsLoggedAndStillDeliveredLocally) {
     host::ScopedLogCapture log;
     Pair p;
     p.hub->setSendFailure(p.sa->localParticipant(), true);
-    p.send(p.a, Envelope::lobby(LobbyMessage<NetTestGame>::finishedLoading()), p.a->participants()->currentParticipants());
+    p.send(p.a, Envelope::lobby(LobbyMessage<NetTestGame>::finishedLoading()),
+           p.a->participants()->currentParticipants());
     EXPECT_TRUE(log.contains("message could not be sent: "));
     EXPECT_EQ(p.received(p.a).size(), 1u);
     EXPECT_TRUE(p.received(p.b).empty());
 }
 
-TEST(ShareplayNetwork, MessagesArrivingWhileWaitingForLoadingAreKeptForTheGame)
-{
+TEST(ShareplayNetwork, MessagesArrivingWhileWaitingForLoadingAreKeptForTheGame) {
     Pair p;
     std::vector<NetworkPlayer> seated = {NetworkPlayer{p.a->localParticipant(), PlayerData{}},
                                          NetworkPlayer{p.b->localParticipant(), PlayerData{}}};
     auto waiting = host::spawn([a = p.a, seated] { return a->waitForParticipantsLoaded(seated); });
     p.loop.runUntilIdle();
-    p.send(p.b, Envelope::stateUpdate(StateUpdateMessage<NetTestGame>::request(TestMove{1, 1})), p.b->participants()->currentParticipants());
+    p.send(p.b, Envelope::stateUpdate(StateUpdateMessage<NetTestGame>::request(TestMove{1, 1})),
+           p.b->participants()->currentParticipants());
     EXPECT_FALSE(waiting.isFinished());
-    p.send(p.a, Envelope::lobby(LobbyMessage<NetTestGame>::finishedLoading()), p.a->participants()->currentParticipants());
+    p.send(p.a, Envelope::lobby(LobbyMessage<NetTestGame>::finishedLoading()),
+           p.a->participants()->currentParticipants());
     EXPECT_FALSE(waiting.isFinished());
-    p.send(p.b, Envelope::lobby(LobbyMessage<NetTestGame>::finishedLoading()), p.b->participants()->currentParticipants());
+    p.send(p.b, Envelope::lobby(LobbyMessage<NetTestGame>::finishedLoading()),
+           p.b->participants()->currentParticipants());
     ASSERT_TRUE(waiting.isFinished());
     EXPECT_TRUE(waiting.get().isDone());
     const auto kept = p.received(p.a);
@@ -91,8 +93,7 @@ TEST(ShareplayNetwork, MessagesArrivingWhileWaitingForLoadingAreKeptForTheGame)
     EXPECT_TRUE(std::holds_alternative<Envelope::StateUpdate>(kept[0].message.type));
 }
 
-TEST(ShareplayNetwork, ALeavingPlayerNoLongerBlocksTheWaitAndDisconnectLeavesOrEnds)
-{
+TEST(ShareplayNetwork, ALeavingPlayerNoLongerBlocksTheWaitAndDisconnectLeavesOrEnds) {
     Pair p;
     std::vector<NetworkPlayer> seated = {NetworkPlayer{p.b->localParticipant(), PlayerData{}}};
     auto waiting = host::spawn([a = p.a, seated] { return a->waitForParticipantsLoaded(seated); });
@@ -105,7 +106,8 @@ TEST(ShareplayNetwork, ALeavingPlayerNoLongerBlocksTheWaitAndDisconnectLeavesOrE
     p.loop.run([a = p.a]() -> host::Task<void> { co_await a->disconnect(); }); // the last one ends it
     p.loop.runUntilIdle();
     bool invalidated = false;
-    auto s = p.sa->statePublisher().sink([&](host::GroupSessionState st) { invalidated = st == host::GroupSessionState::invalidated; });
+    auto s = p.sa->statePublisher().sink(
+        [&](host::GroupSessionState st) { invalidated = st == host::GroupSessionState::invalidated; });
     EXPECT_TRUE(invalidated);
     // The message stream ended, so the transport's stream finished too.
     ASSERT_FALSE(p.a->stream()->bufferedEvents().empty());

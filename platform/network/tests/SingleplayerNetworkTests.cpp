@@ -11,8 +11,7 @@ namespace {
 
 using Envelope = NetworkMessage<NetTestGame>;
 
-TEST(SingleplayerNetwork, HoldsOnlyTheLocalParticipantWhoArbitrates)
-{
+TEST(SingleplayerNetwork, HoldsOnlyTheLocalParticipantWhoArbitrates) {
     host::TestMainLoop loop;
     SingleplayerNetwork<NetTestGame> network;
     EXPECT_EQ(network.localParticipant().id, 0);
@@ -22,19 +21,21 @@ TEST(SingleplayerNetwork, HoldsOnlyTheLocalParticipantWhoArbitrates)
     EXPECT_FALSE(list[0].loaded);
     EXPECT_FALSE(network.isNetworked());
     EXPECT_EQ(network.analyticsContext(), AnalyticsContext::singleplayer);
-    auto wait = loop.run([&network] { return network.waitForParticipantsLoaded({seatedPerson(participantFromId(0))}); });
+    auto wait = loop.run(
+        [&network] { return network.waitForParticipantsLoaded({seatedPerson(participantFromId(0))}); });
     EXPECT_TRUE(wait.isDone());
 }
 
-TEST(SingleplayerNetwork, EverythingComesBackInOrderFromTheLocalParticipant)
-{
+TEST(SingleplayerNetwork, EverythingComesBackInOrderFromTheLocalParticipant) {
     host::TestMainLoop loop;
     auto network = std::make_shared<SingleplayerNetwork<NetTestGame>>();
     loop.run([network]() -> host::Task<void> {
-        co_await network->send(Envelope::stateUpdate(StateUpdateMessage<NetTestGame>::request(TestMove{0, 1})), {});
+        co_await network->send(
+            Envelope::stateUpdate(StateUpdateMessage<NetTestGame>::request(TestMove{0, 1})), {});
         co_await network->disconnect();
         std::vector<NetworkParticipant> someoneElse(1, participantFromId(9));
-        co_await network->send(Envelope::stateUpdate(StateUpdateMessage<NetTestGame>::request(TestMove{0, 2})), someoneElse);
+        co_await network->send(
+            Envelope::stateUpdate(StateUpdateMessage<NetTestGame>::request(TestMove{0, 2})), someoneElse);
     });
     std::vector<std::int64_t> cells;
     loop.run([network, &cells]() -> host::Task<void> {
@@ -50,24 +51,27 @@ TEST(SingleplayerNetwork, EverythingComesBackInOrderFromTheLocalParticipant)
 
 // A bot's move travels the whole road: the game contract's sender, the loop-back, the
 // arbitrator's loop turning the request into an execute, and the receiver.
-TEST(SingleplayerNetwork, BotMovesComeBackAsExecutes)
-{
+TEST(SingleplayerNetwork, BotMovesComeBackAsExecutes) {
     host::TestMainLoop loop;
     host::ScopedLogCapture log;
     auto network = std::make_shared<SingleplayerNetwork<NetTestGame>>();
-    auto table = makeTable(network, {PlayerSlotState<NetTestGame>::player(seatedPerson(network->localParticipant())),
-                                     PlayerSlotState<NetTestGame>::ai(EmberwickAIConfiguration::easy(), AIColor::red)},
+    auto table = makeTable(network,
+                           {PlayerSlotState<NetTestGame>::player(seatedPerson(network->localParticipant())),
+                            PlayerSlotState<NetTestGame>::ai(EmberwickAIConfiguration::easy(), AIColor::red)},
                            true);
     ASSERT_NE(table, nullptr);
     auto receiver = std::make_shared<NetTestReceiver>();
     auto sender = std::make_shared<EmberwickGameNetworkSender<NetTestGame>>(network);
     // The finished-loading notice waits in the stream for the in-game loop, which drops it.
     loop.run([network]() -> host::Task<void> {
-        co_await network->send(Envelope::lobby(LobbyMessage<NetTestGame>::finishedLoading()), network->currentParticipants());
+        co_await network->send(Envelope::lobby(LobbyMessage<NetTestGame>::finishedLoading()),
+                               network->currentParticipants());
     });
-    InGameReceiveContext<NetTestGame> context{receiver, network->localParticipant(), nullptr, table, nullptr, nullptr, nullptr};
+    InGameReceiveContext<NetTestGame> context{
+        receiver, network->localParticipant(), nullptr, table, nullptr, nullptr, nullptr};
     std::shared_ptr<Network<NetTestGame>> transport = network;
-    auto running = host::spawn([transport, context] { return receiveInGame<NetTestGame>(transport, context); });
+    auto running =
+        host::spawn([transport, context] { return receiveInGame<NetTestGame>(transport, context); });
     sender->send(TestMove{0, 3});
     table->executeBotTurn(1, TestCreationData{"m", {-1, -1}, 1, {}});
     loop.runUntil([&] { return receiver->applied.size() == 2; });

@@ -21,8 +21,7 @@
 
 namespace platform::testing {
 
-template <typename Game, typename Table, typename Instance>
-struct TwoDeviceTables {
+template <typename Game, typename Table, typename Instance> struct TwoDeviceTables {
     using Seat = PlayerSlotState<Game>;
     using Sender = EmberwickGameNetworkSender<Game>;
 
@@ -53,7 +52,8 @@ struct TwoDeviceTables {
     // `seats(first, second)` gives the match's seats from the two devices' participants;
     // `build(device, index, sender, slots)` makes the device's table and instance.
     template <typename Seats, typename Build>
-    TwoDeviceTables(std::uint64_t hubSeed, Seats seats, Build build) : hub(host::InProcessSessionHub::create(hubSeed)) {
+    TwoDeviceTables(std::uint64_t hubSeed, Seats seats, Build build)
+        : hub(host::InProcessSessionHub::create(hubSeed)) {
         hub->setAutomaticDelivery(true, 0.03);
         for (auto& device : devices) {
             device.session = hub->makeDevice();
@@ -76,7 +76,8 @@ struct TwoDeviceTables {
                                                nullptr,
                                                nullptr};
             std::shared_ptr<Network<Game>> transport = device.network;
-            device.receiving = host::spawn([transport, context] { return receiveInGame<Game>(transport, context); });
+            device.receiving =
+                host::spawn([transport, context] { return receiveInGame<Game>(transport, context); });
         }
         loop.runUntilIdle();
     }

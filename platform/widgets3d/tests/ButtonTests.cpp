@@ -43,17 +43,25 @@ TEST_F(ButtonFixture, LooksFollowInputAndOnlyOneIsShown) {
     auto entity = button->entity();
     auto shown = [&] {
         int enabled = 0;
-        for (const auto& child : entity->children()) enabled += child->isEnabled() ? 1 : 0;
+        for (const auto& child : entity->children())
+            enabled += child->isEnabled() ? 1 : 0;
         return enabled;
     };
-    struct Step { std::function<void()> act; QFButtonState expected; };
+    struct Step {
+        std::function<void()> act;
+        QFButtonState expected;
+    };
     const Step steps[] = {
         {[&] { button->hoverStarted(nullptr); }, QFButtonState::hovered},
         {[&] { button->pressedDownPressable({entity}); }, QFButtonState::pressed},
         {[&] { button->pressCancelled(nullptr); }, QFButtonState::normal},
         {[&] { button->setEnabled(false); }, QFButtonState::disabled},
         {[&] { button->hoverEnded(nullptr); }, QFButtonState::normal}, // a late hover end re-enables the look
-        {[&] { button->setEnabled(false); button->showPressed(); }, QFButtonState::pressed},
+        {[&] {
+             button->setEnabled(false);
+             button->showPressed();
+         },
+         QFButtonState::pressed},
     };
     for (const auto& step : steps) {
         step.act();
@@ -83,7 +91,8 @@ TEST_F(ButtonFixture, DisabledButtonsDeclineInputAndAnActionThatDisablesItsButto
 
 TEST_F(ButtonFixture, IconButtonsIgnoreInputWhileDisabledAndCarryTheirShadow) {
     int clicks = 0;
-    auto button = QFIconButton::make(QFIconButtonStyle::close, {}, true, coordinator, assets, [&] { ++clicks; });
+    auto button =
+        QFIconButton::make(QFIconButtonStyle::close, {}, true, coordinator, assets, [&] { ++clicks; });
     EXPECT_EQ(button->entity()->name(), "QFIconButton (close)");
     EXPECT_EQ(button->entity()->children().size(), 2u); // shadow, then the looks
     EXPECT_TRUE(coordinator->click(button->buttonEntity()));
@@ -101,9 +110,10 @@ TEST_F(ButtonFixture, GenericButtonsUseTheCallersModelsAndLabelOptions) {
     auto normal = testing::boxModel("done", {0.1f, 0.04f, 0.02f});
     auto pressed = testing::boxModel("donePressed", {0.1f, 0.04f, 0.02f});
     int clicks = 0;
-    auto button = QFGenericButton::make(
-        QFString::verbatim("Done"), normal, {QFLabelStyle::plainLight18(), 0.5f, std::nullopt}, pressed,
-        {QFLabelStyle::plainLight18(), 0.85f, host::Vec3(0.01f, 0.0f, 0.0f)}, nullptr, {}, coordinator, [&] { ++clicks; });
+    auto button = QFGenericButton::make(QFString::verbatim("Done"), normal,
+                                        {QFLabelStyle::plainLight18(), 0.5f, std::nullopt}, pressed,
+                                        {QFLabelStyle::plainLight18(), 0.85f, host::Vec3(0.01f, 0.0f, 0.0f)},
+                                        nullptr, {}, coordinator, [&] { ++clicks; });
     EXPECT_EQ(normal.entity->parent(), button->entity().get());
     auto normalLabel = normal.entity->children().front();
     auto pressedLabel = pressed.entity->children().front();
@@ -129,14 +139,17 @@ struct WidgetGame {
 };
 
 TEST_F(ButtonFixture, TheInGameFactoryBuildsWithTheMatchAssetsOrEmptyStandIns) {
-    auto ui = InGameUI<WidgetGame>::create(assets, std::make_shared<PlayerIconManager>(), nullptr, coordinator);
+    auto ui =
+        InGameUI<WidgetGame>::create(assets, std::make_shared<PlayerIconManager>(), nullptr, coordinator);
     auto widgets = InGameWidgets::of(*ui);
     EXPECT_EQ(widgets.uiAssets.get(), assets.get());
     auto button = widgets.makeButton(QFString::verbatim("Roll"), 0.004f, std::nullopt, [] {});
     ASSERT_TRUE(coordinator->listens(button->entity().get()));
-    EXPECT_TRUE(std::holds_alternative<InputHandlerType::Pressable>(coordinator->listening.at(button->entity().get()).value));
+    EXPECT_TRUE(std::holds_alternative<InputHandlerType::Pressable>(
+        coordinator->listening.at(button->entity().get()).value));
 
-    auto bare = InGameUI<WidgetGame>::create(std::make_shared<InGameUIAssetSet>(), nullptr, nullptr, coordinator);
+    auto bare =
+        InGameUI<WidgetGame>::create(std::make_shared<InGameUIAssetSet>(), nullptr, nullptr, coordinator);
     auto fallback = InGameWidgets::of(*bare);
     ASSERT_TRUE(fallback.uiAssets);
     auto box = fallback.makeHintBox(QFString::verbatim("H"), QFString::verbatim("M"));

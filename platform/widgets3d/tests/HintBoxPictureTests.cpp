@@ -41,7 +41,8 @@ TEST(HintBoxPicture, ItsSmallMessageReadsDarkOnItsCreamPlate) {
     picture.gameRoot->addChild(label->entity());
     // From above, the label about 220 of 320 pixels wide, as on a 1280-pixel-wide window.
     picture.aim({0.0f, 0.0f, 0.0f}, {0.0f, 1.0f, 0.00001f}, 0.13f, {0.0f, 0.0f, -1.0f});
-    const auto image = platform::takePicture(*picture.scene, *picture.camera, picture.background, "hint-message", 320, 200);
+    const auto image =
+        platform::takePicture(*picture.scene, *picture.camera, picture.background, "hint-message", 320, 200);
     if (!image)
         PLAYDEN_SKIP_WITHOUT_RENDERING("no off-screen rendering here");
     double plate = 0, darkest = 1;

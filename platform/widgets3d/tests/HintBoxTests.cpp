@@ -17,8 +17,8 @@ namespace {
 
 struct HintBoxFixture : ::testing::Test {
     host::TestMainLoop loop;
-    std::shared_ptr<QFHintBox> box =
-        QFHintBox::make(testing::standInUiAssets(), QFString::verbatim("Hint"), QFString::verbatim("Your turn"));
+    std::shared_ptr<QFHintBox> box = QFHintBox::make(testing::standInUiAssets(), QFString::verbatim("Hint"),
+                                                     QFString::verbatim("Your turn"));
 
     // One frame: the scaler moves, then the owner lays the box out.
     void frame(double dt = 0.05) {
@@ -40,18 +40,22 @@ TEST_F(HintBoxFixture, AppearsOnceItsMessageIsDrawnAndShrinksAway) {
     EXPECT_TRUE(box->isWaitingForMessageBeforeShowing());
     loop.runUntilIdle();
     EXPECT_TRUE(box->isVisible());
-    for (int i = 0; i < 5; ++i) frame();
+    for (int i = 0; i < 5; ++i)
+        frame();
     EXPECT_NEAR(scale(), QFHintBox::fullScale, 1e-6);
 
     box->hide();
     EXPECT_TRUE(box->isVisible());
-    for (int i = 0; i < 5; ++i) frame();
+    for (int i = 0; i < 5; ++i)
+        frame();
     EXPECT_FALSE(box->isVisible());
 }
 
 // The relative luminance of a colour, for the contrast ratio of text on its plate.
 double luminance(const host::Rgba& c) {
-    auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    auto channel = [](double v) {
+        return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
     return 0.2126 * channel(c.r) + 0.7152 * channel(c.g) + 0.0722 * channel(c.b);
 }
 double contrast(const host::Rgba& a, const host::Rgba& b) {
@@ -94,7 +98,8 @@ TEST_F(HintBoxFixture, ArrowsSwitchTheLayoutAndMoveTheCorners) {
     auto plate = std::static_pointer_cast<host::ModelEntity>(box->messageBox());
     auto cornerY = [&] {
         auto index = *plate->jointIndex("Joint_Hintbox/joint_up_left");
-        host::Mat4 inRoot = box->messageBox()->transformMatrix(box->entity().get()) * plate->jointTransforms()[index].matrix();
+        host::Mat4 inRoot = box->messageBox()->transformMatrix(box->entity().get()) *
+                            plate->jointTransforms()[index].matrix();
         return inRoot[3][1];
     };
     EXPECT_NEAR(cornerY(), 0.075f, 1e-5);

@@ -26,7 +26,8 @@ TEST_F(LabelFixture, SizeFollowsRowHeightLinesAndLimits) {
     EXPECT_GT(one.x, 0.016f);
 
     auto small = QFLabelStyle::plainLightMedium12(), big = QFLabelStyle::plainLight18();
-    auto two = QFLabel::sizeFor({{text("One\n"), small}, {text("Two"), big}}, std::nullopt, std::nullopt, std::nullopt);
+    auto two = QFLabel::sizeFor({{text("One\n"), small}, {text("Two"), big}}, std::nullopt, std::nullopt,
+                                std::nullopt);
     EXPECT_FLOAT_EQ(two.y, 2 * 18 * 0.001f);
 
     const float aspect = one.x / one.y;
@@ -67,7 +68,8 @@ TEST_F(LabelFixture, EqualTextsShareOneTextureAndTheCacheStaysBounded) {
     auto b = QFLabel::initWithStyledString(text("Same"), QFLabelStyle::plainLight18());
     loop.runUntilIdle();
     auto texture = [](const QFLabel& l) {
-        const auto& m = std::get<host::PhysicallyBasedMaterial>(l.currentTextModelEntity().modelEntity->model()->materials.front());
+        const auto& m = std::get<host::PhysicallyBasedMaterial>(
+            l.currentTextModelEntity().modelEntity->model()->materials.front());
         return m.baseColor.texture->resource;
     };
     EXPECT_EQ(texture(*a), texture(*b));
@@ -106,7 +108,8 @@ TEST_F(LabelFixture, DroppingUnshownPlanesKeepsOnlyWhatALabelShows) {
 }
 
 TEST_F(LabelFixture, SetTextKeepsOneRunInTheFirstStyle) {
-    auto label = QFLabel::make({{text("A"), QFLabelStyle::plainLight18()}, {text("B"), QFLabelStyle::plainRed18()}});
+    auto label =
+        QFLabel::make({{text("A"), QFLabelStyle::plainLight18()}, {text("B"), QFLabelStyle::plainRed18()}});
     label->setText(text("C"));
     ASSERT_EQ(label->styledStrings().size(), 1u);
     EXPECT_EQ(label->styledStrings().front().style, QFLabelStyle::plainLight18());

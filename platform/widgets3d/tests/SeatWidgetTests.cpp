@@ -37,24 +37,31 @@ TEST_F(SeatFixture, NameTagsShowTheSeatsPlateOrOnlyTheRim) {
 }
 
 TEST_F(SeatFixture, ScoreCardRotatesEntriesOntoWedgesForAnyOffset) {
-    struct Case { std::int64_t offset; int wedgeOfFirst; };
+    struct Case {
+        std::int64_t offset;
+        int wedgeOfFirst;
+    };
     for (auto c : {Case{0, 0}, Case{1, 3}, Case{-1, 1}, Case{5, 3}, Case{INT64_MIN, 0}, Case{INT64_MAX, 1}})
         EXPECT_EQ(QFRoundScoreCard::wedgeIndex(0, c.offset), c.wedgeOfFirst) << c.offset;
 }
 
 glm::vec4 wedgeColor(const QFRoundScoreCard& card, int wedge) {
-    return std::get<host::CustomMaterial>(card.wedges()[static_cast<std::size_t>(wedge)]->model()->materials.front()).custom.value;
+    return std::get<host::CustomMaterial>(
+               card.wedges()[static_cast<std::size_t>(wedge)]->model()->materials.front())
+        .custom.value;
 }
 
 TEST_F(SeatFixture, ScoreCardColoursSeatsAndDimsInactiveOnes) {
-    auto data = ScoreCardData::fromList({{PlayerSlotOccupant::ai(AIColor::red), 12, ScoreCardEntryTint::standard, true},
-                                         {PlayerSlotOccupant::ai(AIColor::blue), -3, ScoreCardEntryTint::negative, false}});
+    auto data = ScoreCardData::fromList(
+        {{PlayerSlotOccupant::ai(AIColor::red), 12, ScoreCardEntryTint::standard, true},
+         {PlayerSlotOccupant::ai(AIColor::blue), -3, ScoreCardEntryTint::negative, false}});
     auto card = std::static_pointer_cast<QFRoundScoreCard>(widgets.makeRoundScoreCard(data));
     const auto [redLight, redDark] = QFRoundScoreCard::colors(PlayerSlotOccupant::ai(AIColor::red));
     EXPECT_FLOAT_EQ(wedgeColor(*card, 0).r, redLight.r);
     EXPECT_FLOAT_EQ(wedgeColor(*card, 1).a, 0.25f); // inactive: a quarter of every component
     EXPECT_EQ(wedgeColor(*card, 2), glm::vec4(0.0f, 0.0f, 0.0f, 0.25f)); // padded empty seats: black, dimmed
-    EXPECT_EQ(card->labels()[1]->styledStrings().front().style, QFRoundScoreCard::scoreStyle(ScoreCardEntryTint::negative));
+    EXPECT_EQ(card->labels()[1]->styledStrings().front().style,
+              QFRoundScoreCard::scoreStyle(ScoreCardEntryTint::negative));
     EXPECT_EQ(card->labels()[1]->styledStrings().front().string.description(), "-3");
 
     card->setSlotOffset(1); // the first entry moves onto wedge 3
@@ -77,10 +84,13 @@ struct MarkerFixture : SeatFixture {
             table->addChild(markers.back().entity);
         }
     }
-    FeedbackType type(int i) { return markers[static_cast<std::size_t>(i)].entity->get<FeedbackComponent>()->type; }
+    FeedbackType type(int i) {
+        return markers[static_cast<std::size_t>(i)].entity->get<FeedbackComponent>()->type;
+    }
     double t(int i) { return markers[static_cast<std::size_t>(i)].entity->get<FeedbackComponent>()->t; }
     void frame() {
-        for (auto& m : markers) QFFeedbackSystem::updateMarker(*m.entity, 0.05);
+        for (auto& m : markers)
+            QFFeedbackSystem::updateMarker(*m.entity, 0.05);
     }
 };
 
@@ -105,7 +115,8 @@ TEST_F(MarkerFixture, MarkersFadeInAndOutAtTheirSpeed) {
     EXPECT_NEAR(t(0), 0.3, 1e-9);
     EXPECT_TRUE(markers[0].entity->isEnabled());
     EXPECT_TRUE(markers[0].models[0]->isEnabled());
-    for (int i = 0; i < 3; ++i) frame();
+    for (int i = 0; i < 3; ++i)
+        frame();
     EXPECT_DOUBLE_EQ(t(0), 1.0);
 
     service->setHovered(true, scene, {0});
@@ -118,7 +129,8 @@ TEST_F(MarkerFixture, MarkersFadeInAndOutAtTheirSpeed) {
     EXPECT_EQ(markers[0].entity->get<FeedbackComponent>()->timeHovered, 0.0);
 
     service->hideAvailableAndCancel(scene);
-    for (int i = 0; i < 4; ++i) frame();
+    for (int i = 0; i < 4; ++i)
+        frame();
     EXPECT_DOUBLE_EQ(t(0), 0.0);
     EXPECT_FALSE(markers[0].entity->isEnabled());
 }

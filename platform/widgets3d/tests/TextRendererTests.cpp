@@ -12,27 +12,39 @@ namespace {
 using R = QFFontType::Role;
 
 TEST(QFFontTests, RolesResolveToTheirSizesAndShareOneFontPerInfo) {
-    struct Case { QFFontType type; const char* language; double size; };
+    struct Case {
+        QFFontType type;
+        const char* language;
+        double size;
+    };
     const Case cases[] = {
-        {R::sfProRounded_Regular_NormalSize, "en", 130}, {R::sfProRounded_Regular_NormalSize, "ar", 158},
-        {R::courier_Bold_NormalSize, "en", 140},         {R::courier_Bold_NormalSize, "ar", 158},
-        {R::sfProRounded_Semibold_ExtraLargeSize, "ar", 108}, {R::newYorkSmall_Medium_SmallSize, "ar", 125},
-        {QFFontType::caveat_Regular_CustomSize(40), "en", 40}, {R::notoSerif_Bold_NormalSize, "de", 88},
+        {R::sfProRounded_Regular_NormalSize, "en", 130},
+        {R::sfProRounded_Regular_NormalSize, "ar", 158},
+        {R::courier_Bold_NormalSize, "en", 140},
+        {R::courier_Bold_NormalSize, "ar", 158},
+        {R::sfProRounded_Semibold_ExtraLargeSize, "ar", 108},
+        {R::newYorkSmall_Medium_SmallSize, "ar", 125},
+        {QFFontType::caveat_Regular_CustomSize(40), "en", 40},
+        {R::notoSerif_Bold_NormalSize, "de", 88},
     };
     for (const auto& c : cases) {
         auto info = QFFont::infoFor(c.type, c.language);
         double size = std::visit([](const auto& v) { return static_cast<double>(v.size); }, info.value);
         EXPECT_EQ(size, c.size) << static_cast<int>(c.type.role) << " " << c.language;
     }
-    EXPECT_EQ(QFFont::forType(R::sfProRounded_Medium_SmallSize), QFFont::forType(R::sfProRounded_Medium_NormalSize));
-    EXPECT_EQ(QFFont::forType(QFFontType::caveat_Regular_CustomSize(40)), QFFont::forType(QFFontType::caveat_Regular_CustomSize(40)));
-    EXPECT_NE(QFFont::forType(QFFontType::caveat_Regular_CustomSize(40)), QFFont::forType(QFFontType::caveat_Regular_CustomSize(41)));
+    EXPECT_EQ(QFFont::forType(R::sfProRounded_Medium_SmallSize),
+              QFFont::forType(R::sfProRounded_Medium_NormalSize));
+    EXPECT_EQ(QFFont::forType(QFFontType::caveat_Regular_CustomSize(40)),
+              QFFont::forType(QFFontType::caveat_Regular_CustomSize(40)));
+    EXPECT_NE(QFFont::forType(QFFontType::caveat_Regular_CustomSize(40)),
+              QFFont::forType(QFFontType::caveat_Regular_CustomSize(41)));
 }
 
 TEST(QFFontTests, EveryNamedFaceIsMappedToAnInstalledFace) {
-    for (auto role : {R::helveticaNeueu_Medium_NormalSize, R::caveat_Regular_NormalSize, R::caveat_Bold_NormalSize,
-                      R::notoSerif_Regular_NormalSize, R::notoSerif_Bold_NormalSize, R::courier_Regular_NormalSize,
-                      R::courier_Bold_NormalSize}) {
+    for (auto role :
+         {R::helveticaNeueu_Medium_NormalSize, R::caveat_Regular_NormalSize, R::caveat_Bold_NormalSize,
+          R::notoSerif_Regular_NormalSize, R::notoSerif_Bold_NormalSize, R::courier_Regular_NormalSize,
+          R::courier_Bold_NormalSize}) {
         auto info = QFFont::infoFor(role, "en");
         const auto& name = std::get<QFFont::FontInfo::named>(info.value).postScriptName;
         auto face = host::FontRegistry::face(name);
@@ -95,7 +107,8 @@ host::Rgba edgeColor(const host::RgbaBitmap& image, bool top) {
         const int y = top ? i : image.height - 1 - i;
         for (int x = 0; x < image.width; ++x) {
             const auto* p = &image.pixels[(static_cast<std::size_t>(y) * image.width + x) * 4];
-            if (p[3] == 255) return {p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, 1};
+            if (p[3] == 255)
+                return {p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, 1};
         }
     }
     return host::Rgba::clear();
@@ -103,7 +116,10 @@ host::Rgba edgeColor(const host::RgbaBitmap& image, bool top) {
 
 TEST(TextRendererTests, GradientFillsRunFromTheirFirstColour) {
     const auto red = host::Rgba::hex(0xFF0000), blue = host::Rgba::hex(0x0000FF);
-    struct Case { GradientDirection direction; bool redOnTop; };
+    struct Case {
+        GradientDirection direction;
+        bool redOnTop;
+    };
     for (auto c : {Case{GradientDirection::topToBottom, true}, Case{GradientDirection::bottomToTop, false}}) {
         auto style = solid(host::Rgba::white(), 80);
         style.fill = TextRenderer::Fill::makeGradient({red, blue}, c.direction);
@@ -126,7 +142,8 @@ TEST(TextRendererTests, ShadowFallsBelowTheGlyphs) {
         for (int x = 0; x < image->width; ++x) {
             const auto* p = &image->pixels[(static_cast<std::size_t>(y) * image->width + x) * 4];
             if (p[3] == 255 && p[0] > 200) {
-                if (firstWhite < 0) firstWhite = y;
+                if (firstWhite < 0)
+                    firstWhite = y;
                 lastWhite = y;
             }
         }
@@ -135,8 +152,10 @@ TEST(TextRendererTests, ShadowFallsBelowTheGlyphs) {
         for (int x = 0; x < image->width; ++x) {
             const auto* p = &image->pixels[(static_cast<std::size_t>(y) * image->width + x) * 4];
             if (p[3] > 40 && p[0] < 60) {
-                if (y > lastWhite) ++darkBelow;
-                if (y < firstWhite) ++darkAbove;
+                if (y > lastWhite)
+                    ++darkBelow;
+                if (y < firstWhite)
+                    ++darkAbove;
             }
         }
     EXPECT_GT(darkBelow, 0);

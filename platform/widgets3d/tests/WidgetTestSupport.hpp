@@ -39,7 +39,9 @@ inline std::shared_ptr<BasicUiAssets> standInUiAssets() {
     a->buttonDisabledButtonPlayModel = boxModel("play.disabled", round);
     a->roundButtonShadow = boxModel("shadow", {0.05f, 0.05f, 0.001f});
     // The message plate: a model with the five joints the hint box moves.
-    auto plate = host::ModelEntity::make("HintBox", host::ModelComponent{host::MeshResource::generateBox(host::Vec3(0.18f, 0.01f, 0.05f)), {host::SimpleMaterial{}}});
+    auto plate = host::ModelEntity::make(
+        "HintBox", host::ModelComponent{host::MeshResource::generateBox(host::Vec3(0.18f, 0.01f, 0.05f)),
+                                        {host::SimpleMaterial{}}});
     plate->setJoints({"Joint_Hintbox", "Joint_Hintbox/joint_up_left", "Joint_Hintbox/joint_up_right",
                       "Joint_Hintbox/joint_down_left", "Joint_Hintbox/joint_down_right"},
                      std::vector<host::Transform>(5));
@@ -53,19 +55,28 @@ inline std::shared_ptr<BasicUiAssets> standInUiAssets() {
     // feedback markers (lit, so that they can fade).
     const host::Vec3 tagSize{0.03f, 0.03f, 0.004f};
     a->nameTagIconRimNameTagIconRimModel = boxModel("rim", tagSize);
-    for (auto* m : {&a->nameTagIconPlateSinglePlayerNameTagIconModel, &a->nameTagIconPlateYellowNameTagIconModel,
-                    &a->nameTagIconPlateGreenNameTagIconModel, &a->nameTagIconPlateRedNameTagIconModel,
-                    &a->nameTagIconPlateBlueNameTagIconModel, &a->nameTagIconPlatePinkNameTagIconModel,
-                    &a->nameTagIconPlatePurpleNameTagIconModel, &a->nameTagIconPlateCyanNameTagIconModel,
-                    &a->nameTagIconPlateWhiteNameTagIconModel, &a->nameTagIconPlateAIRedNameTagIconModel,
-                    &a->nameTagIconPlateAIYellowNameTagIconModel, &a->nameTagIconPlateAIBlueNameTagIconModel})
+    for (auto* m :
+         {&a->nameTagIconPlateSinglePlayerNameTagIconModel, &a->nameTagIconPlateYellowNameTagIconModel,
+          &a->nameTagIconPlateGreenNameTagIconModel, &a->nameTagIconPlateRedNameTagIconModel,
+          &a->nameTagIconPlateBlueNameTagIconModel, &a->nameTagIconPlatePinkNameTagIconModel,
+          &a->nameTagIconPlatePurpleNameTagIconModel, &a->nameTagIconPlateCyanNameTagIconModel,
+          &a->nameTagIconPlateWhiteNameTagIconModel, &a->nameTagIconPlateAIRedNameTagIconModel,
+          &a->nameTagIconPlateAIYellowNameTagIconModel, &a->nameTagIconPlateAIBlueNameTagIconModel})
         *m = boxModel("plate", tagSize);
     a->nameTagIconPlateWhiteNameTagIconModel.entity->setName("plate.white");
     a->nameTagIconPlateAIBlueNameTagIconModel.entity->setName("plate.aiBlue");
     host::CustomMaterial wedgeMaterial;
-    a->scoreWedgeFourPlayers = QFModel{{}, host::ModelEntity::make("wedge", host::ModelComponent{host::MeshResource::generateBox(host::Vec3(0.05f, 0.01f, 0.05f)), {wedgeMaterial}})};
+    a->scoreWedgeFourPlayers = QFModel{
+        {},
+        host::ModelEntity::make(
+            "wedge", host::ModelComponent{host::MeshResource::generateBox(host::Vec3(0.05f, 0.01f, 0.05f)),
+                                          {wedgeMaterial}})};
     auto marker = [](const char* name) {
-        return QFModel{{}, host::ModelEntity::make(name, host::ModelComponent{host::MeshResource::generateBox(host::Vec3(0.05f, 0.002f, 0.05f)), {host::PhysicallyBasedMaterial{}}})};
+        return QFModel{
+            {},
+            host::ModelEntity::make(
+                name, host::ModelComponent{host::MeshResource::generateBox(host::Vec3(0.05f, 0.002f, 0.05f)),
+                                           {host::PhysicallyBasedMaterial{}}})};
     };
     a->feedbackBaseModel = marker("available");
     a->customFeedbackBaseModel_NormalHightlight = marker("availableHighlight");

@@ -39,9 +39,9 @@ TEST(AmbientOcclusionPictureTests, ShadowsDarkenTheTableAndFadeWithHeight) {
     host::UnlitMaterial red;
     red.color.tint = host::Color{0.8f, 0.1f, 0.1f, 1.0f};
     auto piece = [&](float x, float height) {
-        auto e = host::ModelEntity::make("piece", host::ModelComponent{
-                                                      host::MeshResource::generateBox(host::Vec3(0.03f, 0.01f, 0.03f)),
-                                                      {red}});
+        auto e = host::ModelEntity::make(
+            "piece",
+            host::ModelComponent{host::MeshResource::generateBox(host::Vec3(0.03f, 0.01f, 0.03f)), {red}});
         e->setPosition(host::Vec3(x, height, 0.0f));
         table->addChild(e);
         return e;
@@ -73,7 +73,8 @@ TEST(AmbientOcclusionPictureTests, ShadowsDarkenTheTableAndFadeWithHeight) {
     const auto open = at(host::Vec3(0.0f, 0.0f, 0.2f));
     const float table_ = brightness(picture, static_cast<int>(open.x), static_cast<int>(open.y));
     const float lowShadow = brightness(picture, static_cast<int>(besideLow.x), static_cast<int>(besideLow.y));
-    const float highShadow = brightness(picture, static_cast<int>(besideHigh.x), static_cast<int>(besideHigh.y));
+    const float highShadow =
+        brightness(picture, static_cast<int>(besideHigh.x), static_cast<int>(besideHigh.y));
     EXPECT_LT(lowShadow, table_ * 0.5f) << "a piece on the table shades it";
     EXPECT_LT(highShadow, table_) << "a raised piece still shades it";
     EXPECT_GT(highShadow, lowShadow) << "but less";

@@ -36,7 +36,8 @@ TEST(AmbientOcclusionTextureTests, LargeFootprintsAreCappedNotRefused) {
     const int c = square.width / 2;
     EXPECT_EQ(alphaAt(square, c, c), 255);
     EXPECT_LE(alphaAt(square, 0, 0), 2);
-    EXPECT_EQ(AmbientOcclusionTexture::circular(0.0f).width, 2) << "a degenerate footprint still gives an image";
+    EXPECT_EQ(AmbientOcclusionTexture::circular(0.0f).width, 2)
+        << "a degenerate footprint still gives an image";
 }
 
 TEST(AmbientOcclusionTextureTests, ARoundedRectangleFadesOutsideItsSides) {
@@ -50,7 +51,8 @@ TEST(AmbientOcclusionTextureTests, ARoundedRectangleFadesOutsideItsSides) {
 struct Handler : ::testing::Test {
     host::TestMainLoop loop;
     std::shared_ptr<host::Entity> table = host::Entity::make("table");
-    std::shared_ptr<SimpleAmbientOcclusionHandler> handler = SimpleAmbientOcclusionHandler::make(true, table, 1.0f);
+    std::shared_ptr<SimpleAmbientOcclusionHandler> handler =
+        SimpleAmbientOcclusionHandler::make(true, table, 1.0f);
     std::shared_ptr<host::Entity> piece = host::Entity::make("piece");
 
     Handler() { table->addChild(piece); }
@@ -62,7 +64,8 @@ struct Handler : ::testing::Test {
     }
     host::Entity& decal() { return *handler->effects().front().effectEntity; }
     float opacity() {
-        const auto& m = std::get<host::PhysicallyBasedMaterial>(decal().get<host::ModelComponent>()->materials.front());
+        const auto& m =
+            std::get<host::PhysicallyBasedMaterial>(decal().get<host::ModelComponent>()->materials.front());
         return m.baseColor.tint.a;
     }
 };
@@ -91,7 +94,8 @@ TEST_F(Handler, OpacityFollowsTheHeightAndHidesAtTheMaximum) {
         if (c.visible) {
             EXPECT_NEAR(opacity(), c.opacity, 1e-3f) << c.height;
         }
-        EXPECT_NEAR(decal().position(table.get()).y, 0.001f + 0.0003f * (c.height > 0.001f ? -1.0f : 1.0f), 1e-5f);
+        EXPECT_NEAR(decal().position(table.get()).y, 0.001f + 0.0003f * (c.height > 0.001f ? -1.0f : 1.0f),
+                    1e-5f);
     }
 }
 
@@ -158,10 +162,12 @@ TEST_F(Handler, AStillTablePlacesNoDecalAndAMoveReplacesIt) {
         {"the surface under a piece moved", [&] { plane->setPosition(host::Vec3(0.0f, 0.02f, 0.0f)); }, 1},
         {"the table moved", [&] { table->setPosition(host::Vec3(0.1f, 0.0f, 0.0f)); }, 2},
         {"a decal switched off", [&] { handler->setEffectEnabled(piece, false); }, 1},
-        {"the decals switched back on", [&] {
+        {"the decals switched back on",
+         [&] {
              handler->setEnabled(false);
              handler->setEnabled(true);
-         }, 2},
+         },
+         2},
     };
     for (const auto& c : cases) {
         c.make();
@@ -174,7 +180,8 @@ TEST_F(Handler, AStillTablePlacesNoDecalAndAMoveReplacesIt) {
     const auto& effects = handler->effects();
     const auto pieceEffect = std::ranges::find_if(effects, [&](const auto& e) { return e.entity == piece; });
     ASSERT_NE(pieceEffect, effects.end());
-    EXPECT_FALSE(pieceEffect->effectEntity->isEnabled()) << "a decal switched off stays off once all are switched back on";
+    EXPECT_FALSE(pieceEffect->effectEntity->isEnabled())
+        << "a decal switched off stays off once all are switched back on";
 }
 
 TEST_F(Handler, ObjectsOfOneShapeShareOneTextureAndLaterOnesGetItAtOnce) {
@@ -203,7 +210,8 @@ TEST_F(Handler, ObjectsOfOneShapeShareOneTextureAndLaterOnesGetItAtOnce) {
     ASSERT_EQ(handler->effects().size(), 5u) << "a drawn footprint needs no second drawing";
     // The footprints are drawn on workers, so the first effect may be the piece's: compare with
     // the first disc's.
-    const auto firstDisc = std::ranges::find_if(effects, [&](const auto& e) { return e.entity == discs.front(); });
+    const auto firstDisc =
+        std::ranges::find_if(effects, [&](const auto& e) { return e.entity == discs.front(); });
     ASSERT_NE(firstDisc, effects.end());
     EXPECT_EQ(handler->effects().back().texture, firstDisc->texture);
     EXPECT_EQ(late->children().size(), 1u);

@@ -56,7 +56,8 @@ TEST(FramingRectangleTests, KeepsTheButtonBarClearByLayout) {
         {DeviceOrientation::landscape, HorizontalSizeClass::compact, {40, 40, 1280 - 80, 800 - 130}},
         {DeviceOrientation::portrait, HorizontalSizeClass::regular, {40, 40, 1280 - 80, 800 - 130}},
     };
-    for (const auto& c : cases) EXPECT_EQ(framingRectangle(1280, 800, c.orientation, c.sizeClass), c.expected);
+    for (const auto& c : cases)
+        EXPECT_EQ(framingRectangle(1280, 800, c.orientation, c.sizeClass), c.expected);
     EXPECT_FLOAT_EQ(framingMargin(60, 50), 4.0f) << "never less than 4 points";
     const ViewRect r{4, 4, 100, 50};
     EXPECT_TRUE(r.contains(4, 4)) << "left and top edges are inside";
@@ -88,7 +89,8 @@ TEST_F(CameraFixture, DegenerateSearchesFindNothing) {
         {"direction not a number", {nan, 1, 1}, 0.5f},
     };
     for (const auto& c : cases) {
-        EXPECT_FALSE(controller->findCameraTransform({}, host::Vec3(0), c.direction, c.minimumDistance)) << c.name;
+        EXPECT_FALSE(controller->findCameraTransform({}, host::Vec3(0), c.direction, c.minimumDistance))
+            << c.name;
     }
     frame->distance = 100.0f;
     EXPECT_FALSE(controller->findCameraTransform({}, host::Vec3(0), {0, 1, 1}, 0.5f)) << "nothing within 10";
@@ -136,7 +138,8 @@ TEST_F(CameraFixture, DegeneratePointsLeaveTheCameraAlone) {
 TEST_F(CameraFixture, AReloadIsAnnouncedBeforeTheReframe) {
     controller->activePointOfInterestChanged(board(), std::nullopt);
     int setsWhenAnnounced = -1;
-    auto subscription = controller->frameWasReloaded().sink([&](const host::Void&) { setsWhenAnnounced = frame->tests; });
+    auto subscription =
+        controller->frameWasReloaded().sink([&](const host::Void&) { setsWhenAnnounced = frame->tests; });
     const int testsBefore = frame->tests;
     controller->frameDidReload();
     EXPECT_EQ(setsWhenAnnounced, testsBefore);
@@ -148,15 +151,18 @@ TEST_F(CameraFixture, TheUserViewZoomsAndOrbitsWithinLimitsAndReturns) {
     const host::Transform framed = frame->camera;
     controller->zoomBy(50.0f);
     controller->orbitBy(10000.0f, 0.0f);
-    for (int i = 0; i < 120; ++i) controller->update(1.0 / 60.0);
-    EXPECT_NEAR(glm::length(frame->camera.translation), glm::length(framed.translation) * CameraController::minimumZoom,
-                1e-3f);
+    for (int i = 0; i < 120; ++i)
+        controller->update(1.0 / 60.0);
+    EXPECT_NEAR(glm::length(frame->camera.translation),
+                glm::length(framed.translation) * CameraController::minimumZoom, 1e-3f);
     const float yaw = std::atan2(frame->camera.translation.x, frame->camera.translation.z);
     EXPECT_NEAR(std::abs(yaw), CameraController::maximumYaw, 1e-3f);
     const host::Vec3 forward = frame->camera.rotation * host::Vec3(0, 0, -1);
-    EXPECT_NEAR(glm::dot(forward, glm::normalize(-frame->camera.translation)), 1.0f, 1e-4f) << "still aims at the focus";
+    EXPECT_NEAR(glm::dot(forward, glm::normalize(-frame->camera.translation)), 1.0f, 1e-4f)
+        << "still aims at the focus";
     controller->resetUserView();
-    for (int i = 0; i < 120; ++i) controller->update(1.0 / 60.0);
+    for (int i = 0; i < 120; ++i)
+        controller->update(1.0 / 60.0);
     EXPECT_NEAR(glm::distance(frame->camera.translation, framed.translation), 0.0f, 1e-4f);
 }
 
@@ -203,8 +209,8 @@ TEST(SceneCameraFrameTests, FramedPointsLieInsideTheRectangle) {
 // (sides from 320 points): all four corners land inside the view, clear of the button bar, with
 // a margin of at least a twentieth of the shorter side.
 TEST(SceneCameraFrameTests, ABoardsCornersStayInsideEveryWindowWithAMargin) {
-    const std::vector<host::Vec3> corners = {{-0.225f, 0, -0.225f}, {0.225f, 0, -0.225f}, {0.225f, 0, 0.225f},
-                                             {-0.225f, 0, 0.225f}};
+    const std::vector<host::Vec3> corners = {
+        {-0.225f, 0, -0.225f}, {0.225f, 0, -0.225f}, {0.225f, 0, 0.225f}, {-0.225f, 0, 0.225f}};
     const host::Vec2 sizes[] = {{1280, 800}, {320, 320}, {3200, 320}, {320, 1200}, {1920, 1080}, {700, 900}};
     for (const auto& size : sizes) {
         const auto orientation = size.x > size.y ? DeviceOrientation::landscape : DeviceOrientation::portrait;
@@ -218,20 +224,24 @@ TEST(SceneCameraFrameTests, ABoardsCornersStayInsideEveryWindowWithAMargin) {
         frame->setViewSize(size.x, size.y);
         CameraController controller(frame);
         // Aimed nearer the player than the board's middle, as the reversi table is.
-        const PointOfInterest poi({corners[0], corners[2]}, PointOfInterest::Priority::game,
-                                  glm::normalize(host::Vec3(0, 2, 0.9f)), 0.0f, PointOfInterest::Perspective::normal,
-                                  PointOfInterest::Focus::point({0, 0, 0.11f}));
+        const PointOfInterest poi(
+            {corners[0], corners[2]}, PointOfInterest::Priority::game, glm::normalize(host::Vec3(0, 2, 0.9f)),
+            0.0f, PointOfInterest::Perspective::normal, PointOfInterest::Focus::point({0, 0, 0.11f}));
         controller.activePointOfInterestChanged(poi, std::nullopt);
-        ASSERT_EQ(controller.animation().kind, CameraController::Animation::Kind::idle) << size.x << "x" << size.y;
+        ASSERT_EQ(controller.animation().kind, CameraController::Animation::Kind::idle)
+            << size.x << "x" << size.y;
         const float margin = 0.05f * std::min(size.x, size.y) - 0.5f;
-        const bool barOnRight = orientation == DeviceOrientation::landscape && sizeClass == HorizontalSizeClass::regular;
+        const bool barOnRight =
+            orientation == DeviceOrientation::landscape && sizeClass == HorizontalSizeClass::regular;
         for (const auto& corner : corners) {
             auto s = host::PerspectiveCamera::project(*camera, corner, size);
             ASSERT_TRUE(s);
             EXPECT_GE(s->x, margin) << size.x << "x" << size.y;
             EXPECT_GE(s->y, margin) << size.x << "x" << size.y;
-            EXPECT_LE(s->x, size.x - (barOnRight ? gameButtonBarThickness : margin)) << size.x << "x" << size.y;
-            EXPECT_LE(s->y, size.y - (barOnRight ? margin : gameButtonBarThickness)) << size.x << "x" << size.y;
+            EXPECT_LE(s->x, size.x - (barOnRight ? gameButtonBarThickness : margin))
+                << size.x << "x" << size.y;
+            EXPECT_LE(s->y, size.y - (barOnRight ? margin : gameButtonBarThickness))
+                << size.x << "x" << size.y;
         }
     }
 }

@@ -55,7 +55,8 @@ struct InputScene : ::testing::Test {
     }
     host::Vec2 screen(const platform::EntityPtr& entity) const { return screen(entity->position(nullptr)); }
 
-    host::PointerEvent event(host::PointerEvent::Phase phase, host::Vec2 p, int clicks = 1, bool held = true) {
+    host::PointerEvent event(host::PointerEvent::Phase phase, host::Vec2 p, int clicks = 1,
+                             bool held = true) {
         host::PointerEvent e;
         e.phase = phase;
         e.x = p.x;
@@ -65,10 +66,14 @@ struct InputScene : ::testing::Test {
         e.timestamp = clock += 0.01;
         return e;
     }
-    void down(host::Vec2 p, int clicks = 1) { pointer.pointer(event(host::PointerEvent::Phase::down, p, clicks)); }
+    void down(host::Vec2 p, int clicks = 1) {
+        pointer.pointer(event(host::PointerEvent::Phase::down, p, clicks));
+    }
     void move(host::Vec2 p) { pointer.pointer(event(host::PointerEvent::Phase::moved, p)); }
     void hoverAt(host::Vec2 p) { pointer.pointer(event(host::PointerEvent::Phase::moved, p, 1, false)); }
-    void up(host::Vec2 p, int clicks = 1) { pointer.pointer(event(host::PointerEvent::Phase::up, p, clicks, false)); }
+    void up(host::Vec2 p, int clicks = 1) {
+        pointer.pointer(event(host::PointerEvent::Phase::up, p, clicks, false));
+    }
     void tap(host::Vec2 p) {
         down(p);
         up(p);
@@ -81,7 +86,8 @@ struct InputScene : ::testing::Test {
     // A press at `from`, moved in steps to `to`, released there.
     void drag(host::Vec2 from, host::Vec2 to, int steps = 4) {
         down(from);
-        for (int i = 1; i <= steps; ++i) move(from + (to - from) * (static_cast<float>(i) / steps));
+        for (int i = 1; i <= steps; ++i)
+            move(from + (to - from) * (static_cast<float>(i) / steps));
         up(to);
     }
 };

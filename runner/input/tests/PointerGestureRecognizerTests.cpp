@@ -49,7 +49,8 @@ struct Gestures : InputScene {
     Log without(const std::string& prefix) const {
         Log out;
         for (const auto& c : receiver->calls) {
-            if (c.rfind(prefix, 0) != 0) out.push_back(c);
+            if (c.rfind(prefix, 0) != 0)
+                out.push_back(c);
         }
         return out;
     }
@@ -73,8 +74,8 @@ TEST_F(Gestures, ADragStartsOnTheEntityAndEndsAfterThePress) {
     auto a = place("a", {0, 0, 0});
     const host::Vec2 to = screen(host::Vec3(0.1f, 0, 0));
     drag(screen(a), to, 3);
-    EXPECT_EQ(without("hovered"),
-              (Log{"pressBegan(a)", "dragBegan(a)", "dragChanged", "dragChanged", "pressEnded()", "dragEnded"}));
+    EXPECT_EQ(without("hovered"), (Log{"pressBegan(a)", "dragBegan(a)", "dragChanged", "dragChanged",
+                                       "pressEnded()", "dragEnded"}));
     // The drag transform is the pointer's point on the table plane.
     EXPECT_NEAR(receiver->drags.back().translation.x, 0.1f, 1e-4f);
     EXPECT_NEAR(receiver->drags.back().translation.y, 0.0f, 1e-5f);
@@ -110,14 +111,16 @@ TEST_F(Gestures, ADragTakesWhatThePressCameDownOn) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        for (const auto& p : c.tapsBefore) tap(p);
+        for (const auto& p : c.tapsBefore)
+            tap(p);
         receiver->calls.clear();
         down(c.press);
         move(c.jumpTo);
         up(c.jumpTo);
         Log drags;
         for (const auto& call : receiver->calls) {
-            if (call.rfind("dragBegan", 0) == 0) drags.push_back(call);
+            if (call.rfind("dragBegan", 0) == 0)
+                drags.push_back(call);
         }
         EXPECT_EQ(drags, c.drags);
     }

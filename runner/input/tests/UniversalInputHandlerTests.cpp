@@ -66,8 +66,9 @@ TEST_F(UniversalInput, APressableReleasedOnItselfIsPressedThenCancelled) {
     pressable->pressUp = InputPressUpResult::press({button});
     coordinator->listen(button, InputHandlerType::pressable(pressable));
     tap(screen(button));
-    EXPECT_EQ(*log, (Log{"pressable.pressDownResult", "pressable.pressedDownPressable", "pressable.pressUpResult",
-                         "pressable.pressedUpPressable", "pressable.pressCancelled"}));
+    EXPECT_EQ(*log,
+              (Log{"pressable.pressDownResult", "pressable.pressedDownPressable", "pressable.pressUpResult",
+                   "pressable.pressedUpPressable", "pressable.pressCancelled"}));
     EXPECT_TRUE(coordinator->currentPressedSessions().empty());
 }
 
@@ -78,7 +79,8 @@ TEST_F(UniversalInput, APressThatSlidesOffAPressableIsOnlyCancelled) {
     pressable->pressUp = InputPressUpResult::press({button});
     coordinator->listen(button, InputHandlerType::pressable(pressable));
     drag(screen(button), screen(host::Vec3(0.2f, 0, 0.2f)));
-    EXPECT_EQ(*log, (Log{"pressable.pressDownResult", "pressable.pressedDownPressable", "pressable.pressCancelled"}));
+    EXPECT_EQ(*log, (Log{"pressable.pressDownResult", "pressable.pressedDownPressable",
+                         "pressable.pressCancelled"}));
 }
 
 TEST_F(UniversalInput, ASecondTapOnASelectedDieDeselectsIt) {
@@ -101,7 +103,8 @@ TEST_F(UniversalInput, ADoubleClickOnACardIsTwoTapsAndADoublePress) {
     cards->doublePress = InputDoublePressResult::doublePress({card});
     coordinator->listen(card, InputHandlerType::card(cards));
     doubleClick(screen(card));
-    EXPECT_EQ(*log, (Log{"card.pressUpResult", "card.pressUpResult", "card.doublePressResult", "card.doublePressed"}));
+    EXPECT_EQ(*log, (Log{"card.pressUpResult", "card.pressUpResult", "card.doublePressResult",
+                         "card.doublePressed"}));
 }
 
 TEST_F(UniversalInput, HoverFollowsThePointerWithoutAButton) {

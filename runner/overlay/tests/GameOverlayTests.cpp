@@ -31,7 +31,8 @@ TEST(GameOptionsMenu, AGameWithItsOwnSheetGetsTheMenuAroundItsButtons) {
     loc::installLocalizations();
     auto dependencies = std::make_shared<platform::InGameUIDependencies<OwnSheetGame>>(
         nullptr, [](platform::InGameUiEvent<OwnSheetGame>) {}, TestGame::defaultConfiguration(),
-        platform::AppDatabase::inMemory({}), [] { return TestGame::newGameCreationData(TestGame::defaultConfiguration()); });
+        platform::AppDatabase::inMemory({}),
+        [] { return TestGame::newGameCreationData(TestGame::defaultConfiguration()); });
     ViewHost host(GameOptionsMenu<OwnSheetGame>(dependencies, {}), {1280, 800});
     host.render();
     loop.runUntilIdle();
@@ -45,8 +46,8 @@ TEST(GameOptionsMenu, AGameWithItsOwnSheetGetsTheMenuAroundItsButtons) {
 // and whether it says anything is on screen.
 struct InlineOverlayFixture : ::testing::Test {
     host::TestMainLoop loop;
-    std::shared_ptr<platform::InGameUI<TestGame>> inGameUI =
-        std::make_shared<platform::InGameUI<TestGame>>(platform::InGameUI<TestGame>::AssetMode{}, nullptr, nullptr, nullptr);
+    std::shared_ptr<platform::InGameUI<TestGame>> inGameUI = std::make_shared<platform::InGameUI<TestGame>>(
+        platform::InGameUI<TestGame>::AssetMode{}, nullptr, nullptr, nullptr);
     std::shared_ptr<platform::InGameUIDependencies<TestGame>> dependencies;
     bool showing = false;
     int quits = 0;
@@ -56,7 +57,8 @@ struct InlineOverlayFixture : ::testing::Test {
         dependencies = std::make_shared<platform::InGameUIDependencies<TestGame>>(
             nullptr,
             [this](Event e) {
-                if (std::holds_alternative<Event::didPressQuit>(e.value)) ++quits;
+                if (std::holds_alternative<Event::didPressQuit>(e.value))
+                    ++quits;
             },
             TestGame::defaultConfiguration(), platform::AppDatabase::inMemory({}),
             [] { return TestGame::newGameCreationData(TestGame::defaultConfiguration()); });

@@ -25,11 +25,13 @@ struct ControlsFixture : ::testing::Test {
 
     // The controls the runner shows, over a red sheet.
     View controls() {
-        return HomeAndBar({Color(host::Rgba::white()).frame(40, 40).accessibilityIdentifier("button")}, [this] { ++homes; });
+        return HomeAndBar({Color(host::Rgba::white()).frame(40, 40).accessibilityIdentifier("button")},
+                          [this] { ++homes; });
     }
     View overlay() {
-        return ui::InGameOverlayManager([this] { return controls(); },
-                                        [] { return Color(host::Rgba::hex(0xFF0000)).accessibilityIdentifier("sheet"); });
+        return ui::InGameOverlayManager(
+            [this] { return controls(); },
+            [] { return Color(host::Rgba::hex(0xFF0000)).accessibilityIdentifier("sheet"); });
     }
     void settle(ViewHost& host) {
         for (int i = 0; i < 3; ++i) {
@@ -100,7 +102,9 @@ TEST_F(ControlsFixture, TheQuestionSaysTheGameIsSavedOnlyWhenItIsKept) {
     for (const bool kept : {true, false}) {
         SCOPED_TRACE(kept);
         auto isKept = std::make_shared<bool>(!kept);
-        ViewHost host(HomeAndBar({}, [] {}, [isKept] { return *isKept; }), {1280, 800});
+        ViewHost host(HomeAndBar(
+                          {}, [] {}, [isKept] { return *isKept; }),
+                      {1280, 800});
         settle(host);
         *isKept = kept;
         tap(host, "ingame.home");
@@ -118,7 +122,9 @@ TEST_F(ControlsFixture, TheQuestionSaysWhyTheGameIsNotSavedWhenItsSavesFailed) {
             SCOPED_TRACE(std::string(key) + " " + language);
             ::setenv("PLAYDEN_LOCALE", language, 1);
             auto reason = std::make_shared<std::string>();
-            ViewHost host(HomeAndBar({}, [] {}, [] { return true; }, [reason] { return *reason; }), {1280, 800});
+            ViewHost host(HomeAndBar(
+                              {}, [] {}, [] { return true; }, [reason] { return *reason; }),
+                          {1280, 800});
             settle(host);
             *reason = key;
             tap(host, "ingame.home");
@@ -127,7 +133,8 @@ TEST_F(ControlsFixture, TheQuestionSaysWhyTheGameIsNotSavedWhenItsSavesFailed) {
             EXPECT_TRUE(host.frameOf("ingame.home.notSaved"));
             // For a person to look at.
             if (const char* folder = std::getenv("PLAYDEN_PICTURES"))
-                host.layer().writePng(std::string(folder) + "/home-question-" + key + "-" + language + ".png");
+                host.layer().writePng(std::string(folder) + "/home-question-" + key + "-" + language +
+                                      ".png");
         }
     }
     ::unsetenv("PLAYDEN_LOCALE");

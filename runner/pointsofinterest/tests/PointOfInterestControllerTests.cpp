@@ -25,7 +25,8 @@ struct RecordingDelegate : PointOfInterestControllerDelegate {
     void activeSlotChanged(std::optional<std::int64_t> slot, std::int64_t count) override {
         slots.emplace_back(slot, count);
     }
-    std::optional<float> cameraDistance(const PointOfInterest&, const host::Vec3&, const host::Vec3&) override {
+    std::optional<float> cameraDistance(const PointOfInterest&, const host::Vec3&,
+                                        const host::Vec3&) override {
         return 1.5f;
     }
     host::AnyPublisher<host::Void> frameWasReloaded() const override { return reloads.eraseToAnyPublisher(); }
@@ -70,7 +71,8 @@ TEST_F(Registry, AGameStoresReplacesAndRestoresItsPoint) {
 TEST_F(Registry, PriorityThenAgeChoosesTheActivePoint) {
     controller->setPointOfInterest(PointOfInterestIdentifier::menu(1), point(PointOfInterest::Priority::ui));
     game.setPointOfInterest(point(PointOfInterest::Priority::game));
-    EXPECT_EQ(controller->activePointOfInterestKey(), PointOfInterestIdentifier::menu(1)) << "ui wins whatever the order";
+    EXPECT_EQ(controller->activePointOfInterestKey(), PointOfInterestIdentifier::menu(1))
+        << "ui wins whatever the order";
 
     auto registry = std::make_shared<PointOfInterestController>(host::Entity::make());
     const auto older = point(PointOfInterest::Priority::other);

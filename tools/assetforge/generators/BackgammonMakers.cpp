@@ -19,10 +19,10 @@ namespace {
 
 struct Layout {
     float width = 0.60f, depth = 0.42f, height = 0.02f;
-    float fieldHalf = 0.195f;     // the felt reaches z = +-fieldHalf
-    float barHalf = 0.02f;        // the bar spans x = +-barHalf
-    float fieldEdge = 0.245f;     // each half reaches x = +-fieldEdge
-    float trayCentre = 0.272f;    // the trays' centre line, x = +-trayCentre
+    float fieldHalf = 0.195f;  // the felt reaches z = +-fieldHalf
+    float barHalf = 0.02f;     // the bar spans x = +-barHalf
+    float fieldEdge = 0.245f;  // each half reaches x = +-fieldEdge
+    float trayCentre = 0.272f; // the trays' centre line, x = +-trayCentre
     float trayHalf = 0.02f;
     float pieceRadius = 0.0165f;
     float pieceDepth = 0.008f;
@@ -31,16 +31,14 @@ struct Layout {
 
     float pointWidth() const { return (fieldEdge - barHalf) / 6.0f; }
     // The x of a point of the near row, 1 to 12; the far row's point 25 - n lies opposite.
-    float pointX(int n) const
-    {
+    float pointX(int n) const {
         return n <= 6 ? fieldEdge - (static_cast<float>(n) - 0.5f) * pointWidth()
                       : -barHalf - (static_cast<float>(n - 6) - 0.5f) * pointWidth();
     }
     float pointLength() const { return 10.0f * pieceRadius; }
 };
 
-Layout layoutOf(const Params& p)
-{
+Layout layoutOf(const Params& p) {
     Layout l;
     l.width = static_cast<float>(p.number("width", l.width));
     l.depth = static_cast<float>(p.number("depth", l.depth));
@@ -55,8 +53,12 @@ const RegisterTexture backgammonBoardFace("backgammonBoardFace", [](Canvas& c) {
     cairo_t* cr = c.cr;
     const Layout l;
     const double sx = c.width / l.width, sz = c.height / l.depth;
-    const auto X = [&](double x) { return (x + l.width / 2) * sx; };
-    const auto Z = [&](double z) { return (z + l.depth / 2) * sz; };
+    const auto X = [&](double x) {
+        return (x + l.width / 2) * sx;
+    };
+    const auto Z = [&](double z) {
+        return (z + l.depth / 2) * sz;
+    };
     const glm::dvec4 frame = c.params.color("frame", {0.36, 0.2, 0.09, 1});
     const glm::dvec4 felt = c.params.color("felt", {0.12, 0.33, 0.22, 1});
     const glm::dvec4 lightPoint = c.params.color("lightPoint", {0.9, 0.82, 0.64, 1});
@@ -69,7 +71,8 @@ const RegisterTexture backgammonBoardFace("backgammonBoardFace", [](Canvas& c) {
         cairo_set_source_rgba(cr, 0, 0, 0, 0.05 + 0.08 * c.rng.uniform());
         cairo_set_line_width(cr, 0.5 + 2.0 * c.rng.uniform());
         cairo_move_to(cr, 0, y);
-        cairo_curve_to(cr, c.width * 0.3, y + c.rng.range(-3, 3), c.width * 0.7, y + c.rng.range(-3, 3), c.width, y);
+        cairo_curve_to(cr, c.width * 0.3, y + c.rng.range(-3, 3), c.width * 0.7, y + c.rng.range(-3, 3),
+                       c.width, y);
         cairo_stroke(cr);
     }
     // The two felt halves and the trays, with a darker inlay line.
@@ -152,8 +155,7 @@ const RegisterTexture backgammonCubeFaces("backgammonCubeFaces", [](Canvas& c) {
 
 // MARK: - Meshes
 
-GlbNode locator(const std::string& name, glm::vec3 position)
-{
+GlbNode locator(const std::string& name, glm::vec3 position) {
     GlbNode node;
     node.name = name;
     node.translation = position;
@@ -167,8 +169,9 @@ const RegisterMesh backgammonBoard("backgammonBoard", [](const Params& p) {
     Geometry g = box({-l.width / 2, 0.0f, -l.depth / 2}, {l.width / 2, l.height, l.depth / 2});
     for (std::size_t i = 0; i < g.positions.size(); ++i) {
         const glm::vec3& v = g.positions[i];
-        g.uvs[i] = g.normals[i].y > 0.5f ? glm::vec2((v.x + l.width / 2) / l.width, (v.z + l.depth / 2) / l.depth)
-                                         : glm::vec2(0.004f, 0.5f);
+        g.uvs[i] = g.normals[i].y > 0.5f
+                       ? glm::vec2((v.x + l.width / 2) / l.width, (v.z + l.depth / 2) / l.depth)
+                       : glm::vec2(0.004f, 0.5f);
     }
     GlbScene scene = GlbScene::single(p.text("node", "Board"), std::move(g),
                                       {p.text("materialName", "Material"), glm::vec4(1.0f), 0.0f, 0.6f});
@@ -180,36 +183,55 @@ const RegisterMesh backgammonBoard("backgammonBoard", [](const Params& p) {
                          base + towards * (r + 2.0f * r * static_cast<float>(row)));
     };
     // A family of numbered locators, light's then dark's, under a group node of its own.
-    const auto pair = [&](const std::string& family, const std::string& stem, int count, auto lightPlace, auto darkPlace) {
+    const auto pair = [&](const std::string& family, const std::string& stem, int count, auto lightPlace,
+                          auto darkPlace) {
         GlbNode group;
         group.name = family;
         const int parent = scene.addNode(std::move(group));
-        for (int i = 0; i < count; ++i) scene.addNode(locator(stem + "Light" + std::to_string(i), lightPlace(i)), parent);
-        for (int i = 0; i < count; ++i) scene.addNode(locator(stem + "Dark" + std::to_string(i), darkPlace(i)), parent);
+        for (int i = 0; i < count; ++i)
+            scene.addNode(locator(stem + "Light" + std::to_string(i), lightPlace(i)), parent);
+        for (int i = 0; i < count; ++i)
+            scene.addNode(locator(stem + "Dark" + std::to_string(i), darkPlace(i)), parent);
     };
-    pair("PieceLocators", "", 180, [&](int i) { return stackPlace(l.pointX(i / 15 + 1), l.fieldHalf, -1.0f, i % 15); },
-         [&](int i) { return stackPlace(l.pointX(i / 15 + 1), -l.fieldHalf, 1.0f, i % 15); });
+    pair(
+        "PieceLocators", "", 180,
+        [&](int i) { return stackPlace(l.pointX(i / 15 + 1), l.fieldHalf, -1.0f, i % 15); },
+        [&](int i) { return stackPlace(l.pointX(i / 15 + 1), -l.fieldHalf, 1.0f, i % 15); });
     const float glow = top + 0.0006f;
-    pair("SpikeHighlightLocators", "Spike", 12, [&](int i) { return glm::vec3(l.pointX(i + 1), glow, l.fieldHalf); },
-         [&](int i) { return glm::vec3(l.pointX(i + 1), glow, -l.fieldHalf); });
+    pair(
+        "SpikeHighlightLocators", "Spike", 12,
+        [&](int i) { return glm::vec3(l.pointX(i + 1), glow, l.fieldHalf); },
+        [&](int i) { return glm::vec3(l.pointX(i + 1), glow, -l.fieldHalf); });
     const float tipGap = l.fieldHalf - l.pointLength() - 0.008f;
-    pair("PipLocators", "Pip", 12, [&](int i) { return glm::vec3(l.pointX(i + 1), glow, tipGap); },
-         [&](int i) { return glm::vec3(l.pointX(i + 1), glow, -tipGap); });
-    pair("BarLocators", "Bar", 15, [&](int i) { return stackPlace(0.0f, 0.025f, 1.0f, i); },
-         [&](int i) { return stackPlace(0.0f, -0.025f, -1.0f, i); });
+    pair(
+        "PipLocators", "Pip", 12, [&](int i) { return glm::vec3(l.pointX(i + 1), glow, tipGap); },
+        [&](int i) { return glm::vec3(l.pointX(i + 1), glow, -tipGap); });
+    pair(
+        "BarLocators", "Bar", 15, [&](int i) { return stackPlace(0.0f, 0.025f, 1.0f, i); },
+        [&](int i) { return stackPlace(0.0f, -0.025f, -1.0f, i); });
     // Borne-off pieces stand on their edge in the tray, one behind the other from its outer end.
     const auto nestPlace = [&](float side, int i) {
-        return glm::vec3(l.trayCentre, top + r, side * (l.fieldHalf - d / 2 - 0.004f - static_cast<float>(i) * (d + 0.0025f)));
+        return glm::vec3(l.trayCentre, top + r,
+                         side * (l.fieldHalf - d / 2 - 0.004f - static_cast<float>(i) * (d + 0.0025f)));
     };
-    pair("NestLocators", "Nest", 15, [&](int i) { return nestPlace(1.0f, i); }, [&](int i) { return nestPlace(-1.0f, i); });
+    pair(
+        "NestLocators", "Nest", 15, [&](int i) { return nestPlace(1.0f, i); },
+        [&](int i) { return nestPlace(-1.0f, i); });
     const float dieY = top + l.dieEdge / 2;
     const auto diePlace = [&](float side, int i) {
         return glm::vec3(side * (0.07f + 0.043f * static_cast<float>(i)), dieY, 0.0f);
     };
-    pair("DiceLocators", "Dice", 4, [&](int i) { return diePlace(1.0f, i); }, [&](int i) { return diePlace(-1.0f, i); });
-    pair("ScoreLocators", "Score", 2,
-         [&](int i) { return glm::vec3(l.trayCentre + 0.04f * static_cast<float>(i), top, l.depth / 2 + 0.03f); },
-         [&](int i) { return glm::vec3(l.trayCentre + 0.04f * static_cast<float>(i), top, -l.depth / 2 - 0.03f); });
+    pair(
+        "DiceLocators", "Dice", 4, [&](int i) { return diePlace(1.0f, i); },
+        [&](int i) { return diePlace(-1.0f, i); });
+    pair(
+        "ScoreLocators", "Score", 2,
+        [&](int i) {
+            return glm::vec3(l.trayCentre + 0.04f * static_cast<float>(i), top, l.depth / 2 + 0.03f);
+        },
+        [&](int i) {
+            return glm::vec3(l.trayCentre + 0.04f * static_cast<float>(i), top, -l.depth / 2 - 0.03f);
+        });
     GlbNode cubes;
     cubes.name = "DoublingCubeLocators";
     const int cubeGroup = scene.addNode(std::move(cubes));
@@ -254,7 +276,8 @@ const RegisterMesh backgammonSpikeGlow("backgammonSpikeGlow", [](const Params& p
 
 // A flat glow rectangle (a tray, a die), centred on the origin.
 const RegisterMesh backgammonPlaneGlow("backgammonPlaneGlow", [](const Params& p) {
-    const float w = static_cast<float>(p.number("width", 0.04)), d = static_cast<float>(p.number("depth", 0.18));
+    const float w = static_cast<float>(p.number("width", 0.04)),
+                d = static_cast<float>(p.number("depth", 0.18));
     return GlbScene::single(p.text("node", "PlaneGlow"), horizontalPlane(w, d, 0.0f),
                             {p.text("materialName", "Material"), glm::vec4(1.0f), 0.0f, 0.5f});
 });
@@ -262,7 +285,8 @@ const RegisterMesh backgammonPlaneGlow("backgammonPlaneGlow", [](const Params& p
 // The cross over a die no move used: two bars crossed at the origin, lying flat, `size` across.
 const RegisterMesh backgammonCross("backgammonCross", [](const Params& p) {
     const float half = static_cast<float>(p.number("size", 0.024)) / 2;
-    const float t = static_cast<float>(p.number("thickness", 0.004)), h = static_cast<float>(p.number("height", 0.0015));
+    const float t = static_cast<float>(p.number("thickness", 0.004)),
+                h = static_cast<float>(p.number("height", 0.0015));
     Geometry g = stroke({-half, -half}, {half, half}, t, 0, h);
     g.append(stroke({-half, half}, {half, -half}, t, 0, h));
     g.transform(layFlat());

@@ -24,12 +24,15 @@ constexpr int rows = 5;
 constexpr double cellInset = 0.02;
 
 const std::array<std::string, 4> suitWords = {"Club", "Diamond", "Heart", "Spade"};
-const std::array<std::string, 13> rankWords = {"2", "3", "4", "5", "6", "7", "8", "9", "10", "Jack", "Queen", "King", "Ace"};
-const std::array<std::string, 13> rankLabels = {"2", "3", "4", "5", "6", "7", "8", "9", "10", "J", "Q", "K", "A"};
+const std::array<std::string, 13> rankWords = {"2", "3",  "4",    "5",     "6",    "7",  "8",
+                                               "9", "10", "Jack", "Queen", "King", "Ace"};
+const std::array<std::string, 13> rankLabels = {"2", "3",  "4", "5", "6", "7", "8",
+                                                "9", "10", "J", "Q", "K", "A"};
 
 int indexOf(const std::string& word, const auto& words) {
     for (std::size_t i = 0; i < words.size(); ++i) {
-        if (words[i] == word) return static_cast<int>(i);
+        if (words[i] == word)
+            return static_cast<int>(i);
     }
     throw std::runtime_error("unknown card word " + word);
 }
@@ -48,7 +51,8 @@ void addQuad(Geometry& g, std::array<glm::vec3, 4> corners, glm::vec3 normal, st
         g.normals.push_back(normal);
         g.uvs.push_back(uvs[static_cast<std::size_t>(i)]);
     }
-    for (std::uint32_t i : {0u, 1u, 2u, 0u, 2u, 3u}) g.indices.push_back(base + i);
+    for (std::uint32_t i : {0u, 1u, 2u, 0u, 2u, 3u})
+        g.indices.push_back(base + i);
 }
 
 // A card: its face (+y) maps to the face cell, its back (-y) to the back cell seen from below
@@ -73,17 +77,20 @@ Geometry cardGeometry(float width, float thickness, float length, glm::vec4 face
 const RegisterMesh playingCard("playingCard", [](const Params& p) {
     const int column = indexOf(p.text("rank", "Ace"), rankWords);
     const int row = indexOf(p.text("suit", "Spade"), suitWords);
-    Geometry g = cardGeometry(floatParam(p, "width", 0.0571), floatParam(p, "thickness", 0.00025), floatParam(p, "length", 0.0889),
-                              cellRect(column, row), cellRect(0, 4));
-    return GlbScene::single(p.text("node", "Card"), std::move(g), {p.text("materialName", "Material"), glm::vec4(1.0f), 0.0f, 0.55f});
+    Geometry g = cardGeometry(floatParam(p, "width", 0.0571), floatParam(p, "thickness", 0.00025),
+                              floatParam(p, "length", 0.0889), cellRect(column, row), cellRect(0, 4));
+    return GlbScene::single(p.text("node", "Card"), std::move(g),
+                            {p.text("materialName", "Material"), glm::vec4(1.0f), 0.0f, 0.55f});
 });
 
 // A flat card-shaped plate a little larger than a card, just above the table: trays, drop hints.
 const RegisterMesh cardPlate("cardPlate", [](const Params& p) {
     const float scale = floatParam(p, "scale", 1.08);
-    Geometry g = horizontalPlane(floatParam(p, "width", 0.0571) * scale, floatParam(p, "length", 0.0889) * scale, floatParam(p, "y", 0.0004));
+    Geometry g = horizontalPlane(floatParam(p, "width", 0.0571) * scale,
+                                 floatParam(p, "length", 0.0889) * scale, floatParam(p, "y", 0.0004));
     const auto c = p.color("color", {1, 1, 1, 1});
-    return GlbScene::single(p.text("node", "Plate"), std::move(g), {p.text("materialName", "Material"), glm::vec4(c), 0.0f, 0.8f});
+    return GlbScene::single(p.text("node", "Plate"), std::move(g),
+                            {p.text("materialName", "Material"), glm::vec4(c), 0.0f, 0.8f});
 });
 
 // MARK: - Faces
@@ -148,19 +155,24 @@ void suitPath(cairo_t* cr, int suit, double cx, double cy, double size) {
         break;
     case 2: // heart
         cairo_move_to(cr, cx, cy + h);
-        cairo_curve_to(cr, cx - h * 0.5, cy + h * 0.45, cx - h * 1.0, cy + h * 0.05, cx - h * 0.95, cy - h * 0.4);
+        cairo_curve_to(cr, cx - h * 0.5, cy + h * 0.45, cx - h * 1.0, cy + h * 0.05, cx - h * 0.95,
+                       cy - h * 0.4);
         cairo_curve_to(cr, cx - h * 0.9, cy - h * 1.0, cx - h * 0.15, cy - h * 1.05, cx, cy - h * 0.5);
-        cairo_curve_to(cr, cx + h * 0.15, cy - h * 1.05, cx + h * 0.9, cy - h * 1.0, cx + h * 0.95, cy - h * 0.4);
+        cairo_curve_to(cr, cx + h * 0.15, cy - h * 1.05, cx + h * 0.9, cy - h * 1.0, cx + h * 0.95,
+                       cy - h * 0.4);
         cairo_curve_to(cr, cx + h * 1.0, cy + h * 0.05, cx + h * 0.5, cy + h * 0.45, cx, cy + h);
         break;
     case 3: // spade: a heart upside down on a stem
         cairo_move_to(cr, cx, cy - h);
-        cairo_curve_to(cr, cx - h * 0.5, cy - h * 0.5, cx - h * 1.0, cy - h * 0.15, cx - h * 0.92, cy + h * 0.3);
-        cairo_curve_to(cr, cx - h * 0.85, cy + h * 0.75, cx - h * 0.2, cy + h * 0.8, cx - h * 0.06, cy + h * 0.4);
+        cairo_curve_to(cr, cx - h * 0.5, cy - h * 0.5, cx - h * 1.0, cy - h * 0.15, cx - h * 0.92,
+                       cy + h * 0.3);
+        cairo_curve_to(cr, cx - h * 0.85, cy + h * 0.75, cx - h * 0.2, cy + h * 0.8, cx - h * 0.06,
+                       cy + h * 0.4);
         cairo_line_to(cr, cx - h * 0.35, cy + h);
         cairo_line_to(cr, cx + h * 0.35, cy + h);
         cairo_line_to(cr, cx + h * 0.06, cy + h * 0.4);
-        cairo_curve_to(cr, cx + h * 0.2, cy + h * 0.8, cx + h * 0.85, cy + h * 0.75, cx + h * 0.92, cy + h * 0.3);
+        cairo_curve_to(cr, cx + h * 0.2, cy + h * 0.8, cx + h * 0.85, cy + h * 0.75, cx + h * 0.92,
+                       cy + h * 0.3);
         cairo_curve_to(cr, cx + h * 1.0, cy - h * 0.15, cx + h * 0.5, cy - h * 0.5, cx, cy - h);
         break;
     default: // club: three leaves on a stem, each filled on its own (see drawSuit)
@@ -176,7 +188,8 @@ void suitPath(cairo_t* cr, int suit, double cx, double cy, double size) {
 void drawSuit(cairo_t* cr, int suit, double cx, double cy, double size, bool upsideDown = false) {
     cairo_save(cr);
     cairo_translate(cr, cx, cy);
-    if (upsideDown) cairo_rotate(cr, M_PI);
+    if (upsideDown)
+        cairo_rotate(cr, M_PI);
     suitPath(cr, suit, 0, 0, size);
     cairo_fill(cr);
     if (suit == 0) {
@@ -214,7 +227,8 @@ void drawCentredText(cairo_t* cr, const std::string& text, double cx, double top
 void drawIndex(cairo_t* cr, const DeckStyle& s, int rank, int suit, double w, double h) {
     const double size = s.indexSize * h, cx = size * 0.52 + w * 0.03;
     for (bool turned : {false, true}) {
-        if (turned && !s.twoIndices) break;
+        if (turned && !s.twoIndices)
+            break;
         cairo_save(cr);
         if (turned) {
             cairo_translate(cr, w, h);
@@ -239,7 +253,8 @@ const std::array<std::vector<std::pair<int, int>>, 9> pipLayouts = {{
     {{0, 0}, {2, 0}, {1, 1}, {0, 2}, {2, 2}, {0, 4}, {2, 4}, {1, 5}, {0, 6}, {2, 6}},
 }};
 
-void drawCentre(cairo_t* cr, const DeckStyle& s, int rank, int suit, double w, double h, const glm::dvec4& ink) {
+void drawCentre(cairo_t* cr, const DeckStyle& s, int rank, int suit, double w, double h,
+                const glm::dvec4& ink) {
     // The field clear of the indices: between the two index columns, or below and right of the
     // one index.
     const double indexColumn = s.indexSize * h * 1.04 + w * 0.05;
@@ -277,7 +292,8 @@ void drawCentre(cairo_t* cr, const DeckStyle& s, int rank, int suit, double w, d
         }
         cairo_close_path(cr);
         cairo_fill(cr);
-        drawCentredText(cr, rankLabels[static_cast<std::size_t>(rank)], cx, top + ph * 0.36, std::min(ph * 0.30, pw * 0.62));
+        drawCentredText(cr, rankLabels[static_cast<std::size_t>(rank)], cx, top + ph * 0.36,
+                        std::min(ph * 0.30, pw * 0.62));
         drawSuit(cr, suit, cx, top + ph * 0.82, std::min(pw * 0.45, ph * 0.16));
         return;
     }
@@ -346,7 +362,8 @@ const RegisterTexture cardFaces("cardFaces", [](Canvas& c) {
     const double w = cellW * (1 - 2 * cellInset), h = cellH * (1 - 2 * cellInset);
     for (int row = 0; row < rows; ++row) {
         for (int column = 0; column < columns; ++column) {
-            if (row == 4 && column > 0) continue;
+            if (row == 4 && column > 0)
+                continue;
             cairo_save(cr);
             cairo_translate(cr, column * cellW + cellW * cellInset, row * cellH + cellH * cellInset);
             if (row == 4) {

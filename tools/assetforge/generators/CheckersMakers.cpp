@@ -17,7 +17,9 @@ glm::vec4 uvRect(const Params& p) {
     return {r[0], r[1], r[2], r[3]};
 }
 
-glm::vec2 inRect(const glm::vec4& rect, float u, float v) { return {rect.x + u * rect.z, rect.y + v * rect.w}; }
+glm::vec2 inRect(const glm::vec4& rect, float u, float v) {
+    return {rect.x + u * rect.z, rect.y + v * rect.w};
+}
 
 // Wood grain of sorts: streaks of a slightly darker tone across the given rectangle.
 void grain(cairo_t* cr, Rng& rng, double x, double y, double w, double h, double strength) {
@@ -26,8 +28,8 @@ void grain(cairo_t* cr, Rng& rng, double x, double y, double w, double h, double
         cairo_set_source_rgba(cr, 0, 0, 0, strength * rng.range(0.3, 1.0));
         cairo_set_line_width(cr, rng.range(0.5, 2.5) * w / 512);
         cairo_move_to(cr, x, gy);
-        cairo_curve_to(cr, x + w * 0.3, gy + rng.range(-4, 4) * h / 512, x + w * 0.7, gy + rng.range(-4, 4) * h / 512,
-                       x + w, gy + rng.range(-3, 3) * h / 512);
+        cairo_curve_to(cr, x + w * 0.3, gy + rng.range(-4, 4) * h / 512, x + w * 0.7,
+                       gy + rng.range(-4, 4) * h / 512, x + w, gy + rng.range(-3, 3) * h / 512);
         cairo_stroke(cr);
     }
 }
@@ -43,7 +45,8 @@ void drawBoardFace(cairo_t* cr, Rng& rng, const Params& p, double x0, double y0,
         grain(cr, rng, x0, y0, size, size, 0.12);
     for (int row = 0; row < 8; ++row) {
         for (int column = 0; column < 8; ++column) {
-            setColor(cr, (row + column) % 2 == 1 ? p.color("dark", {0.1, 0.1, 0.1, 1}) : p.color("light", {0.95, 0.95, 0.9, 1}));
+            setColor(cr, (row + column) % 2 == 1 ? p.color("dark", {0.1, 0.1, 0.1, 1})
+                                                 : p.color("light", {0.95, 0.95, 0.9, 1}));
             cairo_rectangle(cr, x0 + rim + column * cell, y0 + rim + row * cell, cell, cell);
             cairo_fill(cr);
         }
@@ -73,7 +76,8 @@ void crown(cairo_t* cr, double cx, double cy, double s) {
 // A piece's faces into the rectangle, as 2 x 2 quads: columns red and white, rows the top
 // face (rings) and the underside (a gold crown).
 void drawPieceFaces(cairo_t* cr, const Params& p, double x0, double y0, double w, double h) {
-    const glm::dvec4 colours[2] = {p.color("red", {0.75, 0.12, 0.12, 1}), p.color("white", {0.95, 0.94, 0.9, 1})};
+    const glm::dvec4 colours[2] = {p.color("red", {0.75, 0.12, 0.12, 1}),
+                                   p.color("white", {0.95, 0.94, 0.9, 1})};
     const double qw = w / 2, qh = h / 2;
     for (int column = 0; column < 2; ++column) {
         const glm::dvec4 c = colours[column];
@@ -184,7 +188,8 @@ const RegisterMesh checkersBoard("checkersBoard", [](const Params& p) {
     const auto colour = p.color("color", {1.0, 1.0, 1.0, 1.0});
     GlbScene scene = GlbScene::single(p.text("node", "CheckerBoard"), std::move(g),
                                       {p.text("materialName", "Material"), glm::vec4(colour), 0.0f, 0.6f});
-    const float pieceHalfDepth = floatParam(p, "pieceDepth", 0.0095) / 2, side = half + floatParam(p, "gap", 0.045);
+    const float pieceHalfDepth = floatParam(p, "pieceDepth", 0.0095) / 2,
+                side = half + floatParam(p, "gap", 0.045);
     const struct {
         const char* group;
         const char* stem;

@@ -18,8 +18,9 @@ namespace {
 
 GlbScene single(const Params& p, Geometry g) {
     const auto c = p.color("color", {1.0, 1.0, 1.0, 1.0});
-    return GlbScene::single(p.text("node", "StaticModel"), std::move(g),
-                            {p.text("materialName", "Material"), glm::vec4(c), 0.0f, floatParam(p, "roughness", 0.5)});
+    return GlbScene::single(
+        p.text("node", "StaticModel"), std::move(g),
+        {p.text("materialName", "Material"), glm::vec4(c), 0.0f, floatParam(p, "roughness", 0.5)});
 }
 
 // A turned chess piece standing on its origin.
@@ -32,7 +33,7 @@ const RegisterMesh chessPiece("chessPiece", [](const Params& p) {
 // The token of the top-down set: a flat disc whose top shows the cell of its piece in a 3 x 2
 // atlas (pawn, rook, knight / bishop, queen, king) and whose rim and foot take the cell's edge.
 const RegisterMesh chessToken("chessToken", [](const Params& p) {
-    static const std::map<std::string, int> cells{{"pawn", 0}, {"rook", 1}, {"knight", 2},
+    static const std::map<std::string, int> cells{{"pawn", 0},   {"rook", 1},  {"knight", 2},
                                                   {"bishop", 3}, {"queen", 4}, {"king", 5}};
     const int cell = cells.count(p.text("piece", "pawn")) ? cells.at(p.text("piece", "pawn")) : 0;
     const float u0 = static_cast<float>(cell % 3) / 3.0f, v0 = static_cast<float>(cell / 3) / 2.0f;
@@ -94,10 +95,12 @@ const RegisterTexture chessBoardFace("chessBoardFace", [](Canvas& c) {
         const std::string file(1, static_cast<char>('a' + i)), rank(1, static_cast<char>('1' + i));
         cairo_text_extents_t e;
         cairo_text_extents(cr, file.c_str(), &e);
-        cairo_move_to(cr, rim + (i + 0.5) * cell - e.width / 2 - e.x_bearing, w - rim / 2 - e.height / 2 - e.y_bearing);
+        cairo_move_to(cr, rim + (i + 0.5) * cell - e.width / 2 - e.x_bearing,
+                      w - rim / 2 - e.height / 2 - e.y_bearing);
         cairo_show_text(cr, file.c_str());
         cairo_text_extents(cr, rank.c_str(), &e);
-        cairo_move_to(cr, rim / 2 - e.width / 2 - e.x_bearing, rim + (7 - i + 0.5) * cell - e.height / 2 - e.y_bearing);
+        cairo_move_to(cr, rim / 2 - e.width / 2 - e.x_bearing,
+                      rim + (7 - i + 0.5) * cell - e.height / 2 - e.y_bearing);
         cairo_show_text(cr, rank.c_str());
     }
 });

@@ -32,8 +32,12 @@ int meshNode(GlbScene& scene, const std::string& name, Geometry geometry, int ma
     return scene.addNode(node, parent);
 }
 
-glm::vec4 keyOf(const glm::quat& q) { return {q.x, q.y, q.z, q.w}; }
-glm::vec4 keyOf(const glm::vec3& v) { return {v.x, v.y, v.z, 0.0f}; }
+glm::vec4 keyOf(const glm::quat& q) {
+    return {q.x, q.y, q.z, q.w};
+}
+glm::vec4 keyOf(const glm::vec3& v) {
+    return {v.x, v.y, v.z, 0.0f};
+}
 
 // A rotation track about one axis from (time, degrees) keys.
 GlbTrack turnTrack(int node, glm::vec3 axis, const std::vector<std::pair<float, float>>& keys) {
@@ -60,7 +64,8 @@ GlbTrack vectorTrack(int node, const char* path, const std::vector<std::pair<flo
 constexpr float sparkBand = 0.9f;
 void mapToMetal(Geometry& g, bool jade) {
     for (auto& uv : g.uvs)
-        uv = {(jade ? 0.5f : 0.0f) + 0.5f * std::clamp(uv.x, 0.0f, 1.0f), 0.05f + 0.8f * std::clamp(uv.y, 0.0f, 1.0f)};
+        uv = {(jade ? 0.5f : 0.0f) + 0.5f * std::clamp(uv.x, 0.0f, 1.0f),
+              0.05f + 0.8f * std::clamp(uv.y, 0.0f, 1.0f)};
 }
 
 // The moment the strike lands, in the clips: when the taken piece's hit sound plays, half a
@@ -83,7 +88,8 @@ const RegisterMesh chessFightPiece("chessFightPiece", [](const Params& p) {
     const float height = chessshapes::topOf(g);
 
     GlbScene scene;
-    const int material = scene.addMaterial({p.text("materialName", "JadeBrass_Material"), glm::vec4(1.0f), 0.0f, 0.4f});
+    const int material =
+        scene.addMaterial({p.text("materialName", "JadeBrass_Material"), glm::vec4(1.0f), 0.0f, 0.4f});
     meshNode(scene, "StaticModel", g, material, -1);
     const int attack = meshNode(scene, "AttackReference", g, material, -1);
 
@@ -109,20 +115,33 @@ const RegisterMesh chessFightPiece("chessFightPiece", [](const Params& p) {
 
     const glm::vec3 x(1, 0, 0);
     GlbAnimation attackClip{"AttackReference", {}};
-    attackClip.tracks.push_back(turnTrack(attack, x, {{0.0f, 0.0f}, {0.5f, -10.0f}, {strike - 0.25f, -24.0f},
-                                                     {strike, 28.0f}, {strike + 0.25f, 20.0f}, {strike + 0.8f, 6.0f},
-                                                     {3.4f, 0.0f}}));
+    attackClip.tracks.push_back(turnTrack(attack, x,
+                                          {{0.0f, 0.0f},
+                                           {0.5f, -10.0f},
+                                           {strike - 0.25f, -24.0f},
+                                           {strike, 28.0f},
+                                           {strike + 0.25f, 20.0f},
+                                           {strike + 0.8f, 6.0f},
+                                           {3.4f, 0.0f}}));
     attackClip.tracks.push_back(vectorTrack(attack, "translation",
-                                            {{0.0f, {0, 0, 0}}, {strike - 0.25f, {0, 0.006f, -0.002f}},
-                                             {strike, {0, 0.001f, 0.008f}}, {3.4f, {0, 0, 0}}}));
+                                            {{0.0f, {0, 0, 0}},
+                                             {strike - 0.25f, {0, 0.006f, -0.002f}},
+                                             {strike, {0, 0.001f, 0.008f}},
+                                             {3.4f, {0, 0, 0}}}));
     scene.animations.push_back(std::move(attackClip));
 
     GlbAnimation shatterClip{"ShatterReference", {}};
-    shatterClip.tracks.push_back(turnTrack(shatter, x, {{0.0f, 0.0f}, {strike, 0.0f}, {strike + 0.35f, -78.0f},
-                                                       {strike + 0.5f, -70.0f}, {strike + 0.65f, -80.0f}}));
-    shatterClip.tracks.push_back(vectorTrack(shatter, "scale", {{0.0f, glm::vec3(1.0f)}, {strike + 0.9f, glm::vec3(1.0f)},
-                                                                {strike + 1.5f, glm::vec3(0.02f)}}));
-    shatterClip.tracks.push_back(turnTrack(middle, x, {{0.0f, 0.0f}, {strike + 0.1f, 0.0f}, {strike + 0.5f, -35.0f}}));
+    shatterClip.tracks.push_back(turnTrack(shatter, x,
+                                           {{0.0f, 0.0f},
+                                            {strike, 0.0f},
+                                            {strike + 0.35f, -78.0f},
+                                            {strike + 0.5f, -70.0f},
+                                            {strike + 0.65f, -80.0f}}));
+    shatterClip.tracks.push_back(vectorTrack(
+        shatter, "scale",
+        {{0.0f, glm::vec3(1.0f)}, {strike + 0.9f, glm::vec3(1.0f)}, {strike + 1.5f, glm::vec3(0.02f)}}));
+    shatterClip.tracks.push_back(
+        turnTrack(middle, x, {{0.0f, 0.0f}, {strike + 0.1f, 0.0f}, {strike + 0.5f, -35.0f}}));
     shatterClip.tracks.push_back(vectorTrack(top, "translation",
                                              {{0.0f, {0, highCut - lowCut, 0}},
                                               {strike, {0, highCut - lowCut, 0}},
@@ -133,11 +152,14 @@ const RegisterMesh chessFightPiece("chessFightPiece", [](const Params& p) {
     scene.animations.push_back(std::move(shatterClip));
 
     GlbAnimation sparkClip{"Vfx_Sparks", {}};
-    sparkClip.tracks.push_back(vectorTrack(sparks, "scale", {{0.0f, glm::vec3(0.001f)}, {strike - 0.05f, glm::vec3(0.001f)},
-                                                             {strike + 0.05f, glm::vec3(1.0f)},
-                                                             {strike + 0.3f, glm::vec3(1.8f)},
-                                                             {strike + 0.5f, glm::vec3(0.001f)}}));
-    sparkClip.tracks.push_back(turnTrack(sparks, glm::vec3(0, 0, 1), {{0.0f, 0.0f}, {strike, 0.0f}, {strike + 0.5f, 90.0f}}));
+    sparkClip.tracks.push_back(vectorTrack(sparks, "scale",
+                                           {{0.0f, glm::vec3(0.001f)},
+                                            {strike - 0.05f, glm::vec3(0.001f)},
+                                            {strike + 0.05f, glm::vec3(1.0f)},
+                                            {strike + 0.3f, glm::vec3(1.8f)},
+                                            {strike + 0.5f, glm::vec3(0.001f)}}));
+    sparkClip.tracks.push_back(
+        turnTrack(sparks, glm::vec3(0, 0, 1), {{0.0f, 0.0f}, {strike, 0.0f}, {strike + 0.5f, 90.0f}}));
     scene.animations.push_back(std::move(sparkClip));
     return scene;
 });
@@ -163,10 +185,12 @@ const RegisterMesh chessBoardParts("chessBoardParts", [](const Params& p) {
         const int material = scene.addMaterial({name + "Material", glm::vec4(1.0f), 0.0f, 0.6f});
         Geometry g;
         if (kind == "left" || kind == "right") {
-            g = kind == "left" ? box({-half, 0.0f, -half}, {0.0f, height, half}) : box({0.0f, 0.0f, -half}, {half, height, half});
+            g = kind == "left" ? box({-half, 0.0f, -half}, {0.0f, height, half})
+                               : box({0.0f, 0.0f, -half}, {half, height, half});
             for (std::size_t i = 0; i < g.positions.size(); ++i) {
                 const auto& q = g.positions[i];
-                g.uvs[i] = g.normals[i].y > 0.5f ? glm::vec2((q.x + half) / size, (q.z + half) / size) : glm::vec2(0.002f);
+                g.uvs[i] = g.normals[i].y > 0.5f ? glm::vec2((q.x + half) / size, (q.z + half) / size)
+                                                 : glm::vec2(0.002f);
             }
         } else {
             const float w = 0.012f, d = 0.005f;
@@ -191,7 +215,8 @@ const RegisterMesh chessPodium("chessPodium", [](const Params& p) {
     const float radius = floatParam(p, "radius", 0.3);
     const auto inBand = [](Geometry g, int band) {
         for (auto& uv : g.uvs)
-            uv = {std::clamp(uv.x, 0.0f, 1.0f), (static_cast<float>(2 - band) + std::clamp(uv.y, 0.02f, 0.98f)) / 3.0f};
+            uv = {std::clamp(uv.x, 0.0f, 1.0f),
+                  (static_cast<float>(2 - band) + std::clamp(uv.y, 0.02f, 0.98f)) / 3.0f};
         return g;
     };
     GlbScene scene;
@@ -203,7 +228,8 @@ const RegisterMesh chessPodium("chessPodium", [](const Params& p) {
     torus.transform(glm::translate(glm::mat4(1.0f), {0.0f, 0.02f, 0.0f}) * layFlat());
     meshNode(scene, "Torus", inBand(std::move(torus), 1), m1, -1);
     meshNode(scene, "Cube_001",
-             inBand(box({-radius * 0.8f, 0.04f, -radius * 0.8f}, {radius * 0.8f, 0.05f, radius * 0.8f}), 2), m2, -1);
+             inBand(box({-radius * 0.8f, 0.04f, -radius * 0.8f}, {radius * 0.8f, 0.05f, radius * 0.8f}), 2),
+             m2, -1);
     return scene;
 });
 
@@ -213,7 +239,8 @@ const RegisterMesh chessPodium("chessPodium", [](const Params& p) {
 const RegisterTexture chessPodiumAtlas("chessPodiumAtlas", [](Canvas& c) {
     cairo_t* cr = c.cr;
     const double w = c.width, h = c.height, band = h / 3.0;
-    const glm::dvec4 colours[3] = {c.params.color("top", {0.16, 0.30, 0.22, 1}), c.params.color("ring", {0.80, 0.62, 0.30, 1}),
+    const glm::dvec4 colours[3] = {c.params.color("top", {0.16, 0.30, 0.22, 1}),
+                                   c.params.color("ring", {0.80, 0.62, 0.30, 1}),
                                    c.params.color("base", {0.22, 0.21, 0.20, 1})};
     for (int i = 0; i < 3; ++i) {
         setColor(cr, colours[i]);

@@ -25,14 +25,15 @@ Geometry heartHalf(float side, float width, float height, float thickness) {
                          1 - low.y / height);
     };
     const float outer = side * width / 2;
-    Geometry lobe = roundedSlab(2 * radius, 2 * radius, thickness, radius, 12,
-                                uvOf({side * radius - radius, lobeY - radius}, {side * radius + radius, lobeY + radius}));
+    Geometry lobe =
+        roundedSlab(2 * radius, 2 * radius, thickness, radius, 12,
+                    uvOf({side * radius - radius, lobeY - radius}, {side * radius + radius, lobeY + radius}));
     lobe.transform(glm::translate(glm::mat4(1.0f), glm::vec3(side * radius, lobeY, 0.0f)));
     // The side swells outwards on its way from the tip up to the lobe.
     const glm::vec2 swell{0.75f * outer, 0.45f * lobeY};
-    std::vector<glm::vec2> wedge = side < 0
-                                       ? std::vector<glm::vec2>{{0.0f, 0.0f}, {0.0f, lobeY}, {outer, lobeY}, swell}
-                                       : std::vector<glm::vec2>{{0.0f, 0.0f}, swell, {outer, lobeY}, {0.0f, lobeY}};
+    std::vector<glm::vec2> wedge =
+        side < 0 ? std::vector<glm::vec2>{{0.0f, 0.0f}, {0.0f, lobeY}, {outer, lobeY}, swell}
+                 : std::vector<glm::vec2>{{0.0f, 0.0f}, swell, {outer, lobeY}, {0.0f, lobeY}};
     const glm::vec2 low{std::min(0.0f, outer), 0.0f}, high{std::max(0.0f, outer), lobeY};
     Geometry body = extrudedPolygon(wedge, -thickness / 2, thickness / 2, uvOf(low, high));
     lobe.append(body);
@@ -45,7 +46,8 @@ Geometry heartHalf(float side, float width, float height, float thickness) {
 // heart is built standing at the origin and the plinth lies flat around the tip. One material
 // slot per part: "<materialPrefix>0" the plinth, 1 the left half, 2 the right.
 const RegisterMesh brokenHeart("heartsBrokenHeart", [](const Params& p) {
-    const float width = floatParam(p, "width", 0.12), height = floatParam(p, "height", 0.11), thickness = floatParam(p, "thickness", 0.012);
+    const float width = floatParam(p, "width", 0.12), height = floatParam(p, "height", 0.11),
+                thickness = floatParam(p, "thickness", 0.012);
     const std::string prefix = p.text("materialPrefix", "UIHeartBreakModelMaterial");
     GlbScene scene;
     const int root = scene.addNode(namedNode(p.text("node", "UIHeartBreakModel")));
@@ -60,8 +62,8 @@ const RegisterMesh brokenHeart("heartsBrokenHeart", [](const Params& p) {
     for (int i = 0; i < 2; ++i) {
         const int material = scene.addMaterial({prefix + std::to_string(i + 1), glm::vec4(1.0f), 0.0f, 0.5f});
         GlbNode half = namedNode(halves[i]);
-        half.mesh = scene.addMesh(half.name,
-                                  {GlbPrimitive{heartHalf(i == 0 ? -1.0f : 1.0f, width, height, thickness), material}});
+        half.mesh = scene.addMesh(
+            half.name, {GlbPrimitive{heartHalf(i == 0 ? -1.0f : 1.0f, width, height, thickness), material}});
         scene.addNode(half, heart);
     }
     return scene;
@@ -75,7 +77,8 @@ const RegisterMesh moonTrophy("heartsMoonTrophy", [](const Params& p) {
     const float plinth = height * 0.12f, stem = height * 0.38f, moonRadius = height * 0.25f;
     Geometry shape = roundedSlab(height * 0.45f, height * 0.45f, plinth, height * 0.225f, 12);
     shape.transform(glm::translate(glm::mat4(1.0f), glm::vec3(0.0f, plinth / 2, 0.0f)) * layFlat());
-    Geometry column = box({-height * 0.05f, plinth, -height * 0.05f}, {height * 0.05f, plinth + stem, height * 0.05f});
+    Geometry column =
+        box({-height * 0.05f, plinth, -height * 0.05f}, {height * 0.05f, plinth + stem, height * 0.05f});
     shape.append(column);
     // The crescent: short thick strokes along an arc, thickest in the middle, opening upwards
     // and to the right.
@@ -88,19 +91,21 @@ const RegisterMesh moonTrophy("heartsMoonTrophy", [](const Params& p) {
         const float middle = 1.0f - std::abs(2.0f * (static_cast<float>(i) + 0.5f) / pieces - 1.0f);
         const float thickness = height * (0.03f + 0.07f * middle);
         shape.append(stroke(centre + moonRadius * glm::vec2(std::cos(a0), std::sin(a0)),
-                            centre + moonRadius * glm::vec2(std::cos(a1), std::sin(a1)), thickness, -height * 0.03f,
-                            height * 0.03f));
+                            centre + moonRadius * glm::vec2(std::cos(a1), std::sin(a1)), thickness,
+                            -height * 0.03f, height * 0.03f));
     }
     GlbScene scene;
     const int root = scene.addNode(namedNode(p.text("node", "ShootTheMoon")));
-    const int material = scene.addMaterial({p.text("materialName", "ShootTheMoonMaterial0"), glm::vec4(1.0f), 1.0f, 0.35f});
+    const int material =
+        scene.addMaterial({p.text("materialName", "ShootTheMoonMaterial0"), glm::vec4(1.0f), 1.0f, 0.35f});
     GlbNode part = namedNode(p.text("partNode", "base"));
     part.mesh = scene.addMesh(part.name, {GlbPrimitive{std::move(shape), material}});
     const int node = scene.addNode(part, root);
     GlbAnimation spin{"Spin", {}};
     GlbTrack turn{node, "rotation", {0.0f, 0.375f, 0.75f, 1.125f, 1.5f}, {}};
     for (int quarter = 0; quarter <= 4; ++quarter) {
-        const glm::quat q = glm::angleAxis(std::numbers::pi_v<float> / 2 * static_cast<float>(quarter), glm::vec3(0, 1, 0));
+        const glm::quat q =
+            glm::angleAxis(std::numbers::pi_v<float> / 2 * static_cast<float>(quarter), glm::vec3(0, 1, 0));
         turn.values.emplace_back(q.x, q.y, q.z, q.w);
     }
     GlbTrack bob{node, "translation", {0.0f, 0.75f, 1.5f}, {}};

@@ -18,7 +18,9 @@ GlbMaterial material(const Params& p) {
     return {p.text("materialName", "Material"), glm::vec4(c), 0.0f, floatParam(p, "roughness", 0.6)};
 }
 
-GlbScene single(const Params& p, Geometry g) { return GlbScene::single(p.text("node", "Mesh"), std::move(g), material(p)); }
+GlbScene single(const Params& p, Geometry g) {
+    return GlbScene::single(p.text("node", "Mesh"), std::move(g), material(p));
+}
 
 // Texture coordinates from position, for the table: tops and bottoms by x/z, sides by their plane.
 void planarUV(Geometry& g, float width, float depth) {
@@ -27,9 +29,12 @@ void planarUV(Geometry& g, float width, float depth) {
         const auto& q = g.positions[i];
         const auto& n = g.normals[i];
         const float u = (q.x + width / 2) / width, w = (q.z + depth / 2) / depth, v = -q.y / depth;
-        if (std::abs(n.y) > 0.5f) g.uvs[i] = {u, w};
-        else if (std::abs(n.x) > 0.5f) g.uvs[i] = {w, v};
-        else g.uvs[i] = {u, v};
+        if (std::abs(n.y) > 0.5f)
+            g.uvs[i] = {u, w};
+        else if (std::abs(n.x) > 0.5f)
+            g.uvs[i] = {w, v};
+        else
+            g.uvs[i] = {u, v};
     }
 }
 
@@ -41,31 +46,38 @@ Geometry buttonIcon(const std::string& icon, float z0, float z1) {
         g.append(stroke({-0.0065f, -0.0065f}, {0.0065f, 0.0065f}, 0.0035f, z0, z1, strip));
         g.append(stroke({-0.0065f, 0.0065f}, {0.0065f, -0.0065f}, 0.0035f, z0, z1, strip));
     } else if (icon == "play") {
-        g.append(extrudedPolygon({{-0.0055f, -0.0085f}, {0.0095f, 0.0f}, {-0.0055f, 0.0085f}}, z0, z1, strip));
+        g.append(
+            extrudedPolygon({{-0.0055f, -0.0085f}, {0.0095f, 0.0f}, {-0.0055f, 0.0085f}}, z0, z1, strip));
     } else if (icon == "shuffle") {
         g.append(stroke({-0.009f, -0.006f}, {0.004f, 0.006f}, 0.0025f, z0, z1, strip));
-        g.append(extrudedPolygon({{0.0025f, 0.0085f}, {0.0095f, 0.0098f}, {0.0068f, 0.0030f}}, z0, z1, strip));
+        g.append(
+            extrudedPolygon({{0.0025f, 0.0085f}, {0.0095f, 0.0098f}, {0.0068f, 0.0030f}}, z0, z1, strip));
         g.append(stroke({-0.009f, 0.006f}, {0.004f, -0.006f}, 0.0025f, z0, z1, strip));
-        g.append(extrudedPolygon({{0.0068f, -0.0030f}, {0.0095f, -0.0098f}, {0.0025f, -0.0085f}}, z0, z1, strip));
+        g.append(
+            extrudedPolygon({{0.0068f, -0.0030f}, {0.0095f, -0.0098f}, {0.0025f, -0.0085f}}, z0, z1, strip));
     }
     return g;
 }
 
 const RegisterMesh aoBoard("aoBoard", [](const Params& p) {
-    return single(p, nineSlicePlane(floatParam(p, "width", 0.5), floatParam(p, "depth", 0.5), floatParam(p, "border", 0.06), floatParam(p, "y", 0.0005)));
+    return single(p, nineSlicePlane(floatParam(p, "width", 0.5), floatParam(p, "depth", 0.5),
+                                    floatParam(p, "border", 0.06), floatParam(p, "y", 0.0005)));
 });
 
 // A square shadow behind a round button (the button faces +z, the shadow lies just behind it).
 const RegisterMesh aoRound("aoRound", [](const Params& p) {
     Geometry g = horizontalPlane(floatParam(p, "size", 0.07), floatParam(p, "size", 0.07));
-    g.transform(glm::translate(glm::mat4(1.0f), {0, 0, floatParam(p, "z", -0.0055)}) * glm::inverse(layFlat()));
+    g.transform(glm::translate(glm::mat4(1.0f), {0, 0, floatParam(p, "z", -0.0055)}) *
+                glm::inverse(layFlat()));
     return single(p, std::move(g));
 });
 
 const RegisterMesh slab("slab", [](const Params& p) {
-    Geometry g = roundedSlab(floatParam(p, "width", 0.1), floatParam(p, "height", 0.03), floatParam(p, "depth", 0.01), floatParam(p, "radius", 0.005), 8,
-                             glm::vec4(0, 0, floatParam(p, "uMax", 1.0), 1));
-    if (p.json.value("flat", false)) g.transform(glm::translate(glm::mat4(1.0f), {0, floatParam(p, "depth", 0.01) / 2, 0}) * layFlat());
+    Geometry g =
+        roundedSlab(floatParam(p, "width", 0.1), floatParam(p, "height", 0.03), floatParam(p, "depth", 0.01),
+                    floatParam(p, "radius", 0.005), 8, glm::vec4(0, 0, floatParam(p, "uMax", 1.0), 1));
+    if (p.json.value("flat", false))
+        g.transform(glm::translate(glm::mat4(1.0f), {0, floatParam(p, "depth", 0.01) / 2, 0}) * layFlat());
     return single(p, std::move(g));
 });
 
@@ -85,9 +97,12 @@ const RegisterMesh checkmark("checkmark", [](const Params& p) {
 });
 
 const RegisterMesh ringMesh("ring", [](const Params& p) {
-    Geometry g = ring(floatParam(p, "inner", 0.02), floatParam(p, "outer", 0.024), floatParam(p, "depth", 0.002));
+    Geometry g =
+        ring(floatParam(p, "inner", 0.02), floatParam(p, "outer", 0.024), floatParam(p, "depth", 0.002));
     if (p.json.value("flat", false))
-        g.transform(glm::translate(glm::mat4(1.0f), {0, floatParam(p, "y", 0.0) + floatParam(p, "depth", 0.002), 0}) * layFlat());
+        g.transform(
+            glm::translate(glm::mat4(1.0f), {0, floatParam(p, "y", 0.0) + floatParam(p, "depth", 0.002), 0}) *
+            layFlat());
     return single(p, std::move(g));
 });
 
@@ -102,7 +117,8 @@ const RegisterMesh strip("strip", [](const Params& p) {
 const RegisterMesh disc("disc", [](const Params& p) {
     const float r = floatParam(p, "radius", 0.02);
     Geometry g = roundedSlab(2 * r, 2 * r, floatParam(p, "depth", 0.004), r, 12);
-    if (p.json.value("flat", false)) g.transform(glm::translate(glm::mat4(1.0f), {0, floatParam(p, "depth", 0.004) / 2, 0}) * layFlat());
+    if (p.json.value("flat", false))
+        g.transform(glm::translate(glm::mat4(1.0f), {0, floatParam(p, "depth", 0.004) / 2, 0}) * layFlat());
     return single(p, std::move(g));
 });
 
@@ -181,8 +197,10 @@ const RegisterMesh hintBox("hintBox", [](const Params& p) {
 // The wooden table: a rounded top whose upper face is at y = 0, on four legs. With "holes"
 // ([x, z, width, depth] each) the top is cut into square-cornered pieces around them.
 const RegisterMesh table("table", [](const Params& p) {
-    const float width = floatParam(p, "width", 2.0), depth = floatParam(p, "depth", 1.3), thick = floatParam(p, "thickness", 0.05);
-    const float legHeight = floatParam(p, "legHeight", 0.72), leg = floatParam(p, "leg", 0.07), inset = floatParam(p, "legInset", 0.16);
+    const float width = floatParam(p, "width", 2.0), depth = floatParam(p, "depth", 1.3),
+                thick = floatParam(p, "thickness", 0.05);
+    const float legHeight = floatParam(p, "legHeight", 0.72), leg = floatParam(p, "leg", 0.07),
+                inset = floatParam(p, "legInset", 0.16);
     Geometry g;
     const auto holes = p.json.value("holes", nlohmann::json::array());
     if (holes.empty()) {
@@ -192,7 +210,8 @@ const RegisterMesh table("table", [](const Params& p) {
     } else {
         std::vector<float> xs{-width / 2, width / 2}, zs{-depth / 2, depth / 2};
         for (const auto& h : holes) {
-            const float x = h[0].get<float>(), z = h[1].get<float>(), w = h[2].get<float>(), d = h[3].get<float>();
+            const float x = h[0].get<float>(), z = h[1].get<float>(), w = h[2].get<float>(),
+                        d = h[3].get<float>();
             xs.insert(xs.end(), {x - w / 2, x + w / 2});
             zs.insert(zs.end(), {z - d / 2, z + d / 2});
         }
@@ -201,17 +220,21 @@ const RegisterMesh table("table", [](const Params& p) {
         for (std::size_t i = 0; i + 1 < xs.size(); ++i)
             for (std::size_t j = 0; j + 1 < zs.size(); ++j) {
                 const float cx = (xs[i] + xs[i + 1]) / 2, cz = (zs[j] + zs[j + 1]) / 2;
-                if (xs[i + 1] - xs[i] < 1e-5f || zs[j + 1] - zs[j] < 1e-5f) continue;
+                if (xs[i + 1] - xs[i] < 1e-5f || zs[j + 1] - zs[j] < 1e-5f)
+                    continue;
                 bool inHole = false;
                 for (const auto& h : holes)
-                    inHole |= std::abs(cx - h[0].get<float>()) < h[2].get<float>() / 2 && std::abs(cz - h[1].get<float>()) < h[3].get<float>() / 2;
-                if (!inHole) g.append(box({xs[i], -thick, zs[j]}, {xs[i + 1], 0, zs[j + 1]}));
+                    inHole |= std::abs(cx - h[0].get<float>()) < h[2].get<float>() / 2 &&
+                              std::abs(cz - h[1].get<float>()) < h[3].get<float>() / 2;
+                if (!inHole)
+                    g.append(box({xs[i], -thick, zs[j]}, {xs[i + 1], 0, zs[j + 1]}));
             }
     }
     for (float sx : {-1.0f, 1.0f})
         for (float sz : {-1.0f, 1.0f}) {
             const glm::vec3 c(sx * (width / 2 - inset), 0, sz * (depth / 2 - inset));
-            g.append(box({c.x - leg / 2, -thick - legHeight, c.z - leg / 2}, {c.x + leg / 2, -thick, c.z + leg / 2}));
+            g.append(box({c.x - leg / 2, -thick - legHeight, c.z - leg / 2},
+                         {c.x + leg / 2, -thick, c.z + leg / 2}));
         }
     planarUV(g, width, depth);
     return single(p, std::move(g));
@@ -220,11 +243,14 @@ const RegisterMesh table("table", [](const Params& p) {
 // Hides what lies below the table's holes: a box open at the top, seen from inside and outside.
 const RegisterMesh occluder("occluder", [](const Params& p) {
     const auto size = p.numbers("size", {1.0, 0.3, 0.5});
-    const float x = static_cast<float>(size[0]) / 2, z = static_cast<float>(size[2]) / 2, y = static_cast<float>(size[1]);
+    const float x = static_cast<float>(size[0]) / 2, z = static_cast<float>(size[2]) / 2,
+                y = static_cast<float>(size[1]);
     Geometry g = box({-x, -y, -z}, {x, -0.001f, z});
     Geometry inside = g;
-    for (auto& n : inside.normals) n = -n;
-    for (std::size_t i = 0; i + 2 < inside.indices.size(); i += 3) std::swap(inside.indices[i + 1], inside.indices[i + 2]);
+    for (auto& n : inside.normals)
+        n = -n;
+    for (std::size_t i = 0; i + 2 < inside.indices.size(); i += 3)
+        std::swap(inside.indices[i + 1], inside.indices[i + 2]);
     g.append(inside);
     return single(p, std::move(g));
 });
@@ -232,9 +258,11 @@ const RegisterMesh occluder("occluder", [](const Params& p) {
 // The room around the table: a sphere seen from inside whose lower part is pressed flat into a
 // floor at `floor` metres, so the table stands in the room rather than above a pit.
 const RegisterMesh dome("dome", [](const Params& p) {
-    Geometry g = insideSphere(floatParam(p, "radius", 8.0), p.integer("rings", 24), p.integer("segments", 48));
+    Geometry g =
+        insideSphere(floatParam(p, "radius", 8.0), p.integer("rings", 24), p.integer("segments", 48));
     const float floor = floatParam(p, "floor", -1000.0);
-    for (auto& q : g.positions) q.y = std::max(q.y, floor);
+    for (auto& q : g.positions)
+        q.y = std::max(q.y, floor);
     return single(p, std::move(g));
 });
 

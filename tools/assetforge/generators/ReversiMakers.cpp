@@ -11,8 +11,9 @@ namespace {
 
 GlbScene single(const Params& p, Geometry g) {
     const auto c = p.color("color", {1.0, 1.0, 1.0, 1.0});
-    return GlbScene::single(p.text("node", "Mesh"), std::move(g),
-                            {p.text("materialName", "Material"), glm::vec4(c), 0.0f, floatParam(p, "roughness", 0.5)});
+    return GlbScene::single(
+        p.text("node", "Mesh"), std::move(g),
+        {p.text("materialName", "Material"), glm::vec4(c), 0.0f, floatParam(p, "roughness", 0.5)});
 }
 
 // The board: a block whose top, at `height`, maps the whole texture (rim and playing field).
@@ -28,7 +29,9 @@ const RegisterMesh reversiDisc("reversiDisc", [](const Params& p) {
     Geometry g = roundedSlab(2 * r, 2 * r, depth, r, 16);
     for (std::size_t i = 0; i < g.positions.size(); ++i) {
         const float nz = g.normals[i].z;
-        g.uvs[i] = nz > 0.5f ? glm::vec2(0.25f, 0.5f) : nz < -0.5f ? glm::vec2(0.75f, 0.5f) : glm::vec2(0.5f, 0.5f);
+        g.uvs[i] = nz > 0.5f    ? glm::vec2(0.25f, 0.5f)
+                   : nz < -0.5f ? glm::vec2(0.75f, 0.5f)
+                                : glm::vec2(0.5f, 0.5f);
     }
     g.transform(layFlat());
     return single(p, std::move(g));

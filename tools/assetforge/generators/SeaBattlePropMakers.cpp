@@ -42,7 +42,8 @@ const RegisterMesh puff("seaBattlePuff", [](const Params& p) {
         const float v = static_cast<float>(r) / rings, polar = v * pi;
         for (int s = 0; s <= segments; ++s) {
             const float u = static_cast<float>(s) / segments, azimuth = u * 2 * pi;
-            const glm::vec3 dir(std::sin(polar) * std::cos(azimuth), std::cos(polar), std::sin(polar) * std::sin(azimuth));
+            const glm::vec3 dir(std::sin(polar) * std::cos(azimuth), std::cos(polar),
+                                std::sin(polar) * std::sin(azimuth));
             const float lumps = 1.0f + 0.12f * std::sin(3.0f * azimuth) * std::sin(2.0f * polar) +
                                 0.08f * std::cos(5.0f * polar + azimuth);
             g.positions.push_back(dir * radius * lumps);

@@ -20,7 +20,9 @@ struct LowPass {
     double operator()(double x) { return y += k * (x - y); }
 };
 
-std::size_t sampleAt(double seconds) { return static_cast<std::size_t>(std::max(0.0, seconds) * rate); }
+std::size_t sampleAt(double seconds) {
+    return static_cast<std::size_t>(std::max(0.0, seconds) * rate);
+}
 
 // A deep thump: a sine falling from f0 to f1 with a fast decay, the body of every blast.
 void thump(std::vector<float>& out, double start, double f0, double f1, double seconds, double gain) {
@@ -51,7 +53,8 @@ void droplets(std::vector<float>& out, double start, double seconds, int count, 
         for (std::size_t i = sampleAt(at), n = 0; i < out.size() && n < sampleAt(length); ++i, ++n) {
             const double x = static_cast<double>(n) / static_cast<double>(sampleAt(length));
             phase += tau * f * (1 + 1.5 * x) / rate;
-            out[i] += static_cast<float>(gain * (1 - at / (start + seconds + 0.01)) * std::sin(phase) * std::sin(3.14159265 * x));
+            out[i] += static_cast<float>(gain * (1 - at / (start + seconds + 0.01)) * std::sin(phase) *
+                                         std::sin(3.14159265 * x));
         }
     }
 }
@@ -63,7 +66,8 @@ void motor(std::vector<float>& out, double start, double seconds, double f0, dou
     for (std::size_t i = sampleAt(start), n = 0; i < out.size() && n < length; ++i, ++n) {
         const double x = static_cast<double>(n) / static_cast<double>(length);
         phase += tau * (f0 + (f1 - f0) * x) / rate;
-        const double buzz = std::sin(phase) + 0.45 * std::sin(2 * phase) + 0.25 * std::sin(3 * phase) + 0.12 * std::sin(5 * phase);
+        const double buzz = std::sin(phase) + 0.45 * std::sin(2 * phase) + 0.25 * std::sin(3 * phase) +
+                            0.12 * std::sin(5 * phase);
         const double envelope = std::min({1.0, x * seconds / 0.08, (1 - x) * seconds / 0.12});
         out[i] += static_cast<float>(gain * envelope * buzz);
     }
@@ -86,7 +90,8 @@ const RegisterSound explosion("seaBattleExplosion", [](const Params& p, Rng& rng
     thump(out, 0.0, rng.range(110, 140), rng.range(32, 40), seconds * 0.6, 1.2);
     rumble(out, 0.0, seconds, rng.range(500, 700), 1.0, rng);
     for (int i = 0; i < 14; ++i)
-        strike(out, rng.range(0.05, seconds * 0.7), rng.range(900, 2600), rng.range(0.08, 0.25), 0.004, {1.0, 2.3}, rng);
+        strike(out, rng.range(0.05, seconds * 0.7), rng.range(900, 2600), rng.range(0.08, 0.25), 0.004,
+               {1.0, 2.3}, rng);
     return finish(std::move(out), p.number("peak", 0.85));
 });
 
@@ -96,8 +101,8 @@ const RegisterSound debris("seaBattleDebris", [](const Params& p, Rng& rng) {
     auto out = silence(seconds + 0.2);
     for (int i = 0; i < 22; ++i) {
         const double t = seconds * std::pow(rng.uniform(), 1.8);
-        strike(out, t, rng.range(1200, 3800), (1 - 0.7 * t / seconds) * rng.range(0.3, 1.0), rng.range(0.01, 0.03),
-               {1.0, 2.76, 5.4}, rng);
+        strike(out, t, rng.range(1200, 3800), (1 - 0.7 * t / seconds) * rng.range(0.3, 1.0),
+               rng.range(0.01, 0.03), {1.0, 2.76, 5.4}, rng);
     }
     return finish(std::move(out), p.number("peak", 0.6));
 });
@@ -145,7 +150,8 @@ const RegisterSound intro("seaBattleIntro", [](const Params& p, Rng& rng) {
         swish(out, 2.35 + 0.12 * i, 0.5, 500, 2400, 0.35, rng);
     const double base = 261.63;
     for (std::size_t i = 0; i < 4; ++i)
-        tone(out, 3.0 + 0.18 * static_cast<double>(i), semitones(base, std::array{0.0, 4.0, 7.0, 12.0}[i]), 0.8, 0.5, 0.01);
+        tone(out, 3.0 + 0.18 * static_cast<double>(i), semitones(base, std::array{0.0, 4.0, 7.0, 12.0}[i]),
+             0.8, 0.5, 0.01);
     thump(out, 5.1, 130, 36, 1.2, 1.2);
     rumble(out, 5.1, 1.8, 600, 1.0, rng);
     return finish(std::move(out), p.number("peak", 0.7));
@@ -161,7 +167,8 @@ const RegisterSound lake("seaBattleLake", [](const Params& p, Rng& rng) {
         for (std::size_t i = 0; i < out.size(); ++i) {
             const double t = static_cast<double>(i) / rate;
             // Waves of whole cycles per loop: the level at the end meets the level at the start.
-            const double waves = 0.55 + 0.25 * std::sin(tau * 3 * t / seconds) + 0.2 * std::sin(tau * 7 * t / seconds + 1.0);
+            const double waves =
+                0.55 + 0.25 * std::sin(tau * 3 * t / seconds) + 0.2 * std::sin(tau * 7 * t / seconds + 1.0);
             const double v = waves * (low(rng.range(-1, 1)) * 3 + lower(rng.range(-1, 1)) * 4);
             if (pass == 1)
                 out[i] = static_cast<float>(v);

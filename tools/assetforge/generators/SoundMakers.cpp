@@ -24,7 +24,8 @@ const RegisterSound knock("knock", [](const Params& p, Rng& rng) {
     auto out = silence(p.number("seconds", 0.25));
     const double f = p.number("pitch", 420) * rng.range(0.9, 1.1);
     strike(out, 0.0, f, 1.0, p.number("decay", 0.035), {1.0, 2.32, 4.25}, rng);
-    if (p.json.value("bounce", false)) strike(out, rng.range(0.06, 0.09), f * 1.02, 0.35, 0.02, {1.0, 2.32}, rng);
+    if (p.json.value("bounce", false))
+        strike(out, rng.range(0.06, 0.09), f * 1.02, 0.35, 0.02, {1.0, 2.32}, rng);
     return finish(std::move(out), p.number("peak", 0.7));
 });
 
@@ -70,7 +71,8 @@ const RegisterSound slide("slide", [](const Params& p, Rng& rng) {
     const double seconds = p.number("seconds", 0.3);
     auto out = silence(seconds + 0.05);
     swish(out, 0.0, seconds, p.number("from", 900) * rng.range(0.9, 1.1), p.number("to", 2600), 1.0, rng);
-    if (p.json.value("tap", false)) strike(out, seconds * 0.85, rng.range(600, 800), 0.5, 0.015, {1.0, 2.5}, rng);
+    if (p.json.value("tap", false))
+        strike(out, seconds * 0.85, rng.range(600, 800), 0.5, 0.015, {1.0, 2.5}, rng);
     return finish(std::move(out), p.number("peak", 0.45));
 });
 
@@ -99,9 +101,11 @@ const RegisterSound jingle("jingle", [](const Params& p, Rng& rng) {
     const double step = p.number("step", 0.11), hold = p.number("hold", 0.6);
     auto out = silence(step * static_cast<double>(notes.size()) + hold + 0.1);
     const double base = p.number("pitch", 523.25) * std::pow(2.0, (rng.uniform() - 0.5) * 0.05);
-    for (std::size_t i = 0; i < notes.size(); ++i) tone(out, step * static_cast<double>(i), semitones(base, notes[i]), hold, 1.0, 0.008);
+    for (std::size_t i = 0; i < notes.size(); ++i)
+        tone(out, step * static_cast<double>(i), semitones(base, notes[i]), hold, 1.0, 0.008);
     if (p.json.value("chord", false))
-        for (double n : notes) tone(out, step * static_cast<double>(notes.size()), semitones(base, n), hold * 2, 0.5, 0.02);
+        for (double n : notes)
+            tone(out, step * static_cast<double>(notes.size()), semitones(base, n), hold * 2, 0.5, 0.02);
     return finish(std::move(out), p.number("peak", 0.45));
 });
 
@@ -111,7 +115,8 @@ const RegisterSound music("music", [](const Params& p, Rng& rng) {
     const double seconds = p.number("seconds", 12);
     auto out = silence(seconds);
     const double root = p.number("root", 196.0);
-    const std::vector<std::vector<double>> progression = {{0, 4, 7, 11}, {-3, 0, 4, 7}, {5, 9, 12, 16}, {2, 5, 9, 12}};
+    const std::vector<std::vector<double>> progression = {
+        {0, 4, 7, 11}, {-3, 0, 4, 7}, {5, 9, 12, 16}, {2, 5, 9, 12}};
     const int offset = p.integer("variation", 0);
     const double bar = seconds / 4;
     for (int b = 0; b < 4; ++b) {
@@ -124,14 +129,16 @@ const RegisterSound music("music", [](const Params& p, Rng& rng) {
                 const double t = static_cast<double>(i) / rate;
                 const double x = static_cast<double>(i) / static_cast<double>(length);
                 const double envelope = std::sin(3.14159265 * x);
-                const double v = std::sin(tau * f * t) + 0.5 * std::sin(tau * f * 1.003 * t) + 0.2 * std::sin(tau * 2 * f * t);
+                const double v = std::sin(tau * f * t) + 0.5 * std::sin(tau * f * 1.003 * t) +
+                                 0.2 * std::sin(tau * 2 * f * t);
                 out[begin + i] += static_cast<float>(0.12 * envelope * v);
             }
         }
         // Two or three bell notes from the chord, an octave up.
         const int notes = 2 + static_cast<int>(rng.uniform() * 2);
         for (int k = 0; k < notes; ++k) {
-            const double n = chord[static_cast<std::size_t>(rng.uniform() * static_cast<double>(chord.size()))];
+            const double n =
+                chord[static_cast<std::size_t>(rng.uniform() * static_cast<double>(chord.size()))];
             const double start = b * bar + (k + 0.25 + 0.3 * rng.uniform()) * bar / notes;
             tone(out, start, semitones(root * 2, n), std::min(1.6, seconds - start), 0.35, 0.01);
         }

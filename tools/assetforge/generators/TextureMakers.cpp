@@ -10,7 +10,9 @@ namespace {
 
 using glm::dvec4;
 
-dvec4 mix(const dvec4& a, const dvec4& b, double t) { return a + (b - a) * t; }
+dvec4 mix(const dvec4& a, const dvec4& b, double t) {
+    return a + (b - a) * t;
+}
 
 void fill(Canvas& c, const dvec4& color) {
     cairo_set_operator(c.cr, CAIRO_OPERATOR_SOURCE);
@@ -29,8 +31,11 @@ template <typename F> void shadePixels(Canvas& c, F shade) {
         for (int x = 0; x < c.width; ++x) {
             dvec4 v = glm::clamp(shade((x + 0.5) / c.width, (y + 0.5) / c.height), 0.0, 1.0);
             auto* p = reinterpret_cast<std::uint32_t*>(data + y * stride) + x;
-            const auto channel = [&](double value) { return static_cast<std::uint32_t>(std::lround(value * v.a * 255.0)); };
-            *p = (static_cast<std::uint32_t>(std::lround(v.a * 255.0)) << 24) | (channel(v.r) << 16) | (channel(v.g) << 8) | channel(v.b);
+            const auto channel = [&](double value) {
+                return static_cast<std::uint32_t>(std::lround(value * v.a * 255.0));
+            };
+            *p = (static_cast<std::uint32_t>(std::lround(v.a * 255.0)) << 24) | (channel(v.r) << 16) |
+                 (channel(v.g) << 8) | channel(v.b);
         }
     cairo_surface_mark_dirty(surface);
 }
@@ -40,16 +45,22 @@ struct ValueNoise {
     std::vector<double> lattice;
     int size;
     ValueNoise(Rng& rng, int n) : lattice(static_cast<std::size_t>(n * n)), size(n) {
-        for (auto& v : lattice) v = rng.uniform();
+        for (auto& v : lattice)
+            v = rng.uniform();
     }
     double at(double x, double y) const {
         const double fx = std::floor(x), fy = std::floor(y);
         const double tx = x - fx, ty = y - fy;
-        const auto wrap = [&](double v) { return ((static_cast<int>(v) % size) + size) % size; };
+        const auto wrap = [&](double v) {
+            return ((static_cast<int>(v) % size) + size) % size;
+        };
         const int x0 = wrap(fx), y0 = wrap(fy), x1 = (x0 + 1) % size, y1 = (y0 + 1) % size;
-        const auto v = [&](int i, int j) { return lattice[static_cast<std::size_t>(j * size + i)]; };
+        const auto v = [&](int i, int j) {
+            return lattice[static_cast<std::size_t>(j * size + i)];
+        };
         const double sx = tx * tx * (3 - 2 * tx), sy = ty * ty * (3 - 2 * ty);
-        return (v(x0, y0) * (1 - sx) + v(x1, y0) * sx) * (1 - sy) + (v(x0, y1) * (1 - sx) + v(x1, y1) * sx) * sy;
+        return (v(x0, y0) * (1 - sx) + v(x1, y0) * sx) * (1 - sy) +
+               (v(x0, y1) * (1 - sx) + v(x1, y1) * sx) * sy;
     }
     double fractal(double x, double y, int octaves) const {
         double sum = 0, amplitude = 0.5, total = 0;
@@ -69,7 +80,8 @@ double woodGrain(const ValueNoise& n, double u, double v, double planks) {
     const double plank = std::floor(v * planks);
     const double offset = plank * 3.7;
     const double warp = n.fractal(u * 3 + offset, v * 20, 4);
-    const double rings = std::sin((v * planks * 9 + warp * 6 + n.at(u * 1.5 + offset, plank) * 3) * 3.14159 * 2);
+    const double rings =
+        std::sin((v * planks * 9 + warp * 6 + n.at(u * 1.5 + offset, plank) * 3) * 3.14159 * 2);
     const double fine = n.fractal(u * 60 + offset, v * 300, 2);
     const double seam = std::abs(std::fmod(v * planks, 1.0) - 0.5) > 0.488 ? 0.6 : 0.0;
     // Every plank has a tone of its own, as boards cut from different trees do.
@@ -94,7 +106,8 @@ const RegisterTexture noise("noise", [](Canvas& c) {
 
 const RegisterTexture wood("wood", [](Canvas& c) {
     ValueNoise n(c.rng, 64);
-    const dvec4 dark = c.params.color("dark", {0.36, 0.20, 0.10, 1}), light = c.params.color("light", {0.70, 0.47, 0.28, 1});
+    const dvec4 dark = c.params.color("dark", {0.36, 0.20, 0.10, 1}),
+                light = c.params.color("light", {0.70, 0.47, 0.28, 1});
     const double planks = c.params.number("planks", 6);
     shadePixels(c, [&](double u, double v) { return mix(dark, light, woodGrain(n, u, v, planks)); });
 });
@@ -136,12 +149,15 @@ const RegisterTexture aoFalloff("aoFalloff", [](Canvas& c) {
 // The body of a button: a vertical gradient with a light top edge on the left 72 %; the right
 // strip is the colour of the raised icon.
 const RegisterTexture buttonColor("buttonColor", [](Canvas& c) {
-    const dvec4 top = c.params.color("top", {0.4, 0.7, 0.7, 1}), bottom = c.params.color("bottom", {0.2, 0.5, 0.5, 1});
+    const dvec4 top = c.params.color("top", {0.4, 0.7, 0.7, 1}),
+                bottom = c.params.color("bottom", {0.2, 0.5, 0.5, 1});
     const dvec4 icon = c.params.color("icon", {1, 1, 0.97, 1});
     shadePixels(c, [&](double x, double y) {
-        if (x >= 0.75) return icon;
+        if (x >= 0.75)
+            return icon;
         dvec4 v = mix(top, bottom, y);
-        if (y < 0.12) v = mix(v, dvec4(1.0), 0.25 * (1 - y / 0.12));
+        if (y < 0.12)
+            v = mix(v, dvec4(1.0), 0.25 * (1 - y / 0.12));
         return v;
     });
 });
@@ -151,7 +167,8 @@ const RegisterTexture rimGlow("rimGlow", [](Canvas& c) {
     const dvec4 glow = c.params.color("color", {0.35, 0.3, 0.2, 1});
     const double centre = c.params.number("centre", 0.15);
     shadePixels(c, [&](double x, double y) {
-        if (x >= 0.75) return glow;
+        if (x >= 0.75)
+            return glow;
         const double ex = std::min(x, 0.72 - x) / 0.36, ey = std::min(y, 1 - y) / 0.5;
         const double edge = 1 - std::clamp(std::min(ex, ey) * 1.6, 0.0, 1.0);
         return dvec4(glm::dvec3(glow) * (centre + (1 - centre) * edge), 1.0);
@@ -165,8 +182,10 @@ const RegisterTexture face("face", [](Canvas& c) {
     const dvec4 figure = c.params.color("figure", {1, 1, 0.97, 1});
     const std::string kind = c.params.text("figureKind", "person");
     fill(c, dvec4(glm::dvec3(bg) * 0.8, 1));
-    cairo_pattern_t* g = cairo_pattern_create_radial(w * 0.45, h * 0.38, w * 0.05, w * 0.5, h * 0.5, w * 0.55);
-    cairo_pattern_add_color_stop_rgba(g, 0, std::min(1.0, bg.r * 1.2 + 0.08), std::min(1.0, bg.g * 1.2 + 0.08), std::min(1.0, bg.b * 1.2 + 0.08), 1);
+    cairo_pattern_t* g =
+        cairo_pattern_create_radial(w * 0.45, h * 0.38, w * 0.05, w * 0.5, h * 0.5, w * 0.55);
+    cairo_pattern_add_color_stop_rgba(g, 0, std::min(1.0, bg.r * 1.2 + 0.08),
+                                      std::min(1.0, bg.g * 1.2 + 0.08), std::min(1.0, bg.b * 1.2 + 0.08), 1);
     cairo_pattern_add_color_stop_rgba(g, 1, bg.r * 0.75, bg.g * 0.75, bg.b * 0.75, 1);
     cairo_set_source(c.cr, g);
     cairo_paint(c.cr);
@@ -219,13 +238,16 @@ const RegisterTexture arrow("arrow", [](Canvas& c) {
 
 // A rounded square filled with a colour and a soft edge (feedback plates, opacity shapes).
 const RegisterTexture roundedSquare("roundedSquare", [](Canvas& c) {
-    const dvec4 color = c.params.color("color", {1, 1, 1, 1}), background = c.params.color("background", {0, 0, 0, 1});
-    const double inset = c.params.number("inset", 0.08), radius = c.params.number("radius", 0.18), soft = c.params.number("soft", 0.06);
+    const dvec4 color = c.params.color("color", {1, 1, 1, 1}),
+                background = c.params.color("background", {0, 0, 0, 1});
+    const double inset = c.params.number("inset", 0.08), radius = c.params.number("radius", 0.18),
+                 soft = c.params.number("soft", 0.06);
     shadePixels(c, [&](double x, double y) {
         // Distance to a rounded square (negative inside), in texture units.
         const double hx = 0.5 - inset - radius, hy = hx;
         const double qx = std::abs(x - 0.5) - hx, qy = std::abs(y - 0.5) - hy;
-        const double outside = std::hypot(std::max(qx, 0.0), std::max(qy, 0.0)) + std::min(std::max(qx, qy), 0.0) - radius;
+        const double outside =
+            std::hypot(std::max(qx, 0.0), std::max(qy, 0.0)) + std::min(std::max(qx, qy), 0.0) - radius;
         const double t = std::clamp(0.5 - outside / std::max(soft, 1e-4), 0.0, 1.0);
         return mix(background, color, t);
     });
@@ -233,12 +255,14 @@ const RegisterTexture roundedSquare("roundedSquare", [](Canvas& c) {
 
 // A ring (a frame or rim): colour on a band between two radii, a background elsewhere.
 const RegisterTexture band("band", [](Canvas& c) {
-    const dvec4 color = c.params.color("color", {0.9, 0.75, 0.3, 1}), background = c.params.color("background", {0, 0, 0, 0});
+    const dvec4 color = c.params.color("color", {0.9, 0.75, 0.3, 1}),
+                background = c.params.color("background", {0, 0, 0, 0});
     const double inner = c.params.number("inner", 0.38), outer = c.params.number("outer", 0.48);
     shadePixels(c, [&](double x, double y) {
         const double d = std::hypot(x - 0.5, y - 0.5);
         const double t = std::clamp((d - inner) * 200, 0.0, 1.0) * std::clamp((outer - d) * 200, 0.0, 1.0);
-        return mix(background, mix(color, color * 0.8 + dvec4(0, 0, 0, 0.2), (d - inner) / (outer - inner)), t);
+        return mix(background, mix(color, color * 0.8 + dvec4(0, 0, 0, 0.2), (d - inner) / (outer - inner)),
+                   t);
     });
 });
 
@@ -253,7 +277,8 @@ const RegisterTexture gradient("gradient", [](Canvas& c) {
 const RegisterTexture fadeEnds("fadeEnds", [](Canvas& c) {
     const double fade = c.params.number("fade", 0.15);
     shadePixels(c, [&](double x, double y) {
-        const double t = std::clamp(std::min(y, 1 - y) / fade, 0.0, 1.0) * std::clamp(std::min(x, 1 - x) / 0.2, 0.0, 1.0);
+        const double t =
+            std::clamp(std::min(y, 1 - y) / fade, 0.0, 1.0) * std::clamp(std::min(x, 1 - x) / 0.2, 0.0, 1.0);
         return dvec4(t, t, t, 1);
     });
 });
@@ -262,7 +287,8 @@ const RegisterTexture fadeEnds("fadeEnds", [](Canvas& c) {
 const RegisterTexture quarters("quarters", [](Canvas& c) {
     const std::vector<std::string> keys = {"first", "second", "third", "fourth"};
     std::vector<dvec4> colors;
-    for (const auto& k : keys) colors.push_back(c.params.color(k.c_str(), {0.5, 0.5, 0.5, 1}));
+    for (const auto& k : keys)
+        colors.push_back(c.params.color(k.c_str(), {0.5, 0.5, 0.5, 1}));
     shadePixels(c, [&](double x, double y) {
         const double a = std::atan2(0.5 - y, x - 0.5);
         const int quarter = static_cast<int>(std::floor((a + M_PI) / (M_PI / 2))) % 4;
@@ -304,9 +330,11 @@ const RegisterTexture library("library", [](Canvas& c) {
             const int book = static_cast<int>(u * books + std::floor(row) * 17);
             const double pick = n.at(book * 0.71, std::floor(row) * 3.1);
             // Old leather and cloth: each spine's colour is muted towards a warm brown.
-            dvec4 spine = mix(spines[static_cast<int>(pick * 6) % 6], dvec4(0.36, 0.24, 0.15, 1), 0.35) * (0.7 + 0.45 * n.at(book * 1.3, 9.0));
+            dvec4 spine = mix(spines[static_cast<int>(pick * 6) % 6], dvec4(0.36, 0.24, 0.15, 1), 0.35) *
+                          (0.7 + 0.45 * n.at(book * 1.3, 9.0));
             const double height = 0.55 + 0.35 * n.at(book * 2.1, std::floor(row));
-            color = inRow < 0.12 ? dvec4(0.22, 0.13, 0.07, 1) : (inRow > 1 - height ? spine : dvec4(0.12, 0.07, 0.04, 1));
+            color = inRow < 0.12 ? dvec4(0.22, 0.13, 0.07, 1)
+                                 : (inRow > 1 - height ? spine : dvec4(0.12, 0.07, 0.04, 1));
         } else {
             // The floor, as the dome lays it flat: distance from the middle of the room in metres.
             const double r = c.params.number("room", 8.0) * std::sin(M_PI * v);
@@ -322,7 +350,8 @@ const RegisterTexture library("library", [](Canvas& c) {
             color.a = 1;
         }
         // A warm glow of lamps along the horizon, brightest towards one side of the room.
-        const double lamp = std::exp(-std::pow((v - 0.34) / 0.16, 2)) * (0.55 + 0.45 * std::cos((u - 0.25) * 2 * M_PI));
+        const double lamp =
+            std::exp(-std::pow((v - 0.34) / 0.16, 2)) * (0.55 + 0.45 * std::cos((u - 0.25) * 2 * M_PI));
         color = mix(color, glow, 0.45 * lamp);
         color = glm::dvec4(glm::dvec3(color) * shade, 1.0);
         return color;
@@ -331,7 +360,8 @@ const RegisterTexture library("library", [](Canvas& c) {
     cairo_surface_t* surface = cairo_get_target(c.cr);
     const int blur = c.params.integer("blur", 3);
     for (int pass = 0; pass < blur; ++pass) {
-        cairo_surface_t* copy = cairo_surface_create_similar_image(surface, CAIRO_FORMAT_ARGB32, c.width, c.height);
+        cairo_surface_t* copy =
+            cairo_surface_create_similar_image(surface, CAIRO_FORMAT_ARGB32, c.width, c.height);
         cairo_t* cc = cairo_create(copy);
         cairo_set_source_surface(cc, surface, 0, 0);
         cairo_paint(cc);

@@ -163,12 +163,14 @@ const RegisterMesh meter("wordGameMeter", [](const Params& p) {
 // A key cap: a short round (or, with "width", rounded oblong) slab standing on its origin,
 // its top facing up; "offset" moves it (the hint key brings its own place).
 const RegisterMesh key("wordGameKey", [](const Params& p) {
-    const float r = floatParam(p, "radius", 0.02), w = floatParam(p, "width", 2 * r), h = floatParam(p, "height", 0.012);
+    const float r = floatParam(p, "radius", 0.02), w = floatParam(p, "width", 2 * r),
+                h = floatParam(p, "height", 0.012);
     Geometry g = roundedSlab(w, 2 * r, h, r, 12);
     const auto offset = p.numbers("offset", {0, 0, 0});
-    g.transform(glm::translate(glm::mat4(1.0f), {static_cast<float>(offset[0]), static_cast<float>(offset[1]) + h / 2,
-                                                 static_cast<float>(offset[2])}) *
-                layFlat());
+    g.transform(
+        glm::translate(glm::mat4(1.0f), {static_cast<float>(offset[0]), static_cast<float>(offset[1]) + h / 2,
+                                         static_cast<float>(offset[2])}) *
+        layFlat());
     return single(p, std::move(g));
 });
 
@@ -183,7 +185,8 @@ const RegisterMesh paper("wordGamePaper", [](const Params& p) {
 
 // A flat plate facing the player (the pop-up box), centred on its origin.
 const RegisterMesh plate("wordGamePlate", [](const Params& p) {
-    return single(p, roundedSlab(floatParam(p, "width", 0.16), floatParam(p, "height", 0.04), floatParam(p, "depth", 0.004), floatParam(p, "radius", 0.008)));
+    return single(p, roundedSlab(floatParam(p, "width", 0.16), floatParam(p, "height", 0.04),
+                                 floatParam(p, "depth", 0.004), floatParam(p, "radius", 0.008)));
 });
 
 // A five-pointed star facing +z, for the found-word burst, with its clip "default subtree
@@ -210,8 +213,11 @@ const RegisterMesh star("wordGameStar", [](const Params& p) {
     GlbTrack up{0, "translation", times, {}};
     for (float t : times)
         up.values.emplace_back(0.0f, 0.0f, rise * std::sqrt(t / seconds), 0.0f);
-    GlbTrack size{0, "scale", times, {glm::vec4(0.2f, 0.2f, 0.2f, 0), glm::vec4(1.3f, 1.3f, 1.3f, 0),
-                                      glm::vec4(1.0f, 1.0f, 1.0f, 0), glm::vec4(0.0f, 0.0f, 0.0f, 0)}};
+    GlbTrack size{0,
+                  "scale",
+                  times,
+                  {glm::vec4(0.2f, 0.2f, 0.2f, 0), glm::vec4(1.3f, 1.3f, 1.3f, 0),
+                   glm::vec4(1.0f, 1.0f, 1.0f, 0), glm::vec4(0.0f, 0.0f, 0.0f, 0)}};
     GlbTrack turn{0, "rotation", times, {}};
     for (float t : times) {
         const glm::quat q = glm::angleAxis(glm::radians(144.0f) * t / seconds, glm::vec3{0.0f, 0.0f, 1.0f});

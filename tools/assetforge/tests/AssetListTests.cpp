@@ -43,7 +43,8 @@ TEST(AssetList, RangesExpandWithTheirDigits) {
     const auto c = parseCatalogue(smallList(), "test");
     std::vector<std::string> accessors;
     for (const auto& f : c.files)
-        if (f.kind == EntryKind::audio) accessors.push_back(f.accessor);
+        if (f.kind == EntryKind::audio)
+            accessors.push_back(f.accessor);
     EXPECT_EQ(accessors, (std::vector<std::string>{"dice1xdice001", "dice1xdice002", "dice1xdice003"}));
 }
 
@@ -54,13 +55,28 @@ TEST(AssetList, MistakesAreRefusedWithTheirReason) {
         const char* message;
     };
     const Case cases[] = {
-        {"clashing accessors", [](json& l) { l["folders"][0]["textures"].push_back({{"file", "Buttons-color-default"}}); }, "share the accessor"},
-        {"channel twice", [](json& l) { l["folders"][0]["materials"][0]["textures"].push_back({"baseColor", "Buttons_color_red"}); }, "twice"},
-        {"missing texture", [](json& l) { l["folders"][0]["materials"][0]["textures"][0][1] = "Nope"; }, "missing texture"},
-        {"missing material", [](json& l) { l["folders"][0]["models"][0]["variants"][0] = "Nope_Material"; }, "missing material"},
-        {"unknown shader", [](json& l) { l["folders"][0]["materials"][1]["shader"] = "sparkle"; }, "unknown shader"},
+        {"clashing accessors",
+         [](json& l) {
+             l["folders"][0]["textures"].push_back({{"file", "Buttons-color-default"}});
+         },
+         "share the accessor"},
+        {"channel twice",
+         [](json& l) {
+             l["folders"][0]["materials"][0]["textures"].push_back({"baseColor", "Buttons_color_red"});
+         },
+         "twice"},
+        {"missing texture", [](json& l) { l["folders"][0]["materials"][0]["textures"][0][1] = "Nope"; },
+         "missing texture"},
+        {"missing material", [](json& l) { l["folders"][0]["models"][0]["variants"][0] = "Nope_Material"; },
+         "missing material"},
+        {"unknown shader", [](json& l) { l["folders"][0]["materials"][1]["shader"] = "sparkle"; },
+         "unknown shader"},
         {"bad package", [](json& l) { l["package"] = "Test"; }, "3DAssets"},
-        {"reserved accessor", [](json& l) { l["folders"][1]["audio"].push_back({{"file", "Delete"}}); }, "reserves"},
+        {"reserved accessor",
+         [](json& l) {
+             l["folders"][1]["audio"].push_back({{"file", "Delete"}});
+         },
+         "reserves"},
     };
     for (const auto& c : cases) {
         auto list = smallList();
@@ -127,7 +143,8 @@ TEST(AssetList, StandInsAreTheSameBytesEveryTime) {
 // listed twice under one kind is still refused.
 TEST(AssetList, AColliderGroupMayShareItsMeshsFile) {
     auto list = smallList();
-    list["folders"][0]["colliderGroups"] = json::parse(R"([{"file": "UIRoundButtonPlay", "colliders": [{"sphere": [0.02]}]}])");
+    list["folders"][0]["colliderGroups"] =
+        json::parse(R"([{"file": "UIRoundButtonPlay", "colliders": [{"sphere": [0.02]}]}])");
     const auto c = parseCatalogue(list, "test");
     const auto* group = c.file(EntryKind::colliderGroup, "UI/Button/UIRoundButtonPlay");
     ASSERT_NE(group, nullptr);
@@ -144,14 +161,15 @@ TEST(AssetList, AColliderGroupMayShareItsMeshsFile) {
 TEST(AssetList, AModelsEarlierNamesStillAnswer) {
     auto list = smallList();
     list["folders"][0]["meshes"].push_back(json::parse(R"({"file": "UIRoundButtonStop"})"));
-    list["folders"][0]["models"].push_back(
-        json::parse(R"({"mesh": "UIRoundButtonStop", "materials": ["NeutralDefault_Material"], "formerly": ["oldStopButton"]})"));
+    list["folders"][0]["models"].push_back(json::parse(
+        R"({"mesh": "UIRoundButtonStop", "materials": ["NeutralDefault_Material"], "formerly": ["oldStopButton"]})"));
     const auto c = parseCatalogue(list, "test");
     const auto source = writeCatalogueSource(c, "list.json");
     EXPECT_NE(source.header.find("inline const platform::QFModelAsset& oldStopButton() { return "
                                  "uiButtonNeutralDefaultUIRoundButtonStopModel(); }"),
               std::string::npos)
         << source.header;
-    list["folders"][0]["models"].back()["formerly"] = json::array({"uiButtonNegativeDefaultButtonRectlongModel"});
+    list["folders"][0]["models"].back()["formerly"] =
+        json::array({"uiButtonNegativeDefaultButtonRectlongModel"});
     EXPECT_THROW(parseCatalogue(list, "test"), AssetListError) << "an earlier name that another entry has";
 }

@@ -13,7 +13,8 @@ TEST(AssetNames, FolderKeysRunTheFolderPathTogether) {
 TEST(AssetNames, MaterialNamesRepeatTheFolderKey) {
     EXPECT_EQ(materialName("UI/Button", "Disabled_Material"), "UIButton/UIButtonDisabled_Material");
     EXPECT_EQ(materialName("AO", "AO_Material"), "AO/AOAO_Material");
-    EXPECT_EQ(materialName("UI/Checkmark", "CheckmarkMaterial0"), "UICheckmark/UICheckmarkCheckmarkMaterial0");
+    EXPECT_EQ(materialName("UI/Checkmark", "CheckmarkMaterial0"),
+              "UICheckmark/UICheckmarkCheckmarkMaterial0");
 }
 
 TEST(AssetNames, ModelNamesTakeTheVariantOfAnUnderscoreMaterial) {
@@ -24,16 +25,22 @@ TEST(AssetNames, ModelNamesTakeTheVariantOfAnUnderscoreMaterial) {
         const char* model;
     };
     const Case cases[] = {
-        {"UI/Button", "UIButton/UIButtonDisabled_Material", "Button_Rect_long", "UIButton/UIButtonDisabledButtonRectlongModel"},
-        {"UI/Button", "UIButton/UIButtonNeutralHovered_Material", "UIRoundButtonPlay", "UIButton/UIButtonNeutralHoveredUIRoundButtonPlayModel"},
-        {"UI/Checkmark", "UICheckmark/UICheckmarkCheckmarkMaterial0", "Checkmark", "UICheckmark/UICheckmarkCheckmarkModel"},
+        {"UI/Button", "UIButton/UIButtonDisabled_Material", "Button_Rect_long",
+         "UIButton/UIButtonDisabledButtonRectlongModel"},
+        {"UI/Button", "UIButton/UIButtonNeutralHovered_Material", "UIRoundButtonPlay",
+         "UIButton/UIButtonNeutralHoveredUIRoundButtonPlayModel"},
+        {"UI/Checkmark", "UICheckmark/UICheckmarkCheckmarkMaterial0", "Checkmark",
+         "UICheckmark/UICheckmarkCheckmarkModel"},
         {"AO", "AO/AOAO_Material", "AO_BackgammonBoard", "AO/AOAOAOBackgammonBoardModel"},
-        {"UI/OpponentsLastMove/circle", "UIOpponentsLastMovecircle/UIOpponentsLastMovecirclecircleMaterial0", "circle",
-         "UIOpponentsLastMovecircle/UIOpponentsLastMovecirclecircleModel"},
+        {"UI/OpponentsLastMove/circle", "UIOpponentsLastMovecircle/UIOpponentsLastMovecirclecircleMaterial0",
+         "circle", "UIOpponentsLastMovecircle/UIOpponentsLastMovecirclecircleModel"},
         {"VirtualTables/Basic", "VirtualTablesBasic/VirtualTablesBasicBasic_Material", "VirtualTableModel",
          "VirtualTablesBasic/VirtualTablesBasicBasicVirtualTableModelModel"},
-        {"VirtualEnvironmentsSkybox/SimpleLibrary", "VirtualEnvironmentsSkyboxSimpleLibrary/VirtualEnvironmentsSkyboxSimpleLibraryUnlit_Material",
-         "LibrarySkyboxDome", "VirtualEnvironmentsSkyboxSimpleLibrary/VirtualEnvironmentsSkyboxSimpleLibraryUnlitLibrarySkyboxDomeModel"},
+        {"VirtualEnvironmentsSkybox/SimpleLibrary",
+         "VirtualEnvironmentsSkyboxSimpleLibrary/VirtualEnvironmentsSkyboxSimpleLibraryUnlit_Material",
+         "LibrarySkyboxDome",
+         "VirtualEnvironmentsSkyboxSimpleLibrary/"
+         "VirtualEnvironmentsSkyboxSimpleLibraryUnlitLibrarySkyboxDomeModel"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(modelName(c.folder, modelVariant(c.folder, c.material), c.mesh), c.model) << c.model;
@@ -41,7 +48,8 @@ TEST(AssetNames, ModelNamesTakeTheVariantOfAnUnderscoreMaterial) {
 }
 
 TEST(AssetNames, SkyboxNamesKeepTheirSeparators) {
-    EXPECT_EQ(skyboxName("VirtualEnvironmentsSkybox/SimpleLibrary", "LibraryIBL"), "VirtualEnvironmentsSkybox/SimpleLibrary/LibraryIBL");
+    EXPECT_EQ(skyboxName("VirtualEnvironmentsSkybox/SimpleLibrary", "LibraryIBL"),
+              "VirtualEnvironmentsSkybox/SimpleLibrary/LibraryIBL");
 }
 
 TEST(AssetNames, AccessorsAreLowerCamelCaseWithTheKindsSuffix) {
@@ -53,21 +61,29 @@ TEST(AssetNames, AccessorsAreLowerCamelCaseWithTheKindsSuffix) {
         const char* accessor;
     };
     const Case cases[] = {
-        {EntryKind::model, "UIButton/UIButtonDisabledButtonRectlongModel", "UI/Button", false, "uiButtonDisabledButtonRectlongModel"},
+        {EntryKind::model, "UIButton/UIButtonDisabledButtonRectlongModel", "UI/Button", false,
+         "uiButtonDisabledButtonRectlongModel"},
         {EntryKind::model, "AO/AOAOAOBackgammonBoardModel", "AO", false, "aoaoaoBackgammonBoardModel"},
-        {EntryKind::skybox, "VirtualEnvironmentsSkybox/SimpleLibrary/LibraryIBL", "VirtualEnvironmentsSkybox/SimpleLibrary", false, "libraryIBL"},
-        {EntryKind::material, "VirtualTablesBasic/VirtualTablesBasicBasic_Material", "VirtualTables/Basic", false, "virtualTablesBasicBasicMaterial"},
-        {EntryKind::material, "UIOpponentsLastMovecircle/UIOpponentsLastMovecirclecircleMaterial0", "UI/OpponentsLastMove/circle", false,
-         "uiOpponentsLastMovecirclecircleMaterial0"},
+        {EntryKind::skybox, "VirtualEnvironmentsSkybox/SimpleLibrary/LibraryIBL",
+         "VirtualEnvironmentsSkybox/SimpleLibrary", false, "libraryIBL"},
+        {EntryKind::material, "VirtualTablesBasic/VirtualTablesBasicBasic_Material", "VirtualTables/Basic",
+         false, "virtualTablesBasicBasicMaterial"},
+        {EntryKind::material, "UIOpponentsLastMovecircle/UIOpponentsLastMovecirclecircleMaterial0",
+         "UI/OpponentsLastMove/circle", false, "uiOpponentsLastMovecirclecircleMaterial0"},
         {EntryKind::material, "AO/AOAO_Material", "AO", false, "aoaoMaterial"},
         {EntryKind::texture, "Buttons_color_default", "UI/Button", false, "buttonsColorDefaultTexture"},
         {EntryKind::texture, "AO_BaseColor", "AO", false, "aoBaseColorTexture"},
         {EntryKind::texture, "IconFace_AIBlue", "UI/QFAvatarIcon", false, "iconFaceAIBlueTexture"},
-        {EntryKind::texture, "IconFace_AIBlue", "UI/NameTagIconPlate", true, "nameTagIconPlateIconFaceAIBlueTexture"},
-        {EntryKind::texture, "Base_Material_BaseColor", "UI/Feedback", true, "feedbackBaseMaterialBaseColorTexture"},
-        {EntryKind::texture, "Base_Material_BaseColor", "UI/Feedback/CancelHighlight", true, "cancelHighlightBaseMaterialBaseColorTexture"},
-        {EntryKind::texture, "VirtualTable_Normal", "VirtualTables/Basic", true, "basicVirtualTableNormalTexture"},
-        {EntryKind::texture, "circle_basecolor", "UI/OpponentsLastMove/circle", false, "circleBasecolorTexture"},
+        {EntryKind::texture, "IconFace_AIBlue", "UI/NameTagIconPlate", true,
+         "nameTagIconPlateIconFaceAIBlueTexture"},
+        {EntryKind::texture, "Base_Material_BaseColor", "UI/Feedback", true,
+         "feedbackBaseMaterialBaseColorTexture"},
+        {EntryKind::texture, "Base_Material_BaseColor", "UI/Feedback/CancelHighlight", true,
+         "cancelHighlightBaseMaterialBaseColorTexture"},
+        {EntryKind::texture, "VirtualTable_Normal", "VirtualTables/Basic", true,
+         "basicVirtualTableNormalTexture"},
+        {EntryKind::texture, "circle_basecolor", "UI/OpponentsLastMove/circle", false,
+         "circleBasecolorTexture"},
         {EntryKind::mesh, "UIRoundButtonClose", "UI/Button", false, "uiRoundButtonCloseMesh"},
         {EntryKind::mesh, "Button_Rect_long", "UI/Button", false, "buttonRectLongMesh"},
         {EntryKind::mesh, "AO_BackgammonBoard", "AO", false, "aoBackgammonBoardMesh"},
@@ -78,5 +94,6 @@ TEST(AssetNames, AccessorsAreLowerCamelCaseWithTheKindsSuffix) {
         {EntryKind::audio, "grab_01", "Audio", false, "grab01"},
         {EntryKind::colliderGroup, "King_Colliders", "Chess", false, "kingCollidersColliderGroup"},
     };
-    for (const auto& c : cases) EXPECT_EQ(accessorName(c.kind, c.base, c.folder, c.prefix), c.accessor) << c.base;
+    for (const auto& c : cases)
+        EXPECT_EQ(accessorName(c.kind, c.base, c.folder, c.prefix), c.accessor) << c.base;
 }

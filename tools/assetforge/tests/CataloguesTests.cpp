@@ -60,7 +60,9 @@ const std::array<BuiltCatalogue, 15> builtCatalogues = {{
     {"Yacht3DAssetsSmall", yacht::Yacht3DAssetsSmall::contents},
 }};
 
-std::string bundleStem(const Catalogue& c) { return c.bundleName.substr(0, c.bundleName.size() - std::string(".bundle").size()); }
+std::string bundleStem(const Catalogue& c) {
+    return c.bundleName.substr(0, c.bundleName.size() - std::string(".bundle").size());
+}
 
 std::string urlOf(const Catalogue& c, const FileEntry& f) {
     return platform::catalogueFileURL(bundleStem(c), f.folder, f.file, f.catalogueExtension());
@@ -70,13 +72,15 @@ std::string urlOf(const Catalogue& c, const FileEntry& f) {
 std::vector<std::string> listedURLs(const Catalogue& c, EntryKind kind) {
     std::vector<std::string> urls;
     for (const auto& f : c.files)
-        if (f.kind == kind) urls.push_back(urlOf(c, f));
+        if (f.kind == kind)
+            urls.push_back(urlOf(c, f));
     return urls;
 }
 
 template <class Asset> std::vector<std::string> builtURLs(const std::vector<const Asset*>& assets) {
     std::vector<std::string> urls;
-    for (const auto* asset : assets) urls.push_back(asset->url);
+    for (const auto* asset : assets)
+        urls.push_back(asset->url);
     return urls;
 }
 
@@ -84,28 +88,33 @@ template <class Asset> std::vector<std::string> builtURLs(const std::vector<cons
 std::string typeName(const platform::QFMaterialType& type) {
     if (const auto* custom = std::get_if<platform::QFMaterialType::custom>(&type.value))
         return std::string(platform::toString(custom->shader));
-    constexpr std::array<const char*, 5> kinds = {"custom", "unlit", "simple", "physicallyBased", "occlusion"};
+    constexpr std::array<const char*, 5> kinds = {"custom", "unlit", "simple", "physicallyBased",
+                                                  "occlusion"};
     return kinds.at(type.value.index());
 }
 
-std::string listedTypeName(const MaterialEntry& m) { return m.type == "custom" ? m.shader : m.type; }
+std::string listedTypeName(const MaterialEntry& m) {
+    return m.type == "custom" ? m.shader : m.type;
+}
 
 std::string channelName(platform::QFMaterialTextureChannel channel) {
-    constexpr std::array<const char*, 11> names = {"baseColor", "emissive",  "metallic",          "roughness",
-                                                   "normal",    "occlusion", "opacity",           "clearcoat",
-                                                   "clearcoatRoughness",     "sheen",             "custom"};
+    constexpr std::array<const char*, 11> names = {
+        "baseColor", "emissive",  "metallic",           "roughness", "normal", "occlusion",
+        "opacity",   "clearcoat", "clearcoatRoughness", "sheen",     "custom"};
     return names.at(static_cast<std::size_t>(channel));
 }
 
 std::map<std::string, std::string> builtTextures(const platform::QFMaterialDefinition& definition) {
     std::map<std::string, std::string> textures;
-    for (const auto& [channel, texture] : definition.textures) textures[channelName(channel)] = texture.url;
+    for (const auto& [channel, texture] : definition.textures)
+        textures[channelName(channel)] = texture.url;
     return textures;
 }
 
 std::map<std::string, std::string> listedTextures(const Catalogue& c, const MaterialEntry& m) {
     std::map<std::string, std::string> textures;
-    for (const auto& [channel, path] : m.textures) textures[channel] = urlOf(c, *c.file(EntryKind::texture, path));
+    for (const auto& [channel, path] : m.textures)
+        textures[channel] = urlOf(c, *c.file(EntryKind::texture, path));
     return textures;
 }
 
@@ -127,15 +136,20 @@ void expectTheListedModels(const Catalogue& listed, const assets3d::CatalogueCon
         const auto& row = listed.models[i];
         const auto& definition = built.models[i]->modelDefinition;
         EXPECT_EQ(built.models[i]->name, row.name);
-        EXPECT_EQ(definition.meshName.url, urlOf(listed, *listed.file(EntryKind::mesh, row.mesh))) << row.name;
+        EXPECT_EQ(definition.meshName.url, urlOf(listed, *listed.file(EntryKind::mesh, row.mesh)))
+            << row.name;
         std::vector<std::string> materials;
-        for (const auto& material : definition.materialNames) materials.push_back(material.name);
+        for (const auto& material : definition.materialNames)
+            materials.push_back(material.name);
         EXPECT_EQ(materials, row.materials) << row.name;
         ASSERT_EQ(definition.colliderGroupName.has_value(), row.colliders.has_value()) << row.name;
         if (row.colliders) {
-            EXPECT_EQ(definition.colliderGroupName->url, urlOf(listed, *listed.file(EntryKind::colliderGroup, *row.colliders)))
+            EXPECT_EQ(definition.colliderGroupName->url,
+                      urlOf(listed, *listed.file(EntryKind::colliderGroup, *row.colliders)))
                 << row.name;
-            EXPECT_EQ(definition.colliderGroupName->colliders.size(), listed.colliders(*row.colliders)->size()) << row.name;
+            EXPECT_EQ(definition.colliderGroupName->colliders.size(),
+                      listed.colliders(*row.colliders)->size())
+                << row.name;
         }
     }
 }
@@ -146,14 +160,16 @@ void expectTheListedModels(const Catalogue& listed, const assets3d::CatalogueCon
 TEST(Catalogues, EveryListParsesWithNamesOfItsOwnAndIsBuilt) {
     std::vector<fs::path> lists;
     for (const auto& e : fs::directory_iterator(listFolder()))
-        if (e.path().extension() == ".json") lists.push_back(e.path());
+        if (e.path().extension() == ".json")
+            lists.push_back(e.path());
     std::sort(lists.begin(), lists.end());
     ASSERT_EQ(lists.size(), builtCatalogues.size());
     std::vector<Catalogue> catalogues;
     for (const auto& list : lists) {
         catalogues.push_back(loadCatalogue(list));
         const auto module = catalogues.back().module;
-        EXPECT_TRUE(std::any_of(builtCatalogues.begin(), builtCatalogues.end(), [&](const auto& b) { return module == b.module; }))
+        EXPECT_TRUE(std::any_of(builtCatalogues.begin(), builtCatalogues.end(),
+                                [&](const auto& b) { return module == b.module; }))
             << module << " is listed but no built catalogue answers to it here";
     }
     EXPECT_NO_THROW(checkSystemWideNames(catalogues));
@@ -173,7 +189,8 @@ TEST(Catalogues, EachBuiltCatalogueHoldsExactlyWhatItsListNames) {
         expectTheListedMaterials(listed, contents);
         expectTheListedModels(listed, contents);
         std::vector<std::string> skyboxes;
-        for (const auto& s : listed.skyboxes) skyboxes.push_back(s.name);
+        for (const auto& s : listed.skyboxes)
+            skyboxes.push_back(s.name);
         EXPECT_EQ(contents.skyboxNames, skyboxes);
     }
 }

@@ -20,7 +20,8 @@ host::ModelLoadResult roundTrip(const GlbScene& scene, const std::string& name) 
     const host::testing::TemporaryFolder folder{"playden-glb"};
     const auto path = folder / (name + ".glb");
     const auto bytes = scene.encode();
-    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     return host::loadModel(path.string());
 }
 
@@ -28,7 +29,9 @@ host::ModelLoadResult roundTrip(const GlbScene& scene, const std::string& name) 
 
 TEST(GlbScene, AMeshComesBackWithItsNodeNameGeometryAndOneSlot) {
     const Geometry slab = roundedSlab(0.1f, 0.03f, 0.01f, 0.005f);
-    auto loaded = roundTrip(GlbScene::single("Checkmark", slab, GlbMaterial{"Green", {0.2f, 0.8f, 0.3f, 1.0f}}), "assetforge_slab");
+    auto loaded =
+        roundTrip(GlbScene::single("Checkmark", slab, GlbMaterial{"Green", {0.2f, 0.8f, 0.3f, 1.0f}}),
+                  "assetforge_slab");
     ASSERT_TRUE(loaded) << loaded.error;
     auto entity = loaded.entity->findEntity("Checkmark");
     ASSERT_NE(entity, nullptr);
@@ -47,8 +50,10 @@ TEST(GlbScene, ClipsAndNodeHierarchiesSurviveTheFile) {
     hinge.name = "Hinge";
     hinge.translation = {0, 0.01f, -0.05f};
     scene.addNode(hinge, 0);
-    scene.animations.push_back({"Open", {GlbTrack{1, "rotation", {0.0f, 0.5f}, {{0, 0, 0, 1}, {-0.383f, 0, 0, 0.924f}}},
-                                         GlbTrack{0, "translation", {0.0f, 0.5f}, {{0, 0, 0, 0}, {0, 0.02f, 0, 0}}}}});
+    scene.animations.push_back(
+        {"Open",
+         {GlbTrack{1, "rotation", {0.0f, 0.5f}, {{0, 0, 0, 1}, {-0.383f, 0, 0, 0.924f}}},
+          GlbTrack{0, "translation", {0.0f, 0.5f}, {{0, 0, 0, 0}, {0, 0.02f, 0, 0}}}}});
     auto loaded = roundTrip(scene, "assetforge_clip");
     ASSERT_TRUE(loaded) << loaded.error;
     auto hingeEntity = loaded.entity->findEntity("Hinge");

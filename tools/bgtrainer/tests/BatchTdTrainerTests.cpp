@@ -11,8 +11,7 @@ namespace {
 
 using Inputs = backgammon::BackgammonEvaluatorInputs;
 
-TdTrainerSettings smallSettings(std::size_t inputs = Inputs::basicCount)
-{
+TdTrainerSettings smallSettings(std::size_t inputs = Inputs::basicCount) {
     TdTrainerSettings settings;
     settings.seed = 41;
     settings.hiddenUnits = 6;
@@ -21,28 +20,28 @@ TdTrainerSettings smallSettings(std::size_t inputs = Inputs::basicCount)
 }
 
 // The weights after `games` games in batches of three (the last batch short), on `threads` threads.
-std::vector<std::uint8_t> batchedWeights(long games, int threads, std::size_t inputs)
-{
+std::vector<std::uint8_t> batchedWeights(long games, int threads, std::size_t inputs) {
     BatchTdTrainer trainer(smallSettings(inputs), 3, threads);
-    while (trainer.gamesPlayed() < games) trainer.playBatch(games);
+    while (trainer.gamesPlayed() < games)
+        trainer.playBatch(games);
     EXPECT_EQ(trainer.gamesPlayed(), games);
     return trainer.network().serialize();
 }
 
-TEST(BatchTdTrainer, TheThreadCountDoesNotChangeTheTrainedWeights)
-{
+TEST(BatchTdTrainer, TheThreadCountDoesNotChangeTheTrainedWeights) {
     for (const auto inputs : {Inputs::basicCount, Inputs::count}) {
         const auto oneThread = batchedWeights(4, 1, inputs);
         const auto settings = smallSettings(inputs);
-        EXPECT_NE(oneThread, randomNetwork(settings.seed, settings.hiddenUnits, settings.inputCount).serialize());
+        EXPECT_NE(oneThread,
+                  randomNetwork(settings.seed, settings.hiddenUnits, settings.inputCount).serialize());
         for (const int threads : {2, 3}) {
-            EXPECT_EQ(batchedWeights(4, threads, inputs), oneThread) << threads << " threads, " << inputs << " inputs";
+            EXPECT_EQ(batchedWeights(4, threads, inputs), oneThread)
+                << threads << " threads, " << inputs << " inputs";
         }
     }
 }
 
-TEST(BatchTdTrainer, ABatchStopsAtItsBoundaryOrAtTheGivenEnd)
-{
+TEST(BatchTdTrainer, ABatchStopsAtItsBoundaryOrAtTheGivenEnd) {
     BatchTdTrainer trainer(smallSettings(), 3, 2);
     struct Case {
         long end;
@@ -55,8 +54,7 @@ TEST(BatchTdTrainer, ABatchStopsAtItsBoundaryOrAtTheGivenEnd)
     }
 }
 
-TEST(BatchTdTrainer, ARunResumedAtABatchBoundaryEndsAsTheUnbrokenRun)
-{
+TEST(BatchTdTrainer, ARunResumedAtABatchBoundaryEndsAsTheUnbrokenRun) {
     BatchTdTrainer unbroken(smallSettings(), 3, 2);
     unbroken.playBatch(6);
     BatchTdTrainer resumed(smallSettings(), 3, 2, unbroken.network(), unbroken.gamesPlayed());
@@ -67,19 +65,18 @@ TEST(BatchTdTrainer, ARunResumedAtABatchBoundaryEndsAsTheUnbrokenRun)
 }
 
 // Both networks rate every position of a greedy game of `original` alike.
-void expectRatedAlike(const host::DenseNetwork& changed, const host::DenseNetwork& original)
-{
+void expectRatedAlike(const host::DenseNetwork& changed, const host::DenseNetwork& original) {
     std::vector<float> hidden;
     long positions = 0;
     playGreedyGame(original, 12, [&](const backgammon::BackgammonEvaluatorInputs& seen) {
-        EXPECT_EQ(forward(changed, seen.values.data(), hidden), forward(original, seen.values.data(), hidden));
+        EXPECT_EQ(forward(changed, seen.values.data(), hidden),
+                  forward(original, seen.values.data(), hidden));
         ++positions;
     });
     EXPECT_GT(positions, 10);
 }
 
-TEST(WidenedNetwork, RatesEveryPositionAsTheNarrowerOneAndThenLearnsWithItsNewUnits)
-{
+TEST(WidenedNetwork, RatesEveryPositionAsTheNarrowerOneAndThenLearnsWithItsNewUnits) {
     const auto narrow = randomNetwork(5, 4);
     const auto wide = widenedNetwork(narrow, 7, 9);
     ASSERT_EQ(wide.layers()[0].outputs, 7);
@@ -91,8 +88,7 @@ TEST(WidenedNetwork, RatesEveryPositionAsTheNarrowerOneAndThenLearnsWithItsNewUn
     EXPECT_NE(trainer.network().layers()[1].weights[6], 0.0f);
 }
 
-TEST(WithInputs, RatesEveryPositionAsBeforeAndThenLearnsWeightsForTheNewInputs)
-{
+TEST(WithInputs, RatesEveryPositionAsBeforeAndThenLearnsWeightsForTheNewInputs) {
     const auto basic = randomNetwork(5, 4);
     ASSERT_EQ(basic.inputCount(), static_cast<int>(Inputs::basicCount));
     const auto extended = withInputs(basic, static_cast<int>(Inputs::count));

@@ -11,8 +11,7 @@ namespace {
 using backgammon::BackgammonColor;
 
 // A small teacher: a few self-play games of an 8-unit network.
-host::DenseNetwork smallTeacher()
-{
+host::DenseNetwork smallTeacher() {
     TdTrainerSettings settings;
     settings.seed = 3;
     settings.hiddenUnits = 8;
@@ -21,8 +20,7 @@ host::DenseNetwork smallTeacher()
     return trainer.network();
 }
 
-TEST(PlyDistiller, TheThreadCountDoesNotChangeTheStudent)
-{
+TEST(PlyDistiller, TheThreadCountDoesNotChangeTheStudent) {
     const auto teacher = smallTeacher();
     PlyDistillerSettings settings;
     settings.seed = 11;
@@ -39,15 +37,13 @@ TEST(PlyDistiller, TheThreadCountDoesNotChangeTheStudent)
 
 // The look-ahead knows the game's end: a side whose every roll bears its last piece off wins
 // for certain, whatever the network says of the boards.
-TEST(PlyDistiller, TheOnePlyChanceCountsAWinOnEveryRoll)
-{
+TEST(PlyDistiller, TheOnePlyChanceCountsAWinOnEveryRoll) {
     const auto teacher = smallTeacher();
     const auto board = backgammon::testing::makeBoard({{{1, 1}}, {{24, 1}, {13, 13}}, 0, 0, 14, 1});
     EXPECT_EQ(onePlyChance(teacher, {board, BackgammonColor::light}), 1.0f);
 }
 
-TEST(PlyDistiller, SelfPlayPositionsNameTheSideToMoveInTurn)
-{
+TEST(PlyDistiller, SelfPlayPositionsNameTheSideToMoveInTurn) {
     const auto positions = selfPlayPositions(smallTeacher(), 5, 2, 2);
     ASSERT_GT(positions.size(), 20u);
     int changes = 0;

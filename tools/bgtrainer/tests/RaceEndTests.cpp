@@ -20,32 +20,32 @@ using namespace backgammon;
 using backgammon::testing::makeBoard;
 using Inputs = BackgammonEvaluatorInputs;
 
-std::shared_ptr<const BackgammonBearoffTable> shippedTable()
-{
+std::shared_ptr<const BackgammonBearoffTable> shippedTable() {
     static const auto shipped =
         std::make_shared<const BackgammonBearoffTable>(*tools::loadBearoffTable(PLAYDEN_BEAROFF_TABLE));
     return shipped;
 }
 
-host::DenseNetwork raceNetwork() { return randomNetwork(3, 5); }
+host::DenseNetwork raceNetwork() {
+    return randomNetwork(3, 5);
+}
 
-RaceEvaluator races() { return RaceEvaluator(shippedTable(), raceNetwork()); }
+RaceEvaluator races() {
+    return RaceEvaluator(shippedTable(), raceNetwork());
+}
 
 // Light's chance by the game's own evaluator, with a contact network of its own.
-float gamesLightChance(const BackgammonEncoding& encoding)
-{
+float gamesLightChance(const BackgammonEncoding& encoding) {
     static const TDGammon evaluator(randomNetwork(4, 5), shippedTable(), raceNetwork());
     return evaluator.evaluate({encoding}).front();
 }
 
-std::optional<float> moverChance(const RaceEvaluator& evaluator, const BackgammonEncoding& encoding)
-{
+std::optional<float> moverChance(const RaceEvaluator& evaluator, const BackgammonEncoding& encoding) {
     std::vector<float> hidden;
     return evaluator.moverChance(encoding, evaluatorInputs(encoding), hidden);
 }
 
-TEST(RaceEvaluator, RatesRacesAsTheGamesEvaluatorDoesAndContactNotAtAll)
-{
+TEST(RaceEvaluator, RatesRacesAsTheGamesEvaluatorDoesAndContactNotAtAll) {
     struct Case {
         const char* name;
         BackgammonBoardState board;
@@ -53,9 +53,12 @@ TEST(RaceEvaluator, RatesRacesAsTheGamesEvaluatorDoesAndContactNotAtAll)
     };
     const Case cases[] = {
         {"the start", BackgammonBoardState::start(), false},
-        {"a piece on the bar", makeBoard({.light = {{6, 5}, {5, 9}}, .dark = {{20, 14}}, .darkBar = 1}), false},
-        {"a race with pieces outside home", makeBoard({.light = {{12, 3}, {4, 12}}, .dark = {{15, 2}, {22, 13}}}), true},
-        {"every piece home", makeBoard({.light = {{1, 2}, {3, 4}}, .dark = {{24, 3}, {19, 1}}, .lightNest = 9, .darkNest = 11}),
+        {"a piece on the bar", makeBoard({.light = {{6, 5}, {5, 9}}, .dark = {{20, 14}}, .darkBar = 1}),
+         false},
+        {"a race with pieces outside home",
+         makeBoard({.light = {{12, 3}, {4, 12}}, .dark = {{15, 2}, {22, 13}}}), true},
+        {"every piece home",
+         makeBoard({.light = {{1, 2}, {3, 4}}, .dark = {{24, 3}, {19, 1}}, .lightNest = 9, .darkNest = 11}),
          true},
     };
     const auto evaluator = races();
@@ -64,21 +67,23 @@ TEST(RaceEvaluator, RatesRacesAsTheGamesEvaluatorDoesAndContactNotAtAll)
             const auto encoding = encodeBoard(c.board, turn);
             const auto chance = moverChance(evaluator, encoding);
             ASSERT_EQ(chance.has_value(), c.race) << c.name;
-            if (!chance) continue;
+            if (!chance)
+                continue;
             const float lightChance = turn == BackgammonColor::light ? *chance : 1.0f - *chance;
             EXPECT_NEAR(lightChance, gamesLightChance(encoding), 1e-6) << c.name;
         }
     }
 }
 
-TEST(RaceEvaluator, SelfPlayStopsAtTheFirstRaceAndTakesItsValueAsTheResult)
-{
+TEST(RaceEvaluator, SelfPlayStopsAtTheFirstRaceAndTakesItsValueAsTheResult) {
     const auto policy = randomNetwork(9, 6, static_cast<int>(Inputs::count));
     const auto evaluator = races();
     int stoppedAtRaces = 0;
     for (std::int64_t seed = 1; seed <= 6; ++seed) {
         bool heardRace = false;
-        const auto hearRaces = [&](const Inputs& seen) { heardRace |= seen.values[Inputs::contactIndex] == 0.0f; };
+        const auto hearRaces = [&](const Inputs& seen) {
+            heardRace |= seen.values[Inputs::contactIndex] == 0.0f;
+        };
         const auto ended = playGreedyGame(policy, seed, hearRaces, &evaluator);
         EXPECT_FALSE(heardRace) << "seed " << seed;
         ASSERT_TRUE(ended.finished) << "seed " << seed;
@@ -102,8 +107,7 @@ TEST(RaceEvaluator, SelfPlayStopsAtTheFirstRaceAndTakesItsValueAsTheResult)
     EXPECT_GT(stoppedAtRaces, 3);
 }
 
-TEST(TdLearner, LearnsTowardsTheValueAGameEndsAt)
-{
+TEST(TdLearner, LearnsTowardsTheValueAGameEndsAt) {
     const auto start = randomNetwork(2, 6);
     const auto x = evaluatorInputs(encodeBoard(BackgammonBoardState::start(), BackgammonColor::dark));
     std::vector<float> hidden;
@@ -120,15 +124,15 @@ TEST(TdLearner, LearnsTowardsTheValueAGameEndsAt)
     }
 }
 
-TEST(BatchTdTrainer, StoppingAtRacesKeepsTheWeightsIndependentOfTheThreadCount)
-{
+TEST(BatchTdTrainer, StoppingAtRacesKeepsTheWeightsIndependentOfTheThreadCount) {
     TdTrainerSettings settings;
     settings.seed = 12;
     settings.hiddenUnits = 6;
     settings.inputCount = static_cast<int>(Inputs::count);
     const auto weights = [&](int threads) {
         BatchTdTrainer trainer(settings, 3, threads);
-        while (trainer.gamesPlayed() < 4) trainer.playBatch(4);
+        while (trainer.gamesPlayed() < 4)
+            trainer.playBatch(4);
         return trainer.network().serialize();
     };
     const auto playedOn = weights(1);

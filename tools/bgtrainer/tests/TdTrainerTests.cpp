@@ -7,8 +7,7 @@
 namespace bgtrainer {
 namespace {
 
-TdTrainerSettings smallSettings(std::int64_t seed)
-{
+TdTrainerSettings smallSettings(std::int64_t seed) {
     TdTrainerSettings settings;
     settings.seed = seed;
     settings.hiddenUnits = 8;
@@ -16,8 +15,7 @@ TdTrainerSettings smallSettings(std::int64_t seed)
 }
 
 // The weights after two self-play games from a seed.
-std::vector<std::uint8_t> trainedWeights(std::int64_t seed)
-{
+std::vector<std::uint8_t> trainedWeights(std::int64_t seed) {
     TdTrainer trainer(smallSettings(seed));
     for (int i = 0; i < 2; ++i)
         trainer.playGame();
@@ -25,16 +23,14 @@ std::vector<std::uint8_t> trainedWeights(std::int64_t seed)
     return trainer.network().serialize();
 }
 
-TEST(TdTrainer, TheSeedAloneDecidesTheTrainedWeights)
-{
+TEST(TdTrainer, TheSeedAloneDecidesTheTrainedWeights) {
     // Two runs of one seed agree; runs of two seeds, trained alike, differ.
     const auto first = trainedWeights(77);
     EXPECT_EQ(trainedWeights(77), first);
     EXPECT_NE(trainedWeights(78), first);
 }
 
-TEST(TdTrainer, ARunResumedFromItsCheckpointEndsAsTheUnbrokenRun)
-{
+TEST(TdTrainer, ARunResumedFromItsCheckpointEndsAsTheUnbrokenRun) {
     TdTrainer unbroken(smallSettings(5));
     unbroken.playGame();
     TdTrainer resumed(smallSettings(5), unbroken.network(), unbroken.gamesPlayed());
@@ -44,8 +40,7 @@ TEST(TdTrainer, ARunResumedFromItsCheckpointEndsAsTheUnbrokenRun)
     EXPECT_EQ(resumed.network().serialize(), unbroken.network().serialize());
 }
 
-TEST(TdTrainer, TrainsTheNetworkTheEvaluatorReadsFromTheSideToMove)
-{
+TEST(TdTrainer, TrainsTheNetworkTheEvaluatorReadsFromTheSideToMove) {
     TdTrainer trainer(smallSettings(1));
     const auto untrained = trainer.network().serialize();
     trainer.playGame();

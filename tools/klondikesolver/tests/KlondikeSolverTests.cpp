@@ -22,7 +22,8 @@ TEST(KlondikeSolver, SampledTableSeedsAreWonAndTheLinesReplay) {
                 const SolverResult result = solver.solve(KlondikeDeal::dealtTable(table[i], mode));
                 ASSERT_TRUE(result.solved) << table[i];
                 std::string failure;
-                EXPECT_TRUE(KlondikeReplay::wins(table[i], mode, result.actions, &failure)) << table[i] << failure;
+                EXPECT_TRUE(KlondikeReplay::wins(table[i], mode, result.actions, &failure))
+                    << table[i] << failure;
             }
         }
     }
@@ -32,8 +33,9 @@ TEST(KlondikeReplay, RefusesMovesTheRulesRefuse) {
     KlondikeReplay replay(6466, KlondikeGameMode::oneCardDraw);
     std::string refusal;
     // A two of clubs cannot start an empty foundation.
-    EXPECT_FALSE(replay.play(KlondikeAction::move({{cards::Rank::two, cards::Suit::clubs}}, KlondikePile::foundationClubs),
-                             &refusal));
+    EXPECT_FALSE(replay.play(
+        KlondikeAction::move({{cards::Rank::two, cards::Suit::clubs}}, KlondikePile::foundationClubs),
+        &refusal));
     EXPECT_TRUE(replay.play(KlondikeAction::draw()));
     EXPECT_EQ(replay.statistics().numberOfMoves, 1);
     EXPECT_FALSE(KlondikeReplay::wins(6466, KlondikeGameMode::oneCardDraw, {}, &refusal));
@@ -54,12 +56,13 @@ TEST(SeedSurvey, TablesPutTheGivenSeedsFirstAndSortTheRestByEffort) {
     for (std::int64_t seed = 100; seed < 130; ++seed) {
         survey[seed] = {seed, seed % 5 != 0, static_cast<std::uint64_t>(1000 - seed), 50};
     }
-    const std::array<SeedTableSpec, 3> specs = {SeedTableSpec{7, {1, 2, 3, 4, 5}}, SeedTableSpec{8, {6, 7, 8, 9, 10}},
+    const std::array<SeedTableSpec, 3> specs = {SeedTableSpec{7, {1, 2, 3, 4, 5}},
+                                                SeedTableSpec{8, {6, 7, 8, 9, 10}},
                                                 SeedTableSpec{6, {11, 12, 13, 14, 15}}};
     const auto tables = buildTables(survey, specs, nullptr);
     ASSERT_TRUE(tables);
-    EXPECT_EQ(tables->easy, (std::vector<std::int64_t>{1, 2, 3, 4, 5, 128, 129}));   // least effort
-    EXPECT_EQ(tables->hard, (std::vector<std::int64_t>{11, 12, 13, 14, 15, 101}));   // most effort
+    EXPECT_EQ(tables->easy, (std::vector<std::int64_t>{1, 2, 3, 4, 5, 128, 129})); // least effort
+    EXPECT_EQ(tables->hard, (std::vector<std::int64_t>{11, 12, 13, 14, 15, 101})); // most effort
     EXPECT_EQ(tables->medium.size(), 8u);
     std::size_t missing = 0;
     const std::array<SeedTableSpec, 3> tooBig = {SeedTableSpec{40, {}}, specs[1], specs[2]};

@@ -30,7 +30,8 @@ TEST(DemoTablePicture, TableSitsInTheMiddleUnderASkyWithRedPiecesWhereTheyStand)
     ASSERT_TRUE(pictures) << error;
     DemoTable table = DemoTable::make({.texturedObjects = 0, .decals = 0, .skinnedMesh = true});
     host::RgbaBitmap picture = pictures->render(*table.scene, *table.camera, table.background, width, height);
-    if (const char* folder = std::getenv("PLAYDEN_TEST_PICTURES")) host::writePng(picture, std::string(folder) + "/demo_table.png");
+    if (const char* folder = std::getenv("PLAYDEN_TEST_PICTURES"))
+        host::writePng(picture, std::string(folder) + "/demo_table.png");
 
     // The sky at the top: bright and warm, not the black a missing background leaves.
     const host::Vec3 sky = meanColor(picture, 0, 0, width, 8);
@@ -42,14 +43,17 @@ TEST(DemoTablePicture, TableSitsInTheMiddleUnderASkyWithRedPiecesWhereTheyStand)
     // Each red piece's top is red where the camera projects it.
     int checked = 0;
     for (const auto& child : table.root->children()) {
-        if (child->name() != "piece") continue;
+        if (child->name() != "piece")
+            continue;
         const auto* model = static_cast<const host::ModelEntity&>(*child).model();
         const auto& material = std::get<host::PhysicallyBasedMaterial>(model->materials[0]);
-        if (material.baseColor.tint.g > 0.2f) continue; // the cream ones
-        const auto at = host::PerspectiveCamera::project(*table.camera, child->position(nullptr) + host::Vec3(0, 0.012f, 0),
-                                                         host::Vec2(width, height));
+        if (material.baseColor.tint.g > 0.2f)
+            continue; // the cream ones
+        const auto at = host::PerspectiveCamera::project(
+            *table.camera, child->position(nullptr) + host::Vec3(0, 0.012f, 0), host::Vec2(width, height));
         ASSERT_TRUE(at);
-        const host::Vec3 c = meanColor(picture, static_cast<int>(at->x) - 1, static_cast<int>(at->y) - 1, 3, 3);
+        const host::Vec3 c =
+            meanColor(picture, static_cast<int>(at->x) - 1, static_cast<int>(at->y) - 1, 3, 3);
         EXPECT_GT(c.r, 2.0f * c.g) << "piece at " << at->x << "," << at->y;
         ++checked;
     }

@@ -17,7 +17,8 @@ TEST(ShaderCoverage, EveryFunctionOfTheProgramTableIsBuiltIntoTheRenderer) {
                     EXPECT_NE(library.surface(p.surfaceShaderFunction), nullptr) << p.surfaceShaderFunction;
                 }
                 if constexpr (requires { p.geometryModifierFunction; }) {
-                    EXPECT_NE(library.geometry(p.geometryModifierFunction), nullptr) << p.geometryModifierFunction;
+                    EXPECT_NE(library.geometry(p.geometryModifierFunction), nullptr)
+                        << p.geometryModifierFunction;
                 }
             },
             platform::QFShaderProgramsMetal::program(shader).value);

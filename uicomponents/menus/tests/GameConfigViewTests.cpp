@@ -16,8 +16,8 @@ struct RecordingConfigView {
     static inline std::function<void(Slots)> setSeats;
     static inline platform::testgame::TestConfiguration shown;
     static host::ui::View body(const platform::testgame::TestConfiguration& config,
-                               std::function<void(const platform::testgame::TestConfigurationUpdate&)> u, const Slots&,
-                               std::function<void(Slots)> s) {
+                               std::function<void(const platform::testgame::TestConfigurationUpdate&)> u,
+                               const Slots&, std::function<void(Slots)> s) {
         shown = config;
         update = std::move(u);
         setSeats = std::move(s);
@@ -26,18 +26,21 @@ struct RecordingConfigView {
 };
 
 static_assert(GameSpecificConfigurationUI<Game, RecordingConfigView>);
-static_assert(!GameSpecificConfigurationUI<Game, Game::ConfigUIType>, "a view type without a body offers no screen");
+static_assert(!GameSpecificConfigurationUI<Game, Game::ConfigUIType>,
+              "a view type without a body offers no screen");
 
 TEST(GameConfigView, UpdatesApplyToTheConfigurationAsItIsNowAndSeatsAreStoredAsGiven) {
     auto config = std::make_shared<platform::testgame::TestConfiguration>();
     auto slots = std::make_shared<Slots>(platform::defaultPlayerSlots<Game>());
     int writes = 0;
     auto configBinding = host::ui::Binding<platform::testgame::TestConfiguration>::custom(
-        [config] { return *config; }, [config, &writes](const platform::testgame::TestConfiguration& c) {
+        [config] { return *config; },
+        [config, &writes](const platform::testgame::TestConfiguration& c) {
             *config = c;
             ++writes;
         });
-    auto slotsBinding = host::ui::Binding<Slots>::custom([slots] { return *slots; }, [slots](const Slots& s) { *slots = s; });
+    auto slotsBinding =
+        host::ui::Binding<Slots>::custom([slots] { return *slots; }, [slots](const Slots& s) { *slots = s; });
 
     GameConfigView<Game, RecordingConfigView>(configBinding, slotsBinding);
     EXPECT_EQ(RecordingConfigView::shown, *config);

@@ -28,18 +28,25 @@ struct GameMenuFixture : testing::MenuFixture {
         void saveConfiguration(const Game::ConfigurationType&) const {}
         Slots loadPlayerSlots() const { return fixture->stored; }
         void savePlayerSlots(const Slots& s) const { fixture->stored = s; }
-        bool hasSave(const Game::SaveSlot&) const { return fixture->autoSave.has_value() || fixture->unreadableSave; }
-        std::optional<platform::RestoredGameState<Game>> load(const Game::SaveSlot&) const { return fixture->autoSave; }
+        bool hasSave(const Game::SaveSlot&) const {
+            return fixture->autoSave.has_value() || fixture->unreadableSave;
+        }
+        std::optional<platform::RestoredGameState<Game>> load(const Game::SaveSlot&) const {
+            return fixture->autoSave;
+        }
         void remove(const Game::SaveSlot&) const { fixture->autoSave.reset(); }
     };
     platform::GameMenuUIDependencies<Game> dependencies() {
         auto stores = std::make_shared<Stores>(Stores{this});
         auto d = platform::GameMenuUIDependencies<Game>::over(stores, stores);
-        d.sendEvent = [this](platform::GameMenuUiEvent<Game> e) { events.push_back(std::move(e)); };
+        d.sendEvent = [this](platform::GameMenuUiEvent<Game> e) {
+            events.push_back(std::move(e));
+        };
         return d;
     }
     const Slots* startedWith() const {
-        if (events.empty()) return nullptr;
+        if (events.empty())
+            return nullptr;
         auto start = std::get_if<platform::GameMenuUiEvent<Game>::startGame>(&events.back().value);
         return start ? &start->initialPlayerSlots : nullptr;
     }
@@ -60,13 +67,18 @@ struct GameMenuFixture : testing::MenuFixture {
 
 TEST_F(GameMenuFixture, AStoredSeatingIsShownOnlyWhenItFitsTheGame) {
     const Slots hardFour{Slot::localSingleplayer(), Slot::ai(AI::hard(), platform::AIColor::red),
-                         Slot::ai(AI::hard(), platform::AIColor::blue), Slot::ai(AI::hard(), platform::AIColor::yellow)};
-    struct Case { Slots stored; bool kept; };
+                         Slot::ai(AI::hard(), platform::AIColor::blue),
+                         Slot::ai(AI::hard(), platform::AIColor::yellow)};
+    struct Case {
+        Slots stored;
+        bool kept;
+    };
     const Case cases[] = {
         {hardFour, true},
-        {Slots{Slot::localSingleplayer()}, false},                                    // too few seats
-        {Slots(5, Slot::localSingleplayer()), false},                                 // too many
-        {Slots{Slot::ai(AI::hard(), platform::AIColor::red), Slot::localSingleplayer()}, false}, // no local first
+        {Slots{Slot::localSingleplayer()}, false},    // too few seats
+        {Slots(5, Slot::localSingleplayer()), false}, // too many
+        {Slots{Slot::ai(AI::hard(), platform::AIColor::red), Slot::localSingleplayer()},
+         false}, // no local first
     };
     for (const auto& c : cases) {
         stored = c.stored;
@@ -147,7 +159,8 @@ TEST_F(GameMenuFixture, TheMenuIsDrivenByInputFromRootToStart) {
 TEST_F(GameMenuFixture, AGamesPicturesHeadTheirPages) {
     auto l = look();
     l.coverImage = host::ui::Color(host::Rgba::hex(0xFF0000)).accessibilityIdentifier("cover");
-    l.singleplayerCoverImage = host::ui::Color(host::Rgba::hex(0x0000FF)).accessibilityIdentifier("playCover");
+    l.singleplayerCoverImage =
+        host::ui::Color(host::Rgba::hex(0x0000FF)).accessibilityIdentifier("playCover");
     auto host = show(DefaultGameMenu<Game>(dependencies(), l));
     const auto cover = host->frameOf("cover");
     ASSERT_TRUE(cover);
@@ -185,7 +198,8 @@ TEST_F(GameMenuFixture, TheMenuIsACardNavigationInTheGamesColour) {
     EXPECT_FALSE(host->frameOf("menu.back"));
     // The card's top, beside the title, is the game's colour (the gradient starts at it).
     const double scale = host->pixelScale();
-    const host::Rgba top = host->layer().pixel(static_cast<int>((close->x - 60) * scale), static_cast<int>((close->y + 4) * scale));
+    const host::Rgba top = host->layer().pixel(static_cast<int>((close->x - 60) * scale),
+                                               static_cast<int>((close->y + 4) * scale));
     EXPECT_NEAR(top.r, 0.2f, 0.05f);
     EXPECT_NEAR(top.g, 0.4f, 0.05f);
     EXPECT_NEAR(top.b, 0.8f, 0.05f);
@@ -210,7 +224,9 @@ TEST_F(GameMenuFixture, TheMenuIsACardNavigationInTheGamesColour) {
     EXPECT_FALSE(seen(*host, "Flip the board")) << "the root page is under the play page";
 
     // Back by the chevron, by Escape and by a swipe from the left edge.
-    auto onPlayPage = [&] { return seen(*host, "DIFFICULTY").has_value(); };
+    auto onPlayPage = [&] {
+        return seen(*host, "DIFFICULTY").has_value();
+    };
     ASSERT_TRUE(tap(*host, "menu.back"));
     EXPECT_FALSE(onPlayPage());
     EXPECT_TRUE(seen(*host, "Flip the board"));
@@ -242,12 +258,18 @@ TEST_F(GameMenuFixture, TheInGameMenuGoesBackBySwipeAndEscape) {
     InGameOptionsMenuContent content;
     content.title = platform::QFString::localized("Games.ReversiTitle");
     content.services.settings = settings;
-    content.howToPlay = [] { return menulook::BodyText("The rules of the game"); };
-    content.didPressDismiss = [&] { ++dismissed; };
+    content.howToPlay = [] {
+        return menulook::BodyText("The rules of the game");
+    };
+    content.didPressDismiss = [&] {
+        ++dismissed;
+    };
     auto host = show(InGameOptionsMenu(content));
     const auto close = host->frameOf("menu.close");
     ASSERT_TRUE(close);
-    auto onRules = [&] { return seen(*host, "The rules of the game").has_value(); };
+    auto onRules = [&] {
+        return seen(*host, "The rules of the game").has_value();
+    };
     ASSERT_TRUE(tap(*host, "ingame.howToPlay"));
     ASSERT_TRUE(onRules());
     EXPECT_FALSE(seen(*host, "HOW TO PLAY")) << "the first page is under the rules";
@@ -270,11 +292,20 @@ TEST_F(GameMenuFixture, TheInGameMenuOpensRulesAndTheAppMenu) {
     InGameOptionsMenuContent content;
     content.title = platform::QFString::localized("Games.ReversiTitle");
     content.services.settings = settings;
-    content.howToPlay = [] { return menulook::BodyText("Rules").accessibilityIdentifier("rules"); };
-    content.didOpenHowToPlay = [&] { ++rulesOpened; };
-    content.didPressQuit = [&] { ++quits; };
-    content.didPressDismiss = [&] { ++dismissed; };
-    auto host = show(host::ui::ZStack({InGameBar(host::ui::EmptyView(), [&] { ++options; }), InGameOptionsMenu(content)}));
+    content.howToPlay = [] {
+        return menulook::BodyText("Rules").accessibilityIdentifier("rules");
+    };
+    content.didOpenHowToPlay = [&] {
+        ++rulesOpened;
+    };
+    content.didPressQuit = [&] {
+        ++quits;
+    };
+    content.didPressDismiss = [&] {
+        ++dismissed;
+    };
+    auto host = show(
+        host::ui::ZStack({InGameBar(host::ui::EmptyView(), [&] { ++options; }), InGameOptionsMenu(content)}));
     ASSERT_TRUE(tap(*host, "ingame.more"));
     EXPECT_EQ(options, 1);
     ASSERT_TRUE(tap(*host, "ingame.howToPlay"));
@@ -301,7 +332,10 @@ TEST_F(GameMenuFixture, PicturesOfTheMenusAndTheInGameBarInEnglishAndGerman) {
         InGameOptionsMenuContent content;
         content.title = platform::QFString::localized("Games.ReversiTitle");
         content.services.settings = settings;
-        auto ingame = show(host::ui::ZStack({InGameBar(menulook::MenuButton("Undo", [] {}, false), [] {}), InGameOptionsMenu(content)}));
+        auto ingame = show(host::ui::ZStack({InGameBar(menulook::MenuButton(
+                                                           "Undo", [] {}, false),
+                                                       [] {}),
+                                             InGameOptionsMenu(content)}));
         picture(*ingame, std::string("ingame-menu-") + language);
         auto bar = show(InGameBar(host::ui::EmptyView(), [] {}));
         picture(*bar, std::string("ingame-bar-") + language);

@@ -10,8 +10,10 @@ namespace ui {
 namespace {
 
 struct GameServiceFixture : testing::MenuFixture {
-    std::shared_ptr<host::LocalGameService> service = host::LocalGameService::open(dir / "gameservice.sqlite");
-    std::shared_ptr<platform::GameServiceViewManager> manager = std::make_shared<platform::GameServiceViewManager>(service);
+    std::shared_ptr<host::LocalGameService> service =
+        host::LocalGameService::open(dir / "gameservice.sqlite");
+    std::shared_ptr<platform::GameServiceViewManager> manager =
+        std::make_shared<platform::GameServiceViewManager>(service);
 };
 
 TEST_F(GameServiceFixture, SigningInAndOutIsFollowedBothWays) {
@@ -40,7 +42,8 @@ TEST_F(GameServiceFixture, TheAccessPointFollowsTheLastRequest) {
 TEST_F(GameServiceFixture, TheSignInPageSignsInAndCoversTheScreenMeanwhile) {
     service->signOut();
     int taps = 0;
-    auto content = menulook::MenuButton("Below", [&] { ++taps; }, true, "below");
+    auto content = menulook::MenuButton(
+        "Below", [&] { ++taps; }, true, "below");
     auto host = show(GameServiceOverlay(content, manager));
     manager->authenticate();
     host->render();
@@ -80,7 +83,8 @@ TEST_F(GameServiceFixture, ThePlayersPageNamesTheLeaderboards) {
         loop.runUntilSettled();
         host->render();
         const auto shows = [&host](const char* text, const char* inCapitals) {
-            return host::ui::testing::shownText(*host, text) || host::ui::testing::shownText(*host, inCapitals);
+            return host::ui::testing::shownText(*host, text) ||
+                   host::ui::testing::shownText(*host, inCapitals);
         };
         EXPECT_TRUE(shows(name, capitals));
         EXPECT_FALSE(shows("KlondikeDaily", "KLONDIKEDAILY"));
@@ -106,15 +110,23 @@ TEST_F(GameServiceFixture, ThePagesSpeakThePlayersLanguage) {
     const struct {
         const char* language;
         Text title, name, board;
-    } cases[] = {{"en", {"Game service", "GAME SERVICE"}, {"Player", "PLAYER"}, {"Daily solitaire", "DAILY SOLITAIRE"}},
-                 {"de", {"Spieldienst", "SPIELDIENST"}, {"Spieler", "SPIELER"}, {"Tages-Solitär", "TAGES-SOLITÄR"}}};
+    } cases[] = {
+        {"en",
+         {"Game service", "GAME SERVICE"},
+         {"Player", "PLAYER"},
+         {"Daily solitaire", "DAILY SOLITAIRE"}},
+        {"de", {"Spieldienst", "SPIELDIENST"}, {"Spieler", "SPIELER"}, {"Tages-Solitär", "TAGES-SOLITÄR"}}};
     for (const auto& [language, title, name, board] : cases) {
         SCOPED_TRACE(language);
         platform::AppLanguage::choose(language, *settings);
         const auto shows = [](const host::ui::ViewHost& host, const Text& text) {
-            return host::ui::testing::shownText(host, text.first) || host::ui::testing::shownText(host, text.second);
+            return host::ui::testing::shownText(host, text.first) ||
+                   host::ui::testing::shownText(host, text.second);
         };
-        for (const Item& item : {Item{0, Item::dashboard{}}, Item{1, Item::leaderboard{"KlondikeDaily", host::LeaderboardPlayerScopeKind::global, host::LeaderboardTimeScopeKind::allTime}}}) {
+        for (const Item& item :
+             {Item{0, Item::dashboard{}},
+              Item{1, Item::leaderboard{"KlondikeDaily", host::LeaderboardPlayerScopeKind::global,
+                                        host::LeaderboardTimeScopeKind::allTime}}}) {
             auto host = show(GameServiceScreen(manager, item));
             loop.runUntilSettled();
             host->render();
@@ -142,8 +154,8 @@ TEST_F(GameServiceFixture, LeaderboardsShowByPeriodAndScopeOverTheScreen) {
     host::spawn([this]() -> host::Task<void> { co_await service->submitScore("KlondikeDaily", 4200, 0); });
     loop.runUntilSettled();
     int presses = 0;
-    auto host = show(GameServiceOverlay(host::ui::Button("under", [&presses] { ++presses; }).accessibilityIdentifier("under"),
-                                        manager));
+    auto host = show(GameServiceOverlay(
+        host::ui::Button("under", [&presses] { ++presses; }).accessibilityIdentifier("under"), manager));
     manager->showDashboard();
     loop.runUntilSettled();
     host->render();
@@ -154,7 +166,8 @@ TEST_F(GameServiceFixture, LeaderboardsShowByPeriodAndScopeOverTheScreen) {
     loop.runUntilSettled();
     host->render();
     ASSERT_TRUE(manager->item());
-    const auto* board = std::get_if<platform::GameServicePresentingItem::leaderboard>(&manager->item()->screen);
+    const auto* board =
+        std::get_if<platform::GameServicePresentingItem::leaderboard>(&manager->item()->screen);
     ASSERT_TRUE(board);
     EXPECT_EQ(board->timeScope, host::LeaderboardTimeScopeKind::today);
     for (const char* choice : {"gameservice.period.2", "gameservice.scope.0", "gameservice.period.1"}) {
@@ -180,9 +193,11 @@ TEST_F(GameServiceFixture, TheConsentQuestionStoresEitherAnswer) {
         settings->set(true, platform::AppSettings::shouldAskForGDPRAndAnalytis());
         int done = 0;
         auto host = show(AnalyticsConsentView(settings, [&] { ++done; }));
-        if (yes) picture(*host, "analytics-consent-en");
+        if (yes)
+            picture(*host, "analytics-consent-en");
         ASSERT_TRUE(tap(*host, yes ? "consent.yes" : "consent.no"));
-        EXPECT_EQ(settings->value(platform::AppSettings::hasConsentedToAnalytics()), std::optional<bool>(yes));
+        EXPECT_EQ(settings->value(platform::AppSettings::hasConsentedToAnalytics()),
+                  std::optional<bool>(yes));
         EXPECT_FALSE(settings->value(platform::AppSettings::shouldAskForGDPRAndAnalytis()));
         EXPECT_EQ(done, 1);
     }

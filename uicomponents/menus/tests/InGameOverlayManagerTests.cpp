@@ -11,8 +11,12 @@ using namespace host::ui;
 // the controls are a blue square in the middle of the window.
 struct OverlayFixture : testing::MenuFixture {
     static constexpr host::Size window{800, 600};
-    std::function<View(View)> reportFromControls = [](View v) { return v; };
-    std::function<View(View)> reportFromSheet = [](View v) { return v; };
+    std::function<View(View)> reportFromControls = [](View v) {
+        return v;
+    };
+    std::function<View(View)> reportFromSheet = [](View v) {
+        return v;
+    };
     std::shared_ptr<int> sheetBuilds = std::make_shared<int>(0);
 
     View manager() {
@@ -20,7 +24,10 @@ struct OverlayFixture : testing::MenuFixture {
         auto sheet = reportFromSheet;
         auto builds = sheetBuilds;
         return InGameOverlayManager(
-            [controls] { return controls(Color(host::Rgba::hex(0x0000FF)).frame(100, 100).accessibilityIdentifier("controls")); },
+            [controls] {
+                return controls(
+                    Color(host::Rgba::hex(0x0000FF)).frame(100, 100).accessibilityIdentifier("controls"));
+            },
             [sheet, builds] {
                 ++*builds;
                 return sheet(Color(host::Rgba::hex(0xFF0000)).accessibilityIdentifier("sheet"));
@@ -37,7 +44,8 @@ struct OverlayFixture : testing::MenuFixture {
         return host;
     }
     static bool sheetOnTop(ViewHost& host) {
-        const host::Rgba centre = host.layer().pixel(static_cast<int>(window.width / 2), static_cast<int>(window.height / 2));
+        const host::Rgba centre =
+            host.layer().pixel(static_cast<int>(window.width / 2), static_cast<int>(window.height / 2));
         return centre.r > 0.8f && centre.b < 0.2f;
     }
 };
@@ -60,8 +68,14 @@ TEST_F(OverlayFixture, ReportsDecideTheBottomRoomAndTheOrder) {
         double height;
         bool onTop;
     };
-    auto bar = [](double points) { return [points](View v) { return useCustomBottomSafeArea(v, points); }; };
-    auto same = [](View v) { return v; };
+    auto bar = [](double points) {
+        return [points](View v) {
+            return useCustomBottomSafeArea(v, points);
+        };
+    };
+    auto same = [](View v) {
+        return v;
+    };
     const std::vector<Case> cases = {
         {"the bar's room", bar(90), same, window.height - 90, false},
         {"the larger of two rooms", bar(90), bar(40), window.height - 90, false},
@@ -84,7 +98,9 @@ TEST_F(OverlayFixture, ReportsDecideTheBottomRoomAndTheOrder) {
 
 TEST_F(OverlayFixture, HidingTheSheetRemovesItAndEndingThatBuildsItAnew) {
     auto hidden = std::make_shared<bool>(true);
-    reportFromControls = [hidden](View v) { return *hidden ? hideViewPort(v) : v; };
+    reportFromControls = [hidden](View v) {
+        return *hidden ? hideViewPort(v) : v;
+    };
     auto host = settled();
     EXPECT_FALSE(host->frameOf("sheet"));
     EXPECT_EQ(*sheetBuilds, 0);

@@ -39,7 +39,8 @@ protected:
     // Clicks the centre of the view with that identifier; false when it is not on screen.
     bool tap(host::ui::ViewHost& host, const std::string& identifier) {
         auto frame = host.frameOf(identifier);
-        if (!frame) return false;
+        if (!frame)
+            return false;
         host::ui::testing::click(host, frame->center());
         loop.runUntilIdle();
         loop.advance(0.5);

@@ -25,10 +25,11 @@ struct NewsFixture : testing::MenuFixture {
 TEST_F(NewsFixture, BadFilesAreSkippedAndTheRestLoadInFileNameOrder) {
     write("c.json", article("c"));
     write("a.json", article("a"));
-    write("b.json", R"({"id":"b","titleImgPath":"x","title":"t","paragraphs":[{"title":""}]})"); // no textItems
-    write("d.json", "[" + article("d") + "]");                                                    // an array
-    write("e.json", R"({"id":7,"titleImgPath":"x","title":"t","paragraphs":[]})");                // a number id
-    write("f.json", article("f", "../../secret"));                                                // a path as image
+    write("b.json",
+          R"({"id":"b","titleImgPath":"x","title":"t","paragraphs":[{"title":""}]})"); // no textItems
+    write("d.json", "[" + article("d") + "]");                                         // an array
+    write("e.json", R"({"id":7,"titleImgPath":"x","title":"t","paragraphs":[]})");     // a number id
+    write("f.json", article("f", "../../secret"));                                     // a path as image
     auto loaded = platform::NewsRegistry::loadNews(host::ResourceBundle(bundleDir));
     ASSERT_EQ(loaded.size(), 2u);
     EXPECT_EQ(loaded[0].id, "a");
@@ -53,7 +54,8 @@ TEST_F(NewsFixture, SeenArticlesAreRememberedAndTheFirstSessionSeesNone) {
 }
 
 TEST_F(NewsFixture, PagesStepForwardAndTheLastMarksEverythingSeen) {
-    for (auto id : {"a", "b", "c"}) write(std::string(id) + ".json", article(id));
+    for (auto id : {"a", "b", "c"})
+        write(std::string(id) + ".json", article(id));
     settings->set(false, platform::AppSettings::firstSessionEver());
     auto news = registry();
     int continued = 0;
@@ -72,7 +74,8 @@ TEST_F(NewsFixture, PicturesOfTheShippedArticlesInEnglishAndGerman) {
     settings->set(false, platform::AppSettings::firstSessionEver());
     auto news = std::make_shared<platform::NewsRegistry>(settings);
     ASSERT_GE(news->loadedNews().size(), 2u) << "the shipped articles load";
-    for (const auto& article : news->loadedNews()) EXPECT_TRUE(news->titleImageURL(article.titleImgPath)) << article.id;
+    for (const auto& article : news->loadedNews())
+        EXPECT_TRUE(news->titleImageURL(article.titleImgPath)) << article.id;
     for (const char* language : {"en", "de"}) {
         platform::AppLanguage::choose(language, *settings);
         auto host = show(NewsView(news, [] {}));

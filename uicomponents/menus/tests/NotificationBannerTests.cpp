@@ -6,7 +6,8 @@ namespace ui {
 namespace {
 
 struct BannerFixture : testing::MenuFixture {
-    std::shared_ptr<platform::PlatformNotificationController> controller = std::make_shared<platform::PlatformNotificationController>();
+    std::shared_ptr<platform::PlatformNotificationController> controller =
+        std::make_shared<platform::PlatformNotificationController>();
     static platform::NetworkPlayer player(const std::string& name) {
         platform::NetworkPlayer p;
         p.playerData.name = platform::PlayerName::custom(name);
@@ -51,7 +52,8 @@ TEST_F(BannerFixture, ANewBannerIsNotClearedByTheOneItReplaced) {
     controller->show({player("Bo")}, true);
     loop.advance(1.5); // past the first banner's end
     ASSERT_TRUE(controller->showing());
-    EXPECT_TRUE(std::holds_alternative<platform::PlatformNotification::playersLeft>(controller->showing()->value));
+    EXPECT_TRUE(
+        std::holds_alternative<platform::PlatformNotification::playersLeft>(controller->showing()->value));
     loop.advance(2.0);
     EXPECT_FALSE(controller->showing());
 }

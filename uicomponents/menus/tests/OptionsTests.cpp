@@ -15,7 +15,9 @@ struct OptionsFixture : testing::MenuFixture {
         OptionsServices s;
         s.audioEngine = audio;
         s.settings = settings;
-        s.openURL = [this](const std::string& url) { opened.push_back(url); };
+        s.openURL = [this](const std::string& url) {
+            opened.push_back(url);
+        };
         s.communityURL = "https://example.org/community";
         s.surveyURL = "";
         return s;
@@ -25,7 +27,8 @@ struct OptionsFixture : testing::MenuFixture {
 
 TEST_F(OptionsFixture, EntriesOpenTheirPagesAndTheCardGoesBackThenCloses) {
     auto host = show(OptionsView(services(), [this] { ++backs; }));
-    for (const char* entry : {"options.audio", "options.notifications", "options.language", "options.analytics", "options.credits"})
+    for (const char* entry : {"options.audio", "options.notifications", "options.language",
+                              "options.analytics", "options.credits"})
         EXPECT_TRUE(host->frameOf(entry)) << entry;
     EXPECT_TRUE(host->frameOf("options.community"));
     EXPECT_FALSE(host->frameOf("options.survey")); // no address, no link
@@ -59,8 +62,10 @@ TEST_F(OptionsFixture, TheLinksComeFromSettingsWithDefaultsAndTheHeadingGoesWith
         SCOPED_TRACE(c.name);
         settings->remove(communityURLSetting());
         settings->remove(surveyURLSetting());
-        if (c.storedCommunity) settings->set(*c.storedCommunity, communityURLSetting());
-        if (c.storedSurvey) settings->set(*c.storedSurvey, surveyURLSetting());
+        if (c.storedCommunity)
+            settings->set(*c.storedCommunity, communityURLSetting());
+        if (c.storedSurvey)
+            settings->set(*c.storedSurvey, surveyURLSetting());
         OptionsServices s = services();
         s.communityURL.reset();
         s.surveyURL.reset();
@@ -81,13 +86,16 @@ TEST_F(OptionsFixture, SlidersFollowTheDragAndIgnoreSmallSlips) {
     auto host = show(OptionsPathView(OptionsPath::audio, services()));
     const auto track = *host->frameOf("audio.music");
     const double y = track.center().y, x = track.center().x, span = track.width - 4;
-    struct Step { double from, by; float music; };
+    struct Step {
+        double from, by;
+        float music;
+    };
     const Step steps[] = {
-        {x, 9, 1.0f},                          // under the threshold: nothing
-        {track.x + 5, 0, 1.0f},                // a press alone: nothing
+        {x, 9, 1.0f},           // under the threshold: nothing
+        {track.x + 5, 0, 1.0f}, // a press alone: nothing
         {x, -9, 1.0f},
-        {x, -(track.width + 40), 0.0f},        // past the start clamps
-        {x, span * 0.25, 0.25f},               // moves by the distance dragged, not to the pointer
+        {x, -(track.width + 40), 0.0f}, // past the start clamps
+        {x, span * 0.25, 0.25f},        // moves by the distance dragged, not to the pointer
         {track.x + 10, span * 0.25, 0.5f},
         {x, 9.5, 0.5f},
     };
@@ -118,15 +126,24 @@ TEST_F(OptionsFixture, TheLanguageSwitchesAtOnceAndIsRemembered) {
 
 TEST_F(OptionsFixture, TheConsentPageShowsWhatIsInEffect) {
     auto gameService = host::LocalGameService::open(dir / "gs.sqlite");
-    struct Case { bool signedIn; bool underage; std::optional<bool> stored; int shown; bool canChoose; };
+    struct Case {
+        bool signedIn;
+        bool underage;
+        std::optional<bool> stored;
+        int shown;
+        bool canChoose;
+    };
     const Case cases[] = {
         {true, false, std::nullopt, -1, true}, // nothing chosen yet: neither option
         {true, false, true, 1, true},          {true, false, false, 0, true},
-        {true, true, true, 0, false},          // an underage player is never tracked
-        {false, false, true, 1, false},        // signed out: locked, but shows what is stored
+        {true, true, true, 0, false},   // an underage player is never tracked
+        {false, false, true, 1, false}, // signed out: locked, but shows what is stored
     };
     for (const auto& c : cases) {
-        if (c.signedIn) gameService->signIn("Ada"); else gameService->signOut();
+        if (c.signedIn)
+            gameService->signIn("Ada");
+        else
+            gameService->signOut();
         gameService->setFlags(c.underage, false);
         settings->set(c.stored, platform::AppSettings::hasConsentedToAnalytics());
         auto choice = analyticsChoice(*settings, gameService.get());
@@ -161,7 +178,10 @@ TEST_F(OptionsFixture, TheConsentPickerShowsOffUntilAnsweredAndStoresTheTap) {
         const auto frame = *host.frameOf(option);
         return host.layer().pixel(static_cast<int>(frame.x + 5), static_cast<int>(frame.center().y)).r > 0.6f;
     };
-    struct Case { std::optional<bool> stored; bool offFilled, onFilled; };
+    struct Case {
+        std::optional<bool> stored;
+        bool offFilled, onFilled;
+    };
     const Case cases[] = {{std::nullopt, true, false}, {false, true, false}, {true, false, true}};
     for (const auto& c : cases) {
         settings->set(c.stored, platform::AppSettings::hasConsentedToAnalytics());
@@ -181,8 +201,10 @@ TEST_F(OptionsFixture, PicturesOfEveryPageInEnglishAndGerman) {
         platform::AppLanguage::choose(language, *settings);
         auto host = show(OptionsView(services(), [] {}));
         picture(*host, std::string("options-root-") + language);
-        for (auto [entry, name] : {std::pair{"options.audio", "audio"}, {"options.language", "language"},
-                                   {"options.analytics", "analytics"}, {"options.credits", "credits"},
+        for (auto [entry, name] : {std::pair{"options.audio", "audio"},
+                                   {"options.language", "language"},
+                                   {"options.analytics", "analytics"},
+                                   {"options.credits", "credits"},
                                    {"options.notifications", "notifications"}}) {
             ASSERT_TRUE(tap(*host, entry));
             picture(*host, std::string("options-") + name + "-" + language);

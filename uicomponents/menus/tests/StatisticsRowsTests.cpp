@@ -40,8 +40,8 @@ TEST_F(PercentFixture, ASharesFormIsTheLanguagesOwn) {
         double fraction;
         const char* shown;
     };
-    for (const Case& c : {Case{"en", 2.0 / 3.0, "67%"}, Case{"en", 0.0, "0%"}, Case{"de", 2.0 / 3.0, "67\u00A0%"},
-                          Case{"de", 1.0, "100\u00A0%"}}) {
+    for (const Case& c : {Case{"en", 2.0 / 3.0, "67%"}, Case{"en", 0.0, "0%"},
+                          Case{"de", 2.0 / 3.0, "67\u00A0%"}, Case{"de", 1.0, "100\u00A0%"}}) {
         SCOPED_TRACE(std::string(c.language) + " " + std::to_string(c.fraction));
         platform::AppLanguage::choose(c.language, *settings);
         EXPECT_EQ(percentFigure(c.fraction).description(), c.shown);

@@ -9,7 +9,8 @@ namespace {
 struct TopPlayersFixture : testing::MenuFixture {};
 
 TEST_F(TopPlayersFixture, RowsAreSortedByRankKeepingTheGivenOrderOfTies) {
-    auto host = show(TopPlayersView({{"Cy", false, 10, 3}, {"Ada", true, 12345, 1}, {"Bo", false, 50, 2}, {"Di", false, 10, 3}}));
+    auto host = show(TopPlayersView(
+        {{"Cy", false, 10, 3}, {"Ada", true, 12345, 1}, {"Bo", false, 50, 2}, {"Di", false, 10, 3}}));
     // The rows lie top to bottom in rank order; "Cy" was given before "Di".
     std::vector<double> ys;
     for (const char* name : {"Ada", "Bo", "Cy", "Di"}) {

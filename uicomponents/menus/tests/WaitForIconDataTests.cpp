@@ -18,7 +18,8 @@ struct WaitForIconFixture : testing::MenuFixture {
         service->signIn("Ada");
         host::ImageSurface picture(300, 200);
         for (int y = 0; y < 200; ++y)
-            for (int x = 0; x < 300; ++x) reinterpret_cast<std::uint32_t*>(picture.data() + y * picture.stride())[x] = 0xFFCC2222;
+            for (int x = 0; x < 300; ++x)
+                reinterpret_cast<std::uint32_t*>(picture.data() + y * picture.stride())[x] = 0xFFCC2222;
         picture.markDirty();
         picture.writePng(photo);
     }
@@ -46,17 +47,19 @@ TEST_F(WaitForIconFixture, ThePhotoReachesTheContentShrunkToAnIcon) {
         ::setenv("PLAYDEN_PLAYER_PHOTO", c.file->c_str(), 1);
         std::optional<platform::GameCenterIconData> shown;
         bool sawLoadingText = false;
-        auto view = WaitForIconDataView(service, service->localPlayer().player, [&](const platform::GameCenterIconData& icon) {
-            shown = icon;
-            return host::ui::View(host::ui::Text("seats").accessibilityIdentifier("content"));
-        });
+        auto view = WaitForIconDataView(
+            service, service->localPlayer().player, [&](const platform::GameCenterIconData& icon) {
+                shown = icon;
+                return host::ui::View(host::ui::Text("seats").accessibilityIdentifier("content"));
+            });
         host::ui::ViewHost host(view, {400, 300});
         host.render();
         for (int i = 0; i < 20 && !shown; ++i) {
             loop.runUntilSettled();
             loop.advance(0.02);
             host.render();
-            if (auto text = host.find("iconwait.text"); text && host.frameOf("iconwait.text")->width > 1) sawLoadingText = true;
+            if (auto text = host.find("iconwait.text"); text && host.frameOf("iconwait.text")->width > 1)
+                sawLoadingText = true;
         }
         host.render();
         ASSERT_TRUE(shown);

@@ -13,32 +13,31 @@ namespace {
 
 namespace Catalogue = Backgammon3DAssetsSmall;
 
-std::shared_ptr<host::Entity> loadBoard()
-{
+std::shared_ptr<host::Entity> loadBoard() {
     const auto& board = Catalogue::backgammonThemeClassicBoardBoardBackgammonBoardClassicModel();
     auto loaded = host::loadModel(host::resourceFilePath(board.modelDefinition.meshName.url).string());
     EXPECT_TRUE(loaded.entity) << loaded.error;
     return loaded.entity;
 }
 
-TEST(Backgammon3DAssetsSmall, EveryEntryResolvesToAGeneratedFile)
-{
+TEST(Backgammon3DAssetsSmall, EveryEntryResolvesToAGeneratedFile) {
     EXPECT_FALSE(Catalogue::contents().models.empty());
-    for (const auto& problem : assets3d::checkCatalogueFiles(Catalogue::contents())) ADD_FAILURE() << problem;
+    for (const auto& problem : assets3d::checkCatalogueFiles(Catalogue::contents()))
+        ADD_FAILURE() << problem;
 }
 
-TEST(BackgammonAssetManifest, TheBoardLayoutHasEveryPlaceOfBothColours)
-{
+TEST(BackgammonAssetManifest, TheBoardLayoutHasEveryPlaceOfBothColours) {
     auto board = loadBoard();
     ASSERT_TRUE(board);
     const BackgammonBoardLayout layout = BackgammonBoardLayout::fromBoard(*board);
-    for (const auto* places : {&layout.lightHomePositions, &layout.darkHomePositions}) EXPECT_EQ(places->size(), 180u);
-    for (const auto* places : {&layout.lightHomePoints, &layout.darkHomePoints, &layout.lightHomePips,
-                               &layout.darkHomePips}) {
+    for (const auto* places : {&layout.lightHomePositions, &layout.darkHomePositions})
+        EXPECT_EQ(places->size(), 180u);
+    for (const auto* places :
+         {&layout.lightHomePoints, &layout.darkHomePoints, &layout.lightHomePips, &layout.darkHomePips}) {
         EXPECT_EQ(places->size(), 12u);
     }
-    for (const auto* places : {&layout.lightBarPositions, &layout.darkBarPositions, &layout.lightNestPositions,
-                               &layout.darkNestPositions}) {
+    for (const auto* places : {&layout.lightBarPositions, &layout.darkBarPositions,
+                               &layout.lightNestPositions, &layout.darkNestPositions}) {
         EXPECT_EQ(places->size(), 15u);
     }
     EXPECT_EQ(layout.lightDicePositions.size(), 4u);
@@ -50,8 +49,7 @@ TEST(BackgammonAssetManifest, TheBoardLayoutHasEveryPlaceOfBothColours)
 
 // Light's point n (near row) and dark's list entry for point 25 - n lie opposite each other,
 // and the places of one layer of a point never overlap.
-TEST(BackgammonAssetManifest, OppositePointsMirrorAndStackedPlacesKeepApart)
-{
+TEST(BackgammonAssetManifest, OppositePointsMirrorAndStackedPlacesKeepApart) {
     auto board = loadBoard();
     ASSERT_TRUE(board);
     const BackgammonBoardLayout layout = BackgammonBoardLayout::fromBoard(*board);
@@ -72,8 +70,7 @@ TEST(BackgammonAssetManifest, OppositePointsMirrorAndStackedPlacesKeepApart)
     EXPECT_LT(layout.lightHomePoints[11].x, 0.0f);
 }
 
-TEST(BackgammonAssetManifestDeathTest, ABoardWithoutALocatorEndsWithItsNumber)
-{
+TEST(BackgammonAssetManifestDeathTest, ABoardWithoutALocatorEndsWithItsNumber) {
     auto board = loadBoard();
     ASSERT_TRUE(board);
     board->findEntity("Light57")->removeFromParent();

@@ -37,8 +37,7 @@ struct Session {
 
     explicit Session(std::int64_t seed) { load(seed); }
 
-    void load(std::int64_t seed)
-    {
+    void load(std::int64_t seed) {
         const BackgammonGameConfiguration configuration = Backgammon::defaultConfiguration();
         Scene::Configuration sceneConfiguration{
             {BackgammonCreateSessionMessageData::newGame{host::UUID::random(), seed}},
@@ -56,8 +55,8 @@ struct Session {
         auto output = std::make_shared<host::ClockAudioOutput>(loop.loop(), true);
         auto defaults = std::make_shared<host::KeyValueStore>(home.path() / "defaults.json");
         auto settings = std::make_shared<platform::AppSettings>(defaults, &loop.loop());
-        auto player = platform::AudioEnginePlayer::make(std::make_unique<host::AudioEngine>(output, loop.loop()),
-                                                        settings, loop.loop());
+        auto player = platform::AudioEnginePlayer::make(
+            std::make_unique<host::AudioEngine>(output, loop.loop()), settings, loop.loop());
         runner::SessionServices services;
         services.assetLoader = std::make_shared<runner::CatalogueAssetLoader>(
             std::make_shared<platform::QFAsyncAssetLoader>(platform::QFAssetLoader::make(
@@ -76,16 +75,14 @@ struct Session {
     BackgammonGameInstance& instance() { return *scene->runner()->instance; }
 
     // One frame of the application: the clock, the main loop, the runner's ticker.
-    void frame()
-    {
+    void frame() {
         constexpr double seconds = 1.0 / 60.0;
         loop.advance(seconds);
         loop.runUntilSettled();
         scene->update(seconds);
         loop.runUntilIdle();
     }
-    template <typename Predicate> bool playUntil(Predicate done, double seconds)
-    {
+    template <typename Predicate> bool playUntil(Predicate done, double seconds) {
         for (double t = 0; t < seconds; t += 1.0 / 60.0) {
             if (done()) {
                 return true;
@@ -95,17 +92,15 @@ struct Session {
         return done();
     }
 
-    std::shared_ptr<host::Entity> pieceEntity(BackgammonPieceId id) const
-    {
-        const std::string name = std::string(static_cast<int>(id) < 15 ? "Backgammon Light Piece "
-                                                                        : "Backgammon Dark Piece ") +
-                                 caseName(id);
+    std::shared_ptr<host::Entity> pieceEntity(BackgammonPieceId id) const {
+        const std::string name =
+            std::string(static_cast<int>(id) < 15 ? "Backgammon Light Piece " : "Backgammon Dark Piece ") +
+            caseName(id);
         return scene->runner()->gameRoot->findEntity(name);
     }
 
     // The pieces that do not stand where the match has them, with where they stand.
-    std::vector<std::string> misplacedPieces()
-    {
+    std::vector<std::string> misplacedPieces() {
         std::vector<std::string> misplaced;
         for (const BackgammonPiecePosition& placed : instance().gameState().board.allPieces()) {
             const auto entity = pieceEntity(placed.piece.id);
@@ -118,19 +113,19 @@ struct Session {
             // Across the board: a lifted piece (pickable, hovered) stands a little higher.
             if (std::abs(at.x - expected.x) > 0.002f || std::abs(at.z - expected.z) > 0.002f) {
                 misplaced.push_back(std::string(caseName(placed.piece.id)) + " should be on " +
-                                    placed.position.debugDescription() + ", stands at x " + std::to_string(at.x) + " z " +
-                                    std::to_string(at.z));
+                                    placed.position.debugDescription() + ", stands at x " +
+                                    std::to_string(at.x) + " z " + std::to_string(at.z));
             }
         }
         return misplaced;
     }
 
     // The dice of the colour on turn that do not lie on their places of the board.
-    std::vector<std::string> misplacedDice()
-    {
+    std::vector<std::string> misplacedDice() {
         const BackgammonColor color = instance().gameState().currentTurn;
         const auto& layout = scene->runner()->assets->layout;
-        const auto& places = color == BackgammonColor::light ? layout.lightDicePositions : layout.darkDicePositions;
+        const auto& places =
+            color == BackgammonColor::light ? layout.lightDicePositions : layout.darkDicePositions;
         std::vector<std::string> misplaced;
         for (std::size_t i = 0; i < 2; ++i) {
             const std::string name = "Backgammon Die " + std::string(caseName(color)) + std::to_string(i);
@@ -142,8 +137,7 @@ struct Session {
         return misplaced;
     }
 
-    int movesInLog()
-    {
+    int movesInLog() {
         const auto& log = instance().gameState().moves;
         return static_cast<int>(std::count_if(log.begin(), log.end(), [](const BackgammonAction& a) {
             return a.kind == BackgammonAction::Kind::move;
@@ -154,8 +148,7 @@ struct Session {
 // Whoever opens (the bot with the first seed, the player with the second), the checkers stand
 // where the match has them once the table has shown the moves, the bot's and the player's own
 // (clicked piece, then point), and the thrown dice lie on their places.
-TEST(BackgammonSessionTable, EveryMoveOfTheBotAndThePlayerReachesTheTable)
-{
+TEST(BackgammonSessionTable, EveryMoveOfTheBotAndThePlayerReachesTheTable) {
     for (std::int64_t seed : {1, 3}) {
         SCOPED_TRACE("seed " + std::to_string(seed));
         Session session(seed);
@@ -164,8 +157,8 @@ TEST(BackgammonSessionTable, EveryMoveOfTheBotAndThePlayerReachesTheTable)
         }
         auto& f = session;
         // Until light may pick a piece: the bot has played any opening of its own by then.
-        ASSERT_TRUE(f.playUntil([&] { return !f.instance().highlights().pickable.empty() && f.instance().isIdle(); },
-                                30.0));
+        ASSERT_TRUE(f.playUntil(
+            [&] { return !f.instance().highlights().pickable.empty() && f.instance().isIdle(); }, 30.0));
         EXPECT_EQ(f.misplacedPieces(), std::vector<std::string>{});
         EXPECT_EQ(f.misplacedDice(), std::vector<std::string>{});
 
@@ -177,7 +170,8 @@ TEST(BackgammonSessionTable, EveryMoveOfTheBotAndThePlayerReachesTheTable)
         f.instance().placePressed(destinations.front());
         ASSERT_TRUE(f.playUntil([&] { return f.movesInLog() > before && f.instance().isIdle(); }, 5.0));
         EXPECT_EQ(f.misplacedPieces(), std::vector<std::string>{});
-        EXPECT_TRUE(f.instance().gameState().positionOfPiece(mover)->position.samePlace(destinations.front()));
+        EXPECT_TRUE(
+            f.instance().gameState().positionOfPiece(mover)->position.samePlace(destinations.front()));
     }
 }
 

@@ -12,8 +12,7 @@ namespace {
 
 // Positions with the roll made, met in greedy self-play of the shipped network: every third
 // decision of a few games, openings, middle games and bear-offs against contact alike.
-std::vector<BackgammonGameState> playedPositions(std::size_t count)
-{
+std::vector<BackgammonGameState> playedPositions(std::size_t count) {
     BackgammonMLBot greedy(BackgammonShippedEvaluator::evaluator(), 1);
     std::vector<BackgammonGameState> positions;
     for (std::int64_t seed = 1; positions.size() < count; ++seed) {
@@ -24,55 +23,62 @@ std::vector<BackgammonGameState> playedPositions(std::size_t count)
                 continue;
             }
             if (state.possibleMoves.count() > 0 && !state.board.isRace()) {
-                if (step % 3 == 0 && positions.size() < count) positions.push_back(state);
+                if (step % 3 == 0 && positions.size() < count)
+                    positions.push_back(state);
                 const auto best = greedy.rankedCandidates(state, state.currentTurn).front().moveSequence;
-                for (const auto& action : best) state = state.applying(action);
+                for (const auto& action : best)
+                    state = state.applying(action);
             }
-            if (state.endingReason == BackgammonEndingReason::none) state = state.finishTurn();
+            if (state.endingReason == BackgammonEndingReason::none)
+                state = state.finishTurn();
         }
     }
     return positions;
 }
 
 // Which of the position's final boards (in the roll's walk order) the sequence reaches.
-int finalBoardIndex(const BackgammonGameState& state, const std::vector<BackgammonMoveAction>& moves)
-{
+int finalBoardIndex(const BackgammonGameState& state, const std::vector<BackgammonMoveAction>& moves) {
     auto after = state;
-    for (const auto& action : moves) after = after.applying(action);
+    for (const auto& action : moves)
+        after = after.applying(action);
     const auto& finals = state.possibleMoves.allFinalBoardStates();
-    const auto found = std::find_if(finals.begin(), finals.end(), [&](const auto& f) { return f.board == after.board; });
+    const auto found =
+        std::find_if(finals.begin(), finals.end(), [&](const auto& f) { return f.board == after.board; });
     return found == finals.end() ? -1 : static_cast<int>(found - finals.begin());
 }
 
 // The choices of one seeded bot carried through the positions at one level.
-std::vector<int> choices(const std::vector<BackgammonGameState>& positions, BackgammonBotDifficulty difficulty)
-{
-    BackgammonBotCalculator calculator({}, std::make_shared<BackgammonMLBot>(BackgammonShippedEvaluator::evaluator(), 11));
+std::vector<int> choices(const std::vector<BackgammonGameState>& positions,
+                         BackgammonBotDifficulty difficulty) {
+    BackgammonBotCalculator calculator(
+        {}, std::make_shared<BackgammonMLBot>(BackgammonShippedEvaluator::evaluator(), 11));
     std::vector<int> chosen;
     for (const auto& position : positions) {
         const auto decision = calculator.computeMove(seatIndex(position.currentTurn), position, difficulty);
-        chosen.push_back(decision.kind == BackgammonBotDecision::Kind::move ? finalBoardIndex(position, decision.moves) : -2);
+        chosen.push_back(decision.kind == BackgammonBotDecision::Kind::move
+                             ? finalBoardIndex(position, decision.moves)
+                             : -2);
     }
     return chosen;
 }
 
-std::string text(const std::vector<int>& values)
-{
+std::string text(const std::vector<int>& values) {
     std::string out;
-    for (const int v : values) out += std::to_string(v) + ",";
+    for (const int v : values)
+        out += std::to_string(v) + ",";
     return out;
 }
 
 // The easy and medium bots keep the play they had before the hard bot learned to look two
 // plies ahead: the same seeded bot picks the same boards, random draws included (the indexes
 // of the chosen final boards in their walk order).
-TEST(BackgammonBotLevels, EasyAndMediumKeepTheirChoices)
-{
+TEST(BackgammonBotLevels, EasyAndMediumKeepTheirChoices) {
     const auto positions = playedPositions(40);
     EXPECT_EQ(text(choices(positions, BackgammonBotDifficulty::medium)),
               "2,1,27,9,22,6,0,9,7,36,4,19,1,2,2,0,10,1,3,5,32,13,2,6,13,0,7,1,2,18,3,9,3,16,4,0,11,8,3,12,");
-    EXPECT_EQ(text(choices(positions, BackgammonBotDifficulty::easy)),
-              "9,2,19,12,23,0,4,14,4,71,6,4,0,4,0,0,5,3,8,5,8,49,0,20,30,0,3,2,7,15,3,1,1,14,1,2,8,10,10,19,");
+    EXPECT_EQ(
+        text(choices(positions, BackgammonBotDifficulty::easy)),
+        "9,2,19,12,23,0,4,14,4,71,6,4,0,4,0,0,5,3,8,5,8,49,0,20,30,0,3,2,7,15,3,1,1,14,1,2,8,10,10,19,");
 }
 
 } // namespace

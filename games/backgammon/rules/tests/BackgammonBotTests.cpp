@@ -17,22 +17,20 @@ constexpr auto L = BackgammonColor::light;
 constexpr auto D = BackgammonColor::dark;
 
 // A network whose score rises with the light pieces on point1 (unit 0): enough to tell boards apart.
-std::shared_ptr<const TDGammon> pointOneNetwork()
-{
-    host::DenseNetwork::Layer layer{198, 1, host::DenseNetwork::Activation::sigmoid, std::vector<float>(198, 0.0f), {0.0f}};
+std::shared_ptr<const TDGammon> pointOneNetwork() {
+    host::DenseNetwork::Layer layer{
+        198, 1, host::DenseNetwork::Activation::sigmoid, std::vector<float>(198, 0.0f), {0.0f}};
     layer.weights[0] = 2.0f;
     return std::make_shared<const TDGammon>(host::DenseNetwork({layer}));
 }
 
-BackgammonGameConfiguration cubeConfig()
-{
+BackgammonGameConfiguration cubeConfig() {
     BackgammonGameConfiguration c;
     c.doublingCube = BackgammonDoublingCubeUse::enabled;
     return c;
 }
 
-TEST(BackgammonMLBot, OnePlyExpectationKeepsTheOpponentsBestReply)
-{
+TEST(BackgammonMLBot, OnePlyExpectationKeepsTheOpponentsBestReply) {
     BackgammonMLBot bot(pointOneNetwork(), 1);
     const auto high = testing::makeBoard({.light = {{1, 1}}});
     const auto low = testing::makeBoard({.light = {{2, 1}}});
@@ -44,8 +42,7 @@ TEST(BackgammonMLBot, OnePlyExpectationKeepsTheOpponentsBestReply)
     EXPECT_NEAR(values[0], (2.0f * lowScore + highScore) / 36.0f, 1e-6f);
 }
 
-TEST(BackgammonMLBot, DuplicatesAndCacheHitsAreRatedOnce)
-{
+TEST(BackgammonMLBot, DuplicatesAndCacheHitsAreRatedOnce) {
     BackgammonMLBot bot(pointOneNetwork(), 1);
     const auto board = testing::makeBoard({.light = {{1, 2}}});
     BackgammonMLBot::Batch batch{{{board, {}, L, {0, 0}}, {board, {}, L, {0, 0}}}, L};
@@ -56,19 +53,20 @@ TEST(BackgammonMLBot, DuplicatesAndCacheHitsAreRatedOnce)
     EXPECT_FLOAT_EQ(first[0], first[1]);
 }
 
-TEST(BackgammonMLBot, ConcurrentDecisionsShareTheCacheSafely)
-{
+TEST(BackgammonMLBot, ConcurrentDecisionsShareTheCacheSafely) {
     BackgammonMLBot bot(pointOneNetwork(), 1);
     std::vector<std::thread> threads;
     for (int t = 0; t < 4; ++t) {
         threads.emplace_back([&bot, t] {
             for (int n = 0; n < 20; ++n) {
                 const auto board = testing::makeBoard({.light = {{1 + (t * 20 + n) % 15, 1 + n % 3}}});
-                bot.evaluateBatches({BackgammonMLBot::Batch{{{board, {}, L, {0, 0}}}, L}}, BackgammonMLBot::Aggregation::batchAverage);
+                bot.evaluateBatches({BackgammonMLBot::Batch{{{board, {}, L, {0, 0}}}, L}},
+                                    BackgammonMLBot::Aggregation::batchAverage);
             }
         });
     }
-    for (auto& thread : threads) thread.join();
+    for (auto& thread : threads)
+        thread.join();
     EXPECT_LE(bot.transpositionTableSize(), 45u);
     EXPECT_GT(bot.transpositionTableSize(), 0u);
 }
@@ -76,24 +74,28 @@ TEST(BackgammonMLBot, ConcurrentDecisionsShareTheCacheSafely)
 // More distinct positions than the table holds, rated in several evaluations: each one trims
 // the table back to its limit, and whatever it kept or evicted, every score it hands out later
 // is the network's own.
-TEST(BackgammonMLBot, TheTableKeepsItsLimitAndTheScoresItHandsOut)
-{
-    host::DenseNetwork::Layer layer{198, 1, host::DenseNetwork::Activation::sigmoid, std::vector<float>(198, 0.0f), {0.0f}};
-    for (std::size_t i = 0; i < layer.weights.size(); ++i) layer.weights[i] = 0.01f * static_cast<float>(i % 13) - 0.05f;
+TEST(BackgammonMLBot, TheTableKeepsItsLimitAndTheScoresItHandsOut) {
+    host::DenseNetwork::Layer layer{
+        198, 1, host::DenseNetwork::Activation::sigmoid, std::vector<float>(198, 0.0f), {0.0f}};
+    for (std::size_t i = 0; i < layer.weights.size(); ++i)
+        layer.weights[i] = 0.01f * static_cast<float>(i % 13) - 0.05f;
     BackgammonMLBot bot(std::make_shared<const TDGammon>(host::DenseNetwork({layer})), 1);
     std::vector<BackgammonMLBot::Batch> chunks;
     for (int p1 = 1; p1 <= 23; ++p1) {
         for (int p2 = p1 + 1; p2 <= 24; ++p2) {
             for (int n = 1; n <= 21; ++n) {
-                if (chunks.empty() || chunks.back().items.size() >= 3000) chunks.push_back({{}, L});
-                const auto board = testing::makeBoard({.light = {{p1, 1 + (n - 1) / 6}, {p2, 1 + (n - 1) % 6}}});
+                if (chunks.empty() || chunks.back().items.size() >= 3000)
+                    chunks.push_back({{}, L});
+                const auto board =
+                    testing::makeBoard({.light = {{p1, 1 + (n - 1) / 6}, {p2, 1 + (n - 1) % 6}}});
                 chunks.back().items.push_back({board, {}, L, {0, 0}});
                 chunks.back().items.push_back({board, {}, D, {0, 0}});
             }
         }
     }
     std::size_t positions = 0;
-    for (const auto& chunk : chunks) positions += chunk.items.size();
+    for (const auto& chunk : chunks)
+        positions += chunk.items.size();
     ASSERT_GT(positions, BackgammonMLBot::transpositionTableLimit + 1000);
     std::vector<std::vector<float>> first;
     for (const auto& chunk : chunks) {
@@ -102,7 +104,8 @@ TEST(BackgammonMLBot, TheTableKeepsItsLimitAndTheScoresItHandsOut)
     }
     EXPECT_EQ(bot.transpositionTableSize(), BackgammonMLBot::transpositionTableLimit);
     for (std::size_t c = 0; c < chunks.size(); ++c) {
-        EXPECT_EQ(bot.evaluateBatches({chunks[c]}, BackgammonMLBot::Aggregation::itemScores), first[c]) << "chunk " << c;
+        EXPECT_EQ(bot.evaluateBatches({chunks[c]}, BackgammonMLBot::Aggregation::itemScores), first[c])
+            << "chunk " << c;
     }
     EXPECT_EQ(bot.transpositionTableSize(), BackgammonMLBot::transpositionTableLimit);
 }
@@ -110,8 +113,7 @@ TEST(BackgammonMLBot, TheTableKeepsItsLimitAndTheScoresItHandsOut)
 // The one-ply chooser rates every reply to each candidate it looks at, so a fresh bot's table
 // counts what it looked at: the candidates it always takes, and further ones only while the
 // replies gathered stay under the budget.
-TEST(BackgammonMLBot, LookAheadWidensOnlyWithinItsReplyBudget)
-{
+TEST(BackgammonMLBot, LookAheadWidensOnlyWithinItsReplyBudget) {
     BackgammonGameState s({}, {}, BackgammonMatchScore::one, {}, 4);
     s.board = testing::makeBoard({.light = {{13, 2}, {8, 2}, {6, 2}}, .dark = {{12, 2}, {17, 2}, {19, 2}}});
     s.currentTurn = L;
@@ -134,16 +136,14 @@ TEST(BackgammonMLBot, LookAheadWidensOnlyWithinItsReplyBudget)
     EXPECT_EQ(ratedWith({3, 6, 1}), three);
 }
 
-TEST(BackgammonMLBot, MistakeChanceByRollsInTheRound)
-{
+TEST(BackgammonMLBot, MistakeChanceByRollsInTheRound) {
     EXPECT_FLOAT_EQ(BackgammonMLBot::mistakeProbability(9), 0.2f);
     EXPECT_FLOAT_EQ(BackgammonMLBot::mistakeProbability(10), 0.1f);
     EXPECT_FLOAT_EQ(BackgammonMLBot::mistakeProbability(29), 0.1f);
     EXPECT_FLOAT_EQ(BackgammonMLBot::mistakeProbability(30), 0.05f);
 }
 
-TEST(BackgammonMLBot, RaceIsPlayedByTheAutomaticBearOff)
-{
+TEST(BackgammonMLBot, RaceIsPlayedByTheAutomaticBearOff) {
     BackgammonMLBot bot(pointOneNetwork(), 1);
     BackgammonGameState s({}, {}, BackgammonMatchScore::one, {}, 4);
     s.board = testing::makeBoard({.light = {{6, 5}, {5, 5}, {2, 5}}, .dark = {{24, 15}}});
@@ -156,41 +156,48 @@ TEST(BackgammonMLBot, RaceIsPlayedByTheAutomaticBearOff)
     EXPECT_EQ(bot.transpositionTableSize(), 0u);
 }
 
-TEST(BackgammonBotCalculator, DecisionsFollowTheLog)
-{
+TEST(BackgammonBotCalculator, DecisionsFollowTheLog) {
     BackgammonBotCalculator calculator(cubeConfig(), std::make_shared<BackgammonMLBot>(pointOneNetwork(), 3));
     auto s = BackgammonGameState({}, cubeConfig(), BackgammonMatchScore::three, {}, 17).startRound(true);
     const auto onTurn = s.currentTurn;
     using Kind = BackgammonBotDecision::Kind;
-    EXPECT_EQ(calculator.computeMove(seatIndex(opponent(onTurn)), s, BackgammonBotDifficulty::hard).kind, Kind::pass);
+    EXPECT_EQ(calculator.computeMove(seatIndex(opponent(onTurn)), s, BackgammonBotDifficulty::hard).kind,
+              Kind::pass);
     const auto move = calculator.computeMove(seatIndex(onTurn), s, BackgammonBotDifficulty::hard);
     ASSERT_EQ(move.kind, Kind::move);
-    for (const auto& a : move.moves) s = s.applying(a);
+    for (const auto& a : move.moves)
+        s = s.applying(a);
     EXPECT_EQ(s.possibleMoves.count(), 0);
-    EXPECT_EQ(calculator.computeMove(seatIndex(onTurn), s, BackgammonBotDifficulty::hard).kind, Kind::confirm);
+    EXPECT_EQ(calculator.computeMove(seatIndex(onTurn), s, BackgammonBotDifficulty::hard).kind,
+              Kind::confirm);
     s = s.finishTurn();
     const auto next = s.currentTurn;
     EXPECT_EQ(calculator.computeMove(seatIndex(next), s, BackgammonBotDifficulty::easy).kind, Kind::rollDice);
     const auto offered = s.requestDouble(next);
-    EXPECT_EQ(calculator.computeMove(seatIndex(next), offered, BackgammonBotDifficulty::hard).kind, Kind::pass);
-    const auto answer = calculator.computeMove(seatIndex(opponent(next)), offered, BackgammonBotDifficulty::hard);
+    EXPECT_EQ(calculator.computeMove(seatIndex(next), offered, BackgammonBotDifficulty::hard).kind,
+              Kind::pass);
+    const auto answer =
+        calculator.computeMove(seatIndex(opponent(next)), offered, BackgammonBotDifficulty::hard);
     EXPECT_TRUE(answer.kind == Kind::doubleAccept || answer.kind == Kind::doubleReject);
     EXPECT_EQ(answer.color, next);
-    EXPECT_EQ(calculator.computeMove(seatIndex(next), offered.acceptDouble(next), BackgammonBotDifficulty::hard).kind, Kind::rollDice);
+    EXPECT_EQ(
+        calculator.computeMove(seatIndex(next), offered.acceptDouble(next), BackgammonBotDifficulty::hard)
+            .kind,
+        Kind::rollDice);
     const auto dropped = offered.rejectDouble(next);
     EXPECT_EQ(calculator.computeMove(0, dropped, BackgammonBotDifficulty::hard).kind, Kind::pass);
     EXPECT_EQ(calculator.computeMove(1, dropped, BackgammonBotDifficulty::hard).kind, Kind::pass);
     EXPECT_EQ(calculator.computeMove(7, s, BackgammonBotDifficulty::hard).kind, Kind::pass);
 }
 
-TEST(BackgammonBotCalculator, RollWithoutMoveIsConfirmed)
-{
+TEST(BackgammonBotCalculator, RollWithoutMoveIsConfirmed) {
     BackgammonBotCalculator calculator({}, std::make_shared<BackgammonMLBot>(pointOneNetwork(), 3));
     BackgammonGameState s({}, {}, BackgammonMatchScore::one, {}, 4);
     s.board = testing::makeBoard({.light = {{6, 14}}, .dark = {{19, 2}, {20, 2}, {1, 11}}, .lightBar = 1});
     s.currentTurn = L;
     s = s.applyingRoll(6, 5);
-    EXPECT_EQ(calculator.computeMove(0, s, BackgammonBotDifficulty::medium).kind, BackgammonBotDecision::Kind::confirm);
+    EXPECT_EQ(calculator.computeMove(0, s, BackgammonBotDifficulty::medium).kind,
+              BackgammonBotDecision::Kind::confirm);
 }
 
 // The bot executor's call shape: made from the configuration (the session's calculator, on the
@@ -202,13 +209,14 @@ static_assert(std::is_same_v<decltype(std::declval<const BackgammonBotCalculator
                                  std::declval<const platform::EmberwickAIConfiguration&>())),
                              platform::EmberwickBotMove<BackgammonStateUpdateMessageData>>);
 
-TEST(BackgammonBotCalculator, ContractCallRebuildsTheMatchFromItsCreationData)
-{
+TEST(BackgammonBotCalculator, ContractCallRebuildsTheMatchFromItsCreationData) {
     using Create = BackgammonCreateSessionMessageData;
     using Update = BackgammonStateUpdateMessageData;
-    const BackgammonBotCalculator calculator(cubeConfig(), std::make_shared<BackgammonMLBot>(pointOneNetwork(), 3));
+    const BackgammonBotCalculator calculator(cubeConfig(),
+                                             std::make_shared<BackgammonMLBot>(pointOneNetwork(), 3));
     const auto id = host::UUID::random();
-    const auto started = BackgammonGameState(id, cubeConfig(), BackgammonMatchScore::three, {}, 17).startRound(true);
+    const auto started =
+        BackgammonGameState(id, cubeConfig(), BackgammonMatchScore::three, {}, 17).startRound(true);
     const BackgammonGameStateData record{started.moves, 17, 1, BackgammonMatchScore::three, id, 0};
     const Create running{Create::runningGame{record}};
     const auto onTurn = seatIndex(started.currentTurn);
@@ -220,9 +228,11 @@ TEST(BackgammonBotCalculator, ContractCallRebuildsTheMatchFromItsCreationData)
     EXPECT_FALSE(move->isDrag);
     ASSERT_FALSE(move->_0.empty());
     auto log = started.moves;
-    for (const auto& m : move->_0) log.push_back(BackgammonAction::move(m));
+    for (const auto& m : move->_0)
+        log.push_back(BackgammonAction::move(m));
     std::string error;
-    EXPECT_TRUE(BackgammonGameState::replay(id, cubeConfig(), log, BackgammonMatchScore::three, 17, &error)) << error;
+    EXPECT_TRUE(BackgammonGameState::replay(id, cubeConfig(), log, BackgammonMatchScore::three, 17, &error))
+        << error;
     EXPECT_TRUE(calculator.decide(1 - onTurn, running, platform::EmberwickAIConfiguration::easy()).isPass());
 
     // Before the first round nobody has anything to do.
@@ -232,15 +242,18 @@ TEST(BackgammonBotCalculator, ContractCallRebuildsTheMatchFromItsCreationData)
     }
 
     // A debug board starts a round at once: one of the seats plays.
-    const auto text = testing::makeBoard({.light = {{6, 15}}, .dark = {{19, 15}}}).asciiBoard(false, false, {});
+    const auto text =
+        testing::makeBoard({.light = {{6, 15}}, .dark = {{19, 15}}}).asciiBoard(false, false, {});
     const Create debug{Create::debugGame{id, 4, text, 3}};
     const auto debugState = calculator.stateFor(debug);
     ASSERT_TRUE(debugState);
-    EXPECT_FALSE(calculator.decide(seatIndex(debugState->currentTurn), debug, platform::EmberwickAIConfiguration::hard()).isPass());
+    EXPECT_FALSE(
+        calculator
+            .decide(seatIndex(debugState->currentTurn), debug, platform::EmberwickAIConfiguration::hard())
+            .isPass());
 }
 
-TEST(BackgammonBotCalculator, ContractCallPassesOnDataThatDescribesNoMatch)
-{
+TEST(BackgammonBotCalculator, ContractCallPassesOnDataThatDescribesNoMatch) {
     using Create = BackgammonCreateSessionMessageData;
     host::ScopedLogCapture logs;
     const BackgammonBotCalculator calculator({}, std::make_shared<BackgammonMLBot>(pointOneNetwork(), 3));
@@ -255,17 +268,19 @@ TEST(BackgammonBotCalculator, ContractCallPassesOnDataThatDescribesNoMatch)
     EXPECT_TRUE(calculator.decide(-1, Create{Create::newGame{id, 1}}, hard).isPass());
 }
 
-TEST(BackgammonBotCalculator, SharedDifficultiesAndDecisionsMapOneToOne)
-{
+TEST(BackgammonBotCalculator, SharedDifficultiesAndDecisionsMapOneToOne) {
     using Update = BackgammonStateUpdateMessageData;
     using Kind = BackgammonBotDecision::Kind;
-    EXPECT_EQ(BackgammonBotCalculator::difficultyFor(platform::EmberwickAIConfiguration::easy()), BackgammonBotDifficulty::easy);
-    EXPECT_EQ(BackgammonBotCalculator::difficultyFor(platform::EmberwickAIConfiguration::medium()), BackgammonBotDifficulty::medium);
-    EXPECT_EQ(BackgammonBotCalculator::difficultyFor(platform::EmberwickAIConfiguration::hard()), BackgammonBotDifficulty::hard);
+    EXPECT_EQ(BackgammonBotCalculator::difficultyFor(platform::EmberwickAIConfiguration::easy()),
+              BackgammonBotDifficulty::easy);
+    EXPECT_EQ(BackgammonBotCalculator::difficultyFor(platform::EmberwickAIConfiguration::medium()),
+              BackgammonBotDifficulty::medium);
+    EXPECT_EQ(BackgammonBotCalculator::difficultyFor(platform::EmberwickAIConfiguration::hard()),
+              BackgammonBotDifficulty::hard);
 
-    const auto hop = BackgammonMoveAction::move(BackgammonPosition::board(BackgammonBoardPosition::point13, 4),
-                                                BackgammonPosition::board(BackgammonBoardPosition::point8, 3),
-                                                BackgammonDiceId::light1);
+    const auto hop = BackgammonMoveAction::move(
+        BackgammonPosition::board(BackgammonBoardPosition::point13, 4),
+        BackgammonPosition::board(BackgammonBoardPosition::point8, 3), BackgammonDiceId::light1);
     const std::vector<std::pair<BackgammonBotDecision, Update>> table{
         {{Kind::move, {hop}, L}, {Update::move{{hop}, false}}},
         {{Kind::confirm, {}, D}, {Update::confirm{D}}},

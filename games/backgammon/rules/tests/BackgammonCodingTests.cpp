@@ -17,11 +17,12 @@ constexpr auto L = BackgammonColor::light;
 constexpr auto D = BackgammonColor::dark;
 using Kind = host::DecodingError::Kind;
 
-template <class T> T roundTrip(const T& value) { return host::decodeJson<T>(host::encodeJson(value)); }
+template <class T> T roundTrip(const T& value) {
+    return host::decodeJson<T>(host::encodeJson(value));
+}
 
 // The decoding error for the text, or a test failure when it decodes.
-template <class T> host::DecodingError refusal(const std::string& json)
-{
+template <class T> host::DecodingError refusal(const std::string& json) {
     try {
         host::decodeJson<T>(json);
     } catch (const host::DecodingError& error) {
@@ -31,24 +32,25 @@ template <class T> host::DecodingError refusal(const std::string& json)
     return host::DecodingError(Kind::dataCorrupted, {}, "");
 }
 
-BackgammonPosition point(int number, std::int64_t index)
-{
+BackgammonPosition point(int number, std::int64_t index) {
     return BackgammonPosition::board(boardPositionFromIndex(number - 1), index);
 }
 
-TEST(BackgammonCoding, ScalarsAndPositionsHaveTheirWireForms)
-{
+TEST(BackgammonCoding, ScalarsAndPositionsHaveTheirWireForms) {
     EXPECT_EQ(host::encodeJson(L), "0");
     EXPECT_EQ(host::encodeJson(D), "1");
     EXPECT_EQ(host::encodeJson(point(6, 2)), R"({"board":{"_0":5,"positionInPoint":2}})");
-    EXPECT_EQ(host::encodeJson(BackgammonPosition::bar({D}, 0)), R"({"bar":{"_0":{"color":1},"positionInBar":0}})");
-    EXPECT_EQ(host::encodeJson(BackgammonPosition::nest({L}, 14)), R"({"nest":{"_0":{"color":0},"positionInNest":14}})");
+    EXPECT_EQ(host::encodeJson(BackgammonPosition::bar({D}, 0)),
+              R"({"bar":{"_0":{"color":1},"positionInBar":0}})");
+    EXPECT_EQ(host::encodeJson(BackgammonPosition::nest({L}, 14)),
+              R"({"nest":{"_0":{"color":0},"positionInNest":14}})");
     EXPECT_EQ(host::encodeJson(BackgammonPieceId::piece07), R"({"piece07":{}})");
     EXPECT_EQ(host::encodeJson(BackgammonDiceId::dark2Double), R"({"dark2Double":{}})");
     EXPECT_EQ(host::encodeJson(BackgammonDiceRoll{3, 5}), R"({"dice1":3,"dice2":5})");
     EXPECT_EQ(host::encodeJson(BackgammonFromPosition{BackgammonFromPosition::Kind::bar, {}, 0, D, 1}),
               R"({"bar":{"color":1,"indexInBar":1}})");
-    EXPECT_EQ(host::encodeJson(BackgammonToPosition{BackgammonToPosition::Kind::board, BackgammonBoardPosition::point3, L}),
+    EXPECT_EQ(host::encodeJson(BackgammonToPosition{BackgammonToPosition::Kind::board,
+                                                    BackgammonBoardPosition::point3, L}),
               R"({"board":{"point":2}})");
 
     for (auto p : allBoardPositions()) {
@@ -69,11 +71,11 @@ TEST(BackgammonCoding, ScalarsAndPositionsHaveTheirWireForms)
     }
     EXPECT_EQ(host::decodeJson<BackgammonPieceId>(R"({"piece03":{},"other":1})"), BackgammonPieceId::piece03);
     EXPECT_EQ(host::decodeJson<BackgammonDiceId>(R"({"light2":{},"six":{}})"), BackgammonDiceId::light2);
-    EXPECT_EQ(host::decodeJson<BackgammonPosition>(R"({"board":{"_0":0,"positionInPoint":0},"x":1})"), point(1, 0));
+    EXPECT_EQ(host::decodeJson<BackgammonPosition>(R"({"board":{"_0":0,"positionInPoint":0},"x":1})"),
+              point(1, 0));
 }
 
-TEST(BackgammonCoding, MalformedValuesFromOutsideAreRefused)
-{
+TEST(BackgammonCoding, MalformedValuesFromOutsideAreRefused) {
     struct Case {
         std::string json;
         Kind kind;
@@ -90,12 +92,14 @@ TEST(BackgammonCoding, MalformedValuesFromOutsideAreRefused)
         EXPECT_EQ(error.debugDescription(), c.description) << name;
     }
     const std::vector<Case> positions{
-        {R"({"board":{"_0":5,"positionInPoint":0},"bar":{"_0":{"color":0},"positionInBar":0}})", Kind::typeMismatch, keys},
+        {R"({"board":{"_0":5,"positionInPoint":0},"bar":{"_0":{"color":0},"positionInBar":0}})",
+         Kind::typeMismatch, keys},
         {R"({})", Kind::typeMismatch, keys},
         {R"({"board":{"_0":24,"positionInPoint":0}})", Kind::dataCorrupted, ""},
         {R"({"board":{"_0":3,"positionInPoint":-1}})", Kind::dataCorrupted, ""},
         {R"({"board":{"_0":3,"positionInPoint":15}})", Kind::dataCorrupted, ""},
-        {R"({"bar":{"_0":{"color":2},"positionInBar":0}})", Kind::dataCorrupted, "did not expect a value of 2"},
+        {R"({"bar":{"_0":{"color":2},"positionInBar":0}})", Kind::dataCorrupted,
+         "did not expect a value of 2"},
         {R"({"nest":{"_0":{"color":0}}})", Kind::keyNotFound, ""},
     };
     for (const auto& c : positions) {
@@ -110,17 +114,19 @@ TEST(BackgammonCoding, MalformedValuesFromOutsideAreRefused)
     EXPECT_EQ(refusal<BackgammonPieceId>(R"({"piece03":3})").kind(), Kind::typeMismatch);
     EXPECT_EQ(refusal<BackgammonDiceId>(R"({"light1":{},"dark1":{}})").debugDescription(), keys);
     EXPECT_EQ(refusal<BackgammonDiceId>(R"({"light1":7})").kind(), Kind::typeMismatch);
-    for (const auto* roll : {R"({"dice1":0,"dice2":3})", R"({"dice1":3,"dice2":7})", R"({"dice1":-4,"dice2":1})"}) {
+    for (const auto* roll :
+         {R"({"dice1":0,"dice2":3})", R"({"dice1":3,"dice2":7})", R"({"dice1":-4,"dice2":1})"}) {
         EXPECT_EQ(refusal<BackgammonDiceRoll>(roll).kind(), Kind::dataCorrupted) << roll;
     }
     EXPECT_EQ(refusal<BackgammonDiceRoll>(R"({"dice1":3})").kind(), Kind::keyNotFound);
     EXPECT_EQ(refusal<BackgammonToPosition>(R"({"board":{"point":-1}})").kind(), Kind::dataCorrupted);
-    EXPECT_EQ(refusal<BackgammonFromPosition>(R"({"board":{"point":1,"indexInPoint":99}})").kind(), Kind::dataCorrupted);
+    EXPECT_EQ(refusal<BackgammonFromPosition>(R"({"board":{"point":1,"indexInPoint":99}})").kind(),
+              Kind::dataCorrupted);
 }
 
-TEST(BackgammonCoding, CubeCodesItsThreeFields)
-{
-    EXPECT_EQ(host::encodeJson(BackgammonDoublingCube{}), R"({"value":{"one":{}},"owner":{"none":{}},"state":{"idle":{}}})");
+TEST(BackgammonCoding, CubeCodesItsThreeFields) {
+    EXPECT_EQ(host::encodeJson(BackgammonDoublingCube{}),
+              R"({"value":{"one":{}},"owner":{"none":{}},"state":{"idle":{}}})");
     const BackgammonDoublingCube redouble{BackgammonCubeValue::four, BackgammonCubeOwner::dark,
                                           BackgammonDoublingCube::State::requestedBy(D)};
     const auto json = host::encodeJson(redouble);
@@ -129,33 +135,44 @@ TEST(BackgammonCoding, CubeCodesItsThreeFields)
     const BackgammonDoublingCube rejected{BackgammonCubeValue::sixtyfour, BackgammonCubeOwner::light,
                                           BackgammonDoublingCube::State::rejectedBy(L)};
     EXPECT_EQ(roundTrip(rejected), rejected);
-    EXPECT_EQ(refusal<BackgammonDoublingCube>(
-                  R"({"value":{"one":{}},"owner":{"none":{}},"state":{"idle":{},"requestedBy":{"player":0}}})")
-                  .debugDescription(),
-              "Invalid number of keys found, expected one.");
-    EXPECT_EQ(refusal<BackgammonDoublingCube>(R"({"value":{"one":{}},"owner":{"none":{}}})").kind(), Kind::keyNotFound);
+    EXPECT_EQ(
+        refusal<BackgammonDoublingCube>(
+            R"({"value":{"one":{}},"owner":{"none":{}},"state":{"idle":{},"requestedBy":{"player":0}}})")
+            .debugDescription(),
+        "Invalid number of keys found, expected one.");
+    EXPECT_EQ(refusal<BackgammonDoublingCube>(R"({"value":{"one":{}},"owner":{"none":{}}})").kind(),
+              Kind::keyNotFound);
     EXPECT_EQ(refusal<BackgammonDoublingCube>(
                   R"({"value":{"one":{}},"owner":{"none":{}},"state":{"requestedBy":{"player":5}}})")
                   .kind(),
               Kind::dataCorrupted);
 }
 
-TEST(BackgammonCoding, ActionLogRoundTripsEntryByEntry)
-{
+TEST(BackgammonCoding, ActionLogRoundTripsEntryByEntry) {
     const auto hop = BackgammonMoveAction::move(point(13, 4), point(8, 3), BackgammonDiceId::light1);
-    const auto hit = BackgammonMoveAction::moveAndCapture(point(13, 4), point(8, 3), BackgammonDiceId::light1);
-    const auto enter = BackgammonMoveAction::move(BackgammonPosition::bar({D}, 0), point(3, 0), BackgammonDiceId::dark2Double);
-    const auto off = BackgammonMoveAction::move(point(2, 0), BackgammonPosition::nest({L}, 14), BackgammonDiceId::light2);
-    const std::vector<BackgammonAction> log{
-        BackgammonAction::diceroll({3, 5}), BackgammonAction::move(hop),  BackgammonAction::move(hit),
-        BackgammonAction::undo(),           BackgammonAction::pass(),     BackgammonAction::doublingRequested(D),
-        BackgammonAction::doublingAccepted(D), BackgammonAction::move(enter), BackgammonAction::move(off),
-        BackgammonAction::doublingRejected(L)};
+    const auto hit =
+        BackgammonMoveAction::moveAndCapture(point(13, 4), point(8, 3), BackgammonDiceId::light1);
+    const auto enter = BackgammonMoveAction::move(BackgammonPosition::bar({D}, 0), point(3, 0),
+                                                  BackgammonDiceId::dark2Double);
+    const auto off =
+        BackgammonMoveAction::move(point(2, 0), BackgammonPosition::nest({L}, 14), BackgammonDiceId::light2);
+    const std::vector<BackgammonAction> log{BackgammonAction::diceroll({3, 5}),
+                                            BackgammonAction::move(hop),
+                                            BackgammonAction::move(hit),
+                                            BackgammonAction::undo(),
+                                            BackgammonAction::pass(),
+                                            BackgammonAction::doublingRequested(D),
+                                            BackgammonAction::doublingAccepted(D),
+                                            BackgammonAction::move(enter),
+                                            BackgammonAction::move(off),
+                                            BackgammonAction::doublingRejected(L)};
     EXPECT_EQ(roundTrip(log), log);
 
-    EXPECT_EQ(host::encodeJson(BackgammonAction::diceroll({3, 5})), R"({"diceroll":{"roll":{"dice1":3,"dice2":5}}})");
+    EXPECT_EQ(host::encodeJson(BackgammonAction::diceroll({3, 5})),
+              R"({"diceroll":{"roll":{"dice1":3,"dice2":5}}})");
     EXPECT_EQ(host::encodeJson(BackgammonAction::undo()), R"({"undo":{}})");
-    EXPECT_EQ(host::encodeJson(BackgammonAction::doublingRejected(D)), R"({"doublingRejected":{"requester":1}})");
+    EXPECT_EQ(host::encodeJson(BackgammonAction::doublingRejected(D)),
+              R"({"doublingRejected":{"requester":1}})");
     const auto moveJson = host::encodeJson(hop);
     const auto hitJson = host::encodeJson(hit);
     EXPECT_EQ(moveJson.substr(0, 9), R"({"move":{)");
@@ -164,14 +181,15 @@ TEST(BackgammonCoding, ActionLogRoundTripsEntryByEntry)
     EXPECT_EQ(host::encodeJson(BackgammonAction::move(hop)), R"({"move":{"move":)" + moveJson + "}}");
 }
 
-TEST(BackgammonCoding, ActionDecodingIgnoresOnlyWhatTheFormAllows)
-{
+TEST(BackgammonCoding, ActionDecodingIgnoresOnlyWhatTheFormAllows) {
     const std::string keys = "Invalid number of keys found, expected one.";
     EXPECT_EQ(host::decodeJson<BackgammonAction>(R"({"undo":5})"), BackgammonAction::undo());
-    EXPECT_EQ(host::decodeJson<BackgammonAction>(R"({"pass":{"extra":true},"note":1})"), BackgammonAction::pass());
+    EXPECT_EQ(host::decodeJson<BackgammonAction>(R"({"pass":{"extra":true},"note":1})"),
+              BackgammonAction::pass());
     EXPECT_EQ(refusal<BackgammonAction>(R"({"undo":{},"pass":{}})").debugDescription(), keys);
     EXPECT_EQ(refusal<BackgammonAction>(R"({"diceroll":{}})").kind(), Kind::keyNotFound);
-    EXPECT_EQ(refusal<BackgammonAction>(R"({"diceroll":{"roll":{"dice1":9,"dice2":1}}})").kind(), Kind::dataCorrupted);
+    EXPECT_EQ(refusal<BackgammonAction>(R"({"diceroll":{"roll":{"dice1":9,"dice2":1}}})").kind(),
+              Kind::dataCorrupted);
     EXPECT_EQ(refusal<BackgammonAction>(R"({"doublingAccepted":{"requester":2}})").debugDescription(),
               "did not expect a value of 2");
     EXPECT_EQ(refusal<BackgammonMoveAction>(R"({"move":{},"moveAndCapture":{}})").debugDescription(), keys);
@@ -186,51 +204,62 @@ TEST(BackgammonCoding, ActionDecodingIgnoresOnlyWhatTheFormAllows)
     EXPECT_NO_THROW(host::decodeJson<BackgammonMoveAction>(moveOf(piece, nest)));
     EXPECT_EQ(refusal<BackgammonMoveAction>(moveOf(nest, piece)).kind(), Kind::dataCorrupted);
     EXPECT_EQ(refusal<BackgammonMoveAction>(moveOf(piece, bar)).kind(), Kind::dataCorrupted);
-    EXPECT_EQ(refusal<BackgammonMoveAction>(R"({"move":{"from":)" + std::string(piece) + R"(,"to":)" + piece + "}}").kind(),
-              Kind::keyNotFound);
+    EXPECT_EQ(
+        refusal<BackgammonMoveAction>(R"({"move":{"from":)" + std::string(piece) + R"(,"to":)" + piece + "}}")
+            .kind(),
+        Kind::keyNotFound);
     // A whole log with one bad entry is refused as a whole.
-    EXPECT_EQ(refusal<std::vector<BackgammonAction>>(R"([{"pass":{}},{"diceroll":{"roll":{"dice1":1,"dice2":0}}}])").kind(),
-              Kind::dataCorrupted);
+    EXPECT_EQ(
+        refusal<std::vector<BackgammonAction>>(R"([{"pass":{}},{"diceroll":{"roll":{"dice1":1,"dice2":0}}}])")
+            .kind(),
+        Kind::dataCorrupted);
 }
 
-TEST(BackgammonCoding, MessagesHaveTheirWireForms)
-{
+TEST(BackgammonCoding, MessagesHaveTheirWireForms) {
     using Update = BackgammonStateUpdateMessageData;
     const auto hop = BackgammonMoveAction::move(point(13, 4), point(8, 3), BackgammonDiceId::light1);
-    const std::vector<Update> updates{
-        {Update::emptyAction{}}, {Update::move{{hop}, true}}, {Update::move{}}, {Update::drop{{BackgammonPieceId::piece29}}},
-        {Update::rollDice{}},    {Update::pass{D}},           {Update::undo{}}, {Update::confirm{L}},
-        {Update::doubleAccept{D}}, {Update::doubleReject{L}}, {Update::requestDouble{D}}};
+    const std::vector<Update> updates{{Update::emptyAction{}},   {Update::move{{hop}, true}},
+                                      {Update::move{}},          {Update::drop{{BackgammonPieceId::piece29}}},
+                                      {Update::rollDice{}},      {Update::pass{D}},
+                                      {Update::undo{}},          {Update::confirm{L}},
+                                      {Update::doubleAccept{D}}, {Update::doubleReject{L}},
+                                      {Update::requestDouble{D}}};
     for (const auto& update : updates) {
         EXPECT_EQ(roundTrip(update), update) << host::encodeJson(update);
     }
     EXPECT_EQ(host::encodeJson(Update{Update::rollDice{}}), R"({"rollDice":{}})");
     EXPECT_EQ(refusal<Update>(R"({"move":{"isDrag":true}})").kind(), Kind::keyNotFound);
-    EXPECT_EQ(refusal<Update>(R"({"undo":{},"rollDice":{}})").debugDescription(), "Invalid number of keys found, expected one.");
+    EXPECT_EQ(refusal<Update>(R"({"undo":{},"rollDice":{}})").debugDescription(),
+              "Invalid number of keys found, expected one.");
     EXPECT_EQ(host::decodeJson<Update>(R"({"undo":{},"later":{}})"), Update{Update::undo{}});
 
     using Create = BackgammonCreateSessionMessageData;
     const auto id = *host::UUID::parse("E621E1F8-C36C-495A-93FC-0C247A3E6E5F");
-    BackgammonGameStateData record{{BackgammonAction::diceroll({3, 1})}, -42, 1, BackgammonMatchScore::five, id, 0};
-    const std::vector<Create> creations{{Create::newGame{id, -7}}, {Create::runningGame{record}},
-                                        {Create::debugGame{id, 2, "board", 9}}, {Create::restart{id, 3}}};
+    BackgammonGameStateData record{{BackgammonAction::diceroll({3, 1})}, -42, 1,
+                                   BackgammonMatchScore::five,           id,  0};
+    const std::vector<Create> creations{{Create::newGame{id, -7}},
+                                        {Create::runningGame{record}},
+                                        {Create::debugGame{id, 2, "board", 9}},
+                                        {Create::restart{id, 3}}};
     for (const auto& creation : creations) {
         EXPECT_EQ(roundTrip(creation), creation) << host::encodeJson(creation);
         EXPECT_EQ(creation.matchID(), id);
     }
     EXPECT_EQ((host::encodeJson(Create{Create::newGame{id, -7}})),
               R"({"newGame":{"matchID":"E621E1F8-C36C-495A-93FC-0C247A3E6E5F","seed":-7}})");
-    EXPECT_EQ(host::encodeJson(record),
-              R"({"moves":[{"diceroll":{"roll":{"dice1":3,"dice2":1}}}],"seed":-42,"rolls":1,"matchScore":{"five":{}},)"
-              R"("matchID":"E621E1F8-C36C-495A-93FC-0C247A3E6E5F","round":0})");
+    EXPECT_EQ(
+        host::encodeJson(record),
+        R"({"moves":[{"diceroll":{"roll":{"dice1":3,"dice2":1}}}],"seed":-42,"rolls":1,"matchScore":{"five":{}},)"
+        R"("matchID":"E621E1F8-C36C-495A-93FC-0C247A3E6E5F","round":0})");
 
     record.moves.clear();
     EXPECT_EQ((Create{Create::runningGame{record}}.description()),
               "BackgammonCreateSessionMessageData.runningGame(state: BackgammonGameStateData(matchID: "
               "E621E1F8-C36C-495A-93FC-0C247A3E6E5F, round: 0, seed: -42, moves:\n[\n],\n"
               "                        rolls: 1,\n                        matchScore: .five))");
-    EXPECT_EQ((Create{Create::restart{id, 3}}.description()),
-              "BackgammonCreateSessionMessageData.restart(matchID: E621E1F8-C36C-495A-93FC-0C247A3E6E5F, seed: 3)");
+    EXPECT_EQ(
+        (Create{Create::restart{id, 3}}.description()),
+        "BackgammonCreateSessionMessageData.restart(matchID: E621E1F8-C36C-495A-93FC-0C247A3E6E5F, seed: 3)");
 }
 
 } // namespace

@@ -18,36 +18,37 @@ constexpr auto L = BackgammonColor::light;
 constexpr auto D = BackgammonColor::dark;
 
 // A side-to-move network with random weights, large enough to rate every position differently.
-host::DenseNetwork randomWeights(unsigned seed, int inputs = static_cast<int>(BackgammonEvaluatorInputs::count))
-{
+host::DenseNetwork randomWeights(unsigned seed,
+                                 int inputs = static_cast<int>(BackgammonEvaluatorInputs::count)) {
     std::mt19937 random(seed);
     std::uniform_real_distribution<float> weight(-0.5f, 0.5f);
     host::DenseNetwork::Layer hidden{inputs, 8, host::DenseNetwork::Activation::sigmoid, {}, {}};
     host::DenseNetwork::Layer output{8, 1, host::DenseNetwork::Activation::sigmoid, {}, {}};
     for (auto* layer : {&hidden, &output}) {
         layer->weights.resize(static_cast<std::size_t>(layer->inputs * layer->outputs));
-        for (auto& w : layer->weights) w = weight(random);
+        for (auto& w : layer->weights)
+            w = weight(random);
         layer->biases.resize(static_cast<std::size_t>(layer->outputs));
-        for (auto& b : layer->biases) b = weight(random);
+        for (auto& b : layer->biases)
+            b = weight(random);
     }
     return host::DenseNetwork({hidden, output});
 }
 
-std::shared_ptr<const TDGammon> randomSideToMoveNetwork(unsigned seed)
-{
+std::shared_ptr<const TDGammon> randomSideToMoveNetwork(unsigned seed) {
     return std::make_shared<const TDGammon>(randomWeights(seed));
 }
 
 // Boards met in random play from the start, each with the colour to move next.
-std::vector<std::pair<BackgammonBoardState, BackgammonColor>> playedBoards(unsigned seed, int count)
-{
+std::vector<std::pair<BackgammonBoardState, BackgammonColor>> playedBoards(unsigned seed, int count) {
     std::mt19937 random(seed);
     std::uniform_int_distribution<int> die(1, 6);
     std::vector<std::pair<BackgammonBoardState, BackgammonColor>> boards;
     auto board = BackgammonBoardState::start();
     auto mover = L;
     while (static_cast<int>(boards.size()) < count) {
-        const auto finals = BackgammonMoveCalculator::legalMoveTree(mover, die(random), die(random), board).finalBoardStates(true);
+        const auto finals = BackgammonMoveCalculator::legalMoveTree(mover, die(random), die(random), board)
+                                .finalBoardStates(true);
         if (!finals.empty()) {
             board = finals[std::uniform_int_distribution<std::size_t>(0, finals.size() - 1)(random)].board;
         }
@@ -62,8 +63,7 @@ std::vector<std::pair<BackgammonBoardState, BackgammonColor>> playedBoards(unsig
 }
 
 // The board with the colours exchanged: light's pieces on point p become dark's on 25 - p.
-BackgammonBoardState mirrored(const BackgammonBoardState& board)
-{
+BackgammonBoardState mirrored(const BackgammonBoardState& board) {
     auto points = BackgammonBoardState::emptyPoints();
     int nextLight = 0, nextDark = 15;
     const auto piece = [&](BackgammonColor c) {
@@ -71,18 +71,20 @@ BackgammonBoardState mirrored(const BackgammonBoardState& board)
     };
     for (int p = 0; p < 24; ++p) {
         const auto& stack = board.point(p);
-        for (int i = 0; i < stack.size(); ++i) points[static_cast<std::size_t>(23 - p)].push(piece(opponent(*stack.color())));
+        for (int i = 0; i < stack.size(); ++i)
+            points[static_cast<std::size_t>(23 - p)].push(piece(opponent(*stack.color())));
     }
     BackgammonStack stacks[4];
-    const BackgammonStack* from[4] = {&board.darkBar(), &board.lightBar(), &board.darkNest(), &board.lightNest()};
+    const BackgammonStack* from[4] = {&board.darkBar(), &board.lightBar(), &board.darkNest(),
+                                      &board.lightNest()};
     const BackgammonColor colors[4] = {L, D, L, D};
     for (int k = 0; k < 4; ++k)
-        for (int i = 0; i < from[k]->size(); ++i) stacks[k].push(piece(colors[k]));
+        for (int i = 0; i < from[k]->size(); ++i)
+            stacks[k].push(piece(colors[k]));
     return BackgammonBoardState(points, stacks[2], stacks[3], stacks[0], stacks[1]);
 }
 
-TEST(BackgammonPositionEncoding, MirroringExchangesTheColoursAndTheDirection)
-{
+TEST(BackgammonPositionEncoding, MirroringExchangesTheColoursAndTheDirection) {
     const auto start = BackgammonBoardState::start();
     EXPECT_EQ(mirroredEncoding(encodeBoard(start, L)), encodeBoard(start, D));
     for (const auto& [board, turn] : playedBoards(3, 60)) {
@@ -92,8 +94,7 @@ TEST(BackgammonPositionEncoding, MirroringExchangesTheColoursAndTheDirection)
     }
 }
 
-TEST(BackgammonEvaluator, APositionAndItsMirrorAreRatedPAndOneMinusP)
-{
+TEST(BackgammonEvaluator, APositionAndItsMirrorAreRatedPAndOneMinusP) {
     const auto network = randomSideToMoveNetwork(11);
     std::vector<BackgammonEncoding> positions, mirrors;
     for (const auto& [board, turn] : playedBoards(5, 200)) {
@@ -113,8 +114,7 @@ TEST(BackgammonEvaluator, APositionAndItsMirrorAreRatedPAndOneMinusP)
     }
 }
 
-TEST(BackgammonEvaluator, BlotExposureCountsTheRollsThatHit)
-{
+TEST(BackgammonEvaluator, BlotExposureCountsTheRollsThatHit) {
     struct Case {
         const char* name;
         std::vector<std::pair<int, int>> own;   // (index, count) in the blot owner's frame
@@ -125,26 +125,27 @@ TEST(BackgammonEvaluator, BlotExposureCountsTheRollsThatHit)
     // Counted by hand: a blot 6 away is hit by 11 rolls with a six, 5-1, 4-2 (two each), 3-3 and 2-2.
     const std::vector<Case> cases{
         {"six away", {{10, 1}}, {{4, 1}}, 0, 17},
-        {"eight away", {{10, 1}}, {{2, 1}}, 0, 6},                  // 6-2, 5-3, 4-4, 2-2
+        {"eight away", {{10, 1}}, {{2, 1}}, 0, 6},                                  // 6-2, 5-3, 4-4, 2-2
         {"eight away, 2 and 6 blocked", {{10, 1}, {4, 2}, {8, 2}}, {{2, 1}}, 0, 3}, // 5-3, 4-4
         {"one away", {{10, 1}}, {{9, 1}}, 0, 11},
         {"behind the hitter", {{3, 1}}, {{9, 1}}, 0, 0},
         {"no blots", {{10, 2}}, {{4, 1}}, 0, 0},
-        {"entering from the bar", {{2, 1}}, {{20, 1}}, 1, 14},     // a three, 2-1, 1-1
+        {"entering from the bar", {{2, 1}}, {{20, 1}}, 1, 14}, // a three, 2-1, 1-1
         {"two on the bar enter directly", {{2, 1}}, {{20, 1}}, 2, 11},
     };
     for (const auto& c : cases) {
         std::array<int, 24> own{}, other{};
-        for (auto [i, n] : c.own) own[static_cast<std::size_t>(i)] = n;
-        for (auto [i, n] : c.other) other[static_cast<std::size_t>(i)] = n;
+        for (auto [i, n] : c.own)
+            own[static_cast<std::size_t>(i)] = n;
+        for (auto [i, n] : c.other)
+            other[static_cast<std::size_t>(i)] = n;
         EXPECT_FLOAT_EQ(blotExposure(own, other, c.otherBar), static_cast<float>(c.rolls) / 36.0f) << c.name;
     }
 }
 
 // Each blot is judged on its own: one in reach beside one out of reach, one shielded by made
 // points beside one a combination still reaches.
-TEST(BackgammonEvaluator, HittableBlotsNamesEachBlotTheOtherSideReaches)
-{
+TEST(BackgammonEvaluator, HittableBlotsNamesEachBlotTheOtherSideReaches) {
     struct Case {
         const char* name;
         std::vector<std::pair<int, int>> own;
@@ -161,8 +162,10 @@ TEST(BackgammonEvaluator, HittableBlotsNamesEachBlotTheOtherSideReaches)
     };
     for (const auto& c : cases) {
         std::array<int, 24> own{}, other{};
-        for (auto [i, n] : c.own) own[static_cast<std::size_t>(i)] = n;
-        for (auto [i, n] : c.other) other[static_cast<std::size_t>(i)] = n;
+        for (auto [i, n] : c.own)
+            own[static_cast<std::size_t>(i)] = n;
+        for (auto [i, n] : c.other)
+            other[static_cast<std::size_t>(i)] = n;
         const auto hittable = hittableBlots(own, other, c.otherBar);
         for (int i = 0; i < 24; ++i) {
             const bool expected = std::find(c.hittable.begin(), c.hittable.end(), i) != c.hittable.end();
@@ -172,8 +175,7 @@ TEST(BackgammonEvaluator, HittableBlotsNamesEachBlotTheOtherSideReaches)
 }
 
 // Counted by hand, in the frame of the escaping piece (it moves towards index 0).
-TEST(BackgammonEvaluator, EscapingRollsCountTheRollsThatGetPastEveryBlockAhead)
-{
+TEST(BackgammonEvaluator, EscapingRollsCountTheRollsThatGetPastEveryBlockAhead) {
     struct Case {
         const char* name;
         int from;
@@ -193,13 +195,13 @@ TEST(BackgammonEvaluator, EscapingRollsCountTheRollsThatGetPastEveryBlockAhead)
     };
     for (const auto& c : cases) {
         std::array<int, 24> other{};
-        for (const int i : c.blocks) other[static_cast<std::size_t>(i)] = 2;
+        for (const int i : c.blocks)
+            other[static_cast<std::size_t>(i)] = 2;
         EXPECT_EQ(escapingRolls(c.from, other), c.rolls) << c.name;
     }
 }
 
-TEST(BackgammonEvaluator, ExpectedPipLossTakesTheFarthestAdvancedBlotEachRollHits)
-{
+TEST(BackgammonEvaluator, ExpectedPipLossTakesTheFarthestAdvancedBlotEachRollHits) {
     struct Case {
         const char* name;
         std::vector<int> blots;
@@ -217,23 +219,25 @@ TEST(BackgammonEvaluator, ExpectedPipLossTakesTheFarthestAdvancedBlotEachRollHit
     };
     for (const auto& c : cases) {
         std::array<int, 24> own{}, other{};
-        for (const int i : c.blots) own[static_cast<std::size_t>(i)] = 1;
+        for (const int i : c.blots)
+            own[static_cast<std::size_t>(i)] = 1;
         other[static_cast<std::size_t>(c.hitter)] = 1;
         EXPECT_FLOAT_EQ(expectedPipLoss(own, other, 0), c.pips / 36.0f) << c.name;
     }
 }
 
-TEST(BackgammonEvaluator, TheExtendedFeaturesOfTheStartingPosition)
-{
+TEST(BackgammonEvaluator, TheExtendedFeaturesOfTheStartingPosition) {
     const auto seen = evaluatorInputs(encodeBoard(BackgammonBoardState::start(), D));
     using Inputs = BackgammonEvaluatorInputs;
     // The same for both sides: back men held by blocks 5, 7 and 12 pips ahead; one point of the
     // other's home made; no blot; 152 pips to pass the other's back men; an anchor on the own
     // 24-point; 2 x 18 + 5 x 7 + 3 x 2 pips outside home.
-    const std::array<float, Inputs::extendedPerSide> side{0.0f, 1.0f / 36.0f, 0.0f, 1.52f, 1.0f / 6.0f, 0.77f};
+    const std::array<float, Inputs::extendedPerSide> side{0.0f,  1.0f / 36.0f, 0.0f,
+                                                          1.52f, 1.0f / 6.0f,  0.77f};
     for (std::size_t k = 0; k < side.size(); ++k) {
         EXPECT_FLOAT_EQ(seen.values[Inputs::basicCount + k], side[k]) << "mover, feature " << k;
-        EXPECT_FLOAT_EQ(seen.values[Inputs::basicCount + Inputs::extendedPerSide + k], side[k]) << "other, feature " << k;
+        EXPECT_FLOAT_EQ(seen.values[Inputs::basicCount + Inputs::extendedPerSide + k], side[k])
+            << "other, feature " << k;
     }
     EXPECT_EQ(seen.values.back(), 0.0f); // level race
     EXPECT_EQ(seen.values[Inputs::contactIndex], 1.0f);
@@ -241,8 +245,7 @@ TEST(BackgammonEvaluator, TheExtendedFeaturesOfTheStartingPosition)
 
 // A network of the basic layout reads only its first inputs: it rates every position as the same
 // network with the extended inputs weighted 0.
-TEST(BackgammonEvaluator, ABasicNetworkRatesAsTheSameNetworkWithZeroExtendedWeights)
-{
+TEST(BackgammonEvaluator, ABasicNetworkRatesAsTheSameNetworkWithZeroExtendedWeights) {
     using Inputs = BackgammonEvaluatorInputs;
     const auto basic = randomWeights(31, static_cast<int>(Inputs::basicCount));
     auto layers = basic.layers();
@@ -256,15 +259,16 @@ TEST(BackgammonEvaluator, ABasicNetworkRatesAsTheSameNetworkWithZeroExtendedWeig
     const TDGammon weighted{host::DenseNetwork(layers)};
 
     std::vector<BackgammonEncoding> positions;
-    for (const auto& [board, turn] : playedBoards(8, 60)) positions.push_back(encodeBoard(board, turn));
+    for (const auto& [board, turn] : playedBoards(8, 60))
+        positions.push_back(encodeBoard(board, turn));
     const auto expected = basicEvaluator.evaluate(positions);
     EXPECT_EQ(zeroExtended.evaluate(positions), expected);
     EXPECT_NE(weighted.evaluate(positions), expected);
 }
 
-TEST(BackgammonEvaluator, OlderRawNetworksReadTheSideThatHasJustMoved)
-{
-    host::DenseNetwork::Layer layer{198, 1, host::DenseNetwork::Activation::sigmoid, std::vector<float>(198, 0.0f), {0.0f}};
+TEST(BackgammonEvaluator, OlderRawNetworksReadTheSideThatHasJustMoved) {
+    host::DenseNetwork::Layer layer{
+        198, 1, host::DenseNetwork::Activation::sigmoid, std::vector<float>(198, 0.0f), {0.0f}};
     layer.weights[196] = 3.0f; // light has just moved
     const TDGammon raw{host::DenseNetwork({layer})};
     ASSERT_EQ(raw.kind(), TDGammon::Kind::raw);
@@ -273,46 +277,48 @@ TEST(BackgammonEvaluator, OlderRawNetworksReadTheSideThatHasJustMoved)
     EXPECT_FLOAT_EQ(scores[0], 1.0f / (1.0f + std::exp(-3.0f)));
     EXPECT_FLOAT_EQ(scores[1], 0.5f);
 
-    host::DenseNetwork::Layer odd{100, 1, host::DenseNetwork::Activation::sigmoid, std::vector<float>(100, 1.0f), {0.0f}};
+    host::DenseNetwork::Layer odd{
+        100, 1, host::DenseNetwork::Activation::sigmoid, std::vector<float>(100, 1.0f), {0.0f}};
     const TDGammon refused{host::DenseNetwork({odd})};
     EXPECT_FALSE(refused.isLoaded());
     EXPECT_EQ(refused.evaluate({encodeBoard(board, L)}), std::vector<float>{0.5f});
 }
 
 // A state on the board with the colour to move and its roll made.
-BackgammonGameState stateWith(const BackgammonBoardState& board, BackgammonColor turn, int d1, int d2)
-{
+BackgammonGameState stateWith(const BackgammonBoardState& board, BackgammonColor turn, int d1, int d2) {
     BackgammonGameState state({}, {}, BackgammonMatchScore::one, {}, 1);
     state.board = board;
     state.currentTurn = turn;
     return state.applyingRoll(d1, d2);
 }
 
-BackgammonBoardState after(BackgammonGameState state, const std::vector<BackgammonMoveAction>& moves)
-{
-    for (const auto& move : moves) state = state.applying(move);
+BackgammonBoardState after(BackgammonGameState state, const std::vector<BackgammonMoveAction>& moves) {
+    for (const auto& move : moves)
+        state = state.applying(move);
     return state.board;
 }
 
-TEST(BackgammonMLBot, MirroredPositionsGetMirroredMoves)
-{
+TEST(BackgammonMLBot, MirroredPositionsGetMirroredMoves) {
     const auto network = randomSideToMoveNetwork(23);
     BackgammonMLBot bot(network, 1), mirrorBot(network, 1);
     std::mt19937 random(9);
     std::uniform_int_distribution<int> die(1, 6);
     int compared = 0;
     for (const auto& [board, turn] : playedBoards(17, 40)) {
-        if (board.isRace() || compared == 6) continue;
+        if (board.isRace() || compared == 6)
+            continue;
         const int d1 = die(random), d2 = die(random);
         const auto state = stateWith(board, turn, d1, d2);
         const auto twin = stateWith(mirrored(board), opponent(turn), d1, d2);
-        if (state.possibleMoves.count() < 1) continue;
+        if (state.possibleMoves.count() < 1)
+            continue;
         ++compared;
 
         const auto ranked = bot.rankedCandidates(state, turn);
         const auto rankedTwin = mirrorBot.rankedCandidates(twin, opponent(turn));
         ASSERT_EQ(ranked.size(), rankedTwin.size());
-        for (std::size_t i = 0; i < ranked.size(); ++i) EXPECT_EQ(ranked[i].score, rankedTwin[i].score);
+        for (std::size_t i = 0; i < ranked.size(); ++i)
+            EXPECT_EQ(ranked[i].score, rankedTwin[i].score);
 
         const auto played = after(state, bot.chooseMoveOnePly(state, turn));
         const auto playedTwin = after(twin, mirrorBot.chooseMoveOnePly(twin, opponent(turn)));
@@ -327,14 +333,14 @@ TEST(BackgammonMLBot, MirroredPositionsGetMirroredMoves)
 namespace backgammon {
 namespace {
 
-TEST(BackgammonEvaluator, TheCommittedNetworkReadsTheSideToMoveAndKnowsAWonRace)
-{
+TEST(BackgammonEvaluator, TheCommittedNetworkReadsTheSideToMoveAndKnowsAWonRace) {
     const TDGammon& committed = *BackgammonShippedEvaluator::evaluator();
     ASSERT_TRUE(committed.isLoaded());
     ASSERT_EQ(committed.kind(), TDGammon::Kind::sideToMove);
     // Light is home and dark has not left its starting corner: light wins, whoever moves.
     const auto won = testing::makeBoard({.light = {{1, 8}, {2, 7}}, .dark = {{3, 15}}});
-    const auto scores = committed.evaluate({encodeBoard(won, L), encodeBoard(won, D), encodeBoard(mirrored(won), L)});
+    const auto scores =
+        committed.evaluate({encodeBoard(won, L), encodeBoard(won, D), encodeBoard(mirrored(won), L)});
     EXPECT_GT(scores[0], 0.95f);
     EXPECT_GT(scores[1], 0.95f);
     EXPECT_EQ(scores[2], 1.0f - scores[1]);

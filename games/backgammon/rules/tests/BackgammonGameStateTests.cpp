@@ -12,38 +12,37 @@ constexpr auto L = BackgammonColor::light;
 constexpr auto D = BackgammonColor::dark;
 using P = BackgammonBoardPosition;
 
-BackgammonGameConfiguration config(bool cube = true)
-{
+BackgammonGameConfiguration config(bool cube = true) {
     BackgammonGameConfiguration c;
     c.doublingCube = cube ? BackgammonDoublingCubeUse::enabled : BackgammonDoublingCubeUse::disabled;
     c.matchScore = BackgammonMatchScore::three;
     return c;
 }
 
-BackgammonGameState newMatch(std::int64_t seed = 42, bool cube = true)
-{
+BackgammonGameState newMatch(std::int64_t seed = 42, bool cube = true) {
     return BackgammonGameState({}, config(cube), BackgammonMatchScore::three, {}, seed).startRound(true);
 }
 
 // Plays the first legal sequence of the roll and ends the turn; rolls first when needed.
-BackgammonGameState playTurn(BackgammonGameState s)
-{
-    if (s.canRollDice()) s = s.rollDice();
+BackgammonGameState playTurn(BackgammonGameState s) {
+    if (s.canRollDice())
+        s = s.rollDice();
     const auto finals = s.possibleMoves.allFinalBoardStates();
     if (!finals.empty()) {
-        for (const auto& action : finals.front().sequences.front()) s = s.applying(action);
+        for (const auto& action : finals.front().sequences.front())
+            s = s.applying(action);
     }
     return s.finishTurn();
 }
 
-std::optional<BackgammonGameState> replayOf(const BackgammonGameState& s, std::string* error = nullptr)
-{
-    return BackgammonGameState::replay(s.matchID, s.moveCalculator.config, s.moves, s.matchScore, s.seed, error);
+std::optional<BackgammonGameState> replayOf(const BackgammonGameState& s, std::string* error = nullptr) {
+    return BackgammonGameState::replay(s.matchID, s.moveCalculator.config, s.moves, s.matchScore, s.seed,
+                                       error);
 }
 
-TEST(BackgammonAvailableActions, StartPositionThreeOneTables)
-{
-    const BackgammonAvailableActions actions(BackgammonMoveCalculator::legalMoveTree(L, 3, 1, BackgammonBoardState::start()));
+TEST(BackgammonAvailableActions, StartPositionThreeOneTables) {
+    const BackgammonAvailableActions actions(
+        BackgammonMoveCalculator::legalMoveTree(L, 3, 1, BackgammonBoardState::start()));
     EXPECT_EQ(actions.count(), 38);
     ASSERT_EQ(actions.moves().size(), 7u);
     EXPECT_EQ(actions.moves()[0].from, BackgammonPosition::board(P::point6, 4));
@@ -51,10 +50,13 @@ TEST(BackgammonAvailableActions, StartPositionThreeOneTables)
     for (int i = 0; i < 5; ++i) {
         const auto it = actions.possibleSingleMovePositions().find(BackgammonPosition::board(P::point6, i));
         ASSERT_NE(it, actions.possibleSingleMovePositions().end());
-        EXPECT_EQ(it->second, (std::vector<BackgammonPosition>{BackgammonPosition::board(P::point5, 0), BackgammonPosition::board(P::point5, 0),
-                                                               BackgammonPosition::board(P::point3, 0), BackgammonPosition::board(P::point3, 0)}));
+        EXPECT_EQ(it->second, (std::vector<BackgammonPosition>{BackgammonPosition::board(P::point5, 0),
+                                                               BackgammonPosition::board(P::point5, 0),
+                                                               BackgammonPosition::board(P::point3, 0),
+                                                               BackgammonPosition::board(P::point3, 0)}));
     }
-    const auto sequences = actions.moveSequencesFrom(BackgammonPosition::board(P::point8, 0), BackgammonPosition::board(P::point4, 7));
+    const auto sequences = actions.moveSequencesFrom(BackgammonPosition::board(P::point8, 0),
+                                                     BackgammonPosition::board(P::point4, 7));
     ASSERT_EQ(sequences.size(), 2u);
     EXPECT_EQ(sequences[0][0].to.point(), P::point7);
     EXPECT_EQ(sequences[1][0].to.point(), P::point5);
@@ -66,29 +68,30 @@ TEST(BackgammonAvailableActions, StartPositionThreeOneTables)
     }
 }
 
-TEST(BackgammonAvailableActions, WithoutTreeEverythingIsEmpty)
-{
+TEST(BackgammonAvailableActions, WithoutTreeEverythingIsEmpty) {
     const BackgammonAvailableActions none;
     EXPECT_EQ(none.count(), 0);
     EXPECT_TRUE(none.moves().empty());
     EXPECT_TRUE(none.allFinalBoardStates().empty());
-    EXPECT_TRUE(none.moveSequencesFrom(BackgammonPosition::board(P::point6, 0), BackgammonPosition::board(P::point5, 0)).empty());
+    EXPECT_TRUE(none.moveSequencesFrom(BackgammonPosition::board(P::point6, 0),
+                                       BackgammonPosition::board(P::point5, 0))
+                    .empty());
 }
 
-TEST(BackgammonAvailableActions, HitIndexesDifferBetweenSingleAndChainTables)
-{
+TEST(BackgammonAvailableActions, HitIndexesDifferBetweenSingleAndChainTables) {
     const auto board = testing::makeBoard({.light = {{13, 15}}, .dark = {{10, 1}, {1, 14}}});
     const BackgammonAvailableActions actions(BackgammonMoveCalculator::legalMoveTree(L, 3, 1, board));
-    const auto hit = std::find_if(actions.moves().begin(), actions.moves().end(), [](const auto& m) { return m.to.point() == P::point10; });
+    const auto hit = std::find_if(actions.moves().begin(), actions.moves().end(),
+                                  [](const auto& m) { return m.to.point() == P::point10; });
     ASSERT_NE(hit, actions.moves().end());
     EXPECT_TRUE(hit->isCapture());
     EXPECT_EQ(hit->to.index(), 0);
     const auto& chains = actions.possibleMovePositions().at(BackgammonPosition::board(P::point13, 0));
-    EXPECT_NE(std::find(chains.begin(), chains.end(), BackgammonPosition::board(P::point10, 1)), chains.end());
+    EXPECT_NE(std::find(chains.begin(), chains.end(), BackgammonPosition::board(P::point10, 1)),
+              chains.end());
 }
 
-TEST(BackgammonGameState, NewMatchAndFirstRound)
-{
+TEST(BackgammonGameState, NewMatchAndFirstRound) {
     host::ScopedLogCapture capture;
     const BackgammonGameState fresh({}, config(), BackgammonMatchScore::three, {}, 7);
     EXPECT_TRUE(fresh.moves.empty());
@@ -103,8 +106,7 @@ TEST(BackgammonGameState, NewMatchAndFirstRound)
     EXPECT_GT(round.possibleMoves.count(), 0);
 }
 
-TEST(BackgammonGameState, ReplayRebuildsEveryStateOfAMatch)
-{
+TEST(BackgammonGameState, ReplayRebuildsEveryStateOfAMatch) {
     auto s = newMatch(99);
     for (int turn = 0; turn < 60 && s.endingReason == BackgammonEndingReason::none; ++turn) {
         s = playTurn(s);
@@ -115,8 +117,7 @@ TEST(BackgammonGameState, ReplayRebuildsEveryStateOfAMatch)
     }
 }
 
-TEST(BackgammonGameState, UndoTakesBackOneMoveAtATime)
-{
+TEST(BackgammonGameState, UndoTakesBackOneMoveAtATime) {
     auto s = newMatch(5);
     EXPECT_FALSE(s.canUndo());
     const auto sequence = s.possibleMoves.allFinalBoardStates().front().sequences.front();
@@ -132,10 +133,10 @@ TEST(BackgammonGameState, UndoTakesBackOneMoveAtATime)
     EXPECT_EQ(BackgammonGameState::effectiveActions(afterTwo.undo().moves).size(), 2u);
 }
 
-TEST(BackgammonGameState, ReplayRefusesLogsThatDoNotFit)
-{
+TEST(BackgammonGameState, ReplayRefusesLogsThatDoNotFit) {
     auto s = newMatch(11);
-    for (int i = 0; i < 4; ++i) s = playTurn(s);
+    for (int i = 0; i < 4; ++i)
+        s = playTurn(s);
     struct Case {
         const char* name;
         std::vector<BackgammonAction> log;
@@ -159,7 +160,8 @@ TEST(BackgammonGameState, ReplayRefusesLogsThatDoNotFit)
     auto foreignDie = s.moves;
     for (auto& a : foreignDie) {
         if (a.kind == BackgammonAction::Kind::move) {
-            a.moveAction.withDie = colorOf(a.moveAction.withDie) == L ? BackgammonDiceId::dark1 : BackgammonDiceId::light1;
+            a.moveAction.withDie =
+                colorOf(a.moveAction.withDie) == L ? BackgammonDiceId::dark1 : BackgammonDiceId::light1;
             break;
         }
     }
@@ -180,13 +182,14 @@ TEST(BackgammonGameState, ReplayRefusesLogsThatDoNotFit)
                                            {"offer out of turn", offerOutOfTurn},
                                            {"not starting with a roll", {BackgammonAction::pass()}}}) {
         std::string error;
-        EXPECT_FALSE(BackgammonGameState::replay({}, config(), c.log, BackgammonMatchScore::three, 11, &error)) << c.name;
+        EXPECT_FALSE(
+            BackgammonGameState::replay({}, config(), c.log, BackgammonMatchScore::three, 11, &error))
+            << c.name;
         EXPECT_FALSE(error.empty()) << c.name;
     }
 }
 
-TEST(BackgammonGameState, DoublingNeedsTheTurnAndAnOpenOffer)
-{
+TEST(BackgammonGameState, DoublingNeedsTheTurnAndAnOpenOffer) {
     auto s = playTurn(newMatch(3));
     const auto onTurn = s.currentTurn;
     EXPECT_TRUE(s.canRequestDouble(onTurn));
@@ -203,19 +206,20 @@ TEST(BackgammonGameState, DoublingNeedsTheTurnAndAnOpenOffer)
     EXPECT_EQ(taken.doublingCube.owner, ownerFor(opponent(onTurn)));
     EXPECT_TRUE(taken.canRollDice());
     const auto dropped = offered.rejectDouble(onTurn);
-    EXPECT_EQ(dropped.endingReason, onTurn == L ? BackgammonEndingReason::darkForfeitedByCube : BackgammonEndingReason::lightForfeitedByCube);
+    EXPECT_EQ(dropped.endingReason, onTurn == L ? BackgammonEndingReason::darkForfeitedByCube
+                                                : BackgammonEndingReason::lightForfeitedByCube);
     EXPECT_EQ(dropped.rounds.total(onTurn), 1);
     EXPECT_FALSE(dropped.canRequestDouble(dropped.currentTurn));
 }
 
-TEST(BackgammonGameState, BearingOffTheLastPieceScoresABackgammon)
-{
+TEST(BackgammonGameState, BearingOffTheLastPieceScoresABackgammon) {
     auto s = newMatch(8);
     s.board = testing::makeBoard({.light = {{1, 1}}, .dark = {{3, 1}, {24, 14}}, .lightNest = 14});
     s.currentTurn = L;
     s = s.applyingRoll(1, 2);
     const auto sequence = s.possibleMoves.allFinalBoardStates().front().sequences.front();
-    for (const auto& a : sequence) s = s.applying(a);
+    for (const auto& a : sequence)
+        s = s.applying(a);
     s = s.finishTurn();
     EXPECT_EQ(s.endingReason, BackgammonEndingReason::lightBackgammon);
     EXPECT_EQ(s.rounds.total(L), 3);
@@ -223,8 +227,7 @@ TEST(BackgammonGameState, BearingOffTheLastPieceScoresABackgammon)
     EXPECT_TRUE(s.isMatchOver(s.endingReason));
 }
 
-TEST(BackgammonGameState, SpentDiceAfterOneMove)
-{
+TEST(BackgammonGameState, SpentDiceAfterOneMove) {
     auto s = newMatch(21);
     s.currentTurn = L;
     s.board = BackgammonBoardState::start();
@@ -234,9 +237,9 @@ TEST(BackgammonGameState, SpentDiceAfterOneMove)
     EXPECT_EQ(s.spentDice(), (std::set<BackgammonDiceId>{first.withDie}));
 }
 
-TEST(BackgammonBoardText, DrawingReadsBackToTheSameStacks)
-{
-    auto board = testing::makeBoard({.light = {{6, 6}, {13, 5}, {1, 1}}, .dark = {{19, 15}}, .lightBar = 2, .lightNest = 1});
+TEST(BackgammonBoardText, DrawingReadsBackToTheSameStacks) {
+    auto board = testing::makeBoard(
+        {.light = {{6, 6}, {13, 5}, {1, 1}}, .dark = {{19, 15}}, .lightBar = 2, .lightNest = 1});
     BackgammonDoublingCube cube{BackgammonCubeValue::eight, BackgammonCubeOwner::light, {}};
     const auto text = board.asciiBoard(false, true, cube);
     EXPECT_EQ(text.substr(text.size() - 4), "|08|");
@@ -253,25 +256,27 @@ TEST(BackgammonBoardText, DrawingReadsBackToTheSameStacks)
     EXPECT_FALSE(BackgammonBoardState::initFromDebugString("\nshort"));
 }
 
-TEST(BackgammonPositionEncoding, StartPositionUnits)
-{
+TEST(BackgammonPositionEncoding, StartPositionUnits) {
     const auto x = encodeBoard(BackgammonBoardState::start(), L);
     const std::vector<std::pair<int, std::array<float, 4>>> expected{
-        {92, {1, 1, 0, 0}}, {48, {1, 1, 1, 1}}, {28, {1, 1, 1, 0}}, {20, {1, 1, 1, 1}},
+        {92, {1, 1, 0, 0}}, {48, {1, 1, 1, 1}},  {28, {1, 1, 1, 0}},  {20, {1, 1, 1, 1}},
         {98, {1, 1, 0, 0}}, {142, {1, 1, 1, 1}}, {162, {1, 1, 1, 0}}, {170, {1, 1, 1, 1}}};
     float total = 0;
-    for (float v : x) total += v;
+    for (float v : x)
+        total += v;
     float listed = 0;
     for (const auto& [unit, values] : expected) {
         for (int k = 0; k < 4; ++k) {
-            EXPECT_FLOAT_EQ(x[static_cast<std::size_t>(unit + k)], values[static_cast<std::size_t>(k)]) << unit + k;
+            EXPECT_FLOAT_EQ(x[static_cast<std::size_t>(unit + k)], values[static_cast<std::size_t>(k)])
+                << unit + k;
             listed += values[static_cast<std::size_t>(k)];
         }
     }
     EXPECT_FLOAT_EQ(x[196], 1);
     EXPECT_FLOAT_EQ(x[197], 0);
     EXPECT_FLOAT_EQ(total, listed + 1);
-    const auto y = encodeBoard(testing::makeBoard({.light = {{5, 15}}, .dark = {}, .darkBar = 1, .darkNest = 14}), D);
+    const auto y =
+        encodeBoard(testing::makeBoard({.light = {{5, 15}}, .dark = {}, .darkBar = 1, .darkNest = 14}), D);
     EXPECT_FLOAT_EQ(y[16 + 3], 6.0f);
     EXPECT_FLOAT_EQ(y[194], 0.5f);
     EXPECT_FLOAT_EQ(y[195], 14.0f / 15.0f);

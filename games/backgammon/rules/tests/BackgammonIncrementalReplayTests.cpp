@@ -11,8 +11,7 @@ namespace {
 constexpr std::int64_t seed = 21;
 constexpr auto score = BackgammonMatchScore::three;
 
-BackgammonGameConfiguration cubeConfig()
-{
+BackgammonGameConfiguration cubeConfig() {
     BackgammonGameConfiguration c;
     c.doublingCube = BackgammonDoublingCubeUse::enabled;
     c.matchScore = score;
@@ -31,20 +30,21 @@ struct PlayedMatch {
     std::size_t afterPass = 0;          // a pass the next roll follows
 };
 
-BackgammonGameState playTurn(BackgammonGameState s, bool undoFirstMove = false)
-{
-    if (s.canRollDice()) s = s.rollDice();
+BackgammonGameState playTurn(BackgammonGameState s, bool undoFirstMove = false) {
+    if (s.canRollDice())
+        s = s.rollDice();
     const auto finals = s.possibleMoves.allFinalBoardStates();
     if (!finals.empty()) {
         const auto& sequence = finals.front().sequences.front();
-        if (undoFirstMove) s = s.applying(sequence.front()).undo();
-        for (const auto& action : sequence) s = s.applying(action);
+        if (undoFirstMove)
+            s = s.applying(sequence.front()).undo();
+        for (const auto& action : sequence)
+            s = s.applying(action);
     }
     return s.finishTurn();
 }
 
-const PlayedMatch& playedMatch()
-{
+const PlayedMatch& playedMatch() {
     static const PlayedMatch match = [] {
         PlayedMatch m;
         auto s = BackgammonGameState(m.id, cubeConfig(), score, {}, seed).startRound(true);
@@ -57,7 +57,8 @@ const PlayedMatch& playedMatch()
         s = s.acceptDouble(s.moves.back().requester);
         m.afterAcceptedDouble = s.moves.size();
         s = playTurn(playTurn(s));
-        while (!s.canRequestDouble(s.currentTurn)) s = playTurn(s);
+        while (!s.canRequestDouble(s.currentTurn))
+            s = playTurn(s);
         s = s.requestDouble(s.currentTurn);
         s = s.rejectDouble(s.moves.back().requester);
         m.afterRefusedDouble = s.moves.size();
@@ -72,20 +73,18 @@ const PlayedMatch& playedMatch()
     return match;
 }
 
-std::vector<BackgammonAction> prefix(std::size_t length)
-{
+std::vector<BackgammonAction> prefix(std::size_t length) {
     const auto& log = playedMatch().log;
     return {log.begin(), log.begin() + static_cast<std::ptrdiff_t>(length)};
 }
 
 std::optional<BackgammonGameState> freshReplay(const host::UUID& id, const std::vector<BackgammonAction>& log,
-                                               std::string* error = nullptr)
-{
+                                               std::string* error = nullptr) {
     return BackgammonGameState::replay(id, cubeConfig(), log, score, seed, error);
 }
 
-void expectSameMatch(const BackgammonGameState& incremental, const BackgammonGameState& fresh, const std::string& at)
-{
+void expectSameMatch(const BackgammonGameState& incremental, const BackgammonGameState& fresh,
+                     const std::string& at) {
     EXPECT_EQ(incremental, fresh) << at;
     EXPECT_EQ(incremental.matchID, fresh.matchID) << at;
     EXPECT_EQ(incremental.endingReason, fresh.endingReason) << at;
@@ -93,11 +92,11 @@ void expectSameMatch(const BackgammonGameState& incremental, const BackgammonGam
     EXPECT_EQ(incremental.rounds.totals, fresh.rounds.totals) << at;
     EXPECT_EQ(incremental.rounds.rounds.size(), fresh.rounds.rounds.size()) << at;
     // The dice still to come: the controller's next rolls follow from the replayed state.
-    for (int i = 0; i < 4; ++i) EXPECT_EQ(incremental.random.drawDie(), fresh.random.drawDie()) << at << " die " << i;
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(incremental.random.drawDie(), fresh.random.drawDie()) << at << " die " << i;
 }
 
-TEST(BackgammonIncrementalReplay, PlayedMatchHasWhatTheCasesNeed)
-{
+TEST(BackgammonIncrementalReplay, PlayedMatchHasWhatTheCasesNeed) {
     const auto& m = playedMatch();
     ASSERT_GT(m.afterFirstUndo, 0u);
     EXPECT_EQ(m.log[m.afterAcceptedDouble - 1].kind, BackgammonAction::Kind::doublingAccepted);
@@ -109,8 +108,7 @@ TEST(BackgammonIncrementalReplay, PlayedMatchHasWhatTheCasesNeed)
 
 // The bot is asked again and again as a match goes on, and sometimes about a log that does not
 // extend the last one: every answer is the state a replay from the start gives.
-TEST(BackgammonIncrementalReplay, EveryDecisionSeesTheStateAFreshReplayGives)
-{
+TEST(BackgammonIncrementalReplay, EveryDecisionSeesTheStateAFreshReplayGives) {
     const auto& m = playedMatch();
     const BackgammonBotCalculator calculator(cubeConfig(), nullptr);
     const auto end = m.log.size();
@@ -154,15 +152,15 @@ TEST(BackgammonIncrementalReplay, EveryDecisionSeesTheStateAFreshReplayGives)
 
 // An entry that does not fit, appended to a log already replayed, is refused with the reason a
 // replay from the start gives; the next good log is still read right.
-TEST(BackgammonIncrementalReplay, ABadAppendedEntryIsRefusedWithItsReason)
-{
+TEST(BackgammonIncrementalReplay, ABadAppendedEntryIsRefusedWithItsReason) {
     host::ScopedLogCapture logs;
     const auto& m = playedMatch();
     const auto& moved = m.log[m.afterRollWithMoves];
     ASSERT_EQ(moved.kind, BackgammonAction::Kind::move);
     auto foreignDie = moved;
-    foreignDie.moveAction.withDie =
-        colorOf(moved.moveAction.withDie) == BackgammonColor::light ? BackgammonDiceId::dark1 : BackgammonDiceId::light1;
+    foreignDie.moveAction.withDie = colorOf(moved.moveAction.withDie) == BackgammonColor::light
+                                        ? BackgammonDiceId::dark1
+                                        : BackgammonDiceId::light1;
     auto unseededRoll = m.log[m.afterPass];
     unseededRoll.roll = {unseededRoll.roll.dice1 % 6 + 1, unseededRoll.roll.dice2};
     struct Case {
@@ -175,8 +173,10 @@ TEST(BackgammonIncrementalReplay, ABadAppendedEntryIsRefusedWithItsReason)
              {"a roll in the middle of a turn", m.afterRollWithMoves, m.log[m.afterPass]},
              {"a move with the other colour's die", m.afterRollWithMoves, foreignDie},
              {"a turn ended with moves left", m.afterRollWithMoves, BackgammonAction::pass()},
-             {"an answer to no offer", m.afterPass, BackgammonAction::doublingAccepted(BackgammonColor::light)},
-             {"an entry after the round's end without a roll", m.afterRefusedDouble, BackgammonAction::pass()},
+             {"an answer to no offer", m.afterPass,
+              BackgammonAction::doublingAccepted(BackgammonColor::light)},
+             {"an entry after the round's end without a roll", m.afterRefusedDouble,
+              BackgammonAction::pass()},
          }) {
         const BackgammonBotCalculator calculator(cubeConfig(), nullptr);
         auto log = prefix(c.goodLength);

@@ -9,31 +9,30 @@ namespace {
 
 using Update = BackgammonStateUpdateMessageData;
 
-BackgammonGameState openingOf(BackgammonMatchScore score)
-{
+BackgammonGameState openingOf(BackgammonMatchScore score) {
     BackgammonGameConfiguration config;
     config.doublingCube = BackgammonDoublingCubeUse::enabled;
     config.matchScore = score;
     return BackgammonGameState({}, config, score, {}, 7).startRound(true);
 }
 
-BackgammonGameState opening() { return openingOf(BackgammonMatchScore::three); }
+BackgammonGameState opening() {
+    return openingOf(BackgammonMatchScore::three);
+}
 
-std::vector<BackgammonMoveAction> firstSequence(const BackgammonGameState& s)
-{
+std::vector<BackgammonMoveAction> firstSequence(const BackgammonGameState& s) {
     return s.possibleMoves.allFinalBoardStates().front().sequences.front();
 }
 
 // The opening turn played out and ended: the next colour waits for its roll.
-BackgammonGameState waitingForRoll()
-{
+BackgammonGameState waitingForRoll() {
     BackgammonGameState s = opening();
-    for (const auto& move : firstSequence(s)) s = s.applying(move);
+    for (const auto& move : firstSequence(s))
+        s = s.applying(move);
     return s.finishTurn();
 }
 
-BackgammonGameState doubleOffered()
-{
+BackgammonGameState doubleOffered() {
     const BackgammonGameState s = waitingForRoll();
     return s.requestDouble(s.currentTurn);
 }
@@ -48,13 +47,24 @@ struct Case {
     bool actsForTurn = true;
 };
 
-TEST(BackgammonMatchRefereeTests, EveryActionIsCheckedAgainstTheLogAndTheSeatThatActs)
-{
-    const auto turn = [](const BackgammonGameState& s) { return s.currentTurn; };
-    const auto other = [](const BackgammonGameState& s) { return opponent(s.currentTurn); };
+TEST(BackgammonMatchRefereeTests, EveryActionIsCheckedAgainstTheLogAndTheSeatThatActs) {
+    const auto turn = [](const BackgammonGameState& s) {
+        return s.currentTurn;
+    };
+    const auto other = [](const BackgammonGameState& s) {
+        return opponent(s.currentTurn);
+    };
     const std::vector<Case> cases{
-        {"the legal opening moves", opening, [](auto& s) { return Update{Update::move{firstSequence(s), false}}; }, true},
-        {"an empty move list", opening, [](auto&) { return Update{Update::move{{}, false}}; }, false},
+        {"the legal opening moves", opening,
+         [](auto& s) {
+             return Update{Update::move{firstSequence(s), false}};
+         },
+         true},
+        {"an empty move list", opening,
+         [](auto&) {
+             return Update{Update::move{{}, false}};
+         },
+         false},
         {"a list whose last move is played twice", opening,
          [](auto& s) {
              auto list = firstSequence(s);
@@ -66,33 +76,41 @@ TEST(BackgammonMatchRefereeTests, EveryActionIsCheckedAgainstTheLogAndTheSeatTha
          },
          false},
         {"a roll while moves are due", opening, [](auto&) { return Update{Update::rollDice{}}; }, false},
-        {"a pass while moves are left", opening, [&](auto& s) { return Update{Update::pass{turn(s)}}; }, false},
-        {"a confirm while moves are left", opening, [&](auto& s) { return Update{Update::confirm{turn(s)}}; }, false},
-        {"a pass for the colour not on turn", opening, [&](auto& s) { return Update{Update::pass{other(s)}}; }, false,
+        {"a pass while moves are left", opening, [&](auto& s) { return Update{Update::pass{turn(s)}}; },
          false},
-        {"an offer in the middle of a turn", opening, [&](auto& s) { return Update{Update::requestDouble{turn(s)}}; },
+        {"a confirm while moves are left", opening, [&](auto& s) { return Update{Update::confirm{turn(s)}}; },
          false},
+        {"a pass for the colour not on turn", opening,
+         [&](auto& s) { return Update{Update::pass{other(s)}}; }, false, false},
+        {"an offer in the middle of a turn", opening,
+         [&](auto& s) { return Update{Update::requestDouble{turn(s)}}; }, false},
         {"the roll that is due", waitingForRoll, [](auto&) { return Update{Update::rollDice{}}; }, true},
-        {"a pass before the roll", waitingForRoll, [&](auto& s) { return Update{Update::pass{turn(s)}}; }, false},
-        {"a confirm before the roll", waitingForRoll, [&](auto& s) { return Update{Update::confirm{turn(s)}}; }, false},
-        {"an offer before the roll", waitingForRoll, [&](auto& s) { return Update{Update::requestDouble{turn(s)}}; },
-         true},
+        {"a pass before the roll", waitingForRoll, [&](auto& s) { return Update{Update::pass{turn(s)}}; },
+         false},
+        {"a confirm before the roll", waitingForRoll,
+         [&](auto& s) { return Update{Update::confirm{turn(s)}}; }, false},
+        {"an offer before the roll", waitingForRoll,
+         [&](auto& s) { return Update{Update::requestDouble{turn(s)}}; }, true},
         {"an offer by the colour not on turn", waitingForRoll,
          [&](auto& s) { return Update{Update::requestDouble{other(s)}}; }, false, false},
         {"an answer with no offer open", waitingForRoll,
          [&](auto& s) { return Update{Update::doubleAccept{turn(s)}}; }, false, false},
-        {"accepting the open offer", doubleOffered, [&](auto& s) { return Update{Update::doubleAccept{turn(s)}}; },
-         true, false},
-        {"rejecting the open offer", doubleOffered, [&](auto& s) { return Update{Update::doubleReject{turn(s)}}; },
-         true, false},
+        {"accepting the open offer", doubleOffered,
+         [&](auto& s) { return Update{Update::doubleAccept{turn(s)}}; }, true, false},
+        {"rejecting the open offer", doubleOffered,
+         [&](auto& s) { return Update{Update::doubleReject{turn(s)}}; }, true, false},
         {"answering an offer nobody made", doubleOffered,
          [&](auto& s) { return Update{Update::doubleAccept{other(s)}}; }, false},
-        {"a roll while an offer is open", doubleOffered, [](auto&) { return Update{Update::rollDice{}}; }, false},
-        {"an undo while an offer is open", doubleOffered, [](auto&) { return Update{Update::undo{}}; }, false},
-        {"a roll after the match", [] {
+        {"a roll while an offer is open", doubleOffered, [](auto&) { return Update{Update::rollDice{}}; },
+         false},
+        {"an undo while an offer is open", doubleOffered, [](auto&) { return Update{Update::undo{}}; },
+         false},
+        {"a roll after the match",
+         [] {
              const BackgammonGameState s = openingOf(BackgammonMatchScore::one);
              BackgammonGameState w = s;
-             for (const auto& move : firstSequence(w)) w = w.applying(move);
+             for (const auto& move : firstSequence(w))
+                 w = w.applying(move);
              w = w.finishTurn();
              return w.requestDouble(w.currentTurn).rejectDouble(w.currentTurn);
          },
@@ -108,14 +126,14 @@ TEST(BackgammonMatchRefereeTests, EveryActionIsCheckedAgainstTheLogAndTheSeatTha
     }
 }
 
-TEST(BackgammonMatchRefereeTests, AMoveListAppliesWholeOrNotAtAll)
-{
+TEST(BackgammonMatchRefereeTests, AMoveListAppliesWholeOrNotAtAll) {
     const BackgammonGameState s = opening();
     auto list = firstSequence(s);
     const auto whole = BackgammonMatchReferee::applyingMoves(s, list);
     ASSERT_TRUE(whole.has_value());
     BackgammonGameState expected = s;
-    for (const auto& move : list) expected = expected.applying(move);
+    for (const auto& move : list)
+        expected = expected.applying(move);
     EXPECT_EQ(whole->board, expected.board);
 
     list.push_back(list.front());

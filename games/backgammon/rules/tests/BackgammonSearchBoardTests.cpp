@@ -17,8 +17,7 @@ using testing::makeBoard;
 constexpr auto L = BackgammonColor::light;
 constexpr auto D = BackgammonColor::dark;
 
-std::set<std::vector<int>> asSet(const std::vector<BackgammonSearchBoard>& boards)
-{
+std::set<std::vector<int>> asSet(const std::vector<BackgammonSearchBoard>& boards) {
     std::set<std::vector<int>> set;
     for (const auto& b : boards) {
         std::vector<int> cells(b.points.begin(), b.points.end());
@@ -29,27 +28,31 @@ std::set<std::vector<int>> asSet(const std::vector<BackgammonSearchBoard>& board
 }
 
 // The boards the game's own move tree leaves, reduced to search boards.
-std::vector<BackgammonSearchBoard> gameFinals(const BackgammonBoardState& board, BackgammonColor mover, int d1, int d2)
-{
+std::vector<BackgammonSearchBoard> gameFinals(const BackgammonBoardState& board, BackgammonColor mover,
+                                              int d1, int d2) {
     std::vector<BackgammonSearchBoard> finals;
     const BackgammonAvailableActions actions(BackgammonMoveCalculator::legalMoveTree(mover, d1, d2, board));
-    for (const auto& final : actions.allFinalBoardStates()) finals.push_back(BackgammonSearchBoard::of(final.board));
+    for (const auto& final : actions.allFinalBoardStates())
+        finals.push_back(BackgammonSearchBoard::of(final.board));
     return finals;
 }
 
 // Boards met in play: the game's first final board of each roll, walked through a few games,
 // plus positions chosen for the awkward rules (bar entry, bear-off with larger dice, one die
 // playable only).
-std::vector<BackgammonBoardState> boardsToCheck()
-{
+std::vector<BackgammonBoardState> boardsToCheck() {
     std::vector<BackgammonBoardState> boards{
         BackgammonBoardState::start(),
-        makeBoard({.light = {{6, 4}, {8, 3}, {13, 5}, {24, 1}}, .dark = {{1, 3}, {19, 3}, {20, 2}, {21, 2}, {12, 5}}, .lightBar = 2}),
-        makeBoard({.light = {{1, 2}, {2, 2}, {3, 3}, {4, 2}, {5, 2}, {6, 2}}, .dark = {{24, 15}}, .lightNest = 2}),
+        makeBoard({.light = {{6, 4}, {8, 3}, {13, 5}, {24, 1}},
+                   .dark = {{1, 3}, {19, 3}, {20, 2}, {21, 2}, {12, 5}},
+                   .lightBar = 2}),
+        makeBoard(
+            {.light = {{1, 2}, {2, 2}, {3, 3}, {4, 2}, {5, 2}, {6, 2}}, .dark = {{24, 15}}, .lightNest = 2}),
         makeBoard({.light = {{2, 1}, {4, 2}}, .dark = {{24, 13}, {20, 2}}, .lightNest = 12}),
         makeBoard({.light = {{6, 14}}, .dark = {{19, 2}, {20, 2}, {1, 11}}, .lightBar = 1}),
         makeBoard({.light = {{13, 2}, {8, 2}, {6, 2}}, .dark = {{12, 2}, {17, 2}, {19, 2}}}),
-        makeBoard({.light = {{24, 2}, {13, 13}}, .dark = {{18, 2}, {17, 2}, {16, 2}, {15, 2}, {14, 2}, {19, 2}, {1, 3}}}),
+        makeBoard({.light = {{24, 2}, {13, 13}},
+                   .dark = {{18, 2}, {17, 2}, {16, 2}, {15, 2}, {14, 2}, {19, 2}, {1, 3}}}),
         makeBoard({.light = {{1, 1}}, .dark = {{24, 1}}, .lightNest = 14, .darkNest = 14}),
         makeBoard({.light = {{7, 1}, {3, 2}}, .dark = {{20, 2}, {1, 1}}, .lightNest = 12, .darkNest = 12}),
     };
@@ -62,11 +65,15 @@ std::vector<BackgammonBoardState> boardsToCheck()
             }
             const auto& finals = state.possibleMoves.allFinalBoardStates();
             if (!finals.empty()) {
-                const auto sequence = finals[static_cast<std::size_t>(step) % finals.size()].sequences.front();
-                for (const auto& action : sequence) state = state.applying(action);
-                if (step % 4 == 0) boards.push_back(state.board);
+                const auto sequence =
+                    finals[static_cast<std::size_t>(step) % finals.size()].sequences.front();
+                for (const auto& action : sequence)
+                    state = state.applying(action);
+                if (step % 4 == 0)
+                    boards.push_back(state.board);
             }
-            if (state.endingReason == BackgammonEndingReason::none) state = state.finishTurn();
+            if (state.endingReason == BackgammonEndingReason::none)
+                state = state.finishTurn();
         }
     }
     return boards;
@@ -74,8 +81,7 @@ std::vector<BackgammonBoardState> boardsToCheck()
 
 // The search's own move generator leaves exactly the boards the game's move tree leaves, for
 // both colours and every roll.
-TEST(BackgammonSearchBoard, FinalBoardsMatchTheGamesMoveTree)
-{
+TEST(BackgammonSearchBoard, FinalBoardsMatchTheGamesMoveTree) {
     const auto boards = boardsToCheck();
     ASSERT_GT(boards.size(), 60u);
     for (std::size_t b = 0; b < boards.size(); ++b) {
@@ -94,18 +100,18 @@ TEST(BackgammonSearchBoard, FinalBoardsMatchTheGamesMoveTree)
     }
 }
 
-TEST(BackgammonSearchBoard, EncodingIsTheBoardsEncoding)
-{
+TEST(BackgammonSearchBoard, EncodingIsTheBoardsEncoding) {
     for (const auto& board : boardsToCheck()) {
-        for (const auto side : {L, D}) EXPECT_EQ(BackgammonSearchBoard::of(board).encoding(side), encodeBoard(board, side));
+        for (const auto side : {L, D})
+            EXPECT_EQ(BackgammonSearchBoard::of(board).encoding(side), encodeBoard(board, side));
     }
 }
 
 // A network whose score rises with light's pieces borne off (unit 97) and falls with dark's
 // (unit 195): it tells boards apart without being symmetric in any simple way.
-std::shared_ptr<const TDGammon> bearOffNetwork()
-{
-    host::DenseNetwork::Layer layer{198, 1, host::DenseNetwork::Activation::sigmoid, std::vector<float>(198, 0.0f), {0.1f}};
+std::shared_ptr<const TDGammon> bearOffNetwork() {
+    host::DenseNetwork::Layer layer{
+        198, 1, host::DenseNetwork::Activation::sigmoid, std::vector<float>(198, 0.0f), {0.1f}};
     layer.weights[97] = 3.0f;
     layer.weights[195] = -2.0f;
     layer.weights[0] = 0.7f;
@@ -115,19 +121,23 @@ std::shared_ptr<const TDGammon> bearOffNetwork()
 
 // The look-ahead, unfiltered, against an expectimax written out over the game's own states:
 // light's chance after each roll and best reply, at one and at two plies.
-float referenceValue(const TDGammon& network, const BackgammonGameState& state, int plies)
-{
+float referenceValue(const TDGammon& network, const BackgammonGameState& state, int plies) {
     const auto roller = state.currentTurn;
-    if (state.board.isLightNestFull()) return 1.0f;
-    if (state.board.isDarkNestFull()) return 0.0f;
-    if (plies == 0) return network.evaluate({encodeBoard(state.board, roller)}).front();
+    if (state.board.isLightNestFull())
+        return 1.0f;
+    if (state.board.isDarkNestFull())
+        return 0.0f;
+    if (plies == 0)
+        return network.evaluate({encodeBoard(state.board, roller)}).front();
     float sum = 0.0f;
     for (int i = 1; i <= 6; ++i) {
         for (int j = i; j <= 6; ++j) {
             const auto rolled = state.applyingRoll(i, j);
             std::vector<BackgammonBoardState> finals;
-            for (const auto& final : rolled.possibleMoves.allFinalBoardStates()) finals.push_back(final.board);
-            if (finals.empty()) finals.push_back(state.board);
+            for (const auto& final : rolled.possibleMoves.allFinalBoardStates())
+                finals.push_back(final.board);
+            if (finals.empty())
+                finals.push_back(state.board);
             float best = roller == L ? -1.0f : 2.0f;
             for (const auto& board : finals) {
                 auto next = state;
@@ -142,11 +152,11 @@ float referenceValue(const TDGammon& network, const BackgammonGameState& state, 
     return sum / 36.0f;
 }
 
-TEST(BackgammonLookAheadSearch, UnfilteredValuesAreTheExpectimaxOverTheGamesMoves)
-{
+TEST(BackgammonLookAheadSearch, UnfilteredValuesAreTheExpectimaxOverTheGamesMoves) {
     const auto network = bearOffNetwork();
     BackgammonGameState state({}, {}, BackgammonMatchScore::one, {}, 4);
-    state.board = makeBoard({.light = {{7, 1}, {3, 2}}, .dark = {{20, 2}, {1, 1}}, .lightNest = 12, .darkNest = 12});
+    state.board =
+        makeBoard({.light = {{7, 1}, {3, 2}}, .dark = {{20, 2}, {1, 1}}, .lightNest = 12, .darkNest = 12});
     state.currentTurn = D;
     BackgammonLookAheadSearch search(*network, {100, 100, 10.0f, 100, 10.0f});
     const auto board = BackgammonSearchBoard::of(state.board);
@@ -156,21 +166,21 @@ TEST(BackgammonLookAheadSearch, UnfilteredValuesAreTheExpectimaxOverTheGamesMove
 }
 
 // A side that bears off its last piece has won: nothing after it is looked at or rated.
-TEST(BackgammonLookAheadSearch, ABoardWithEveryPieceOffIsDecided)
-{
+TEST(BackgammonLookAheadSearch, ABoardWithEveryPieceOffIsDecided) {
     BackgammonLookAheadSearch search(*bearOffNetwork());
-    const auto lastPiece = BackgammonSearchBoard::of(makeBoard({.light = {{1, 1}}, .dark = {{24, 1}}, .lightNest = 14, .darkNest = 14}));
+    const auto lastPiece = BackgammonSearchBoard::of(
+        makeBoard({.light = {{1, 1}}, .dark = {{24, 1}}, .lightNest = 14, .darkNest = 14}));
     EXPECT_FLOAT_EQ(search.onePly(lastPiece, L), 1.0f);
     EXPECT_FLOAT_EQ(search.twoPly(lastPiece, D), 0.0f);
     EXPECT_EQ(search.cache().size(), 0u);
 }
 
-TEST(BackgammonSearchCache, StartsAgainWhenFull)
-{
+TEST(BackgammonSearchCache, StartsAgainWhenFull) {
     BackgammonSearchCache cache(3);
     const auto network = bearOffNetwork();
     std::vector<BackgammonSearchCache::Key> keys;
-    for (int n = 1; n <= 2; ++n) keys.push_back({BackgammonSearchBoard::of(makeBoard({.light = {{1, n}}, .dark = {{24, 1}}})), L});
+    for (int n = 1; n <= 2; ++n)
+        keys.push_back({BackgammonSearchBoard::of(makeBoard({.light = {{1, n}}, .dark = {{24, 1}}})), L});
     const auto first = cache.scores(keys, *network);
     EXPECT_EQ(cache.size(), 2u);
     EXPECT_EQ(cache.scores(keys, *network), first);

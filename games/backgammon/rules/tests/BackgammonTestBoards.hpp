@@ -18,23 +18,29 @@ struct BoardSpec {
     int darkNest = 0;
 };
 
-inline BackgammonBoardState makeBoard(const BoardSpec& spec)
-{
+inline BackgammonBoardState makeBoard(const BoardSpec& spec) {
     auto points = BackgammonBoardState::emptyPoints();
     int nextLight = 0;
     int nextDark = 15;
     const auto piece = [&](BackgammonColor c) {
-        return BackgammonPiece{static_cast<BackgammonPieceId>(c == BackgammonColor::light ? nextLight++ : nextDark++), c};
+        return BackgammonPiece{
+            static_cast<BackgammonPieceId>(c == BackgammonColor::light ? nextLight++ : nextDark++), c};
     };
     for (auto [point, count] : spec.light)
-        for (int i = 0; i < count; ++i) points[static_cast<std::size_t>(point - 1)].push(piece(BackgammonColor::light));
+        for (int i = 0; i < count; ++i)
+            points[static_cast<std::size_t>(point - 1)].push(piece(BackgammonColor::light));
     for (auto [point, count] : spec.dark)
-        for (int i = 0; i < count; ++i) points[static_cast<std::size_t>(point - 1)].push(piece(BackgammonColor::dark));
+        for (int i = 0; i < count; ++i)
+            points[static_cast<std::size_t>(point - 1)].push(piece(BackgammonColor::dark));
     BackgammonStack lightBar, darkBar, lightNest, darkNest;
-    for (int i = 0; i < spec.lightBar; ++i) lightBar.push(piece(BackgammonColor::light));
-    for (int i = 0; i < spec.darkBar; ++i) darkBar.push(piece(BackgammonColor::dark));
-    for (int i = 0; i < spec.lightNest; ++i) lightNest.push(piece(BackgammonColor::light));
-    for (int i = 0; i < spec.darkNest; ++i) darkNest.push(piece(BackgammonColor::dark));
+    for (int i = 0; i < spec.lightBar; ++i)
+        lightBar.push(piece(BackgammonColor::light));
+    for (int i = 0; i < spec.darkBar; ++i)
+        darkBar.push(piece(BackgammonColor::dark));
+    for (int i = 0; i < spec.lightNest; ++i)
+        lightNest.push(piece(BackgammonColor::light));
+    for (int i = 0; i < spec.darkNest; ++i)
+        darkNest.push(piece(BackgammonColor::dark));
     return BackgammonBoardState(points, lightNest, darkNest, lightBar, darkBar);
 }
 

@@ -11,8 +11,7 @@ namespace backgammon {
 namespace {
 
 // The match lengths read in the shipped tables of each language: one point, several points.
-TEST(BackgammonConfigViews, TheMatchLengthReadsInTheSingularForOnePoint)
-{
+TEST(BackgammonConfigViews, TheMatchLengthReadsInTheSingularForOnePoint) {
     auto bundle = host::ResourceBundle::named(loc::localizationsBundleName);
     ASSERT_TRUE(bundle);
     auto tables = std::make_shared<loc::StringTables>(bundle->path());

@@ -26,8 +26,7 @@ struct BackgammonInGameUITest : ui::testing::InGamePageStackFixture<Backgammon, 
         [] { return BackgammonCreateSessionMessageData{}; });
 
     View host() { return BackgammonInGameUI{stack}.body(dependencies); }
-    static BackgammonInGamePath win()
-    {
+    static BackgammonInGamePath win() {
         BackgammonRounds rounds;
         rounds = rounds.appendingRound({{1, BackgammonColor::light, 2}, {1, BackgammonColor::dark, 0}});
         rounds = rounds.appendingRound({{2, BackgammonColor::light, 0}, {2, BackgammonColor::dark, 1}});
@@ -37,8 +36,7 @@ struct BackgammonInGameUITest : ui::testing::InGamePageStackFixture<Backgammon, 
     }
 };
 
-TEST_F(BackgammonInGameUITest, AnEmptyStackDrawsNothing)
-{
+TEST_F(BackgammonInGameUITest, AnEmptyStackDrawsNothing) {
     ViewHost view(host(), {1280, 800});
     settle(view);
     EXPECT_FALSE(view.frameOf("backgammon.win"));
@@ -49,8 +47,7 @@ TEST_F(BackgammonInGameUITest, AnEmptyStackDrawsNothing)
 // Each dialog button runs its own closure once and removes its page; the page beneath shows
 // again; with nothing beneath the host is told to take the sheet away. The waiting page has
 // no button and stays until its opener removes it.
-TEST_F(BackgammonInGameUITest, EachDoublingButtonRunsItsClosureThenRemovesItsPage)
-{
+TEST_F(BackgammonInGameUITest, EachDoublingButtonRunsItsClosureThenRemovesItsPage) {
     const struct {
         const char* button;
         bool confirmPage;
@@ -65,11 +62,16 @@ TEST_F(BackgammonInGameUITest, EachDoublingButtonRunsItsClosureThenRemovesItsPag
         SCOPED_TRACE(c.button);
         events.clear();
         std::vector<std::string> ran;
-        const auto record = [&ran](const char* what) { return [&ran, what] { ran.push_back(what); }; };
+        const auto record = [&ran](const char* what) {
+            return [&ran, what] {
+                ran.push_back(what);
+            };
+        };
         stack->setStack({});
         stack->push({BackgammonInGamePath::statistics{}});
-        Panel panel = c.confirmPage ? Panel{Panel::confirmDoublingRequest{record("confirm"), record("cancel")}}
-                                    : Panel{Panel::respondToDoublingRequest{record("accept"), record("forfeit")}};
+        Panel panel = c.confirmPage
+                          ? Panel{Panel::confirmDoublingRequest{record("confirm"), record("cancel")}}
+                          : Panel{Panel::respondToDoublingRequest{record("accept"), record("forfeit")}};
         stack->push({BackgammonInGamePath::doublingPanel{panel}});
         ViewHost view(host(), {1280, 800});
         settle(view);
@@ -90,9 +92,9 @@ TEST_F(BackgammonInGameUITest, EachDoublingButtonRunsItsClosureThenRemovesItsPag
     EXPECT_EQ(events, std::vector<std::string>{"dismissMenu"});
 }
 
-TEST_F(BackgammonInGameUITest, TheWinScreenRestartsOrQuitsAndLeaves)
-{
-    for (const auto& [button, event] : {std::pair{"backgammon.win.restart", "restart"}, std::pair{"backgammon.win.home", "quit"}}) {
+TEST_F(BackgammonInGameUITest, TheWinScreenRestartsOrQuitsAndLeaves) {
+    for (const auto& [button, event] :
+         {std::pair{"backgammon.win.restart", "restart"}, std::pair{"backgammon.win.home", "quit"}}) {
         SCOPED_TRACE(button);
         events.clear();
         stack->setStack({win()});
@@ -106,8 +108,7 @@ TEST_F(BackgammonInGameUITest, TheWinScreenRestartsOrQuitsAndLeaves)
     }
 }
 
-TEST(BackgammonWinSummary, TheWinnerRoundLabelsAndSeatColumns)
-{
+TEST(BackgammonWinSummary, TheWinnerRoundLabelsAndSeatColumns) {
     EXPECT_EQ(BackgammonWinSummary::winningPlayerIndex({5, 3}), 0);
     EXPECT_EQ(BackgammonWinSummary::winningPlayerIndex({3, 5}), 1);
     EXPECT_EQ(BackgammonWinSummary::winningPlayerIndex({4, 4}), 1);
@@ -115,7 +116,8 @@ TEST(BackgammonWinSummary, TheWinnerRoundLabelsAndSeatColumns)
 
     BackgammonRounds rounds;
     for (int round = 1; round <= 3; ++round) {
-        rounds = rounds.appendingRound({{round, BackgammonColor::light, round}, {round, BackgammonColor::dark, 4 - round}});
+        rounds = rounds.appendingRound(
+            {{round, BackgammonColor::light, round}, {round, BackgammonColor::dark, 4 - round}});
     }
     const auto labels = BackgammonWinSummary::roundLabels(rounds);
     ASSERT_EQ(labels.size(), 3u);
@@ -133,8 +135,7 @@ TEST(BackgammonWinSummary, TheWinnerRoundLabelsAndSeatColumns)
 }
 
 // Without a database the counts show 0; the figures the queries cannot give are left out.
-TEST(BackgammonLifetimeStatistics, RowsWithoutAValueAreLeftOut)
-{
+TEST(BackgammonLifetimeStatistics, RowsWithoutAValueAreLeftOut) {
     const platform::AppDatabase none{};
     const auto header = BackgammonLifetimeStatistics::headerRows(none);
     ASSERT_EQ(header.size(), 2u) << "no average score without scores";
@@ -144,7 +145,8 @@ TEST(BackgammonLifetimeStatistics, RowsWithoutAValueAreLeftOut)
     // Matches played, won and the win rate; every other figure needs a database.
     EXPECT_EQ(list.size(), 3u);
 
-    const auto empty = platform::AppDatabase::inMemory({platform::statisticsRegistration<Backgammon>("Backgammon")});
+    const auto empty =
+        platform::AppDatabase::inMemory({platform::statisticsRegistration<Backgammon>("Backgammon")});
     const auto rows = BackgammonLifetimeStatistics::listRows(empty);
     // Lowest, average and highest score have no value without a completed match.
     EXPECT_EQ(rows.size(), 22u);

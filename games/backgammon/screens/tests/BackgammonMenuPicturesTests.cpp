@@ -17,8 +17,7 @@ namespace {
 using namespace host::ui;
 using Event = platform::InGameUiEvent<Backgammon>;
 
-TEST(BackgammonPictures, EveryPictureShipsInTheGamesBundle)
-{
+TEST(BackgammonPictures, EveryPictureShipsInTheGamesBundle) {
     for (const ui::ImageAsset& asset : BackgammonAssets::all()) {
         const auto image = asset.bitmap();
         ASSERT_TRUE(image) << asset.name;
@@ -28,8 +27,7 @@ TEST(BackgammonPictures, EveryPictureShipsInTheGamesBundle)
 }
 
 // The game list's tile: the walnut box picture fills the tile, the print stands on it.
-TEST(BackgammonPictures, TheGameBoxShowsTheBoxPicture)
-{
+TEST(BackgammonPictures, TheGameBoxShowsTheBoxPicture) {
     host::TestMainLoop loop;
     loc::installLocalizations();
     ViewHost view(BackgammonGameBox().frame(270, 200), {270, 200}, 1);
@@ -49,12 +47,13 @@ struct BackgammonDebugUITest : ::testing::Test {
     std::shared_ptr<platform::InGameUIDependencies<Backgammon>> dependencies =
         std::make_shared<platform::InGameUIDependencies<Backgammon>>(
             nullptr,
-            [this](Event e) { events.push_back(std::holds_alternative<Event::dismissMenu>(e.value) ? "dismiss" : "other"); },
+            [this](Event e) {
+                events.push_back(std::holds_alternative<Event::dismissMenu>(e.value) ? "dismiss" : "other");
+            },
             BackgammonGameConfiguration{}, database, [] { return BackgammonCreateSessionMessageData{}; });
 
     // The buttons in order: 30, 10 and 5 days, 1, 2 and 3 years, custom dates.
-    void press(ViewHost& view, int button)
-    {
+    void press(ViewHost& view, int button) {
         const auto frame = view.frameOf("debugStatistics." + std::to_string(button));
         ASSERT_TRUE(frame) << button;
         host::ui::testing::click(view, frame->center());
@@ -64,8 +63,7 @@ struct BackgammonDebugUITest : ::testing::Test {
 };
 
 // Each button closes the menu first; the custom dates are none, the spans add up.
-TEST_F(BackgammonDebugUITest, EachButtonClosesTheMenuThenAddsItsMatches)
-{
+TEST_F(BackgammonDebugUITest, EachButtonClosesTheMenuThenAddsItsMatches) {
     ViewHost view(BackgammonDebugUI(dependencies), {400, 700}, 1);
     view.render();
     press(view, 6); // custom dates

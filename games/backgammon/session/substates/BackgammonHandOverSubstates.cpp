@@ -5,40 +5,36 @@ namespace backgammon {
 namespace {
 
 // Moving goes on while a move is left; otherwise the turn waits for its confirmation.
-BackgammonVisualSubstateType movingOrSubmitting(const BackgammonGameState& state)
-{
+BackgammonVisualSubstateType movingOrSubmitting(const BackgammonGameState& state) {
     return state.possibleMoves.count() < 1 ? BackgammonVisualSubstateType::waitForSubmit()
                                            : BackgammonVisualSubstateType::waitForMove();
 }
 
 } // namespace
 
-void BackgammonVisualParts::enqueueCall(std::function<void(BackgammonVisualParts&)> call)
-{
+void BackgammonVisualParts::enqueueCall(std::function<void(BackgammonVisualParts&)> call) {
     // Held weakly: the animator that keeps the call belongs to these parts.
-    animator.enqueue(platform::MetaRigList{platform::metaCall([weak = weak_from_this(), call = std::move(call)] {
-        if (auto parts = weak.lock()) {
-            call(*parts);
-        }
-    })});
+    animator.enqueue(
+        platform::MetaRigList{platform::metaCall([weak = weak_from_this(), call = std::move(call)] {
+            if (auto parts = weak.lock()) {
+                call(*parts);
+            }
+        })});
 }
 
-void BackgammonVisualParts::setButton(BackgammonCustomButton button, bool enabled) const
-{
+void BackgammonVisualParts::setButton(BackgammonCustomButton button, bool enabled) const {
     if (buttons && buttons->isDisabled(button) == enabled) {
         buttons->setEnabled(button, enabled);
     }
 }
 
-void BackgammonSubstateBase::handOver(BackgammonVisualSubstateType next, BackgammonGameState state) const
-{
+void BackgammonSubstateBase::handOver(BackgammonVisualSubstateType next, BackgammonGameState state) const {
     if (auto transitioner = transitioner_.lock()) {
         transitioner->transition(std::move(next), std::move(state));
     }
 }
 
-void BackgammonSubstateBase::enqueueTurnLook(bool local, bool localMove) const
-{
+void BackgammonSubstateBase::enqueueTurnLook(bool local, bool localMove) const {
     parts_->enqueueCall([state = state_, local, localMove](BackgammonVisualParts& parts) {
         if (parts.table) {
             const bool onBar = !state.board.bar(state.currentTurn).empty();
@@ -59,12 +55,9 @@ BackgammonAnimateToStartPositionsVisualSubstate::BackgammonAnimateToStartPositio
     BackgammonSubstateLink link)
     : BackgammonSubstateBase(BackgammonVisualSubstateType::animateStartingPositions(next), std::move(state),
                              std::move(parts), std::move(link)),
-      next_(std::move(next))
-{
-}
+      next_(std::move(next)) {}
 
-void BackgammonAnimateToStartPositionsVisualSubstate::enter()
-{
+void BackgammonAnimateToStartPositionsVisualSubstate::enter() {
     parts_->enqueueCall([state = state_](BackgammonVisualParts& parts) {
         parts.setButton(BackgammonCustomButton::autoBearOff, false);
         if (parts.table) {
@@ -82,13 +75,10 @@ void BackgammonAnimateToStartPositionsVisualSubstate::enter()
 BackgammonFirstRollVisualSubstate::BackgammonFirstRollVisualSubstate(BackgammonGameState to,
                                                                      BackgammonSharedParts parts,
                                                                      BackgammonSubstateLink link)
-    : BackgammonSubstateBase(BackgammonVisualSubstateType::executeFirstRoll(to), std::move(to), std::move(parts),
-                             std::move(link))
-{
-}
+    : BackgammonSubstateBase(BackgammonVisualSubstateType::executeFirstRoll(to), std::move(to),
+                             std::move(parts), std::move(link)) {}
 
-void BackgammonFirstRollVisualSubstate::enter()
-{
+void BackgammonFirstRollVisualSubstate::enter() {
     // The toss is queued behind the opening layout.
     if (parts_->table) {
         parts_->table->playOpeningRoll(state_, parts_->animator);
@@ -101,29 +91,23 @@ void BackgammonFirstRollVisualSubstate::enter()
 BackgammonExecuteDiceRollVisualSubstate::BackgammonExecuteDiceRollVisualSubstate(BackgammonGameState to,
                                                                                  BackgammonSharedParts parts,
                                                                                  BackgammonSubstateLink link)
-    : BackgammonSubstateBase(BackgammonVisualSubstateType::executeDiceRoll(to), std::move(to), std::move(parts),
-                             std::move(link))
-{
-}
+    : BackgammonSubstateBase(BackgammonVisualSubstateType::executeDiceRoll(to), std::move(to),
+                             std::move(parts), std::move(link)) {}
 
-void BackgammonExecuteDiceRollVisualSubstate::enter()
-{
+void BackgammonExecuteDiceRollVisualSubstate::enter() {
     if (parts_->table) {
         parts_->table->playRoll(state_, parts_->animator);
     }
     handOver(movingOrSubmitting(state_), state_);
 }
 
-BackgammonExecuteMoveVisualSubstate::BackgammonExecuteMoveVisualSubstate(const BackgammonVisualSubstateType& kind,
-                                                                         BackgammonGameState before,
-                                                                         BackgammonSharedParts parts,
-                                                                         BackgammonSubstateLink link)
-    : BackgammonSubstateBase(kind, *kind.to(), std::move(parts), std::move(link)), before_(std::move(before))
-{
-}
+BackgammonExecuteMoveVisualSubstate::BackgammonExecuteMoveVisualSubstate(
+    const BackgammonVisualSubstateType& kind, BackgammonGameState before, BackgammonSharedParts parts,
+    BackgammonSubstateLink link)
+    : BackgammonSubstateBase(kind, *kind.to(), std::move(parts), std::move(link)),
+      before_(std::move(before)) {}
 
-void BackgammonExecuteMoveVisualSubstate::enter()
-{
+void BackgammonExecuteMoveVisualSubstate::enter() {
     if (parts_->table) {
         parts_->table->playMoves(before_, type_.commands(), state_, parts_->animator);
     }
@@ -132,7 +116,8 @@ void BackgammonExecuteMoveVisualSubstate::enter()
         if (parts.table) {
             parts.table->showScores(state);
             parts.table->showTurnIndicator(std::nullopt);
-            parts.table->showBarIndicator(parts.local(state.currentTurn) && !state.board.bar(state.currentTurn).empty());
+            parts.table->showBarIndicator(parts.local(state.currentTurn) &&
+                                          !state.board.bar(state.currentTurn).empty());
         }
     });
     handOver(movingOrSubmitting(state_), state_);
@@ -143,12 +128,9 @@ BackgammonExecuteAcceptedDoublingVisualSubstate::BackgammonExecuteAcceptedDoubli
     BackgammonSharedParts parts, BackgammonSubstateLink link)
     : BackgammonSubstateBase(BackgammonVisualSubstateType::doublingAccepted(requester), std::move(state),
                              std::move(parts), std::move(link)),
-      next_(std::move(next))
-{
-}
+      next_(std::move(next)) {}
 
-void BackgammonExecuteAcceptedDoublingVisualSubstate::enter()
-{
+void BackgammonExecuteAcceptedDoublingVisualSubstate::enter() {
     if (parts_->table) {
         parts_->table->playCubeThrow(state_, parts_->animator);
     }
@@ -164,15 +146,13 @@ void BackgammonExecuteAcceptedDoublingVisualSubstate::enter()
 
 BackgammonPassVisualSubstate::BackgammonPassVisualSubstate(BackgammonGameState old, BackgammonGameState to,
                                                            BackgammonVisualSubstateType next,
-                                                           BackgammonSharedParts parts, BackgammonSubstateLink link)
+                                                           BackgammonSharedParts parts,
+                                                           BackgammonSubstateLink link)
     : BackgammonSubstateBase(BackgammonVisualSubstateType::executePass(to), std::move(to), std::move(parts),
                              std::move(link)),
-      old_(std::move(old)), next_(std::move(next))
-{
-}
+      old_(std::move(old)), next_(std::move(next)) {}
 
-void BackgammonPassVisualSubstate::enter()
-{
+void BackgammonPassVisualSubstate::enter() {
     parts_->enqueueCall([state = state_](BackgammonVisualParts& parts) {
         parts.setButton(BackgammonCustomButton::undo, false);
         parts.setButton(BackgammonCustomButton::autoBearOff, false);
@@ -192,12 +172,9 @@ BackgammonResetBoardVisualSubstate::BackgammonResetBoardVisualSubstate(Backgammo
                                                                        BackgammonSubstateLink link)
     : BackgammonSubstateBase(BackgammonVisualSubstateType::resetBoard(), std::move(state), std::move(parts),
                              std::move(link)),
-      next_(std::move(next))
-{
-}
+      next_(std::move(next)) {}
 
-void BackgammonResetBoardVisualSubstate::enter()
-{
+void BackgammonResetBoardVisualSubstate::enter() {
     parts_->enqueueCall([state = state_](BackgammonVisualParts& parts) {
         if (parts.table) {
             parts.table->showTurnIndicator(std::nullopt);
@@ -212,15 +189,13 @@ void BackgammonResetBoardVisualSubstate::enter()
 }
 
 BackgammonUndoVisualSubstate::BackgammonUndoVisualSubstate(BackgammonGameState old, BackgammonGameState to,
-                                                           BackgammonSharedParts parts, BackgammonSubstateLink link)
+                                                           BackgammonSharedParts parts,
+                                                           BackgammonSubstateLink link)
     : BackgammonSubstateBase(BackgammonVisualSubstateType::undo(to), std::move(to), std::move(parts),
                              std::move(link)),
-      old_(std::move(old))
-{
-}
+      old_(std::move(old)) {}
 
-void BackgammonUndoVisualSubstate::enter()
-{
+void BackgammonUndoVisualSubstate::enter() {
     parts_->enqueueCall([state = state_](BackgammonVisualParts& parts) {
         parts.setButton(BackgammonCustomButton::undo, false);
         if (parts.table) {
@@ -235,18 +210,14 @@ void BackgammonUndoVisualSubstate::enter()
 
 // MARK: - Round end
 
-BackgammonShowRoundEndScreenVisualSubstate::BackgammonShowRoundEndScreenVisualSubstate(BackgammonGameState finished,
-                                                                                       BackgammonGameState to,
-                                                                                       BackgammonSharedParts parts,
-                                                                                       BackgammonSubstateLink link)
-    : BackgammonSubstateBase(BackgammonVisualSubstateType::showRoundEndscreen(to), std::move(to), std::move(parts),
-                             std::move(link)),
-      finished_(std::move(finished))
-{
-}
+BackgammonShowRoundEndScreenVisualSubstate::BackgammonShowRoundEndScreenVisualSubstate(
+    BackgammonGameState finished, BackgammonGameState to, BackgammonSharedParts parts,
+    BackgammonSubstateLink link)
+    : BackgammonSubstateBase(BackgammonVisualSubstateType::showRoundEndscreen(to), std::move(to),
+                             std::move(parts), std::move(link)),
+      finished_(std::move(finished)) {}
 
-void BackgammonShowRoundEndScreenVisualSubstate::enter()
-{
+void BackgammonShowRoundEndScreenVisualSubstate::enter() {
     // The last move lands first; the totals change with the page.
     parts_->enqueueCall([finished = finished_](BackgammonVisualParts& parts) {
         if (parts.table) {
@@ -258,7 +229,8 @@ void BackgammonShowRoundEndScreenVisualSubstate::enter()
             parts.pages->showRoundEnd(finished);
         }
     });
-    handOver(BackgammonVisualSubstateType::animateStartingPositions(BackgammonVisualSubstateType::executeFirstRoll(state_)),
+    handOver(BackgammonVisualSubstateType::animateStartingPositions(
+                 BackgammonVisualSubstateType::executeFirstRoll(state_)),
              state_);
 }
 

@@ -19,9 +19,7 @@ protected:
                            std::shared_ptr<BackgammonVisualParts> parts,
                            std::weak_ptr<BackgammonSubstateTransitioner> transitioner)
         : type_(std::move(type)), state_(std::move(state)), parts_(std::move(parts)),
-          transitioner_(std::move(transitioner))
-    {
-    }
+          transitioner_(std::move(transitioner)) {}
     // Asks for the next phase. This phase is replaced by then: nothing of it may be used after.
     void handOver(BackgammonVisualSubstateType next, BackgammonGameState state) const;
     // The turn indicator lights only while this device's player moves pieces (`localMove`) with
@@ -45,8 +43,9 @@ using BackgammonSharedParts = std::shared_ptr<BackgammonVisualParts>;
 // Every piece, die and the cube to the opening layout, then the kind it was given.
 class BackgammonAnimateToStartPositionsVisualSubstate final : public BackgammonSubstateBase {
 public:
-    BackgammonAnimateToStartPositionsVisualSubstate(BackgammonVisualSubstateType next, BackgammonGameState state,
-                                                    BackgammonSharedParts parts, BackgammonSubstateLink link);
+    BackgammonAnimateToStartPositionsVisualSubstate(BackgammonVisualSubstateType next,
+                                                    BackgammonGameState state, BackgammonSharedParts parts,
+                                                    BackgammonSubstateLink link);
     void enter() override;
 
 private:
@@ -56,7 +55,8 @@ private:
 // The opening roll of a match or round, then the first move.
 class BackgammonFirstRollVisualSubstate final : public BackgammonSubstateBase {
 public:
-    BackgammonFirstRollVisualSubstate(BackgammonGameState to, BackgammonSharedParts parts, BackgammonSubstateLink link);
+    BackgammonFirstRollVisualSubstate(BackgammonGameState to, BackgammonSharedParts parts,
+                                      BackgammonSubstateLink link);
     void enter() override;
 };
 
@@ -83,7 +83,8 @@ private:
 // The cube goes to its new owner showing its new stake; then the phase the state rests in.
 class BackgammonExecuteAcceptedDoublingVisualSubstate final : public BackgammonSubstateBase {
 public:
-    BackgammonExecuteAcceptedDoublingVisualSubstate(BackgammonColor requester, BackgammonVisualSubstateType next,
+    BackgammonExecuteAcceptedDoublingVisualSubstate(BackgammonColor requester,
+                                                    BackgammonVisualSubstateType next,
                                                     BackgammonGameState state, BackgammonSharedParts parts,
                                                     BackgammonSubstateLink link);
     void enter() override;
@@ -96,8 +97,9 @@ private:
 // the next colour appear; then the phase the new state rests in.
 class BackgammonPassVisualSubstate final : public BackgammonSubstateBase {
 public:
-    BackgammonPassVisualSubstate(BackgammonGameState old, BackgammonGameState to, BackgammonVisualSubstateType next,
-                                 BackgammonSharedParts parts, BackgammonSubstateLink link);
+    BackgammonPassVisualSubstate(BackgammonGameState old, BackgammonGameState to,
+                                 BackgammonVisualSubstateType next, BackgammonSharedParts parts,
+                                 BackgammonSubstateLink link);
     void enter() override;
 
 private:
@@ -143,9 +145,8 @@ private:
 class BackgammonDoNothingVisualSubstate final : public BackgammonSubstateBase {
 public:
     BackgammonDoNothingVisualSubstate(BackgammonGameState state, BackgammonSharedParts parts)
-        : BackgammonSubstateBase(BackgammonVisualSubstateType::nothing(), std::move(state), std::move(parts), {})
-    {
-    }
+        : BackgammonSubstateBase(BackgammonVisualSubstateType::nothing(), std::move(state), std::move(parts),
+                                 {}) {}
     void enter() override {}
 };
 
@@ -165,9 +166,8 @@ private:
 class BackgammonShowEndScreenVisualSubstate final : public BackgammonSubstateBase {
 public:
     BackgammonShowEndScreenVisualSubstate(BackgammonGameState state, BackgammonSharedParts parts)
-        : BackgammonSubstateBase(BackgammonVisualSubstateType::showEndscreen(), std::move(state), std::move(parts), {})
-    {
-    }
+        : BackgammonSubstateBase(BackgammonVisualSubstateType::showEndscreen(), std::move(state),
+                                 std::move(parts), {}) {}
     void enter() override;
     void exit() override;
 };
@@ -197,9 +197,8 @@ public:
 class BackgammonWaitForMoveVisualSubstate final : public BackgammonSubstateBase {
 public:
     BackgammonWaitForMoveVisualSubstate(BackgammonGameState state, BackgammonSharedParts parts)
-        : BackgammonSubstateBase(BackgammonVisualSubstateType::waitForMove(), std::move(state), std::move(parts), {})
-    {
-    }
+        : BackgammonSubstateBase(BackgammonVisualSubstateType::waitForMove(), std::move(state),
+                                 std::move(parts), {}) {}
     void enter() override { enqueueTurnLook(true, true); }
 };
 
@@ -208,9 +207,7 @@ public:
 class BackgammonPickupSynchronizationListener final : public platform::PickupSynchronizerListener {
 public:
     explicit BackgammonPickupSynchronizationListener(std::weak_ptr<BackgammonVisualParts> parts)
-        : parts_(std::move(parts))
-    {
-    }
+        : parts_(std::move(parts)) {}
     void startedSynchronization(const std::vector<std::int64_t>&) override {}
     void stoppedSynchronization(const std::vector<std::int64_t>& objects) override;
     void cancelledSynchronization(const std::vector<std::int64_t>& objects) override;
@@ -239,11 +236,11 @@ private:
 // The player on turn rolls (or offers a double): the dice wait, showing the last roll.
 class BackgammonWaitForRollDiceVisualSubstate final : public BackgammonSubstateBase {
 public:
-    BackgammonWaitForRollDiceVisualSubstate(BackgammonGameState state, BackgammonSharedParts parts, bool local)
-        : BackgammonSubstateBase(BackgammonVisualSubstateType::waitForRollDice(), std::move(state), std::move(parts), {}),
-          local_(local)
-    {
-    }
+    BackgammonWaitForRollDiceVisualSubstate(BackgammonGameState state, BackgammonSharedParts parts,
+                                            bool local)
+        : BackgammonSubstateBase(BackgammonVisualSubstateType::waitForRollDice(), std::move(state),
+                                 std::move(parts), {}),
+          local_(local) {}
     void enter() override;
 
 private:
@@ -255,9 +252,8 @@ using BackgammonWaitForRemoteRollDiceVisualSubstate = BackgammonWaitForRollDiceV
 class BackgammonWaitForSubmitVisualSubstate final : public BackgammonSubstateBase {
 public:
     BackgammonWaitForSubmitVisualSubstate(BackgammonGameState state, BackgammonSharedParts parts)
-        : BackgammonSubstateBase(BackgammonVisualSubstateType::waitForSubmit(), std::move(state), std::move(parts), {})
-    {
-    }
+        : BackgammonSubstateBase(BackgammonVisualSubstateType::waitForSubmit(), std::move(state),
+                                 std::move(parts), {}) {}
     void enter() override;
 };
 

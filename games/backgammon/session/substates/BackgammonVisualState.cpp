@@ -10,20 +10,17 @@ using Kind = BackgammonVisualSubstateType;
 using Case = BackgammonVisualSubstateType::Case;
 
 std::shared_ptr<BackgammonVisualState> BackgammonVisualState::make(BackgammonVisualParts parts,
-                                                                   BackgammonGameState initial)
-{
-    return std::shared_ptr<BackgammonVisualState>(
-        new BackgammonVisualState(std::make_shared<BackgammonVisualParts>(std::move(parts)), std::move(initial)));
+                                                                   BackgammonGameState initial) {
+    return std::shared_ptr<BackgammonVisualState>(new BackgammonVisualState(
+        std::make_shared<BackgammonVisualParts>(std::move(parts)), std::move(initial)));
 }
 
-BackgammonVisualState::BackgammonVisualState(std::shared_ptr<BackgammonVisualParts> parts, BackgammonGameState initial)
+BackgammonVisualState::BackgammonVisualState(std::shared_ptr<BackgammonVisualParts> parts,
+                                             BackgammonGameState initial)
     : parts_(std::move(parts)),
-      subState_(std::make_shared<BackgammonDoNothingVisualSubstate>(std::move(initial), parts_))
-{
-}
+      subState_(std::make_shared<BackgammonDoNothingVisualSubstate>(std::move(initial), parts_)) {}
 
-Kind BackgammonVisualState::substateType(const BackgammonGameState& s)
-{
+Kind BackgammonVisualState::substateType(const BackgammonGameState& s) {
     if (s.moves.empty()) {
         return Kind::animateStartingPositions(Kind::executeFirstRoll(s));
     }
@@ -43,8 +40,7 @@ Kind BackgammonVisualState::substateType(const BackgammonGameState& s)
     return Kind::waitForSubmit();
 }
 
-void BackgammonVisualState::transition(Kind to, BackgammonGameState s)
-{
+void BackgammonVisualState::transition(Kind to, BackgammonGameState s) {
     const Case requested = to.kind();
     const Case current = subState_->type().kind();
     if (requested == Case::showEndscreen && current == Case::showEndscreen) {
@@ -56,8 +52,8 @@ void BackgammonVisualState::transition(Kind to, BackgammonGameState s)
     }
     subState_->exit();
     if (requested != Case::showEndscreen && requested != Case::endGame) {
-        platform::logGameMessage("transition from :" + subState_->type().debugDescription() + " to: " +
-                                     to.debugDescription(),
+        platform::logGameMessage("transition from :" + subState_->type().debugDescription() +
+                                     " to: " + to.debugDescription(),
                                  platform::SessionType::backgammon);
     }
     std::shared_ptr<BackgammonVisualSubstate> next = build(to, s);
@@ -65,8 +61,8 @@ void BackgammonVisualState::transition(Kind to, BackgammonGameState s)
     next->enter();
 }
 
-std::shared_ptr<BackgammonVisualSubstate> BackgammonVisualState::build(const Kind& to, const BackgammonGameState& s)
-{
+std::shared_ptr<BackgammonVisualSubstate> BackgammonVisualState::build(const Kind& to,
+                                                                       const BackgammonGameState& s) {
     std::weak_ptr<BackgammonSubstateTransitioner> link = weak_from_this();
     switch (to.kind()) {
     case Case::executeMarkerMove:
@@ -74,13 +70,15 @@ std::shared_ptr<BackgammonVisualSubstate> BackgammonVisualState::build(const Kin
     case Case::executeDiceRoll:
         return std::make_shared<BackgammonExecuteDiceRollVisualSubstate>(*to.to(), parts_, link);
     case Case::executePass:
-        return std::make_shared<BackgammonPassVisualSubstate>(s, *to.to(), substateType(*to.to()), parts_, link);
+        return std::make_shared<BackgammonPassVisualSubstate>(s, *to.to(), substateType(*to.to()), parts_,
+                                                              link);
     case Case::executeFirstRoll:
         return std::make_shared<BackgammonFirstRollVisualSubstate>(*to.to(), parts_, link);
     case Case::showRoundEndscreen:
         return std::make_shared<BackgammonShowRoundEndScreenVisualSubstate>(s, *to.to(), parts_, link);
     case Case::animateStartingPositions:
-        return std::make_shared<BackgammonAnimateToStartPositionsVisualSubstate>(to.nextVisualState(), s, parts_, link);
+        return std::make_shared<BackgammonAnimateToStartPositionsVisualSubstate>(to.nextVisualState(), s,
+                                                                                 parts_, link);
     case Case::undo:
         return std::make_shared<BackgammonUndoVisualSubstate>(s, *to.to(), parts_, link);
     case Case::doublingRequested:
@@ -89,8 +87,8 @@ std::shared_ptr<BackgammonVisualSubstate> BackgammonVisualState::build(const Kin
         }
         return std::make_shared<BackgammonWaitForRemoteDoublingVisualSubstate>(to.requester(), s, parts_);
     case Case::doublingAccepted:
-        return std::make_shared<BackgammonExecuteAcceptedDoublingVisualSubstate>(to.requester(), substateType(s), s,
-                                                                                 parts_, link);
+        return std::make_shared<BackgammonExecuteAcceptedDoublingVisualSubstate>(
+            to.requester(), substateType(s), s, parts_, link);
     case Case::resetBoard:
         return std::make_shared<BackgammonResetBoardVisualSubstate>(s, substateType(s), parts_, link);
     case Case::nothing:
@@ -103,7 +101,8 @@ std::shared_ptr<BackgammonVisualSubstate> BackgammonVisualState::build(const Kin
     case Case::waitForSubmit:
         return std::make_shared<BackgammonWaitForSubmitVisualSubstate>(s, parts_);
     case Case::waitForRollDice:
-        return std::make_shared<BackgammonWaitForRollDiceVisualSubstate>(s, parts_, parts_->local(s.currentTurn));
+        return std::make_shared<BackgammonWaitForRollDiceVisualSubstate>(s, parts_,
+                                                                         parts_->local(s.currentTurn));
     case Case::showEndscreen:
         return std::make_shared<BackgammonShowEndScreenVisualSubstate>(s, parts_);
     case Case::endGame:
@@ -112,8 +111,7 @@ std::shared_ptr<BackgammonVisualSubstate> BackgammonVisualState::build(const Kin
     return std::make_shared<BackgammonDoNothingVisualSubstate>(s, parts_);
 }
 
-void BackgammonVisualState::update(double deltaTime)
-{
+void BackgammonVisualState::update(double deltaTime) {
     time_ += deltaTime;
     parts_->animator.update(time_);
     // A queued call may have switched phases: the one current now is the one ticked.

@@ -13,7 +13,8 @@ namespace backgammon {
 class BackgammonVisualState final : public BackgammonSubstateTransitioner,
                                     public std::enable_shared_from_this<BackgammonVisualState> {
 public:
-    static std::shared_ptr<BackgammonVisualState> make(BackgammonVisualParts parts, BackgammonGameState initial);
+    static std::shared_ptr<BackgammonVisualState> make(BackgammonVisualParts parts,
+                                                       BackgammonGameState initial);
 
     // Leaves the current phase and enters the one of the kind, built from `state` (for the
     // kinds that carry a target, the state before it). Two requests are dropped: the end screen

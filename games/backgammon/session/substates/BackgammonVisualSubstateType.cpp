@@ -12,10 +12,9 @@ struct BackgammonVisualSubstateType::Payload {
     std::optional<BackgammonVisualSubstateType> next;
 };
 
-BackgammonVisualSubstateType BackgammonVisualSubstateType::executeMarkerMove(std::vector<BackgammonMoveAction> commands,
-                                                                             bool animateEntireSequence,
-                                                                             BackgammonGameState to)
-{
+BackgammonVisualSubstateType
+BackgammonVisualSubstateType::executeMarkerMove(std::vector<BackgammonMoveAction> commands,
+                                                bool animateEntireSequence, BackgammonGameState to) {
     auto payload = std::make_shared<Payload>();
     payload->commands = std::move(commands);
     payload->animateEntireSequence = animateEntireSequence;
@@ -23,107 +22,111 @@ BackgammonVisualSubstateType BackgammonVisualSubstateType::executeMarkerMove(std
     return BackgammonVisualSubstateType(Case::executeMarkerMove, std::move(payload));
 }
 
-BackgammonVisualSubstateType BackgammonVisualSubstateType::withState(Case c, BackgammonGameState to)
-{
+BackgammonVisualSubstateType BackgammonVisualSubstateType::withState(Case c, BackgammonGameState to) {
     auto payload = std::make_shared<Payload>();
     payload->to = std::move(to);
     return BackgammonVisualSubstateType(c, std::move(payload));
 }
 
-BackgammonVisualSubstateType BackgammonVisualSubstateType::executeDiceRoll(BackgammonGameState to)
-{
+BackgammonVisualSubstateType BackgammonVisualSubstateType::executeDiceRoll(BackgammonGameState to) {
     return withState(Case::executeDiceRoll, std::move(to));
 }
 
-BackgammonVisualSubstateType BackgammonVisualSubstateType::executePass(BackgammonGameState to)
-{
+BackgammonVisualSubstateType BackgammonVisualSubstateType::executePass(BackgammonGameState to) {
     return withState(Case::executePass, std::move(to));
 }
 
-BackgammonVisualSubstateType BackgammonVisualSubstateType::executeFirstRoll(BackgammonGameState to)
-{
+BackgammonVisualSubstateType BackgammonVisualSubstateType::executeFirstRoll(BackgammonGameState to) {
     return withState(Case::executeFirstRoll, std::move(to));
 }
 
-BackgammonVisualSubstateType BackgammonVisualSubstateType::showRoundEndscreen(BackgammonGameState to)
-{
+BackgammonVisualSubstateType BackgammonVisualSubstateType::showRoundEndscreen(BackgammonGameState to) {
     return withState(Case::showRoundEndscreen, std::move(to));
 }
 
-BackgammonVisualSubstateType BackgammonVisualSubstateType::undo(BackgammonGameState to)
-{
+BackgammonVisualSubstateType BackgammonVisualSubstateType::undo(BackgammonGameState to) {
     return withState(Case::undo, std::move(to));
 }
 
-BackgammonVisualSubstateType BackgammonVisualSubstateType::animateStartingPositions(BackgammonVisualSubstateType next)
-{
+BackgammonVisualSubstateType
+BackgammonVisualSubstateType::animateStartingPositions(BackgammonVisualSubstateType next) {
     auto payload = std::make_shared<Payload>();
     payload->next = std::move(next);
     return BackgammonVisualSubstateType(Case::animateStartingPositions, std::move(payload));
 }
 
-BackgammonVisualSubstateType BackgammonVisualSubstateType::doublingRequested(BackgammonColor requester)
-{
+BackgammonVisualSubstateType BackgammonVisualSubstateType::doublingRequested(BackgammonColor requester) {
     auto payload = std::make_shared<Payload>();
     payload->requester = requester;
     return BackgammonVisualSubstateType(Case::doublingRequested, std::move(payload));
 }
 
-BackgammonVisualSubstateType BackgammonVisualSubstateType::doublingAccepted(BackgammonColor requester)
-{
+BackgammonVisualSubstateType BackgammonVisualSubstateType::doublingAccepted(BackgammonColor requester) {
     auto payload = std::make_shared<Payload>();
     payload->requester = requester;
     return BackgammonVisualSubstateType(Case::doublingAccepted, std::move(payload));
 }
 
-const BackgammonGameState* BackgammonVisualSubstateType::to() const
-{
+const BackgammonGameState* BackgammonVisualSubstateType::to() const {
     return payload_ && payload_->to ? &*payload_->to : nullptr;
 }
 
-const std::vector<BackgammonMoveAction>& BackgammonVisualSubstateType::commands() const
-{
+const std::vector<BackgammonMoveAction>& BackgammonVisualSubstateType::commands() const {
     static const std::vector<BackgammonMoveAction> none;
     return payload_ ? payload_->commands : none;
 }
 
-bool BackgammonVisualSubstateType::animateEntireSequence() const { return payload_ && payload_->animateEntireSequence; }
+bool BackgammonVisualSubstateType::animateEntireSequence() const {
+    return payload_ && payload_->animateEntireSequence;
+}
 
-BackgammonColor BackgammonVisualSubstateType::requester() const
-{
+BackgammonColor BackgammonVisualSubstateType::requester() const {
     return payload_ ? payload_->requester : BackgammonColor::light;
 }
 
-BackgammonVisualSubstateType BackgammonVisualSubstateType::nextVisualState() const
-{
+BackgammonVisualSubstateType BackgammonVisualSubstateType::nextVisualState() const {
     return payload_ && payload_->next ? *payload_->next : nothing();
 }
 
-std::string BackgammonVisualSubstateType::debugDescription() const
-{
+std::string BackgammonVisualSubstateType::debugDescription() const {
     switch (case_) {
-    case Case::executeMarkerMove: return ".executeMarkerMove";
-    case Case::executeDiceRoll: return ".executeDiceRoll";
-    case Case::executePass: return ".executePass";
-    case Case::executeFirstRoll: return ".executeFirstRoll";
-    case Case::showRoundEndscreen: return ".showRoundEndscreen";
-    case Case::animateStartingPositions: return ".animateStartingPositions";
-    case Case::undo: return ".undo";
-    case Case::doublingRequested: return ".doublingRequested";
-    case Case::doublingAccepted: return ".doublingAccepted";
-    case Case::resetBoard: return ".resetBoard";
-    case Case::nothing: return ".nothing";
-    case Case::waitForMove: return ".waitForMove";
-    case Case::waitForSubmit: return ".waitForSubmit";
-    case Case::waitForRollDice: return ".waitForRollDice";
-    case Case::showEndscreen: return ".showEndscreen";
-    case Case::endGame: return ".endGame";
+    case Case::executeMarkerMove:
+        return ".executeMarkerMove";
+    case Case::executeDiceRoll:
+        return ".executeDiceRoll";
+    case Case::executePass:
+        return ".executePass";
+    case Case::executeFirstRoll:
+        return ".executeFirstRoll";
+    case Case::showRoundEndscreen:
+        return ".showRoundEndscreen";
+    case Case::animateStartingPositions:
+        return ".animateStartingPositions";
+    case Case::undo:
+        return ".undo";
+    case Case::doublingRequested:
+        return ".doublingRequested";
+    case Case::doublingAccepted:
+        return ".doublingAccepted";
+    case Case::resetBoard:
+        return ".resetBoard";
+    case Case::nothing:
+        return ".nothing";
+    case Case::waitForMove:
+        return ".waitForMove";
+    case Case::waitForSubmit:
+        return ".waitForSubmit";
+    case Case::waitForRollDice:
+        return ".waitForRollDice";
+    case Case::showEndscreen:
+        return ".showEndscreen";
+    case Case::endGame:
+        return ".endGame";
     }
     return ".nothing";
 }
 
-bool operator==(const BackgammonVisualSubstateType& a, const BackgammonVisualSubstateType& b)
-{
+bool operator==(const BackgammonVisualSubstateType& a, const BackgammonVisualSubstateType& b) {
     if (a.case_ != b.case_) {
         return false;
     }

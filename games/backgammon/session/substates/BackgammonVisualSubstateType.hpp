@@ -46,16 +46,27 @@ public:
     static BackgammonVisualSubstateType executePass(BackgammonGameState to);
     static BackgammonVisualSubstateType executeFirstRoll(BackgammonGameState to);
     static BackgammonVisualSubstateType showRoundEndscreen(BackgammonGameState to);
-    static BackgammonVisualSubstateType animateStartingPositions(BackgammonVisualSubstateType nextVisualState);
+    static BackgammonVisualSubstateType
+    animateStartingPositions(BackgammonVisualSubstateType nextVisualState);
     static BackgammonVisualSubstateType undo(BackgammonGameState to);
     static BackgammonVisualSubstateType doublingRequested(BackgammonColor requester);
     static BackgammonVisualSubstateType doublingAccepted(BackgammonColor requester);
-    static BackgammonVisualSubstateType resetBoard() { return BackgammonVisualSubstateType(Case::resetBoard); }
+    static BackgammonVisualSubstateType resetBoard() {
+        return BackgammonVisualSubstateType(Case::resetBoard);
+    }
     static BackgammonVisualSubstateType nothing() { return BackgammonVisualSubstateType(Case::nothing); }
-    static BackgammonVisualSubstateType waitForMove() { return BackgammonVisualSubstateType(Case::waitForMove); }
-    static BackgammonVisualSubstateType waitForSubmit() { return BackgammonVisualSubstateType(Case::waitForSubmit); }
-    static BackgammonVisualSubstateType waitForRollDice() { return BackgammonVisualSubstateType(Case::waitForRollDice); }
-    static BackgammonVisualSubstateType showEndscreen() { return BackgammonVisualSubstateType(Case::showEndscreen); }
+    static BackgammonVisualSubstateType waitForMove() {
+        return BackgammonVisualSubstateType(Case::waitForMove);
+    }
+    static BackgammonVisualSubstateType waitForSubmit() {
+        return BackgammonVisualSubstateType(Case::waitForSubmit);
+    }
+    static BackgammonVisualSubstateType waitForRollDice() {
+        return BackgammonVisualSubstateType(Case::waitForRollDice);
+    }
+    static BackgammonVisualSubstateType showEndscreen() {
+        return BackgammonVisualSubstateType(Case::showEndscreen);
+    }
     static BackgammonVisualSubstateType endGame() { return BackgammonVisualSubstateType(Case::endGame); }
 
     Case kind() const { return case_; }
@@ -76,9 +87,7 @@ private:
     struct Payload;
     static BackgammonVisualSubstateType withState(Case c, BackgammonGameState to);
     explicit BackgammonVisualSubstateType(Case c, std::shared_ptr<const Payload> payload = nullptr)
-        : case_(c), payload_(std::move(payload))
-    {
-    }
+        : case_(c), payload_(std::move(payload)) {}
 
     Case case_ = Case::nothing;
     std::shared_ptr<const Payload> payload_;

@@ -4,16 +4,13 @@
 
 namespace backgammon {
 
-BackgammonEndGameVisualSubstate::BackgammonEndGameVisualSubstate(BackgammonGameState state,
-                                                                 BackgammonSharedParts parts,
-                                                                 std::shared_ptr<BackgammonSubstateTransitioner> owner)
+BackgammonEndGameVisualSubstate::BackgammonEndGameVisualSubstate(
+    BackgammonGameState state, BackgammonSharedParts parts,
+    std::shared_ptr<BackgammonSubstateTransitioner> owner)
     : BackgammonSubstateBase(BackgammonVisualSubstateType::endGame(), std::move(state), std::move(parts), {}),
-      owner_(std::move(owner))
-{
-}
+      owner_(std::move(owner)) {}
 
-void BackgammonEndGameVisualSubstate::enter()
-{
+void BackgammonEndGameVisualSubstate::enter() {
     // The queued call keeps the visual state alive until it runs; a cancelled queue drops both.
     // The phase itself lets go at once: the visual state holds the phase.
     parts_->enqueueCall([owner = std::move(owner_), state = state_](BackgammonVisualParts&) {
@@ -21,8 +18,7 @@ void BackgammonEndGameVisualSubstate::enter()
     });
 }
 
-void BackgammonShowEndScreenVisualSubstate::enter()
-{
+void BackgammonShowEndScreenVisualSubstate::enter() {
     if (parts_->table) {
         parts_->table->showTurnIndicator(std::nullopt);
         parts_->table->showBarIndicator(false);
@@ -33,8 +29,7 @@ void BackgammonShowEndScreenVisualSubstate::enter()
     }
 }
 
-void BackgammonShowEndScreenVisualSubstate::exit()
-{
+void BackgammonShowEndScreenVisualSubstate::exit() {
     if (parts_->pages) {
         parts_->pages->close();
     }
@@ -42,8 +37,7 @@ void BackgammonShowEndScreenVisualSubstate::exit()
 
 namespace {
 
-void enqueueClosingPages(const std::shared_ptr<BackgammonVisualParts>& parts)
-{
+void enqueueClosingPages(const std::shared_ptr<BackgammonVisualParts>& parts) {
     parts->enqueueCall([](BackgammonVisualParts& parts) {
         if (parts.pages) {
             parts.pages->close();
@@ -57,12 +51,9 @@ BackgammonWaitForDoublingVisualSubstate::BackgammonWaitForDoublingVisualSubstate
                                                                                  BackgammonGameState state,
                                                                                  BackgammonSharedParts parts)
     : BackgammonSubstateBase(BackgammonVisualSubstateType::doublingRequested(requester), std::move(state),
-                             std::move(parts), {})
-{
-}
+                             std::move(parts), {}) {}
 
-void BackgammonWaitForDoublingVisualSubstate::enter()
-{
+void BackgammonWaitForDoublingVisualSubstate::enter() {
     parts_->enqueueCall([state = state_, requester = type_.requester()](BackgammonVisualParts& parts) {
         if (parts.table) {
             parts.table->showTurn(state);
@@ -77,21 +68,21 @@ void BackgammonWaitForDoublingVisualSubstate::enter()
                 p->answerDouble(requester, accept);
             }
         };
-        parts.pages->showDoubleOffer(requester, [answer] { answer(true); }, [answer] { answer(false); });
+        parts.pages->showDoubleOffer(
+            requester, [answer] { answer(true); }, [answer] { answer(false); });
     });
 }
 
-void BackgammonWaitForDoublingVisualSubstate::exit() { enqueueClosingPages(parts_); }
+void BackgammonWaitForDoublingVisualSubstate::exit() {
+    enqueueClosingPages(parts_);
+}
 
 BackgammonWaitForRemoteDoublingVisualSubstate::BackgammonWaitForRemoteDoublingVisualSubstate(
     BackgammonColor requester, BackgammonGameState state, BackgammonSharedParts parts)
     : BackgammonSubstateBase(BackgammonVisualSubstateType::doublingRequested(requester), std::move(state),
-                             std::move(parts), {})
-{
-}
+                             std::move(parts), {}) {}
 
-void BackgammonWaitForRemoteDoublingVisualSubstate::enter()
-{
+void BackgammonWaitForRemoteDoublingVisualSubstate::enter() {
     parts_->enqueueCall([state = state_, requester = type_.requester()](BackgammonVisualParts& parts) {
         if (parts.table) {
             parts.table->showTurn(state);
@@ -102,8 +93,7 @@ void BackgammonWaitForRemoteDoublingVisualSubstate::enter()
     });
 }
 
-void BackgammonWaitForRemoteDoublingVisualSubstate::exit()
-{
+void BackgammonWaitForRemoteDoublingVisualSubstate::exit() {
     if (parts_->local(type_.requester())) {
         enqueueClosingPages(parts_);
     }
@@ -111,18 +101,19 @@ void BackgammonWaitForRemoteDoublingVisualSubstate::exit()
 
 namespace {
 
-void logGame(const std::string& message) { platform::logGameMessage(message, platform::SessionType::backgammon); }
+void logGame(const std::string& message) {
+    platform::logGameMessage(message, platform::SessionType::backgammon);
+}
 
 } // namespace
 
-void BackgammonPickupSynchronizationListener::stoppedSynchronization(const std::vector<std::int64_t>&)
-{
+void BackgammonPickupSynchronizationListener::stoppedSynchronization(const std::vector<std::int64_t>&) {
     // The drag ended; its move or its drop follows as an update.
     logGame("stoppedSynchronization");
 }
 
-void BackgammonPickupSynchronizationListener::cancelledSynchronization(const std::vector<std::int64_t>& objects)
-{
+void BackgammonPickupSynchronizationListener::cancelledSynchronization(
+    const std::vector<std::int64_t>& objects) {
     logGame("cancelledSynchronization");
     // Nobody will put these down: the player who held them left.
     auto parts = parts_.lock();
@@ -138,15 +129,13 @@ void BackgammonPickupSynchronizationListener::cancelledSynchronization(const std
     parts->table->returnPieces(pieces);
 }
 
-BackgammonWaitForRemoteMoveVisualSubstate::BackgammonWaitForRemoteMoveVisualSubstate(BackgammonGameState state,
-                                                                                     BackgammonSharedParts parts)
-    : BackgammonSubstateBase(BackgammonVisualSubstateType::waitForMove(), std::move(state), std::move(parts), {}),
-      listener_(std::make_shared<BackgammonPickupSynchronizationListener>(parts_))
-{
-}
+BackgammonWaitForRemoteMoveVisualSubstate::BackgammonWaitForRemoteMoveVisualSubstate(
+    BackgammonGameState state, BackgammonSharedParts parts)
+    : BackgammonSubstateBase(BackgammonVisualSubstateType::waitForMove(), std::move(state), std::move(parts),
+                             {}),
+      listener_(std::make_shared<BackgammonPickupSynchronizationListener>(parts_)) {}
 
-void BackgammonWaitForRemoteMoveVisualSubstate::enter()
-{
+void BackgammonWaitForRemoteMoveVisualSubstate::enter() {
     if (parts_->pickupSynchronizer) {
         parts_->pickupSynchronizer->setListener(listener_);
     }
@@ -160,8 +149,7 @@ void BackgammonWaitForRemoteMoveVisualSubstate::enter()
     });
 }
 
-void BackgammonWaitForRemoteMoveVisualSubstate::exit()
-{
+void BackgammonWaitForRemoteMoveVisualSubstate::exit() {
     // At once: a drag relayed from now on belongs to no awaited move.
     *current_ = false;
     if (parts_->table) {
@@ -169,8 +157,7 @@ void BackgammonWaitForRemoteMoveVisualSubstate::exit()
     }
 }
 
-void BackgammonWaitForRollDiceVisualSubstate::enter()
-{
+void BackgammonWaitForRollDiceVisualSubstate::enter() {
     parts_->enqueueCall([state = state_](BackgammonVisualParts& parts) {
         if (parts.table) {
             parts.table->showTurn(state);
@@ -179,8 +166,7 @@ void BackgammonWaitForRollDiceVisualSubstate::enter()
     enqueueTurnLook(local_);
 }
 
-void BackgammonWaitForSubmitVisualSubstate::enter()
-{
+void BackgammonWaitForSubmitVisualSubstate::enter() {
     parts_->enqueueCall([state = state_](BackgammonVisualParts& parts) {
         if (parts.table) {
             parts.table->showTurn(state);

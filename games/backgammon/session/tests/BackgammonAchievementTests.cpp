@@ -15,14 +15,15 @@ struct Round {
     Level difficulty;
 };
 
-std::vector<Id> reported(const Round& round)
-{
+std::vector<Id> reported(const Round& round) {
     BackgammonGameState state(host::UUID::random(), {}, BackgammonMatchScore::one, {}, 1);
     state.endingReason = round.reason;
     const BackgammonAchievement::Seats seats{
         [&](std::int64_t seat) { return seat == 0 ? round.localLight : round.localDark; },
         [&](std::int64_t seat) { return seat == 0 ? round.aiLight : round.aiDark; },
-        [&](std::int64_t) { return round.difficulty; }};
+        [&](std::int64_t) {
+            return round.difficulty;
+        }};
     std::vector<Id> ids;
     BackgammonAchievement::make(seats, state).updateAchievements([&](Id id, std::int64_t value) {
         EXPECT_EQ(value, 1);
@@ -31,8 +32,7 @@ std::vector<Id> reported(const Round& round)
     return ids;
 }
 
-TEST(BackgammonAchievement, TheRoundsFactsReportTheirAchievementsInOrder)
-{
+TEST(BackgammonAchievement, TheRoundsFactsReportTheirAchievementsInOrder) {
     using R = BackgammonEndingReason;
     const struct {
         const char* name;
@@ -59,7 +59,8 @@ TEST(BackgammonAchievement, TheRoundsFactsReportTheirAchievementsInOrder)
         {"a spectator sees a hard bot lose",
          {R::lightSingleGame, false, false, true, true, Level::hard()},
          {Id::backgammonHardWin}},
-        {"a medium bot loses", {R::lightSingleGame, true, false, false, true, Level::medium()},
+        {"a medium bot loses",
+         {R::lightSingleGame, true, false, false, true, Level::medium()},
          {Id::backgammonWin, Id::backgammonWin10}},
     };
     for (const auto& c : cases) {

@@ -28,31 +28,30 @@ struct InstanceFixture {
     std::shared_ptr<BackgammonGameInstance> instance;
     std::shared_ptr<BackgammonNetworkReceiver> receiver;
 
-    explicit InstanceFixture(const Creation& creation, BackgammonGameConfiguration configuration = {})
-    {
-        instance = BackgammonGameInstance::create({configuration, {}, {}, table, pages, saves, {}, {}, {}}, creation);
+    explicit InstanceFixture(const Creation& creation, BackgammonGameConfiguration configuration = {}) {
+        instance = BackgammonGameInstance::create({configuration, {}, {}, table, pages, saves, {}, {}, {}},
+                                                  creation);
         receiver = Backgammon::makeNetworkReceiver(instance);
     }
     const BackgammonGameState& state() const { return instance->gameState(); }
     // Plays what the table still has to show (the end screen follows the last move's landing).
-    void settle()
-    {
+    void settle() {
         for (int frame = 0; frame < 10000 && !instance->isIdle(); ++frame) {
             instance->tick(0.05);
         }
     }
 };
 
-Creation newGame(std::int64_t seed = 5) { return {Creation::newGame{host::UUID::random(), seed}}; }
+Creation newGame(std::int64_t seed = 5) {
+    return {Creation::newGame{host::UUID::random(), seed}};
+}
 
-std::vector<BackgammonMoveAction> firstSequence(const BackgammonGameState& s)
-{
+std::vector<BackgammonMoveAction> firstSequence(const BackgammonGameState& s) {
     return s.possibleMoves.allFinalBoardStates().front().sequences.front();
 }
 
 // The bot's next request for the colour that acts now (the answer to an open double included).
-std::optional<Update> botRequest(const BackgammonGameState& state)
-{
+std::optional<Update> botRequest(const BackgammonGameState& state) {
     const BackgammonShippedBotCalculator bot(state.moveCalculator.config);
     const BackgammonColor acting = BackgammonMatchReferee::isDoublePending(state)
                                        ? opponent(state.moves.back().requester)
@@ -62,8 +61,7 @@ std::optional<Update> botRequest(const BackgammonGameState& state)
     return answer.data() ? std::optional<Update>(*answer.data()) : std::nullopt;
 }
 
-TEST(BackgammonGameInstance, ANewMatchStartsWithTheOpeningRollAndAnExecutedMoveIsShownAndSaved)
-{
+TEST(BackgammonGameInstance, ANewMatchStartsWithTheOpeningRollAndAnExecutedMoveIsShownAndSaved) {
     InstanceFixture f(newGame());
     ASSERT_FALSE(f.state().moves.empty());
     EXPECT_EQ(f.state().moves.front().kind, BackgammonAction::Kind::diceroll);
@@ -74,14 +72,14 @@ TEST(BackgammonGameInstance, ANewMatchStartsWithTheOpeningRollAndAnExecutedMoveI
     EXPECT_EQ(f.table->movesPlayed, static_cast<int>(moves.size()));
     EXPECT_EQ(f.saves->saves, 1);
     BackgammonGameState expected = before;
-    for (const auto& move : moves) expected = expected.applying(move);
+    for (const auto& move : moves)
+        expected = expected.applying(move);
     EXPECT_EQ(f.state().board, expected.board);
 }
 
 // Every first move of the rules starts at a piece on top of its stack, and that piece (only
 // those) offers the move's place as a destination.
-TEST(BackgammonGameInstance, ThePiecesThatMayMoveAreTheTopsOfTheStacksTheRulesMoveFrom)
-{
+TEST(BackgammonGameInstance, ThePiecesThatMayMoveAreTheTopsOfTheStacksTheRulesMoveFrom) {
     for (std::int64_t seed : {1, 2, 3, 4, 5}) {
         InstanceFixture f(newGame(seed));
         const auto& s = f.state();
@@ -89,7 +87,8 @@ TEST(BackgammonGameInstance, ThePiecesThatMayMoveAreTheTopsOfTheStacksTheRulesMo
             const auto piece = s.board.pieceAt(move.from);
             ASSERT_TRUE(piece.has_value()) << move.description();
             const auto places = f.instance->destinationsOf(piece->id);
-            EXPECT_TRUE(std::any_of(places.begin(), places.end(), [&](const auto& p) { return p.samePlace(move.to); }))
+            EXPECT_TRUE(std::any_of(places.begin(), places.end(),
+                                    [&](const auto& p) { return p.samePlace(move.to); }))
                 << "seed " << seed << ": " << move.description();
         }
         for (const auto& placed : s.board.allPieces()) {
@@ -101,15 +100,14 @@ TEST(BackgammonGameInstance, ThePiecesThatMayMoveAreTheTopsOfTheStacksTheRulesMo
     }
 }
 
-TEST(BackgammonGameInstance, ExecutesThatTheMatchDoesNotAllowChangeNothing)
-{
+TEST(BackgammonGameInstance, ExecutesThatTheMatchDoesNotAllowChangeNothing) {
     InstanceFixture f(newGame());
     const BackgammonGameState before = f.state();
     const BackgammonColor turn = before.currentTurn;
     auto tooLong = firstSequence(before);
     tooLong.push_back(tooLong.front());
     const std::vector<Update> forged{
-        {Update::rollDice{}},          {Update::pass{turn}},      {Update::confirm{turn}},
+        {Update::rollDice{}},           {Update::pass{turn}},           {Update::confirm{turn}},
         {Update::pass{opponent(turn)}}, {Update::move{tooLong, false}}, {Update::doubleAccept{turn}},
         {Update::emptyAction{}},
     };
@@ -120,8 +118,7 @@ TEST(BackgammonGameInstance, ExecutesThatTheMatchDoesNotAllowChangeNothing)
     EXPECT_EQ(f.saves->saves, 0);
 }
 
-TEST(BackgammonGameInstance, ASeatIsDerivedFromTheMatchForEveryRequest)
-{
+TEST(BackgammonGameInstance, ASeatIsDerivedFromTheMatchForEveryRequest) {
     InstanceFixture f(newGame());
     const int turn = seatIndex(f.state().currentTurn);
     EXPECT_EQ(f.receiver->requestingSeat({Update::move{firstSequence(f.state()), false}}), turn);
@@ -130,8 +127,7 @@ TEST(BackgammonGameInstance, ASeatIsDerivedFromTheMatchForEveryRequest)
     EXPECT_EQ(f.receiver->requestingSeat({Update::emptyAction{}}), std::nullopt);
 }
 
-TEST(BackgammonGameInstance, BotsPlayAWholeMatchThroughTheInstanceAndAResumeRebuildsIt)
-{
+TEST(BackgammonGameInstance, BotsPlayAWholeMatchThroughTheInstanceAndAResumeRebuildsIt) {
     BackgammonGameConfiguration configuration;
     configuration.doublingCube = BackgammonDoublingCubeUse::enabled;
     InstanceFixture f(newGame(21), configuration);
@@ -155,14 +151,14 @@ TEST(BackgammonGameInstance, BotsPlayAWholeMatchThroughTheInstanceAndAResumeRebu
     EXPECT_EQ(resumed.saves->saves, 0);
 }
 
-TEST(BackgammonGameInstance, RestartsFromPeersThatDescribeNoPlayableMatchAreRefused)
-{
+TEST(BackgammonGameInstance, RestartsFromPeersThatDescribeNoPlayableMatchAreRefused) {
     InstanceFixture f(newGame());
     const BackgammonGameState before = f.state();
     auto record = std::get<Creation::runningGame>(f.instance->currentCreationData().value).state;
     record.moves.front().roll = {record.moves.front().roll.dice1 % 6 + 1, record.moves.front().roll.dice2};
     EXPECT_TRUE(f.receiver->refusalOfRestart({Creation::runningGame{record}}).has_value());
-    EXPECT_TRUE(f.receiver->refusalOfRestart({Creation::debugGame{host::UUID::random(), 0, "not a board", 3}}).has_value());
+    EXPECT_TRUE(f.receiver->refusalOfRestart({Creation::debugGame{host::UUID::random(), 0, "not a board", 3}})
+                    .has_value());
     EXPECT_FALSE(f.receiver->refusalOfRestart(newGame()).has_value());
 
     // Handed to the instance anyway, the bad record is logged and the match goes on.
@@ -199,8 +195,7 @@ void playUntilADoubleMayBeAsked(InstanceFixture& f) {
 
 // An accepted double is shown as the cube's throw to the side that took it; a declined one
 // throws nothing.
-TEST(BackgammonGameInstance, AnAcceptedDoubleThrowsTheCubeToTheAcceptor)
-{
+TEST(BackgammonGameInstance, AnAcceptedDoubleThrowsTheCubeToTheAcceptor) {
     InstanceFixture f(newGame(9), cubeMatchOfThree());
     playUntilADoubleMayBeAsked(f);
     const BackgammonColor requester = f.state().currentTurn;
@@ -213,8 +208,7 @@ TEST(BackgammonGameInstance, AnAcceptedDoubleThrowsTheCubeToTheAcceptor)
     EXPECT_EQ(f.table->cubeOwner, ownerFor(opponent(requester)));
 }
 
-TEST(BackgammonBotCalculator, ABotAnswersADoubleEvenWhenBuiltWithoutTheCube)
-{
+TEST(BackgammonBotCalculator, ABotAnswersADoubleEvenWhenBuiltWithoutTheCube) {
     InstanceFixture f(newGame(9), cubeMatchOfThree());
     playUntilADoubleMayBeAsked(f);
     const BackgammonColor requester = f.state().currentTurn;
@@ -236,8 +230,8 @@ TEST(BackgammonBotCalculator, ABotAnswersADoubleEvenWhenBuiltWithoutTheCube)
     const BackgammonShippedBotCalculator withoutCube(BackgammonGameConfiguration{});
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const auto answer =
-            withoutCube.decide(seatIndex(opponent(requester)), c.data, platform::EmberwickAIConfiguration::easy());
+        const auto answer = withoutCube.decide(seatIndex(opponent(requester)), c.data,
+                                               platform::EmberwickAIConfiguration::easy());
         ASSERT_EQ(answer.data() != nullptr, c.answers);
         if (c.answers) {
             const auto& value = answer.data()->value;

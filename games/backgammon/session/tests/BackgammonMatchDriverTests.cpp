@@ -10,22 +10,21 @@
 namespace backgammon {
 namespace {
 
-BackgammonHeadlessMatchOptions mediumBotsOptions(int devices, std::optional<int> light, std::optional<int> dark,
-                                                 std::uint64_t seed)
-{
+BackgammonHeadlessMatchOptions mediumBotsOptions(int devices, std::optional<int> light,
+                                                 std::optional<int> dark, std::uint64_t seed) {
     BackgammonHeadlessMatchOptions o;
     o.deviceCount = devices;
     o.seatHolders = {light, dark};
     o.seed = seed;
-    o.difficulties = {platform::EmberwickAIConfiguration::medium(), platform::EmberwickAIConfiguration::medium()};
+    o.difficulties = {platform::EmberwickAIConfiguration::medium(),
+                      platform::EmberwickAIConfiguration::medium()};
     return o;
 }
 
 // Plays the whole match: every device ends where the others do, every forgery is refused, a
 // double was offered when the cube is in use, a leaver left during the match, and the
 // arbitrator's record replays to a finished match.
-void expectAWholeHonestMatch(const BackgammonHeadlessMatchOptions& options)
-{
+void expectAWholeHonestMatch(const BackgammonHeadlessMatchOptions& options) {
     const BackgammonHeadlessGame::Report report = BackgammonHeadlessGame::play(options);
     platform::expectAnHonestMatch(report, options.forgingDevice.has_value());
     if (options.configuration.doublingCube == BackgammonDoublingCubeUse::enabled) {
@@ -38,9 +37,9 @@ void expectAWholeHonestMatch(const BackgammonHeadlessMatchOptions& options)
         EXPECT_GE(report.moves, options.leaveAfterMoves) << "the spectator left during the match";
     }
     std::string error;
-    const auto replayed = BackgammonGameState::replay(report.record.matchID, options.configuration,
-                                                      report.record.moves, report.record.matchScore,
-                                                      report.record.seed, &error);
+    const auto replayed =
+        BackgammonGameState::replay(report.record.matchID, options.configuration, report.record.moves,
+                                    report.record.matchScore, report.record.seed, &error);
     ASSERT_TRUE(replayed) << error;
     EXPECT_TRUE(replayed->isMatchOver(replayed->endingReason));
 }
@@ -49,14 +48,12 @@ void expectAWholeHonestMatch(const BackgammonHeadlessMatchOptions& options)
 // participant leaving and participants forging, one match a test so that each runs on its own.
 // The bots play at medium strength, which needs no lookahead: the hard bot's search would only
 // make the tests slow.
-TEST(BackgammonHeadlessMatch, APlayerAgainstTheArbitratorsBotEndsTheSameOnEveryDevice)
-{
+TEST(BackgammonHeadlessMatch, APlayerAgainstTheArbitratorsBotEndsTheSameOnEveryDevice) {
     expectAWholeHonestMatch(mediumBotsOptions(2, 1, std::nullopt, 11));
 }
 
 // The seated forger also doubles and answers doubles over several rounds.
-TEST(BackgammonHeadlessMatch, TwoPlayersWithTheCubeToThreePointsOneForgingEndTheSameOnEveryDevice)
-{
+TEST(BackgammonHeadlessMatch, TwoPlayersWithTheCubeToThreePointsOneForgingEndTheSameOnEveryDevice) {
     auto cube = mediumBotsOptions(3, 1, 2, 17);
     cube.forgingDevice = 2;
     cube.configuration.doublingCube = BackgammonDoublingCubeUse::enabled;
@@ -64,12 +61,12 @@ TEST(BackgammonHeadlessMatch, TwoPlayersWithTheCubeToThreePointsOneForgingEndThe
     expectAWholeHonestMatch(cube);
 }
 
-TEST(BackgammonHeadlessMatch, ASpectatorLeavingAndAnotherForgingLeaveEveryDeviceTheSame)
-{
+TEST(BackgammonHeadlessMatch, ASpectatorLeavingAndAnotherForgingLeaveEveryDeviceTheSame) {
     auto leaving = mediumBotsOptions(4, std::nullopt, 1, 13);
     leaving.forgingDevice = 3;
     leaving.leavingDevice = 2;
-    leaving.difficulties = {platform::EmberwickAIConfiguration::medium(), platform::EmberwickAIConfiguration::easy()};
+    leaving.difficulties = {platform::EmberwickAIConfiguration::medium(),
+                            platform::EmberwickAIConfiguration::easy()};
     expectAWholeHonestMatch(leaving);
 }
 
@@ -78,8 +75,7 @@ TEST(BackgammonHeadlessMatch, ASpectatorLeavingAndAnotherForgingLeaveEveryDevice
 // for the executes on their way. However long the bots think, the driver waits for them: here
 // every wait for their thinking runs out at once (on a loaded machine a wait of many seconds
 // did), and the match must still be played to its end, not stopped and compared mid-flight.
-TEST(BackgammonHeadlessMatch, BotsAloneOnThreeDevicesFinishHoweverLongTheyThink)
-{
+TEST(BackgammonHeadlessMatch, BotsAloneOnThreeDevicesFinishHoweverLongTheyThink) {
     auto bots = mediumBotsOptions(3, std::nullopt, std::nullopt, 45);
     bots.botWaitSeconds = 0.001;
     expectAWholeHonestMatch(bots);
@@ -89,14 +85,15 @@ TEST(BackgammonHeadlessMatch, BotsAloneOnThreeDevicesFinishHoweverLongTheyThink)
 // match by other settings could not replay the double it was asked to answer, passed, and left
 // the match waiting for ever after a few moves. The bots play easy, which answers a double
 // without lookahead and never offers one.
-TEST(BackgammonHeadlessMatch, AMatchWithTheCubeAgainstBotsAlwaysFinishes)
-{
-    const auto options = [](int devices, std::optional<int> light, std::optional<int> dark, std::uint64_t seed) {
+TEST(BackgammonHeadlessMatch, AMatchWithTheCubeAgainstBotsAlwaysFinishes) {
+    const auto options = [](int devices, std::optional<int> light, std::optional<int> dark,
+                            std::uint64_t seed) {
         BackgammonHeadlessMatchOptions o;
         o.deviceCount = devices;
         o.seatHolders = {light, dark};
         o.seed = seed;
-        o.difficulties = {platform::EmberwickAIConfiguration::easy(), platform::EmberwickAIConfiguration::easy()};
+        o.difficulties = {platform::EmberwickAIConfiguration::easy(),
+                          platform::EmberwickAIConfiguration::easy()};
         o.configuration.doublingCube = BackgammonDoublingCubeUse::enabled;
         o.configuration.matchScore = BackgammonMatchScore::three;
         return o;
@@ -130,15 +127,15 @@ TEST(BackgammonHeadlessMatch, AMatchWithTheCubeAgainstBotsAlwaysFinishes)
         }
         EXPECT_GT(doubles(log, opponent(c.botThatAnswers)), 0) << "the bot was offered a double";
         std::string error;
-        const auto replayed = BackgammonGameState::replay(report.record.matchID, c.options.configuration, log,
-                                                          report.record.matchScore, report.record.seed, &error);
+        const auto replayed =
+            BackgammonGameState::replay(report.record.matchID, c.options.configuration, log,
+                                        report.record.matchScore, report.record.seed, &error);
         ASSERT_TRUE(replayed) << error;
         EXPECT_TRUE(replayed->isMatchOver(replayed->endingReason));
     }
 }
 
-TEST(BackgammonHeadlessMatch, ASeatedPlayerLeavingStopsTheMatchWhereEveryDeviceAgrees)
-{
+TEST(BackgammonHeadlessMatch, ASeatedPlayerLeavingStopsTheMatchWhereEveryDeviceAgrees) {
     platform::expectASeatedLeaveStopsTheMatch<BackgammonHeadlessGame>(8);
 }
 

@@ -13,14 +13,13 @@ namespace {
 using Kind = BackgammonVisualSubstateType;
 using Case = BackgammonVisualSubstateType::Case;
 
-BackgammonGameState freshMatch(std::int64_t seed = 5)
-{
-    return BackgammonGameState(host::UUID::random(), {}, BackgammonMatchScore::one, {}, seed).startRound(true);
+BackgammonGameState freshMatch(std::int64_t seed = 5) {
+    return BackgammonGameState(host::UUID::random(), {}, BackgammonMatchScore::one, {}, seed)
+        .startRound(true);
 }
 
 // The state after the colour on turn plays its whole opening roll.
-BackgammonGameState afterFirstTurn(const BackgammonGameState& start)
-{
+BackgammonGameState afterFirstTurn(const BackgammonGameState& start) {
     BackgammonGameState s = start;
     for (const auto& move : s.possibleMoves.allFinalBoardStates().front().sequences.front()) {
         s = s.applying(move);
@@ -34,8 +33,7 @@ struct VisualFixture {
     std::shared_ptr<SilentBackgammonPages> pages = std::make_shared<SilentBackgammonPages>();
     std::shared_ptr<BackgammonVisualState> visual;
 
-    explicit VisualFixture(std::vector<BackgammonColor> localSeats = {BackgammonColor::light})
-    {
+    explicit VisualFixture(std::vector<BackgammonColor> localSeats = {BackgammonColor::light}) {
         BackgammonVisualParts parts;
         parts.table = table;
         parts.pages = pages;
@@ -44,8 +42,7 @@ struct VisualFixture {
         };
         visual = BackgammonVisualState::make(std::move(parts), freshMatch());
     }
-    void settle()
-    {
+    void settle() {
         for (int frame = 0; frame < 1000 && !visual->animator().isIdle(); ++frame) {
             visual->update(0.05);
         }
@@ -53,8 +50,7 @@ struct VisualFixture {
     Case current() const { return visual->subState().type().kind(); }
 };
 
-TEST(BackgammonVisualState, AStateRestsInThePhaseItsLogAndCubeCallFor)
-{
+TEST(BackgammonVisualState, AStateRestsInThePhaseItsLogAndCubeCallFor) {
     const BackgammonGameState start = freshMatch();
     const BackgammonGameState played = afterFirstTurn(start);
     const BackgammonGameState handedOver = played.finishTurn();
@@ -63,7 +59,8 @@ TEST(BackgammonVisualState, AStateRestsInThePhaseItsLogAndCubeCallFor)
     BackgammonGameConfiguration withCube;
     withCube.doublingCube = BackgammonDoublingCubeUse::enabled;
     const BackgammonGameState cubeMatch =
-        BackgammonGameState(host::UUID::random(), withCube, BackgammonMatchScore::one, {}, 5).startRound(true);
+        BackgammonGameState(host::UUID::random(), withCube, BackgammonMatchScore::one, {}, 5)
+            .startRound(true);
     const BackgammonGameState cubeHandedOver = afterFirstTurn(cubeMatch).finishTurn();
     const BackgammonGameState offered = cubeHandedOver.requestDouble(cubeHandedOver.currentTurn);
     const BackgammonGameState rejected = offered.rejectDouble(offered.currentTurn);
@@ -73,10 +70,12 @@ TEST(BackgammonVisualState, AStateRestsInThePhaseItsLogAndCubeCallFor)
         BackgammonGameState state;
         Kind expected;
     } cases[] = {
-        {"an empty log opens with the first roll", empty, Kind::animateStartingPositions(Kind::executeFirstRoll(empty))},
+        {"an empty log opens with the first roll", empty,
+         Kind::animateStartingPositions(Kind::executeFirstRoll(empty))},
         {"an opening roll with moves", start, Kind::waitForMove()},
         {"every die used: the turn is confirmed", played, Kind::waitForSubmit()},
-        {"a turn handed over waits for its roll", handedOver, handedOver.canRollDice() ? Kind::waitForRollDice() : Kind::waitForMove()},
+        {"a turn handed over waits for its roll", handedOver,
+         handedOver.canRollDice() ? Kind::waitForRollDice() : Kind::waitForMove()},
         {"an open double", offered, Kind::doublingRequested(offered.currentTurn)},
         {"a refused double of a one-point match ends it", rejected, Kind::showEndscreen()},
     };
@@ -86,8 +85,7 @@ TEST(BackgammonVisualState, AStateRestsInThePhaseItsLogAndCubeCallFor)
     }
 }
 
-TEST(BackgammonVisualState, KindsCompareByCaseAndPayloadAndPrintWithoutIt)
-{
+TEST(BackgammonVisualState, KindsCompareByCaseAndPayloadAndPrintWithoutIt) {
     const BackgammonGameState s = freshMatch(1);
     const BackgammonGameState t = afterFirstTurn(s);
     EXPECT_EQ(Kind::executeFirstRoll(s), Kind::executeFirstRoll(s));
@@ -97,15 +95,16 @@ TEST(BackgammonVisualState, KindsCompareByCaseAndPayloadAndPrintWithoutIt)
               Kind::animateStartingPositions(Kind::executeFirstRoll(s)));
     EXPECT_NE(Kind::animateStartingPositions(Kind::executeFirstRoll(s)),
               Kind::animateStartingPositions(Kind::executeFirstRoll(t)));
-    EXPECT_NE(Kind::doublingRequested(BackgammonColor::light), Kind::doublingRequested(BackgammonColor::dark));
-    EXPECT_NE(Kind::doublingRequested(BackgammonColor::light), Kind::doublingAccepted(BackgammonColor::light));
+    EXPECT_NE(Kind::doublingRequested(BackgammonColor::light),
+              Kind::doublingRequested(BackgammonColor::dark));
+    EXPECT_NE(Kind::doublingRequested(BackgammonColor::light),
+              Kind::doublingAccepted(BackgammonColor::light));
     EXPECT_EQ(Kind::undo(s).debugDescription(), ".undo");
     EXPECT_EQ(Kind::executeMarkerMove({}, true, t).debugDescription(), ".executeMarkerMove");
     EXPECT_EQ(Kind::waitForRollDice().debugDescription(), ".waitForRollDice");
 }
 
-TEST(BackgammonVisualState, ANewMatchQueuesItsOpeningAndRestsInTheMoveOfTheLocalPlayer)
-{
+TEST(BackgammonVisualState, ANewMatchQueuesItsOpeningAndRestsInTheMoveOfTheLocalPlayer) {
     VisualFixture f({BackgammonColor::light, BackgammonColor::dark});
     const BackgammonGameState start = freshMatch();
     f.visual->transition(Kind::animateStartingPositions(Kind::executeFirstRoll(start)), start);
@@ -119,8 +118,7 @@ TEST(BackgammonVisualState, ANewMatchQueuesItsOpeningAndRestsInTheMoveOfTheLocal
     EXPECT_EQ(f.table->turnIndicator, start.currentTurn);
 }
 
-TEST(BackgammonVisualState, TheTurnsOfBotsAndRemotePlayersAreShownWithTheRemotePhases)
-{
+TEST(BackgammonVisualState, TheTurnsOfBotsAndRemotePlayersAreShownWithTheRemotePhases) {
     const BackgammonGameState start = freshMatch();
     VisualFixture f({opponent(start.currentTurn)});
     f.visual->transition(Kind::waitForMove(), start);
@@ -135,8 +133,7 @@ TEST(BackgammonVisualState, TheTurnsOfBotsAndRemotePlayersAreShownWithTheRemoteP
     EXPECT_EQ(f.pages->offers, 1);
 }
 
-TEST(BackgammonVisualState, MovesThatUseTheWholeRollWaitForTheConfirmationOnceTheyHaveLanded)
-{
+TEST(BackgammonVisualState, MovesThatUseTheWholeRollWaitForTheConfirmationOnceTheyHaveLanded) {
     VisualFixture f;
     const BackgammonGameState start = freshMatch();
     const auto moves = start.possibleMoves.allFinalBoardStates().front().sequences.front();
@@ -154,8 +151,7 @@ TEST(BackgammonVisualState, MovesThatUseTheWholeRollWaitForTheConfirmationOnceTh
 // The turn strip tells this device's player to move their pieces: it is lit in that phase
 // alone, never for a bot's or another player's turn (bots on both seats leave it out), nor
 // while a roll or a confirmation is awaited.
-TEST(BackgammonVisualState, TheTurnStripLightsOnlyWhileThisDevicesPlayerMovesPieces)
-{
+TEST(BackgammonVisualState, TheTurnStripLightsOnlyWhileThisDevicesPlayerMovesPieces) {
     const BackgammonGameState start = freshMatch();
     const BackgammonGameState played = afterFirstTurn(start);
     const BackgammonGameState handedOver = played.finishTurn();
@@ -187,8 +183,7 @@ TEST(BackgammonVisualState, TheTurnStripLightsOnlyWhileThisDevicesPlayerMovesPie
     }
 }
 
-TEST(BackgammonVisualState, TheEndScreenFollowsWhatWasQueuedBeforeItAndShowsOnce)
-{
+TEST(BackgammonVisualState, TheEndScreenFollowsWhatWasQueuedBeforeItAndShowsOnce) {
     VisualFixture f;
     const BackgammonGameState start = freshMatch();
     f.visual->animator().enqueue(platform::MetaRigList{platform::metaDelay(1.0)});
@@ -202,8 +197,7 @@ TEST(BackgammonVisualState, TheEndScreenFollowsWhatWasQueuedBeforeItAndShowsOnce
     EXPECT_EQ(f.pages->wins, 1);
 }
 
-TEST(BackgammonVisualState, APhaseWhoseVisualStateIsGoneAsksForNothingButItsWorkStillPlays)
-{
+TEST(BackgammonVisualState, APhaseWhoseVisualStateIsGoneAsksForNothingButItsWorkStillPlays) {
     auto table = std::make_shared<SilentBackgammonTable>();
     auto parts = std::make_shared<BackgammonVisualParts>();
     parts->table = table;

@@ -9,32 +9,31 @@
 namespace backgammon {
 namespace {
 
-BackgammonGameConfiguration oneCubePoint()
-{
+BackgammonGameConfiguration oneCubePoint() {
     BackgammonGameConfiguration config;
     config.doublingCube = BackgammonDoublingCubeUse::enabled;
     return config;
 }
 
 // A one-point match: the opening turn, then the next colour offers and the other refuses.
-BackgammonGameState finishedMatch()
-{
-    BackgammonGameState s = BackgammonGameState(host::UUID::random(), oneCubePoint(), BackgammonMatchScore::one, {}, 11)
-                                .startRound(true);
+BackgammonGameState finishedMatch() {
+    BackgammonGameState s =
+        BackgammonGameState(host::UUID::random(), oneCubePoint(), BackgammonMatchScore::one, {}, 11)
+            .startRound(true);
     const auto sequence = s.possibleMoves.allFinalBoardStates().front().sequences.front();
-    for (const auto& move : sequence) s = s.applying(move);
+    for (const auto& move : sequence)
+        s = s.applying(move);
     s = s.finishTurn();
     const BackgammonColor offering = s.currentTurn;
     return s.requestDouble(offering).rejectDouble(offering);
 }
 
-BackgammonCreateSessionMessageData recordOf(const BackgammonGameState& s)
-{
-    return {BackgammonCreateSessionMessageData::runningGame{{s.moves, s.seed, 0, s.matchScore, s.matchID, 0}}};
+BackgammonCreateSessionMessageData recordOf(const BackgammonGameState& s) {
+    return {
+        BackgammonCreateSessionMessageData::runningGame{{s.moves, s.seed, 0, s.matchScore, s.matchID, 0}}};
 }
 
-TEST(BackgammonDatabaseStatistics, AFinishedMatchIsOneRowWonByTheLocalSeatOfTheWinningColour)
-{
+TEST(BackgammonDatabaseStatistics, AFinishedMatchIsOneRowWonByTheLocalSeatOfTheWinningColour) {
     const platform::AppDatabase database = platform::statisticsTestDatabase<BackgammonDatabaseStatistics>();
     const BackgammonGameState match = finishedMatch();
     ASSERT_TRUE(match.isMatchOver(match.endingReason));
@@ -62,41 +61,71 @@ TEST(BackgammonDatabaseStatistics, AFinishedMatchIsOneRowWonByTheLocalSeatOfTheW
 
 // SQLite keeps each table's creation text in the file: a new file holds the texts every file made
 // by the same migrations holds (the matches' "won" column added).
-TEST(BackgammonDatabaseStatistics, ANewFileHoldsTheTableTextsItAlwaysHeld)
-{
-    platform::expectTableTexts(platform::statisticsTestDatabase<BackgammonDatabaseStatistics>(), {
-        {"backgammonMatches", "CREATE TABLE \"backgammonMatches\" (\n    \"id\" TEXT PRIMARY KEY NOT NULL,\n    \"createdAt\" DATETIME NOT NULL,\n    \"updatedAt\" DATETIME NOT NULL,\n    \"startedAt\" DATETIME NOT NULL,\n    \"finishedAt\" DATETIME NOT NULL,\n    \"matchScore\" INTEGER NOT NULL,\n    \"themeUsed\" INTEGER NOT NULL,\n    \"playedVsHuman\" BOOLEAN NOT NULL,\n    \"completed\" BOOLEAN NOT NULL, \"won\" BOOLEAN NOT NULL DEFAULT 0)"},
-        {"backgammonRounds", "CREATE TABLE \"backgammonRounds\" (\n    \"id\" TEXT NOT NULL,\n    \"matchId\" TEXT NOT NULL REFERENCES \"backgammonMatches\"(\"id\") ON DELETE CASCADE,\n    \"seed\" INTEGER NOT NULL,\n    \"createdAt\" DATETIME NOT NULL,\n    \"updatedAt\" DATETIME NOT NULL,\n    \"lightPiecesCaptured\" INTEGER NOT NULL,\n    \"darkPiecesCaptured\" INTEGER NOT NULL,\n    \"lightPiecesNested\" INTEGER NOT NULL,\n    \"darkPiecesNested\" INTEGER NOT NULL,\n    \"lightDiceRolled\" INTEGER NOT NULL,\n    \"darkDiceRolled\" INTEGER NOT NULL,\n    \"lightDoublesRolled\" INTEGER NOT NULL,\n    \"darkDoublesRolled\" INTEGER NOT NULL,\n    \"lightPassesForced\" INTEGER NOT NULL,\n    \"darkPassesForced\" INTEGER NOT NULL,\n    \"lightRollsBlocked\" INTEGER NOT NULL,\n    \"darkRollsBlocked\" INTEGER NOT NULL,\n    \"lightReentriesBlocked\" INTEGER NOT NULL,\n    \"darkReentriesBlocked\" INTEGER NOT NULL,\n    \"lightMoves\" INTEGER NOT NULL,\n    \"darkMoves\" INTEGER NOT NULL,\n    \"lightNumberOfUndos\" INTEGER NOT NULL,\n    \"darkNumberOfUndos\" INTEGER NOT NULL,\n    \"lightScore\" INTEGER NOT NULL,\n    \"darkScore\" INTEGER NOT NULL,\n    \"lightDoublingCubesAsked\" INTEGER NOT NULL,\n    \"darkDoublingCubesAsked\" INTEGER NOT NULL,\n    \"lightDoublingCubesAccepted\" INTEGER NOT NULL,\n    \"darkDoublingCubesAccepted\" INTEGER NOT NULL,\n    \"lightDoublingCubesRejected\" INTEGER NOT NULL,\n    \"darkDoublingCubesRejected\" INTEGER NOT NULL,\n    \"doublingCubeValue\" INTEGER NOT NULL,\n    \"doulbingCubeEnabled\" BOOLEAN NOT NULL,\n    \"endingReason\" TEXT NOT NULL,\n    \"lightFirstRoll\" BOOLEAN NOT NULL,\n    \"darkFirstRoll\" BOOLEAN NOT NULL,\n    \"matchScore\" INTEGER NOT NULL,\n    \"completed\" BOOLEAN NOT NULL,\n    \"isWin\" BOOLEAN NOT NULL,\n    \"lightPlayer\" TEXT NOT NULL,\n    \"darkPlayer\" TEXT NOT NULL,\n    PRIMARY KEY (\"id\", \"matchId\"))"},
-    });
+TEST(BackgammonDatabaseStatistics, ANewFileHoldsTheTableTextsItAlwaysHeld) {
+    platform::expectTableTexts(
+        platform::statisticsTestDatabase<BackgammonDatabaseStatistics>(),
+        {
+            {"backgammonMatches",
+             "CREATE TABLE \"backgammonMatches\" (\n    \"id\" TEXT PRIMARY KEY NOT NULL,\n    \"createdAt\" "
+             "DATETIME NOT NULL,\n    \"updatedAt\" DATETIME NOT NULL,\n    \"startedAt\" DATETIME NOT "
+             "NULL,\n    \"finishedAt\" DATETIME NOT NULL,\n    \"matchScore\" INTEGER NOT NULL,\n    "
+             "\"themeUsed\" INTEGER NOT NULL,\n    \"playedVsHuman\" BOOLEAN NOT NULL,\n    \"completed\" "
+             "BOOLEAN NOT NULL, \"won\" BOOLEAN NOT NULL DEFAULT 0)"},
+            {"backgammonRounds",
+             "CREATE TABLE \"backgammonRounds\" (\n    \"id\" TEXT NOT NULL,\n    \"matchId\" TEXT NOT NULL "
+             "REFERENCES \"backgammonMatches\"(\"id\") ON DELETE CASCADE,\n    \"seed\" INTEGER NOT NULL,\n  "
+             "  \"createdAt\" DATETIME NOT NULL,\n    \"updatedAt\" DATETIME NOT NULL,\n    "
+             "\"lightPiecesCaptured\" INTEGER NOT NULL,\n    \"darkPiecesCaptured\" INTEGER NOT NULL,\n    "
+             "\"lightPiecesNested\" INTEGER NOT NULL,\n    \"darkPiecesNested\" INTEGER NOT NULL,\n    "
+             "\"lightDiceRolled\" INTEGER NOT NULL,\n    \"darkDiceRolled\" INTEGER NOT NULL,\n    "
+             "\"lightDoublesRolled\" INTEGER NOT NULL,\n    \"darkDoublesRolled\" INTEGER NOT NULL,\n    "
+             "\"lightPassesForced\" INTEGER NOT NULL,\n    \"darkPassesForced\" INTEGER NOT NULL,\n    "
+             "\"lightRollsBlocked\" INTEGER NOT NULL,\n    \"darkRollsBlocked\" INTEGER NOT NULL,\n    "
+             "\"lightReentriesBlocked\" INTEGER NOT NULL,\n    \"darkReentriesBlocked\" INTEGER NOT NULL,\n  "
+             "  \"lightMoves\" INTEGER NOT NULL,\n    \"darkMoves\" INTEGER NOT NULL,\n    "
+             "\"lightNumberOfUndos\" INTEGER NOT NULL,\n    \"darkNumberOfUndos\" INTEGER NOT NULL,\n    "
+             "\"lightScore\" INTEGER NOT NULL,\n    \"darkScore\" INTEGER NOT NULL,\n    "
+             "\"lightDoublingCubesAsked\" INTEGER NOT NULL,\n    \"darkDoublingCubesAsked\" INTEGER NOT "
+             "NULL,\n    \"lightDoublingCubesAccepted\" INTEGER NOT NULL,\n    \"darkDoublingCubesAccepted\" "
+             "INTEGER NOT NULL,\n    \"lightDoublingCubesRejected\" INTEGER NOT NULL,\n    "
+             "\"darkDoublingCubesRejected\" INTEGER NOT NULL,\n    \"doublingCubeValue\" INTEGER NOT NULL,\n "
+             "   \"doulbingCubeEnabled\" BOOLEAN NOT NULL,\n    \"endingReason\" TEXT NOT NULL,\n    "
+             "\"lightFirstRoll\" BOOLEAN NOT NULL,\n    \"darkFirstRoll\" BOOLEAN NOT NULL,\n    "
+             "\"matchScore\" INTEGER NOT NULL,\n    \"completed\" BOOLEAN NOT NULL,\n    \"isWin\" BOOLEAN "
+             "NOT NULL,\n    \"lightPlayer\" TEXT NOT NULL,\n    \"darkPlayer\" TEXT NOT NULL,\n    PRIMARY "
+             "KEY (\"id\", \"matchId\"))"},
+        });
 }
 
-TEST(BackgammonDatabaseStatistics, ALogThatDoesNotReplayWritesNothing)
-{
+TEST(BackgammonDatabaseStatistics, ALogThatDoesNotReplayWritesNothing) {
     const platform::AppDatabase database = platform::statisticsTestDatabase<BackgammonDatabaseStatistics>();
     BackgammonGameState match = finishedMatch();
     match.moves.insert(match.moves.begin() + 1, BackgammonAction::diceroll({6, 6}));
-    BackgammonDatabaseStatistics::writeRunningMatch(recordOf(match), oneCubePoint(), "local", "ai_easy", database);
+    BackgammonDatabaseStatistics::writeRunningMatch(recordOf(match), oneCubePoint(), "local", "ai_easy",
+                                                    database);
     EXPECT_EQ(database.countOrLog("count", "backgammonMatches", "1"), 0);
 }
 
 // The round's counters follow the log: the opening roll is the opener's first roll, the moves
 // of the first turn are counted for that colour, the refused double ends the round forfeited.
 // A round's row stores its ending reason by the case's name.
-TEST(BackgammonGameStatistics, EachEndingReasonIsStoredByItsCaseName)
-{
+TEST(BackgammonGameStatistics, EachEndingReasonIsStoredByItsCaseName) {
     using R = BackgammonEndingReason;
-    const std::vector<std::pair<R, std::string_view>> cases{
-        {R::none, "none"}, {R::lightSingleGame, "lightSingleGame"}, {R::darkSingleGame, "darkSingleGame"},
-        {R::lightGammon, "lightGammon"}, {R::darkGammon, "darkGammon"}, {R::lightBackgammon, "lightBackgammon"},
-        {R::darkBackgammon, "darkBackgammon"}, {R::lightForfeitedByCube, "lightForfeitedByCube"},
-        {R::darkForfeitedByCube, "darkForfeitedByCube"}};
+    const std::vector<std::pair<R, std::string_view>> cases{{R::none, "none"},
+                                                            {R::lightSingleGame, "lightSingleGame"},
+                                                            {R::darkSingleGame, "darkSingleGame"},
+                                                            {R::lightGammon, "lightGammon"},
+                                                            {R::darkGammon, "darkGammon"},
+                                                            {R::lightBackgammon, "lightBackgammon"},
+                                                            {R::darkBackgammon, "darkBackgammon"},
+                                                            {R::lightForfeitedByCube, "lightForfeitedByCube"},
+                                                            {R::darkForfeitedByCube, "darkForfeitedByCube"}};
     for (const auto& [reason, name] : cases)
         EXPECT_EQ(caseName(reason), name);
     EXPECT_EQ(caseName(static_cast<R>(200)), "none") << "a value outside the cases";
 }
 
-TEST(BackgammonGameStatistics, TheRefusedDoubleEndsTheOnlyRoundWithItsCounters)
-{
+TEST(BackgammonGameStatistics, TheRefusedDoubleEndsTheOnlyRoundWithItsCounters) {
     const BackgammonGameState match = finishedMatch();
     const auto creation = recordOf(match);
     const auto& record = std::get<BackgammonCreateSessionMessageData::runningGame>(creation.value).state;
@@ -104,10 +133,12 @@ TEST(BackgammonGameStatistics, TheRefusedDoubleEndsTheOnlyRoundWithItsCounters)
     ASSERT_TRUE(counted);
     ASSERT_EQ(counted->roundsStatistics.size(), 1u);
     const auto& round = counted->roundsStatistics.front();
-    const BackgammonColor refusing = match.moves.back().requester == BackgammonColor::light ? BackgammonColor::dark
-                                                                                             : BackgammonColor::light;
-    EXPECT_EQ(round.endingReason, refusing == BackgammonColor::light ? BackgammonEndingReason::lightForfeitedByCube
-                                                                     : BackgammonEndingReason::darkForfeitedByCube);
+    const BackgammonColor refusing = match.moves.back().requester == BackgammonColor::light
+                                         ? BackgammonColor::dark
+                                         : BackgammonColor::light;
+    EXPECT_EQ(round.endingReason, refusing == BackgammonColor::light
+                                      ? BackgammonEndingReason::lightForfeitedByCube
+                                      : BackgammonEndingReason::darkForfeitedByCube);
     BackgammonRoundStatistics copy = round;
     const BackgammonPlayerStats& opener = copy.of(refusing);
     const BackgammonPlayerStats& offerer = copy.of(opponent(refusing));
@@ -121,8 +152,7 @@ TEST(BackgammonGameStatistics, TheRefusedDoubleEndsTheOnlyRoundWithItsCounters)
 }
 
 // Each colour's counters go to that colour's columns, side by side; undos are written as 0.
-TEST(BackgammonDatabaseStatistics, ARoundsCountersAreWrittenToTheirColoursColumns)
-{
+TEST(BackgammonDatabaseStatistics, ARoundsCountersAreWrittenToTheirColoursColumns) {
     const platform::AppDatabase database = platform::statisticsTestDatabase<BackgammonDatabaseStatistics>();
     BackgammonRoundRow round;
     round.id = "0";
@@ -133,32 +163,38 @@ TEST(BackgammonDatabaseStatistics, ARoundsCountersAreWrittenToTheirColoursColumn
     const std::string date = "2026-01-01 00:00:00.000";
     const BackgammonMatchRow match{host::UUID::random(), date, date, date, 1, false, false};
     ASSERT_TRUE(BackgammonDatabaseStatistics::updateDatabase(database, match, {round}));
-    const auto rows = database.dbQueue->read([](host::Database& db) {
-        return db.fetchAll(R"(SELECT * FROM "backgammonRounds")");
-    });
+    const auto rows = database.dbQueue->read(
+        [](host::Database& db) { return db.fetchAll(R"(SELECT * FROM "backgammonRounds")"); });
     ASSERT_EQ(rows.size(), 1u);
-    const std::vector<std::pair<std::string, std::int64_t>> expected{
-        {"lightPiecesCaptured", 1},    {"darkPiecesCaptured", 101},    {"lightReentriesBlocked", 7},
-        {"darkMoves", 108},            {"lightNumberOfUndos", 0},      {"darkNumberOfUndos", 0},
-        {"lightScore", 9},             {"darkScore", 109},             {"lightDoublingCubesRejected", 12},
-        {"darkDoublingCubesRejected", 112}, {"lightFirstRoll", 1},     {"darkFirstRoll", 0}};
+    const std::vector<std::pair<std::string, std::int64_t>> expected{{"lightPiecesCaptured", 1},
+                                                                     {"darkPiecesCaptured", 101},
+                                                                     {"lightReentriesBlocked", 7},
+                                                                     {"darkMoves", 108},
+                                                                     {"lightNumberOfUndos", 0},
+                                                                     {"darkNumberOfUndos", 0},
+                                                                     {"lightScore", 9},
+                                                                     {"darkScore", 109},
+                                                                     {"lightDoublingCubesRejected", 12},
+                                                                     {"darkDoublingCubesRejected", 112},
+                                                                     {"lightFirstRoll", 1},
+                                                                     {"darkFirstRoll", 0}};
     for (const auto& [column, value] : expected)
         EXPECT_EQ(rows[0].get<std::int64_t>(column), value) << column;
     EXPECT_EQ(rows[0].get<std::string>("darkPlayer"), "ai_hard");
 }
 
 // Writes a completed match whose local player (light) scored `finalScore` in its last round.
-void writeRounds(const platform::AppDatabase& database, int rounds)
-{
+void writeRounds(const platform::AppDatabase& database, int rounds) {
     const host::UUID id = host::UUID::random();
     const auto& bytes = id.bytes();
     const host::SqlBlob blob(bytes.begin(), bytes.end());
     database.writeOrLog("test rows", [&](host::Database& db) {
-        db.execute(R"(INSERT INTO "backgammonMatches" ("id", "createdAt", "updatedAt", "startedAt", "finishedAt",
+        db.execute(
+            R"(INSERT INTO "backgammonMatches" ("id", "createdAt", "updatedAt", "startedAt", "finishedAt",
             "matchScore", "themeUsed", "playedVsHuman", "completed", "won")
             VALUES (?, '2026-01-01 00:00:00.000', '2026-01-01 00:00:00.000', '2026-01-01 00:00:00.000',
             '4001-01-01 00:00:00.000', 15, 'classic', 0, 1, 1))",
-                   {blob});
+            {blob});
         for (int i = 0; i < rounds; ++i) {
             db.execute(R"(INSERT INTO "backgammonRounds" VALUES (?, ?, 1, '2026-01-01 00:00:00.000',
                 '2026-01-01 00:00:00.000', 0, 0, 0, 0, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 2, 3, 0, 0, ?, 0,
@@ -170,8 +206,7 @@ void writeRounds(const platform::AppDatabase& database, int rounds)
 
 // A match of eleven rounds: its final score is the eleventh round's, although as text the
 // round "9" sorts after "10".
-TEST(BackgammonDatabaseStatistics, TheScoreOfALongMatchIsItsLastRoundsInNumericOrder)
-{
+TEST(BackgammonDatabaseStatistics, TheScoreOfALongMatchIsItsLastRoundsInNumericOrder) {
     const platform::AppDatabase database = platform::statisticsTestDatabase<BackgammonDatabaseStatistics>();
     writeRounds(database, 11);
     writeRounds(database, 3);
@@ -190,8 +225,7 @@ TEST(BackgammonDatabaseStatistics, TheScoreOfALongMatchIsItsLastRoundsInNumericO
     EXPECT_FLOAT_EQ(BackgammonDatabaseStatistics::winPercentage(database), 100.0f);
 }
 
-TEST(BackgammonDatabaseStatistics, AnEmptyDatabaseHasZeroCountsAndNoScores)
-{
+TEST(BackgammonDatabaseStatistics, AnEmptyDatabaseHasZeroCountsAndNoScores) {
     const platform::AppDatabase database = platform::statisticsTestDatabase<BackgammonDatabaseStatistics>();
     EXPECT_EQ(BackgammonDatabaseStatistics::matchesPlayed(database), 0);
     EXPECT_EQ(BackgammonDatabaseStatistics::matchesCompleted(database), 0);

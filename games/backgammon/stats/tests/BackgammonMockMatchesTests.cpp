@@ -17,27 +17,28 @@ struct Written {
     std::int64_t oddRounds = 0;
 };
 
-Written written(const platform::AppDatabase& database)
-{
+Written written(const platform::AppDatabase& database) {
     return database.dbQueue->read([](host::Database& db) {
         Written w;
-        for (const auto& row :
-             db.fetchAll(R"(SELECT "createdAt" FROM "backgammonMatches" WHERE "completed" ORDER BY "createdAt" DESC)")) {
+        for (
+            const auto& row : db.fetchAll(
+                R"(SELECT "createdAt" FROM "backgammonMatches" WHERE "completed" ORDER BY "createdAt" DESC)")) {
             w.matchDates.push_back(row.get<std::string>("createdAt"));
         }
         w.rounds = db.fetchAll(R"(SELECT "id" FROM "backgammonRounds")").size();
-        w.oddRounds = db.fetchAll(R"(SELECT r."id" FROM "backgammonRounds" r JOIN "backgammonMatches" m ON r."matchId" = m."id"
+        w.oddRounds =
+            db.fetchAll(
+                  R"(SELECT r."id" FROM "backgammonRounds" r JOIN "backgammonMatches" m ON r."matchId" = m."id"
             WHERE NOT m."completed" OR CAST(r."id" AS INTEGER) < 1 OR CAST(r."id" AS INTEGER) >
                   (SELECT COUNT(*) FROM "backgammonRounds" s WHERE s."matchId" = r."matchId"))")
-                          .size();
+                .size();
         return w;
     });
 }
 
 // The developer's fill: one completed match a day, the newest today, each with one to four
 // rounds numbered from 1; a second fill adds to the first.
-TEST(BackgammonMockMatches, ASpanOfDaysWritesOneCompletedMatchADayEndingToday)
-{
+TEST(BackgammonMockMatches, ASpanOfDaysWritesOneCompletedMatchADayEndingToday) {
     struct Case {
         int days;
         std::size_t matches;
@@ -64,12 +65,12 @@ TEST(BackgammonMockMatches, ASpanOfDaysWritesOneCompletedMatchADayEndingToday)
             EXPECT_TRUE(isDayOf(w.matchDates.front(), 0)) << w.matchDates.front();
             EXPECT_TRUE(isDayOf(w.matchDates.back(), c.days - 1)) << w.matchDates.back();
         }
-        EXPECT_EQ(BackgammonDatabaseStatistics::matchesCompleted(database), static_cast<std::int64_t>(c.matches));
+        EXPECT_EQ(BackgammonDatabaseStatistics::matchesCompleted(database),
+                  static_cast<std::int64_t>(c.matches));
     }
 }
 
-TEST(BackgammonMockMatches, FillsAddUpAndAnEmptyListOfDatesWritesNothing)
-{
+TEST(BackgammonMockMatches, FillsAddUpAndAnEmptyListOfDatesWritesNothing) {
     const auto database = platform::statisticsTestDatabase<BackgammonDatabaseStatistics>();
     BackgammonDatabaseStatistics::createMockMatches(std::vector<Clock::time_point>{}, database);
     EXPECT_EQ(BackgammonDatabaseStatistics::matchesPlayed(database), 0);

@@ -9,8 +9,7 @@
 
 namespace backgammon::testing {
 
-inline BackgammonAssetManifest catalogueBoardModels()
-{
+inline BackgammonAssetManifest catalogueBoardModels() {
     BackgammonAssetManifest assets;
     platform::CatalogueModelRequest request;
     askForAssets(assets, request);

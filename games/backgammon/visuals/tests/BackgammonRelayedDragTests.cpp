@@ -22,7 +22,8 @@ using Seat = platform::PlayerSlotState<Backgammon>;
 
 // Two devices of one group session over the in-process hub: light is played on device 0 (which
 // arbitrates), dark on 1.
-struct TwoTables : platform::testing::TwoDeviceTables<Backgammon, BackgammonBoardPresentation, BackgammonGameInstance> {
+struct TwoTables
+    : platform::testing::TwoDeviceTables<Backgammon, BackgammonBoardPresentation, BackgammonGameInstance> {
     explicit TwoTables(std::int64_t seed)
         : TwoDeviceTables(
               5,
@@ -31,11 +32,12 @@ struct TwoTables : platform::testing::TwoDeviceTables<Backgammon, BackgammonBoar
                                            Seat::player(platform::NetworkPlayer{second, {}})};
               },
               [start = BackgammonCreateSessionMessageData{BackgammonCreateSessionMessageData::newGame{
-                   host::UUID::random(), seed}}](Device& device, std::size_t, const auto& sender, const auto& slots) {
+                   host::UUID::random(), seed}}](Device& device, std::size_t, const auto& sender,
+                                                 const auto& slots) {
                   BackgammonBoardServices services;
                   services.pickupSynchronizer = device.synchronizer;
-                  device.table = std::make_shared<BackgammonBoardPresentation>(testing::catalogueBoardModels(),
-                                                                               device.root, services);
+                  device.table = std::make_shared<BackgammonBoardPresentation>(
+                      testing::catalogueBoardModels(), device.root, services);
                   BackgammonGameInstance::Dependencies deps{Backgammon::defaultConfiguration(),
                                                             platform::GamePlayerSlots<Backgammon>{slots},
                                                             BackgammonNetworkSender<Backgammon>{sender},
@@ -46,12 +48,9 @@ struct TwoTables : platform::testing::TwoDeviceTables<Backgammon, BackgammonBoar
                                                             nullptr,
                                                             device.synchronizer};
                   device.instance = BackgammonGameInstance::create(std::move(deps), start);
-              })
-    {
-    }
+              }) {}
     // The device whose player may pick a piece now, once there is one.
-    std::optional<std::size_t> moverReady()
-    {
+    std::optional<std::size_t> moverReady() {
         for (std::size_t i = 0; i < devices.size(); ++i) {
             if (!devices[i].instance->highlights().pickable.empty()) {
                 return i;
@@ -67,8 +66,7 @@ using platform::testing::near;
 // follows. Let go where no move ends, it goes home on both tables; let go on a point it may
 // reach, it is put down there on both; when the player leaves holding it, it goes home on the
 // table that stays. Between turns the watching table shows no relayed drag.
-TEST(BackgammonRelayedDrag, TheOtherTableFollowsADragAndPutsThePieceDownOrBack)
-{
+TEST(BackgammonRelayedDrag, TheOtherTableFollowsADragAndPutsThePieceDownOrBack) {
     using platform::testing::DragEnding;
     for (const auto& [ending, name] : platform::testing::dragEndings) {
         SCOPED_TRACE(name);
@@ -116,14 +114,15 @@ TEST(BackgammonRelayedDrag, TheOtherTableFollowsADragAndPutsThePieceDownOrBack)
             ASSERT_TRUE(t.playUntil([&] { return near(mirrored->position(), over); }, 3.0));
             const auto movesBefore = watcher.instance->gameState().moves.size();
             mover.table->dropped(*held);
-            ASSERT_TRUE(t.playUntil([&] { return watcher.instance->gameState().moves.size() > movesBefore; }, 3.0));
+            ASSERT_TRUE(
+                t.playUntil([&] { return watcher.instance->gameState().moves.size() > movesBefore; }, 3.0));
             EXPECT_FALSE(watcher.table->followsRemoteDrags()) << "the awaited move came";
             const auto placed = watcher.instance->gameState().positionOfPiece(id);
             ASSERT_TRUE(placed);
             EXPECT_TRUE(placed->position.samePlace(*onBoard));
             const glm::vec3 rest = watcher.table->restingPosition(placed->position);
-            EXPECT_TRUE(t.playUntil([&] { return near(mirrored->position(), rest) && near(held->position(), rest); },
-                                    3.0))
+            EXPECT_TRUE(t.playUntil(
+                [&] { return near(mirrored->position(), rest) && near(held->position(), rest); }, 3.0))
                 << "both tables put the checker down where it went";
             break;
         }
@@ -138,9 +137,9 @@ TEST(BackgammonRelayedDrag, TheOtherTableFollowsADragAndPutsThePieceDownOrBack)
 
 // What another device relays reaches a checker only while this table waits for that device's
 // move, and only as a transform over the table: anything else leaves the checker where it is.
-TEST(BackgammonRelayedDrag, OnlyFiniteTransformsOverTheTableReachAFollowingPiece)
-{
-    platform::testing::expectOnlyFinitePositionsOverTheTableAreTaken<BackgammonRelayedPiece>({0.1f, 0.02f, 0.1f});
+TEST(BackgammonRelayedDrag, OnlyFiniteTransformsOverTheTableReachAFollowingPiece) {
+    platform::testing::expectOnlyFinitePositionsOverTheTableAreTaken<BackgammonRelayedPiece>(
+        {0.1f, 0.02f, 0.1f});
     constexpr float nan = std::numeric_limits<float>::quiet_NaN();
     auto entity = host::Entity::make("Piece");
     BackgammonRelayedPiece piece(entity);
@@ -148,7 +147,8 @@ TEST(BackgammonRelayedDrag, OnlyFiniteTransformsOverTheTableReachAFollowingPiece
     piece.setOrientation(glm::quat(0.0f, 0.0f, 0.0f, 0.0f));
     piece.setOrientation(glm::quat(nan, 0.0f, 0.0f, 1.0f));
     piece.setScale(glm::vec3(0.0f));
-    EXPECT_EQ(entity->orientation(), glm::quat(1.0f, 0.0f, 0.0f, 0.0f)) << "a zero or broken rotation is refused";
+    EXPECT_EQ(entity->orientation(), glm::quat(1.0f, 0.0f, 0.0f, 0.0f))
+        << "a zero or broken rotation is refused";
     EXPECT_EQ(entity->scale(), glm::vec3(1.0f)) << "a checker is never squashed to nothing";
     piece.setOrientation(glm::quat(0.0f, 0.0f, 0.0f, 2.0f));
     EXPECT_NEAR(glm::length(entity->orientation()), 1.0f, 1e-5f) << "a rotation is taken as a unit one";

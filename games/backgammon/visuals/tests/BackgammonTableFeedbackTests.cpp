@@ -16,15 +16,13 @@ namespace {
 using testing::smallPicture;
 using testing::TableFixture;
 
-int countOf(const BackgammonGameState& state, BackgammonAction::Kind kind)
-{
+int countOf(const BackgammonGameState& state, BackgammonAction::Kind kind) {
     return static_cast<int>(std::count_if(state.moves.begin(), state.moves.end(),
                                           [kind](const BackgammonAction& a) { return a.kind == kind; }));
 }
 
 // Light plays every move of its turn by clicks, the table showing each one.
-void playLightsTurn(TableFixture& f)
-{
+void playLightsTurn(TableFixture& f) {
     for (int step = 0; step < 4 && f.instance->gameState().possibleMoves.count() > 0; ++step) {
         ASSERT_FALSE(f.instance->highlights().pickable.empty());
         const auto mover = f.instance->highlights().pickable.front();
@@ -41,17 +39,18 @@ void playLightsTurn(TableFixture& f)
 
 // A place's glow fades in real time: after the same time it is as strong whether that time came
 // as frames of 60 Hz or as one slow frame (a software renderer's), and it is settled once full.
-TEST(BackgammonTableFeedback, APlacesGlowFadesInRealTimeHoweverLongItsFrames)
-{
+TEST(BackgammonTableFeedback, APlacesGlowFadesInRealTimeHoweverLongItsFrames) {
     const auto model = host::Entity::make("Glow");
     const struct {
         double frame;
         int frames;
         float strength;
-    } cases[] = {{1.0 / 60, 5, 0.6f}, {1.0 / 12, 1, 0.6f}, {1.0 / 60, 10, 1.0f}, {1.0 / 6, 1, 1.0f}, {0.5, 1, 1.0f}};
+    } cases[] = {
+        {1.0 / 60, 5, 0.6f}, {1.0 / 12, 1, 0.6f}, {1.0 / 60, 10, 1.0f}, {1.0 / 6, 1, 1.0f}, {0.5, 1, 1.0f}};
     for (const auto& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.frames << " frames of " << c.frame << " s");
-        BackgammonPlaceGlow glow(BackgammonPosition(), host::Entity::make("Place"), *model, *model, glm::vec3(0.0f));
+        BackgammonPlaceGlow glow(BackgammonPosition(), host::Entity::make("Place"), *model, *model,
+                                 glm::vec3(0.0f));
         glow.want(false, true, false);
         for (int i = 0; i < c.frames; ++i) {
             glow.step(c.frame);
@@ -63,9 +62,10 @@ TEST(BackgammonTableFeedback, APlacesGlowFadesInRealTimeHoweverLongItsFrames)
 
 // A place's drop glow has four looks: plain, under the pointer, and the double look of a place
 // only both dice reach, plain and under the pointer; the pip at its tip follows.
-TEST(BackgammonTableFeedback, APlaceOnlyBothDiceReachGlowsInTheDoubleLook)
-{
-    const auto named = [](const std::string& name) { return host::Entity::make(name); };
+TEST(BackgammonTableFeedback, APlaceOnlyBothDiceReachGlowsInTheDoubleLook) {
+    const auto named = [](const std::string& name) {
+        return host::Entity::make(name);
+    };
     const auto glowModel = named("Glow"), hoverModel = named("Hover"), doubleModel = named("Double"),
                doubleHoverModel = named("DoubleHover");
     const struct {
@@ -79,9 +79,10 @@ TEST(BackgammonTableFeedback, APlaceOnlyBothDiceReachGlowsInTheDoubleLook)
                  {true, true, "DoubleHover", "DoubleHoveredPip"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.glow);
-        BackgammonPlaceGlow glow(BackgammonPosition(), named("Place"),
-                                 BackgammonPlaceGlow::Looks{*glowModel, *hoverModel, *doubleModel, *doubleHoverModel},
-                                 glm::vec3(0.0f));
+        BackgammonPlaceGlow glow(
+            BackgammonPosition(), named("Place"),
+            BackgammonPlaceGlow::Looks{*glowModel, *hoverModel, *doubleModel, *doubleHoverModel},
+            glm::vec3(0.0f));
         const BackgammonPlaceGlow::Pips pips{named("Pip"), named("DoublePip"), named("HoveredPip"),
                                              named("DoubleHoveredPip")};
         glow.setPips(pips);
@@ -98,8 +99,7 @@ TEST(BackgammonTableFeedback, APlaceOnlyBothDiceReachGlowsInTheDoubleLook)
 // Stepped only when it says it is due (a still table sleeps, woken by the loop's timers), the real
 // table plays its opening out: on light's opening roll to the player's pick, on dark's to the
 // bot's move; either way it then rests, also while light's dice wait for their press.
-TEST(BackgammonTableFeedback, SteppedOnlyWhenDueTheOpeningPlaysOutAndTheWaitingTableRests)
-{
+TEST(BackgammonTableFeedback, SteppedOnlyWhenDueTheOpeningPlaysOutAndTheWaitingTableRests) {
     bool sawLight = false, sawDark = false;
     for (std::int64_t seed = 1; seed < 40 && !(sawLight && sawDark); ++seed) {
         TableFixture f;
@@ -123,7 +123,9 @@ TEST(BackgammonTableFeedback, SteppedOnlyWhenDueTheOpeningPlaysOutAndTheWaitingT
             EXPECT_GT(countOf(f.instance->gameState(), BackgammonAction::Kind::move), 0) << "the bot moved";
             EXPECT_TRUE(f.instance->highlights().diceActive) << "light's dice wait for the press";
         }
-        const auto still = [&] { return f.instance->secondsUntilDue() == host::FrameDue(host::notDue); };
+        const auto still = [&] {
+            return f.instance->secondsUntilDue() == host::FrameDue(host::notDue);
+        };
         EXPECT_EQ(f.stallPlayingOnlyWhenDue(still, 300), std::nullopt) << "the table comes to rest";
     }
     EXPECT_TRUE(sawLight && sawDark);
@@ -131,8 +133,7 @@ TEST(BackgammonTableFeedback, SteppedOnlyWhenDueTheOpeningPlaysOutAndTheWaitingT
 
 // The opening roll: one die each, thrown together, light's showing the roll's first value and
 // dark's the second; the higher starts, with both values on its two dice, the other die gone.
-TEST(BackgammonTableFeedback, TheOpeningRollThrowsOneDieEachAndTheHigherStartsWithBoth)
-{
+TEST(BackgammonTableFeedback, TheOpeningRollThrowsOneDieEachAndTheHigherStartsWithBoth) {
     for (std::int64_t seed : {1, 2, 3}) {
         SCOPED_TRACE(seed);
         TableFixture f;
@@ -142,7 +143,8 @@ TEST(BackgammonTableFeedback, TheOpeningRollThrowsOneDieEachAndTheHigherStartsWi
         ASSERT_FALSE(log.empty());
         ASSERT_EQ(log[0].kind, BackgammonAction::Kind::diceroll);
         const BackgammonDiceRoll roll = log[0].roll;
-        const BackgammonColor winner = roll.dice1 > roll.dice2 ? BackgammonColor::light : BackgammonColor::dark;
+        const BackgammonColor winner =
+            roll.dice1 > roll.dice2 ? BackgammonColor::light : BackgammonColor::dark;
         if (log.size() > 1 && log[1].kind == BackgammonAction::Kind::move) {
             EXPECT_EQ(colorOf(log[1].moveAction.withDie), winner) << "the higher value moves first";
         }
@@ -157,19 +159,24 @@ TEST(BackgammonTableFeedback, TheOpeningRollThrowsOneDieEachAndTheHigherStartsWi
             return shown;
         };
         // One die each while they fly and land.
-        ASSERT_TRUE(f.playUntil([&] {
-            return f.board->die(BackgammonColor::light, 0)->isEnabled() &&
-                   f.board->die(BackgammonColor::dark, darkIndex)->isEnabled();
-        }, 6.0));
+        ASSERT_TRUE(f.playUntil(
+            [&] {
+                return f.board->die(BackgammonColor::light, 0)->isEnabled() &&
+                       f.board->die(BackgammonColor::dark, darkIndex)->isEnabled();
+            },
+            6.0));
         EXPECT_EQ(enabledDice(), 2);
         f.play(1.2); // landed
         EXPECT_EQ(f.board->dieFace(BackgammonColor::light, 0), roll.dice1);
         EXPECT_EQ(f.board->dieFace(BackgammonColor::dark, darkIndex), roll.dice2);
         // Then the winner holds both values and the loser's die is gone.
-        ASSERT_TRUE(f.playUntil([&] {
-            return f.board->die(winner, 0)->isEnabled() && f.board->die(winner, 1)->isEnabled() &&
-                   !f.board->die(opponent(winner), 0)->isEnabled() && !f.board->die(opponent(winner), 1)->isEnabled();
-        }, 3.0));
+        ASSERT_TRUE(f.playUntil(
+            [&] {
+                return f.board->die(winner, 0)->isEnabled() && f.board->die(winner, 1)->isEnabled() &&
+                       !f.board->die(opponent(winner), 0)->isEnabled() &&
+                       !f.board->die(opponent(winner), 1)->isEnabled();
+            },
+            3.0));
         EXPECT_EQ(f.board->dieFace(winner, 0), roll.dice1);
         EXPECT_EQ(f.board->dieFace(winner, 1), roll.dice2);
     }
@@ -177,8 +184,7 @@ TEST(BackgammonTableFeedback, TheOpeningRollThrowsOneDieEachAndTheHigherStartsWi
 
 // The done button shows only once every move of the turn is played, with the turn's dice on
 // its face; its click ends the turn once however often it is clicked.
-TEST(BackgammonTableFeedback, TheDoneButtonAppearsWhenTheMovesAreCompleteAndEndsTheTurnOnce)
-{
+TEST(BackgammonTableFeedback, TheDoneButtonAppearsWhenTheMovesAreCompleteAndEndsTheTurnOnce) {
     TableFixture f;
     ASSERT_TRUE(f.startWithLightToMove());
     BackgammonDoneButton& done = f.board->doneButton(BackgammonColor::light);
@@ -202,16 +208,16 @@ TEST(BackgammonTableFeedback, TheDoneButtonAppearsWhenTheMovesAreCompleteAndEnds
     // Light's turn ended with one hand-over; what follows is dark's turn (the bot may have
     // played all of it by now), never a second hand-over.
     const auto& log = f.instance->gameState().moves;
-    const auto handOver = std::find_if(log.begin() + static_cast<std::ptrdiff_t>(loggedBefore), log.end(),
-                                       [](const BackgammonAction& a) { return a.kind == BackgammonAction::Kind::pass; });
+    const auto handOver =
+        std::find_if(log.begin() + static_cast<std::ptrdiff_t>(loggedBefore), log.end(),
+                     [](const BackgammonAction& a) { return a.kind == BackgammonAction::Kind::pass; });
     ASSERT_NE(handOver, log.end());
     EXPECT_TRUE(handOver + 1 == log.end() || (handOver + 1)->kind == BackgammonAction::Kind::diceroll);
 }
 
 // A held piece over a place it may go lights the dice that move would use, and only those;
 // letting it go puts them out.
-TEST(BackgammonTableFeedback, AHoveredDropLightsTheDiceItWouldUse)
-{
+TEST(BackgammonTableFeedback, AHoveredDropLightsTheDiceItWouldUse) {
     TableFixture f;
     ASSERT_TRUE(f.startWithLightToMove());
     const auto mover = f.instance->highlights().pickable.front();
@@ -248,15 +254,16 @@ TEST(BackgammonTableFeedback, AHoveredDropLightsTheDiceItWouldUse)
 
 // An accepted double throws the cube from the middle up and over to the place of the side that
 // took it, showing the new stake when it lands.
-TEST(BackgammonTableFeedback, AnAcceptedDoubleThrowsTheCubeToTheAcceptor)
-{
+TEST(BackgammonTableFeedback, AnAcceptedDoubleThrowsTheCubeToTheAcceptor) {
     host::TestMainLoop loop;
     platform::TablePicture picture;
-    auto board = std::make_shared<BackgammonBoardPresentation>(testing::catalogueBoardModels(), picture.gameRoot);
+    auto board =
+        std::make_shared<BackgammonBoardPresentation>(testing::catalogueBoardModels(), picture.gameRoot);
     BackgammonGameConfiguration withCube;
     withCube.doublingCube = BackgammonDoublingCubeUse::enabled;
     const BackgammonGameState start =
-        BackgammonGameState(host::UUID::random(), withCube, BackgammonMatchScore::three, {}, 5).startRound(true);
+        BackgammonGameState(host::UUID::random(), withCube, BackgammonMatchScore::three, {}, 5)
+            .startRound(true);
     board->showState(start);
     const glm::vec3 centre = board->cube()->position();
     BackgammonGameState accepted = start;
@@ -282,14 +289,14 @@ TEST(BackgammonTableFeedback, AnAcceptedDoubleThrowsTheCubeToTheAcceptor)
 
 // A blot the other colour's next roll may hit glows red; a blot out of reach, a made point and a
 // piece whose danger has passed do not.
-TEST(BackgammonTableFeedback, BlotsTheOtherSideMayHitGlowRed)
-{
+TEST(BackgammonTableFeedback, BlotsTheOtherSideMayHitGlowRed) {
     host::TestMainLoop loop;
     platform::TablePicture picture;
-    auto board = std::make_shared<BackgammonBoardPresentation>(testing::catalogueBoardModels(), picture.gameRoot);
-    const BackgammonGameState start =
-        BackgammonGameState(host::UUID::random(), BackgammonGameConfiguration{}, BackgammonMatchScore::one, {}, 5)
-            .startRound(true);
+    auto board =
+        std::make_shared<BackgammonBoardPresentation>(testing::catalogueBoardModels(), picture.gameRoot);
+    const BackgammonGameState start = BackgammonGameState(host::UUID::random(), BackgammonGameConfiguration{},
+                                                          BackgammonMatchScore::one, {}, 5)
+                                          .startRound(true);
     // Moves the top piece of one point (numbered 1 to 24) onto another; the moved piece.
     const auto moveTop = [](BackgammonGameState& state, int from, int to) {
         const auto fromPoint = boardPositionFromIndex(from - 1);
@@ -302,7 +309,8 @@ TEST(BackgammonTableFeedback, BlotsTheOtherSideMayHitGlowRed)
     const auto threatenedPieces = [&] {
         std::vector<BackgammonPieceId> ids;
         for (int i = 0; i < pieceIdCount; ++i) {
-            if (board->isThreatened(static_cast<BackgammonPieceId>(i))) ids.push_back(static_cast<BackgammonPieceId>(i));
+            if (board->isThreatened(static_cast<BackgammonPieceId>(i)))
+                ids.push_back(static_cast<BackgammonPieceId>(i));
         }
         return ids;
     };
@@ -339,7 +347,8 @@ TEST(BackgammonTableFeedback, BlotsTheOtherSideMayHitGlowRed)
 
     picture.aim({0.0f, 0.0f, 0.03f}, {0.0f, 2.2f, 1.0f}, 0.75f);
     board->showState(slipped);
-    platform::takePicture(*picture.scene, *picture.camera, picture.background, "backgammon-threatened-blot", 640, 400);
+    platform::takePicture(*picture.scene, *picture.camera, picture.background, "backgammon-threatened-blot",
+                          640, 400);
 }
 
 } // namespace
@@ -351,8 +360,7 @@ namespace {
 // The opening roll, a held piece over a place two dice reach, the done button and the cube
 // thrown to light after a double: pictures to look at (PLAYDEN_PICTURES keeps them). The done
 // button's teal plate shows by light's edge.
-TEST(BackgammonTableFeedback, PicturesOfTheOpeningTheDropTheDoneButtonAndTheCube)
-{
+TEST(BackgammonTableFeedback, PicturesOfTheOpeningTheDropTheDoneButtonAndTheCube) {
     {
         TableFixture f;
         f.configuration.doublingCube = BackgammonDoublingCubeUse::enabled;
@@ -388,7 +396,8 @@ TEST(BackgammonTableFeedback, PicturesOfTheOpeningTheDropTheDoneButtonAndTheCube
     for (int y = 0; y < done->height; y += 2) {
         for (int x = 0; x < done->width; x += 2) {
             const auto at = (static_cast<std::size_t>(y) * static_cast<std::size_t>(done->width) +
-                             static_cast<std::size_t>(x)) * 4;
+                             static_cast<std::size_t>(x)) *
+                            4;
             const int r = done->pixels[at], g = done->pixels[at + 1], b = done->pixels[at + 2];
             teal += g > r + 30 && b > r + 30 ? 1 : 0;
         }
@@ -413,10 +422,11 @@ namespace backgammon {
 namespace {
 
 // The colour texture a model's first material shows: models of one look share it.
-std::optional<host::BaseColorParameter> baseColorOf(const host::Entity& model)
-{
-    if (const auto* component = model.get<host::ModelComponent>(); component && !component->materials.empty()) {
-        if (const auto* material = std::get_if<host::PhysicallyBasedMaterial>(&component->materials.front())) {
+std::optional<host::BaseColorParameter> baseColorOf(const host::Entity& model) {
+    if (const auto* component = model.get<host::ModelComponent>();
+        component && !component->materials.empty()) {
+        if (const auto* material =
+                std::get_if<host::PhysicallyBasedMaterial>(&component->materials.front())) {
             return material->baseColor;
         }
     }
@@ -430,20 +440,44 @@ std::optional<host::BaseColorParameter> baseColorOf(const host::Entity& model)
 
 // Every model of the manifest loads from the catalogue; each colour's tray glows in a look of its
 // own, and a place only both dice reach, and one under the pointer, each in theirs.
-TEST(BackgammonTableFeedback, EveryModelLoadsAndTraysDoublesAndHoversHaveLooksOfTheirOwn)
-{
+TEST(BackgammonTableFeedback, EveryModelLoadsAndTraysDoublesAndHoversHaveLooksOfTheirOwn) {
     using M = BackgammonAssetManifest;
     const auto assets = testing::catalogueBoardModels();
-    const platform::QFModel M::*models[] = {
-        &M::board, &M::boardShadow, &M::boardTurnIndicatorLight, &M::boardTurnIndicatorDark, &M::barIndicator,
-        &M::lightPiece, &M::darkPiece, &M::selectedPoint, &M::doubleSelectedPoint, &M::hoveredPoint,
-        &M::doubleHoveredPoint, &M::selectedHighlightedPip, &M::selectedHighlightedDoublePip, &M::hoveredPip,
-        &M::doubleHoveredPip, &M::nestHighlightLight, &M::nestHighlightDark, &M::nestDoubleHighlightLight,
-        &M::nestDoubleHighlightDark, &M::nestHoverLight, &M::nestHoverDark, &M::nestDoubleHoverLight,
-        &M::nestDoubleHoverDark, &M::diceLight, &M::diceDark, &M::diceConsumed, &M::doneButton,
-        &M::doneButtonPressed, &M::doneButtonCheck, &M::doneButtonCross, &M::backToDoublingPanelButton,
-        &M::backToDoublingPanelButtonPressed, &M::backToDoublingPanelButtonCheck, &M::backToDoublingPanelButtonCross,
-        &M::doublingCube};
+    const platform::QFModel M::*models[] = {&M::board,
+                                            &M::boardShadow,
+                                            &M::boardTurnIndicatorLight,
+                                            &M::boardTurnIndicatorDark,
+                                            &M::barIndicator,
+                                            &M::lightPiece,
+                                            &M::darkPiece,
+                                            &M::selectedPoint,
+                                            &M::doubleSelectedPoint,
+                                            &M::hoveredPoint,
+                                            &M::doubleHoveredPoint,
+                                            &M::selectedHighlightedPip,
+                                            &M::selectedHighlightedDoublePip,
+                                            &M::hoveredPip,
+                                            &M::doubleHoveredPip,
+                                            &M::nestHighlightLight,
+                                            &M::nestHighlightDark,
+                                            &M::nestDoubleHighlightLight,
+                                            &M::nestDoubleHighlightDark,
+                                            &M::nestHoverLight,
+                                            &M::nestHoverDark,
+                                            &M::nestDoubleHoverLight,
+                                            &M::nestDoubleHoverDark,
+                                            &M::diceLight,
+                                            &M::diceDark,
+                                            &M::diceConsumed,
+                                            &M::doneButton,
+                                            &M::doneButtonPressed,
+                                            &M::doneButtonCheck,
+                                            &M::doneButtonCross,
+                                            &M::backToDoublingPanelButton,
+                                            &M::backToDoublingPanelButtonPressed,
+                                            &M::backToDoublingPanelButtonCheck,
+                                            &M::backToDoublingPanelButtonCross,
+                                            &M::doublingCube};
     EXPECT_EQ(std::size(models), 35u);
     for (const auto model : models) {
         EXPECT_TRUE((assets.*model).entity);
@@ -469,8 +503,7 @@ TEST(BackgammonTableFeedback, EveryModelLoadsAndTraysDoublesAndHoversHaveLooksOf
 }
 
 // A die's soft shadow lies under it like a piece's: the shadows know every die.
-TEST(BackgammonTableFeedback, TheDiceCastSoftShadows)
-{
+TEST(BackgammonTableFeedback, TheDiceCastSoftShadows) {
     TableFixture f;
     f.start({BackgammonCreateSessionMessageData::newGame{host::UUID::random(), 1}});
     auto shadows = runner::SimpleAmbientOcclusionHandler::make(true, f.picture.gameRoot, 0.2f);
@@ -492,8 +525,7 @@ TEST(BackgammonTableFeedback, TheDiceCastSoftShadows)
 // A double: the roller's two dice are thrown together, popping up with the spawn sound, rising
 // while they spin, the throw and the landing heard; then they slide aside and only then do the
 // other two pop in beside them, each with the spawn sound. All four show the value.
-TEST(BackgammonTableFeedback, ADoubleIsThrownByTwoDiceAndTheOtherTwoPopInAfter)
-{
+TEST(BackgammonTableFeedback, ADoubleIsThrownByTwoDiceAndTheOtherTwoPopInAfter) {
     using platform::testing::FakeAudioGroup;
     using platform::testing::RecordingAudio;
     using Kind = RecordingAudio::Event::Kind;

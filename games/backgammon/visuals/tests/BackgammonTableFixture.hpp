@@ -19,20 +19,20 @@ struct TableFixture : platform::LocalMatchFixture<BackgammonMatchTraits> {
     std::shared_ptr<BackgammonBoardPresentation> board;
 
     TableFixture()
-        : LocalMatchFixture({Seat::localSingleplayer(), Seat::ai(platform::EmberwickAIConfiguration::easy(),
-                                                                 platform::AIColor::red)})
-    {
-        board = std::make_shared<BackgammonBoardPresentation>(testing::catalogueBoardModels(), picture.gameRoot);
+        : LocalMatchFixture({Seat::localSingleplayer(),
+                             Seat::ai(platform::EmberwickAIConfiguration::easy(), platform::AIColor::red)}) {
+        board =
+            std::make_shared<BackgammonBoardPresentation>(testing::catalogueBoardModels(), picture.gameRoot);
         presentation = board;
     }
 
     // A new match whose opening roll is light's, played until light may pick a piece.
-    bool startWithLightToMove()
-    {
+    bool startWithLightToMove() {
         for (std::int64_t seed = 1; seed < 40; ++seed) {
             start({BackgammonCreateSessionMessageData::newGame{host::UUID::random(), seed}});
             // Light's opening: the bot of a dark opening may have played it already.
-            if (instance->gameState().currentTurn == BackgammonColor::light && instance->gameState().moves.size() == 1) {
+            if (instance->gameState().currentTurn == BackgammonColor::light &&
+                instance->gameState().moves.size() == 1) {
                 return playUntil([&] { return !instance->highlights().pickable.empty(); }, 8.0);
             }
             receiving.cancel();
@@ -40,8 +40,7 @@ struct TableFixture : platform::LocalMatchFixture<BackgammonMatchTraits> {
         }
         return false;
     }
-    int movesInLog() const
-    {
+    int movesInLog() const {
         const auto& log = instance->gameState().moves;
         return static_cast<int>(std::count_if(log.begin(), log.end(), [](const BackgammonAction& a) {
             return a.kind == BackgammonAction::Kind::move;
@@ -50,8 +49,7 @@ struct TableFixture : platform::LocalMatchFixture<BackgammonMatchTraits> {
 };
 
 // A picture of the fixture's table, small enough to render quickly (PLAYDEN_PICTURES keeps it).
-inline std::optional<host::RgbaBitmap> smallPicture(const TableFixture& f, const std::string& name)
-{
+inline std::optional<host::RgbaBitmap> smallPicture(const TableFixture& f, const std::string& name) {
     return platform::takePicture(*f.picture.scene, *f.picture.camera, f.picture.background, name, 640, 400);
 }
 

@@ -16,8 +16,7 @@ using testing::TableFixture;
 // A click on a piece that may move selects it and lights where it may go; a click on it again
 // lets it go; a click on a piece standing on a lit point moves the selected piece there (the
 // player's own stack as much as an empty point).
-TEST(BackgammonTableInput, ClickAPieceThenAPlaceMovesIt)
-{
+TEST(BackgammonTableInput, ClickAPieceThenAPlaceMovesIt) {
     TableFixture f;
     ASSERT_TRUE(f.startWithLightToMove());
     const BackgammonGameState& state = f.instance->gameState();
@@ -59,8 +58,7 @@ TEST(BackgammonTableInput, ClickAPieceThenAPlaceMovesIt)
 
 // The table at the start, with a piece selected, and mid-match: the checkers stand on their
 // points (light near the camera, dark far), the selected piece's destinations glow.
-TEST(BackgammonTableInput, PicturesOfTheTable)
-{
+TEST(BackgammonTableInput, PicturesOfTheTable) {
     TableFixture f;
     ASSERT_TRUE(f.startWithLightToMove());
     f.picture.aim({0.0f, 0.0f, 0.03f}, {0.0f, 2.2f, 1.0f}, 0.75f);
@@ -86,7 +84,8 @@ TEST(BackgammonTableInput, PicturesOfTheTable)
     for (int y = 83; y < 317; y += 2) {
         for (int x = 125; x < 515; x += 2) {
             const auto at = (static_cast<std::size_t>(y) * static_cast<std::size_t>(mid->width) +
-                             static_cast<std::size_t>(x)) * 4;
+                             static_cast<std::size_t>(x)) *
+                            4;
             const int r = mid->pixels[at], g = mid->pixels[at + 1], b = mid->pixels[at + 2];
             const int sum = r + g + b;
             // The dark checkers are a lit charcoal grey: darker than the green and red points
@@ -109,8 +108,7 @@ namespace {
 // While light may move, the points its movable pieces stand on glow, and nothing
 // else glows; a selected piece lets those glows fade over ten frames while the places it may
 // reach light up instead.
-TEST(BackgammonTableInput, MovablePiecesGlowOnTheirPointsUntilOneIsChosen)
-{
+TEST(BackgammonTableInput, MovablePiecesGlowOnTheirPointsUntilOneIsChosen) {
     TableFixture f;
     ASSERT_TRUE(f.startWithLightToMove());
     f.play(0.5);
@@ -145,8 +143,7 @@ TEST(BackgammonTableInput, MovablePiecesGlowOnTheirPointsUntilOneIsChosen)
 
 // The strip along light's edge lights on light's turn, the bar's strip stays dark while no
 // piece waits there, and once a move has landed the pip count under light's spot follows it.
-TEST(BackgammonTableInput, TheBoardShowsWhoseTurnItIsAndThePipCounts)
-{
+TEST(BackgammonTableInput, TheBoardShowsWhoseTurnItIsAndThePipCounts) {
     TableFixture f;
     ASSERT_TRUE(f.startWithLightToMove());
     f.play(0.5);
@@ -175,8 +172,7 @@ TEST(BackgammonTableInput, TheBoardShowsWhoseTurnItIsAndThePipCounts)
 namespace backgammon {
 namespace {
 
-int rollsInLog(const TableFixture& f)
-{
+int rollsInLog(const TableFixture& f) {
     const auto& log = f.instance->gameState().moves;
     return static_cast<int>(std::count_if(log.begin(), log.end(), [](const BackgammonAction& a) {
         return a.kind == BackgammonAction::Kind::diceroll;
@@ -184,17 +180,15 @@ int rollsInLog(const TableFixture& f)
 }
 
 // Whatever a touch straight down at a spot of the table reaches first.
-std::shared_ptr<host::Entity> touchedAt(const TableFixture& f, glm::vec3 spot)
-{
-    const auto hits = f.picture.scene->raycast(spot + glm::vec3(0.0f, 0.3f, 0.0f), spot - glm::vec3(0.0f, 0.05f, 0.0f),
-                                               host::CollisionCastQueryType::all, host::CollisionGroup::all(),
-                                               f.picture.gameRoot.get());
+std::shared_ptr<host::Entity> touchedAt(const TableFixture& f, glm::vec3 spot) {
+    const auto hits = f.picture.scene->raycast(
+        spot + glm::vec3(0.0f, 0.3f, 0.0f), spot - glm::vec3(0.0f, 0.05f, 0.0f),
+        host::CollisionCastQueryType::all, host::CollisionGroup::all(), f.picture.gameRoot.get());
     return hits.empty() ? nullptr : hits.front().entity;
 }
 
 // The whole area of the dice rolls them: a touch between the two dice as much as one on a die.
-TEST(BackgammonTableInput, APressBetweenTheDiceRollsThem)
-{
+TEST(BackgammonTableInput, APressBetweenTheDiceRollsThem) {
     bool rolled = false;
     for (std::int64_t seed = 1; seed < 40 && !rolled; ++seed) {
         TableFixture f;
@@ -205,9 +199,9 @@ TEST(BackgammonTableInput, APressBetweenTheDiceRollsThem)
         if (!f.playUntil([&] { return f.instance->isIdle() && f.instance->highlights().diceActive; }, 20.0)) {
             continue;
         }
-        const glm::vec3 between =
-            (f.board->die(BackgammonColor::light, 0)->position() + f.board->die(BackgammonColor::light, 1)->position()) *
-            0.5f;
+        const glm::vec3 between = (f.board->die(BackgammonColor::light, 0)->position() +
+                                   f.board->die(BackgammonColor::light, 1)->position()) *
+                                  0.5f;
         const auto touched = touchedAt(f, between);
         ASSERT_TRUE(touched) << "something answers a touch between the dice";
         EXPECT_TRUE(f.board->hovers(*touched));
@@ -221,8 +215,7 @@ TEST(BackgammonTableInput, APressBetweenTheDiceRollsThem)
 
 // A press on any checker of a stack that may move, or on its point, takes the stack's top
 // checker; the same press again lets it go.
-TEST(BackgammonTableInput, APressAnywhereOnAStackTakesItsTopChecker)
-{
+TEST(BackgammonTableInput, APressAnywhereOnAStackTakesItsTopChecker) {
     TableFixture f;
     ASSERT_TRUE(f.startWithLightToMove());
     const BackgammonGameState& state = f.instance->gameState();
@@ -254,8 +247,7 @@ TEST(BackgammonTableInput, APressAnywhereOnAStackTakesItsTopChecker)
 // The camera keeps the name plates beside the board in view, so that a narrow window shows the
 // player's badge whole: the framed points reach past either plate, both ways from the board's
 // middle.
-TEST(BackgammonTableInput, TheCamerasFrameHoldsTheNamePlates)
-{
+TEST(BackgammonTableInput, TheCamerasFrameHoldsTheNamePlates) {
     const runner::PointOfInterest framing = BackgammonBoardPresentation::framing();
     glm::vec3 low(1e9f), high(-1e9f);
     for (const auto& p : framing.points) {
@@ -265,7 +257,8 @@ TEST(BackgammonTableInput, TheCamerasFrameHoldsTheNamePlates)
     for (BackgammonColor color : allColors) {
         const glm::vec3 tag = BackgammonTablePages::nameTagPlace(color);
         EXPECT_GE(high.x, tag.x + BackgammonTablePages::nameTagHalfWidth);
-        EXPECT_LE(low.x, -(tag.x + BackgammonTablePages::nameTagHalfWidth)) << "the board stays in the middle";
+        EXPECT_LE(low.x, -(tag.x + BackgammonTablePages::nameTagHalfWidth))
+            << "the board stays in the middle";
         EXPECT_GE(high.z, tag.z);
         EXPECT_LE(low.z, tag.z);
     }

@@ -18,7 +18,8 @@ TEST(DeckThemePreview, EverySelectableThemeHasItsPictureInTheCardBundle) {
         ASSERT_TRUE(bitmap);
     }
     EXPECT_EQ(previewAsset(Theme::thickBold), CardUIAssets::Themes::large);
-    for (const auto& asset : CardUIAssets::Themes::all()) EXPECT_TRUE(asset.bitmap()) << asset.name;
+    for (const auto& asset : CardUIAssets::Themes::all())
+        EXPECT_TRUE(asset.bitmap()) << asset.name;
 }
 
 } // namespace

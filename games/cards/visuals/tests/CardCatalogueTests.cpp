@@ -21,8 +21,10 @@ TEST(Card3DAssetsSmall, EveryEntryResolvesToAGeneratedFile) {
 }
 
 TEST(Card3DAssetsSmall, TwoInterfaceMeshesShareAFileNameInDifferentFolders) {
-    EXPECT_NE(Catalogue::cardBlueIdleUICardDropHintMesh().url, Catalogue::cardYellowIdleUICardDropHintMesh().url);
-    EXPECT_TRUE(Catalogue::cardBlueIdleUICardDropHintMesh().url.ends_with("Card/UI/CardBlueIdle/UICard_DropHint.usdc"));
+    EXPECT_NE(Catalogue::cardBlueIdleUICardDropHintMesh().url,
+              Catalogue::cardYellowIdleUICardDropHintMesh().url);
+    EXPECT_TRUE(Catalogue::cardBlueIdleUICardDropHintMesh().url.ends_with(
+        "Card/UI/CardBlueIdle/UICard_DropHint.usdc"));
     EXPECT_TRUE(Catalogue::cardsUIFXTexture().url.ends_with("Card/Decks/CardsUIFX.png"));
 }
 

@@ -13,10 +13,12 @@ namespace cards {
 namespace {
 
 // A model with a custom material (the deck's or the tray's shader) and a plain one beside it.
-std::shared_ptr<host::ModelEntity> modelWithCustomMaterial(const std::string& name, glm::vec3 size = {0.05f, 0.001f, 0.08f}) {
+std::shared_ptr<host::ModelEntity> modelWithCustomMaterial(const std::string& name,
+                                                           glm::vec3 size = {0.05f, 0.001f, 0.08f}) {
     host::CustomMaterial custom;
     custom.surfaceShader = "cardSurface";
-    return host::ModelEntity::make(name, {host::MeshResource::generateBox(size), {custom, host::PhysicallyBasedMaterial{}}});
+    return host::ModelEntity::make(
+        name, {host::MeshResource::generateBox(size), {custom, host::PhysicallyBasedMaterial{}}});
 }
 
 glm::vec4 customValue(const host::Entity& entity) {
@@ -35,8 +37,14 @@ TEST(CardLooks, TheGlowAndTheBlankReachTheShaderLanes) {
     const Case cases[] = {
         {"no glow, face shown", CardGlow::none(), 0.0f, {0.0f, 0.0f, 0.0f, 0.5f}},
         {"no glow, face hidden", CardGlow::none(), 1.0f, {0.0f, 0.0f, 1.0f, 0.5f}},
-        {"green over the whole card", CardGlow::filled(CardGlowColor::green, 0.3f), 0.0f, {0.3f, 1.0f, 0.0f, 1.0f}},
-        {"a red outline, half blank", CardGlow::border(CardGlowColor::red, 0.8f), 0.5f, {0.8f, 0.0f, 0.5f, 0.0f}},
+        {"green over the whole card",
+         CardGlow::filled(CardGlowColor::green, 0.3f),
+         0.0f,
+         {0.3f, 1.0f, 0.0f, 1.0f}},
+        {"a red outline, half blank",
+         CardGlow::border(CardGlowColor::red, 0.8f),
+         0.5f,
+         {0.8f, 0.0f, 0.5f, 0.0f}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -66,7 +74,8 @@ TEST(CardLooks, AHighlightIsAnOrangeOutlineSetOnce) {
 // With its own animator, steps handed to the card by two queues play one after the other; a
 // held card is not moved by them, and they still end.
 TEST(CardLooks, ACardsOwnAnimatorPlaysItsStepsInTurn) {
-    CardEntity card({Rank::queen, Suit::spades}, host::Entity::make("Model"), CardEntity::Driving::ownAnimator);
+    CardEntity card({Rank::queen, Suit::spades}, host::Entity::make("Model"),
+                    CardEntity::Driving::ownAnimator);
     card.place({{0, 0, 0}, lyingOrientation(Face::up, 0)});
     platform::MetaAnimator first, second;
     const CardTransform there{{0.2f, 0.0f, 0.0f}, lyingOrientation(Face::up, 0)};
@@ -131,7 +140,8 @@ TEST(CardLooks, APlaceholderLightsUpAndCoversItsModels) {
     EXPECT_EQ(customValue(*models[1]), glm::vec4(1.0f, 0.0f, 1.0f, 0.0f));
     tray.setShaderScalar(platform::ShaderLane::z, 0.4f);
     tray.setHovered(true);
-    EXPECT_EQ(customValue(*models[2]), glm::vec4(1.0f, 0.0f, 0.4f, 0.0f)) << "an unchanged hover leaves the game's value";
+    EXPECT_EQ(customValue(*models[2]), glm::vec4(1.0f, 0.0f, 0.4f, 0.0f))
+        << "an unchanged hover leaves the game's value";
     tray.setVisible(false);
     EXPECT_FALSE(tray.entity()->isEnabled());
     EXPECT_EQ(customValue(*models[0]), glm::vec4(0.0f, 0.0f, 1.0f, 0.0f));

@@ -18,7 +18,8 @@ int inkIn(const host::RgbaBitmap& bitmap, int from, int to) {
     platform::PixelRegion columns;
     columns.left = from;
     columns.right = to;
-    platform::forEachPixel(bitmap, [&](platform::PixelColor p) { count += p.r > 160 && p.g > 120; }, columns);
+    platform::forEachPixel(
+        bitmap, [&](platform::PixelColor p) { count += p.r > 160 && p.g > 120; }, columns);
     return count;
 }
 

@@ -37,9 +37,10 @@ TEST(Checkers3DAssetsSmall, ThemesKeepTheirFilesInTheirOwnFolders) {
     EXPECT_EQ(Catalogue::checkersThemeWoodCheckerBoardMaterial().materialDefinition.textures,
               Catalogue::checkersThemeWoodCheckerPiecesMaterial().materialDefinition.textures);
     // The three glows differ only in their material.
-    const platform::QFModelAsset* glows[] = {&Catalogue::checkersFeedbackTileSelectedCheckersHighlightModel(),
-                                             &Catalogue::checkersFeedbackTileSelectedHighlightCheckersHighlightModel(),
-                                             &Catalogue::checkersFeedbackTileWarningCheckersHighlightModel()};
+    const platform::QFModelAsset* glows[] = {
+        &Catalogue::checkersFeedbackTileSelectedCheckersHighlightModel(),
+        &Catalogue::checkersFeedbackTileSelectedHighlightCheckersHighlightModel(),
+        &Catalogue::checkersFeedbackTileWarningCheckersHighlightModel()};
     for (const auto* glow : glows) {
         EXPECT_EQ(glow->modelDefinition.meshName, Catalogue::checkersHighlightMesh());
         const auto& textures = glow->modelDefinition.materialNames.front().materialDefinition.textures;

@@ -84,14 +84,18 @@ TEST_F(CheckersHintBoxesTest, EachSeatsBoxStandsAtItsEdgeAndStartsHidden) {
 // A box shows with a header and a message, or with an override alone; a message without a
 // header, or nothing, hides it.
 TEST_F(CheckersHintBoxesTest, ABoxShowsOnlyAWholeHint) {
-    auto text = [](const char* key) { return platform::QFString::localized(key); };
+    auto text = [](const char* key) {
+        return platform::QFString::localized(key);
+    };
     struct Case {
         const char* name;
         CheckersHint hint;
         bool visible;
     };
     const Case cases[] = {
-        {"header and message", {text("Checkers.Hintbox.YourTurn"), text("Checkers.Hintbox.SelectAPieceToMove"), {}}, true},
+        {"header and message",
+         {text("Checkers.Hintbox.YourTurn"), text("Checkers.Hintbox.SelectAPieceToMove"), {}},
+         true},
         {"message alone", {std::nullopt, text("Checkers.Hintbox.SelectAPieceToMove"), {}}, false},
         {"override alone", {std::nullopt, std::nullopt, text("Checkers.Hintbox.ContinueCapture")}, true},
         {"nothing", {}, false},

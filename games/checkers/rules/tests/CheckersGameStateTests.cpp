@@ -199,7 +199,8 @@ TEST(CheckersGameState, FortyQuietMovesDrawOnlyWhenTheRuleIsInForce) {
 }
 
 TEST(CheckersGameState, ThirdOccurrenceOfTheWholePositionDraws) {
-    CheckersGameState state(kingsInCorners(), {whiteKingsLastMove}, {}, CheckersForcedEndingReason::none, nullptr);
+    CheckersGameState state(kingsInCorners(), {whiteKingsLastMove}, {}, CheckersForcedEndingReason::none,
+                            nullptr);
     ASSERT_EQ(state.currentTurn(), CheckersColor::black);
     const std::vector<std::array<int, 4>> shuffle = {{1, 0, 2, 1}, {0, 7, 1, 6}, {2, 1, 1, 0}, {1, 6, 0, 7}};
     for (int i = 0; i < 8; ++i) {

@@ -31,9 +31,12 @@ TEST(CheckersConfigUI, TheDifficultyIsTheFirstBotsAndAChoiceReachesEveryBot) {
     const Case cases[] = {
         {"no seats", {}, std::nullopt},
         {"people only", {Seat::localSingleplayer(), Seat::empty()}, std::nullopt},
-        {"one bot", {Seat::localSingleplayer(), Seat::ai(EmberwickAIConfiguration::medium(), AIColor::red)},
+        {"one bot",
+         {Seat::localSingleplayer(), Seat::ai(EmberwickAIConfiguration::medium(), AIColor::red)},
          EmberwickAIConfiguration::medium()},
-        {"two bots", {Seat::ai(EmberwickAIConfiguration::hard(), AIColor::blue), Seat::ai(EmberwickAIConfiguration::easy(), AIColor::red)},
+        {"two bots",
+         {Seat::ai(EmberwickAIConfiguration::hard(), AIColor::blue),
+          Seat::ai(EmberwickAIConfiguration::easy(), AIColor::red)},
          EmberwickAIConfiguration::hard()},
     };
     for (const auto& c : cases) {
@@ -69,10 +72,16 @@ struct CheckersConfigViewTest : ::testing::Test {
 // The capture rule's second segment requires capturing; a theme tile sends that theme; the
 // seats are never touched by either. The short form has the capture rule and no theme picker.
 TEST_F(CheckersConfigViewTest, EachChoiceSendsOneUpdate) {
-    const std::vector<Seat> seats{Seat::localSingleplayer(), Seat::ai(EmberwickAIConfiguration::easy(), AIColor::red)};
-    auto update = [this](const CheckersGameConfigurationUpdate& u) { updates.push_back(u); };
-    auto setSeats = [this](std::vector<Seat> s) { seatChanges.push_back(std::move(s)); };
-    ViewHost shortForm(CheckersShortConfigUI::body(Checkers::defaultConfiguration(), update, seats, setSeats), {500, 200});
+    const std::vector<Seat> seats{Seat::localSingleplayer(),
+                                  Seat::ai(EmberwickAIConfiguration::easy(), AIColor::red)};
+    auto update = [this](const CheckersGameConfigurationUpdate& u) {
+        updates.push_back(u);
+    };
+    auto setSeats = [this](std::vector<Seat> s) {
+        seatChanges.push_back(std::move(s));
+    };
+    ViewHost shortForm(CheckersShortConfigUI::body(Checkers::defaultConfiguration(), update, seats, setSeats),
+                       {500, 200});
     settle(shortForm);
     EXPECT_FALSE(shortForm.frameOf("checkers.config.theme"));
     auto picker = shortForm.frameOf("checkers.config.forcedCaptures");
@@ -80,11 +89,13 @@ TEST_F(CheckersConfigViewTest, EachChoiceSendsOneUpdate) {
     // Two segments side by side: the right one is "required".
     host::ui::testing::click(shortForm, {picker->maxX() - 20, picker->midY()});
     settle(shortForm);
-    ASSERT_EQ(updates, (std::vector<CheckersGameConfigurationUpdate>{
-                           CheckersGameConfigurationUpdate::forcedCaptures(CheckersForcedCapture::mustCaptureIfPossible)}));
+    ASSERT_EQ(updates,
+              (std::vector<CheckersGameConfigurationUpdate>{CheckersGameConfigurationUpdate::forcedCaptures(
+                  CheckersForcedCapture::mustCaptureIfPossible)}));
 
     updates.clear();
-    ViewHost view(CheckersConfigUI::body(Checkers::defaultConfiguration(), update, seats, setSeats), {600, 900});
+    ViewHost view(CheckersConfigUI::body(Checkers::defaultConfiguration(), update, seats, setSeats),
+                  {600, 900});
     settle(view);
     if (const char* folder = std::getenv("PLAYDEN_PICTURES"))
         view.layer().writePng(std::filesystem::path(folder) / "checkers-config.png");

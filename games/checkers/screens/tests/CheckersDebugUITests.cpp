@@ -10,8 +10,9 @@ namespace checkers {
 namespace {
 
 TEST(CheckersDebugUI, EachButtonClosesTheSheetAndWritesItsMatches) {
-    platform::testing::expectEachDebugButtonClosesTheSheetAndWritesItsMatches<Checkers, CheckersDatabaseStatistics>(&CheckersDebugUI, Checkers::defaultConfiguration(),
-                                                                                        CheckersCreateSessionMessageData{});
+    platform::testing::expectEachDebugButtonClosesTheSheetAndWritesItsMatches<Checkers,
+                                                                              CheckersDatabaseStatistics>(
+        &CheckersDebugUI, Checkers::defaultConfiguration(), CheckersCreateSessionMessageData{});
 }
 
 } // namespace

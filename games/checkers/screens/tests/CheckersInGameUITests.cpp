@@ -43,28 +43,32 @@ struct CheckersInGameUITest : ui::testing::InGamePageStackFixture<Checkers, Chec
     View pages() { return CheckersIngameUI{stack}.body(dependencies).environmentObject(dependencies); }
     // The options sheet with a bare stand-in for the shared menu around the game's buttons.
     View optionsMenu() {
-        return CheckersInGameOptionsUI::body(dependencies, [](View buttons) { return buttons.accessibilityIdentifier("options.menu"); });
+        return CheckersInGameOptionsUI::body(
+            dependencies, [](View buttons) { return buttons.accessibilityIdentifier("options.menu"); });
     }
     CheckersInGamePage winPage() const {
-        return {CheckersInGamePage::winscreen{{Occupant::localPlayer({})},
-                                              {Occupant::localPlayer({}), Occupant::ai(platform::AIColor::red)},
-                                              {{platform::QFString::localized("Checkers.Statistics.Moves"), 20, 19}}}};
+        return {CheckersInGamePage::winscreen{
+            {Occupant::localPlayer({})},
+            {Occupant::localPlayer({}), Occupant::ai(platform::AIColor::red)},
+            {{platform::QFString::localized("Checkers.Statistics.Moves"), 20, 19}}}};
     }
 };
 
 // Restart and home take the win page off the stack, send their choice, and the emptied stack
 // then lets the sheet close.
 TEST_F(CheckersInGameUITest, TheWinPageSendsItsChoiceThenDismisses) {
-    ui::testing::expectTheWinPageSendsItsChoiceThenDismisses(*this, "checkers", *stack, winPage(), [this] { return pages(); });
+    ui::testing::expectTheWinPageSendsItsChoiceThenDismisses(*this, "checkers", *stack, winPage(),
+                                                             [this] { return pages(); });
 }
 
 // A button of a page whose stack was already emptied (a restart from elsewhere) still sends.
 TEST_F(CheckersInGameUITest, AWinPageButtonSendsEvenWhenTheStackIsEmpty) {
     const CheckersInGamePage win = winPage();
     const auto& page = std::get<CheckersInGamePage::winscreen>(win.value);
-    ViewHost view(CheckersWinScreen(CheckersWinScreenContent::make(page.winnerPlayers, page.players, page.statistics),
-                                    stack, dependencies->sendEvent),
-                  {1280, 800});
+    ViewHost view(
+        CheckersWinScreen(CheckersWinScreenContent::make(page.winnerPlayers, page.players, page.statistics),
+                          stack, dependencies->sendEvent),
+        {1280, 800});
     settle(view);
     ASSERT_TRUE(tap(view, "checkers.win.home"));
     EXPECT_EQ(events, std::vector<std::string>{"quit"});
@@ -92,9 +96,18 @@ TEST_F(CheckersInGameUITest, ForfeitAsksFirstOnlyWhileTheMatchIsOpen) {
     const Case cases[] = {
         {"new match, confirmed", {Data::newGame{id}}, "forfeitPanel.confirm", {"forfeit", "dismissMenu"}},
         {"running match, cancelled", {Data::runningGame{{}, id}}, "forfeitPanel.cancel", {}},
-        {"restarted match, confirmed", {Data::restart{id}}, "forfeitPanel.confirm", {"forfeit", "dismissMenu"}},
-        {"black gave up", {Data::runningGame{{{}, CheckersForcedEndingReason::blackForfeited}, id}}, nullptr, {"dismissMenu"}},
-        {"draw agreed", {Data::runningGame{{{}, CheckersForcedEndingReason::agreedDraw}, id}}, nullptr, {"dismissMenu"}},
+        {"restarted match, confirmed",
+         {Data::restart{id}},
+         "forfeitPanel.confirm",
+         {"forfeit", "dismissMenu"}},
+        {"black gave up",
+         {Data::runningGame{{{}, CheckersForcedEndingReason::blackForfeited}, id}},
+         nullptr,
+         {"dismissMenu"}},
+        {"draw agreed",
+         {Data::runningGame{{{}, CheckersForcedEndingReason::agreedDraw}, id}},
+         nullptr,
+         {"dismissMenu"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

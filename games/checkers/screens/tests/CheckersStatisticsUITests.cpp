@@ -23,14 +23,16 @@ struct CheckersStatisticsUITest : ::testing::Test {
 
     // A finished match of the local player (white or black) against `other`, with the local
     // player's moves and double jumps.
-    void addMatch(bool localIsWhite, const char* other, const char* winner, std::int64_t moves, std::int64_t doubles) {
+    void addMatch(bool localIsWhite, const char* other, const char* winner, std::int64_t moves,
+                  std::int64_t doubles) {
         CheckersMatchTotals totals;
         (localIsWhite ? totals.movesWhite : totals.movesBlack) = moves;
         (localIsWhite ? totals.doubleJumpsWhite : totals.doubleJumpsBlack) = doubles;
         if (winner)
             totals.winner = winner;
-        CheckersDatabaseStatistics::updateDatabase(database, host::UUID::random(), std::chrono::system_clock::now(),
-                                                   localIsWhite ? "local" : other, localIsWhite ? other : "local", totals);
+        CheckersDatabaseStatistics::updateDatabase(
+            database, host::UUID::random(), std::chrono::system_clock::now(), localIsWhite ? "local" : other,
+            localIsWhite ? other : "local", totals);
     }
 };
 
@@ -73,7 +75,8 @@ TEST_F(CheckersStatisticsUITest, TheFiguresFollowTheStoredMatches) {
         const char* played;
         const char* won;
     };
-    for (const Case& c : {Case{EmberwickAIConfiguration::easy(), "2", "2"}, Case{EmberwickAIConfiguration::medium(), "0", "0"},
+    for (const Case& c : {Case{EmberwickAIConfiguration::easy(), "2", "2"},
+                          Case{EmberwickAIConfiguration::medium(), "0", "0"},
                           Case{EmberwickAIConfiguration::hard(), "0", "0"}}) {
         SCOPED_TRACE(c.difficulty.identifier());
         EXPECT_EQ(shownRows(checkersStatisticsRows().difficultyHeader(database, c.difficulty)),

@@ -18,8 +18,9 @@ struct CheckersWinScreenTest : ::testing::Test {
 
 std::vector<CheckersStatistic> figures(std::int64_t white, std::int64_t black) {
     std::vector<CheckersStatistic> rows;
-    for (const char* key : {"Checkers.Statistics.Moves", "Checkers.Statistics.Captures", "Checkers.Statistics.Crowns",
-                            "Checkers.Statistics.Doubles", "Checkers.Statistics.Triples", "Checkers.Statistics.Quadruples"})
+    for (const char* key :
+         {"Checkers.Statistics.Moves", "Checkers.Statistics.Captures", "Checkers.Statistics.Crowns",
+          "Checkers.Statistics.Doubles", "Checkers.Statistics.Triples", "Checkers.Statistics.Quadruples"})
         rows.push_back({platform::QFString::localized(key), white, black});
     return rows;
 }
@@ -60,7 +61,8 @@ TEST_F(CheckersWinScreenTest, TheHeaderNamesTheWinnerAndLightsTheWinnersColumns)
 TEST_F(CheckersWinScreenTest, ThePageSaysHowTheMatchEnded) {
     const Occupant local = Occupant::localPlayer({});
     const Occupant bot = Occupant::ai(platform::AIColor::red);
-    const auto content = CheckersWinScreenContent::make({local}, {local, bot}, figures(1, 2), CheckersEndingReason::blackHasNoPieces);
+    const auto content = CheckersWinScreenContent::make({local}, {local, bot}, figures(1, 2),
+                                                        CheckersEndingReason::blackHasNoPieces);
     EXPECT_EQ(content.reason.key, "Checkers.EndScreen.BlackHasNoPieces");
     host::TestMainLoop loop;
     host::ui::ViewHost view(CheckersWinScreen(content, nullptr, nullptr), {1280, 800});

@@ -49,7 +49,8 @@ TEST(CheckersGame, ClickAPieceThenASquareSendsTheMoveAndItPlaysOnItsExecution) {
     ASSERT_TRUE(f.table->press({3, 2}));
     EXPECT_EQ(f.table->highlights.selected, (CheckersPosition{3, 2}));
     EXPECT_EQ(sorted(f.table->highlights.destinations), (std::vector<CheckersPosition>{{2, 3}, {4, 3}}));
-    EXPECT_EQ(f.table->hints[1].message, platform::QFString::localized("Checkers.Hintbox.SelectTileToJumpTo"));
+    EXPECT_EQ(f.table->hints[1].message,
+              platform::QFString::localized("Checkers.Hintbox.SelectTileToJumpTo"));
 
     ASSERT_TRUE(f.table->press({4, 3}));
     EXPECT_EQ(f.table->highlights, CheckersTurnHighlights{}) << "dark until the execution comes back";
@@ -84,7 +85,9 @@ TEST(CheckersGame, ACancelledDragLeavesNoPiecePicked) {
 // plays and after the end neither is.
 TEST(CheckersGame, TheSeatToMoveHoldsTheTurn) {
     BlackIsLocal f;
-    auto turns = [&] { return std::pair(f.slots->turnState(0), f.slots->turnState(1)); };
+    auto turns = [&] {
+        return std::pair(f.slots->turnState(0), f.slots->turnState(1));
+    };
     using platform::TurnState;
     f.start(Checkers::newGameCreationData(Checkers::defaultConfiguration()));
     EXPECT_EQ(turns(), std::pair(TurnState::notActiveTurn, TurnState::notActiveTurn)) << "the opening plays";
@@ -138,11 +141,19 @@ TEST(CheckersGame, ExecutionsAreCheckedAgainstTheMatchAsItStands) {
     };
     const Case cases[] = {
         {"a legal move", moveUpdate(opening[0]), CheckersForcedEndingReason::none, true},
-        {"a legal move after the end", moveUpdate(opening[0]), CheckersForcedEndingReason::whiteForfeited, false},
-        {"a square off the board", {Update::move{1, 2, 0, std::int64_t{1} << 40}}, CheckersForcedEndingReason::none,
+        {"a legal move after the end", moveUpdate(opening[0]), CheckersForcedEndingReason::whiteForfeited,
          false},
-        {"a move of white while black is to move", {Update::move{0, 5, 1, 4}}, CheckersForcedEndingReason::none, false},
-        {"a forfeit after the end", {Update::forfeit{CheckersColor::black}}, CheckersForcedEndingReason::whiteForfeited,
+        {"a square off the board",
+         {Update::move{1, 2, 0, std::int64_t{1} << 40}},
+         CheckersForcedEndingReason::none,
+         false},
+        {"a move of white while black is to move",
+         {Update::move{0, 5, 1, 4}},
+         CheckersForcedEndingReason::none,
+         false},
+        {"a forfeit after the end",
+         {Update::forfeit{CheckersColor::black}},
+         CheckersForcedEndingReason::whiteForfeited,
          false},
     };
     for (const Case& c : cases) {
@@ -155,7 +166,8 @@ TEST(CheckersGame, ExecutionsAreCheckedAgainstTheMatchAsItStands) {
         f.receiver->receiveStateUpdate(c.update);
         f.loop.runUntilIdle();
         EXPECT_EQ(f.game().gameState() == before, !c.applied);
-        EXPECT_EQ(f.game().gameState().endingReason(), before.endingReason()) << "a late forfeit changes no result";
+        EXPECT_EQ(f.game().gameState().endingReason(), before.endingReason())
+            << "a late forfeit changes no result";
         EXPECT_EQ(f.saves->saves, saves + (c.applied ? 1 : 0));
     }
 }
@@ -203,7 +215,8 @@ TEST(CheckersGame, AForfeitOnlyAsksAndTheMatchEndsWithItsExecution) {
         ASSERT_EQ(f.results.size(), 1u);
         EXPECT_EQ(f.results[0], platform::Analytics::Result::lose);
         EXPECT_GE(f.saves->saves, 1) << "the finished match is stored with its winner";
-        const auto data = std::get<CheckersCreateSessionMessageData::runningGame>(f.receiver->currentCreationData().value);
+        const auto data =
+            std::get<CheckersCreateSessionMessageData::runningGame>(f.receiver->currentCreationData().value);
         EXPECT_EQ(data.state.moves, firstMoves(2));
         EXPECT_EQ(data.state.endingReason, *c.ending == CheckersEndingReason::blackForfeited
                                                ? CheckersForcedEndingReason::blackForfeited
@@ -226,7 +239,8 @@ TEST(CheckersGame, AResumedMatchReplaysItsRecordAndAFinishedOneIsNotReportedAgai
     }
     {
         CheckersMatchFixture f;
-        f.start(CheckersMatchFixture::running(firstMoves(10), CheckersForcedEndingReason::blackForfeited, id));
+        f.start(
+            CheckersMatchFixture::running(firstMoves(10), CheckersForcedEndingReason::blackForfeited, id));
         EXPECT_FALSE(f.instance->isPlaying());
         EXPECT_EQ(f.pages->page, SilentCheckersPages::Page::win);
         f.play(3.0);
@@ -248,13 +262,15 @@ TEST(CheckersGame, ARecordThatDoesNotReplayIsRefusedAndTheMatchGoesOn) {
 
     EXPECT_TRUE(f.receiver->refusalOfRestart(CheckersMatchFixture::running(broken)));
     EXPECT_FALSE(f.receiver->refusalOfRestart(CheckersMatchFixture::running(firstMoves(3))));
-    f.receiver->restart(CheckersMatchFixture::running(firstMoves(3)), platform::GamePlayerSlots<Checkers>{f.slots});
+    f.receiver->restart(CheckersMatchFixture::running(firstMoves(3)),
+                        platform::GamePlayerSlots<Checkers>{f.slots});
     ASSERT_EQ(f.game().gameState().moves().size(), 3u);
     f.receiver->restart(CheckersMatchFixture::running(broken), platform::GamePlayerSlots<Checkers>{f.slots});
     EXPECT_EQ(f.game().gameState().moves().size(), 3u) << "the running match is kept";
 
     const host::UUID next = host::UUID::random();
-    f.receiver->restart({CheckersCreateSessionMessageData::restart{next}}, platform::GamePlayerSlots<Checkers>{f.slots});
+    f.receiver->restart({CheckersCreateSessionMessageData::restart{next}},
+                        platform::GamePlayerSlots<Checkers>{f.slots});
     EXPECT_TRUE(f.game().gameState().moves().empty());
     EXPECT_EQ(f.game().currentMatchID(), next);
 }
@@ -287,7 +303,9 @@ TEST(CheckersGame, TheBotOfBlackMovesFirstAndTheBotOfWhiteWaits) {
 TEST(CheckersGame, SteppedOnlyWhenDueTheOpeningAndTheBotsMovePlayOut) {
     CheckersMatchFixture f;
     f.start(Checkers::newGameCreationData(f.configuration));
-    const auto playersTurn = [&] { return f.game().isIdle() && !f.table->highlights.pickable.empty(); };
+    const auto playersTurn = [&] {
+        return f.game().isIdle() && !f.table->highlights.pickable.empty();
+    };
     EXPECT_EQ(f.stallPlayingOnlyWhenDue(playersTurn), std::nullopt);
     EXPECT_EQ(f.game().gameState().moves().size(), 1u);
     EXPECT_EQ(f.instance->secondsUntilDue(), host::FrameDue(host::notDue)) << "waiting for the player";
@@ -306,7 +324,9 @@ TEST(CheckersGame, PlayRandomMoveSendsOnlyForTheSeatToMove) {
 
 TEST(CheckersHints, EachSeatIsToldWhatToDoOrToWait) {
     using H = CheckersSeatHolder;
-    const auto key = [](const char* k) { return std::optional(platform::QFString::localized(k)); };
+    const auto key = [](const char* k) {
+        return std::optional(platform::QFString::localized(k));
+    };
     const CheckersGameState start = CheckersGameState::fromMoves(Checkers::defaultConfiguration(), {});
     struct Case {
         const char* name;
@@ -316,11 +336,20 @@ TEST(CheckersHints, EachSeatIsToldWhatToDoOrToWait) {
         CheckersHint hint;
     };
     const Case cases[] = {
-        {"black to move, ours", {H::other, H::localPlayer}, 1, false,
+        {"black to move, ours",
+         {H::other, H::localPlayer},
+         1,
+         false,
          {key("Checkers.Hintbox.YourTurn"), key("Checkers.Hintbox.SelectAPieceToMove"), std::nullopt}},
-        {"black holds a piece", {H::other, H::localPlayer}, 1, true,
+        {"black holds a piece",
+         {H::other, H::localPlayer},
+         1,
+         true,
          {key("Checkers.Hintbox.YourTurn"), key("Checkers.Hintbox.SelectTileToJumpTo"), std::nullopt}},
-        {"white waits for the other", {H::localPlayer, H::other}, 0, false,
+        {"white waits for the other",
+         {H::localPlayer, H::other},
+         0,
+         false,
          {key("Checkers.Hintbox.TheirTurn"), key("Checkers.Hintbox.WaitingForOpponent"), std::nullopt}},
         {"white waits for itself", {H::localPlayer, H::localPlayer}, 0, false, {}},
         {"a seat of someone else", {H::other, H::other}, 1, false, {}},

@@ -17,13 +17,14 @@ using RecordingSaveService = platform::RecordingSaveService<Checkers>;
 inline platform::PlayerSlotState<Checkers> localSeat() {
     return platform::PlayerSlotState<Checkers>::localSingleplayer();
 }
-inline platform::PlayerSlotState<Checkers> botSeat(platform::EmberwickAIConfiguration level =
-                                                       platform::EmberwickAIConfiguration::hard()) {
+inline platform::PlayerSlotState<Checkers>
+botSeat(platform::EmberwickAIConfiguration level = platform::EmberwickAIConfiguration::hard()) {
     return platform::PlayerSlotState<Checkers>::ai(level, platform::AIColor::red);
 }
 
 struct CheckersMatchFixture : platform::LocalMatchFixture<CheckersMatchTraits> {
-    explicit CheckersMatchFixture(std::vector<platform::PlayerSlotState<Checkers>> seats = {localSeat(), botSeat()})
+    explicit CheckersMatchFixture(std::vector<platform::PlayerSlotState<Checkers>> seats = {localSeat(),
+                                                                                            botSeat()})
         : LocalMatchFixture(std::move(seats), headlessBots(0.02, 1.0)) {}
 
     CheckersGame& game() { return *instance->game; }
@@ -34,10 +35,12 @@ struct CheckersMatchFixture : platform::LocalMatchFixture<CheckersMatchTraits> {
         playUntil([this] { return game().isIdle(); }, 10.0);
     }
 
-    static CheckersCreateSessionMessageData running(std::vector<CheckersMoveData> moves,
-                                                    CheckersForcedEndingReason ending = CheckersForcedEndingReason::none,
-                                                    host::UUID id = host::UUID::random()) {
-        return {CheckersCreateSessionMessageData::runningGame{CheckersGameStateData{std::move(moves), ending}, id}};
+    static CheckersCreateSessionMessageData
+    running(std::vector<CheckersMoveData> moves,
+            CheckersForcedEndingReason ending = CheckersForcedEndingReason::none,
+            host::UUID id = host::UUID::random()) {
+        return {CheckersCreateSessionMessageData::runningGame{CheckersGameStateData{std::move(moves), ending},
+                                                              id}};
     }
 };
 

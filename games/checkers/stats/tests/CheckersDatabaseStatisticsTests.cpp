@@ -28,22 +28,23 @@ CheckersCreateSessionMessageData running(std::vector<CheckersMoveData> moves,
     return {CheckersCreateSessionMessageData::runningGame{{std::move(moves), ending}, id}};
 }
 
-using CheckersStatisticsTest = TwoSeatStatisticsFixture<CheckersDatabaseStatistics, CheckersCreateSessionMessageData,
-                                                       CheckersGameConfiguration>;
+using CheckersStatisticsTest =
+    TwoSeatStatisticsFixture<CheckersDatabaseStatistics, CheckersCreateSessionMessageData,
+                             CheckersGameConfiguration>;
 
 struct CheckersTable {
     using Statistics = CheckersDatabaseStatistics;
     static platform::testing::TwoSeatStatements statements() {
-        return {"Create checkers matches",
-                R"(CREATE TABLE "checkersMatches" ("id" TEXT NOT NULL PRIMARY KEY, "createdAt" DATETIME NOT NULL, "updatedAt" DATETIME NOT NULL, "playerWhite" TEXT NOT NULL, "playerBlack" TEXT NOT NULL, "aiDifficulty" TEXT NOT NULL, "movesWhite" INTEGER NOT NULL, "capturesWhite" INTEGER NOT NULL, "crownsWhite" INTEGER NOT NULL, "doubleJumpsWhite" INTEGER NOT NULL, "tripleJumpsWhite" INTEGER NOT NULL, "quadJumpsWhite" INTEGER NOT NULL, "movesBlack" INTEGER NOT NULL, "capturesBlack" INTEGER NOT NULL, "crownsBlack" INTEGER NOT NULL, "doubleJumpsBlack" INTEGER NOT NULL, "tripleJumpsBlack" INTEGER NOT NULL, "quadJumpsBlack" INTEGER NOT NULL, "winner" TEXT))",
-                "2025-05-27 remove ai difficulty from checkers",
-                R"(ALTER TABLE "checkersMatches" DROP COLUMN "aiDifficulty")",
-                R"(INSERT INTO "checkersMatches" ("id", "createdAt", "updatedAt", "playerWhite", "playerBlack", "movesWhite", "capturesWhite", "crownsWhite", "doubleJumpsWhite", "tripleJumpsWhite", "quadJumpsWhite", "movesBlack", "capturesBlack", "crownsBlack", "doubleJumpsBlack", "tripleJumpsBlack", "quadJumpsBlack", "winner") VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?) ON CONFLICT ("id") DO UPDATE SET "updatedAt" = excluded."updatedAt", "playerWhite" = excluded."playerWhite", "playerBlack" = excluded."playerBlack", "movesWhite" = excluded."movesWhite", "capturesWhite" = excluded."capturesWhite", "crownsWhite" = excluded."crownsWhite", "doubleJumpsWhite" = excluded."doubleJumpsWhite", "tripleJumpsWhite" = excluded."tripleJumpsWhite", "quadJumpsWhite" = excluded."quadJumpsWhite", "movesBlack" = excluded."movesBlack", "capturesBlack" = excluded."capturesBlack", "crownsBlack" = excluded."crownsBlack", "doubleJumpsBlack" = excluded."doubleJumpsBlack", "tripleJumpsBlack" = excluded."tripleJumpsBlack", "quadJumpsBlack" = excluded."quadJumpsBlack", "winner" = excluded."winner")"};
+        return {
+            "Create checkers matches",
+            R"(CREATE TABLE "checkersMatches" ("id" TEXT NOT NULL PRIMARY KEY, "createdAt" DATETIME NOT NULL, "updatedAt" DATETIME NOT NULL, "playerWhite" TEXT NOT NULL, "playerBlack" TEXT NOT NULL, "aiDifficulty" TEXT NOT NULL, "movesWhite" INTEGER NOT NULL, "capturesWhite" INTEGER NOT NULL, "crownsWhite" INTEGER NOT NULL, "doubleJumpsWhite" INTEGER NOT NULL, "tripleJumpsWhite" INTEGER NOT NULL, "quadJumpsWhite" INTEGER NOT NULL, "movesBlack" INTEGER NOT NULL, "capturesBlack" INTEGER NOT NULL, "crownsBlack" INTEGER NOT NULL, "doubleJumpsBlack" INTEGER NOT NULL, "tripleJumpsBlack" INTEGER NOT NULL, "quadJumpsBlack" INTEGER NOT NULL, "winner" TEXT))",
+            "2025-05-27 remove ai difficulty from checkers", R"(ALTER TABLE "checkersMatches" DROP COLUMN "aiDifficulty")", R"(INSERT INTO "checkersMatches" ("id", "createdAt", "updatedAt", "playerWhite", "playerBlack", "movesWhite", "capturesWhite", "crownsWhite", "doubleJumpsWhite", "tripleJumpsWhite", "quadJumpsWhite", "movesBlack", "capturesBlack", "crownsBlack", "doubleJumpsBlack", "tripleJumpsBlack", "quadJumpsBlack", "winner") VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?) ON CONFLICT ("id") DO UPDATE SET "updatedAt" = excluded."updatedAt", "playerWhite" = excluded."playerWhite", "playerBlack" = excluded."playerBlack", "movesWhite" = excluded."movesWhite", "capturesWhite" = excluded."capturesWhite", "crownsWhite" = excluded."crownsWhite", "doubleJumpsWhite" = excluded."doubleJumpsWhite", "tripleJumpsWhite" = excluded."tripleJumpsWhite", "quadJumpsWhite" = excluded."quadJumpsWhite", "movesBlack" = excluded."movesBlack", "capturesBlack" = excluded."capturesBlack", "crownsBlack" = excluded."crownsBlack", "doubleJumpsBlack" = excluded."doubleJumpsBlack", "tripleJumpsBlack" = excluded."tripleJumpsBlack", "quadJumpsBlack" = excluded."quadJumpsBlack", "winner" = excluded."winner")"};
     }
     static std::vector<platform::testing::TwoSeatQueryCase> queries() {
         return platform::testing::queryCases<Statistics>(
-            {Statistics::averageMovesPerMatch, Statistics::averageCapturesPerMatch, Statistics::averageCrownsPerMatch,
-             Statistics::doubleJumps, Statistics::tripleJumps, Statistics::quadJumps});
+            {Statistics::averageMovesPerMatch, Statistics::averageCapturesPerMatch,
+             Statistics::averageCrownsPerMatch, Statistics::doubleJumps, Statistics::tripleJumps,
+             Statistics::quadJumps});
     }
 };
 INSTANTIATE_TYPED_TEST_SUITE_P(Checkers, TwoSeatStatisticsTable, CheckersTable);
@@ -80,8 +81,10 @@ TEST_F(CheckersStatisticsTest, StoresTheTotalsOfTheReplayedMatchAndRewritesTheRo
 
 TEST_F(CheckersStatisticsTest, WritesNothingForNewGamesBrokenDataOrWithoutADatabase) {
     host::ScopedLogCapture capture;
-    store({CheckersCreateSessionMessageData::newGame{testMatchId}}, {Seat::localPlayer(), Seat::remotePlayer()});
-    store({CheckersCreateSessionMessageData::restart{testMatchId}}, {Seat::localPlayer(), Seat::remotePlayer()});
+    store({CheckersCreateSessionMessageData::newGame{testMatchId}},
+          {Seat::localPlayer(), Seat::remotePlayer()});
+    store({CheckersCreateSessionMessageData::restart{testMatchId}},
+          {Seat::localPlayer(), Seat::remotePlayer()});
     store(running({{{2, 5}, {3, 4}}}), {Seat::localPlayer(), Seat::remotePlayer()});
     EXPECT_TRUE(capture.contains("refused match with id: E621E1F8-C36C-495A-93FC-0C247A3E6E5F"));
     store(running({}), {Seat::localPlayer()});
@@ -131,7 +134,8 @@ TEST_F(CheckersStatisticsTest, ThreeWinsOfFourAndAMatchWithLocalOnBothSides) {
     both.movesBlack = 4;
     const platform::AppDatabase fresh = platform::statisticsTestDatabase<CheckersDatabaseStatistics>();
     both.winner = "White";
-    CheckersDatabaseStatistics::updateDatabase(fresh, testMatchId, std::chrono::system_clock::now(), "local", "local", both);
+    CheckersDatabaseStatistics::updateDatabase(fresh, testMatchId, std::chrono::system_clock::now(), "local",
+                                               "local", both);
     EXPECT_EQ(CheckersDatabaseStatistics::matchesPlayed(fresh), 1);
     EXPECT_EQ(CheckersDatabaseStatistics::matchesWonTotal(fresh), 1);
     EXPECT_EQ(CheckersDatabaseStatistics::averageMovesPerMatch(fresh), 3) << "7 / 2 truncated";
@@ -148,9 +152,15 @@ TEST_F(CheckersStatisticsTest, RandomMatchesAreFinishedAndCountAsWonOrLost) {
         EXPECT_TRUE(match.winner == "White" || match.winner == "Black");
         EXPECT_TRUE(match.playerWhite == "local" || match.playerBlack == "local");
         const CheckersMatchTotals& t = match.figures;
-        for (auto [value, most] : {std::pair{t.movesWhite, 40}, {t.movesBlack, 40}, {t.capturesWhite, 20},
-                                   {t.capturesBlack, 20}, {t.crownsWhite, 10}, {t.doubleJumpsBlack, 10},
-                                   {t.tripleJumpsWhite, 5}, {t.tripleJumpsBlack, 5}, {t.quadJumpsBlack, 3}}) {
+        for (auto [value, most] : {std::pair{t.movesWhite, 40},
+                                   {t.movesBlack, 40},
+                                   {t.capturesWhite, 20},
+                                   {t.capturesBlack, 20},
+                                   {t.crownsWhite, 10},
+                                   {t.doubleJumpsBlack, 10},
+                                   {t.tripleJumpsWhite, 5},
+                                   {t.tripleJumpsBlack, 5},
+                                   {t.quadJumpsBlack, 3}}) {
             EXPECT_GE(value, 1);
             EXPECT_LE(value, most);
         }

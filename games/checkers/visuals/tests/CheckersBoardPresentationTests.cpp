@@ -25,8 +25,8 @@ TEST(CheckersBoardGeometry, SquaresAndPointsMapBothWays) {
         for (std::int64_t y = 0; y < 8; ++y)
             EXPECT_EQ(geometry::squareAt(geometry::squarePosition({x, y})), (CheckersPosition{x, y}));
     }
-    const glm::vec3 outside[] = {{0.21f, 0.04f, 0.0f}, {0.0f, 0.04f, -0.2001f}, {NAN, 0.0f, 0.0f},
-                                 {INFINITY, 0.0f, 0.0f}};
+    const glm::vec3 outside[] = {
+        {0.21f, 0.04f, 0.0f}, {0.0f, 0.04f, -0.2001f}, {NAN, 0.0f, 0.0f}, {INFINITY, 0.0f, 0.0f}};
     for (const auto& point : outside)
         EXPECT_FALSE(geometry::squareAt(point));
 }
@@ -38,7 +38,8 @@ struct TableFixture : CheckersMatchFixture {
     explicit TableFixture(std::vector<platform::PlayerSlotState<Checkers>> seats = {botSeat(), localSeat()},
                           CheckersBoardServices services = {})
         : CheckersMatchFixture(std::move(seats)) {
-        board = std::make_shared<CheckersBoardPresentation>(testing::catalogueBoardModels(), gameRoot, services);
+        board =
+            std::make_shared<CheckersBoardPresentation>(testing::catalogueBoardModels(), gameRoot, services);
         presentation = board;
     }
 
@@ -57,9 +58,11 @@ TEST(CheckersBoardPresentation, PiecesStandOnTheirSquaresAndCapturedOnesBesideTh
         // Red (black) pieces on the far side.
         EXPECT_EQ(p.piece.color == CheckersColor::black, p.position.y < 3);
     }
-    const CheckersPiecePosition king{CheckersPiecePosition::Board{CheckersPiece::king(pieceId(3), CheckersColor::black), {3, 4}}};
+    const CheckersPiecePosition king{
+        CheckersPiecePosition::Board{CheckersPiece::king(pieceId(3), CheckersColor::black), {3, 4}}};
     EXPECT_EQ(f.board->restingOrientation(king), geometry::kingOrientation());
-    const CheckersPiecePosition taken{CheckersPiecePosition::Boneyard{CheckersPiece::man(pieceId(15), CheckersColor::white), 4}};
+    const CheckersPiecePosition taken{
+        CheckersPiecePosition::Boneyard{CheckersPiece::man(pieceId(15), CheckersColor::white), 4}};
     EXPECT_EQ(f.board->restingPosition(taken), testing::catalogueBoardModels().boneyard.whitePositions[4]);
 }
 
@@ -69,7 +72,8 @@ TEST(CheckersBoardPresentation, ANewMatchOpensWithThePiecesDroppingOneAfterAnoth
     TableFixture f;
     f.start(Checkers::newGameCreationData(Checkers::defaultConfiguration()));
     const auto positions = f.game().gameState().piecePositions();
-    const auto first = f.board->piece(positions.front().piece().id), last = f.board->piece(positions.back().piece().id);
+    const auto first = f.board->piece(positions.front().piece().id),
+               last = f.board->piece(positions.back().piece().id);
     for (const CheckersPiecePosition& p : positions)
         EXPECT_LT(f.board->piece(p.piece().id)->scale().x, 0.01f);
 
@@ -103,7 +107,8 @@ TEST(CheckersBoardPresentation, MovesPlayOneAfterTheOtherAndTheTakenPieceGoesLas
     const CheckersMove capture = state.possibleMoves().front();
     const auto leader = f.pieceOn(lead.from), mover = f.board->piece(state.board().square(capture.from)->id),
                taken = f.board->piece(state.board().square(*capture.captures)->id);
-    f.receiver->receiveStateUpdate({CheckersStateUpdateMessageData::move{lead.from.x, lead.from.y, lead.to.x, lead.to.y}});
+    f.receiver->receiveStateUpdate(
+        {CheckersStateUpdateMessageData::move{lead.from.x, lead.from.y, lead.to.x, lead.to.y}});
     f.receiver->receiveStateUpdate(
         {CheckersStateUpdateMessageData::move{capture.from.x, capture.from.y, capture.to.x, capture.to.y}});
     ASSERT_EQ(f.game().gameState().moves().size(), records.size() + 2);
@@ -129,10 +134,13 @@ struct RecordingSynchronizer final : platform::PickupSynchronizer {
     std::vector<std::int64_t> started, stopped;
 
     void tick(double) override {}
-    void setListener(const std::shared_ptr<platform::PickupSynchronizerListener>& l) override { listener = l; }
+    void setListener(const std::shared_ptr<platform::PickupSynchronizerListener>& l) override {
+        listener = l;
+    }
     void removeListener() override { listener.reset(); }
     using PickupSynchronizer::enableSynchronization;
-    void enableSynchronization(std::int64_t id, std::shared_ptr<platform::PickupSynchronizableObject> o) override {
+    void enableSynchronization(std::int64_t id,
+                               std::shared_ptr<platform::PickupSynchronizableObject> o) override {
         objects[id] = std::move(o);
     }
     void disableSynchronization(std::int64_t id) override { objects.erase(id); }
@@ -143,16 +151,19 @@ struct RecordingSynchronizer final : platform::PickupSynchronizer {
         stopped.insert(stopped.end(), ids.begin(), ids.end());
     }
     void dropObjects(const std::vector<platform::NetworkParticipant>&) override {}
-    void handle(const platform::PickupSynchronizationMessage&, const platform::NetworkParticipant&) override {}
+    void handle(const platform::PickupSynchronizationMessage&, const platform::NetworkParticipant&) override {
+    }
     std::vector<platform::SynchronizedObjectDescription> serialize() const override { return {}; }
     void deserialize(const std::vector<platform::SynchronizedObjectDescription>&) override {}
 };
 
 platform::PlayerSlotState<Checkers> remoteSeat() {
-    const platform::NetworkParticipant someoneElse{7, platform::PlayerName::defaultName(), platform::firstParticipantEmoji};
-    return platform::PlayerSlotState<Checkers>::player(platform::NetworkPlayer{
-        someoneElse, platform::PlayerData{platform::PlayerColor::singlePlayerGray, platform::PlayerName::defaultName(),
-                                          platform::GameCenterIconData{}}});
+    const platform::NetworkParticipant someoneElse{7, platform::PlayerName::defaultName(),
+                                                   platform::firstParticipantEmoji};
+    return platform::PlayerSlotState<Checkers>::player(
+        platform::NetworkPlayer{someoneElse, platform::PlayerData{platform::PlayerColor::singlePlayerGray,
+                                                                  platform::PlayerName::defaultName(),
+                                                                  platform::GameCenterIconData{}}});
 }
 
 // The piece this device's player carries is offered to the others; while the other device's
@@ -216,7 +227,9 @@ TEST(CheckersBoardPresentation, CarriedPiecesAreFollowedOnTheOtherDevices) {
 TEST(CheckersBoardPresentation, ClicksMoveAPieceAndItComesToRestOnItsSquare) {
     TableFixture f;
     f.startNewMatch();
-    auto tile = [&](CheckersPosition s) -> const CheckersVisualTile& { return f.board->tiles()[static_cast<std::size_t>(s.y * 8 + s.x)]; };
+    auto tile = [&](CheckersPosition s) -> const CheckersVisualTile& {
+        return f.board->tiles()[static_cast<std::size_t>(s.y * 8 + s.x)];
+    };
     EXPECT_EQ(tile({1, 2}).pickupGlow(), 1.0f);
     EXPECT_EQ(tile({0, 1}).pickupGlow(), 0.0f);
     const auto piece = f.pieceOn({1, 2});
@@ -250,7 +263,9 @@ TEST(CheckersBoardPresentation, ARefusedDropWarnsAndGoesHome) {
     EXPECT_TRUE(f.game().gameState().moves().empty());
 
     f.board->pickedUp(*piece);
-    auto tile = [&](CheckersPosition s) -> const CheckersVisualTile& { return f.board->tiles()[static_cast<std::size_t>(s.y * 8 + s.x)]; };
+    auto tile = [&](CheckersPosition s) -> const CheckersVisualTile& {
+        return f.board->tiles()[static_cast<std::size_t>(s.y * 8 + s.x)];
+    };
     EXPECT_EQ(tile({4, 3}).dropGlow(), 1.0f) << "the squares the held piece may go to are lit";
     piece->setPosition(geometry::squarePosition({4, 3}) + glm::vec3(0.0f, 0.03f, 0.0f));
     f.board->heldMoved(*piece);
@@ -273,8 +288,8 @@ TEST(CheckersBoardPresentation, ACapturedPieceLeavesTheBoard) {
     f.start(CheckersMatchFixture::running(state.movesAsData()));
     const CheckersMove capture = state.possibleMoves().front();
     const CheckersPieceId takenId = state.board().square(*capture.captures)->id;
-    f.receiver->receiveStateUpdate({CheckersStateUpdateMessageData::move{capture.from.x, capture.from.y, capture.to.x,
-                                                                         capture.to.y}});
+    f.receiver->receiveStateUpdate(
+        {CheckersStateUpdateMessageData::move{capture.from.x, capture.from.y, capture.to.x, capture.to.y}});
     f.play(2.0);
     const CheckersPiecePosition rest = f.game().gameState().piecePosition(takenId);
     ASSERT_TRUE(std::holds_alternative<CheckersPiecePosition::Boneyard>(rest.value));

@@ -48,12 +48,15 @@ struct PictureFixture : CheckersMatchFixture {
         : CheckersMatchFixture(seats) {
         CheckersBoardServices services;
         services.shadows = runner::SimpleAmbientOcclusionHandler::make(true, picture.gameRoot, 1.0f);
-        board = std::make_shared<CheckersBoardPresentation>(testing::catalogueBoardModels(), picture.gameRoot, services);
+        board = std::make_shared<CheckersBoardPresentation>(testing::catalogueBoardModels(), picture.gameRoot,
+                                                            services);
         presentation = board;
     }
     std::shared_ptr<SilentCheckersPages> pagesShown = std::make_shared<SilentCheckersPages>();
 
-    const CheckersVisualTile& tile(const CheckersPosition& s) { return board->tiles()[static_cast<std::size_t>(s.y * 8 + s.x)]; }
+    const CheckersVisualTile& tile(const CheckersPosition& s) {
+        return board->tiles()[static_cast<std::size_t>(s.y * 8 + s.x)];
+    }
 };
 
 TEST(CheckersTablePicture, TheOpeningShowsBothArmiesAndTheMenThatMayMove) {
@@ -75,7 +78,8 @@ TEST(CheckersTablePicture, TheOpeningShowsBothArmiesAndTheMenThatMayMove) {
 TEST(CheckersTablePicture, MidMatchWithAPiecePickedAndAFinishedMatch) {
     PictureFixture f;
     f.startNewMatch();
-    for (int round = 0; round < 40 && f.instance->isPlaying() && f.game().gameState().moves().size() < 8; ++round) {
+    for (int round = 0; round < 40 && f.instance->isPlaying() && f.game().gameState().moves().size() < 8;
+         ++round) {
         std::optional<CheckersPosition> from;
         for (const auto& t : f.board->tiles()) {
             if (t.pickupGlow() > 0.0f) {

@@ -13,7 +13,8 @@ namespace Catalogue = Chess3DAssetsSmall;
 // loaded with their hierarchy, whose fit the check still makes; flattened they would show
 // every look at once, so their flattened slot count does not matter.
 bool onlyLoadedWithHierarchy(const std::string& problem) {
-    return problem.rfind("ChessJadeBrassPiece/", 0) == 0 && problem.find(": the flattened mesh has ") != std::string::npos;
+    return problem.rfind("ChessJadeBrassPiece/", 0) == 0 &&
+           problem.find(": the flattened mesh has ") != std::string::npos;
 }
 
 TEST(Chess3DAssetsSmall, EveryEntryResolvesToAGeneratedFile) {
@@ -33,7 +34,8 @@ TEST(Chess3DAssetsSmall, PiecesOfOneTypeShareTheirMesh) {
         EXPECT_EQ(black->modelDefinition.meshName, white->modelDefinition.meshName) << black->name;
         EXPECT_NE(black->modelDefinition.materialNames, white->modelDefinition.materialNames) << black->name;
         const auto& material = black->modelDefinition.materialNames.front().materialDefinition;
-        EXPECT_TRUE(std::holds_alternative<platform::QFMaterialType::custom>(material.type.value)) << black->name;
+        EXPECT_TRUE(std::holds_alternative<platform::QFMaterialType::custom>(material.type.value))
+            << black->name;
     }
     EXPECT_EQ(Catalogue::chessClassicBoardnormalChessBoardModel().name,
               "ChessClassicBoard/ChessClassicBoardnormalChessBoardModel");

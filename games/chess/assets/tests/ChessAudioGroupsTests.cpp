@@ -38,7 +38,8 @@ TEST(ChessAudioGroups, EachSkinAndKindHasItsSounds) {
 TEST(ChessAudioGroups, GroupsNameTheCataloguesFiles) {
     const auto knight = fileNames(G::moveKnight());
     ASSERT_EQ(knight.size(), 5u);
-    EXPECT_NE(knight.front().find("Chess/Audio/Pieces/Generic/Move_Night-001"), std::string::npos) << knight.front();
+    EXPECT_NE(knight.front().find("Chess/Audio/Pieces/Generic/Move_Night-001"), std::string::npos)
+        << knight.front();
     const auto queen = fileNames(G::moveQueen());
     ASSERT_EQ(queen.size(), 4u);
     EXPECT_NE(queen[1].find("Move_Queen-003"), std::string::npos);

@@ -23,7 +23,8 @@ TEST(ChessCosmetics, EachIdHasItsOwnSetAndUnknownIdsTakeTheDefault) {
         const char* blackBishop;
     };
     const Case cases[] = {
-        {0, 0, "ChessClassicBoard/ChessClassicBoardnormalChessBoardModel", "ChessClassicPiece/ChessClassicPieceWhiteBishopModel",
+        {0, 0, "ChessClassicBoard/ChessClassicBoardnormalChessBoardModel",
+         "ChessClassicPiece/ChessClassicPieceWhiteBishopModel",
          "ChessClassicPiece/ChessClassicPieceBlackBishopModel"},
         {1, 1, "ChessJadeBrassBoard/ChessJadeBrassBoardChessBoardModel",
          "ChessJadeBrassPiece/ChessJadeBrassPieceJadeBrassBishopBrassModel",
@@ -31,11 +32,14 @@ TEST(ChessCosmetics, EachIdHasItsOwnSetAndUnknownIdsTakeTheDefault) {
         {2, 2, "ChessMinimalisticBoard/ChessMinimalisticBoardChessboardMinimalisticModel",
          "ChessMinimalisticPiece/ChessMinimalisticPieceWhiteBishopModel",
          "ChessMinimalisticPiece/ChessMinimalisticPieceBlackBishopModel"},
-        {3, 3, "ChessClassicBoard/ChessClassicBoardnormalChessBoardModel", "ChessTopDownPiece/ChessTopDownPieceWhiteBishopModel",
+        {3, 3, "ChessClassicBoard/ChessClassicBoardnormalChessBoardModel",
+         "ChessTopDownPiece/ChessTopDownPieceWhiteBishopModel",
          "ChessTopDownPiece/ChessTopDownPieceBlackBishopModel"},
-        {7, 3, "ChessClassicBoard/ChessClassicBoardnormalChessBoardModel", "ChessTopDownPiece/ChessTopDownPieceWhiteBishopModel",
+        {7, 3, "ChessClassicBoard/ChessClassicBoardnormalChessBoardModel",
+         "ChessTopDownPiece/ChessTopDownPieceWhiteBishopModel",
          "ChessTopDownPiece/ChessTopDownPieceBlackBishopModel"},
-        {-1, 3, "ChessClassicBoard/ChessClassicBoardnormalChessBoardModel", "ChessTopDownPiece/ChessTopDownPieceWhiteBishopModel",
+        {-1, 3, "ChessClassicBoard/ChessClassicBoardnormalChessBoardModel",
+         "ChessTopDownPiece/ChessTopDownPieceWhiteBishopModel",
          "ChessTopDownPiece/ChessTopDownPieceBlackBishopModel"},
     };
     for (const auto& c : cases) {
@@ -51,19 +55,23 @@ TEST(ChessCosmetics, EachIdHasItsOwnSetAndUnknownIdsTakeTheDefault) {
 TEST(ChessCosmetics, JadeAndBrassPiecesCarryTheFightsPartsAndClips) {
     for (std::int64_t color = 0; color < 2; ++color) {
         for (std::int64_t type = 0; type < 6; ++type) {
-            const auto& model = ChessCosmetics::skin(1).piece(static_cast<ChessPieceColor>(color), static_cast<ChessPieceType>(type));
-            const auto loaded = host::loadModel(host::resourceFilePath(model.modelDefinition.meshName.url).string());
+            const auto& model = ChessCosmetics::skin(1).piece(static_cast<ChessPieceColor>(color),
+                                                              static_cast<ChessPieceType>(type));
+            const auto loaded =
+                host::loadModel(host::resourceFilePath(model.modelDefinition.meshName.url).string());
             ASSERT_TRUE(loaded) << model.name << ": " << loaded.error;
             std::vector<std::string> clips;
             for (const auto& clip : loaded.entity->availableAnimations())
                 clips.push_back(clip->name());
-            for (const auto& part : {ChessCosmetics::staticModelEntityName, ChessCosmetics::attackReferenceEntityName,
-                                     ChessCosmetics::shatterReferenceEntityName, std::string("Vfx_Sparks")}) {
+            for (const auto& part :
+                 {ChessCosmetics::staticModelEntityName, ChessCosmetics::attackReferenceEntityName,
+                  ChessCosmetics::shatterReferenceEntityName, std::string("Vfx_Sparks")}) {
                 auto entity = loaded.entity->findEntity(part);
                 ASSERT_TRUE(entity) << model.name << " has no " << part;
                 EXPECT_TRUE(entity->isModelEntity()) << model.name << " " << part;
                 if (part != ChessCosmetics::staticModelEntityName) {
-                    EXPECT_NE(std::find(clips.begin(), clips.end(), part), clips.end()) << model.name << " has no clip " << part;
+                    EXPECT_NE(std::find(clips.begin(), clips.end(), part), clips.end())
+                        << model.name << " has no clip " << part;
                 }
             }
         }
@@ -76,8 +84,8 @@ TEST(ChessCosmetics, EveryPiecesCollidersCoverItsRestingLook) {
     for (std::int64_t id = 0; id < 4; ++id) {
         for (std::int64_t color = 0; color < 2; ++color) {
             for (std::int64_t type = 0; type < 6; ++type) {
-                const auto& model =
-                    ChessCosmetics::skin(id).piece(static_cast<ChessPieceColor>(color), static_cast<ChessPieceType>(type));
+                const auto& model = ChessCosmetics::skin(id).piece(static_cast<ChessPieceColor>(color),
+                                                                   static_cast<ChessPieceType>(type));
                 ASSERT_TRUE(model.modelDefinition.colliderGroupName) << model.name;
                 const auto& colliders = model.modelDefinition.colliderGroupName->colliders;
                 ASSERT_FALSE(colliders.empty()) << model.name;
@@ -95,7 +103,8 @@ TEST(ChessCosmetics, EveryPiecesCollidersCoverItsRestingLook) {
                     bottom = std::min(bottom, collider.translation.y - half);
                     top = std::max(top, collider.translation.y + half);
                 }
-                const auto loaded = host::loadModel(host::resourceFilePath(model.modelDefinition.meshName.url).string());
+                const auto loaded =
+                    host::loadModel(host::resourceFilePath(model.modelDefinition.meshName.url).string());
                 ASSERT_TRUE(loaded) << model.name << ": " << loaded.error;
                 auto look = loaded.entity->findEntity(ChessCosmetics::staticModelEntityName);
                 ASSERT_TRUE(look) << model.name;

@@ -53,7 +53,8 @@ TEST_F(ChessOverlayPagesTest, PagesArePushedOnTheOverlayAndCloseTakesThemOff) {
 // match, and every later press is dropped.
 TEST_F(ChessOverlayPagesTest, ThePromotionPanelAnswersOnceAndLeavesTheStack) {
     std::vector<ChessPieceType> chosen;
-    pages.showPromotion(ChessPieceColor::white, {ChessPieceType::queen, ChessPieceType::rook, ChessPieceType::knight},
+    pages.showPromotion(ChessPieceColor::white,
+                        {ChessPieceType::queen, ChessPieceType::rook, ChessPieceType::knight},
                         [&chosen](ChessPieceType type) { chosen.push_back(type); });
     pages.showStatistics();
     auto send = panelSend();

@@ -35,7 +35,8 @@ struct PictureFixture : ChessMatchFixture {
     platform::TablePicture picture;
     std::shared_ptr<ChessBoardPresentation> board;
 
-    explicit PictureFixture(std::int64_t skin, std::vector<platform::PlayerSlotState<Chess>> seats = {localSeat(), botSeat()})
+    explicit PictureFixture(std::int64_t skin,
+                            std::vector<platform::PlayerSlotState<Chess>> seats = {localSeat(), botSeat()})
         : ChessMatchFixture(std::move(seats)) {
         const bool topDown = skin == 3;
         const glm::vec3 focus = topDown ? glm::vec3(0.0f, 0.035f, 0.0f) : glm::vec3(0.0f, 0.0f, 0.078f);
@@ -46,11 +47,12 @@ struct PictureFixture : ChessMatchFixture {
         auto output = std::make_shared<host::ClockAudioOutput>(loop.loop(), true);
         auto defaults = std::make_shared<host::KeyValueStore>(dir / "defaults.json");
         auto settings = std::make_shared<platform::AppSettings>(defaults, &loop.loop());
-        auto player = platform::AudioEnginePlayer::make(std::make_unique<host::AudioEngine>(output, loop.loop()), settings,
-                                                        loop.loop());
-        auto loader = std::make_shared<runner::CatalogueAssetLoader>(std::make_shared<platform::QFAsyncAssetLoader>(
-            platform::QFAssetLoader::make(std::make_shared<platform::QFMaterialFactoryMetal>(), player,
-                                          std::make_shared<platform::WorkerAssetPlatform>(loop.loop()), loop.loop())));
+        auto player = platform::AudioEnginePlayer::make(
+            std::make_unique<host::AudioEngine>(output, loop.loop()), settings, loop.loop());
+        auto loader = std::make_shared<runner::CatalogueAssetLoader>(
+            std::make_shared<platform::QFAsyncAssetLoader>(platform::QFAssetLoader::make(
+                std::make_shared<platform::QFMaterialFactoryMetal>(), player,
+                std::make_shared<platform::WorkerAssetPlatform>(loop.loop()), loop.loop())));
         const ChessGameConfiguration configuration{skin};
         const auto manifest = loop.run([&]() -> host::Task<ChessAssetManifest> {
             co_return co_await runner::GameSessionFactory<Chess>::loadAssetManifest(loader, configuration);
@@ -112,9 +114,11 @@ TEST(ChessTablePicture, TheClassicSkinMidMatchWithAHeldPiece) {
     // The player holds the black knight over the board: its squares light up.
     host::Entity& knight = *f.board->pieceEntity(*f.at(GridPosition::c6)->tag);
     ASSERT_TRUE(knight.has<host::CollisionComponent>());
-    EXPECT_EQ(knight.get<host::CollisionComponent>()->shapes.size(), 3u) << "the catalogue's colliders of the knight";
+    EXPECT_EQ(knight.get<host::CollisionComponent>()->shapes.size(), 3u)
+        << "the catalogue's colliders of the knight";
     f.board->pickedUp(knight);
-    knight.setPosition(geometry::squareCentre(BoardLocation(GridPosition::c6), 0.05f) + host::Vec3(0.01f, 0.0f, 0.02f),
+    knight.setPosition(geometry::squareCentre(BoardLocation(GridPosition::c6), 0.05f) +
+                           host::Vec3(0.01f, 0.0f, 0.02f),
                        f.board->root().get());
     const auto image = f.take("chess-middle-classic");
     if (!image)
@@ -129,7 +133,8 @@ TEST(ChessTablePicture, TheClassicSkinMidMatchWithAHeldPiece) {
 TEST(ChessTablePicture, AMoveFromAnotherDeviceIsMarkedWithACheckMark) {
     platform::NetworkParticipant elsewhere;
     elsewhere.id = 77;
-    PictureFixture f(0, {localSeat(), platform::PlayerSlotState<Chess>::player(platform::NetworkPlayer{elsewhere, {}})});
+    PictureFixture f(
+        0, {localSeat(), platform::PlayerSlotState<Chess>::player(platform::NetworkPlayer{elsewhere, {}})});
     f.start(Chess::newGameCreationData({}));
     f.play(2.1);
     f.dragAndDrop(GridPosition::e2, GridPosition::e4);
@@ -145,7 +150,8 @@ TEST(ChessTablePicture, AMoveFromAnotherDeviceIsMarkedWithACheckMark) {
         PLAYDEN_SKIP_WITHOUT_RENDERING("no off-screen rendering here");
     int greenish = 0;
     for (std::size_t i = 0; i + 3 < image->pixels.size(); i += 4)
-        greenish += image->pixels[i + 1] > image->pixels[i] + 20 && image->pixels[i + 1] > image->pixels[i + 2] + 20;
+        greenish +=
+            image->pixels[i + 1] > image->pixels[i] + 20 && image->pixels[i + 1] > image->pixels[i + 2] + 20;
     EXPECT_GT(greenish, 150) << "the pale green check mark over e5";
 }
 
@@ -216,7 +222,8 @@ TEST(ChessTablePicture, TheTopDownTableWhileAPieceIsCarriedACastlingAndACheck) {
     const auto castling = f.take("chess-castling-topdown");
     f.play(1.5);
 
-    f.instance->restart(creationFromFen("6k1/5pp1/8/8/8/8/5PPP/3R2K1 w - - 0 1"), platform::GamePlayerSlots<Chess>{f.slots});
+    f.instance->restart(creationFromFen("6k1/5pp1/8/8/8/8/5PPP/3R2K1 w - - 0 1"),
+                        platform::GamePlayerSlots<Chess>{f.slots});
     f.loop.runUntilSettled();
     f.play(2.1);
     f.dragAndDrop(GridPosition::d1, GridPosition::d8);

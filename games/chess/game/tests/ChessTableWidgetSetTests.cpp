@@ -34,7 +34,10 @@ TEST(ChessTableWidgetSet, HintMessagesReadDarkOnTheCreamPlate) {
     const auto box = std::dynamic_pointer_cast<platform::QFHintBox>(set.hintBox());
     ASSERT_TRUE(box);
     const std::function<void()> shows[] = {
-        [&] { set.setHintMessage(platform::QFString::verbatim("Your turn"), platform::QFString::verbatim("Pick a piece")); },
+        [&] {
+            set.setHintMessage(platform::QFString::verbatim("Your turn"),
+                               platform::QFString::verbatim("Pick a piece"));
+        },
         [&] { set.setHintNote(platform::QFString::verbatim("Castling"), false); },
     };
     for (const auto& show : shows) {
@@ -61,8 +64,9 @@ TEST(ChessTableWidgetSet, AlertsReadOnThePlate) {
     loop.runUntilIdle();
     const auto& style = box->messageLabel()->styledStrings().front().style;
     const char* resources = std::getenv("PLAYDEN_RESOURCES");
-    const auto plate = host::ImageSurface::loadPng(std::string(resources ? resources : "resources") +
-                                                   "/UI3DAssets_UI3DAssetsSmall.bundle/UI/HintBox/HintBox_BaseColor.png");
+    const auto plate =
+        host::ImageSurface::loadPng(std::string(resources ? resources : "resources") +
+                                    "/UI3DAssets_UI3DAssetsSmall.bundle/UI/HintBox/HintBox_BaseColor.png");
     ASSERT_TRUE(plate);
     for (const int y : {0, plate->height() / 2, plate->height() - 1}) {
         const host::Rgba behind = plate->pixel(plate->width() / 2, y);
@@ -80,7 +84,8 @@ TEST(ChessTableWidgetSet, TheLongestTurnHintsAreDrawnLargeEnoughToReadInTheWindo
     const auto widgets = platform::InGameWidgets::from(nullptr, nullptr, nullptr, nullptr);
     auto registry = std::make_shared<runner::PointOfInterestController>(host::Entity::make("ui root"));
     ChessBoardServices services;
-    services.pointOfInterest = std::make_shared<runner::GamePointOfInterestController>(registry, platform::SessionType::chess);
+    services.pointOfInterest =
+        std::make_shared<runner::GamePointOfInterestController>(registry, platform::SessionType::chess);
     auto gameRoot = host::Entity::make("game root");
     auto board = ChessBoardPresentation::make(testing::emptyModels(), gameRoot, services);
     auto scene = std::make_shared<host::Scene>();
@@ -98,7 +103,8 @@ TEST(ChessTableWidgetSet, TheLongestTurnHintsAreDrawnLargeEnoughToReadInTheWindo
     ChessTableWidgetSet set(widgets, gameRoot);
     const auto box = std::dynamic_pointer_cast<platform::QFHintBox>(set.hintBox());
     ASSERT_TRUE(box);
-    for (const std::string message : {"Pick one of your pieces that can move", "Wähle eine deiner Figuren, die ziehen kann"}) {
+    for (const std::string message :
+         {"Pick one of your pieces that can move", "Wähle eine deiner Figuren, die ziehen kann"}) {
         SCOPED_TRACE(message);
         set.setHintMessage(platform::QFString::verbatim("Your turn"), platform::QFString::verbatim(message));
         set.showHint();
@@ -106,12 +112,14 @@ TEST(ChessTableWidgetSet, TheLongestTurnHintsAreDrawnLargeEnoughToReadInTheWindo
         box->entity()->setScale(host::Vec3(platform::QFHintBox::fullScale)); // grown to its shown size
         const auto& label = *box->messageLabel();
         const host::Mat4 toWorld = label.entity()->worldMatrix();
-        const auto start = host::PerspectiveCamera::project(*camera, host::Vec3(toWorld * glm::vec4(0, 0, 0, 1)), window);
-        const auto end =
-            host::PerspectiveCamera::project(*camera, host::Vec3(toWorld * glm::vec4(label.size().x, 0, 0, 1)), window);
+        const auto start =
+            host::PerspectiveCamera::project(*camera, host::Vec3(toWorld * glm::vec4(0, 0, 0, 1)), window);
+        const auto end = host::PerspectiveCamera::project(
+            *camera, host::Vec3(toWorld * glm::vec4(label.size().x, 0, 0, 1)), window);
         ASSERT_TRUE(start && end);
-        const auto letters = static_cast<float>(
-            std::count_if(message.begin(), message.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+        const auto letters = static_cast<float>(std::count_if(message.begin(), message.end(), [](char c) {
+            return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+        }));
         EXPECT_GE(glm::length(*end - *start) / letters, 7.0f);
     }
     board->tearDown();

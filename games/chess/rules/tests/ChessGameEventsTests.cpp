@@ -22,10 +22,12 @@ public:
         queue.enqueue(std::make_shared<GameDidChangeCurrentPlayer>(game));
     }
     void gameWonByPlayer(chesswright::Game&, chesswright::Player& player) override {
-        queue.enqueue(std::make_shared<GameWonByPlayer>(game, toChessPieceColor(*player.color), ChessGameSummary{}));
+        queue.enqueue(
+            std::make_shared<GameWonByPlayer>(game, toChessPieceColor(*player.color), ChessGameSummary{}));
     }
     void gameEndedInStaleMate(chesswright::Game&) override {
-        queue.enqueue(std::make_shared<GameEndedInStaleMate>(game, ChessGameSummary{{ChessEndType::staleMate{}}}));
+        queue.enqueue(
+            std::make_shared<GameEndedInStaleMate>(game, ChessGameSummary{{ChessEndType::staleMate{}}}));
     }
     void gameWonByForfeit(chesswright::Game&, chesswright::Player&) override {}
     void gameWillBeginUpdates(chesswright::Game&) override {
@@ -37,15 +39,20 @@ public:
                                     reason == chesswright::BoardOperation::RemoveReason::enPassantCapture);
     }
     void gameDidMovePiece(chesswright::Game&, const chesswright::Piece& piece, BoardLocation to) override {
-        queue.enqueue(std::make_shared<GameDidMovePiece>(game, *piece.tag, piece.location, to, true, piece.type));
+        queue.enqueue(
+            std::make_shared<GameDidMovePiece>(game, *piece.tag, piece.location, to, true, piece.type));
     }
-    void gameDidTransformPiece(chesswright::Game&, const chesswright::Piece& piece, BoardLocation location) override {
+    void gameDidTransformPiece(chesswright::Game&, const chesswright::Piece& piece,
+                               BoardLocation location) override {
         queue.enqueue(std::make_shared<GameDidTransformPiece>(game, *piece.tag, toChessPieceType(piece.type),
                                                               toChessPieceColor(piece.color), location));
     }
-    void gameDidEndUpdates(chesswright::Game&) override { queue.enqueue(std::make_shared<GameDidEndUpdates>(game)); }
+    void gameDidEndUpdates(chesswright::Game&) override {
+        queue.enqueue(std::make_shared<GameDidEndUpdates>(game));
+    }
     void promotedTypeForPawn(BoardLocation toLocation, const std::shared_ptr<chesswright::Human>& player,
-                             const std::vector<PieceType>& possible, std::function<void(PieceType)> callback) override {
+                             const std::vector<PieceType>& possible,
+                             std::function<void(PieceType)> callback) override {
         answer = callback;
         queue.enqueue(std::make_shared<PromotedTypeForPawn>(toLocation, player, possible, callback, true));
     }
@@ -63,7 +70,8 @@ TEST(ChessGameEvents, RawValuesAreTheCaseNames) {
     EXPECT_EQ(rawValue(ChessGameEventEnum::unsnapPiece), "unsnapPiece");
     EXPECT_EQ(rawValue(ChessGameEventEnum::selectPromotedTypeForPawn), "selectPromotedTypeForPawn");
     EXPECT_EQ(SnapPiece(3, nullptr).type(), ChessGameEventEnum::unsnapPiece);
-    EXPECT_EQ(PromotedTypeForPawnSelect(ChessPieceType::queen).type(), ChessGameEventEnum::selectPromotedTypeForPawn);
+    EXPECT_EQ(PromotedTypeForPawnSelect(ChessPieceType::queen).type(),
+              ChessGameEventEnum::selectPromotedTypeForPawn);
     for (int i = 0; i <= static_cast<int>(ChessGameEventEnum::unsnapPiece); ++i) {
         const auto kind = static_cast<ChessGameEventEnum>(i);
         EXPECT_EQ(chessGameEventFromRawValue(rawValue(kind)), kind);
@@ -76,7 +84,8 @@ TEST(ChessGameEvents, RawValuesAreTheCaseNames) {
 TEST(ChessGameEvents, CaptureCompletesOnlyTheMoveQueuedLast) {
     ChessGameEventQueue queue;
     EXPECT_FALSE(completeLastMoveWithCapture(queue, 4, false));
-    auto move = std::make_shared<GameDidMovePiece>(nullptr, 7, BoardLocation(12), BoardLocation(28), false, PieceType::pawn);
+    auto move = std::make_shared<GameDidMovePiece>(nullptr, 7, BoardLocation(12), BoardLocation(28), false,
+                                                   PieceType::pawn);
     queue.enqueue(move);
     EXPECT_FALSE(move->capturePieceID);
     EXPECT_FALSE(move->isEnPassantCapture);

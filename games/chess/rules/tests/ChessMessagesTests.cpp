@@ -21,8 +21,10 @@ TEST(ChessMessages, UpdateForms) {
     ChessStateUpdateMessageData forfeit{{ChessStateUpdateType::forfeit{ChessPieceColor::black}}};
     EXPECT_EQ(json::parse(host::encodeJson(forfeit)), json::parse(R"({"data":{"forfeit":{"_0":1}}})"));
     ChessStateUpdateMessageData snap{{ChessStateUpdateType::snapPieceBack{SnapPieceBack{7}, {}}}};
-    EXPECT_EQ(json::parse(host::encodeJson(snap)), json::parse(R"({"data":{"snapPieceBack":{"_0":{"pieceId":7}}}})"));
-    ChessStateUpdateMessageData promotion{{ChessStateUpdateType::pawnPromotion{PawnPromotion{ChessPieceType::knight}, {}}}};
+    EXPECT_EQ(json::parse(host::encodeJson(snap)),
+              json::parse(R"({"data":{"snapPieceBack":{"_0":{"pieceId":7}}}})"));
+    ChessStateUpdateMessageData promotion{
+        {ChessStateUpdateType::pawnPromotion{PawnPromotion{ChessPieceType::knight}, {}}}};
     EXPECT_EQ(json::parse(host::encodeJson(promotion))["data"]["pawnPromotion"]["_0"],
               json::parse(R"({"pieceType":{"knight":{}}})"));
 
@@ -92,9 +94,11 @@ TEST(ChessMessages, CreationDataOfANewGame) {
 TEST(ChessState, FormMirrorsTheEngineDictionary) {
     auto white = std::make_shared<chesswright::Human>(chesswright::Color::white);
     auto black = std::make_shared<chesswright::AIPlayer>(
-        chesswright::Color::black, chesswright::AIConfiguration(chesswright::AIConfiguration::Difficulty::medium));
-    auto game = chesswright::Game::init(white, black, chesswright::Board(chesswright::Board::InitialState::newGame),
-                                        chesswright::Color::white, 0);
+        chesswright::Color::black,
+        chesswright::AIConfiguration(chesswright::AIConfiguration::Difficulty::medium));
+    auto game =
+        chesswright::Game::init(white, black, chesswright::Board(chesswright::Board::InitialState::newGame),
+                                chesswright::Color::white, 0);
     ChessState state = positionFromGame(*game);
     EXPECT_FALSE(state.playerOne.configuration);
     ASSERT_TRUE(state.playerTwo.configuration);
@@ -107,7 +111,9 @@ TEST(ChessState, FormMirrorsTheEngineDictionary) {
     EXPECT_EQ(rebuilt->seed, 42);
 
     auto document = json::parse(host::encodeJson(state));
-    document["clock"] = {{"state", "paused"}, {"initialTimePerPlayer", 600}, {"whiteRemainingTime", 1.5},
+    document["clock"] = {{"state", "paused"},
+                         {"initialTimePerPlayer", 600},
+                         {"whiteRemainingTime", 1.5},
                          {"blackRemainingTime", 2}};
     auto withClock = host::decodeJson<ChessState>(document.dump());
     ASSERT_TRUE(withClock.clock);
@@ -138,8 +144,10 @@ TEST(ChessGameConfiguration, Forms) {
     EXPECT_EQ(host::encodeJson(analyticsData(ChessGameConfiguration{})), R"({"chess_config_theme_id":3})");
     auto update = host::decodeJson<ChessGameConfigurationUpdate>(R"({"theme":{"cosmeticId":1},"other":5})");
     EXPECT_EQ(update.apply(ChessGameConfiguration{}).cosmeticID, 1);
-    EXPECT_EQ(ChessGameConfigurationUpdate::makePlayerSlots(4).apply(ChessGameConfiguration{2}).cosmeticID, 2);
-    EXPECT_EQ(host::encodeJson(ChessGameConfigurationUpdate::makePlayerSlots(2)), R"({"playerSlots":{"_0":2}})");
+    EXPECT_EQ(ChessGameConfigurationUpdate::makePlayerSlots(4).apply(ChessGameConfiguration{2}).cosmeticID,
+              2);
+    EXPECT_EQ(host::encodeJson(ChessGameConfigurationUpdate::makePlayerSlots(2)),
+              R"({"playerSlots":{"_0":2}})");
     EXPECT_EQ(
         decodeError<ChessGameConfigurationUpdate>(R"({"theme":{"cosmeticId":1},"playerSlots":{"_0":2}})"),
         "Invalid number of keys found, expected one.");

@@ -28,12 +28,17 @@ TEST(ChessUCIProtocol, SquaresAreOrderedRankByRankFromA1) {
 TEST(ChessUCIProtocol, ListsCodeEveryKeyAndRefuseUnknownStrings) {
     EXPECT_EQ(host::encodeJson(UCI{}), R"({"moves":[]})");
     EXPECT_EQ(host::decodeJson<UCI>(R"({"moves":[]})"), UCI{});
-    const UCI list{{{square("e2"), square("e4"), UCI::Promotion::none}, {square("e7"), square("e8"), UCI::Promotion::queen}}};
+    const UCI list{{{square("e2"), square("e4"), UCI::Promotion::none},
+                    {square("e7"), square("e8"), UCI::Promotion::queen}}};
     const auto json = host::encodeJson(list);
-    EXPECT_EQ(json, R"({"moves":[{"from":"e2","to":"e4","promotion":""},{"from":"e7","to":"e8","promotion":"q"}]})");
+    EXPECT_EQ(
+        json,
+        R"({"moves":[{"from":"e2","to":"e4","promotion":""},{"from":"e7","to":"e8","promotion":"q"}]})");
     EXPECT_EQ(host::decodeJson<UCI>(json), list);
     EXPECT_EQ(std::hash<UCI>{}(host::decodeJson<UCI>(json)), std::hash<UCI>{}(list));
-    EXPECT_EQ(host::decodeJson<UCI>(R"({"moves":[{"from":"a7","to":"a8","promotion":"n","x":1}],"y":2})").moves[0].promotion,
+    EXPECT_EQ(host::decodeJson<UCI>(R"({"moves":[{"from":"a7","to":"a8","promotion":"n","x":1}],"y":2})")
+                  .moves[0]
+                  .promotion,
               UCI::Promotion::knight);
 
     const auto kindOf = [](const char* text) {

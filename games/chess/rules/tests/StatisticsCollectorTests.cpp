@@ -91,7 +91,8 @@ TEST(StatisticsCollector, JsonForm) {
     auto document = nlohmann::json::parse(host::encodeJson(collector));
     EXPECT_EQ(document["gameResult"], nlohmann::json::parse(R"({"checkMate":{"winner":1}})"));
     EXPECT_EQ(document["capturedPieces"][0],
-              nlohmann::json::parse(R"({"chessPieceColor":0,"chessPieceType":{"rook":{}},"isEnPassantCapture":false})"));
+              nlohmann::json::parse(
+                  R"({"chessPieceColor":0,"chessPieceType":{"rook":{}},"isEnPassantCapture":false})"));
     EXPECT_FALSE(document["whiteDurationClock"].contains("latestUpdate"));
     EXPECT_EQ(host::decodeJson<StatisticsCollector>(document.dump()), collector);
     document.erase("gameResult");

@@ -35,29 +35,33 @@ struct ChessInGameUITest : ui::testing::InGamePageStackFixture<Chess, ChessInGam
     View pages() { return ChessIngameUI{stack}.body(dependencies).environmentObject(dependencies); }
     // The options sheet with a bare stand-in for the shared menu around the game's buttons.
     View optionsMenu() {
-        return ChessInGameOptionsUI::body(dependencies, [](View buttons) { return buttons.accessibilityIdentifier("options.menu"); });
+        return ChessInGameOptionsUI::body(
+            dependencies, [](View buttons) { return buttons.accessibilityIdentifier("options.menu"); });
     }
     // White checkmated by the local player against a bot.
     static ChessInGamePage winPage() {
         ChessGameSummary summary;
         summary.endType = {ChessEndType::checkMate{ChessPieceColor::white}};
         const std::vector<Occupant> players{Occupant::localPlayer({}), Occupant::ai(platform::AIColor::red)};
-        return {ChessInGamePage::winscreen{ChessWinScreenResult::make(summary.endType, players), chessWinScreenStatistics(summary)}};
+        return {ChessInGamePage::winscreen{ChessWinScreenResult::make(summary.endType, players),
+                                           chessWinScreenStatistics(summary)}};
     }
 };
 
 // Each picture button hands its own piece's event once per press, whatever the display order.
 TEST_F(ChessInGameUITest, EachPromotionButtonSendsItsOwnEventOnce) {
     std::vector<ChessPawnPromotionEvent> sent;
-    stack->push({ChessInGamePage::pawnPromotion{[&sent](ChessPawnPromotionEvent e) { sent.push_back(e); }}});
+    stack->push({ChessInGamePage::pawnPromotion{[&sent](ChessPawnPromotionEvent e) {
+        sent.push_back(e);
+    }}});
     ViewHost view(pages(), {1280, 800});
     settle(view);
-    for (const char* id : {"chess.promote.bishop", "chess.promote.knight", "chess.promote.rook", "chess.promote.queen"})
+    for (const char* id :
+         {"chess.promote.bishop", "chess.promote.knight", "chess.promote.rook", "chess.promote.queen"})
         ASSERT_TRUE(tap(view, id)) << id;
-    EXPECT_EQ(sent, (std::vector<ChessPawnPromotionEvent>{ChessPawnPromotionEvent::didPressBishop,
-                                                          ChessPawnPromotionEvent::didPressKnight,
-                                                          ChessPawnPromotionEvent::didPressRook,
-                                                          ChessPawnPromotionEvent::didPressQueen}));
+    EXPECT_EQ(sent, (std::vector<ChessPawnPromotionEvent>{
+                        ChessPawnPromotionEvent::didPressBishop, ChessPawnPromotionEvent::didPressKnight,
+                        ChessPawnPromotionEvent::didPressRook, ChessPawnPromotionEvent::didPressQueen}));
     EXPECT_EQ(promotedPieceType(ChessPawnPromotionEvent::didPressRook), ChessPieceType::rook);
     EXPECT_TRUE(events.empty()) << "the panel never closes itself";
 }
@@ -65,16 +69,16 @@ TEST_F(ChessInGameUITest, EachPromotionButtonSendsItsOwnEventOnce) {
 // Restart and home leave the win page, send their choice, and the emptied stack then lets the
 // sheet close; the page says how the match ended.
 TEST_F(ChessInGameUITest, TheWinPageSendsItsChoiceThenDismisses) {
-    ui::testing::expectTheWinPageSendsItsChoiceThenDismisses(*this, "chess", *stack, winPage(), [this] { return pages(); },
-                                                             {"chess.win.subtitle"});
+    ui::testing::expectTheWinPageSendsItsChoiceThenDismisses(
+        *this, "chess", *stack, winPage(), [this] { return pages(); }, {"chess.win.subtitle"});
 }
 
 // The statistics page closes itself by popping its page; the win page beneath shows again, and
 // only an emptied stack lets the sheet close.
 TEST_F(ChessInGameUITest, TheStatisticsPagePopsItselfAndDismissesOnlyWhenNothingIsLeft) {
-    ui::testing::expectTheStatisticsPageDismissesOnlyWhenNothingIsLeft(*this, "chess", *stack, winPage(),
-                                                                       {ChessInGamePage::statistics{}}, "chess.statistics",
-                                                                       [this] { return pages(); });
+    ui::testing::expectTheStatisticsPageDismissesOnlyWhenNothingIsLeft(
+        *this, "chess", *stack, winPage(), {ChessInGamePage::statistics{}}, "chess.statistics",
+        [this] { return pages(); });
 }
 
 // Forfeit asks first while the match is in progress and then sends the forfeit and closes the

@@ -40,8 +40,10 @@ TEST(ChessPictures, EveryPictureShipsInTheGamesBundle) {
 TEST(ChessPictures, APictureIsItsNameInItsBundle) {
     EXPECT_EQ(ChessAssets::promoteQueen, (ui::ImageAsset{"Promote_Queen", "Chess_Chess.bundle"}));
     EXPECT_NE(ChessAssets::promoteQueen, (ui::ImageAsset{"Promote_Queen"}));
-    for (auto [type, name] : {std::pair{ChessPieceType::queen, "Promote_Queen"}, {ChessPieceType::rook, "Promote_Rook"},
-                              {ChessPieceType::bishop, "Promote_Bishop"}, {ChessPieceType::knight, "Promote_Knight"}}) {
+    for (auto [type, name] : {std::pair{ChessPieceType::queen, "Promote_Queen"},
+                              {ChessPieceType::rook, "Promote_Rook"},
+                              {ChessPieceType::bishop, "Promote_Bishop"},
+                              {ChessPieceType::knight, "Promote_Knight"}}) {
         ASSERT_TRUE(ChessAssets::promotionPicture(type));
         EXPECT_EQ(ChessAssets::promotionPicture(type)->name, name);
         EXPECT_EQ(ChessAssets::promotionPicture(type)->bundle, chessBundleName);
@@ -72,10 +74,12 @@ TEST(ChessConfigUI, TheDifficultyIsTheFirstBotsAndAChoiceReachesEveryBot) {
     };
     const Case cases[] = {
         {"people only", {Seat::localSingleplayer(), Seat::empty()}, std::nullopt},
-        {"one bot", {Seat::localSingleplayer(), Seat::ai(EmberwickAIConfiguration::medium(), AIColor::red)},
+        {"one bot",
+         {Seat::localSingleplayer(), Seat::ai(EmberwickAIConfiguration::medium(), AIColor::red)},
          EmberwickAIConfiguration::medium()},
         {"two bots",
-         {Seat::ai(EmberwickAIConfiguration::easy(), AIColor::blue), Seat::ai(EmberwickAIConfiguration::hard(), AIColor::red)},
+         {Seat::ai(EmberwickAIConfiguration::easy(), AIColor::blue),
+          Seat::ai(EmberwickAIConfiguration::hard(), AIColor::red)},
          EmberwickAIConfiguration::easy()},
     };
     for (const auto& c : cases) {
@@ -102,8 +106,9 @@ struct ChessConfigViewTest : ::testing::Test {
 
     ViewHost make(const std::vector<Seat>& seats) {
         return ViewHost(ChessConfigUI::body(
-                            Chess::defaultConfiguration(), [this](const ChessGameConfigurationUpdate& u) { updates.push_back(u); },
-                            seats, [this](std::vector<Seat> s) { seatChanges.push_back(std::move(s)); }),
+                            Chess::defaultConfiguration(),
+                            [this](const ChessGameConfigurationUpdate& u) { updates.push_back(u); }, seats,
+                            [this](std::vector<Seat> s) { seatChanges.push_back(std::move(s)); }),
                         {700, 900});
     }
     void settle(ViewHost& view) {
@@ -116,7 +121,8 @@ struct ChessConfigViewTest : ::testing::Test {
 // The skins are offered in ascending id; a tile sends exactly one theme update with its id and
 // leaves the seats alone.
 TEST_F(ChessConfigViewTest, AThemeTileSendsItsSkin) {
-    ViewHost view = make({Seat::localSingleplayer(), Seat::ai(EmberwickAIConfiguration::easy(), AIColor::red)});
+    ViewHost view =
+        make({Seat::localSingleplayer(), Seat::ai(EmberwickAIConfiguration::easy(), AIColor::red)});
     settle(view);
     if (const char* folder = std::getenv("PLAYDEN_PICTURES"))
         view.layer().writePng(std::filesystem::path(folder) / "chess-config.png");
@@ -147,7 +153,7 @@ TEST_F(ChessConfigViewTest, NoBotNoDifficulty) {
 // Each button's dates get one match each in the chess table.
 TEST(ChessDebugStatistics, EachDateOfAButtonGetsOneMatch) {
     ui::testing::expectOneMatchOnEachDebugDate<ChessDatabaseStatistics>(&ChessDebugStatistics::addMatches,
-                                                                         "chessMatches");
+                                                                        "chessMatches");
 }
 
 // A press closes the menu before its matches are written; a second press adds to the first.
@@ -160,7 +166,8 @@ TEST(ChessDebugStatistics, EachPressClosesTheMenuThenAddsItsMatches) {
         nullptr,
         [&](Event e) {
             events.push_back(std::holds_alternative<Event::dismissMenu>(e.value) ? "dismiss" : "other");
-            EXPECT_EQ(ChessDatabaseStatistics::matchesPlayed(database), 0) << "written before the menu closed";
+            EXPECT_EQ(ChessDatabaseStatistics::matchesPlayed(database), 0)
+                << "written before the menu closed";
         },
         ChessGameConfiguration{}, database, [] { return ChessCreateSessionMessageData{}; });
     ViewHost view(ChessDebugUI(dependencies), {400, 700}, 1);

@@ -38,9 +38,18 @@ TEST_F(ChessWinScreenTest, TheResultNamesTheWinnerTheHeadlineAndHowTheMatchEnded
         int winnerSeat; // -1: a draw
     };
     const Case cases[] = {
-        {{ChessEndType::checkMate{ChessPieceColor::white}}, "Chess.EndResult.WonByCheckmate", "Result.WinSoloTitleText", 0},
-        {{ChessEndType::forfeit{ChessPieceColor::black}}, "Chess.EndResult.WonByForfeit", "Result.WinOtherTitleText", 1},
-        {{ChessEndType::outOfTime{ChessPieceColor::black}}, "Chess.EndResult.WonByTime", "Result.WinOtherTitleText", 1},
+        {{ChessEndType::checkMate{ChessPieceColor::white}},
+         "Chess.EndResult.WonByCheckmate",
+         "Result.WinSoloTitleText",
+         0},
+        {{ChessEndType::forfeit{ChessPieceColor::black}},
+         "Chess.EndResult.WonByForfeit",
+         "Result.WinOtherTitleText",
+         1},
+        {{ChessEndType::outOfTime{ChessPieceColor::black}},
+         "Chess.EndResult.WonByTime",
+         "Result.WinOtherTitleText",
+         1},
         {{ChessEndType::staleMate{}}, "Chess.EndResult.DrawByStalemate", "Result.DrawTitleText", -1},
     };
     for (const auto& c : cases) {
@@ -57,7 +66,8 @@ TEST_F(ChessWinScreenTest, TheResultNamesTheWinnerTheHeadlineAndHowTheMatchEnded
             EXPECT_EQ(*content.winner(), players[static_cast<std::size_t>(c.winnerSeat)]);
         }
         if (std::string(c.headline) == "Result.WinOtherTitleText") {
-            EXPECT_NE(content.headline.description().find(players[1].displayName().description()), std::string::npos)
+            EXPECT_NE(content.headline.description().find(players[1].displayName().description()),
+                      std::string::npos)
                 << content.headline.description();
         }
     }
@@ -82,11 +92,13 @@ TEST_F(ChessWinScreenTest, TheTableHasFiveRowsAndAMatchWithoutMovesCountsAsOneMo
         const auto content = ChessWinScreenContent::make(
             ChessWinScreenResult::make(summary.endType, {Occupant::none(), Occupant::none()}), rows);
         EXPECT_EQ(ui::testing::rowKeys(content.playerResults),
-                  (std::vector<std::string>{"Chess.EndResult.Moves", "Chess.EndResult.Time", "Chess.EndResult.CapturedPieces",
-                                            "Chess.EndResult.Promotions", "Chess.EndResult.AvgTimePerMove"}));
+                  (std::vector<std::string>{"Chess.EndResult.Moves", "Chess.EndResult.Time",
+                                            "Chess.EndResult.CapturedPieces", "Chess.EndResult.Promotions",
+                                            "Chess.EndResult.AvgTimePerMove"}));
         EXPECT_EQ(content.playerResults[0].value.description(), std::to_string(c.moves));
         EXPECT_EQ(content.playerResults[2].value.description(), "7");
-        EXPECT_EQ(content.playerResults[4].value.description(), platform::QFString::initDuration(c.perMove).description());
+        EXPECT_EQ(content.playerResults[4].value.description(),
+                  platform::QFString::initDuration(c.perMove).description());
     }
 }
 
@@ -110,27 +122,30 @@ TEST_F(ChessWinScreenTest, TheStatisticsPageLeavesOutFiguresWithoutValue) {
     EXPECT_EQ(ui::testing::rowKeys(empty.headerRows()),
               (std::vector<std::string>{"Menu.Stats.GamesPlayed", "Menu.Stats.GamesWon"}));
     EXPECT_EQ(ui::testing::rowKeys(empty.tableRows()),
-              (std::vector<std::string>{"Menu.Stats.GamesPlayed", "Menu.Stats.GamesWon", "Chess.EndResult.ChecksGiven",
-                                        "Chess.EndResult.ChecksReceived", "Chess.EndResult.Checkmates",
-                                        "Chess.EndResult.Stalemates", "Chess.EndResult.EnPassants",
-                                        "Chess.EndResult.Promotions"}));
+              (std::vector<std::string>{"Menu.Stats.GamesPlayed", "Menu.Stats.GamesWon",
+                                        "Chess.EndResult.ChecksGiven", "Chess.EndResult.ChecksReceived",
+                                        "Chess.EndResult.Checkmates", "Chess.EndResult.Stalemates",
+                                        "Chess.EndResult.EnPassants", "Chess.EndResult.Promotions"}));
 
     const std::optional<std::int64_t> winners[] = {0, 0, 0, 1};
     int id = 0;
     for (auto winner : winners) {
         ++id;
-        ASSERT_TRUE(ChessDatabaseStatistics::updateDatabase(database, std::to_string(id), host::Date{100.0 * id}, "local",
-                                                           "ai_easy", finishedMatch(winner, 10 + id, 60)));
+        ASSERT_TRUE(ChessDatabaseStatistics::updateDatabase(database, std::to_string(id),
+                                                            host::Date{100.0 * id}, "local", "ai_easy",
+                                                            finishedMatch(winner, 10 + id, 60)));
     }
     const auto rows = ChessLifetimeFigures::read(database).tableRows();
     const auto keys = ui::testing::rowKeys(rows);
     auto value = [&](const std::string& key) {
         auto found = std::find(keys.begin(), keys.end(), key);
-        return found == keys.end() ? std::string("(none)") : rows[static_cast<std::size_t>(found - keys.begin())].value.description();
+        return found == keys.end() ? std::string("(none)")
+                                   : rows[static_cast<std::size_t>(found - keys.begin())].value.description();
     };
     EXPECT_EQ(value("Menu.Stats.GamesPlayed"), "4");
     EXPECT_EQ(value("Menu.Stats.GamesWon"), "3");
-    EXPECT_NE(value("Menu.Stats.WinPercentage").find("75"), std::string::npos) << value("Menu.Stats.WinPercentage");
+    EXPECT_NE(value("Menu.Stats.WinPercentage").find("75"), std::string::npos)
+        << value("Menu.Stats.WinPercentage");
     EXPECT_EQ(value("Menu.Stats.Moves.Avg"), "25") << "a match's moves are both sides' moves";
     const auto low = std::find(keys.begin(), keys.end(), "Menu.Stats.Time.Low");
     ASSERT_NE(low, keys.end());
@@ -144,16 +159,18 @@ TEST_F(ChessWinScreenTest, AJingleThatCannotLoadIsLoggedAndThePageShowsSilently)
     host::ScopedLogCapture log;
     const host::testing::TemporaryFolder dir{"chess-jingle"};
     auto output = std::make_shared<host::ClockAudioOutput>(loop.loop(), true);
-    auto settings = std::make_shared<platform::AppSettings>(std::make_shared<host::KeyValueStore>(dir / "defaults.json"),
-                                                            &loop.loop());
-    auto player =
-        platform::AudioEnginePlayer::make(std::make_unique<host::AudioEngine>(output, loop.loop()), settings, loop.loop());
+    auto settings = std::make_shared<platform::AppSettings>(
+        std::make_shared<host::KeyValueStore>(dir / "defaults.json"), &loop.loop());
+    auto player = platform::AudioEnginePlayer::make(std::make_unique<host::AudioEngine>(output, loop.loop()),
+                                                    settings, loop.loop());
     const auto result = ChessWinScreenResult::make({ChessEndType::checkMate{ChessPieceColor::white}},
                                                    {Occupant::none(), Occupant::none()});
     {
-        host::ui::ViewHost view(ChessWinScreen(result, {}, [] {}, [] {}, platform::QFAudioAsset{"Audio/NoSuchJingle.m4a"})
-                                    .environmentObject(player),
-                                {400, 800}, 1);
+        host::ui::ViewHost view(
+            ChessWinScreen(
+                result, {}, [] {}, [] {}, platform::QFAudioAsset{"Audio/NoSuchJingle.m4a"})
+                .environmentObject(player),
+            {400, 800}, 1);
         view.render();
         loop.runUntil([&] { return log.contains("the win jingle cannot be played"); }, 30.0);
         view.render();

@@ -40,7 +40,9 @@ TEST(ChessGameInstance, SteppedOnlyWhenDueTheBotsAnswerAndTheWinPageStillCome) {
     ChessMatchFixture f;
     f.start(Chess::newGameCreationData({}));
     f.drop(GridPosition::f2, GridPosition::f3);
-    const auto whiteToMove = [&] { return f.instance->controller().colorToMove() == ChessPieceColor::white; };
+    const auto whiteToMove = [&] {
+        return f.instance->controller().colorToMove() == ChessPieceColor::white;
+    };
     EXPECT_EQ(f.stallPlayingOnlyWhenDue(whiteToMove), std::nullopt);
     EXPECT_EQ(f.instance->secondsUntilDue(), host::FrameDue(host::notDue)) << "waiting for the player";
 
@@ -98,7 +100,8 @@ TEST(ChessGameInstance, CreationDataThatCannotBePlayedIsRefused) {
     auto untagged = Chess::newGameCreationData({});
     untagged.state.board.squares[0].piece->tag = 5;
     auto tooManyCaptured = Chess::newGameCreationData({});
-    tooManyCaptured.statitics.capturedPieces.assign(16, CapturedPiece{ChessPieceColor::black, ChessPieceType::pawn, false});
+    tooManyCaptured.statitics.capturedPieces.assign(
+        16, CapturedPiece{ChessPieceColor::black, ChessPieceType::pawn, false});
     auto broken = Chess::newGameCreationData({});
     broken.state.board.squares.resize(10);
     for (const auto& bad : {twoWhiteKings, untagged, tooManyCaptured, broken}) {
@@ -122,7 +125,8 @@ TEST(ChessGameInstance, ASavedMatchResumesToTheSameState) {
     f.drop(GridPosition::e2, GridPosition::e4);
     f.drop(GridPosition::d7, GridPosition::d5);
     f.drop(GridPosition::e4, GridPosition::d5);
-    const auto saved = host::decodeJson<ChessCreateSessionMessageData>(host::encodeJson(f.instance->currentCreationData()));
+    const auto saved =
+        host::decodeJson<ChessCreateSessionMessageData>(host::encodeJson(f.instance->currentCreationData()));
 
     ChessMatchFixture resumed({localSeat(), localSeat()});
     resumed.start(saved);
@@ -146,7 +150,8 @@ TEST(ChessGameInstance, AFinishedMatchResumedIsShownButNotRecordedTwice) {
     resumed.start(finished);
     resumed.play(0.1);
     EXPECT_EQ(resumed.pages->page, Page::win);
-    EXPECT_EQ(resumed.pages->winSummary->endType, (ChessEndType{ChessEndType::checkMate{ChessPieceColor::black}}));
+    EXPECT_EQ(resumed.pages->winSummary->endType,
+              (ChessEndType{ChessEndType::checkMate{ChessPieceColor::black}}));
     EXPECT_TRUE(resumed.results.empty());
     EXPECT_EQ(resumed.saves->saves, 0);
     EXPECT_TRUE(resumed.instance->controller().isDoingChessReplay());

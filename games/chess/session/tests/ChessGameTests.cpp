@@ -18,14 +18,14 @@ TEST(ChessGame, ADropTravelsAsARequestAndTheBotAnswersAfterItsPause) {
     EXPECT_TRUE(f.instance->canPickUp(BoardLocation(GridPosition::e2)));
     EXPECT_FALSE(f.instance->canPickUp(BoardLocation(GridPosition::e7))) << "black is the bot's";
 
-    f.instance->pieceDropped(BoardLocation(GridPosition::e2), BoardLocation(GridPosition::e4), host::Transform{});
+    f.instance->pieceDropped(BoardLocation(GridPosition::e2), BoardLocation(GridPosition::e4),
+                             host::Transform{});
     EXPECT_NE(f.at(GridPosition::e2), nullptr) << "nothing changes before the execution";
     f.loop.runUntilIdle();
     EXPECT_EQ(f.at(GridPosition::e2), nullptr);
     ASSERT_NE(f.at(GridPosition::e4), nullptr);
-    EXPECT_EQ(f.table->types(),
-              (std::vector<E>{E::setState, E::gameWillBeginUpdates, E::gameDidMovePiece, E::gameDidEndUpdates,
-                              E::gameDidChangeCurrentPlayer}));
+    EXPECT_EQ(f.table->types(), (std::vector<E>{E::setState, E::gameWillBeginUpdates, E::gameDidMovePiece,
+                                                E::gameDidEndUpdates, E::gameDidChangeCurrentPlayer}));
     auto move = f.table->last<GameDidMovePiece>();
     EXPECT_TRUE(move->isMakingHumanMove);
     EXPECT_EQ(move->from, BoardLocation(GridPosition::e2));
@@ -47,10 +47,13 @@ TEST(ChessGame, AResumedMatchAgainstTheBotContinuesWithThePersonToMove) {
     ChessCreateSessionMessageData stored;
     {
         ChessMatchFixture f;
-        f.saves->onSave = [&f, &stored] { stored = f.instance->currentCreationData(); };
+        f.saves->onSave = [&f, &stored] {
+            stored = f.instance->currentCreationData();
+        };
         f.start(Chess::newGameCreationData({}));
         f.drop(GridPosition::e2, GridPosition::e4);
-        ASSERT_TRUE(f.playUntil([&f] { return f.instance->controller().colorToMove() == ChessPieceColor::white; }, 5.0));
+        ASSERT_TRUE(f.playUntil(
+            [&f] { return f.instance->controller().colorToMove() == ChessPieceColor::white; }, 5.0));
         ASSERT_EQ(f.instance->controller().statistics().moveMade.size(), 2u);
     }
     EXPECT_EQ(stored.state.currentPlayerColor, "White");
@@ -84,7 +87,8 @@ TEST(ChessGame, AnEnPassantCaptureIsReportedOnceForThePlayerWhoMadeIt) {
         if (c.reports == 1)
             f.drop(GridPosition::e5, GridPosition::d6);
         else
-            f.execute({ChessStateUpdateType::aiMove{Move::single(BoardLocation(GridPosition::e5), BoardLocation(GridPosition::d6), 0.0), {}}});
+            f.execute({ChessStateUpdateType::aiMove{
+                Move::single(BoardLocation(GridPosition::e5), BoardLocation(GridPosition::d6), 0.0), {}}});
         f.play(0.5);
         EXPECT_EQ(f.at(GridPosition::d5), nullptr) << c.name << ": taken en passant";
         EXPECT_EQ(recorder->count(platform::AchievementIdentifier::chessEnPassant), c.reports) << c.name;
@@ -99,10 +103,14 @@ TEST(ChessGame, ARefusedDropSendsThePieceBackWithItsReason) {
         InvalidChessMoveReason reason;
     };
     const Case cases[] = {
-        {"4k3/8/8/8/8/8/4P3/4K3 w - - 0 1", GridPosition::e2, GridPosition::e5, InvalidChessMoveReason::unavailableLocation},
-        {"4r2k/8/8/8/8/8/4B3/4K3 w - - 0 1", GridPosition::e2, GridPosition::d3, InvalidChessMoveReason::cannotMoveIntoCheck},
-        {"4k3/8/8/8/8/8/3PB3/r3K3 w - - 0 1", GridPosition::d2, GridPosition::d3, InvalidChessMoveReason::mustMoveOutOfCheck},
-        {"4k3/8/8/8/8/8/8/R3K3 w - - 0 1", GridPosition::e1, GridPosition::g1, InvalidChessMoveReason::unavailableLocation},
+        {"4k3/8/8/8/8/8/4P3/4K3 w - - 0 1", GridPosition::e2, GridPosition::e5,
+         InvalidChessMoveReason::unavailableLocation},
+        {"4r2k/8/8/8/8/8/4B3/4K3 w - - 0 1", GridPosition::e2, GridPosition::d3,
+         InvalidChessMoveReason::cannotMoveIntoCheck},
+        {"4k3/8/8/8/8/8/3PB3/r3K3 w - - 0 1", GridPosition::d2, GridPosition::d3,
+         InvalidChessMoveReason::mustMoveOutOfCheck},
+        {"4k3/8/8/8/8/8/8/R3K3 w - - 0 1", GridPosition::e1, GridPosition::g1,
+         InvalidChessMoveReason::unavailableLocation},
     };
     for (const Case& c : cases) {
         ChessMatchFixture f({localSeat(), localSeat()});
@@ -132,7 +140,10 @@ TEST(ChessGame, ACheckIsToldAndItsPiecesAreMarked) {
     };
     const Case cases[] = {
         {"4r2k/8/8/8/8/8/8/4K3 w - - 0 1", {GridPosition::e8}, "Chess.CheckText", "Chess.Check"},
-        {"4r2k/8/8/8/8/3n4/8/4K3 w - - 0 1", {GridPosition::d3, GridPosition::e8}, "Chess.CheckText", "Chess.Check"},
+        {"4r2k/8/8/8/8/3n4/8/4K3 w - - 0 1",
+         {GridPosition::d3, GridPosition::e8},
+         "Chess.CheckText",
+         "Chess.Check"},
         {"4k3/8/8/8/8/8/8/4RK2 b - - 0 1", {GridPosition::e1}, "Chess.Check", "Chess.BlackIsThinking"},
         {"4k3/8/8/8/8/8/8/4K3 w - - 0 1", {}, "Turn.YourTurn", "Chess.Hint.PickValidPiece"},
     };
@@ -141,11 +152,13 @@ TEST(ChessGame, ACheckIsToldAndItsPiecesAreMarked) {
         ChessMatchFixture f;
         f.start(creationFromFen(c.fen));
         auto marked = f.table->checkingSquares;
-        std::sort(marked.begin(), marked.end(), [](BoardLocation a, BoardLocation b) { return a.index < b.index; });
+        std::sort(marked.begin(), marked.end(),
+                  [](BoardLocation a, BoardLocation b) { return a.index < b.index; });
         std::vector<BoardLocation> expected;
         for (const GridPosition square : c.checking)
             expected.emplace_back(square);
-        std::sort(expected.begin(), expected.end(), [](BoardLocation a, BoardLocation b) { return a.index < b.index; });
+        std::sort(expected.begin(), expected.end(),
+                  [](BoardLocation a, BoardLocation b) { return a.index < b.index; });
         EXPECT_EQ(marked, expected);
         EXPECT_EQ(f.table->hintHeader, platform::QFString::localized(c.header));
         EXPECT_EQ(f.table->hintMessage, platform::QFString::localized(c.message));
@@ -155,7 +168,8 @@ TEST(ChessGame, ACheckIsToldAndItsPiecesAreMarked) {
     ChessMatchFixture f;
     f.start(creationFromFen("4r2k/8/8/8/8/8/8/4K3 w - - 0 1"));
     ASSERT_FALSE(f.table->checkingSquares.empty());
-    f.instance->pieceDropped(BoardLocation(GridPosition::e1), BoardLocation(GridPosition::d1), host::Transform{});
+    f.instance->pieceDropped(BoardLocation(GridPosition::e1), BoardLocation(GridPosition::d1),
+                             host::Transform{});
     f.loop.runUntilIdle();
     ASSERT_NE(f.at(GridPosition::d1), nullptr);
     EXPECT_TRUE(f.table->checkingSquares.empty()) << "the king stepped out of check";
@@ -248,7 +262,9 @@ TEST(ChessGame, TheSeatAnUpdateActsForComesFromTheMatch) {
     };
     for (const auto& update : updates)
         EXPECT_EQ(f.instance->requestingSeat({update}), 0);
-    EXPECT_EQ(f.instance->requestingSeat({ChessStateUpdateType{ChessStateUpdateType::forfeit{ChessPieceColor::black}}}), 1);
+    EXPECT_EQ(f.instance->requestingSeat(
+                  {ChessStateUpdateType{ChessStateUpdateType::forfeit{ChessPieceColor::black}}}),
+              1);
     f.drop(GridPosition::e2, GridPosition::e4);
     for (const auto& update : updates)
         EXPECT_EQ(f.instance->requestingSeat({update}), 1);

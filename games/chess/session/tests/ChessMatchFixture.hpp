@@ -20,7 +20,8 @@ using RecordingSaveService = platform::RecordingSaveService<Chess>;
 inline platform::PlayerSlotState<Chess> localSeat() {
     return platform::PlayerSlotState<Chess>::localSingleplayer();
 }
-inline platform::PlayerSlotState<Chess> botSeat(platform::EmberwickAIConfiguration level = platform::EmberwickAIConfiguration::easy()) {
+inline platform::PlayerSlotState<Chess>
+botSeat(platform::EmberwickAIConfiguration level = platform::EmberwickAIConfiguration::easy()) {
     return platform::PlayerSlotState<Chess>::ai(level, platform::AIColor::red);
 }
 
@@ -39,7 +40,8 @@ inline ChessCreateSessionMessageData creationFromFen(std::string_view fen) {
 }
 
 inline HumanMove humanMove(chesswright::BoardLocation from, chesswright::BoardLocation to) {
-    return HumanMove{from.x(), from.y(), to.x(), to.y(), {1, 0, 0, 0}, {0, 1, 0, 0}, {0, 0, 1, 0}, {0.1f, 0.02f, 0.2f, 1}};
+    return HumanMove{from.x(),     from.y(),     to.x(),       to.y(),
+                     {1, 0, 0, 0}, {0, 1, 0, 0}, {0, 0, 1, 0}, {0.1f, 0.02f, 0.2f, 1}};
 }
 
 struct ChessMatchFixture : platform::LocalMatchFixture<ChessMatchTraits> {
@@ -48,7 +50,8 @@ struct ChessMatchFixture : platform::LocalMatchFixture<ChessMatchTraits> {
 
     // The local player drops the piece of `from` on `to`; the loop-back returns the execute.
     void drop(chesswright::GridPosition from, chesswright::GridPosition to) {
-        instance->pieceDropped(chesswright::BoardLocation(from), chesswright::BoardLocation(to), host::Transform{});
+        instance->pieceDropped(chesswright::BoardLocation(from), chesswright::BoardLocation(to),
+                               host::Transform{});
         loop.runUntilSettled();
     }
 

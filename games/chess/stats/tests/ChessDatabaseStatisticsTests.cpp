@@ -14,7 +14,8 @@ platform::AppDatabase database() {
     return platform::statisticsTestDatabase<S>();
 }
 
-ChessStatistics finished(std::optional<std::int64_t> winner, const char* result, std::int64_t moves, double seconds) {
+ChessStatistics finished(std::optional<std::int64_t> winner, const char* result, std::int64_t moves,
+                         double seconds) {
     ChessStatistics s;
     s.whiteMoveCount = moves;
     s.blackMoveCount = moves;
@@ -32,18 +33,21 @@ ChessStatistics finished(std::optional<std::int64_t> winner, const char* result,
 
 TEST(ChessDatabaseStatistics, MigrationsLeaveTwentyTwoColumns) {
     auto db = database();
-    auto columns = db.dbQueue->read([](host::Database& d) { return d.fetchAll("PRAGMA table_info(chessMatches)"); });
+    auto columns =
+        db.dbQueue->read([](host::Database& d) { return d.fetchAll("PRAGMA table_info(chessMatches)"); });
     EXPECT_EQ(columns.size(), 22u);
 }
 
 TEST(ChessDatabaseStatistics, RowsAreKeyedByMatchIdAndKeepTheirCreationDate) {
     auto db = database();
-    EXPECT_TRUE(S::updateDatabase(db, "A", host::Date{100}, "local", "ai_hard", finished(std::nullopt, nullptr, 3, 1)));
-    EXPECT_TRUE(S::updateDatabase(db, "A", host::Date{200}, "local", "ai_hard", finished(0, "checkMate", 5, 2)));
-    EXPECT_TRUE(S::updateDatabase(db, "B", host::Date{300}, "ai_easy", "local", finished(std::nullopt, "staleMate", 4, 3)));
-    auto rows = db.dbQueue->read([](host::Database& d) {
-        return d.fetchAll("SELECT * FROM chessMatches ORDER BY id");
-    });
+    EXPECT_TRUE(S::updateDatabase(db, "A", host::Date{100}, "local", "ai_hard",
+                                  finished(std::nullopt, nullptr, 3, 1)));
+    EXPECT_TRUE(
+        S::updateDatabase(db, "A", host::Date{200}, "local", "ai_hard", finished(0, "checkMate", 5, 2)));
+    EXPECT_TRUE(S::updateDatabase(db, "B", host::Date{300}, "ai_easy", "local",
+                                  finished(std::nullopt, "staleMate", 4, 3)));
+    auto rows = db.dbQueue->read(
+        [](host::Database& d) { return d.fetchAll("SELECT * FROM chessMatches ORDER BY id"); });
     ASSERT_EQ(rows.size(), 2u);
     EXPECT_EQ(rows[0].get<std::string>("createdAt").substr(0, 4), "2001");
     EXPECT_EQ(rows[0].get<std::int64_t>("whiteMoveCount"), 5);
@@ -59,7 +63,8 @@ TEST(ChessDatabaseStatistics, EveryFigureIsStoredInItsOwnColumnAndReadBack) {
     auto db = database();
     ChessStatistics written{1, 2, 3, 4, 5, 6, 7.5, 8, 9, 10, 11, 12, 13, 14.25, 1, true, "checkMate"};
     ASSERT_TRUE(S::updateDatabase(db, "A", host::Date{100}, "local", "ai_hard", written));
-    const auto rows = db.dbQueue->read([](host::Database& d) { return d.fetchAll("SELECT * FROM chessMatches"); });
+    const auto rows =
+        db.dbQueue->read([](host::Database& d) { return d.fetchAll("SELECT * FROM chessMatches"); });
     ASSERT_EQ(rows.size(), 1u);
     EXPECT_EQ(rows[0].get<std::int64_t>("whitePromotionCount"), 4);
     EXPECT_EQ(rows[0].get<std::int64_t>("blackChecksGiven"), 8);
@@ -87,7 +92,7 @@ TEST(ChessDatabaseStatistics, LifetimeFigures) {
     EXPECT_EQ(S::matchesWonTotal(db), 3);
     EXPECT_FLOAT_EQ(*S::matchesWinPercentage(db), 0.75f);
     EXPECT_EQ(S::checkmatesTotal(db), 2);
-    EXPECT_EQ(S::checksGivenTotal(db), 6); // white's checks in three completed local-white matches
+    EXPECT_EQ(S::checksGivenTotal(db), 6);    // white's checks in three completed local-white matches
     EXPECT_EQ(S::checksReceivedTotal(db), 2); // black's, including nothing from the abandoned match
     // A match's moves are both sides' moves, as on the win screen.
     EXPECT_EQ(S::fewestMovesInMatch(db), 20);
@@ -137,7 +142,8 @@ TEST(ChessDatabaseStatistics, StoredCountsWhoseSumLeaves64BitsAreALoggedFailedRe
     });
     EXPECT_FALSE(S::moveTotals(db));
     EXPECT_FALSE(S::averageMovesPerMatch(db));
-    EXPECT_TRUE(capture.contains("failed reading chess statistics: totals of whiteMoveCount and blackMoveCount ("));
+    EXPECT_TRUE(
+        capture.contains("failed reading chess statistics: totals of whiteMoveCount and blackMoveCount ("));
     EXPECT_EQ(S::captureTotals(db), (std::pair<std::int64_t, std::int64_t>(0, 2)));
 }
 
@@ -146,7 +152,8 @@ TEST(ChessDatabaseStatistics, StoredFiguresBeyond64BitsAreALoggedFailedReadNotAn
     auto db = database();
     S::updateDatabase(db, "1", host::Date{}, "local", "ai_easy", finished(0, "checkMate", 10, 1));
     // A corrupt file may hold real numbers where counts belong; SUM then answers a real.
-    db.dbQueue->write([](host::Database& d) { d.execute("UPDATE chessMatches SET whiteChecksGiven = 1e30"); });
+    db.dbQueue->write(
+        [](host::Database& d) { d.execute("UPDATE chessMatches SET whiteChecksGiven = 1e30"); });
     EXPECT_FALSE(S::checksGivenTotal(db));
     EXPECT_TRUE(capture.contains("a stored figure does not fit 64 bits"));
 }

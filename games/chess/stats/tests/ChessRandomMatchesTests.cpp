@@ -18,7 +18,9 @@ platform::AppDatabase database() {
 
 S::RandomDraws seeded(std::int64_t seed) {
     platform::SeededRandomNumberGenerator generator(seed);
-    return {[generator]() mutable { return generator.next(); }};
+    return {[generator]() mutable {
+        return generator.next();
+    }};
 }
 
 TEST(ChessRandomMatches, StatisticsStayInTheirRangesAndEndCompleted) {
@@ -26,11 +28,13 @@ TEST(ChessRandomMatches, StatisticsStayInTheirRangesAndEndCompleted) {
     std::set<std::string> results;
     for (int i = 0; i < 300; ++i) {
         const auto s = S::randomStatistics(random);
-        for (auto checks : {s.whiteChecksGiven, s.whiteChecksReceived, s.blackChecksGiven, s.blackChecksReceived}) {
+        for (auto checks :
+             {s.whiteChecksGiven, s.whiteChecksReceived, s.blackChecksGiven, s.blackChecksReceived}) {
             EXPECT_GE(checks, 0);
             EXPECT_LE(checks, 20);
         }
-        for (auto small : {s.whiteEnPassants, s.whitePromotionCount, s.blackEnPassants, s.blackPromotionCount}) {
+        for (auto small :
+             {s.whiteEnPassants, s.whitePromotionCount, s.blackEnPassants, s.blackPromotionCount}) {
             EXPECT_GE(small, 0);
             EXPECT_LE(small, 6);
         }

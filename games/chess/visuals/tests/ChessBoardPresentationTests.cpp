@@ -35,7 +35,8 @@ struct TableFixture : ChessMatchFixture {
 
     explicit TableFixture(std::vector<platform::PlayerSlotState<Chess>> seats = {localSeat(), botSeat()},
                           const ChessAssetManifest& models = emptyModels())
-        : ChessMatchFixture(std::move(seats)), board(ChessBoardPresentation::make(models, gameRoot, listeningAt(input))) {
+        : ChessMatchFixture(std::move(seats)),
+          board(ChessBoardPresentation::make(models, gameRoot, listeningAt(input))) {
         presentation = board;
     }
 
@@ -48,7 +49,9 @@ struct TableFixture : ChessMatchFixture {
 
     int tagOn(GridPosition square) const { return *at(square)->tag; }
     host::Entity& entityOn(GridPosition square) const { return *board->pieceEntity(tagOn(square)); }
-    host::Vec3 positionOf(GridPosition square) const { return entityOn(square).position(board->root().get()); }
+    host::Vec3 positionOf(GridPosition square) const {
+        return entityOn(square).position(board->root().get());
+    }
 
     // The player drags the piece of `from` and lets it go over `point` (root space).
     void dragAndDrop(GridPosition from, host::Vec3 point) {
@@ -91,7 +94,10 @@ TEST(ChessAnimationQueue, AHoldingStepWaitsForTheAnimationAlongside) {
                     queue.runAlongside(1.0, [&](float t) { beside = t; });
                     return 0.5;
                 },
-                [](float) {}, [&] { return queue.alongsideRunning(); }});
+                [](float) {},
+                [&] {
+                    return queue.alongsideRunning();
+                }});
     queue.pushAction([&] { log.push_back("next"); });
     queue.tick(0.6);
     EXPECT_EQ(beside, 0.0f) << "starts where it stands";
@@ -152,8 +158,10 @@ TEST(ChessBoardPresentation, ADraggedPieceSettlesOnItsSquareAndTheBotAnswers) {
     host::Entity& pawn = f.entityOn(GridPosition::e2);
     const int tag = f.tagOn(GridPosition::e2);
     f.board->pickedUp(pawn);
-    EXPECT_EQ(f.board->litSquares(), (std::vector<BoardLocation>{BoardLocation(GridPosition::e3), BoardLocation(GridPosition::e4)}));
-    const host::Vec3 overE4 = geometry::squareCentre(BoardLocation(GridPosition::e4)) + host::Vec3(0.012f, 0.03f, -0.01f);
+    EXPECT_EQ(f.board->litSquares(),
+              (std::vector<BoardLocation>{BoardLocation(GridPosition::e3), BoardLocation(GridPosition::e4)}));
+    const host::Vec3 overE4 =
+        geometry::squareCentre(BoardLocation(GridPosition::e4)) + host::Vec3(0.012f, 0.03f, -0.01f);
     pawn.setPosition(overE4, f.board->root().get());
     f.board->dropped(pawn);
     EXPECT_TRUE(f.board->litSquares().empty());
@@ -170,10 +178,10 @@ TEST(ChessBoardPresentation, ADraggedPieceSettlesOnItsSquareAndTheBotAnswers) {
 
 TEST(ChessBoardPresentation, ADropOffTheBoardOrOnAnUnlitSquareReturnsThePiece) {
     const host::Vec3 drops[] = {
-        {0.4f, 0.02f, 0.0f},                                                        // off the board
-        geometry::squareCentre(BoardLocation(GridPosition::e5)),                    // not a move of the pawn
+        {0.4f, 0.02f, 0.0f},                                                         // off the board
+        geometry::squareCentre(BoardLocation(GridPosition::e5)),                     // not a move of the pawn
         geometry::squareCentre(BoardLocation(GridPosition::e2)) + host::Vec3(0.01f), // its own square
-        {std::nanf(""), 0.02f, 0.0f},                                               // nowhere
+        {std::nanf(""), 0.02f, 0.0f},                                                // nowhere
     };
     for (const auto& drop : drops) {
         TableFixture f;
@@ -183,7 +191,8 @@ TEST(ChessBoardPresentation, ADropOffTheBoardOrOnAnUnlitSquareReturnsThePiece) {
         f.play(0.3);
         EXPECT_EQ(f.instance->controller().colorToMove(), ChessPieceColor::white) << "nothing was played";
         const host::Vec3 rest = f.board->pieceEntity(tag)->position(f.board->root().get());
-        EXPECT_NEAR(glm::distance(rest, geometry::squareCentre(BoardLocation(GridPosition::e2))), 0.0f, 1e-4f);
+        EXPECT_NEAR(glm::distance(rest, geometry::squareCentre(BoardLocation(GridPosition::e2))), 0.0f,
+                    1e-4f);
     }
 }
 
@@ -242,9 +251,11 @@ TEST(ChessBoardPresentation, ClickThenClickPlaysAMoveAndCapturesGoToTheGraveyard
     EXPECT_FALSE(f.board->isIdle());
     f.play(3.0);
     EXPECT_TRUE(f.board->isIdle());
-    EXPECT_NEAR(glm::distance(f.board->pieceEntity(pawnTag)->position(f.board->root().get()), d5), 0.0f, 1e-4f);
+    EXPECT_NEAR(glm::distance(f.board->pieceEntity(pawnTag)->position(f.board->root().get()), d5), 0.0f,
+                1e-4f);
     EXPECT_FALSE(f.board->squareOf(victim).has_value());
-    EXPECT_NEAR(f.board->pieceEntity(victim)->position(f.board->root().get()).x, f.board->graveyardPlot(ChessPieceColor::black, 0).x, 1e-4f);
+    EXPECT_NEAR(f.board->pieceEntity(victim)->position(f.board->root().get()).x,
+                f.board->graveyardPlot(ChessPieceColor::black, 0).x, 1e-4f);
 
     // Black answers by a click on a lit marker.
     f.board->pieceClicked(f.entityOn(GridPosition::e8));
@@ -268,7 +279,8 @@ TEST(ChessBoardPresentation, ACaptureIsFoughtWhenBothPiecesCanFight) {
         if (fighting) {
             for (auto& colour : models.pieces) {
                 for (auto& piece : colour) {
-                    for (const char* part : {"StaticModel", "AttackReference", "ShatterReference", "Vfx_Sparks"})
+                    for (const char* part :
+                         {"StaticModel", "AttackReference", "ShatterReference", "Vfx_Sparks"})
                         piece.entity->addChild(host::Entity::make(part));
                 }
             }
@@ -306,7 +318,8 @@ TEST(ChessBoardPresentation, ACaptureIsFoughtWhenBothPiecesCanFight) {
         f.play(5.0);
         EXPECT_TRUE(f.board->isIdle());
         EXPECT_NEAR(distanceToD5(pawn), 0.0f, 1e-4f);
-        EXPECT_NEAR(glm::angle(f.board->pieceEntity(pawn)->orientation()), 0.0f, 1e-4f) << "white stands as at rest";
+        EXPECT_NEAR(glm::angle(f.board->pieceEntity(pawn)->orientation()), 0.0f, 1e-4f)
+            << "white stands as at rest";
         const host::Vec3 slot = f.board->graveyardPlot(ChessPieceColor::black, 0);
         EXPECT_NEAR(glm::distance(victimEntity.position(f.board->root().get()), slot), 0.0f, 1e-4f);
         EXPECT_EQ(strike->count(Play::play), fighting ? 1 : 0);
@@ -424,8 +437,10 @@ TEST(ChessBoardPresentation, ACapturedPieceIsPushedBesideTheBoardAndGlidesBackTo
     f.board->dropped(king);
     f.loop.runUntilSettled();
     f.play(1.0);
-    EXPECT_NEAR(glm::distance(taken->position(f.board->root().get()), slot), 0.0f, 1e-5f) << "back in its place";
-    EXPECT_NEAR(glm::distance(f.positionOf(GridPosition::e1), geometry::squareCentre(BoardLocation(GridPosition::e1))),
+    EXPECT_NEAR(glm::distance(taken->position(f.board->root().get()), slot), 0.0f, 1e-5f)
+        << "back in its place";
+    EXPECT_NEAR(glm::distance(f.positionOf(GridPosition::e1),
+                              geometry::squareCentre(BoardLocation(GridPosition::e1))),
                 0.0f, 1e-5f);
 }
 
@@ -446,7 +461,9 @@ TEST(ChessBoardPresentation, OnlyAPieceThatCanMoveIsLiftedUnderThePointer) {
 TEST(ChessBoardPresentation, TheSquareUnderACarriedPieceLightsAndUnlights) {
     TableFixture f;
     f.startSettled(Chess::newGameCreationData({}));
-    const auto hint = [&f] { return f.board->hintMessageShown(); };
+    const auto hint = [&f] {
+        return f.board->hintMessageShown();
+    };
     EXPECT_EQ(hint(), platform::QFString::localized("Chess.Hint.PickValidPiece"));
     EXPECT_FALSE(f.board->cancelMarker()->isEnabled());
     EXPECT_FALSE(f.board->hoverMarker()->isEnabled());
@@ -464,7 +481,8 @@ TEST(ChessBoardPresentation, TheSquareUnderACarriedPieceLightsAndUnlights) {
         std::optional<GridPosition> lit;
     };
     const Step steps[] = {
-        {"over e4", geometry::squareCentre(BoardLocation(GridPosition::e4)) + host::Vec3(0.01f, 0.03f, 0.0f), GridPosition::e4},
+        {"over e4", geometry::squareCentre(BoardLocation(GridPosition::e4)) + host::Vec3(0.01f, 0.03f, 0.0f),
+         GridPosition::e4},
         {"over e5, out of reach", geometry::squareCentre(BoardLocation(GridPosition::e5)), std::nullopt},
         {"over e3", geometry::squareCentre(BoardLocation(GridPosition::e3)), GridPosition::e3},
         {"off the board", {0.4f, 0.03f, 0.0f}, std::nullopt},
@@ -472,7 +490,9 @@ TEST(ChessBoardPresentation, TheSquareUnderACarriedPieceLightsAndUnlights) {
     for (const Step& step : steps) {
         pawn.setPosition(step.over, f.board->root().get());
         f.frame();
-        EXPECT_EQ(f.board->grabState().hoveredTile, step.lit ? std::optional(BoardLocation(*step.lit)) : std::nullopt) << step.name;
+        EXPECT_EQ(f.board->grabState().hoveredTile,
+                  step.lit ? std::optional(BoardLocation(*step.lit)) : std::nullopt)
+            << step.name;
         EXPECT_TRUE(at(f.board->hoverMarker(), step.lit.value_or(GridPosition::e2))) << step.name;
         EXPECT_TRUE(at(f.board->cancelMarker(), GridPosition::e2)) << step.name;
         EXPECT_EQ(hint(), platform::QFString::localized("Chess.Hint.PickValidSquare")) << step.name;
@@ -496,7 +516,8 @@ TEST(ChessBoardPresentation, TheLitSquareUnderThePointerLightsForASelectedPiece)
     f.board->markerHovered(*f.board->markers()[1], true);
     f.frame();
     EXPECT_EQ(f.board->grabState().hoveredTile, lit[1]);
-    EXPECT_NEAR(f.board->hoverMarker()->position(f.board->root().get()).x, geometry::squareCentre(lit[1]).x, 1e-5f);
+    EXPECT_NEAR(f.board->hoverMarker()->position(f.board->root().get()).x, geometry::squareCentre(lit[1]).x,
+                1e-5f);
     f.board->markerHovered(*f.board->markers()[1], false);
     f.frame();
     EXPECT_FALSE(f.board->grabState().hoveredTile.has_value());
@@ -553,8 +574,10 @@ TEST(ChessBoardPresentation, TheEndOfAMatchIsToldInTheHint) {
     f.instance->handleInGameUIEvent(ChessInGameEvent::forfeit);
     f.loop.runUntilSettled();
     f.play(0.2);
-    EXPECT_EQ(f.board->hintMessageShown(),
-              platform::QFString::localized("Game.Forfeited", {platform::QFString::localized("Multiplayer.Color.White").description()}));
+    EXPECT_EQ(
+        f.board->hintMessageShown(),
+        platform::QFString::localized(
+            "Game.Forfeited", {platform::QFString::localized("Multiplayer.Color.White").description()}));
 
     TableFixture stalemate({localSeat(), localSeat()});
     stalemate.startSettled(creationFromFen("7k/8/5QK1/8/8/8/8/8 w - - 0 1"));
@@ -580,7 +603,8 @@ TEST(ChessBoardPresentation, TheGraveyardsHaveFortyJitteredPlotsAColour) {
         }
     }
     EXPECT_GT(offGrid, 70);
-    EXPECT_NEAR(geometry::graveyardSlot(false, 10).x - geometry::graveyardSlot(false, 0).x, 0.045f, 1e-6f) << "the 11th starts the next file";
+    EXPECT_NEAR(geometry::graveyardSlot(false, 10).x - geometry::graveyardSlot(false, 0).x, 0.045f, 1e-6f)
+        << "the 11th starts the next file";
     EXPECT_NEAR(geometry::graveyardSlot(false, 9).z - geometry::graveyardSlot(false, 0).z, 9 * 0.045f, 1e-6f);
 }
 
@@ -596,9 +620,10 @@ TEST(ChessPromotionPicker, AClickChoosesOnceAndTheRowGoes) {
     auto root = host::Entity::make("root");
     auto picker = ChessPromotionPicker::make(emptyModels(), root, nullptr);
     std::vector<ChessPieceType> chosen;
-    const std::vector<ChessPieceType> choices{ChessPieceType::queen, ChessPieceType::knight, ChessPieceType::rook,
-                                              ChessPieceType::bishop};
-    picker->showPromotion(ChessPieceColor::black, choices, [&](ChessPieceType type) { chosen.push_back(type); });
+    const std::vector<ChessPieceType> choices{ChessPieceType::queen, ChessPieceType::knight,
+                                              ChessPieceType::rook, ChessPieceType::bishop};
+    picker->showPromotion(ChessPieceColor::black, choices,
+                          [&](ChessPieceType type) { chosen.push_back(type); });
     ASSERT_EQ(picker->choiceEntities().size(), 4u);
     EXPECT_EQ(root->children().size(), 4u);
     auto knight = picker->choiceEntities()[1];

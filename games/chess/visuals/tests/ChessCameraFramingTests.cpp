@@ -27,15 +27,18 @@ TEST(ChessCameraFraming, TheTurnHintAndTheBoardAreInView) {
         runner::DeviceOrientation orientation;
         runner::HorizontalSizeClass sizeClass;
     };
-    const Case cases[] = {{0, 1280, 800, runner::DeviceOrientation::landscape, runner::HorizontalSizeClass::regular},
-                          {3, 1280, 800, runner::DeviceOrientation::landscape, runner::HorizontalSizeClass::regular},
-                          {1, 800, 1000, runner::DeviceOrientation::portrait, runner::HorizontalSizeClass::regular}};
+    const Case cases[] = {
+        {0, 1280, 800, runner::DeviceOrientation::landscape, runner::HorizontalSizeClass::regular},
+        {3, 1280, 800, runner::DeviceOrientation::landscape, runner::HorizontalSizeClass::regular},
+        {1, 800, 1000, runner::DeviceOrientation::portrait, runner::HorizontalSizeClass::regular}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.skin);
         auto registry = std::make_shared<runner::PointOfInterestController>(host::Entity::make("ui root"));
         ChessBoardServices services;
-        services.pointOfInterest = std::make_shared<runner::GamePointOfInterestController>(registry, platform::SessionType::chess);
-        auto board = ChessBoardPresentation::make(emptyModels(c.skin), host::Entity::make("game root"), services);
+        services.pointOfInterest =
+            std::make_shared<runner::GamePointOfInterestController>(registry, platform::SessionType::chess);
+        auto board =
+            ChessBoardPresentation::make(emptyModels(c.skin), host::Entity::make("game root"), services);
         const auto point = registry->activePointOfInterest();
         ASSERT_TRUE(point);
 
@@ -51,15 +54,19 @@ TEST(ChessCameraFraming, TheTurnHintAndTheBoardAreInView) {
         ASSERT_EQ(controller.animation().kind, runner::CameraController::Animation::Kind::idle);
 
         const runner::ViewRect rect = runner::framingRectangle(c.width, c.height, c.orientation, c.sizeClass);
-        const float x = geometry::hintBoxHalfWidth, near = geometry::hintBoxDistance + geometry::hintBoxHalfDepth,
+        const float x = geometry::hintBoxHalfWidth,
+                    near = geometry::hintBoxDistance + geometry::hintBoxHalfDepth,
                     far = geometry::hintBoxDistance - geometry::hintBoxHalfDepth;
-        const host::Vec3 corners[] = {{x, 0, near},         {-x, 0, near},         {x, 0, far},         {-x, 0, far},
-                                      {0.225f, 0, 0.225f},  {-0.225f, 0, 0.225f},  {0.225f, 0, -0.225f}, {-0.225f, 0, -0.225f}};
+        const host::Vec3 corners[] = {{x, 0, near},         {-x, 0, near},        {x, 0, far},
+                                      {-x, 0, far},         {0.225f, 0, 0.225f},  {-0.225f, 0, 0.225f},
+                                      {0.225f, 0, -0.225f}, {-0.225f, 0, -0.225f}};
         for (const host::Vec3& corner : corners) {
-            const auto seen = host::PerspectiveCamera::project(*camera, corner, host::Vec2(c.width, c.height));
+            const auto seen =
+                host::PerspectiveCamera::project(*camera, corner, host::Vec2(c.width, c.height));
             ASSERT_TRUE(seen);
             EXPECT_TRUE(rect.contains(seen->x, seen->y))
-                << corner.x << "," << corner.z << " at " << seen->x << "," << seen->y << " in " << c.width << "x" << c.height;
+                << corner.x << "," << corner.z << " at " << seen->x << "," << seen->y << " in " << c.width
+                << "x" << c.height;
         }
         board->tearDown();
     }

@@ -17,7 +17,8 @@ using Play = RecordingAudio::Event::Kind;
 constexpr float boardTop = 0.012f;
 
 // A piece with the fight's parts (or without those named in `missing`), at rest.
-std::shared_ptr<host::Entity> fightingPiece(const std::string& name, const std::vector<std::string>& missing = {}) {
+std::shared_ptr<host::Entity> fightingPiece(const std::string& name,
+                                            const std::vector<std::string>& missing = {}) {
     auto piece = host::Entity::make(name);
     for (const std::string part : {"StaticModel", "AttackReference", "ShatterReference", "Vfx_Sparks"}) {
         if (std::find(missing.begin(), missing.end(), part) == missing.end())
@@ -63,7 +64,10 @@ TEST(ChessCaptureFight, OnlyPiecesWithAnAttackingAndABreakingLookFight) {
         {"both have their parts", {}, {}, true},
         {"the capturing piece cannot attack", {"AttackReference"}, {}, false},
         {"the captured piece cannot break", {}, {"ShatterReference"}, false},
-        {"plain pieces", {"AttackReference", "ShatterReference", "Vfx_Sparks"}, {"AttackReference", "ShatterReference", "Vfx_Sparks"}, false},
+        {"plain pieces",
+         {"AttackReference", "ShatterReference", "Vfx_Sparks"},
+         {"AttackReference", "ShatterReference", "Vfx_Sparks"},
+         false},
     };
     for (const auto& c : cases) {
         auto capturing = fightingPiece("capturing", c.capturingLacks);
@@ -85,12 +89,9 @@ TEST(ChessCaptureFight, LooksAndSoundsFollowTheFightsTimeline) {
         int strikes, shatters;
     };
     const Row rows[] = {
-        {0.0, true, true, true, false, false, 1, 0},
-        {0.5, true, true, true, false, false, 1, 0},
-        {1.83, true, true, true, false, false, 1, 0},
-        {1.84, true, true, true, true, false, 1, 1},
-        {3.49, true, true, true, true, false, 1, 1},
-        {3.5, false, false, true, true, true, 1, 1},
+        {0.0, true, true, true, false, false, 1, 0},  {0.5, true, true, true, false, false, 1, 0},
+        {1.83, true, true, true, false, false, 1, 0}, {1.84, true, true, true, true, false, 1, 1},
+        {3.49, true, true, true, true, false, 1, 1},  {3.5, false, false, true, true, true, 1, 1},
         {9.0, false, false, true, true, true, 1, 1},
     };
     for (const auto& row : rows) {
@@ -120,12 +121,24 @@ TEST(ChessCaptureFight, ThePiecesCloseInFacingEachOther) {
         bool turns;
     };
     const Case cases[] = {
-        {"0.025 apart: spread to 0.04 about their midpoint", {0.0f, boardTop, 0.025f}, {0.0f, boardTop, 0.0f},
-         {0.0f, boardTop, 0.0325f}, {0.0f, boardTop, -0.0075f}, true},
-        {"far enough apart: each stays, on the board", {0.06f, boardTop + 0.01f, 0.0f}, {0.0f, boardTop, 0.0f},
-         {0.06f, boardTop, 0.0f}, {0.0f, boardTop, 0.0f}, true},
-        {"on the same spot: nobody moves or turns", {0.01f, boardTop, 0.01f}, {0.01f, boardTop, 0.01f},
-         {0.01f, boardTop, 0.01f}, {0.01f, boardTop, 0.01f}, false},
+        {"0.025 apart: spread to 0.04 about their midpoint",
+         {0.0f, boardTop, 0.025f},
+         {0.0f, boardTop, 0.0f},
+         {0.0f, boardTop, 0.0325f},
+         {0.0f, boardTop, -0.0075f},
+         true},
+        {"far enough apart: each stays, on the board",
+         {0.06f, boardTop + 0.01f, 0.0f},
+         {0.0f, boardTop, 0.0f},
+         {0.06f, boardTop, 0.0f},
+         {0.0f, boardTop, 0.0f},
+         true},
+        {"on the same spot: nobody moves or turns",
+         {0.01f, boardTop, 0.01f},
+         {0.01f, boardTop, 0.01f},
+         {0.01f, boardTop, 0.01f},
+         {0.01f, boardTop, 0.01f},
+         false},
     };
     for (const auto& c : cases) {
         FightFixture f(c.capturingAt, c.capturedAt);
@@ -142,9 +155,13 @@ TEST(ChessCaptureFight, ThePiecesCloseInFacingEachOther) {
         const host::Vec3 towardsCaptured = glm::normalize(capturedAt - capturingAt);
         const host::Vec3 capturingFront = f.capturing->orientation() * host::Vec3(0, 0, 1);
         const host::Vec3 capturedFront = f.captured->orientation() * host::Vec3(0, 0, 1);
-        EXPECT_NEAR(glm::dot(glm::normalize(host::Vec3(towardsCaptured.x, 0, towardsCaptured.z)), capturingFront), 1.0f, 1e-4f)
+        EXPECT_NEAR(
+            glm::dot(glm::normalize(host::Vec3(towardsCaptured.x, 0, towardsCaptured.z)), capturingFront),
+            1.0f, 1e-4f)
             << c.what;
-        EXPECT_NEAR(glm::dot(glm::normalize(host::Vec3(-towardsCaptured.x, 0, -towardsCaptured.z)), capturedFront), 1.0f, 1e-4f)
+        EXPECT_NEAR(
+            glm::dot(glm::normalize(host::Vec3(-towardsCaptured.x, 0, -towardsCaptured.z)), capturedFront),
+            1.0f, 1e-4f)
             << c.what;
     }
 }

@@ -21,7 +21,9 @@ struct PutDowns {
         const int tag = selected ? selected->tag : picked ? picked->tag : -1;
         log.push_back(std::to_string(tag) + "@" + std::to_string(static_cast<int>(at.x)));
     };
-    ChessGrabState::WhereItStands where = [](int tag) { return host::Vec3(static_cast<float>(tag), 0.0f, 0.0f); };
+    ChessGrabState::WhereItStands where = [](int tag) {
+        return host::Vec3(static_cast<float>(tag), 0.0f, 0.0f);
+    };
 };
 
 const ChessGrabState::SelectedPiece selectedOne{1, BoardLocation(GridPosition::e2)};
@@ -36,23 +38,41 @@ TEST(ChessGrabState, EachWayOfPuttingDownPutsTheHeldPieceDownOnce) {
         std::vector<std::string> putDowns;
     };
     const Case cases[] = {
-        {"a second click puts the first piece down where it stands", selectedOne,
-         [](ChessGrabState& g, PutDowns& p) { g.replaceHeldPiece(ChessGrabState::SelectedPiece{3, {}}, p.putDown, p.where); },
-         ChessGrabState::SelectedPiece{3, {}}, {"1@1"}},
-        {"a release puts the piece down where it stands", carriedTwo,
-         [](ChessGrabState& g, PutDowns& p) { g.releaseHeldPiece(p.putDown, p.where); }, ChessGrabState::Nothing{}, {"2@2"}},
-        {"a release with nothing held only clears", ChessGrabState::Nothing{},
-         [](ChessGrabState& g, PutDowns& p) { g.releaseHeldPiece(p.putDown, p.where); }, ChessGrabState::Nothing{}, {}},
-        {"a move puts the piece down at the target", selectedOne,
-         [](ChessGrabState& g, PutDowns& p) { g.moveHeldPieceTo({7.0f, 0.0f, 0.0f}, p.putDown); }, ChessGrabState::Nothing{},
+        {"a second click puts the first piece down where it stands",
+         selectedOne,
+         [](ChessGrabState& g, PutDowns& p) {
+             g.replaceHeldPiece(ChessGrabState::SelectedPiece{3, {}}, p.putDown, p.where);
+         },
+         ChessGrabState::SelectedPiece{3, {}},
+         {"1@1"}},
+        {"a release puts the piece down where it stands",
+         carriedTwo,
+         [](ChessGrabState& g, PutDowns& p) { g.releaseHeldPiece(p.putDown, p.where); },
+         ChessGrabState::Nothing{},
+         {"2@2"}},
+        {"a release with nothing held only clears",
+         ChessGrabState::Nothing{},
+         [](ChessGrabState& g, PutDowns& p) { g.releaseHeldPiece(p.putDown, p.where); },
+         ChessGrabState::Nothing{},
+         {}},
+        {"a move puts the piece down at the target",
+         selectedOne,
+         [](ChessGrabState& g, PutDowns& p) {
+             g.moveHeldPieceTo({7.0f, 0.0f, 0.0f}, p.putDown);
+         },
+         ChessGrabState::Nothing{},
          {"1@7"}},
-        {"a drag over a selection puts nothing down", selectedOne,
+        {"a drag over a selection puts nothing down",
+         selectedOne,
          [](ChessGrabState& g, PutDowns& p) {
              g.transition(carriedTwo, [&](const State& previous) {
-                 p.log.push_back(std::holds_alternative<ChessGrabState::SelectedPiece>(previous) ? "told of the selection" : "?");
+                 p.log.push_back(std::holds_alternative<ChessGrabState::SelectedPiece>(previous)
+                                     ? "told of the selection"
+                                     : "?");
              });
          },
-         carriedTwo, {"told of the selection"}},
+         carriedTwo,
+         {"told of the selection"}},
     };
     for (const auto& c : cases) {
         ChessGrabState grab;
@@ -68,7 +88,8 @@ TEST(ChessGrabState, EachWayOfPuttingDownPutsTheHeldPieceDownOnce) {
 TEST(ChessGrabState, APutDownMayStartANewHold) {
     ChessGrabState grab;
     grab.transition(carriedTwo, {});
-    grab.moveHeldPieceTo({5.0f, 0.0f, 0.0f}, [&](const State&, const host::Vec3&) { grab.transition(selectedOne, {}); });
+    grab.moveHeldPieceTo({5.0f, 0.0f, 0.0f},
+                         [&](const State&, const host::Vec3&) { grab.transition(selectedOne, {}); });
     EXPECT_EQ(grab.selectedTag(), 1);
     EXPECT_EQ(grab.heldTag(), 1);
     EXPECT_FALSE(grab.pickedUpTag());

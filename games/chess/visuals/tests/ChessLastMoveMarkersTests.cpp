@@ -14,14 +14,16 @@ struct MarkersFixture {
     ChessLastMoveMarkers markers{strip(), ring(), *parent, 0.05f};
 
     static std::shared_ptr<host::Entity> strip() {
-        auto mesh = host::ModelEntity::make("line", host::ModelComponent{host::MeshResource::generateBox({0.01f, 0.001f, 2.0f}), {}});
+        auto mesh = host::ModelEntity::make(
+            "line", host::ModelComponent{host::MeshResource::generateBox({0.01f, 0.001f, 2.0f}), {}});
         mesh->setPosition({0.0f, 0.0f, 1.0f});
         auto model = host::Entity::make("line model");
         model->addChild(mesh);
         return model;
     }
     static std::shared_ptr<host::Entity> ring() {
-        return host::ModelEntity::make("ring", host::ModelComponent{host::MeshResource::generateBox({0.04f, 0.001f, 0.04f}), {}});
+        return host::ModelEntity::make(
+            "ring", host::ModelComponent{host::MeshResource::generateBox({0.04f, 0.001f, 0.04f}), {}});
     }
     // Where the line's far end is, in the parent's space.
     host::Vec3 lineEnd() const {
@@ -40,11 +42,12 @@ TEST(ChessLastMoveMarkers, TheLineGrowsFromTheFirstSquareToTheLast) {
     EXPECT_TRUE(f.markers.end()->isEnabled());
     struct Moment {
         double after;
-        float share;     // of the way the line reaches
-        float endRing;   // the last square's ring, as a share of its full size
+        float share;   // of the way the line reaches
+        float endRing; // the last square's ring, as a share of its full size
     };
     const float fullRing = 0.85f * 0.05f / 0.04f;
-    const Moment moments[] = {{0.0, 0.0f, 0.0f}, {0.5, 0.5f, 0.0f}, {0.35, 0.85f, 0.5f}, {0.15, 1.0f, 1.0f}, {1.0, 1.0f, 1.0f}};
+    const Moment moments[] = {
+        {0.0, 0.0f, 0.0f}, {0.5, 0.5f, 0.0f}, {0.35, 0.85f, 0.5f}, {0.15, 1.0f, 1.0f}, {1.0, 1.0f, 1.0f}};
     for (const auto& m : moments) {
         f.markers.tick(m.after);
         const host::Vec3 expected = from + (to - from) * m.share;

@@ -11,7 +11,6 @@ using chesswright::BoardLocation;
 using testing::at;
 using testing::TwoTables;
 
-
 // A person's move made on another device ends with a check mark over the square it went to:
 // shown once the move has been played on this table, just above the tallest piece and facing the
 // viewer, full size after 0.25 s, gone after 2 s. The table where the move was made shows none.

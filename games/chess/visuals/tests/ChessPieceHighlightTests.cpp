@@ -20,8 +20,8 @@ using State = ChessPieceUIComponent::HighlightState;
 struct HighlightFixture {
     std::unique_ptr<host::Scene> scene;
     std::shared_ptr<host::Entity> piece = host::Entity::make("piece");
-    std::shared_ptr<host::ModelEntity> look =
-        platform::testing::modelWith(ChessCosmetics::staticModelEntityName, {platform::testing::customWith({})});
+    std::shared_ptr<host::ModelEntity> look = platform::testing::modelWith(
+        ChessCosmetics::staticModelEntityName, {platform::testing::customWith({})});
     ChessPieceUISystem system;
 
     HighlightFixture() {

@@ -18,12 +18,13 @@ constexpr float pieceHeight = 0.05f;
 struct OffsetFixture {
     std::shared_ptr<host::Entity> root = host::Entity::make("root");
     std::map<const host::Entity*, host::Vec3> rests;
-    ChessPieceOffsetHandler handler{root, {-0.2f, 0.2f, -0.2f, 0.2f}, [this](const host::Entity& e) -> std::optional<host::Transform> {
-                                        auto it = rests.find(&e);
-                                        if (it == rests.end())
-                                            return std::nullopt;
-                                        return host::Transform{{1.0f, 1.0f, 1.0f}, host::identityQuat(), it->second};
-                                    }};
+    ChessPieceOffsetHandler handler{
+        root, {-0.2f, 0.2f, -0.2f, 0.2f}, [this](const host::Entity& e) -> std::optional<host::Transform> {
+            auto it = rests.find(&e);
+            if (it == rests.end())
+                return std::nullopt;
+            return host::Transform{{1.0f, 1.0f, 1.0f}, host::identityQuat(), it->second};
+        }};
 
     std::shared_ptr<host::Entity> piece(host::Vec3 at, bool registered = true) {
         auto entity = host::ModelEntity::make(
@@ -52,7 +53,9 @@ TEST(ChessPieceOffsetHandler, ANeighbourIsPushedByNearnessAndHeight) {
     const Case cases[] = {
         {"one radius away, level", {-half, 0.0f, 0.0f}, 0.5f * 2 * radius},
         {"one radius away, at the top", {-half, pieceHeight, 0.0f}, 0.5f * 2 * radius},
-        {"one radius away, half a centimetre above the top", {-half, pieceHeight + 0.005f, 0.0f}, 0.5f * radius},
+        {"one radius away, half a centimetre above the top",
+         {-half, pieceHeight + 0.005f, 0.0f},
+         0.5f * radius},
         {"one radius away, a centimetre above the top", {-half, pieceHeight + 0.01f, 0.0f}, 0.0f},
         {"twice the radius away", {-2 * radius, 0.0f, 0.0f}, 0.0f},
         {"straight above the neighbour", {0.0f, 0.0f, 0.0f}, 0.0f},
@@ -88,7 +91,8 @@ TEST(ChessPieceOffsetHandler, PushedPiecesPushTheirNeighboursAndStayOnTheField) 
     auto near = open.piece({0.005f, 0.0f, 0.0f});
     for (int i = 0; i < 200; ++i)
         open.handler.offsetNeighbours(*held);
-    EXPECT_NEAR(near->position(open.root.get()).x, 2 * radius, 0.002f) << "settles about twice its radius away";
+    EXPECT_NEAR(near->position(open.root.get()).x, 2 * radius, 0.002f)
+        << "settles about twice its radius away";
 }
 
 // Only registered pieces push or are pushed.
@@ -122,7 +126,8 @@ TEST(ChessPieceOffsetHandler, ReleasedPiecesGlideBackToRest) {
     ASSERT_GT(pushed, 0.015f);
     f.handler.releaseAll(carried.get());
     f.handler.updateAnimations(0.2);
-    EXPECT_NEAR(a->position().x, pushed + (0.008f - pushed) * 0.1f, 1e-4f) << "a quarter of the time, a tenth of the way";
+    EXPECT_NEAR(a->position().x, pushed + (0.008f - pushed) * 0.1f, 1e-4f)
+        << "a quarter of the time, a tenth of the way";
     f.handler.cancelReturn(*b);
     const host::Vec3 bStopped = b->position();
     f.handler.updateAnimations(0.2);
@@ -142,8 +147,9 @@ TEST(ChessPieceOffsetHandler, FootprintsBySkin) {
         std::optional<float> radius;
     };
     const Case cases[] = {
-        {0, ChessPieceType::king, 0.018f}, {0, ChessPieceType::pawn, 0.011f}, {1, ChessPieceType::queen, 0.011f},
-        {2, ChessPieceType::rook, 0.012f}, {3, ChessPieceType::king, std::nullopt}, {-1, ChessPieceType::pawn, std::nullopt},
+        {0, ChessPieceType::king, 0.018f},        {0, ChessPieceType::pawn, 0.011f},
+        {1, ChessPieceType::queen, 0.011f},       {2, ChessPieceType::rook, 0.012f},
+        {3, ChessPieceType::king, std::nullopt},  {-1, ChessPieceType::pawn, std::nullopt},
         {42, ChessPieceType::pawn, std::nullopt},
     };
     for (const auto& c : cases)

@@ -44,7 +44,8 @@ TEST(ChessRelayedDrag, TheOtherTableFollowsADragAndPutsThePieceDownOrBack) {
         const int rank = c.mover == 0 ? 0 : 7, forward = c.mover == 0 ? 1 : -1;
         const BoardLocation from = at(6, rank), to = at(5, rank + 2 * forward), pawn = at(6, rank + forward);
         const int tag = t.tagOn(mover, from);
-        ASSERT_TRUE(watcher.table->followsRemoteDrags(tag)) << "the side to move is followed where it is not played";
+        ASSERT_TRUE(watcher.table->followsRemoteDrags(tag))
+            << "the side to move is followed where it is not played";
         EXPECT_FALSE(mover.table->followsRemoteDrags(tag));
         EXPECT_FALSE(watcher.table->followsRemoteDrags(t.tagOn(watcher, at(3, c.mover == 0 ? 6 : 1))))
             << "the side that waits is not followed";
@@ -59,7 +60,8 @@ TEST(ChessRelayedDrag, TheOtherTableFollowsADragAndPutsThePieceDownOrBack) {
         ASSERT_TRUE(t.playUntil([&] { return near(mirrored->position(), overThePawn); }, 3.0))
             << "the watched knight reaches where it is carried";
         EXPECT_TRUE(watcher.table->remotelyCarried().count(tag));
-        EXPECT_LT(pushed->position().x, pawnHome.x - 0.002f) << "the pawn under it is pushed aside on the watching table";
+        EXPECT_LT(pushed->position().x, pawnHome.x - 0.002f)
+            << "the pawn under it is pushed aside on the watching table";
 
         switch (c.ending) {
         case Ending::letGoOffTheBoard: {
@@ -67,7 +69,9 @@ TEST(ChessRelayedDrag, TheOtherTableFollowsADragAndPutsThePieceDownOrBack) {
             held->setPosition(beside);
             ASSERT_TRUE(t.playUntil([&] { return near(mirrored->position(), beside); }, 3.0));
             mover.table->dropped(*held);
-            const auto bothHome = [&] { return near(held->position(), home) && near(mirrored->position(), home); };
+            const auto bothHome = [&] {
+                return near(held->position(), home) && near(mirrored->position(), home);
+            };
             EXPECT_TRUE(t.playUntil(bothHome, 3.0)) << "both tables put the knight back";
             t.play(1.0);
             EXPECT_TRUE(bothHome()) << "and it stays there";
@@ -81,7 +85,8 @@ TEST(ChessRelayedDrag, TheOtherTableFollowsADragAndPutsThePieceDownOrBack) {
             ASSERT_TRUE(t.playUntil([&] { return near(mirrored->position(), over); }, 3.0));
             mover.table->dropped(*held);
             const host::Vec3 rest = geometry::squareCentre(to);
-            EXPECT_TRUE(t.playUntil([&] { return near(mirrored->position(), rest) && near(held->position(), rest); }, 5.0))
+            EXPECT_TRUE(t.playUntil(
+                [&] { return near(mirrored->position(), rest) && near(held->position(), rest); }, 5.0))
                 << "both tables put the knight down where it went";
             EXPECT_EQ(watcher.table->squareOf(tag), to);
             EXPECT_FALSE(watcher.table->followsRemoteDrags(tag)) << "its side's turn is over";
@@ -110,7 +115,8 @@ TEST(ChessRelayedDrag, OnlyFiniteTransformsOverTheTableReachAFollowingPiece) {
     piece.setScale(host::Vec3(nan));
     piece.setOrientation(host::Quat(0.0f, 0.0f, 1.0f, 0.0f));
     EXPECT_EQ(entity->scale(), host::Vec3(1.0f)) << "a piece is never squashed to nothing";
-    EXPECT_EQ(entity->orientation(), host::Quat(1.0f, 0.0f, 0.0f, 0.0f)) << "each table turns its pieces itself";
+    EXPECT_EQ(entity->orientation(), host::Quat(1.0f, 0.0f, 0.0f, 0.0f))
+        << "each table turns its pieces itself";
 }
 
 } // namespace

@@ -30,16 +30,22 @@ struct TwoTables : platform::testing::TwoDeviceTables<Chess, ChessBoardPresentat
                   return std::vector<Seat>{Seat::player(platform::NetworkPlayer{first, {}}),
                                            Seat::player(platform::NetworkPlayer{second, {}})};
               },
-              [start = makeNewGameCreationData()](Device& device, std::size_t, const auto& sender, const auto& slots) {
+              [start = makeNewGameCreationData()](Device& device, std::size_t, const auto& sender,
+                                                  const auto& slots) {
                   ChessAssetManifest models = testing::emptyModels();
                   models.configuration.cosmeticID = 0;
                   ChessBoardServices services;
                   services.pickupSynchronizer = device.synchronizer;
                   device.table = ChessBoardPresentation::make(models, device.root, services);
-                  device.instance = ChessGameInstance::create({models.configuration, platform::GamePlayerSlots<Chess>{slots},
-                                                          ChessNetworkSender<Chess>{sender}, device.table,
-                                                          std::make_shared<SilentChessPages>(), nullptr, nullptr, {}},
-                                                         start);
+                  device.instance = ChessGameInstance::create({models.configuration,
+                                                               platform::GamePlayerSlots<Chess>{slots},
+                                                               ChessNetworkSender<Chess>{sender},
+                                                               device.table,
+                                                               std::make_shared<SilentChessPages>(),
+                                                               nullptr,
+                                                               nullptr,
+                                                               {}},
+                                                              start);
               }) {
         play(2.1); // every piece of the new boards arrives on its square, and the opening hold passes
     }
@@ -61,7 +67,9 @@ struct TwoTables : platform::testing::TwoDeviceTables<Chess, ChessBoardPresentat
         const int tag = tagOn(mover, from);
         auto held = carry(mover, from, geometry::squareCentre(to, 0.03f));
         mover.table->dropped(*held);
-        ASSERT_TRUE(playUntil([&] { return devices[0].table->squareOf(tag) == to && devices[1].table->squareOf(tag) == to; }, 5.0));
+        ASSERT_TRUE(playUntil(
+            [&] { return devices[0].table->squareOf(tag) == to && devices[1].table->squareOf(tag) == to; },
+            5.0));
         play(3.0);
     }
 };

@@ -12,7 +12,8 @@ namespace hearts {
 namespace {
 
 TEST(Hearts3DAssetsSmall, EveryEntryResolvesToAGeneratedFile) {
-    for (const auto& problem : assets3d::checkCatalogueFiles(Hearts3DAssetsSmall::contents())) ADD_FAILURE() << problem;
+    for (const auto& problem : assets3d::checkCatalogueFiles(Hearts3DAssetsSmall::contents()))
+        ADD_FAILURE() << problem;
 }
 
 // Each of hearts' groups plays one of four files of its own that exist in the bundle, at the
@@ -23,9 +24,10 @@ TEST(HeartsAudioGroups, EachGroupPlaysFourGeneratedFilesOfItsOwn) {
         const char* stem;
         double gain;
     };
-    const Case cases[] = {{HeartsAudioGroups::heartBreak(), "Hearts_heart_brake-", -2.0},
-                          {HeartsAudioGroups::shootTheMoonAppear(), "Hearts_Shoot_the_moon_appear-", -10.0},
-                          {HeartsAudioGroups::shootTheMoonDisappear(), "Hearts_Shoot_the_moon_disappear-", -10.0}};
+    const Case cases[] = {
+        {HeartsAudioGroups::heartBreak(), "Hearts_heart_brake-", -2.0},
+        {HeartsAudioGroups::shootTheMoonAppear(), "Hearts_Shoot_the_moon_appear-", -10.0},
+        {HeartsAudioGroups::shootTheMoonDisappear(), "Hearts_Shoot_the_moon_disappear-", -10.0}};
     for (const Case& c : cases) {
         const auto& definition = c.group.groupDefinition;
         ASSERT_EQ(definition.audioFileCount(), 4u) << c.stem;

@@ -10,7 +10,8 @@
 namespace hearts {
 namespace {
 
-using LoadedManifest = runner::testing::CatalogueLoadedManifest<Hearts, HeartsAssetManifest, HeartsGameConfiguration>;
+using LoadedManifest =
+    runner::testing::CatalogueLoadedManifest<Hearts, HeartsAssetManifest, HeartsGameConfiguration>;
 
 TEST(HeartsAssetManifestLoad, EverySoundAndBothEffectModelsLoadWithTheirParts) {
     LoadedManifest loaded;
@@ -19,12 +20,18 @@ TEST(HeartsAssetManifestLoad, EverySoundAndBothEffectModelsLoadWithTheirParts) {
         const char* name;
         const std::shared_ptr<platform::QFAudioGroup>& sound;
     } sounds[] = {
-        {"grab", m.grabSound},          {"place", m.placeSound},
-        {"flip", m.flipSound},          {"trade", m.tradeSound},
-        {"collect", m.collectSound},    {"score", m.scoreSound},
-        {"deal", m.dealSound},          {"hover", m.hoverSound},
-        {"show tray", m.showTraySound}, {"hide tray", m.hideTraySound},
-        {"select", m.selectSound},      {"point", m.pointSound},
+        {"grab", m.grabSound},
+        {"place", m.placeSound},
+        {"flip", m.flipSound},
+        {"trade", m.tradeSound},
+        {"collect", m.collectSound},
+        {"score", m.scoreSound},
+        {"deal", m.dealSound},
+        {"hover", m.hoverSound},
+        {"show tray", m.showTraySound},
+        {"hide tray", m.hideTraySound},
+        {"select", m.selectSound},
+        {"point", m.pointSound},
         {"shuffle start", m.shuffleStartSound},
         {"heart break", m.heartBreakSound},
         {"moon appear", m.shootTheMoonAppearSound},

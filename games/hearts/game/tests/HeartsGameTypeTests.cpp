@@ -12,7 +12,8 @@ TEST(HeartsGameType, AnswersTheContractsStaticQuestions) {
     const auto a = Hearts::newGameCreationData({}), b = Hearts::newGameCreationData({});
     EXPECT_TRUE(std::holds_alternative<HeartsCreateSessionMessageData::newGame>(a.value));
     EXPECT_NE(a.matchID(), b.matchID());
-    EXPECT_TRUE(std::holds_alternative<HeartsCreateSessionMessageData::restart>(Hearts::restartCreationData({}).value));
+    EXPECT_TRUE(std::holds_alternative<HeartsCreateSessionMessageData::restart>(
+        Hearts::restartCreationData({}).value));
 }
 
 } // namespace

@@ -142,7 +142,8 @@ TEST(HeartsMessages, EveryCaseKeepsItsWireForm) {
         Update update;
         std::string json;
     } updates[] = {
-        {{Update::pickup{{card(Rank::queen, Suit::spades)}}}, R"({"pickup":{"cards":[{"rank":2,"suit":1}]}})"},
+        {{Update::pickup{{card(Rank::queen, Suit::spades)}}},
+         R"({"pickup":{"cards":[{"rank":2,"suit":1}]}})"},
         {{Update::cancelPickup{{}}}, R"({"cancelPickup":{"cards":[]}})"},
         {{Update::drop{{}, HeartsPile::trick(0)}}, R"({"drop":{"cards":[],"onPile":300}})"},
     };

@@ -56,7 +56,8 @@ TEST(HeartsTable, TheShuffleDrawsHighWordsOfTheProductFromTheSeededGenerator) {
         }
         const auto deck = shuffledDeck(seed);
         for (std::size_t position = 0; position < order.size(); ++position) {
-            EXPECT_EQ(deck[order[position]].sortOrder, static_cast<std::int64_t>(position)) << "seed " << seed;
+            EXPECT_EQ(deck[order[position]].sortOrder, static_cast<std::int64_t>(position))
+                << "seed " << seed;
         }
     }
 }

@@ -58,7 +58,8 @@ TEST_F(HeartsInGameUITest, TheStatisticsSheetFitsOrScrollsAtEveryWindowSize) {
     dependencies = std::make_shared<platform::InGameUIDependencies<Hearts>>(
         nullptr, [](Event) {}, HeartsGameConfiguration{}, testing::heartsDatabase(),
         [] { return HeartsCreateSessionMessageData{}; });
-    host::ui::testing::SheetLayout sheet{"Games played", 28, "hearts.stats.page", "Tricks taken", 28, "hearts-statistics"};
+    host::ui::testing::SheetLayout sheet{"Games played", 28, "hearts.stats.page",
+                                         "Tricks taken", 28, "hearts-statistics"};
     host::ui::testing::expectSheetFitsOrScrolls(
         loop, sheet,
         [&] {
@@ -82,7 +83,9 @@ TEST_F(HeartsInGameUITest, TheWinPageGoesHome) {
 // disables it only with an entry false.
 TEST_F(HeartsInGameUITest, TheStatisticsButtonFollowsTheController) {
     auto controller = std::make_shared<platform::GameButtonController<Hearts>>();
-    auto bar = [&] { return HStack(HeartsButtonLayout::buttons(controller, dependencies)); };
+    auto bar = [&] {
+        return HStack(HeartsButtonLayout::buttons(controller, dependencies));
+    };
     {
         ViewHost view(bar(), {400, 120});
         settle(view);

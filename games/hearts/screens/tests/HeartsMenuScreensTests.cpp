@@ -34,10 +34,13 @@ struct HeartsConfigViewTest : ::testing::Test {
     host::TestMainLoop loop;
     std::vector<HeartsGameConfigurationUpdate> updates;
     std::vector<HeartsSeats> seatChanges;
-    std::function<void(const HeartsGameConfigurationUpdate&)> update = [this](const HeartsGameConfigurationUpdate& u) {
-        updates.push_back(u);
+    std::function<void(const HeartsGameConfigurationUpdate&)> update =
+        [this](const HeartsGameConfigurationUpdate& u) {
+            updates.push_back(u);
+        };
+    std::function<void(HeartsSeats)> setSeats = [this](HeartsSeats s) {
+        seatChanges.push_back(std::move(s));
     };
-    std::function<void(HeartsSeats)> setSeats = [this](HeartsSeats s) { seatChanges.push_back(std::move(s)); };
 
     HeartsConfigViewTest() { loc::installLocalizations(); }
     ~HeartsConfigViewTest() override { platform::installQFStringLocalizer(nullptr); }
@@ -62,21 +65,27 @@ TEST_F(HeartsConfigViewTest, TheDifficultyRowFollowsTheBotsAndReachesEveryBot) {
     };
     const Case cases[] = {
         {"bots of different strengths",
-         {Seat::localSingleplayer(), Seat::ai(hard, AIColor::red), Seat::ai(easy, AIColor::blue), Seat::ai(easy, AIColor::yellow)},
-         true, true},
+         {Seat::localSingleplayer(), Seat::ai(hard, AIColor::red), Seat::ai(easy, AIColor::blue),
+          Seat::ai(easy, AIColor::yellow)},
+         true,
+         true},
         {"no bot", {Seat::localSingleplayer(), Seat::empty(), Seat::empty(), Seat::empty()}, true, false},
-        {"seats that may not change", {Seat::localSingleplayer(), Seat::ai(hard, AIColor::red), Seat::empty(), Seat::empty()},
-         false, false},
+        {"seats that may not change",
+         {Seat::localSingleplayer(), Seat::ai(hard, AIColor::red), Seat::empty(), Seat::empty()},
+         false,
+         false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         seatChanges.clear();
-        ViewHost view(HeartsConfigUI::body(HeartsGameConfiguration{}, update, c.seats, c.changeable ? setSeats : nullptr),
+        ViewHost view(HeartsConfigUI::body(HeartsGameConfiguration{}, update, c.seats,
+                                           c.changeable ? setSeats : nullptr),
                       {700, 900});
         settle(view);
         EXPECT_TRUE(view.frameOf("hearts.config.theme"));
         EXPECT_EQ(view.frameOf("menu.difficulty").has_value(), c.shown);
-        if (!c.shown) continue;
+        if (!c.shown)
+            continue;
         // The first bot plays hard: its segment is the selected one, and choosing easy reaches all.
         host::ui::testing::click(view, view.frameOf("menu.difficulty.0")->center());
         settle(view);
@@ -96,10 +105,13 @@ TEST_F(HeartsConfigViewTest, TheDifficultyRowFollowsTheBotsAndReachesEveryBot) {
 
 // Every selectable deck shows its preview; a tile sends exactly that theme and nothing else.
 TEST_F(HeartsConfigViewTest, ADeckTileSendsOneThemeUpdate) {
-    const HeartsSeats seats{Seat::localSingleplayer(), Seat::ai(EmberwickAIConfiguration::medium(), AIColor::red),
+    const HeartsSeats seats{Seat::localSingleplayer(),
+                            Seat::ai(EmberwickAIConfiguration::medium(), AIColor::red),
                             Seat::ai(EmberwickAIConfiguration::medium(), AIColor::blue),
                             Seat::ai(EmberwickAIConfiguration::medium(), AIColor::yellow)};
-    ViewHost view(ZStack({Color(host::Rgba::hex(0x4F4138)), HeartsConfigUI::body(HeartsGameConfiguration{}, update, seats, setSeats)}), {700, 900});
+    ViewHost view(ZStack({Color(host::Rgba::hex(0x4F4138)),
+                          HeartsConfigUI::body(HeartsGameConfiguration{}, update, seats, setSeats)}),
+                  {700, 900});
     settle(view);
     if (const char* folder = std::getenv("PLAYDEN_PICTURES"))
         view.layer().writePng(std::filesystem::path(folder) / "hearts-config.png");
@@ -110,11 +122,13 @@ TEST_F(HeartsConfigViewTest, ADeckTileSendsOneThemeUpdate) {
         ASSERT_TRUE(tile);
         host::ui::testing::click(view, tile->center());
         settle(view);
-        EXPECT_EQ(updates, std::vector<HeartsGameConfigurationUpdate>{HeartsGameConfigurationUpdate::theme(theme)});
+        EXPECT_EQ(updates,
+                  std::vector<HeartsGameConfigurationUpdate>{HeartsGameConfigurationUpdate::theme(theme)});
     }
     EXPECT_TRUE(seatChanges.empty());
 
-    ViewHost shortForm(HeartsShortConfigUI::body(HeartsGameConfiguration{}, update, seats, setSeats), {500, 200});
+    ViewHost shortForm(HeartsShortConfigUI::body(HeartsGameConfiguration{}, update, seats, setSeats),
+                       {500, 200});
     settle(shortForm);
     EXPECT_FALSE(shortForm.frameOf("hearts.config.theme"));
     EXPECT_FALSE(shortForm.frameOf("menu.difficulty"));

@@ -17,14 +17,15 @@ std::string valueOf(const std::vector<ui::LabelDataInstance>& rows, const std::s
     return "(none)";
 }
 
-void writeCompletedMatch(const platform::AppDatabase& database, std::vector<std::int64_t> points, std::int64_t local) {
+void writeCompletedMatch(const platform::AppDatabase& database, std::vector<std::int64_t> points,
+                         std::int64_t local) {
     std::vector<std::string> types{"ai_easy", "ai_easy", "ai_easy", "ai_easy"};
     types[static_cast<std::size_t>(local)] = "local";
     std::vector<HeartsRoundStatistics> stats;
     for (std::int64_t seat = 0; seat < 4; ++seat)
         stats.push_back({seat, 0, points[static_cast<std::size_t>(seat)], 3, false, true});
-    HeartsDatabaseStatistics::updateDatabase(database, stats, testing::occupants(types), host::UUID::random(), true,
-                                             std::chrono::system_clock::now());
+    HeartsDatabaseStatistics::updateDatabase(database, stats, testing::occupants(types), host::UUID::random(),
+                                             true, std::chrono::system_clock::now());
 }
 
 struct HeartsStatisticsUITest : ::testing::Test {
@@ -36,13 +37,15 @@ struct HeartsStatisticsUITest : ::testing::Test {
 // no value and leave their rows out, the other rows keep their order.
 TEST_F(HeartsStatisticsUITest, AFreshDatabaseShowsTheCountsOnly) {
     const auto database = testing::heartsDatabase();
-    EXPECT_EQ(ui::testing::rowKeys(heartsHeaderStats(database)), std::vector<std::string>{"Menu.Stats.GamesWon"});
+    EXPECT_EQ(ui::testing::rowKeys(heartsHeaderStats(database)),
+              std::vector<std::string>{"Menu.Stats.GamesWon"});
     const auto all = heartsAllStats(database);
-    EXPECT_EQ(ui::testing::rowKeys(all), (std::vector<std::string>{
-                               "Menu.Stats.GamesPlayed", "Menu.Stats.GamesWon", "Menu.Stats.Placement.First",
-                               "Menu.Stats.Placement.Second", "Menu.Stats.Placement.Thrid", "Menu.Stats.Placement.Forth",
-                               "Hearts.Stats.ShootTheMoon", "Hearts.Stats.Rounds.Played", "Hearts.Stats.Rounds.Won",
-                               "Hearts.Stats.HandsTaken"}));
+    EXPECT_EQ(ui::testing::rowKeys(all),
+              (std::vector<std::string>{"Menu.Stats.GamesPlayed", "Menu.Stats.GamesWon",
+                                        "Menu.Stats.Placement.First", "Menu.Stats.Placement.Second",
+                                        "Menu.Stats.Placement.Thrid", "Menu.Stats.Placement.Forth",
+                                        "Hearts.Stats.ShootTheMoon", "Hearts.Stats.Rounds.Played",
+                                        "Hearts.Stats.Rounds.Won", "Hearts.Stats.HandsTaken"}));
     for (const auto& row : all)
         EXPECT_EQ(row.value.description(), "0") << row.name.front().key;
 }
@@ -56,7 +59,8 @@ TEST_F(HeartsStatisticsUITest, FiguresAreFormattedWithTwoFractionDigits) {
     writeCompletedMatch(database, {11, 5, 5, 5}, 0);
     const auto header = heartsHeaderStats(database);
     EXPECT_EQ(ui::testing::rowKeys(header),
-              (std::vector<std::string>{"Menu.Stats.GamesWon", "Menu.Stats.WinPercentage", "Menu.Stats.Score.Avg"}));
+              (std::vector<std::string>{"Menu.Stats.GamesWon", "Menu.Stats.WinPercentage",
+                                        "Menu.Stats.Score.Avg"}));
     EXPECT_EQ(valueOf(header, "Menu.Stats.WinPercentage"), "33%");
     EXPECT_EQ(valueOf(header, "Menu.Stats.Score.Avg"), "7");
     const auto all = heartsAllStats(database);

@@ -12,8 +12,8 @@ using Occupant = platform::PlayerSlotOccupant;
 std::vector<Occupant> seats() {
     platform::PlayerData me;
     me.color = platform::PlayerColor::blue;
-    return {Occupant::localPlayer(me), Occupant::ai(platform::AIColor::red), Occupant::ai(platform::AIColor::yellow),
-            Occupant::none()};
+    return {Occupant::localPlayer(me), Occupant::ai(platform::AIColor::red),
+            Occupant::ai(platform::AIColor::yellow), Occupant::none()};
 }
 
 ScoreLedgerRoundup roundup(const std::vector<std::vector<std::int64_t>>& points) {
@@ -44,9 +44,9 @@ TEST_F(HeartsWinScreenTest, TheHeaderNamesASingleWinnerOnly) {
         std::string message;
     };
     const auto players = seats();
-    const std::string other = platform::QFString::localized("Result.WinOtherTitleText",
-                                                            {players[1].displayName().description()})
-                                  .description();
+    const std::string other =
+        platform::QFString::localized("Result.WinOtherTitleText", {players[1].displayName().description()})
+            .description();
     const std::string solo = platform::QFString::localized("Result.WinSoloTitleText").description();
     const std::string draw = platform::QFString::localized("Result.DrawTitleText").description();
     for (const Case& c : {Case{{0}, true, solo}, Case{{1}, true, other}, Case{{0, 2}, false, draw},

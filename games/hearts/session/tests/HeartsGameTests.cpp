@@ -33,7 +33,9 @@ std::shared_ptr<RecordingAchievements> recordAchievements(HeartsMatchFixture& f)
 // their lowest). The search starts a little before the first seed known to give seat 1 a moon,
 // so that it stays short; any seed from there on that does serves.
 std::optional<HeartsGameStateData> lastTrickOfAMoon(std::int64_t shooter) {
-    const auto strength = [](const cards::RankAndSuit& card) { return cards::value(card.rank); };
+    const auto strength = [](const cards::RankAndSuit& card) {
+        return cards::value(card.rank);
+    };
     for (std::int64_t seed = 300; seed < 4000; ++seed) {
         HeartsMatchReferee table(seed);
         std::optional<HeartsGameStateData> lastTrick;
@@ -48,10 +50,11 @@ std::optional<HeartsGameStateData> lastTrickOfAMoon(std::int64_t shooter) {
             const HeartsPile pile = *table.nextPileFor(seat);
             auto movable = table.movableCards(seat);
             const bool high = (seat == shooter) != pile.isTrade();
-            const auto pick = high ? std::max_element(movable.begin(), movable.end(),
-                                                      [&](auto& a, auto& b) { return strength(a) < strength(b); })
-                                   : std::min_element(movable.begin(), movable.end(),
-                                                      [&](auto& a, auto& b) { return strength(a) < strength(b); });
+            const auto pick =
+                high ? std::max_element(movable.begin(), movable.end(),
+                                        [&](auto& a, auto& b) { return strength(a) < strength(b); })
+                     : std::min_element(movable.begin(), movable.end(),
+                                        [&](auto& a, auto& b) { return strength(a) < strength(b); });
             table.drop({*pick}, pile);
         }
         if (lastTrick && table.ledger().rounds()[0].pointsTaken(shooter) == 26) {
@@ -179,8 +182,8 @@ TEST(HeartsGame, APressTravelsAsARequestAndTheBotsPassAfterTheirPause) {
     f.play(3.0);
     EXPECT_TRUE(HeartsRulesMarshall{}.isTradingComplete(f.game().referee().ledger()));
     for (std::int64_t seat = 0; seat < numberOfSeats; ++seat) {
-        EXPECT_EQ(handOf(f.game(), seat).size() + cards::cardsInPile(f.game().referee().cards(),
-                                                                     HeartsPile::trick(seat)).size(),
+        EXPECT_EQ(handOf(f.game(), seat).size() +
+                      cards::cardsInPile(f.game().referee().cards(), HeartsPile::trick(seat)).size(),
                   13u);
     }
 }
@@ -227,7 +230,8 @@ TEST(HeartsGame, ARequestActsForTheSeatHoldingItsCards) {
         {"no cards at all", {Update::move{{}, HeartsPile::trade(0)}}, local, false},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(platform::mayRequestUpdate<Hearts>(*f.slots, *f.receiver, c.update, c.sender, local), c.allowed)
+        EXPECT_EQ(platform::mayRequestUpdate<Hearts>(*f.slots, *f.receiver, c.update, c.sender, local),
+                  c.allowed)
             << c.what;
     }
     EXPECT_EQ(f.receiver->requestingSeat({Update::move{{bots}, HeartsPile::trade(0)}}), 2);
@@ -252,7 +256,8 @@ TEST(HeartsGame, ExecutionsTheRulesRefuseAreLoggedAndChangeNothing) {
     }
     EXPECT_EQ(f.game().referee().state(), before);
     f.receiver->receiveStateUpdate({Update::move{{mine[0]}, HeartsPile::trade(0)}});
-    EXPECT_EQ(cards::firstCardForRankAndSuit(f.game().referee().cards(), mine[0])->pile, HeartsPile::trade(0));
+    EXPECT_EQ(cards::firstCardForRankAndSuit(f.game().referee().cards(), mine[0])->pile,
+              HeartsPile::trade(0));
 }
 
 TEST(HeartsGame, ASavedMatchResumesToTheSameState) {
@@ -313,7 +318,8 @@ TEST(HeartsGame, AWholeMatchAgainstThreeBotsIsRecordedOnce) {
     EXPECT_EQ(f.pages->wins, 1);
     const auto totals = f.pages->roundup->totals;
     const bool localWon = placement(totals, 0) == 0;
-    EXPECT_EQ(f.results.front(), localWon ? platform::Analytics::Result::win : platform::Analytics::Result::lose);
+    EXPECT_EQ(f.results.front(),
+              localWon ? platform::Analytics::Result::win : platform::Analytics::Result::lose);
     EXPECT_EQ(achievements->count(platform::AchievementIdentifier::heartsWin), localWon ? 1 : 0);
 }
 
@@ -339,7 +345,8 @@ TEST(HeartsGame, ShootingTheMoonIsReportedOnceForTheLocalSeatOnly) {
         f.play(1.0);
         ASSERT_EQ(f.game().referee().ledger().rounds().size(), 2u);
         EXPECT_EQ(f.game().referee().ledger().rounds()[0].pointsTaken(shooter), 26);
-        EXPECT_EQ(achievements->count(platform::AchievementIdentifier::heartsShootTheMoon), local == shooter ? 1 : 0);
+        EXPECT_EQ(achievements->count(platform::AchievementIdentifier::heartsShootTheMoon),
+                  local == shooter ? 1 : 0);
     }
 }
 

@@ -20,9 +20,8 @@ TEST(HeartsHeadlessMatch, EveryDeviceEndsInTheSameStateAndNothingLegalIsRefused)
         o.leaveAfterMoves = 20;
         cases.push_back({"three players, a spectator forges and leaves", o});
     }
-    platform::expectHonestMatches<HeartsHeadlessGame>(cases, [](const auto&, const auto& report) {
-        EXPECT_EQ(report.record.ledger.rounds().size(), 5u);
-    });
+    platform::expectHonestMatches<HeartsHeadlessGame>(
+        cases, [](const auto&, const auto& report) { EXPECT_EQ(report.record.ledger.rounds().size(), 5u); });
 }
 
 TEST(HeartsHeadlessMatch, ASeatedPlayerLeavingStopsTheMatchWhereEveryDeviceAgrees) {

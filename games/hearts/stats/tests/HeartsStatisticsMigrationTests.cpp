@@ -101,13 +101,37 @@ TEST(HeartsStatisticsMigrations, EarlierRowsMoveToTheKeyedTablesAndDuplicatesDoN
 // by the same migrations holds (the tables of the first forms renamed, the players' difficulty
 // dropped).
 TEST(HeartsStatisticsMigrations, ANewFileHoldsTheTableTextsItAlwaysHeld) {
-    platform::expectTableTexts(heartsDatabase(), {
-        {"heartsMatches", "CREATE TABLE \"heartsMatches\" (\n    \"id\" TEXT NOT NULL PRIMARY KEY,\n    \"createdAt\" DATETIME NOT NULL,\n    \"updatedAt\" DATETIME NOT NULL,\n    \"completed\" BOOLEAN NOT NULL)"},
-        {"heartsPlayers", "CREATE TABLE \"heartsPlayers\" (\n    \"playerSlot\" INTEGER NOT NULL,\n    \"matchId\" TEXT NOT NULL REFERENCES \"heartsMatches\"(\"id\"),\n    \"createdAt\" DATETIME NOT NULL,\n    \"updatedAt\" DATETIME NOT NULL,\n    \"playerType\" TEXT NOT NULL,\n    PRIMARY KEY (\"playerSlot\", \"matchId\"))"},
-        {"heartsPlayers_with_id", "CREATE TABLE \"heartsPlayers_with_id\" (\n    \"id\" TEXT NOT NULL PRIMARY KEY,\n    \"matchId\" TEXT NOT NULL REFERENCES \"heartsMatches\"(\"id\"),\n    \"playerSlot\" INTEGER NOT NULL,\n    \"createdAt\" DATETIME NOT NULL,\n    \"updatedAt\" DATETIME NOT NULL,\n    \"playerType\" TEXT NOT NULL,\n    \"difficulty\" TEXT NOT NULL)"},
-        {"heartsRounds", "CREATE TABLE \"heartsRounds\" (\n    \"matchId\" TEXT NOT NULL REFERENCES \"heartsMatches\"(\"id\"),\n    \"playerSlot\" INTEGER NOT NULL,\n    \"roundNumber\" INTEGER NOT NULL,\n    \"createdAt\" DATETIME NOT NULL,\n    \"updatedAt\" DATETIME NOT NULL,\n    \"numberOfPoints\" INTEGER NOT NULL,\n    \"handsTaken\" INTEGER NOT NULL,\n    \"shootTheMoon\" BOOLEAN NOT NULL,\n    \"completed\" BOOLEAN NOT NULL,\n    PRIMARY KEY (\"matchId\", \"playerSlot\", \"roundNumber\"))"},
-        {"heartsRounds_with_id", "CREATE TABLE \"heartsRounds_with_id\" (\n    \"id\" TEXT NOT NULL PRIMARY KEY,\n    \"matchId\" TEXT NOT NULL REFERENCES \"heartsMatches\"(\"id\"),\n    \"playerSlot\" INTEGER NOT NULL,\n    \"roundNumber\" INTEGER NOT NULL,\n    \"createdAt\" DATETIME NOT NULL,\n    \"updatedAt\" DATETIME NOT NULL,\n    \"numberOfPoints\" INTEGER NOT NULL,\n    \"handsTaken\" INTEGER NOT NULL,\n    \"shootTheMoon\" BOOLEAN NOT NULL,\n    \"completed\" BOOLEAN NOT NULL)"},
-    });
+    platform::expectTableTexts(
+        heartsDatabase(),
+        {
+            {"heartsMatches",
+             "CREATE TABLE \"heartsMatches\" (\n    \"id\" TEXT NOT NULL PRIMARY KEY,\n    \"createdAt\" "
+             "DATETIME NOT NULL,\n    \"updatedAt\" DATETIME NOT NULL,\n    \"completed\" BOOLEAN NOT NULL)"},
+            {"heartsPlayers",
+             "CREATE TABLE \"heartsPlayers\" (\n    \"playerSlot\" INTEGER NOT NULL,\n    \"matchId\" TEXT "
+             "NOT NULL REFERENCES \"heartsMatches\"(\"id\"),\n    \"createdAt\" DATETIME NOT NULL,\n    "
+             "\"updatedAt\" DATETIME NOT NULL,\n    \"playerType\" TEXT NOT NULL,\n    PRIMARY KEY "
+             "(\"playerSlot\", \"matchId\"))"},
+            {"heartsPlayers_with_id",
+             "CREATE TABLE \"heartsPlayers_with_id\" (\n    \"id\" TEXT NOT NULL PRIMARY KEY,\n    "
+             "\"matchId\" TEXT NOT NULL REFERENCES \"heartsMatches\"(\"id\"),\n    \"playerSlot\" INTEGER "
+             "NOT NULL,\n    \"createdAt\" DATETIME NOT NULL,\n    \"updatedAt\" DATETIME NOT NULL,\n    "
+             "\"playerType\" TEXT NOT NULL,\n    \"difficulty\" TEXT NOT NULL)"},
+            {"heartsRounds",
+             "CREATE TABLE \"heartsRounds\" (\n    \"matchId\" TEXT NOT NULL REFERENCES "
+             "\"heartsMatches\"(\"id\"),\n    \"playerSlot\" INTEGER NOT NULL,\n    \"roundNumber\" INTEGER "
+             "NOT NULL,\n    \"createdAt\" DATETIME NOT NULL,\n    \"updatedAt\" DATETIME NOT NULL,\n    "
+             "\"numberOfPoints\" INTEGER NOT NULL,\n    \"handsTaken\" INTEGER NOT NULL,\n    "
+             "\"shootTheMoon\" BOOLEAN NOT NULL,\n    \"completed\" BOOLEAN NOT NULL,\n    PRIMARY KEY "
+             "(\"matchId\", \"playerSlot\", \"roundNumber\"))"},
+            {"heartsRounds_with_id",
+             "CREATE TABLE \"heartsRounds_with_id\" (\n    \"id\" TEXT NOT NULL PRIMARY KEY,\n    "
+             "\"matchId\" TEXT NOT NULL REFERENCES \"heartsMatches\"(\"id\"),\n    \"playerSlot\" INTEGER "
+             "NOT NULL,\n    \"roundNumber\" INTEGER NOT NULL,\n    \"createdAt\" DATETIME NOT NULL,\n    "
+             "\"updatedAt\" DATETIME NOT NULL,\n    \"numberOfPoints\" INTEGER NOT NULL,\n    \"handsTaken\" "
+             "INTEGER NOT NULL,\n    \"shootTheMoon\" BOOLEAN NOT NULL,\n    \"completed\" BOOLEAN NOT "
+             "NULL)"},
+        });
 }
 
 TEST(HeartsStatisticsMigrations, KeysAreEnforced) {

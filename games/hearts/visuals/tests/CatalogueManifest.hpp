@@ -18,8 +18,9 @@
 
 namespace hearts::testing {
 
-inline std::shared_ptr<host::TextureResource> catalogueTexture(const platform::QFMaterialDefinition& definition,
-                                                               platform::QFMaterialTextureChannel channel) {
+inline std::shared_ptr<host::TextureResource>
+catalogueTexture(const platform::QFMaterialDefinition& definition,
+                 platform::QFMaterialTextureChannel channel) {
     static std::map<std::string, std::shared_ptr<host::TextureResource>> loaded;
     const auto found = definition.textures.find(channel);
     if (found == definition.textures.end()) {
@@ -27,8 +28,9 @@ inline std::shared_ptr<host::TextureResource> catalogueTexture(const platform::Q
     }
     auto& texture = loaded[found->second.url];
     if (!texture) {
-        const auto semantic = channel == platform::QFMaterialTextureChannel::baseColor ? host::TextureSemantic::color
-                                                                                        : host::TextureSemantic::raw;
+        const auto semantic = channel == platform::QFMaterialTextureChannel::baseColor
+                                  ? host::TextureSemantic::color
+                                  : host::TextureSemantic::raw;
         texture = host::TextureResource::load(host::resourceFilePath(found->second.url).string(), semantic);
         if (!texture) {
             throw std::runtime_error("cannot load " + found->second.url);
@@ -89,7 +91,8 @@ inline HeartsAssetManifest catalogueManifest(cards::CardAssetDatabase::Theme the
     manifest.dropSpot = loadCatalogueModel(catalogue::cardUICardBlueIdleUICardDropHintModel());
     manifest.hoverDropSpot = loadCatalogueModel(catalogue::cardUICardBlueHoverUICardDropHintHoverModel());
     manifest.cancelSpot = loadCatalogueModel(catalogue::cardUICardYellowIdleUICardDropHintModel());
-    manifest.brokenHeartsModel = loadCatalogueModel(Hearts3DAssetsSmall::heartsUIHeartBreakUIHeartBreakModelModel());
+    manifest.brokenHeartsModel =
+        loadCatalogueModel(Hearts3DAssetsSmall::heartsUIHeartBreakUIHeartBreakModelModel());
     manifest.shootTheMoonModel = loadCatalogueModel(Hearts3DAssetsSmall::heartsMoonTrophyShootTheMoonModel());
     manifest.configuration.theme = theme;
     return manifest;

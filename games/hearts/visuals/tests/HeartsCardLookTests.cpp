@@ -18,8 +18,9 @@ using cards::CardGlowColor;
 
 struct LookFixture : testing::HeartsMatchFixture {
     std::shared_ptr<host::Entity> root = host::Entity::make("game root");
-    std::shared_ptr<HeartsTablePresentation> view = HeartsTablePresentation::make(
-        testing::catalogueManifest(cards::CardAssetDatabase::Theme::thickBold), root, {true, false, false, false});
+    std::shared_ptr<HeartsTablePresentation> view =
+        HeartsTablePresentation::make(testing::catalogueManifest(cards::CardAssetDatabase::Theme::thickBold),
+                                      root, {true, false, false, false});
 
     LookFixture() { presentation = view; }
 
@@ -67,7 +68,11 @@ TEST(HeartsCardLooks, TheSeatsPassAtTheSameTime) {
         f.instance->game->cardPressed(movable.front());
         f.play(0.2);
     }
-    ASSERT_TRUE(f.playUntil([&] { return f.game().isIdle() && HeartsRulesMarshall{}.isTradingComplete(f.game().referee().ledger()); }, 20.0));
+    ASSERT_TRUE(f.playUntil(
+        [&] {
+            return f.game().isIdle() && HeartsRulesMarshall{}.isTradingComplete(f.game().referee().ledger());
+        },
+        20.0));
     f.play(1.0);
     EXPECT_FALSE(f.view->tray(HeartsPile::trade(0))->visible()) << "the pass trays go with the exchange";
     EXPECT_TRUE(f.view->tray(HeartsPile::trick(0))->visible());
@@ -84,14 +89,14 @@ TEST(HeartsCardLooks, PlayableCardsGlowAndHiddenFacesAreBlank) {
         SCOPED_TRACE(std::string(cards::shortName(card.rank)) + std::string(cards::symbol(card.suit)));
         const auto& entity = f.view->cardEntity({card.rank, card.suit});
         EXPECT_EQ(entity.isBlank(), card.pile.seat() != 0) << "only the player's own hand shows its faces";
-        const bool mayPlay = std::find(playable.begin(), playable.end(), cards::RankAndSuit{card.rank, card.suit}) !=
-                             playable.end();
+        const bool mayPlay = std::find(playable.begin(), playable.end(),
+                                       cards::RankAndSuit{card.rank, card.suit}) != playable.end();
         EXPECT_EQ(entity.glow(), mayPlay ? CardGlow::border(CardGlowColor::green, 0.7f) : CardGlow::none());
     }
 
     const cards::RankAndSuit pointed = playable.front();
-    const auto session = platform::CardHoverSessionImpl::make({f.view->cardEntity(pointed).entity()}, nullptr,
-                                                              f.view->input(), nullptr, platform::InputSource{});
+    const auto session = platform::CardHoverSessionImpl::make(
+        {f.view->cardEntity(pointed).entity()}, nullptr, f.view->input(), nullptr, platform::InputSource{});
     f.view->input()->hoverStarted(session);
     EXPECT_TRUE(f.view->cardEntity(pointed).isHighlighted());
     EXPECT_EQ(f.view->cardEntity(pointed).glow(), CardGlow::border(CardGlowColor::orange, 1.0f));
@@ -112,8 +117,9 @@ TEST(HeartsCardLooks, ThePointCardsOfACollectedTrickGlowRed) {
                           Case{"clubs only", cards::Suit::clubs, false}}) {
         SCOPED_TRACE(c.name);
         auto root = host::Entity::make("game root");
-        auto view = HeartsTablePresentation::make(testing::catalogueManifest(cards::CardAssetDatabase::Theme::thickBold),
-                                                  root, {true, false, false, false});
+        auto view = HeartsTablePresentation::make(
+            testing::catalogueManifest(cards::CardAssetDatabase::Theme::thickBold), root,
+            {true, false, false, false});
         // Seats 0 ... 3 each have one card of the suit on their trick; the rest lie in the hands.
         std::vector<HeartsCodableCard> before, after;
         std::map<std::int64_t, std::int64_t> handSizes;
@@ -124,7 +130,8 @@ TEST(HeartsCardLooks, ThePointCardsOfACollectedTrickGlowRed) {
                 const HeartsPile pile = inTrick ? HeartsPile::trick(seat) : HeartsPile::hand(seat);
                 const std::int64_t order = inTrick ? 0 : handSizes[seat]++;
                 before.push_back({suit, rank, pile, cards::Face::up, order});
-                after.push_back({suit, rank, inTrick ? HeartsPile::score(2) : pile, inTrick ? cards::Face::down : cards::Face::up,
+                after.push_back({suit, rank, inTrick ? HeartsPile::score(2) : pile,
+                                 inTrick ? cards::Face::down : cards::Face::up,
                                  inTrick ? static_cast<std::int64_t>(rank) : order});
             }
         }

@@ -169,7 +169,8 @@ TEST(HeartsCardTimelines, ACardLaidOnATrickHopsThereAndItsHandClosesUpBehindIt) 
     table.advanceTo(0.1);
     EXPECT_GT(table.position(played).y, std::max(from.y, onTrick.y) + 0.025f) << "the card hops";
     table.advanceTo(0.2);
-    EXPECT_LT(glm::distance(table.position(neighbour), neighbourFrom), 1e-5f) << "the hand waits for the landing";
+    EXPECT_LT(glm::distance(table.position(neighbour), neighbourFrom), 1e-5f)
+        << "the hand waits for the landing";
     table.advanceTo(0.22 + 0.1 + 0.05);
     EXPECT_LT(glm::distance(table.position(played), onTrick), 1e-5f);
     EXPECT_LT(glm::distance(table.position(neighbour), closedUp), 1e-5f);
@@ -202,7 +203,8 @@ TEST(HeartsCardTimelines, TheSwingTurnsOneWayRound) {
 std::vector<HeartsCodableCard> unshuffledDeck() {
     std::vector<HeartsCodableCard> table = HeartsMatchReferee(1).cards();
     for (std::size_t n = 0; n < table.size(); ++n) {
-        table[n] = {table[n].suit, table[n].rank, HeartsPile::stock(), cards::Face::down, static_cast<std::int64_t>(n)};
+        table[n] = {table[n].suit, table[n].rank, HeartsPile::stock(), cards::Face::down,
+                    static_cast<std::int64_t>(n)};
     }
     return table;
 }
@@ -222,16 +224,20 @@ TEST(HeartsCardTimelines, TheFirstRoundIsShuffledDealtCardByCardAndFanned) {
     const HeartsMatchReferee dealtTable(20261215);
     const auto& order = dealtTable.openingDeal();
     ASSERT_EQ(order.size(), 52u);
-    table.view->animateStep({HeartsTableStep::Kind::roundDealt, dealtTable.cards(), 0, order}, table.animator);
+    table.view->animateStep({HeartsTableStep::Kind::roundDealt, dealtTable.cards(), 0, order},
+                            table.animator);
     const timelines::DealSchedule schedule{false, 52};
-    const auto card = [&](const cards::RankAndSuit& value) { return *cards::firstCardForRankAndSuit(dealtTable.cards(), value); };
+    const auto card = [&](const cards::RankAndSuit& value) {
+        return *cards::firstCardForRankAndSuit(dealtTable.cards(), value);
+    };
 
     // Half-way through the shuffle each card is a card width out to its side of the stock.
     table.advanceTo(0.2);
     const auto deck = unshuffledDeck();
     for (std::size_t i = 0; i < deck.size(); ++i) {
         const float side = i % 2 == 0 ? 1.0f : -1.0f;
-        EXPECT_GT(side * table.position({deck[i].rank, deck[i].suit}).x, 0.04f) << "card " << i << " swings to its side";
+        EXPECT_GT(side * table.position({deck[i].rank, deck[i].suit}).x, 0.04f)
+            << "card " << i << " swings to its side";
         EXPECT_TRUE(table.view->cardEntity({deck[i].rank, deck[i].suit}).isBlank()) << "card " << i;
     }
 
@@ -246,7 +252,8 @@ TEST(HeartsCardTimelines, TheFirstRoundIsShuffledDealtCardByCardAndFanned) {
         const glm::vec3 at = table.position(order[n]);
         EXPECT_LT(glm::length(glm::vec2{at.x - stock.x, at.z - stock.z}), 0.002f) << "card " << n << " waits";
         // The first card dealt lay on top of the shuffled stock.
-        EXPECT_NEAR(at.y, place::restingTransform(HeartsPile::stock(), {51 - n, 52, false, 0.0f}).position.y, 1e-5f)
+        EXPECT_NEAR(at.y, place::restingTransform(HeartsPile::stock(), {51 - n, 52, false, 0.0f}).position.y,
+                    1e-5f)
             << "card " << n << " lies at its place in the shuffled stock";
     }
 
@@ -257,7 +264,8 @@ TEST(HeartsCardTimelines, TheFirstRoundIsShuffledDealtCardByCardAndFanned) {
         EXPECT_EQ(card(order[n]).pile, HeartsPile::hand(seat));
         EXPECT_LT(glm::distance(table.position(order[n]), handPlace(seat, n / 4, seat == 0)), 1e-4f)
             << "card " << n << " landed where it was dealt";
-        EXPECT_EQ(table.view->cardEntity(order[n]).isBlank(), seat != 0) << "card " << n << ": only seat 0's faces show";
+        EXPECT_EQ(table.view->cardEntity(order[n]).isBlank(), seat != 0)
+            << "card " << n << ": only seat 0's faces show";
     }
 
     // Half-way through its fan, a card of the player's that changes place bulges towards the centre.
@@ -273,7 +281,8 @@ TEST(HeartsCardTimelines, TheFirstRoundIsShuffledDealtCardByCardAndFanned) {
     ASSERT_NE(fannedPlace, fanned / 4) << "the deal left seat 0's hand unsorted";
     // (The queue starts its steps on the frame after they are queued.)
     float nearest = place::handDistance;
-    for (double t = schedule.fannedStart(fannedPlace); t < schedule.fannedStart(fannedPlace) + 0.15; t += 1.0 / 60) {
+    for (double t = schedule.fannedStart(fannedPlace); t < schedule.fannedStart(fannedPlace) + 0.15;
+         t += 1.0 / 60) {
         table.advanceTo(t);
         nearest = std::min(nearest, table.position(order[fanned]).z);
     }
@@ -389,7 +398,8 @@ TEST(HeartsCardTimelines, ARoundsEndSpreadsTheTakenCardsCountsThemAndGathersThem
     table.advanceTo(gather + 0.3 + 0.5);
     for (const HeartsCodableCard& card : before) {
         const glm::vec3 at = table.position({card.rank, card.suit});
-        EXPECT_LT(glm::length(glm::vec2{at.x - stock.x, at.z - stock.z}), 0.002f) << "gathered onto the stock";
+        EXPECT_LT(glm::length(glm::vec2{at.x - stock.x, at.z - stock.z}), 0.002f)
+            << "gathered onto the stock";
     }
     // Seat 0's pile lies at the bottom of the gathered stock, seat 3's on top.
     EXPECT_LT(table.position({cards::Rank::ace, cards::Suit::hearts}).y,
@@ -417,11 +427,15 @@ TEST(HeartsCardTimelines, ARoundsEndSpreadsTheTakenCardsCountsThemAndGathersThem
 TEST(HeartsCardTimelines, ARoundsEndFramesEveryPileThenTheTableAgain) {
     auto registry = std::make_shared<runner::PointOfInterestController>(host::Entity::make("ui root"));
     HeartsTableServices services;
-    services.pointOfInterest = std::make_shared<runner::GamePointOfInterestController>(registry, platform::SessionType::hearts);
+    services.pointOfInterest =
+        std::make_shared<runner::GamePointOfInterestController>(registry, platform::SessionType::hearts);
     TimelineTable table;
-    table.view = HeartsTablePresentation::make(testing::catalogueManifest(cards::CardAssetDatabase::Theme::thickBold),
-                                               table.root, {true, false, false, false}, services);
-    const auto framing = [&] { return registry->activePointOfInterest(); };
+    table.view =
+        HeartsTablePresentation::make(testing::catalogueManifest(cards::CardAssetDatabase::Theme::thickBold),
+                                      table.root, {true, false, false, false}, services);
+    const auto framing = [&] {
+        return registry->activePointOfInterest();
+    };
     ASSERT_TRUE(framing());
     const runner::PointOfInterest tableFraming = *framing();
     EXPECT_FALSE(std::holds_alternative<runner::PointOfInterest::Focus::Average>(tableFraming.focus.value));
@@ -433,7 +447,8 @@ TEST(HeartsCardTimelines, ARoundsEndFramesEveryPileThenTheTableAgain) {
     ASSERT_TRUE(framing());
     EXPECT_TRUE(std::holds_alternative<runner::PointOfInterest::Focus::Average>(framing()->focus.value));
     EXPECT_EQ(framing()->points.size(), HeartsPile::allPiles().size());
-    EXPECT_NEAR(glm::dot(framing()->preferredDirection, glm::normalize(glm::vec3{1.0f, 1.0f, 1.0f})), 1.0f, 1e-5f);
+    EXPECT_NEAR(glm::dot(framing()->preferredDirection, glm::normalize(glm::vec3{1.0f, 1.0f, 1.0f})), 1.0f,
+                1e-5f);
 
     // Spread (about 2.1 s) and fourteen points counted (2.1 s): the deal's gathering follows.
     table.advanceTo(5.0);
@@ -451,14 +466,16 @@ TEST(HeartsCardTimelines, ASecondPersonsTableIsFramedFromTheFrontLikeTheFirsts) 
         services.pointOfInterest =
             std::make_shared<runner::GamePointOfInterestController>(registry, platform::SessionType::hearts);
         TimelineTable table;
-        table.view = HeartsTablePresentation::make(testing::catalogueManifest(cards::CardAssetDatabase::Theme::thickBold),
-                                                   table.root, std::move(localSeats), services);
+        table.view = HeartsTablePresentation::make(
+            testing::catalogueManifest(cards::CardAssetDatabase::Theme::thickBold), table.root,
+            std::move(localSeats), services);
         return registry->activePointOfInterest();
     };
     const auto first = framingFor({true, false, false, false});
     ASSERT_TRUE(first);
-    for (const std::vector<bool>& seats : {std::vector<bool>{false, true, false, false}, {false, false, true, false},
-                                          {false, false, false, true}}) {
+    for (const std::vector<bool>& seats : {std::vector<bool>{false, true, false, false},
+                                           {false, false, true, false},
+                                           {false, false, false, true}}) {
         const auto other = framingFor(seats);
         ASSERT_TRUE(other);
         EXPECT_EQ(other->points, first->points);
@@ -482,7 +499,8 @@ std::vector<HeartsCodableCard> passedOn(bool exchanged, Received where = Receive
             if (r >= 3) {
                 table.push_back({suit, rank, HeartsPile::hand(seat), cards::Face::up, front ? r : r - 3});
             } else if (exchanged) {
-                table.push_back({suit, rank, HeartsPile::hand((seat + 1) % 4), cards::Face::up, front ? r : 10 + r});
+                table.push_back(
+                    {suit, rank, HeartsPile::hand((seat + 1) % 4), cards::Face::up, front ? r : 10 + r});
             } else {
                 table.push_back({suit, rank, HeartsPile::trade(seat), cards::Face::down, r});
             }
@@ -545,7 +563,8 @@ TEST(HeartsCardTimelines, KeptCardsCloseUpJustAfterTheReceivedOnesSetOff) {
     for (std::int64_t seat = 0; seat < numberOfSeats; ++seat) {
         from[seat] = table.position({cards::Rank::two, static_cast<cards::Suit>(seat)});
     }
-    table.view->animateStep({HeartsTableStep::Kind::traded, passedOn(true, Received::atTheFront), 0}, table.animator);
+    table.view->animateStep({HeartsTableStep::Kind::traded, passedOn(true, Received::atTheFront), 0},
+                            table.animator);
     const double pause = 0.4;
     for (std::int64_t seat = 0; seat < numberOfSeats; ++seat) {
         SCOPED_TRACE("seat " + std::to_string(seat));
@@ -555,15 +574,17 @@ TEST(HeartsCardTimelines, KeptCardsCloseUpJustAfterTheReceivedOnesSetOff) {
         EXPECT_LT(glm::distance(table.position(kept), from[seat]), 1e-5f) << "still in its old place";
         table.advanceTo(start + 0.1 + 0.04);
         const auto& entity = table.view->cardEntity(kept);
-        EXPECT_LT(glm::distance(entity.entity()->position(), entity.destination().position), 1e-5f) << "closed up";
+        EXPECT_LT(glm::distance(entity.entity()->position(), entity.destination().position), 1e-5f)
+            << "closed up";
         EXPECT_GT(glm::distance(entity.destination().position, from[seat]), 0.02f);
     }
 }
 
 struct MatchOnTheTable : testing::HeartsMatchFixture {
     std::shared_ptr<host::Entity> root = host::Entity::make("game root");
-    std::shared_ptr<HeartsTablePresentation> view = HeartsTablePresentation::make(
-        testing::catalogueManifest(cards::CardAssetDatabase::Theme::thickBold), root, {true, false, false, false});
+    std::shared_ptr<HeartsTablePresentation> view =
+        HeartsTablePresentation::make(testing::catalogueManifest(cards::CardAssetDatabase::Theme::thickBold),
+                                      root, {true, false, false, false});
     MatchOnTheTable() { presentation = view; }
 
     bool playerMayAct() const {
@@ -589,7 +610,8 @@ TEST(HeartsCardTimelines, ANewMatchIsDealtOnTheTableAndAResumedOneIsLaidOut) {
     const glm::vec3 stock = place::restingTransform(HeartsPile::stock(), {}).position;
     for (const HeartsCodableCard& card : f.game().referee().cards()) {
         const glm::vec3 at = f.view->cardEntity({card.rank, card.suit}).entity()->position();
-        EXPECT_LT(glm::length(glm::vec2{at.x - stock.x, at.z - stock.z}), 0.002f) << "the deck lies on the stock";
+        EXPECT_LT(glm::length(glm::vec2{at.x - stock.x, at.z - stock.z}), 0.002f)
+            << "the deck lies on the stock";
     }
     EXPECT_FALSE(f.playerMayAct());
     f.play(2.5);

@@ -22,7 +22,8 @@ TEST(HeartsPlaceholders, AFullHandFansAcrossItsSeatsEdge) {
     const auto raised = place::restingTransform(HeartsPile::hand(0), {12, 13, true, place::playableRaise});
     expectNear(raised.position, {0.13704f, 0.0012f, 0.25f});
     // Seat 1 sits towards -x: its hand runs along z at x = -0.255.
-    expectNear(place::restingTransform(HeartsPile::hand(1), {0, 13, false, 0.0f}).position, {-0.255f, 0.0f, -0.13704f});
+    expectNear(place::restingTransform(HeartsPile::hand(1), {0, 13, false, 0.0f}).position,
+               {-0.255f, 0.0f, -0.13704f});
 }
 
 TEST(HeartsPlaceholders, Piles) {
@@ -51,14 +52,16 @@ TEST(HeartsPlaceholders, OnlyTheLocalHandsAndPlayedCardsShowTheirFaces) {
     auto movable = table.movableCards(1);
     movable.resize(3);
     ASSERT_TRUE(table.drop(movable, HeartsPile::trade(1)));
-    for (const std::vector<bool>& local : {std::vector<bool>{true, false, false, false},
-                                           std::vector<bool>{false, true, false, false}}) {
+    for (const std::vector<bool>& local :
+         {std::vector<bool>{true, false, false, false}, std::vector<bool>{false, true, false, false}}) {
         const auto placements = place::placementsOf(table.cards(), local);
         for (std::size_t n = 0; n < placements.size(); ++n) {
             const HeartsPile& pile = table.cards()[n].pile;
-            const bool expected = (pile.isHand() || pile.isTrade()) && local[static_cast<std::size_t>(pile.seat())];
+            const bool expected =
+                (pile.isHand() || pile.isTrade()) && local[static_cast<std::size_t>(pile.seat())];
             EXPECT_EQ(placements[n].showsFace, expected) << description(pile);
-            const glm::vec3 faceNormal = place::restingTransform(pile, placements[n]).orientation * glm::vec3(0, 1, 0);
+            const glm::vec3 faceNormal =
+                place::restingTransform(pile, placements[n]).orientation * glm::vec3(0, 1, 0);
             EXPECT_NEAR(faceNormal.y, expected ? 1.0f : -1.0f, tolerance);
         }
     }

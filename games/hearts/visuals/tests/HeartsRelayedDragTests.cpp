@@ -33,12 +33,14 @@ struct TwoTables : platform::testing::TwoDeviceTables<Hearts, HeartsTablePresent
               [](const auto& first, const auto& second) {
                   std::vector<Seat> seats;
                   for (std::size_t seat = 0; seat < 4; ++seat) {
-                      seats.push_back(Seat::player(platform::NetworkPlayer{seat % 2 == 0 ? first : second, {}}));
+                      seats.push_back(
+                          Seat::player(platform::NetworkPlayer{seat % 2 == 0 ? first : second, {}}));
                   }
                   return seats;
               },
-              [start = HeartsCreateSessionMessageData{HeartsCreateSessionMessageData::newGame{host::UUID::random(), 4242}}](
-                  Device& device, std::size_t i, const auto& sender, const auto& slots) {
+              [start = HeartsCreateSessionMessageData{HeartsCreateSessionMessageData::newGame{
+                   host::UUID::random(), 4242}}](Device& device, std::size_t i, const auto& sender,
+                                                 const auto& slots) {
                   HeartsTableServices services;
                   services.pickupSynchronizer = device.synchronizer;
                   device.table = HeartsTablePresentation::make(testing::plainCards(), device.root,
@@ -73,7 +75,8 @@ TEST(HeartsRelayedDrag, TheOtherTableFollowsADragAndTheCardIsPassedOrGoesBack) {
         TwoTables t;
         auto& watcher = t.devices[0];
         auto& mover = t.devices[1];
-        ASSERT_TRUE(t.playUntil([&] { return mover.instance->game->isIdle() && watcher.instance->game->isIdle(); }, 20.0))
+        ASSERT_TRUE(t.playUntil(
+            [&] { return mover.instance->game->isIdle() && watcher.instance->game->isIdle(); }, 20.0))
             << "the deal has played";
         // The hand settles with the cards that may be played standing out of it.
         t.play(0.2);
@@ -109,7 +112,8 @@ TEST(HeartsRelayedDrag, TheOtherTableFollowsADragAndTheCardIsPassedOrGoesBack) {
             const auto passed = [&](const TwoTables::Device& device) {
                 return pileOf(*device.instance->game, card) == HeartsPile::trade(1);
             };
-            ASSERT_TRUE(t.playUntil([&] { return passed(watcher) && passed(mover); }, 3.0)) << "passed on both tables";
+            ASSERT_TRUE(t.playUntil([&] { return passed(watcher) && passed(mover); }, 3.0))
+                << "passed on both tables";
             EXPECT_FALSE(spot->visible());
             t.play(2.0);
             for (const auto* device : {&watcher, &mover}) {
@@ -123,7 +127,9 @@ TEST(HeartsRelayedDrag, TheOtherTableFollowsADragAndTheCardIsPassedOrGoesBack) {
         case DragEnding::letGoWhereItMayNotGo: { // over the middle of the table
             held->setPosition({0.0f, 0.03f, 0.0f});
             mover.table->input()->pickupDropped(session);
-            const auto bothHome = [&] { return near(held->position(), heldHome) && near(mirrored->position(), mirroredHome); };
+            const auto bothHome = [&] {
+                return near(held->position(), heldHome) && near(mirrored->position(), mirroredHome);
+            };
             EXPECT_TRUE(t.playUntil(bothHome, 3.0)) << "both tables put the card back";
             t.play(1.0);
             EXPECT_TRUE(bothHome()) << "and it stays there";
@@ -147,7 +153,8 @@ TEST(HeartsRelayedDrag, AHandThatMayNotMoveDoesNotFollow) {
     TwoTables t;
     auto& watcher = t.devices[0];
     auto& mover = t.devices[1];
-    ASSERT_TRUE(t.playUntil([&] { return mover.instance->game->isIdle() && watcher.instance->game->isIdle(); }, 20.0));
+    ASSERT_TRUE(t.playUntil(
+        [&] { return mover.instance->game->isIdle() && watcher.instance->game->isIdle(); }, 20.0));
     for (int n = 0; n < 3; ++n) {
         const auto movable = mover.instance->game->referee().movableCards(1);
         ASSERT_FALSE(movable.empty());

@@ -37,7 +37,9 @@ std::vector<HeartsCodableCard> tableWith(const std::function<HeartsPile(Suit, Ra
     return table;
 }
 
-bool isPoint(Suit suit, Rank rank) { return suit == Suit::hearts || (suit == Suit::spades && rank == Rank::queen); }
+bool isPoint(Suit suit, Rank rank) {
+    return suit == Suit::hearts || (suit == Suit::spades && rank == Rank::queen);
+}
 
 // What the effects read off a table: broken hearts, a round in play, the seat that shot the moon.
 TEST(HeartsTableEffects, TheTableTellsBrokenHeartsPlayAndTheMoon) {
@@ -48,20 +50,26 @@ TEST(HeartsTableEffects, TheTableTellsBrokenHeartsPlayAndTheMoon) {
         std::optional<std::int64_t> shooter;
     };
     const Case cases[] = {
-        {"dealt", [](Suit s, Rank) { return HeartsPile::hand(static_cast<int>(s)); }, false, false, std::nullopt},
+        {"dealt", [](Suit s, Rank) { return HeartsPile::hand(static_cast<int>(s)); }, false, false,
+         std::nullopt},
         {"a spade led",
-         [](Suit s, Rank r) { return s == Suit::spades && r == Rank::two ? HeartsPile::trick(1) : HeartsPile::hand(2); },
+         [](Suit s, Rank r) {
+             return s == Suit::spades && r == Rank::two ? HeartsPile::trick(1) : HeartsPile::hand(2);
+         },
          false, true, std::nullopt},
         {"a heart taken",
-         [](Suit s, Rank r) { return s == Suit::hearts && r == Rank::five ? HeartsPile::score(2) : HeartsPile::hand(0); },
+         [](Suit s, Rank r) {
+             return s == Suit::hearts && r == Rank::five ? HeartsPile::score(2) : HeartsPile::hand(0);
+         },
          true, true, std::nullopt},
         {"seat 3 took every point",
-         [](Suit s, Rank r) { return isPoint(s, r) ? HeartsPile::score(3) : HeartsPile::score(0); }, true, false, 3},
+         [](Suit s, Rank r) { return isPoint(s, r) ? HeartsPile::score(3) : HeartsPile::score(0); }, true,
+         false, 3},
         {"the queen went elsewhere",
          [](Suit s, Rank r) {
              return s == Suit::spades && r == Rank::queen ? HeartsPile::score(1)
-                    : isPoint(s, r)                      ? HeartsPile::score(3)
-                                                         : HeartsPile::score(0);
+                    : isPoint(s, r)                       ? HeartsPile::score(3)
+                                                          : HeartsPile::score(0);
          },
          true, false, std::nullopt},
     };
@@ -76,8 +84,9 @@ TEST(HeartsTableEffects, TheTableTellsBrokenHeartsPlayAndTheMoon) {
 
 struct EffectsFixture : testing::HeartsMatchFixture {
     std::shared_ptr<host::Entity> root = host::Entity::make("game root");
-    std::shared_ptr<HeartsTablePresentation> view = HeartsTablePresentation::make(
-        testing::catalogueManifest(cards::CardAssetDatabase::Theme::thickBold), root, {true, false, false, false});
+    std::shared_ptr<HeartsTablePresentation> view =
+        HeartsTablePresentation::make(testing::catalogueManifest(cards::CardAssetDatabase::Theme::thickBold),
+                                      root, {true, false, false, false});
 
     EffectsFixture() { presentation = view; }
 };
@@ -111,7 +120,9 @@ TEST(HeartsTableEffects, TheHeartGrowsWithThePlayAndBreaksAtTheFirstHeart) {
         if (round.round == 0 && HeartsRulesMarshall{}.isTradingComplete(f.game().referee().ledger())) {
             EXPECT_TRUE(heart->entity()->isEnabled()) << t;
             EXPECT_NEAR(heart->entity()->scale().x, 1.0f, 1e-4f) << t;
-            EXPECT_EQ(heart->look(), broken ? HeartsBrokenHeart::Look::broken : HeartsBrokenHeart::Look::whole) << t;
+            EXPECT_EQ(heart->look(),
+                      broken ? HeartsBrokenHeart::Look::broken : HeartsBrokenHeart::Look::whole)
+                << t;
             sawWhole |= !broken;
             if (broken && !sawBroken) {
                 sawBroken = true;
@@ -134,12 +145,15 @@ TEST(HeartsTableEffects, TheHeartGrowsWithThePlayAndBreaksAtTheFirstHeart) {
 TEST(HeartsTableEffects, ShootingTheMoonShowsTheTrophyAndNamesTheShooter) {
     loc::installLocalizations();
     auto root = host::Entity::make("game root");
-    auto view = HeartsTablePresentation::make(testing::catalogueManifest(cards::CardAssetDatabase::Theme::thickBold), root,
-                                              {true, false, false, false});
+    auto view =
+        HeartsTablePresentation::make(testing::catalogueManifest(cards::CardAssetDatabase::Theme::thickBold),
+                                      root, {true, false, false, false});
     platform::PlayerData player;
     player.color = platform::PlayerColor::green;
-    view->setOccupants({platform::PlayerSlotOccupant::localPlayer({}), platform::PlayerSlotOccupant::ai(platform::AIColor::red),
-                        platform::PlayerSlotOccupant::remotePlayer(player), platform::PlayerSlotOccupant::ai(platform::AIColor::blue)});
+    view->setOccupants({platform::PlayerSlotOccupant::localPlayer({}),
+                        platform::PlayerSlotOccupant::ai(platform::AIColor::red),
+                        platform::PlayerSlotOccupant::remotePlayer(player),
+                        platform::PlayerSlotOccupant::ai(platform::AIColor::blue)});
     // The last trick is still on the table; seat 2 has taken every point.
     const auto before = tableWith([](Suit s, Rank r) {
         if (s == Suit::clubs && r == Rank::two)
@@ -196,8 +210,9 @@ TEST(HeartsTableEffects, TheBreakAndTheTrophyPlayTheirSoundsOnce) {
     auto appearSound = std::make_shared<RecordingAudio>(0.9);
     auto disappearSound = std::make_shared<RecordingAudio>(0.4);
     const auto manifest = testing::catalogueManifest(cards::CardAssetDatabase::Theme::thickBold);
-    auto heart = std::make_shared<HeartsBrokenHeart>(manifest.brokenHeartsModel, glm::quat(1, 0, 0, 0),
-                                                     std::make_shared<FakeAudioGroup>(std::vector{breakSound}));
+    auto heart =
+        std::make_shared<HeartsBrokenHeart>(manifest.brokenHeartsModel, glm::quat(1, 0, 0, 0),
+                                            std::make_shared<FakeAudioGroup>(std::vector{breakSound}));
     HeartsMoonTrophy trophy(manifest.shootTheMoonModel, glm::quat(1, 0, 0, 0),
                             std::make_shared<FakeAudioGroup>(std::vector{appearSound}),
                             std::make_shared<FakeAudioGroup>(std::vector{disappearSound}));
@@ -238,7 +253,8 @@ namespace {
 
 float emissiveOf(host::Entity& half) {
     auto part = platform::firstModelEntity(half);
-    const auto* material = std::get_if<host::PhysicallyBasedMaterial>(&part->get<host::ModelComponent>()->materials.front());
+    const auto* material =
+        std::get_if<host::PhysicallyBasedMaterial>(&part->get<host::ModelComponent>()->materials.front());
     return material ? material->emissiveIntensity : -1.0f;
 }
 
@@ -247,7 +263,8 @@ float emissiveOf(host::Entity& half) {
 // about the tip and sets them down where they started, glowing up to 2 and back out on the way.
 TEST(HeartsTableEffects, TheSignIsBuiltFromItsModelAndBreaksAboutTheTip) {
     const auto manifest = testing::catalogueManifest(cards::CardAssetDatabase::Theme::thickBold);
-    auto heart = std::make_shared<HeartsBrokenHeart>(manifest.brokenHeartsModel, glm::quat(1, 0, 0, 0), nullptr);
+    auto heart =
+        std::make_shared<HeartsBrokenHeart>(manifest.brokenHeartsModel, glm::quat(1, 0, 0, 0), nullptr);
     const auto sign = heart->entity()->findEntity("BrokenHearts");
     ASSERT_NE(sign, nullptr);
     const auto base = sign->findEntity("HeartBase");
@@ -291,7 +308,8 @@ TEST(HeartsTableEffects, TheSignIsBuiltFromItsModelAndBreaksAboutTheTip) {
 // card's index.
 TEST(HeartsTableEffects, TheSignStaysClearOfTheTrickCards) {
     const auto manifest = testing::catalogueManifest(cards::CardAssetDatabase::Theme::thickBold);
-    auto heart = std::make_shared<HeartsBrokenHeart>(manifest.brokenHeartsModel, glm::quat(1, 0, 0, 0), nullptr);
+    auto heart =
+        std::make_shared<HeartsBrokenHeart>(manifest.brokenHeartsModel, glm::quat(1, 0, 0, 0), nullptr);
     const glm::vec3 towardsViewer = glm::normalize(glm::vec3{0.0f, 2.0f, 1.1f});
     const float open = placeholders::trickDistance - cards::FrenchCardSize::dimensions.z / 2;
     float reach = 0.0f; // the farthest the sign reaches from the centre, seen on the table

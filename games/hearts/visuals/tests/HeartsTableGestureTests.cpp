@@ -24,18 +24,20 @@ namespace {
 // coordinator over it, dealt and ready to pass.
 struct PointerTable : testing::HeartsMatchFixture {
     std::shared_ptr<runner::UniversalInputHandler> pointer = runner::UniversalInputHandler::make();
-    std::shared_ptr<platform::InputCoordinator2> coordinator = platform::InputCoordinator2::make(pointer->handlers());
+    std::shared_ptr<platform::InputCoordinator2> coordinator =
+        platform::InputCoordinator2::make(pointer->handlers());
     std::shared_ptr<host::Entity> root = host::Entity::make("Game Root");
     std::shared_ptr<HeartsTablePresentation> board;
 
-    explicit PointerTable(std::vector<platform::PlayerSlotState<Hearts>> seats = testing::playerAndThreeBots(),
-                          std::vector<bool> localSeats = {true, false, false, false})
+    explicit PointerTable(
+        std::vector<platform::PlayerSlotState<Hearts>> seats = testing::playerAndThreeBots(),
+        std::vector<bool> localSeats = {true, false, false, false})
         : HeartsMatchFixture(std::move(seats)) {
         HeartsTableServices services;
         services.inputCoordinator = coordinator;
         // The widget kit over stand-in models.
-        services.widgets = std::make_shared<const platform::InGameWidgets>(
-            platform::InGameWidgets::from(platform::testing::standInUiAssets(), coordinator, nullptr, nullptr));
+        services.widgets = std::make_shared<const platform::InGameWidgets>(platform::InGameWidgets::from(
+            platform::testing::standInUiAssets(), coordinator, nullptr, nullptr));
         board = HeartsTablePresentation::make(testing::plainCards(), root, std::move(localSeats), services);
         presentation = board;
         start(newGame(42));
@@ -172,14 +174,16 @@ TEST(HeartsTableGesture, NoMoreCardsAreChosenThanThePassTakes) {
     for (std::size_t n = 0; n < 4; ++n) {
         t.click(t.entityOf(movable[n]));
     }
-    EXPECT_EQ(t.board->selectedCards(), (std::vector<cards::RankAndSuit>{movable[1], movable[2], movable[3]}));
+    EXPECT_EQ(t.board->selectedCards(),
+              (std::vector<cards::RankAndSuit>{movable[1], movable[2], movable[3]}));
     t.click(t.entityOf(movable[1]));
     t.click(t.board->tray(HeartsPile::trade(0))->entity());
     ASSERT_TRUE(t.playUntil([&] { return t.pileOf(movable[3]) == HeartsPile::trade(0); }, 5.0));
     for (std::size_t n = 4; n < 7; ++n) {
         t.click(t.entityOf(movable[n]));
     }
-    EXPECT_EQ(t.board->selectedCards(), (std::vector<cards::RankAndSuit>{movable[6]})) << "one card is left to pass";
+    EXPECT_EQ(t.board->selectedCards(), (std::vector<cards::RankAndSuit>{movable[6]}))
+        << "one card is left to pass";
 }
 
 // Once the pass is made, a click on a card the player may play lays it on the trick; a click on
@@ -217,7 +221,8 @@ TEST(HeartsTableGesture, ACardLetGoOverThePlaceItCameFromGoesBack) {
         const char* name;
         float towardsHome;
         bool passed;
-    } cases[] = {{"mostly over the place it came from", 0.75f, false}, {"mostly over the drop spot", 0.25f, true}};
+    } cases[] = {{"mostly over the place it came from", 0.75f, false},
+                 {"mostly over the drop spot", 0.25f, true}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         PointerTable t;
@@ -245,7 +250,8 @@ TEST(HeartsTableGesture, ACardLetGoOverThePlaceItCameFromGoesBack) {
         const auto& size = cards::FrenchCardSize::dimensions;
         const cards::TableRect footprint = cards::footprintOf({entity->position(), entity->orientation()});
         for (const auto* place : {spot->entity().get(), cancel->entity().get()}) {
-            EXPECT_GT(footprint.overlapArea(cards::TableRect::around(place->position(), size.x, size.z)), 0.0f)
+            EXPECT_GT(footprint.overlapArea(cards::TableRect::around(place->position(), size.x, size.z)),
+                      0.0f)
                 << "the card touches both";
         }
         t.pointer->pressEnded(entity);
@@ -253,11 +259,13 @@ TEST(HeartsTableGesture, ACardLetGoOverThePlaceItCameFromGoesBack) {
         t.loop.runUntilIdle();
         EXPECT_FALSE(cancel->visible());
 
-        ASSERT_TRUE(t.playUntil([&] { return t.game().isIdle() && !t.board->cardEntity(card).isAnimating(); }, 5.0));
+        ASSERT_TRUE(
+            t.playUntil([&] { return t.game().isIdle() && !t.board->cardEntity(card).isAnimating(); }, 5.0));
         t.play(0.5);
         EXPECT_EQ(t.pileOf(card), c.passed ? HeartsPile::trade(0) : HeartsPile::hand(0));
         if (!c.passed) {
-            EXPECT_LT(glm::distance(entity->position(), t.board->cardEntity(card).destination().position), 0.002f);
+            EXPECT_LT(glm::distance(entity->position(), t.board->cardEntity(card).destination().position),
+                      0.002f);
             EXPECT_NEAR(entity->position().x, home.x, 0.002f) << "back in its place in the row";
         }
     }
@@ -270,7 +278,8 @@ TEST(HeartsTableGesture, ACardLetGoAnywhereOverThePassTrayIsPassed) {
     const struct {
         const char* name;
         std::optional<std::size_t> place;
-    } cases[] = {{"the pass's first place", 0}, {"its second", 1}, {"its third", 2}, {"the middle of the table", {}}};
+    } cases[] = {
+        {"the pass's first place", 0}, {"its second", 1}, {"its third", 2}, {"the middle of the table", {}}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         PointerTable t;
@@ -282,14 +291,16 @@ TEST(HeartsTableGesture, ACardLetGoAnywhereOverThePassTrayIsPassed) {
         t.pointer->dragBegan(entity, from);
         host::Transform over = from;
         over.translation =
-            (c.place ? placeholders::restingTransform(HeartsPile::trade(0), {*c.place, 3}).position : glm::vec3(0.0f)) +
+            (c.place ? placeholders::restingTransform(HeartsPile::trade(0), {*c.place, 3}).position
+                     : glm::vec3(0.0f)) +
             glm::vec3(0.0f, 0.03f, 0.0f);
         t.pointer->dragChanged(over);
         t.pointer->pressEnded(entity);
         t.pointer->dragEnded();
         t.loop.runUntilIdle();
 
-        ASSERT_TRUE(t.playUntil([&] { return t.game().isIdle() && !t.board->cardEntity(card).isAnimating(); }, 5.0));
+        ASSERT_TRUE(
+            t.playUntil([&] { return t.game().isIdle() && !t.board->cardEntity(card).isAnimating(); }, 5.0));
         t.play(0.5);
         EXPECT_EQ(t.pileOf(card), c.place ? HeartsPile::trade(0) : HeartsPile::hand(0));
         EXPECT_TRUE(t.board->selectedCards().empty());
@@ -304,14 +315,19 @@ TEST(HeartsTableGesture, EachSeatOfTheDeviceHasItsOwnHintBox) {
     using testing::botSeat;
     using testing::localSeat;
     PointerTable t({localSeat(), botSeat(), localSeat(), botSeat()}, {true, false, true, false});
-    const auto says = [&](std::int64_t seat) { return t.board->messageBox(seat)->message(); };
-    const auto localized = [](const char* key) { return platform::QFString::localized(key); };
+    const auto says = [&](std::int64_t seat) {
+        return t.board->messageBox(seat)->message();
+    };
+    const auto localized = [](const char* key) {
+        return platform::QFString::localized(key);
+    };
     const auto empty = platform::QFString::empty();
     const auto at = [&](std::int64_t seat, float distance) {
         const glm::vec3 expected = placeholders::seatPoint(seat, {0.0f, 0.001f, distance});
         return glm::distance(t.board->messageBox(seat)->entity()->position(), expected) < 1e-4f;
     };
-    ASSERT_TRUE(t.playUntil([&] { return t.game().isIdle() && !t.game().referee().movableCards(2).empty(); }, 10.0));
+    ASSERT_TRUE(
+        t.playUntil([&] { return t.game().isIdle() && !t.game().referee().movableCards(2).empty(); }, 10.0));
     for (std::int64_t seat = 0; seat < 4; ++seat) {
         ASSERT_NE(t.board->messageBox(seat), nullptr);
         EXPECT_EQ(t.board->messageBox(seat)->entity()->name(), "HeartsMessageBox-" + std::to_string(seat));
@@ -322,8 +338,9 @@ TEST(HeartsTableGesture, EachSeatOfTheDeviceHasItsOwnHintBox) {
     EXPECT_EQ(says(1), empty);
     EXPECT_EQ(says(3), empty);
     EXPECT_TRUE(at(0, 0.01497f) && at(2, 0.01497f)) << "short of the centre, on each seat's side";
-    EXPECT_GT(std::abs(glm::dot(t.board->messageBox(2)->entity()->orientation(), placeholders::seatRotation(2))),
-              0.9999f)
+    EXPECT_GT(
+        std::abs(glm::dot(t.board->messageBox(2)->entity()->orientation(), placeholders::seatRotation(2))),
+        0.9999f)
         << "seat 2's box reads from seat 2";
 
     t.passThree(0);

@@ -59,8 +59,9 @@ struct PictureFixture : HeartsMatchFixture {
     std::shared_ptr<HeartsTablePresentation> view;
 
     PictureFixture() {
-        view = HeartsTablePresentation::make(testing::catalogueManifest(cards::CardAssetDatabase::Theme::thickBold),
-                                             picture.gameRoot, {true, false, false, false});
+        view = HeartsTablePresentation::make(
+            testing::catalogueManifest(cards::CardAssetDatabase::Theme::thickBold), picture.gameRoot,
+            {true, false, false, false});
         presentation = view;
     }
 };
@@ -76,7 +77,8 @@ TEST(HeartsTablePicture, TheDealShowsThePlayersHandFaceUpAndTheOthersBacks) {
     }
     EXPECT_GT(tally(*dealing).blue, 1000) << "backs on the stock and on the way";
     // The player may act once the deal has played.
-    ASSERT_TRUE(f.playUntil([&] { return f.game().acceptsCard(f.game().referee().movableCards(0).front()); }, 10.0));
+    ASSERT_TRUE(
+        f.playUntil([&] { return f.game().acceptsCard(f.game().referee().movableCards(0).front()); }, 10.0));
     const auto image = f.picture.take("hearts-start");
     if (!image) {
         PLAYDEN_SKIP_WITHOUT_RENDERING("no off-screen rendering here");
@@ -92,18 +94,20 @@ TEST(HeartsTablePicture, TheDealShowsThePlayersHandFaceUpAndTheOthersBacks) {
 TEST(HeartsTablePicture, ThePlayersCardsGlowWhileItPasses) {
     PictureFixture f;
     f.start(HeartsMatchFixture::newGame(42));
-    ASSERT_TRUE(f.playUntil([&] { return f.game().isIdle() && !f.game().referee().movableCards(0).empty(); }, 10.0));
+    ASSERT_TRUE(
+        f.playUntil([&] { return f.game().isIdle() && !f.game().referee().movableCards(0).empty(); }, 10.0));
     f.play(1.0);
     const auto card = f.game().referee().movableCards(0)[5];
-    f.view->input()->hoverStarted(platform::CardHoverSessionImpl::make({f.view->cardEntity(card).entity()}, nullptr,
-                                                                        f.view->input(), nullptr, platform::InputSource{}));
+    f.view->input()->hoverStarted(platform::CardHoverSessionImpl::make(
+        {f.view->cardEntity(card).entity()}, nullptr, f.view->input(), nullptr, platform::InputSource{}));
     const auto image = f.picture.take("hearts-pass");
     if (!image) {
         PLAYDEN_SKIP_WITHOUT_RENDERING("no off-screen rendering here");
     }
     const Tally t = tally(*image);
     EXPECT_GT(t.green, 2000) << "the playable cards' edges";
-    EXPECT_GT(t.orange, 350) << "the card under the pointer (the court cards' bands alone make fewer than 200)";
+    EXPECT_GT(t.orange, 350)
+        << "the card under the pointer (the court cards' bands alone make fewer than 200)";
 }
 
 // Two cards chosen for the pass stand out of the hand and glow orange all over, under their
@@ -111,7 +115,8 @@ TEST(HeartsTablePicture, ThePlayersCardsGlowWhileItPasses) {
 TEST(HeartsTablePicture, TwoCardsChosenForThePass) {
     PictureFixture f;
     f.start(HeartsMatchFixture::newGame(42));
-    ASSERT_TRUE(f.playUntil([&] { return f.game().isIdle() && !f.game().referee().movableCards(0).empty(); }, 10.0));
+    ASSERT_TRUE(
+        f.playUntil([&] { return f.game().isIdle() && !f.game().referee().movableCards(0).empty(); }, 10.0));
     f.play(1.0);
     const auto movable = f.game().referee().movableCards(0);
     const auto before = f.picture.take("hearts-pass-unchosen");
@@ -133,19 +138,21 @@ TEST(HeartsTablePicture, TwoCardsChosenForThePass) {
 // cards standing out towards the centre, and can be counted.
 TEST(HeartsTablePicture, TheTakenCardsAreSpreadAtTheRoundsEnd) {
     platform::TablePicture picture = tablePicture();
-    auto view = HeartsTablePresentation::make(testing::catalogueManifest(cards::CardAssetDatabase::Theme::thickBold),
-                                              picture.gameRoot, {true, false, false, false});
+    auto view =
+        HeartsTablePresentation::make(testing::catalogueManifest(cards::CardAssetDatabase::Theme::thickBold),
+                                      picture.gameRoot, {true, false, false, false});
     // Seat 0 took two tricks of clubs, seat 1 one with the queen of spades, seat 2 the hearts,
     // seat 3 the rest.
     std::vector<HeartsCodableCard> taken = HeartsMatchReferee(1).cards();
     std::vector<std::int64_t> sizes(4, 0);
     for (HeartsCodableCard& card : taken) {
         const int rank = static_cast<int>(card.rank);
-        const std::int64_t seat = card.suit == cards::Suit::hearts                                      ? 2
-                                  : card.suit == cards::Suit::clubs && rank < 8                         ? 0
+        const std::int64_t seat = card.suit == cards::Suit::hearts                            ? 2
+                                  : card.suit == cards::Suit::clubs && rank < 8               ? 0
                                   : card.suit == cards::Suit::spades && rank >= 1 && rank < 5 ? 1
-                                                                                                          : 3;
-        card = {card.suit, card.rank, HeartsPile::score(seat), cards::Face::down, sizes[static_cast<std::size_t>(seat)]++};
+                                                                                              : 3;
+        card = {card.suit, card.rank, HeartsPile::score(seat), cards::Face::down,
+                sizes[static_cast<std::size_t>(seat)]++};
     }
     view->showCards(taken);
     auto next = taken;

@@ -16,7 +16,9 @@ using Controller = std::shared_ptr<platform::GameButtonController<Klondike>>;
 
 // The in-game overlay finds Klondike's own bar buttons, pages and options buttons (it falls back
 // to nothing, or to a lone restart, where a member does not fit).
-static_assert(requires(const Controller& c, const Dependencies& d) { Klondike::GameButtonLayout::buttons(c, d); });
+static_assert(requires(const Controller& c, const Dependencies& d) {
+    Klondike::GameButtonLayout::buttons(c, d);
+});
 static_assert(requires(const Klondike::InGameUIType& page, const Dependencies& d) { page.body(d); });
 static_assert(requires(const Dependencies& d) { Klondike::InGameOptionsUIType::buttons(d); });
 static_assert(requires { Klondike::InGameOptionsUIType::rulesBundle; });
@@ -28,15 +30,16 @@ TEST(KlondikeOverlayPages, PagesArePushedOnTheOverlayAndCloseTakesThemOff) {
     host::TestMainLoop loop;
     for (const bool daily : {false, true}) {
         SCOPED_TRACE(daily ? "daily" : "custom");
-        auto inGameUI = std::make_shared<platform::InGameUI<Klondike>>(platform::InGameUI<Klondike>::AssetMode{}, nullptr,
-                                                                       nullptr, nullptr);
+        auto inGameUI = std::make_shared<platform::InGameUI<Klondike>>(
+            platform::InGameUI<Klondike>::AssetMode{}, nullptr, nullptr, nullptr);
         KlondikeGameConfiguration configuration = Klondike::defaultConfiguration();
         if (daily) {
             configuration.initialDifficulty = KlondikeDifficulty::makeDaily(20801);
         }
         KlondikeOverlayPages pages(inGameUI, configuration);
         pages.showStatistics();
-        pages.showWin(KlondikeStatistics{3, 97, 200.0}, daily ? std::optional<std::int64_t>(640) : std::nullopt);
+        pages.showWin(KlondikeStatistics{3, 97, 200.0},
+                      daily ? std::optional<std::int64_t>(640) : std::nullopt);
         ASSERT_EQ(pages.stack->stack().size(), 2u);
         const auto* shown = std::get_if<Showing::inGameUi>(&inGameUI->showing().value);
         ASSERT_NE(shown, nullptr);

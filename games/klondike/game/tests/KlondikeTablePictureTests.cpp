@@ -50,23 +50,26 @@ struct PictureFixture : KlondikeMatchFixture {
         host::PhysicallyBasedMaterial felt;
         felt.baseColor.tint = {0.12f, 0.36f, 0.2f, 1.0f};
         felt.roughness = {0.9f, std::nullopt};
-        auto table = host::ModelEntity::make("table", {host::MeshResource::generateBox({1.2f, 0.04f, 1.0f}), {felt}});
+        auto table =
+            host::ModelEntity::make("table", {host::MeshResource::generateBox({1.2f, 0.04f, 1.0f}), {felt}});
         table->setPosition({0.0f, -0.02f, 0.0f});
         anchor->addChild(table);
         background.kind = host::SceneBackground::SolidColor{{0.16f, 0.18f, 0.22f, 1.0f}};
         // From above and a little from the player's side, as the table's point of interest frames it.
         const glm::vec3 focus{0.0f, 0.0f, -0.05f};
-        camera->look(focus, focus + glm::normalize(glm::vec3(0.0f, 1.0f, 0.25f)) * 0.72f, {0.0f, 1.0f, 0.0f}, nullptr);
+        camera->look(focus, focus + glm::normalize(glm::vec3(0.0f, 1.0f, 0.25f)) * 0.72f, {0.0f, 1.0f, 0.0f},
+                     nullptr);
         anchor->addChild(camera);
 
         auto output = std::make_shared<host::ClockAudioOutput>(loop.loop(), true);
         auto defaults = std::make_shared<host::KeyValueStore>(dir / "defaults.json");
         auto settings = std::make_shared<platform::AppSettings>(defaults, &loop.loop());
-        auto player = platform::AudioEnginePlayer::make(std::make_unique<host::AudioEngine>(output, loop.loop()),
-                                                        settings, loop.loop());
-        auto loader = std::make_shared<runner::CatalogueAssetLoader>(std::make_shared<platform::QFAsyncAssetLoader>(
-            platform::QFAssetLoader::make(std::make_shared<platform::QFMaterialFactoryMetal>(), player,
-                                          std::make_shared<platform::WorkerAssetPlatform>(loop.loop()), loop.loop())));
+        auto player = platform::AudioEnginePlayer::make(
+            std::make_unique<host::AudioEngine>(output, loop.loop()), settings, loop.loop());
+        auto loader = std::make_shared<runner::CatalogueAssetLoader>(
+            std::make_shared<platform::QFAsyncAssetLoader>(platform::QFAssetLoader::make(
+                std::make_shared<platform::QFMaterialFactoryMetal>(), player,
+                std::make_shared<platform::WorkerAssetPlatform>(loop.loop()), loop.loop())));
         const auto manifest = loop.run([&]() -> host::Task<KlondikeAssetManifest> {
             co_return co_await runner::GameSessionFactory<Klondike>::loadAssetManifest(loader, configuration);
         });
@@ -95,7 +98,8 @@ struct PictureFixture : KlondikeMatchFixture {
             const auto rest = board->placeholders().restingTransform(card, table);
             const auto& entity = board->cardEntity(cards::rankAndSuit(card)).entity();
             EXPECT_LT(glm::length(entity->position() - rest.position), 1e-4f) << description(card);
-            EXPECT_GT(std::abs(glm::dot(entity->orientation(), rest.orientation)), 0.9999f) << description(card);
+            EXPECT_GT(std::abs(glm::dot(entity->orientation(), rest.orientation)), 0.9999f)
+                << description(card);
         }
     }
 };
@@ -120,7 +124,8 @@ TEST(KlondikeTablePicture, TheDealLaysSevenColumnsWithTheirTopCardsShown) {
     // The deck is dealt from in front of the fourth tableau pile; what stays in the stock waits
     // there, face down, until the piles are dealt.
     f.play(0.4);
-    const glm::vec3 deck = f.board->placeholders().cardPosition(KlondikePile::tableau4, 0, {}) + glm::vec3(0.0f, 0.0f, 0.3f);
+    const glm::vec3 deck =
+        f.board->placeholders().cardPosition(KlondikePile::tableau4, 0, {}) + glm::vec3(0.0f, 0.0f, 0.3f);
     for (const auto& card : cards::cardsInPile(f.game().referee().cards(), KlondikePile::stock)) {
         const auto& entity = f.board->cardEntity(cards::rankAndSuit(card)).entity();
         EXPECT_LT(glm::length(glm::vec2(entity->position().x - deck.x, entity->position().z - deck.z)), 0.01f)
@@ -157,7 +162,8 @@ TEST(KlondikeTablePicture, ADraggedCardLetGoOffAnyPileFliesBackAndADrawTurnsTheS
     }
     EXPECT_EQ(f.game().referee().statistics().numberOfMoves, 3);
     // The waste's top carried far off the table and let go there.
-    const auto top = cards::rankAndSuit(*cards::topCardInPile(f.game().referee().cards(), KlondikePile::waste));
+    const auto top =
+        cards::rankAndSuit(*cards::topCardInPile(f.game().referee().cards(), KlondikePile::waste));
     const auto& entity = f.board->cardEntity(top).entity();
     f.player().grabLifted({top});
     entity->setPosition(entity->position() + glm::vec3(0.0f, 0.03f, 0.3f));

@@ -14,23 +14,27 @@ std::string sorted(const std::string& json) {
 }
 
 TEST(KlondikeConfiguration, DecodesWithDefaultsAndWritesAllFiveKeys) {
-    const auto config =
-        host::decodeJson<KlondikeGameConfiguration>(R"({"theme":{"classic":{}},"gameMode":{"threeCardDraw":{}}})");
-    EXPECT_EQ(config, KlondikeGameConfiguration(Theme::classic, KlondikeGameMode::threeCardDraw,
-                                                KlondikeDifficulty{KlondikeDifficulty::any{}},
-                                                KlondikeScoringSystem::none, KlondikeSingleClickMode::autoMove));
+    const auto config = host::decodeJson<KlondikeGameConfiguration>(
+        R"({"theme":{"classic":{}},"gameMode":{"threeCardDraw":{}}})");
+    EXPECT_EQ(config,
+              KlondikeGameConfiguration(Theme::classic, KlondikeGameMode::threeCardDraw,
+                                        KlondikeDifficulty{KlondikeDifficulty::any{}},
+                                        KlondikeScoringSystem::none, KlondikeSingleClickMode::autoMove));
     EXPECT_EQ(config.numberOfPlayerSlots(), 1);
-    EXPECT_EQ(host::encodeJson(config, {.sortedKeys = true}),
-              sorted(R"({"theme":{"classic":{}},"gameMode":{"threeCardDraw":{}},"initialDifficulty":{"any":{}},)"
-                     R"("scoring":{"none":{}},"singleClickMode":{"autoMove":{}}})"));
+    EXPECT_EQ(
+        host::encodeJson(config, {.sortedKeys = true}),
+        sorted(R"({"theme":{"classic":{}},"gameMode":{"threeCardDraw":{}},"initialDifficulty":{"any":{}},)"
+               R"("scoring":{"none":{}},"singleClickMode":{"autoMove":{}}})"));
     const auto nullDifficulty = host::decodeJson<KlondikeGameConfiguration>(
         R"({"theme":{"classic":{}},"gameMode":{"oneCardDraw":{}},"initialDifficulty":null,"numberOfPlayerSlots":3})");
     EXPECT_EQ(nullDifficulty.initialDifficulty, KlondikeDifficulty{KlondikeDifficulty::any{}});
     EXPECT_EQ(nullDifficulty.numberOfPlayerSlots(), 1);
-    EXPECT_THROW(host::decodeJson<KlondikeGameConfiguration>(R"({"theme":{"classic":{}}})"), host::DecodingError);
-    EXPECT_EQ(host::encodeJson(KlondikeGameConfiguration::defaultConfiguration(), {.sortedKeys = true}),
-              sorted(R"({"theme":{"thickBold":{}},"gameMode":{"oneCardDraw":{}},"initialDifficulty":{"easy":{}},)"
-                     R"("scoring":{"none":{}},"singleClickMode":{"autoMove":{}}})"));
+    EXPECT_THROW(host::decodeJson<KlondikeGameConfiguration>(R"({"theme":{"classic":{}}})"),
+                 host::DecodingError);
+    EXPECT_EQ(
+        host::encodeJson(KlondikeGameConfiguration::defaultConfiguration(), {.sortedKeys = true}),
+        sorted(R"({"theme":{"thickBold":{}},"gameMode":{"oneCardDraw":{}},"initialDifficulty":{"easy":{}},)"
+               R"("scoring":{"none":{}},"singleClickMode":{"autoMove":{}}})"));
 }
 
 TEST(KlondikeDifficulty, DailyCarriesItsDayAndTextForm) {
@@ -53,19 +57,26 @@ TEST(KlondikeDifficulty, DailyCarriesItsDayAndTextForm) {
 TEST(KlondikeConfigurationUpdate, ReplacesOneFieldAndIgnoresSeatsAndBots) {
     const auto base = KlondikeGameConfiguration::defaultConfiguration();
     EXPECT_EQ(KlondikeGameConfigurationUpdate::playerSlots(4).apply(base), base);
-    EXPECT_EQ(KlondikeGameConfigurationUpdate::aiDifficulty(platform::EmberwickAIConfiguration::hard()).apply(base), base);
+    EXPECT_EQ(
+        KlondikeGameConfigurationUpdate::aiDifficulty(platform::EmberwickAIConfiguration::hard()).apply(base),
+        base);
     auto expected = base;
     expected.scoring = KlondikeScoringSystem::standard;
-    EXPECT_EQ(KlondikeGameConfigurationUpdate::scoringSystem(KlondikeScoringSystem::standard).apply(base), expected);
+    EXPECT_EQ(KlondikeGameConfigurationUpdate::scoringSystem(KlondikeScoringSystem::standard).apply(base),
+              expected);
     const std::vector<std::pair<KlondikeGameConfigurationUpdate, const char*>> forms = {
         {KlondikeGameConfigurationUpdate::theme(Theme::bold), R"({"theme":{"_0":{"bold":{}}}})"},
         {KlondikeGameConfigurationUpdate::playerSlots(1), R"({"playerSlots":{"_0":1}})"},
-        {KlondikeGameConfigurationUpdate::gameMode(KlondikeGameMode::threeCardDraw), R"({"gameMode":{"_0":{"threeCardDraw":{}}}})"},
+        {KlondikeGameConfigurationUpdate::gameMode(KlondikeGameMode::threeCardDraw),
+         R"({"gameMode":{"_0":{"threeCardDraw":{}}}})"},
         {KlondikeGameConfigurationUpdate::initialDifficulty(KlondikeDifficulty::makeDaily(20000)),
          R"({"initialDifficulty":{"_0":{"daily":{"_0":20000}}}})"},
-        {KlondikeGameConfigurationUpdate::scoringSystem(KlondikeScoringSystem::standard), R"({"scoringSystem":{"_0":{"standard":{}}}})"},
-        {KlondikeGameConfigurationUpdate::singleClickMode(KlondikeSingleClickMode::select), R"({"singleClickMode":{"_0":{"select":{}}}})"},
-        {KlondikeGameConfigurationUpdate::aiDifficulty(platform::EmberwickAIConfiguration::hard()), R"({"aiDifficulty":{"_0":{"hard":{}}}})"},
+        {KlondikeGameConfigurationUpdate::scoringSystem(KlondikeScoringSystem::standard),
+         R"({"scoringSystem":{"_0":{"standard":{}}}})"},
+        {KlondikeGameConfigurationUpdate::singleClickMode(KlondikeSingleClickMode::select),
+         R"({"singleClickMode":{"_0":{"select":{}}}})"},
+        {KlondikeGameConfigurationUpdate::aiDifficulty(platform::EmberwickAIConfiguration::hard()),
+         R"({"aiDifficulty":{"_0":{"hard":{}}}})"},
     };
     for (const auto& [update, json] : forms) {
         EXPECT_EQ(host::encodeJson(update), json);
@@ -79,8 +90,8 @@ TEST(KlondikeConfiguration, AnalyticsDataWritesTheFiveEntries) {
               R"("klondike_config_initial_difficulty":"easy","klondike_config_scoring":"none",)"
               R"("klondike_config_single_click_mode":"auto_move"})");
     const KlondikeGameConfiguration daily(Theme::classic, KlondikeGameMode::threeCardDraw,
-                                          KlondikeDifficulty::makeDaily(19876), KlondikeScoringSystem::standard,
-                                          KlondikeSingleClickMode::select);
+                                          KlondikeDifficulty::makeDaily(19876),
+                                          KlondikeScoringSystem::standard, KlondikeSingleClickMode::select);
     EXPECT_EQ(host::encodeJson(daily.analyticsData()),
               R"({"klondike_config_theme":"classic","klondike_config_gamemode":"three_card_draw",)"
               R"j("klondike_config_initial_difficulty":"daily(19876)","klondike_config_scoring":"standard",)j"

@@ -5,7 +5,8 @@
 namespace klondike {
 namespace {
 
-KlondikeGameConfiguration configuration(KlondikeDifficulty difficulty, KlondikeGameMode mode, KlondikeScoringSystem scoring) {
+KlondikeGameConfiguration configuration(KlondikeDifficulty difficulty, KlondikeGameMode mode,
+                                        KlondikeScoringSystem scoring) {
     KlondikeGameConfiguration c = KlondikeGameConfiguration::defaultConfiguration();
     c.initialDifficulty = difficulty;
     c.gameMode = mode;
@@ -23,7 +24,8 @@ TEST(KlondikeLeaderboards, OnlyTheStandardDailyConfigurationPlaysForTheDaysLeade
     ASSERT_TRUE(KlondikeLeaderboards::leaderboard(standard));
     EXPECT_EQ(KlondikeLeaderboards::leaderboard(standard)->leaderboardId(), "klondikeDaily1");
     ASSERT_TRUE(KlondikeLeaderboards::dailyDate(standard));
-    EXPECT_DOUBLE_EQ(KlondikeLeaderboards::dailyDate(standard)->timeIntervalSince1970(), 8 * 3600 + 20801.0 * 86400);
+    EXPECT_DOUBLE_EQ(KlondikeLeaderboards::dailyDate(standard)->timeIntervalSince1970(),
+                     8 * 3600 + 20801.0 * 86400);
 
     for (const auto& other : {configuration(D::makeDaily(20801), M::threeCardDraw, S::standard),
                               configuration(D::makeDaily(20801), M::oneCardDraw, S::none),

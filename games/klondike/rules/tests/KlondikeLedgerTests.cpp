@@ -41,8 +41,9 @@ TEST(KlondikeLedger, GroupsCollectAnActionAndLooseRecordsStandAlone) {
 }
 
 TEST(KlondikeLedger, RecordMovedWritesOneEntryPerPileOfOrigin) {
-    std::vector<KlondikeCodableCard> picked = {card(Suit::hearts, Rank::queen, KlondikePile::tableau2, Face::up, 3),
-                                               card(Suit::clubs, Rank::jack, KlondikePile::tableau2, Face::up, 4)};
+    std::vector<KlondikeCodableCard> picked = {
+        card(Suit::hearts, Rank::queen, KlondikePile::tableau2, Face::up, 3),
+        card(Suit::clubs, Rank::jack, KlondikePile::tableau2, Face::up, 4)};
     KlondikeLedger ledger;
     ledger.recordMoved(picked, KlondikePile::tableau5);
     ASSERT_EQ(ledger.moves.size(), 1u);
@@ -52,8 +53,9 @@ TEST(KlondikeLedger, RecordMovedWritesOneEntryPerPileOfOrigin) {
 
 TEST(KlondikeLedger, UndoTakesBackTheWholeLatestGroup) {
     // The ace went from tableau1 to its foundation and uncovered the king, which was turned up.
-    std::vector<KlondikeCodableCard> table = {card(Suit::clubs, Rank::ace, KlondikePile::foundationClubs, Face::up, 1),
-                                              card(Suit::hearts, Rank::king, KlondikePile::tableau1, Face::up, 1)};
+    std::vector<KlondikeCodableCard> table = {
+        card(Suit::clubs, Rank::ace, KlondikePile::foundationClubs, Face::up, 1),
+        card(Suit::hearts, Rank::king, KlondikePile::tableau1, Face::up, 1)};
     KlondikeLedger ledger;
     ledger.beginGroup();
     ledger.record(moved({aceOfClubs}, KlondikePile::tableau1, KlondikePile::foundationClubs));
@@ -75,9 +77,10 @@ TEST(KlondikeLedger, UndoTakesBackTheWholeLatestGroup) {
 
 TEST(KlondikeLedger, UndoOfADrawAndDeckFlipRestoresTheWasteOrder) {
     // Waste 1, 2, 3 (bottom first) was turned over, then the draw took the stock's top card.
-    std::vector<KlondikeCodableCard> table = {card(Suit::hearts, Rank::two, KlondikePile::stock, Face::down, 3),
-                                              card(Suit::hearts, Rank::three, KlondikePile::stock, Face::down, 2),
-                                              card(Suit::hearts, Rank::ace, KlondikePile::waste, Face::up, 1)};
+    std::vector<KlondikeCodableCard> table = {
+        card(Suit::hearts, Rank::two, KlondikePile::stock, Face::down, 3),
+        card(Suit::hearts, Rank::three, KlondikePile::stock, Face::down, 2),
+        card(Suit::hearts, Rank::ace, KlondikePile::waste, Face::up, 1)};
     KlondikeLedger ledger;
     ledger.beginGroup();
     ledger.record(KlondikeMove{KlondikeMove::deckFlip{}});
@@ -97,7 +100,7 @@ TEST(KlondikeLedger, UndoGroupsCancelOlderGroupsAndCannotBeUndone) {
     KlondikeLedger ledger;
     ledger.record(KlondikeMove{KlondikeMove::deckFlip{}});
     ledger.beginGroup();
-    ledger.endGroup(); // an empty action
+    ledger.endGroup();                       // an empty action
     EXPECT_TRUE(ledger.undo(table).empty()); // the empty group is the target
     EXPECT_EQ(ledger.moves.size(), 3u);
     EXPECT_TRUE(ledger.canUndo());
@@ -122,10 +125,11 @@ TEST(KlondikeLedger, DescriptionAndCodingFollowTheStoredForm) {
                      KlondikeMove{KlondikeMove::revealed{kingOfHearts, KlondikePile::tableau2}}},
                     {KlondikeMove{KlondikeMove::deckFlip{}}, KlondikeMove{KlondikeMove::undo{}}}};
     ledger.beginGroup();
-    EXPECT_EQ(ledger.description(),
-              "KlondikeLedger(moves: [[KlondikeMove.moved(cards: [RankAndSuit(rank: .ace, suit: .clubs)], from: "
-              ".waste, to: .foundationClubs), KlondikeMove.revealed(card: RankAndSuit(rank: .king, suit: .hearts), "
-              "in: .tableau2)], [KlondikeMove.deckFlip, KlondikeMove.undo]])");
+    EXPECT_EQ(
+        ledger.description(),
+        "KlondikeLedger(moves: [[KlondikeMove.moved(cards: [RankAndSuit(rank: .ace, suit: .clubs)], from: "
+        ".waste, to: .foundationClubs), KlondikeMove.revealed(card: RankAndSuit(rank: .king, suit: .hearts), "
+        "in: .tableau2)], [KlondikeMove.deckFlip, KlondikeMove.undo]])");
     const std::string json = host::encodeJson(ledger, {.sortedKeys = true});
     EXPECT_EQ(json, R"({"moves":[[{"moved":{"cards":[{"rank":0,"suit":3}],"from":1,"to":2}},)"
                     R"({"revealed":{"card":{"rank":1,"suit":0},"in":7}}],[{"deckFlip":{}},{"undo":{}}]]})");

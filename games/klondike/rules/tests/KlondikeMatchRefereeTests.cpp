@@ -35,7 +35,8 @@ std::vector<KlondikeCodableCard> arranged(const std::vector<Placed>& placed) {
 }
 
 KlondikeMatchReferee refereeOf(const std::vector<KlondikeCodableCard>& table,
-                               KlondikeGameMode mode = KlondikeGameMode::oneCardDraw, KlondikeLedger ledger = {}) {
+                               KlondikeGameMode mode = KlondikeGameMode::oneCardDraw,
+                               KlondikeLedger ledger = {}) {
     std::string refusal;
     auto referee = KlondikeMatchReferee::fromState({1, table, {}, std::move(ledger)}, mode, &refusal);
     EXPECT_TRUE(referee) << refusal;
@@ -43,8 +44,9 @@ KlondikeMatchReferee refereeOf(const std::vector<KlondikeCodableCard>& table,
 }
 
 const cards::RankAndSuit kingSpades{Rank::king, Suit::spades}, queenHearts{Rank::queen, Suit::hearts},
-    jackClubs{Rank::jack, Suit::clubs}, fiveClubs{Rank::five, Suit::clubs}, queenDiamonds{Rank::queen, Suit::diamonds},
-    aceHearts{Rank::ace, Suit::hearts}, twoHearts{Rank::two, Suit::hearts}, nineDiamonds{Rank::nine, Suit::diamonds},
+    jackClubs{Rank::jack, Suit::clubs}, fiveClubs{Rank::five, Suit::clubs},
+    queenDiamonds{Rank::queen, Suit::diamonds}, aceHearts{Rank::ace, Suit::hearts},
+    twoHearts{Rank::two, Suit::hearts}, nineDiamonds{Rank::nine, Suit::diamonds},
     threeHearts{Rank::three, Suit::hearts};
 
 // Tableau 1: 5♣ hidden under the run K♠ Q♥ J♣; tableau 2 empty; tableau 3: Q♦; the hearts
@@ -81,7 +83,8 @@ TEST(KlondikeMatchReferee, OnlyWhatAPlayerLiftsMayMove) {
     const auto table = runTable();
     const KlondikeMatchReferee referee = refereeOf(table);
     const cards::RankAndSuit stockTop = cards::rankAndSuit(*cards::topCardInPile(table, KlondikePile::stock));
-    const cards::RankAndSuit underStockTop = cards::rankAndSuit(cards::topCardsInPile(table, KlondikePile::stock, 2)[1]);
+    const cards::RankAndSuit underStockTop =
+        cards::rankAndSuit(cards::topCardsInPile(table, KlondikePile::stock, 2)[1]);
     struct Case {
         const char* what;
         Grab grab;
@@ -89,12 +92,18 @@ TEST(KlondikeMatchReferee, OnlyWhatAPlayerLiftsMayMove) {
         bool accepted;
     };
     const std::vector<Case> cases = {
-        {"the whole run onto an empty tableau", {kingSpades, queenHearts, jackClubs}, KlondikePile::tableau2, true},
+        {"the whole run onto an empty tableau",
+         {kingSpades, queenHearts, jackClubs},
+         KlondikePile::tableau2,
+         true},
         {"the waste's top onto its foundation", {threeHearts}, KlondikePile::foundationHearts, true},
         {"the stock's top onto the waste", {stockTop}, KlondikePile::waste, true},
         {"a king from under the run", {kingSpades}, KlondikePile::tableau2, false},
         {"a run with a gap", {kingSpades, jackClubs}, KlondikePile::tableau2, false},
-        {"a card named twice", {kingSpades, queenHearts, jackClubs, jackClubs}, KlondikePile::tableau2, false},
+        {"a card named twice",
+         {kingSpades, queenHearts, jackClubs, jackClubs},
+         KlondikePile::tableau2,
+         false},
         {"the run out of order", {queenHearts, kingSpades, jackClubs}, KlondikePile::tableau2, false},
         {"a card under the waste's top", {nineDiamonds}, KlondikePile::tableau2, false},
         {"a foundation card under another", {aceHearts}, KlondikePile::foundationClubs, false},
@@ -161,7 +170,8 @@ TEST(KlondikeMatchReferee, DrawsTurnTheStockAndAnEmptyStockTakesTheWasteBackFirs
     EXPECT_EQ(steps->front().kind, KlondikeTableStep::Kind::wasteTurnedOver);
     EXPECT_EQ(referee.statistics().numberOfDeckFlips, 1);
     // The waste's bottom card comes first again.
-    EXPECT_EQ(cards::rankAndSuit(*cards::topCardInPile(referee.cards(), KlondikePile::waste)), wasteBefore.front());
+    EXPECT_EQ(cards::rankAndSuit(*cards::topCardInPile(referee.cards(), KlondikePile::waste)),
+              wasteBefore.front());
     ASSERT_TRUE(referee.undo());
     EXPECT_EQ(layout(referee.cards()), layout(beforeFlip.cards));
 }
@@ -193,8 +203,8 @@ TEST(KlondikeMatchReferee, ATableWithNothingHiddenCollectsItselfAndIsThenClosed)
     std::vector<Placed> placed;
     for (const KlondikePile foundation : KlondikePiles::foundationPiles) {
         const Suit suit = *KlondikeRulesMarshall::droppableSuit(foundation);
-        for (const Rank rank : {Rank::ace, Rank::two, Rank::three, Rank::four, Rank::five, Rank::six, Rank::seven,
-                                Rank::eight, Rank::nine, Rank::ten}) {
+        for (const Rank rank : {Rank::ace, Rank::two, Rank::three, Rank::four, Rank::five, Rank::six,
+                                Rank::seven, Rank::eight, Rank::nine, Rank::ten}) {
             placed.push_back({{rank, suit}, foundation, Face::up});
         }
     }
@@ -248,7 +258,8 @@ TEST(KlondikeMatchReferee, RunningStatesFromOutsideAreCheckedBeforeTheyAreTaken)
         {"a card missing", std::vector<KlondikeCodableCard>(good.begin() + 1, good.end()), 1},
         {"a face-up stock card", withCard(stockCard, [](auto& c) { c.face = Face::up; }), 1},
         {"a face-down waste card", withCard(threeHearts, [](auto& c) { c.face = Face::down; }), 1},
-        {"a foundation out of sequence", withCard(twoHearts, [](auto& c) { c.pile = KlondikePile::foundationClubs; }), 1},
+        {"a foundation out of sequence",
+         withCard(twoHearts, [](auto& c) { c.pile = KlondikePile::foundationClubs; }), 1},
         {"a hidden card on a shown one", withCard(jackClubs, [](auto& c) { c.face = Face::down; }), 1},
         {"two cards in one place", withCard(queenHearts, [](auto& c) { c.sortOrder = 2; }), 1},
         {"a sort order far out of range", withCard(jackClubs, [](auto& c) { c.sortOrder = LLONG_MAX; }), 1},
@@ -256,7 +267,8 @@ TEST(KlondikeMatchReferee, RunningStatesFromOutsideAreCheckedBeforeTheyAreTaken)
     };
     for (const Case& c : refused) {
         std::string refusal;
-        EXPECT_FALSE(KlondikeMatchReferee::fromState({c.seed, c.table, {}, {}}, KlondikeGameMode::oneCardDraw, &refusal))
+        EXPECT_FALSE(KlondikeMatchReferee::fromState({c.seed, c.table, {}, {}}, KlondikeGameMode::oneCardDraw,
+                                                     &refusal))
             << c.what;
         EXPECT_FALSE(refusal.empty()) << c.what;
     }
@@ -269,7 +281,8 @@ TEST(KlondikeMatchReferee, RunningStatesFromOutsideAreCheckedBeforeTheyAreTaken)
 // A ledger from outside that does not fit its table is refused at the undo, not applied.
 TEST(KlondikeMatchReferee, AnUndoThatWouldBreakTheTableIsRefused) {
     KlondikeLedger forged;
-    forged.record(KlondikeMove{KlondikeMove::moved{{kingSpades}, KlondikePile::foundationClubs, KlondikePile::tableau1}});
+    forged.record(KlondikeMove{
+        KlondikeMove::moved{{kingSpades}, KlondikePile::foundationClubs, KlondikePile::tableau1}});
     KlondikeMatchReferee referee = refereeOf(runTable(), KlondikeGameMode::oneCardDraw, forged);
     const auto before = referee.state();
     EXPECT_FALSE(referee.undo());

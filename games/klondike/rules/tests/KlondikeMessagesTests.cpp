@@ -32,17 +32,20 @@ TEST(KlondikeCreateSessionMessageData, SeedsRoundTripAndCaseKeysAreChecked) {
     EXPECT_EQ(expectFailure("{}"), "Invalid number of keys found, expected one.");
     EXPECT_EQ(expectFailure(R"({"restart":{"matchID":")" + U + R"(","seed":5},"extra":1})"), "decoded");
     // The one seed without a deal is refused instead of reaching the generator.
-    EXPECT_NE(expectFailure(R"({"newGame":{"matchID":")" + U + R"(","seed":-9223372036854775808}})"), "decoded");
+    EXPECT_NE(expectFailure(R"({"newGame":{"matchID":")" + U + R"(","seed":-9223372036854775808}})"),
+              "decoded");
     EXPECT_EQ(negative.classString(), ".restart(matchID: " + U + " seed: -77)");
 }
 
 TEST(KlondikeStateUpdateMessageData, CasesCodeAsDocumented) {
-    const KlondikeStateUpdateMessageData move{
-        KlondikeStateUpdateMessageData::move{{{cards::Rank::ace, cards::Suit::clubs}}, KlondikePile::foundationClubs}};
+    const KlondikeStateUpdateMessageData move{KlondikeStateUpdateMessageData::move{
+        {{cards::Rank::ace, cards::Suit::clubs}}, KlondikePile::foundationClubs}};
     EXPECT_EQ(host::encodeJson(move), R"({"move":{"cards":[{"rank":0,"suit":3}],"toPile":2}})");
     EXPECT_EQ(host::decodeJson<KlondikeStateUpdateMessageData>(R"({"undo":{}})").value.index(), 5u);
-    EXPECT_EQ(host::decodeJson<KlondikeStateUpdateMessageData>(R"({"drawNewCardFromStock":{}})").value.index(), 4u);
-    const auto drop = host::decodeJson<KlondikeStateUpdateMessageData>(R"({"drop":{"cards":[],"onPile":12}})");
+    EXPECT_EQ(
+        host::decodeJson<KlondikeStateUpdateMessageData>(R"({"drawNewCardFromStock":{}})").value.index(), 4u);
+    const auto drop =
+        host::decodeJson<KlondikeStateUpdateMessageData>(R"({"drop":{"cards":[],"onPile":12}})");
     EXPECT_EQ(std::get<KlondikeStateUpdateMessageData::drop>(drop.value).onPile, KlondikePile::tableau7);
     try {
         host::decodeJson<KlondikeStateUpdateMessageData>(R"({"drop":{"cards":[],"onPile":13}})");
@@ -60,8 +63,10 @@ TEST(KlondikeStateUpdateMessageData, EveryCaseKeepsItsWireForm) {
         Update update;
         std::string json;
     } cases[] = {
-        {{Update::move{king, KlondikePile::tableau1}}, R"({"move":{"cards":[{"rank":1,"suit":1}],"toPile":6}})"},
-        {{Update::drop{king, KlondikePile::tableau7}}, R"({"drop":{"cards":[{"rank":1,"suit":1}],"onPile":12}})"},
+        {{Update::move{king, KlondikePile::tableau1}},
+         R"({"move":{"cards":[{"rank":1,"suit":1}],"toPile":6}})"},
+        {{Update::drop{king, KlondikePile::tableau7}},
+         R"({"drop":{"cards":[{"rank":1,"suit":1}],"onPile":12}})"},
         {{Update::pickup{king}}, R"({"pickup":{"cards":[{"rank":1,"suit":1}]}})"},
         {{Update::cancelPickup{{}}}, R"({"cancelPickup":{"cards":[]}})"},
         {{Update::drawNewCardFromStock{}}, R"({"drawNewCardFromStock":{}})"},
@@ -75,7 +80,8 @@ TEST(KlondikeStateUpdateMessageData, EveryCaseKeepsItsWireForm) {
 
 TEST(KlondikeGameStateData, SnapshotsRoundTripAndRefuseIncompleteDecks) {
     const KlondikeGameStateData state = snapshot();
-    const KlondikeCreateSessionMessageData running{KlondikeCreateSessionMessageData::runningGame{matchID, state}};
+    const KlondikeCreateSessionMessageData running{
+        KlondikeCreateSessionMessageData::runningGame{matchID, state}};
     EXPECT_EQ(host::decodeJson<KlondikeCreateSessionMessageData>(host::encodeJson(running)), running);
 
     auto missing = state;
@@ -83,8 +89,10 @@ TEST(KlondikeGameStateData, SnapshotsRoundTripAndRefuseIncompleteDecks) {
     auto duplicated = state;
     duplicated.cards.back() = duplicated.cards.front();
     for (const auto& bad : {missing, duplicated}) {
-        const KlondikeCreateSessionMessageData message{KlondikeCreateSessionMessageData::runningGame{matchID, bad}};
-        EXPECT_THROW(host::decodeJson<KlondikeCreateSessionMessageData>(host::encodeJson(message)), host::DecodingError);
+        const KlondikeCreateSessionMessageData message{
+            KlondikeCreateSessionMessageData::runningGame{matchID, bad}};
+        EXPECT_THROW(host::decodeJson<KlondikeCreateSessionMessageData>(host::encodeJson(message)),
+                     host::DecodingError);
     }
 }
 
@@ -103,11 +111,13 @@ TEST(KlondikeGameStateData, CompletedOnlyWithAllFiftyTwoCardsOnTheFoundations) {
 }
 
 TEST(KlondikeCodableCard, CodesAndDescribesItself) {
-    const auto card = host::decodeJson<KlondikeCodableCard>(R"({"suit":3,"rank":0,"pile":2,"face":false,"sortOrder":4})");
+    const auto card =
+        host::decodeJson<KlondikeCodableCard>(R"({"suit":3,"rank":0,"pile":2,"face":false,"sortOrder":4})");
     EXPECT_EQ(card, (KlondikeCodableCard{cards::Suit::clubs, cards::Rank::ace, KlondikePile::foundationClubs,
                                          cards::Face::down, 4}));
-    EXPECT_EQ(longDescription(card),
-              "KlondikeCodableCard(suit: .clubs, rank: .ace, pile: .foundationClubs, face: .down, sortOrder: 4)");
+    EXPECT_EQ(
+        longDescription(card),
+        "KlondikeCodableCard(suit: .clubs, rank: .ace, pile: .foundationClubs, face: .down, sortOrder: 4)");
     auto other = card;
     other.sortOrder = 5;
     EXPECT_FALSE(card == other);

@@ -11,7 +11,8 @@ namespace {
 
 // A persistance over one in-memory map.
 struct MemoryPersistance {
-    std::shared_ptr<std::map<std::string, host::Bytes>> values = std::make_shared<std::map<std::string, host::Bytes>>();
+    std::shared_ptr<std::map<std::string, host::Bytes>> values =
+        std::make_shared<std::map<std::string, host::Bytes>>();
 
     platform::GamePersistance persistance() const {
         auto v = values;
@@ -20,9 +21,13 @@ struct MemoryPersistance {
                     auto it = v->find(key);
                     return it == v->end() ? std::nullopt : std::optional<host::Bytes>(it->second);
                 },
-                [v](const std::string& key) { v->erase(key); }};
+                [v](const std::string& key) {
+                    v->erase(key);
+                }};
     }
-    void store(const std::string& json) const { (*values)["PersonalBest_2"] = host::Bytes(json.begin(), json.end()); }
+    void store(const std::string& json) const {
+        (*values)["PersonalBest_2"] = host::Bytes(json.begin(), json.end());
+    }
     std::string stored() const {
         const auto& bytes = values->at("PersonalBest_2");
         return host::writeJson(host::readJson(std::string(bytes.begin(), bytes.end())), {.sortedKeys = true});
@@ -37,9 +42,11 @@ TEST(KlondikePersonalBest, KeepsTheIndependentBestsOfWonMatches) {
     MemoryPersistance memory;
     const KlondikePersonalBestStore store(memory.persistance());
     store.updatePersonalBest(stats(120, 2), 600, KlondikeScoringSystem::standard);
-    EXPECT_EQ(memory.stored(), R"({"personalBest":{"numberOfDeckFlips":2,"numberOfMoves":120,"points":600}})");
+    EXPECT_EQ(memory.stored(),
+              R"({"personalBest":{"numberOfDeckFlips":2,"numberOfMoves":120,"points":600}})");
     store.updatePersonalBest(stats(110, 3), 500, KlondikeScoringSystem::standard);
-    EXPECT_EQ(memory.stored(), R"({"personalBest":{"numberOfDeckFlips":2,"numberOfMoves":110,"points":600}})");
+    EXPECT_EQ(memory.stored(),
+              R"({"personalBest":{"numberOfDeckFlips":2,"numberOfMoves":110,"points":600}})");
     const std::string before = memory.stored();
     store.updatePersonalBest(stats(130, 4), 600, KlondikeScoringSystem::standard);
     EXPECT_EQ(memory.stored(), before);
@@ -104,7 +111,8 @@ TEST(KlondikePersonalBest, ARecordThatIsNotJsonStartsAFreshBest) {
     memory.store("not json");
     const KlondikePersonalBestStore store(memory.persistance());
     store.updatePersonalBest(stats(120, 2), 600, KlondikeScoringSystem::standard);
-    EXPECT_EQ(memory.stored(), R"({"personalBest":{"numberOfDeckFlips":2,"numberOfMoves":120,"points":600}})");
+    EXPECT_EQ(memory.stored(),
+              R"({"personalBest":{"numberOfDeckFlips":2,"numberOfMoves":120,"points":600}})");
 }
 
 } // namespace

@@ -44,7 +44,8 @@ TEST(KlondikeGameState, StatesCompareByCaseOnly) {
                                        KlondikePile::foundationClubs, 1};
     EXPECT_EQ(KlondikeGameState{KlondikeGameState::startRigged{}},
               KlondikeGameState{KlondikeGameState::startRigged{{entry}}});
-    EXPECT_FALSE(KlondikeGameState{KlondikeGameState::start{}} == KlondikeGameState{KlondikeGameState::running{}});
+    EXPECT_FALSE(KlondikeGameState{KlondikeGameState::start{}} ==
+                 KlondikeGameState{KlondikeGameState::running{}});
 }
 
 } // namespace

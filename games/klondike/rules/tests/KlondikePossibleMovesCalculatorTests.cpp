@@ -9,7 +9,8 @@ using Calculator = KlondikePossibleMovesCalculator;
 
 TEST(KlondikePossibleMovesCalculator, EvaluatedMovesAreIdentifiedByTheirStateHashes) {
     Calculator::EvaluatedMove a{1, 2, {}, true, false, false, false};
-    Calculator::EvaluatedMove b{1, 2, {{}, KlondikePile::waste, KlondikePile::tableau1}, false, true, true, true};
+    Calculator::EvaluatedMove b{1,    2,   {{}, KlondikePile::waste, KlondikePile::tableau1}, false, true,
+                                true, true};
     EXPECT_EQ(a, b);
     EXPECT_EQ(std::hash<Calculator::EvaluatedMove>{}(a), std::hash<Calculator::EvaluatedMove>{}(b));
     EXPECT_FALSE(a == (Calculator::EvaluatedMove{2, 1, {}, true, false, false, false}));

@@ -33,7 +33,7 @@ TEST(KlondikeRulesMarshall, TableauAcceptsOneLowerOfTheOtherColourAndKingsOnEmpt
     EXPECT_FALSE(one.canDrop(Cards{blackFive}, KlondikePile::tableau3, table, &reason));
     EXPECT_EQ(reason, "can only drop black on tableau piles with red top card color");
     EXPECT_TRUE(one.canDrop(Cards{blackAce}, KlondikePile::tableau4, table));
-    EXPECT_FALSE(one.canDrop(Cards{redTwo}, KlondikePile::tableau7, table)); // an ace accepts nothing
+    EXPECT_FALSE(one.canDrop(Cards{redTwo}, KlondikePile::tableau7, table));    // an ace accepts nothing
     EXPECT_FALSE(one.canDrop(Cards{blackFive}, KlondikePile::tableau2, table)); // back on its own pile
     const Cards withKing = {king, queen};
     EXPECT_TRUE(one.canDrop(Cards{king}, KlondikePile::tableau6, withKing));
@@ -65,7 +65,8 @@ TEST(KlondikeRulesMarshall, PickupsFollowThePileKind) {
     const Cards table = {down, up, waste1, waste2, found};
     std::string reason;
     EXPECT_FALSE(one.canPickUp(Cards{down, up}, table, &reason));
-    EXPECT_EQ(reason, "cannot pickup [♥️9(T¹), ♣️8(T¹)] from tableau pile since cards are not facing up");
+    EXPECT_EQ(reason,
+              "cannot pickup [♥️9(T¹), ♣️8(T¹)] from tableau pile since cards are not facing up");
     EXPECT_TRUE(one.canPickUp(Cards{up}, table));
     EXPECT_TRUE(one.canPickUp(Cards{waste2}, table));
     EXPECT_FALSE(one.canPickUp(Cards{waste1}, table)); // not the waste's top
@@ -108,7 +109,8 @@ TEST(KlondikeRulesMarshall, MultipleCardsMoveOnlyBetweenTableauPiles) {
     EXPECT_EQ(reason, "can only move multiple cards from and to any of [T¹, T², T³, T⁴, T⁵, T⁶, T⁷]");
     EXPECT_FALSE(one.canDrop(Cards{redSix, blackSeven}, KlondikePile::tableau3, table, &reason));
     EXPECT_EQ(reason.rfind("all cards needs to come from the same pile ", 0), 0u);
-    EXPECT_EQ(one.legalDropPiles(Cards{blackFive}, KlondikePiles::tableauPiles, table), std::vector<KlondikePile>{});
+    EXPECT_EQ(one.legalDropPiles(Cards{blackFive}, KlondikePiles::tableauPiles, table),
+              std::vector<KlondikePile>{});
 }
 
 } // namespace

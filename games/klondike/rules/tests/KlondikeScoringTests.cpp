@@ -36,22 +36,44 @@ TEST(KlondikeScore, FollowsTheStandardRules) {
         twelveUp.push_back(move(1, P::tableau3, P::foundationHearts));
     }
     const std::vector<ScoreCase> cases = {
-        {"tableau to foundation", {move(1, P::tableau1, P::foundationClubs)}, KlondikeGameMode::oneCardDraw, 10},
-        {"waste to foundation, two cards", {move(2, P::waste, P::foundationClubs)}, KlondikeGameMode::oneCardDraw, 20},
-        {"undone foundation move", {move(1, P::tableau1, P::foundationClubs), undo}, KlondikeGameMode::oneCardDraw, 0},
-        {"up, down, up", {move(1, P::tableau1, P::foundationClubs), move(1, P::foundationClubs, P::tableau2),
-                          move(1, P::tableau2, P::foundationClubs)}, KlondikeGameMode::oneCardDraw, 5},
+        {"tableau to foundation",
+         {move(1, P::tableau1, P::foundationClubs)},
+         KlondikeGameMode::oneCardDraw,
+         10},
+        {"waste to foundation, two cards",
+         {move(2, P::waste, P::foundationClubs)},
+         KlondikeGameMode::oneCardDraw,
+         20},
+        {"undone foundation move",
+         {move(1, P::tableau1, P::foundationClubs), undo},
+         KlondikeGameMode::oneCardDraw,
+         0},
+        {"up, down, up",
+         {move(1, P::tableau1, P::foundationClubs), move(1, P::foundationClubs, P::tableau2),
+          move(1, P::tableau2, P::foundationClubs)},
+         KlondikeGameMode::oneCardDraw,
+         5},
         {"revealed tableau card", {reveal(P::tableau4)}, KlondikeGameMode::oneCardDraw, 5},
         {"revealed elsewhere", {reveal(P::waste)}, KlondikeGameMode::oneCardDraw, 0},
         {"flip then twelve up", twelveUp, KlondikeGameMode::oneCardDraw, 20},
         {"single flip clamps", {flip}, KlondikeGameMode::oneCardDraw, 0},
-        {"three free flips", {move(3, P::tableau1, P::foundationClubs), flip, flip, flip}, KlondikeGameMode::threeCardDraw, 30},
-        {"fourth and fifth flips", {move(5, P::tableau1, P::foundationClubs), flip, flip, flip, flip, flip},
-         KlondikeGameMode::threeCardDraw, 10},
-        {"undone flip costs nothing", {move(1, P::tableau1, P::foundationClubs), flip, undo}, KlondikeGameMode::oneCardDraw, 10},
+        {"three free flips",
+         {move(3, P::tableau1, P::foundationClubs), flip, flip, flip},
+         KlondikeGameMode::threeCardDraw,
+         30},
+        {"fourth and fifth flips",
+         {move(5, P::tableau1, P::foundationClubs), flip, flip, flip, flip, flip},
+         KlondikeGameMode::threeCardDraw,
+         10},
+        {"undone flip costs nothing",
+         {move(1, P::tableau1, P::foundationClubs), flip, undo},
+         KlondikeGameMode::oneCardDraw,
+         10},
         {"waste to tableau", {move(1, P::waste, P::tableau1)}, KlondikeGameMode::oneCardDraw, 0},
-        {"penalty eats later gains", {move(1, P::foundationClubs, P::tableau1), move(1, P::tableau1, P::foundationClubs)},
-         KlondikeGameMode::oneCardDraw, 0},
+        {"penalty eats later gains",
+         {move(1, P::foundationClubs, P::tableau1), move(1, P::tableau1, P::foundationClubs)},
+         KlondikeGameMode::oneCardDraw,
+         0},
     };
     for (const ScoreCase& c : cases) {
         KlondikeLedger ledger;
@@ -64,7 +86,8 @@ TEST(KlondikeScore, FollowsTheStandardRules) {
 TEST(KlondikeScore, OpenGroupDoesNotCount) {
     KlondikeLedger ledger;
     ledger.beginGroup();
-    ledger.record(KlondikeMove{KlondikeMove::moved{{{Rank::ace, Suit::clubs}}, KlondikePile::waste, KlondikePile::foundationClubs}});
+    ledger.record(KlondikeMove{
+        KlondikeMove::moved{{{Rank::ace, Suit::clubs}}, KlondikePile::waste, KlondikePile::foundationClubs}});
     EXPECT_EQ(ledger.score(KlondikeGameMode::oneCardDraw, KlondikeScoringSystem::standard), 0);
 }
 
@@ -76,10 +99,13 @@ TEST(KlondikeStatistics, CountsLogAndCodeTheirFields) {
     EXPECT_TRUE(capture.contains("increment number of moves to 1"));
     EXPECT_TRUE(capture.contains("increment number of deck flips to 1"));
     statistics.durationTime = 12.5;
-    EXPECT_EQ(statistics.description(), "KlondikeStatistics(numberOfDeckFlips: 1, numberOfMoves: 1, durationTime: 12.5)");
-    EXPECT_EQ(KlondikeStatistics{}.description(), "KlondikeStatistics(numberOfDeckFlips: 0, numberOfMoves: 0, durationTime: 0.0)");
+    EXPECT_EQ(statistics.description(),
+              "KlondikeStatistics(numberOfDeckFlips: 1, numberOfMoves: 1, durationTime: 12.5)");
+    EXPECT_EQ(KlondikeStatistics{}.description(),
+              "KlondikeStatistics(numberOfDeckFlips: 0, numberOfMoves: 0, durationTime: 0.0)");
     EXPECT_EQ(host::decodeJson<KlondikeStatistics>(host::encodeJson(statistics)), statistics);
-    EXPECT_THROW(host::decodeJson<KlondikeStatistics>(R"({"numberOfDeckFlips":1,"numberOfMoves":2})"), host::DecodingError);
+    EXPECT_THROW(host::decodeJson<KlondikeStatistics>(R"({"numberOfDeckFlips":1,"numberOfMoves":2})"),
+                 host::DecodingError);
 }
 
 } // namespace

@@ -45,7 +45,8 @@ TEST(KlondikeSeedTables, SizesFirstEntriesRangesAndDisjointness) {
             ASSERT_EQ(table.size(), e.size);
             EXPECT_TRUE(std::equal(e.first.begin(), e.first.end(), table.begin()));
             const std::int64_t upper = mode == KlondikeGameMode::oneCardDraw ? 50000 : 9999;
-            EXPECT_TRUE(std::all_of(table.begin(), table.end(), [&](std::int64_t s) { return s >= 1 && s <= upper; }));
+            EXPECT_TRUE(std::all_of(table.begin(), table.end(),
+                                    [&](std::int64_t s) { return s >= 1 && s <= upper; }));
             all.insert(table.begin(), table.end());
             total += table.size();
         }
@@ -61,24 +62,30 @@ TEST(KlondikeSeeds, DifficultiesSelectTablesAndAnyJoinsThem) {
     EXPECT_EQ(any[0], 8478);
     EXPECT_EQ(any[957], 729);
     EXPECT_EQ(any[957 + 3688], 3721);
-    EXPECT_EQ(seeds(KlondikeDifficulty{KlondikeDifficulty::any{}}, KlondikeGameMode::oneCardDraw).size(), 17423u);
-    const auto random1 = seeds(KlondikeDifficulty{KlondikeDifficulty::random{}}, KlondikeGameMode::oneCardDraw);
-    const auto random2 = seeds(KlondikeDifficulty{KlondikeDifficulty::random{}}, KlondikeGameMode::oneCardDraw);
+    EXPECT_EQ(seeds(KlondikeDifficulty{KlondikeDifficulty::any{}}, KlondikeGameMode::oneCardDraw).size(),
+              17423u);
+    const auto random1 =
+        seeds(KlondikeDifficulty{KlondikeDifficulty::random{}}, KlondikeGameMode::oneCardDraw);
+    const auto random2 =
+        seeds(KlondikeDifficulty{KlondikeDifficulty::random{}}, KlondikeGameMode::oneCardDraw);
     ASSERT_EQ(random1.size(), 1u);
     EXPECT_NE(random1, random2);
 }
 
 TEST(KlondikeSeeds, TheDailySeedComesFromTheWeekdaysOneCardTable) {
-    const auto table = [](Level level) { return KlondikeSeedTables::table(level, KlondikeGameMode::oneCardDraw); };
+    const auto table = [](Level level) {
+        return KlondikeSeedTables::table(level, KlondikeGameMode::oneCardDraw);
+    };
     struct DayCase {
         std::int64_t day;
         Level level;
         std::size_t index;
     };
     // 20800 is Sunday 13 December 2026, 20801 the Monday after, 20806 a Saturday, 20805 a Friday.
-    for (const DayCase& c : {DayCase{20800, Level::hard, 91}, DayCase{20801, Level::easy, 1529},
-                             DayCase{20806, Level::medium, 5520}, DayCase{20805, Level::medium, 20805 % 15286},
-                             DayCase{0, Level::easy, 0}, DayCase{-1, Level::easy, 1605}, DayCase{-4, Level::hard, 527}}) {
+    for (const DayCase& c :
+         {DayCase{20800, Level::hard, 91}, DayCase{20801, Level::easy, 1529},
+          DayCase{20806, Level::medium, 5520}, DayCase{20805, Level::medium, 20805 % 15286},
+          DayCase{0, Level::easy, 0}, DayCase{-1, Level::easy, 1605}, DayCase{-4, Level::hard, 527}}) {
         for (KlondikeGameMode mode : allGameModes) {
             const auto daily = seeds(KlondikeDifficulty::makeDaily(c.day), mode);
             ASSERT_EQ(daily.size(), 1u) << c.day;
@@ -115,14 +122,15 @@ TEST(KlondikeSeeds, CreationDataDrawsFromTheTableWithFreshIdentifiers) {
 TEST(KlondikeSaveSlots, OnlyTheStandardDailyUsesTheDailySlot) {
     using Theme = cards::CardAssetDatabase::Theme;
     const auto daily = KlondikeDifficulty::makeDaily(20801);
-    auto config = [](Theme theme, KlondikeGameMode mode, KlondikeDifficulty d, KlondikeScoringSystem scoring) {
+    auto config = [](Theme theme, KlondikeGameMode mode, KlondikeDifficulty d,
+                     KlondikeScoringSystem scoring) {
         return KlondikeGameConfiguration(theme, mode, d, scoring, KlondikeSingleClickMode::select);
     };
-    EXPECT_EQ(KlondikeSaveSlots::slotForConfiguration(
-                  config(Theme::artsy, KlondikeGameMode::oneCardDraw, daily, KlondikeScoringSystem::standard)),
+    EXPECT_EQ(KlondikeSaveSlots::slotForConfiguration(config(Theme::artsy, KlondikeGameMode::oneCardDraw,
+                                                             daily, KlondikeScoringSystem::standard)),
               KlondikeSaveSlot::daily);
-    EXPECT_EQ(KlondikeSaveSlots::slotForConfiguration(
-                  config(Theme::artsy, KlondikeGameMode::threeCardDraw, daily, KlondikeScoringSystem::standard)),
+    EXPECT_EQ(KlondikeSaveSlots::slotForConfiguration(config(Theme::artsy, KlondikeGameMode::threeCardDraw,
+                                                             daily, KlondikeScoringSystem::standard)),
               KlondikeSaveSlot::autoSave);
     EXPECT_EQ(KlondikeSaveSlots::slotForConfiguration(
                   config(Theme::artsy, KlondikeGameMode::oneCardDraw, daily, KlondikeScoringSystem::none)),

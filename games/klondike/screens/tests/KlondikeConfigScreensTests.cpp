@@ -24,7 +24,9 @@ struct KlondikeConfigScreensTest : ::testing::Test {
     ~KlondikeConfigScreensTest() override { platform::installQFStringLocalizer(nullptr); }
 
     View screen(bool full, const KlondikeGameConfiguration& config) {
-        auto update = [this](const Update& u) { updates.push_back(u); };
+        auto update = [this](const Update& u) {
+            updates.push_back(u);
+        };
         return full ? KlondikeConfigUI::body(config, update, {}, nullptr)
                     : KlondikeShortConfigUI::body(config, update, {}, nullptr);
     }
@@ -35,8 +37,10 @@ struct KlondikeConfigScreensTest : ::testing::Test {
     // A chosen option lies on the picker's light fill; the others on nothing.
     static bool chosen(ViewHost& view, const std::string& id) {
         auto frame = view.frameOf(id);
-        if (!frame) return false;
-        const host::Rgba under = view.layer().pixel(static_cast<int>(frame->x + 1), static_cast<int>(frame->y + 1));
+        if (!frame)
+            return false;
+        const host::Rgba under =
+            view.layer().pixel(static_cast<int>(frame->x + 1), static_cast<int>(frame->y + 1));
         return under.a > 0.5f && under.r > 0.6f;
     }
     static KlondikeGameConfiguration withDifficulty(KlondikeDifficulty difficulty) {
@@ -79,16 +83,18 @@ TEST_F(KlondikeConfigScreensTest, TheCoverCardsCarryNoThemeNames) {
 // Every option reads on one line, in the smallest window and the default one: no word is broken.
 TEST_F(KlondikeConfigScreensTest, EveryOptionKeepsItsLabelOnOneLine) {
     const std::vector<std::string> rows = {"klondike.config.draw", "klondike.config.difficulty"};
-    const std::vector<std::string> options = {"klondike.config.draw.oneCardDraw", "klondike.config.draw.threeCardDraw",
-                                              "klondike.config.difficulty.easy", "klondike.config.difficulty.medium",
-                                              "klondike.config.difficulty.hard"};
-    const std::vector<std::string> tapModes = {"klondike.config.tapMode.select", "klondike.config.tapMode.autoMove"};
+    const std::vector<std::string> options = {
+        "klondike.config.draw.oneCardDraw", "klondike.config.draw.threeCardDraw",
+        "klondike.config.difficulty.easy", "klondike.config.difficulty.medium",
+        "klondike.config.difficulty.hard"};
+    const std::vector<std::string> tapModes = {"klondike.config.tapMode.select",
+                                               "klondike.config.tapMode.autoMove"};
     // The short screen of the game's menu and the full one, in the default window, the
     // narrowest one and a narrow tall one.
     for (const bool full : {true, false}) {
         for (const host::Size size : {host::Size{1280, 800}, host::Size{320, 320}, host::Size{320, 700}}) {
-            SCOPED_TRACE(std::string(full ? "full" : "short") + " at " + std::to_string(int(size.width)) + "x" +
-                         std::to_string(int(size.height)));
+            SCOPED_TRACE(std::string(full ? "full" : "short") + " at " + std::to_string(int(size.width)) +
+                         "x" + std::to_string(int(size.height)));
             ViewHost view(screen(full, Klondike::defaultConfiguration()).padding(), size);
             settle(view);
             std::vector<std::string> ids = options;
@@ -113,13 +119,15 @@ TEST_F(KlondikeConfigScreensTest, EveryOptionKeepsItsLabelOnOneLine) {
 }
 
 TEST_F(KlondikeConfigScreensTest, AnUnofferedDifficultyShowsNoChoice) {
-    for (const KlondikeDifficulty& difficulty : {KlondikeDifficulty{KlondikeDifficulty::random{}},
-                                                 KlondikeDifficulty{KlondikeDifficulty::any{}}, KlondikeDifficulty::makeDaily(20801)}) {
+    for (const KlondikeDifficulty& difficulty :
+         {KlondikeDifficulty{KlondikeDifficulty::random{}}, KlondikeDifficulty{KlondikeDifficulty::any{}},
+          KlondikeDifficulty::makeDaily(20801)}) {
         updates.clear();
         ViewHost view(screen(false, withDifficulty(difficulty)), {800, 600});
         settle(view);
         for (const char* option : {"easy", "medium", "hard"}) {
-            EXPECT_FALSE(chosen(view, std::string("klondike.config.difficulty.") + option)) << difficulty.textValue();
+            EXPECT_FALSE(chosen(view, std::string("klondike.config.difficulty.") + option))
+                << difficulty.textValue();
         }
         ASSERT_TRUE(tap(view, "klondike.config.difficulty.hard"));
         EXPECT_EQ(updates, (std::vector<Update>{Update::initialDifficulty({KlondikeDifficulty::hard{}})}));
@@ -137,13 +145,15 @@ TEST_F(KlondikeConfigScreensTest, EachChoiceSendsItsOneUpdate) {
     const std::vector<Case> cases = {
         {false, "klondike.config.draw.threeCardDraw", Update::gameMode(KlondikeGameMode::threeCardDraw)},
         {false, "klondike.config.draw.oneCardDraw", Update::gameMode(KlondikeGameMode::oneCardDraw)},
-        {false, "klondike.config.difficulty.medium", Update::initialDifficulty({KlondikeDifficulty::medium{}})},
+        {false, "klondike.config.difficulty.medium",
+         Update::initialDifficulty({KlondikeDifficulty::medium{}})},
         {true, "klondike.config.draw.threeCardDraw", Update::gameMode(KlondikeGameMode::threeCardDraw)},
         {true, "klondike.config.difficulty.easy", Update::initialDifficulty({KlondikeDifficulty::easy{}})},
         {true, "klondike.theme.artsy", Update::theme(Theme::artsy)},
         {true, "klondike.theme.classic", Update::theme(Theme::classic)},
         {true, "klondike.config.tapMode.select", Update::singleClickMode(KlondikeSingleClickMode::select)},
-        {true, "klondike.config.tapMode.autoMove", Update::singleClickMode(KlondikeSingleClickMode::autoMove)},
+        {true, "klondike.config.tapMode.autoMove",
+         Update::singleClickMode(KlondikeSingleClickMode::autoMove)},
     };
     for (const Case& c : cases) {
         updates.clear();
@@ -152,7 +162,8 @@ TEST_F(KlondikeConfigScreensTest, EachChoiceSendsItsOneUpdate) {
         ASSERT_TRUE(tap(view, c.control)) << c.control;
         ASSERT_TRUE(tap(view, c.control)) << c.control;
         EXPECT_EQ(updates, (std::vector<Update>{c.expected, c.expected})) << c.control;
-        EXPECT_TRUE(chosen(view, "klondike.config.draw.oneCardDraw")) << "the screen shows what it was built with";
+        EXPECT_TRUE(chosen(view, "klondike.config.draw.oneCardDraw"))
+            << "the screen shows what it was built with";
     }
 }
 

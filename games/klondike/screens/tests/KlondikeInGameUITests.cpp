@@ -26,20 +26,22 @@ using namespace host::ui;
 // draws them.
 struct KlondikeInGameUITest : ui::testing::InGamePageStackFixture<Klondike, KlondikeInGamePage> {
     std::vector<KlondikeCreateSessionMessageData> restarts;
-    KlondikeCreateSessionMessageData running{KlondikeCreateSessionMessageData::newGame{host::UUID::random(), 6466}};
+    KlondikeCreateSessionMessageData running{
+        KlondikeCreateSessionMessageData::newGame{host::UUID::random(), 6466}};
 
     // Klondike's restart carries the deal to start again from: kept to compare seeds.
     std::shared_ptr<platform::InGameUIDependencies<Klondike>> dependencies(KlondikeDifficulty difficulty) {
         KlondikeGameConfiguration configuration = Klondike::defaultConfiguration();
         configuration.initialDifficulty = difficulty;
-        return recordingDependencies(configuration, platform::AppDatabase::inMemory({}), [this] { return running; },
-                                     [this](const Event& e) -> std::string {
-                                         const auto* restart = std::get_if<Event::restart>(&e.value);
-                                         if (!restart)
-                                             return "other";
-                                         restarts.push_back(restart->state);
-                                         return "restart";
-                                     });
+        return recordingDependencies(
+            configuration, platform::AppDatabase::inMemory({}), [this] { return running; },
+            [this](const Event& e) -> std::string {
+                const auto* restart = std::get_if<Event::restart>(&e.value);
+                if (!restart)
+                    return "other";
+                restarts.push_back(restart->state);
+                return "restart";
+            });
     }
     static KlondikeInGamePage win() {
         return {KlondikeInGamePage::winscreen{winScreenData(KlondikeStatistics{2, 120, 300.0}, 12345)}};
@@ -71,7 +73,8 @@ TEST_F(KlondikeInGameUITest, TheWinPageOffersANewDeckOnlyOutsideTheDailyChalleng
     {
         events.clear();
         stack->setStack({win()});
-        ViewHost view(KlondikeInGameUI{stack}.body(dependencies(KlondikeDifficulty::makeDaily(20801))), {1280, 800});
+        ViewHost view(KlondikeInGameUI{stack}.body(dependencies(KlondikeDifficulty::makeDaily(20801))),
+                      {1280, 800});
         settle(view);
         EXPECT_TRUE(view.frameOf("klondike.win.daily"));
         EXPECT_TRUE(view.frameOf("klondike.win.score"));
@@ -106,7 +109,8 @@ TEST_F(KlondikeInGameUITest, TheOptionsRestartTheSameDealAndOfferANewDeckOutside
         SCOPED_TRACE(daily ? "daily" : "custom");
         events.clear();
         restarts.clear();
-        auto deps = dependencies(daily ? KlondikeDifficulty::makeDaily(20801) : KlondikeDifficulty{KlondikeDifficulty::easy{}});
+        auto deps = dependencies(daily ? KlondikeDifficulty::makeDaily(20801)
+                                       : KlondikeDifficulty{KlondikeDifficulty::easy{}});
         ViewHost view(KlondikeInGameOptionsUI::buttons(deps), {1280, 800});
         settle(view);
         EXPECT_EQ(view.frameOf("klondike.options.newdeck").has_value(), !daily);
@@ -119,16 +123,20 @@ TEST_F(KlondikeInGameUITest, TheOptionsRestartTheSameDealAndOfferANewDeckOutside
 }
 
 TEST_F(KlondikeInGameUITest, TheDailyDealsOptionsCarryTheDailyTitle) {
-    EXPECT_EQ(KlondikeInGameOptionsUI::title(dependencies(KlondikeDifficulty::makeDaily(20801))->gameConfiguration).key,
-              "Klondike.Daily.Title");
-    EXPECT_EQ(KlondikeInGameOptionsUI::title(dependencies(KlondikeDifficulty{KlondikeDifficulty::easy{}})->gameConfiguration),
+    EXPECT_EQ(
+        KlondikeInGameOptionsUI::title(dependencies(KlondikeDifficulty::makeDaily(20801))->gameConfiguration)
+            .key,
+        "Klondike.Daily.Title");
+    EXPECT_EQ(KlondikeInGameOptionsUI::title(
+                  dependencies(KlondikeDifficulty{KlondikeDifficulty::easy{}})->gameConfiguration),
               Klondike::metaData().title);
 }
 
 // The height of the light lettering in the title row under a bar button (its lowest 25 points).
 int titleHeight(const ViewHost& view, const Rect& button) {
     int top = -1, bottom = -1;
-    for (int y = static_cast<int>(button.y + button.height) - 25; y < static_cast<int>(button.y + button.height); ++y) {
+    for (int y = static_cast<int>(button.y + button.height) - 25;
+         y < static_cast<int>(button.y + button.height); ++y) {
         for (int x = static_cast<int>(button.x); x < static_cast<int>(button.x + button.width); ++x) {
             const host::Rgba p = view.layer().pixel(x, y);
             if (p.a > 0.5f && p.r > 0.8f && p.g > 0.8f && p.b > 0.7f) {
@@ -151,15 +159,16 @@ TEST_F(KlondikeInGameUITest, EveryTitleOfTheSideBarReadsAtOneSize) {
     settle(view);
     host::ui::testing::keepPicture(view, "klondike-bar.png");
     std::vector<int> heights;
-    for (const char* id : {"klondike.bar.statistics", "klondike.bar.rank", "klondike.bar.undo", "ingame.more"}) {
+    for (const char* id :
+         {"klondike.bar.statistics", "klondike.bar.rank", "klondike.bar.undo", "ingame.more"}) {
         const auto frame = view.frameOf(id);
         ASSERT_TRUE(frame) << id;
         heights.push_back(titleHeight(view, *frame));
         EXPECT_GT(heights.back(), 5) << id;
     }
     const auto [low, high] = std::minmax_element(heights.begin(), heights.end());
-    EXPECT_LE(*high - *low, 2) << "statistics " << heights[0] << ", rank " << heights[1] << ", undo " << heights[2]
-                               << ", more " << heights[3];
+    EXPECT_LE(*high - *low, 2) << "statistics " << heights[0] << ", rank " << heights[1] << ", undo "
+                               << heights[2] << ", more " << heights[3];
 }
 
 } // namespace

@@ -62,14 +62,19 @@ struct KlondikeMainMenuTest : ::testing::Test {
 
     platform::GameMenuUIDependencies<Klondike> dependencies() {
         auto d = platform::GameMenuUIDependencies<Klondike>::over(saves, configurations);
-        d.sendEvent = [this](Event e) { events.push_back(std::move(e)); };
-        d.trackScreenView = [this](const std::string& screen) { screens.push_back(screen); };
+        d.sendEvent = [this](Event e) {
+            events.push_back(std::move(e));
+        };
+        d.trackScreenView = [this](const std::string& screen) {
+            screens.push_back(screen);
+        };
         return d;
     }
     const Event::startGame& onlyStart() const {
         EXPECT_EQ(events.size(), 1u);
         const auto* start = events.empty() ? nullptr : std::get_if<Event::startGame>(&events.back().value);
-        if (!start) throw std::logic_error("no start was sent");
+        if (!start)
+            throw std::logic_error("no start was sent");
         return *start;
     }
     static Saved saved(KlondikeGameConfiguration configuration, std::int64_t seed) {
@@ -93,7 +98,8 @@ struct KlondikeMainMenuTest : ::testing::Test {
     }
     bool tap(ViewHost& view, const std::string& id) {
         auto frame = view.frameOf(id);
-        if (!frame) return false;
+        if (!frame)
+            return false;
         host::ui::testing::click(view, frame->center());
         settle(view);
         return true;
@@ -118,13 +124,15 @@ TEST_F(KlondikeMainMenuTest, AnUnreadableSaveIsToldOnceInPlaceOfResume) {
 // else in the daily slot (another day's game, a game that is no daily challenge) gives way to
 // today's deal, with the stored theme and tap mode, one-card draw and standard scoring.
 TEST_F(KlondikeMainMenuTest, TheDailyStartResumesTodaysGameOrDealsTodays) {
-    configurations->stored = config(Theme::artsy, KlondikeGameMode::threeCardDraw, {KlondikeDifficulty::hard{}},
-                                    KlondikeScoringSystem::none, KlondikeSingleClickMode::select);
-    const KlondikeGameConfiguration todaysSave = config(Theme::classic, KlondikeGameMode::oneCardDraw,
-                                                        KlondikeDifficulty::makeDaily(today), KlondikeScoringSystem::standard,
-                                                        KlondikeSingleClickMode::autoMove);
-    const KlondikeGameConfiguration newDaily = config(Theme::artsy, KlondikeGameMode::oneCardDraw, KlondikeDifficulty::makeDaily(today),
-                                                      KlondikeScoringSystem::standard, KlondikeSingleClickMode::select);
+    configurations->stored =
+        config(Theme::artsy, KlondikeGameMode::threeCardDraw, {KlondikeDifficulty::hard{}},
+               KlondikeScoringSystem::none, KlondikeSingleClickMode::select);
+    const KlondikeGameConfiguration todaysSave =
+        config(Theme::classic, KlondikeGameMode::oneCardDraw, KlondikeDifficulty::makeDaily(today),
+               KlondikeScoringSystem::standard, KlondikeSingleClickMode::autoMove);
+    const KlondikeGameConfiguration newDaily =
+        config(Theme::artsy, KlondikeGameMode::oneCardDraw, KlondikeDifficulty::makeDaily(today),
+               KlondikeScoringSystem::standard, KlondikeSingleClickMode::select);
     KlondikeGameConfiguration yesterdays = todaysSave;
     yesterdays.initialDifficulty = KlondikeDifficulty::makeDaily(today - 1);
     KlondikeGameConfiguration notDaily = todaysSave;
@@ -140,7 +148,8 @@ TEST_F(KlondikeMainMenuTest, TheDailyStartResumesTodaysGameOrDealsTodays) {
         {"yesterday's game", saved(yesterdays, 777), false},
         {"no daily game", saved(notDaily, 777), false},
     };
-    const std::vector<std::int64_t> todaysSeeds = seedsFor(KlondikeDifficulty::makeDaily(today), KlondikeGameMode::oneCardDraw);
+    const std::vector<std::int64_t> todaysSeeds =
+        seedsFor(KlondikeDifficulty::makeDaily(today), KlondikeGameMode::oneCardDraw);
     ASSERT_EQ(todaysSeeds.size(), 1u);
     for (const Case& c : cases) {
         events.clear();
@@ -163,9 +172,10 @@ TEST_F(KlondikeMainMenuTest, TheDailyStartResumesTodaysGameOrDealsTodays) {
 // The daily button starts today's challenge; the custom page starts the configuration shown,
 // which every change has stored already, and offers the saved game with the menu's seats.
 TEST_F(KlondikeMainMenuTest, TheMenuStartsTheDailyAndCustomGames) {
-    saves->autoSave = saved(config(Theme::bold, KlondikeGameMode::threeCardDraw, {KlondikeDifficulty::medium{}},
-                                   KlondikeScoringSystem::none, KlondikeSingleClickMode::select),
-                            4242);
+    saves->autoSave =
+        saved(config(Theme::bold, KlondikeGameMode::threeCardDraw, {KlondikeDifficulty::medium{}},
+                     KlondikeScoringSystem::none, KlondikeSingleClickMode::select),
+              4242);
     configurations->stored.initialDifficulty = {KlondikeDifficulty::hard{}};
     ViewHost view(KlondikeMainMenu::body({dependencies(), std::nullopt, nullptr}), {800, 900});
     settle(view);
@@ -176,7 +186,8 @@ TEST_F(KlondikeMainMenuTest, TheMenuStartsTheDailyAndCustomGames) {
     const std::int64_t* day = onlyStart().config.initialDifficulty.dayNumber();
     ASSERT_NE(day, nullptr);
     EXPECT_TRUE(*day == dayBefore || *day == dayAfter);
-    EXPECT_FALSE(view.frameOf("klondike.menu.multiplayer")) << "nothing to play together without the application's controls";
+    EXPECT_FALSE(view.frameOf("klondike.menu.multiplayer"))
+        << "nothing to play together without the application's controls";
     events.clear();
 
     ASSERT_TRUE(tap(view, "klondike.menu.custom"));
@@ -214,8 +225,8 @@ TEST_F(KlondikeMainMenuTest, TheCustomPageFitsTheNarrowestWindow) {
         ViewHost view(KlondikeMainMenu::body({dependencies(), std::nullopt, nullptr}).padding(16), size);
         settle(view);
         ASSERT_TRUE(tap(view, "klondike.menu.custom"));
-        for (const std::string id : {"klondike.config.draw.label", "klondike.config.draw", "klondike.config.difficulty.label",
-                                     "klondike.config.difficulty"}) {
+        for (const std::string id : {"klondike.config.draw.label", "klondike.config.draw",
+                                     "klondike.config.difficulty.label", "klondike.config.difficulty"}) {
             auto frame = view.frameOf(id);
             ASSERT_TRUE(frame) << id;
             EXPECT_GE(frame->x, 0.0) << id;

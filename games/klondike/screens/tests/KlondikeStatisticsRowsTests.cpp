@@ -25,8 +25,8 @@ struct KlondikeStatisticsRowsTest : StatisticsFixture {
 
     void customMatch(bool won, std::int64_t moves, double seconds, KlondikeGameMode mode = one) {
         const auto id = host::UUID::random();
-        KlondikeDatabaseStatistics::updateCustom(running(id, state(won, moves, 1, seconds)), custom(mode), database,
-                                                 noonOf(20000));
+        KlondikeDatabaseStatistics::updateCustom(running(id, state(won, moves, 1, seconds)), custom(mode),
+                                                 database, noonOf(20000));
     }
 };
 
@@ -40,8 +40,9 @@ TEST_F(KlondikeStatisticsRowsTest, CustomRowsWriteTheirFiguresInTheirOwnFormats)
     customMatch(false, 3, 10);
     customMatch(false, 4, 10);
 
-    EXPECT_EQ(shownRows(Rows::customHeader(one, database)),
-              (Shown{{"Menu.Stats.GamesWon", "4"}, {"Menu.Stats.WinPercentage", "67%"}, {"Menu.Stats.Moves.Avg", "87"}}));
+    EXPECT_EQ(shownRows(Rows::customHeader(one, database)), (Shown{{"Menu.Stats.GamesWon", "4"},
+                                                                   {"Menu.Stats.WinPercentage", "67%"},
+                                                                   {"Menu.Stats.Moves.Avg", "87"}}));
     const Shown body = shownRows(Rows::customBody(one, database));
     auto value = [&body](const std::string& key) {
         for (const auto& [k, v] : body) {
@@ -54,18 +55,18 @@ TEST_F(KlondikeStatisticsRowsTest, CustomRowsWriteTheirFiguresInTheirOwnFormats)
     EXPECT_EQ(body.size(), 17u);
     EXPECT_EQ(body.front().first, "Menu.Streak.CurrentStreak");
     EXPECT_EQ(value("Menu.Stats.GamesPlayed"), "6");
-    EXPECT_EQ(value("Menu.Stats.WinPercentage"), "67%") << "the one form of every page: whole percent, with its sign";
+    EXPECT_EQ(value("Menu.Stats.WinPercentage"), "67%")
+        << "the one form of every page: whole percent, with its sign";
     EXPECT_EQ(value("Menu.Stats.Moves.Avg"), "87.25");
     EXPECT_EQ(value("Menu.Stats.Moves.Agg"), "349");
     EXPECT_EQ(value("Menu.Stats.Time.Low"), "2m 5s");
 
     // Nothing played in three-card draw: the counts and streaks at 0, every figure absent.
     EXPECT_EQ(shownRows(Rows::customHeader(three, database)), (Shown{{"Menu.Stats.GamesWon", "0"}}));
-    EXPECT_EQ(shownRows(Rows::customBody(three, database)),
-              (Shown{{"Menu.Streak.CurrentStreak", "0"},
-                     {"Menu.Streak.BestStreak", "0"},
-                     {"Menu.Stats.GamesPlayed", "0"},
-                     {"Menu.Stats.GamesWon", "0"}}));
+    EXPECT_EQ(shownRows(Rows::customBody(three, database)), (Shown{{"Menu.Streak.CurrentStreak", "0"},
+                                                                   {"Menu.Streak.BestStreak", "0"},
+                                                                   {"Menu.Stats.GamesPlayed", "0"},
+                                                                   {"Menu.Stats.GamesWon", "0"}}));
 }
 
 // Without a database the custom page has no row at all; the daily page still counts from zero
@@ -75,9 +76,10 @@ TEST_F(KlondikeStatisticsRowsTest, WithoutADatabaseOnlyTheDailyCountsShow) {
     EXPECT_TRUE(Rows::customHeader(one, none).empty());
     EXPECT_TRUE(Rows::customBody(one, none).empty());
     EXPECT_EQ(shownRows(Rows::dailyHeader(none)), (Shown{{"Menu.Stats.GamesWon", "0"},
-                                                      {"Menu.Streak.CurrentStreak", "0"},
-                                                      {"Menu.Streak.MaxStreak", "0"}}));
-    EXPECT_EQ(shownRows(Rows::dailyBody(none)), (Shown{{"Menu.Stats.GamesPlayed", "0"}, {"Menu.Stats.GamesWon", "0"}}));
+                                                         {"Menu.Streak.CurrentStreak", "0"},
+                                                         {"Menu.Streak.MaxStreak", "0"}}));
+    EXPECT_EQ(shownRows(Rows::dailyBody(none)),
+              (Shown{{"Menu.Stats.GamesPlayed", "0"}, {"Menu.Stats.GamesWon", "0"}}));
 }
 
 } // namespace

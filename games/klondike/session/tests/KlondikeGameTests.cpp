@@ -23,7 +23,8 @@ KlondikeGameStateData oneMoveFromTheWin() {
         for (int pip = 1; pip <= 13; ++pip) {
             const cards::Rank rank = pip == 1 ? cards::Rank::ace : static_cast<cards::Rank>(14 - pip);
             const bool last = suit == cards::Suit::hearts && pip == 13;
-            table.push_back({suit, rank, last ? KlondikePile::waste : foundation, cards::Face::up, last ? 1 : pip});
+            table.push_back(
+                {suit, rank, last ? KlondikePile::waste : foundation, cards::Face::up, last ? 1 : pip});
         }
     }
     return {9, table, {3, 120, 95.0}, {}};
@@ -106,7 +107,8 @@ TEST(KlondikeGame, TheSelectModeSendsTheSelectionToThePileClickedNext) {
     EXPECT_EQ(f.table->selection, Grab{kingHearts});
     player->cardDoublePressed(kingHearts);
     f.loop.runUntilIdle();
-    EXPECT_EQ(topOf(f.game(), KlondikePile::foundationHearts), kingHearts) << "a double click moves it at once";
+    EXPECT_EQ(topOf(f.game(), KlondikePile::foundationHearts), kingHearts)
+        << "a double click moves it at once";
     f.play(0.5);
     f.instance->handleInGameUIEvent(KlondikeInGameEvent::undo);
     f.loop.runUntilIdle();
@@ -114,9 +116,9 @@ TEST(KlondikeGame, TheSelectModeSendsTheSelectionToThePileClickedNext) {
     player->cardPressed(kingHearts);
     EXPECT_EQ(f.table->selection, Grab{kingHearts});
     EXPECT_EQ(f.table->targets, (std::vector<KlondikePile>{KlondikePile::tableau1, KlondikePile::tableau3,
-                                                          KlondikePile::tableau4, KlondikePile::tableau5,
-                                                          KlondikePile::tableau6, KlondikePile::tableau7,
-                                                          KlondikePile::foundationHearts}));
+                                                           KlondikePile::tableau4, KlondikePile::tableau5,
+                                                           KlondikePile::tableau6, KlondikePile::tableau7,
+                                                           KlondikePile::foundationHearts}));
     player->cardPressed(kingHearts);
     EXPECT_TRUE(f.table->selection.empty()) << "a second click on the selection takes it back";
     player->cardPressed(kingHearts);
@@ -140,7 +142,8 @@ TEST(KlondikeGame, RequestsAndExecutionsAreCheckedAgainstTheSeatAndTheTable) {
     EXPECT_FALSE(platform::mayRequestUpdate<Klondike>(*f.slots, *f.receiver, draw, stranger, local));
 
     const auto before = f.game().referee().state();
-    const auto tableau7 = cards::rankAndSuits(cards::cardsInPile(f.game().referee().cards(), KlondikePile::tableau7));
+    const auto tableau7 =
+        cards::rankAndSuits(cards::cardsInPile(f.game().referee().cards(), KlondikePile::tableau7));
     const std::vector<Update> forged = {
         {Update::move{{tableau7.front()}, KlondikePile::tableau1}},
         {Update::drop{{tableau7.back(), tableau7.back()}, KlondikePile::foundationClubs}},
@@ -214,7 +217,8 @@ TEST(KlondikeGame, AWinReportsItsAchievementAndItsDailyScoreOnce) {
                                     KlondikeSingleClickMode::autoMove};
     KlondikeGameConfiguration dailyWithoutScoring = daily;
     dailyWithoutScoring.scoring = KlondikeScoringSystem::none;
-    const std::vector<Case> cases = {{"custom", {}, false}, {"daily without scoring", dailyWithoutScoring, false}, {"daily", daily, true}};
+    const std::vector<Case> cases = {
+        {"custom", {}, false}, {"daily without scoring", dailyWithoutScoring, false}, {"daily", daily, true}};
     for (const Case& c : cases) {
         KlondikeCreateSessionMessageData won;
         {
@@ -223,7 +227,8 @@ TEST(KlondikeGame, AWinReportsItsAchievementAndItsDailyScoreOnce) {
             f.table->player()->cardPressed(kingHearts);
             f.play(3.0);
             ASSERT_FALSE(f.instance->isPlaying()) << c.name;
-            EXPECT_EQ(f.achievements->reports, std::vector{platform::AchievementIdentifier::klondikeWin}) << c.name;
+            EXPECT_EQ(f.achievements->reports, std::vector{platform::AchievementIdentifier::klondikeWin})
+                << c.name;
             const std::int64_t score = f.game().referee().score(KlondikeScoringSystem::standard);
             EXPECT_EQ(*f.submitted, c.submits ? std::vector{score} : std::vector<std::int64_t>{}) << c.name;
             won = f.receiver->currentCreationData();
@@ -241,7 +246,9 @@ TEST(KlondikeGame, TurningTheWasteOverCountsTowardsItsAchievement) {
     KlondikeMatchFixture f;
     f.start(KlondikeMatchFixture::newGame(6466));
     f.play(5.0);
-    auto stock = [&f] { return cards::cardsInPile(f.game().referee().cards(), KlondikePile::stock); };
+    auto stock = [&f] {
+        return cards::cardsInPile(f.game().referee().cards(), KlondikePile::stock);
+    };
     for (int draw = 0; draw < 30 && !stock().empty(); ++draw) {
         f.table->player()->pilePressed(KlondikePile::stock);
         f.play(0.5);
@@ -250,7 +257,8 @@ TEST(KlondikeGame, TurningTheWasteOverCountsTowardsItsAchievement) {
     EXPECT_TRUE(f.achievements->reports.empty());
     f.table->player()->pilePressed(KlondikePile::stock);
     f.play(1.5);
-    EXPECT_EQ(f.achievements->reports, std::vector{platform::AchievementIdentifier::klondikeFlipDeck100Times});
+    EXPECT_EQ(f.achievements->reports,
+              std::vector{platform::AchievementIdentifier::klondikeFlipDeck100Times});
 }
 
 // A saved one-card deal nothing was played on is dealt again, with its animation, and listens
@@ -306,7 +314,8 @@ TEST(KlondikeGame, ARestartDuringTheDealStopsItAndDealsTheNewSeed) {
     auto broken = f.game().referee().state();
     broken.cards.pop_back();
     EXPECT_TRUE(f.receiver->refusalOfRestart(KlondikeMatchFixture::running(broken)));
-    EXPECT_TRUE(f.receiver->refusalOfRestart({KlondikeCreateSessionMessageData::restart{host::UUID::random(), INT64_MIN}}));
+    EXPECT_TRUE(f.receiver->refusalOfRestart(
+        {KlondikeCreateSessionMessageData::restart{host::UUID::random(), INT64_MIN}}));
     const auto before = f.game().referee().state();
     f.receiver->restart(KlondikeMatchFixture::running(broken), platform::GamePlayerSlots<Klondike>{f.slots});
     EXPECT_EQ(f.game().referee().state(), before);
@@ -350,9 +359,10 @@ TEST(KlondikeGame, ARigIsLaidOutOnTheNextFrameUnlessItIsNoTable) {
             continue;
         }
         const auto byCard = [](std::vector<KlondikeCodableCard> table) {
-            std::sort(table.begin(), table.end(), [](const KlondikeCodableCard& a, const KlondikeCodableCard& b) {
-                return std::pair(a.suit, a.rank) < std::pair(b.suit, b.rank);
-            });
+            std::sort(table.begin(), table.end(),
+                      [](const KlondikeCodableCard& a, const KlondikeCodableCard& b) {
+                          return std::pair(a.suit, a.rank) < std::pair(b.suit, b.rank);
+                      });
             return table;
         };
         EXPECT_EQ(byCard(f.game().referee().cards()), byCard(c.rigged));

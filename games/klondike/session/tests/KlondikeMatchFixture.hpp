@@ -66,10 +66,11 @@ struct KlondikeMatchFixture {
         d.currentLocalParticipantProvider = network;
         d.currentIsArbitratorProvider = std::make_shared<AlwaysArbitrator>();
         d.botExecutor = bots;
-        d.playerEventsController = std::make_shared<platform::PlayerEventsController>(std::make_shared<QuietEvents>());
-        slots = platform::PlayerSlots<Klondike>::create(Klondike::metaData(),
-                                                        {platform::PlayerSlotState<Klondike>::localSingleplayer()},
-                                                        configuration, std::move(d));
+        d.playerEventsController =
+            std::make_shared<platform::PlayerEventsController>(std::make_shared<QuietEvents>());
+        slots = platform::PlayerSlots<Klondike>::create(
+            Klondike::metaData(), {platform::PlayerSlotState<Klondike>::localSingleplayer()}, configuration,
+            std::move(d));
     }
 
     ~KlondikeMatchFixture() {
@@ -79,23 +80,20 @@ struct KlondikeMatchFixture {
     }
 
     void start(const KlondikeCreateSessionMessageData& data) {
-        KlondikeGame::Dependencies deps{configuration,
-                                        KlondikeNetworkSender<Klondike>{sender},
-                                        presentation,
-                                        pages,
-                                        saves,
-                                        buttons,
-                                        nullptr,
-                                        [this](platform::Analytics::Result r) { results.push_back(r); },
-                                        slots,
-                                        std::make_shared<platform::AchievementManager>(achievements),
-                                        leaderboard()};
+        KlondikeGame::Dependencies deps{
+            configuration, KlondikeNetworkSender<Klondike>{sender},
+            presentation,  pages,
+            saves,         buttons,
+            nullptr,       [this](platform::Analytics::Result r) { results.push_back(r); },
+            slots,         std::make_shared<platform::AchievementManager>(achievements),
+            leaderboard()};
         instance = KlondikeGameInstance::create(std::move(deps), data);
         receiver = Klondike::makeNetworkReceiver(instance);
-        platform::InGameReceiveContext<Klondike> context{receiver, network->localParticipant(), nullptr, slots,
-                                                         nullptr, nullptr, nullptr};
+        platform::InGameReceiveContext<Klondike> context{
+            receiver, network->localParticipant(), nullptr, slots, nullptr, nullptr, nullptr};
         std::shared_ptr<platform::Network<Klondike>> transport = network;
-        receiving = host::spawn([transport, context] { return platform::receiveInGame<Klondike>(transport, context); });
+        receiving = host::spawn(
+            [transport, context] { return platform::receiveInGame<Klondike>(transport, context); });
         loop.runUntilIdle();
     }
 
@@ -106,7 +104,9 @@ struct KlondikeMatchFixture {
             scores->push_back(score);
             co_return;
         };
-        submitter.canSubmit = [] { return true; };
+        submitter.canSubmit = [] {
+            return true;
+        };
         return std::make_shared<platform::LeaderboardLedger<Klondike>>(configuration, std::move(submitter));
     }
 

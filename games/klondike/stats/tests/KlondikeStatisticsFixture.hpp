@@ -15,7 +15,8 @@ namespace klondike::testing {
 
 // A player's record kept in memory.
 struct MemoryRecord {
-    std::shared_ptr<std::map<std::string, host::Bytes>> values = std::make_shared<std::map<std::string, host::Bytes>>();
+    std::shared_ptr<std::map<std::string, host::Bytes>> values =
+        std::make_shared<std::map<std::string, host::Bytes>>();
 
     KlondikePersonalBestStore store() const {
         auto v = values;
@@ -25,9 +26,13 @@ struct MemoryRecord {
                 auto it = v->find(key);
                 return it == v->end() ? std::nullopt : std::optional<host::Bytes>(it->second);
             },
-            [v](const std::string& key) { v->erase(key); }});
+            [v](const std::string& key) {
+                v->erase(key);
+            }});
     }
-    void write(const std::string& json) const { (*values)["PersonalBest_2"] = host::Bytes(json.begin(), json.end()); }
+    void write(const std::string& json) const {
+        (*values)["PersonalBest_2"] = host::Bytes(json.begin(), json.end());
+    }
 };
 
 // A migrated in-memory statistics database.
@@ -38,11 +43,13 @@ struct StatisticsFixture : ::testing::Test {
     void SetUp() override { open(); }
     void open() {
         const KlondikePersonalBestStore store = record.store();
-        database = platform::statisticsTestDatabase(
-            [store](host::DatabaseMigrator& migrator) { KlondikeDatabaseStatistics::registerMigrations(migrator, store); });
+        database = platform::statisticsTestDatabase([store](host::DatabaseMigrator& migrator) {
+            KlondikeDatabaseStatistics::registerMigrations(migrator, store);
+        });
     }
 
-    static KlondikeGameStateData state(bool won, std::int64_t moves = 10, std::int64_t flips = 1, double seconds = 60) {
+    static KlondikeGameStateData state(bool won, std::int64_t moves = 10, std::int64_t flips = 1,
+                                       double seconds = 60) {
         KlondikeGameStateData s;
         s.currentSeed = 42;
         s.cards = KlondikeDeal::dealtTable(42, KlondikeGameMode::oneCardDraw);
@@ -71,10 +78,12 @@ struct StatisticsFixture : ::testing::Test {
     // Noon of a day, GMT-8.
     static KlondikeDatabaseStatistics::Clock::time_point noonOf(std::int64_t day) {
         const double seconds = platform::DailyPeriods::dayStart(day).timeIntervalSince1970() + 12 * 3600;
-        return KlondikeDatabaseStatistics::Clock::time_point(std::chrono::seconds(static_cast<std::int64_t>(seconds)));
+        return KlondikeDatabaseStatistics::Clock::time_point(
+            std::chrono::seconds(static_cast<std::int64_t>(seconds)));
     }
     static host::Date noonDate(std::int64_t day) {
-        return host::Date::fromUnixSeconds(platform::DailyPeriods::dayStart(day).timeIntervalSince1970() + 12 * 3600);
+        return host::Date::fromUnixSeconds(platform::DailyPeriods::dayStart(day).timeIntervalSince1970() +
+                                           12 * 3600);
     }
     std::vector<host::Row> rows(const std::string& sql) const {
         return database.dbQueue->read([&](host::Database& db) { return db.fetchAll(sql); });

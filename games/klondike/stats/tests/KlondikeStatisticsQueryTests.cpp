@@ -22,14 +22,15 @@ void customMatch(const platform::AppDatabase& db, bool won, std::int64_t moves, 
     if (won) {
         auto finished = StatisticsFixture::state(true, moves);
         finished.ledger = s.ledger;
-        Statistics::updateCustom(StatisticsFixture::running(id, finished), StatisticsFixture::custom(mode), db,
-                                 StatisticsFixture::noonOf(winDay));
+        Statistics::updateCustom(StatisticsFixture::running(id, finished), StatisticsFixture::custom(mode),
+                                 db, StatisticsFixture::noonOf(winDay));
     }
 }
 
 void dailyMatch(const platform::AppDatabase& db, std::int64_t day, bool won) {
-    Statistics::updateDailyMatch(StatisticsFixture::running(host::UUID::random(), StatisticsFixture::state(won)),
-                                 StatisticsFixture::daily(day), db);
+    Statistics::updateDailyMatch(
+        StatisticsFixture::running(host::UUID::random(), StatisticsFixture::state(won)),
+        StatisticsFixture::daily(day), db);
 }
 
 void oldDays(const platform::AppDatabase& db, std::initializer_list<std::int64_t> days) {
@@ -92,7 +93,7 @@ TEST_F(Queries, DailyCountsIncludeTheOldDays) {
     EXPECT_EQ(Statistics::dailyGamesPlayed(database), 8);
     EXPECT_FLOAT_EQ(*Statistics::dailyWinPercentage(database), 0.875f);
     EXPECT_TRUE(Statistics::hasCompletedDaily(StatisticsFixture::noonDate(2), database));
-    EXPECT_FALSE(Statistics::hasCompletedDaily(StatisticsFixture::noonDate(4), database)); // unfinished
+    EXPECT_FALSE(Statistics::hasCompletedDaily(StatisticsFixture::noonDate(4), database));  // unfinished
     EXPECT_FALSE(Statistics::hasCompletedDaily(StatisticsFixture::noonDate(10), database)); // old day only
 }
 
@@ -122,7 +123,8 @@ TEST_F(Queries, ACorruptFileIsALoggedFailedReadNamingTheQuery) {
     dailyMatch(database, 100, true);
     dailyMatch(database, 101, true);
     database.dbQueue->write([](host::Database& db) {
-        db.execute(R"(UPDATE "klondikeDailyMatches" SET "moves" = 9223372036854775807, "deckFlips" = -9223372036854775807)");
+        db.execute(
+            R"(UPDATE "klondikeDailyMatches" SET "moves" = 9223372036854775807, "deckFlips" = -9223372036854775807)");
     });
     // One value alone is read as it is; their sum leaves 64 bits.
     EXPECT_EQ(Statistics::dailyMostMoves(database), INT64_MAX);
@@ -151,7 +153,8 @@ TEST(KlondikeStatisticsWithoutDatabase, AnswersTheDocumentedDefaults) {
 }
 
 TEST_F(Queries, MockWritersFillWonRows) {
-    Statistics::createMockDailyMatches({StatisticsFixture::noonDate(5), StatisticsFixture::noonDate(6)}, database);
+    Statistics::createMockDailyMatches({StatisticsFixture::noonDate(5), StatisticsFixture::noonDate(6)},
+                                       database);
     Statistics::createMockCustomMatches({StatisticsFixture::noonDate(5)}, database);
     EXPECT_EQ(Statistics::dailyGamesWon(database), 2);
     EXPECT_EQ(Statistics::dailyMaxStreak(database), 2);

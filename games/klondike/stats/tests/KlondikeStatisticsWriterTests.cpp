@@ -9,24 +9,38 @@ using Writers = StatisticsFixture;
 
 TEST_F(Writers, MigrationsCreateTheThreeTables) {
     for (const char* table : {"klondikeCustomMatches", "klondikeDailyMatches", "klondikeOldDailyMatches"}) {
-        EXPECT_TRUE(database.dbQueue->read([&](host::Database& db) { return db.tableExists(table); })) << table;
+        EXPECT_TRUE(database.dbQueue->read([&](host::Database& db) { return db.tableExists(table); }))
+            << table;
     }
 }
 
 // SQLite keeps each table's creation text in the file: a new file holds the texts every file made
 // by the same migrations holds.
 TEST_F(Writers, ANewFileHoldsTheTableTextsItAlwaysHeld) {
-    platform::expectTableTexts(database, {
-        {"klondikeCustomMatches", "CREATE TABLE \"klondikeCustomMatches\" (\n    \"id\" TEXT NOT NULL PRIMARY KEY,\n    \"seed\" INTEGER NOT NULL,\n    \"createdAt\" DATETIME NOT NULL,\n    \"updatedAt\" DATETIME NOT NULL,\n    \"duration\" DOUBLE NOT NULL,\n    \"completed\" BOOLEAN NOT NULL,\n    \"difficulty\" TEXT NOT NULL,\n    \"gameMode\" INTEGER NOT NULL,\n    \"moves\" INTEGER NOT NULL,\n    \"deckFlips\" INTEGER NOT NULL,\n    \"numberOfUndos\" INTEGER NOT NULL)"},
-        {"klondikeDailyMatches", "CREATE TABLE \"klondikeDailyMatches\" (\n    \"id\" TEXT NOT NULL PRIMARY KEY,\n    \"createdAt\" DATETIME NOT NULL,\n    \"updatedAt\" DATETIME NOT NULL,\n    \"dayNumber\" INTEGER NOT NULL,\n    \"duration\" DOUBLE NOT NULL,\n    \"completed\" BOOLEAN NOT NULL,\n    \"score\" INTEGER NOT NULL,\n    \"moves\" INTEGER NOT NULL,\n    \"deckFlips\" INTEGER NOT NULL,\n    \"numberOfUndos\" INTEGER NOT NULL)"},
-        {"klondikeOldDailyMatches", "CREATE TABLE \"klondikeOldDailyMatches\" (\n    \"id\" TEXT NOT NULL PRIMARY KEY,\n    \"dayNumber\" INTEGER NOT NULL)"},
-    });
+    platform::expectTableTexts(
+        database,
+        {
+            {"klondikeCustomMatches",
+             "CREATE TABLE \"klondikeCustomMatches\" (\n    \"id\" TEXT NOT NULL PRIMARY KEY,\n    \"seed\" "
+             "INTEGER NOT NULL,\n    \"createdAt\" DATETIME NOT NULL,\n    \"updatedAt\" DATETIME NOT "
+             "NULL,\n    \"duration\" DOUBLE NOT NULL,\n    \"completed\" BOOLEAN NOT NULL,\n    "
+             "\"difficulty\" TEXT NOT NULL,\n    \"gameMode\" INTEGER NOT NULL,\n    \"moves\" INTEGER NOT "
+             "NULL,\n    \"deckFlips\" INTEGER NOT NULL,\n    \"numberOfUndos\" INTEGER NOT NULL)"},
+            {"klondikeDailyMatches",
+             "CREATE TABLE \"klondikeDailyMatches\" (\n    \"id\" TEXT NOT NULL PRIMARY KEY,\n    "
+             "\"createdAt\" DATETIME NOT NULL,\n    \"updatedAt\" DATETIME NOT NULL,\n    \"dayNumber\" "
+             "INTEGER NOT NULL,\n    \"duration\" DOUBLE NOT NULL,\n    \"completed\" BOOLEAN NOT NULL,\n    "
+             "\"score\" INTEGER NOT NULL,\n    \"moves\" INTEGER NOT NULL,\n    \"deckFlips\" INTEGER NOT "
+             "NULL,\n    \"numberOfUndos\" INTEGER NOT NULL)"},
+            {"klondikeOldDailyMatches", "CREATE TABLE \"klondikeOldDailyMatches\" (\n    \"id\" TEXT NOT "
+                                        "NULL PRIMARY KEY,\n    \"dayNumber\" INTEGER NOT NULL)"},
+        });
 }
 
 TEST_F(Writers, ASecondStoreKeepsCreatedAtAndReplacesTheRest) {
     const host::UUID id = host::UUID::random();
-    Statistics::updateCustom(running(id, state(false, 10, 1, 60)), custom(KlondikeGameMode::threeCardDraw), database,
-                             noonOf(100));
+    Statistics::updateCustom(running(id, state(false, 10, 1, 60)), custom(KlondikeGameMode::threeCardDraw),
+                             database, noonOf(100));
     auto s = state(true, 20, 2, 120);
     s.ledger.moves = {{KlondikeMove{KlondikeMove::undo{}}, KlondikeMove{KlondikeMove::undo{}}},
                       {KlondikeMove{KlondikeMove::deckFlip{}}},
@@ -65,15 +79,17 @@ TEST_F(Writers, CompletionNeedsAllFiftyTwoDistinctCardsOnTheFoundations) {
 
 TEST_F(Writers, DailyRowsStoreDayAndScoreAndNewGamesWriteNothing) {
     auto s = state(true);
-    s.ledger.moves = {{KlondikeMove{KlondikeMove::moved{{{cards::Rank::ace, cards::Suit::clubs}}, KlondikePile::tableau1,
-                                                        KlondikePile::foundationClubs}}}};
+    s.ledger.moves = {{KlondikeMove{KlondikeMove::moved{
+        {{cards::Rank::ace, cards::Suit::clubs}}, KlondikePile::tableau1, KlondikePile::foundationClubs}}}};
     const host::UUID id = host::UUID::random();
     auto noScoring = daily(20000);
     noScoring.scoring = KlondikeScoringSystem::none;
     Statistics::updateDailyMatch(running(id, s), daily(20000), database);
     Statistics::updateDailyMatch(running(host::UUID::random(), s), noScoring, database);
-    Statistics::updateDailyMatch({KlondikeCreateSessionMessageData::newGame{host::UUID::random(), 1}}, daily(1), database);
-    Statistics::updateCustom({KlondikeCreateSessionMessageData::restart{host::UUID::random(), 1}}, custom(), database);
+    Statistics::updateDailyMatch({KlondikeCreateSessionMessageData::newGame{host::UUID::random(), 1}},
+                                 daily(1), database);
+    Statistics::updateCustom({KlondikeCreateSessionMessageData::restart{host::UUID::random(), 1}}, custom(),
+                             database);
     Statistics::updateCustom(running(host::UUID::random(), s), custom(), platform::AppDatabase{});
     const auto all = rows(R"(SELECT * FROM "klondikeDailyMatches" ORDER BY "score" DESC)");
     ASSERT_EQ(all.size(), 2u);
@@ -97,7 +113,8 @@ TEST_F(Writers, UpdateStatisticsRoutesByDifficulty) {
 }
 
 TEST(KlondikeStatisticsDeathTest, ADailyWriteWithoutADailyDifficultyStops) {
-    const KlondikeCreateSessionMessageData data{KlondikeCreateSessionMessageData::newGame{host::UUID::random(), 1}};
+    const KlondikeCreateSessionMessageData data{
+        KlondikeCreateSessionMessageData::newGame{host::UUID::random(), 1}};
     EXPECT_DEATH(Statistics::updateDailyMatch(data, KlondikeGameConfiguration{}, platform::AppDatabase{}),
                  "failed to load daynumber from config");
 }
@@ -106,12 +123,13 @@ TEST(KlondikeOldDailyImport, ImportsDistinctDaysOnceAndCanRunAgain) {
     MemoryRecord record;
     record.write(R"({"completedDailyChallenges":[100,101,101]})");
     const KlondikePersonalBestStore store = record.store();
-    const auto database =
-        platform::statisticsTestDatabase([store](host::DatabaseMigrator& m) { Statistics::registerMigrations(m, store); });
+    const auto database = platform::statisticsTestDatabase(
+        [store](host::DatabaseMigrator& m) { Statistics::registerMigrations(m, store); });
     auto days = [&] {
         return database.dbQueue->read([](host::Database& db) {
             std::vector<std::int64_t> result;
-            for (const auto& row : db.fetchAll(R"(SELECT "dayNumber" FROM "klondikeOldDailyMatches" ORDER BY 1)")) {
+            for (const auto& row :
+                 db.fetchAll(R"(SELECT "dayNumber" FROM "klondikeOldDailyMatches" ORDER BY 1)")) {
                 result.push_back(row.get<std::int64_t>("dayNumber"));
             }
             return result;
@@ -127,8 +145,8 @@ TEST(KlondikeOldDailyImport, ImportsDistinctDaysOnceAndCanRunAgain) {
 TEST(KlondikeOldDailyImport, AbsentRecordImportsNothingAndTheMigrationCounts) {
     MemoryRecord record;
     const KlondikePersonalBestStore store = record.store();
-    const auto database =
-        platform::statisticsTestDatabase([store](host::DatabaseMigrator& m) { Statistics::registerMigrations(m, store); });
+    const auto database = platform::statisticsTestDatabase(
+        [store](host::DatabaseMigrator& m) { Statistics::registerMigrations(m, store); });
     ASSERT_TRUE(database.hasConnection());
     EXPECT_EQ(Statistics::dailyGamesWon(database), 0);
 }

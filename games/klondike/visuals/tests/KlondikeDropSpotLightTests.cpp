@@ -22,7 +22,9 @@ struct RulesPlayer final : KlondikeCardListener {
     const KlondikeMatchReferee& referee;
     explicit RulesPlayer(const KlondikeMatchReferee& r) : referee(r) {}
     Grab liftableGrab(const cards::RankAndSuit& card) const override { return referee.grabOf(card); }
-    std::vector<KlondikePile> dropTargets(const Grab& grab) const override { return referee.legalDropPiles(grab); }
+    std::vector<KlondikePile> dropTargets(const Grab& grab) const override {
+        return referee.legalDropPiles(grab);
+    }
     void cardPressed(const cards::RankAndSuit&) override {}
     void cardDoublePressed(const cards::RankAndSuit&) override {}
     void pilePressed(KlondikePile) override {}
@@ -95,7 +97,8 @@ struct LitTable {
     }
     // Where a card would lie next on the pile, under the table root.
     glm::vec3 nextSlot(KlondikePile pile) const {
-        return table->placeholders().cardPosition(pile, cards::cardsInPile(referee.cards(), pile).size(), referee.cards());
+        return table->placeholders().cardPosition(pile, cards::cardsInPile(referee.cards(), pile).size(),
+                                                  referee.cards());
     }
 };
 
@@ -152,7 +155,8 @@ TEST(KlondikeDropSpotLight, ThePointerLightsASpotOrAPileTheSelectionMayGoTo) {
         }
         const KlondikePile pile = c.onLegalPile ? f.legal : f.illegal;
         auto pointed = std::make_shared<PointedCards>();
-        pointed->pointed = {f.table->cardEntity(cards::rankAndSuit(*cards::topCardInPile(f.referee.cards(), pile))).entity()};
+        pointed->pointed = {
+            f.table->cardEntity(cards::rankAndSuit(*cards::topCardInPile(f.referee.cards(), pile))).entity()};
         auto input = std::make_shared<KlondikeTableInput>(f.table);
         input->hoverStarted(pointed);
         f.table->tick(1.0 / 60.0);
@@ -180,7 +184,8 @@ TEST(KlondikeDropSpotLight, ThePointerLightsASpotOrAPileTheSelectionMayGoTo) {
 // lit material is left alone.
 TEST(KlondikeDropSpotLight, ARefusedGrabFlaresUpRedAndFades) {
     host::TestMainLoop loop;
-    auto card = host::ModelEntity::make("card", host::ModelComponent{nullptr, {host::PhysicallyBasedMaterial{}}});
+    auto card =
+        host::ModelEntity::make("card", host::ModelComponent{nullptr, {host::PhysicallyBasedMaterial{}}});
     auto plain = host::ModelEntity::make("plain", host::ModelComponent{nullptr, {host::UnlitMaterial{}}});
     platform::MetaAnimator animator;
     animator.enqueue(platform::MetaRigList{refusalGlowPulse({card, plain})});

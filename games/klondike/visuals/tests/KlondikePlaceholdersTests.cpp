@@ -53,11 +53,12 @@ TEST(KlondikePlaceholders, ATableauFansHiddenCardsCloserAndCompressesALongFan) {
     const KlondikePlaceholders places(KlondikeGameMode::oneCardDraw);
     using cards::Face;
     // Six hidden and one shown: no compression; the seventh card lies 6 hidden gaps down the fan.
-    const auto seven = pileOf(KlondikePile::tableau3, {Face::down, Face::down, Face::down, Face::down, Face::down,
-                                                       Face::down, Face::up});
+    const auto seven = pileOf(KlondikePile::tableau3, {Face::down, Face::down, Face::down, Face::down,
+                                                       Face::down, Face::down, Face::up});
     const float first = places.cardPosition(KlondikePile::tableau3, 0, seven).z;
     const float seventh = places.cardPosition(KlondikePile::tableau3, 6, seven).z;
-    EXPECT_NEAR(seventh - first, 6 * KlondikePlaceholders::faceDownSpacing, 1.1e-3) << "jitter is at most 0.5 mm each";
+    EXPECT_NEAR(seventh - first, 6 * KlondikePlaceholders::faceDownSpacing, 1.1e-3)
+        << "jitter is at most 0.5 mm each";
     // One hidden and thirteen shown pass 4.2 card lengths: the fan, with the slot for the next
     // card, is compressed to exactly that.
     std::vector<Face> faces{Face::down};
@@ -66,10 +67,12 @@ TEST(KlondikePlaceholders, ATableauFansHiddenCardsCloserAndCompressesALongFan) {
     const float start = places.cardPosition(KlondikePile::tableau3, 0, long14).z;
     const float next = places.cardPosition(KlondikePile::tableau3, 14, long14).z;
     const float unscaled = 13 * KlondikePlaceholders::faceUpSpacing + KlondikePlaceholders::faceDownSpacing;
-    EXPECT_NEAR(next - start, KlondikePlaceholders::maximumFanLength * (unscaled / (unscaled + 0.3f * L)), 1.1e-3);
+    EXPECT_NEAR(next - start, KlondikePlaceholders::maximumFanLength * (unscaled / (unscaled + 0.3f * L)),
+                1.1e-3);
     // An empty tableau's only slot is its base.
     const glm::vec3 empty = places.cardPosition(KlondikePile::tableau5, 0, {});
-    EXPECT_NEAR(glm::length(empty - places.position(KlondikePile::tableau5) - glm::vec3(0, 0.0005f, 0)), 0.0f, 8e-4);
+    EXPECT_NEAR(glm::length(empty - places.position(KlondikePile::tableau5) - glm::vec3(0, 0.0005f, 0)), 0.0f,
+                8e-4);
 }
 
 TEST(KlondikePlaceholders, TheThreeCardWasteFansItsTopThree) {
@@ -108,9 +111,11 @@ TEST(KlondikePlaceholders, AHeldCardDropsOnThePileItOverlapsMost) {
     const glm::vec3 t3 = places.cardPosition(KlondikePile::tableau3, 0, table);
     const std::vector<KlondikePile> piles = {KlondikePile::tableau2, KlondikePile::tableau3};
     EXPECT_EQ(places.bestDropPile(t2 + glm::vec3(0.01f, 0, 0.02f), piles, table), KlondikePile::tableau2);
-    EXPECT_EQ(places.bestDropPile((t2 + t3) * 0.5f + glm::vec3(0.005f, 0, 0), piles, table), KlondikePile::tableau3);
-    EXPECT_EQ(places.bestDropPile(t2 + glm::vec3(W, 0, 0) * 1.0001f + glm::vec3(0.0f, 0.0f, 2 * L), piles, table),
-              std::nullopt);
+    EXPECT_EQ(places.bestDropPile((t2 + t3) * 0.5f + glm::vec3(0.005f, 0, 0), piles, table),
+              KlondikePile::tableau3);
+    EXPECT_EQ(
+        places.bestDropPile(t2 + glm::vec3(W, 0, 0) * 1.0001f + glm::vec3(0.0f, 0.0f, 2 * L), piles, table),
+        std::nullopt);
     EXPECT_EQ(places.bestDropPile(t2, {}, table), std::nullopt);
 }
 

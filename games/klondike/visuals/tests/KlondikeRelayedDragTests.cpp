@@ -38,16 +38,21 @@ using HeldCards = cards::testing::HeldCards;
 
 // Two devices of one group session over the in-process hub. Device 0 arbitrates and watches;
 // device 1 holds the seat.
-struct TwoTables : platform::testing::TwoDeviceTables<Klondike, KlondikeTablePresentation, KlondikeGameInstance> {
+struct TwoTables
+    : platform::testing::TwoDeviceTables<Klondike, KlondikeTablePresentation, KlondikeGameInstance> {
     explicit TwoTables(std::int64_t seed)
         : TwoDeviceTables(
-              13, [](const auto&, const auto& second) { return std::vector<Seat>{Seat::player(platform::NetworkPlayer{second, {}})}; },
-              [start = KlondikeCreateSessionMessageData{KlondikeCreateSessionMessageData::newGame{host::UUID::random(), seed}}](
-                  Device& device, std::size_t, const auto& sender, const auto& slots) {
+              13,
+              [](const auto&, const auto& second) {
+                  return std::vector<Seat>{Seat::player(platform::NetworkPlayer{second, {}})};
+              },
+              [start = KlondikeCreateSessionMessageData{KlondikeCreateSessionMessageData::newGame{
+                   host::UUID::random(), seed}}](Device& device, std::size_t, const auto& sender,
+                                                 const auto& slots) {
                   KlondikeTableServices services;
                   services.pickupSynchronizer = device.synchronizer;
-                  device.table = KlondikeTablePresentation::make(plainCards(), device.root, KlondikeGameMode::oneCardDraw,
-                                                                 services);
+                  device.table = KlondikeTablePresentation::make(plainCards(), device.root,
+                                                                 KlondikeGameMode::oneCardDraw, services);
                   KlondikeGame::Dependencies deps;
                   deps.configuration = Klondike::defaultConfiguration();
                   deps.configuration.gameMode = KlondikeGameMode::oneCardDraw;
@@ -110,21 +115,25 @@ TEST(KlondikeRelayedDrag, TheWatchingTableFollowsADragAndPutsTheCardDownOrBack) 
         switch (ending) {
         case DragEnding::letGoWhereItMayGo: { // on a pile that takes it
             const auto count = cards::cardsInPile(mover.table->shownCards(), target).size();
-            const glm::vec3 over = mover.table->placeholders().cardPosition(target, count, mover.table->shownCards()) +
-                                   glm::vec3(0.0f, 0.03f, 0.0f);
+            const glm::vec3 over =
+                mover.table->placeholders().cardPosition(target, count, mover.table->shownCards()) +
+                glm::vec3(0.0f, 0.03f, 0.0f);
             held->setPosition(over);
             ASSERT_TRUE(t.playUntil([&] { return near(mirrored->position(), over); }, 3.0));
             mover.table->input()->pickupDropped(session);
             const auto landed = [&](const TwoTables::Device& device) {
-                const auto onTable = cards::firstCardForRankAndSuit(device.instance->game->referee().cards(), card);
+                const auto onTable =
+                    cards::firstCardForRankAndSuit(device.instance->game->referee().cards(), card);
                 return onTable && onTable->pile == target;
             };
-            ASSERT_TRUE(t.playUntil([&] { return landed(watcher) && landed(mover); }, 3.0)) << "moved on both tables";
+            ASSERT_TRUE(t.playUntil([&] { return landed(watcher) && landed(mover); }, 3.0))
+                << "moved on both tables";
             t.play(2.0);
             for (const auto* device : {&watcher, &mover}) {
                 const auto& entity = device->table->cardEntity(card);
                 EXPECT_TRUE(near(entity.entity()->position(), entity.destination().position));
-                EXPECT_FALSE(near(entity.entity()->position(), home)) << "each table lays the card on its new pile";
+                EXPECT_FALSE(near(entity.entity()->position(), home))
+                    << "each table lays the card on its new pile";
             }
             EXPECT_TRUE(near(mirrored->position(), held->position()));
             break;
@@ -133,7 +142,9 @@ TEST(KlondikeRelayedDrag, TheWatchingTableFollowsADragAndPutsTheCardDownOrBack) 
             held->setPosition({0.5f, 0.03f, 0.5f});
             mover.table->input()->pickupDropped(session);
             EXPECT_FALSE(mover.table->cancelSpot()->isEnabled());
-            const auto bothHome = [&] { return near(held->position(), home) && near(mirrored->position(), home); };
+            const auto bothHome = [&] {
+                return near(held->position(), home) && near(mirrored->position(), home);
+            };
             EXPECT_TRUE(t.playUntil(bothHome, 3.0)) << "both tables put the card back";
             t.play(1.0);
             EXPECT_TRUE(bothHome()) << "and it stays there";

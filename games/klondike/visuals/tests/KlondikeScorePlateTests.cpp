@@ -26,14 +26,54 @@ TEST(KlondikeScorePlate, ShowsWhatItsScoringAndStyleAskInThePlayersLocale) {
         // Empty: the label is hidden.
         std::string score, time, moves;
     } cases[] = {
-        {"no scoring, score alone", KlondikeScoringSystem::none, Style::onlyScore, "en_US", {5, 65, 1234}, "", "", ""},
-        {"no scoring, everything", KlondikeScoringSystem::none, Style::showAll, "en_US", {5, 65, 1234}, "", "", ""},
-        {"score alone", KlondikeScoringSystem::standard, Style::onlyScore, "en_US", {5, 65, 1234}, "Score: 1,234", "", ""},
-        {"everything in English", KlondikeScoringSystem::standard, Style::showAll, "en_US", {1200, 65, 1234},
-         "Score: 1,234", "Time: 1:05", "Moves: 1,200"},
-        {"everything in German, an hour", KlondikeScoringSystem::standard, Style::showAll, "de_DE", {1200, 3600, 12345},
-         "Punkte: 12.345", "Zeit: 60:00", "Züge: 1.200"},
-        {"a negative score", KlondikeScoringSystem::standard, Style::onlyScore, "en_US", {0, 0, -2000}, "Score: -2,000", "", ""},
+        {"no scoring, score alone",
+         KlondikeScoringSystem::none,
+         Style::onlyScore,
+         "en_US",
+         {5, 65, 1234},
+         "",
+         "",
+         ""},
+        {"no scoring, everything",
+         KlondikeScoringSystem::none,
+         Style::showAll,
+         "en_US",
+         {5, 65, 1234},
+         "",
+         "",
+         ""},
+        {"score alone",
+         KlondikeScoringSystem::standard,
+         Style::onlyScore,
+         "en_US",
+         {5, 65, 1234},
+         "Score: 1,234",
+         "",
+         ""},
+        {"everything in English",
+         KlondikeScoringSystem::standard,
+         Style::showAll,
+         "en_US",
+         {1200, 65, 1234},
+         "Score: 1,234",
+         "Time: 1:05",
+         "Moves: 1,200"},
+        {"everything in German, an hour",
+         KlondikeScoringSystem::standard,
+         Style::showAll,
+         "de_DE",
+         {1200, 3600, 12345},
+         "Punkte: 12.345",
+         "Zeit: 60:00",
+         "Züge: 1.200"},
+        {"a negative score",
+         KlondikeScoringSystem::standard,
+         Style::onlyScore,
+         "en_US",
+         {0, 0, -2000},
+         "Score: -2,000",
+         "",
+         ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -64,7 +104,9 @@ TEST(KlondikeScorePlate, TheLabelsLieBeyondTheirPiles) {
     const struct {
         KlondikePile pile;
         float beyond;
-    } expected[] = {{KlondikePile::foundationDiamonds, 0.1f}, {KlondikePile::foundationHearts, 0.08f}, {KlondikePile::waste, 0.08f}};
+    } expected[] = {{KlondikePile::foundationDiamonds, 0.1f},
+                    {KlondikePile::foundationHearts, 0.08f},
+                    {KlondikePile::waste, 0.08f}};
     for (std::size_t i = 0; i < labels.size(); ++i) {
         const glm::vec3 pile = placeholders.position(expected[i].pile);
         EXPECT_NEAR(labels[i]->position().x, pile.x, 1e-6f);

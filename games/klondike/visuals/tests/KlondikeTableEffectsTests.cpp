@@ -37,7 +37,8 @@ struct EffectsTable {
         manifest.flipSound = std::make_shared<FakeAudioGroup>(std::vector{flip});
         manifest.shuffleStartSound = std::make_shared<FakeAudioGroup>(std::vector{riffleStart});
         manifest.shuffleStopSound = std::make_shared<FakeAudioGroup>(std::vector{riffleStop});
-        table = KlondikeTablePresentation::make(manifest, host::Entity::make("game root"), KlondikeGameMode::oneCardDraw);
+        table = KlondikeTablePresentation::make(manifest, host::Entity::make("game root"),
+                                                KlondikeGameMode::oneCardDraw);
     }
 
     // Starts what is queued now, and plays on to `moment` seconds after that start, in
@@ -91,7 +92,8 @@ TEST(KlondikeTableEffects, ATurnedOverWasteTurnsOneCardOrRifflesMany) {
         SCOPED_TRACE(c.cards);
         EffectsTable f;
         f.table->showCards(pileOf(KlondikePile::waste, c.cards, cards::Face::up));
-        f.table->animateStep({KlondikeTableStep::Kind::wasteTurnedOver, pileOf(KlondikePile::stock, c.cards, cards::Face::down)},
+        f.table->animateStep({KlondikeTableStep::Kind::wasteTurnedOver,
+                              pileOf(KlondikePile::stock, c.cards, cards::Face::down)},
                              f.animator);
         f.play(3.0);
         EXPECT_TRUE(f.animator.isIdle());
@@ -109,7 +111,8 @@ std::vector<KlondikeCodableCard> nearlyWon(KlondikePile kingOfHearts) {
         for (int pip = 1; pip <= 13; ++pip) {
             const cards::Rank rank = pip == 1 ? cards::Rank::ace : static_cast<cards::Rank>(14 - pip);
             const bool king = suit == cards::Suit::hearts && pip == 13;
-            table.push_back({suit, rank, king ? kingOfHearts : foundation, cards::Face::up, king && kingOfHearts == KlondikePile::waste ? 0 : pip});
+            table.push_back({suit, rank, king ? kingOfHearts : foundation, cards::Face::up,
+                             king && kingOfHearts == KlondikePile::waste ? 0 : pip});
         }
     }
     return table;
@@ -128,7 +131,8 @@ TEST(KlondikeTableEffects, TheLastCardUpMakesEveryFoundationThrowItsCardsAndCatc
         f.play(1.0 / 60.0);
         for (const auto& card : won) {
             const auto& entity = f.table->cardEntity(cards::rankAndSuit(card)).entity();
-            const float above = entity->position().y - f.table->cardEntity(cards::rankAndSuit(card)).destination().position.y;
+            const float above =
+                entity->position().y - f.table->cardEntity(cards::rankAndSuit(card)).destination().position.y;
             highest[entity.get()] = std::max(highest[entity.get()], above);
         }
     }
@@ -153,9 +157,12 @@ TEST(KlondikeTableEffects, TheLastCardUpMakesEveryFoundationThrowItsCardsAndCatc
 // piles half way.
 TEST(KlondikeTableEffects, AClickedMoveArcsItsCardInAnEighthOfASecond) {
     EffectsTable f;
-    const KlondikeCodableCard ace{cards::Suit::clubs, cards::Rank::ace, KlondikePile::waste, cards::Face::up, 0};
-    const KlondikeCodableCard up{cards::Suit::clubs, cards::Rank::ace, KlondikePile::foundationClubs, cards::Face::up, 1};
-    const KlondikeCodableCard king{cards::Suit::spades, cards::Rank::king, KlondikePile::tableau1, cards::Face::up, 0};
+    const KlondikeCodableCard ace{cards::Suit::clubs, cards::Rank::ace, KlondikePile::waste, cards::Face::up,
+                                  0};
+    const KlondikeCodableCard up{cards::Suit::clubs, cards::Rank::ace, KlondikePile::foundationClubs,
+                                 cards::Face::up, 1};
+    const KlondikeCodableCard king{cards::Suit::spades, cards::Rank::king, KlondikePile::tableau1,
+                                   cards::Face::up, 0};
     f.table->showCards({ace, king});
     const glm::vec3 from = f.at(ace), to = f.restOf(up, {up, king});
     f.table->animateStep({KlondikeTableStep::Kind::moved, {up, king}}, f.animator);
@@ -203,7 +210,8 @@ TEST(KlondikeTableEffects, AnUndoneTurnoverGoesBackFromTheStock) {
 // back to their places in 0.1 s when the pick-up is cancelled.
 TEST(KlondikeTableEffects, CancelledPickedUpCardsGoBackInATenth) {
     EffectsTable f;
-    const KlondikeCodableCard king{cards::Suit::spades, cards::Rank::king, KlondikePile::tableau3, cards::Face::up, 0};
+    const KlondikeCodableCard king{cards::Suit::spades, cards::Rank::king, KlondikePile::tableau3,
+                                   cards::Face::up, 0};
     f.table->showCards({king});
     const glm::vec3 rest = f.at(king);
     f.table->showPickedUp({cards::rankAndSuit(king)}, true, f.animator);
@@ -220,9 +228,12 @@ TEST(KlondikeTableEffects, CancelledPickedUpCardsGoBackInATenth) {
 // A hand-made table: every card slides and turns onto its new place in half a second.
 TEST(KlondikeTableEffects, ARiggedTableSettlesInHalfASecond) {
     EffectsTable f;
-    const KlondikeCodableCard hidden{cards::Suit::spades, cards::Rank::king, KlondikePile::stock, cards::Face::down, 0};
-    const KlondikeCodableCard shown{cards::Suit::spades, cards::Rank::king, KlondikePile::tableau5, cards::Face::up, 0};
-    const KlondikeCodableCard other{cards::Suit::hearts, cards::Rank::two, KlondikePile::tableau1, cards::Face::up, 0};
+    const KlondikeCodableCard hidden{cards::Suit::spades, cards::Rank::king, KlondikePile::stock,
+                                     cards::Face::down, 0};
+    const KlondikeCodableCard shown{cards::Suit::spades, cards::Rank::king, KlondikePile::tableau5,
+                                    cards::Face::up, 0};
+    const KlondikeCodableCard other{cards::Suit::hearts, cards::Rank::two, KlondikePile::tableau1,
+                                    cards::Face::up, 0};
     f.table->showCards({hidden, other});
     const glm::vec3 from = f.at(hidden), to = f.restOf(shown, {shown, other});
     f.table->animateStep({KlondikeTableStep::Kind::rigged, {shown, other}}, f.animator);
@@ -233,7 +244,9 @@ TEST(KlondikeTableEffects, ARiggedTableSettlesInHalfASecond) {
     f.playUntil(0.5);
     EXPECT_NEAR(glm::distance(f.at(shown), to), 0.0f, 1e-5f);
     const glm::quat turned = f.table->cardEntity(cards::rankAndSuit(shown)).entity()->orientation();
-    EXPECT_GT(std::abs(glm::dot(turned, f.table->placeholders().restingTransform(shown, {shown, other}).orientation)), 0.9999f);
+    EXPECT_GT(std::abs(glm::dot(turned,
+                                f.table->placeholders().restingTransform(shown, {shown, other}).orientation)),
+              0.9999f);
 }
 
 // An undone drop that had uncovered a tableau card: the card turns face down again first (a
@@ -241,11 +254,16 @@ TEST(KlondikeTableEffects, ARiggedTableSettlesInHalfASecond) {
 TEST(KlondikeTableEffects, AnUndoneDropHidesTheUncoveredCardBeforeTheCardComesBack) {
     EffectsTable f;
     using cards::Face;
-    const KlondikeCodableCard shownCard{cards::Suit::hearts, cards::Rank::nine, KlondikePile::tableau2, Face::up, 0};
-    const KlondikeCodableCard hiddenCard{cards::Suit::hearts, cards::Rank::nine, KlondikePile::tableau2, Face::down, 0};
-    const KlondikeCodableCard dropped{cards::Suit::clubs, cards::Rank::eight, KlondikePile::tableau3, Face::up, 1};
-    const KlondikeCodableCard back{cards::Suit::clubs, cards::Rank::eight, KlondikePile::tableau2, Face::up, 1};
-    const KlondikeCodableCard under{cards::Suit::diamonds, cards::Rank::nine, KlondikePile::tableau3, Face::up, 0};
+    const KlondikeCodableCard shownCard{cards::Suit::hearts, cards::Rank::nine, KlondikePile::tableau2,
+                                        Face::up, 0};
+    const KlondikeCodableCard hiddenCard{cards::Suit::hearts, cards::Rank::nine, KlondikePile::tableau2,
+                                         Face::down, 0};
+    const KlondikeCodableCard dropped{cards::Suit::clubs, cards::Rank::eight, KlondikePile::tableau3,
+                                      Face::up, 1};
+    const KlondikeCodableCard back{cards::Suit::clubs, cards::Rank::eight, KlondikePile::tableau2, Face::up,
+                                   1};
+    const KlondikeCodableCard under{cards::Suit::diamonds, cards::Rank::nine, KlondikePile::tableau3,
+                                    Face::up, 0};
     f.table->showCards({shownCard, dropped, under});
     const glm::vec3 onTableau3 = f.at(dropped);
     const std::vector<KlondikeCodableCard> after{hiddenCard, back, under};

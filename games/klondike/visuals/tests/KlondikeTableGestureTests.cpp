@@ -36,7 +36,8 @@ KlondikeAssetManifest plainTable() {
 // and ready for the player.
 struct PointerTable : testing::KlondikeMatchFixture {
     std::shared_ptr<runner::UniversalInputHandler> pointer = runner::UniversalInputHandler::make();
-    std::shared_ptr<platform::InputCoordinator2> coordinator = platform::InputCoordinator2::make(pointer->handlers());
+    std::shared_ptr<platform::InputCoordinator2> coordinator =
+        platform::InputCoordinator2::make(pointer->handlers());
     std::shared_ptr<host::Entity> root = host::Entity::make("Game Root");
     std::shared_ptr<KlondikeTablePresentation> board;
 
@@ -67,8 +68,9 @@ struct PointerTable : testing::KlondikeMatchFixture {
     // Where the card rests now on the table, in the scene's space.
     glm::vec3 restingPlace(const cards::RankAndSuit& card) const {
         const auto& table = game().referee().cards();
-        return glm::vec3(board->tableRoot()->transformMatrix(nullptr) *
-                         glm::vec4(board->placeholders().restingTransform(onTable(card), table).position, 1.0f));
+        return glm::vec3(
+            board->tableRoot()->transformMatrix(nullptr) *
+            glm::vec4(board->placeholders().restingTransform(onTable(card), table).position, 1.0f));
     }
     void click(const std::shared_ptr<host::Entity>& entity) {
         pointer->pressBegan(entity);
@@ -100,7 +102,8 @@ std::optional<std::pair<cards::RankAndSuit, KlondikePile>> tableauMove(const Klo
             continue;
         }
         const Grab grab = game.liftableGrab(cards::rankAndSuit(card));
-        for (const KlondikePile target : grab.size() == 1 ? game.dropTargets(grab) : std::vector<KlondikePile>{}) {
+        for (const KlondikePile target :
+             grab.size() == 1 ? game.dropTargets(grab) : std::vector<KlondikePile>{}) {
             if (isTableau(target)) {
                 return std::make_pair(grab.front(), target);
             }
@@ -131,12 +134,14 @@ TEST(KlondikeTableGesture, ACardDraggedOntoAPileLandsThereAndElsewhereGoesBack) 
         const auto [card, target] = *move;
         const KlondikePile from = table->onTable(card).pile;
         const auto& cardsNow = table->game().referee().cards();
-        const glm::vec3 targetSlot = glm::vec3(
-            table->board->tableRoot()->transformMatrix(nullptr) *
-            glm::vec4(table->board->placeholders().cardPosition(target, cards::cardsInPile(cardsNow, target).size(), cardsNow),
-                      1.0f));
-        const glm::vec3 stock = glm::vec3(table->board->tableRoot()->transformMatrix(nullptr) *
-                                          glm::vec4(table->board->placeholders().position(KlondikePile::stock), 1.0f));
+        const glm::vec3 targetSlot =
+            glm::vec3(table->board->tableRoot()->transformMatrix(nullptr) *
+                      glm::vec4(table->board->placeholders().cardPosition(
+                                    target, cards::cardsInPile(cardsNow, target).size(), cardsNow),
+                                1.0f));
+        const glm::vec3 stock =
+            glm::vec3(table->board->tableRoot()->transformMatrix(nullptr) *
+                      glm::vec4(table->board->placeholders().position(KlondikePile::stock), 1.0f));
 
         // The card under the dragged one, turned up once the drag is played.
         const auto inFrom = cards::cardsInPile(cardsNow, from);
@@ -154,7 +159,8 @@ TEST(KlondikeTableGesture, ACardDraggedOntoAPileLandsThereAndElsewhereGoesBack) 
         if (under && c.ontoTheTarget) {
             const KlondikeCodableCard uncovered = table->onTable(*under);
             EXPECT_EQ(uncovered.face, cards::Face::up);
-            const auto rest = table->board->placeholders().restingTransform(uncovered, table->game().referee().cards());
+            const auto rest =
+                table->board->placeholders().restingTransform(uncovered, table->game().referee().cards());
             EXPECT_TRUE(near(table->entityOf(*under)->position(), rest.position));
             EXPECT_GT(std::abs(glm::dot(table->entityOf(*under)->orientation(), rest.orientation)), 0.9999f);
             EXPECT_EQ(table->board->cardEntity(*under).blankAmount(), 0.0f);
@@ -175,7 +181,8 @@ TEST(KlondikeTableGesture, AClickedWasteAceGoesToItsFoundation) {
     std::optional<cards::RankAndSuit> ace;
     for (int draws = 0; draws < 30 && !ace; ++draws) {
         const auto& now = table.game().referee().cards();
-        if (const auto top = cards::topCardInPile(now, KlondikePile::waste); top && top->rank == cards::Rank::ace) {
+        if (const auto top = cards::topCardInPile(now, KlondikePile::waste);
+            top && top->rank == cards::Rank::ace) {
             ace = cards::rankAndSuit(*top);
             break;
         }
@@ -190,8 +197,9 @@ TEST(KlondikeTableGesture, AClickedWasteAceGoesToItsFoundation) {
 
     EXPECT_TRUE(isFoundation(table.onTable(*ace).pile)) << description(table.onTable(*ace));
     EXPECT_TRUE(near(table.entityOf(*ace)->position(nullptr), table.restingPlace(*ace)));
-    const glm::quat resting =
-        table.board->placeholders().restingTransform(table.onTable(*ace), table.game().referee().cards()).orientation;
+    const glm::quat resting = table.board->placeholders()
+                                  .restingTransform(table.onTable(*ace), table.game().referee().cards())
+                                  .orientation;
     EXPECT_GT(std::abs(glm::dot(table.entityOf(*ace)->orientation(nullptr), resting)), 0.9999f);
 }
 
@@ -217,7 +225,8 @@ TEST(KlondikeTableGesture, AStillTableWithoutAClockIsDueForNothingYetCountsTheTi
     table.play(0.1);
     EXPECT_EQ(table.instance->secondsUntilDue(), host::FrameDue(0.0)) << "the drawn card moves";
     table.play(1.0);
-    EXPECT_EQ(table.instance->secondsUntilDue(), host::FrameDue(host::notDue)) << "still again after the draw";
+    EXPECT_EQ(table.instance->secondsUntilDue(), host::FrameDue(host::notDue))
+        << "still again after the draw";
     EXPECT_NEAR(table.game().referee().statistics().durationTime, before + slept + 1.1, 0.05)
         << "frames count once, not again from the clock";
 }

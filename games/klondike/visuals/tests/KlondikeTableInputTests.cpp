@@ -40,7 +40,8 @@ TEST(KlondikeTableInput, LiftingCardsPlaysThePickUpSound) {
     }
     auto pickup = std::make_shared<RecordingAudio>(0.2);
     manifest.pickupSound = std::make_shared<platform::testing::FakeAudioGroup>(std::vector{pickup});
-    auto table = KlondikeTablePresentation::make(manifest, host::Entity::make("game root"), KlondikeGameMode::oneCardDraw);
+    auto table = KlondikeTablePresentation::make(manifest, host::Entity::make("game root"),
+                                                 KlondikeGameMode::oneCardDraw);
     auto player = std::make_shared<LiftingPlayer>();
     table->setCardListener(player);
     const auto dealt = KlondikeDeal::dealtTable(6466, KlondikeGameMode::oneCardDraw);
@@ -77,7 +78,8 @@ TEST(KlondikeTableInput, ADropSpotUnderThePointerSaysTheCardsMayGoThere) {
     const auto dealt = KlondikeDeal::dealtTable(6466, KlondikeGameMode::oneCardDraw);
     table->showCards(dealt);
     table->setInteractive(true);
-    table->showSelection({cards::rankAndSuit(*cards::topCardInPile(dealt, KlondikePile::waste))}, {KlondikePile::tableau2});
+    table->showSelection({cards::rankAndSuit(*cards::topCardInPile(dealt, KlondikePile::waste))},
+                         {KlondikePile::tableau2});
     ASSERT_TRUE(table->showsDropSpot(KlondikePile::tableau2));
 
     auto places = std::make_shared<KlondikePlaceInput>(table);

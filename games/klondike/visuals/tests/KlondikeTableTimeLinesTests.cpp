@@ -13,9 +13,7 @@ using namespace klondike::testing;
 // Cards whose pick-up was cancelled slide and turn back onto their slots in 0.1 t, each sounding
 // the lay-down as it sets off.
 TEST(KlondikeTableTimeLines, CancelledCardsGoBackToTheirSlots) {
-    const struct {
-        double t;
-    } cases[] = {{1.0}, {2.0}};
+    const struct { double t; } cases[] = {{1.0}, {2.0}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.t);
         Stage stage;
@@ -27,7 +25,8 @@ TEST(KlondikeTableTimeLines, CancelledCardsGoBackToTheirSlots) {
 
         EXPECT_EQ(stage.place->count(Play::play), 2);
         stage.at(0.05 * c.t);
-        EXPECT_TRUE(near(Stage::position(first), (from + one.position) * 0.5f, 0.001f)) << "half way at half time";
+        EXPECT_TRUE(near(Stage::position(first), (from + one.position) * 0.5f, 0.001f))
+            << "half way at half time";
         stage.at(0.1 * c.t);
         EXPECT_TRUE(near(Stage::position(first), one.position));
         EXPECT_TRUE(near(Stage::position(second), two.position));
@@ -41,7 +40,8 @@ TEST(KlondikeTableTimeLines, ShiftedCardsGlideAndCardsInPlaceStay) {
     Stage stage;
     auto& shifted = stage.card({0.0f, 0.0f, 0.1f}, faceUp);
     auto& resting = stage.card({0.0f, 0.001f, 0.13f}, faceUp);
-    stage.start(stage.arranger().glideCards({&shifted, &resting}, {{0.0f, 0.0f, 0.08f}, Stage::position(resting)}));
+    stage.start(
+        stage.arranger().glideCards({&shifted, &resting}, {{0.0f, 0.0f, 0.08f}, Stage::position(resting)}));
 
     stage.at(0.025);
     EXPECT_NEAR(Stage::position(shifted).z, 0.09f, 0.001f);
@@ -146,8 +146,8 @@ TEST(KlondikeTableTimeLines, TheWasteTurnsOverLastCardFirst) {
             turned.push_back(&stage.card({0.1f, 0.001f * static_cast<float>(c.cards - i), 0.0f}, faceUp));
             slots.push_back({0.0f, 0.001f * static_cast<float>(i), 0.0f});
         }
-        stage.start(stage.arranger().turnWasteOver(turned, slots, KlondikeTimeLineArranger::Orientations(turned.size(), faceDown),
-                                                   0.75, 0.08));
+        stage.start(stage.arranger().turnWasteOver(
+            turned, slots, KlondikeTimeLineArranger::Orientations(turned.size(), faceDown), 0.75, 0.08));
 
         EXPECT_EQ(stage.flip->count(Play::play), c.flips);
         EXPECT_EQ(stage.riffleStart->count(Play::play), c.riffles);

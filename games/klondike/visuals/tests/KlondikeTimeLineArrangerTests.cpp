@@ -30,8 +30,8 @@ TEST(KlondikeTimeLineArranger, ADroppedCardSettlesOrLiftsAndTurnsOver) {
         SCOPED_TRACE(c.name);
         Stage stage;
         auto& card = stage.card(from, c.startTurn);
-        const KlondikeTimeLineArranger::Cards turned = c.turnsUp ? KlondikeTimeLineArranger::Cards{&card}
-                                                                 : KlondikeTimeLineArranger::Cards{};
+        const KlondikeTimeLineArranger::Cards turned =
+            c.turnsUp ? KlondikeTimeLineArranger::Cards{&card} : KlondikeTimeLineArranger::Cards{};
         stage.start(stage.arranger().dropCards({&card}, {to}, {faceUp}, turned, 2.0, lift));
 
         stage.at(0.1);
@@ -53,8 +53,9 @@ TEST(KlondikeTimeLineArranger, ArcedCardsRunAFiftiethOfTheScaleApart) {
     auto& first = stage.card({0.0f, 0.0f, 0.0f}, faceDown);
     auto& second = stage.card({0.0f, 0.001f, 0.0f}, faceDown);
     const glm::vec3 end1{0.3f, 0.0f, 0.1f}, end2{0.3f, 0.001f, 0.13f};
-    stage.start(stage.arranger().arcCards({&first, &second}, {Stage::position(first), Stage::position(second)},
-                                          {end1, end2}, {faceUp, faceUp}, 0.6));
+    stage.start(stage.arranger().arcCards({&first, &second},
+                                          {Stage::position(first), Stage::position(second)}, {end1, end2},
+                                          {faceUp, faceUp}, 0.6));
 
     stage.at(0.06);
     EXPECT_NEAR(Stage::position(first).y, 0.015f, 0.0005f);
@@ -103,7 +104,8 @@ TEST(KlondikeTimeLineArranger, DrawnCardsLeaveSeventyMillisecondsApart) {
     auto& first = stage.card({0.0f, 0.002f, 0.0f}, faceDown);
     auto& second = stage.card({0.0f, 0.003f, 0.0f}, faceDown);
     const cards::CardTransform one{{0.09f, 0.001f, 0.0f}, faceUp}, two{{0.1f, 0.002f, 0.0f}, faceUp};
-    stage.start(stage.arranger().drawCards({&first, &second}, {Stage::position(first), Stage::position(second)}, {one, two}));
+    stage.start(stage.arranger().drawCards({&first, &second},
+                                           {Stage::position(first), Stage::position(second)}, {one, two}));
 
     stage.at(0.06);
     EXPECT_NE(Stage::position(first), glm::vec3(0.0f, 0.002f, 0.0f));
@@ -165,9 +167,7 @@ TEST(KlondikeTimeLineArranger, StaggeredFlipsStartATenthApart) {
 // Undoing a turnover moves every card but the first back, 0.06 s apart, each in 0.1875 s; it
 // sounds nothing. One card: nothing moves.
 TEST(KlondikeTimeLineArranger, AnUndoneTurnoverMovesAllButTheFirstCardBack) {
-    const struct {
-        int cards;
-    } cases[] = {{1}, {3}};
+    const struct { int cards; } cases[] = {{1}, {3}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.cards);
         Stage stage;
@@ -178,9 +178,9 @@ TEST(KlondikeTimeLineArranger, AnUndoneTurnoverMovesAllButTheFirstCardBack) {
             ends.push_back({0.0f, 0.001f * static_cast<float>(c.cards - i), 0.0f});
             turned.push_back(&stage.card(starts.back(), faceUp));
         }
-        stage.start(stage.arranger().turnStockBack(turned, ends, starts,
-                                                   KlondikeTimeLineArranger::Orientations(turned.size(), faceDown),
-                                                   0.08, 0.75));
+        stage.start(stage.arranger().turnStockBack(
+            turned, ends, starts, KlondikeTimeLineArranger::Orientations(turned.size(), faceDown), 0.08,
+            0.75));
 
         stage.at(0.1875);
         EXPECT_TRUE(near(Stage::position(*turned.front()), starts.front(), 1e-6f));

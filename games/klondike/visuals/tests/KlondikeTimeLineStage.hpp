@@ -23,8 +23,12 @@ inline constexpr float L = cards::FrenchCardSize::dimensions.z;
 inline const glm::quat faceUp = cards::lyingOrientation(cards::Face::up, 0.0f);
 inline const glm::quat faceDown = cards::lyingOrientation(cards::Face::down, 0.0f);
 
-inline bool near(const glm::vec3& a, const glm::vec3& b, float within = 0.0005f) { return glm::distance(a, b) < within; }
-inline bool sameTurn(const glm::quat& a, const glm::quat& b) { return std::abs(glm::dot(a, b)) > 0.9999f; }
+inline bool near(const glm::vec3& a, const glm::vec3& b, float within = 0.0005f) {
+    return glm::distance(a, b) < within;
+}
+inline bool sameTurn(const glm::quat& a, const glm::quat& b) {
+    return std::abs(glm::dot(a, b)) > 0.9999f;
+}
 
 // Cards on one queue, the clock stepped by 1/240 s from 0, when the queued group starts.
 struct Stage {
@@ -50,7 +54,8 @@ struct Stage {
         return KlondikeTimeLineArranger(assets);
     }
     cards::CardEntity& card(glm::vec3 at, glm::quat turned) {
-        cards.emplace_back(cards::RankAndSuit{cards::Rank::ace, cards::Suit::clubs}, host::Entity::make("card"));
+        cards.emplace_back(cards::RankAndSuit{cards::Rank::ace, cards::Suit::clubs},
+                           host::Entity::make("card"));
         cards.back().place({at, turned});
         cards.back().setBlankAmount(1.0f);
         return cards.back();

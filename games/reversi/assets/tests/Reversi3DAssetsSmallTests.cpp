@@ -39,9 +39,11 @@ TEST(Reversi3DAssetsSmall, MaterialsNameTheirEntitiesAndChannels) {
     EXPECT_EQ(tile.textures.size(), 3u);
     EXPECT_EQ(tile.textures.at(Channel::opacity), Catalogue::reversiTileOpacityTexture());
     EXPECT_EQ(tile.textures.at(Channel::roughness), Catalogue::reversiTileRoughnessTexture());
-    EXPECT_EQ(Catalogue::reversiUITileUnlitOpponentMaterial().materialDefinition.textures.at(Channel::roughness),
-              Catalogue::reversiTileRoughnessTexture());
-    const auto& slotsDisk = Catalogue::reversiWithSlotsDiskReversiDiskCircleIndentMaterial0().materialDefinition;
+    EXPECT_EQ(
+        Catalogue::reversiUITileUnlitOpponentMaterial().materialDefinition.textures.at(Channel::roughness),
+        Catalogue::reversiTileRoughnessTexture());
+    const auto& slotsDisk =
+        Catalogue::reversiWithSlotsDiskReversiDiskCircleIndentMaterial0().materialDefinition;
     EXPECT_EQ(slotsDisk.entityName, "PieceV2");
     EXPECT_TRUE(std::holds_alternative<platform::QFMaterialType::physicallyBased>(slotsDisk.type.value));
     const platform::QFModelAsset* models[] = {

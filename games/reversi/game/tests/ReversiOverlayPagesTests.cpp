@@ -14,8 +14,8 @@ using Showing = platform::InGameUI<Reversi>::Showing;
 // takes the page off the table, and leaves an options menu the player opened alone.
 TEST(ReversiOverlayPages, PagesArePushedOnTheOverlayAndCloseTakesThemOff) {
     host::TestMainLoop loop;
-    auto inGameUI = std::make_shared<platform::InGameUI<Reversi>>(platform::InGameUI<Reversi>::AssetMode{}, nullptr,
-                                                                  nullptr, nullptr);
+    auto inGameUI = std::make_shared<platform::InGameUI<Reversi>>(platform::InGameUI<Reversi>::AssetMode{},
+                                                                  nullptr, nullptr, nullptr);
     ReversiOverlayPages pages(inGameUI);
     int passes = 0;
     pages.showPass([&passes] { ++passes; });

@@ -11,7 +11,7 @@ namespace {
 // Each button's dates get one match each in the reversi table.
 TEST(ReversiDebugStatistics, EachDateOfAButtonGetsOneMatch) {
     ui::testing::expectOneMatchOnEachDebugDate<ReversiDatabaseStatistics>(&ReversiDebugStatistics::addMatches,
-                                                                           "reversiMatches");
+                                                                          "reversiMatches");
 }
 
 } // namespace

@@ -49,7 +49,9 @@ TEST_F(ReversiInGameUITest, ThePassButtonPassesAndDismissesOnlyWhenNoPageIsLeft)
         stack->setStack({});
         if (pageBeneath)
             stack->push(win(40, 24));
-        stack->push({ReversiInGamePage::pass{[&passes] { ++passes; }}});
+        stack->push({ReversiInGamePage::pass{[&passes] {
+            ++passes;
+        }}});
         ViewHost view(host(), {1280, 800});
         settle(view);
         ASSERT_TRUE(tap(view, "reversi.pass"));
@@ -69,7 +71,9 @@ TEST_F(ReversiInGameUITest, ThePassButtonPassesAndDismissesOnlyWhenNoPageIsLeft)
 // At a desk, Enter passes as the button does.
 TEST_F(ReversiInGameUITest, EnterPressesThePassButton) {
     int passes = 0;
-    stack->push({ReversiInGamePage::pass{[&passes] { ++passes; }}});
+    stack->push({ReversiInGamePage::pass{[&passes] {
+        ++passes;
+    }}});
     ViewHost view(host(), {1280, 800});
     settle(view);
     EXPECT_TRUE(view.handle(host::InputEvent{host::ui::testing::keyDown(host::Key::enter)}));
@@ -80,7 +84,8 @@ TEST_F(ReversiInGameUITest, EnterPressesThePassButton) {
 }
 
 TEST_F(ReversiInGameUITest, TheWinPageSendsItsChoiceThenDismisses) {
-    ui::testing::expectTheWinPageSendsItsChoiceThenDismisses(*this, "reversi", *stack, win(33, 31), [this] { return host(); });
+    ui::testing::expectTheWinPageSendsItsChoiceThenDismisses(*this, "reversi", *stack, win(33, 31),
+                                                             [this] { return host(); });
 }
 
 } // namespace

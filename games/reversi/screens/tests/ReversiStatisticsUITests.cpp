@@ -27,7 +27,9 @@ using Row = std::pair<std::string, std::string>; // key, shown value
 
 using ui::testing::shownRows;
 
-std::string text(const char* key) { return platform::QFString::localized(key).description(); }
+std::string text(const char* key) {
+    return platform::QFString::localized(key).description();
+}
 
 struct ReversiStatisticsUITest : ::testing::Test {
     host::TestMainLoop loop;
@@ -44,7 +46,8 @@ struct ReversiStatisticsUITest : ::testing::Test {
                 if (std::holds_alternative<Event::dismissMenu>(e.value))
                     events.push_back("dismissMenu");
                 else if (const auto* game = std::get_if<Event::gameEvent>(&e.value))
-                    events.push_back(game->event == ReversiInGameEvent::showStatistics ? "showStatistics" : "game");
+                    events.push_back(game->event == ReversiInGameEvent::showStatistics ? "showStatistics"
+                                                                                       : "game");
                 else
                     events.push_back("other");
             },
@@ -53,14 +56,16 @@ struct ReversiStatisticsUITest : ::testing::Test {
     ~ReversiStatisticsUITest() override { platform::installQFStringLocalizer(nullptr); }
 
     // A finished match of the local player against a bot: own and the bot's discs, own flips.
-    void addMatch(bool localIsBlack, const char* bot, const char* winner, int ownDiscs, int botDiscs, int ownFlips) {
+    void addMatch(bool localIsBlack, const char* bot, const char* winner, int ownDiscs, int botDiscs,
+                  int ownFlips) {
         ReversiGameStatistics stats;
         (localIsBlack ? stats.scoreBlack : stats.scoreWhite) = ownDiscs;
         (localIsBlack ? stats.scoreWhite : stats.scoreBlack) = botDiscs;
         (localIsBlack ? stats.flipsBlack : stats.flipsWhite) = ownFlips;
         stats.winner = winner;
-        ReversiDatabaseStatistics::updateDatabase(database, host::UUID::random(), std::chrono::system_clock::now(),
-                                                  localIsBlack ? bot : "local", localIsBlack ? "local" : bot, stats);
+        ReversiDatabaseStatistics::updateDatabase(
+            database, host::UUID::random(), std::chrono::system_clock::now(), localIsBlack ? bot : "local",
+            localIsBlack ? "local" : bot, stats);
     }
     void settle(ViewHost& view) {
         for (int i = 0; i < 4; ++i) {
@@ -86,12 +91,14 @@ TEST_F(ReversiStatisticsUITest, TheRowsFollowTheFixedOrderWithWholeNumbers) {
     addMatch(false, "ai_easy", "Draw", 32, 32, 20);
     addMatch(true, "ai_hard", "White", 20, 44, 33);
     const auto& rows = reversiStatisticsRows();
-    EXPECT_EQ(shownRows(rows.totalsHeader(database)), (std::vector<Row>{{"Reversi.Statistics.Total.MatchesPlayed", "3"}}));
-    EXPECT_EQ(shownRows(rows.totals(database)), (std::vector<Row>{{"Reversi.Statistics.Total.MatchesWon", "1"},
-                                                                 {"Reversi.Statistics.Total.MatchesDraw", "1"},
-                                                                 {"Reversi.Statistics.Total.WinPercentage", "33%"},
-                                                                 {"Reversi.Statistics.Average.Score", "30"},
-                                                                 {"Reversi.Statistics.Average.Flips", "21"}}));
+    EXPECT_EQ(shownRows(rows.totalsHeader(database)),
+              (std::vector<Row>{{"Reversi.Statistics.Total.MatchesPlayed", "3"}}));
+    EXPECT_EQ(shownRows(rows.totals(database)),
+              (std::vector<Row>{{"Reversi.Statistics.Total.MatchesWon", "1"},
+                                {"Reversi.Statistics.Total.MatchesDraw", "1"},
+                                {"Reversi.Statistics.Total.WinPercentage", "33%"},
+                                {"Reversi.Statistics.Average.Score", "30"},
+                                {"Reversi.Statistics.Average.Flips", "21"}}));
     struct Case {
         EmberwickAIConfiguration difficulty;
         const char *played, *won, *drawn, *percentage;
@@ -156,8 +163,13 @@ TEST_F(ReversiStatisticsUITest, TheBarButtonOpensThePageAndItsChevronClosesIt) {
 TEST_F(ReversiStatisticsUITest, TheSheetFitsOrScrollsAtEveryWindowSize) {
     addMatch(true, "ai_easy", "Black", 40, 24, 10);
     std::string hard = text("Game.Difficulty.Hard"); // the section bars show their titles in capitals
-    std::transform(hard.begin(), hard.end(), hard.begin(), [](unsigned char ch) { return static_cast<char>(std::toupper(ch)); });
-    host::ui::testing::SheetLayout sheet{text("Reversi.Statistics.Total.MatchesWon"), 28, "reversi.statistics", hard, 20,
+    std::transform(hard.begin(), hard.end(), hard.begin(),
+                   [](unsigned char ch) { return static_cast<char>(std::toupper(ch)); });
+    host::ui::testing::SheetLayout sheet{text("Reversi.Statistics.Total.MatchesWon"),
+                                         28,
+                                         "reversi.statistics",
+                                         hard,
+                                         20,
                                          "reversi-statistics"};
     host::ui::testing::expectSheetFitsOrScrolls(
         loop, sheet,

@@ -26,9 +26,17 @@ TEST(ReversiWinSummary, TheWinnerHeaderAndHighlightFollowTheCounts) {
     };
     const Case cases[] = {
         {40, 24, {me, bot}, 0, 1.0, platform::QFString::localized("Result.WinSoloTitleText")},
-        {40, 24, {bot, me}, 0, 1.0,
+        {40,
+         24,
+         {bot, me},
+         0,
+         1.0,
          platform::QFString::localized("Result.WinOtherTitleText", {bot.displayName().description()})},
-        {31, 33, {me, bot}, 1, 0.0,
+        {31,
+         33,
+         {me, bot},
+         1,
+         0.0,
          platform::QFString::localized("Result.WinOtherTitleText", {bot.displayName().description()})},
         {32, 32, {me, bot}, -1, 2.0, platform::QFString::localized("Result.DrawTitleText")},
     };

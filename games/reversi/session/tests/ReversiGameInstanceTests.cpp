@@ -116,12 +116,15 @@ TEST(ReversiGameInstance, ExecutionsOutOfRangeOrIllegalAreRefusedAndTheMatchGoes
     ReversiMatchFixture f;
     f.start(Reversi::newGameCreationData({}));
     const Update refused[] = {
-        {Update::placeDisk{0, 64}},        {Update::placeDisk{0, -1}},
-        {Update::placeDisk{0, INT64_MIN}}, {Update::placeDisk{2, 19}},
-        {Update::placeDisk{-1, 19}},       {Update::placeDisk{1, 20}}, // white is not to move
-        {Update::placeDisk{0, 27}},        // occupied
-        {Update::placeDisk{0, 0}},         // captures nothing
-        {Update::pass{0}},                 // black has moves
+        {Update::placeDisk{0, 64}},
+        {Update::placeDisk{0, -1}},
+        {Update::placeDisk{0, INT64_MIN}},
+        {Update::placeDisk{2, 19}},
+        {Update::placeDisk{-1, 19}},
+        {Update::placeDisk{1, 20}}, // white is not to move
+        {Update::placeDisk{0, 27}}, // occupied
+        {Update::placeDisk{0, 0}},  // captures nothing
+        {Update::pass{0}},          // black has moves
         {Update::pass{5}},
     };
     for (const auto& update : refused) {
@@ -196,7 +199,8 @@ TEST(ReversiGameInstance, ARecordThatDoesNotReplayIsRefused) {
         // With a match in progress, the match goes on as it was.
         ASSERT_TRUE(f.table->press(19));
         f.loop.runUntilIdle();
-        f.receiver->restart(ReversiMatchFixture::running(record), platform::GamePlayerSlots<Reversi>{f.slots});
+        f.receiver->restart(ReversiMatchFixture::running(record),
+                            platform::GamePlayerSlots<Reversi>{f.slots});
         EXPECT_EQ(f.instance->networkedData().moves.size(), 5u);
         EXPECT_EQ(f.instance->currentMatchID(), id);
     }
@@ -213,7 +217,8 @@ TEST(ReversiGameInstance, ANewGameOnAMatchInProgressResetsTheBoardFirst) {
     EXPECT_EQ(f.table->resets, f.table->setUps) << "every set-up follows a reset";
     EXPECT_EQ(f.instance->networkedData().moves.size(), 4u);
     EXPECT_EQ(f.instance->currentMatchID(), id);
-    f.receiver->restart({ReversiGameCreationData::restartGame{id}}, platform::GamePlayerSlots<Reversi>{f.slots});
+    f.receiver->restart({ReversiGameCreationData::restartGame{id}},
+                        platform::GamePlayerSlots<Reversi>{f.slots});
     EXPECT_EQ(f.table->resets, f.table->setUps);
     EXPECT_TRUE(f.instance->isIdle()) << "the interrupted move's end was dropped";
 }
@@ -243,7 +248,8 @@ std::vector<PlayerMoveData> recordWhereBlackMustPass() {
             const int seat = referee.seatToMove();
             const auto possible = referee.ruleKeeper().possibleMoves(seat);
             if (possible.empty()) {
-                if (seat == 0) return moves;
+                if (seat == 0)
+                    return moves;
                 referee.pass(seat);
                 continue;
             }
@@ -269,7 +275,8 @@ TEST(ReversiGameInstance, APlayerWhoMustPassIsToldSoByTheHint) {
     ASSERT_TRUE(f.pages->passAction);
     f.pages->passAction();
     f.play(0.5);
-    EXPECT_NE(f.table->hint, platform::QFString::localized("Reversi.PassTurn.Label")) << "the hint moves on after the pass";
+    EXPECT_NE(f.table->hint, platform::QFString::localized("Reversi.PassTurn.Label"))
+        << "the hint moves on after the pass";
 }
 
 TEST(ReversiGameInstance, BothBotsPlayAMatchToItsEndWhichIsReportedOnce) {
@@ -284,7 +291,9 @@ TEST(ReversiGameInstance, BothBotsPlayAMatchToItsEndWhichIsReportedOnce) {
     EXPECT_EQ(f.results[0], Result::lose) << "no seat is held here";
     EXPECT_EQ(f.pages->wins, 1);
     ASSERT_TRUE(f.pages->winStats.has_value());
-    EXPECT_EQ(f.pages->winStats->scoreBlack + f.pages->winStats->scoreWhite, f.instance->board().count(TileDiskState::black) + f.instance->board().count(TileDiskState::white));
+    EXPECT_EQ(f.pages->winStats->scoreBlack + f.pages->winStats->scoreWhite,
+              f.instance->board().count(TileDiskState::black) +
+                  f.instance->board().count(TileDiskState::white));
     EXPECT_TRUE(ReversiMatchReferee::replayed(f.instance->networkedData().moves)->isMatchOver());
 }
 
@@ -295,8 +304,8 @@ TEST(ReversiGameInstance, TheResultIsSeenFromTheLocalSeat) {
         Result expected;
     };
     const Case cases[] = {
-        {33, 31, true, false, Result::win},  {33, 31, false, true, Result::lose},
-        {31, 33, false, true, Result::win},  {32, 32, true, false, Result::draw},
+        {33, 31, true, false, Result::win},   {33, 31, false, true, Result::lose},
+        {31, 33, false, true, Result::win},   {32, 32, true, false, Result::draw},
         {40, 20, false, false, Result::lose}, {20, 40, false, false, Result::lose},
     };
     for (const auto& c : cases) {

@@ -11,8 +11,8 @@
 namespace reversi {
 namespace {
 
-using SenderTestGame = platform::testgame::SenderTestGame<ReversiStateUpdateMessageData, ReversiGameCreationData,
-                                                          ReversiGameConfiguration>;
+using SenderTestGame = platform::testgame::SenderTestGame<ReversiStateUpdateMessageData,
+                                                          ReversiGameCreationData, ReversiGameConfiguration>;
 
 using RecordingNetwork = platform::testgame::RecordingNetwork<SenderTestGame>;
 

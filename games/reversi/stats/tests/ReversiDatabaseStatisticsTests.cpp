@@ -27,8 +27,9 @@ ReversiGameCreationData running(std::vector<PlayerMoveData> moves, host::UUID id
 const std::vector<PlayerMoveData> wipeOut = {{0, 19}, {1, 18}, {0, 17}, {1, 11}, {0, 4},
                                              {1, 43}, {0, 51}, {1, 20}, {0, 29}};
 
-class ReversiStatisticsTest : public TwoSeatStatisticsFixture<ReversiDatabaseStatistics, ReversiGameCreationData,
-                                                                    ReversiGameConfiguration> {
+class ReversiStatisticsTest
+    : public TwoSeatStatisticsFixture<ReversiDatabaseStatistics, ReversiGameCreationData,
+                                      ReversiGameConfiguration> {
 protected:
     // A finished match with the given players and figures.
     void addRow(const std::string& white, const std::string& black, std::optional<std::string> winner,
@@ -41,11 +42,12 @@ protected:
 struct ReversiTable {
     using Statistics = ReversiDatabaseStatistics;
     static platform::testing::TwoSeatStatements statements() {
-        return {"Create reversi matches",
-                R"(CREATE TABLE "reversiMatches" ("id" TEXT NOT NULL PRIMARY KEY, "createdAt" DATETIME NOT NULL, "updatedAt" DATETIME NOT NULL, "playerWhite" TEXT NOT NULL, "playerBlack" TEXT NOT NULL, "aiDifficulty" TEXT NOT NULL, "scoreWhite" INTEGER NOT NULL, "flipsWhite" INTEGER NOT NULL, "scoreBlack" INTEGER NOT NULL, "flipsBlack" INTEGER NOT NULL, "winner" TEXT))",
-                "2025-05-27 remove ai difficulty from reversi",
-                R"(ALTER TABLE "reversiMatches" DROP COLUMN "aiDifficulty")",
-                R"(INSERT INTO "reversiMatches" ("id", "createdAt", "updatedAt", "playerWhite", "playerBlack", "scoreWhite", "flipsWhite", "scoreBlack", "flipsBlack", "winner") VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?) ON CONFLICT ("id") DO UPDATE SET "updatedAt" = excluded."updatedAt", "playerWhite" = excluded."playerWhite", "playerBlack" = excluded."playerBlack", "scoreWhite" = excluded."scoreWhite", "flipsWhite" = excluded."flipsWhite", "scoreBlack" = excluded."scoreBlack", "flipsBlack" = excluded."flipsBlack", "winner" = excluded."winner")"};
+        return {
+            "Create reversi matches",
+            R"(CREATE TABLE "reversiMatches" ("id" TEXT NOT NULL PRIMARY KEY, "createdAt" DATETIME NOT NULL, "updatedAt" DATETIME NOT NULL, "playerWhite" TEXT NOT NULL, "playerBlack" TEXT NOT NULL, "aiDifficulty" TEXT NOT NULL, "scoreWhite" INTEGER NOT NULL, "flipsWhite" INTEGER NOT NULL, "scoreBlack" INTEGER NOT NULL, "flipsBlack" INTEGER NOT NULL, "winner" TEXT))",
+            "2025-05-27 remove ai difficulty from reversi",
+            R"(ALTER TABLE "reversiMatches" DROP COLUMN "aiDifficulty")",
+            R"(INSERT INTO "reversiMatches" ("id", "createdAt", "updatedAt", "playerWhite", "playerBlack", "scoreWhite", "flipsWhite", "scoreBlack", "flipsBlack", "winner") VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?) ON CONFLICT ("id") DO UPDATE SET "updatedAt" = excluded."updatedAt", "playerWhite" = excluded."playerWhite", "playerBlack" = excluded."playerBlack", "scoreWhite" = excluded."scoreWhite", "flipsWhite" = excluded."flipsWhite", "scoreBlack" = excluded."scoreBlack", "flipsBlack" = excluded."flipsBlack", "winner" = excluded."winner")"};
     }
     static std::vector<platform::testing::TwoSeatQueryCase> queries() {
         return platform::testing::queryCases<Statistics>(

@@ -28,7 +28,9 @@ glm::vec3 resting(int tile) {
     return geometry::squareCentre(tile) + glm::vec3(0.0f, geometry::diskHeight, 0.0f);
 }
 
-bool showsWhite(const host::Entity& disc) { return std::abs(disc.orientation().x) > 0.99f; }
+bool showsWhite(const host::Entity& disc) {
+    return std::abs(disc.orientation().x) > 0.99f;
+}
 
 struct BoardFixture : ReversiMatchFixture {
     std::shared_ptr<host::Entity> root = host::Entity::make("game root");
@@ -39,7 +41,9 @@ struct BoardFixture : ReversiMatchFixture {
         : ReversiMatchFixture(localIsWhite ? std::vector{testing::botSeat(), testing::localSeat()}
                                            : std::vector{testing::localSeat(), testing::botSeat()}) {
         ReversiBoardServices services;
-        services.listen = [this](const std::shared_ptr<host::Entity>& e) { listened.push_back(e.get()); };
+        services.listen = [this](const std::shared_ptr<host::Entity>& e) {
+            listened.push_back(e.get());
+        };
         services.stopListening = [this](const std::shared_ptr<host::Entity>& e) {
             std::erase(listened, e.get());
         };
@@ -51,7 +55,9 @@ struct BoardFixture : ReversiMatchFixture {
         for (double t = 0; t < seconds - 1e-9; t += 1.0 / 120.0)
             instance->tick(1.0 / 120.0);
     }
-    const host::Entity& disc(int tile) const { return *board->localData().boardDiskEntities.at(static_cast<std::size_t>(tile)); }
+    const host::Entity& disc(int tile) const {
+        return *board->localData().boardDiskEntities.at(static_cast<std::size_t>(tile));
+    }
 };
 
 TEST(ReversiBoardPresentation, TheTableStandsWithTilesDiscsAndPlates) {
@@ -146,7 +152,8 @@ TEST(ReversiBoardPresentation, APlacementSoundsItsLandingAndEachFlip) {
         double seconds;
         int putDowns, flips;
     };
-    for (const Step& step : {Step{0.24, 0, 0}, Step{0.04, 1, 0}, Step{0.14, 1, 0}, Step{0.08, 1, 1}, Step{0.5, 1, 1}}) {
+    for (const Step& step :
+         {Step{0.24, 0, 0}, Step{0.04, 1, 0}, Step{0.14, 1, 0}, Step{0.08, 1, 1}, Step{0.5, 1, 1}}) {
         f.frames(step.seconds);
         f.loop.runUntilIdle();
         EXPECT_EQ(putDown->count(Kind::play), step.putDowns) << step.seconds;

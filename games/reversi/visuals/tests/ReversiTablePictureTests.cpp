@@ -37,8 +37,8 @@ struct PictureFixture : ReversiMatchFixture {
         picture.aim({0.0f, 0.0f, 0.11f}, {0.0f, 2.0f, 0.9f}, 0.62f);
         ReversiBoardServices services;
         services.shadows = runner::SimpleAmbientOcclusionHandler::make(true, picture.gameRoot, 1.0f);
-        board = std::make_shared<ReversiBoardPresentation>(testing::catalogueBoardModels(), picture.gameRoot, false,
-                                                           services);
+        board = std::make_shared<ReversiBoardPresentation>(testing::catalogueBoardModels(), picture.gameRoot,
+                                                           false, services);
         presentation = board;
     }
 };

@@ -15,7 +15,8 @@ namespace {
 namespace Catalogue = SeaBattle3DAssetsSmall;
 
 std::shared_ptr<host::Entity> loadedGameBox() {
-    const auto& mesh = Catalogue::seaBattleGameBoxSeaBattleSeaBattleGameBoxModelModel().modelDefinition.meshName;
+    const auto& mesh =
+        Catalogue::seaBattleGameBoxSeaBattleSeaBattleGameBoxModelModel().modelDefinition.meshName;
     auto loaded = host::loadModel(host::resourceFilePath(mesh.url).string());
     EXPECT_TRUE(loaded.entity) << loaded.error;
     return loaded.entity;
@@ -49,10 +50,11 @@ TEST(SeaBattleAnimationClips, ABoxWithoutAClipLongEnoughStaysShut) {
 // too short for the window) gives none, and what it would move stays as it stands.
 TEST(SeaBattleAnimationClips, AModelWithoutItsClipGivesNone) {
     using Cutter = std::shared_ptr<const host::AnimationResource> (*)(const host::Entity&);
-    const std::pair<const char*, Cutter> cutters[] = {{"game box", SeaBattleAnimationClips::gameBoxOpen},
-                                                      {"silo opening", SeaBattleAnimationClips::missileSiloOpen},
-                                                      {"silo closing", SeaBattleAnimationClips::missileSiloClose},
-                                                      {"opening's flight", SeaBattleAnimationClips::introFlight}};
+    const std::pair<const char*, Cutter> cutters[] = {
+        {"game box", SeaBattleAnimationClips::gameBoxOpen},
+        {"silo opening", SeaBattleAnimationClips::missileSiloOpen},
+        {"silo closing", SeaBattleAnimationClips::missileSiloClose},
+        {"opening's flight", SeaBattleAnimationClips::introFlight}};
     host::AnimationDefinition tooShort;
     tooShort.duration = 0.5;
     for (const auto& [what, cut] : cutters) {

@@ -29,10 +29,13 @@ TEST(SeaBattleSoundGroups, EachGroupListsItsFilesWithItsTuning) {
         {"hit", Groups::shotHitShip, 5, "explosionlarge1_01", "explosionlarge5_01", -10.0, 0.05, false},
         {"debris", Groups::shipHitDebris, 4, "EnemyHitDebris_01", "EnemyHitDebris_04", -15.0, 0.05, false},
         {"splash", Groups::shotLandInWater, 4, "WaterSplash_01", "WaterSplash_04", -10.0, 0.05, false},
-        {"open", Groups::hatchOpen, 3, "Hatch_OpenHatchRampUp_1", "Hatch_OpenHatchRampUp_3", -13.0, 0.05, false},
-        {"close", Groups::hatchClose, 3, "Hatch_RampDownCloseHatch_1", "Hatch_RampDownCloseHatch_3", -13.0, 0.05, false},
+        {"open", Groups::hatchOpen, 3, "Hatch_OpenHatchRampUp_1", "Hatch_OpenHatchRampUp_3", -13.0, 0.05,
+         false},
+        {"close", Groups::hatchClose, 3, "Hatch_RampDownCloseHatch_1", "Hatch_RampDownCloseHatch_3", -13.0,
+         0.05, false},
         {"lift", Groups::lowerGrid, 2, "StartliftStop_7s", "StartliftStop_7s", -15.0, 0.05, false},
-        {"soft", Groups::softWaterSplash, 6, "Soft_water_splash-001", "Soft_water_splash-006", -13.0, 0.05, false},
+        {"soft", Groups::softWaterSplash, 6, "Soft_water_splash-001", "Soft_water_splash-006", -13.0, 0.05,
+         false},
     };
     for (const Case& c : cases) {
         const auto& definition = c.group().groupDefinition;

@@ -20,8 +20,8 @@ TEST(SeaBattleTableWidgetSet, ThePlacementButtonsGrowInAndShrinkAway) {
     loc::installLocalizations();
     auto root = host::Entity::make("game root");
     {
-        SeaBattleTableWidgetSet widgets(platform::InGameWidgets::from(nullptr, nullptr, nullptr, nullptr), root, [] {},
-                                        [] {});
+        SeaBattleTableWidgetSet widgets(
+            platform::InGameWidgets::from(nullptr, nullptr, nullptr, nullptr), root, [] {}, [] {});
         const auto frames = [&](double seconds) {
             for (double t = 0; t < seconds; t += 1.0 / 60.0) {
                 loop.runUntilSettled(10.0);
@@ -56,8 +56,8 @@ TEST(SeaBattleTableWidgetSet, TheHintBoxFacesThePlayer) {
     host::TestMainLoop loop;
     loc::installLocalizations();
     auto root = host::Entity::make("game root");
-    SeaBattleTableWidgetSet widgets(platform::InGameWidgets::from(nullptr, nullptr, nullptr, nullptr), root, [] {},
-                                    [] {});
+    SeaBattleTableWidgetSet widgets(
+        platform::InGameWidgets::from(nullptr, nullptr, nullptr, nullptr), root, [] {}, [] {});
     const auto hint = widgets.hintEntity();
     ASSERT_TRUE(hint->parent());
     // (The hidden box itself has the scale 0: its turn is read from its own and its stand's.)
@@ -74,8 +74,8 @@ TEST(SeaBattleTableWidgetSet, TheHintShowsNoEmptyHeader) {
     host::TestMainLoop loop;
     loc::installLocalizations();
     auto root = host::Entity::make("game root");
-    SeaBattleTableWidgetSet widgets(platform::InGameWidgets::from(nullptr, nullptr, nullptr, nullptr), root, [] {},
-                                    [] {});
+    SeaBattleTableWidgetSet widgets(
+        platform::InGameWidgets::from(nullptr, nullptr, nullptr, nullptr), root, [] {}, [] {});
     widgets.setHintMessage(platform::QFString::localized("SeaBattle.Hint.FireMissile"));
     widgets.showHint();
     for (int i = 0; i < 30; ++i) {
@@ -96,8 +96,8 @@ TEST(SeaBattleTableWidgetSet, TheHintBoxStandsClearOfTheTableAndThePool) {
     host::TestMainLoop loop;
     loc::installLocalizations();
     auto root = host::Entity::make("game root");
-    SeaBattleTableWidgetSet widgets(platform::InGameWidgets::from(nullptr, nullptr, nullptr, nullptr), root, [] {},
-                                    [] {});
+    SeaBattleTableWidgetSet widgets(
+        platform::InGameWidgets::from(nullptr, nullptr, nullptr, nullptr), root, [] {}, [] {});
     const auto stand = widgets.hintEntity()->parent();
     ASSERT_TRUE(stand);
     // The message plate (0.185 wide, 0.04 deep) at the size a shown box has.
@@ -107,7 +107,8 @@ TEST(SeaBattleTableWidgetSet, TheHintBoxStandsClearOfTheTableAndThePool) {
         for (const float z : {-0.02f, 0.02f}) {
             const glm::vec3 corner = glm::vec3(shown * glm::vec4(x, 0.0f, z, 1.0f));
             EXPECT_GE(corner.y, 0.0f) << "corner " << x << "," << z << " under the table";
-            EXPECT_LT(corner.x, -geometry::poolFrameHalf) << "corner " << x << "," << z << " under the pool's frame";
+            EXPECT_LT(corner.x, -geometry::poolFrameHalf)
+                << "corner " << x << "," << z << " under the pool's frame";
         }
     }
     platform::installQFStringLocalizer(nullptr);

@@ -31,10 +31,12 @@ TEST(SeaBattleBoard, PlacementChecksBoundsAndLogsEveryBlockedCell) {
     const auto board = emptyBoard();
     {
         host::ScopedLogCapture capture;
-        EXPECT_FALSE(board.canPlaceShip(Type::carrier, {{5, 1}, Orientation::southNorth}, std::nullopt, true));
+        EXPECT_FALSE(
+            board.canPlaceShip(Type::carrier, {{5, 1}, Orientation::southNorth}, std::nullopt, true));
         EXPECT_EQ(countRecords(capture, "There is a block at "), 1u);
         EXPECT_TRUE(capture.contains("There is a block at GridPosition(5, -1)"));
-        EXPECT_TRUE(capture.contains("Checking if ship carrier can be placed in pose [southNorth at (5,1)]:"));
+        EXPECT_TRUE(
+            capture.contains("Checking if ship carrier can be placed in pose [southNorth at (5,1)]:"));
         EXPECT_TRUE(capture.contains(R"x(Ship tiles: ["(5,3)", "(5,2)", "(5,1)", "(5,0)", "(5,-1)"])x"));
     }
     EXPECT_TRUE(board.canPlaceShip(Type::carrier, {{5, 2}, Orientation::southNorth}));
@@ -47,7 +49,7 @@ TEST(SeaBattleBoard, PlacementChecksBoundsAndLogsEveryBlockedCell) {
 TEST(SeaBattleBoard, ShipsMayTouchButNotOverlapAndAMovedShipDoesNotBlockItself) {
     auto board = emptyBoard();
     board.ships[Type::destroyer] = {Type::destroyer, 1, {{5, 5}, Orientation::southNorth}}; // (5,5), (5,4)
-    EXPECT_TRUE(board.canPlaceShip(Type::cruiser, {{6, 5}, Orientation::southNorth}));  // side by side
+    EXPECT_TRUE(board.canPlaceShip(Type::cruiser, {{6, 5}, Orientation::southNorth}));      // side by side
     EXPECT_TRUE(board.canPlaceShip(Type::cruiser, {{6, 7}, Orientation::southNorth}));  // corner (6,6)/(5,5)
     EXPECT_FALSE(board.canPlaceShip(Type::cruiser, {{4, 5}, Orientation::westEast}));   // shares (5,5)
     board.ships[Type::cruiser] = {Type::cruiser, 1, {{2, 2}, Orientation::southNorth}}; // (2,3), (2,2), (2,1)
@@ -117,7 +119,8 @@ TEST(SeaBattleBoard, LayoutShowsTheLettersOfEveryShip) {
     const std::string layout = board.layoutText();
     EXPECT_EQ(layout.substr(0, layout.find('\n', 15) + 1),
               "Board Layout:\nC \u00B7 B \u00B7 R \u00B7 S \u00B7 D \u00B7 \n");
-    EXPECT_NE(layout.find("C \u00B7 \u00B7 \u00B7 \u00B7 \u00B7 \u00B7 \u00B7 \u00B7 \u00B7 \n"), std::string::npos)
+    EXPECT_NE(layout.find("C \u00B7 \u00B7 \u00B7 \u00B7 \u00B7 \u00B7 \u00B7 \u00B7 \u00B7 \n"),
+              std::string::npos)
         << "row 4 holds only the carrier's back";
 }
 
@@ -126,13 +129,16 @@ TEST(SeaBattleBoard, CodedWithAFlatShipTable) {
     board.ships[Type::cruiser] = {Type::cruiser, 1, {{2, 2}, Orientation::southNorth}};
     board.attackPoints = {{3, 4}};
     const std::string json = host::encodeJson(board);
-    EXPECT_EQ(json, R"({"seat":1,"width":10,"height":10,"ships":[{"cruiser":{}},{"shipType":{"cruiser":{}},"seat":1,)"
-                    R"("pose":{"position":[2,2],"orientation":{"southNorth":{}}}}],"shipsLocked":false,)"
-                    R"("attackPoints":[[3,4]]})");
+    EXPECT_EQ(
+        json,
+        R"({"seat":1,"width":10,"height":10,"ships":[{"cruiser":{}},{"shipType":{"cruiser":{}},"seat":1,)"
+        R"("pose":{"position":[2,2],"orientation":{"southNorth":{}}}}],"shipsLocked":false,)"
+        R"("attackPoints":[[3,4]]})");
     EXPECT_EQ(host::decodeJson<SeaBattleGameBoardNetworked>(json), board);
-    EXPECT_THROW(host::decodeJson<SeaBattleGameBoardNetworked>(
-                     R"({"seat":1,"width":10,"height":10,"ships":[{"cruiser":{}}],"shipsLocked":false,"attackPoints":[]})"),
-                 host::DecodingError)
+    EXPECT_THROW(
+        host::decodeJson<SeaBattleGameBoardNetworked>(
+            R"({"seat":1,"width":10,"height":10,"ships":[{"cruiser":{}}],"shipsLocked":false,"attackPoints":[]})"),
+        host::DecodingError)
         << "an odd ship table";
     EXPECT_THROW(host::decodeJson<SeaBattleGameBoardNetworked>(
                      R"({"seat":1,"width":10,"height":10,"ships":[],"attackPoints":[]})"),

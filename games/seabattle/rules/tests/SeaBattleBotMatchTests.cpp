@@ -16,8 +16,8 @@ TEST(SeaBattleBotMatch, BotMatchesEndWithAWinnerAndNoViolation) {
     int hardOverEasy = 0;
     int hardAgainstEasy = 0;
     for (std::int64_t seed = 1; seed <= 100; ++seed) {
-        const std::array<EmberwickAIConfiguration, 2> pairing{levels[static_cast<std::size_t>(seed % 3)],
-                                                             levels[static_cast<std::size_t>((seed / 3) % 3)]};
+        const std::array<EmberwickAIConfiguration, 2> pairing{
+            levels[static_cast<std::size_t>(seed % 3)], levels[static_cast<std::size_t>((seed / 3) % 3)]};
         const auto result = playBotMatch(seed, pairing);
         ASSERT_TRUE(result.violations.empty()) << "seed " << seed << ": " << result.violations.front();
         ASSERT_TRUE(result.winningSeat.has_value()) << "seed " << seed;
@@ -38,7 +38,7 @@ TEST(SeaBattleBotMatch, BotMatchesEndWithAWinnerAndNoViolation) {
 
 TEST(SeaBattleBotMatch, ASeedReplaysTheSameMatch) {
     const std::array<EmberwickAIConfiguration, 2> pairing{EmberwickAIConfiguration::medium(),
-                                                         EmberwickAIConfiguration::hard()};
+                                                          EmberwickAIConfiguration::hard()};
     const auto first = playBotMatch(42, pairing);
     const auto second = playBotMatch(42, pairing);
     EXPECT_EQ(first.finalState.gameDataNetworked.boards, second.finalState.gameDataNetworked.boards);

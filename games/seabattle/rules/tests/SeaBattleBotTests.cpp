@@ -42,7 +42,8 @@ TEST(SeaBattleBotPlacement, ShipsArePlacedLargestFirstThenLockedThenPassed) {
         order.push_back(place->shipType);
         seat0.ships[place->shipType] = {place->shipType, 0, place->pose};
     }
-    EXPECT_EQ(order, (std::vector<Type>{Type::carrier, Type::battleship, Type::cruiser, Type::submarine, Type::destroyer}));
+    EXPECT_EQ(order, (std::vector<Type>{Type::carrier, Type::battleship, Type::cruiser, Type::submarine,
+                                        Type::destroyer}));
     const auto lock = decide(0, match);
     ASSERT_FALSE(lock.isPass());
     EXPECT_EQ(std::get<Update::setBoardShipsLockState>(lock.data()->value).locked, true);
@@ -56,7 +57,8 @@ TEST(SeaBattleBotPlacement, LegalPosesAreCountedPerShipAndNoneMeansNoPlacement) 
     EXPECT_EQ(Logic::legalPoses(Type::battleship, empty).size(), 280u);
     EXPECT_EQ(Logic::legalPoses(Type::cruiser, empty).size(), 320u);
     EXPECT_EQ(Logic::legalPoses(Type::destroyer, empty).size(), 360u);
-    EXPECT_EQ(Logic::legalPoses(Type::carrier, empty).front(), (SeaBattlePose{{0, 2}, Orientation::southNorth}));
+    EXPECT_EQ(Logic::legalPoses(Type::carrier, empty).front(),
+              (SeaBattlePose{{0, 2}, Orientation::southNorth}));
     auto random = SeaBattleBotRandom::seeded(3);
     EXPECT_EQ(Logic::tryGetNextShipPlacement(0, board(3, 3), random), std::nullopt);
     auto full = board();
@@ -149,7 +151,8 @@ TEST(SeaBattleBotTarget, CandidatesWalkOverLiveHitsAndStopAtMissesEdgesAndSunkSh
 
 TEST(SeaBattleBotTarget, ASunkShipLeavesTheOlderLiveHitAsTarget) {
     auto target = board();
-    target.ships[Type::cruiser] = {Type::cruiser, 1, {{5, 5}, Orientation::southNorth}};   // (5,6), (5,5), (5,4)
+    target.ships[Type::cruiser] = {
+        Type::cruiser, 1, {{5, 5}, Orientation::southNorth}}; // (5,6), (5,5), (5,4)
     target.ships[Type::destroyer] = {Type::destroyer, 1, {{8, 8}, Orientation::westEast}}; // (8,8), (9,8)
     target.attackPoints = {{5, 5}, {8, 8}, {9, 8}};
     EXPECT_EQ(Logic::lastLiveHit(target), (GridPosition{5, 5}));
@@ -161,9 +164,11 @@ TEST(SeaBattleBotTarget, ASunkShipLeavesTheOlderLiveHitAsTarget) {
 
 TEST(SeaBattleBotTarget, TheHardBotAlwaysFollowsUpAndHitsWhenItCannotMiss) {
     auto target = board();
-    target.ships[Type::carrier] = {Type::carrier, 1, {{5, 5}, Orientation::westEast}};     // (3..7, 5)
-    target.ships[Type::cruiser] = {Type::cruiser, 1, {{5, 3}, Orientation::southNorth}};    // (5,4), (5,3), (5,2)
-    target.ships[Type::submarine] = {Type::submarine, 1, {{5, 7}, Orientation::northSouth}}; // (5,6), (5,7), (5,8)
+    target.ships[Type::carrier] = {Type::carrier, 1, {{5, 5}, Orientation::westEast}}; // (3..7, 5)
+    target.ships[Type::cruiser] = {
+        Type::cruiser, 1, {{5, 3}, Orientation::southNorth}}; // (5,4), (5,3), (5,2)
+    target.ships[Type::submarine] = {
+        Type::submarine, 1, {{5, 7}, Orientation::northSouth}}; // (5,6), (5,7), (5,8)
     target.attackPoints = {{5, 5}};
     const std::vector<GridPosition> around{{6, 5}, {5, 6}, {4, 5}, {5, 4}};
     host::ScopedLogCapture capture;
@@ -174,7 +179,8 @@ TEST(SeaBattleBotTarget, TheHardBotAlwaysFollowsUpAndHitsWhenItCannotMiss) {
         EXPECT_NE(std::find(around.begin(), around.end(), *cell), around.end()) << cell->description();
     }
     EXPECT_TRUE(capture.contains("was unable to miss its target so it attacks"));
-    EXPECT_TRUE(capture.contains("This was based on its previous hit at (5,5), which it suspects to be against one of: "));
+    EXPECT_TRUE(capture.contains(
+        "This was based on its previous hit at (5,5), which it suspects to be against one of: "));
 }
 
 TEST(SeaBattleBotHunt, DifficultiesFollowTheirTable) {
@@ -201,7 +207,8 @@ TEST(SeaBattleBotHunt, DifficultiesFollowTheirTable) {
 TEST(SeaBattleBotHunt, TheHeatMapSkipsMissesAndSunkShipsButCountsLiveHits) {
     auto target = board();
     target.ships[Type::destroyer] = {Type::destroyer, 1, {{8, 8}, Orientation::westEast}}; // (8,8), (9,8)
-    target.ships[Type::cruiser] = {Type::cruiser, 1, {{1, 1}, Orientation::southNorth}};   // (1,2), (1,1), (1,0)
+    target.ships[Type::cruiser] = {
+        Type::cruiser, 1, {{1, 1}, Orientation::southNorth}}; // (1,2), (1,1), (1,0)
     target.attackPoints = {{8, 8}, {9, 8}, {1, 1}, {5, 5}};
     const auto heat = Logic::buildHeatMap(target, Logic::remainingShipTypes(target));
     EXPECT_EQ(heat.at({8, 8}), std::nullopt) << "a sunk ship";

@@ -16,9 +16,11 @@ constexpr auto decodeFailure = &host::testing::decodeError<Update>;
 TEST(SeaBattleConfiguration, TheDefaultIsTwoSeatsAndMediumBots) {
     const auto configuration = SeaBattleConfiguration::defaultConfiguration();
     EXPECT_EQ(configuration.numberOfPlayerSlots(), 2);
-    EXPECT_EQ(host::encodeJson(configuration), R"({"numberOfPlayerSlots":2,"replacementAIConfiguration":{"medium":{}}})");
+    EXPECT_EQ(host::encodeJson(configuration),
+              R"({"numberOfPlayerSlots":2,"replacementAIConfiguration":{"medium":{}}})");
     EXPECT_EQ(host::decodeJson<SeaBattleConfiguration>(host::encodeJson(configuration)), configuration);
-    EXPECT_THROW(host::decodeJson<SeaBattleConfiguration>(R"({"numberOfPlayerSlots":2})"), host::DecodingError);
+    EXPECT_THROW(host::decodeJson<SeaBattleConfiguration>(R"({"numberOfPlayerSlots":2})"),
+                 host::DecodingError);
 }
 
 TEST(SeaBattleConfiguration, UpdatesChangeTheDifficultyAndKeepTwoSeats) {
@@ -38,7 +40,8 @@ TEST(SeaBattleConfiguration, UpdatesChangeTheDifficultyAndKeepTwoSeats) {
 
 TEST(SeaBattleConfiguration, MalformedUpdatesFail) {
     EXPECT_EQ(decodeFailure("{}"), "Invalid number of keys found, expected one.");
-    EXPECT_EQ(decodeFailure(R"({"playerSlots":{"_0":2},"nothing":{}})"), "Invalid number of keys found, expected one.");
+    EXPECT_EQ(decodeFailure(R"({"playerSlots":{"_0":2},"nothing":{}})"),
+              "Invalid number of keys found, expected one.");
     EXPECT_EQ(decodeFailure(R"({"nothing":{},"extra":1})"), "decoded");
     EXPECT_NE(decodeFailure(R"({"playerSlots":{}})"), "decoded");
 }

@@ -38,13 +38,16 @@ TEST(SeaBattleMessages, ReadingCountsOnlyCaseKeys) {
     const std::string place = R"({"startTime":0,"seat":1,"shipType":{"cruiser":{}},)"
                               R"("pose":{"position":[3,4],"orientation":{"westEast":{}}}})";
     EXPECT_EQ(decodeFailure("{}"), "Invalid number of keys found, expected one.");
-    EXPECT_EQ(decodeFailure(R"({"placeShip":)" + place + R"(,"removeShip":{"startTime":0,"seat":1,"shipType":{"cruiser":{}}}})"),
+    EXPECT_EQ(decodeFailure(R"({"placeShip":)" + place +
+                            R"(,"removeShip":{"startTime":0,"seat":1,"shipType":{"cruiser":{}}}})"),
               "Invalid number of keys found, expected one.");
     EXPECT_TRUE(std::holds_alternative<Update::placeShip>(
         host::decodeJson<Update>(R"({"placeShip":)" + place + R"(,"extra":1})").value));
-    EXPECT_NE(decodeFailure(R"({"placeShip":{"startTime":0,"seat":1,"shipType":{"cruiser":{}}}})").find("pose"),
-              std::string::npos);
-    EXPECT_TRUE(std::holds_alternative<Update::pickupPiece>(host::decodeJson<Update>(R"({"pickupPiece":{"startTime":0}})").value));
+    EXPECT_NE(
+        decodeFailure(R"({"placeShip":{"startTime":0,"seat":1,"shipType":{"cruiser":{}}}})").find("pose"),
+        std::string::npos);
+    EXPECT_TRUE(std::holds_alternative<Update::pickupPiece>(
+        host::decodeJson<Update>(R"({"pickupPiece":{"startTime":0}})").value));
 }
 
 TEST(SeaBattleMessages, UpdatesNameTheSeatTheyActFor) {
@@ -91,12 +94,13 @@ TEST(SeaBattleNetworkReceiver, HandsLegalExecutesToTheGameAndDropsTheRestWithALo
     SeaBattleNetworkReceiver<FakeInstance, FakeSlots> receiver(game);
     host::ScopedLogCapture capture;
     receiver.receiveStateUpdate({Update::attackPosition{0, 0, 1, {5, 5}}});
-    receiver.receiveStateUpdate({Update::attackPosition{0, 1, 0, {5, 5}}}); // out of turn
-    receiver.receiveStateUpdate({Update::attackPosition{0, 0, 1, {10, 5}}}); // off the board
+    receiver.receiveStateUpdate({Update::attackPosition{0, 1, 0, {5, 5}}});                 // out of turn
+    receiver.receiveStateUpdate({Update::attackPosition{0, 0, 1, {10, 5}}});                // off the board
     receiver.receiveStateUpdate({Update::placeShip{0, 0, SeaBattleShipType::cruiser, {}}}); // locked board
     receiver.receiveStateUpdate({Update::dropPiece{0}});
     EXPECT_EQ(game->calls, (std::vector<std::string>{"attack 0>1 (5,5)"}));
-    EXPECT_TRUE(capture.contains("Refused executed update attackPosition seat 1 on seat 0 at (5,5): it is the turn of seat 0"));
+    EXPECT_TRUE(capture.contains(
+        "Refused executed update attackPosition seat 1 on seat 0 at (5,5): it is the turn of seat 0"));
     EXPECT_TRUE(capture.contains("is off the board"));
     EXPECT_TRUE(capture.contains("the ships of seat 0 are locked"));
 }

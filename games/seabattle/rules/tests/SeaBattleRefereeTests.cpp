@@ -52,11 +52,22 @@ SeaBattleGameSerialized attacked55() {
 
 TEST(SeaBattleReferee, RequestsAreCheckedAgainstTheWholeState) {
     const std::vector<RequestCase> cases{
-        {"placing on an unlocked board", newMatch(), {Update::placeShip{0, 1, Type::carrier, somewhere}}, true},
-        {"placing on a locked board", lockedSeat0(), {Update::placeShip{0, 0, Type::carrier, somewhere}}, false},
-        {"placing while fighting", fightingMatch(), {Update::placeShip{0, 0, Type::carrier, somewhere}}, false},
-        {"placing during the intro", newMatch({SeaBattleGameStateSerialized::intro{}}),
-         {Update::placeShip{0, 0, Type::carrier, somewhere}}, false},
+        {"placing on an unlocked board",
+         newMatch(),
+         {Update::placeShip{0, 1, Type::carrier, somewhere}},
+         true},
+        {"placing on a locked board",
+         lockedSeat0(),
+         {Update::placeShip{0, 0, Type::carrier, somewhere}},
+         false},
+        {"placing while fighting",
+         fightingMatch(),
+         {Update::placeShip{0, 0, Type::carrier, somewhere}},
+         false},
+        {"placing during the intro",
+         newMatch({SeaBattleGameStateSerialized::intro{}}),
+         {Update::placeShip{0, 0, Type::carrier, somewhere}},
+         false},
         {"placing for seat 2", newMatch(), {Update::placeShip{0, 2, Type::carrier, somewhere}}, false},
         {"placing for seat -1", newMatch(), {Update::placeShip{0, -1, Type::carrier, somewhere}}, false},
         {"removing from a locked board", lockedSeat0(), {Update::removeShip{0, 0, Type::carrier}}, false},
@@ -64,9 +75,18 @@ TEST(SeaBattleReferee, RequestsAreCheckedAgainstTheWholeState) {
         {"locking a full fleet", placedAndUnlocked(), {Update::setBoardShipsLockState{0, 0, true}}, true},
         {"locking an incomplete fleet", newMatch(), {Update::setBoardShipsLockState{0, 1, true}}, false},
         {"locking twice", lockedSeat0(), {Update::setBoardShipsLockState{0, 0, true}}, false},
-        {"unlocking while the other seat places", lockedSeat0(), {Update::setBoardShipsLockState{0, 0, false}}, true},
-        {"unlocking an unlocked board", placedAndUnlocked(), {Update::setBoardShipsLockState{0, 0, false}}, false},
-        {"unlocking once every board is locked", fightingMatch(), {Update::setBoardShipsLockState{0, 0, false}}, false},
+        {"unlocking while the other seat places",
+         lockedSeat0(),
+         {Update::setBoardShipsLockState{0, 0, false}},
+         true},
+        {"unlocking an unlocked board",
+         placedAndUnlocked(),
+         {Update::setBoardShipsLockState{0, 0, false}},
+         false},
+        {"unlocking once every board is locked",
+         fightingMatch(),
+         {Update::setBoardShipsLockState{0, 0, false}},
+         false},
         {"attacking in turn", fightingMatch(), {Update::attackPosition{0, 0, 1, {5, 5}}}, true},
         {"attacking out of turn", fightingMatch(), {Update::attackPosition{0, 1, 0, {5, 5}}}, false},
         {"attacking oneself", fightingMatch(), {Update::attackPosition{0, 0, 0, {5, 5}}}, false},
@@ -123,12 +143,18 @@ TEST(SeaBattleReferee, ExecutesFollowTheBoardsNotTheRunningState) {
 
 TEST(SeaBattleReferee, APlacementThatDoesNotFitIsAnsweredWithARemoval) {
     auto match = newMatch();
-    ASSERT_TRUE(Referee::applyExecuted(match, {Update::placeShip{0, 1, Type::cruiser, {{2, 2}, SeaBattleOrientation::southNorth}}}).applied);
+    ASSERT_TRUE(
+        Referee::applyExecuted(
+            match, {Update::placeShip{0, 1, Type::cruiser, {{2, 2}, SeaBattleOrientation::southNorth}}})
+            .applied);
     // Moved down by one over its own cells: accepted.
-    ASSERT_TRUE(Referee::applyExecuted(match, {Update::placeShip{0, 1, Type::cruiser, {{2, 3}, SeaBattleOrientation::southNorth}}}).applied);
+    ASSERT_TRUE(
+        Referee::applyExecuted(
+            match, {Update::placeShip{0, 1, Type::cruiser, {{2, 3}, SeaBattleOrientation::southNorth}}})
+            .applied);
     EXPECT_EQ(match.gameDataNetworked.board(1).ships.at(Type::cruiser).pose.position, (GridPosition{2, 3}));
-    const auto overlap =
-        Referee::applyExecuted(match, {Update::placeShip{0, 1, Type::destroyer, {{2, 4}, SeaBattleOrientation::westEast}}});
+    const auto overlap = Referee::applyExecuted(
+        match, {Update::placeShip{0, 1, Type::destroyer, {{2, 4}, SeaBattleOrientation::westEast}}});
     EXPECT_FALSE(overlap.applied);
     ASSERT_TRUE(overlap.followUpRequest.has_value());
     const auto* removal = std::get_if<Update::removeShip>(&overlap.followUpRequest->value);
@@ -165,14 +191,16 @@ TEST(SeaBattleReferee, SinkingTheLastShipEndsTheMatchWhenTheMissileLands) {
     target.attackPoints.pop_back();
     // Seat 1 has fired as often as seat 0, save one: the turn is seat 0's.
     for (std::size_t i = 0; i < target.attackPoints.size(); ++i)
-        other.attackPoints.push_back({static_cast<std::int64_t>(i % 10), 9 - static_cast<std::int64_t>(i / 10)});
+        other.attackPoints.push_back(
+            {static_cast<std::int64_t>(i % 10), 9 - static_cast<std::int64_t>(i / 10)});
     ASSERT_EQ(Referee::seatToAttack(match.gameDataNetworked), 0);
     ASSERT_TRUE(Referee::applyExecuted(match, {Update::attackPosition{0, 0, 1, last}}).applied);
     EXPECT_EQ(Referee::winningSeat(match.gameDataNetworked), 0);
     EXPECT_EQ(Referee::defeatedSeat(match.gameDataNetworked), 1);
     EXPECT_TRUE(Referee::landMissile(match));
     EXPECT_EQ(match.stateSerialized.state(), SeaBattleGameState::gameOver);
-    EXPECT_TRUE(Referee::refusalOfExecution(match.gameDataNetworked, {Update::attackPosition{0, 1, 0, {5, 5}}}));
+    EXPECT_TRUE(
+        Referee::refusalOfExecution(match.gameDataNetworked, {Update::attackPosition{0, 1, 0, {5, 5}}}));
 }
 
 } // namespace

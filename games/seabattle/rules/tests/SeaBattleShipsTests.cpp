@@ -18,17 +18,28 @@ struct CellsCase {
 
 TEST(SeaBattleShips, CellsFollowTheOffsetsInEachOrientationBackToFront) {
     const std::vector<CellsCase> cases{
-        {SeaBattleShipType::battleship, {{4, 4}, SeaBattleOrientation::southNorth}, {{4, 5}, {4, 4}, {4, 3}, {4, 2}}},
-        {SeaBattleShipType::battleship, {{4, 4}, SeaBattleOrientation::westEast}, {{3, 4}, {4, 4}, {5, 4}, {6, 4}}},
-        {SeaBattleShipType::battleship, {{4, 4}, SeaBattleOrientation::northSouth}, {{4, 3}, {4, 4}, {4, 5}, {4, 6}}},
-        {SeaBattleShipType::battleship, {{4, 4}, SeaBattleOrientation::eastWest}, {{5, 4}, {4, 4}, {3, 4}, {2, 4}}},
+        {SeaBattleShipType::battleship,
+         {{4, 4}, SeaBattleOrientation::southNorth},
+         {{4, 5}, {4, 4}, {4, 3}, {4, 2}}},
+        {SeaBattleShipType::battleship,
+         {{4, 4}, SeaBattleOrientation::westEast},
+         {{3, 4}, {4, 4}, {5, 4}, {6, 4}}},
+        {SeaBattleShipType::battleship,
+         {{4, 4}, SeaBattleOrientation::northSouth},
+         {{4, 3}, {4, 4}, {4, 5}, {4, 6}}},
+        {SeaBattleShipType::battleship,
+         {{4, 4}, SeaBattleOrientation::eastWest},
+         {{5, 4}, {4, 4}, {3, 4}, {2, 4}}},
         {SeaBattleShipType::destroyer, {{0, 0}, SeaBattleOrientation::southNorth}, {{0, 0}, {0, -1}}},
-        {SeaBattleShipType::carrier, {{2, 7}, SeaBattleOrientation::eastWest}, {{4, 7}, {3, 7}, {2, 7}, {1, 7}, {0, 7}}},
+        {SeaBattleShipType::carrier,
+         {{2, 7}, SeaBattleOrientation::eastWest},
+         {{4, 7}, {3, 7}, {2, 7}, {1, 7}, {0, 7}}},
         {SeaBattleShipType::cruiser, {{1, 1}, SeaBattleOrientation::southNorth}, {{1, 2}, {1, 1}, {1, 0}}},
         {SeaBattleShipType::submarine, {{1, 1}, SeaBattleOrientation::westEast}, {{0, 1}, {1, 1}, {2, 1}}},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(shipCells(c.type, c.pose).toVector(), c.cells) << caseName(c.type) << " " << c.pose.debugDescription();
+        EXPECT_EQ(shipCells(c.type, c.pose).toVector(), c.cells)
+            << caseName(c.type) << " " << c.pose.debugDescription();
 }
 
 TEST(SeaBattleShips, FleetSizesAndSynchronisedIds) {
@@ -50,8 +61,10 @@ TEST(SeaBattleShips, CoordinatesAtTheLimitsNeverOverflow) {
 }
 
 TEST(SeaBattleShips, DebugTextsNameCasesAndCells) {
-    EXPECT_EQ((SeaBattlePose{{3, 4}, SeaBattleOrientation::westEast}).debugDescription(), "[westEast at (3,4)]");
-    EXPECT_EQ((SeaBattlePose{{0, -1}, SeaBattleOrientation::northSouth}).debugDescription(), "[northSouth at (0,-1)]");
+    EXPECT_EQ((SeaBattlePose{{3, 4}, SeaBattleOrientation::westEast}).debugDescription(),
+              "[westEast at (3,4)]");
+    EXPECT_EQ((SeaBattlePose{{0, -1}, SeaBattleOrientation::northSouth}).debugDescription(),
+              "[northSouth at (0,-1)]");
 }
 
 TEST(SeaBattleShips, CodedAsCaseObjectsAndCellArrays) {
@@ -60,7 +73,8 @@ TEST(SeaBattleShips, CodedAsCaseObjectsAndCellArrays) {
     const SeaBattlePose pose{{3, 4}, SeaBattleOrientation::westEast};
     EXPECT_EQ(host::encodeJson(pose), R"({"position":[3,4],"orientation":{"westEast":{}}})");
     EXPECT_EQ(host::decodeJson<SeaBattlePose>(host::encodeJson(pose)), pose);
-    EXPECT_EQ(host::decodeJson<SeaBattleShipType>(R"({"carrier":{"ignored":1}})"), SeaBattleShipType::carrier);
+    EXPECT_EQ(host::decodeJson<SeaBattleShipType>(R"({"carrier":{"ignored":1}})"),
+              SeaBattleShipType::carrier);
     EXPECT_EQ(host::decodeJson<SeaBattleShipType>(R"({"extra":1,"cruiser":{}})"), SeaBattleShipType::cruiser);
 }
 

@@ -44,8 +44,10 @@ TEST(SeaBattleSnapshot, ReadsTheOneStateCaseAndIgnoresOtherKeys) {
         stateJson(R"({"fighting":{"_0":{"isCeasefire":true,"attackingSeat":0,"targetSeat":1}},"other":1})"));
     EXPECT_EQ(match.stateSerialized.state(), SeaBattleGameState::fighting);
     match = host::decodeJson<SeaBattleGameSerialized>(stateJson(R"({"fightIntro":{"_0":7}})"));
-    EXPECT_EQ(match.stateSerialized.state(), SeaBattleGameState::fightIntro) << "any value stands for an empty state";
-    EXPECT_EQ(decodeFailure(stateJson(R"({"intro":{"_0":{"accumulatedTime":0,"isDone":false}},"fighting":{"_0":{}}})")),
+    EXPECT_EQ(match.stateSerialized.state(), SeaBattleGameState::fightIntro)
+        << "any value stands for an empty state";
+    EXPECT_EQ(decodeFailure(
+                  stateJson(R"({"intro":{"_0":{"accumulatedTime":0,"isDone":false}},"fighting":{"_0":{}}})")),
               "Invalid number of keys found, expected one.");
     EXPECT_EQ(decodeFailure(stateJson("{}")), "Invalid number of keys found, expected one.");
     EXPECT_NE(decodeFailure(stateJson(R"({"fighting":{"_0":{"isCeasefire":true,"attackingSeat":0}}})")),
@@ -69,22 +71,54 @@ TEST(SeaBattleSnapshot, SnapshotsThatCannotBeAMatchAreRefused) {
     using Type = SeaBattleShipType;
     const std::int64_t huge = std::numeric_limits<std::int64_t>::max();
     const std::vector<Misfit> misfits{
-        {"three seats", [](auto& m) { m.gameDataNetworked.seatCount = 3; }},
-        {"a board missing", [](auto& m) { m.gameDataNetworked.boards.pop_back(); }},
-        {"boards swapped", [](auto& m) { std::swap(m.gameDataNetworked.boards[0], m.gameDataNetworked.boards[1]); }},
-        {"a 12 x 10 board", [](auto& m) { m.gameDataNetworked.boards[1].width = 12; }},
+        {"three seats",
+         [](auto& m) {
+             m.gameDataNetworked.seatCount = 3;
+         }},
+        {"a board missing",
+         [](auto& m) {
+             m.gameDataNetworked.boards.pop_back();
+         }},
+        {"boards swapped",
+         [](auto& m) {
+             std::swap(m.gameDataNetworked.boards[0], m.gameDataNetworked.boards[1]);
+         }},
+        {"a 12 x 10 board",
+         [](auto& m) {
+             m.gameDataNetworked.boards[1].width = 12;
+         }},
         {"a ship under another type's key",
-         [](auto& m) { m.gameDataNetworked.boards[0].ships[Type::carrier].shipType = Type::cruiser; }},
-        {"a ship of another seat", [](auto& m) { m.gameDataNetworked.boards[0].ships[Type::cruiser].seat = 1; }},
+         [](auto& m) {
+             m.gameDataNetworked.boards[0].ships[Type::carrier].shipType = Type::cruiser;
+         }},
+        {"a ship of another seat",
+         [](auto& m) {
+             m.gameDataNetworked.boards[0].ships[Type::cruiser].seat = 1;
+         }},
         {"an anchor far off the board",
-         [huge](auto& m) { m.gameDataNetworked.boards[0].ships[Type::cruiser].pose.position = {huge, huge}; }},
+         [huge](auto& m) {
+             m.gameDataNetworked.boards[0].ships[Type::cruiser].pose.position = {huge, huge};
+         }},
         {"a ship reaching off the board",
-         [](auto& m) { m.gameDataNetworked.boards[0].ships[Type::carrier].pose.position = {0, 1}; }},
+         [](auto& m) {
+             m.gameDataNetworked.boards[0].ships[Type::carrier].pose.position = {0, 1};
+         }},
         {"overlapping ships",
-         [](auto& m) { m.gameDataNetworked.boards[0].ships[Type::cruiser].pose.position = {2, 1}; }},
-        {"a current seat out of range", [](auto& m) { m.gameDataNetworked.currentSeat = -1; }},
-        {"a target seat out of range", [](auto& m) { m.stateSerialized.fightingData()->targetSeat = 2; }},
-        {"a seat firing at itself", [](auto& m) { m.stateSerialized.fightingData()->targetSeat = 0; }},
+         [](auto& m) {
+             m.gameDataNetworked.boards[0].ships[Type::cruiser].pose.position = {2, 1};
+         }},
+        {"a current seat out of range",
+         [](auto& m) {
+             m.gameDataNetworked.currentSeat = -1;
+         }},
+        {"a target seat out of range",
+         [](auto& m) {
+             m.stateSerialized.fightingData()->targetSeat = 2;
+         }},
+        {"a seat firing at itself",
+         [](auto& m) {
+             m.stateSerialized.fightingData()->targetSeat = 0;
+         }},
         {"a turn the attacks do not give",
          [](auto& m) {
              m.gameDataNetworked.boards[1].attackPoints.push_back({5, 5});

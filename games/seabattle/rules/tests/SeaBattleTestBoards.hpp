@@ -14,11 +14,12 @@ inline const host::UUID matchId = *host::UUID::parse("E621E1F8-C36C-495A-93FC-0C
 // carrier (0,0)-(0,4), battleship (2,0)-(2,3), cruiser (4,0)-(4,2), submarine (6,0)-(6,2),
 // destroyer (8,0)-(8,1).
 inline void placeFleet(SeaBattleGameBoardNetworked& board) {
-    const std::array<std::pair<SeaBattleShipType, GridPosition>, 5> fleet{{{SeaBattleShipType::carrier, {0, 2}},
-                                                                           {SeaBattleShipType::battleship, {2, 2}},
-                                                                           {SeaBattleShipType::cruiser, {4, 1}},
-                                                                           {SeaBattleShipType::submarine, {6, 1}},
-                                                                           {SeaBattleShipType::destroyer, {8, 1}}}};
+    const std::array<std::pair<SeaBattleShipType, GridPosition>, 5> fleet{
+        {{SeaBattleShipType::carrier, {0, 2}},
+         {SeaBattleShipType::battleship, {2, 2}},
+         {SeaBattleShipType::cruiser, {4, 1}},
+         {SeaBattleShipType::submarine, {6, 1}},
+         {SeaBattleShipType::destroyer, {8, 1}}}};
     for (const auto& [type, position] : fleet)
         board.ships[type] = {type, board.seat, {position, SeaBattleOrientation::southNorth}};
 }
@@ -28,7 +29,8 @@ inline void sinkShip(SeaBattleGameBoardNetworked& board, SeaBattleShipType type)
         board.attackPoints.push_back(cell);
 }
 
-inline SeaBattleGameSerialized newMatch(SeaBattleGameStateSerialized state = {SeaBattleGameStateSerialized::placingShips{}}) {
+inline SeaBattleGameSerialized newMatch(SeaBattleGameStateSerialized state = {
+                                            SeaBattleGameStateSerialized::placingShips{}}) {
     return {SeaBattleGameDataNetworked::make(2, boardWidth, boardHeight, matchId), std::move(state)};
 }
 

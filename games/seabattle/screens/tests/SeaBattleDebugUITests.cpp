@@ -10,8 +10,9 @@ namespace seabattle {
 namespace {
 
 TEST(SeaBattleDebugUI, EachButtonClosesTheSheetAndWritesItsMatches) {
-    platform::testing::expectEachDebugButtonClosesTheSheetAndWritesItsMatches<SeaBattle, SeaBattleDatabaseStatistics>(&SeaBattleDebugUI, SeaBattleConfiguration{},
-                                                                                        SeaBattleCreateSessionMessageData{});
+    platform::testing::expectEachDebugButtonClosesTheSheetAndWritesItsMatches<SeaBattle,
+                                                                              SeaBattleDatabaseStatistics>(
+        &SeaBattleDebugUI, SeaBattleConfiguration{}, SeaBattleCreateSessionMessageData{});
 }
 
 } // namespace

@@ -58,20 +58,25 @@ TEST_F(SeaBattleInGameUITest, AnEmptyStackDrawsNothing) {
 TEST_F(SeaBattleInGameUITest, StatisticsRowsShowZeroForAnEmptyRecordAndNothingWithoutADatabase) {
     const auto header = loop.run([&] { return SeaBattleStatisticsUI::totalHeaderRows(database); });
     const auto total = loop.run([&] { return SeaBattleStatisticsUI::totalRows(database); });
-    const auto hard = loop.run([&] { return SeaBattleStatisticsUI::difficultyRows(database, EmberwickAIConfiguration::hard()); });
+    const auto hard = loop.run(
+        [&] { return SeaBattleStatisticsUI::difficultyRows(database, EmberwickAIConfiguration::hard()); });
     EXPECT_EQ(rowKeys(header), std::vector<std::string>{"SeaBattle.Statistics.Total.MatchesPlayed"});
-    EXPECT_EQ(rowKeys(total), (std::vector<std::string>{
-                               "SeaBattle.Statistics.Total.MatchesWon", "SeaBattle.Statistics.Total.WinPercentage",
-                               "SeaBattle.Statistics.Total.MisslesHitPercentage",
-                               "SeaBattle.Statistics.Average.MissilesFired", "SeaBattle.Statistics.Average.MissilesHit",
-                               "SeaBattle.Statistics.Average.MissilesMissed", "SeaBattle.Statistics.Average.ShipsSunk"}));
+    EXPECT_EQ(rowKeys(total),
+              (std::vector<std::string>{
+                  "SeaBattle.Statistics.Total.MatchesWon", "SeaBattle.Statistics.Total.WinPercentage",
+                  "SeaBattle.Statistics.Total.MisslesHitPercentage",
+                  "SeaBattle.Statistics.Average.MissilesFired", "SeaBattle.Statistics.Average.MissilesHit",
+                  "SeaBattle.Statistics.Average.MissilesMissed", "SeaBattle.Statistics.Average.ShipsSunk"}));
     EXPECT_EQ(rowValues(header), std::vector<std::string>{"0"});
     EXPECT_EQ(rowValues(total), (std::vector<std::string>{"0", "0%", "0%", "0", "0", "0", "0"}));
     EXPECT_EQ(rowValues(hard), (std::vector<std::string>{"0", "0%"}));
 
     const platform::AppDatabase closed;
     EXPECT_TRUE(loop.run([&] { return SeaBattleStatisticsUI::totalRows(closed); }).empty());
-    EXPECT_TRUE(loop.run([&] { return SeaBattleStatisticsUI::difficultyHeaderRows(closed, EmberwickAIConfiguration::easy()); })
+    EXPECT_TRUE(loop.run([&] {
+                        return SeaBattleStatisticsUI::difficultyHeaderRows(closed,
+                                                                           EmberwickAIConfiguration::easy());
+                    })
                     .empty());
 }
 
@@ -84,12 +89,11 @@ TEST_F(SeaBattleInGameUITest, StatisticsPercentagesAreRoundedWholeNumbersPerDiff
         stats.missilesFiredWhite = 8;
         stats.missilesHitWhite = 1;
         stats.winner = winner;
-        Stats::updateDatabase(database, host::UUID::random(), std::chrono::system_clock::now(), "local", "ai_medium",
-                              stats);
+        Stats::updateDatabase(database, host::UUID::random(), std::chrono::system_clock::now(), "local",
+                              "ai_medium", stats);
     }
-    const auto medium = loop.run([&] {
-        return SeaBattleStatisticsUI::difficultyRows(database, EmberwickAIConfiguration::medium());
-    });
+    const auto medium = loop.run(
+        [&] { return SeaBattleStatisticsUI::difficultyRows(database, EmberwickAIConfiguration::medium()); });
     EXPECT_EQ(rowValues(medium), (std::vector<std::string>{"2", "67%"}));
     const auto total = loop.run([&] { return SeaBattleStatisticsUI::totalRows(database); });
     ASSERT_GE(total.size(), 3u);

@@ -47,7 +47,8 @@ const char* SeaBattleGameStateFighting::hintKey() const {
     return local && turn->attackingSeat == *local ? "SeaBattle.Hint.FireMissile" : "Turn.TheirTurn";
 }
 
-void SeaBattleGameStateFighting::launchMissile(std::int64_t attacker, std::int64_t target, const GridPosition& cell) {
+void SeaBattleGameStateFighting::launchMissile(std::int64_t attacker, std::int64_t target,
+                                               const GridPosition& cell) {
     const auto& board = data().gameDataNetworked().board(target);
     SeaBattleShotOutcome outcome = SeaBattleShotOutcome::miss;
     if (board.hasShip(cell))
@@ -131,7 +132,8 @@ void SeaBattleGameStateFighting::refreshTurn() {
             slots.endTurn(seat);
     }
     const auto local = data().localSeat();
-    table().setAttackEnabled(local && !turn->isCeasefire && turn->attackingSeat == *local && !attackRequested_);
+    table().setAttackEnabled(local && !turn->isCeasefire && turn->attackingSeat == *local &&
+                             !attackRequested_);
     // The attacker's silo opens at the start of its turn; the launch closes it.
     if (!turn->isCeasefire)
         table().setAttackingSeat(turn->attackingSeat);
@@ -140,7 +142,8 @@ void SeaBattleGameStateFighting::refreshTurn() {
 bool SeaBattleGameStateFighting::mayAttack(const GridPosition& cell) const {
     const auto local = data().localSeat();
     const auto* turn = data().match.stateSerialized.fightingData();
-    if (!local || !turn || turn->isCeasefire || missileFlying_ || attackRequested_ || turn->attackingSeat != *local)
+    if (!local || !turn || turn->isCeasefire || missileFlying_ || attackRequested_ ||
+        turn->attackingSeat != *local)
         return false;
     const auto* target = data().gameDataNetworked().boardForSeat(turn->targetSeat);
     return target && target->isInside(cell) && !target->isAttacked(cell);

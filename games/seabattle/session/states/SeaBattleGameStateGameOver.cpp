@@ -21,7 +21,8 @@ void SeaBattleGameStateGameOver::resetNetworkedData() {
 void SeaBattleGameStateGameOver::enter(SeaBattleStateEntry entry) {
     const bool restored = entry == SeaBattleStateEntry::restored;
     if (restored) {
-        const auto& over = std::get<SeaBattleGameStateSerialized::gameOver>(data().match.stateSerialized.value);
+        const auto& over =
+            std::get<SeaBattleGameStateSerialized::gameOver>(data().match.stateSerialized.value);
         elapsed_ = std::clamp(over._0.time, 0.0, maximumGameOverSeconds);
     }
     table().setAttackEnabled(false);
@@ -34,7 +35,8 @@ void SeaBattleGameStateGameOver::enter(SeaBattleStateEntry entry) {
         if (services_->gameSaveService)
             services_->gameSaveService->finish();
         if (services_->trackMatchEnd)
-            services_->trackMatchEnd(matchResultForLocalPlayer(data().gameDataNetworked(), data().playerSlots()));
+            services_->trackMatchEnd(
+                matchResultForLocalPlayer(data().gameDataNetworked(), data().playerSlots()));
     }
     winPageDue_ = true;
     showWinPageWhenDue();

@@ -11,7 +11,9 @@ public:
         : SeaBattleGameStateRunner(std::move(services)) {}
 
     SeaBattleGameState state() const override { return SeaBattleGameState::loading; }
-    void resetNetworkedData() override { data().match.stateSerialized.value = SeaBattleGameStateSerialized::loading{}; }
+    void resetNetworkedData() override {
+        data().match.stateSerialized.value = SeaBattleGameStateSerialized::loading{};
+    }
     void enter(SeaBattleStateEntry) override { refreshHint(); }
     SeaBattleGameState update(double) override { return SeaBattleGameState::intro; }
     host::FrameDue secondsUntilDue() const override { return 0.0; }

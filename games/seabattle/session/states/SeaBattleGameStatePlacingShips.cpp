@@ -16,8 +16,9 @@ void SeaBattleGameStatePlacingShips::enter(SeaBattleStateEntry) {
 }
 
 SeaBattleGameState SeaBattleGameStatePlacingShips::update(double) {
-    return SeaBattleMatchReferee::isPlacementComplete(data().gameDataNetworked()) ? SeaBattleGameState::fightIntro
-                                                                                   : state();
+    return SeaBattleMatchReferee::isPlacementComplete(data().gameDataNetworked())
+               ? SeaBattleGameState::fightIntro
+               : state();
 }
 
 host::FrameDue SeaBattleGameStatePlacingShips::secondsUntilDue() const {
@@ -54,7 +55,9 @@ void SeaBattleGameStatePlacingShips::refreshPlacementControls() {
     table().setFollowsRemoteDrags(data().state() == state() && watched && !watched->shipsLocked);
 }
 
-bool SeaBattleGameStatePlacingShips::mayMoveShips() const { return isPlacingLocally() && !lockRequested_; }
+bool SeaBattleGameStatePlacingShips::mayMoveShips() const {
+    return isPlacingLocally() && !lockRequested_;
+}
 
 bool SeaBattleGameStatePlacingShips::fitsOwnBoard(SeaBattleShipType type, const SeaBattlePose& pose) const {
     const auto* board = data().localBoard();
@@ -100,7 +103,8 @@ void SeaBattleGameStatePlacingShips::randomPlacementPressed() {
 
 void SeaBattleGameStatePlacingShips::actAutomatically(std::int64_t seat) {
     const auto* board = data().gameDataNetworked().boardForSeat(seat);
-    if (data().state() == state() && board && !board->shipsLocked && !(seat == data().localSeat() && lockRequested_))
+    if (data().state() == state() && board && !board->shipsLocked &&
+        !(seat == data().localSeat() && lockRequested_))
         placeRemainingShips(seat);
 }
 

@@ -68,7 +68,8 @@ TEST(SeaBattleBotVisuals, InATurnOnlyTheAttackerGetsReadyAndEachRoleShowsItsMood
         Emotion mood;
         bool getsReady;
     };
-    for (const Case& c : {Case{0, Role::isAttacker, Emotion::thinking, true}, Case{1, Role::isTarget, Emotion::nervous, false},
+    for (const Case& c : {Case{0, Role::isAttacker, Emotion::thinking, true},
+                          Case{1, Role::isTarget, Emotion::nervous, false},
                           Case{2, Role::isSpectator, Emotion::neutral, false}}) {
         Avatar a(c.seat);
         a.visuals.setMode(Mode::fighting);
@@ -108,11 +109,15 @@ TEST(SeaBattleBotVisuals, ARestoredStateSetsModeAndRoleAndStartsTheBrainOver) {
         Emotion shown;
     };
     const Serialized fighting{Serialized::fighting{{false, 1, 0}}};
-    for (const Case& c : {Case{{Serialized::fightIntro{}}, 0, Mode::waitingForOthersToPlaceShips, Role::isSpectator,
-                               Emotion::celebrate},
-                          Case{fighting, 1, Mode::fighting, Role::isAttacker, Emotion::nervous},
-                          Case{fighting, 0, Mode::fighting, Role::isTarget, Emotion::nervous},
-                          Case{{Serialized::gameOver{}}, 0, Mode::gameOver, Role::isSpectator, Emotion::greet}}) {
+    for (const Case& c :
+         {Case{{Serialized::fightIntro{}},
+               0,
+               Mode::waitingForOthersToPlaceShips,
+               Role::isSpectator,
+               Emotion::celebrate},
+          Case{fighting, 1, Mode::fighting, Role::isAttacker, Emotion::nervous},
+          Case{fighting, 0, Mode::fighting, Role::isTarget, Emotion::nervous},
+          Case{{Serialized::gameOver{}}, 0, Mode::gameOver, Role::isSpectator, Emotion::greet}}) {
         Avatar a(c.seat);
         a.visuals.applyState(c.state);
         EXPECT_EQ(a.visuals.data().mode, c.mode);
@@ -124,9 +129,12 @@ TEST(SeaBattleBotVisuals, ARestoredStateSetsModeAndRoleAndStartsTheBrainOver) {
 
 TEST(SeaBattleBotVisuals, TheStatesOfPlayPutTheAvatarsInTheirModes) {
     using State = SeaBattleGameState;
-    const std::pair<State, Mode> cases[] = {{State::loading, Mode::intro},         {State::intro, Mode::intro},
-                                            {State::placingShips, Mode::placingShips}, {State::fightIntro, Mode::placingShips},
-                                            {State::fighting, Mode::fighting},     {State::gameOver, Mode::gameOver}};
+    const std::pair<State, Mode> cases[] = {{State::loading, Mode::intro},
+                                            {State::intro, Mode::intro},
+                                            {State::placingShips, Mode::placingShips},
+                                            {State::fightIntro, Mode::placingShips},
+                                            {State::fighting, Mode::fighting},
+                                            {State::gameOver, Mode::gameOver}};
     for (const auto& [state, mode] : cases)
         EXPECT_EQ(SeaBattleBotVisuals::modeOf(state), mode) << caseName(state);
 }

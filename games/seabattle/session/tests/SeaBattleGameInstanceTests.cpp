@@ -57,7 +57,9 @@ TEST(SeaBattleGameInstance, ThePlacingHintGoesOnceTheFleetIsLocked) {
         EXPECT_EQ(f.table->hint, place);
         EXPECT_TRUE(f.table->hintShown);
         if (botFirst) {
-            ASSERT_TRUE(playUntil(f, 10.0, [&] { return f.instance->serializedState().gameDataNetworked.board(botSeat_).shipsLocked; }));
+            ASSERT_TRUE(playUntil(f, 10.0, [&] {
+                return f.instance->serializedState().gameDataNetworked.board(botSeat_).shipsLocked;
+            }));
         }
         placeAndConfirm(f);
         EXPECT_FALSE(f.table->hintShown && f.table->hint == place) << "still asks to place a locked fleet";
@@ -74,7 +76,8 @@ TEST(SeaBattleGameInstance, TheFireHintGoesAsSoonAsThePlayerFires) {
     SeaBattleMatchFixture f;
     f.start(SeaBattle::newGameCreationData({}));
     placeAndConfirm(f);
-    ASSERT_TRUE(playUntil(f, 10.0, [&] { return f.instance->state() == State::fighting && f.table->attackEnabled; }));
+    ASSERT_TRUE(
+        playUntil(f, 10.0, [&] { return f.instance->state() == State::fighting && f.table->attackEnabled; }));
     for (int turn = 0; turn < 3 && f.instance->isPlaying(); ++turn) {
         SCOPED_TRACE(turn);
         ASSERT_TRUE(f.table->hintShown);
@@ -111,8 +114,8 @@ TEST(SeaBattleGameInstance, AMatchAgainstTheBotRunsFromTheIntroThroughPlacingAnd
     }
     ASSERT_EQ(f.instance->state(), State::gameOver);
     EXPECT_EQ(f.table->openSilo, std::nullopt);
-    EXPECT_EQ(f.table->framings, (std::vector<State>{State::loading, State::intro, State::placingShips, State::fightIntro,
-                                                     State::fighting, State::gameOver}))
+    EXPECT_EQ(f.table->framings, (std::vector<State>{State::loading, State::intro, State::placingShips,
+                                                     State::fightIntro, State::fighting, State::gameOver}))
         << "the camera is pointed once as each state begins";
     const auto& data = f.instance->serializedState().gameDataNetworked;
     ASSERT_TRUE(SeaBattleMatchReferee::winningSeat(data));
@@ -121,10 +124,12 @@ TEST(SeaBattleGameInstance, AMatchAgainstTheBotRunsFromTheIntroThroughPlacingAnd
     EXPECT_EQ(f.pages->winsShown, 1);
     EXPECT_EQ(f.saves->finishes, 1);
     ASSERT_EQ(f.results.size(), 1u);
-    EXPECT_EQ(f.results[0], *SeaBattleMatchReferee::winningSeat(data) == 0 ? platform::Analytics::Result::win
-                                                                            : platform::Analytics::Result::lose);
+    EXPECT_EQ(f.results[0], *SeaBattleMatchReferee::winningSeat(data) == 0
+                                ? platform::Analytics::Result::win
+                                : platform::Analytics::Result::lose);
     EXPECT_EQ(f.pages->lastStatistics.winnerIndex, *SeaBattleMatchReferee::winningSeat(data));
-    EXPECT_EQ(static_cast<std::size_t>(f.pages->lastStatistics.missilesFiredWhite), data.board(1).attackPoints.size());
+    EXPECT_EQ(static_cast<std::size_t>(f.pages->lastStatistics.missilesFiredWhite),
+              data.board(1).attackPoints.size());
     // A finished match resumed elsewhere is shown, never recorded again.
     SeaBattleMatchFixture resumed;
     resumed.start({f.instance->serializedState()});
@@ -142,18 +147,22 @@ TEST(SeaBattleGameInstance, AMatchAgainstTheBotRunsFromTheIntroThroughPlacingAnd
 TEST(SeaBattleGameInstance, SteppedOnlyWhenDueAWholeMatchAgainstTheBotRunsToItsWinPage) {
     SeaBattleMatchFixture f;
     f.start(SeaBattle::newGameCreationData({}));
-    ASSERT_EQ(f.stallPlayingOnlyWhenDue([&] { return f.instance->state() == State::placingShips; }), std::nullopt);
+    ASSERT_EQ(f.stallPlayingOnlyWhenDue([&] { return f.instance->state() == State::placingShips; }),
+              std::nullopt);
     f.instance->randomPlacementPressed();
     f.loop.runUntilIdle();
     f.instance->confirmPlacementPressed();
     f.loop.runUntilIdle();
     ASSERT_EQ(f.stallPlayingOnlyWhenDue([&] { return f.table->attackEnabled; }), std::nullopt);
-    const auto still = [&] { return f.instance->secondsUntilDue() == host::FrameDue(host::notDue); };
+    const auto still = [&] {
+        return f.instance->secondsUntilDue() == host::FrameDue(host::notDue);
+    };
     EXPECT_EQ(f.stallPlayingOnlyWhenDue(still, 100), std::nullopt) << "the table rests for the player's shot";
     for (int shots = 0; f.instance->isPlaying() && shots < 100; ++shots) {
         ASSERT_TRUE(fireAtFirstFreeCell(f));
-        ASSERT_EQ(f.stallPlayingOnlyWhenDue([&] { return !f.instance->isPlaying() || f.table->attackEnabled; }),
-                  std::nullopt);
+        ASSERT_EQ(
+            f.stallPlayingOnlyWhenDue([&] { return !f.instance->isPlaying() || f.table->attackEnabled; }),
+            std::nullopt);
     }
     EXPECT_EQ(f.stallPlayingOnlyWhenDue([&] { return f.pages->winsShown == 1; }), std::nullopt);
 }
@@ -179,7 +188,9 @@ TEST(SeaBattleGameInstance, TheBotsAvatarPacesItsMovesAndReactsToTheShotsOnIt) {
     f.start(SeaBattle::newGameCreationData({}));
     ASSERT_TRUE(playUntil(f, 10.0, [&] { return f.instance->state() == State::placingShips; }));
     using Mode = SeaBattleBotVisuals::Mode;
-    const auto botShips = [&] { return f.instance->serializedState().gameDataNetworked.board(botSeat_).ships.size(); };
+    const auto botShips = [&] {
+        return f.instance->serializedState().gameDataNetworked.board(botSeat_).ships.size();
+    };
     EXPECT_EQ(f.instance->avatar(botSeat_).data().mode, Mode::placingShips);
     // The bot's first ship waits out the opening's cool-down and activity (1.5 s).
     f.play(1.3);
@@ -194,9 +205,11 @@ TEST(SeaBattleGameInstance, TheBotsAvatarPacesItsMovesAndReactsToTheShotsOnIt) {
     ASSERT_TRUE(fireAtFirstFreeCell(f));
     f.loop.runUntilIdle();
     ASSERT_TRUE(f.instance->isMissileFlying());
-    EXPECT_EQ(f.instance->avatar(botSeat_).data().brainCoolDownTimer, 600.0) << "held while the missile flies";
+    EXPECT_EQ(f.instance->avatar(botSeat_).data().brainCoolDownTimer, 600.0)
+        << "held while the missile flies";
     ASSERT_TRUE(playUntil(f, 5.0, [&] { return !f.instance->isMissileFlying(); }));
-    EXPECT_EQ(f.instance->avatar(botSeat_).data().fightingMode, SeaBattleBotVisuals::FightingMode::isAttacker);
+    EXPECT_EQ(f.instance->avatar(botSeat_).data().fightingMode,
+              SeaBattleBotVisuals::FightingMode::isAttacker);
     EXPECT_EQ(f.table->openSilo, std::optional<std::int64_t>(botSeat_));
 }
 
@@ -211,8 +224,8 @@ TEST(SeaBattleGameInstance, ASavedMatchResumesToTheSameStateAndAMissileInTheAirH
     const SeaBattleGameSerialized inFlight = f.instance->serializedState();
     EXPECT_TRUE(inFlight.stateSerialized.fightingData()->isCeasefire);
     // Written and read as a save would be.
-    const auto decoded = host::decodeJson<SeaBattleCreateSessionMessageData>(host::encodeJson(
-        SeaBattleCreateSessionMessageData{inFlight}));
+    const auto decoded = host::decodeJson<SeaBattleCreateSessionMessageData>(
+        host::encodeJson(SeaBattleCreateSessionMessageData{inFlight}));
     // Resumed with nobody in the second seat, so that no bot can fire before the state is read.
     SeaBattleMatchFixture resumed({localSeat(), platform::PlayerSlotState<SeaBattle>::empty()});
     resumed.start(decoded);
@@ -225,7 +238,8 @@ TEST(SeaBattleGameInstance, ASavedMatchResumesToTheSameStateAndAMissileInTheAirH
     // With the bot seated it takes up its turn.
     SeaBattleMatchFixture withBot({localSeat(), botSeat()});
     withBot.start(decoded);
-    ASSERT_TRUE(playUntil(withBot, 6.0, [&] { return withBot.table->attackEnabled; })) << "the bot fired back";
+    ASSERT_TRUE(playUntil(withBot, 6.0, [&] { return withBot.table->attackEnabled; }))
+        << "the bot fired back";
 }
 
 TEST(SeaBattleGameInstance, SnapshotsThatAreNoMatchOfOursAreRefusedAndTheMatchGoesOn) {
@@ -249,26 +263,30 @@ TEST(SeaBattleGameInstance, ADropTheRulesRefuseGoesBackAndOnlyTheSeatsHolderTake
     f.start(SeaBattle::newGameCreationData({}));
     f.play(0.1);
     // During the intro nothing may be placed: the ship goes back to its dock at once.
-    f.instance->shipDropped(SeaBattleShipType::carrier, SeaBattlePose{{2, 2}, SeaBattleOrientation::southNorth});
+    f.instance->shipDropped(SeaBattleShipType::carrier,
+                            SeaBattlePose{{2, 2}, SeaBattleOrientation::southNorth});
     f.loop.runUntilIdle();
     EXPECT_EQ(f.table->refusedDrops, 1);
-    EXPECT_FALSE(f.instance->serializedState().gameDataNetworked.board(0).hasShip(SeaBattleShipType::carrier));
-    EXPECT_TRUE(f.receiver->refusalOfRequest(
-        Update{Update::placeShip{0, 0, SeaBattleShipType::carrier, {{2, 2}, SeaBattleOrientation::southNorth}}}));
+    EXPECT_FALSE(
+        f.instance->serializedState().gameDataNetworked.board(0).hasShip(SeaBattleShipType::carrier));
+    EXPECT_TRUE(f.receiver->refusalOfRequest(Update{
+        Update::placeShip{0, 0, SeaBattleShipType::carrier, {{2, 2}, SeaBattleOrientation::southNorth}}}));
     ASSERT_TRUE(playUntil(f, 10.0, [&] { return f.instance->state() == State::placingShips; }));
-    f.instance->shipDropped(SeaBattleShipType::carrier, SeaBattlePose{{2, 2}, SeaBattleOrientation::southNorth});
+    f.instance->shipDropped(SeaBattleShipType::carrier,
+                            SeaBattlePose{{2, 2}, SeaBattleOrientation::southNorth});
     f.loop.runUntilIdle();
     const auto& board = f.instance->serializedState().gameDataNetworked.board(0);
     ASSERT_TRUE(board.hasShip(SeaBattleShipType::carrier));
     // A destroyer dropped across the carrier does not fit: back, with the game's feedback.
-    f.instance->shipDropped(SeaBattleShipType::destroyer, SeaBattlePose{{2, 3}, SeaBattleOrientation::southNorth});
+    f.instance->shipDropped(SeaBattleShipType::destroyer,
+                            SeaBattlePose{{2, 3}, SeaBattleOrientation::southNorth});
     f.loop.runUntilIdle();
     EXPECT_EQ(f.table->refusedDrops, 2);
     EXPECT_FALSE(board.hasShip(SeaBattleShipType::destroyer));
     // An executed placement that does not fit this board: the device holding the seat asks to
     // take the ship off again, which comes back executed.
-    f.receiver->receiveStateUpdate(
-        Update{Update::placeShip{0, 0, SeaBattleShipType::destroyer, {{2, 3}, SeaBattleOrientation::southNorth}}});
+    f.receiver->receiveStateUpdate(Update{
+        Update::placeShip{0, 0, SeaBattleShipType::destroyer, {{2, 3}, SeaBattleOrientation::southNorth}}});
     f.loop.runUntilIdle();
     EXPECT_FALSE(board.hasShip(SeaBattleShipType::destroyer));
     EXPECT_EQ(f.table->refusedDrops, 3);

@@ -22,7 +22,8 @@ TEST(SeaBattleHeadlessMatch, EveryDeviceEndsInTheSameStateAndNothingLegalIsRefus
         auto o = options(4, {std::nullopt, std::nullopt}, 13);
         o.forgingDevice = 3;
         o.leavingDevice = 2;
-        o.difficulties = {platform::EmberwickAIConfiguration::medium(), platform::EmberwickAIConfiguration::easy()};
+        o.difficulties = {platform::EmberwickAIConfiguration::medium(),
+                          platform::EmberwickAIConfiguration::easy()};
         cases.push_back({"two bots; a spectator leaves, another forges", o});
     }
     platform::expectHonestMatches<SeaBattleHeadlessGame>(cases, [](const auto&, const auto& report) {

@@ -11,13 +11,14 @@ namespace seabattle::testing {
 inline platform::PlayerSlotState<SeaBattle> localSeat() {
     return platform::PlayerSlotState<SeaBattle>::localSingleplayer();
 }
-inline platform::PlayerSlotState<SeaBattle> botSeat(platform::EmberwickAIConfiguration level =
-                                                        platform::EmberwickAIConfiguration::hard()) {
+inline platform::PlayerSlotState<SeaBattle>
+botSeat(platform::EmberwickAIConfiguration level = platform::EmberwickAIConfiguration::hard()) {
     return platform::PlayerSlotState<SeaBattle>::ai(level, platform::AIColor::red);
 }
 
 struct SeaBattleMatchFixture : platform::LocalMatchFixture<SeaBattleMatchTraits> {
-    explicit SeaBattleMatchFixture(std::vector<platform::PlayerSlotState<SeaBattle>> seats = {localSeat(), botSeat()})
+    explicit SeaBattleMatchFixture(std::vector<platform::PlayerSlotState<SeaBattle>> seats = {localSeat(),
+                                                                                              botSeat()})
         : LocalMatchFixture(std::move(seats)) {}
 
     SeaBattleGameInstance::Slots gameSlots() const { return SeaBattleGameInstance::Slots{slots}; }

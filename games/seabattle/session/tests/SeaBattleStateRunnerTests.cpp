@@ -97,7 +97,8 @@ TEST(SeaBattleStateRunners, ASwitchLogsTheNewStatesSnapshotOnce) {
     ASSERT_EQ(f.instance->state(), State::intro);
     const auto logged = snapshots();
     ASSERT_EQ(logged.size(), 1u);
-    EXPECT_NE(logged[0].find(R"("stateSerialized":{"intro":{"_0":{"accumulatedTime":0)"), std::string::npos) << logged[0];
+    EXPECT_NE(logged[0].find(R"("stateSerialized":{"intro":{"_0":{"accumulatedTime":0)"), std::string::npos)
+        << logged[0];
     f.frame();
     EXPECT_EQ(f.instance->state(), State::intro);
     EXPECT_TRUE(snapshots().empty()) << "the intro goes on: no switch";
@@ -106,7 +107,9 @@ TEST(SeaBattleStateRunners, ASwitchLogsTheNewStatesSnapshotOnce) {
 TEST(SeaBattleStateRunners, ActingAutomaticallyPlacesTheSeatsFleetAndFiresItsShot) {
     SeaBattleMatchFixture f({localSeat(), botSeat()});
     f.start(SeaBattle::newGameCreationData({}));
-    const auto board = [&](std::int64_t seat) { return f.instance->serializedState().gameDataNetworked.board(seat); };
+    const auto board = [&](std::int64_t seat) {
+        return f.instance->serializedState().gameDataNetworked.board(seat);
+    };
     ASSERT_TRUE(f.playUntil([&] { return f.instance->state() == State::intro; }, 1.0));
     f.instance->actAutomatically(0);
     f.loop.runUntilIdle();

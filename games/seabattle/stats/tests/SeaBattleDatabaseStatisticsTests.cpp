@@ -24,11 +24,12 @@ using Stats = SeaBattleDatabaseStatistics;
 SeaBattleGameSerialized matchWithFleets() {
     SeaBattleGameSerialized match;
     match.gameDataNetworked = SeaBattleGameDataNetworked::make(2, boardWidth, boardHeight, testMatchId);
-    const std::array<std::pair<SeaBattleShipType, GridPosition>, 5> fleet{{{SeaBattleShipType::carrier, {0, 2}},
-                                                                           {SeaBattleShipType::battleship, {2, 2}},
-                                                                           {SeaBattleShipType::cruiser, {4, 1}},
-                                                                           {SeaBattleShipType::submarine, {6, 1}},
-                                                                           {SeaBattleShipType::destroyer, {8, 1}}}};
+    const std::array<std::pair<SeaBattleShipType, GridPosition>, 5> fleet{
+        {{SeaBattleShipType::carrier, {0, 2}},
+         {SeaBattleShipType::battleship, {2, 2}},
+         {SeaBattleShipType::cruiser, {4, 1}},
+         {SeaBattleShipType::submarine, {6, 1}},
+         {SeaBattleShipType::destroyer, {8, 1}}}};
     for (auto& board : match.gameDataNetworked.boards) {
         for (const auto& [type, position] : fleet)
             board.ships[type] = {type, board.seat, {position, SeaBattleOrientation::southNorth}};
@@ -45,7 +46,8 @@ void sinkFleet(SeaBattleGameBoardNetworked& board) {
     }
 }
 
-class SeaBattleStatisticsTest : public TwoSeatStatisticsFixture<Stats, SeaBattleCreateSessionMessageData, SeaBattleConfiguration> {
+class SeaBattleStatisticsTest
+    : public TwoSeatStatisticsFixture<Stats, SeaBattleCreateSessionMessageData, SeaBattleConfiguration> {
 protected:
     void store(const SeaBattleGameSerialized& match, std::vector<Seat> seats) {
         TwoSeatStatisticsFixture::store(SeaBattleCreateSessionMessageData{match}, seats);
@@ -71,11 +73,9 @@ protected:
 struct SeaBattleTable {
     using Statistics = SeaBattleDatabaseStatistics;
     static platform::testing::TwoSeatStatements statements() {
-        return {"Create sea battle matches",
-                R"(CREATE TABLE "seaBattleMatches" ("id" TEXT NOT NULL PRIMARY KEY, "createdAt" DATETIME NOT NULL, "updatedAt" DATETIME NOT NULL, "playerWhite" TEXT NOT NULL, "playerBlack" TEXT NOT NULL, "aiDifficulty" TEXT NOT NULL, "missilesFiredWhite" INTEGER NOT NULL, "missilesHitWhite" INTEGER NOT NULL, "missilesMissedWhite" INTEGER NOT NULL, "shipsSunkWhite" INTEGER NOT NULL, "missilesFiredBlack" INTEGER NOT NULL, "missilesHitBlack" INTEGER NOT NULL, "missilesMissedBlack" INTEGER NOT NULL, "shipsSunkBlack" INTEGER NOT NULL, "winner" TEXT))",
-                "2025-05-27 remove ai difficulty from seabattle",
-                R"(ALTER TABLE "seaBattleMatches" DROP COLUMN "aiDifficulty")",
-                R"(INSERT INTO "seaBattleMatches" ("id", "createdAt", "updatedAt", "playerWhite", "playerBlack", "missilesFiredWhite", "missilesHitWhite", "missilesMissedWhite", "shipsSunkWhite", "missilesFiredBlack", "missilesHitBlack", "missilesMissedBlack", "shipsSunkBlack", "winner") VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?) ON CONFLICT ("id") DO UPDATE SET "updatedAt" = excluded."updatedAt", "playerWhite" = excluded."playerWhite", "playerBlack" = excluded."playerBlack", "missilesFiredWhite" = excluded."missilesFiredWhite", "missilesHitWhite" = excluded."missilesHitWhite", "missilesMissedWhite" = excluded."missilesMissedWhite", "shipsSunkWhite" = excluded."shipsSunkWhite", "missilesFiredBlack" = excluded."missilesFiredBlack", "missilesHitBlack" = excluded."missilesHitBlack", "missilesMissedBlack" = excluded."missilesMissedBlack", "shipsSunkBlack" = excluded."shipsSunkBlack", "winner" = excluded."winner")"};
+        return {
+            "Create sea battle matches",
+            R"(CREATE TABLE "seaBattleMatches" ("id" TEXT NOT NULL PRIMARY KEY, "createdAt" DATETIME NOT NULL, "updatedAt" DATETIME NOT NULL, "playerWhite" TEXT NOT NULL, "playerBlack" TEXT NOT NULL, "aiDifficulty" TEXT NOT NULL, "missilesFiredWhite" INTEGER NOT NULL, "missilesHitWhite" INTEGER NOT NULL, "missilesMissedWhite" INTEGER NOT NULL, "shipsSunkWhite" INTEGER NOT NULL, "missilesFiredBlack" INTEGER NOT NULL, "missilesHitBlack" INTEGER NOT NULL, "missilesMissedBlack" INTEGER NOT NULL, "shipsSunkBlack" INTEGER NOT NULL, "winner" TEXT))", "2025-05-27 remove ai difficulty from seabattle", R"(ALTER TABLE "seaBattleMatches" DROP COLUMN "aiDifficulty")", R"(INSERT INTO "seaBattleMatches" ("id", "createdAt", "updatedAt", "playerWhite", "playerBlack", "missilesFiredWhite", "missilesHitWhite", "missilesMissedWhite", "shipsSunkWhite", "missilesFiredBlack", "missilesHitBlack", "missilesMissedBlack", "shipsSunkBlack", "winner") VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?) ON CONFLICT ("id") DO UPDATE SET "updatedAt" = excluded."updatedAt", "playerWhite" = excluded."playerWhite", "playerBlack" = excluded."playerBlack", "missilesFiredWhite" = excluded."missilesFiredWhite", "missilesHitWhite" = excluded."missilesHitWhite", "missilesMissedWhite" = excluded."missilesMissedWhite", "shipsSunkWhite" = excluded."shipsSunkWhite", "missilesFiredBlack" = excluded."missilesFiredBlack", "missilesHitBlack" = excluded."missilesHitBlack", "missilesMissedBlack" = excluded."missilesMissedBlack", "shipsSunkBlack" = excluded."shipsSunkBlack", "winner" = excluded."winner")"};
     }
     static std::vector<platform::testing::TwoSeatQueryCase> queries() {
         return platform::testing::queryCases<Statistics>(
@@ -137,9 +137,11 @@ TEST_F(SeaBattleStatisticsTest, ASnapshotThatIsNoMatchIsLoggedAndNotWritten) {
 TEST_F(SeaBattleStatisticsTest, WithoutAnOpenDatabaseNothingIsWrittenOrLoggedAndQueriesAreAbsent) {
     host::ScopedLogCapture capture;
     const platform::AppDatabase closed;
-    Stats::updateDatabase(closed, testMatchId, std::chrono::system_clock::now(), "local", "ai_easy", SeaBattleGameStatistics{});
+    Stats::updateDatabase(closed, testMatchId, std::chrono::system_clock::now(), "local", "ai_easy",
+                          SeaBattleGameStatistics{});
     loop.run([&] {
-        return Stats::updateStatistics(SeaBattleCreateSessionMessageData{matchWithFleets()}, SeaBattleConfiguration{},
+        return Stats::updateStatistics(SeaBattleCreateSessionMessageData{matchWithFleets()},
+                                       SeaBattleConfiguration{},
                                        std::vector<Seat>{Seat::localPlayer(), Seat::remotePlayer()}, closed);
     });
     EXPECT_EQ(Stats::matchesPlayed(closed), std::nullopt);
@@ -161,7 +163,8 @@ TEST_F(SeaBattleStatisticsTest, WinPercentagesAreSinglePrecisionQuotientsTimesAH
     addRow("local", "ai_medium", "White");
     addRow("local", "ai_medium", "Black");
     addRow("ai_medium", "local", "White");
-    EXPECT_EQ(Stats::matchesWinPercentageByDifficulty(database, EmberwickAIConfiguration::medium()), 33.333336f);
+    EXPECT_EQ(Stats::matchesWinPercentageByDifficulty(database, EmberwickAIConfiguration::medium()),
+              33.333336f);
     EXPECT_EQ(Stats::matchesWonOnDiffculty(database, EmberwickAIConfiguration::medium()), 1);
     EXPECT_EQ(Stats::mediumMatchesPlayed(database), 3);
     EXPECT_EQ(Stats::easyMatchesPlayed(database), 2);
@@ -170,7 +173,7 @@ TEST_F(SeaBattleStatisticsTest, WinPercentagesAreSinglePrecisionQuotientsTimesAH
 
 TEST_F(SeaBattleStatisticsTest, OnlyFinishedLocalMatchesCountAnywhere) {
     addRow("local", "ai_easy", std::nullopt, 99, 99, 1, 1); // in progress
-    addRow("ai_hard", "ai_easy", "White");                 // not this player's
+    addRow("ai_hard", "ai_easy", "White");                  // not this player's
     addRow("local", "human", "White");
     addRow("ai_medium", "local", "Draw"); // a sample row
     EXPECT_EQ(Stats::matchesPlayed(database), 2);

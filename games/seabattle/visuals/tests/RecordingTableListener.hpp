@@ -25,7 +25,9 @@ struct RecordingTableListener final : SeaBattleTableListener {
         const auto cells = shipCells(type, pose);
         return std::find(cells.begin(), cells.end(), blocked) == cells.end();
     }
-    void shipDropped(Type type, std::optional<SeaBattlePose> pose) override { drops.emplace_back(type, pose); }
+    void shipDropped(Type type, std::optional<SeaBattlePose> pose) override {
+        drops.emplace_back(type, pose);
+    }
     void shipTurned(Type type) override { turns.push_back(type); }
     void randomPlacementPressed() override {}
     void confirmPlacementPressed() override {}

@@ -16,14 +16,16 @@ using State = SeaBattleGameState;
 std::vector<glm::vec3> poolCorners(bool near) {
     const glm::vec3 c = geometry::poolCentre(near);
     const float h = geometry::poolSize / 2;
-    return {c + glm::vec3(-h, 0, -h), c + glm::vec3(h, 0, -h), c + glm::vec3(-h, 0, h), c + glm::vec3(h, 0, h)};
+    return {c + glm::vec3(-h, 0, -h), c + glm::vec3(h, 0, -h), c + glm::vec3(-h, 0, h),
+            c + glm::vec3(h, 0, h)};
 }
 
 std::vector<glm::vec3> radarCorners() {
     std::vector<glm::vec3> corners;
     const float h = geometry::poolSize / 2;
     for (const glm::vec2 at : {glm::vec2(-h, -h), glm::vec2(h, -h), glm::vec2(-h, h), glm::vec2(h, h)})
-        corners.push_back(geometry::radarCentre() + geometry::radarOrientation() * glm::vec3(at.x, 0.0f, at.y));
+        corners.push_back(geometry::radarCentre() +
+                          geometry::radarOrientation() * glm::vec3(at.x, 0.0f, at.y));
     return corners;
 }
 
@@ -36,17 +38,18 @@ struct FramedView {
     FramedView(State state, float width, float height, runner::DeviceOrientation orientation) {
         auto registry = std::make_shared<runner::PointOfInterestController>(host::Entity::make("ui root"));
         SeaBattleTableServices services;
-        services.pointOfInterest =
-            std::make_shared<runner::GamePointOfInterestController>(registry, platform::SessionType::seaBattle);
-        table = std::make_shared<SeaBattleTablePresentation>(SeaBattleTableModels{}, host::Entity::make("game root"),
-                                                             services);
+        services.pointOfInterest = std::make_shared<runner::GamePointOfInterestController>(
+            registry, platform::SessionType::seaBattle);
+        table = std::make_shared<SeaBattleTablePresentation>(SeaBattleTableModels{},
+                                                             host::Entity::make("game root"), services);
         table->frameCamera(state);
         const auto point = registry->activePointOfInterest();
         EXPECT_TRUE(point);
         auto root = host::Entity::make("root");
         scene->addAnchor(root);
         root->addChild(camera);
-        auto frame = std::make_shared<runner::SceneCameraFrame>(scene, orientation, runner::HorizontalSizeClass::regular);
+        auto frame = std::make_shared<runner::SceneCameraFrame>(scene, orientation,
+                                                                runner::HorizontalSizeClass::regular);
         frame->setViewSize(width, height);
         runner::CameraController controller(frame);
         if (point)
@@ -99,10 +102,11 @@ TEST(SeaBattleCameraFraming, EachStateFramesWhatThePlayerNeedsFromItsOwnSide) {
             SCOPED_TRACE(std::string(caseName(c.state)) + " in " + std::to_string(int(window.width)));
             FramedView view(c.state, window.width, window.height, window.orientation);
             auto& camera = view.camera;
-            const runner::ViewRect rect =
-                runner::framingRectangle(window.width, window.height, window.orientation, runner::HorizontalSizeClass::regular);
+            const runner::ViewRect rect = runner::framingRectangle(
+                window.width, window.height, window.orientation, runner::HorizontalSizeClass::regular);
             for (const glm::vec3& at : c.inView) {
-                const auto seen = host::PerspectiveCamera::project(*camera, at, host::Vec2(window.width, window.height));
+                const auto seen =
+                    host::PerspectiveCamera::project(*camera, at, host::Vec2(window.width, window.height));
                 ASSERT_TRUE(seen);
                 EXPECT_TRUE(rect.contains(seen->x, seen->y)) << at.x << "," << at.y << "," << at.z;
             }
@@ -135,7 +139,8 @@ TEST(SeaBattleCameraFraming, TheFleetBeingPlacedKeepsAMarginFromTheButtonBar) {
         const float barEdge = window.x - runner::gameButtonBarThickness;
         const float margin = runner::framingMargin(window.x, window.y);
         for (const glm::vec3& at : fleet) {
-            const auto seen = host::PerspectiveCamera::project(*view.camera, at, host::Vec2(window.x, window.y));
+            const auto seen =
+                host::PerspectiveCamera::project(*view.camera, at, host::Vec2(window.x, window.y));
             ASSERT_TRUE(seen);
             EXPECT_LE(seen->x, barEdge - margin) << at.x << "," << at.z;
             EXPECT_GE(seen->x, margin) << at.x << "," << at.z;
@@ -148,8 +153,10 @@ TEST(SeaBattleCameraFraming, TheFleetBeingPlacedKeepsAMarginFromTheButtonBar) {
 TEST(SeaBattleCameraFraming, TheFightIntroAndTheEndKeepTheCameraAndAResumedOneSeesTheFight) {
     auto registry = std::make_shared<runner::PointOfInterestController>(host::Entity::make("ui root"));
     SeaBattleTableServices services;
-    services.pointOfInterest = std::make_shared<runner::GamePointOfInterestController>(registry, platform::SessionType::seaBattle);
-    auto resumed = std::make_shared<SeaBattleTablePresentation>(SeaBattleTableModels{}, host::Entity::make("game root"), services);
+    services.pointOfInterest =
+        std::make_shared<runner::GamePointOfInterestController>(registry, platform::SessionType::seaBattle);
+    auto resumed = std::make_shared<SeaBattleTablePresentation>(SeaBattleTableModels{},
+                                                                host::Entity::make("game root"), services);
     resumed->frameCamera(State::gameOver);
     const auto fight = registry->activePointOfInterest();
     ASSERT_TRUE(fight);

@@ -9,7 +9,8 @@ namespace seabattle::testing {
 // (0, 2), every other column.
 inline SeaBattleGameSerialized fightingMatch() {
     SeaBattleGameSerialized match;
-    match.gameDataNetworked = SeaBattleGameDataNetworked::make(2, boardWidth, boardHeight, host::UUID::random());
+    match.gameDataNetworked =
+        SeaBattleGameDataNetworked::make(2, boardWidth, boardHeight, host::UUID::random());
     for (std::int64_t seat = 0; seat < 2; ++seat) {
         auto& board = match.gameDataNetworked.board(seat);
         std::int64_t row = 0;

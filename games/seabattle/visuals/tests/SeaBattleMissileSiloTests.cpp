@@ -17,7 +17,8 @@ SeaBattleMissileSilo::Models forgedSilo() {
     EXPECT_TRUE(loaded.entity) << loaded.error;
     if (!loaded.entity)
         return {};
-    return {loaded.entity, host::Entity::make("Missile"), SeaBattleAnimationClips::missileSiloOpen(*loaded.entity),
+    return {loaded.entity, host::Entity::make("Missile"),
+            SeaBattleAnimationClips::missileSiloOpen(*loaded.entity),
             SeaBattleAnimationClips::missileSiloClose(*loaded.entity)};
 }
 
@@ -35,7 +36,8 @@ TEST(SeaBattleMissileSilo, ItsClipsOpenAndCloseTheHatchOnceEachWithItsSoundsAndT
     EXPECT_NEAR(models.close->duration(), 24.0 / 24.0, 1e-6);
     auto root = host::Entity::make("Root");
     std::vector<SeaBattleSound> heard;
-    SeaBattleMissileSilo silo(models, root, {-0.2f, 0.0f, 0.3f}, [&](SeaBattleSound s, host::Entity&) { heard.push_back(s); });
+    SeaBattleMissileSilo silo(models, root, {-0.2f, 0.0f, 0.3f},
+                              [&](SeaBattleSound s, host::Entity&) { heard.push_back(s); });
     const auto hatch = silo.entity()->findEntity("Hatch");
     ASSERT_TRUE(hatch);
     EXPECT_NEAR(hatch->position().x, 0.0f, 1e-5f) << "shut";

@@ -17,8 +17,8 @@ std::shared_ptr<host::Entity> particleModel(const std::string& name) {
     auto root = host::Entity::make(name);
     host::CustomMaterial material;
     material.surfaceShader = "explosion";
-    root->addChild(host::ModelEntity::make(name + " mesh",
-                                           host::ModelComponent{host::MeshResource::generateSphere(0.01f, 4), {material}}));
+    root->addChild(host::ModelEntity::make(
+        name + " mesh", host::ModelComponent{host::MeshResource::generateSphere(0.01f, 4), {material}}));
     return root;
 }
 

@@ -21,28 +21,30 @@ using Type = SeaBattleShipType;
 // Two devices of one group session over the in-process hub. Device 0 arbitrates and only watches
 // (it runs the bot of seat 1); device 1's player holds seat 0, the fleet both tables show before
 // them.
-struct TwoTables : platform::testing::TwoDeviceTables<SeaBattle, SeaBattleTablePresentation, SeaBattleGameInstance> {
+struct TwoTables
+    : platform::testing::TwoDeviceTables<SeaBattle, SeaBattleTablePresentation, SeaBattleGameInstance> {
     TwoTables()
         : TwoDeviceTables(
               7,
               [](const auto&, const auto& second) {
-                  return std::vector<Seat>{Seat::player(platform::NetworkPlayer{second, {}}),
-                                           Seat::ai(platform::EmberwickAIConfiguration::easy(), platform::AIColor::red)};
+                  return std::vector<Seat>{
+                      Seat::player(platform::NetworkPlayer{second, {}}),
+                      Seat::ai(platform::EmberwickAIConfiguration::easy(), platform::AIColor::red)};
               },
               [start = SeaBattle::newGameCreationData(SeaBattle::defaultConfiguration())](
                   Device& device, std::size_t, const auto& sender, const auto& slots) {
                   SeaBattleTableServices services;
                   services.pickupSynchronizer = device.synchronizer;
                   // Without models every piece is a bare entity: only where the ships go is looked at.
-                  device.table =
-                      std::make_shared<SeaBattleTablePresentation>(SeaBattleTableModels{}, device.root, services);
+                  device.table = std::make_shared<SeaBattleTablePresentation>(SeaBattleTableModels{},
+                                                                              device.root, services);
                   SeaBattleGameInstance::Dependencies deps{SeaBattle::defaultConfiguration(),
-                                                   SeaBattleGameInstance::Slots{slots},
-                                                   SeaBattleNetworkSender<SeaBattle>{sender},
-                                                   device.table,
-                                                   std::make_shared<SilentSeaBattlePages>(),
-                                                   nullptr,
-                                                   nullptr};
+                                                           SeaBattleGameInstance::Slots{slots},
+                                                           SeaBattleNetworkSender<SeaBattle>{sender},
+                                                           device.table,
+                                                           std::make_shared<SilentSeaBattlePages>(),
+                                                           nullptr,
+                                                           nullptr};
                   device.instance = SeaBattleGameInstance::create(std::move(deps), start);
               }) {}
 
@@ -65,7 +67,8 @@ TEST(SeaBattleRelayedDrag, TheWatchingTableFollowsADragAndPutsTheShipDownOrBack)
         auto& watcher = t.watcher();
         ASSERT_TRUE(t.playUntil(
             [&] {
-                return player.instance->mayMoveShips() && watcher.instance->state() == SeaBattleGameState::placingShips;
+                return player.instance->mayMoveShips() &&
+                       watcher.instance->state() == SeaBattleGameState::placingShips;
             },
             15.0))
             << "both devices reach the placing of the fleet";
@@ -80,7 +83,8 @@ TEST(SeaBattleRelayedDrag, TheWatchingTableFollowsADragAndPutsTheShipDownOrBack)
 
         player.table->pickedUp(*held);
         const SeaBattlePose target{{3, 2}, SeaBattleOrientation::southNorth};
-        const glm::vec3 over = geometry::shipCentre(true, Type::carrier, target) + glm::vec3(0.0f, 0.03f, 0.0f);
+        const glm::vec3 over =
+            geometry::shipCentre(true, Type::carrier, target) + glm::vec3(0.0f, 0.03f, 0.0f);
         held->setPosition(over);
         ASSERT_TRUE(t.playUntil([&] { return near(mirrored->position(), over); }, 3.0))
             << "the watched carrier reaches where it is carried";
@@ -92,16 +96,17 @@ TEST(SeaBattleRelayedDrag, TheWatchingTableFollowsADragAndPutsTheShipDownOrBack)
             player.table->dropped(*held);
             const auto placed = [&](const std::shared_ptr<SeaBattleGameInstance>& g) {
                 const auto* board = g->serializedState().gameDataNetworked.boardForSeat(0);
-                return board && board->hasShip(Type::carrier) && board->ships.at(Type::carrier).pose == target;
+                return board && board->hasShip(Type::carrier) &&
+                       board->ships.at(Type::carrier).pose == target;
             };
             ASSERT_TRUE(t.playUntil([&] { return placed(player.instance) && placed(watcher.instance); }, 3.0))
                 << "the placement is executed on both devices";
             glm::vec3 rest = geometry::shipCentre(true, Type::carrier, target);
             const auto landed = [&] {
-                return glm::distance(glm::vec2(mirrored->position().x, mirrored->position().z), glm::vec2(rest.x, rest.z)) <
-                           0.002f &&
-                       glm::distance(glm::vec2(held->position().x, held->position().z), glm::vec2(rest.x, rest.z)) <
-                           0.002f;
+                return glm::distance(glm::vec2(mirrored->position().x, mirrored->position().z),
+                                     glm::vec2(rest.x, rest.z)) < 0.002f &&
+                       glm::distance(glm::vec2(held->position().x, held->position().z),
+                                     glm::vec2(rest.x, rest.z)) < 0.002f;
             };
             EXPECT_TRUE(t.playUntil(landed, 3.0)) << "both tables put the carrier down on its cells";
             EXPECT_FALSE(watcher.table->followsRemoteDrag(Type::carrier));
@@ -111,7 +116,9 @@ TEST(SeaBattleRelayedDrag, TheWatchingTableFollowsADragAndPutsTheShipDownOrBack)
             held->setPosition(dock + glm::vec3(0.12f, 0.03f, 0.0f));
             t.play(1.0);
             player.table->dropped(*held);
-            const auto bothDocked = [&] { return near(held->position(), dock) && near(mirrored->position(), dock); };
+            const auto bothDocked = [&] {
+                return near(held->position(), dock) && near(mirrored->position(), dock);
+            };
             EXPECT_TRUE(t.playUntil(bothDocked, 3.0)) << "both tables put the carrier back in its dock";
             t.play(1.0);
             EXPECT_TRUE(bothDocked()) << "and it stays there";
@@ -184,7 +191,7 @@ TEST(SeaBattleRelayedDrag, ShipIdsNameTheSeatAndTheShip) {
         Type type;
         std::int64_t id;
     } cases[] = {
-        {1, Type::carrier, 102}, {0, Type::cruiser, 3},     {2, Type::submarine, 205},
+        {1, Type::carrier, 102},  {0, Type::cruiser, 3},     {2, Type::submarine, 205},
         {0, Type::battleship, 1}, {1, Type::destroyer, 104},
     };
     for (const auto& c : cases) {

@@ -15,14 +15,16 @@ public:
     void setListener(const std::shared_ptr<platform::PickupSynchronizerListener>&) override {}
     void removeListener() override {}
     using platform::PickupSynchronizer::enableSynchronization;
-    void enableSynchronization(std::int64_t id, std::shared_ptr<platform::PickupSynchronizableObject> object) override {
+    void enableSynchronization(std::int64_t id,
+                               std::shared_ptr<platform::PickupSynchronizableObject> object) override {
         objects[id] = object;
     }
     void disableSynchronization(std::int64_t id) override { objects.erase(id); }
     void requestStartOwnership(const std::vector<std::int64_t>&) override {}
     void requestStopOwnership(const std::vector<std::int64_t>&) override {}
     void dropObjects(const std::vector<platform::NetworkParticipant>&) override {}
-    void handle(const platform::PickupSynchronizationMessage&, const platform::NetworkParticipant&) override {}
+    void handle(const platform::PickupSynchronizationMessage&, const platform::NetworkParticipant&) override {
+    }
     std::vector<platform::SynchronizedObjectDescription> serialize() const override { return {}; }
     void deserialize(const std::vector<platform::SynchronizedObjectDescription>&) override {}
     void tick(double) override {}
@@ -38,7 +40,9 @@ struct SeatsFixture {
 
     SeatsFixture() {
         SeaBattleTableServices services;
-        services.listen = [this](const std::shared_ptr<host::Entity>& entity) { listened.push_back(entity); };
+        services.listen = [this](const std::shared_ptr<host::Entity>& entity) {
+            listened.push_back(entity);
+        };
         services.pickupSynchronizer = synchronizer;
         table = std::make_shared<SeaBattleTablePresentation>(SeaBattleTableModels{}, root, services);
     }
@@ -78,7 +82,8 @@ TEST(SeaBattleSeatInstance, EachSeatHasItsPoolSiloAndFleetOnItsSide) {
             EXPECT_FALSE(near.wreck->isEnabled());
             EXPECT_FALSE(far.wreck->isEnabled());
             EXPECT_EQ(near.wreck->parent(), f.root.get()) << "a sunk ship of the player lies in the pool";
-            EXPECT_EQ(far.wreck->parent(), f.table->radar().get()) << "a sunk ship fired at lies on the radar";
+            EXPECT_EQ(far.wreck->parent(), f.table->radar().get())
+                << "a sunk ship fired at lies on the radar";
             EXPECT_TRUE(f.isListened(near.hull));
             EXPECT_FALSE(f.isListened(far.hull));
             EXPECT_EQ(nearSeat->shipOf(*near.hull), type);

@@ -52,8 +52,9 @@ TEST(SeaBattleShipSinker, WaitsThenBlowsUpEachPartThenSettlesIntoTheWater) {
 TEST(SeaBattleShipSinker, FinishedAtOnceTheWreckLiesWhereItEnds) {
     auto wreck = host::Entity::make("Wreck");
     bool began = false;
-    SeaBattleShipSinker sinker(wreck, {{0, 0.01f, 0}, {}}, {{0, -0.004f, 0}, glm::quat(0.0f, 0.0f, 0.0f, 1.0f)},
-                               {{0, 0, 0}}, nullptr, [&] { began = true; });
+    SeaBattleShipSinker sinker(wreck, {{0, 0.01f, 0}, {}},
+                               {{0, -0.004f, 0}, glm::quat(0.0f, 0.0f, 0.0f, 1.0f)}, {{0, 0, 0}}, nullptr,
+                               [&] { began = true; });
     sinker.tick(0.2);
     sinker.finish();
     EXPECT_TRUE(began);

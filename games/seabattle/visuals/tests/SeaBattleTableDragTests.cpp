@@ -18,12 +18,13 @@ struct SeaBattleTableDrag : runner::testing::InputScene {
     std::shared_ptr<host::Entity> gameRoot = host::Entity::make("Game Root");
     std::shared_ptr<SeaBattleTableInput> input = std::make_shared<SeaBattleTableInput>();
     std::shared_ptr<SeaBattleTablePresentation> table;
-    std::shared_ptr<testing::RecordingTableListener> listener = std::make_shared<testing::RecordingTableListener>();
+    std::shared_ptr<testing::RecordingTableListener> listener =
+        std::make_shared<testing::RecordingTableListener>();
 
     SeaBattleTableDrag() {
         root->addChild(gameRoot);
-        table = std::make_shared<SeaBattleTablePresentation>(SeaBattleTableModels{}, gameRoot,
-                                                             SeaBattleTableInput::services(coordinator, input));
+        table = std::make_shared<SeaBattleTablePresentation>(
+            SeaBattleTableModels{}, gameRoot, SeaBattleTableInput::services(coordinator, input));
         input->setTable(table);
         table->setListener(listener);
         table->setSeats(0, 1);
@@ -37,7 +38,9 @@ struct SeaBattleTableDrag : runner::testing::InputScene {
     // Where the pointer's ray meets the table.
     glm::vec3 onTable(host::Vec2 p) const { return pointer.dragTransform(p)->translation; }
     // The top of a hull, where a press finds it.
-    host::Vec2 grip(Type type) const { return screen(table->ship(type)->position(nullptr) + glm::vec3(0.0f, 0.02f, 0.0f)); }
+    host::Vec2 grip(Type type) const {
+        return screen(table->ship(type)->position(nullptr) + glm::vec3(0.0f, 0.02f, 0.0f));
+    }
 };
 
 // A ship the player carries, from its dock or from the grid, is shown above the water all the
@@ -52,7 +55,9 @@ TEST_F(SeaBattleTableDrag, ACarriedShipStaysInSightAboveTheWaterAndFollowsThePoi
     };
     const Case cases[] = {
         {"from its dock", Type::destroyer, std::nullopt, {{5, 4}, SeaBattleOrientation::southNorth}},
-        {"from the grid", Type::cruiser, SeaBattlePose{{1, 1}, SeaBattleOrientation::westEast},
+        {"from the grid",
+         Type::cruiser,
+         SeaBattlePose{{1, 1}, SeaBattleOrientation::westEast},
          {{6, 7}, SeaBattleOrientation::westEast}},
     };
     for (const auto& c : cases) {
@@ -90,7 +95,8 @@ TEST_F(SeaBattleTableDrag, ACarriedShipStaysInSightAboveTheWaterAndFollowsThePoi
         const glm::vec3 landed = geometry::shipCentre(true, c.type, c.to);
         EXPECT_NEAR(ship->position().x, landed.x, 1e-4f);
         EXPECT_NEAR(ship->position().z, landed.z, 1e-4f);
-        EXPECT_NEAR(ship->position().y, geometry::poolTop + geometry::shipFloat, 1e-4f) << "back in the water";
+        EXPECT_NEAR(ship->position().y, geometry::poolTop + geometry::shipFloat, 1e-4f)
+            << "back in the water";
     }
 }
 

@@ -31,7 +31,8 @@ TEST(SeaBattleTableGeometry, EveryPoseOnTheGridIsFoundAgainFromItsCentreAndItsBo
                     if (!inside)
                         continue;
                     const glm::vec3 centre = geometry::shipCentre(true, type, pose);
-                    EXPECT_EQ(geometry::nearestPose(true, type, orientation, centre), pose) << pose.debugDescription();
+                    EXPECT_EQ(geometry::nearestPose(true, type, orientation, centre), pose)
+                        << pose.debugDescription();
                     const glm::vec3 bow = geometry::shipHeading(type, pose) * glm::vec3(0.0f, 0.0f, -1.0f);
                     const glm::vec3 along = geometry::cellCentre(true, cells[cells.size() - 1]) -
                                             geometry::cellCentre(true, cells[0]);
@@ -83,7 +84,7 @@ TEST(SeaBattleMissileFlight, TheFlightStartsAndEndsOnItsPointsAndNeverTurnsToNot
     } cases[] = {
         {a, b, 0.0, a, false},
         {a, b, 1.0, b, false},
-        {a, b, 7.0, b, false},   // late frames hold at the target
+        {a, b, 7.0, b, false}, // late frames hold at the target
         {a, b, -1.0, a, false},
         {a, b, nan, a, false},
         {a, a, 0.5, a + glm::vec3(0, 0.2f, 0), true}, // at the top of a vertical flight: no course
@@ -130,7 +131,9 @@ TEST(SeaBattleMissileFlight, TheMissileRisesByTheArcAndShrinksAsItArrives) {
         float scale;
     } cases[] = {{0.5, {0.0f, 0.53f, 0.0f}, 1.0f},
                  {0.25, {0.0f, 0.53f * std::sin(3.14159265f / 4), 0.3f - 0.6f * 0.125f}, 1.0f},
-                 {13.0 / 14.0, b + glm::vec3(0.0f, 0.53f * std::sin(3.14159265f / 14), 0.0f) + (a - b) * (2.0f / 196), 1.0f},
+                 {13.0 / 14.0,
+                  b + glm::vec3(0.0f, 0.53f * std::sin(3.14159265f / 14), 0.0f) + (a - b) * (2.0f / 196),
+                  1.0f},
                  {1.0, b, 0.5f}};
     for (const auto& c : cases) {
         const auto pose = missilePose(a, b, 0.53f, c.t, none, 0.5f);

@@ -14,7 +14,8 @@ namespace {
 namespace moments = geometry::intro;
 
 // A table whose opening flies the fleet and the missiles on the forged locators' clip.
-std::shared_ptr<SeaBattleTablePresentation> tableWithForgedFlight(const std::shared_ptr<host::Entity>& gameRoot) {
+std::shared_ptr<SeaBattleTablePresentation>
+tableWithForgedFlight(const std::shared_ptr<host::Entity>& gameRoot) {
     const auto& model = SeaBattle3DAssetsSmall::seaBattleIntroSeaBattleLocatorsModel();
     auto loaded = host::loadModel(host::resourceFilePath(model.modelDefinition.meshName.url).string());
     EXPECT_TRUE(loaded.entity) << loaded.error;
@@ -26,7 +27,9 @@ std::shared_ptr<SeaBattleTablePresentation> tableWithForgedFlight(const std::sha
     return std::make_shared<SeaBattleTablePresentation>(models, gameRoot);
 }
 
-float distance(const glm::vec3& a, const glm::vec3& b) { return glm::length(a - b); }
+float distance(const glm::vec3& a, const glm::vec3& b) {
+    return glm::length(a - b);
+}
 
 // Before the flight the fleet is not seen; the flight starts at the game box, carries every
 // ship high over the table and sets it down on its dock; the two missiles come down over the
@@ -74,11 +77,13 @@ TEST(SeaBattleTableIntro, TheFleetFliesOutOfTheGameBoxOnItsClipOntoItsDocksAndTh
 
 // Without the locators or their clip the opening still ends with the fleet on its docks.
 TEST(SeaBattleTableIntro, WithoutItsFlightTheFleetAppearsOnItsDocks) {
-    auto table = std::make_shared<SeaBattleTablePresentation>(SeaBattleTableModels{}, host::Entity::make("Game Root"));
+    auto table =
+        std::make_shared<SeaBattleTablePresentation>(SeaBattleTableModels{}, host::Entity::make("Game Root"));
     table->showIntro(moments::fleetFlies + 0.4, moments::length);
     for (SeaBattleShipType type : allShipTypes) {
         EXPECT_TRUE(table->ship(type)->isEnabled());
-        EXPECT_LT(distance(table->ship(type)->position(), geometry::dockPosition(type)), 1e-5f) << caseName(type);
+        EXPECT_LT(distance(table->ship(type)->position(), geometry::dockPosition(type)), 1e-5f)
+            << caseName(type);
     }
     EXPECT_FALSE(table->introMissiles()[0]);
 }
@@ -96,8 +101,11 @@ TEST(SeaBattleTableIntro, TheTableBecomesTheSeaBattlesOwnUnderTheBlastsAndPlainA
     auto gameRoot = host::Entity::make("Game Root");
     std::vector<bool> asked;
     SeaBattleTableServices services;
-    services.setSeaBattleTable = [&asked](bool seaBattle) { asked.push_back(seaBattle); };
-    const auto table = std::make_shared<SeaBattleTablePresentation>(SeaBattleTableModels{}, gameRoot, services);
+    services.setSeaBattleTable = [&asked](bool seaBattle) {
+        asked.push_back(seaBattle);
+    };
+    const auto table =
+        std::make_shared<SeaBattleTablePresentation>(SeaBattleTableModels{}, gameRoot, services);
     table->showIntro(0.0, moments::length);
     EXPECT_EQ(asked, std::vector<bool>{false});
     for (double t = 0.0; t < moments::tableChanges - 0.1; t += 1.0 / 30.0)
@@ -110,7 +118,8 @@ TEST(SeaBattleTableIntro, TheTableBecomesTheSeaBattlesOwnUnderTheBlastsAndPlainA
     EXPECT_EQ(asked, (std::vector<bool>{false, true, false}));
 
     asked.clear();
-    const auto resumed = std::make_shared<SeaBattleTablePresentation>(SeaBattleTableModels{}, gameRoot, services);
+    const auto resumed =
+        std::make_shared<SeaBattleTablePresentation>(SeaBattleTableModels{}, gameRoot, services);
     SeaBattleGameSerialized match;
     match.gameDataNetworked = SeaBattleGameDataNetworked::make(2, 10, 10, host::UUID::random());
     match.stateSerialized.value = SeaBattleGameStateSerialized::placingShips{};

@@ -54,7 +54,8 @@ TEST(SeaBattleTableLocators, AMissingModelOrPlaceTakesTheTablesOwnGeometry) {
     expectNear(some.silo(false), {0.5f, 0.0f, -0.1f}, "a place under a moved seat root");
     expectNear(some.face(false), geometry::facePosition(false), "a place the model lacks");
     expectNear(some.silo(true), geometry::siloPosition(true), "a side the model lacks");
-    expectNear(some.dock(SeaBattleShipType::cruiser), geometry::dockPosition(SeaBattleShipType::cruiser), "no docks");
+    expectNear(some.dock(SeaBattleShipType::cruiser), geometry::dockPosition(SeaBattleShipType::cruiser),
+               "no docks");
 }
 
 } // namespace

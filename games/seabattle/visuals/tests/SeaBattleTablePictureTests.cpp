@@ -25,7 +25,9 @@ using testing::SeaBattleMatchFixture;
 namespace catalogue = SeaBattle3DAssetsSmall;
 
 SeaBattleTableModels catalogueModels() {
-    const auto load = [](const platform::QFModelAsset& asset) { return platform::loadCatalogueModel(asset); };
+    const auto load = [](const platform::QFModelAsset& asset) {
+        return platform::loadCatalogueModel(asset);
+    };
     SeaBattleTableModels m;
     m.ownPool = load(catalogue::seaBattlePoolSeaBattleOwnPoolSeaBattlePoolModel());
     m.targetPool = load(catalogue::seaBattleTargetBoardSeaBattleTargetGridSeaBattleTargetGridModel());
@@ -61,15 +63,17 @@ SeaBattleTableModels catalogueModels() {
                load(catalogue::seaBattleRadarPropsWW1RadarModel()),
                load(catalogue::seaBattleTargetBoardSeaBattleTargetBackboardSeaBattleTargetBackboardModel())};
     m.targetRing = load(catalogue::seaBattleTargetBoardSeaBattleTargetRingSeaBattleTargetRingModel());
-    m.pressRipple = load(catalogue::seaBattleTargetBoardSeaBattleTargetPressRippleSeaBattleTargetPressRippleModel());
+    m.pressRipple =
+        load(catalogue::seaBattleTargetBoardSeaBattleTargetPressRippleSeaBattleTargetPressRippleModel());
     m.missPeg = load(catalogue::seaBattleMarkersSeaBattleMissSeaBattlePegModel());
     m.hitPeg = load(catalogue::seaBattleMarkersSeaBattleHitSeaBattlePegModel());
-    m.attackButton = {load(catalogue::seaBattleTargetBoardSeaBattleTargetTileVariantAvailableSeaBattleTargetTileModel()),
-                      load(catalogue::seaBattleTileWithShaderToPressModel()),
-                      load(catalogue::seaBattleTargetBoardSeaBattleTargetTileVariantMissSeaBattleTargetTileModel()),
-                      load(catalogue::seaBattleTargetBoardSeaBattleTargetTileVariantHitSeaBattleTargetTileModel()),
-                      load(catalogue::seaBattleTargetBoardSeaBattleTargetTileVariantSunkSeaBattleTargetTileModel()),
-                      load(catalogue::seaBattleTargetBoardSeaBattleTargetExplosionWithShaderFireFlipModel())};
+    m.attackButton = {
+        load(catalogue::seaBattleTargetBoardSeaBattleTargetTileVariantAvailableSeaBattleTargetTileModel()),
+        load(catalogue::seaBattleTileWithShaderToPressModel()),
+        load(catalogue::seaBattleTargetBoardSeaBattleTargetTileVariantMissSeaBattleTargetTileModel()),
+        load(catalogue::seaBattleTargetBoardSeaBattleTargetTileVariantHitSeaBattleTargetTileModel()),
+        load(catalogue::seaBattleTargetBoardSeaBattleTargetTileVariantSunkSeaBattleTargetTileModel()),
+        load(catalogue::seaBattleTargetBoardSeaBattleTargetExplosionWithShaderFireFlipModel())};
     m.highlight = load(catalogue::seaBattleMarkersSeaBattleHighlightSeaBattleHighlightModel());
     m.missile = load(catalogue::seaBattleMissileDefaultDefaultMissileModel());
     m.particles = {load(catalogue::seaBattleVFXexplosionsmokeParticleBigModel()),
@@ -120,8 +124,8 @@ struct PictureFixture : SeaBattleMatchFixture {
     PictureFixture() {
         picture.aim({0.05f, 0.1f, 0.1f}, {0.0f, 1.25f, 1.0f}, 0.95f);
         SeaBattleTableServices services;
-        services.pointOfInterest =
-            std::make_shared<runner::GamePointOfInterestController>(pointsOfInterest, platform::SessionType::seaBattle);
+        services.pointOfInterest = std::make_shared<runner::GamePointOfInterestController>(
+            pointsOfInterest, platform::SessionType::seaBattle);
         board = std::make_shared<SeaBattleTablePresentation>(catalogueModels(), picture.gameRoot, services);
         presentation = board;
     }
@@ -129,8 +133,8 @@ struct PictureFixture : SeaBattleMatchFixture {
     // The camera where the session's stands for the state's framing.
     void frameCamera() {
         if (const auto point = pointsOfInterest->activePointOfInterest()) {
-            auto frame = std::make_shared<runner::SceneCameraFrame>(picture.scene, runner::DeviceOrientation::landscape,
-                                                                    runner::HorizontalSizeClass::regular);
+            auto frame = std::make_shared<runner::SceneCameraFrame>(
+                picture.scene, runner::DeviceOrientation::landscape, runner::HorizontalSizeClass::regular);
             frame->setViewSize(1280, 720);
             runner::CameraController(frame).activePointOfInterestChanged(point, std::nullopt);
         }
@@ -149,11 +153,16 @@ SeaBattleGameSerialized fightingMatch() {
     match.gameDataNetworked = SeaBattleGameDataNetworked::make(2, 10, 10, host::UUID::random());
     for (std::int64_t seat = 0; seat < 2; ++seat) {
         auto& board = match.gameDataNetworked.board(seat);
-        board.ships[SeaBattleShipType::carrier] = {SeaBattleShipType::carrier, seat, {{1, 6}, SeaBattleOrientation::southNorth}};
-        board.ships[SeaBattleShipType::battleship] = {SeaBattleShipType::battleship, seat, {{3, 1}, SeaBattleOrientation::westEast}};
-        board.ships[SeaBattleShipType::cruiser] = {SeaBattleShipType::cruiser, seat, {{6, 8}, SeaBattleOrientation::southNorth}};
-        board.ships[SeaBattleShipType::submarine] = {SeaBattleShipType::submarine, seat, {{8, 4}, SeaBattleOrientation::southNorth}};
-        board.ships[SeaBattleShipType::destroyer] = {SeaBattleShipType::destroyer, seat, {{4, 5}, SeaBattleOrientation::westEast}};
+        board.ships[SeaBattleShipType::carrier] = {
+            SeaBattleShipType::carrier, seat, {{1, 6}, SeaBattleOrientation::southNorth}};
+        board.ships[SeaBattleShipType::battleship] = {
+            SeaBattleShipType::battleship, seat, {{3, 1}, SeaBattleOrientation::westEast}};
+        board.ships[SeaBattleShipType::cruiser] = {
+            SeaBattleShipType::cruiser, seat, {{6, 8}, SeaBattleOrientation::southNorth}};
+        board.ships[SeaBattleShipType::submarine] = {
+            SeaBattleShipType::submarine, seat, {{8, 4}, SeaBattleOrientation::southNorth}};
+        board.ships[SeaBattleShipType::destroyer] = {
+            SeaBattleShipType::destroyer, seat, {{4, 5}, SeaBattleOrientation::westEast}};
         board.shipsLocked = true;
         // The destroyer is sunk, the carrier hit twice, and a few shots went into the water.
         board.attackPoints = {{4, 5}, {5, 5}, {1, 6}, {1, 5}, {0, 0}, {9, 9}, {7, 2}, {2, 8}};
@@ -244,8 +253,10 @@ TEST(SeaBattleTablePicture, TheWaterItsRipplesAndThePoolFramesLookTheSameWheneve
         const auto* custom = std::get_if<platform::QFMaterialType::custom>(&definition.type.value);
         ASSERT_TRUE(custom) << "dressed in a shader of its own";
         host::CustomMaterial material = factory.makeShaderMaterial(custom->shader);
-        material.baseColor.texture = platform::catalogueTexture(definition, platform::QFMaterialTextureChannel::baseColor);
-        material.normal.texture = platform::catalogueTexture(definition, platform::QFMaterialTextureChannel::normal);
+        material.baseColor.texture =
+            platform::catalogueTexture(definition, platform::QFMaterialTextureChannel::baseColor);
+        material.normal.texture =
+            platform::catalogueTexture(definition, platform::QFMaterialTextureChannel::normal);
         material.custom.value = {1.0f, 1.0f, 1.0f, 1.0f}; // every lane up: ripples at full strength
         auto model = platform::loadCatalogueModel(*asset);
         std::function<void(host::Entity&)> dress = [&](host::Entity& entity) {
@@ -282,7 +293,8 @@ TEST(SeaBattleTablePicture, AFarShipSunkBurnsOnTheRadarAndItsWreckComesDown) {
     auto match = fightingMatch();
     // Every cell of the far battleship but its last is hit already; the player fires at it.
     auto& target = match.gameDataNetworked.board(1);
-    const auto cells = shipCells(SeaBattleShipType::battleship, target.ships.at(SeaBattleShipType::battleship).pose);
+    const auto cells =
+        shipCells(SeaBattleShipType::battleship, target.ships.at(SeaBattleShipType::battleship).pose);
     for (std::size_t i = 0; i + 1 < cells.size(); ++i) {
         target.attackPoints.push_back(cells[i]);
         // The other seat fired as often, into the player's water.

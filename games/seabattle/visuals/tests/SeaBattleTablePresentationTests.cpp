@@ -15,7 +15,6 @@ namespace {
 using Type = SeaBattleShipType;
 using testing::fightingMatch;
 
-
 // Without models every piece is a bare entity: the table's logic is all that is tested.
 using testing::TableFixture;
 
@@ -25,7 +24,8 @@ TEST(SeaBattleTablePresentation, ADraggedShipLightsTheCellsItWouldLandOn) {
     TableFixture f;
     const auto& cruiser = f.table->ship(Type::cruiser);
     const SeaBattlePose over{{5, 4}, SeaBattleOrientation::southNorth};
-    const glm::vec3 aboveIt = geometry::shipCentre(true, Type::cruiser, over) + glm::vec3(0.003f, 0.03f, 0.004f);
+    const glm::vec3 aboveIt =
+        geometry::shipCentre(true, Type::cruiser, over) + glm::vec3(0.003f, 0.03f, 0.004f);
     const auto lit = [&] {
         std::vector<GridPosition> cells;
         for (const auto& tile : f.table->dropPreview()) {
@@ -65,7 +65,8 @@ TEST(SeaBattleTablePresentation, ADroppedShipLandsOnTheCellsUnderItOrGoesBackToI
     ASSERT_TRUE(f.table->picksUp(*destroyer));
     const SeaBattlePose target{{3, 6}, SeaBattleOrientation::southNorth};
     f.table->pickedUp(*destroyer);
-    destroyer->setPosition(geometry::shipCentre(true, Type::destroyer, target) + glm::vec3(0.004f, 0.03f, -0.003f));
+    destroyer->setPosition(geometry::shipCentre(true, Type::destroyer, target) +
+                           glm::vec3(0.004f, 0.03f, -0.003f));
     f.table->dropped(*destroyer);
     destroyer->setPosition(geometry::dockPosition(Type::carrier) + glm::vec3(0.0f, 0.03f, 0.0f));
     f.table->dropped(*destroyer);
@@ -80,15 +81,17 @@ TEST(SeaBattleTablePresentation, ADroppedShipLandsOnTheCellsUnderItOrGoesBackToI
     // A ship of the other seat is not shown: its place stays secret.
     f.table->moveShip(1, Type::carrier, SeaBattlePose{{0, 0}, SeaBattleOrientation::westEast}, false);
     f.play(0.5);
-    EXPECT_NEAR(glm::distance(f.table->ship(Type::carrier)->position(), geometry::dockPosition(Type::carrier)), 0.0f,
-                1e-5f);
+    EXPECT_NEAR(
+        glm::distance(f.table->ship(Type::carrier)->position(), geometry::dockPosition(Type::carrier)), 0.0f,
+        1e-5f);
 }
 
 // Ships moved onto the grid (a shuffle turns some of them) glide and turn onto their cells and
 // then rest there: a frame later nothing of them has changed, and the table asks for no frame.
 TEST(SeaBattleTablePresentation, ShipsMovedOntoTheGridComeToRestTurnedAsPlaced) {
-    const SeaBattleOrientation orientations[] = {SeaBattleOrientation::southNorth, SeaBattleOrientation::westEast,
-                                                 SeaBattleOrientation::northSouth, SeaBattleOrientation::eastWest};
+    const SeaBattleOrientation orientations[] = {
+        SeaBattleOrientation::southNorth, SeaBattleOrientation::westEast, SeaBattleOrientation::northSouth,
+        SeaBattleOrientation::eastWest};
     for (const SeaBattleOrientation orientation : orientations) {
         SCOPED_TRACE(caseName(orientation));
         TableFixture f;
@@ -104,7 +107,8 @@ TEST(SeaBattleTablePresentation, ShipsMovedOntoTheGridComeToRestTurnedAsPlaced) 
             const glm::quat turn = hull->orientation();
             f.play(1.0 / 60.0);
             EXPECT_EQ(hull->position(), position) << caseName(type);
-            EXPECT_EQ(hull->orientation(), turn) << caseName(type) << " at rest, not turning by a hair a frame";
+            EXPECT_EQ(hull->orientation(), turn)
+                << caseName(type) << " at rest, not turning by a hair a frame";
         }
     }
 }
@@ -236,9 +240,10 @@ TEST(SeaBattleTablePresentation, TheCellFiredAtIsAimedAtUntilTheMissileLands) {
         float ringScale, ringLift;
         bool homing;
     };
-    const Frame frames[] = {{0.2, 0.75f * SeaBattleRadarAim::ringStartScale, 0.75f * SeaBattleRadarAim::ringLift, true},
-                            {0.4, 0.25f * SeaBattleRadarAim::ringStartScale, 0.25f * SeaBattleRadarAim::ringLift, true},
-                            {0.25, 0.0f, 0.0f, false}};
+    const Frame frames[] = {
+        {0.2, 0.75f * SeaBattleRadarAim::ringStartScale, 0.75f * SeaBattleRadarAim::ringLift, true},
+        {0.4, 0.25f * SeaBattleRadarAim::ringStartScale, 0.25f * SeaBattleRadarAim::ringLift, true},
+        {0.25, 0.0f, 0.0f, false}};
     for (const Frame& frame : frames) {
         f.table->tick(frame.seconds);
         EXPECT_EQ(aim.isHoming(), frame.homing) << frame.seconds;
@@ -337,7 +342,9 @@ TEST(SeaBattleTablePresentation, TheOwnShipSunkBlowsUpPartByPartThenGoesDownWher
 TEST(SeaBattleTablePresentation, BeforeTheFightTheFleetSettlesIntoTheWaterAndRocksWhileAWreckLiesStill) {
     std::vector<SeaBattleSound> heard;
     SeaBattleTableServices services;
-    services.playSound = [&](SeaBattleSound s, host::Entity&) { heard.push_back(s); };
+    services.playSound = [&](SeaBattleSound s, host::Entity&) {
+        heard.push_back(s);
+    };
     auto root = host::Entity::make("Game Root");
     auto table = std::make_shared<SeaBattleTablePresentation>(SeaBattleTableModels{}, root, services);
     auto match = fightingMatch();
@@ -363,7 +370,8 @@ TEST(SeaBattleTablePresentation, BeforeTheFightTheFleetSettlesIntoTheWaterAndRoc
     match.stateSerialized.value = SeaBattleGameStateSerialized::fighting{};
     table->showMatch(match);
     EXPECT_FALSE(table->bobber().contains(*carrier));
-    EXPECT_TRUE(table->bobber().contains(*table->ship(Type::destroyer))) << "a restored fight rocks its fleet at once";
+    EXPECT_TRUE(table->bobber().contains(*table->ship(Type::destroyer)))
+        << "a restored fight rocks its fleet at once";
 }
 
 // A still fight: the hulls rock at the table's own pace, a new pose every rocking step, so that
@@ -422,7 +430,9 @@ TEST(SeaBattleTablePresentation, AStillFightRocksItsHullsAStepAtATimeAndAsksForF
 // whole face above the table.
 TEST(SeaBattleTablePresentation, TheAttackGridStandsUprightFacingThePlayer) {
     TableFixture f;
-    const auto world = [&](const GridPosition& cell) { return f.table->cellTile(cell)->position(f.root.get()); };
+    const auto world = [&](const GridPosition& cell) {
+        return f.table->cellTile(cell)->position(f.root.get());
+    };
     const glm::vec3 topLeft = world({0, 0}), topRight = world({9, 0}), bottomLeft = world({0, 9});
     const glm::vec3 normal = glm::normalize(glm::cross(topRight - topLeft, bottomLeft - topLeft));
     EXPECT_GT(-normal.z, 0.9f) << "the face looks towards the player (+z)";

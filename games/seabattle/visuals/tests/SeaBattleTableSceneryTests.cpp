@@ -27,16 +27,18 @@ using testing::fightingMatch;
 
 std::shared_ptr<host::Entity> model(const std::string& name) {
     host::CustomMaterial material;
-    return host::ModelEntity::make(name, host::ModelComponent{host::MeshResource::generateBox(0.01f), {material}});
+    return host::ModelEntity::make(name,
+                                   host::ModelComponent{host::MeshResource::generateBox(0.01f), {material}});
 }
 
 // A ship in parts as the catalogue has it: a part a cell, stern (+z) to bow, under its path.
 std::shared_ptr<host::Entity> shipInParts(Type type, bool destroyed) {
-    const std::map<Type, std::vector<std::string>> parts{{Type::carrier, {"Back", "MidBack", "Mid", "MidFront", "Front"}},
-                                                         {Type::battleship, {"Back", "MidBack", "MidFront", "Front"}},
-                                                         {Type::cruiser, {"Back", "Mid", "Front"}},
-                                                         {Type::submarine, {"Back", "Mid", "Front"}},
-                                                         {Type::destroyer, {"Back", "Front"}}};
+    const std::map<Type, std::vector<std::string>> parts{
+        {Type::carrier, {"Back", "MidBack", "Mid", "MidFront", "Front"}},
+        {Type::battleship, {"Back", "MidBack", "MidFront", "Front"}},
+        {Type::cruiser, {"Back", "Mid", "Front"}},
+        {Type::submarine, {"Back", "Mid", "Front"}},
+        {Type::destroyer, {"Back", "Front"}}};
     std::string name{caseName(type)};
     name.front() = static_cast<char>(name.front() - 'a' + 'A');
     auto root = host::Entity::make(name + (destroyed ? "_DestroyedModel" : "_BaseModel"));
@@ -46,7 +48,8 @@ std::shared_ptr<host::Entity> shipInParts(Type type, bool destroyed) {
     const float n = static_cast<float>(names.size());
     for (std::size_t i = 0; i < names.size(); ++i) {
         auto part = model(name + "_" + names[i]);
-        part->setPosition({0.0f, 0.0f, n * geometry::cellSize / 2 - (static_cast<float>(i) + 0.5f) * geometry::cellSize});
+        part->setPosition(
+            {0.0f, 0.0f, n * geometry::cellSize / 2 - (static_cast<float>(i) + 0.5f) * geometry::cellSize});
         holder->addChild(part);
     }
     return root;
@@ -63,14 +66,16 @@ SeaBattleTableModels sceneryModels() {
     }
     m.missile = model("missile");
     m.missileRipples = model("missile ripples");
-    m.decor = {model("water"), model("grid"), model("grid on water"), model("grid shadow"), model("props"),
-               model("soil"), model("cover"), model("cover blasted"), model("radar"), model("backboard")};
+    m.decor = {model("water"), model("grid"),     model("grid on water"), model("grid shadow"),
+               model("props"), model("soil"),     model("cover"),         model("cover blasted"),
+               model("radar"), model("backboard")};
     m.particles = {model("explosion"), model("big explosion"), model("smoke"), model("splash")};
     return m;
 }
 
-
-float flatDistance(const glm::vec3& a, const glm::vec3& b) { return glm::length(glm::vec2(a.x - b.x, a.z - b.z)); }
+float flatDistance(const glm::vec3& a, const glm::vec3& b) {
+    return glm::length(glm::vec2(a.x - b.x, a.z - b.z));
+}
 
 struct Scenery : ::testing::Test, testing::TableFixture {
     Scenery() : TableFixture(sceneryModels()) { table->setSeats(0, 1); }
@@ -134,7 +139,8 @@ TEST_F(Scenery, InTheFightShipsFloatInRipplesAndAHitWrecksThePartOnItsCell) {
     }
     ASSERT_EQ(carrier.partsIntact.size(), 5u);
     // The carrier lies on (0, 0) ... (0, 4); its anchor cell is (0, 2).
-    const auto cells = shipCells(Type::carrier, match.gameDataNetworked.board(0).ships.at(Type::carrier).pose);
+    const auto cells =
+        shipCells(Type::carrier, match.gameDataNetworked.board(0).ships.at(Type::carrier).pose);
     const GridPosition hitCell = cells[1];
     match.stateSerialized.value = SeaBattleGameStateSerialized::fighting{};
     match.gameDataNetworked.board(0).attackPoints.push_back(hitCell);
@@ -145,7 +151,8 @@ TEST_F(Scenery, InTheFightShipsFloatInRipplesAndAHitWrecksThePartOnItsCell) {
         EXPECT_NE(carrier.partsIntact[i]->isEnabled(), carrier.partsDestroyed[i]->isEnabled());
         if (!carrier.partsIntact[i]->isEnabled()) {
             ++wrecked;
-            EXPECT_LT(flatDistance(carrier.partsIntact[i]->position(root.get()), geometry::cellCentre(true, hitCell)),
+            EXPECT_LT(flatDistance(carrier.partsIntact[i]->position(root.get()),
+                                   geometry::cellCentre(true, hitCell)),
                       geometry::cellSize / 2);
         }
     }
@@ -163,11 +170,12 @@ TEST_F(Scenery, InTheFightShipsFloatInRipplesAndAHitWrecksThePartOnItsCell) {
 // covered, the blasts open the covers onto the water, and the radar's frame grows with it.
 TEST_F(Scenery, TheOpeningPlacesThePropsAndBlastsTheCovers) {
     const auto& decor = table->decor();
-    ASSERT_TRUE(decor.props && decor.soil && decor.poolCoverFadeIn && decor.poolCoverExplode && decor.radarFrame &&
-                decor.radarBackboard);
+    ASSERT_TRUE(decor.props && decor.soil && decor.poolCoverFadeIn && decor.poolCoverExplode &&
+                decor.radarFrame && decor.radarBackboard);
     EXPECT_EQ(decor.radarBackboard->parent(), table->radar().get()) << "behind the radar's face";
     const auto fade = [](const std::shared_ptr<host::Entity>& e) {
-        return std::get<host::CustomMaterial>(e->get<host::ModelComponent>()->materials.front()).custom.value.x;
+        return std::get<host::CustomMaterial>(e->get<host::ModelComponent>()->materials.front())
+            .custom.value.x;
     };
     const auto& pool = table->seatInstance(0)->pool();
     table->showIntro(0.0, geometry::intro::length);
@@ -182,7 +190,8 @@ TEST_F(Scenery, TheOpeningPlacesThePropsAndBlastsTheCovers) {
     EXPECT_NEAR(fade(decor.soil), 0.5f, 0.05f) << "half faded in";
     EXPECT_EQ(table->particles().effectCount(SeaBattleParticles::Kind::bigExplosion), 0u);
     play(geometry::intro::blasts + 0.1 - (geometry::intro::poolsGrow + 1.5));
-    EXPECT_EQ(table->particles().effectCount(SeaBattleParticles::Kind::bigExplosion), 2u) << "a blast over each pool";
+    EXPECT_EQ(table->particles().effectCount(SeaBattleParticles::Kind::bigExplosion), 2u)
+        << "a blast over each pool";
     play(geometry::intro::tableChanges + 0.1 - (geometry::intro::blasts + 0.1));
     EXPECT_FALSE(decor.poolCoverFadeIn->isEnabledInHierarchy()) << "blasted open";
     EXPECT_FALSE(decor.poolCoverExplode->isEnabledInHierarchy());

@@ -13,7 +13,8 @@ using Kind = SeaBattleTickable::Kind;
 // A job that writes its name into a log each frame and finishes after `frames` frames.
 class LoggingJob final : public SeaBattleTickable {
 public:
-    LoggingJob(std::string name, Kind kind, const host::Entity* entity, int frames, std::vector<std::string>& log)
+    LoggingJob(std::string name, Kind kind, const host::Entity* entity, int frames,
+               std::vector<std::string>& log)
         : name_(std::move(name)), kind_(kind), entity_(entity), frames_(frames), log_(log) {}
     Kind kind() const override { return kind_; }
     const host::Entity* movedEntity() const override { return entity_; }
@@ -36,9 +37,11 @@ private:
 struct TickerFixture {
     SeaBattleTicker ticker;
     std::vector<std::string> log;
-    std::shared_ptr<host::Entity> carrier = host::Entity::make("carrier"), destroyer = host::Entity::make("destroyer");
+    std::shared_ptr<host::Entity> carrier = host::Entity::make("carrier"),
+                                  destroyer = host::Entity::make("destroyer");
 
-    LoggingJob& add(const std::string& name, Kind kind, const host::Entity* entity, int frames, bool asMover = false) {
+    LoggingJob& add(const std::string& name, Kind kind, const host::Entity* entity, int frames,
+                    bool asMover = false) {
         auto job = std::make_unique<LoggingJob>(name, kind, entity, frames, log);
         auto& added = *job;
         if (asMover)
@@ -66,7 +69,9 @@ TEST(SeaBattleTicker, AFinishedJobLeavesInItsFrameAndTheJobsAfterItStillRun) {
 TEST(SeaBattleTicker, AJobAddedWhileTheFrameRunsStartsWithTheNextFrame) {
     TickerFixture f;
     auto& missile = f.add("missile", Kind::missile, nullptr, 1);
-    missile.onTick = [&] { f.add("sinker", Kind::shipSinker, f.destroyer.get(), 5); };
+    missile.onTick = [&] {
+        f.add("sinker", Kind::shipSinker, f.destroyer.get(), 5);
+    };
     EXPECT_EQ(f.frame(), std::vector<std::string>{"missile"});
     EXPECT_EQ(f.frame(), std::vector<std::string>{"sinker"});
 }

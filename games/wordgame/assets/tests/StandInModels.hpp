@@ -9,8 +9,8 @@
 namespace wordgame::testing {
 
 // A model tree as the loader hands it: named nodes, a locator's place on its first child.
-inline std::shared_ptr<host::Entity> node(const std::string& name, const std::shared_ptr<host::Entity>& parent,
-                                   host::Vec3 at = {}) {
+inline std::shared_ptr<host::Entity> node(const std::string& name,
+                                          const std::shared_ptr<host::Entity>& parent, host::Vec3 at = {}) {
     auto entity = host::Entity::make(name);
     entity->setPosition(at);
     parent->addChild(entity);
@@ -41,8 +41,9 @@ inline WordGameAssetManifest::Models standInModels(bool withNineKeys = true) {
     auto levels = node("LocatorMeter", node("Meter", m.meter));
     for (int i = 0; i < 9; ++i)
         node("Level_" + std::to_string(i), levels, {0.01f * static_cast<float>(i), 0, 0});
-    for (auto* model : {&m.typewriterShadow, &m.key, &m.mustUseKey, &m.paper, &m.shuffleButton, &m.submitButton,
-                        &m.deleteButton, &m.hintButton, &m.popupBox, &m.starParticle, &m.levelCircle})
+    for (auto* model :
+         {&m.typewriterShadow, &m.key, &m.mustUseKey, &m.paper, &m.shuffleButton, &m.submitButton,
+          &m.deleteButton, &m.hintButton, &m.popupBox, &m.starParticle, &m.levelCircle})
         *model = host::Entity::make("Model");
     // The star rises over half a second.
     m.starParticle->addChild(host::Entity::make("Stars"));

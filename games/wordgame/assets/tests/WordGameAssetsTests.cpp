@@ -65,13 +65,14 @@ namespace {
 
 TEST(WordGameAudioGroups, EachGroupKeepsItsIdentityAndAllShareOneTuning) {
     EXPECT_EQ(WordGameAudioGroups::keyDown().id, WordGameAudioGroups::keyDown().id);
-    const platform::QFAudioGroupAsset groups[] = {WordGameAudioGroups::keyUp(), WordGameAudioGroups::keyDown(),
-                                                  WordGameAudioGroups::foundWord()};
+    const platform::QFAudioGroupAsset groups[] = {
+        WordGameAudioGroups::keyUp(), WordGameAudioGroups::keyDown(), WordGameAudioGroups::foundWord()};
     EXPECT_NE(groups[0].id, groups[1].id);
     EXPECT_NE(groups[1].id, groups[2].id);
     EXPECT_NE(groups[0].id, groups[2].id);
     for (const auto& group : groups) {
-        const auto* playlist = std::get_if<platform::QFAudioGroupDefinitionPlaylistRandom>(&group.groupDefinition.value);
+        const auto* playlist =
+            std::get_if<platform::QFAudioGroupDefinitionPlaylistRandom>(&group.groupDefinition.value);
         ASSERT_NE(playlist, nullptr);
         const auto* first =
             std::get_if<platform::QFAudioGroupDefinitionPlaylistRandom>(&groups[0].groupDefinition.value);

@@ -19,26 +19,40 @@ struct Recorder {
     std::vector<std::string> lines;
     WordGameReports reports() {
         WordGameReports r;
-        r.achieve = [this](AchievementIdentifier id) { lines.push_back("achieve " + std::to_string(static_cast<int>(id))); };
-        r.submitScore = [this](std::int64_t points) { lines.push_back("score " + std::to_string(points)); };
+        r.achieve = [this](AchievementIdentifier id) {
+            lines.push_back("achieve " + std::to_string(static_cast<int>(id)));
+        };
+        r.submitScore = [this](std::int64_t points) {
+            lines.push_back("score " + std::to_string(points));
+        };
         r.ingameEvent = [this](const WordgameIngameAnalyticsEvent& event) {
             lines.push_back("event " + std::to_string(event.value.index()));
         };
-        r.matchEnd = [this](Result result) { lines.push_back("end " + std::to_string(static_cast<int>(result))); };
-        r.markReviewMoment = [this] { lines.push_back("review"); };
+        r.matchEnd = [this](Result result) {
+            lines.push_back("end " + std::to_string(static_cast<int>(result)));
+        };
+        r.markReviewMoment = [this] {
+            lines.push_back("review");
+        };
         return r;
     }
 };
 
-std::string achieved(AchievementIdentifier id) { return "achieve " + std::to_string(static_cast<int>(id)); }
-std::string ended(Result result) { return "end " + std::to_string(static_cast<int>(result)); }
+std::string achieved(AchievementIdentifier id) {
+    return "achieve " + std::to_string(static_cast<int>(id));
+}
+std::string ended(Result result) {
+    return "end " + std::to_string(static_cast<int>(result));
+}
 
 TEST(WordGameReports, EachAnimationReportsWhatItMeansAndNothingElse) {
     auto puzzle = wordgamecore::testing::englishPuzzle(); // letters a + plnets
     auto hinted = puzzle;
     hinted.usedHints = 1;
     hinted.points = 9;
-    const auto word = [](const char* text) { return wordgamecore::Word<E>::fromText(text); };
+    const auto word = [](const char* text) {
+        return wordgamecore::Word<E>::fromText(text);
+    };
     const std::string foundEvent = "event 1", useHintsEvent = "event 0", panelEvent = "event 4";
     struct Case {
         const char* name;
@@ -48,14 +62,26 @@ TEST(WordGameReports, EachAnimationReportsWhatItMeansAndNothingElse) {
     };
     const std::vector<Case> cases{
         {"a word", {Anim::foundWord{word("plane")}}, hinted, {foundEvent, "score 9"}},
-        {"a pangram", {Anim::foundWord{word("planets")}}, hinted,
+        {"a pangram",
+         {Anim::foundWord{word("planets")}},
+         hinted,
          {achieved(AchievementIdentifier::wordGamePangram), foundEvent, "score 9"}},
-        {"all found without hints", {Anim::gameOver{wordgamecore::EndingReason::foundAllWords}}, puzzle,
+        {"all found without hints",
+         {Anim::gameOver{wordgamecore::EndingReason::foundAllWords}},
+         puzzle,
          {ended(Result::win), "review", achieved(AchievementIdentifier::wordGameCompletedWithoutHints)}},
-        {"all found with a hint", {Anim::gameOver{wordgamecore::EndingReason::foundAllWords}}, hinted,
+        {"all found with a hint",
+         {Anim::gameOver{wordgamecore::EndingReason::foundAllWords}},
+         hinted,
          {ended(Result::win), "review", achieved(AchievementIdentifier::wordGameCompleted)}},
-        {"the day ran out", {Anim::gameOver{wordgamecore::EndingReason::timeOver}}, puzzle, {ended(Result::lose)}},
-        {"a panel", {Anim::showPanel{wordgamecore::Panel{wordgamecore::Panel::weeklyStatistics{}}}}, puzzle, {panelEvent}},
+        {"the day ran out",
+         {Anim::gameOver{wordgamecore::EndingReason::timeOver}},
+         puzzle,
+         {ended(Result::lose)}},
+        {"a panel",
+         {Anim::showPanel{wordgamecore::Panel{wordgamecore::Panel::weeklyStatistics{}}}},
+         puzzle,
+         {panelEvent}},
         {"a hint", {Anim::useHint{}}, hinted, {useHintsEvent}},
         {"a letter", {Anim::addLetter{E::p}}, puzzle, {}},
         {"a rejection", {Anim::invalidWord{"pa", wordgamecore::InvalidWordReason::tooShort}}, puzzle, {}},

@@ -15,7 +15,8 @@ TEST(WordGameType, OneSeatForThePlayerAndTheDaysPuzzleEitherWay) {
     EXPECT_EQ(WordGame::metaData().maxNumberOfAis, 0);
     EXPECT_EQ(WordGame::metaData().saveSlotGameIdentifier, "WordGame");
 
-    const Configuration german = dailyConfiguration(Language::german, platform::DailyPeriods::dayStart(20250));
+    const Configuration german =
+        dailyConfiguration(Language::german, platform::DailyPeriods::dayStart(20250));
     const CreateMessage created = WordGame::newGameCreationData(german);
     EXPECT_EQ(created, WordGame::restartCreationData(german));
     EXPECT_EQ(created.language(), Language::german);

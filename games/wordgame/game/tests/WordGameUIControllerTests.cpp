@@ -66,8 +66,8 @@ TEST(WordGameHintNotices, ADueReminderBecomesTheBannerOnce) {
     auto reminders = std::make_shared<LocalNotificationCenter>(file);
     auto banner = std::make_shared<platform::PlatformNotificationController>();
     host::Date now{800000000};
-    ASSERT_TRUE(reminders->add({"a", "Playden | Word Puzzle", "Your next hint is ready!", std::nullopt,
-                                now.addingTimeInterval(2)}));
+    ASSERT_TRUE(reminders->add(
+        {"a", "Playden | Word Puzzle", "Your next hint is ready!", std::nullopt, now.addingTimeInterval(2)}));
     WordGameHintNotices notices(reminders, banner, [&] { return now; });
     notices.tick(1.0 / 60);
     loop.runUntilIdle();

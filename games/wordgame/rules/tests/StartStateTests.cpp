@@ -31,7 +31,8 @@ TEST(WordGameStartStates, StartStateOfAStoredRow) {
     const auto french = WordGameStartStates::startState(Language::french, 20073, row);
     ASSERT_EQ(french.language(), Language::french);
     const auto& state = std::get<CreateMessage::french>(french.value)._0;
-    EXPECT_EQ(state.scoringWords, wordgamecore::StartStates::readPuzzle<wordgamecore::FrenchLetter>(row).scoringWords);
+    EXPECT_EQ(state.scoringWords,
+              wordgamecore::StartStates::readPuzzle<wordgamecore::FrenchLetter>(row).scoringWords);
     EXPECT_EQ(state.points, 0);
     EXPECT_TRUE(state.foundWords.empty());
     EXPECT_EQ(state.hintRevealTimes.size(), 3u);

@@ -31,7 +31,8 @@ TEST_F(HintRemindersTest, TheButtonsFaceFollowsTheClockThePermissionAndThePendin
         {"unlocked a moment ago", 0.5, NotificationAuthorization::denied, true, HintButtonState::useHint},
         {"at the unlock time itself it is still locked", 0, NotificationAuthorization::authorized, false,
          HintButtonState::notifyMe},
-        {"locked, nothing pending", -60, NotificationAuthorization::notDetermined, false, HintButtonState::notifyMe},
+        {"locked, nothing pending", -60, NotificationAuthorization::notDetermined, false,
+         HintButtonState::notifyMe},
         {"locked, a reminder pending", -60, NotificationAuthorization::authorized, true,
          HintButtonState::cancelNotification},
         {"locked, reminders turned off", -60, NotificationAuthorization::denied, false,
@@ -44,8 +45,9 @@ TEST_F(HintRemindersTest, TheButtonsFaceFollowsTheClockThePermissionAndThePendin
         if (c.reminderPending) {
             ASSERT_TRUE(center.add({"id", "t", "b", HintReminders::resumeLink(Language::german), hint}));
         }
-        EXPECT_EQ(HintReminders::state(center, hint.addingTimeInterval(c.secondsFromHint), hint, Language::german),
-                  c.expected);
+        EXPECT_EQ(
+            HintReminders::state(center, hint.addingTimeInterval(c.secondsFromHint), hint, Language::german),
+            c.expected);
     }
 }
 
@@ -62,7 +64,8 @@ TEST_F(HintRemindersTest, AReminderIsSetForTheHintsTimeAndTakenBackPerLanguage) 
 
     HintReminders::cancel(center, Language::americanEnglish);
     EXPECT_EQ(HintReminders::state(center, now, hint, Language::americanEnglish), HintButtonState::notifyMe);
-    EXPECT_EQ(HintReminders::state(center, now, hint, Language::swedish), HintButtonState::cancelNotification);
+    EXPECT_EQ(HintReminders::state(center, now, hint, Language::swedish),
+              HintButtonState::cancelNotification);
 }
 
 // Asking for a reminder once the hint has unlocked, or without permission, adds nothing.
@@ -92,8 +95,9 @@ TEST_F(HintRemindersTest, RemindersAreKeptInTheirFileAndHandedOutOnceWhenDue) {
     EXPECT_EQ(due[1].identifier, "late");
     EXPECT_TRUE(reopened.takeDue(hint.addingTimeInterval(3600)).empty());
 
-    host::writeFileAtomically(file, std::string(R"({"pending":[{"identifier":"ok","fireDate":1.0},)"
-                                                R"({"identifier":7},"text",{"identifier":"x","fireDate":"soon"}]})"));
+    host::writeFileAtomically(
+        file, std::string(R"({"pending":[{"identifier":"ok","fireDate":1.0},)"
+                          R"({"identifier":7},"text",{"identifier":"x","fireDate":"soon"}]})"));
     LocalNotificationCenter edited(file);
     const auto pending = edited.pendingRequests();
     ASSERT_EQ(pending.size(), 1u);

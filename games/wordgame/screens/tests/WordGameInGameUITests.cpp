@@ -36,10 +36,12 @@ struct WordGameInGameUITest : ::testing::Test {
         loc::installLocalizations();
         Configuration configuration = dailyConfiguration(Language::german);
         dependencies = std::make_shared<platform::InGameUIDependencies<WordGame>>(
-            nullptr, [this](Event e) { events.push_back(name(e)); }, configuration, platform::AppDatabase::inMemory({}),
-            [] { return CreateMessage{}; });
+            nullptr, [this](Event e) { events.push_back(name(e)); }, configuration,
+            platform::AppDatabase::inMemory({}), [] { return CreateMessage{}; });
         services->reminders = std::make_shared<LocalNotificationCenter>(file);
-        services->now = [this] { return start.addingTimeInterval(loop.now()); };
+        services->now = [this] {
+            return start.addingTimeInterval(loop.now());
+        };
     }
     ~WordGameInGameUITest() override { platform::installQFStringLocalizer(nullptr); }
 
@@ -63,7 +65,10 @@ struct WordGameInGameUITest : ::testing::Test {
         return "other";
     }
     View page(const AllLanguageState& state) {
-        return WordGameInGameUI{state}.body(dependencies).environmentObject(services).environmentObject(dependencies);
+        return WordGameInGameUI{state}
+            .body(dependencies)
+            .environmentObject(services)
+            .environmentObject(dependencies);
     }
     void settle(ViewHost& view) {
         for (int i = 0; i < 3; ++i) {
@@ -155,7 +160,8 @@ TEST_F(WordGameInGameUITest, TheHintButtonUsesRemindsAndWakesAtTheUnlock) {
     settle(view);
     tap(view, "wordgame.hint.Menu.NotifyMe");
     ASSERT_EQ(services->reminders->pendingRequests().size(), 1u);
-    EXPECT_EQ(services->reminders->pendingRequests()[0].url, "playden://launch?target=resumewordgame&language=de");
+    EXPECT_EQ(services->reminders->pendingRequests()[0].url,
+              "playden://launch?target=resumewordgame&language=de");
     tap(view, "wordgame.hint.Menu.CancelNotification");
     EXPECT_TRUE(services->reminders->pendingRequests().empty());
     EXPECT_TRUE(view.frameOf("wordgame.hint.Menu.NotifyMe"));
@@ -189,8 +195,8 @@ TEST_F(WordGameInGameUITest, ADayThatRanOutOfTimeIsNotAWin) {
 
 TEST_F(WordGameInGameUITest, TheBarAndTheOptionsMenuAskForTheirPagesAndTheOptionsCloseFirst) {
     std::vector<View> bar = WordGameButtonLayout::buttons(nullptr, dependencies);
-    ViewHost view(VStack(HorizontalAlignment::center,
-                         {HStack(VerticalAlignment::center, 10, bar), WordGameInGameOptionsUI::buttons(dependencies)}),
+    ViewHost view(VStack(HorizontalAlignment::center, {HStack(VerticalAlignment::center, 10, bar),
+                                                       WordGameInGameOptionsUI::buttons(dependencies)}),
                   {1280, 800});
     settle(view);
     tap(view, "wordgame.bar.stats");

@@ -99,9 +99,12 @@ TEST_F(WordGameScreensStatistics, PlayingTheDailyResumesOnlyTodaysSavedPuzzle) {
         saved.playerSlots = {platform::PlayerSlotState<WordGame>::localSingleplayer()};
         saves->saved = saved;
         WordGameMenuContext context;
-        context.dependencies = platform::GameMenuUIDependencies<WordGame>::over(saves, std::make_shared<Configurations>());
+        context.dependencies =
+            platform::GameMenuUIDependencies<WordGame>::over(saves, std::make_shared<Configurations>());
         context.appDatabase = database;
-        context.now = [now] { return now; };
+        context.now = [now] {
+            return now;
+        };
         const auto event = WordGameMenu::dailyStart(context);
         ASSERT_TRUE(event);
         const auto& start = std::get<platform::GameMenuUiEvent<WordGame>::startGame>(event->value);
@@ -116,7 +119,8 @@ TEST_F(WordGameScreensStatistics, PlayingTheDailyResumesOnlyTodaysSavedPuzzle) {
 // (the player hears that the puzzle cannot open) instead of a button that silently does nothing.
 TEST_F(WordGameScreensStatistics, PlayingTheDailyFromADamagedPuzzleDatabaseSaysItCannotOpen) {
     open();
-    const auto resources = std::filesystem::temp_directory_path() / ("playden-puzzles-" + std::to_string(::getpid()));
+    const auto resources =
+        std::filesystem::temp_directory_path() / ("playden-puzzles-" + std::to_string(::getpid()));
     std::filesystem::create_directories(resources / "wordgame");
     std::ofstream(resources / "wordgame" / "word_game_data.db") << "these bytes are no database";
     const char* previous = std::getenv("PLAYDEN_RESOURCES");
@@ -130,22 +134,30 @@ TEST_F(WordGameScreensStatistics, PlayingTheDailyFromADamagedPuzzleDatabaseSaysI
     };
     struct NoSaves {
         bool hasSave(const SaveSlot&) const { return false; }
-        std::optional<platform::RestoredGameState<WordGame>> load(const SaveSlot&) const { return std::nullopt; }
+        std::optional<platform::RestoredGameState<WordGame>> load(const SaveSlot&) const {
+            return std::nullopt;
+        }
         void remove(const SaveSlot&) {}
     };
     WordGameMenuContext context;
-    context.dependencies = platform::GameMenuUIDependencies<WordGame>::over(std::make_shared<NoSaves>(),
-                                                                            std::make_shared<Configurations>());
+    context.dependencies = platform::GameMenuUIDependencies<WordGame>::over(
+        std::make_shared<NoSaves>(), std::make_shared<Configurations>());
     bool started = false;
-    context.dependencies.sendEvent = [&started](platform::GameMenuUiEvent<WordGame>) { started = true; };
+    context.dependencies.sendEvent = [&started](platform::GameMenuUiEvent<WordGame>) {
+        started = true;
+    };
     context.appDatabase = database;
     std::optional<std::string> told;
-    context.cannotOpen = [&told](const std::string& file) { told = file; };
+    context.cannotOpen = [&told](const std::string& file) {
+        told = file;
+    };
     auto task = host::spawn([context] { return WordGameMenu::playDaily(context); });
     EXPECT_TRUE(loop.runUntil([&] { return task.isFinished(); }));
 
-    if (previous) ::setenv("PLAYDEN_RESOURCES", kept.c_str(), 1);
-    else ::unsetenv("PLAYDEN_RESOURCES");
+    if (previous)
+        ::setenv("PLAYDEN_RESOURCES", kept.c_str(), 1);
+    else
+        ::unsetenv("PLAYDEN_RESOURCES");
     std::filesystem::remove_all(resources);
     EXPECT_FALSE(started);
     EXPECT_EQ(told, "word_game_data.db");
@@ -164,13 +176,14 @@ TEST_F(WordGameScreensStatistics, TheWeeksAchievementNeedsEveryOtherDayPlayed) {
     EXPECT_TRUE(WordGameMenu::playedEveryOtherDayThisWeek(database, Language::french, 20254));
     EXPECT_FALSE(WordGameMenu::playedEveryOtherDayThisWeek(database, Language::italian, 20254));
     execute("DELETE FROM wordgameMatches WHERE dayNumber = 20249");
-    EXPECT_FALSE(WordGameMenu::playedEveryOtherDayThisWeek(database, Language::french, 20254)) << "Tuesday missed";
+    EXPECT_FALSE(WordGameMenu::playedEveryOtherDayThisWeek(database, Language::french, 20254))
+        << "Tuesday missed";
 }
 
 TEST(WordGameMenu, TheDropdownListsTheLanguagesByTheirEnglishNamesAndAChoiceKeepsOneSeat) {
     EXPECT_EQ(WordGameMenu::pickerLanguages(),
-              (std::vector<Language>{Language::americanEnglish, Language::french, Language::german, Language::italian,
-                                     Language::spanish, Language::swedish}));
+              (std::vector<Language>{Language::americanEnglish, Language::french, Language::german,
+                                     Language::italian, Language::spanish, Language::swedish}));
     Configuration two = dailyConfiguration(Language::german);
     two.playerSlotCount = 2;
     const auto chosen = WordGameMenu::applied(two, {ConfigurationUpdate::language{Language::italian}});

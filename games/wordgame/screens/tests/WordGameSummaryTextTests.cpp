@@ -25,10 +25,10 @@ TEST(WordGameSummaryText, TheMustUseBlockStandsInTheMiddleOfTheNormalLetters) {
         const char* normal;
         const char* expected;
     } cases[] = {
-        {"g", "abcdef", "abc[g]def"},    // six: after the third
-        {"g", "abcdefh", "abc[g]defh"},  // seven: 7 / 2 = 3
+        {"g", "abcdef", "abc[g]def"},     // six: after the third
+        {"g", "abcdefh", "abc[g]defh"},   // seven: 7 / 2 = 3
         {"z", "abcdefgh", "abcd[z]efgh"}, // eight: after the fourth
-        {"xy", "ab", "a[x][y]b"},        // a block of two stays together
+        {"xy", "ab", "a[x][y]b"},         // a block of two stays together
         {"q", "", "[q]"},
     };
     for (const auto& c : cases)
@@ -37,7 +37,8 @@ TEST(WordGameSummaryText, TheMustUseBlockStandsInTheMiddleOfTheNormalLetters) {
 }
 
 TEST(WordGameSummaryText, ASeparatorStandsBetweenEveryTwoLettersOfTheLine) {
-    EXPECT_EQ(shown(WordGameSummaryText::letterLine(letters("g"), letters("abcdef"), " ")), "a b c [g] d e f");
+    EXPECT_EQ(shown(WordGameSummaryText::letterLine(letters("g"), letters("abcdef"), " ")),
+              "a b c [g] d e f");
     EXPECT_EQ(shown(WordGameSummaryText::letterLine(letters("xy"), letters("ab"), " ")), "a [x] [y] b");
     EXPECT_EQ(shown(WordGameSummaryText::letterLine(letters("q"), {}, " ")), "[q]");
 }

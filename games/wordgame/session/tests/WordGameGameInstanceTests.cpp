@@ -54,7 +54,9 @@ struct LoopbackMatch {
         Configuration configuration;
         configuration.gameMode = GameMode::dailyOf(day);
         WordGameGameInstance::Dependencies deps{configuration, nullptr, [this] { ++saves; },
-                                              [this] { return now.addingTimeInterval(loop.now()); }};
+                                                [this] {
+                                                    return now.addingTimeInterval(loop.now());
+                                                }};
         deps.send = [this](const UpdateMessage& update) {
             sent.push_back(update);
             if (holdDeliveries) {
@@ -101,9 +103,12 @@ TEST(WordGameKeyboard, MapsKeysToThePuzzlesActions) {
     host::KeyEvent released = letter('a');
     released.phase = host::KeyEvent::Phase::up;
     const Case cases[] = {
-        {letter('p'), "didPressLetter"},         {letter('x'), std::nullopt},
-        {key(host::Key::backspace), "didPressErase"}, {key(host::Key::enter), "didPressSubmit"},
-        {key(host::Key::space), std::nullopt},    {withControl, std::nullopt},
+        {letter('p'), "didPressLetter"},
+        {letter('x'), std::nullopt},
+        {key(host::Key::backspace), "didPressErase"},
+        {key(host::Key::enter), "didPressSubmit"},
+        {key(host::Key::space), std::nullopt},
+        {withControl, std::nullopt},
         {released, std::nullopt},
     };
     for (const auto& c : cases) {
@@ -214,7 +219,7 @@ TEST(WordGameGameInstance, RestartReloadsOnTheNextTurnAndSendsNothing) {
 // Each language's puzzle is compiled apart from the entry point: every one must start, send,
 // apply, restart and refuse in its own letters.
 TEST(WordGameGameInstance, EveryLanguagesPuzzleRunsInItsOwnLetters) {
-    const Language languages[] = {Language::americanEnglish, Language::german, Language::spanish,
+    const Language languages[] = {Language::americanEnglish, Language::german,  Language::spanish,
                                   Language::french,          Language::italian, Language::swedish};
     for (Language language : languages) {
         SCOPED_TRACE(static_cast<int>(language));
@@ -232,7 +237,8 @@ TEST(WordGameGameInstance, EveryLanguagesPuzzleRunsInItsOwnLetters) {
         EXPECT_NE(match.entry->currentCreationData(), start);
 
         const bool english = language == Language::americanEnglish;
-        const CreateMessage other = english ? CreateMessage::of(frenchPuzzle()) : CreateMessage::of(englishPuzzle());
+        const CreateMessage other =
+            english ? CreateMessage::of(frenchPuzzle()) : CreateMessage::of(englishPuzzle());
         EXPECT_TRUE(match.entry->refusalOfRestart(other));
         EXPECT_FALSE(match.entry->refusalOfRestart(start));
         match.entry->restart(start, {});

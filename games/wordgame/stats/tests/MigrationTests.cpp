@@ -52,12 +52,30 @@ TEST_F(StatisticsTest, ANewDatabaseEndsWithTheFinalSchema) {
 // by the same migrations holds (the word tables of the first two forms renamed).
 TEST_F(StatisticsTest, ANewFileHoldsTheTableTextsItAlwaysHeld) {
     open();
-    platform::expectTableTexts(database, {
-        {"wordgameMatches", "CREATE TABLE \"wordgameMatches\" (\n    \"id\" TEXT NOT NULL PRIMARY KEY,\n    \"createdAt\" DATETIME NOT NULL,\n    \"updatedAt\" DATETIME NOT NULL,\n    \"points\" INTEGER NOT NULL,\n    \"normalLetters\" TEXT NOT NULL,\n    \"mustUseLetters\" TEXT NOT NULL,\n    \"language\" TEXT NOT NULL,\n    \"dayNumber\" INTEGER NOT NULL,\n    \"hintsUsed\" INTEGER NOT NULL,\n    \"level\" INTEGER NOT NULL)"},
-        {"wordgameWords", "CREATE TABLE \"wordgameWords\" (\n    \"matchId\" TEXT NOT NULL REFERENCES \"wordgameMatches\"(\"id\"),\n    \"word\" TEXT NOT NULL,\n    \"createdAt\" DATETIME NOT NULL,\n    \"updatedAt\" DATETIME NOT NULL,\n    \"found\" BOOLEAN NOT NULL,\n    PRIMARY KEY (\"matchId\", \"word\"))"},
-        {"wordgameWords_without_deterministic_word", "CREATE TABLE \"wordgameWords_without_deterministic_word\" (\n    \"id\" BLOB NOT NULL PRIMARY KEY,\n    \"word\" TEXT NOT NULL,\n    \"createdAt\" DATETIME NOT NULL,\n    \"updatedAt\" DATETIME NOT NULL,\n    \"found\" BOOLEAN NOT NULL,\n    \"matchId\" TEXT NOT NULL REFERENCES \"wordgameMatches\"(\"id\"))"},
-        {"wordgameWords_without_unique_word", "CREATE TABLE \"wordgameWords_without_unique_word\" (\n    \"id\" BLOB NOT NULL PRIMARY KEY,\n    \"word\" TEXT NOT NULL UNIQUE,\n    \"createdAt\" DATETIME NOT NULL,\n    \"updatedAt\" DATETIME NOT NULL,\n    \"found\" BOOLEAN NOT NULL,\n    \"matchId\" TEXT NOT NULL REFERENCES \"wordgameMatches\"(\"id\"))"},
-    });
+    platform::expectTableTexts(
+        database,
+        {
+            {"wordgameMatches",
+             "CREATE TABLE \"wordgameMatches\" (\n    \"id\" TEXT NOT NULL PRIMARY KEY,\n    \"createdAt\" "
+             "DATETIME NOT NULL,\n    \"updatedAt\" DATETIME NOT NULL,\n    \"points\" INTEGER NOT NULL,\n   "
+             " \"normalLetters\" TEXT NOT NULL,\n    \"mustUseLetters\" TEXT NOT NULL,\n    \"language\" "
+             "TEXT NOT NULL,\n    \"dayNumber\" INTEGER NOT NULL,\n    \"hintsUsed\" INTEGER NOT NULL,\n    "
+             "\"level\" INTEGER NOT NULL)"},
+            {"wordgameWords", "CREATE TABLE \"wordgameWords\" (\n    \"matchId\" TEXT NOT NULL REFERENCES "
+                              "\"wordgameMatches\"(\"id\"),\n    \"word\" TEXT NOT NULL,\n    \"createdAt\" "
+                              "DATETIME NOT NULL,\n    \"updatedAt\" DATETIME NOT NULL,\n    \"found\" "
+                              "BOOLEAN NOT NULL,\n    PRIMARY KEY (\"matchId\", \"word\"))"},
+            {"wordgameWords_without_deterministic_word",
+             "CREATE TABLE \"wordgameWords_without_deterministic_word\" (\n    \"id\" BLOB NOT NULL PRIMARY "
+             "KEY,\n    \"word\" TEXT NOT NULL,\n    \"createdAt\" DATETIME NOT NULL,\n    \"updatedAt\" "
+             "DATETIME NOT NULL,\n    \"found\" BOOLEAN NOT NULL,\n    \"matchId\" TEXT NOT NULL REFERENCES "
+             "\"wordgameMatches\"(\"id\"))"},
+            {"wordgameWords_without_unique_word",
+             "CREATE TABLE \"wordgameWords_without_unique_word\" (\n    \"id\" BLOB NOT NULL PRIMARY KEY,\n  "
+             "  \"word\" TEXT NOT NULL UNIQUE,\n    \"createdAt\" DATETIME NOT NULL,\n    \"updatedAt\" "
+             "DATETIME NOT NULL,\n    \"found\" BOOLEAN NOT NULL,\n    \"matchId\" TEXT NOT NULL REFERENCES "
+             "\"wordgameMatches\"(\"id\"))"},
+        });
 }
 
 TEST_F(StatisticsTest, MissingOrUnreadableOldRecordsMigrateNothing) {

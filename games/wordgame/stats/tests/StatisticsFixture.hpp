@@ -59,7 +59,9 @@ struct StatisticsTest : ::testing::Test {
         });
         ASSERT_TRUE(database.hasConnection());
     }
-    void setToday(std::int64_t day) { clock = platform::DailyPeriods::dayStart(day).timeIntervalSince1970() + 3600; }
+    void setToday(std::int64_t day) {
+        clock = platform::DailyPeriods::dayStart(day).timeIntervalSince1970() + 3600;
+    }
 
     template <class T> T read(std::function<T(host::Database&)> body) { return database.dbQueue->read(body); }
     void execute(const std::string& sql, const host::SqlArguments& arguments = {}) {

@@ -153,7 +153,8 @@ TEST(WordGameKeyRepeat, HeldForASecondAtSixtyFramesTheKeyRepeatsAfterTheDelayThe
     repeat.press();
     repeat.update(0.3);
     repeat.press(); // pressed again: the delay starts over
-    EXPECT_DOUBLE_EQ(std::get<WordGameKeyRepeat::Delay>(repeat.state()).untilNext, WordGameKeyRepeat::initialDelay);
+    EXPECT_DOUBLE_EQ(std::get<WordGameKeyRepeat::Delay>(repeat.state()).untilNext,
+                     WordGameKeyRepeat::initialDelay);
 }
 
 } // namespace

@@ -66,7 +66,8 @@ TEST(WordGameLevelMeter, TheBarReadsItsFullLengthOnceAndEasesToEachNewFill) {
     host::TestMainLoop loop;
     WordGameLevelMeter meter(progressAt(0), meterModel(), host::Transform{});
     loop.runUntilIdle();
-    EXPECT_TRUE(textOf(meter.levelNameLabel()) == platform::QFString::empty()) << "no points yet: no level named";
+    EXPECT_TRUE(textOf(meter.levelNameLabel()) == platform::QFString::empty())
+        << "no points yet: no level named";
     EXPECT_EQ(textOf(meter.pointLabel()).description(), "0");
     ASSERT_TRUE(meter.fullTranslation());
     EXPECT_FLOAT_EQ(meter.fullTranslation()->x, 0.2f);
@@ -92,7 +93,8 @@ TEST(WordGameLevelMeter, TheBarReadsItsFullLengthOnceAndEasesToEachNewFill) {
     EXPECT_FLOAT_EQ(endJointOf(meter).x, 0.2f) << "the top score fills the bar to the end joint's own place";
 
     meter.setState(progressAt(80));
-    EXPECT_TRUE(std::holds_alternative<WordGameLevelMeter::Idle>(meter.animation())) << "same fill: no animation";
+    EXPECT_TRUE(std::holds_alternative<WordGameLevelMeter::Idle>(meter.animation()))
+        << "same fill: no animation";
 }
 
 TEST(WordGameLevelMeter, AResumedPuzzleStartsNearItsFillAndEasesToIt) {

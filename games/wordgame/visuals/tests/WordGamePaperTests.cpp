@@ -36,15 +36,27 @@ TEST(WordGamePaperPage, TheListHoldsEveryWordFoundOnesInFullTheOthersAsTheirHint
         std::vector<WordGamePaperEntry> expected;
     };
     const std::vector<Case> cases{
-        {"nothing found, no hint", {}, 0,
+        {"nothing found, no hint",
+         {},
+         0,
          {{hyphens(4), false, false}, {hyphens(5), false, false}, {hyphens(6), false, false}}},
-        {"one found", {"plane"}, 0,
+        {"one found",
+         {"plane"},
+         0,
          {{hyphens(4), false, false}, {"plane", true, true}, {hyphens(6), false, false}}},
-        {"the newest is underlined and each keeps its place", {"plane", "pane"}, 0,
+        {"the newest is underlined and each keeps its place",
+         {"plane", "pane"},
+         0,
          {{"pane", true, true}, {"plane", true, false}, {hyphens(6), false, false}}},
-        {"two hints", {}, 2,
-         {{"pa" + hyphens(2), false, false}, {"pl" + hyphens(3), false, false}, {"pl" + hyphens(4), false, false}}},
-        {"a hint as long as the word shows it whole", {}, 4,
+        {"two hints",
+         {},
+         2,
+         {{"pa" + hyphens(2), false, false},
+          {"pl" + hyphens(3), false, false},
+          {"pl" + hyphens(4), false, false}}},
+        {"a hint as long as the word shows it whole",
+         {},
+         4,
          {{"pane", false, false}, {"plan" + hyphens(1), false, false}, {"plan" + hyphens(2), false, false}}},
     };
     for (const auto& c : cases) {
@@ -121,7 +133,8 @@ TEST(WordGameLevelMarker, ANewLevelShrinksTheCircleWhereItIsAndGrowsItAtTheNewPl
     EXPECT_FLOAT_EQ(circle->scale().x, 2.0f);
 
     marker.setLevel(3);
-    EXPECT_TRUE(std::holds_alternative<WordGameLevelMarker::Idle>(marker.state())) << "the same level: no jump";
+    EXPECT_TRUE(std::holds_alternative<WordGameLevelMarker::Idle>(marker.state()))
+        << "the same level: no jump";
 
     marker.setLevel(4);
     struct Step {
@@ -157,7 +170,8 @@ TEST(WordGameLevelMarker, ANewLevelShrinksTheCircleWhereItIsAndGrowsItAtTheNewPl
 struct PaperFixture : ::testing::Test {
     host::TestMainLoop loop;
     std::shared_ptr<host::Entity> root = host::Entity::make("game root");
-    WordGameAssetManifest assets = WordGameAssetManifest::fromModels(testing::standInModels(), Configuration{});
+    WordGameAssetManifest assets =
+        WordGameAssetManifest::fromModels(testing::standInModels(), Configuration{});
 };
 
 TEST_F(PaperFixture, TheCaretBlinksInFrontOfThePageAndShowsAtOnceAfterTheTypedLetter) {
@@ -172,12 +186,14 @@ TEST_F(PaperFixture, TheCaretBlinksInFrontOfThePageAndShowsAtOnceAfterTheTypedLe
     EXPECT_TRUE(paper.showingCaret());
     table->tick(WordGamePaper::caretPeriod + 0.01);
     EXPECT_FALSE(paper.showingCaret());
-    EXPECT_EQ(paper.pageTexture()->generation(), pageGeneration) << "a blink leaves the page's pixels as they are";
+    EXPECT_EQ(paper.pageTexture()->generation(), pageGeneration)
+        << "a blink leaves the page's pixels as they are";
     const float emptyRowX = paper.caret()->position().x;
 
     auto typed = puzzle;
     typed.pendingWord = {E::p};
-    loop.finish(host::spawn([&]() -> host::Task<void> { co_await table->animate({Anim::addLetter{E::p}}, typed); }));
+    loop.finish(
+        host::spawn([&]() -> host::Task<void> { co_await table->animate({Anim::addLetter{E::p}}, typed); }));
     EXPECT_TRUE(paper.showingCaret());
     EXPECT_GT(paper.caret()->position().x, emptyRowX) << "the caret stands after the typed letter";
     EXPECT_EQ(paper.page().activeLine, "p");

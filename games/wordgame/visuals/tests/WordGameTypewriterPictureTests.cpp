@@ -21,8 +21,8 @@ WordGameAssetManifest catalogueManifest() {
     WordGameAssetManifest::Models m;
     m.typewriter = platform::loadCatalogueModel(Catalogue::wordGameTypewriterTypewriterTypewriterModel());
     m.meter = platform::loadCatalogueModel(Catalogue::wordGameTypewriterTypewriterMeterModel());
-    m.typewriterShadow =
-        platform::loadCatalogueModel(Catalogue::wordGameTypewriterShadowTypewriterShadowTypewriterShadowModel());
+    m.typewriterShadow = platform::loadCatalogueModel(
+        Catalogue::wordGameTypewriterShadowTypewriterShadowTypewriterShadowModel());
     m.key = platform::loadCatalogueModel(Catalogue::wordGameKeysKeyKeyLetterModel());
     m.mustUseKey = platform::loadCatalogueModel(Catalogue::wordGameKeysKeyKeyLetterCenterModel());
     m.paper = platform::loadCatalogueModel(Catalogue::wordGamePaperPaperModel());
@@ -30,7 +30,8 @@ WordGameAssetManifest catalogueManifest() {
     m.submitButton = platform::loadCatalogueModel(Catalogue::wordGameKeysKeyKeyEnterModel());
     m.deleteButton = platform::loadCatalogueModel(Catalogue::wordGameKeysKeyKeyDeleteModel());
     m.hintButton = platform::loadCatalogueModel(Catalogue::wordGameTypewriterTypewriterKeyHintModel());
-    m.popupBox = platform::loadCatalogueModel(Catalogue::wordGameTypewriterTypewriterTypewriterPopupBoxModel());
+    m.popupBox =
+        platform::loadCatalogueModel(Catalogue::wordGameTypewriterTypewriterTypewriterPopupBoxModel());
     m.starParticle = platform::loadCatalogueModel(Catalogue::wordGameStarsStarsUnlitStarsModel());
     m.levelCircle = platform::loadCatalogueModel(Catalogue::wordGameTypewriterTypewriterLevelCircleModel());
     return WordGameAssetManifest::fromModels(m, Configuration{});

@@ -27,7 +27,8 @@ using Typewriter = WordGameTypewriter<E>;
 struct TypewriterFixture : ::testing::Test {
     host::TestMainLoop loop;
     std::shared_ptr<host::Entity> root = host::Entity::make("game root");
-    WordGameAssetManifest assets = WordGameAssetManifest::fromModels(testing::standInModels(), Configuration{});
+    WordGameAssetManifest assets =
+        WordGameAssetManifest::fromModels(testing::standInModels(), Configuration{});
     std::vector<A> sent;
 
     std::shared_ptr<Typewriter> make(const wordgamecore::State<E>& state) {
@@ -84,7 +85,8 @@ TEST_F(TypewriterFixture, AnimationsShowTheStateTheyCarry) {
     play(*table, {Anim::invalidWord{"pa", wordgamecore::InvalidWordReason::tooShort}}, puzzle);
     table->tick(0.1);
     EXPECT_TRUE(table->errorPanel().entity()->isEnabled());
-    EXPECT_EQ(table->errorPanel().label()->styledStrings().front().string.key, "WordGame.InvalidWord.TooShort");
+    EXPECT_EQ(table->errorPanel().label()->styledStrings().front().string.key,
+              "WordGame.InvalidWord.TooShort");
     for (int i = 0; i < 30; ++i)
         table->tick(0.1);
     EXPECT_FALSE(table->errorPanel().entity()->isEnabled());
@@ -122,7 +124,8 @@ TEST_F(TypewriterFixture, HoldingDeleteErasesAgainAfterTheDelayUntilLetGo) {
     table->pressed(erase);
     for (int frame = 0; frame < 60; ++frame) // one second at 60 frames a second
         table->tick(1.0 / 60);
-    const auto erases = std::count_if(sent.begin(), sent.end(), [](const A& a) { return a.caseName() == "didPressErase"; });
+    const auto erases =
+        std::count_if(sent.begin(), sent.end(), [](const A& a) { return a.caseName() == "didPressErase"; });
     EXPECT_GE(erases, 3) << "the press, then about 0.6 s and 0.8 s after it";
     EXPECT_LE(erases, 4);
     table->released(erase);
@@ -186,9 +189,10 @@ namespace {
 // typewriter body's colour) of the typewriter's colour texture.
 TEST(WordGameTexts, TheRejectionTextStandsOutFromItsBox) {
     const char* resources = std::getenv("PLAYDEN_RESOURCES");
-    const auto texture = host::ImageSurface::loadPng(std::string(resources ? resources : "resources") +
-                                                     "/WordGame3DAssets_WordGame3DAssetsSmall.bundle/WordGame/Typewriter/"
-                                                     "Typewriter_BaseColor.png");
+    const auto texture =
+        host::ImageSurface::loadPng(std::string(resources ? resources : "resources") +
+                                    "/WordGame3DAssets_WordGame3DAssetsSmall.bundle/WordGame/Typewriter/"
+                                    "Typewriter_BaseColor.png");
     ASSERT_TRUE(texture);
     const host::Rgba box = texture->pixel(texture->width() / 10, texture->height() / 2);
     EXPECT_GE(ui::contrastRatio(WordGameTexts::panel().colors.front(), box), ui::minimumTextContrast);

@@ -20,7 +20,8 @@ std::shared_ptr<host::Entity> load(const platform::QFModelAsset& model) {
 }
 
 TEST(Yacht3DAssetsSmall, EveryEntryResolvesToAGeneratedFile) {
-    for (const auto& problem : assets3d::checkCatalogueFiles(Catalogue::contents())) ADD_FAILURE() << problem;
+    for (const auto& problem : assets3d::checkCatalogueFiles(Catalogue::contents()))
+        ADD_FAILURE() << problem;
 }
 
 TEST(Yacht3DAssetsSmall, UrlsAndMaterialListsFollowTheCatalogueLayout) {
@@ -35,7 +36,8 @@ TEST(Yacht3DAssetsSmall, UrlsAndMaterialListsFollowTheCatalogueLayout) {
         EXPECT_EQ(dice.materialNames[k].materialDefinition.entityName, entities[k]);
         EXPECT_EQ(dice.materialNames[k].materialDefinition.textures.size(), 4u);
     }
-    for (const auto* pad : {&Catalogue::yachtScorePadYachtScorePadModel(), &Catalogue::yachtScorePadYachtScorePadFlippedModel()}) {
+    for (const auto* pad : {&Catalogue::yachtScorePadYachtScorePadModel(),
+                            &Catalogue::yachtScorePadYachtScorePadFlippedModel()}) {
         ASSERT_EQ(pad->modelDefinition.materialNames.size(), 2u);
         EXPECT_EQ(pad->modelDefinition.materialNames[0].materialDefinition.entityName, "YachtScorePadPage");
         EXPECT_EQ(pad->modelDefinition.materialNames[1].materialDefinition.entityName, "YachtScorePadBody");

@@ -13,7 +13,8 @@
 namespace yacht {
 namespace {
 
-using LoadedManifest = runner::testing::CatalogueLoadedManifest<Yacht, YachtAssetManifest, YachtGameConfiguration>;
+using LoadedManifest =
+    runner::testing::CatalogueLoadedManifest<Yacht, YachtAssetManifest, YachtGameConfiguration>;
 
 // A catalogue texture's picture; a file that cannot be read fails the test with its URL.
 host::RgbaBitmap picture(const platform::QFTextureAsset& asset) {
@@ -25,7 +26,8 @@ host::RgbaBitmap picture(const platform::QFTextureAsset& asset) {
 TEST(YachtAssetManifestLoad, TheHighlightMaterialComesFromTheCatalogue) {
     LoadedManifest loaded;
     ASSERT_TRUE(loaded.manifest.scoresheetScoreHighlightMaterial);
-    const auto* highlight = std::get_if<host::PhysicallyBasedMaterial>(&*loaded.manifest.scoresheetScoreHighlightMaterial);
+    const auto* highlight =
+        std::get_if<host::PhysicallyBasedMaterial>(&*loaded.manifest.scoresheetScoreHighlightMaterial);
     ASSERT_NE(highlight, nullptr);
     EXPECT_EQ(highlight->blending.mode, host::Blending::Mode::transparent);
     ASSERT_TRUE(highlight->blending.opacityTexture);

@@ -14,7 +14,8 @@ TEST(YachtGameType, AnswersTheContractsStaticQuestions) {
     const auto a = Yacht::newGameCreationData({}), b = Yacht::newGameCreationData({});
     EXPECT_TRUE(std::holds_alternative<YachtCreateSessionMessageData::newGame>(a.value));
     EXPECT_NE(a.matchID(), b.matchID());
-    EXPECT_TRUE(std::holds_alternative<YachtCreateSessionMessageData::restart>(Yacht::restartCreationData({}).value));
+    EXPECT_TRUE(
+        std::holds_alternative<YachtCreateSessionMessageData::restart>(Yacht::restartCreationData({}).value));
 }
 
 // Marks and throws act for the seat they carry; the other updates name none and are judged
@@ -35,7 +36,8 @@ TEST(YachtGameType, UpdatesActForTheSeatTheyCarry) {
         {"phase", {Update::throwPhase{}}, std::nullopt},
         {"put down", {Update::putDownDice{{}, {}}}, std::nullopt},
     };
-    for (const auto& c : cases) EXPECT_EQ(Yacht::requestingSeat(c.update), c.seat) << c.name;
+    for (const auto& c : cases)
+        EXPECT_EQ(Yacht::requestingSeat(c.update), c.seat) << c.name;
 }
 
 } // namespace

@@ -15,8 +15,12 @@ public:
     void hideHeader() override {}
     void setHeaderText(const platform::QFString&, const platform::QFLabelStyle&) override {}
     void setMessage(const platform::QFString& text) override { message = text.key; }
-    void setStyledMessage(const platform::QFString& text, const platform::QFLabelStyle&) override { setMessage(text); }
-    void setMessageWithIcon(const platform::QFString& text, platform::HintBoxIcon) override { setMessage(text); }
+    void setStyledMessage(const platform::QFString& text, const platform::QFLabelStyle&) override {
+        setMessage(text);
+    }
+    void setMessageWithIcon(const platform::QFString& text, platform::HintBoxIcon) override {
+        setMessage(text);
+    }
     void cleanUp() override {}
     void updateLayout(double) override {}
     bool isVisible() const override { return visible; }
@@ -36,9 +40,12 @@ TEST(YachtOverlayPages, ANotableRollNamesItsCombinationInTheResultBox) {
         const char* message; // empty: the box stays hidden
     };
     const Case cases[] = {
-        {YachtCategory::fullHouse, "Scores.FullHouseText"},   {YachtCategory::fourOfAKind, "Scores.FourOfAKindText"},
-        {YachtCategory::fourInARow, "Scores.SmallStraightText"}, {YachtCategory::fiveInARow, "Scores.BigStraightText"},
-        {YachtCategory::yacht, "Scores.YachtText"},             {YachtCategory::choice, ""},
+        {YachtCategory::fullHouse, "Scores.FullHouseText"},
+        {YachtCategory::fourOfAKind, "Scores.FourOfAKindText"},
+        {YachtCategory::fourInARow, "Scores.SmallStraightText"},
+        {YachtCategory::fiveInARow, "Scores.BigStraightText"},
+        {YachtCategory::yacht, "Scores.YachtText"},
+        {YachtCategory::choice, ""},
         {YachtCategory::sixes, ""},
     };
     for (const auto& c : cases) {

@@ -37,11 +37,13 @@ std::shared_ptr<const YachtAssetManifest> dressedAssets() {
                                          picture(Yacht3DAssetsSmall::yachtScorePadNormalTexture()),
                                          picture(Yacht3DAssetsSmall::yachtScorePadRoughnessTexture()),
                                          picture(Yacht3DAssetsSmall::yachtScorePadEmissiveTexture())};
-        const host::RgbaBitmap frame[] = {picture(UI::frameBaseColorTexture()), picture(UI::frameMetallicTexture()),
-                                          picture(UI::frameNormalTexture()), picture(UI::frameRoughnessTexture()),
-                                          picture(UI::frameEmissiveTexture())};
-        manifest->scoresheetTemplates = YachtScoreSheetTemplates::make({&page[0], &page[1], &page[2], &page[3], &page[4]},
-                                                                       {&frame[0], &frame[1], &frame[2], &frame[3], &frame[4]});
+        const host::RgbaBitmap frame[] = {
+            picture(UI::frameBaseColorTexture()), picture(UI::frameMetallicTexture()),
+            picture(UI::frameNormalTexture()), picture(UI::frameRoughnessTexture()),
+            picture(UI::frameEmissiveTexture())};
+        manifest->scoresheetTemplates =
+            YachtScoreSheetTemplates::make({&page[0], &page[1], &page[2], &page[3], &page[4]},
+                                           {&frame[0], &frame[1], &frame[2], &frame[3], &frame[4]});
         return std::shared_ptr<const YachtAssetManifest>(manifest);
     }();
     return assets;
@@ -86,7 +88,8 @@ Tally tally(const host::RgbaBitmap& image) {
         t.ivory += p.r > 200 && p.g > 200 && p.b > 190;
         t.amber += p.r > 170 && p.g > 90 && p.g < 175 && p.b < 70;
         // The possible scores' steel blue (the pointer's blue is deeper).
-        t.pencil += p.r > 60 && p.r < 140 && p.g > 95 && p.g < 165 && p.b > 125 && p.b < 200 && p.b > p.r + 30;
+        t.pencil +=
+            p.r > 60 && p.r < 140 && p.g > 95 && p.g < 165 && p.b > 125 && p.b < 200 && p.b > p.r + 30;
     });
     return t;
 }
@@ -107,7 +110,8 @@ TEST(YachtTablePicture, RightToLeftPad) {
     ASSERT_TRUE(match.playUntil([&] { return !match.game().diceThrowHandler()->isBusy(); }, 5.0));
     match.framePad();
     const auto picture = match.take("yacht-right-to-left");
-    if (!picture) PLAYDEN_SKIP_WITHOUT_RENDERING("no off-screen rendering here");
+    if (!picture)
+        PLAYDEN_SKIP_WITHOUT_RENDERING("no off-screen rendering here");
     EXPECT_GT(tally(*picture).ink, 900) << "category names and numbers in ink";
     // Seat 0's column lies right of seat 1's, next to the names.
     const auto& pad = *match.game().scorePad();
@@ -126,7 +130,8 @@ TEST(YachtTablePicture, APickedUpPadFloatsBeforeTheCamera) {
     match.start(YachtMatchFixture::newGame());
     match.play(1.0);
     const auto lying = match.take("yacht-pad-lying");
-    if (!lying) PLAYDEN_SKIP_WITHOUT_RENDERING("no off-screen rendering here");
+    if (!lying)
+        PLAYDEN_SKIP_WITHOUT_RENDERING("no off-screen rendering here");
     match.game().pickUpPad();
     ASSERT_TRUE(match.playUntil([&] { return match.game().padPose().isHeld(); }, 3.0));
     match.play(0.3);
@@ -142,7 +147,8 @@ TEST(YachtTablePicture, StartMiddleAndEnd) {
     start.start(YachtMatchFixture::newGame());
     start.play(1.0);
     const auto opening = start.take("yacht-start");
-    if (!opening) PLAYDEN_SKIP_WITHOUT_RENDERING("no off-screen rendering here");
+    if (!opening)
+        PLAYDEN_SKIP_WITHOUT_RENDERING("no off-screen rendering here");
     EXPECT_GT(tally(*opening).paper, 20000) << "the score pad lies on the table";
 
     // The player throws twice, locking the two most common faces in between; the pad then
@@ -164,8 +170,8 @@ TEST(YachtTablePicture, StartMiddleAndEnd) {
     EXPECT_GT(tally(*choosing).ink, 900) << "category names and numbers in ink";
     EXPECT_GT(tally(*choosing).amber, 40) << "a frame round the selected cell";
 
-    const std::vector<platform::PlayerSlotState<Yacht>> bots = {botSeat(), botSeat(platform::EmberwickAIConfiguration::hard(),
-                                                                                    platform::AIColor::blue)};
+    const std::vector<platform::PlayerSlotState<Yacht>> bots = {
+        botSeat(), botSeat(platform::EmberwickAIConfiguration::hard(), platform::AIColor::blue)};
     PictureMatch middle(bots);
     middle.start(YachtMatchFixture::newGame());
     ASSERT_TRUE(middle.playUntil([&] { return middle.real().currentRound >= 6; }, 900.0));
@@ -201,13 +207,16 @@ TEST(YachtTablePicture, TheDiceCastSoftShadowsOnTheTable) {
     shaded.play(1.0);
     ASSERT_EQ(shaded.shadows->effects().size(), 5u);
     std::set<std::string> shaded_dice;
-    for (const auto& effect : shaded.shadows->effects()) shaded_dice.insert(effect.entity->name());
+    for (const auto& effect : shaded.shadows->effects())
+        shaded_dice.insert(effect.entity->name());
     EXPECT_EQ(shaded_dice, (std::set<std::string>{"Die 0", "Die 1", "Die 2", "Die 3", "Die 4"}));
 
     // Close to the dice, where the shadows lie.
-    for (PictureMatch* match : {&bare, &shaded}) match->aim({-0.02f, 0.0f, 0.2f}, glm::normalize(glm::vec3(0.3f, 2.0f, 1.4f)), 0.28f);
+    for (PictureMatch* match : {&bare, &shaded})
+        match->aim({-0.02f, 0.0f, 0.2f}, glm::normalize(glm::vec3(0.3f, 2.0f, 1.4f)), 0.28f);
     const auto without = bare.take("yacht-dice-unshaded");
-    if (!without) PLAYDEN_SKIP_WITHOUT_RENDERING("no off-screen rendering here");
+    if (!without)
+        PLAYDEN_SKIP_WITHOUT_RENDERING("no off-screen rendering here");
     const auto with = shaded.take("yacht-dice-shadows");
     ASSERT_TRUE(with);
     EXPECT_GT(darkness(*with), darkness(*without) * 1.001) << "shadows darken the table under the dice";

@@ -2,7 +2,6 @@
 #include "games/yacht/rules/YachtBotCalculator.hpp"
 #include "games/yacht/rules/YachtBotMatch.hpp"
 
-
 #include <gtest/gtest.h>
 
 namespace yacht {
@@ -17,7 +16,8 @@ public:
     std::vector<float> units;
     std::int64_t nextFace = 0;
     float unitFloat() override {
-        if (units.empty()) return 0.99f;
+        if (units.empty())
+            return 0.99f;
         float u = units.front();
         units.erase(units.begin());
         return u;
@@ -51,13 +51,15 @@ std::map<std::string, std::int64_t> allMarkedBut(std::vector<C> open) {
 std::vector<std::int64_t> lockedIds(const YachtBotMove& move) {
     std::vector<std::int64_t> ids;
     for (const auto& die : std::get<YachtBotMove::rollDice>(move.value).lockData) {
-        if (die.isLocked) ids.push_back(die.id);
+        if (die.isLocked)
+            ids.push_back(die.id);
     }
     return ids;
 }
 
 std::optional<C> markedCategory(const YachtBotMove& move) {
-    if (const auto* mark = std::get_if<YachtBotMove::markScore>(&move.value)) return mark->scoreData.latestCategory;
+    if (const auto* mark = std::get_if<YachtBotMove::markScore>(&move.value))
+        return mark->scoreData.latestCategory;
     return std::nullopt;
 }
 
@@ -92,8 +94,8 @@ TEST(YachtBot, HardSetsUpStraights) {
     EXPECT_EQ(locked, (std::vector<std::int64_t>{0, 1, 2, 3})); // 6 4 3 2; the second 6 (id 4) rolls
     EXPECT_EQ(std::get<YachtBotMove::rollDice>(move.value).throwData.size(), 1u);
 
-    const auto shortcut =
-        YachtBot::computeMove(0, Difficulty::hard(), stateWith({1, 2, 3, 4, 6}, 2, {{"fiveInARow", 0}}), random);
+    const auto shortcut = YachtBot::computeMove(0, Difficulty::hard(),
+                                                stateWith({1, 2, 3, 4, 6}, 2, {{"fiveInARow", 0}}), random);
     EXPECT_EQ(markedCategory(shortcut), C::fourInARow);
     EXPECT_EQ(std::get<YachtBotMove::markScore>(shortcut.value).scoreData.scores.at("fourInARow"), 30);
 }
@@ -102,36 +104,45 @@ TEST(YachtBot, PairsAndRepeatsOnMedium) {
     ScriptedRandom random;
     auto move = YachtBot::computeMove(0, Difficulty::medium(), stateWith({5, 5, 2, 2, 1}, 2), random);
     EXPECT_EQ(lockedIds(move), (std::vector<std::int64_t>{0, 1, 2, 3}));
-    move = YachtBot::computeMove(0, Difficulty::medium(), stateWith({5, 5, 2, 2, 1}, 2, {{"fullHouse", 0}}), random);
+    move = YachtBot::computeMove(0, Difficulty::medium(), stateWith({5, 5, 2, 2, 1}, 2, {{"fullHouse", 0}}),
+                                 random);
     EXPECT_EQ(lockedIds(move), (std::vector<std::int64_t>{0, 1}));
     for (const auto& difficulty : {Difficulty::easy(), Difficulty::medium()}) {
         move = YachtBot::computeMove(0, difficulty, stateWith({4, 4, 4, 1, 2}, 1), random);
         EXPECT_EQ(lockedIds(move), (std::vector<std::int64_t>{0, 1, 2}));
-        move = YachtBot::computeMove(0, difficulty, stateWith({4, 4, 4, 1, 2}, 1, {{"fours", 12}, {"fourOfAKind", 0}, {"yacht", 0}, {"fullHouse", 0}}),
-                                     random);
+        move = YachtBot::computeMove(
+            0, difficulty,
+            stateWith({4, 4, 4, 1, 2}, 1,
+                      {{"fours", 12}, {"fourOfAKind", 0}, {"yacht", 0}, {"fullHouse", 0}}),
+            random);
         EXPECT_TRUE(lockedIds(move).empty());
     }
 }
 
 TEST(YachtBot, MarksWhenNoThrowsAreLeft) {
     ScriptedRandom random;
-    EXPECT_EQ(markedCategory(YachtBot::computeMove(0, Difficulty::medium(), stateWith({1, 2, 2, 5, 6}, 0), random)),
-              C::choice);
+    EXPECT_EQ(
+        markedCategory(YachtBot::computeMove(0, Difficulty::medium(), stateWith({1, 2, 2, 5, 6}, 0), random)),
+        C::choice);
     const auto hard = YachtBot::computeMove(0, Difficulty::hard(), stateWith({2, 2, 3, 5, 6}, 0), random);
     EXPECT_EQ(markedCategory(hard), C::ones);
     EXPECT_EQ(std::get<YachtBotMove::markScore>(hard.value).scoreData.scores.at("ones"), 0);
-    EXPECT_NE(markedCategory(YachtBot::computeMove(0, Difficulty::medium(), stateWith({3, 3, 3, 3, 1}, 0), random)),
-              C::fourOfAKind);
-    EXPECT_EQ(markedCategory(YachtBot::computeMove(0, Difficulty::medium(), stateWith({4, 4, 4, 4, 1}, 0), random)),
-              C::fourOfAKind);
+    EXPECT_NE(
+        markedCategory(YachtBot::computeMove(0, Difficulty::medium(), stateWith({3, 3, 3, 3, 1}, 0), random)),
+        C::fourOfAKind);
+    EXPECT_EQ(
+        markedCategory(YachtBot::computeMove(0, Difficulty::medium(), stateWith({4, 4, 4, 4, 1}, 0), random)),
+        C::fourOfAKind);
 
     random.units = {0.3f}; // easy: the random mark, among scoring categories first
-    EXPECT_EQ(markedCategory(YachtBot::computeMove(0, Difficulty::easy(), stateWith({2, 2, 3, 5, 6}, 0), random)),
-              C::twos);
+    EXPECT_EQ(
+        markedCategory(YachtBot::computeMove(0, Difficulty::easy(), stateWith({2, 2, 3, 5, 6}, 0), random)),
+        C::twos);
     random.units = {0.3f};
-    EXPECT_EQ(YachtBot::computeMove(0, Difficulty::easy(), stateWith({2, 2, 3, 5, 6}, 0, allMarkedBut({})), random)
-                  .value.index(),
-              2u);
+    EXPECT_EQ(
+        YachtBot::computeMove(0, Difficulty::easy(), stateWith({2, 2, 3, 5, 6}, 0, allMarkedBut({})), random)
+            .value.index(),
+        2u);
 }
 
 TEST(YachtBot, MarkByTheLastSeatStartsTheNextRound) {
@@ -161,7 +172,9 @@ TEST(YachtBotCalculator, PassesForNewMatchesAndTranslatesMoves) {
 
     auto damaged = YachtGameStateData::initial(2);
     damaged.turnData.currentPlayer = 5;
-    EXPECT_TRUE(calculator.decide(5, {YachtCreateSessionMessageData::runningGame{host::UUID(), damaged}}, Difficulty::easy())
+    EXPECT_TRUE(calculator
+                    .decide(5, {YachtCreateSessionMessageData::runningGame{host::UUID(), damaged}},
+                            Difficulty::easy())
                     .isPass());
 }
 

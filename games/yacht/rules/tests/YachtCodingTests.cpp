@@ -23,12 +23,13 @@ std::string decodingText(const std::function<void()>& decode) {
 
 TEST(YachtSnapshot, InitialForTwoSeats) {
     const auto data = YachtGameStateData::initial(2);
-    EXPECT_EQ(host::encodeJson(data),
-              R"({"playerScoreData":[{"playerId":0,"scores":{}},{"playerId":1,"scores":{}}],)"
-              R"("turnData":{"totalRounds":12,"currentRound":0,"totalPlayers":2,"currentPlayer":0,"throwsPerTurn":3,"currentThrowsLeft":3},)"
-              R"("diceStateData":[{"id":0,"result":1,"isLocked":false},{"id":1,"result":1,"isLocked":false},)"
-              R"({"id":2,"result":1,"isLocked":false},{"id":3,"result":1,"isLocked":false},{"id":4,"result":1,"isLocked":false}],)"
-              R"("throwMetaData":{"alignTowardsPosition":[0,0,0],"diceAreAligned":false},"throwPhaseData":{"phase":"idle"}})");
+    EXPECT_EQ(
+        host::encodeJson(data),
+        R"({"playerScoreData":[{"playerId":0,"scores":{}},{"playerId":1,"scores":{}}],)"
+        R"("turnData":{"totalRounds":12,"currentRound":0,"totalPlayers":2,"currentPlayer":0,"throwsPerTurn":3,"currentThrowsLeft":3},)"
+        R"("diceStateData":[{"id":0,"result":1,"isLocked":false},{"id":1,"result":1,"isLocked":false},)"
+        R"({"id":2,"result":1,"isLocked":false},{"id":3,"result":1,"isLocked":false},{"id":4,"result":1,"isLocked":false}],)"
+        R"("throwMetaData":{"alignTowardsPosition":[0,0,0],"diceAreAligned":false},"throwPhaseData":{"phase":"idle"}})");
     EXPECT_EQ(host::decodeJson<YachtGameStateData>(host::encodeJson(data)), data);
     EXPECT_FALSE(data.invalidity());
 }
@@ -41,8 +42,9 @@ TEST(YachtSnapshot, LatestCategoryOnlyOnTheMarkingSeat) {
     EXPECT_FALSE(data.playerScoreData[0].latestCategory);
     EXPECT_EQ(data.playerScoreData[1].latestCategory, YachtCategory::choice);
     EXPECT_FALSE(data.playerScoreData[2].latestCategory);
-    EXPECT_NE(host::encodeJson(data).find(R"({"playerId":1,"latestCategory":"choice","scores":{"choice":23}})"),
-              std::string::npos);
+    EXPECT_NE(
+        host::encodeJson(data).find(R"({"playerId":1,"latestCategory":"choice","scores":{"choice":23}})"),
+        std::string::npos);
     const YachtGameState back = host::decodeJson<YachtGameStateData>(host::encodeJson(data)).toState();
     EXPECT_EQ(back, state);
     EXPECT_EQ(back.latestScore, state.latestScore);
@@ -64,7 +66,8 @@ TEST(YachtSnapshot, SheetConversionAndTexts) {
 
 TEST(YachtSnapshot, DecodingNeedsEveryKeyButLatestCategory) {
     auto text = host::encodeJson(YachtGameStateData::initial(2));
-    const auto withoutMeta = text.substr(0, text.find(R"(,"throwMetaData")")) + R"(,"throwPhaseData":{"phase":"idle"}})";
+    const auto withoutMeta =
+        text.substr(0, text.find(R"(,"throwMetaData")")) + R"(,"throwPhaseData":{"phase":"idle"}})";
     EXPECT_THROW(host::decodeJson<YachtGameStateData>(withoutMeta), host::DecodingError);
     EXPECT_NO_THROW(host::decodeJson<YachtGameStateData>(text));
 }
@@ -75,21 +78,66 @@ TEST(YachtSnapshot, InvalidSnapshotsAreNamed) {
         std::function<void(YachtGameStateData&)> damage;
     };
     const std::vector<Case> cases = {
-        {"unknown score key", [](auto& d) { d.playerScoreData[0].scores["bonus"] = 35; }},
-        {"seat without a sheet", [](auto& d) { d.playerScoreData[1].playerId = 2; }},
-        {"seat twice", [](auto& d) { d.playerScoreData[1].playerId = 0; }},
-        {"seat count differs", [](auto& d) { d.turnData.totalPlayers = 3; }},
-        {"current player outside", [](auto& d) { d.turnData.currentPlayer = 2; }},
-        {"negative current player", [](auto& d) { d.turnData.currentPlayer = -1; }},
-        {"throws left above", [](auto& d) { d.turnData.currentThrowsLeft = 4; }},
-        {"throws left below", [](auto& d) { d.turnData.currentThrowsLeft = -1; }},
-        {"round past the last", [](auto& d) { d.turnData.currentRound = 13; }},
-        {"die id", [](auto& d) { d.diceStateData[0].id = 5; }},
-        {"die result low", [](auto& d) { d.diceStateData[0].result = 0; }},
-        {"die result high", [](auto& d) { d.diceStateData[0].result = 7; }},
-        {"negative points", [](auto& d) { d.playerScoreData[0].scores["ones"] = -1; }},
-        {"no rounds", [](auto& d) { d.turnData.totalRounds = 0; }},
-        {"align not finite", [](auto& d) { d.throwMetaData.alignTowardsPosition[1] = NAN; }},
+        {"unknown score key",
+         [](auto& d) {
+             d.playerScoreData[0].scores["bonus"] = 35;
+         }},
+        {"seat without a sheet",
+         [](auto& d) {
+             d.playerScoreData[1].playerId = 2;
+         }},
+        {"seat twice",
+         [](auto& d) {
+             d.playerScoreData[1].playerId = 0;
+         }},
+        {"seat count differs",
+         [](auto& d) {
+             d.turnData.totalPlayers = 3;
+         }},
+        {"current player outside",
+         [](auto& d) {
+             d.turnData.currentPlayer = 2;
+         }},
+        {"negative current player",
+         [](auto& d) {
+             d.turnData.currentPlayer = -1;
+         }},
+        {"throws left above",
+         [](auto& d) {
+             d.turnData.currentThrowsLeft = 4;
+         }},
+        {"throws left below",
+         [](auto& d) {
+             d.turnData.currentThrowsLeft = -1;
+         }},
+        {"round past the last",
+         [](auto& d) {
+             d.turnData.currentRound = 13;
+         }},
+        {"die id",
+         [](auto& d) {
+             d.diceStateData[0].id = 5;
+         }},
+        {"die result low",
+         [](auto& d) {
+             d.diceStateData[0].result = 0;
+         }},
+        {"die result high",
+         [](auto& d) {
+             d.diceStateData[0].result = 7;
+         }},
+        {"negative points",
+         [](auto& d) {
+             d.playerScoreData[0].scores["ones"] = -1;
+         }},
+        {"no rounds",
+         [](auto& d) {
+             d.turnData.totalRounds = 0;
+         }},
+        {"align not finite",
+         [](auto& d) {
+             d.throwMetaData.alignTowardsPosition[1] = NAN;
+         }},
     };
     for (const auto& c : cases) {
         auto data = YachtGameStateData::initial(2);
@@ -104,15 +152,17 @@ TEST(YachtSnapshot, InvalidSnapshotsAreNamed) {
 
 TEST(YachtMessages, CaseFormsAndKeyOrder) {
     const Update mark{Update::markScore{{12, 0, 2, 1, 3, 3}, {0, YachtCategory::ones, {{"ones", 3}}}}};
-    EXPECT_EQ(host::encodeJson(mark),
-              R"({"markScore":{"turnData":{"totalRounds":12,"currentRound":0,"totalPlayers":2,"currentPlayer":1,"throwsPerTurn":3,"currentThrowsLeft":3},)"
-              R"("scoreData":{"playerId":0,"latestCategory":"ones","scores":{"ones":3}}}})");
+    EXPECT_EQ(
+        host::encodeJson(mark),
+        R"({"markScore":{"turnData":{"totalRounds":12,"currentRound":0,"totalPlayers":2,"currentPlayer":1,"throwsPerTurn":3,"currentThrowsLeft":3},)"
+        R"("scoreData":{"playerId":0,"latestCategory":"ones","scores":{"ones":3}}}})");
     const host::UUID id = *host::UUID::parse("E621E1F8-C36C-495A-93FC-0C247A3E6E5F");
     EXPECT_EQ(host::encodeJson(Create{Create::newGame{id}}),
               R"({"newGame":{"matchID":"E621E1F8-C36C-495A-93FC-0C247A3E6E5F"}})");
     const Create running{Create::runningGame{id, YachtGameStateData::initial(2)}};
     const auto runningText = host::encodeJson(running);
-    for (const char* key : {"playerScoreData", "turnData", "diceStateData", "throwPhaseData", "throwMetaData"}) {
+    for (const char* key :
+         {"playerScoreData", "turnData", "diceStateData", "throwPhaseData", "throwMetaData"}) {
         EXPECT_NE(runningText.find(key), std::string::npos) << key;
     }
     EXPECT_EQ(host::decodeJson<Create>(runningText), running);
@@ -123,7 +173,8 @@ TEST(YachtMessages, CaseFormsAndKeyOrder) {
         Update{Update::diceState{{{1, 4, true}}}},
         Update{Update::beginThrow{{{0, 6, {0.1f, 0, 0.2f}}}, {12, 0, 2, 0, 3, 2}, {0, 0, 0.35f}, false}},
         Update{Update::putDownDice{{{0, 1, false}}, {0, 0, -0.35f}}},
-        Update{Update::botLockThenThrow{{{0, 3, true}}, {{1, 2, {0, 0, 0}}}, {12, 0, 2, 1, 3, 1}, {0, 0, -0.35f}}},
+        Update{Update::botLockThenThrow{
+            {{0, 3, true}}, {{1, 2, {0, 0, 0}}}, {12, 0, 2, 1, 3, 1}, {0, 0, -0.35f}}},
     };
     const std::vector<std::string> texts = {"Mark Score",  "Throw Phase",   "Dice State",
                                             "Begin Throw", "Put Down Dice", "(Bot) Lock Then Throw"};
@@ -135,14 +186,19 @@ TEST(YachtMessages, CaseFormsAndKeyOrder) {
 
 TEST(YachtMessages, DecodingNeedsExactlyOneCaseKey) {
     const std::string invalid = "Invalid number of keys found, expected one.";
-    EXPECT_EQ(decodingText([] { host::decodeJson<Update>(R"({"diceState":{"data":[]},"throwPhase":{"data":{"phase":"idle"}}})"); }),
+    EXPECT_EQ(decodingText([] {
+                  host::decodeJson<Update>(
+                      R"({"diceState":{"data":[]},"throwPhase":{"data":{"phase":"idle"}}})");
+              }),
               invalid);
     EXPECT_EQ(decodingText([] { host::decodeJson<Update>(R"({"rollDice":{}})"); }), invalid);
     EXPECT_EQ(decodingText([] { host::decodeJson<Create>(R"({})"); }), invalid);
-    EXPECT_EQ(host::decodeJson<Update>(R"({"diceState":{"data":[]},"extra":{}})"), (Update{Update::diceState{}}));
-    EXPECT_THROW(host::decodeJson<Update>(
-                     R"({"beginThrow":{"throwData":[],"turnData":{"totalRounds":12,"currentRound":0,"totalPlayers":2,"currentPlayer":0,"throwsPerTurn":3,"currentThrowsLeft":2},"alignTowardsLocalPosition":[0,0,0]}})"),
-                 host::DecodingError);
+    EXPECT_EQ(host::decodeJson<Update>(R"({"diceState":{"data":[]},"extra":{}})"),
+              (Update{Update::diceState{}}));
+    EXPECT_THROW(
+        host::decodeJson<Update>(
+            R"({"beginThrow":{"throwData":[],"turnData":{"totalRounds":12,"currentRound":0,"totalPlayers":2,"currentPlayer":0,"throwsPerTurn":3,"currentThrowsLeft":2},"alignTowardsLocalPosition":[0,0,0]}})"),
+        host::DecodingError);
 }
 
 TEST(YachtConfiguration, DefaultCodingAndAnalytics) {
@@ -169,7 +225,8 @@ TEST(YachtConfiguration, UpdatesApplyAndCode) {
               R"({"theme":{"_0":{"woodGold":{}}}})");
     const std::string invalid = "Invalid number of keys found, expected one.";
     EXPECT_EQ(decodingText([] {
-                  host::decodeJson<YachtGameConfigurationUpdate>(R"({"theme":{"_0":{"red":{}}},"playerSlots":{"_0":2}})");
+                  host::decodeJson<YachtGameConfigurationUpdate>(
+                      R"({"theme":{"_0":{"red":{}}},"playerSlots":{"_0":2}})");
               }),
               invalid);
     EXPECT_EQ(decodingText([] { host::decodeJson<YachtGameConfigurationUpdate>(R"({})"); }), invalid);

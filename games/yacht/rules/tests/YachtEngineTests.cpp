@@ -20,8 +20,12 @@ struct RecordingTable final : YachtEngineDelegate {
     }
     void turnStarted(bool isLocal) override { calls.push_back(isLocal ? "started local" : "started other"); }
     void setRollsLeft(std::int64_t n) override { calls.push_back("rolls " + std::to_string(n)); }
-    void showNotableRoll(YachtCategory category) override { calls.push_back("notable " + std::string(rawValue(category))); }
-    void showWinScreen(const std::map<std::int64_t, YachtScoreSheet>&) override { calls.push_back("win screen"); }
+    void showNotableRoll(YachtCategory category) override {
+        calls.push_back("notable " + std::string(rawValue(category)));
+    }
+    void showWinScreen(const std::map<std::int64_t, YachtScoreSheet>&) override {
+        calls.push_back("win screen");
+    }
     void saveProgress() override { calls.push_back("save"); }
     void matchEnded() override { calls.push_back("match ended"); }
     void trackMatchEnd(bool won) override { wonReported = won; }
@@ -30,7 +34,10 @@ struct RecordingTable final : YachtEngineDelegate {
 struct EngineFixture : ::testing::Test {
     std::vector<Update> sent;
     std::shared_ptr<RecordingTable> table = std::make_shared<RecordingTable>();
-    YachtEngine engine{YachtNetworkSender{[this](Update update) { sent.push_back(std::move(update)); }}, table, 2};
+    YachtEngine engine{YachtNetworkSender{[this](Update update) {
+                           sent.push_back(std::move(update));
+                       }},
+                       table, 2};
 
     // What the receiver does with an executed mark.
     void execute(const Update& update) {
@@ -46,12 +53,14 @@ TEST_F(EngineFixture, MarkSendsTheSheetAndTheNextTurnWithoutApplyingIt) {
     EXPECT_EQ(engine.markScore(engine.realDiceResults(), YachtCategory::fullHouse), MarkScoreResult::marked);
     ASSERT_EQ(sent.size(), 1u);
     const auto& mark = std::get<Update::markScore>(sent[0].value);
-    EXPECT_EQ(mark.scoreData, (YachtGameStateData::PlayerScoreData{0, YachtCategory::fullHouse, {{"fullHouse", 25}}}));
+    EXPECT_EQ(mark.scoreData,
+              (YachtGameStateData::PlayerScoreData{0, YachtCategory::fullHouse, {{"fullHouse", 25}}}));
     EXPECT_EQ(mark.turnData, (YachtGameStateData::TurnData{12, 0, 2, 1, 3, 3}));
     EXPECT_TRUE(engine.realState.scores(0).empty());
     EXPECT_TRUE(engine.awaitingTurnUpdate);
 
-    EXPECT_EQ(engine.markScore(engine.realDiceResults(), YachtCategory::choice), MarkScoreResult::awaitingTurn);
+    EXPECT_EQ(engine.markScore(engine.realDiceResults(), YachtCategory::choice),
+              MarkScoreResult::awaitingTurn);
     EXPECT_EQ(sent.size(), 1u);
 
     execute(sent[0]);
@@ -143,7 +152,8 @@ TEST_F(EngineFixture, ValidationCopiesTheRealStateAndSnapshotsAreChecked) {
     engine.realState.setScore(1, YachtCategory::ones, 1);
     EXPECT_FALSE(engine.validateDisplayedGameState());
     EXPECT_TRUE(capture.sink().contains("WARNING: Displayed game state was out of date!"));
-    EXPECT_TRUE(capture.sink().contains("(Displayed turn state (round 0, player 0, throw 3) did not match real (round 0, player 1, throw 3))"));
+    EXPECT_TRUE(capture.sink().contains("(Displayed turn state (round 0, player 0, throw 3) did not match "
+                                        "real (round 0, player 1, throw 3))"));
     EXPECT_TRUE(capture.sink().contains("(Displayed scores did not match real)"));
     EXPECT_TRUE(engine.validateDisplayedGameState());
 

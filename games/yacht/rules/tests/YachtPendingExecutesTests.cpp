@@ -21,10 +21,11 @@ Update markOf(const YachtGameState& real, YachtCategory category, std::int64_t p
 Update throwOnto(const YachtGameState& real, std::int64_t face) {
     auto turn = turnData(real);
     turn.currentThrowsLeft -= 1;
-    return {Update::beginThrow{{{1, face, {0, 0, 0}}, {2, face, {0, 0, 0}}, {3, face, {0, 0, 0}}, {4, face, {0, 0, 0}}},
-                               turn,
-                               {0, 0, 0.35f},
-                               false}};
+    return {Update::beginThrow{
+        {{1, face, {0, 0, 0}}, {2, face, {0, 0, 0}}, {3, face, {0, 0, 0}}, {4, face, {0, 0, 0}}},
+        turn,
+        {0, 0, 0.35f},
+        false}};
 }
 
 // The arbitrator judges a request while its earlier executes are still on their way to it: a
@@ -42,9 +43,13 @@ TEST(YachtPendingExecutes, RequestsAreJudgedAsTheMatchWillStandOnceCarriedOutUpd
         {"the seat marks twice in one turn", markOf(real, YachtCategory::fullHouse, 25),
          markOf(real, YachtCategory::yacht, 0), true, false},
         {"the same throw twice", throwOnto(real, 6), throwOnto(real, 6), true, false},
-        {"a lock after the turn went on", markOf(real, YachtCategory::fullHouse, 25),
-         {Update::diceState{{{1, 3, true}}}}, true, false},
-        {"a mark of the dice still flying", throwOnto(real, 3), markOf(real, YachtCategory::yacht, 50), false, true},
+        {"a lock after the turn went on",
+         markOf(real, YachtCategory::fullHouse, 25),
+         {Update::diceState{{{1, 3, true}}}},
+         true,
+         false},
+        {"a mark of the dice still flying", throwOnto(real, 3), markOf(real, YachtCategory::yacht, 50), false,
+         true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

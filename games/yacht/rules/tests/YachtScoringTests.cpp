@@ -18,7 +18,7 @@ TEST(YachtScoring, WorkedCases) {
         std::int64_t points;
     };
     const std::vector<Case> cases = {
-        {{6, 6, 6, 6, 6}, C::yacht, 50},      {{6, 6, 6, 6, 6}, C::sixes, 30},
+        {{6, 6, 6, 6, 6}, C::yacht, 50},       {{6, 6, 6, 6, 6}, C::sixes, 30},
         {{6, 6, 6, 6, 6}, C::fourOfAKind, 24}, {{6, 6, 6, 6, 6}, C::choice, 30},
         {{6, 6, 6, 6, 6}, C::fullHouse, 0},    {{6, 6, 6, 6, 6}, C::fourInARow, 0},
         {{6, 6, 6, 6, 6}, C::fiveInARow, 0},   {{4, 4, 4, 4, 2}, C::fourOfAKind, 16},
@@ -46,15 +46,25 @@ std::int64_t plainScore(C category, const std::array<std::int64_t, 5>& dice) {
     for (auto d : dice) {
         sum += d;
     }
-    auto countOf = [&](std::int64_t face) { return std::count(dice.begin(), dice.end(), face); };
-    auto has = [&](std::int64_t face) { return countOf(face) > 0; };
+    auto countOf = [&](std::int64_t face) {
+        return std::count(dice.begin(), dice.end(), face);
+    };
+    auto has = [&](std::int64_t face) {
+        return countOf(face) > 0;
+    };
     switch (category) {
-    case C::ones: return countOf(1) * 1;
-    case C::twos: return countOf(2) * 2;
-    case C::threes: return countOf(3) * 3;
-    case C::fours: return countOf(4) * 4;
-    case C::fives: return countOf(5) * 5;
-    case C::sixes: return countOf(6) * 6;
+    case C::ones:
+        return countOf(1) * 1;
+    case C::twos:
+        return countOf(2) * 2;
+    case C::threes:
+        return countOf(3) * 3;
+    case C::fours:
+        return countOf(4) * 4;
+    case C::fives:
+        return countOf(5) * 5;
+    case C::sixes:
+        return countOf(6) * 6;
     case C::fullHouse: {
         // sorted: aabbb or aaabb with a != b
         bool pairThenTriple = sorted[0] == sorted[1] && sorted[2] == sorted[4] && sorted[1] != sorted[2];
@@ -63,7 +73,8 @@ std::int64_t plainScore(C category, const std::array<std::int64_t, 5>& dice) {
     }
     case C::fourOfAKind:
         // In sorted dice four equal ones start at index 0 or 1; index 1 belongs to both runs.
-        if (sorted[0] == sorted[3] || sorted[1] == sorted[4]) return 4 * sorted[1];
+        if (sorted[0] == sorted[3] || sorted[1] == sorted[4])
+            return 4 * sorted[1];
         return 0;
     case C::fourInARow:
         return (has(1) && has(2) && has(3) && has(4)) || (has(2) && has(3) && has(4) && has(5)) ||
@@ -71,9 +82,14 @@ std::int64_t plainScore(C category, const std::array<std::int64_t, 5>& dice) {
                    ? 30
                    : 0;
     case C::fiveInARow:
-        return (has(1) && has(2) && has(3) && has(4) && has(5)) || (has(2) && has(3) && has(4) && has(5) && has(6)) ? 40 : 0;
-    case C::choice: return sum;
-    case C::yacht: return sorted[0] == sorted[4] ? 50 : 0;
+        return (has(1) && has(2) && has(3) && has(4) && has(5)) ||
+                       (has(2) && has(3) && has(4) && has(5) && has(6))
+                   ? 40
+                   : 0;
+    case C::choice:
+        return sum;
+    case C::yacht:
+        return sorted[0] == sorted[4] ? 50 : 0;
     }
     return -1;
 }

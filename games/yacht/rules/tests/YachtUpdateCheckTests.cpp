@@ -46,9 +46,11 @@ TEST(YachtUpdateCheck, MarkFillsOneNewCategoryWithTheRealDiceForTheSeatOnTurn) {
         scores[key] = points;
         return scores;
     };
-    EXPECT_FALSE(YachtUpdateCheck::markRefusal(real, markOf(with("fullHouse", 25), YachtCategory::fullHouse)));
+    EXPECT_FALSE(
+        YachtUpdateCheck::markRefusal(real, markOf(with("fullHouse", 25), YachtCategory::fullHouse)));
     EXPECT_FALSE(YachtUpdateCheck::markRefusal(real, markOf(with("fives", 10), std::nullopt)));
-    EXPECT_FALSE(YachtUpdateCheck::markRefusal(real, markOf(with("yacht", 0), YachtCategory::yacht))); // automatic zero
+    EXPECT_FALSE(YachtUpdateCheck::markRefusal(
+        real, markOf(with("yacht", 0), YachtCategory::yacht))); // automatic zero
 
     struct Case {
         const char* name;
@@ -68,7 +70,8 @@ TEST(YachtUpdateCheck, MarkFillsOneNewCategoryWithTheRealDiceForTheSeatOnTurn) {
         {"latest category not the marked", markOf(with("choice", 19), YachtCategory::fives)},
         {"turn not handed on", markOf(with("choice", 19), YachtCategory::choice, {12, 3, 2, 1, 3, 3})},
         {"round past the last", markOf(with("choice", 19), YachtCategory::choice, {12, 13, 2, 0, 3, 3})},
-        {"current player outside the seats", markOf(with("choice", 19), YachtCategory::choice, {12, 4, 2, 2, 3, 3})},
+        {"current player outside the seats",
+         markOf(with("choice", 19), YachtCategory::choice, {12, 4, 2, 2, 3, 3})},
         {"throws left outside", markOf(with("choice", 19), YachtCategory::choice, {12, 4, 2, 0, 3, 4})},
         {"an older round", markOf(with("choice", 19), YachtCategory::choice, {12, 2, 2, 0, 3, 3})},
     };
@@ -78,7 +81,8 @@ TEST(YachtUpdateCheck, MarkFillsOneNewCategoryWithTheRealDiceForTheSeatOnTurn) {
 
     auto over = real;
     over.currentRound = 12;
-    EXPECT_TRUE(YachtUpdateCheck::markRefusal(over, markOf(with("choice", 19), YachtCategory::choice, {12, 13, 2, 0, 3, 3})));
+    EXPECT_TRUE(YachtUpdateCheck::markRefusal(
+        over, markOf(with("choice", 19), YachtCategory::choice, {12, 13, 2, 0, 3, 3})));
 }
 
 TEST(YachtUpdateCheck, ThrowsUseOneThrowOfTheCurrentTurnWithDiceInRange) {
@@ -88,7 +92,8 @@ TEST(YachtUpdateCheck, ThrowsUseOneThrowOfTheCurrentTurnWithDiceInRange) {
         return Update{Update::beginThrow{std::move(dice), turn, {0, 0, -0.35f}, false}};
     };
     const Turn next{12, 3, 2, 1, 3, 1};
-    EXPECT_FALSE(YachtUpdateCheck::refusal(real, begin({{1, 6, {0.1f, 0, 0}}, {4, 2, {0, 0, 0}}}, next), table));
+    EXPECT_FALSE(
+        YachtUpdateCheck::refusal(real, begin({{1, 6, {0.1f, 0, 0}}, {4, 2, {0, 0, 0}}}, next), table));
     const std::vector<std::pair<const char*, Update>> refused = {
         {"die id outside", begin({{5, 6, {0, 0, 0}}}, next)},
         {"die id repeated", begin({{1, 6, {0, 0, 0}}, {1, 2, {0, 0, 0}}}, next)},
@@ -118,15 +123,18 @@ TEST(YachtUpdateCheck, LockChangesFollowTheTurnAndThePhase) {
     EXPECT_FALSE(YachtUpdateCheck::refusal(real, lock(0, 3, false), {}));
     EXPECT_TRUE(YachtUpdateCheck::refusal(real, lock(1, 4, true), {})) << "a face the die does not show";
     EXPECT_TRUE(YachtUpdateCheck::refusal(real, lock(9, 3, true), {})) << "a die id outside 0...4";
-    EXPECT_TRUE(YachtUpdateCheck::refusal(real, lock(1, 3, true), {false, false})) << "while a person holds the dice";
-    EXPECT_FALSE(YachtUpdateCheck::refusal(real, lock(1, 3, true), {false, true})) << "a bot may lock any time";
+    EXPECT_TRUE(YachtUpdateCheck::refusal(real, lock(1, 3, true), {false, false}))
+        << "while a person holds the dice";
+    EXPECT_FALSE(YachtUpdateCheck::refusal(real, lock(1, 3, true), {false, true}))
+        << "a bot may lock any time";
     real.currentThrowsLeft = 3;
     EXPECT_TRUE(YachtUpdateCheck::refusal(real, lock(1, 3, true), {})) << "locking before the first throw";
     real.currentThrowsLeft = 0;
     EXPECT_TRUE(YachtUpdateCheck::refusal(real, lock(0, 3, false), {})) << "unlocking with no throws left";
     EXPECT_FALSE(YachtUpdateCheck::refusal(real, Update{Update::throwPhase{{"nonsense"}}}, {}));
     EXPECT_TRUE(YachtUpdateCheck::refusal(real, Update{Update::putDownDice{{{2, 6, false}}, {0, 0, 0}}}, {}));
-    EXPECT_FALSE(YachtUpdateCheck::refusal(real, Update{Update::putDownDice{{{2, 3, false}}, {0, 0, 0}}}, {}));
+    EXPECT_FALSE(
+        YachtUpdateCheck::refusal(real, Update{Update::putDownDice{{{2, 3, false}}, {0, 0, 0}}}, {}));
 }
 
 TEST(YachtUpdateCheck, ScoreDataMayRaiseButNotLower) {

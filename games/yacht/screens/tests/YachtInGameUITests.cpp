@@ -25,7 +25,8 @@ struct YachtInGameUITest : ui::testing::InGamePageStackFixture<Yacht, YachtInGam
 
     static YachtInGamePage win() {
         return {YachtInGamePage::winScreen{
-            {{0, platform::PlayerSlotOccupant::localPlayer({})}, {1, platform::PlayerSlotOccupant::ai(platform::AIColor::blue)}},
+            {{0, platform::PlayerSlotOccupant::localPlayer({})},
+             {1, platform::PlayerSlotOccupant::ai(platform::AIColor::blue)}},
             {{0, {{YachtCategory::yacht, 50}}}, {1, {{YachtCategory::choice, 21}}}}}};
     }
 };
@@ -33,8 +34,8 @@ struct YachtInGameUITest : ui::testing::InGamePageStackFixture<Yacht, YachtInGam
 // Either button of the win page sends its event, takes the page off without animation, and the
 // host then sends `dismissMenu`; twelve rows, the totals and both buttons fit the window.
 TEST_F(YachtInGameUITest, TheWinPageSendsItsChoiceThenDismisses) {
-    ui::testing::expectTheWinPageSendsItsChoiceThenDismisses(*this, "yacht", *stack, win(),
-                                                             [this] { return YachtInGameUI{stack}.body(dependencies); });
+    ui::testing::expectTheWinPageSendsItsChoiceThenDismisses(
+        *this, "yacht", *stack, win(), [this] { return YachtInGameUI{stack}.body(dependencies); });
 }
 
 // Closing the statistics page over the win page shows the win page and sends nothing; closing
@@ -47,7 +48,8 @@ TEST_F(YachtInGameUITest, TheStatisticsPageOverTheWinPageReturnsToIt) {
 
 TEST_F(YachtInGameUITest, TheStatisticsButtonFollowsTheController) {
     auto controller = std::make_shared<platform::GameButtonController<Yacht>>();
-    for (const std::optional<bool> enabled : {std::optional<bool>{}, std::optional<bool>{true}, std::optional<bool>{false}}) {
+    for (const std::optional<bool> enabled :
+         {std::optional<bool>{}, std::optional<bool>{true}, std::optional<bool>{false}}) {
         events.clear();
         if (enabled)
             controller->setEnabled(YachtButtonLayout::CustomButtonType::statistics, *enabled);

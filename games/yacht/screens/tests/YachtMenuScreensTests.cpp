@@ -42,7 +42,8 @@ TEST(YachtConfigUI, TheDifficultyIsTheFirstBotsAndAChoiceReachesEveryBot) {
     const Case cases[] = {
         {"no bot", {Seat::localSingleplayer(), Seat::empty()}, easy},
         {"bots of different strengths",
-         {Seat::localSingleplayer(), Seat::ai(medium, AIColor::red), Seat::ai(easy, AIColor::blue)}, medium},
+         {Seat::localSingleplayer(), Seat::ai(medium, AIColor::red), Seat::ai(easy, AIColor::blue)},
+         medium},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -62,10 +63,13 @@ struct YachtConfigViewTest : ::testing::Test {
     host::TestMainLoop loop;
     std::vector<YachtGameConfigurationUpdate> updates;
     std::vector<YachtSeatList> seatChanges;
-    std::function<void(const YachtGameConfigurationUpdate&)> update = [this](const YachtGameConfigurationUpdate& u) {
-        updates.push_back(u);
+    std::function<void(const YachtGameConfigurationUpdate&)> update =
+        [this](const YachtGameConfigurationUpdate& u) {
+            updates.push_back(u);
+        };
+    std::function<void(YachtSeatList)> setSeats = [this](YachtSeatList s) {
+        seatChanges.push_back(std::move(s));
     };
-    std::function<void(YachtSeatList)> setSeats = [this](YachtSeatList s) { seatChanges.push_back(std::move(s)); };
 
     YachtConfigViewTest() { loc::installLocalizations(); }
     ~YachtConfigViewTest() override { platform::installQFStringLocalizer(nullptr); }
@@ -80,14 +84,19 @@ struct YachtConfigViewTest : ::testing::Test {
 // Each look's tile sends that look; the difficulty row shows whenever the seats may change;
 // the short form shows nothing.
 TEST_F(YachtConfigViewTest, EachLookSendsOneThemeUpdate) {
-    const YachtSeatList seats{Seat::localSingleplayer(), Seat::ai(EmberwickAIConfiguration::medium(), AIColor::red)};
-    ViewHost view(ZStack({Color(host::Rgba::hex(0x4F4138)), YachtConfigUI::body(YachtGameConfiguration{}, update, seats, setSeats)}), {700, 700});
+    const YachtSeatList seats{Seat::localSingleplayer(),
+                              Seat::ai(EmberwickAIConfiguration::medium(), AIColor::red)};
+    ViewHost view(ZStack({Color(host::Rgba::hex(0x4F4138)),
+                          YachtConfigUI::body(YachtGameConfiguration{}, update, seats, setSeats)}),
+                  {700, 700});
     settle(view);
     if (const char* folder = std::getenv("PLAYDEN_PICTURES"))
         view.layer().writePng(std::filesystem::path(folder) / "yacht-config.png");
     EXPECT_TRUE(view.frameOf("menu.difficulty"));
-    const std::pair<const char*, DiceTheme> looks[] = {
-        {"classic", DiceTheme::classic}, {"woodGold", DiceTheme::woodGold}, {"gold", DiceTheme::gold}, {"red", DiceTheme::red}};
+    const std::pair<const char*, DiceTheme> looks[] = {{"classic", DiceTheme::classic},
+                                                       {"woodGold", DiceTheme::woodGold},
+                                                       {"gold", DiceTheme::gold},
+                                                       {"red", DiceTheme::red}};
     for (const auto& [name, theme] : looks) {
         SCOPED_TRACE(name);
         updates.clear();
@@ -95,7 +104,8 @@ TEST_F(YachtConfigViewTest, EachLookSendsOneThemeUpdate) {
         ASSERT_TRUE(tile);
         host::ui::testing::click(view, tile->center());
         settle(view);
-        EXPECT_EQ(updates, std::vector<YachtGameConfigurationUpdate>{YachtGameConfigurationUpdate::theme(theme)});
+        EXPECT_EQ(updates,
+                  std::vector<YachtGameConfigurationUpdate>{YachtGameConfigurationUpdate::theme(theme)});
     }
     EXPECT_TRUE(seatChanges.empty());
 
@@ -104,7 +114,8 @@ TEST_F(YachtConfigViewTest, EachLookSendsOneThemeUpdate) {
     EXPECT_FALSE(withoutSeats.frameOf("menu.difficulty"));
     EXPECT_TRUE(withoutSeats.frameOf("yacht.config.theme"));
 
-    ViewHost shortForm(YachtShortConfigUI::body(YachtGameConfiguration{}, update, seats, setSeats), {500, 200});
+    ViewHost shortForm(YachtShortConfigUI::body(YachtGameConfiguration{}, update, seats, setSeats),
+                       {500, 200});
     settle(shortForm);
     EXPECT_FALSE(shortForm.frameOf("yacht.config.theme"));
     EXPECT_FALSE(shortForm.frameOf("menu.difficulty"));

@@ -26,14 +26,14 @@ TEST_F(YachtStatisticsUITest, AnEmptyDatabaseShowsCountsOnly) {
     EXPECT_EQ(header.front().value.description(), "0");
     const auto all = yachtAllStats(database);
     const auto keys = ui::testing::rowKeys(all);
-    for (const char* category :
-         {"Scores.FourOfAKindText", "Scores.SmallStraightText", "Scores.BigStraightText", "Scores.YachtText"}) {
+    for (const char* category : {"Scores.FourOfAKindText", "Scores.SmallStraightText",
+                                 "Scores.BigStraightText", "Scores.YachtText"}) {
         const auto found = std::find(keys.begin(), keys.end(), category);
         ASSERT_NE(found, keys.end()) << category;
         EXPECT_EQ(all[static_cast<std::size_t>(found - keys.begin())].value.description(), "0");
     }
-    for (const char* absent :
-         {"Menu.Stats.WinPercentage", "Menu.Stats.Score.High", "Menu.Stats.Score.Low", "Menu.Stats.Score.Avg"})
+    for (const char* absent : {"Menu.Stats.WinPercentage", "Menu.Stats.Score.High", "Menu.Stats.Score.Low",
+                               "Menu.Stats.Score.Avg"})
         EXPECT_EQ(std::find(keys.begin(), keys.end(), absent), keys.end()) << absent;
     EXPECT_EQ(keys.front(), "Menu.Stats.GamesPlayed");
     EXPECT_EQ(keys.back(), "Scores.YachtText");
@@ -44,7 +44,9 @@ TEST_F(YachtStatisticsUITest, AYachtCrossedOutWithZeroIsNotCounted) {
     const auto database = platform::statisticsTestDatabase<YachtDatabaseStatistics>();
     database.dbQueue->write([](host::Database& d) {
         for (const auto& [id, yacht] : {std::pair{"A", 0}, std::pair{"B", 50}, std::pair{"C", 0}}) {
-            d.execute(R"(INSERT INTO "yachtMatches" VALUES (?, '2025-01-01 00:00:00.000', '2025-01-01 00:00:00.000', 1))", {id});
+            d.execute(
+                R"(INSERT INTO "yachtMatches" VALUES (?, '2025-01-01 00:00:00.000', '2025-01-01 00:00:00.000', 1))",
+                {id});
             d.execute(R"(INSERT INTO "yachtPlayersResult" ("matchId", "playerId", "createdAt", "updatedAt",
                 "playerType", "totalScore", "yacht") VALUES (?, 0, '2025-01-01 00:00:00.000', '2025-01-01 00:00:00.000',
                 'local', ?, ?))",

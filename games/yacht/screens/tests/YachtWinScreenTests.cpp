@@ -10,7 +10,9 @@ namespace {
 using Occupant = platform::PlayerSlotOccupant;
 
 // A sheet whose total is `total`: all of it in "choice".
-YachtScoreSheet sheetOf(std::int64_t total) { return {{YachtCategory::choice, total}}; }
+YachtScoreSheet sheetOf(std::int64_t total) {
+    return {{YachtCategory::choice, total}};
+}
 
 struct YachtWinScreenTest : ::testing::Test {
     YachtWinScreenTest() { loc::installLocalizations(); }
@@ -28,12 +30,14 @@ struct YachtWinScreenTest : ::testing::Test {
 TEST_F(YachtWinScreenTest, TheHeaderNamesTheSingleHighestTotal) {
     platform::PlayerData remote;
     remote.color = platform::PlayerColor::green;
-    const std::map<std::int64_t, Occupant> players{
-        {0, Occupant::localPlayer({})}, {1, Occupant::remotePlayer(remote)}, {2, Occupant::ai(platform::AIColor::red)}};
+    const std::map<std::int64_t, Occupant> players{{0, Occupant::localPlayer({})},
+                                                   {1, Occupant::remotePlayer(remote)},
+                                                   {2, Occupant::ai(platform::AIColor::red)}};
     const std::string solo = "win:" + platform::QFString::localized("Result.WinSoloTitleText").description();
-    const std::string other = "win:" + platform::QFString::localized("Result.WinOtherTitleText",
-                                                                     {players.at(1).displayName().description()})
-                                           .description();
+    const std::string other =
+        "win:" +
+        platform::QFString::localized("Result.WinOtherTitleText", {players.at(1).displayName().description()})
+            .description();
     const std::string draw = "draw:" + platform::QFString::localized("Result.DrawTitleText").description();
     struct Case {
         std::map<std::int64_t, YachtScoreSheet> scores;
@@ -41,8 +45,7 @@ TEST_F(YachtWinScreenTest, TheHeaderNamesTheSingleHighestTotal) {
     };
     for (const Case& c : {Case{{{0, sheetOf(120)}, {1, sheetOf(95)}, {2, sheetOf(120)}}, draw},
                           Case{{{0, sheetOf(130)}, {2, sheetOf(110)}}, solo},
-                          Case{{{0, sheetOf(90)}, {1, sheetOf(140)}}, other},
-                          Case{{}, draw},
+                          Case{{{0, sheetOf(90)}, {1, sheetOf(140)}}, other}, Case{{}, draw},
                           Case{{{0, sheetOf(10)}, {5, sheetOf(40)}}, draw}}) {
         EXPECT_EQ(message(yachtMatchOutcome(players, c.scores)), c.expected);
     }
@@ -51,7 +54,8 @@ TEST_F(YachtWinScreenTest, TheHeaderNamesTheSingleHighestTotal) {
 // Columns follow the seats of `players`: a seat without scores has an empty column and 0, a seat
 // only in the scores has none; twelve rows in category order.
 TEST_F(YachtWinScreenTest, TheTableHasAColumnPerSeatAndARowPerCategory) {
-    const std::map<std::int64_t, Occupant> players{{1, Occupant::ai(platform::AIColor::red)}, {0, Occupant::localPlayer({})}};
+    const std::map<std::int64_t, Occupant> players{{1, Occupant::ai(platform::AIColor::red)},
+                                                   {0, Occupant::localPlayer({})}};
     const std::map<std::int64_t, YachtScoreSheet> scores{
         {0, {{YachtCategory::ones, 3}, {YachtCategory::yacht, 50}}}, {4, sheetOf(99)}};
     const auto results = yachtPlayerResults(players, scores);

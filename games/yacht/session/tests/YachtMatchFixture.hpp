@@ -37,20 +37,28 @@ inline std::shared_ptr<const YachtAssetManifest> catalogueAssets() {
         manifest->dice = loadModel(Yacht3DAssetsSmall::yachtDiceClassicUnlockedDiceModel());
         manifest->diceLock = loadModel(Yacht3DAssetsSmall::yachtDiceLockYachtDicePadlockModel());
         manifest->scoresheetPadModel = loadModel(Yacht3DAssetsSmall::yachtScorePadYachtScorePadModel());
-        manifest->scoresheetPointerModel = loadModel(Yacht3DAssetsSmall::yachtScorePointerScorePointerModel());
+        manifest->scoresheetPointerModel =
+            loadModel(Yacht3DAssetsSmall::yachtScorePointerScorePointerModel());
         manifest->scoresheetHoverModel = loadModel(Yacht3DAssetsSmall::yachtScoreHoverHoverModel());
-        manifest->scoresheetHighlightBGModel = loadModel(Yacht3DAssetsSmall::yachtScoreHighlightHighlightBGModel());
-        manifest->scoresheetHighlightColumnModel = loadModel(Yacht3DAssetsSmall::yachtScoreHighlightHighlightColumnModel());
-        manifest->scoresheetHighlightRowModel = loadModel(Yacht3DAssetsSmall::yachtScoreHighlightHighlightRowModel());
-        manifest->scoresheetHighlightFrameModel = loadModel(Yacht3DAssetsSmall::yachtScoreHighlightHighlightFrameModel());
-        manifest->scoresheetHighlightFrameBGModel = loadModel(Yacht3DAssetsSmall::yachtScoreHighlightHighlightFrameBGModel());
+        manifest->scoresheetHighlightBGModel =
+            loadModel(Yacht3DAssetsSmall::yachtScoreHighlightHighlightBGModel());
+        manifest->scoresheetHighlightColumnModel =
+            loadModel(Yacht3DAssetsSmall::yachtScoreHighlightHighlightColumnModel());
+        manifest->scoresheetHighlightRowModel =
+            loadModel(Yacht3DAssetsSmall::yachtScoreHighlightHighlightRowModel());
+        manifest->scoresheetHighlightFrameModel =
+            loadModel(Yacht3DAssetsSmall::yachtScoreHighlightHighlightFrameModel());
+        manifest->scoresheetHighlightFrameBGModel =
+            loadModel(Yacht3DAssetsSmall::yachtScoreHighlightHighlightFrameBGModel());
         return std::shared_ptr<const YachtAssetManifest>(manifest);
     }();
     return assets;
 }
 
 // A page that draws nothing: the tests look at the data, not at the picture.
-inline host::RgbaBitmap blankPage(const YachtScoreSheetData&) { return {1, 1, {255, 255, 255, 255}}; }
+inline host::RgbaBitmap blankPage(const YachtScoreSheetData&) {
+    return {1, 1, {255, 255, 255, 255}};
+}
 
 struct RecordingSaveService final : platform::GameSaveService<Yacht> {
     int saves = 0;
@@ -60,10 +68,12 @@ struct RecordingSaveService final : platform::GameSaveService<Yacht> {
     void setInstance(const std::shared_ptr<YachtGameInstance>&) override {}
 };
 
-inline platform::PlayerSlotState<Yacht> localSeat() { return platform::PlayerSlotState<Yacht>::localSingleplayer(); }
-inline platform::PlayerSlotState<Yacht> botSeat(platform::EmberwickAIConfiguration level =
-                                                    platform::EmberwickAIConfiguration::medium(),
-                                                platform::AIColor color = platform::AIColor::red) {
+inline platform::PlayerSlotState<Yacht> localSeat() {
+    return platform::PlayerSlotState<Yacht>::localSingleplayer();
+}
+inline platform::PlayerSlotState<Yacht>
+botSeat(platform::EmberwickAIConfiguration level = platform::EmberwickAIConfiguration::medium(),
+        platform::AIColor color = platform::AIColor::red) {
     return platform::PlayerSlotState<Yacht>::ai(level, color);
 }
 
@@ -71,7 +81,8 @@ struct YachtMatchFixture {
     host::TestMainLoop loop;
     std::shared_ptr<host::Scene> scene = std::make_shared<host::Scene>();
     std::shared_ptr<host::Entity> root = host::Entity::make("Game Root");
-    std::shared_ptr<platform::SingleplayerNetwork<Yacht>> network = std::make_shared<platform::SingleplayerNetwork<Yacht>>();
+    std::shared_ptr<platform::SingleplayerNetwork<Yacht>> network =
+        std::make_shared<platform::SingleplayerNetwork<Yacht>>();
     std::shared_ptr<platform::EmberwickGameNetworkSender<Yacht>> sender =
         std::make_shared<platform::EmberwickGameNetworkSender<Yacht>>(network);
     std::shared_ptr<platform::BotExecutor<Yacht>> bots;
@@ -98,8 +109,11 @@ struct YachtMatchFixture {
         scene->addAnchor(root);
         YachtGameConfiguration configuration;
         configuration.seats = seatCount;
-        auto calculator = std::make_shared<const YachtBotCalculator>(configuration, std::make_shared<SeededYachtBotRandom>(platform::SeededRandomNumberGenerator(botSeed)));
-        auto seating = platform::HeadlessSeatTable<Yacht>::make(sender, std::move(seats), true, {}, calculator, configuration);
+        auto calculator = std::make_shared<const YachtBotCalculator>(
+            configuration,
+            std::make_shared<SeededYachtBotRandom>(platform::SeededRandomNumberGenerator(botSeed)));
+        auto seating = platform::HeadlessSeatTable<Yacht>::make(sender, std::move(seats), true, {},
+                                                                calculator, configuration);
         bots = seating.bots;
         slots = seating.slots;
     }
@@ -108,7 +122,8 @@ struct YachtMatchFixture {
         bots->cancelAll();
         receiving.cancel();
         loop.runUntilSettled();
-        if (instance) instance->tearDown();
+        if (instance)
+            instance->tearDown();
     }
 
     void start(const YachtCreateSessionMessageData& creation) {
@@ -118,7 +133,9 @@ struct YachtMatchFixture {
         deps.networkSender = sender;
         deps.pages = std::make_shared<YachtPages>();
         deps.gameSaveService = saves;
-        deps.trackMatchEnd = [this](platform::Analytics::Result r) { results.push_back(r); };
+        deps.trackMatchEnd = [this](platform::Analytics::Result r) {
+            results.push_back(r);
+        };
         deps.table.assets = assets;
         deps.table.rootEntity = root;
         deps.table.padDrawer = padDrawer;
@@ -129,10 +146,11 @@ struct YachtMatchFixture {
         deps.table.seed = 99;
         instance = YachtGameInstance::create(std::move(deps), creation);
         receiver = Yacht::makeNetworkReceiver(instance);
-        platform::InGameReceiveContext<Yacht> context{receiver, network->localParticipant(), nullptr, slots,
-                                                      nullptr, nullptr, nullptr};
+        platform::InGameReceiveContext<Yacht> context{
+            receiver, network->localParticipant(), nullptr, slots, nullptr, nullptr, nullptr};
         std::shared_ptr<platform::Network<Yacht>> transport = network;
-        receiving = host::spawn([transport, context] { return platform::receiveInGame<Yacht>(transport, context); });
+        receiving =
+            host::spawn([transport, context] { return platform::receiveInGame<Yacht>(transport, context); });
         loop.runUntilIdle();
     }
 
@@ -144,26 +162,31 @@ struct YachtMatchFixture {
     }
 
     void play(double seconds) {
-        for (double t = 0; t < seconds; t += 1.0 / 60.0) frame();
+        for (double t = 0; t < seconds; t += 1.0 / 60.0)
+            frame();
     }
 
     // Plays until the predicate holds or the time runs out; whether it held.
     template <typename Predicate> bool playUntil(Predicate done, double seconds) {
         for (double t = 0; t < seconds; t += 1.0 / 60.0) {
-            if (done()) return true;
+            if (done())
+                return true;
             frame();
         }
         return done();
     }
 
     // Plays as the frame loop paces a still table (see PlayOnlyWhenDue.hpp).
-    template <typename Predicate> std::optional<std::string> stallPlayingOnlyWhenDue(Predicate done, int maxSteps = 5000) {
+    template <typename Predicate>
+    std::optional<std::string> stallPlayingOnlyWhenDue(Predicate done, int maxSteps = 5000) {
         return platform::stallPlayingOnlyWhenDue(loop, *instance, std::move(done), 1.0 / 60.0, maxSteps);
     }
 
     YachtGame& game() { return *instance->game(); }
     const YachtGameState& real() { return game().engine().realState; }
-    static YachtCreateSessionMessageData newGame() { return {YachtCreateSessionMessageData::newGame{host::UUID::random()}}; }
+    static YachtCreateSessionMessageData newGame() {
+        return {YachtCreateSessionMessageData::newGame{host::UUID::random()}};
+    }
 };
 
 } // namespace yacht::testing

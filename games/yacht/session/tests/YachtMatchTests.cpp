@@ -10,7 +10,8 @@ namespace {
 
 bool everySheetFull(const YachtGameState& state) {
     for (const auto& [seat, sheet] : state.playerScores) {
-        if (sheet.size() != allYachtCategories.size()) return false;
+        if (sheet.size() != allYachtCategories.size())
+            return false;
     }
     return !state.playerScores.empty();
 }
@@ -26,7 +27,8 @@ TEST(YachtMatch, BotsOnEverySeatPlayTheMatchToItsEnd) {
     const std::vector<Case> cases = {
         {"easy against hard", {botSeat(AI::easy()), botSeat(AI::hard(), platform::AIColor::blue)}},
         {"three medium bots",
-         {botSeat(), botSeat(AI::medium(), platform::AIColor::blue), botSeat(AI::medium(), platform::AIColor::yellow)}},
+         {botSeat(), botSeat(AI::medium(), platform::AIColor::blue),
+          botSeat(AI::medium(), platform::AIColor::yellow)}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -55,7 +57,9 @@ TEST(YachtMatch, SteppedOnlyWhenDueTheBotsTurnPlaysOutAndTheTableSettles) {
     };
     EXPECT_EQ(match.stallPlayingOnlyWhenDue(playersTurnShown), std::nullopt);
     EXPECT_EQ(match.real().scores(0).size(), 1u);
-    const auto still = [&] { return match.instance->secondsUntilDue() == host::FrameDue(host::notDue); };
+    const auto still = [&] {
+        return match.instance->secondsUntilDue() == host::FrameDue(host::notDue);
+    };
     EXPECT_EQ(match.stallPlayingOnlyWhenDue(still, 600), std::nullopt) << "the table comes to rest";
 }
 
@@ -74,10 +78,11 @@ TEST(YachtMatch, AThrowFromTheTableLandsFlatOnItsResults) {
     for (const auto& die : match.game().diceThrowHandler()->dice()) {
         SCOPED_TRACE(die->networkId);
         EXPECT_EQ(die->currentResult(), match.real().currentDice.at(die->networkId).result);
-        const host::Vec3 up = die->entity->convertDirectionTo(
-            platform::Dice::orientationForResult(die->currentResult()), root);
+        const host::Vec3 up =
+            die->entity->convertDirectionTo(platform::Dice::orientationForResult(die->currentResult()), root);
         EXPECT_NEAR(up.y, 1.0f, 1e-4f) << "lies flat with its face up";
-        EXPECT_NEAR(die->entity->position(root).y, DiceThrowHandler::halfEdge + 0.003f, 1e-3f) << "rests in the line";
+        EXPECT_NEAR(die->entity->position(root).y, DiceThrowHandler::halfEdge + 0.003f, 1e-3f)
+            << "rests in the line";
     }
     EXPECT_EQ(match.game().engine().displayedState, match.real());
 }
@@ -153,7 +158,8 @@ TEST(YachtMatch, ASelectedCellIsMarkedOnConfirmAndHandsTheTurnOn) {
     EXPECT_EQ(match.real().scores(0).at(YachtCategory::choice), expected);
     EXPECT_EQ(pad.selectedCategory(), std::nullopt) << "the turn changed hands";
     EXPECT_FALSE(match.game().scorePad()->data().pressable);
-    ASSERT_TRUE(match.playUntil([&] { return match.real().currentPlayer == 0 && match.real().currentRound == 1; }, 30.0))
+    ASSERT_TRUE(match.playUntil(
+        [&] { return match.real().currentPlayer == 0 && match.real().currentRound == 1; }, 30.0))
         << "the bot plays its turn and hands it back";
     EXPECT_EQ(match.real().scores(1).size(), 1u);
 }
@@ -209,8 +215,8 @@ TEST(YachtMatch, ThePadComesUpForTheCameraAndGoesDownAfterAMark) {
 // A match saved mid-way resumes to the same state; a finished one resumes without being
 // recorded or reported again.
 TEST(YachtMatch, ASavedMatchResumesToTheSameStateAndAFinishedOneIsNotRecordedTwice) {
-    const std::vector<platform::PlayerSlotState<Yacht>> seats = {botSeat(), botSeat(platform::EmberwickAIConfiguration::hard(),
-                                                                                     platform::AIColor::blue)};
+    const std::vector<platform::PlayerSlotState<Yacht>> seats = {
+        botSeat(), botSeat(platform::EmberwickAIConfiguration::hard(), platform::AIColor::blue)};
     YachtCreateSessionMessageData midway, finished;
     {
         YachtMatchFixture match(seats);
@@ -262,7 +268,8 @@ TEST(YachtMatch, TheResultBoxFacesTheThrowersSeat) {
         game.pivot()->setOrientation(turn);
         for (std::int64_t seat = 0; seat < 2; ++seat) {
             game.pointResultBox(game.seatPosition(seat));
-            const host::Vec3 front = game.resultBoxHolder()->orientation(match.root.get()) * host::Vec3(0.0f, 0.0f, 1.0f);
+            const host::Vec3 front =
+                game.resultBoxHolder()->orientation(match.root.get()) * host::Vec3(0.0f, 0.0f, 1.0f);
             const host::Vec3 towards = glm::normalize(game.seatPosition(seat));
             EXPECT_GT(glm::dot(front, towards), 0.999f) << "seat " << seat;
             EXPECT_NEAR(front.y, 0.0f, 1e-5f);
@@ -289,7 +296,8 @@ TEST(YachtMatch, OnlyTheLastThrowOfATurnShowsEveryDieLocked) {
     }
     game.scorePad()->pressedUpPressable({game.scorePad()->scoreButton(0, YachtCategory::choice)});
     game.scorePad()->confirmSelection();
-    ASSERT_TRUE(match.playUntil([&] { return match.real().currentPlayer == 1 && !game.diceThrowHandler()->isBusy(); }, 5.0));
+    ASSERT_TRUE(match.playUntil(
+        [&] { return match.real().currentPlayer == 1 && !game.diceThrowHandler()->isBusy(); }, 5.0));
     EXPECT_EQ(lockedDice(), 0L);
 }
 

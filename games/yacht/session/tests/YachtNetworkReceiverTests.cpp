@@ -17,7 +17,8 @@ using Update = YachtStateUpdateMessageData;
 
 // Records what the receiver asks of the table, one text per call.
 struct RecordingTable final : YachtTable {
-    explicit RecordingTable(std::int64_t seats) : seats(seats), engine_(YachtNetworkSender{}, std::make_shared<QuietEngineDelegate>(), seats) {}
+    explicit RecordingTable(std::int64_t seats)
+        : seats(seats), engine_(YachtNetworkSender{}, std::make_shared<QuietEngineDelegate>(), seats) {}
 
     std::int64_t seats;
     std::set<std::int64_t> bots;
@@ -42,7 +43,9 @@ struct RecordingTable final : YachtTable {
     void refreshScoresheetSeats() override { log.push_back("refresh seats"); }
     bool isAiSlot(std::int64_t seat) const override { return bots.contains(seat); }
     bool isLocalPlayerSlot(std::int64_t seat) const override { return seat == localSeat; }
-    void executeBotTurn(std::int64_t seat, const YachtCreateSessionMessageData&) override { botTurns.push_back(seat); }
+    void executeBotTurn(std::int64_t seat, const YachtCreateSessionMessageData&) override {
+        botTurns.push_back(seat);
+    }
     DicePhase currentDicePhase() const override { return phase; }
     void setDicePhase(DicePhase value, bool announce) override {
         phase = value;
@@ -76,13 +79,15 @@ struct RecordingTable final : YachtTable {
     }
     void unlockAllDice() override {
         std::vector<DiceGameStateData::DiceStateData> dice;
-        for (const auto& [key, die] : engine_.realState.currentDice) dice.push_back({key, die.result, false});
+        for (const auto& [key, die] : engine_.realState.currentDice)
+            dice.push_back({key, die.result, false});
         engine_.setDice(dice);
         log.push_back("unlock all");
     }
-    void throwDice(const std::string& identity, const std::vector<DiceGameStateData::DiceThrowData>& dice, bool asBot,
-                   TablePosition) override {
-        for (const auto& die : dice) engine_.setDice({{die.id, die.endResult, false}});
+    void throwDice(const std::string& identity, const std::vector<DiceGameStateData::DiceThrowData>& dice,
+                   bool asBot, TablePosition) override {
+        for (const auto& die : dice)
+            engine_.setDice({{die.id, die.endResult, false}});
         log.push_back("throw " + identity + (asBot ? " bot" : ""));
     }
     void releaseLocalDice() override { log.push_back("release"); }
@@ -101,7 +106,8 @@ TEST_F(ReceiverFixture, ExecutedMarkConfirmsUnlocksAndHandsOn) {
     table->bots = {1, 2};
     table->engine().realState.currentPlayer = 1;
     table->engine().realState.currentThrowsLeft = 1;
-    receiver.receiveStateUpdate(Update{Update::markScore{{12, 0, 3, 2, 3, 3}, {1, YachtCategory::choice, {{"choice", 5}}}}});
+    receiver.receiveStateUpdate(
+        Update{Update::markScore{{12, 0, 3, 2, 3, 3}, {1, YachtCategory::choice, {{"choice", 5}}}}});
     EXPECT_EQ(table->log, (std::vector<std::string>{"confirm 1", "unlock all", "attach 2"}));
     EXPECT_EQ(table->botTurns, (std::vector<std::int64_t>{1, 2}));
     EXPECT_EQ(table->engine().realState.currentPlayer, 2);
@@ -109,14 +115,16 @@ TEST_F(ReceiverFixture, ExecutedMarkConfirmsUnlocksAndHandsOn) {
 
     table->log.clear();
     table->engine().realState.currentThrowsLeft = 0;
-    receiver.receiveStateUpdate(Update{Update::markScore{{12, 1, 3, 0, 3, 3}, {2, YachtCategory::choice, {{"choice", 5}}}}});
+    receiver.receiveStateUpdate(
+        Update{Update::markScore{{12, 1, 3, 0, 3, 3}, {2, YachtCategory::choice, {{"choice", 5}}}}});
     EXPECT_EQ(table->log.back(), "attach 0");
 }
 
 TEST_F(ReceiverFixture, UpdatesThatDoNotFitAreDiscardedWithALogLine) {
     host::ScopedLogCapture capture;
     table->engine().realState.currentRound = 2;
-    receiver.receiveStateUpdate(Update{Update::markScore{{12, 1, 3, 1, 3, 3}, {0, YachtCategory::choice, {{"choice", 5}}}}});
+    receiver.receiveStateUpdate(
+        Update{Update::markScore{{12, 1, 3, 1, 3, 3}, {0, YachtCategory::choice, {{"choice", 5}}}}});
     EXPECT_TRUE(capture.contains("Discarded invalid Yacht state update of type Mark Score"));
     receiver.receiveStateUpdate(Update{Update::diceState{{{7, 1, true}}}});
     EXPECT_TRUE(capture.contains("Discarded invalid Yacht state update of type Dice State"));
@@ -127,7 +135,8 @@ TEST_F(ReceiverFixture, UpdatesThatDoNotFitAreDiscardedWithALogLine) {
 TEST_F(ReceiverFixture, ThrowsLockOnTheLastThrowAndOnlyMovesHandBotsOn) {
     table->bots = {1};
     table->engine().realState.currentThrowsLeft = 1;
-    receiver.receiveStateUpdate(Update{Update::beginThrow{{{0, 6, {0, 0, 0}}, {1, 6, {0, 0, 0}}}, {12, 0, 3, 0, 3, 0}, {0, 0, 0.35f}, false}});
+    receiver.receiveStateUpdate(Update{Update::beginThrow{
+        {{0, 6, {0, 0, 0}}, {1, 6, {0, 0, 0}}}, {12, 0, 3, 0, 3, 0}, {0, 0, 0.35f}, false}});
     EXPECT_EQ(table->log, (std::vector<std::string>{"throw 0 0 0", "lock all", "report 0"}));
     EXPECT_EQ(table->botTurns, (std::vector<std::int64_t>{1}));
 
@@ -138,7 +147,8 @@ TEST_F(ReceiverFixture, ThrowsLockOnTheLastThrowAndOnlyMovesHandBotsOn) {
     receiver.receiveStateUpdate(Update{Update::throwPhase{{"holding"}}});
     receiver.receiveStateUpdate(Update{Update::throwPhase{{"nonsense"}}});
     EXPECT_EQ(table->phase, DicePhase::holding);
-    receiver.receiveStateUpdate(Update{Update::putDownDice{table->engine().realState.sortedDice(), {0, 0, 0}}});
+    receiver.receiveStateUpdate(
+        Update{Update::putDownDice{table->engine().realState.sortedDice(), {0, 0, 0}}});
     EXPECT_EQ(table->log, (std::vector<std::string>{"lock", "phase holding", "lock", "align respawn"}));
     EXPECT_EQ(table->phase, DicePhase::idle);
     EXPECT_TRUE(table->botTurns.empty());
@@ -151,12 +161,26 @@ TEST_F(ReceiverFixture, ForeseenStatesAreWhatTheReceiverLeaves) {
     table->bots = {1};
     using Real = const YachtGameState&;
     const std::vector<std::function<Update(Real)>> steps = {
-        [](Real) { return Update{Update::beginThrow{{{0, 2, {}}, {1, 4, {}}, {2, 4, {}}, {3, 6, {}}, {4, 1, {}}}, {12, 0, 3, 0, 3, 2}, {}, false}}; },
-        [](Real) { return Update{Update::diceState{{{1, 4, true}, {2, 4, true}}}}; },
+        [](Real) {
+            return Update{Update::beginThrow{{{0, 2, {}}, {1, 4, {}}, {2, 4, {}}, {3, 6, {}}, {4, 1, {}}},
+                                             {12, 0, 3, 0, 3, 2},
+                                             {},
+                                             false}};
+        },
+        [](Real) {
+            return Update{Update::diceState{{{1, 4, true}, {2, 4, true}}}};
+        },
         [](Real) { return Update{Update::throwPhase{{"holding"}}}; },
-        [](Real real) { return Update{Update::putDownDice{real.sortedDice(), {}}}; },
-        [](Real) { return Update{Update::botLockThenThrow{{{1, 4, false}}, {{0, 4, {}}, {1, 4, {}}, {3, 5, {}}, {4, 4, {}}}, {12, 0, 3, 0, 3, 1}, {}}}; },
-        [](Real) { return Update{Update::markScore{{12, 0, 3, 1, 3, 3}, {0, YachtCategory::fours, {{"fours", 16}}}}}; },
+        [](Real real) {
+            return Update{Update::putDownDice{real.sortedDice(), {}}};
+        },
+        [](Real) {
+            return Update{Update::botLockThenThrow{
+                {{1, 4, false}}, {{0, 4, {}}, {1, 4, {}}, {3, 5, {}}, {4, 4, {}}}, {12, 0, 3, 0, 3, 1}, {}}};
+        },
+        [](Real) {
+            return Update{Update::markScore{{12, 0, 3, 1, 3, 3}, {0, YachtCategory::fours, {{"fours", 16}}}}};
+        },
     };
     for (const auto& step : steps) {
         const YachtGameState before = table->engine().realState;

@@ -10,16 +10,20 @@ namespace {
 
 constexpr float tableRadius = 0.395f;
 
-float horizontal(host::Vec3 v) { return std::sqrt(v.x * v.x + v.z * v.z); }
+float horizontal(host::Vec3 v) {
+    return std::sqrt(v.x * v.x + v.z * v.z);
+}
 
-void expectApartAndOnTable(const std::vector<host::Vec3>& places, const std::optional<DiceKeepOut>& pad = std::nullopt) {
+void expectApartAndOnTable(const std::vector<host::Vec3>& places,
+                           const std::optional<DiceKeepOut>& pad = std::nullopt) {
     for (std::size_t i = 0; i < places.size(); ++i) {
         EXPECT_LE(horizontal(places[i]), tableRadius + 1e-4f) << i;
         if (pad) {
             EXPECT_FALSE(pad->contains(places[i])) << i;
         }
         for (std::size_t j = 0; j < i; ++j) {
-            EXPECT_GE(glm::distance(places[i], places[j]), DicePlacement::spacing - DicePlacement::tolerance - 1e-4f)
+            EXPECT_GE(glm::distance(places[i], places[j]),
+                      DicePlacement::spacing - DicePlacement::tolerance - 1e-4f)
                 << i << " and " << j;
         }
     }
@@ -41,7 +45,8 @@ TEST(DicePlacement, DiceAimedAtOneSpotEndApartOnTheTable) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         std::vector<host::Vec3> placed;
-        for (int die = 0; die < 5; ++die) placed.push_back(DicePlacement::place(c.spot, c.direction, placed, tableRadius));
+        for (int die = 0; die < 5; ++die)
+            placed.push_back(DicePlacement::place(c.spot, c.direction, placed, tableRadius));
         expectApartAndOnTable(placed);
     }
 }
@@ -54,14 +59,17 @@ TEST(DicePlacement, ACrowdedEdgeEndsTheSearchInsteadOfLooping) {
         const float angle = 0.12f * static_cast<float>(i) - 1.4f;
         crowd.push_back({0.35f * std::sin(angle), 0.0f, -0.35f * std::cos(angle)});
     }
-    const host::Vec3 place = DicePlacement::place({0.0f, 0.0f, -0.6f}, {0.0f, 0.0f, -1.0f}, crowd, tableRadius);
+    const host::Vec3 place =
+        DicePlacement::place({0.0f, 0.0f, -0.6f}, {0.0f, 0.0f, -1.0f}, crowd, tableRadius);
     EXPECT_TRUE(DicePlacement::isFree(place, crowd));
     EXPECT_LE(horizontal(place), tableRadius + 1e-4f);
 
     std::vector<host::Vec3> full;
     for (float x = -0.4f; x <= 0.4f; x += 0.05f)
-        for (float z = -0.4f; z <= 0.4f; z += 0.05f) full.push_back({x, 0.0f, z});
-    const host::Vec3 anywhere = DicePlacement::place({0.1f, 0.0f, 0.1f}, {1.0f, 0.0f, 0.0f}, full, tableRadius);
+        for (float z = -0.4f; z <= 0.4f; z += 0.05f)
+            full.push_back({x, 0.0f, z});
+    const host::Vec3 anywhere =
+        DicePlacement::place({0.1f, 0.0f, 0.1f}, {1.0f, 0.0f, 0.0f}, full, tableRadius);
     EXPECT_LE(horizontal(anywhere), tableRadius + 1e-4f) << "kept on the table even without a free place";
 }
 
@@ -71,12 +79,12 @@ TEST(DicePlacement, DiceAimedAtThePadRestBesideIt) {
     std::uniform_real_distribution<float> across(-0.12f, 0.12f);
     for (float turn : {0.0f, 0.8f, 3.14159f}) {
         SCOPED_TRACE(turn);
-        const DiceKeepOut pad{{0.0f, 0.0f, -0.02f}, 0.145f, 0.2f,
-                              glm::angleAxis(turn, host::Vec3(0.0f, 1.0f, 0.0f))};
+        const DiceKeepOut pad{
+            {0.0f, 0.0f, -0.02f}, 0.145f, 0.2f, glm::angleAxis(turn, host::Vec3(0.0f, 1.0f, 0.0f))};
         std::vector<host::Vec3> placed;
         for (int die = 0; die < 5; ++die) {
-            placed.push_back(DicePlacement::place({across(random), 0.0f, across(random)}, {0.0f, 0.0f, -1.0f}, placed,
-                                                  tableRadius, pad));
+            placed.push_back(DicePlacement::place({across(random), 0.0f, across(random)}, {0.0f, 0.0f, -1.0f},
+                                                  placed, tableRadius, pad));
         }
         expectApartAndOnTable(placed, pad);
     }

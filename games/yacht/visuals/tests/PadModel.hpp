@@ -12,8 +12,9 @@ namespace yacht::testing {
 
 inline std::shared_ptr<host::Entity> padModel() {
     auto root = host::Entity::make("YachtScorePad");
-    root->addChild(host::ModelEntity::make("YachtScorePadPage", {host::MeshResource::generateBox({0.2f, 0.001f, 0.3f}),
-                                                                 {host::PhysicallyBasedMaterial{}}}));
+    root->addChild(
+        host::ModelEntity::make("YachtScorePadPage", {host::MeshResource::generateBox({0.2f, 0.001f, 0.3f}),
+                                                      {host::PhysicallyBasedMaterial{}}}));
     return root;
 }
 

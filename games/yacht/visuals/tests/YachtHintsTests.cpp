@@ -12,9 +12,15 @@ namespace {
 // Each case plays its steps on a new turn and reads the hint after each step.
 TEST(YachtHints, TheHintFollowsTheThrowsAndThePad) {
     using Step = std::function<void(YachtHints&)>;
-    const Step open = [](YachtHints& h) { h.openScoresheet(); };
-    const Step close = [](YachtHints& h) { h.closeScoresheet(); };
-    auto left = [](std::int64_t n) { return Step([n](YachtHints& h) { h.setRollsLeft(n); }); };
+    const Step open = [](YachtHints& h) {
+        h.openScoresheet();
+    };
+    const Step close = [](YachtHints& h) {
+        h.closeScoresheet();
+    };
+    auto left = [](std::int64_t n) {
+        return Step([n](YachtHints& h) { h.setRollsLeft(n); });
+    };
     struct Case {
         const char* name;
         std::vector<Step> steps;
@@ -22,13 +28,18 @@ TEST(YachtHints, TheHintFollowsTheThrowsAndThePad) {
     };
     const std::vector<Case> cases{
         {"the pad before the first throw", {open, close}, {"Yacht.Hint.PickUpDice", "Yacht.Hint.PickUpDice"}},
-        {"the pad after a throw", {left(2), open, close},
+        {"the pad after a throw",
+         {left(2), open, close},
          {"Yacht.Hint.RollsLeft", "Yacht.Hint.SelectScore", "Yacht.Hint.RollsLeft"}},
-        {"a throw while the pad is open", {left(2), open, left(1), close},
-         {"Yacht.Hint.RollsLeft", "Yacht.Hint.SelectScore", "Yacht.Hint.SelectScore", "Yacht.Hint.RollsLeft"}},
-        {"the last throw", {left(2), left(1), left(0)},
+        {"a throw while the pad is open",
+         {left(2), open, left(1), close},
+         {"Yacht.Hint.RollsLeft", "Yacht.Hint.SelectScore", "Yacht.Hint.SelectScore",
+          "Yacht.Hint.RollsLeft"}},
+        {"the last throw",
+         {left(2), left(1), left(0)},
          {"Yacht.Hint.RollsLeft", "Yacht.Hint.RollsLeft", "Yacht.Hint.OpenScoresheet"}},
-        {"opening twice keeps what came before", {left(0), open, open, close},
+        {"opening twice keeps what came before",
+         {left(0), open, open, close},
          {"Yacht.Hint.OpenScoresheet", "Yacht.Hint.SelectScore", "Yacht.Hint.SelectScore",
           "Yacht.Hint.OpenScoresheet"}},
     };

@@ -28,8 +28,20 @@ TEST(YachtPadCamera, TheFramedBoxFollowsThePadsPose) {
     const Case cases[] = {
         {"lying", false, false, {0, 0, 0}, identity, {-w, -h, -d}, {w, h, d}},
         {"picked up", true, false, {0, 0, 0}, identity, {-w - 0.025f, -h, -d}, {w, h, d + 0.04f}},
-        {"picked up, right to left", true, true, {0, 0, 0}, identity, {-w, -h, -d}, {w + 0.025f, h, d + 0.04f}},
-        {"moved and turned a quarter", false, false, {1, 2, 3}, quarter, {1 - d, 2 - h, 3 - w}, {1 + d, 2 + h, 3 + w}},
+        {"picked up, right to left",
+         true,
+         true,
+         {0, 0, 0},
+         identity,
+         {-w, -h, -d},
+         {w + 0.025f, h, d + 0.04f}},
+        {"moved and turned a quarter",
+         false,
+         false,
+         {1, 2, 3},
+         quarter,
+         {1 - d, 2 - h, 3 - w},
+         {1 + d, 2 + h, 3 + w}},
     };
     for (const Case& c : cases) {
         const auto box = scorePadFocusBounds(c.pickedUp, c.position, c.orientation, c.rightToLeft);
@@ -66,12 +78,14 @@ TEST(YachtPadCamera, TheTableAndThePadAreFramedFromAbove) {
     expectNear(table->points[1], {0.1f, 1.003f, 0.22f}, tolerance, "the dice area");
     expectNear(table->preferredDirection, above, tolerance, "from above");
     ASSERT_TRUE(std::holds_alternative<runner::PointOfInterest::Focus::Point>(table->focus.value));
-    expectNear(std::get<runner::PointOfInterest::Focus::Point>(table->focus.value).point, {0.0f, 1.0f, 0.1f}, tolerance, "focus");
+    expectNear(std::get<runner::PointOfInterest::Focus::Point>(table->focus.value).point, {0.0f, 1.0f, 0.1f},
+               tolerance, "focus");
 
     // A seat across the table: the pivot turns the dice area with it.
     t.pivot->setOrientation(glm::angleAxis(static_cast<float>(M_PI), host::Vec3(0, 1, 0)));
     t.camera->focusTable();
-    expectNear(t.camera->lastPointOfInterest()->points[1], {-0.1f, 1.003f, -0.22f}, tolerance, "the dice area, turned");
+    expectNear(t.camera->lastPointOfInterest()->points[1], {-0.1f, 1.003f, -0.22f}, tolerance,
+               "the dice area, turned");
     EXPECT_NEAR(std::abs(t.camera->padAngle()), static_cast<float>(M_PI), 1e-5f);
 
     t.pivot->setOrientation(host::Quat(1, 0, 0, 0));
@@ -85,7 +99,8 @@ TEST(YachtPadCamera, TheTableAndThePadAreFramedFromAbove) {
     expectNear(pad->preferredDirection, above, tolerance, "straight above, towards the seat");
     EXPECT_TRUE(std::holds_alternative<runner::PointOfInterest::Focus::Average>(pad->focus.value));
     t.camera->focusScoresheet(static_cast<float>(M_PI / 2));
-    expectNear(t.camera->lastPointOfInterest()->preferredDirection, {above.z, above.y, 0.0f}, tolerance, "turned a quarter");
+    expectNear(t.camera->lastPointOfInterest()->preferredDirection, {above.z, above.y, 0.0f}, tolerance,
+               "turned a quarter");
 }
 
 TEST(YachtPadCamera, WithoutACameraTheHeldPadKeepsTheDefaultDistance) {

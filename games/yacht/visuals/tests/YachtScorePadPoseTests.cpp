@@ -21,7 +21,8 @@ struct PoseFixture {
     std::shared_ptr<host::Entity> idle = host::Entity::make("Idle");
     std::shared_ptr<host::Entity> pad = host::Entity::make("Pad");
     std::shared_ptr<host::Entity> viewer = host::Entity::make("Viewer");
-    std::shared_ptr<platform::EntityDevicePoseProvider> device = std::make_shared<platform::EntityDevicePoseProvider>();
+    std::shared_ptr<platform::EntityDevicePoseProvider> device =
+        std::make_shared<platform::EntityDevicePoseProvider>();
     std::shared_ptr<YachtScoresheetConfigurationHandheld> configuration =
         std::make_shared<YachtScoresheetConfigurationHandheld>(false);
     std::unique_ptr<YachtScorePadPose> pose;
@@ -39,10 +40,16 @@ struct PoseFixture {
         setup.padEntity = pad;
         setup.configuration = configuration;
         setup.devicePoseProvider = device;
-        setup.heldDistance = [] { return 0.46f; };
+        setup.heldDistance = [] {
+            return 0.46f;
+        };
         pose = std::make_unique<YachtScorePadPose>(std::move(setup));
-        pose->arrivedHeld = [this] { ++arrivedHeld; };
-        pose->arrivedHome = [this] { ++arrivedHome; };
+        pose->arrivedHeld = [this] {
+            ++arrivedHeld;
+        };
+        pose->arrivedHome = [this] {
+            ++arrivedHome;
+        };
         run(0.1);
     }
     void run(double seconds) {
@@ -54,7 +61,9 @@ struct PoseFixture {
     host::Vec3 padInWorld() const { return pad->position(nullptr); }
 };
 
-bool near(host::Vec3 a, host::Vec3 b, float tolerance = 0.002f) { return glm::length(a - b) < tolerance; }
+bool near(host::Vec3 a, host::Vec3 b, float tolerance = 0.002f) {
+    return glm::length(a - b) < tolerance;
+}
 
 // Picked up toward the viewer, the pad flies to 0.46 m before the viewer, 4.8 cm above the line
 // of sight, its face turned to the viewer, and reports its arrival once. Put down with a pause
@@ -82,7 +91,8 @@ TEST(YachtScorePadPose, ThePadFliesUpBeforeTheViewerAndHomeAgain) {
     EXPECT_EQ(f.arrivedHome, 1);
     EXPECT_EQ(f.pad->parent(), f.idle.get());
     EXPECT_TRUE(near(f.padInWorld(), host::Vec3(0.0f)));
-    EXPECT_TRUE(near(f.pad->orientation(nullptr) * host::Vec3(0.0f, 1.0f, 0.0f), {0.0f, 1.0f, 0.0f}, 0.01f)) << "lies flat";
+    EXPECT_TRUE(near(f.pad->orientation(nullptr) * host::Vec3(0.0f, 1.0f, 0.0f), {0.0f, 1.0f, 0.0f}, 0.01f))
+        << "lies flat";
 
     PoseFixture camera(ScoresheetPickUpMode::addAsPointOfInterest);
     ASSERT_TRUE(camera.pose->pickUp());
@@ -149,12 +159,14 @@ TEST(YachtScorePadPose, TheHeldPadFollowsTheViewerLazily) {
         ASSERT_TRUE(f.pose->pickUp());
         f.run(2.0);
         f.viewer->setPosition(f.viewer->position() + c.move);
-        f.viewer->setOrientation(axisAngle({0.0f, 1.0f, 0.0f}, c.yawDegrees * std::numbers::pi_v<float> / 180.0f));
+        f.viewer->setOrientation(
+            axisAngle({0.0f, 1.0f, 0.0f}, c.yawDegrees * std::numbers::pi_v<float> / 180.0f));
         f.run(YachtScorePadPose::adjustDuration + 0.1);
         const auto& stored = *f.pose->storedDevicePoseEntity();
         const host::Vec3 forward{0.0f, 0.0f, -1.0f};
-        const bool atViewer = near(stored.position(nullptr), f.viewer->position(nullptr)) &&
-                              near(stored.orientation(nullptr) * forward, f.viewer->orientation(nullptr) * forward, 0.01f);
+        const bool atViewer =
+            near(stored.position(nullptr), f.viewer->position(nullptr)) &&
+            near(stored.orientation(nullptr) * forward, f.viewer->orientation(nullptr) * forward, 0.01f);
         EXPECT_EQ(atViewer, c.follows);
     }
 }

@@ -18,12 +18,17 @@ namespace {
 
 using testing::padModel;
 
-host::RgbaBitmap page(std::uint8_t shade) { return {2, 2, std::vector<std::uint8_t>(16, shade)}; }
+host::RgbaBitmap page(std::uint8_t shade) {
+    return {2, 2, std::vector<std::uint8_t>(16, shade)};
+}
 
-YachtScorePad::Options padOptions(std::int64_t seats, std::shared_ptr<YachtScoresheetConfiguration> configuration = nullptr) {
+YachtScorePad::Options padOptions(std::int64_t seats,
+                                  std::shared_ptr<YachtScoresheetConfiguration> configuration = nullptr) {
     YachtScorePad::Options options;
     options.seats = seats;
-    options.drawer = [](const YachtScoreSheetData&) { return page(200); };
+    options.drawer = [](const YachtScoreSheetData&) {
+        return page(200);
+    };
     options.channels = nullptr;
     options.configuration = std::move(configuration);
     return options;
@@ -51,7 +56,8 @@ TEST(YachtScorePad, AFailingDrawIsRetriedAFewTimesWithGrowingPausesThenGivenUp) 
     for (int frame = 0; frame < 60 * 20; ++frame) {
         const int before = attempts;
         loop.advance(1.0 / 60.0);
-        if (attempts != before) attemptTimes.push_back(loop.now());
+        if (attempts != before)
+            attemptTimes.push_back(loop.now());
     }
     ASSERT_EQ(static_cast<int>(attemptTimes.size()), YachtScorePad::maximumRetries + 1);
     for (std::size_t i = 2; i < attemptTimes.size(); ++i) {
@@ -93,7 +99,8 @@ YachtScoreSheetData choosing(std::int64_t seat, std::set<YachtCategory> open) {
     YachtScoreSheetData data;
     data.activeSeat = seat;
     data.pressable = true;
-    for (YachtCategory category : open) data.possibleScores[category] = 7;
+    for (YachtCategory category : open)
+        data.possibleScores[category] = 7;
     return data;
 }
 
@@ -104,13 +111,17 @@ TEST(YachtScorePad, ACellOfTheSeatOnTurnIsSelectedThenConfirmedOnce) {
     host::TestMainLoop loop;
     auto pad = YachtScorePad::make(padModel(), nullptr, padOptions(3));
     std::vector<YachtCategory> marked;
-    pad->onConfirm = [&](YachtCategory category) { marked.push_back(category); };
+    pad->onConfirm = [&](YachtCategory category) {
+        marked.push_back(category);
+    };
     pad->show(choosing(1, {YachtCategory::choice, YachtCategory::yacht}));
     pad->update();
     for (std::int64_t seat = 0; seat < 3; ++seat) {
         for (YachtCategory category : allYachtCategories) {
-            const bool open = seat == 1 && (category == YachtCategory::choice || category == YachtCategory::yacht);
-            EXPECT_EQ(pad->scoreButton(seat, category)->isEnabled(), open) << seat << " " << rawValue(category);
+            const bool open =
+                seat == 1 && (category == YachtCategory::choice || category == YachtCategory::yacht);
+            EXPECT_EQ(pad->scoreButton(seat, category)->isEnabled(), open)
+                << seat << " " << rawValue(category);
         }
     }
 
@@ -131,7 +142,8 @@ TEST(YachtScorePad, ACellOfTheSeatOnTurnIsSelectedThenConfirmedOnce) {
         EXPECT_EQ(pad->selectedCategory(), press.selected) << press.seat << " " << rawValue(press.category);
         EXPECT_EQ(pad->isConfirmButtonShowing(), press.selected.has_value());
     }
-    const host::Vec3 frame = pad->markers().selectedCell->position(), cell = pad->cellCentre(1, YachtCategory::yacht);
+    const host::Vec3 frame = pad->markers().selectedCell->position(),
+                     cell = pad->cellCentre(1, YachtCategory::yacht);
     EXPECT_FLOAT_EQ(frame.x, cell.x);
     EXPECT_FLOAT_EQ(frame.z, cell.z);
     EXPECT_TRUE(marked.empty()) << "nothing is marked before the confirm";
@@ -167,7 +179,9 @@ TEST(YachtScorePad, AClickOnThePageOutsideTheOpenCellsPicksThePadUp) {
     host::TestMainLoop loop;
     auto pad = YachtScorePad::make(padModel(), nullptr, padOptions(2));
     int toggles = 0;
-    pad->onPickUpOrPutDown = [&] { ++toggles; };
+    pad->onPickUpOrPutDown = [&] {
+        ++toggles;
+    };
     pad->show(choosing(0, {YachtCategory::choice}));
     pad->pressedUpPressable({pad->pickUpRegion()});
     EXPECT_EQ(toggles, 1);
@@ -198,10 +212,13 @@ TEST(YachtScorePad, TheConfigurationDecidesHowThePadIsPickedUpAndPutDown) {
         YachtScoresheetConfigurationDesktop::Values values;
         values.pickupMode = c.mode;
         values.putDownWhenClickingOutsideScoresheet = c.putDownBeside;
-        auto pad = YachtScorePad::make(padModel(), nullptr,
-                                       padOptions(2, std::make_shared<YachtScoresheetConfigurationDesktop>(values)));
+        auto pad =
+            YachtScorePad::make(padModel(), nullptr,
+                                padOptions(2, std::make_shared<YachtScoresheetConfigurationDesktop>(values)));
         int clicks = 0;
-        pad->onPickUpOrPutDown = [&] { ++clicks; };
+        pad->onPickUpOrPutDown = [&] {
+            ++clicks;
+        };
         EXPECT_EQ(pad->pickUpRegion() != nullptr, c.pickedUp);
         EXPECT_EQ(pad->putDownRegion() != nullptr, c.regionBeside);
         if (c.pickedUp) {
@@ -210,7 +227,8 @@ TEST(YachtScorePad, TheConfigurationDecidesHowThePadIsPickedUpAndPutDown) {
         }
         pad->setPickedUp(true);
         EXPECT_EQ(pad->isPickedUp(), c.pickedUp);
-        if (!c.pickedUp) continue;
+        if (!c.pickedUp)
+            continue;
         EXPECT_FALSE(pad->isPickUpRegionAttached()) << "picked up, the page takes no clicks";
         EXPECT_FALSE(pad->pickUpRegion()->has<host::CollisionComponent>());
 
@@ -248,20 +266,26 @@ TEST(YachtScorePad, TheConfigurationDecidesHowThePadIsPickedUpAndPutDown) {
 TEST(YachtScorePad, RightToLeftColumnsRunFromTheRight) {
     host::TestMainLoop loop;
     auto leftToRight = YachtScorePad::make(
-        padModel(), nullptr, padOptions(4, std::make_shared<YachtScoresheetConfigurationDesktop>(YachtScoresheetConfigurationDesktop::Values{
-                                               .rightToLeft = false})));
+        padModel(), nullptr,
+        padOptions(4, std::make_shared<YachtScoresheetConfigurationDesktop>(
+                          YachtScoresheetConfigurationDesktop::Values{.rightToLeft = false})));
     auto rightToLeft = YachtScorePad::make(
-        padModel(), nullptr, padOptions(4, std::make_shared<YachtScoresheetConfigurationDesktop>(YachtScoresheetConfigurationDesktop::Values{
-                                               .rightToLeft = true})));
+        padModel(), nullptr,
+        padOptions(4, std::make_shared<YachtScoresheetConfigurationDesktop>(
+                          YachtScoresheetConfigurationDesktop::Values{.rightToLeft = true})));
     for (std::int64_t seat = 0; seat < 4; ++seat) {
-        for (YachtCategory category : {YachtCategory::ones, YachtCategory::fourOfAKind, YachtCategory::yacht}) {
-            const host::Vec3 plain = leftToRight->cellCentre(seat, category), mirrored = rightToLeft->cellCentre(seat, category);
+        for (YachtCategory category :
+             {YachtCategory::ones, YachtCategory::fourOfAKind, YachtCategory::yacht}) {
+            const host::Vec3 plain = leftToRight->cellCentre(seat, category),
+                             mirrored = rightToLeft->cellCentre(seat, category);
             EXPECT_NEAR(mirrored.x, -plain.x, 1e-6) << seat;
             EXPECT_FLOAT_EQ(mirrored.z, plain.z);
         }
     }
-    EXPECT_GT(rightToLeft->cellCentre(0, YachtCategory::ones).x, rightToLeft->cellCentre(3, YachtCategory::ones).x);
-    EXPECT_NEAR(rightToLeft->markers().activePlayer->position().x, -leftToRight->markers().activePlayer->position().x, 1e-6);
+    EXPECT_GT(rightToLeft->cellCentre(0, YachtCategory::ones).x,
+              rightToLeft->cellCentre(3, YachtCategory::ones).x);
+    EXPECT_NEAR(rightToLeft->markers().activePlayer->position().x,
+                -leftToRight->markers().activePlayer->position().x, 1e-6);
     rightToLeft->show({});
     EXPECT_TRUE(rightToLeft->data().rightToLeft) << "the page is drawn right to left";
 }
@@ -320,13 +344,15 @@ TEST(YachtScorePad, PossibleScoresShowOverTheOpenCellsUntilTheMark) {
     };
     const Case cases[] = {
         // Nothing to score is pencilled as a dash: a handwritten 0 reads as a 6.
-        {YachtCategory::ones, true, "\u2013"},   {YachtCategory::threes, false, ""}, {YachtCategory::fives, true, "10"},
-        {YachtCategory::choice, true, "19"}, {YachtCategory::yacht, true, "\u2013"},
+        {YachtCategory::ones, true, "\u2013"},  {YachtCategory::threes, false, ""},
+        {YachtCategory::fives, true, "10"},     {YachtCategory::choice, true, "19"},
+        {YachtCategory::yacht, true, "\u2013"},
     };
     for (const auto& c : cases) {
         const auto& label = pad->possibleScoreLabel(c.category);
         EXPECT_EQ(label->entity()->isEnabled(), c.shown) << rawValue(c.category);
-        if (!c.shown) continue;
+        if (!c.shown)
+            continue;
         EXPECT_EQ(labelText(*pad, c.category), c.text) << rawValue(c.category);
         const host::Vec3 at = label->entity()->position(pad->entity().get());
         const host::Vec3 cell = pad->cellCentre(1, c.category);
@@ -338,9 +364,11 @@ TEST(YachtScorePad, PossibleScoresShowOverTheOpenCellsUntilTheMark) {
         EXPECT_EQ(shown->styledStrings().front().style.colors, YachtScorePad::possibleScoreStyle().colors);
     }
     for (YachtCategory category : allYachtCategories) {
-        if (category == YachtCategory::threes) continue;
+        if (category == YachtCategory::threes)
+            continue;
         const std::int64_t points = possibleScores(dice).at(category);
-        EXPECT_EQ(labelText(*pad, category), points == 0 ? "\u2013" : std::to_string(points)) << rawValue(category);
+        EXPECT_EQ(labelText(*pad, category), points == 0 ? "\u2013" : std::to_string(points))
+            << rawValue(category);
     }
 
     // Marked: the engine's sheet has the category, and no dice are left to score.
@@ -367,7 +395,9 @@ TEST(YachtScorePad, PossibleScoresPulseInRowOrder) {
     auto pad = YachtScorePad::make(padModel(), nullptr, padOptions(2));
     auto data = choosing(0, {YachtCategory::yacht, YachtCategory::ones});
     pad->show(data);
-    const auto scale = [&](YachtCategory category) { return pad->possibleScoreLabel(category)->entity()->scale().x; };
+    const auto scale = [&](YachtCategory category) {
+        return pad->possibleScoreLabel(category)->entity()->scale().x;
+    };
     struct Case {
         double elapsed;
         float ones, yacht;
@@ -375,11 +405,14 @@ TEST(YachtScorePad, PossibleScoresPulseInRowOrder) {
     const double yachtPeak = 1.0 + 0.5 / 12 + 0.2;
     const Case cases[] = {
         {0.5, 1.0f, 1.0f},
-        {1.2, 1.4f, 1.0f + 0.4f * static_cast<float>((1 - std::cos(2 * std::numbers::pi * (0.2 - 0.5 / 12) / 0.4)) / 2)},
-        {yachtPeak, 1.0f + 0.4f * static_cast<float>((1 - std::cos(2 * std::numbers::pi * (0.2 + 0.5 / 12) / 0.4)) / 2),
+        {1.2, 1.4f,
+         1.0f + 0.4f * static_cast<float>((1 - std::cos(2 * std::numbers::pi * (0.2 - 0.5 / 12) / 0.4)) / 2)},
+        {yachtPeak,
+         1.0f + 0.4f * static_cast<float>((1 - std::cos(2 * std::numbers::pi * (0.2 + 0.5 / 12) / 0.4)) / 2),
          1.4f},
         {1.6, 1.0f, 1.0f},
-        {1.9 + 1.2, 1.4f, 1.0f + 0.4f * static_cast<float>((1 - std::cos(2 * std::numbers::pi * (0.2 - 0.5 / 12) / 0.4)) / 2)},
+        {1.9 + 1.2, 1.4f,
+         1.0f + 0.4f * static_cast<float>((1 - std::cos(2 * std::numbers::pi * (0.2 - 0.5 / 12) / 0.4)) / 2)},
     };
     double at = 0.0;
     for (const auto& c : cases) {
@@ -395,14 +428,14 @@ TEST(YachtScorePad, PossibleScoresPulseInRowOrder) {
     EXPECT_NEAR(scale(YachtCategory::ones), 1.4f, 1e-3f) << "the same dice keep their pulse";
 }
 
-
 // The pulse asks for frames at its own pace while a number swells, and for none between the
 // swells: a still table under pulsing scores draws about a third of each cycle, not every frame.
 TEST(YachtScorePad, PossibleScoresAreDueAtThePulsesPaceOnlyWhileTheySwell) {
     host::TestMainLoop loop;
     auto pad = YachtScorePad::make(padModel(), nullptr, padOptions(2));
     pad->show(choosing(0, {YachtCategory::yacht, YachtCategory::ones}));
-    const double swellsEnd = YachtScorePad::labelPulseStart + 2 * YachtScorePad::labelStagger + YachtScorePad::labelSwellTime;
+    const double swellsEnd =
+        YachtScorePad::labelPulseStart + 2 * YachtScorePad::labelStagger + YachtScorePad::labelSwellTime;
     struct Case {
         double elapsed;
         double due;
@@ -469,8 +502,10 @@ TEST(YachtScorePad, TheHeadersNameTheSeatsOccupants) {
 TEST(YachtScorePad, AShortNameIsTheFirstTwoCharacters) {
     const struct {
         std::string text, shortName;
-    } cases[] = {{"You", "Yo"}, {"D", "D"}, {"", ""}, {"Öl", "Öl"}, {"Grün", "Gr"}, {"Ärger", "Är"}, {"日本語", "日本"}};
-    for (const auto& c : cases) EXPECT_EQ(YachtScoresheetPlayerIcon::firstTwoCharacters(c.text), c.shortName) << c.text;
+    } cases[] = {{"You", "Yo"},  {"D", "D"},      {"", ""},          {"Öl", "Öl"},
+                 {"Grün", "Gr"}, {"Ärger", "Är"}, {"日本語", "日本"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(YachtScoresheetPlayerIcon::firstTwoCharacters(c.text), c.shortName) << c.text;
 }
 
 } // namespace

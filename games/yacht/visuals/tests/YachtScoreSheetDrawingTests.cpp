@@ -10,7 +10,9 @@ namespace {
 using L = YachtScoreSheetLayout;
 
 host::Rgba pixel(const host::RgbaBitmap& bitmap, double x, double y) {
-    const auto at = (static_cast<std::size_t>(y) * static_cast<std::size_t>(bitmap.width) + static_cast<std::size_t>(x)) * 4;
+    const auto at =
+        (static_cast<std::size_t>(y) * static_cast<std::size_t>(bitmap.width) + static_cast<std::size_t>(x)) *
+        4;
     return {bitmap.pixels[at] / 255.0f, bitmap.pixels[at + 1] / 255.0f, bitmap.pixels[at + 2] / 255.0f,
             bitmap.pixels[at + 3] / 255.0f};
 }
@@ -28,7 +30,8 @@ std::shared_ptr<const host::ImageSurface> solid(host::Rgba color) {
 }
 
 bool near(host::Rgba a, host::Rgba b, float tolerance = 0.08f) {
-    return std::abs(a.r - b.r) < tolerance && std::abs(a.g - b.g) < tolerance && std::abs(a.b - b.b) < tolerance;
+    return std::abs(a.r - b.r) < tolerance && std::abs(a.g - b.g) < tolerance &&
+           std::abs(a.b - b.b) < tolerance;
 }
 
 YachtScoreSheetData threeSeats(bool rightToLeft) {
@@ -66,9 +69,11 @@ TEST(YachtScoreSheetDrawing, HeadersShowThePicturesDimmedButForTheSeatOnTurn) {
             const host::Point at = header(3, seat.seat);
             // Beside the short name, inside the disc.
             const host::Point probe{at.x - 12, at.y - 12};
-            const host::Rgba expected = seat.dimmed ? seat.shown.mixed(host::Rgba::black(), 0.475f) : seat.shown;
+            const host::Rgba expected =
+                seat.dimmed ? seat.shown.mixed(host::Rgba::black(), 0.475f) : seat.shown;
             EXPECT_TRUE(near(pixel(page, probe.x, probe.y), expected)) << "colour, seat " << seat.seat;
-            EXPECT_TRUE(near(pixel(channels.emissive, probe.x, probe.y), expected)) << "glow, seat " << seat.seat;
+            EXPECT_TRUE(near(pixel(channels.emissive, probe.x, probe.y), expected))
+                << "glow, seat " << seat.seat;
         }
         // Nothing of the pictures in the metal channel: the paper's, but for the golden rings.
         EXPECT_TRUE(near(pixel(channels.metallic, header(3, 0).x, header(3, 0).y), host::Rgba::black()));
@@ -81,13 +86,13 @@ TEST(YachtScoreSheetDrawing, PossibleScoresAreNotPrintedOnThePage) {
     auto data = threeSeats(false);
     const auto plain = drawScoreSheet(data);
     ASSERT_TRUE(plain.isValid());
-    data.possibleScores = {{YachtCategory::fives, 25}, {YachtCategory::choice, 27}, {YachtCategory::yacht, 50}};
+    data.possibleScores = {
+        {YachtCategory::fives, 25}, {YachtCategory::choice, 27}, {YachtCategory::yacht, 50}};
     data.pressable = true;
     EXPECT_EQ(drawScoreSheet(data), plain);
     data.scores[0][YachtCategory::yacht] = 50;
     EXPECT_NE(drawScoreSheet(data), plain);
 }
-
 
 host::RgbaBitmap filled(int width, int height, host::Rgba color) {
     host::ImageSurface surface(width, height);
@@ -99,18 +104,22 @@ host::RgbaBitmap filled(int width, int height, host::Rgba color) {
 // pictures around each seat's picture; a seat without a colour of its own shows its seat's
 // default colour.
 TEST(YachtScoreSheetDrawing, ThePageIsDrawnOnItsEmptyPageWithTheHeaderFrames) {
-    const host::Rgba pageColours[] = {host::Rgba::hex(0xE8D8B0), host::Rgba::hex(0x404040), host::Rgba::hex(0x8080FF),
-                                      host::Rgba::hex(0xB0B0B0), host::Rgba::hex(0x102030)};
+    const host::Rgba pageColours[] = {host::Rgba::hex(0xE8D8B0), host::Rgba::hex(0x404040),
+                                      host::Rgba::hex(0x8080FF), host::Rgba::hex(0xB0B0B0),
+                                      host::Rgba::hex(0x102030)};
     std::vector<host::RgbaBitmap> page, frame;
-    for (const auto& colour : pageColours) page.push_back(filled(2 * L::width, 2 * L::height, colour));
+    for (const auto& colour : pageColours)
+        page.push_back(filled(2 * L::width, 2 * L::height, colour));
     // A frame picture that is opaque in its middle only, red in every channel.
     host::RgbaBitmap ring = filled(16, 16, host::Rgba::hex(0xFF0000));
     for (int y = 0; y < 16; ++y) {
         for (int x = 0; x < 16; ++x) {
-            if (x < 4 || x >= 12 || y < 4 || y >= 12) ring.pixels[static_cast<std::size_t>((y * 16 + x) * 4 + 3)] = 0;
+            if (x < 4 || x >= 12 || y < 4 || y >= 12)
+                ring.pixels[static_cast<std::size_t>((y * 16 + x) * 4 + 3)] = 0;
         }
     }
-    for (int channel = 0; channel < 5; ++channel) frame.push_back(ring);
+    for (int channel = 0; channel < 5; ++channel)
+        frame.push_back(ring);
     auto templates = YachtScoreSheetTemplates::make({&page[0], &page[1], &page[2], &page[3], &page[4]},
                                                     {&frame[0], &frame[1], &frame[2], &frame[3], &frame[4]});
     ASSERT_TRUE(templates);
@@ -123,12 +132,14 @@ TEST(YachtScoreSheetDrawing, ThePageIsDrawnOnItsEmptyPageWithTheHeaderFrames) {
     data.templates = templates;
     const auto colour = drawScoreSheet(data);
     const auto channels = drawScoreSheetChannels(data);
-    const host::RgbaBitmap* drawn[] = {&colour, &channels.metallic, &channels.normal, &channels.roughness, &channels.emissive};
+    const host::RgbaBitmap* drawn[] = {&colour, &channels.metallic, &channels.normal, &channels.roughness,
+                                       &channels.emissive};
     const host::Point corner{6, 6};
     for (int channel = 0; channel < 5; ++channel) {
         SCOPED_TRACE(channel);
         ASSERT_TRUE(drawn[channel]->isValid());
-        EXPECT_TRUE(near(pixel(*drawn[channel], corner.x, corner.y), pageColours[channel])) << "the empty page";
+        EXPECT_TRUE(near(pixel(*drawn[channel], corner.x, corner.y), pageColours[channel]))
+            << "the empty page";
     }
     // The frame's opaque middle covers the disc's middle, in the metal channel too.
     const host::Point middle = header(2, 0);

@@ -19,12 +19,17 @@ using testing::padModel;
 struct ViewModelFixture : ::testing::Test {
     host::TestMainLoop loop;
     std::vector<Update> sent;
-    std::shared_ptr<YachtEngine> engine = std::make_shared<YachtEngine>(
-        YachtNetworkSender{[this](Update update) { sent.push_back(std::move(update)); }}, std::make_shared<QuietEngineDelegate>(), 2);
+    std::shared_ptr<YachtEngine> engine =
+        std::make_shared<YachtEngine>(YachtNetworkSender{[this](Update update) {
+                                          sent.push_back(std::move(update));
+                                      }},
+                                      std::make_shared<QuietEngineDelegate>(), 2);
     std::shared_ptr<YachtScorePad> pad = [] {
         YachtScorePad::Options options;
         options.seats = 2;
-        options.drawer = [](const YachtScoreSheetData&) { return host::RgbaBitmap{1, 1, {255, 255, 255, 255}}; };
+        options.drawer = [](const YachtScoreSheetData&) {
+            return host::RgbaBitmap{1, 1, {255, 255, 255, 255}};
+        };
         options.channels = nullptr;
         return YachtScorePad::make(padModel(), nullptr, options);
     }();
@@ -32,7 +37,9 @@ struct ViewModelFixture : ::testing::Test {
     int endedByMark = 0;
 
     ViewModelFixture() {
-        model->matchEndedByMark = [this] { ++endedByMark; };
+        model->matchEndedByMark = [this] {
+            ++endedByMark;
+        };
         engine->setDice({{0, 3, false}, {1, 3, false}, {2, 3, false}, {3, 5, false}, {4, 5, false}});
         engine->displayedState.currentDice = engine->realState.currentDice;
         engine->displayedState.currentThrowsLeft = engine->realState.currentThrowsLeft = 2;

@@ -21,12 +21,15 @@ class AudioFixture : public ::testing::Test {
 protected:
     host::testing::TemporaryFolder dir{"playden-sound"};
     host::TestMainLoop loop;
-    std::shared_ptr<host::ClockAudioOutput> output = std::make_shared<host::ClockAudioOutput>(loop.loop(), true);
-    std::shared_ptr<host::KeyValueStore> defaults = std::make_shared<host::KeyValueStore>(dir / "defaults.json");
+    std::shared_ptr<host::ClockAudioOutput> output =
+        std::make_shared<host::ClockAudioOutput>(loop.loop(), true);
+    std::shared_ptr<host::KeyValueStore> defaults =
+        std::make_shared<host::KeyValueStore>(dir / "defaults.json");
     std::shared_ptr<AppSettings> settings = std::make_shared<AppSettings>(defaults, &loop.loop());
 
     std::shared_ptr<AudioEnginePlayer> makePlayer() {
-        return AudioEnginePlayer::make(std::make_unique<host::AudioEngine>(output, loop.loop()), settings, loop.loop());
+        return AudioEnginePlayer::make(std::make_unique<host::AudioEngine>(output, loop.loop()), settings,
+                                       loop.loop());
     }
 
     // A WAV of constant level 0.5 standing in for "<name>.m4a"; answers the catalogue-style URL.

@@ -74,5 +74,6 @@ TEST(LoadedAudioGroups, ASingleFileGroupAlwaysAnswersItsOneSound) {
 TEST(LoadedAudioGroupsDeathTest, APlaylistOfOneFileIsRefused) {
     QFAudioGroupDefinitionPlaylistRandom d;
     d.audioFiles = {{"file:///a/0.m4a"}};
-    EXPECT_DEATH(QFAudioGroupPlaylistRandom(d, {}), "Tried to initialize audio group with less than two assets");
+    EXPECT_DEATH(QFAudioGroupPlaylistRandom(d, {}),
+                 "Tried to initialize audio group with less than two assets");
 }

@@ -30,7 +30,8 @@ protected:
     std::vector<double> starts() const {
         std::vector<double> times;
         for (const auto& e : output->events()) {
-            if (e.event.kind == Kind::played) times.push_back(e.time);
+            if (e.event.kind == Kind::played)
+                times.push_back(e.time);
         }
         return times;
     }
@@ -55,7 +56,8 @@ TEST_F(MusicPlayerTest, MenuMusicPlaysEveryPieceOncePerCycleAfterASecondOfSilenc
     // Four pieces in the first cycle, each on its own node: four distinct nodes started.
     std::set<int> nodes;
     for (const auto& e : output->events()) {
-        if (e.event.kind == Kind::played && e.time < loaded + 12.5) nodes.insert(e.event.node);
+        if (e.event.kind == Kind::played && e.time < loaded + 12.5)
+            nodes.insert(e.event.node);
     }
     EXPECT_EQ(nodes.size(), 4u);
     music.stop();

@@ -28,7 +28,8 @@ protected:
     std::vector<std::pair<double, float>> volumesFrom(double time) const {
         std::vector<std::pair<double, float>> seen;
         for (const auto& e : output->events()) {
-            if (e.event.kind == Kind::volume && e.time >= time - 1e-9) seen.emplace_back(e.time, e.event.value);
+            if (e.event.kind == Kind::volume && e.time >= time - 1e-9)
+                seen.emplace_back(e.time, e.event.value);
         }
         return seen;
     }
@@ -145,7 +146,8 @@ TEST_F(SoundPlayback, LoadingPutsTheSoundOnItsCategoryMixerAndRefusesBadFiles) {
     const struct {
         const char* url;
         const char* description;
-    } cases[] = {{"Audio/empty.m4a", "assetPreparationFailed"}, {"Audio/junk.m4a", "internalError("},
+    } cases[] = {{"Audio/empty.m4a", "assetPreparationFailed"},
+                 {"Audio/junk.m4a", "internalError("},
                  {"Audio/missing.m4a", "internalError("}};
     for (const auto& c : cases) {
         QFAudioAsset asset{"file://" + (dir / c.url).string()};

@@ -16,8 +16,10 @@ struct Waiters {
     std::vector<std::string> answers;
     Cache::Completion next(const std::string& who) {
         return [this, who](QFAssetResult<std::string> result) {
-            if (auto* value = std::get_if<std::string>(&result)) answers.push_back(who + ":" + *value);
-            else answers.push_back(who + ":" + std::get<QFAssetLoadError>(result).description());
+            if (auto* value = std::get_if<std::string>(&result))
+                answers.push_back(who + ":" + *value);
+            else
+                answers.push_back(who + ":" + std::get<QFAssetLoadError>(result).description());
         };
     }
 };
@@ -26,7 +28,9 @@ class AssetCache : public ::testing::Test {
 protected:
     host::TestMainLoop loop;
     int processed = 0;
-    Cache cache{loop.loop(), "TestCache", [this](const std::string& v) { return v + "#" + std::to_string(++processed); }};
+    Cache cache{loop.loop(), "TestCache", [this](const std::string& v) {
+                    return v + "#" + std::to_string(++processed);
+                }};
     Waiters waiters;
 };
 
@@ -54,14 +58,17 @@ TEST_F(AssetCache, AFailureReachesEveryWaiterAndTheNextRequestLoadsAgain) {
     cache.fetch(key, waiters.next("a"));
     cache.fetch(key, waiters.next("b"));
     cache.postFixFailure(key, QFAssetLoadError(QFAssetLoadError::fileNotFound{"/r/a.png"}));
-    EXPECT_EQ(waiters.answers, (std::vector<std::string>{"a:fileNotFound(/r/a.png)", "b:fileNotFound(/r/a.png)"}));
+    EXPECT_EQ(waiters.answers,
+              (std::vector<std::string>{"a:fileNotFound(/r/a.png)", "b:fileNotFound(/r/a.png)"}));
     EXPECT_TRUE(cache.fetch(key, waiters.next("c")));
 }
 
 TEST_F(AssetCache, WhilePausedResultsOfRecordedLoadsAreSetAsideAndOthersAreTaken) {
     int starts = 0;
     cache.fetch(key, waiters.next("a"));
-    cache.pausableLoads[key] = [&starts](const QFTextureAsset&, Cache&) { ++starts; };
+    cache.pausableLoads[key] = [&starts](const QFTextureAsset&, Cache&) {
+        ++starts;
+    };
     cache.paused = true;
     cache.postSuccess(key, "tex");
     cache.postFixFailure(key, QFAssetLoadError(QFAssetLoadError::assetPreparationFailed{}));

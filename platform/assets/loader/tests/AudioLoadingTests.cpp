@@ -38,7 +38,8 @@ TEST_F(AudioLoading, GroupsSharingAFileShareItsOneSound) {
         fromTwo.insert(two.nextAudio().get());
     }
     std::vector<AudioEngineAudio*> shared;
-    std::set_intersection(fromOne.begin(), fromOne.end(), fromTwo.begin(), fromTwo.end(), std::back_inserter(shared));
+    std::set_intersection(fromOne.begin(), fromOne.end(), fromTwo.begin(), fromTwo.end(),
+                          std::back_inserter(shared));
     EXPECT_EQ(shared.size(), 1u); // b, decoded once
 }
 
@@ -48,13 +49,15 @@ TEST_F(AudioLoading, ASingleFileGroupHandsOutItsSoundAndAFailingFileFailsTheGrou
     auto won = slot<Group>();
     loader->loadAudioGroup(QFAudioGroupAsset(single), into(won));
     auto broken = slot<Group>();
-    loader->loadAudioGroup(playlist({wavFile("Audio/ok"), {"file://" + (dir / "Audio/none.m4a").string()}}), into(broken));
+    loader->loadAudioGroup(playlist({wavFile("Audio/ok"), {"file://" + (dir / "Audio/none.m4a").string()}}),
+                           into(broken));
     settle();
     ASSERT_TRUE(won->has_value() && broken->has_value());
     auto group = std::get<Group>(**won);
     EXPECT_EQ(group->nextAudio(), group->nextAudio());
     const auto description = std::get<QFAssetLoadError>(**broken).description();
-    EXPECT_TRUE(description.starts_with("internalError(Failed to loadAudioGroup, internalError(Failed to loadAudio '"))
+    EXPECT_TRUE(description.starts_with(
+        "internalError(Failed to loadAudioGroup, internalError(Failed to loadAudio '"))
         << description;
 }
 

@@ -21,7 +21,8 @@ protected:
 
 TEST_F(GeneratedResources, TheCancelFeedbackModelLoadsAsOneEntityCarryingItsMaterial) {
     const auto& asset = QFModelAsset::uiFeedbackBaseCancelModel();
-    auto model = loop.run([&]() -> host::Task<QFModel> { co_return co_await async.loadModelFlattened(asset); });
+    auto model =
+        loop.run([&]() -> host::Task<QFModel> { co_return co_await async.loadModelFlattened(asset); });
     ASSERT_TRUE(isModelEntity(model));
     EXPECT_EQ(model.entity->name(), "Custom.UIFeedbackBaseCancelModel");
     const auto& slots = modelEntity(model).model()->materials;
@@ -34,7 +35,8 @@ TEST_F(GeneratedResources, TheCancelFeedbackModelLoadsAsOneEntityCarryingItsMate
 
 TEST_F(GeneratedResources, TheHighlightModelKeepsItsTreeAndItsCubeTakesTheNamedMaterial) {
     const auto& asset = QFModelAsset::uiFeedbackBaseNormalHightlightModel();
-    auto model = loop.run([&]() -> host::Task<QFModel> { co_return co_await async.loadModelWithHierarchy(asset); });
+    auto model =
+        loop.run([&]() -> host::Task<QFModel> { co_return co_await async.loadModelWithHierarchy(asset); });
     auto cube = std::dynamic_pointer_cast<host::ModelEntity>(model.entity->findEntity("Cube"));
     ASSERT_TRUE(cube);
     ASSERT_EQ(cube->model()->materials.size(), 1u);
@@ -43,8 +45,11 @@ TEST_F(GeneratedResources, TheHighlightModelKeepsItsTreeAndItsCubeTakesTheNamedM
 
 TEST_F(GeneratedResources, APlatformSoundGroupLoadsEveryFile) {
     const auto& group = QFAudioGroupAsset::uiClick();
-    auto loaded = loop.run([&]() -> host::Task<std::shared_ptr<QFAudioGroup>> { co_return co_await async.loadAudioGroup(group); });
+    auto loaded = loop.run([&]() -> host::Task<std::shared_ptr<QFAudioGroup>> {
+        co_return co_await async.loadAudioGroup(group);
+    });
     auto& playlist = dynamic_cast<QFAudioGroupPlaylistRandom&>(*loaded);
     EXPECT_EQ(playlist.definition().audioFiles.size(), 3u);
-    for (int i = 0; i < 3; ++i) EXPECT_GT(playlist.nextAudio()->duration, 0.0);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_GT(playlist.nextAudio()->duration, 0.0);
 }

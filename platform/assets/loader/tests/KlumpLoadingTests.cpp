@@ -27,7 +27,8 @@ protected:
         for (bool more = true; more;) {
             loop.runUntilIdle();
             more = false;
-            for (; textures < platform->textures.size(); ++textures, more = true) platform->answerTexture(textures);
+            for (; textures < platform->textures.size(); ++textures, more = true)
+                platform->answerTexture(textures);
             for (; entities < platform->entities.size(); ++entities, more = true) {
                 platform->answerEntity(entities, modelEntity("file", 1));
             }
@@ -79,7 +80,8 @@ TEST_F(KlumpLoading, EmptyListsAndAnEmptyDefinitionStillCompleteOnceOnALaterTurn
 
 TEST_F(KlumpLoading, MaterialsOfOneNameAreOneEntry) {
     QFAssetKlumpDefinition definition;
-    definition.materials = {{material("Wood"), material("Wood", {QFMaterialType::unlit{}}), material("Felt")}};
+    definition.materials = {
+        {material("Wood"), material("Wood", {QFMaterialType::unlit{}}), material("Felt")}};
     load(definition);
     answerEverything();
     ASSERT_EQ(completions, 1);
@@ -94,10 +96,13 @@ TEST_F(KlumpLoading, LookupsOfKindsOrAssetsNotLoadedEndTheProgram) {
     load(definition);
     answerEverything();
     ASSERT_TRUE(klump);
-    EXPECT_DEATH(klump->skybox({host::ResourceBundle("/r"), "x"}), "Loaded asset klump doesn't have any skyboxes");
+    EXPECT_DEATH(klump->skybox({host::ResourceBundle("/r"), "x"}),
+                 "Loaded asset klump doesn't have any skyboxes");
     EXPECT_DEATH(klump->modelWithHierarchy(model("Die")), "Asset klump doesn't contain any entities");
-    EXPECT_DEATH(klump->modelFlattened(model("Cup")), "Model QFModelAsset\\(name: \"Cup\".* was not loaded in the asset klump");
-    EXPECT_DEATH(klump->audioGroup(QFAudioGroupAsset(QFAudioGroupDefinitionSingleFile{})), "Asset klump doesn't contain any audio groups");
+    EXPECT_DEATH(klump->modelFlattened(model("Cup")),
+                 "Model QFModelAsset\\(name: \"Cup\".* was not loaded in the asset klump");
+    EXPECT_DEATH(klump->audioGroup(QFAudioGroupAsset(QFAudioGroupDefinitionSingleFile{})),
+                 "Asset klump doesn't contain any audio groups");
 }
 
 // A file that cannot be read is outside input: the klump still comes, without that asset and
@@ -109,8 +114,10 @@ TEST_F(KlumpLoading, AnAssetThatCannotBeLoadedIsLeftOutAndListedAsAFailure) {
     loop.runUntilIdle();
     ASSERT_EQ(platform->entities.size(), 2u);
     for (std::size_t i = 0; i < platform->entities.size(); ++i) {
-        if (platform->entities[i].path.ends_with("Gone.glb")) platform->failEntity(i);
-        else platform->answerEntity(i, modelEntity("file", 1));
+        if (platform->entities[i].path.ends_with("Gone.glb"))
+            platform->failEntity(i);
+        else
+            platform->answerEntity(i, modelEntity("file", 1));
     }
     loop.runUntilIdle();
     ASSERT_EQ(completions, 1);
@@ -118,7 +125,8 @@ TEST_F(KlumpLoading, AnAssetThatCannotBeLoadedIsLeftOutAndListedAsAFailure) {
     ASSERT_EQ(klump->modelsFlattened->size(), 1u);
     EXPECT_EQ(klump->modelFlattened(model("Die")).entity->name(), "Die");
     ASSERT_EQ(klump->failures.size(), 1u);
-    EXPECT_NE(klump->failures[0].description().find("Gone.glb"), std::string::npos) << klump->failures[0].description();
+    EXPECT_NE(klump->failures[0].description().find("Gone.glb"), std::string::npos)
+        << klump->failures[0].description();
 }
 
 TEST_F(KlumpLoading, TheAwaitableListOfModelsGivesEachPlaceItsOwnTree) {
@@ -137,7 +145,8 @@ TEST_F(KlumpLoading, TheAwaitableListOfModelsGivesEachPlaceItsOwnTree) {
     EXPECT_EQ(models[2].entity->name(), "Cup");
 
     const auto gone = model("Gone");
-    auto failing = host::spawn([&async, gone]() -> host::Task<QFModel> { co_return co_await async.loadModelFlattened(gone); });
+    auto failing = host::spawn(
+        [&async, gone]() -> host::Task<QFModel> { co_return co_await async.loadModelFlattened(gone); });
     loop.runUntilIdle();
     platform->failEntity(platform->entities.size() - 1);
     loop.runUntilIdle();

@@ -29,14 +29,16 @@ public:
                      Delivery<std::shared_ptr<host::TextureResource>> delivery) override {
         textures.push_back({path, std::move(delivery), semantic});
     }
-    void loadImage(const std::string& path, Delivery<std::shared_ptr<const host::RgbaBitmap>> delivery) override {
+    void loadImage(const std::string& path,
+                   Delivery<std::shared_ptr<const host::RgbaBitmap>> delivery) override {
         if (answerImagesWithinTheCall) {
             delivery(std::make_shared<const host::RgbaBitmap>(pixel()));
             return;
         }
         images.push_back({path, std::move(delivery)});
     }
-    void loadEntity(const std::string& path, bool flattened, Delivery<std::shared_ptr<host::Entity>> delivery) override {
+    void loadEntity(const std::string& path, bool flattened,
+                    Delivery<std::shared_ptr<host::Entity>> delivery) override {
         entities.push_back({path, std::move(delivery), host::TextureSemantic::color, flattened});
     }
     void loadEnvironment(const host::ResourceBundle&, const std::string& name,
@@ -47,7 +49,9 @@ public:
     static host::RgbaBitmap pixel() { return {1, 1, {255, 255, 255, 255}}; }
     void answerTexture(std::size_t i) { textures.at(i).delivery(host::TextureResource::make(pixel())); }
     void failTexture(std::size_t i) { textures.at(i).delivery(QFPlatformLoadError{true, "no such file"}); }
-    void answerEntity(std::size_t i, std::shared_ptr<host::Entity> entity) { entities.at(i).delivery(std::move(entity)); }
+    void answerEntity(std::size_t i, std::shared_ptr<host::Entity> entity) {
+        entities.at(i).delivery(std::move(entity));
+    }
     void failEntity(std::size_t i) { entities.at(i).delivery(QFPlatformLoadError{true, "no such file"}); }
 };
 
@@ -59,12 +63,13 @@ public:
         m.surfaceShader = std::string(toString(shader));
         completion(m);
     }
-    void makeMaterial(const QFMaterialDefinition& definition, const QFTextureCache& cache, QFShaderAsset shader,
-                      const Completion& completion) override {
+    void makeMaterial(const QFMaterialDefinition& definition, const QFTextureCache& cache,
+                      QFShaderAsset shader, const Completion& completion) override {
         host::CustomMaterial m;
         m.surfaceShader = std::string(toString(shader));
         for (const auto& [channel, texture] : definition.textures) {
-            if (channel == QFMaterialTextureChannel::baseColor) m.baseColor.texture = host::MaterialTexture{cache.cachedValue(texture)};
+            if (channel == QFMaterialTextureChannel::baseColor)
+                m.baseColor.texture = host::MaterialTexture{cache.cachedValue(texture)};
         }
         completion(m);
     }
@@ -83,9 +88,10 @@ protected:
         QFAssetLoader::make(std::make_shared<FakeMaterialFactory>(), player, platform, loop.loop());
 
     static QFTextureAsset texture(const std::string& name) { return {"file:///r/T.bundle/" + name + ".png"}; }
-    static QFMaterialAsset material(const std::string& name, QFMaterialType type = {QFMaterialType::physicallyBased{}},
-                                    std::optional<std::string> entityName = std::nullopt,
-                                    std::unordered_map<QFMaterialTextureChannel, QFTextureAsset> textures = {}) {
+    static QFMaterialAsset
+    material(const std::string& name, QFMaterialType type = {QFMaterialType::physicallyBased{}},
+             std::optional<std::string> entityName = std::nullopt,
+             std::unordered_map<QFMaterialTextureChannel, QFTextureAsset> textures = {}) {
         return {name, {std::move(entityName), std::move(type), std::move(textures)}};
     }
     static QFModelAsset model(const std::string& name, std::vector<QFMaterialAsset> materials = {},

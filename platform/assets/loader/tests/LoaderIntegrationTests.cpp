@@ -40,13 +40,16 @@ protected:
 
 TEST_F(LoaderIntegration, AKlumpOfGeneratedFilesLoadsWithNamesSlotsAndColliders) {
     const QFMaterialAsset cube{"UIFeedback/UIFeedbackBaseMaterial0",
-                               {"Cube", {QFMaterialType::physicallyBased{}},
+                               {"Cube",
+                                {QFMaterialType::physicallyBased{}},
                                 {{Channel::baseColor, {url("UI/Feedback/Base_Material_BaseColor.png")}}}}};
-    const QFMaterialAsset rest{"UIFeedback/UIFeedbackRest_Material",
-                               {std::nullopt, {QFMaterialType::custom{QFShaderAsset::pulsatingEmissive}}, {}}};
+    const QFMaterialAsset rest{
+        "UIFeedback/UIFeedbackRest_Material",
+        {std::nullopt, {QFMaterialType::custom{QFShaderAsset::pulsatingEmissive}}, {}}};
     const QFMeshAsset mesh{url("UI/Feedback/Base.usdc")};
     const QFModelAsset tree{"UIFeedback/UIFeedbackBaseModel", {mesh, {rest, cube}, std::nullopt}};
-    const QFColliderGroupAsset colliders{url("UI/Feedback/Base.usda"), {{{QFColliderShape::box{{1, 2, 3}}}, {}, {0, 0.5f, 0}}}};
+    const QFColliderGroupAsset colliders{url("UI/Feedback/Base.usda"),
+                                         {{{QFColliderShape::box{{1, 2, 3}}}, {}, {0, 0.5f, 0}}}};
     const QFModelAsset flat{"UIFeedback/UIFeedbackFlatModel", {mesh, {cube, rest}, colliders}};
 
     QFAssetKlumpDefinition definition;
@@ -70,7 +73,8 @@ TEST_F(LoaderIntegration, AKlumpOfGeneratedFilesLoadsWithNamesSlotsAndColliders)
     ASSERT_TRUE(pbr.baseColor.texture);
     EXPECT_EQ(pbr.baseColor.texture->resource->width(), 2);
     EXPECT_EQ(pbr.baseColor.texture->resource->bitmap().pixels[0], 200);
-    EXPECT_EQ(std::get<host::CustomMaterial>(baseEntity->model()->materials.at(0)).surfaceShader, "pulsatingEmissive");
+    EXPECT_EQ(std::get<host::CustomMaterial>(baseEntity->model()->materials.at(0)).surfaceShader,
+              "pulsatingEmissive");
 
     const auto& flattened = klump->modelFlattened(flat);
     ASSERT_TRUE(isModelEntity(flattened));
@@ -90,7 +94,8 @@ TEST_F(LoaderIntegration, AKlumpOfGeneratedFilesLoadsWithNamesSlotsAndColliders)
 TEST_F(LoaderIntegration, MissingFilesFailWithTheirPaths) {
     QFAsyncAssetLoader async(loader);
     const QFModelAsset gone{"Gone", {{url("UI/Nothing.usdc")}, {}, std::nullopt}};
-    auto model = host::spawn([&]() -> host::Task<QFModel> { co_return co_await async.loadModelFlattened(gone); });
+    auto model =
+        host::spawn([&]() -> host::Task<QFModel> { co_return co_await async.loadModelFlattened(gone); });
     const QFTextureAsset none{url("UI/none.png")};
     auto image = host::spawn([&]() -> host::Task<std::shared_ptr<const host::RgbaBitmap>> {
         co_return co_await async.loadImage(none);
@@ -100,7 +105,8 @@ TEST_F(LoaderIntegration, MissingFilesFailWithTheirPaths) {
         model.get();
         ADD_FAILURE();
     } catch (const QFAssetLoadError& error) {
-        EXPECT_NE(error.description().find((dir / "UI/Nothing.glb").string()), std::string::npos) << error.description();
+        EXPECT_NE(error.description().find((dir / "UI/Nothing.glb").string()), std::string::npos)
+            << error.description();
     }
     try {
         image.get();
@@ -113,13 +119,15 @@ TEST_F(LoaderIntegration, MissingFilesFailWithTheirPaths) {
 // A table's texture read at once: the file's pixels when it is there, otherwise an error that
 // names the URL and why, never a null texture handed on to a material.
 TEST_F(LoaderIntegration, ACatalogueTextureReadAtOnceIsThereOrThrowsWithItsURL) {
-    const auto base = loadCatalogueTexture({url("UI/Feedback/Base_Material_BaseColor.png")}, host::TextureSemantic::color);
+    const auto base =
+        loadCatalogueTexture({url("UI/Feedback/Base_Material_BaseColor.png")}, host::TextureSemantic::color);
     ASSERT_TRUE(base);
     EXPECT_EQ(base->width(), 2);
     try {
         loadCatalogueTexture({url("UI/none.png")}, host::TextureSemantic::raw);
         ADD_FAILURE() << "a missing texture was answered";
     } catch (const QFAssetLoadError& error) {
-        EXPECT_EQ(error.description().rfind("fileNotFound(" + url("UI/none.png") + " (", 0), 0u) << error.description();
+        EXPECT_EQ(error.description().rfind("fileNotFound(" + url("UI/none.png") + " (", 0), 0u)
+            << error.description();
     }
 }

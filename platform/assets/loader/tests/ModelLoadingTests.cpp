@@ -29,8 +29,10 @@ protected:
 
 TEST_F(ModelLoading, AFlattenedModelTakesItsMaterialsInListOrderWhateverOrderTheyLoadIn) {
     auto result = slot<QFModel>();
-    const auto asset = model("Board", {custom("First", QFShaderAsset::boat, std::nullopt, {{Channel::baseColor, texture("one")}}),
-                                       custom("Second", QFShaderAsset::smoke, std::nullopt, {{Channel::baseColor, texture("two")}})});
+    const auto asset =
+        model("Board",
+              {custom("First", QFShaderAsset::boat, std::nullopt, {{Channel::baseColor, texture("one")}}),
+               custom("Second", QFShaderAsset::smoke, std::nullopt, {{Channel::baseColor, texture("two")}})});
     loader->loadModelFlattened(asset, into(result));
     loop.runUntilIdle();
     ASSERT_EQ(platform->entities.size(), 1u);
@@ -93,15 +95,18 @@ TEST_F(ModelLoading, ModelsWithoutMaterialsKeepTheFilesOwnInBothForms) {
     for (bool flattened : {true, false}) {
         auto result = slot<QFModel>();
         const auto asset = model(flattened ? "Flat" : "Tree");
-        if (flattened) loader->loadModelFlattened(asset, into(result));
-        else loader->loadModelWithHierarchy(asset, into(result));
+        if (flattened)
+            loader->loadModelFlattened(asset, into(result));
+        else
+            loader->loadModelWithHierarchy(asset, into(result));
         loop.runUntilIdle();
         auto entity = modelEntity("file", 1);
         entity->model()->materials = {host::OcclusionMaterial{}};
         platform->answerEntity(platform->entities.size() - 1, entity);
         ASSERT_TRUE(result->has_value()) << flattened;
         const auto& loaded = std::get<QFModel>(**result);
-        EXPECT_TRUE(std::holds_alternative<host::OcclusionMaterial>(platform::modelEntity(loaded).model()->materials[0]));
+        EXPECT_TRUE(std::holds_alternative<host::OcclusionMaterial>(
+            platform::modelEntity(loaded).model()->materials[0]));
     }
 }
 
@@ -133,12 +138,14 @@ TEST_F(ModelLoading, AModelEntityWithAnotherNumberOfSlotsEndsTheProgram) {
     EXPECT_DEATH(
         {
             auto result = slot<QFModel>();
-            loader->loadModelWithHierarchy(model("Odd", {custom("X_Material", QFShaderAsset::boat)}), into(result));
+            loader->loadModelWithHierarchy(model("Odd", {custom("X_Material", QFShaderAsset::boat)}),
+                                           into(result));
             loop.runUntilIdle();
             platform->answerEntity(0, modelEntity("Cube", 2));
             loop.runUntilIdle();
         },
-        "Mismatch of materia count for ModelEntity Odd. modelComponent.materials.count=2 vs QFMaterialDefinitions "
+        "Mismatch of materia count for ModelEntity Odd. modelComponent.materials.count=2 vs "
+        "QFMaterialDefinitions "
         "materials count=1");
 }
 
@@ -177,7 +184,8 @@ TEST_F(ModelLoading, AMaterialWhoseTextureCannotBeReadGetsAPlainStandInNamedOnce
     const auto records = log.sink().records();
     EXPECT_EQ(std::count_if(records.begin(), records.end(),
                             [](const host::LogRecord& record) {
-                                return record.message.find("the texture /r/T.bundle/lost.png cannot be read") !=
+                                return record.message.find(
+                                           "the texture /r/T.bundle/lost.png cannot be read") !=
                                        std::string::npos;
                             }),
               1);

@@ -30,15 +30,18 @@ protected:
 
     void writePng(const std::string& name, int width, int height, std::uint8_t red) {
         std::vector<std::uint8_t> pixels;
-        for (int i = 0; i < width * height; ++i) pixels.insert(pixels.end(), {red, static_cast<std::uint8_t>(i), 0, 255});
+        for (int i = 0; i < width * height; ++i)
+            pixels.insert(pixels.end(), {red, static_cast<std::uint8_t>(i), 0, 255});
         stbi_write_png((dir / name).c_str(), width, height, 4, pixels.data(), width * 4);
     }
 
     QFModelAsset model(const std::string& name) {
         const QFMaterialAsset material{"Table/" + name + "Material",
-                                      {std::nullopt, {QFMaterialType::physicallyBased{}},
-                                       {{Channel::baseColor, {url("Table/" + name + "_BaseColor.png")}}}}};
-        return {"Table/" + name + "Model", {{url("Table/" + name + ".usdc")}, {material, material}, std::nullopt}};
+                                       {std::nullopt,
+                                        {QFMaterialType::physicallyBased{}},
+                                        {{Channel::baseColor, {url("Table/" + name + "_BaseColor.png")}}}}};
+        return {"Table/" + name + "Model",
+                {{url("Table/" + name + ".usdc")}, {material, material}, std::nullopt}};
     }
 
     std::shared_ptr<host::TextureResource> loadTexture(QFAsyncAssetLoader& loader, const std::string& name) {
@@ -105,7 +108,8 @@ TEST_F(SharedDecoding, AssetsLoadedAllAtOnceEqualThoseLoadedOneByOne) {
 
     QFAsyncAssetLoader serial(makeLoader());
     for (const auto& asset : models) {
-        auto alone = loop.run([&]() -> host::Task<QFModel> { co_return co_await serial.loadModelFlattened(asset); });
+        auto alone =
+            loop.run([&]() -> host::Task<QFModel> { co_return co_await serial.loadModelFlattened(asset); });
         const auto& mixed = together->modelFlattened(asset);
         EXPECT_EQ(alone.entity->name(), mixed.entity->name());
         const auto& aloneModel = *static_cast<const host::ModelEntity&>(*alone.entity).model();

@@ -99,8 +99,9 @@ TEST_F(TextureLoading, ImagesReportMissingFilesAndAResumedReadThatAnswersAtOnceI
 TEST_F(TextureLoading, ListsReportProgressPerAnswerAndKeepOneEntryPerFile) {
     std::vector<int> progress;
     std::optional<QFAssetLoader::Table<QFTextureAsset, Texture>> table;
-    loader->loadTextures({{texture("a"), host::TextureSemantic::color}, {texture("a"), host::TextureSemantic::raw}},
-                         [&progress](int n) { progress.push_back(n); }, [&table](auto t) { table = std::move(t); });
+    loader->loadTextures(
+        {{texture("a"), host::TextureSemantic::color}, {texture("a"), host::TextureSemantic::raw}},
+        [&progress](int n) { progress.push_back(n); }, [&table](auto t) { table = std::move(t); });
     loop.runUntilIdle();
     ASSERT_EQ(platform->textures.size(), 1u);
     platform->answerTexture(0);
@@ -119,7 +120,8 @@ TEST_F(TextureLoading, SkyboxesLoadEvenWhilePausedAndFailuresCarryTheName) {
     ASSERT_EQ(platform->environments.size(), 1u);
     platform->environments[0].delivery(QFPlatformLoadError{true, "missing"});
     ASSERT_TRUE(first->has_value() && second->has_value());
-    EXPECT_EQ(std::get<QFAssetLoadError>(**first).description(), "internalError(Sky/Library/LibraryIBL, missing)");
+    EXPECT_EQ(std::get<QFAssetLoadError>(**first).description(),
+              "internalError(Sky/Library/LibraryIBL, missing)");
     auto again = slot<std::shared_ptr<host::EnvironmentResource>>();
     loader->loadSkybox(sky, into(again));
     EXPECT_EQ(platform->environments.size(), 2u);
