@@ -926,8 +926,6 @@ const std::vector<KeyInfo> catalogue = {
 
 } // namespace
 
-const std::vector<KeyInfo>& allKeys() {
-    return catalogue;
-}
+const std::vector<KeyInfo>& allKeys() { return catalogue; }
 
 } // namespace loc

@@ -16,3248 +16,1421 @@
 namespace loc::QFString {
 
 namespace Achievement {
-namespace BackgammonHardWin {
-inline ::platform::QFString EarnedDescription() {
-    return ::platform::QFString::localized("Achievement.BackgammonHardWin.EarnedDescription");
-}
-inline ::platform::QFString PreEarnedDescription() {
-    return ::platform::QFString::localized("Achievement.BackgammonHardWin.PreEarnedDescription");
-}
-inline ::platform::QFString Title() {
-    return ::platform::QFString::localized("Achievement.BackgammonHardWin.Title");
-}
-} // namespace BackgammonHardWin
-namespace BackgammonMultiplayerCompleted {
-inline ::platform::QFString EarnedDescription() {
-    return ::platform::QFString::localized("Achievement.BackgammonMultiplayerCompleted.EarnedDescription");
-}
-inline ::platform::QFString PreEarnedDescription() {
-    return ::platform::QFString::localized("Achievement.BackgammonMultiplayerCompleted.PreEarnedDescription");
-}
-inline ::platform::QFString Title() {
-    return ::platform::QFString::localized("Achievement.BackgammonMultiplayerCompleted.Title");
-}
-} // namespace BackgammonMultiplayerCompleted
-namespace BackgammonWin {
-inline ::platform::QFString EarnedDescription() {
-    return ::platform::QFString::localized("Achievement.BackgammonWin.EarnedDescription");
-}
-inline ::platform::QFString PreEarnedDescription() {
-    return ::platform::QFString::localized("Achievement.BackgammonWin.PreEarnedDescription");
-}
-inline ::platform::QFString Title() {
-    return ::platform::QFString::localized("Achievement.BackgammonWin.Title");
-}
-} // namespace BackgammonWin
-namespace BackgammonWin10 {
-inline ::platform::QFString EarnedDescription() {
-    return ::platform::QFString::localized("Achievement.BackgammonWin10.EarnedDescription");
-}
-inline ::platform::QFString PreEarnedDescription() {
-    return ::platform::QFString::localized("Achievement.BackgammonWin10.PreEarnedDescription");
-}
-inline ::platform::QFString Title() {
-    return ::platform::QFString::localized("Achievement.BackgammonWin10.Title");
-}
-} // namespace BackgammonWin10
-namespace BackgammonWinBackgammon {
-inline ::platform::QFString EarnedDescription() {
-    return ::platform::QFString::localized("Achievement.BackgammonWinBackgammon.EarnedDescription");
-}
-inline ::platform::QFString PreEarnedDescription() {
-    return ::platform::QFString::localized("Achievement.BackgammonWinBackgammon.PreEarnedDescription");
-}
-inline ::platform::QFString Title() {
-    return ::platform::QFString::localized("Achievement.BackgammonWinBackgammon.Title");
-}
-} // namespace BackgammonWinBackgammon
-namespace BackgammonWinGammon {
-inline ::platform::QFString EarnedDescription() {
-    return ::platform::QFString::localized("Achievement.BackgammonWinGammon.EarnedDescription");
-}
-inline ::platform::QFString PreEarnedDescription() {
-    return ::platform::QFString::localized("Achievement.BackgammonWinGammon.PreEarnedDescription");
-}
-inline ::platform::QFString Title() {
-    return ::platform::QFString::localized("Achievement.BackgammonWinGammon.Title");
-}
-} // namespace BackgammonWinGammon
-namespace Checkers100Captures {
-inline ::platform::QFString EarnedDescription() {
-    return ::platform::QFString::localized("Achievement.Checkers100Captures.EarnedDescription");
-}
-inline ::platform::QFString PreEarnedDescription() {
-    return ::platform::QFString::localized("Achievement.Checkers100Captures.PreEarnedDescription");
-}
-inline ::platform::QFString Title() {
-    return ::platform::QFString::localized("Achievement.Checkers100Captures.Title");
-}
-} // namespace Checkers100Captures
-namespace CheckersDoubleCapture {
-inline ::platform::QFString EarnedDescription() {
-    return ::platform::QFString::localized("Achievement.CheckersDoubleCapture.EarnedDescription");
-}
-inline ::platform::QFString PreEarnedDescription() {
-    return ::platform::QFString::localized("Achievement.CheckersDoubleCapture.PreEarnedDescription");
-}
-inline ::platform::QFString Title() {
-    return ::platform::QFString::localized("Achievement.CheckersDoubleCapture.Title");
-}
-} // namespace CheckersDoubleCapture
-namespace CheckersQuadrupleCapture {
-inline ::platform::QFString EarnedDescription() {
-    return ::platform::QFString::localized("Achievement.CheckersQuadrupleCapture.EarnedDescription");
-}
-inline ::platform::QFString PreEarnedDescription() {
-    return ::platform::QFString::localized("Achievement.CheckersQuadrupleCapture.PreEarnedDescription");
-}
-inline ::platform::QFString Title() {
-    return ::platform::QFString::localized("Achievement.CheckersQuadrupleCapture.Title");
-}
-} // namespace CheckersQuadrupleCapture
-namespace CheckersTripleCapture {
-inline ::platform::QFString EarnedDescription() {
-    return ::platform::QFString::localized("Achievement.CheckersTripleCapture.EarnedDescription");
-}
-inline ::platform::QFString PreEarnedDescription() {
-    return ::platform::QFString::localized("Achievement.CheckersTripleCapture.PreEarnedDescription");
-}
-inline ::platform::QFString Title() {
-    return ::platform::QFString::localized("Achievement.CheckersTripleCapture.Title");
-}
-} // namespace CheckersTripleCapture
-namespace ChessEasyWin10 {
-inline ::platform::QFString EarnedDescription() {
-    return ::platform::QFString::localized("Achievement.ChessEasyWin10.EarnedDescription");
-}
-inline ::platform::QFString PreEarnedDescription() {
-    return ::platform::QFString::localized("Achievement.ChessEasyWin10.PreEarnedDescription");
-}
-inline ::platform::QFString Title() {
-    return ::platform::QFString::localized("Achievement.ChessEasyWin10.Title");
-}
-} // namespace ChessEasyWin10
-namespace ChessEnPassant {
-inline ::platform::QFString EarnedDescription() {
-    return ::platform::QFString::localized("Achievement.ChessEnPassant.EarnedDescription");
-}
-inline ::platform::QFString PreEarnedDescription() {
-    return ::platform::QFString::localized("Achievement.ChessEnPassant.PreEarnedDescription");
-}
-inline ::platform::QFString Title() {
-    return ::platform::QFString::localized("Achievement.ChessEnPassant.Title");
-}
-} // namespace ChessEnPassant
-namespace ChessMultiplayerCompleted {
-inline ::platform::QFString EarnedDescription() {
-    return ::platform::QFString::localized("Achievement.ChessMultiplayerCompleted.EarnedDescription");
-}
-inline ::platform::QFString PreEarnedDescription() {
-    return ::platform::QFString::localized("Achievement.ChessMultiplayerCompleted.PreEarnedDescription");
-}
-inline ::platform::QFString Title() {
-    return ::platform::QFString::localized("Achievement.ChessMultiplayerCompleted.Title");
-}
-} // namespace ChessMultiplayerCompleted
-namespace ChessMultiplayerCompleted10 {
-inline ::platform::QFString EarnedDescription() {
-    return ::platform::QFString::localized("Achievement.ChessMultiplayerCompleted10.EarnedDescription");
-}
-inline ::platform::QFString PreEarnedDescription() {
-    return ::platform::QFString::localized("Achievement.ChessMultiplayerCompleted10.PreEarnedDescription");
-}
-inline ::platform::QFString Title() {
-    return ::platform::QFString::localized("Achievement.ChessMultiplayerCompleted10.Title");
-}
-} // namespace ChessMultiplayerCompleted10
-namespace ChessWinEasy {
-inline ::platform::QFString EarnedDescription() {
-    return ::platform::QFString::localized("Achievement.ChessWinEasy.EarnedDescription");
-}
-inline ::platform::QFString PreEarnedDescription() {
-    return ::platform::QFString::localized("Achievement.ChessWinEasy.PreEarnedDescription");
-}
-inline ::platform::QFString Title() {
-    return ::platform::QFString::localized("Achievement.ChessWinEasy.Title");
-}
-} // namespace ChessWinEasy
-namespace FinishAnyGame {
-inline ::platform::QFString EarnedDescription() {
-    return ::platform::QFString::localized("Achievement.FinishAnyGame.EarnedDescription");
-}
-inline ::platform::QFString PreEarnedDescription() {
-    return ::platform::QFString::localized("Achievement.FinishAnyGame.PreEarnedDescription");
-}
-inline ::platform::QFString Title() {
-    return ::platform::QFString::localized("Achievement.FinishAnyGame.Title");
-}
-} // namespace FinishAnyGame
-namespace HeartsShootTheMoon {
-inline ::platform::QFString EarnedDescription() {
-    return ::platform::QFString::localized("Achievement.HeartsShootTheMoon.EarnedDescription");
-}
-inline ::platform::QFString PreEarnedDescription() {
-    return ::platform::QFString::localized("Achievement.HeartsShootTheMoon.PreEarnedDescription");
-}
-inline ::platform::QFString Title() {
-    return ::platform::QFString::localized("Achievement.HeartsShootTheMoon.Title");
-}
-} // namespace HeartsShootTheMoon
-namespace HeartsWin {
-inline ::platform::QFString EarnedDescription() {
-    return ::platform::QFString::localized("Achievement.HeartsWin.EarnedDescription");
-}
-inline ::platform::QFString PreEarnedDescription() {
-    return ::platform::QFString::localized("Achievement.HeartsWin.PreEarnedDescription");
-}
-inline ::platform::QFString Title() {
-    return ::platform::QFString::localized("Achievement.HeartsWin.Title");
-}
-} // namespace HeartsWin
-namespace KlondikeFlipDeck100Times {
-inline ::platform::QFString EarnedDescription() {
-    return ::platform::QFString::localized("Achievement.KlondikeFlipDeck100Times.EarnedDescription");
-}
-inline ::platform::QFString PreEarnedDescription() {
-    return ::platform::QFString::localized("Achievement.KlondikeFlipDeck100Times.PreEarnedDescription");
-}
-inline ::platform::QFString Title() {
-    return ::platform::QFString::localized("Achievement.KlondikeFlipDeck100Times.Title");
-}
-} // namespace KlondikeFlipDeck100Times
-namespace KlondikeWin {
-inline ::platform::QFString EarnedDescription() {
-    return ::platform::QFString::localized("Achievement.KlondikeWin.EarnedDescription");
-}
-inline ::platform::QFString PreEarnedDescription() {
-    return ::platform::QFString::localized("Achievement.KlondikeWin.PreEarnedDescription");
-}
-inline ::platform::QFString Title() {
-    return ::platform::QFString::localized("Achievement.KlondikeWin.Title");
-}
-} // namespace KlondikeWin
-namespace Vantor1000Flips {
-inline ::platform::QFString EarnedDescription() {
-    return ::platform::QFString::localized("Achievement.Vantor1000Flips.EarnedDescription");
-}
-inline ::platform::QFString PreEarnedDescription() {
-    return ::platform::QFString::localized("Achievement.Vantor1000Flips.PreEarnedDescription");
-}
-inline ::platform::QFString Title() {
-    return ::platform::QFString::localized("Achievement.Vantor1000Flips.Title");
-}
-} // namespace Vantor1000Flips
-namespace VantorCapture10Corners {
-inline ::platform::QFString EarnedDescription() {
-    return ::platform::QFString::localized("Achievement.VantorCapture10Corners.EarnedDescription");
-}
-inline ::platform::QFString PreEarnedDescription() {
-    return ::platform::QFString::localized("Achievement.VantorCapture10Corners.PreEarnedDescription");
-}
-inline ::platform::QFString Title() {
-    return ::platform::QFString::localized("Achievement.VantorCapture10Corners.Title");
-}
-} // namespace VantorCapture10Corners
-namespace VantorEighteenfold {
-inline ::platform::QFString EarnedDescription() {
-    return ::platform::QFString::localized("Achievement.VantorEighteenfold.EarnedDescription");
-}
-inline ::platform::QFString PreEarnedDescription() {
-    return ::platform::QFString::localized("Achievement.VantorEighteenfold.PreEarnedDescription");
-}
-inline ::platform::QFString Title() {
-    return ::platform::QFString::localized("Achievement.VantorEighteenfold.Title");
-}
-} // namespace VantorEighteenfold
-namespace VantorSixfold {
-inline ::platform::QFString EarnedDescription() {
-    return ::platform::QFString::localized("Achievement.VantorSixfold.EarnedDescription");
-}
-inline ::platform::QFString PreEarnedDescription() {
-    return ::platform::QFString::localized("Achievement.VantorSixfold.PreEarnedDescription");
-}
-inline ::platform::QFString Title() {
-    return ::platform::QFString::localized("Achievement.VantorSixfold.Title");
-}
-} // namespace VantorSixfold
-namespace VantorTwelvefold {
-inline ::platform::QFString EarnedDescription() {
-    return ::platform::QFString::localized("Achievement.VantorTwelvefold.EarnedDescription");
-}
-inline ::platform::QFString PreEarnedDescription() {
-    return ::platform::QFString::localized("Achievement.VantorTwelvefold.PreEarnedDescription");
-}
-inline ::platform::QFString Title() {
-    return ::platform::QFString::localized("Achievement.VantorTwelvefold.Title");
-}
-} // namespace VantorTwelvefold
-namespace VantorWin {
-inline ::platform::QFString EarnedDescription() {
-    return ::platform::QFString::localized("Achievement.VantorWin.EarnedDescription");
-}
-inline ::platform::QFString PreEarnedDescription() {
-    return ::platform::QFString::localized("Achievement.VantorWin.PreEarnedDescription");
-}
-inline ::platform::QFString Title() {
-    return ::platform::QFString::localized("Achievement.VantorWin.Title");
-}
-} // namespace VantorWin
-namespace Wordgame {
-namespace NoHints {
-inline ::platform::QFString EarnedDescription() {
-    return ::platform::QFString::localized("Achievement.Wordgame.NoHints.EarnedDescription");
-}
-inline ::platform::QFString PreEarnedDescription() {
-    return ::platform::QFString::localized("Achievement.Wordgame.NoHints.PreEarnedDescription");
-}
-inline ::platform::QFString Title() {
-    return ::platform::QFString::localized("Achievement.Wordgame.NoHints.Title");
-}
-} // namespace NoHints
-namespace Pangram {
-inline ::platform::QFString EarnedDescription() {
-    return ::platform::QFString::localized("Achievement.Wordgame.Pangram.EarnedDescription");
-}
-inline ::platform::QFString PreEarnedDescription() {
-    return ::platform::QFString::localized("Achievement.Wordgame.Pangram.PreEarnedDescription");
-}
-inline ::platform::QFString Title() {
-    return ::platform::QFString::localized("Achievement.Wordgame.Pangram.Title");
-}
-} // namespace Pangram
-namespace Win {
-inline ::platform::QFString EarnedDescription() {
-    return ::platform::QFString::localized("Achievement.Wordgame.Win.EarnedDescription");
-}
-inline ::platform::QFString PreEarnedDescription() {
-    return ::platform::QFString::localized("Achievement.Wordgame.Win.PreEarnedDescription");
-}
-inline ::platform::QFString Title() {
-    return ::platform::QFString::localized("Achievement.Wordgame.Win.Title");
-}
-} // namespace Win
-} // namespace Wordgame
-namespace WordgameWeekStreak {
-inline ::platform::QFString EarnedDescription() {
-    return ::platform::QFString::localized("Achievement.WordgameWeekStreak.EarnedDescription");
-}
-inline ::platform::QFString PreEarnedDescription() {
-    return ::platform::QFString::localized("Achievement.WordgameWeekStreak.PreEarnedDescription");
-}
-inline ::platform::QFString Title() {
-    return ::platform::QFString::localized("Achievement.WordgameWeekStreak.Title");
-}
-} // namespace WordgameWeekStreak
-namespace YachtRollFiveSixes {
-inline ::platform::QFString EarnedDescription() {
-    return ::platform::QFString::localized("Achievement.YachtRollFiveSixes.EarnedDescription");
-}
-inline ::platform::QFString PreEarnedDescription() {
-    return ::platform::QFString::localized("Achievement.YachtRollFiveSixes.PreEarnedDescription");
-}
-inline ::platform::QFString Title() {
-    return ::platform::QFString::localized("Achievement.YachtRollFiveSixes.Title");
-}
-} // namespace YachtRollFiveSixes
-namespace YachtWin {
-inline ::platform::QFString EarnedDescription() {
-    return ::platform::QFString::localized("Achievement.YachtWin.EarnedDescription");
-}
-inline ::platform::QFString PreEarnedDescription() {
-    return ::platform::QFString::localized("Achievement.YachtWin.PreEarnedDescription");
-}
-inline ::platform::QFString Title() {
-    return ::platform::QFString::localized("Achievement.YachtWin.Title");
-}
-} // namespace YachtWin
+    namespace BackgammonHardWin {
+        inline ::platform::QFString EarnedDescription() { return ::platform::QFString::localized("Achievement.BackgammonHardWin.EarnedDescription"); }
+        inline ::platform::QFString PreEarnedDescription() { return ::platform::QFString::localized("Achievement.BackgammonHardWin.PreEarnedDescription"); }
+        inline ::platform::QFString Title() { return ::platform::QFString::localized("Achievement.BackgammonHardWin.Title"); }
+    } // namespace BackgammonHardWin
+    namespace BackgammonMultiplayerCompleted {
+        inline ::platform::QFString EarnedDescription() { return ::platform::QFString::localized("Achievement.BackgammonMultiplayerCompleted.EarnedDescription"); }
+        inline ::platform::QFString PreEarnedDescription() { return ::platform::QFString::localized("Achievement.BackgammonMultiplayerCompleted.PreEarnedDescription"); }
+        inline ::platform::QFString Title() { return ::platform::QFString::localized("Achievement.BackgammonMultiplayerCompleted.Title"); }
+    } // namespace BackgammonMultiplayerCompleted
+    namespace BackgammonWin {
+        inline ::platform::QFString EarnedDescription() { return ::platform::QFString::localized("Achievement.BackgammonWin.EarnedDescription"); }
+        inline ::platform::QFString PreEarnedDescription() { return ::platform::QFString::localized("Achievement.BackgammonWin.PreEarnedDescription"); }
+        inline ::platform::QFString Title() { return ::platform::QFString::localized("Achievement.BackgammonWin.Title"); }
+    } // namespace BackgammonWin
+    namespace BackgammonWin10 {
+        inline ::platform::QFString EarnedDescription() { return ::platform::QFString::localized("Achievement.BackgammonWin10.EarnedDescription"); }
+        inline ::platform::QFString PreEarnedDescription() { return ::platform::QFString::localized("Achievement.BackgammonWin10.PreEarnedDescription"); }
+        inline ::platform::QFString Title() { return ::platform::QFString::localized("Achievement.BackgammonWin10.Title"); }
+    } // namespace BackgammonWin10
+    namespace BackgammonWinBackgammon {
+        inline ::platform::QFString EarnedDescription() { return ::platform::QFString::localized("Achievement.BackgammonWinBackgammon.EarnedDescription"); }
+        inline ::platform::QFString PreEarnedDescription() { return ::platform::QFString::localized("Achievement.BackgammonWinBackgammon.PreEarnedDescription"); }
+        inline ::platform::QFString Title() { return ::platform::QFString::localized("Achievement.BackgammonWinBackgammon.Title"); }
+    } // namespace BackgammonWinBackgammon
+    namespace BackgammonWinGammon {
+        inline ::platform::QFString EarnedDescription() { return ::platform::QFString::localized("Achievement.BackgammonWinGammon.EarnedDescription"); }
+        inline ::platform::QFString PreEarnedDescription() { return ::platform::QFString::localized("Achievement.BackgammonWinGammon.PreEarnedDescription"); }
+        inline ::platform::QFString Title() { return ::platform::QFString::localized("Achievement.BackgammonWinGammon.Title"); }
+    } // namespace BackgammonWinGammon
+    namespace Checkers100Captures {
+        inline ::platform::QFString EarnedDescription() { return ::platform::QFString::localized("Achievement.Checkers100Captures.EarnedDescription"); }
+        inline ::platform::QFString PreEarnedDescription() { return ::platform::QFString::localized("Achievement.Checkers100Captures.PreEarnedDescription"); }
+        inline ::platform::QFString Title() { return ::platform::QFString::localized("Achievement.Checkers100Captures.Title"); }
+    } // namespace Checkers100Captures
+    namespace CheckersDoubleCapture {
+        inline ::platform::QFString EarnedDescription() { return ::platform::QFString::localized("Achievement.CheckersDoubleCapture.EarnedDescription"); }
+        inline ::platform::QFString PreEarnedDescription() { return ::platform::QFString::localized("Achievement.CheckersDoubleCapture.PreEarnedDescription"); }
+        inline ::platform::QFString Title() { return ::platform::QFString::localized("Achievement.CheckersDoubleCapture.Title"); }
+    } // namespace CheckersDoubleCapture
+    namespace CheckersQuadrupleCapture {
+        inline ::platform::QFString EarnedDescription() { return ::platform::QFString::localized("Achievement.CheckersQuadrupleCapture.EarnedDescription"); }
+        inline ::platform::QFString PreEarnedDescription() { return ::platform::QFString::localized("Achievement.CheckersQuadrupleCapture.PreEarnedDescription"); }
+        inline ::platform::QFString Title() { return ::platform::QFString::localized("Achievement.CheckersQuadrupleCapture.Title"); }
+    } // namespace CheckersQuadrupleCapture
+    namespace CheckersTripleCapture {
+        inline ::platform::QFString EarnedDescription() { return ::platform::QFString::localized("Achievement.CheckersTripleCapture.EarnedDescription"); }
+        inline ::platform::QFString PreEarnedDescription() { return ::platform::QFString::localized("Achievement.CheckersTripleCapture.PreEarnedDescription"); }
+        inline ::platform::QFString Title() { return ::platform::QFString::localized("Achievement.CheckersTripleCapture.Title"); }
+    } // namespace CheckersTripleCapture
+    namespace ChessEasyWin10 {
+        inline ::platform::QFString EarnedDescription() { return ::platform::QFString::localized("Achievement.ChessEasyWin10.EarnedDescription"); }
+        inline ::platform::QFString PreEarnedDescription() { return ::platform::QFString::localized("Achievement.ChessEasyWin10.PreEarnedDescription"); }
+        inline ::platform::QFString Title() { return ::platform::QFString::localized("Achievement.ChessEasyWin10.Title"); }
+    } // namespace ChessEasyWin10
+    namespace ChessEnPassant {
+        inline ::platform::QFString EarnedDescription() { return ::platform::QFString::localized("Achievement.ChessEnPassant.EarnedDescription"); }
+        inline ::platform::QFString PreEarnedDescription() { return ::platform::QFString::localized("Achievement.ChessEnPassant.PreEarnedDescription"); }
+        inline ::platform::QFString Title() { return ::platform::QFString::localized("Achievement.ChessEnPassant.Title"); }
+    } // namespace ChessEnPassant
+    namespace ChessMultiplayerCompleted {
+        inline ::platform::QFString EarnedDescription() { return ::platform::QFString::localized("Achievement.ChessMultiplayerCompleted.EarnedDescription"); }
+        inline ::platform::QFString PreEarnedDescription() { return ::platform::QFString::localized("Achievement.ChessMultiplayerCompleted.PreEarnedDescription"); }
+        inline ::platform::QFString Title() { return ::platform::QFString::localized("Achievement.ChessMultiplayerCompleted.Title"); }
+    } // namespace ChessMultiplayerCompleted
+    namespace ChessMultiplayerCompleted10 {
+        inline ::platform::QFString EarnedDescription() { return ::platform::QFString::localized("Achievement.ChessMultiplayerCompleted10.EarnedDescription"); }
+        inline ::platform::QFString PreEarnedDescription() { return ::platform::QFString::localized("Achievement.ChessMultiplayerCompleted10.PreEarnedDescription"); }
+        inline ::platform::QFString Title() { return ::platform::QFString::localized("Achievement.ChessMultiplayerCompleted10.Title"); }
+    } // namespace ChessMultiplayerCompleted10
+    namespace ChessWinEasy {
+        inline ::platform::QFString EarnedDescription() { return ::platform::QFString::localized("Achievement.ChessWinEasy.EarnedDescription"); }
+        inline ::platform::QFString PreEarnedDescription() { return ::platform::QFString::localized("Achievement.ChessWinEasy.PreEarnedDescription"); }
+        inline ::platform::QFString Title() { return ::platform::QFString::localized("Achievement.ChessWinEasy.Title"); }
+    } // namespace ChessWinEasy
+    namespace FinishAnyGame {
+        inline ::platform::QFString EarnedDescription() { return ::platform::QFString::localized("Achievement.FinishAnyGame.EarnedDescription"); }
+        inline ::platform::QFString PreEarnedDescription() { return ::platform::QFString::localized("Achievement.FinishAnyGame.PreEarnedDescription"); }
+        inline ::platform::QFString Title() { return ::platform::QFString::localized("Achievement.FinishAnyGame.Title"); }
+    } // namespace FinishAnyGame
+    namespace HeartsShootTheMoon {
+        inline ::platform::QFString EarnedDescription() { return ::platform::QFString::localized("Achievement.HeartsShootTheMoon.EarnedDescription"); }
+        inline ::platform::QFString PreEarnedDescription() { return ::platform::QFString::localized("Achievement.HeartsShootTheMoon.PreEarnedDescription"); }
+        inline ::platform::QFString Title() { return ::platform::QFString::localized("Achievement.HeartsShootTheMoon.Title"); }
+    } // namespace HeartsShootTheMoon
+    namespace HeartsWin {
+        inline ::platform::QFString EarnedDescription() { return ::platform::QFString::localized("Achievement.HeartsWin.EarnedDescription"); }
+        inline ::platform::QFString PreEarnedDescription() { return ::platform::QFString::localized("Achievement.HeartsWin.PreEarnedDescription"); }
+        inline ::platform::QFString Title() { return ::platform::QFString::localized("Achievement.HeartsWin.Title"); }
+    } // namespace HeartsWin
+    namespace KlondikeFlipDeck100Times {
+        inline ::platform::QFString EarnedDescription() { return ::platform::QFString::localized("Achievement.KlondikeFlipDeck100Times.EarnedDescription"); }
+        inline ::platform::QFString PreEarnedDescription() { return ::platform::QFString::localized("Achievement.KlondikeFlipDeck100Times.PreEarnedDescription"); }
+        inline ::platform::QFString Title() { return ::platform::QFString::localized("Achievement.KlondikeFlipDeck100Times.Title"); }
+    } // namespace KlondikeFlipDeck100Times
+    namespace KlondikeWin {
+        inline ::platform::QFString EarnedDescription() { return ::platform::QFString::localized("Achievement.KlondikeWin.EarnedDescription"); }
+        inline ::platform::QFString PreEarnedDescription() { return ::platform::QFString::localized("Achievement.KlondikeWin.PreEarnedDescription"); }
+        inline ::platform::QFString Title() { return ::platform::QFString::localized("Achievement.KlondikeWin.Title"); }
+    } // namespace KlondikeWin
+    namespace Vantor1000Flips {
+        inline ::platform::QFString EarnedDescription() { return ::platform::QFString::localized("Achievement.Vantor1000Flips.EarnedDescription"); }
+        inline ::platform::QFString PreEarnedDescription() { return ::platform::QFString::localized("Achievement.Vantor1000Flips.PreEarnedDescription"); }
+        inline ::platform::QFString Title() { return ::platform::QFString::localized("Achievement.Vantor1000Flips.Title"); }
+    } // namespace Vantor1000Flips
+    namespace VantorCapture10Corners {
+        inline ::platform::QFString EarnedDescription() { return ::platform::QFString::localized("Achievement.VantorCapture10Corners.EarnedDescription"); }
+        inline ::platform::QFString PreEarnedDescription() { return ::platform::QFString::localized("Achievement.VantorCapture10Corners.PreEarnedDescription"); }
+        inline ::platform::QFString Title() { return ::platform::QFString::localized("Achievement.VantorCapture10Corners.Title"); }
+    } // namespace VantorCapture10Corners
+    namespace VantorEighteenfold {
+        inline ::platform::QFString EarnedDescription() { return ::platform::QFString::localized("Achievement.VantorEighteenfold.EarnedDescription"); }
+        inline ::platform::QFString PreEarnedDescription() { return ::platform::QFString::localized("Achievement.VantorEighteenfold.PreEarnedDescription"); }
+        inline ::platform::QFString Title() { return ::platform::QFString::localized("Achievement.VantorEighteenfold.Title"); }
+    } // namespace VantorEighteenfold
+    namespace VantorSixfold {
+        inline ::platform::QFString EarnedDescription() { return ::platform::QFString::localized("Achievement.VantorSixfold.EarnedDescription"); }
+        inline ::platform::QFString PreEarnedDescription() { return ::platform::QFString::localized("Achievement.VantorSixfold.PreEarnedDescription"); }
+        inline ::platform::QFString Title() { return ::platform::QFString::localized("Achievement.VantorSixfold.Title"); }
+    } // namespace VantorSixfold
+    namespace VantorTwelvefold {
+        inline ::platform::QFString EarnedDescription() { return ::platform::QFString::localized("Achievement.VantorTwelvefold.EarnedDescription"); }
+        inline ::platform::QFString PreEarnedDescription() { return ::platform::QFString::localized("Achievement.VantorTwelvefold.PreEarnedDescription"); }
+        inline ::platform::QFString Title() { return ::platform::QFString::localized("Achievement.VantorTwelvefold.Title"); }
+    } // namespace VantorTwelvefold
+    namespace VantorWin {
+        inline ::platform::QFString EarnedDescription() { return ::platform::QFString::localized("Achievement.VantorWin.EarnedDescription"); }
+        inline ::platform::QFString PreEarnedDescription() { return ::platform::QFString::localized("Achievement.VantorWin.PreEarnedDescription"); }
+        inline ::platform::QFString Title() { return ::platform::QFString::localized("Achievement.VantorWin.Title"); }
+    } // namespace VantorWin
+    namespace Wordgame {
+        namespace NoHints {
+            inline ::platform::QFString EarnedDescription() { return ::platform::QFString::localized("Achievement.Wordgame.NoHints.EarnedDescription"); }
+            inline ::platform::QFString PreEarnedDescription() { return ::platform::QFString::localized("Achievement.Wordgame.NoHints.PreEarnedDescription"); }
+            inline ::platform::QFString Title() { return ::platform::QFString::localized("Achievement.Wordgame.NoHints.Title"); }
+        } // namespace NoHints
+        namespace Pangram {
+            inline ::platform::QFString EarnedDescription() { return ::platform::QFString::localized("Achievement.Wordgame.Pangram.EarnedDescription"); }
+            inline ::platform::QFString PreEarnedDescription() { return ::platform::QFString::localized("Achievement.Wordgame.Pangram.PreEarnedDescription"); }
+            inline ::platform::QFString Title() { return ::platform::QFString::localized("Achievement.Wordgame.Pangram.Title"); }
+        } // namespace Pangram
+        namespace Win {
+            inline ::platform::QFString EarnedDescription() { return ::platform::QFString::localized("Achievement.Wordgame.Win.EarnedDescription"); }
+            inline ::platform::QFString PreEarnedDescription() { return ::platform::QFString::localized("Achievement.Wordgame.Win.PreEarnedDescription"); }
+            inline ::platform::QFString Title() { return ::platform::QFString::localized("Achievement.Wordgame.Win.Title"); }
+        } // namespace Win
+    } // namespace Wordgame
+    namespace WordgameWeekStreak {
+        inline ::platform::QFString EarnedDescription() { return ::platform::QFString::localized("Achievement.WordgameWeekStreak.EarnedDescription"); }
+        inline ::platform::QFString PreEarnedDescription() { return ::platform::QFString::localized("Achievement.WordgameWeekStreak.PreEarnedDescription"); }
+        inline ::platform::QFString Title() { return ::platform::QFString::localized("Achievement.WordgameWeekStreak.Title"); }
+    } // namespace WordgameWeekStreak
+    namespace YachtRollFiveSixes {
+        inline ::platform::QFString EarnedDescription() { return ::platform::QFString::localized("Achievement.YachtRollFiveSixes.EarnedDescription"); }
+        inline ::platform::QFString PreEarnedDescription() { return ::platform::QFString::localized("Achievement.YachtRollFiveSixes.PreEarnedDescription"); }
+        inline ::platform::QFString Title() { return ::platform::QFString::localized("Achievement.YachtRollFiveSixes.Title"); }
+    } // namespace YachtRollFiveSixes
+    namespace YachtWin {
+        inline ::platform::QFString EarnedDescription() { return ::platform::QFString::localized("Achievement.YachtWin.EarnedDescription"); }
+        inline ::platform::QFString PreEarnedDescription() { return ::platform::QFString::localized("Achievement.YachtWin.PreEarnedDescription"); }
+        inline ::platform::QFString Title() { return ::platform::QFString::localized("Achievement.YachtWin.Title"); }
+    } // namespace YachtWin
 } // namespace Achievement
 
 namespace App {
-inline ::platform::QFString CameraPermission() {
-    return ::platform::QFString::localized("App.CameraPermission");
-}
-inline ::platform::QFString Subtitle() {
-    return ::platform::QFString::localized("App.Subtitle");
-}
-inline ::platform::QFString Title() {
-    return ::platform::QFString::localized("App.Title");
-}
-namespace Keyword {
-inline ::platform::QFString AR() {
-    return ::platform::QFString::localized("App.Keyword.AR");
-}
-inline ::platform::QFString Board() {
-    return ::platform::QFString::localized("App.Keyword.Board");
-}
-inline ::platform::QFString Card() {
-    return ::platform::QFString::localized("App.Keyword.Card");
-}
-inline ::platform::QFString Chess() {
-    return ::platform::QFString::localized("App.Keyword.Chess");
-}
-inline ::platform::QFString Dice() {
-    return ::platform::QFString::localized("App.Keyword.Dice");
-}
-inline ::platform::QFString Games() {
-    return ::platform::QFString::localized("App.Keyword.Games");
-}
-inline ::platform::QFString Hearts() {
-    return ::platform::QFString::localized("App.Keyword.Hearts");
-}
-inline ::platform::QFString Keyword3D() {
-    return ::platform::QFString::localized("App.Keyword.Keyword3D");
-}
-inline ::platform::QFString MR() {
-    return ::platform::QFString::localized("App.Keyword.MR");
-}
-inline ::platform::QFString Multiplayer() {
-    return ::platform::QFString::localized("App.Keyword.Multiplayer");
-}
-inline ::platform::QFString Play() {
-    return ::platform::QFString::localized("App.Keyword.Play");
-}
-inline ::platform::QFString Quindle() {
-    return ::platform::QFString::localized("App.Keyword.Quindle");
-}
-inline ::platform::QFString Solitaire() {
-    return ::platform::QFString::localized("App.Keyword.Solitaire");
-}
-inline ::platform::QFString VR() {
-    return ::platform::QFString::localized("App.Keyword.VR");
-}
-inline ::platform::QFString XR() {
-    return ::platform::QFString::localized("App.Keyword.XR");
-}
-inline ::platform::QFString Yatzy() {
-    return ::platform::QFString::localized("App.Keyword.Yatzy");
-}
-} // namespace Keyword
-namespace Store {
-inline ::platform::QFString KeywordsText() {
-    return ::platform::QFString::localized("App.Store.Keywords");
-}
-inline ::platform::QFString PromoText20241018() {
-    return ::platform::QFString::localized("App.Store.PromoText20241018");
-}
-inline ::platform::QFString Subtitle20241209() {
-    return ::platform::QFString::localized("App.Store.Subtitle20241209");
-}
-namespace Description {
-inline ::platform::QFString Vision20241018() {
-    return ::platform::QFString::localized("App.Store.Description.Vision20241018");
-}
-inline ::platform::QFString Vision20241209() {
-    return ::platform::QFString::localized("App.Store.Description.Vision20241209");
-}
-inline ::platform::QFString iOS20241018() {
-    return ::platform::QFString::localized("App.Store.Description.iOS20241018");
-}
-inline ::platform::QFString iOS20241209() {
-    return ::platform::QFString::localized("App.Store.Description.iOS20241209");
-}
-} // namespace Description
-namespace Keywords {
-inline ::platform::QFString Vision20241018() {
-    return ::platform::QFString::localized("App.Store.Keywords.Vision20241018");
-}
-inline ::platform::QFString Vision20241209() {
-    return ::platform::QFString::localized("App.Store.Keywords.Vision20241209");
-}
-inline ::platform::QFString iOS20241018() {
-    return ::platform::QFString::localized("App.Store.Keywords.iOS20241018");
-}
-inline ::platform::QFString iOS20241209() {
-    return ::platform::QFString::localized("App.Store.Keywords.iOS20241209");
-}
-} // namespace Keywords
-namespace Screenshot {
-inline ::platform::QFString CasualFun() {
-    return ::platform::QFString::localized("App.Store.Screenshot.CasualFun");
-}
-inline ::platform::QFString CustomThemes() {
-    return ::platform::QFString::localized("App.Store.Screenshot.CustomThemes");
-}
-inline ::platform::QFString DailyChallenges() {
-    return ::platform::QFString::localized("App.Store.Screenshot.DailyChallenges");
-}
-inline ::platform::QFString EnjoyAnytime() {
-    return ::platform::QFString::localized("App.Store.Screenshot.EnjoyAnytime");
-}
-inline ::platform::QFString FunAnimations() {
-    return ::platform::QFString::localized("App.Store.Screenshot.FunAnimations");
-}
-inline ::platform::QFString Leaderboard() {
-    return ::platform::QFString::localized("App.Store.Screenshot.Leaderboard");
-}
-inline ::platform::QFString Nomination() {
-    return ::platform::QFString::localized("App.Store.Screenshot.Nomination");
-}
-inline ::platform::QFString PlayTogether() {
-    return ::platform::QFString::localized("App.Store.Screenshot.PlayTogether");
-}
-inline ::platform::QFString RelieveStress() {
-    return ::platform::QFString::localized("App.Store.Screenshot.RelieveStress");
-}
-inline ::platform::QFString TakeABreak() {
-    return ::platform::QFString::localized("App.Store.Screenshot.TakeABreak");
-}
-inline ::platform::QFString ThinkAheadWinBig() {
-    return ::platform::QFString::localized("App.Store.Screenshot.ThinkAheadWinBig");
-}
-inline ::platform::QFString TrainYourBrain() {
-    return ::platform::QFString::localized("App.Store.Screenshot.TrainYourBrain");
-}
-inline ::platform::QFString UnwindAndRelax() {
-    return ::platform::QFString::localized("App.Store.Screenshot.UnwindAndRelax");
-}
-} // namespace Screenshot
-} // namespace Store
-namespace StoreText {
-inline ::platform::QFString DescriptionText() {
-    return ::platform::QFString::localized("App.StoreText.Description");
-}
-inline ::platform::QFString PromotionalTextText() {
-    return ::platform::QFString::localized("App.StoreText.PromotionalText");
-}
-namespace Description {
-namespace April2024CheckersUpdate {
-inline ::platform::QFString Vision() {
-    return ::platform::QFString::localized("App.StoreText.Description.April2024CheckersUpdate.Vision");
-}
-inline ::platform::QFString iOS() {
-    return ::platform::QFString::localized("App.StoreText.Description.April2024CheckersUpdate.iOS");
-}
-} // namespace April2024CheckersUpdate
-} // namespace Description
-namespace PromotionalText {
-inline ::platform::QFString April2024CheckersUpdate() {
-    return ::platform::QFString::localized("App.StoreText.PromotionalText.April2024CheckersUpdate");
-}
-} // namespace PromotionalText
-} // namespace StoreText
+    inline ::platform::QFString CameraPermission() { return ::platform::QFString::localized("App.CameraPermission"); }
+    inline ::platform::QFString Subtitle() { return ::platform::QFString::localized("App.Subtitle"); }
+    inline ::platform::QFString Title() { return ::platform::QFString::localized("App.Title"); }
+    namespace Keyword {
+        inline ::platform::QFString AR() { return ::platform::QFString::localized("App.Keyword.AR"); }
+        inline ::platform::QFString Board() { return ::platform::QFString::localized("App.Keyword.Board"); }
+        inline ::platform::QFString Card() { return ::platform::QFString::localized("App.Keyword.Card"); }
+        inline ::platform::QFString Chess() { return ::platform::QFString::localized("App.Keyword.Chess"); }
+        inline ::platform::QFString Dice() { return ::platform::QFString::localized("App.Keyword.Dice"); }
+        inline ::platform::QFString Games() { return ::platform::QFString::localized("App.Keyword.Games"); }
+        inline ::platform::QFString Hearts() { return ::platform::QFString::localized("App.Keyword.Hearts"); }
+        inline ::platform::QFString Keyword3D() { return ::platform::QFString::localized("App.Keyword.Keyword3D"); }
+        inline ::platform::QFString MR() { return ::platform::QFString::localized("App.Keyword.MR"); }
+        inline ::platform::QFString Multiplayer() { return ::platform::QFString::localized("App.Keyword.Multiplayer"); }
+        inline ::platform::QFString Play() { return ::platform::QFString::localized("App.Keyword.Play"); }
+        inline ::platform::QFString Quindle() { return ::platform::QFString::localized("App.Keyword.Quindle"); }
+        inline ::platform::QFString Solitaire() { return ::platform::QFString::localized("App.Keyword.Solitaire"); }
+        inline ::platform::QFString VR() { return ::platform::QFString::localized("App.Keyword.VR"); }
+        inline ::platform::QFString XR() { return ::platform::QFString::localized("App.Keyword.XR"); }
+        inline ::platform::QFString Yatzy() { return ::platform::QFString::localized("App.Keyword.Yatzy"); }
+    } // namespace Keyword
+    namespace Store {
+        inline ::platform::QFString KeywordsText() { return ::platform::QFString::localized("App.Store.Keywords"); }
+        inline ::platform::QFString PromoText20241018() { return ::platform::QFString::localized("App.Store.PromoText20241018"); }
+        inline ::platform::QFString Subtitle20241209() { return ::platform::QFString::localized("App.Store.Subtitle20241209"); }
+        namespace Description {
+            inline ::platform::QFString Vision20241018() { return ::platform::QFString::localized("App.Store.Description.Vision20241018"); }
+            inline ::platform::QFString Vision20241209() { return ::platform::QFString::localized("App.Store.Description.Vision20241209"); }
+            inline ::platform::QFString iOS20241018() { return ::platform::QFString::localized("App.Store.Description.iOS20241018"); }
+            inline ::platform::QFString iOS20241209() { return ::platform::QFString::localized("App.Store.Description.iOS20241209"); }
+        } // namespace Description
+        namespace Keywords {
+            inline ::platform::QFString Vision20241018() { return ::platform::QFString::localized("App.Store.Keywords.Vision20241018"); }
+            inline ::platform::QFString Vision20241209() { return ::platform::QFString::localized("App.Store.Keywords.Vision20241209"); }
+            inline ::platform::QFString iOS20241018() { return ::platform::QFString::localized("App.Store.Keywords.iOS20241018"); }
+            inline ::platform::QFString iOS20241209() { return ::platform::QFString::localized("App.Store.Keywords.iOS20241209"); }
+        } // namespace Keywords
+        namespace Screenshot {
+            inline ::platform::QFString CasualFun() { return ::platform::QFString::localized("App.Store.Screenshot.CasualFun"); }
+            inline ::platform::QFString CustomThemes() { return ::platform::QFString::localized("App.Store.Screenshot.CustomThemes"); }
+            inline ::platform::QFString DailyChallenges() { return ::platform::QFString::localized("App.Store.Screenshot.DailyChallenges"); }
+            inline ::platform::QFString EnjoyAnytime() { return ::platform::QFString::localized("App.Store.Screenshot.EnjoyAnytime"); }
+            inline ::platform::QFString FunAnimations() { return ::platform::QFString::localized("App.Store.Screenshot.FunAnimations"); }
+            inline ::platform::QFString Leaderboard() { return ::platform::QFString::localized("App.Store.Screenshot.Leaderboard"); }
+            inline ::platform::QFString Nomination() { return ::platform::QFString::localized("App.Store.Screenshot.Nomination"); }
+            inline ::platform::QFString PlayTogether() { return ::platform::QFString::localized("App.Store.Screenshot.PlayTogether"); }
+            inline ::platform::QFString RelieveStress() { return ::platform::QFString::localized("App.Store.Screenshot.RelieveStress"); }
+            inline ::platform::QFString TakeABreak() { return ::platform::QFString::localized("App.Store.Screenshot.TakeABreak"); }
+            inline ::platform::QFString ThinkAheadWinBig() { return ::platform::QFString::localized("App.Store.Screenshot.ThinkAheadWinBig"); }
+            inline ::platform::QFString TrainYourBrain() { return ::platform::QFString::localized("App.Store.Screenshot.TrainYourBrain"); }
+            inline ::platform::QFString UnwindAndRelax() { return ::platform::QFString::localized("App.Store.Screenshot.UnwindAndRelax"); }
+        } // namespace Screenshot
+    } // namespace Store
+    namespace StoreText {
+        inline ::platform::QFString DescriptionText() { return ::platform::QFString::localized("App.StoreText.Description"); }
+        inline ::platform::QFString PromotionalTextText() { return ::platform::QFString::localized("App.StoreText.PromotionalText"); }
+        namespace Description {
+            namespace April2024CheckersUpdate {
+                inline ::platform::QFString Vision() { return ::platform::QFString::localized("App.StoreText.Description.April2024CheckersUpdate.Vision"); }
+                inline ::platform::QFString iOS() { return ::platform::QFString::localized("App.StoreText.Description.April2024CheckersUpdate.iOS"); }
+            } // namespace April2024CheckersUpdate
+        } // namespace Description
+        namespace PromotionalText {
+            inline ::platform::QFString April2024CheckersUpdate() { return ::platform::QFString::localized("App.StoreText.PromotionalText.April2024CheckersUpdate"); }
+        } // namespace PromotionalText
+    } // namespace StoreText
 } // namespace App
 
 namespace AppClip {
-inline ::platform::QFString PlayAgain() {
-    return ::platform::QFString::localized("AppClip.PlayAgain");
-}
-inline ::platform::QFString ShareTheFunSolitaire() {
-    return ::platform::QFString::localized("AppClip.ShareTheFunSolitaire");
-}
-namespace Download {
-inline ::platform::QFString AdFree() {
-    return ::platform::QFString::localized("AppClip.Download.AdFree");
-}
-inline ::platform::QFString FullVersion() {
-    return ::platform::QFString::localized("AppClip.Download.FullVersion");
-}
-inline ::platform::QFString NumberOfGames(std::string arg1) {
-    return ::platform::QFString::localized("AppClip.Download.NumberOfGames", {std::move(arg1)});
-}
-} // namespace Download
-namespace Solitaire {
-inline ::platform::QFString Subtitle() {
-    return ::platform::QFString::localized("AppClip.Solitaire.Subtitle");
-}
-} // namespace Solitaire
+    inline ::platform::QFString PlayAgain() { return ::platform::QFString::localized("AppClip.PlayAgain"); }
+    inline ::platform::QFString ShareTheFunSolitaire() { return ::platform::QFString::localized("AppClip.ShareTheFunSolitaire"); }
+    namespace Download {
+        inline ::platform::QFString AdFree() { return ::platform::QFString::localized("AppClip.Download.AdFree"); }
+        inline ::platform::QFString FullVersion() { return ::platform::QFString::localized("AppClip.Download.FullVersion"); }
+        inline ::platform::QFString NumberOfGames(std::string arg1) { return ::platform::QFString::localized("AppClip.Download.NumberOfGames", {std::move(arg1)}); }
+    } // namespace Download
+    namespace Solitaire {
+        inline ::platform::QFString Subtitle() { return ::platform::QFString::localized("AppClip.Solitaire.Subtitle"); }
+    } // namespace Solitaire
 } // namespace AppClip
 
 namespace Backgammon {
-inline ::platform::QFString CheckersBorneOff() {
-    return ::platform::QFString::localized("Backgammon.CheckersBorneOff");
-}
-inline ::platform::QFString HitsGiven() {
-    return ::platform::QFString::localized("Backgammon.HitsGiven");
-}
-inline ::platform::QFString PipsRemaining() {
-    return ::platform::QFString::localized("Backgammon.PipsRemaining");
-}
-inline ::platform::QFString Rounds(std::int64_t arg1) {
-    return ::platform::QFString::localized("Backgammon.Rounds", {arg1});
-}
-inline ::platform::QFString Subtitle() {
-    return ::platform::QFString::localized("Backgammon.Subtitle");
-}
-inline ::platform::QFString TurnsPassed() {
-    return ::platform::QFString::localized("Backgammon.TurnsPassed");
-}
-namespace Result {
-inline ::platform::QFString YouWin() {
-    return ::platform::QFString::localized("Backgammon.Result.YouWin");
-}
-inline ::platform::QFString OpponentWins() {
-    return ::platform::QFString::localized("Backgammon.Result.OpponentWins");
-}
-inline ::platform::QFString RoundScore(std::int64_t arg1, std::int64_t arg2) {
-    return ::platform::QFString::localized("Backgammon.Result.RoundScore", {arg1, arg2});
-}
-} // namespace Result
-namespace Button {
-inline ::platform::QFString AutoBearoff() {
-    return ::platform::QFString::localized("Backgammon.Button.AutoBearoff");
-}
-inline ::platform::QFString Undo() {
-    return ::platform::QFString::localized("Backgammon.Button.Undo");
-}
-} // namespace Button
-namespace Config {
-namespace DoublingCube {
-inline ::platform::QFString Disabled() {
-    return ::platform::QFString::localized("Backgammon.Config.DoublingCube.Disabled");
-}
-inline ::platform::QFString Enabled() {
-    return ::platform::QFString::localized("Backgammon.Config.DoublingCube.Enabled");
-}
-inline ::platform::QFString Title() {
-    return ::platform::QFString::localized("Backgammon.Config.DoublingCube.Title");
-}
-} // namespace DoublingCube
-namespace MatchScore {
-inline ::platform::QFString Dropdown(std::string arg1) {
-    return ::platform::QFString::localized("Backgammon.Config.MatchScore.Dropdown", {std::move(arg1)});
-}
-inline ::platform::QFString DropdownOne(std::string arg1) {
-    return ::platform::QFString::localized("Backgammon.Config.MatchScore.DropdownOne", {std::move(arg1)});
-}
-inline ::platform::QFString Title() {
-    return ::platform::QFString::localized("Backgammon.Config.MatchScore.Title");
-}
-} // namespace MatchScore
-} // namespace Config
-namespace DoublingCube {
-namespace UI {
-namespace Request {
-inline ::platform::QFString Body() {
-    return ::platform::QFString::localized("Backgammon.DoublingCube.UI.Request.Body");
-}
-inline ::platform::QFString Cancel() {
-    return ::platform::QFString::localized("Backgammon.DoublingCube.UI.Request.Cancel");
-}
-inline ::platform::QFString Confirm() {
-    return ::platform::QFString::localized("Backgammon.DoublingCube.UI.Request.Confirm");
-}
-inline ::platform::QFString Title() {
-    return ::platform::QFString::localized("Backgammon.DoublingCube.UI.Request.Title");
-}
-} // namespace Request
-namespace Response {
-inline ::platform::QFString Accept() {
-    return ::platform::QFString::localized("Backgammon.DoublingCube.UI.Response.Accept");
-}
-inline ::platform::QFString Body() {
-    return ::platform::QFString::localized("Backgammon.DoublingCube.UI.Response.Body");
-}
-inline ::platform::QFString Forfeit() {
-    return ::platform::QFString::localized("Backgammon.DoublingCube.UI.Response.Forfeit");
-}
-inline ::platform::QFString Title() {
-    return ::platform::QFString::localized("Backgammon.DoublingCube.UI.Response.Title");
-}
-} // namespace Response
-namespace WaitForResponse {
-inline ::platform::QFString Body() {
-    return ::platform::QFString::localized("Backgammon.DoublingCube.UI.WaitForResponse.Body");
-}
-inline ::platform::QFString Title() {
-    return ::platform::QFString::localized("Backgammon.DoublingCube.UI.WaitForResponse.Title");
-}
-} // namespace WaitForResponse
-} // namespace UI
-} // namespace DoublingCube
-namespace Hint {
-inline ::platform::QFString CheckersOnBar() {
-    return ::platform::QFString::localized("Backgammon.Hint.CheckersOnBar");
-}
-inline ::platform::QFString NoMoves() {
-    return ::platform::QFString::localized("Backgammon.Hint.NoMoves");
-}
-inline ::platform::QFString PickAPoint() {
-    return ::platform::QFString::localized("Backgammon.Hint.PickAPoint");
-}
-inline ::platform::QFString PickAValidPiece() {
-    return ::platform::QFString::localized("Backgammon.Hint.PickAValidPiece");
-}
-inline ::platform::QFString TapCheckmarkToFinish() {
-    return ::platform::QFString::localized("Backgammon.Hint.TapCheckmarkToFinish");
-}
-inline ::platform::QFString TapDiceToRoll() {
-    return ::platform::QFString::localized("Backgammon.Hint.TapDiceToRoll");
-}
-inline ::platform::QFString TapDiceToFinish() {
-    return ::platform::QFString::localized("Backgammon.Hint.TapDiceToFinish");
-}
-inline ::platform::QFString NoMovesTapDice() {
-    return ::platform::QFString::localized("Backgammon.Hint.NoMovesTapDice");
-}
-inline ::platform::QFString NoMovesTapCheckmark() {
-    return ::platform::QFString::localized("Backgammon.Hint.NoMovesTapCheckmark");
-}
-inline ::platform::QFString OpponentsTurn() {
-    return ::platform::QFString::localized("Backgammon.Hint.OpponentsTurn");
-}
-inline ::platform::QFString AnswerDouble() {
-    return ::platform::QFString::localized("Backgammon.Hint.AnswerDouble");
-}
-} // namespace Hint
-namespace PassTurn {
-inline ::platform::QFString Body() {
-    return ::platform::QFString::localized("Backgammon.PassTurn.Body");
-}
-inline ::platform::QFString Button() {
-    return ::platform::QFString::localized("Backgammon.PassTurn.Button");
-}
-inline ::platform::QFString Title() {
-    return ::platform::QFString::localized("Backgammon.PassTurn.Title");
-}
-} // namespace PassTurn
-namespace Statistics {
-inline ::platform::QFString Backgammon() {
-    return ::platform::QFString::localized("Backgammon.Statistics.Backgammon");
-}
-inline ::platform::QFString DiceRolled() {
-    return ::platform::QFString::localized("Backgammon.Statistics.DiceRolled");
-}
-inline ::platform::QFString DoublesRolled() {
-    return ::platform::QFString::localized("Backgammon.Statistics.DoublesRolled");
-}
-inline ::platform::QFString DoublingCubeMatches() {
-    return ::platform::QFString::localized("Backgammon.Statistics.DoublingCubeMatches");
-}
-inline ::platform::QFString DoublingCubesAccepted() {
-    return ::platform::QFString::localized("Backgammon.Statistics.DoublingCubesAccepted");
-}
-inline ::platform::QFString DoublingCubesAsked() {
-    return ::platform::QFString::localized("Backgammon.Statistics.DoublingCubesAsked");
-}
-inline ::platform::QFString DoublingCubesRejected() {
-    return ::platform::QFString::localized("Backgammon.Statistics.DoublingCubesRejected");
-}
-inline ::platform::QFString FirstRolls() {
-    return ::platform::QFString::localized("Backgammon.Statistics.FirstRolls");
-}
-inline ::platform::QFString Gammons() {
-    return ::platform::QFString::localized("Backgammon.Statistics.Gammons");
-}
-inline ::platform::QFString HighScore() {
-    return ::platform::QFString::localized("Backgammon.Statistics.HighScore");
-}
-inline ::platform::QFString LowestScore() {
-    return ::platform::QFString::localized("Backgammon.Statistics.LowestScore");
-}
-inline ::platform::QFString MatchesPlayed() {
-    return ::platform::QFString::localized("Backgammon.Statistics.MatchesPlayed");
-}
-inline ::platform::QFString MatchesWon() {
-    return ::platform::QFString::localized("Backgammon.Statistics.MatchesWon");
-}
-inline ::platform::QFString Moves() {
-    return ::platform::QFString::localized("Backgammon.Statistics.Moves");
-}
-inline ::platform::QFString PassesForced() {
-    return ::platform::QFString::localized("Backgammon.Statistics.PassesForced");
-}
-inline ::platform::QFString PiecesCaptured() {
-    return ::platform::QFString::localized("Backgammon.Statistics.PiecesCaptured");
-}
-inline ::platform::QFString PiecesLost() {
-    return ::platform::QFString::localized("Backgammon.Statistics.PiecesLost");
-}
-inline ::platform::QFString PiecesNested() {
-    return ::platform::QFString::localized("Backgammon.Statistics.PiecesNested");
-}
-inline ::platform::QFString ReentriesBlocked() {
-    return ::platform::QFString::localized("Backgammon.Statistics.ReentriesBlocked");
-}
-inline ::platform::QFString RollsBlocked() {
-    return ::platform::QFString::localized("Backgammon.Statistics.RollsBlocked");
-}
-inline ::platform::QFString Singles() {
-    return ::platform::QFString::localized("Backgammon.Statistics.Singles");
-}
-inline ::platform::QFString TotalScore() {
-    return ::platform::QFString::localized("Backgammon.Statistics.TotalScore");
-}
-inline ::platform::QFString Undos() {
-    return ::platform::QFString::localized("Backgammon.Statistics.Undos");
-}
-inline ::platform::QFString WinPercentage() {
-    return ::platform::QFString::localized("Backgammon.Statistics.WinPercentage");
-}
-namespace Average {
-inline ::platform::QFString DoublingCubeValue() {
-    return ::platform::QFString::localized("Backgammon.Statistics.Average.DoublingCubeValue");
-}
-inline ::platform::QFString Score() {
-    return ::platform::QFString::localized("Backgammon.Statistics.Average.Score");
-}
-} // namespace Average
-} // namespace Statistics
-namespace Theme {
-inline ::platform::QFString Classic() {
-    return ::platform::QFString::localized("Backgammon.Theme.Classic");
-}
-} // namespace Theme
-namespace Tutorial {
-inline ::platform::QFString Text1() {
-    return ::platform::QFString::localized("Backgammon.Tutorial.Text1");
-}
-inline ::platform::QFString Text2() {
-    return ::platform::QFString::localized("Backgammon.Tutorial.Text2");
-}
-inline ::platform::QFString Text3() {
-    return ::platform::QFString::localized("Backgammon.Tutorial.Text3");
-}
-inline ::platform::QFString Text4() {
-    return ::platform::QFString::localized("Backgammon.Tutorial.Text4");
-}
-inline ::platform::QFString Text5() {
-    return ::platform::QFString::localized("Backgammon.Tutorial.Text5");
-}
-inline ::platform::QFString Text55() {
-    return ::platform::QFString::localized("Backgammon.Tutorial.Text55");
-}
-inline ::platform::QFString Text6() {
-    return ::platform::QFString::localized("Backgammon.Tutorial.Text6");
-}
-} // namespace Tutorial
-namespace WinOther {
-inline ::platform::QFString Backgammon(std::string arg1) {
-    return ::platform::QFString::localized("Backgammon.WinOther.Backgammon", {std::move(arg1)});
-}
-inline ::platform::QFString Gammon(std::string arg1) {
-    return ::platform::QFString::localized("Backgammon.WinOther.Gammon", {std::move(arg1)});
-}
-} // namespace WinOther
-namespace WinSolo {
-inline ::platform::QFString Backgammon() {
-    return ::platform::QFString::localized("Backgammon.WinSolo.Backgammon");
-}
-inline ::platform::QFString Gammon() {
-    return ::platform::QFString::localized("Backgammon.WinSolo.Gammon");
-}
-} // namespace WinSolo
+    inline ::platform::QFString CheckersBorneOff() { return ::platform::QFString::localized("Backgammon.CheckersBorneOff"); }
+    inline ::platform::QFString HitsGiven() { return ::platform::QFString::localized("Backgammon.HitsGiven"); }
+    inline ::platform::QFString PipsRemaining() { return ::platform::QFString::localized("Backgammon.PipsRemaining"); }
+    inline ::platform::QFString Rounds(std::int64_t arg1) { return ::platform::QFString::localized("Backgammon.Rounds", {arg1}); }
+    inline ::platform::QFString Subtitle() { return ::platform::QFString::localized("Backgammon.Subtitle"); }
+    inline ::platform::QFString TurnsPassed() { return ::platform::QFString::localized("Backgammon.TurnsPassed"); }
+    namespace Result {
+        inline ::platform::QFString YouWin() { return ::platform::QFString::localized("Backgammon.Result.YouWin"); }
+        inline ::platform::QFString OpponentWins() { return ::platform::QFString::localized("Backgammon.Result.OpponentWins"); }
+        inline ::platform::QFString RoundScore(std::int64_t arg1, std::int64_t arg2) { return ::platform::QFString::localized("Backgammon.Result.RoundScore", {arg1, arg2}); }
+    } // namespace Result
+    namespace Button {
+        inline ::platform::QFString AutoBearoff() { return ::platform::QFString::localized("Backgammon.Button.AutoBearoff"); }
+        inline ::platform::QFString Undo() { return ::platform::QFString::localized("Backgammon.Button.Undo"); }
+    } // namespace Button
+    namespace Config {
+        namespace DoublingCube {
+            inline ::platform::QFString Disabled() { return ::platform::QFString::localized("Backgammon.Config.DoublingCube.Disabled"); }
+            inline ::platform::QFString Enabled() { return ::platform::QFString::localized("Backgammon.Config.DoublingCube.Enabled"); }
+            inline ::platform::QFString Title() { return ::platform::QFString::localized("Backgammon.Config.DoublingCube.Title"); }
+        } // namespace DoublingCube
+        namespace MatchScore {
+            inline ::platform::QFString Dropdown(std::string arg1) { return ::platform::QFString::localized("Backgammon.Config.MatchScore.Dropdown", {std::move(arg1)}); }
+            inline ::platform::QFString DropdownOne(std::string arg1) { return ::platform::QFString::localized("Backgammon.Config.MatchScore.DropdownOne", {std::move(arg1)}); }
+            inline ::platform::QFString Title() { return ::platform::QFString::localized("Backgammon.Config.MatchScore.Title"); }
+        } // namespace MatchScore
+    } // namespace Config
+    namespace DoublingCube {
+        namespace UI {
+            namespace Request {
+                inline ::platform::QFString Body() { return ::platform::QFString::localized("Backgammon.DoublingCube.UI.Request.Body"); }
+                inline ::platform::QFString Cancel() { return ::platform::QFString::localized("Backgammon.DoublingCube.UI.Request.Cancel"); }
+                inline ::platform::QFString Confirm() { return ::platform::QFString::localized("Backgammon.DoublingCube.UI.Request.Confirm"); }
+                inline ::platform::QFString Title() { return ::platform::QFString::localized("Backgammon.DoublingCube.UI.Request.Title"); }
+            } // namespace Request
+            namespace Response {
+                inline ::platform::QFString Accept() { return ::platform::QFString::localized("Backgammon.DoublingCube.UI.Response.Accept"); }
+                inline ::platform::QFString Body() { return ::platform::QFString::localized("Backgammon.DoublingCube.UI.Response.Body"); }
+                inline ::platform::QFString Forfeit() { return ::platform::QFString::localized("Backgammon.DoublingCube.UI.Response.Forfeit"); }
+                inline ::platform::QFString Title() { return ::platform::QFString::localized("Backgammon.DoublingCube.UI.Response.Title"); }
+            } // namespace Response
+            namespace WaitForResponse {
+                inline ::platform::QFString Body() { return ::platform::QFString::localized("Backgammon.DoublingCube.UI.WaitForResponse.Body"); }
+                inline ::platform::QFString Title() { return ::platform::QFString::localized("Backgammon.DoublingCube.UI.WaitForResponse.Title"); }
+            } // namespace WaitForResponse
+        } // namespace UI
+    } // namespace DoublingCube
+    namespace Hint {
+        inline ::platform::QFString CheckersOnBar() { return ::platform::QFString::localized("Backgammon.Hint.CheckersOnBar"); }
+        inline ::platform::QFString NoMoves() { return ::platform::QFString::localized("Backgammon.Hint.NoMoves"); }
+        inline ::platform::QFString PickAPoint() { return ::platform::QFString::localized("Backgammon.Hint.PickAPoint"); }
+        inline ::platform::QFString PickAValidPiece() { return ::platform::QFString::localized("Backgammon.Hint.PickAValidPiece"); }
+        inline ::platform::QFString TapCheckmarkToFinish() { return ::platform::QFString::localized("Backgammon.Hint.TapCheckmarkToFinish"); }
+        inline ::platform::QFString TapDiceToRoll() { return ::platform::QFString::localized("Backgammon.Hint.TapDiceToRoll"); }
+        inline ::platform::QFString TapDiceToFinish() { return ::platform::QFString::localized("Backgammon.Hint.TapDiceToFinish"); }
+        inline ::platform::QFString NoMovesTapDice() { return ::platform::QFString::localized("Backgammon.Hint.NoMovesTapDice"); }
+        inline ::platform::QFString NoMovesTapCheckmark() { return ::platform::QFString::localized("Backgammon.Hint.NoMovesTapCheckmark"); }
+        inline ::platform::QFString OpponentsTurn() { return ::platform::QFString::localized("Backgammon.Hint.OpponentsTurn"); }
+        inline ::platform::QFString AnswerDouble() { return ::platform::QFString::localized("Backgammon.Hint.AnswerDouble"); }
+    } // namespace Hint
+    namespace PassTurn {
+        inline ::platform::QFString Body() { return ::platform::QFString::localized("Backgammon.PassTurn.Body"); }
+        inline ::platform::QFString Button() { return ::platform::QFString::localized("Backgammon.PassTurn.Button"); }
+        inline ::platform::QFString Title() { return ::platform::QFString::localized("Backgammon.PassTurn.Title"); }
+    } // namespace PassTurn
+    namespace Statistics {
+        inline ::platform::QFString Backgammon() { return ::platform::QFString::localized("Backgammon.Statistics.Backgammon"); }
+        inline ::platform::QFString DiceRolled() { return ::platform::QFString::localized("Backgammon.Statistics.DiceRolled"); }
+        inline ::platform::QFString DoublesRolled() { return ::platform::QFString::localized("Backgammon.Statistics.DoublesRolled"); }
+        inline ::platform::QFString DoublingCubeMatches() { return ::platform::QFString::localized("Backgammon.Statistics.DoublingCubeMatches"); }
+        inline ::platform::QFString DoublingCubesAccepted() { return ::platform::QFString::localized("Backgammon.Statistics.DoublingCubesAccepted"); }
+        inline ::platform::QFString DoublingCubesAsked() { return ::platform::QFString::localized("Backgammon.Statistics.DoublingCubesAsked"); }
+        inline ::platform::QFString DoublingCubesRejected() { return ::platform::QFString::localized("Backgammon.Statistics.DoublingCubesRejected"); }
+        inline ::platform::QFString FirstRolls() { return ::platform::QFString::localized("Backgammon.Statistics.FirstRolls"); }
+        inline ::platform::QFString Gammons() { return ::platform::QFString::localized("Backgammon.Statistics.Gammons"); }
+        inline ::platform::QFString HighScore() { return ::platform::QFString::localized("Backgammon.Statistics.HighScore"); }
+        inline ::platform::QFString LowestScore() { return ::platform::QFString::localized("Backgammon.Statistics.LowestScore"); }
+        inline ::platform::QFString MatchesPlayed() { return ::platform::QFString::localized("Backgammon.Statistics.MatchesPlayed"); }
+        inline ::platform::QFString MatchesWon() { return ::platform::QFString::localized("Backgammon.Statistics.MatchesWon"); }
+        inline ::platform::QFString Moves() { return ::platform::QFString::localized("Backgammon.Statistics.Moves"); }
+        inline ::platform::QFString PassesForced() { return ::platform::QFString::localized("Backgammon.Statistics.PassesForced"); }
+        inline ::platform::QFString PiecesCaptured() { return ::platform::QFString::localized("Backgammon.Statistics.PiecesCaptured"); }
+        inline ::platform::QFString PiecesLost() { return ::platform::QFString::localized("Backgammon.Statistics.PiecesLost"); }
+        inline ::platform::QFString PiecesNested() { return ::platform::QFString::localized("Backgammon.Statistics.PiecesNested"); }
+        inline ::platform::QFString ReentriesBlocked() { return ::platform::QFString::localized("Backgammon.Statistics.ReentriesBlocked"); }
+        inline ::platform::QFString RollsBlocked() { return ::platform::QFString::localized("Backgammon.Statistics.RollsBlocked"); }
+        inline ::platform::QFString Singles() { return ::platform::QFString::localized("Backgammon.Statistics.Singles"); }
+        inline ::platform::QFString TotalScore() { return ::platform::QFString::localized("Backgammon.Statistics.TotalScore"); }
+        inline ::platform::QFString Undos() { return ::platform::QFString::localized("Backgammon.Statistics.Undos"); }
+        inline ::platform::QFString WinPercentage() { return ::platform::QFString::localized("Backgammon.Statistics.WinPercentage"); }
+        namespace Average {
+            inline ::platform::QFString DoublingCubeValue() { return ::platform::QFString::localized("Backgammon.Statistics.Average.DoublingCubeValue"); }
+            inline ::platform::QFString Score() { return ::platform::QFString::localized("Backgammon.Statistics.Average.Score"); }
+        } // namespace Average
+    } // namespace Statistics
+    namespace Theme {
+        inline ::platform::QFString Classic() { return ::platform::QFString::localized("Backgammon.Theme.Classic"); }
+    } // namespace Theme
+    namespace Tutorial {
+        inline ::platform::QFString Text1() { return ::platform::QFString::localized("Backgammon.Tutorial.Text1"); }
+        inline ::platform::QFString Text2() { return ::platform::QFString::localized("Backgammon.Tutorial.Text2"); }
+        inline ::platform::QFString Text3() { return ::platform::QFString::localized("Backgammon.Tutorial.Text3"); }
+        inline ::platform::QFString Text4() { return ::platform::QFString::localized("Backgammon.Tutorial.Text4"); }
+        inline ::platform::QFString Text5() { return ::platform::QFString::localized("Backgammon.Tutorial.Text5"); }
+        inline ::platform::QFString Text55() { return ::platform::QFString::localized("Backgammon.Tutorial.Text55"); }
+        inline ::platform::QFString Text6() { return ::platform::QFString::localized("Backgammon.Tutorial.Text6"); }
+    } // namespace Tutorial
+    namespace WinOther {
+        inline ::platform::QFString Backgammon(std::string arg1) { return ::platform::QFString::localized("Backgammon.WinOther.Backgammon", {std::move(arg1)}); }
+        inline ::platform::QFString Gammon(std::string arg1) { return ::platform::QFString::localized("Backgammon.WinOther.Gammon", {std::move(arg1)}); }
+    } // namespace WinOther
+    namespace WinSolo {
+        inline ::platform::QFString Backgammon() { return ::platform::QFString::localized("Backgammon.WinSolo.Backgammon"); }
+        inline ::platform::QFString Gammon() { return ::platform::QFString::localized("Backgammon.WinSolo.Gammon"); }
+    } // namespace WinSolo
 } // namespace Backgammon
 
 namespace Card {
-namespace Skin {
-inline ::platform::QFString Artsy() {
-    return ::platform::QFString::localized("Card.Skin.Artsy");
-}
-inline ::platform::QFString Classic() {
-    return ::platform::QFString::localized("Card.Skin.Classic");
-}
-inline ::platform::QFString ClassicSimple() {
-    return ::platform::QFString::localized("Card.Skin.ClassicSimple");
-}
-inline ::platform::QFString Simple() {
-    return ::platform::QFString::localized("Card.Skin.Simple");
-}
-inline ::platform::QFString ThickBold() {
-    return ::platform::QFString::localized("Card.Skin.ThickBold");
-}
-} // namespace Skin
+    namespace Skin {
+        inline ::platform::QFString Artsy() { return ::platform::QFString::localized("Card.Skin.Artsy"); }
+        inline ::platform::QFString Classic() { return ::platform::QFString::localized("Card.Skin.Classic"); }
+        inline ::platform::QFString ClassicSimple() { return ::platform::QFString::localized("Card.Skin.ClassicSimple"); }
+        inline ::platform::QFString Simple() { return ::platform::QFString::localized("Card.Skin.Simple"); }
+        inline ::platform::QFString ThickBold() { return ::platform::QFString::localized("Card.Skin.ThickBold"); }
+    } // namespace Skin
 } // namespace Card
 
 namespace Checkers {
-inline ::platform::QFString subtitle() {
-    return ::platform::QFString::localized("Checkers.subtitle");
-}
-namespace Config {
-namespace MustCaptureRule {
-inline ::platform::QFString Disabled() {
-    return ::platform::QFString::localized("Checkers.Config.MustCaptureRule.Disabled");
-}
-inline ::platform::QFString Enabled() {
-    return ::platform::QFString::localized("Checkers.Config.MustCaptureRule.Enabled");
-}
-inline ::platform::QFString Title() {
-    return ::platform::QFString::localized("Checkers.Config.MustCaptureRule.Title");
-}
-} // namespace MustCaptureRule
-} // namespace Config
-namespace EndScreen {
-inline ::platform::QFString AgreedDraw() {
-    return ::platform::QFString::localized("Checkers.EndScreen.AgreedDraw");
-}
-inline ::platform::QFString BlackCouldNotMakeAMove() {
-    return ::platform::QFString::localized("Checkers.EndScreen.BlackCouldNotMakeAMove");
-}
-inline ::platform::QFString BlackForfeited() {
-    return ::platform::QFString::localized("Checkers.EndScreen.BlackForfeited");
-}
-inline ::platform::QFString BlackHasNoPieces() {
-    return ::platform::QFString::localized("Checkers.EndScreen.BlackHasNoPieces");
-}
-inline ::platform::QFString FourtyMoveDraw() {
-    return ::platform::QFString::localized("Checkers.EndScreen.FourtyMoveDraw");
-}
-inline ::platform::QFString ThreeRepeatedStatesDraw() {
-    return ::platform::QFString::localized("Checkers.EndScreen.ThreeRepeatedStatesDraw");
-}
-inline ::platform::QFString WhiteCouldNotMakeAMove() {
-    return ::platform::QFString::localized("Checkers.EndScreen.WhiteCouldNotMakeAMove");
-}
-inline ::platform::QFString WhiteForfeited() {
-    return ::platform::QFString::localized("Checkers.EndScreen.WhiteForfeited");
-}
-inline ::platform::QFString WhiteHasNoPieces() {
-    return ::platform::QFString::localized("Checkers.EndScreen.WhiteHasNoPieces");
-}
-} // namespace EndScreen
-namespace Hintbox {
-inline ::platform::QFString ContinueCapture() {
-    return ::platform::QFString::localized("Checkers.Hintbox.ContinueCapture");
-}
-inline ::platform::QFString ForcedCaptureSelectEmptyTileToJumpToToCapture() {
-    return ::platform::QFString::localized("Checkers.Hintbox.ForcedCaptureSelectEmptyTileToJumpToToCapture");
-}
-inline ::platform::QFString SelectAPieceToMove() {
-    return ::platform::QFString::localized("Checkers.Hintbox.SelectAPieceToMove");
-}
-inline ::platform::QFString SelectEmptyTileToJumpToToCapture() {
-    return ::platform::QFString::localized("Checkers.Hintbox.SelectEmptyTileToJumpToToCapture");
-}
-inline ::platform::QFString SelectPieceToCaptureWith() {
-    return ::platform::QFString::localized("Checkers.Hintbox.SelectPieceToCaptureWith");
-}
-inline ::platform::QFString SelectTileToJumpTo() {
-    return ::platform::QFString::localized("Checkers.Hintbox.SelectTileToJumpTo");
-}
-inline ::platform::QFString TheirTurn() {
-    return ::platform::QFString::localized("Checkers.Hintbox.TheirTurn");
-}
-inline ::platform::QFString WaitingForOpponent() {
-    return ::platform::QFString::localized("Checkers.Hintbox.WaitingForOpponent");
-}
-inline ::platform::QFString YourTurn() {
-    return ::platform::QFString::localized("Checkers.Hintbox.YourTurn");
-}
-} // namespace Hintbox
-namespace Statistics {
-inline ::platform::QFString Captures() {
-    return ::platform::QFString::localized("Checkers.Statistics.Captures");
-}
-inline ::platform::QFString Crowns() {
-    return ::platform::QFString::localized("Checkers.Statistics.Crowns");
-}
-inline ::platform::QFString Doubles() {
-    return ::platform::QFString::localized("Checkers.Statistics.Doubles");
-}
-inline ::platform::QFString Moves() {
-    return ::platform::QFString::localized("Checkers.Statistics.Moves");
-}
-inline ::platform::QFString Quadruples() {
-    return ::platform::QFString::localized("Checkers.Statistics.Quadruples");
-}
-inline ::platform::QFString Triples() {
-    return ::platform::QFString::localized("Checkers.Statistics.Triples");
-}
-namespace Average {
-inline ::platform::QFString Captures() {
-    return ::platform::QFString::localized("Checkers.Statistics.Average.Captures");
-}
-inline ::platform::QFString Crowns() {
-    return ::platform::QFString::localized("Checkers.Statistics.Average.Crowns");
-}
-inline ::platform::QFString Moves() {
-    return ::platform::QFString::localized("Checkers.Statistics.Average.Moves");
-}
-} // namespace Average
-namespace Difficulty {
-inline ::platform::QFString MatchesDraw() {
-    return ::platform::QFString::localized("Checkers.Statistics.Difficulty.MatchesDraw");
-}
-inline ::platform::QFString MatchesPlayed() {
-    return ::platform::QFString::localized("Checkers.Statistics.Difficulty.MatchesPlayed");
-}
-inline ::platform::QFString MatchesWon() {
-    return ::platform::QFString::localized("Checkers.Statistics.Difficulty.MatchesWon");
-}
-inline ::platform::QFString WinPercentage() {
-    return ::platform::QFString::localized("Checkers.Statistics.Difficulty.WinPercentage");
-}
-} // namespace Difficulty
-namespace Total {
-inline ::platform::QFString MatchesDraw() {
-    return ::platform::QFString::localized("Checkers.Statistics.Total.MatchesDraw");
-}
-inline ::platform::QFString MatchesPlayed() {
-    return ::platform::QFString::localized("Checkers.Statistics.Total.MatchesPlayed");
-}
-inline ::platform::QFString MatchesWon() {
-    return ::platform::QFString::localized("Checkers.Statistics.Total.MatchesWon");
-}
-inline ::platform::QFString WinPercentage() {
-    return ::platform::QFString::localized("Checkers.Statistics.Total.WinPercentage");
-}
-} // namespace Total
-} // namespace Statistics
-namespace Theme {
-inline ::platform::QFString Classic() {
-    return ::platform::QFString::localized("Checkers.Theme.Classic");
-}
-inline ::platform::QFString Traditional() {
-    return ::platform::QFString::localized("Checkers.Theme.Traditional");
-}
-inline ::platform::QFString Wood() {
-    return ::platform::QFString::localized("Checkers.Theme.Wood");
-}
-} // namespace Theme
-namespace Tutorial {
-inline ::platform::QFString Text1() {
-    return ::platform::QFString::localized("Checkers.Tutorial.Text1");
-}
-inline ::platform::QFString Text2() {
-    return ::platform::QFString::localized("Checkers.Tutorial.Text2");
-}
-inline ::platform::QFString Text3() {
-    return ::platform::QFString::localized("Checkers.Tutorial.Text3");
-}
-inline ::platform::QFString Text4() {
-    return ::platform::QFString::localized("Checkers.Tutorial.Text4");
-}
-} // namespace Tutorial
+    inline ::platform::QFString subtitle() { return ::platform::QFString::localized("Checkers.subtitle"); }
+    namespace Config {
+        namespace MustCaptureRule {
+            inline ::platform::QFString Disabled() { return ::platform::QFString::localized("Checkers.Config.MustCaptureRule.Disabled"); }
+            inline ::platform::QFString Enabled() { return ::platform::QFString::localized("Checkers.Config.MustCaptureRule.Enabled"); }
+            inline ::platform::QFString Title() { return ::platform::QFString::localized("Checkers.Config.MustCaptureRule.Title"); }
+        } // namespace MustCaptureRule
+    } // namespace Config
+    namespace EndScreen {
+        inline ::platform::QFString AgreedDraw() { return ::platform::QFString::localized("Checkers.EndScreen.AgreedDraw"); }
+        inline ::platform::QFString BlackCouldNotMakeAMove() { return ::platform::QFString::localized("Checkers.EndScreen.BlackCouldNotMakeAMove"); }
+        inline ::platform::QFString BlackForfeited() { return ::platform::QFString::localized("Checkers.EndScreen.BlackForfeited"); }
+        inline ::platform::QFString BlackHasNoPieces() { return ::platform::QFString::localized("Checkers.EndScreen.BlackHasNoPieces"); }
+        inline ::platform::QFString FourtyMoveDraw() { return ::platform::QFString::localized("Checkers.EndScreen.FourtyMoveDraw"); }
+        inline ::platform::QFString ThreeRepeatedStatesDraw() { return ::platform::QFString::localized("Checkers.EndScreen.ThreeRepeatedStatesDraw"); }
+        inline ::platform::QFString WhiteCouldNotMakeAMove() { return ::platform::QFString::localized("Checkers.EndScreen.WhiteCouldNotMakeAMove"); }
+        inline ::platform::QFString WhiteForfeited() { return ::platform::QFString::localized("Checkers.EndScreen.WhiteForfeited"); }
+        inline ::platform::QFString WhiteHasNoPieces() { return ::platform::QFString::localized("Checkers.EndScreen.WhiteHasNoPieces"); }
+    } // namespace EndScreen
+    namespace Hintbox {
+        inline ::platform::QFString ContinueCapture() { return ::platform::QFString::localized("Checkers.Hintbox.ContinueCapture"); }
+        inline ::platform::QFString ForcedCaptureSelectEmptyTileToJumpToToCapture() { return ::platform::QFString::localized("Checkers.Hintbox.ForcedCaptureSelectEmptyTileToJumpToToCapture"); }
+        inline ::platform::QFString SelectAPieceToMove() { return ::platform::QFString::localized("Checkers.Hintbox.SelectAPieceToMove"); }
+        inline ::platform::QFString SelectEmptyTileToJumpToToCapture() { return ::platform::QFString::localized("Checkers.Hintbox.SelectEmptyTileToJumpToToCapture"); }
+        inline ::platform::QFString SelectPieceToCaptureWith() { return ::platform::QFString::localized("Checkers.Hintbox.SelectPieceToCaptureWith"); }
+        inline ::platform::QFString SelectTileToJumpTo() { return ::platform::QFString::localized("Checkers.Hintbox.SelectTileToJumpTo"); }
+        inline ::platform::QFString TheirTurn() { return ::platform::QFString::localized("Checkers.Hintbox.TheirTurn"); }
+        inline ::platform::QFString WaitingForOpponent() { return ::platform::QFString::localized("Checkers.Hintbox.WaitingForOpponent"); }
+        inline ::platform::QFString YourTurn() { return ::platform::QFString::localized("Checkers.Hintbox.YourTurn"); }
+    } // namespace Hintbox
+    namespace Statistics {
+        inline ::platform::QFString Captures() { return ::platform::QFString::localized("Checkers.Statistics.Captures"); }
+        inline ::platform::QFString Crowns() { return ::platform::QFString::localized("Checkers.Statistics.Crowns"); }
+        inline ::platform::QFString Doubles() { return ::platform::QFString::localized("Checkers.Statistics.Doubles"); }
+        inline ::platform::QFString Moves() { return ::platform::QFString::localized("Checkers.Statistics.Moves"); }
+        inline ::platform::QFString Quadruples() { return ::platform::QFString::localized("Checkers.Statistics.Quadruples"); }
+        inline ::platform::QFString Triples() { return ::platform::QFString::localized("Checkers.Statistics.Triples"); }
+        namespace Average {
+            inline ::platform::QFString Captures() { return ::platform::QFString::localized("Checkers.Statistics.Average.Captures"); }
+            inline ::platform::QFString Crowns() { return ::platform::QFString::localized("Checkers.Statistics.Average.Crowns"); }
+            inline ::platform::QFString Moves() { return ::platform::QFString::localized("Checkers.Statistics.Average.Moves"); }
+        } // namespace Average
+        namespace Difficulty {
+            inline ::platform::QFString MatchesDraw() { return ::platform::QFString::localized("Checkers.Statistics.Difficulty.MatchesDraw"); }
+            inline ::platform::QFString MatchesPlayed() { return ::platform::QFString::localized("Checkers.Statistics.Difficulty.MatchesPlayed"); }
+            inline ::platform::QFString MatchesWon() { return ::platform::QFString::localized("Checkers.Statistics.Difficulty.MatchesWon"); }
+            inline ::platform::QFString WinPercentage() { return ::platform::QFString::localized("Checkers.Statistics.Difficulty.WinPercentage"); }
+        } // namespace Difficulty
+        namespace Total {
+            inline ::platform::QFString MatchesDraw() { return ::platform::QFString::localized("Checkers.Statistics.Total.MatchesDraw"); }
+            inline ::platform::QFString MatchesPlayed() { return ::platform::QFString::localized("Checkers.Statistics.Total.MatchesPlayed"); }
+            inline ::platform::QFString MatchesWon() { return ::platform::QFString::localized("Checkers.Statistics.Total.MatchesWon"); }
+            inline ::platform::QFString WinPercentage() { return ::platform::QFString::localized("Checkers.Statistics.Total.WinPercentage"); }
+        } // namespace Total
+    } // namespace Statistics
+    namespace Theme {
+        inline ::platform::QFString Classic() { return ::platform::QFString::localized("Checkers.Theme.Classic"); }
+        inline ::platform::QFString Traditional() { return ::platform::QFString::localized("Checkers.Theme.Traditional"); }
+        inline ::platform::QFString Wood() { return ::platform::QFString::localized("Checkers.Theme.Wood"); }
+    } // namespace Theme
+    namespace Tutorial {
+        inline ::platform::QFString Text1() { return ::platform::QFString::localized("Checkers.Tutorial.Text1"); }
+        inline ::platform::QFString Text2() { return ::platform::QFString::localized("Checkers.Tutorial.Text2"); }
+        inline ::platform::QFString Text3() { return ::platform::QFString::localized("Checkers.Tutorial.Text3"); }
+        inline ::platform::QFString Text4() { return ::platform::QFString::localized("Checkers.Tutorial.Text4"); }
+    } // namespace Tutorial
 } // namespace Checkers
 
 namespace Chess {
-inline ::platform::QFString BlackIsThinking() {
-    return ::platform::QFString::localized("Chess.BlackIsThinking");
-}
-inline ::platform::QFString CastlingText() {
-    return ::platform::QFString::localized("Chess.CastlingText");
-}
-inline ::platform::QFString Check() {
-    return ::platform::QFString::localized("Chess.Check");
-}
-inline ::platform::QFString CheckText() {
-    return ::platform::QFString::localized("Chess.CheckText");
-}
-inline ::platform::QFString Checkmate() {
-    return ::platform::QFString::localized("Chess.Checkmate");
-}
-inline ::platform::QFString OutOfTime() {
-    return ::platform::QFString::localized("Chess.OutOfTime");
-}
-inline ::platform::QFString PromotePawnInstructions() {
-    return ::platform::QFString::localized("Chess.PromotePawnInstructions");
-}
-inline ::platform::QFString PromotePawnTitleText() {
-    return ::platform::QFString::localized("Chess.PromotePawnTitleText");
-}
-inline ::platform::QFString Stalemate() {
-    return ::platform::QFString::localized("Chess.Stalemate");
-}
-inline ::platform::QFString WhiteIsThinking() {
-    return ::platform::QFString::localized("Chess.WhiteIsThinking");
-}
-inline ::platform::QFString subtitle() {
-    return ::platform::QFString::localized("Chess.subtitle");
-}
-namespace EndResult {
-inline ::platform::QFString AvgTimePerMove() {
-    return ::platform::QFString::localized("Chess.EndResult.AvgTimePerMove");
-}
-inline ::platform::QFString CapturedPieces() {
-    return ::platform::QFString::localized("Chess.EndResult.CapturedPieces");
-}
-inline ::platform::QFString Checkmates() {
-    return ::platform::QFString::localized("Chess.EndResult.Checkmates");
-}
-inline ::platform::QFString Stalemates() {
-    return ::platform::QFString::localized("Chess.EndResult.Stalemates");
-}
-inline ::platform::QFString ChecksGiven() {
-    return ::platform::QFString::localized("Chess.EndResult.ChecksGiven");
-}
-inline ::platform::QFString ChecksReceived() {
-    return ::platform::QFString::localized("Chess.EndResult.ChecksReceived");
-}
-inline ::platform::QFString DrawByAgreement() {
-    return ::platform::QFString::localized("Chess.EndResult.DrawByAgreement");
-}
-inline ::platform::QFString DrawByFiftyMoveRule() {
-    return ::platform::QFString::localized("Chess.EndResult.DrawByFiftyMoveRule");
-}
-inline ::platform::QFString DrawByInsufficientMaterial() {
-    return ::platform::QFString::localized("Chess.EndResult.DrawByInsufficientMaterial");
-}
-inline ::platform::QFString DrawByRepetition() {
-    return ::platform::QFString::localized("Chess.EndResult.DrawByRepetition");
-}
-inline ::platform::QFString DrawByStalemate() {
-    return ::platform::QFString::localized("Chess.EndResult.DrawByStalemate");
-}
-inline ::platform::QFString EnPassants() {
-    return ::platform::QFString::localized("Chess.EndResult.EnPassants");
-}
-inline ::platform::QFString Moves() {
-    return ::platform::QFString::localized("Chess.EndResult.Moves");
-}
-inline ::platform::QFString Promotions() {
-    return ::platform::QFString::localized("Chess.EndResult.Promotions");
-}
-inline ::platform::QFString Time() {
-    return ::platform::QFString::localized("Chess.EndResult.Time");
-}
-inline ::platform::QFString WonByCheckmate() {
-    return ::platform::QFString::localized("Chess.EndResult.WonByCheckmate");
-}
-inline ::platform::QFString WonByForfeit() {
-    return ::platform::QFString::localized("Chess.EndResult.WonByForfeit");
-}
-inline ::platform::QFString WonByTime() {
-    return ::platform::QFString::localized("Chess.EndResult.WonByTime");
-}
-namespace Captures {
-inline ::platform::QFString Agg() {
-    return ::platform::QFString::localized("Chess.EndResult.Captures.Agg");
-}
-inline ::platform::QFString Avg() {
-    return ::platform::QFString::localized("Chess.EndResult.Captures.Avg");
-}
-inline ::platform::QFString High() {
-    return ::platform::QFString::localized("Chess.EndResult.Captures.High");
-}
-inline ::platform::QFString Low() {
-    return ::platform::QFString::localized("Chess.EndResult.Captures.Low");
-}
-} // namespace Captures
-} // namespace EndResult
-namespace Hint {
-inline ::platform::QFString PickValidPiece() {
-    return ::platform::QFString::localized("Chess.Hint.PickValidPiece");
-}
-inline ::platform::QFString PickValidSquare() {
-    return ::platform::QFString::localized("Chess.Hint.PickValidSquare");
-}
-namespace EnPassant {
-inline ::platform::QFString Black() {
-    return ::platform::QFString::localized("Chess.Hint.EnPassant.Black");
-}
-inline ::platform::QFString White() {
-    return ::platform::QFString::localized("Chess.Hint.EnPassant.White");
-}
-} // namespace EnPassant
-} // namespace Hint
-namespace Pieces {
-inline ::platform::QFString Bishop() {
-    return ::platform::QFString::localized("Chess.Pieces.Bishop");
-}
-inline ::platform::QFString King() {
-    return ::platform::QFString::localized("Chess.Pieces.King");
-}
-inline ::platform::QFString Knight() {
-    return ::platform::QFString::localized("Chess.Pieces.Knight");
-}
-inline ::platform::QFString Pawn() {
-    return ::platform::QFString::localized("Chess.Pieces.Pawn");
-}
-inline ::platform::QFString Queen() {
-    return ::platform::QFString::localized("Chess.Pieces.Queen");
-}
-inline ::platform::QFString Rook() {
-    return ::platform::QFString::localized("Chess.Pieces.Rook");
-}
-} // namespace Pieces
-namespace Rules {
-inline ::platform::QFString Page01() {
-    return ::platform::QFString::localized("Chess.Rules.Page01");
-}
-inline ::platform::QFString Page02() {
-    return ::platform::QFString::localized("Chess.Rules.Page02");
-}
-inline ::platform::QFString Page03() {
-    return ::platform::QFString::localized("Chess.Rules.Page03");
-}
-} // namespace Rules
-namespace Skin {
-inline ::platform::QFString Classic() {
-    return ::platform::QFString::localized("Chess.Skin.Classic");
-}
-inline ::platform::QFString JadeBrass() {
-    return ::platform::QFString::localized("Chess.Skin.JadeBrass");
-}
-inline ::platform::QFString Minimalistic() {
-    return ::platform::QFString::localized("Chess.Skin.Minimalistic");
-}
-} // namespace Skin
+    inline ::platform::QFString BlackIsThinking() { return ::platform::QFString::localized("Chess.BlackIsThinking"); }
+    inline ::platform::QFString CastlingText() { return ::platform::QFString::localized("Chess.CastlingText"); }
+    inline ::platform::QFString Check() { return ::platform::QFString::localized("Chess.Check"); }
+    inline ::platform::QFString CheckText() { return ::platform::QFString::localized("Chess.CheckText"); }
+    inline ::platform::QFString Checkmate() { return ::platform::QFString::localized("Chess.Checkmate"); }
+    inline ::platform::QFString OutOfTime() { return ::platform::QFString::localized("Chess.OutOfTime"); }
+    inline ::platform::QFString PromotePawnInstructions() { return ::platform::QFString::localized("Chess.PromotePawnInstructions"); }
+    inline ::platform::QFString PromotePawnTitleText() { return ::platform::QFString::localized("Chess.PromotePawnTitleText"); }
+    inline ::platform::QFString Stalemate() { return ::platform::QFString::localized("Chess.Stalemate"); }
+    inline ::platform::QFString WhiteIsThinking() { return ::platform::QFString::localized("Chess.WhiteIsThinking"); }
+    inline ::platform::QFString subtitle() { return ::platform::QFString::localized("Chess.subtitle"); }
+    namespace EndResult {
+        inline ::platform::QFString AvgTimePerMove() { return ::platform::QFString::localized("Chess.EndResult.AvgTimePerMove"); }
+        inline ::platform::QFString CapturedPieces() { return ::platform::QFString::localized("Chess.EndResult.CapturedPieces"); }
+        inline ::platform::QFString Checkmates() { return ::platform::QFString::localized("Chess.EndResult.Checkmates"); }
+        inline ::platform::QFString Stalemates() { return ::platform::QFString::localized("Chess.EndResult.Stalemates"); }
+        inline ::platform::QFString ChecksGiven() { return ::platform::QFString::localized("Chess.EndResult.ChecksGiven"); }
+        inline ::platform::QFString ChecksReceived() { return ::platform::QFString::localized("Chess.EndResult.ChecksReceived"); }
+        inline ::platform::QFString DrawByAgreement() { return ::platform::QFString::localized("Chess.EndResult.DrawByAgreement"); }
+        inline ::platform::QFString DrawByFiftyMoveRule() { return ::platform::QFString::localized("Chess.EndResult.DrawByFiftyMoveRule"); }
+        inline ::platform::QFString DrawByInsufficientMaterial() { return ::platform::QFString::localized("Chess.EndResult.DrawByInsufficientMaterial"); }
+        inline ::platform::QFString DrawByRepetition() { return ::platform::QFString::localized("Chess.EndResult.DrawByRepetition"); }
+        inline ::platform::QFString DrawByStalemate() { return ::platform::QFString::localized("Chess.EndResult.DrawByStalemate"); }
+        inline ::platform::QFString EnPassants() { return ::platform::QFString::localized("Chess.EndResult.EnPassants"); }
+        inline ::platform::QFString Moves() { return ::platform::QFString::localized("Chess.EndResult.Moves"); }
+        inline ::platform::QFString Promotions() { return ::platform::QFString::localized("Chess.EndResult.Promotions"); }
+        inline ::platform::QFString Time() { return ::platform::QFString::localized("Chess.EndResult.Time"); }
+        inline ::platform::QFString WonByCheckmate() { return ::platform::QFString::localized("Chess.EndResult.WonByCheckmate"); }
+        inline ::platform::QFString WonByForfeit() { return ::platform::QFString::localized("Chess.EndResult.WonByForfeit"); }
+        inline ::platform::QFString WonByTime() { return ::platform::QFString::localized("Chess.EndResult.WonByTime"); }
+        namespace Captures {
+            inline ::platform::QFString Agg() { return ::platform::QFString::localized("Chess.EndResult.Captures.Agg"); }
+            inline ::platform::QFString Avg() { return ::platform::QFString::localized("Chess.EndResult.Captures.Avg"); }
+            inline ::platform::QFString High() { return ::platform::QFString::localized("Chess.EndResult.Captures.High"); }
+            inline ::platform::QFString Low() { return ::platform::QFString::localized("Chess.EndResult.Captures.Low"); }
+        } // namespace Captures
+    } // namespace EndResult
+    namespace Hint {
+        inline ::platform::QFString PickValidPiece() { return ::platform::QFString::localized("Chess.Hint.PickValidPiece"); }
+        inline ::platform::QFString PickValidSquare() { return ::platform::QFString::localized("Chess.Hint.PickValidSquare"); }
+        namespace EnPassant {
+            inline ::platform::QFString Black() { return ::platform::QFString::localized("Chess.Hint.EnPassant.Black"); }
+            inline ::platform::QFString White() { return ::platform::QFString::localized("Chess.Hint.EnPassant.White"); }
+        } // namespace EnPassant
+    } // namespace Hint
+    namespace Pieces {
+        inline ::platform::QFString Bishop() { return ::platform::QFString::localized("Chess.Pieces.Bishop"); }
+        inline ::platform::QFString King() { return ::platform::QFString::localized("Chess.Pieces.King"); }
+        inline ::platform::QFString Knight() { return ::platform::QFString::localized("Chess.Pieces.Knight"); }
+        inline ::platform::QFString Pawn() { return ::platform::QFString::localized("Chess.Pieces.Pawn"); }
+        inline ::platform::QFString Queen() { return ::platform::QFString::localized("Chess.Pieces.Queen"); }
+        inline ::platform::QFString Rook() { return ::platform::QFString::localized("Chess.Pieces.Rook"); }
+    } // namespace Pieces
+    namespace Rules {
+        inline ::platform::QFString Page01() { return ::platform::QFString::localized("Chess.Rules.Page01"); }
+        inline ::platform::QFString Page02() { return ::platform::QFString::localized("Chess.Rules.Page02"); }
+        inline ::platform::QFString Page03() { return ::platform::QFString::localized("Chess.Rules.Page03"); }
+    } // namespace Rules
+    namespace Skin {
+        inline ::platform::QFString Classic() { return ::platform::QFString::localized("Chess.Skin.Classic"); }
+        inline ::platform::QFString JadeBrass() { return ::platform::QFString::localized("Chess.Skin.JadeBrass"); }
+        inline ::platform::QFString Minimalistic() { return ::platform::QFString::localized("Chess.Skin.Minimalistic"); }
+    } // namespace Skin
 } // namespace Chess
 
 namespace Demo {
-namespace Splash {
-inline ::platform::QFString DisclaimerText() {
-    return ::platform::QFString::localized("Demo.Splash.DisclaimerText");
-}
-} // namespace Splash
+    namespace Splash {
+        inline ::platform::QFString DisclaimerText() { return ::platform::QFString::localized("Demo.Splash.DisclaimerText"); }
+    } // namespace Splash
 } // namespace Demo
 
 namespace Game {
-inline ::platform::QFString Forfeited(std::string arg1) {
-    return ::platform::QFString::localized("Game.Forfeited", {std::move(arg1)});
-}
-namespace Difficulty {
-inline ::platform::QFString Difficulty() {
-    return ::platform::QFString::localized("Game.Difficulty.Difficulty");
-}
-inline ::platform::QFString Easy() {
-    return ::platform::QFString::localized("Game.Difficulty.Easy");
-}
-inline ::platform::QFString EasyName() {
-    return ::platform::QFString::localized("Game.Difficulty.EasyName");
-}
-inline ::platform::QFString EasyShort() {
-    return ::platform::QFString::localized("Game.Difficulty.EasyShort");
-}
-inline ::platform::QFString Hard() {
-    return ::platform::QFString::localized("Game.Difficulty.Hard");
-}
-inline ::platform::QFString HardName() {
-    return ::platform::QFString::localized("Game.Difficulty.HardName");
-}
-inline ::platform::QFString HardShort() {
-    return ::platform::QFString::localized("Game.Difficulty.HardShort");
-}
-inline ::platform::QFString Medium() {
-    return ::platform::QFString::localized("Game.Difficulty.Medium");
-}
-inline ::platform::QFString MediumName() {
-    return ::platform::QFString::localized("Game.Difficulty.MediumName");
-}
-inline ::platform::QFString MediumShort() {
-    return ::platform::QFString::localized("Game.Difficulty.MediumShort");
-}
-inline ::platform::QFString Moderate() {
-    return ::platform::QFString::localized("Game.Difficulty.Moderate");
-}
-inline ::platform::QFString Novice() {
-    return ::platform::QFString::localized("Game.Difficulty.Novice");
-}
-inline ::platform::QFString Skilled() {
-    return ::platform::QFString::localized("Game.Difficulty.Skilled");
-}
-} // namespace Difficulty
+    inline ::platform::QFString Forfeited(std::string arg1) { return ::platform::QFString::localized("Game.Forfeited", {std::move(arg1)}); }
+    namespace Difficulty {
+        inline ::platform::QFString Difficulty() { return ::platform::QFString::localized("Game.Difficulty.Difficulty"); }
+        inline ::platform::QFString Easy() { return ::platform::QFString::localized("Game.Difficulty.Easy"); }
+        inline ::platform::QFString EasyName() { return ::platform::QFString::localized("Game.Difficulty.EasyName"); }
+        inline ::platform::QFString EasyShort() { return ::platform::QFString::localized("Game.Difficulty.EasyShort"); }
+        inline ::platform::QFString Hard() { return ::platform::QFString::localized("Game.Difficulty.Hard"); }
+        inline ::platform::QFString HardName() { return ::platform::QFString::localized("Game.Difficulty.HardName"); }
+        inline ::platform::QFString HardShort() { return ::platform::QFString::localized("Game.Difficulty.HardShort"); }
+        inline ::platform::QFString Medium() { return ::platform::QFString::localized("Game.Difficulty.Medium"); }
+        inline ::platform::QFString MediumName() { return ::platform::QFString::localized("Game.Difficulty.MediumName"); }
+        inline ::platform::QFString MediumShort() { return ::platform::QFString::localized("Game.Difficulty.MediumShort"); }
+        inline ::platform::QFString Moderate() { return ::platform::QFString::localized("Game.Difficulty.Moderate"); }
+        inline ::platform::QFString Novice() { return ::platform::QFString::localized("Game.Difficulty.Novice"); }
+        inline ::platform::QFString Skilled() { return ::platform::QFString::localized("Game.Difficulty.Skilled"); }
+    } // namespace Difficulty
 } // namespace Game
 
 namespace Games {
-inline ::platform::QFString BackgammonTitle() {
-    return ::platform::QFString::localized("Games.BackgammonTitle");
-}
-inline ::platform::QFString CheckersSubtitle() {
-    return ::platform::QFString::localized("Games.CheckersSubtitle");
-}
-inline ::platform::QFString CheckersTitle() {
-    return ::platform::QFString::localized("Games.CheckersTitle");
-}
-inline ::platform::QFString ChessSubtitle() {
-    return ::platform::QFString::localized("Games.ChessSubtitle");
-}
-inline ::platform::QFString ChessTitle() {
-    return ::platform::QFString::localized("Games.ChessTitle");
-}
-inline ::platform::QFString HeartsSubtitle() {
-    return ::platform::QFString::localized("Games.HeartsSubtitle");
-}
-inline ::platform::QFString HeartsTitle() {
-    return ::platform::QFString::localized("Games.HeartsTitle");
-}
-inline ::platform::QFString ReversiTitle() {
-    return ::platform::QFString::localized("Games.ReversiTitle");
-}
-inline ::platform::QFString SeaBattleSubtitle() {
-    return ::platform::QFString::localized("Games.SeaBattleSubtitle");
-}
-inline ::platform::QFString SeaBattleTitle() {
-    return ::platform::QFString::localized("Games.SeaBattleTitle");
-}
-inline ::platform::QFString SolitaireSubtitle() {
-    return ::platform::QFString::localized("Games.SolitaireSubtitle");
-}
-inline ::platform::QFString SolitaireTitle() {
-    return ::platform::QFString::localized("Games.SolitaireTitle");
-}
-inline ::platform::QFString WordGameSubtitle() {
-    return ::platform::QFString::localized("Games.WordGameSubtitle");
-}
-inline ::platform::QFString WordGameTitle() {
-    return ::platform::QFString::localized("Games.WordGameTitle");
-}
-inline ::platform::QFString YachtSubtitle() {
-    return ::platform::QFString::localized("Games.YachtSubtitle");
-}
-inline ::platform::QFString YachtTitle() {
-    return ::platform::QFString::localized("Games.YachtTitle");
-}
-inline ::platform::QFString backgammonSubtitle() {
-    return ::platform::QFString::localized("Games.backgammonSubtitle");
-}
-inline ::platform::QFString reversiSubtitle() {
-    return ::platform::QFString::localized("Games.reversiSubtitle");
-}
+    inline ::platform::QFString BackgammonTitle() { return ::platform::QFString::localized("Games.BackgammonTitle"); }
+    inline ::platform::QFString CheckersSubtitle() { return ::platform::QFString::localized("Games.CheckersSubtitle"); }
+    inline ::platform::QFString CheckersTitle() { return ::platform::QFString::localized("Games.CheckersTitle"); }
+    inline ::platform::QFString ChessSubtitle() { return ::platform::QFString::localized("Games.ChessSubtitle"); }
+    inline ::platform::QFString ChessTitle() { return ::platform::QFString::localized("Games.ChessTitle"); }
+    inline ::platform::QFString HeartsSubtitle() { return ::platform::QFString::localized("Games.HeartsSubtitle"); }
+    inline ::platform::QFString HeartsTitle() { return ::platform::QFString::localized("Games.HeartsTitle"); }
+    inline ::platform::QFString ReversiTitle() { return ::platform::QFString::localized("Games.ReversiTitle"); }
+    inline ::platform::QFString SeaBattleSubtitle() { return ::platform::QFString::localized("Games.SeaBattleSubtitle"); }
+    inline ::platform::QFString SeaBattleTitle() { return ::platform::QFString::localized("Games.SeaBattleTitle"); }
+    inline ::platform::QFString SolitaireSubtitle() { return ::platform::QFString::localized("Games.SolitaireSubtitle"); }
+    inline ::platform::QFString SolitaireTitle() { return ::platform::QFString::localized("Games.SolitaireTitle"); }
+    inline ::platform::QFString WordGameSubtitle() { return ::platform::QFString::localized("Games.WordGameSubtitle"); }
+    inline ::platform::QFString WordGameTitle() { return ::platform::QFString::localized("Games.WordGameTitle"); }
+    inline ::platform::QFString YachtSubtitle() { return ::platform::QFString::localized("Games.YachtSubtitle"); }
+    inline ::platform::QFString YachtTitle() { return ::platform::QFString::localized("Games.YachtTitle"); }
+    inline ::platform::QFString backgammonSubtitle() { return ::platform::QFString::localized("Games.backgammonSubtitle"); }
+    inline ::platform::QFString reversiSubtitle() { return ::platform::QFString::localized("Games.reversiSubtitle"); }
 } // namespace Games
 
 namespace Hearts {
-inline ::platform::QFString Rounds(std::int64_t arg1) {
-    return ::platform::QFString::localized("Hearts.Rounds", {arg1});
-}
-inline ::platform::QFString ShootMoonText(std::string arg1) {
-    return ::platform::QFString::localized("Hearts.ShootMoonText", {std::move(arg1)});
-}
-inline ::platform::QFString TotalScore() {
-    return ::platform::QFString::localized("Hearts.TotalScore");
-}
-inline ::platform::QFString subtitle() {
-    return ::platform::QFString::localized("Hearts.subtitle");
-}
-namespace Hint {
-inline ::platform::QFString PlayCard() {
-    return ::platform::QFString::localized("Hearts.Hint.PlayCard");
-}
-inline ::platform::QFString TradeLeft() {
-    return ::platform::QFString::localized("Hearts.Hint.TradeLeft");
-}
-inline ::platform::QFString TradeOver() {
-    return ::platform::QFString::localized("Hearts.Hint.TradeOver");
-}
-inline ::platform::QFString TradeRight() {
-    return ::platform::QFString::localized("Hearts.Hint.TradeRight");
-}
-inline ::platform::QFString WaitingForOthers() {
-    return ::platform::QFString::localized("Hearts.Hint.WaitingForOthers");
-}
-} // namespace Hint
-namespace Rules {
-inline ::platform::QFString Page01() {
-    return ::platform::QFString::localized("Hearts.Rules.Page01");
-}
-inline ::platform::QFString Page02() {
-    return ::platform::QFString::localized("Hearts.Rules.Page02");
-}
-inline ::platform::QFString Page03() {
-    return ::platform::QFString::localized("Hearts.Rules.Page03");
-}
-inline ::platform::QFString Page04() {
-    return ::platform::QFString::localized("Hearts.Rules.Page04");
-}
-} // namespace Rules
-namespace Stats {
-inline ::platform::QFString HandsTaken() {
-    return ::platform::QFString::localized("Hearts.Stats.HandsTaken");
-}
-inline ::platform::QFString ShootTheMoon() {
-    return ::platform::QFString::localized("Hearts.Stats.ShootTheMoon");
-}
-namespace Rounds {
-inline ::platform::QFString Played() {
-    return ::platform::QFString::localized("Hearts.Stats.Rounds.Played");
-}
-inline ::platform::QFString Won() {
-    return ::platform::QFString::localized("Hearts.Stats.Rounds.Won");
-}
-} // namespace Rounds
-} // namespace Stats
+    inline ::platform::QFString Rounds(std::int64_t arg1) { return ::platform::QFString::localized("Hearts.Rounds", {arg1}); }
+    inline ::platform::QFString ShootMoonText(std::string arg1) { return ::platform::QFString::localized("Hearts.ShootMoonText", {std::move(arg1)}); }
+    inline ::platform::QFString TotalScore() { return ::platform::QFString::localized("Hearts.TotalScore"); }
+    inline ::platform::QFString subtitle() { return ::platform::QFString::localized("Hearts.subtitle"); }
+    namespace Hint {
+        inline ::platform::QFString PlayCard() { return ::platform::QFString::localized("Hearts.Hint.PlayCard"); }
+        inline ::platform::QFString TradeLeft() { return ::platform::QFString::localized("Hearts.Hint.TradeLeft"); }
+        inline ::platform::QFString TradeOver() { return ::platform::QFString::localized("Hearts.Hint.TradeOver"); }
+        inline ::platform::QFString TradeRight() { return ::platform::QFString::localized("Hearts.Hint.TradeRight"); }
+        inline ::platform::QFString WaitingForOthers() { return ::platform::QFString::localized("Hearts.Hint.WaitingForOthers"); }
+    } // namespace Hint
+    namespace Rules {
+        inline ::platform::QFString Page01() { return ::platform::QFString::localized("Hearts.Rules.Page01"); }
+        inline ::platform::QFString Page02() { return ::platform::QFString::localized("Hearts.Rules.Page02"); }
+        inline ::platform::QFString Page03() { return ::platform::QFString::localized("Hearts.Rules.Page03"); }
+        inline ::platform::QFString Page04() { return ::platform::QFString::localized("Hearts.Rules.Page04"); }
+    } // namespace Rules
+    namespace Stats {
+        inline ::platform::QFString HandsTaken() { return ::platform::QFString::localized("Hearts.Stats.HandsTaken"); }
+        inline ::platform::QFString ShootTheMoon() { return ::platform::QFString::localized("Hearts.Stats.ShootTheMoon"); }
+        namespace Rounds {
+            inline ::platform::QFString Played() { return ::platform::QFString::localized("Hearts.Stats.Rounds.Played"); }
+            inline ::platform::QFString Won() { return ::platform::QFString::localized("Hearts.Stats.Rounds.Won"); }
+        } // namespace Rounds
+    } // namespace Stats
 } // namespace Hearts
 
 namespace InAppEvent {
-namespace Backgammon {
-inline ::platform::QFString LongDescription() {
-    return ::platform::QFString::localized("InAppEvent.Backgammon.LongDescription");
-}
-inline ::platform::QFString Name() {
-    return ::platform::QFString::localized("InAppEvent.Backgammon.Name");
-}
-inline ::platform::QFString ShortDescription() {
-    return ::platform::QFString::localized("InAppEvent.Backgammon.ShortDescription");
-}
-} // namespace Backgammon
-namespace WordGame {
-inline ::platform::QFString LongDescription() {
-    return ::platform::QFString::localized("InAppEvent.WordGame.LongDescription");
-}
-inline ::platform::QFString Name() {
-    return ::platform::QFString::localized("InAppEvent.WordGame.Name");
-}
-inline ::platform::QFString ShortDescription() {
-    return ::platform::QFString::localized("InAppEvent.WordGame.ShortDescription");
-}
-} // namespace WordGame
+    namespace Backgammon {
+        inline ::platform::QFString LongDescription() { return ::platform::QFString::localized("InAppEvent.Backgammon.LongDescription"); }
+        inline ::platform::QFString Name() { return ::platform::QFString::localized("InAppEvent.Backgammon.Name"); }
+        inline ::platform::QFString ShortDescription() { return ::platform::QFString::localized("InAppEvent.Backgammon.ShortDescription"); }
+    } // namespace Backgammon
+    namespace WordGame {
+        inline ::platform::QFString LongDescription() { return ::platform::QFString::localized("InAppEvent.WordGame.LongDescription"); }
+        inline ::platform::QFString Name() { return ::platform::QFString::localized("InAppEvent.WordGame.Name"); }
+        inline ::platform::QFString ShortDescription() { return ::platform::QFString::localized("InAppEvent.WordGame.ShortDescription"); }
+    } // namespace WordGame
 } // namespace InAppEvent
 
 namespace Intro {
-namespace AnalyticsConsent {
-inline ::platform::QFString DisableButton() {
-    return ::platform::QFString::localized("Intro.AnalyticsConsent.DisableButton");
-}
-inline ::platform::QFString EnableButton() {
-    return ::platform::QFString::localized("Intro.AnalyticsConsent.EnableButton");
-}
-inline ::platform::QFString Text() {
-    return ::platform::QFString::localized("Intro.AnalyticsConsent.Text");
-}
-} // namespace AnalyticsConsent
-namespace CameraPermission {
-inline ::platform::QFString AllowButton() {
-    return ::platform::QFString::localized("Intro.CameraPermission.AllowButton");
-}
-inline ::platform::QFString Text() {
-    return ::platform::QFString::localized("Intro.CameraPermission.Text");
-}
-} // namespace CameraPermission
-namespace CameraPermissionDenied {
-inline ::platform::QFString OpenSettingsButton() {
-    return ::platform::QFString::localized("Intro.CameraPermissionDenied.OpenSettingsButton");
-}
-inline ::platform::QFString Text() {
-    return ::platform::QFString::localized("Intro.CameraPermissionDenied.Text");
-}
-} // namespace CameraPermissionDenied
-namespace CameraPermissionRestricted {
-inline ::platform::QFString Text() {
-    return ::platform::QFString::localized("Intro.CameraPermissionRestricted.Text");
-}
-} // namespace CameraPermissionRestricted
-namespace Terms {
-inline ::platform::QFString AgreeButton() {
-    return ::platform::QFString::localized("Intro.Terms.AgreeButton");
-}
-inline ::platform::QFString Text(std::string arg1, std::string arg2) {
-    return ::platform::QFString::localized("Intro.Terms.Text", {std::move(arg1), std::move(arg2)});
-}
-} // namespace Terms
+    namespace AnalyticsConsent {
+        inline ::platform::QFString DisableButton() { return ::platform::QFString::localized("Intro.AnalyticsConsent.DisableButton"); }
+        inline ::platform::QFString EnableButton() { return ::platform::QFString::localized("Intro.AnalyticsConsent.EnableButton"); }
+        inline ::platform::QFString Text() { return ::platform::QFString::localized("Intro.AnalyticsConsent.Text"); }
+    } // namespace AnalyticsConsent
+    namespace CameraPermission {
+        inline ::platform::QFString AllowButton() { return ::platform::QFString::localized("Intro.CameraPermission.AllowButton"); }
+        inline ::platform::QFString Text() { return ::platform::QFString::localized("Intro.CameraPermission.Text"); }
+    } // namespace CameraPermission
+    namespace CameraPermissionDenied {
+        inline ::platform::QFString OpenSettingsButton() { return ::platform::QFString::localized("Intro.CameraPermissionDenied.OpenSettingsButton"); }
+        inline ::platform::QFString Text() { return ::platform::QFString::localized("Intro.CameraPermissionDenied.Text"); }
+    } // namespace CameraPermissionDenied
+    namespace CameraPermissionRestricted {
+        inline ::platform::QFString Text() { return ::platform::QFString::localized("Intro.CameraPermissionRestricted.Text"); }
+    } // namespace CameraPermissionRestricted
+    namespace Terms {
+        inline ::platform::QFString AgreeButton() { return ::platform::QFString::localized("Intro.Terms.AgreeButton"); }
+        inline ::platform::QFString Text(std::string arg1, std::string arg2) { return ::platform::QFString::localized("Intro.Terms.Text", {std::move(arg1), std::move(arg2)}); }
+    } // namespace Terms
 } // namespace Intro
 
 namespace Klondike {
-inline ::platform::QFString CardsMoving() {
-    return ::platform::QFString::localized("Klondike.CardsMoving");
-}
-inline ::platform::QFString NewDeck() {
-    return ::platform::QFString::localized("Klondike.NewDeck");
-}
-inline ::platform::QFString PlayDaily1Card() {
-    return ::platform::QFString::localized("Klondike.PlayDaily1Card");
-}
-inline ::platform::QFString PlayDaily3Card() {
-    return ::platform::QFString::localized("Klondike.PlayDaily3Card");
-}
-inline ::platform::QFString TapModeText() {
-    return ::platform::QFString::localized("Klondike.TapMode");
-}
-inline ::platform::QFString subtitle() {
-    return ::platform::QFString::localized("Klondike.subtitle");
-}
-namespace Config {
-inline ::platform::QFString CardDrawOptions(std::string arg1) {
-    return ::platform::QFString::localized("Klondike.Config.CardDrawOptions", {std::move(arg1)});
-}
-inline ::platform::QFString Preferences() {
-    return ::platform::QFString::localized("Klondike.Config.Preferences");
-}
-} // namespace Config
-namespace Daily {
-inline ::platform::QFString EasyOneCardDraw() {
-    return ::platform::QFString::localized("Klondike.Daily.EasyOneCardDraw");
-}
-inline ::platform::QFString HardOneCardDraw() {
-    return ::platform::QFString::localized("Klondike.Daily.HardOneCardDraw");
-}
-inline ::platform::QFString MediumOneCardDraw() {
-    return ::platform::QFString::localized("Klondike.Daily.MediumOneCardDraw");
-}
-inline ::platform::QFString Title() {
-    return ::platform::QFString::localized("Klondike.Daily.Title");
-}
-namespace Resume {
-namespace Error {
-inline ::platform::QFString Expired() {
-    return ::platform::QFString::localized("Klondike.Daily.Resume.Error.Expired");
-}
-inline ::platform::QFString Generic() {
-    return ::platform::QFString::localized("Klondike.Daily.Resume.Error.Generic");
-}
-} // namespace Error
-} // namespace Resume
-} // namespace Daily
-namespace EndResult {
-inline ::platform::QFString BasePoints(std::string arg1) {
-    return ::platform::QFString::localized("Klondike.EndResult.BasePoints", {std::move(arg1)});
-}
-inline ::platform::QFString BonusPoints(std::string arg1) {
-    return ::platform::QFString::localized("Klondike.EndResult.BonusPoints", {std::move(arg1)});
-}
-inline ::platform::QFString DeckFlips() {
-    return ::platform::QFString::localized("Klondike.EndResult.DeckFlips");
-}
-inline ::platform::QFString HighScore() {
-    return ::platform::QFString::localized("Klondike.EndResult.HighScore");
-}
-inline ::platform::QFString Moves() {
-    return ::platform::QFString::localized("Klondike.EndResult.Moves");
-}
-inline ::platform::QFString TotalPoints(std::string arg1) {
-    return ::platform::QFString::localized("Klondike.EndResult.TotalPoints", {std::move(arg1)});
-}
-} // namespace EndResult
-namespace GameMode {
-inline ::platform::QFString CardDraw() {
-    return ::platform::QFString::localized("Klondike.GameMode.CardDraw");
-}
-} // namespace GameMode
-namespace InGame {
-inline ::platform::QFString Moves(std::string arg1) {
-    return ::platform::QFString::localized("Klondike.InGame.Moves", {std::move(arg1)});
-}
-inline ::platform::QFString Score(std::string arg1) {
-    return ::platform::QFString::localized("Klondike.InGame.Score", {std::move(arg1)});
-}
-inline ::platform::QFString Time(std::string arg1) {
-    return ::platform::QFString::localized("Klondike.InGame.Time", {std::move(arg1)});
-}
-} // namespace InGame
-namespace Leaderboard {
-inline ::platform::QFString Button() {
-    return ::platform::QFString::localized("Klondike.Leaderboard.Button");
-}
-inline ::platform::QFString Friends() {
-    return ::platform::QFString::localized("Klondike.Leaderboard.Friends");
-}
-inline ::platform::QFString Global() {
-    return ::platform::QFString::localized("Klondike.Leaderboard.Global");
-}
-inline ::platform::QFString Loading() {
-    return ::platform::QFString::localized("Klondike.Leaderboard.Loading");
-}
-inline ::platform::QFString LocalPlayerPoints(std::string arg1) {
-    return ::platform::QFString::localized("Klondike.Leaderboard.LocalPlayerPoints", {std::move(arg1)});
-}
-inline ::platform::QFString Name() {
-    return ::platform::QFString::localized("Klondike.Leaderboard.Name");
-}
-inline ::platform::QFString Points() {
-    return ::platform::QFString::localized("Klondike.Leaderboard.Points");
-}
-inline ::platform::QFString ShowAll() {
-    return ::platform::QFString::localized("Klondike.Leaderboard.ShowAll");
-}
-namespace Hook {
-inline ::platform::QFString GlobalBest(std::string arg1) {
-    return ::platform::QFString::localized("Klondike.Leaderboard.Hook.GlobalBest", {std::move(arg1)});
-}
-inline ::platform::QFString LocalBest(std::string arg1) {
-    return ::platform::QFString::localized("Klondike.Leaderboard.Hook.LocalBest", {std::move(arg1)});
-}
-inline ::platform::QFString NoEntries() {
-    return ::platform::QFString::localized("Klondike.Leaderboard.Hook.NoEntries");
-}
-} // namespace Hook
-} // namespace Leaderboard
-namespace Rules {
-inline ::platform::QFString Page01() {
-    return ::platform::QFString::localized("Klondike.Rules.Page01");
-}
-inline ::platform::QFString Page02() {
-    return ::platform::QFString::localized("Klondike.Rules.Page02");
-}
-inline ::platform::QFString Page03() {
-    return ::platform::QFString::localized("Klondike.Rules.Page03");
-}
-} // namespace Rules
-namespace ScoringSystem {
-namespace None {
-inline ::platform::QFString Title() {
-    return ::platform::QFString::localized("Klondike.ScoringSystem.None.Title");
-}
-} // namespace None
-namespace Standard {
-inline ::platform::QFString Description() {
-    return ::platform::QFString::localized("Klondike.ScoringSystem.Standard.Description");
-}
-inline ::platform::QFString Title() {
-    return ::platform::QFString::localized("Klondike.ScoringSystem.Standard.Title");
-}
-} // namespace Standard
-} // namespace ScoringSystem
-namespace TapMode {
-inline ::platform::QFString Auto() {
-    return ::platform::QFString::localized("Klondike.TapMode.Auto");
-}
-inline ::platform::QFString Select() {
-    return ::platform::QFString::localized("Klondike.TapMode.Select");
-}
-} // namespace TapMode
-namespace WinScreen {
-inline ::platform::QFString Score() {
-    return ::platform::QFString::localized("Klondike.WinScreen.Score");
-}
-} // namespace WinScreen
+    inline ::platform::QFString CardsMoving() { return ::platform::QFString::localized("Klondike.CardsMoving"); }
+    inline ::platform::QFString NewDeck() { return ::platform::QFString::localized("Klondike.NewDeck"); }
+    inline ::platform::QFString PlayDaily1Card() { return ::platform::QFString::localized("Klondike.PlayDaily1Card"); }
+    inline ::platform::QFString PlayDaily3Card() { return ::platform::QFString::localized("Klondike.PlayDaily3Card"); }
+    inline ::platform::QFString TapModeText() { return ::platform::QFString::localized("Klondike.TapMode"); }
+    inline ::platform::QFString subtitle() { return ::platform::QFString::localized("Klondike.subtitle"); }
+    namespace Config {
+        inline ::platform::QFString CardDrawOptions(std::string arg1) { return ::platform::QFString::localized("Klondike.Config.CardDrawOptions", {std::move(arg1)}); }
+        inline ::platform::QFString Preferences() { return ::platform::QFString::localized("Klondike.Config.Preferences"); }
+    } // namespace Config
+    namespace Daily {
+        inline ::platform::QFString EasyOneCardDraw() { return ::platform::QFString::localized("Klondike.Daily.EasyOneCardDraw"); }
+        inline ::platform::QFString HardOneCardDraw() { return ::platform::QFString::localized("Klondike.Daily.HardOneCardDraw"); }
+        inline ::platform::QFString MediumOneCardDraw() { return ::platform::QFString::localized("Klondike.Daily.MediumOneCardDraw"); }
+        inline ::platform::QFString Title() { return ::platform::QFString::localized("Klondike.Daily.Title"); }
+        namespace Resume {
+            namespace Error {
+                inline ::platform::QFString Expired() { return ::platform::QFString::localized("Klondike.Daily.Resume.Error.Expired"); }
+                inline ::platform::QFString Generic() { return ::platform::QFString::localized("Klondike.Daily.Resume.Error.Generic"); }
+            } // namespace Error
+        } // namespace Resume
+    } // namespace Daily
+    namespace EndResult {
+        inline ::platform::QFString BasePoints(std::string arg1) { return ::platform::QFString::localized("Klondike.EndResult.BasePoints", {std::move(arg1)}); }
+        inline ::platform::QFString BonusPoints(std::string arg1) { return ::platform::QFString::localized("Klondike.EndResult.BonusPoints", {std::move(arg1)}); }
+        inline ::platform::QFString DeckFlips() { return ::platform::QFString::localized("Klondike.EndResult.DeckFlips"); }
+        inline ::platform::QFString HighScore() { return ::platform::QFString::localized("Klondike.EndResult.HighScore"); }
+        inline ::platform::QFString Moves() { return ::platform::QFString::localized("Klondike.EndResult.Moves"); }
+        inline ::platform::QFString TotalPoints(std::string arg1) { return ::platform::QFString::localized("Klondike.EndResult.TotalPoints", {std::move(arg1)}); }
+    } // namespace EndResult
+    namespace GameMode {
+        inline ::platform::QFString CardDraw() { return ::platform::QFString::localized("Klondike.GameMode.CardDraw"); }
+    } // namespace GameMode
+    namespace InGame {
+        inline ::platform::QFString Moves(std::string arg1) { return ::platform::QFString::localized("Klondike.InGame.Moves", {std::move(arg1)}); }
+        inline ::platform::QFString Score(std::string arg1) { return ::platform::QFString::localized("Klondike.InGame.Score", {std::move(arg1)}); }
+        inline ::platform::QFString Time(std::string arg1) { return ::platform::QFString::localized("Klondike.InGame.Time", {std::move(arg1)}); }
+    } // namespace InGame
+    namespace Leaderboard {
+        inline ::platform::QFString Button() { return ::platform::QFString::localized("Klondike.Leaderboard.Button"); }
+        inline ::platform::QFString Friends() { return ::platform::QFString::localized("Klondike.Leaderboard.Friends"); }
+        inline ::platform::QFString Global() { return ::platform::QFString::localized("Klondike.Leaderboard.Global"); }
+        inline ::platform::QFString Loading() { return ::platform::QFString::localized("Klondike.Leaderboard.Loading"); }
+        inline ::platform::QFString LocalPlayerPoints(std::string arg1) { return ::platform::QFString::localized("Klondike.Leaderboard.LocalPlayerPoints", {std::move(arg1)}); }
+        inline ::platform::QFString Name() { return ::platform::QFString::localized("Klondike.Leaderboard.Name"); }
+        inline ::platform::QFString Points() { return ::platform::QFString::localized("Klondike.Leaderboard.Points"); }
+        inline ::platform::QFString ShowAll() { return ::platform::QFString::localized("Klondike.Leaderboard.ShowAll"); }
+        namespace Hook {
+            inline ::platform::QFString GlobalBest(std::string arg1) { return ::platform::QFString::localized("Klondike.Leaderboard.Hook.GlobalBest", {std::move(arg1)}); }
+            inline ::platform::QFString LocalBest(std::string arg1) { return ::platform::QFString::localized("Klondike.Leaderboard.Hook.LocalBest", {std::move(arg1)}); }
+            inline ::platform::QFString NoEntries() { return ::platform::QFString::localized("Klondike.Leaderboard.Hook.NoEntries"); }
+        } // namespace Hook
+    } // namespace Leaderboard
+    namespace Rules {
+        inline ::platform::QFString Page01() { return ::platform::QFString::localized("Klondike.Rules.Page01"); }
+        inline ::platform::QFString Page02() { return ::platform::QFString::localized("Klondike.Rules.Page02"); }
+        inline ::platform::QFString Page03() { return ::platform::QFString::localized("Klondike.Rules.Page03"); }
+    } // namespace Rules
+    namespace ScoringSystem {
+        namespace None {
+            inline ::platform::QFString Title() { return ::platform::QFString::localized("Klondike.ScoringSystem.None.Title"); }
+        } // namespace None
+        namespace Standard {
+            inline ::platform::QFString Description() { return ::platform::QFString::localized("Klondike.ScoringSystem.Standard.Description"); }
+            inline ::platform::QFString Title() { return ::platform::QFString::localized("Klondike.ScoringSystem.Standard.Title"); }
+        } // namespace Standard
+    } // namespace ScoringSystem
+    namespace TapMode {
+        inline ::platform::QFString Auto() { return ::platform::QFString::localized("Klondike.TapMode.Auto"); }
+        inline ::platform::QFString Select() { return ::platform::QFString::localized("Klondike.TapMode.Select"); }
+    } // namespace TapMode
+    namespace WinScreen {
+        inline ::platform::QFString Score() { return ::platform::QFString::localized("Klondike.WinScreen.Score"); }
+    } // namespace WinScreen
 } // namespace Klondike
 
 namespace Lobby {
-inline ::platform::QFString Ai() {
-    return ::platform::QFString::localized("Lobby.Ai");
-}
-inline ::platform::QFString Empty() {
-    return ::platform::QFString::localized("Lobby.Empty");
-}
+    inline ::platform::QFString Ai() { return ::platform::QFString::localized("Lobby.Ai"); }
+    inline ::platform::QFString Empty() { return ::platform::QFString::localized("Lobby.Empty"); }
 } // namespace Lobby
 
 namespace Menu {
-inline ::platform::QFString Achievements() {
-    return ::platform::QFString::localized("Menu.Achievements");
-}
-inline ::platform::QFString AppMenu() {
-    return ::platform::QFString::localized("Menu.AppMenu");
-}
-inline ::platform::QFString Available() {
-    return ::platform::QFString::localized("Menu.Available");
-}
-inline ::platform::QFString BackButtonLabel() {
-    return ::platform::QFString::localized("Menu.BackButtonLabel");
-}
-inline ::platform::QFString Cancel() {
-    return ::platform::QFString::localized("Menu.Cancel");
-}
-inline ::platform::QFString CancelNotification() {
-    return ::platform::QFString::localized("Menu.CancelNotification");
-}
-inline ::platform::QFString ConnectWithUs() {
-    return ::platform::QFString::localized("Menu.ConnectWithUs");
-}
-inline ::platform::QFString DailyText() {
-    return ::platform::QFString::localized("Menu.Daily");
-}
-inline ::platform::QFString DailyChallenges() {
-    return ::platform::QFString::localized("Menu.DailyChallenges");
-}
-inline ::platform::QFString DailyLeaderboard() {
-    return ::platform::QFString::localized("Menu.DailyLeaderboard");
-}
-inline ::platform::QFString GameService() {
-    return ::platform::QFString::localized("Menu.GameService");
-}
-inline ::platform::QFString Groups() {
-    return ::platform::QFString::localized("Menu.Groups");
-}
-inline ::platform::QFString Hint() {
-    return ::platform::QFString::localized("Menu.Hint");
-}
-inline ::platform::QFString HintsUsed() {
-    return ::platform::QFString::localized("Menu.HintsUsed");
-}
-inline ::platform::QFString Home() {
-    return ::platform::QFString::localized("Menu.Home");
-}
-inline ::platform::QFString Loading() {
-    return ::platform::QFString::localized("Menu.Loading");
-}
-inline ::platform::QFString LongestWord() {
-    return ::platform::QFString::localized("Menu.LongestWord");
-}
-inline ::platform::QFString More() {
-    return ::platform::QFString::localized("Menu.More");
-}
-inline ::platform::QFString NewLabel() {
-    return ::platform::QFString::localized("Menu.NewLabel");
-}
-inline ::platform::QFString NextButtonLabel() {
-    return ::platform::QFString::localized("Menu.NextButtonLabel");
-}
-inline ::platform::QFString NoButtonLabel() {
-    return ::platform::QFString::localized("Menu.NoButtonLabel");
-}
-inline ::platform::QFString NotAuthenticated() {
-    return ::platform::QFString::localized("Menu.NotAuthenticated");
-}
-inline ::platform::QFString NotifyMe() {
-    return ::platform::QFString::localized("Menu.NotifyMe");
-}
-inline ::platform::QFString PlayTodaysPuzzle() {
-    return ::platform::QFString::localized("Menu.PlayTodaysPuzzle");
-}
-inline ::platform::QFString PlayerIcon() {
-    return ::platform::QFString::localized("Menu.PlayerIcon");
-}
-inline ::platform::QFString QuitGameButtonLabel() {
-    return ::platform::QFString::localized("Menu.QuitGameButtonLabel");
-}
-inline ::platform::QFString Rank() {
-    return ::platform::QFString::localized("Menu.Rank");
-}
-inline ::platform::QFString RemainingWords() {
-    return ::platform::QFString::localized("Menu.RemainingWords");
-}
-inline ::platform::QFString Reset() {
-    return ::platform::QFString::localized("Menu.Reset");
-}
-inline ::platform::QFString Share() {
-    return ::platform::QFString::localized("Menu.Share");
-}
-inline ::platform::QFString StartButtonLabel() {
-    return ::platform::QFString::localized("Menu.StartButtonLabel");
-}
-inline ::platform::QFString StartGame() {
-    return ::platform::QFString::localized("Menu.StartGame");
-}
-inline ::platform::QFString StartsDateAtTime(std::string arg1) {
-    return ::platform::QFString::localized("Menu.StartsDateAtTime", {std::move(arg1)});
-}
-inline ::platform::QFString StatsText() {
-    return ::platform::QFString::localized("Menu.Stats");
-}
-inline ::platform::QFString Undo() {
-    return ::platform::QFString::localized("Menu.Undo");
-}
-inline ::platform::QFString UnlocksAt(std::string arg1) {
-    return ::platform::QFString::localized("Menu.UnlocksAt", {std::move(arg1)});
-}
-inline ::platform::QFString UseHint() {
-    return ::platform::QFString::localized("Menu.UseHint");
-}
-inline ::platform::QFString Used() {
-    return ::platform::QFString::localized("Menu.Used");
-}
-inline ::platform::QFString ViewLeaderboard() {
-    return ::platform::QFString::localized("Menu.ViewLeaderboard");
-}
-inline ::platform::QFString ViewYesterdaysPuzzle() {
-    return ::platform::QFString::localized("Menu.ViewYesterdaysPuzzle");
-}
-inline ::platform::QFString ViewYourStats() {
-    return ::platform::QFString::localized("Menu.ViewYourStats");
-}
-inline ::platform::QFString WeeklyLeaderboard() {
-    return ::platform::QFString::localized("Menu.WeeklyLeaderboard");
-}
-inline ::platform::QFString WriteUs() {
-    return ::platform::QFString::localized("Menu.WriteUs");
-}
-inline ::platform::QFString YesButtonLabel() {
-    return ::platform::QFString::localized("Menu.YesButtonLabel");
-}
-inline ::platform::QFString YesterdaysAnswer() {
-    return ::platform::QFString::localized("Menu.YesterdaysAnswer");
-}
-inline ::platform::QFString YesterdaysPuzzle() {
-    return ::platform::QFString::localized("Menu.YesterdaysPuzzle");
-}
-inline ::platform::QFString YouFound() {
-    return ::platform::QFString::localized("Menu.YouFound");
-}
-inline ::platform::QFString YourStatsThisWeek() {
-    return ::platform::QFString::localized("Menu.YourStatsThisWeek");
-}
-inline ::platform::QFString menu() {
-    return ::platform::QFString::localized("Menu.menu");
-}
-inline ::platform::QFString okButtonLabel() {
-    return ::platform::QFString::localized("Menu.okButtonLabel");
-}
-namespace CannotOpen {
-inline ::platform::QFString Title() {
-    return ::platform::QFString::localized("Menu.CannotOpen.Title");
-}
-inline ::platform::QFString UnreadableFile(std::string arg1) {
-    return ::platform::QFString::localized("Menu.CannotOpen.UnreadableFile", {std::move(arg1)});
-}
-} // namespace CannotOpen
-namespace Leaderboard {
-inline ::platform::QFString AllTime() {
-    return ::platform::QFString::localized("Menu.Leaderboard.AllTime");
-}
-inline ::platform::QFString Today() {
-    return ::platform::QFString::localized("Menu.Leaderboard.Today");
-}
-} // namespace Leaderboard
-namespace Customize {
-inline ::platform::QFString Back() {
-    return ::platform::QFString::localized("Menu.Customize.Back");
-}
-inline ::platform::QFString Theme() {
-    return ::platform::QFString::localized("Menu.Customize.Theme");
-}
-} // namespace Customize
-namespace Daily {
-inline ::platform::QFString Body() {
-    return ::platform::QFString::localized("Menu.Daily.Body");
-}
-inline ::platform::QFString Timer(std::string arg1) {
-    return ::platform::QFString::localized("Menu.Daily.Timer", {std::move(arg1)});
-}
-} // namespace Daily
-namespace Error {
-inline ::platform::QFString GenericError() {
-    return ::platform::QFString::localized("Menu.Error.GenericError");
-}
-inline ::platform::QFString NetworkGenericError() {
-    return ::platform::QFString::localized("Menu.Error.NetworkGenericError");
-}
-inline ::platform::QFString TitleLabel() {
-    return ::platform::QFString::localized("Menu.Error.TitleLabel");
-}
-} // namespace Error
-namespace Game {
-inline ::platform::QFString ComingSoonMarketing() {
-    return ::platform::QFString::localized("Menu.Game.ComingSoonMarketing");
-}
-inline ::platform::QFString NewGameMarketing() {
-    return ::platform::QFString::localized("Menu.Game.NewGameMarketing");
-}
-inline ::platform::QFString Or() {
-    return ::platform::QFString::localized("Menu.Game.Or");
-}
-inline ::platform::QFString PlayMultiplayerButton() {
-    return ::platform::QFString::localized("Menu.Game.PlayMultiplayerButton");
-}
-} // namespace Game
-namespace InGame {
-inline ::platform::QFString ForfeitAskConfirmation() {
-    return ::platform::QFString::localized("Menu.InGame.ForfeitAskConfirmation");
-}
-inline ::platform::QFString RestartAskConfirmation() {
-    return ::platform::QFString::localized("Menu.InGame.RestartAskConfirmation");
-}
-namespace SpatialInfo {
-inline ::platform::QFString ContinueButton() {
-    return ::platform::QFString::localized("Menu.InGame.SpatialInfo.ContinueButton");
-}
-inline ::platform::QFString Message() {
-    return ::platform::QFString::localized("Menu.InGame.SpatialInfo.Message");
-}
-} // namespace SpatialInfo
-} // namespace InGame
-namespace Klondike {
-inline ::platform::QFString CustomTitle() {
-    return ::platform::QFString::localized("Menu.Klondike.CustomTitle");
-}
-inline ::platform::QFString DrawOne() {
-    return ::platform::QFString::localized("Menu.Klondike.DrawOne");
-}
-inline ::platform::QFString DrawThree() {
-    return ::platform::QFString::localized("Menu.Klondike.DrawThree");
-}
-} // namespace Klondike
-namespace Lobby {
-inline ::platform::QFString ChooseSeat() {
-    return ::platform::QFString::localized("Menu.Lobby.ChooseSeat");
-}
-inline ::platform::QFString Spectators(std::string arg1) {
-    return ::platform::QFString::localized("Menu.Lobby.Spectators", {std::move(arg1)});
-}
-inline ::platform::QFString TapToSpectate() {
-    return ::platform::QFString::localized("Menu.Lobby.TapToSpectate");
-}
-inline ::platform::QFString YouAreSpectator() {
-    return ::platform::QFString::localized("Menu.Lobby.YouAreSpectator");
-}
-} // namespace Lobby
-namespace Main {
-inline ::platform::QFString MainMenu() {
-    return ::platform::QFString::localized("Menu.Main.MainMenu");
-}
-inline ::platform::QFString SinglePlayer() {
-    return ::platform::QFString::localized("Menu.Main.SinglePlayer");
-}
-} // namespace Main
-namespace Multiplayer {
-inline ::platform::QFString Connecting() {
-    return ::platform::QFString::localized("Menu.Multiplayer.Connecting");
-}
-inline ::platform::QFString ConnectionFailed() {
-    return ::platform::QFString::localized("Menu.Multiplayer.ConnectionFailed");
-}
-inline ::platform::QFString ConnectionLost() {
-    return ::platform::QFString::localized("Menu.Multiplayer.ConnectionLost");
-}
-inline ::platform::QFString OpponentDisconnected() {
-    return ::platform::QFString::localized("Menu.Multiplayer.OpponentDisconnected");
-}
-inline ::platform::QFString PlayersInSessionTitle() {
-    return ::platform::QFString::localized("Menu.Multiplayer.PlayersInSessionTitle");
-}
-inline ::platform::QFString Reconnecting() {
-    return ::platform::QFString::localized("Menu.Multiplayer.Reconnecting");
-}
-inline ::platform::QFString Title() {
-    return ::platform::QFString::localized("Menu.Multiplayer.Title");
-}
-namespace SessionInProgress {
-inline ::platform::QFString Body() {
-    return ::platform::QFString::localized("Menu.Multiplayer.SessionInProgress.Body");
-}
-inline ::platform::QFString Title() {
-    return ::platform::QFString::localized("Menu.Multiplayer.SessionInProgress.Title");
-}
-namespace StartedWithoutYou {
-inline ::platform::QFString Body() {
-    return ::platform::QFString::localized("Menu.Multiplayer.SessionInProgress.StartedWithoutYou.Body");
-}
-inline ::platform::QFString Title() {
-    return ::platform::QFString::localized("Menu.Multiplayer.SessionInProgress.StartedWithoutYou.Title");
-}
-} // namespace StartedWithoutYou
-} // namespace SessionInProgress
-namespace VersionMismatch {
-inline ::platform::QFString Body() {
-    return ::platform::QFString::localized("Menu.Multiplayer.VersionMismatch.Body");
-}
-inline ::platform::QFString Title() {
-    return ::platform::QFString::localized("Menu.Multiplayer.VersionMismatch.Title");
-}
-} // namespace VersionMismatch
-} // namespace Multiplayer
-namespace Pause {
-inline ::platform::QFString BackToHome() {
-    return ::platform::QFString::localized("Menu.Pause.BackToHome");
-}
-inline ::platform::QFString BackToHomeSubtitle() {
-    return ::platform::QFString::localized("Menu.Pause.BackToHomeSubtitle");
-}
-inline ::platform::QFString ForfeitButtonLabel() {
-    return ::platform::QFString::localized("Menu.Pause.ForfeitButtonLabel");
-}
-inline ::platform::QFString OptionsButtonLabel() {
-    return ::platform::QFString::localized("Menu.Pause.OptionsButtonLabel");
-}
-inline ::platform::QFString RestartAndSwapSidesButtonLabel() {
-    return ::platform::QFString::localized("Menu.Pause.RestartAndSwapSidesButtonLabel");
-}
-inline ::platform::QFString RestartButtonLabel() {
-    return ::platform::QFString::localized("Menu.Pause.RestartButtonLabel");
-}
-namespace NotSaved {
-inline ::platform::QFString DiskFull() {
-    return ::platform::QFString::localized("Menu.Pause.NotSaved.DiskFull");
-}
-inline ::platform::QFString KeptInMemory() {
-    return ::platform::QFString::localized("Menu.Pause.NotSaved.KeptInMemory");
-}
-inline ::platform::QFString ReadOnly() {
-    return ::platform::QFString::localized("Menu.Pause.NotSaved.ReadOnly");
-}
-inline ::platform::QFString WriteFailed() {
-    return ::platform::QFString::localized("Menu.Pause.NotSaved.WriteFailed");
-}
-} // namespace NotSaved
-} // namespace Pause
-namespace Play {
-inline ::platform::QFString Custom() {
-    return ::platform::QFString::localized("Menu.Play.Custom");
-}
-inline ::platform::QFString Daily() {
-    return ::platform::QFString::localized("Menu.Play.Daily");
-}
-inline ::platform::QFString Multiplayer() {
-    return ::platform::QFString::localized("Menu.Play.Multiplayer");
-}
-inline ::platform::QFString PlayButtonLabel() {
-    return ::platform::QFString::localized("Menu.Play.PlayButtonLabel");
-}
-inline ::platform::QFString PlayVsAi() {
-    return ::platform::QFString::localized("Menu.Play.PlayVsAi");
-}
-inline ::platform::QFString StartNewGame() {
-    return ::platform::QFString::localized("Menu.Play.StartNewGame");
-}
-} // namespace Play
-namespace QuitGame {
-inline ::platform::QFString BackButtonLabel() {
-    return ::platform::QFString::localized("Menu.QuitGame.BackButtonLabel");
-}
-inline ::platform::QFString QuitButtonLabel() {
-    return ::platform::QFString::localized("Menu.QuitGame.QuitButtonLabel");
-}
-inline ::platform::QFString Text() {
-    return ::platform::QFString::localized("Menu.QuitGame.Text");
-}
-} // namespace QuitGame
-namespace ResumeGame {
-inline ::platform::QFString ResumeGameButtonLabel() {
-    return ::platform::QFString::localized("Menu.ResumeGame.ResumeGameButtonLabel");
-}
-inline ::platform::QFString Unreadable() {
-    return ::platform::QFString::localized("Menu.ResumeGame.Unreadable");
-}
-} // namespace ResumeGame
-namespace Settings {
-inline ::platform::QFString AnalyticsButtonLabel() {
-    return ::platform::QFString::localized("Menu.Settings.AnalyticsButtonLabel");
-}
-inline ::platform::QFString AudioButtonLabel() {
-    return ::platform::QFString::localized("Menu.Settings.AudioButtonLabel");
-}
-inline ::platform::QFString EmojisTitle() {
-    return ::platform::QFString::localized("Menu.Settings.EmojisTitle");
-}
-inline ::platform::QFString GameSettingsLabel() {
-    return ::platform::QFString::localized("Menu.Settings.GameSettingsLabel");
-}
-inline ::platform::QFString Language() {
-    return ::platform::QFString::localized("Menu.Settings.Language");
-}
-inline ::platform::QFString LanguageToPlayIn() {
-    return ::platform::QFString::localized("Menu.Settings.LanguageToPlayIn");
-}
-inline ::platform::QFString MoveTableButtonLabel() {
-    return ::platform::QFString::localized("Menu.Settings.MoveTableButtonLabel");
-}
-inline ::platform::QFString NotificationsButtonLabel() {
-    return ::platform::QFString::localized("Menu.Settings.NotificationsButtonLabel");
-}
-inline ::platform::QFString Off() {
-    return ::platform::QFString::localized("Menu.Settings.Off");
-}
-inline ::platform::QFString On() {
-    return ::platform::QFString::localized("Menu.Settings.On");
-}
-inline ::platform::QFString PlayerListButtonLabel() {
-    return ::platform::QFString::localized("Menu.Settings.PlayerListButtonLabel");
-}
-inline ::platform::QFString ShareData() {
-    return ::platform::QFString::localized("Menu.Settings.ShareData");
-}
-inline ::platform::QFString Title() {
-    return ::platform::QFString::localized("Menu.Settings.Title");
-}
-inline ::platform::QFString VirtualEnvironmentButtonLabel() {
-    return ::platform::QFString::localized("Menu.Settings.VirtualEnvironmentButtonLabel");
-}
-namespace Analytics {
-inline ::platform::QFString Disabled() {
-    return ::platform::QFString::localized("Menu.Settings.Analytics.Disabled");
-}
-inline ::platform::QFString Enabled() {
-    return ::platform::QFString::localized("Menu.Settings.Analytics.Enabled");
-}
-inline ::platform::QFString SubTitle() {
-    return ::platform::QFString::localized("Menu.Settings.Analytics.SubTitle");
-}
-inline ::platform::QFString Text() {
-    return ::platform::QFString::localized("Menu.Settings.Analytics.Text");
-}
-} // namespace Analytics
-namespace Audio {
-inline ::platform::QFString MusicVolume() {
-    return ::platform::QFString::localized("Menu.Settings.Audio.MusicVolume");
-}
-inline ::platform::QFString Off() {
-    return ::platform::QFString::localized("Menu.Settings.Audio.Off");
-}
-inline ::platform::QFString SoundEffectVolume() {
-    return ::platform::QFString::localized("Menu.Settings.Audio.SoundEffectVolume");
-}
-} // namespace Audio
-namespace Credits {
-inline ::platform::QFString MadeByQuillfenGames() {
-    return ::platform::QFString::localized("Menu.Settings.Credits.MadeByQuillfenGames");
-}
-inline ::platform::QFString ProducedByOstrel() {
-    return ::platform::QFString::localized("Menu.Settings.Credits.ProducedByOstrel");
-}
-inline ::platform::QFString Title() {
-    return ::platform::QFString::localized("Menu.Settings.Credits.Title");
-}
-} // namespace Credits
-namespace Emojis {
-inline ::platform::QFString Off() {
-    return ::platform::QFString::localized("Menu.Settings.Emojis.Off");
-}
-inline ::platform::QFString On() {
-    return ::platform::QFString::localized("Menu.Settings.Emojis.On");
-}
-} // namespace Emojis
-namespace Notifications {
-inline ::platform::QFString AllowButtonLabel() {
-    return ::platform::QFString::localized("Menu.Settings.Notifications.AllowButtonLabel");
-}
-inline ::platform::QFString AllowNotificationsInstructions() {
-    return ::platform::QFString::localized("Menu.Settings.Notifications.AllowNotificationsInstructions");
-}
-inline ::platform::QFString AreDisabled() {
-    return ::platform::QFString::localized("Menu.Settings.Notifications.AreDisabled");
-}
-inline ::platform::QFString AreEnabled() {
-    return ::platform::QFString::localized("Menu.Settings.Notifications.AreEnabled");
-}
-inline ::platform::QFString CanEnable() {
-    return ::platform::QFString::localized("Menu.Settings.Notifications.CanEnable");
-}
-inline ::platform::QFString Description() {
-    return ::platform::QFString::localized("Menu.Settings.Notifications.Description");
-}
-inline ::platform::QFString NoThanksButtonLabel() {
-    return ::platform::QFString::localized("Menu.Settings.Notifications.NoThanksButtonLabel");
-}
-inline ::platform::QFString OpenSettings() {
-    return ::platform::QFString::localized("Menu.Settings.Notifications.OpenSettings");
-}
-inline ::platform::QFString OpenSettingsInstructions() {
-    return ::platform::QFString::localized("Menu.Settings.Notifications.OpenSettingsInstructions");
-}
-inline ::platform::QFString ReminderInstructions() {
-    return ::platform::QFString::localized("Menu.Settings.Notifications.ReminderInstructions");
-}
-inline ::platform::QFString Title() {
-    return ::platform::QFString::localized("Menu.Settings.Notifications.Title");
-}
-inline ::platform::QFString WasEnabled() {
-    return ::platform::QFString::localized("Menu.Settings.Notifications.WasEnabled");
-}
-inline ::platform::QFString WasNotEnabled() {
-    return ::platform::QFString::localized("Menu.Settings.Notifications.WasNotEnabled");
-}
-inline ::platform::QFString disableHowTo() {
-    return ::platform::QFString::localized("Menu.Settings.Notifications.disableHowTo");
-}
-inline ::platform::QFString enableHowTo() {
-    return ::platform::QFString::localized("Menu.Settings.Notifications.enableHowTo");
-}
-} // namespace Notifications
-namespace VirtualEnvironment {
-inline ::platform::QFString Apply() {
-    return ::platform::QFString::localized("Menu.Settings.VirtualEnvironment.Apply");
-}
-inline ::platform::QFString Ar() {
-    return ::platform::QFString::localized("Menu.Settings.VirtualEnvironment.Ar");
-}
-inline ::platform::QFString CloseLibrary() {
-    return ::platform::QFString::localized("Menu.Settings.VirtualEnvironment.CloseLibrary");
-}
-inline ::platform::QFString Label() {
-    return ::platform::QFString::localized("Menu.Settings.VirtualEnvironment.Label");
-}
-inline ::platform::QFString Library() {
-    return ::platform::QFString::localized("Menu.Settings.VirtualEnvironment.Library");
-}
-inline ::platform::QFString OpenLibrary() {
-    return ::platform::QFString::localized("Menu.Settings.VirtualEnvironment.OpenLibrary");
-}
-inline ::platform::QFString Revert() {
-    return ::platform::QFString::localized("Menu.Settings.VirtualEnvironment.Revert");
-}
-inline ::platform::QFString Text() {
-    return ::platform::QFString::localized("Menu.Settings.VirtualEnvironment.Text");
-}
-inline ::platform::QFString Volume() {
-    return ::platform::QFString::localized("Menu.Settings.VirtualEnvironment.Volume");
-}
-inline ::platform::QFString VolumeWithoutTable() {
-    return ::platform::QFString::localized("Menu.Settings.VirtualEnvironment.VolumeWithoutTable");
-}
-namespace ARDisclaimer {
-inline ::platform::QFString Question() {
-    return ::platform::QFString::localized("Menu.Settings.VirtualEnvironment.ARDisclaimer.Question");
-}
-inline ::platform::QFString Text() {
-    return ::platform::QFString::localized("Menu.Settings.VirtualEnvironment.ARDisclaimer.Text");
-}
-} // namespace ARDisclaimer
-} // namespace VirtualEnvironment
-} // namespace Settings
-namespace Stats {
-inline ::platform::QFString AggScore() {
-    return ::platform::QFString::localized("Menu.Stats.AggScore");
-}
-inline ::platform::QFString BestScore() {
-    return ::platform::QFString::localized("Menu.Stats.BestScore");
-}
-inline ::platform::QFString BestTime() {
-    return ::platform::QFString::localized("Menu.Stats.BestTime");
-}
-inline ::platform::QFString FewestMoves() {
-    return ::platform::QFString::localized("Menu.Stats.FewestMoves");
-}
-inline ::platform::QFString GamesPlayed() {
-    return ::platform::QFString::localized("Menu.Stats.GamesPlayed");
-}
-inline ::platform::QFString GamesWon() {
-    return ::platform::QFString::localized("Menu.Stats.GamesWon");
-}
-inline ::platform::QFString LastWeek() {
-    return ::platform::QFString::localized("Menu.Stats.LastWeek");
-}
-inline ::platform::QFString ThisWeek() {
-    return ::platform::QFString::localized("Menu.Stats.ThisWeek");
-}
-inline ::platform::QFString WinPercentage() {
-    return ::platform::QFString::localized("Menu.Stats.WinPercentage");
-}
-inline ::platform::QFString WinsWithoutUndo() {
-    return ::platform::QFString::localized("Menu.Stats.WinsWithoutUndo");
-}
-namespace DeckFlips {
-inline ::platform::QFString Agg() {
-    return ::platform::QFString::localized("Menu.Stats.DeckFlips.Agg");
-}
-inline ::platform::QFString Avg() {
-    return ::platform::QFString::localized("Menu.Stats.DeckFlips.Avg");
-}
-inline ::platform::QFString High() {
-    return ::platform::QFString::localized("Menu.Stats.DeckFlips.High");
-}
-inline ::platform::QFString Low() {
-    return ::platform::QFString::localized("Menu.Stats.DeckFlips.Low");
-}
-} // namespace DeckFlips
-namespace Moves {
-inline ::platform::QFString Agg() {
-    return ::platform::QFString::localized("Menu.Stats.Moves.Agg");
-}
-inline ::platform::QFString Avg() {
-    return ::platform::QFString::localized("Menu.Stats.Moves.Avg");
-}
-inline ::platform::QFString Fewest() {
-    return ::platform::QFString::localized("Menu.Stats.Moves.Fewest");
-}
-inline ::platform::QFString Most() {
-    return ::platform::QFString::localized("Menu.Stats.Moves.Most");
-}
-} // namespace Moves
-namespace Placement {
-inline ::platform::QFString First() {
-    return ::platform::QFString::localized("Menu.Stats.Placement.First");
-}
-inline ::platform::QFString Forth() {
-    return ::platform::QFString::localized("Menu.Stats.Placement.Forth");
-}
-inline ::platform::QFString Second() {
-    return ::platform::QFString::localized("Menu.Stats.Placement.Second");
-}
-inline ::platform::QFString Thrid() {
-    return ::platform::QFString::localized("Menu.Stats.Placement.Thrid");
-}
-} // namespace Placement
-namespace Score {
-inline ::platform::QFString Agg() {
-    return ::platform::QFString::localized("Menu.Stats.Score.Agg");
-}
-inline ::platform::QFString Avg() {
-    return ::platform::QFString::localized("Menu.Stats.Score.Avg");
-}
-inline ::platform::QFString High() {
-    return ::platform::QFString::localized("Menu.Stats.Score.High");
-}
-inline ::platform::QFString Low() {
-    return ::platform::QFString::localized("Menu.Stats.Score.Low");
-}
-} // namespace Score
-namespace Time {
-inline ::platform::QFString Avg() {
-    return ::platform::QFString::localized("Menu.Stats.Time.Avg");
-}
-inline ::platform::QFString High() {
-    return ::platform::QFString::localized("Menu.Stats.Time.High");
-}
-inline ::platform::QFString Low() {
-    return ::platform::QFString::localized("Menu.Stats.Time.Low");
-}
-} // namespace Time
-} // namespace Stats
-namespace Streak {
-inline ::platform::QFString BestStreak() {
-    return ::platform::QFString::localized("Menu.Streak.BestStreak");
-}
-inline ::platform::QFString CurrentStreak() {
-    return ::platform::QFString::localized("Menu.Streak.CurrentStreak");
-}
-inline ::platform::QFString LongestStreak() {
-    return ::platform::QFString::localized("Menu.Streak.LongestStreak");
-}
-inline ::platform::QFString MaxStreak() {
-    return ::platform::QFString::localized("Menu.Streak.MaxStreak");
-}
-inline ::platform::QFString PlayXDays(std::int64_t arg1) {
-    return ::platform::QFString::localized("Menu.Streak.PlayXDays", {arg1});
-}
-inline ::platform::QFString PreviousStreak() {
-    return ::platform::QFString::localized("Menu.Streak.PreviousStreak");
-}
-inline ::platform::QFString RestorePreviousStreak() {
-    return ::platform::QFString::localized("Menu.Streak.RestorePreviousStreak");
-}
-} // namespace Streak
-namespace SwitchGame {
-inline ::platform::QFString Button() {
-    return ::platform::QFString::localized("Menu.SwitchGame.Button");
-}
-inline ::platform::QFString Title() {
-    return ::platform::QFString::localized("Menu.SwitchGame.Title");
-}
-} // namespace SwitchGame
+    inline ::platform::QFString Achievements() { return ::platform::QFString::localized("Menu.Achievements"); }
+    inline ::platform::QFString AppMenu() { return ::platform::QFString::localized("Menu.AppMenu"); }
+    inline ::platform::QFString Available() { return ::platform::QFString::localized("Menu.Available"); }
+    inline ::platform::QFString BackButtonLabel() { return ::platform::QFString::localized("Menu.BackButtonLabel"); }
+    inline ::platform::QFString Cancel() { return ::platform::QFString::localized("Menu.Cancel"); }
+    inline ::platform::QFString CancelNotification() { return ::platform::QFString::localized("Menu.CancelNotification"); }
+    inline ::platform::QFString ConnectWithUs() { return ::platform::QFString::localized("Menu.ConnectWithUs"); }
+    inline ::platform::QFString DailyText() { return ::platform::QFString::localized("Menu.Daily"); }
+    inline ::platform::QFString DailyChallenges() { return ::platform::QFString::localized("Menu.DailyChallenges"); }
+    inline ::platform::QFString DailyLeaderboard() { return ::platform::QFString::localized("Menu.DailyLeaderboard"); }
+    inline ::platform::QFString GameService() { return ::platform::QFString::localized("Menu.GameService"); }
+    inline ::platform::QFString Groups() { return ::platform::QFString::localized("Menu.Groups"); }
+    inline ::platform::QFString Hint() { return ::platform::QFString::localized("Menu.Hint"); }
+    inline ::platform::QFString HintsUsed() { return ::platform::QFString::localized("Menu.HintsUsed"); }
+    inline ::platform::QFString Home() { return ::platform::QFString::localized("Menu.Home"); }
+    inline ::platform::QFString Loading() { return ::platform::QFString::localized("Menu.Loading"); }
+    inline ::platform::QFString LongestWord() { return ::platform::QFString::localized("Menu.LongestWord"); }
+    inline ::platform::QFString More() { return ::platform::QFString::localized("Menu.More"); }
+    inline ::platform::QFString NewLabel() { return ::platform::QFString::localized("Menu.NewLabel"); }
+    inline ::platform::QFString NextButtonLabel() { return ::platform::QFString::localized("Menu.NextButtonLabel"); }
+    inline ::platform::QFString NoButtonLabel() { return ::platform::QFString::localized("Menu.NoButtonLabel"); }
+    inline ::platform::QFString NotAuthenticated() { return ::platform::QFString::localized("Menu.NotAuthenticated"); }
+    inline ::platform::QFString NotifyMe() { return ::platform::QFString::localized("Menu.NotifyMe"); }
+    inline ::platform::QFString PlayTodaysPuzzle() { return ::platform::QFString::localized("Menu.PlayTodaysPuzzle"); }
+    inline ::platform::QFString PlayerIcon() { return ::platform::QFString::localized("Menu.PlayerIcon"); }
+    inline ::platform::QFString QuitGameButtonLabel() { return ::platform::QFString::localized("Menu.QuitGameButtonLabel"); }
+    inline ::platform::QFString Rank() { return ::platform::QFString::localized("Menu.Rank"); }
+    inline ::platform::QFString RemainingWords() { return ::platform::QFString::localized("Menu.RemainingWords"); }
+    inline ::platform::QFString Reset() { return ::platform::QFString::localized("Menu.Reset"); }
+    inline ::platform::QFString Share() { return ::platform::QFString::localized("Menu.Share"); }
+    inline ::platform::QFString StartButtonLabel() { return ::platform::QFString::localized("Menu.StartButtonLabel"); }
+    inline ::platform::QFString StartGame() { return ::platform::QFString::localized("Menu.StartGame"); }
+    inline ::platform::QFString StartsDateAtTime(std::string arg1) { return ::platform::QFString::localized("Menu.StartsDateAtTime", {std::move(arg1)}); }
+    inline ::platform::QFString StatsText() { return ::platform::QFString::localized("Menu.Stats"); }
+    inline ::platform::QFString Undo() { return ::platform::QFString::localized("Menu.Undo"); }
+    inline ::platform::QFString UnlocksAt(std::string arg1) { return ::platform::QFString::localized("Menu.UnlocksAt", {std::move(arg1)}); }
+    inline ::platform::QFString UseHint() { return ::platform::QFString::localized("Menu.UseHint"); }
+    inline ::platform::QFString Used() { return ::platform::QFString::localized("Menu.Used"); }
+    inline ::platform::QFString ViewLeaderboard() { return ::platform::QFString::localized("Menu.ViewLeaderboard"); }
+    inline ::platform::QFString ViewYesterdaysPuzzle() { return ::platform::QFString::localized("Menu.ViewYesterdaysPuzzle"); }
+    inline ::platform::QFString ViewYourStats() { return ::platform::QFString::localized("Menu.ViewYourStats"); }
+    inline ::platform::QFString WeeklyLeaderboard() { return ::platform::QFString::localized("Menu.WeeklyLeaderboard"); }
+    inline ::platform::QFString WriteUs() { return ::platform::QFString::localized("Menu.WriteUs"); }
+    inline ::platform::QFString YesButtonLabel() { return ::platform::QFString::localized("Menu.YesButtonLabel"); }
+    inline ::platform::QFString YesterdaysAnswer() { return ::platform::QFString::localized("Menu.YesterdaysAnswer"); }
+    inline ::platform::QFString YesterdaysPuzzle() { return ::platform::QFString::localized("Menu.YesterdaysPuzzle"); }
+    inline ::platform::QFString YouFound() { return ::platform::QFString::localized("Menu.YouFound"); }
+    inline ::platform::QFString YourStatsThisWeek() { return ::platform::QFString::localized("Menu.YourStatsThisWeek"); }
+    inline ::platform::QFString menu() { return ::platform::QFString::localized("Menu.menu"); }
+    inline ::platform::QFString okButtonLabel() { return ::platform::QFString::localized("Menu.okButtonLabel"); }
+    namespace CannotOpen {
+        inline ::platform::QFString Title() { return ::platform::QFString::localized("Menu.CannotOpen.Title"); }
+        inline ::platform::QFString UnreadableFile(std::string arg1) { return ::platform::QFString::localized("Menu.CannotOpen.UnreadableFile", {std::move(arg1)}); }
+    } // namespace CannotOpen
+    namespace Leaderboard {
+        inline ::platform::QFString AllTime() { return ::platform::QFString::localized("Menu.Leaderboard.AllTime"); }
+        inline ::platform::QFString Today() { return ::platform::QFString::localized("Menu.Leaderboard.Today"); }
+    } // namespace Leaderboard
+    namespace Customize {
+        inline ::platform::QFString Back() { return ::platform::QFString::localized("Menu.Customize.Back"); }
+        inline ::platform::QFString Theme() { return ::platform::QFString::localized("Menu.Customize.Theme"); }
+    } // namespace Customize
+    namespace Daily {
+        inline ::platform::QFString Body() { return ::platform::QFString::localized("Menu.Daily.Body"); }
+        inline ::platform::QFString Timer(std::string arg1) { return ::platform::QFString::localized("Menu.Daily.Timer", {std::move(arg1)}); }
+    } // namespace Daily
+    namespace Error {
+        inline ::platform::QFString GenericError() { return ::platform::QFString::localized("Menu.Error.GenericError"); }
+        inline ::platform::QFString NetworkGenericError() { return ::platform::QFString::localized("Menu.Error.NetworkGenericError"); }
+        inline ::platform::QFString TitleLabel() { return ::platform::QFString::localized("Menu.Error.TitleLabel"); }
+    } // namespace Error
+    namespace Game {
+        inline ::platform::QFString ComingSoonMarketing() { return ::platform::QFString::localized("Menu.Game.ComingSoonMarketing"); }
+        inline ::platform::QFString NewGameMarketing() { return ::platform::QFString::localized("Menu.Game.NewGameMarketing"); }
+        inline ::platform::QFString Or() { return ::platform::QFString::localized("Menu.Game.Or"); }
+        inline ::platform::QFString PlayMultiplayerButton() { return ::platform::QFString::localized("Menu.Game.PlayMultiplayerButton"); }
+    } // namespace Game
+    namespace InGame {
+        inline ::platform::QFString ForfeitAskConfirmation() { return ::platform::QFString::localized("Menu.InGame.ForfeitAskConfirmation"); }
+        inline ::platform::QFString RestartAskConfirmation() { return ::platform::QFString::localized("Menu.InGame.RestartAskConfirmation"); }
+        namespace SpatialInfo {
+            inline ::platform::QFString ContinueButton() { return ::platform::QFString::localized("Menu.InGame.SpatialInfo.ContinueButton"); }
+            inline ::platform::QFString Message() { return ::platform::QFString::localized("Menu.InGame.SpatialInfo.Message"); }
+        } // namespace SpatialInfo
+    } // namespace InGame
+    namespace Klondike {
+        inline ::platform::QFString CustomTitle() { return ::platform::QFString::localized("Menu.Klondike.CustomTitle"); }
+        inline ::platform::QFString DrawOne() { return ::platform::QFString::localized("Menu.Klondike.DrawOne"); }
+        inline ::platform::QFString DrawThree() { return ::platform::QFString::localized("Menu.Klondike.DrawThree"); }
+    } // namespace Klondike
+    namespace Lobby {
+        inline ::platform::QFString ChooseSeat() { return ::platform::QFString::localized("Menu.Lobby.ChooseSeat"); }
+        inline ::platform::QFString Spectators(std::string arg1) { return ::platform::QFString::localized("Menu.Lobby.Spectators", {std::move(arg1)}); }
+        inline ::platform::QFString TapToSpectate() { return ::platform::QFString::localized("Menu.Lobby.TapToSpectate"); }
+        inline ::platform::QFString YouAreSpectator() { return ::platform::QFString::localized("Menu.Lobby.YouAreSpectator"); }
+    } // namespace Lobby
+    namespace Main {
+        inline ::platform::QFString MainMenu() { return ::platform::QFString::localized("Menu.Main.MainMenu"); }
+        inline ::platform::QFString SinglePlayer() { return ::platform::QFString::localized("Menu.Main.SinglePlayer"); }
+    } // namespace Main
+    namespace Multiplayer {
+        inline ::platform::QFString Connecting() { return ::platform::QFString::localized("Menu.Multiplayer.Connecting"); }
+        inline ::platform::QFString ConnectionFailed() { return ::platform::QFString::localized("Menu.Multiplayer.ConnectionFailed"); }
+        inline ::platform::QFString ConnectionLost() { return ::platform::QFString::localized("Menu.Multiplayer.ConnectionLost"); }
+        inline ::platform::QFString OpponentDisconnected() { return ::platform::QFString::localized("Menu.Multiplayer.OpponentDisconnected"); }
+        inline ::platform::QFString PlayersInSessionTitle() { return ::platform::QFString::localized("Menu.Multiplayer.PlayersInSessionTitle"); }
+        inline ::platform::QFString Reconnecting() { return ::platform::QFString::localized("Menu.Multiplayer.Reconnecting"); }
+        inline ::platform::QFString Title() { return ::platform::QFString::localized("Menu.Multiplayer.Title"); }
+        namespace SessionInProgress {
+            inline ::platform::QFString Body() { return ::platform::QFString::localized("Menu.Multiplayer.SessionInProgress.Body"); }
+            inline ::platform::QFString Title() { return ::platform::QFString::localized("Menu.Multiplayer.SessionInProgress.Title"); }
+            namespace StartedWithoutYou {
+                inline ::platform::QFString Body() { return ::platform::QFString::localized("Menu.Multiplayer.SessionInProgress.StartedWithoutYou.Body"); }
+                inline ::platform::QFString Title() { return ::platform::QFString::localized("Menu.Multiplayer.SessionInProgress.StartedWithoutYou.Title"); }
+            } // namespace StartedWithoutYou
+        } // namespace SessionInProgress
+        namespace VersionMismatch {
+            inline ::platform::QFString Body() { return ::platform::QFString::localized("Menu.Multiplayer.VersionMismatch.Body"); }
+            inline ::platform::QFString Title() { return ::platform::QFString::localized("Menu.Multiplayer.VersionMismatch.Title"); }
+        } // namespace VersionMismatch
+    } // namespace Multiplayer
+    namespace Pause {
+        inline ::platform::QFString BackToHome() { return ::platform::QFString::localized("Menu.Pause.BackToHome"); }
+        inline ::platform::QFString BackToHomeSubtitle() { return ::platform::QFString::localized("Menu.Pause.BackToHomeSubtitle"); }
+        inline ::platform::QFString ForfeitButtonLabel() { return ::platform::QFString::localized("Menu.Pause.ForfeitButtonLabel"); }
+        inline ::platform::QFString OptionsButtonLabel() { return ::platform::QFString::localized("Menu.Pause.OptionsButtonLabel"); }
+        inline ::platform::QFString RestartAndSwapSidesButtonLabel() { return ::platform::QFString::localized("Menu.Pause.RestartAndSwapSidesButtonLabel"); }
+        inline ::platform::QFString RestartButtonLabel() { return ::platform::QFString::localized("Menu.Pause.RestartButtonLabel"); }
+        namespace NotSaved {
+            inline ::platform::QFString DiskFull() { return ::platform::QFString::localized("Menu.Pause.NotSaved.DiskFull"); }
+            inline ::platform::QFString KeptInMemory() { return ::platform::QFString::localized("Menu.Pause.NotSaved.KeptInMemory"); }
+            inline ::platform::QFString ReadOnly() { return ::platform::QFString::localized("Menu.Pause.NotSaved.ReadOnly"); }
+            inline ::platform::QFString WriteFailed() { return ::platform::QFString::localized("Menu.Pause.NotSaved.WriteFailed"); }
+        } // namespace NotSaved
+    } // namespace Pause
+    namespace Play {
+        inline ::platform::QFString Custom() { return ::platform::QFString::localized("Menu.Play.Custom"); }
+        inline ::platform::QFString Daily() { return ::platform::QFString::localized("Menu.Play.Daily"); }
+        inline ::platform::QFString Multiplayer() { return ::platform::QFString::localized("Menu.Play.Multiplayer"); }
+        inline ::platform::QFString PlayButtonLabel() { return ::platform::QFString::localized("Menu.Play.PlayButtonLabel"); }
+        inline ::platform::QFString PlayVsAi() { return ::platform::QFString::localized("Menu.Play.PlayVsAi"); }
+        inline ::platform::QFString StartNewGame() { return ::platform::QFString::localized("Menu.Play.StartNewGame"); }
+    } // namespace Play
+    namespace QuitGame {
+        inline ::platform::QFString BackButtonLabel() { return ::platform::QFString::localized("Menu.QuitGame.BackButtonLabel"); }
+        inline ::platform::QFString QuitButtonLabel() { return ::platform::QFString::localized("Menu.QuitGame.QuitButtonLabel"); }
+        inline ::platform::QFString Text() { return ::platform::QFString::localized("Menu.QuitGame.Text"); }
+    } // namespace QuitGame
+    namespace ResumeGame {
+        inline ::platform::QFString ResumeGameButtonLabel() { return ::platform::QFString::localized("Menu.ResumeGame.ResumeGameButtonLabel"); }
+        inline ::platform::QFString Unreadable() { return ::platform::QFString::localized("Menu.ResumeGame.Unreadable"); }
+    } // namespace ResumeGame
+    namespace Settings {
+        inline ::platform::QFString AnalyticsButtonLabel() { return ::platform::QFString::localized("Menu.Settings.AnalyticsButtonLabel"); }
+        inline ::platform::QFString AudioButtonLabel() { return ::platform::QFString::localized("Menu.Settings.AudioButtonLabel"); }
+        inline ::platform::QFString EmojisTitle() { return ::platform::QFString::localized("Menu.Settings.EmojisTitle"); }
+        inline ::platform::QFString GameSettingsLabel() { return ::platform::QFString::localized("Menu.Settings.GameSettingsLabel"); }
+        inline ::platform::QFString Language() { return ::platform::QFString::localized("Menu.Settings.Language"); }
+        inline ::platform::QFString LanguageToPlayIn() { return ::platform::QFString::localized("Menu.Settings.LanguageToPlayIn"); }
+        inline ::platform::QFString MoveTableButtonLabel() { return ::platform::QFString::localized("Menu.Settings.MoveTableButtonLabel"); }
+        inline ::platform::QFString NotificationsButtonLabel() { return ::platform::QFString::localized("Menu.Settings.NotificationsButtonLabel"); }
+        inline ::platform::QFString Off() { return ::platform::QFString::localized("Menu.Settings.Off"); }
+        inline ::platform::QFString On() { return ::platform::QFString::localized("Menu.Settings.On"); }
+        inline ::platform::QFString PlayerListButtonLabel() { return ::platform::QFString::localized("Menu.Settings.PlayerListButtonLabel"); }
+        inline ::platform::QFString ShareData() { return ::platform::QFString::localized("Menu.Settings.ShareData"); }
+        inline ::platform::QFString Title() { return ::platform::QFString::localized("Menu.Settings.Title"); }
+        inline ::platform::QFString VirtualEnvironmentButtonLabel() { return ::platform::QFString::localized("Menu.Settings.VirtualEnvironmentButtonLabel"); }
+        namespace Analytics {
+            inline ::platform::QFString Disabled() { return ::platform::QFString::localized("Menu.Settings.Analytics.Disabled"); }
+            inline ::platform::QFString Enabled() { return ::platform::QFString::localized("Menu.Settings.Analytics.Enabled"); }
+            inline ::platform::QFString SubTitle() { return ::platform::QFString::localized("Menu.Settings.Analytics.SubTitle"); }
+            inline ::platform::QFString Text() { return ::platform::QFString::localized("Menu.Settings.Analytics.Text"); }
+        } // namespace Analytics
+        namespace Audio {
+            inline ::platform::QFString MusicVolume() { return ::platform::QFString::localized("Menu.Settings.Audio.MusicVolume"); }
+            inline ::platform::QFString Off() { return ::platform::QFString::localized("Menu.Settings.Audio.Off"); }
+            inline ::platform::QFString SoundEffectVolume() { return ::platform::QFString::localized("Menu.Settings.Audio.SoundEffectVolume"); }
+        } // namespace Audio
+        namespace Credits {
+            inline ::platform::QFString MadeByQuillfenGames() { return ::platform::QFString::localized("Menu.Settings.Credits.MadeByQuillfenGames"); }
+            inline ::platform::QFString ProducedByOstrel() { return ::platform::QFString::localized("Menu.Settings.Credits.ProducedByOstrel"); }
+            inline ::platform::QFString Title() { return ::platform::QFString::localized("Menu.Settings.Credits.Title"); }
+        } // namespace Credits
+        namespace Emojis {
+            inline ::platform::QFString Off() { return ::platform::QFString::localized("Menu.Settings.Emojis.Off"); }
+            inline ::platform::QFString On() { return ::platform::QFString::localized("Menu.Settings.Emojis.On"); }
+        } // namespace Emojis
+        namespace Notifications {
+            inline ::platform::QFString AllowButtonLabel() { return ::platform::QFString::localized("Menu.Settings.Notifications.AllowButtonLabel"); }
+            inline ::platform::QFString AllowNotificationsInstructions() { return ::platform::QFString::localized("Menu.Settings.Notifications.AllowNotificationsInstructions"); }
+            inline ::platform::QFString AreDisabled() { return ::platform::QFString::localized("Menu.Settings.Notifications.AreDisabled"); }
+            inline ::platform::QFString AreEnabled() { return ::platform::QFString::localized("Menu.Settings.Notifications.AreEnabled"); }
+            inline ::platform::QFString CanEnable() { return ::platform::QFString::localized("Menu.Settings.Notifications.CanEnable"); }
+            inline ::platform::QFString Description() { return ::platform::QFString::localized("Menu.Settings.Notifications.Description"); }
+            inline ::platform::QFString NoThanksButtonLabel() { return ::platform::QFString::localized("Menu.Settings.Notifications.NoThanksButtonLabel"); }
+            inline ::platform::QFString OpenSettings() { return ::platform::QFString::localized("Menu.Settings.Notifications.OpenSettings"); }
+            inline ::platform::QFString OpenSettingsInstructions() { return ::platform::QFString::localized("Menu.Settings.Notifications.OpenSettingsInstructions"); }
+            inline ::platform::QFString ReminderInstructions() { return ::platform::QFString::localized("Menu.Settings.Notifications.ReminderInstructions"); }
+            inline ::platform::QFString Title() { return ::platform::QFString::localized("Menu.Settings.Notifications.Title"); }
+            inline ::platform::QFString WasEnabled() { return ::platform::QFString::localized("Menu.Settings.Notifications.WasEnabled"); }
+            inline ::platform::QFString WasNotEnabled() { return ::platform::QFString::localized("Menu.Settings.Notifications.WasNotEnabled"); }
+            inline ::platform::QFString disableHowTo() { return ::platform::QFString::localized("Menu.Settings.Notifications.disableHowTo"); }
+            inline ::platform::QFString enableHowTo() { return ::platform::QFString::localized("Menu.Settings.Notifications.enableHowTo"); }
+        } // namespace Notifications
+        namespace VirtualEnvironment {
+            inline ::platform::QFString Apply() { return ::platform::QFString::localized("Menu.Settings.VirtualEnvironment.Apply"); }
+            inline ::platform::QFString Ar() { return ::platform::QFString::localized("Menu.Settings.VirtualEnvironment.Ar"); }
+            inline ::platform::QFString CloseLibrary() { return ::platform::QFString::localized("Menu.Settings.VirtualEnvironment.CloseLibrary"); }
+            inline ::platform::QFString Label() { return ::platform::QFString::localized("Menu.Settings.VirtualEnvironment.Label"); }
+            inline ::platform::QFString Library() { return ::platform::QFString::localized("Menu.Settings.VirtualEnvironment.Library"); }
+            inline ::platform::QFString OpenLibrary() { return ::platform::QFString::localized("Menu.Settings.VirtualEnvironment.OpenLibrary"); }
+            inline ::platform::QFString Revert() { return ::platform::QFString::localized("Menu.Settings.VirtualEnvironment.Revert"); }
+            inline ::platform::QFString Text() { return ::platform::QFString::localized("Menu.Settings.VirtualEnvironment.Text"); }
+            inline ::platform::QFString Volume() { return ::platform::QFString::localized("Menu.Settings.VirtualEnvironment.Volume"); }
+            inline ::platform::QFString VolumeWithoutTable() { return ::platform::QFString::localized("Menu.Settings.VirtualEnvironment.VolumeWithoutTable"); }
+            namespace ARDisclaimer {
+                inline ::platform::QFString Question() { return ::platform::QFString::localized("Menu.Settings.VirtualEnvironment.ARDisclaimer.Question"); }
+                inline ::platform::QFString Text() { return ::platform::QFString::localized("Menu.Settings.VirtualEnvironment.ARDisclaimer.Text"); }
+            } // namespace ARDisclaimer
+        } // namespace VirtualEnvironment
+    } // namespace Settings
+    namespace Stats {
+        inline ::platform::QFString AggScore() { return ::platform::QFString::localized("Menu.Stats.AggScore"); }
+        inline ::platform::QFString BestScore() { return ::platform::QFString::localized("Menu.Stats.BestScore"); }
+        inline ::platform::QFString BestTime() { return ::platform::QFString::localized("Menu.Stats.BestTime"); }
+        inline ::platform::QFString FewestMoves() { return ::platform::QFString::localized("Menu.Stats.FewestMoves"); }
+        inline ::platform::QFString GamesPlayed() { return ::platform::QFString::localized("Menu.Stats.GamesPlayed"); }
+        inline ::platform::QFString GamesWon() { return ::platform::QFString::localized("Menu.Stats.GamesWon"); }
+        inline ::platform::QFString LastWeek() { return ::platform::QFString::localized("Menu.Stats.LastWeek"); }
+        inline ::platform::QFString ThisWeek() { return ::platform::QFString::localized("Menu.Stats.ThisWeek"); }
+        inline ::platform::QFString WinPercentage() { return ::platform::QFString::localized("Menu.Stats.WinPercentage"); }
+        inline ::platform::QFString WinsWithoutUndo() { return ::platform::QFString::localized("Menu.Stats.WinsWithoutUndo"); }
+        namespace DeckFlips {
+            inline ::platform::QFString Agg() { return ::platform::QFString::localized("Menu.Stats.DeckFlips.Agg"); }
+            inline ::platform::QFString Avg() { return ::platform::QFString::localized("Menu.Stats.DeckFlips.Avg"); }
+            inline ::platform::QFString High() { return ::platform::QFString::localized("Menu.Stats.DeckFlips.High"); }
+            inline ::platform::QFString Low() { return ::platform::QFString::localized("Menu.Stats.DeckFlips.Low"); }
+        } // namespace DeckFlips
+        namespace Moves {
+            inline ::platform::QFString Agg() { return ::platform::QFString::localized("Menu.Stats.Moves.Agg"); }
+            inline ::platform::QFString Avg() { return ::platform::QFString::localized("Menu.Stats.Moves.Avg"); }
+            inline ::platform::QFString Fewest() { return ::platform::QFString::localized("Menu.Stats.Moves.Fewest"); }
+            inline ::platform::QFString Most() { return ::platform::QFString::localized("Menu.Stats.Moves.Most"); }
+        } // namespace Moves
+        namespace Placement {
+            inline ::platform::QFString First() { return ::platform::QFString::localized("Menu.Stats.Placement.First"); }
+            inline ::platform::QFString Forth() { return ::platform::QFString::localized("Menu.Stats.Placement.Forth"); }
+            inline ::platform::QFString Second() { return ::platform::QFString::localized("Menu.Stats.Placement.Second"); }
+            inline ::platform::QFString Thrid() { return ::platform::QFString::localized("Menu.Stats.Placement.Thrid"); }
+        } // namespace Placement
+        namespace Score {
+            inline ::platform::QFString Agg() { return ::platform::QFString::localized("Menu.Stats.Score.Agg"); }
+            inline ::platform::QFString Avg() { return ::platform::QFString::localized("Menu.Stats.Score.Avg"); }
+            inline ::platform::QFString High() { return ::platform::QFString::localized("Menu.Stats.Score.High"); }
+            inline ::platform::QFString Low() { return ::platform::QFString::localized("Menu.Stats.Score.Low"); }
+        } // namespace Score
+        namespace Time {
+            inline ::platform::QFString Avg() { return ::platform::QFString::localized("Menu.Stats.Time.Avg"); }
+            inline ::platform::QFString High() { return ::platform::QFString::localized("Menu.Stats.Time.High"); }
+            inline ::platform::QFString Low() { return ::platform::QFString::localized("Menu.Stats.Time.Low"); }
+        } // namespace Time
+    } // namespace Stats
+    namespace Streak {
+        inline ::platform::QFString BestStreak() { return ::platform::QFString::localized("Menu.Streak.BestStreak"); }
+        inline ::platform::QFString CurrentStreak() { return ::platform::QFString::localized("Menu.Streak.CurrentStreak"); }
+        inline ::platform::QFString LongestStreak() { return ::platform::QFString::localized("Menu.Streak.LongestStreak"); }
+        inline ::platform::QFString MaxStreak() { return ::platform::QFString::localized("Menu.Streak.MaxStreak"); }
+        inline ::platform::QFString PlayXDays(std::int64_t arg1) { return ::platform::QFString::localized("Menu.Streak.PlayXDays", {arg1}); }
+        inline ::platform::QFString PreviousStreak() { return ::platform::QFString::localized("Menu.Streak.PreviousStreak"); }
+        inline ::platform::QFString RestorePreviousStreak() { return ::platform::QFString::localized("Menu.Streak.RestorePreviousStreak"); }
+    } // namespace Streak
+    namespace SwitchGame {
+        inline ::platform::QFString Button() { return ::platform::QFString::localized("Menu.SwitchGame.Button"); }
+        inline ::platform::QFString Title() { return ::platform::QFString::localized("Menu.SwitchGame.Title"); }
+    } // namespace SwitchGame
 } // namespace Menu
 
 namespace Multiplayer {
-inline ::platform::QFString AllPlayersFound() {
-    return ::platform::QFString::localized("Multiplayer.AllPlayersFound");
-}
-inline ::platform::QFString ChooseRealTimeMatchType() {
-    return ::platform::QFString::localized("Multiplayer.ChooseRealTimeMatchType");
-}
-inline ::platform::QFString ChooseTurnBasedMatchType() {
-    return ::platform::QFString::localized("Multiplayer.ChooseTurnBasedMatchType");
-}
-inline ::platform::QFString FaceTime() {
-    return ::platform::QFString::localized("Multiplayer.FaceTime");
-}
-inline ::platform::QFString FindingPlayer() {
-    return ::platform::QFString::localized("Multiplayer.FindingPlayer");
-}
-inline ::platform::QFString InactivityMessage(std::string arg1) {
-    return ::platform::QFString::localized("Multiplayer.InactivityMessage", {std::move(arg1)});
-}
-inline ::platform::QFString InviteFriends() {
-    return ::platform::QFString::localized("Multiplayer.InviteFriends");
-}
-inline ::platform::QFString LookingForGame() {
-    return ::platform::QFString::localized("Multiplayer.LookingForGame");
-}
-inline ::platform::QFString Multiplayer() {
-    return ::platform::QFString::localized("Multiplayer.Multiplayer");
-}
-inline ::platform::QFString QuickMatch() {
-    return ::platform::QFString::localized("Multiplayer.QuickMatch");
-}
-inline ::platform::QFString ReadyToStart() {
-    return ::platform::QFString::localized("Multiplayer.ReadyToStart");
-}
-inline ::platform::QFString StartWithAi() {
-    return ::platform::QFString::localized("Multiplayer.StartWithAi");
-}
-inline ::platform::QFString StartingGame() {
-    return ::platform::QFString::localized("Multiplayer.StartingGame");
-}
-inline ::platform::QFString WaitOrStartWithAi() {
-    return ::platform::QFString::localized("Multiplayer.WaitOrStartWithAi");
-}
-inline ::platform::QFString body() {
-    return ::platform::QFString::localized("Multiplayer.body");
-}
-inline ::platform::QFString faceTimeInfo() {
-    return ::platform::QFString::localized("Multiplayer.faceTimeInfo");
-}
-inline ::platform::QFString Join() {
-    return ::platform::QFString::localized("Multiplayer.Join");
-}
-inline ::platform::QFString PlayTogether() {
-    return ::platform::QFString::localized("Multiplayer.PlayTogether");
-}
-inline ::platform::QFString SessionCodeText() {
-    return ::platform::QFString::localized("Multiplayer.SessionCode");
-}
-namespace Chess {
-inline ::platform::QFString RealTimeChessButtonLabel() {
-    return ::platform::QFString::localized("Multiplayer.Chess.RealTimeChessButtonLabel");
-}
-inline ::platform::QFString RealTimeChessDescription() {
-    return ::platform::QFString::localized("Multiplayer.Chess.RealTimeChessDescription");
-}
-inline ::platform::QFString RealTimeChessTitle() {
-    return ::platform::QFString::localized("Multiplayer.Chess.RealTimeChessTitle");
-}
-inline ::platform::QFString TurnBasedChessButtonLabel() {
-    return ::platform::QFString::localized("Multiplayer.Chess.TurnBasedChessButtonLabel");
-}
-inline ::platform::QFString TurnBasedChessDescription() {
-    return ::platform::QFString::localized("Multiplayer.Chess.TurnBasedChessDescription");
-}
-inline ::platform::QFString TurnBasedChessTitle() {
-    return ::platform::QFString::localized("Multiplayer.Chess.TurnBasedChessTitle");
-}
-namespace TurnBasedChess {
-inline ::platform::QFString ActiveGamesButtonLabel() {
-    return ::platform::QFString::localized("Multiplayer.Chess.TurnBasedChess.ActiveGamesButtonLabel");
-}
-} // namespace TurnBasedChess
-} // namespace Chess
-namespace Color {
-inline ::platform::QFString Black() {
-    return ::platform::QFString::localized("Multiplayer.Color.Black");
-}
-inline ::platform::QFString Blue() {
-    return ::platform::QFString::localized("Multiplayer.Color.Blue");
-}
-inline ::platform::QFString BlueYou() {
-    return ::platform::QFString::localized("Multiplayer.Color.BlueYou");
-}
-inline ::platform::QFString Cyan() {
-    return ::platform::QFString::localized("Multiplayer.Color.Cyan");
-}
-inline ::platform::QFString CyanYou() {
-    return ::platform::QFString::localized("Multiplayer.Color.CyanYou");
-}
-inline ::platform::QFString Gray() {
-    return ::platform::QFString::localized("Multiplayer.Color.Gray");
-}
-inline ::platform::QFString GrayYou() {
-    return ::platform::QFString::localized("Multiplayer.Color.GrayYou");
-}
-inline ::platform::QFString Green() {
-    return ::platform::QFString::localized("Multiplayer.Color.Green");
-}
-inline ::platform::QFString GreenYou() {
-    return ::platform::QFString::localized("Multiplayer.Color.GreenYou");
-}
-inline ::platform::QFString Pink() {
-    return ::platform::QFString::localized("Multiplayer.Color.Pink");
-}
-inline ::platform::QFString PinkYou() {
-    return ::platform::QFString::localized("Multiplayer.Color.PinkYou");
-}
-inline ::platform::QFString Purple() {
-    return ::platform::QFString::localized("Multiplayer.Color.Purple");
-}
-inline ::platform::QFString PurpleYou() {
-    return ::platform::QFString::localized("Multiplayer.Color.PurpleYou");
-}
-inline ::platform::QFString Red() {
-    return ::platform::QFString::localized("Multiplayer.Color.Red");
-}
-inline ::platform::QFString RedYou() {
-    return ::platform::QFString::localized("Multiplayer.Color.RedYou");
-}
-inline ::platform::QFString White() {
-    return ::platform::QFString::localized("Multiplayer.Color.White");
-}
-inline ::platform::QFString Yellow() {
-    return ::platform::QFString::localized("Multiplayer.Color.Yellow");
-}
-inline ::platform::QFString YellowYou() {
-    return ::platform::QFString::localized("Multiplayer.Color.YellowYou");
-}
-} // namespace Color
-namespace GameCenter {
-inline ::platform::QFString Heading() {
-    return ::platform::QFString::localized("Multiplayer.GameCenter.Heading");
-}
-inline ::platform::QFString NotNow() {
-    return ::platform::QFString::localized("Multiplayer.GameCenter.NotNow");
-}
-inline ::platform::QFString SignInRequired() {
-    return ::platform::QFString::localized("Multiplayer.GameCenter.SignInRequired");
-}
-} // namespace GameCenter
-namespace GameKit {
-inline ::platform::QFString InviteMessage() {
-    return ::platform::QFString::localized("Multiplayer.GameKit.InviteMessage");
-}
-} // namespace GameKit
-namespace Lobby {
-inline ::platform::QFString WaitingForMorePlayersSeated(std::int64_t arg1) {
-    return ::platform::QFString::localized("Multiplayer.Lobby.WaitingForMorePlayersSeated", {arg1});
-}
-inline ::platform::QFString WaitingForPlayersToUnSeated(std::string arg1) {
-    return ::platform::QFString::localized("Multiplayer.Lobby.WaitingForPlayersToUnSeated",
-                                           {std::move(arg1)});
-}
-} // namespace Lobby
-namespace Notification {
-inline ::platform::QFString Left() {
-    return ::platform::QFString::localized("Multiplayer.Notification.Left");
-}
-inline ::platform::QFString SomeoneHasJoined(std::string arg1) {
-    return ::platform::QFString::localized("Multiplayer.Notification.SomeoneHasJoined", {std::move(arg1)});
-}
-inline ::platform::QFString SomeoneJoined() {
-    return ::platform::QFString::localized("Multiplayer.Notification.SomeoneJoined");
-}
-inline ::platform::QFString SomeoneLeft(std::string arg1) {
-    return ::platform::QFString::localized("Multiplayer.Notification.SomeoneLeft", {std::move(arg1)});
-}
-inline ::platform::QFString YouHaveJoined(std::string arg1) {
-    return ::platform::QFString::localized("Multiplayer.Notification.YouHaveJoined", {std::move(arg1)});
-}
-inline ::platform::QFString YouJoined() {
-    return ::platform::QFString::localized("Multiplayer.Notification.YouJoined");
-}
-} // namespace Notification
-namespace ScreenTime {
-inline ::platform::QFString DeviceRestricted() {
-    return ::platform::QFString::localized("Multiplayer.ScreenTime.DeviceRestricted");
-}
-inline ::platform::QFString Heading() {
-    return ::platform::QFString::localized("Multiplayer.ScreenTime.Heading");
-}
-} // namespace ScreenTime
-namespace SessionCode {
-inline ::platform::QFString Enter() {
-    return ::platform::QFString::localized("Multiplayer.SessionCode.Enter");
-}
-inline ::platform::QFString Share() {
-    return ::platform::QFString::localized("Multiplayer.SessionCode.Share");
-}
-} // namespace SessionCode
-namespace SharePlay {
-inline ::platform::QFString ActivityName(std::string arg1) {
-    return ::platform::QFString::localized("Multiplayer.SharePlay.ActivityName", {std::move(arg1)});
-}
-inline ::platform::QFString InviteFriends() {
-    return ::platform::QFString::localized("Multiplayer.SharePlay.InviteFriends");
-}
-inline ::platform::QFString PlayWithSharePlay() {
-    return ::platform::QFString::localized("Multiplayer.SharePlay.PlayWithSharePlay");
-}
-inline ::platform::QFString StartActivity() {
-    return ::platform::QFString::localized("Multiplayer.SharePlay.StartActivity");
-}
-} // namespace SharePlay
-namespace Turnbased {
-inline ::platform::QFString IncompatibleGameMessage() {
-    return ::platform::QFString::localized("Multiplayer.Turnbased.IncompatibleGameMessage");
-}
-inline ::platform::QFString InvitationTitle() {
-    return ::platform::QFString::localized("Multiplayer.Turnbased.InvitationTitle");
-}
-} // namespace Turnbased
+    inline ::platform::QFString AllPlayersFound() { return ::platform::QFString::localized("Multiplayer.AllPlayersFound"); }
+    inline ::platform::QFString ChooseRealTimeMatchType() { return ::platform::QFString::localized("Multiplayer.ChooseRealTimeMatchType"); }
+    inline ::platform::QFString ChooseTurnBasedMatchType() { return ::platform::QFString::localized("Multiplayer.ChooseTurnBasedMatchType"); }
+    inline ::platform::QFString FaceTime() { return ::platform::QFString::localized("Multiplayer.FaceTime"); }
+    inline ::platform::QFString FindingPlayer() { return ::platform::QFString::localized("Multiplayer.FindingPlayer"); }
+    inline ::platform::QFString InactivityMessage(std::string arg1) { return ::platform::QFString::localized("Multiplayer.InactivityMessage", {std::move(arg1)}); }
+    inline ::platform::QFString InviteFriends() { return ::platform::QFString::localized("Multiplayer.InviteFriends"); }
+    inline ::platform::QFString LookingForGame() { return ::platform::QFString::localized("Multiplayer.LookingForGame"); }
+    inline ::platform::QFString Multiplayer() { return ::platform::QFString::localized("Multiplayer.Multiplayer"); }
+    inline ::platform::QFString QuickMatch() { return ::platform::QFString::localized("Multiplayer.QuickMatch"); }
+    inline ::platform::QFString ReadyToStart() { return ::platform::QFString::localized("Multiplayer.ReadyToStart"); }
+    inline ::platform::QFString StartWithAi() { return ::platform::QFString::localized("Multiplayer.StartWithAi"); }
+    inline ::platform::QFString StartingGame() { return ::platform::QFString::localized("Multiplayer.StartingGame"); }
+    inline ::platform::QFString WaitOrStartWithAi() { return ::platform::QFString::localized("Multiplayer.WaitOrStartWithAi"); }
+    inline ::platform::QFString body() { return ::platform::QFString::localized("Multiplayer.body"); }
+    inline ::platform::QFString faceTimeInfo() { return ::platform::QFString::localized("Multiplayer.faceTimeInfo"); }
+    inline ::platform::QFString Join() { return ::platform::QFString::localized("Multiplayer.Join"); }
+    inline ::platform::QFString PlayTogether() { return ::platform::QFString::localized("Multiplayer.PlayTogether"); }
+    inline ::platform::QFString SessionCodeText() { return ::platform::QFString::localized("Multiplayer.SessionCode"); }
+    namespace Chess {
+        inline ::platform::QFString RealTimeChessButtonLabel() { return ::platform::QFString::localized("Multiplayer.Chess.RealTimeChessButtonLabel"); }
+        inline ::platform::QFString RealTimeChessDescription() { return ::platform::QFString::localized("Multiplayer.Chess.RealTimeChessDescription"); }
+        inline ::platform::QFString RealTimeChessTitle() { return ::platform::QFString::localized("Multiplayer.Chess.RealTimeChessTitle"); }
+        inline ::platform::QFString TurnBasedChessButtonLabel() { return ::platform::QFString::localized("Multiplayer.Chess.TurnBasedChessButtonLabel"); }
+        inline ::platform::QFString TurnBasedChessDescription() { return ::platform::QFString::localized("Multiplayer.Chess.TurnBasedChessDescription"); }
+        inline ::platform::QFString TurnBasedChessTitle() { return ::platform::QFString::localized("Multiplayer.Chess.TurnBasedChessTitle"); }
+        namespace TurnBasedChess {
+            inline ::platform::QFString ActiveGamesButtonLabel() { return ::platform::QFString::localized("Multiplayer.Chess.TurnBasedChess.ActiveGamesButtonLabel"); }
+        } // namespace TurnBasedChess
+    } // namespace Chess
+    namespace Color {
+        inline ::platform::QFString Black() { return ::platform::QFString::localized("Multiplayer.Color.Black"); }
+        inline ::platform::QFString Blue() { return ::platform::QFString::localized("Multiplayer.Color.Blue"); }
+        inline ::platform::QFString BlueYou() { return ::platform::QFString::localized("Multiplayer.Color.BlueYou"); }
+        inline ::platform::QFString Cyan() { return ::platform::QFString::localized("Multiplayer.Color.Cyan"); }
+        inline ::platform::QFString CyanYou() { return ::platform::QFString::localized("Multiplayer.Color.CyanYou"); }
+        inline ::platform::QFString Gray() { return ::platform::QFString::localized("Multiplayer.Color.Gray"); }
+        inline ::platform::QFString GrayYou() { return ::platform::QFString::localized("Multiplayer.Color.GrayYou"); }
+        inline ::platform::QFString Green() { return ::platform::QFString::localized("Multiplayer.Color.Green"); }
+        inline ::platform::QFString GreenYou() { return ::platform::QFString::localized("Multiplayer.Color.GreenYou"); }
+        inline ::platform::QFString Pink() { return ::platform::QFString::localized("Multiplayer.Color.Pink"); }
+        inline ::platform::QFString PinkYou() { return ::platform::QFString::localized("Multiplayer.Color.PinkYou"); }
+        inline ::platform::QFString Purple() { return ::platform::QFString::localized("Multiplayer.Color.Purple"); }
+        inline ::platform::QFString PurpleYou() { return ::platform::QFString::localized("Multiplayer.Color.PurpleYou"); }
+        inline ::platform::QFString Red() { return ::platform::QFString::localized("Multiplayer.Color.Red"); }
+        inline ::platform::QFString RedYou() { return ::platform::QFString::localized("Multiplayer.Color.RedYou"); }
+        inline ::platform::QFString White() { return ::platform::QFString::localized("Multiplayer.Color.White"); }
+        inline ::platform::QFString Yellow() { return ::platform::QFString::localized("Multiplayer.Color.Yellow"); }
+        inline ::platform::QFString YellowYou() { return ::platform::QFString::localized("Multiplayer.Color.YellowYou"); }
+    } // namespace Color
+    namespace GameCenter {
+        inline ::platform::QFString Heading() { return ::platform::QFString::localized("Multiplayer.GameCenter.Heading"); }
+        inline ::platform::QFString NotNow() { return ::platform::QFString::localized("Multiplayer.GameCenter.NotNow"); }
+        inline ::platform::QFString SignInRequired() { return ::platform::QFString::localized("Multiplayer.GameCenter.SignInRequired"); }
+    } // namespace GameCenter
+    namespace GameKit {
+        inline ::platform::QFString InviteMessage() { return ::platform::QFString::localized("Multiplayer.GameKit.InviteMessage"); }
+    } // namespace GameKit
+    namespace Lobby {
+        inline ::platform::QFString WaitingForMorePlayersSeated(std::int64_t arg1) { return ::platform::QFString::localized("Multiplayer.Lobby.WaitingForMorePlayersSeated", {arg1}); }
+        inline ::platform::QFString WaitingForPlayersToUnSeated(std::string arg1) { return ::platform::QFString::localized("Multiplayer.Lobby.WaitingForPlayersToUnSeated", {std::move(arg1)}); }
+    } // namespace Lobby
+    namespace Notification {
+        inline ::platform::QFString Left() { return ::platform::QFString::localized("Multiplayer.Notification.Left"); }
+        inline ::platform::QFString SomeoneHasJoined(std::string arg1) { return ::platform::QFString::localized("Multiplayer.Notification.SomeoneHasJoined", {std::move(arg1)}); }
+        inline ::platform::QFString SomeoneJoined() { return ::platform::QFString::localized("Multiplayer.Notification.SomeoneJoined"); }
+        inline ::platform::QFString SomeoneLeft(std::string arg1) { return ::platform::QFString::localized("Multiplayer.Notification.SomeoneLeft", {std::move(arg1)}); }
+        inline ::platform::QFString YouHaveJoined(std::string arg1) { return ::platform::QFString::localized("Multiplayer.Notification.YouHaveJoined", {std::move(arg1)}); }
+        inline ::platform::QFString YouJoined() { return ::platform::QFString::localized("Multiplayer.Notification.YouJoined"); }
+    } // namespace Notification
+    namespace ScreenTime {
+        inline ::platform::QFString DeviceRestricted() { return ::platform::QFString::localized("Multiplayer.ScreenTime.DeviceRestricted"); }
+        inline ::platform::QFString Heading() { return ::platform::QFString::localized("Multiplayer.ScreenTime.Heading"); }
+    } // namespace ScreenTime
+    namespace SessionCode {
+        inline ::platform::QFString Enter() { return ::platform::QFString::localized("Multiplayer.SessionCode.Enter"); }
+        inline ::platform::QFString Share() { return ::platform::QFString::localized("Multiplayer.SessionCode.Share"); }
+    } // namespace SessionCode
+    namespace SharePlay {
+        inline ::platform::QFString ActivityName(std::string arg1) { return ::platform::QFString::localized("Multiplayer.SharePlay.ActivityName", {std::move(arg1)}); }
+        inline ::platform::QFString InviteFriends() { return ::platform::QFString::localized("Multiplayer.SharePlay.InviteFriends"); }
+        inline ::platform::QFString PlayWithSharePlay() { return ::platform::QFString::localized("Multiplayer.SharePlay.PlayWithSharePlay"); }
+        inline ::platform::QFString StartActivity() { return ::platform::QFString::localized("Multiplayer.SharePlay.StartActivity"); }
+    } // namespace SharePlay
+    namespace Turnbased {
+        inline ::platform::QFString IncompatibleGameMessage() { return ::platform::QFString::localized("Multiplayer.Turnbased.IncompatibleGameMessage"); }
+        inline ::platform::QFString InvitationTitle() { return ::platform::QFString::localized("Multiplayer.Turnbased.InvitationTitle"); }
+    } // namespace Turnbased
 } // namespace Multiplayer
 
 namespace Nametag {
-inline ::platform::QFString AI() {
-    return ::platform::QFString::localized("Nametag.AI");
-}
-inline ::platform::QFString DefaultName() {
-    return ::platform::QFString::localized("Nametag.DefaultName");
-}
-inline ::platform::QFString You() {
-    return ::platform::QFString::localized("Nametag.You");
-}
+    inline ::platform::QFString AI() { return ::platform::QFString::localized("Nametag.AI"); }
+    inline ::platform::QFString DefaultName() { return ::platform::QFString::localized("Nametag.DefaultName"); }
+    inline ::platform::QFString You() { return ::platform::QFString::localized("Nametag.You"); }
 } // namespace Nametag
 
 namespace News {
-namespace April2024 {
-namespace Checkers {
-inline ::platform::QFString Body() {
-    return ::platform::QFString::localized("News.April2024.Checkers.Body");
-}
-inline ::platform::QFString Button() {
-    return ::platform::QFString::localized("News.April2024.Checkers.Button");
-}
-inline ::platform::QFString Title() {
-    return ::platform::QFString::localized("News.April2024.Checkers.Title");
-}
-} // namespace Checkers
-} // namespace April2024
-namespace August2024 {
-namespace TopDownChess {
-inline ::platform::QFString Body() {
-    return ::platform::QFString::localized("News.August2024.TopDownChess.Body");
-}
-inline ::platform::QFString Button() {
-    return ::platform::QFString::localized("News.August2024.TopDownChess.Button");
-}
-inline ::platform::QFString Title() {
-    return ::platform::QFString::localized("News.August2024.TopDownChess.Title");
-}
-} // namespace TopDownChess
-} // namespace August2024
-namespace December2024 {
-inline ::platform::QFString Description() {
-    return ::platform::QFString::localized("News.December2024.Description");
-}
-inline ::platform::QFString OtherFeatures() {
-    return ::platform::QFString::localized("News.December2024.OtherFeatures");
-}
-inline ::platform::QFString Title() {
-    return ::platform::QFString::localized("News.December2024.Title");
-}
-} // namespace December2024
-namespace March2024 {
-namespace DailySolitaire {
-inline ::platform::QFString Body() {
-    return ::platform::QFString::localized("News.March2024.DailySolitaire.Body");
-}
-inline ::platform::QFString Button() {
-    return ::platform::QFString::localized("News.March2024.DailySolitaire.Button");
-}
-inline ::platform::QFString Title() {
-    return ::platform::QFString::localized("News.March2024.DailySolitaire.Title");
-}
-} // namespace DailySolitaire
-} // namespace March2024
-namespace October2024 {
-namespace Backgammon {
-inline ::platform::QFString Body() {
-    return ::platform::QFString::localized("News.October2024.Backgammon.Body");
-}
-inline ::platform::QFString Button() {
-    return ::platform::QFString::localized("News.October2024.Backgammon.Button");
-}
-inline ::platform::QFString Title() {
-    return ::platform::QFString::localized("News.October2024.Backgammon.Title");
-}
-} // namespace Backgammon
-} // namespace October2024
-namespace September2024 {
-namespace SurveyResults {
-inline ::platform::QFString Body() {
-    return ::platform::QFString::localized("News.September2024.SurveyResults.Body");
-}
-inline ::platform::QFString Title() {
-    return ::platform::QFString::localized("News.September2024.SurveyResults.Title");
-}
-} // namespace SurveyResults
-} // namespace September2024
+    namespace April2024 {
+        namespace Checkers {
+            inline ::platform::QFString Body() { return ::platform::QFString::localized("News.April2024.Checkers.Body"); }
+            inline ::platform::QFString Button() { return ::platform::QFString::localized("News.April2024.Checkers.Button"); }
+            inline ::platform::QFString Title() { return ::platform::QFString::localized("News.April2024.Checkers.Title"); }
+        } // namespace Checkers
+    } // namespace April2024
+    namespace August2024 {
+        namespace TopDownChess {
+            inline ::platform::QFString Body() { return ::platform::QFString::localized("News.August2024.TopDownChess.Body"); }
+            inline ::platform::QFString Button() { return ::platform::QFString::localized("News.August2024.TopDownChess.Button"); }
+            inline ::platform::QFString Title() { return ::platform::QFString::localized("News.August2024.TopDownChess.Title"); }
+        } // namespace TopDownChess
+    } // namespace August2024
+    namespace December2024 {
+        inline ::platform::QFString Description() { return ::platform::QFString::localized("News.December2024.Description"); }
+        inline ::platform::QFString OtherFeatures() { return ::platform::QFString::localized("News.December2024.OtherFeatures"); }
+        inline ::platform::QFString Title() { return ::platform::QFString::localized("News.December2024.Title"); }
+    } // namespace December2024
+    namespace March2024 {
+        namespace DailySolitaire {
+            inline ::platform::QFString Body() { return ::platform::QFString::localized("News.March2024.DailySolitaire.Body"); }
+            inline ::platform::QFString Button() { return ::platform::QFString::localized("News.March2024.DailySolitaire.Button"); }
+            inline ::platform::QFString Title() { return ::platform::QFString::localized("News.March2024.DailySolitaire.Title"); }
+        } // namespace DailySolitaire
+    } // namespace March2024
+    namespace October2024 {
+        namespace Backgammon {
+            inline ::platform::QFString Body() { return ::platform::QFString::localized("News.October2024.Backgammon.Body"); }
+            inline ::platform::QFString Button() { return ::platform::QFString::localized("News.October2024.Backgammon.Button"); }
+            inline ::platform::QFString Title() { return ::platform::QFString::localized("News.October2024.Backgammon.Title"); }
+        } // namespace Backgammon
+    } // namespace October2024
+    namespace September2024 {
+        namespace SurveyResults {
+            inline ::platform::QFString Body() { return ::platform::QFString::localized("News.September2024.SurveyResults.Body"); }
+            inline ::platform::QFString Title() { return ::platform::QFString::localized("News.September2024.SurveyResults.Title"); }
+        } // namespace SurveyResults
+    } // namespace September2024
 } // namespace News
 
 namespace Notifications {
-inline ::platform::QFString MatchNotRecorded() {
-    return ::platform::QFString::localized("Notifications.MatchNotRecorded");
-}
-inline ::platform::QFString SendNotification() {
-    return ::platform::QFString::localized("Notifications.SendNotification");
-}
+    inline ::platform::QFString MatchNotRecorded() { return ::platform::QFString::localized("Notifications.MatchNotRecorded"); }
+    inline ::platform::QFString SendNotification() { return ::platform::QFString::localized("Notifications.SendNotification"); }
 } // namespace Notifications
 
 namespace Result {
-inline ::platform::QFString DrawTitleText() {
-    return ::platform::QFString::localized("Result.DrawTitleText");
-}
-inline ::platform::QFString FinalScores() {
-    return ::platform::QFString::localized("Result.FinalScores");
-}
-inline ::platform::QFString LoseTitleText() {
-    return ::platform::QFString::localized("Result.LoseTitleText");
-}
-inline ::platform::QFString RematchButtonLabel() {
-    return ::platform::QFString::localized("Result.RematchButtonLabel");
-}
-inline ::platform::QFString RematchInviteReceivedText(std::string arg1) {
-    return ::platform::QFString::localized("Result.RematchInviteReceivedText", {std::move(arg1)});
-}
-inline ::platform::QFString ShowGame() {
-    return ::platform::QFString::localized("Result.ShowGame");
-}
-inline ::platform::QFString StalemateTitleText() {
-    return ::platform::QFString::localized("Result.StalemateTitleText");
-}
-inline ::platform::QFString WinOtherTitleText(std::string arg1) {
-    return ::platform::QFString::localized("Result.WinOtherTitleText", {std::move(arg1)});
-}
-inline ::platform::QFString WinSoloTitleText() {
-    return ::platform::QFString::localized("Result.WinSoloTitleText");
-}
+    inline ::platform::QFString DrawTitleText() { return ::platform::QFString::localized("Result.DrawTitleText"); }
+    inline ::platform::QFString FinalScores() { return ::platform::QFString::localized("Result.FinalScores"); }
+    inline ::platform::QFString LoseTitleText() { return ::platform::QFString::localized("Result.LoseTitleText"); }
+    inline ::platform::QFString RematchButtonLabel() { return ::platform::QFString::localized("Result.RematchButtonLabel"); }
+    inline ::platform::QFString RematchInviteReceivedText(std::string arg1) { return ::platform::QFString::localized("Result.RematchInviteReceivedText", {std::move(arg1)}); }
+    inline ::platform::QFString ShowGame() { return ::platform::QFString::localized("Result.ShowGame"); }
+    inline ::platform::QFString StalemateTitleText() { return ::platform::QFString::localized("Result.StalemateTitleText"); }
+    inline ::platform::QFString WinOtherTitleText(std::string arg1) { return ::platform::QFString::localized("Result.WinOtherTitleText", {std::move(arg1)}); }
+    inline ::platform::QFString WinSoloTitleText() { return ::platform::QFString::localized("Result.WinSoloTitleText"); }
 } // namespace Result
 
 namespace Reversi {
-inline ::platform::QFString subtitle() {
-    return ::platform::QFString::localized("Reversi.subtitle");
-}
-namespace PassTurn {
-inline ::platform::QFString Button() {
-    return ::platform::QFString::localized("Reversi.PassTurn.Button");
-}
-inline ::platform::QFString Label() {
-    return ::platform::QFString::localized("Reversi.PassTurn.Label");
-}
-inline ::platform::QFString OpponentPassed() {
-    return ::platform::QFString::localized("Reversi.PassTurn.OpponentPassed");
-}
-} // namespace PassTurn
-namespace Rules {
-inline ::platform::QFString Page01() {
-    return ::platform::QFString::localized("Reversi.Rules.Page01");
-}
-inline ::platform::QFString Page02() {
-    return ::platform::QFString::localized("Reversi.Rules.Page02");
-}
-inline ::platform::QFString Page03() {
-    return ::platform::QFString::localized("Reversi.Rules.Page03");
-}
-} // namespace Rules
-namespace Statistics {
-namespace Average {
-inline ::platform::QFString Flips() {
-    return ::platform::QFString::localized("Reversi.Statistics.Average.Flips");
-}
-inline ::platform::QFString Score() {
-    return ::platform::QFString::localized("Reversi.Statistics.Average.Score");
-}
-} // namespace Average
-namespace Difficulty {
-inline ::platform::QFString MatchesDraw() {
-    return ::platform::QFString::localized("Reversi.Statistics.Difficulty.MatchesDraw");
-}
-inline ::platform::QFString MatchesPlayed() {
-    return ::platform::QFString::localized("Reversi.Statistics.Difficulty.MatchesPlayed");
-}
-inline ::platform::QFString MatchesWon() {
-    return ::platform::QFString::localized("Reversi.Statistics.Difficulty.MatchesWon");
-}
-inline ::platform::QFString WinPercentage() {
-    return ::platform::QFString::localized("Reversi.Statistics.Difficulty.WinPercentage");
-}
-} // namespace Difficulty
-namespace Total {
-inline ::platform::QFString MatchesDraw() {
-    return ::platform::QFString::localized("Reversi.Statistics.Total.MatchesDraw");
-}
-inline ::platform::QFString MatchesPlayed() {
-    return ::platform::QFString::localized("Reversi.Statistics.Total.MatchesPlayed");
-}
-inline ::platform::QFString MatchesWon() {
-    return ::platform::QFString::localized("Reversi.Statistics.Total.MatchesWon");
-}
-inline ::platform::QFString WinPercentage() {
-    return ::platform::QFString::localized("Reversi.Statistics.Total.WinPercentage");
-}
-} // namespace Total
-} // namespace Statistics
-namespace WinScreen {
-inline ::platform::QFString Score() {
-    return ::platform::QFString::localized("Reversi.WinScreen.Score");
-}
-} // namespace WinScreen
+    inline ::platform::QFString subtitle() { return ::platform::QFString::localized("Reversi.subtitle"); }
+    namespace PassTurn {
+        inline ::platform::QFString Button() { return ::platform::QFString::localized("Reversi.PassTurn.Button"); }
+        inline ::platform::QFString Label() { return ::platform::QFString::localized("Reversi.PassTurn.Label"); }
+        inline ::platform::QFString OpponentPassed() { return ::platform::QFString::localized("Reversi.PassTurn.OpponentPassed"); }
+    } // namespace PassTurn
+    namespace Rules {
+        inline ::platform::QFString Page01() { return ::platform::QFString::localized("Reversi.Rules.Page01"); }
+        inline ::platform::QFString Page02() { return ::platform::QFString::localized("Reversi.Rules.Page02"); }
+        inline ::platform::QFString Page03() { return ::platform::QFString::localized("Reversi.Rules.Page03"); }
+    } // namespace Rules
+    namespace Statistics {
+        namespace Average {
+            inline ::platform::QFString Flips() { return ::platform::QFString::localized("Reversi.Statistics.Average.Flips"); }
+            inline ::platform::QFString Score() { return ::platform::QFString::localized("Reversi.Statistics.Average.Score"); }
+        } // namespace Average
+        namespace Difficulty {
+            inline ::platform::QFString MatchesDraw() { return ::platform::QFString::localized("Reversi.Statistics.Difficulty.MatchesDraw"); }
+            inline ::platform::QFString MatchesPlayed() { return ::platform::QFString::localized("Reversi.Statistics.Difficulty.MatchesPlayed"); }
+            inline ::platform::QFString MatchesWon() { return ::platform::QFString::localized("Reversi.Statistics.Difficulty.MatchesWon"); }
+            inline ::platform::QFString WinPercentage() { return ::platform::QFString::localized("Reversi.Statistics.Difficulty.WinPercentage"); }
+        } // namespace Difficulty
+        namespace Total {
+            inline ::platform::QFString MatchesDraw() { return ::platform::QFString::localized("Reversi.Statistics.Total.MatchesDraw"); }
+            inline ::platform::QFString MatchesPlayed() { return ::platform::QFString::localized("Reversi.Statistics.Total.MatchesPlayed"); }
+            inline ::platform::QFString MatchesWon() { return ::platform::QFString::localized("Reversi.Statistics.Total.MatchesWon"); }
+            inline ::platform::QFString WinPercentage() { return ::platform::QFString::localized("Reversi.Statistics.Total.WinPercentage"); }
+        } // namespace Total
+    } // namespace Statistics
+    namespace WinScreen {
+        inline ::platform::QFString Score() { return ::platform::QFString::localized("Reversi.WinScreen.Score"); }
+    } // namespace WinScreen
 } // namespace Reversi
 
 namespace Rules {
-inline ::platform::QFString HowTo() {
-    return ::platform::QFString::localized("Rules.HowTo");
-}
-inline ::platform::QFString HowToPlayText() {
-    return ::platform::QFString::localized("Rules.HowToPlayText");
-}
-inline ::platform::QFString Rules() {
-    return ::platform::QFString::localized("Rules.Rules");
-}
-inline ::platform::QFString Symbol() {
-    return ::platform::QFString::localized("Rules.Symbol");
-}
-inline ::platform::QFString Tips() {
-    return ::platform::QFString::localized("Rules.Tips");
-}
+    inline ::platform::QFString HowTo() { return ::platform::QFString::localized("Rules.HowTo"); }
+    inline ::platform::QFString HowToPlayText() { return ::platform::QFString::localized("Rules.HowToPlayText"); }
+    inline ::platform::QFString Rules() { return ::platform::QFString::localized("Rules.Rules"); }
+    inline ::platform::QFString Symbol() { return ::platform::QFString::localized("Rules.Symbol"); }
+    inline ::platform::QFString Tips() { return ::platform::QFString::localized("Rules.Tips"); }
 } // namespace Rules
 
 namespace Scores {
-inline ::platform::QFString BigStraightText() {
-    return ::platform::QFString::localized("Scores.BigStraightText");
-}
-inline ::platform::QFString ChoiceText() {
-    return ::platform::QFString::localized("Scores.ChoiceText");
-}
-inline ::platform::QFString FivesText() {
-    return ::platform::QFString::localized("Scores.FivesText");
-}
-inline ::platform::QFString FourOfAKindText() {
-    return ::platform::QFString::localized("Scores.FourOfAKindText");
-}
-inline ::platform::QFString FoursText() {
-    return ::platform::QFString::localized("Scores.FoursText");
-}
-inline ::platform::QFString FullHouseText() {
-    return ::platform::QFString::localized("Scores.FullHouseText");
-}
-inline ::platform::QFString OnesText() {
-    return ::platform::QFString::localized("Scores.OnesText");
-}
-inline ::platform::QFString SixesText() {
-    return ::platform::QFString::localized("Scores.SixesText");
-}
-inline ::platform::QFString SmallStraightText() {
-    return ::platform::QFString::localized("Scores.SmallStraightText");
-}
-inline ::platform::QFString ThreesText() {
-    return ::platform::QFString::localized("Scores.ThreesText");
-}
-inline ::platform::QFString TotalText() {
-    return ::platform::QFString::localized("Scores.TotalText");
-}
-inline ::platform::QFString TwosText() {
-    return ::platform::QFString::localized("Scores.TwosText");
-}
-inline ::platform::QFString YachtText() {
-    return ::platform::QFString::localized("Scores.YachtText");
-}
-inline ::platform::QFString ZeroDash() {
-    return ::platform::QFString::localized("Scores.ZeroDash");
-}
+    inline ::platform::QFString BigStraightText() { return ::platform::QFString::localized("Scores.BigStraightText"); }
+    inline ::platform::QFString ChoiceText() { return ::platform::QFString::localized("Scores.ChoiceText"); }
+    inline ::platform::QFString FivesText() { return ::platform::QFString::localized("Scores.FivesText"); }
+    inline ::platform::QFString FourOfAKindText() { return ::platform::QFString::localized("Scores.FourOfAKindText"); }
+    inline ::platform::QFString FoursText() { return ::platform::QFString::localized("Scores.FoursText"); }
+    inline ::platform::QFString FullHouseText() { return ::platform::QFString::localized("Scores.FullHouseText"); }
+    inline ::platform::QFString OnesText() { return ::platform::QFString::localized("Scores.OnesText"); }
+    inline ::platform::QFString SixesText() { return ::platform::QFString::localized("Scores.SixesText"); }
+    inline ::platform::QFString SmallStraightText() { return ::platform::QFString::localized("Scores.SmallStraightText"); }
+    inline ::platform::QFString ThreesText() { return ::platform::QFString::localized("Scores.ThreesText"); }
+    inline ::platform::QFString TotalText() { return ::platform::QFString::localized("Scores.TotalText"); }
+    inline ::platform::QFString TwosText() { return ::platform::QFString::localized("Scores.TwosText"); }
+    inline ::platform::QFString YachtText() { return ::platform::QFString::localized("Scores.YachtText"); }
+    inline ::platform::QFString ZeroDash() { return ::platform::QFString::localized("Scores.ZeroDash"); }
 } // namespace Scores
 
 namespace Scoresheet {
-inline ::platform::QFString ScoreTitle() {
-    return ::platform::QFString::localized("Scoresheet.ScoreTitle");
-}
+    inline ::platform::QFString ScoreTitle() { return ::platform::QFString::localized("Scoresheet.ScoreTitle"); }
 } // namespace Scoresheet
 
 namespace SeaBattle {
-inline ::platform::QFString subtitle() {
-    return ::platform::QFString::localized("SeaBattle.subtitle");
-}
-namespace EndResult {
-inline ::platform::QFString missileAttacks() {
-    return ::platform::QFString::localized("SeaBattle.EndResult.missileAttacks");
-}
-inline ::platform::QFString missileHits() {
-    return ::platform::QFString::localized("SeaBattle.EndResult.missileHits");
-}
-} // namespace EndResult
-namespace Grid {
-inline ::platform::QFString NumAttacks() {
-    return ::platform::QFString::localized("SeaBattle.Grid.NumAttacks");
-}
-inline ::platform::QFString NumHits() {
-    return ::platform::QFString::localized("SeaBattle.Grid.NumHits");
-}
-} // namespace Grid
-namespace Hint {
-inline ::platform::QFString FireMissile() {
-    return ::platform::QFString::localized("SeaBattle.Hint.FireMissile");
-}
-inline ::platform::QFString FireMissileAim() {
-    return ::platform::QFString::localized("SeaBattle.Hint.FireMissileAim");
-}
-inline ::platform::QFString FireMissileDrag() {
-    return ::platform::QFString::localized("SeaBattle.Hint.FireMissileDrag");
-}
-inline ::platform::QFString PlaceShips() {
-    return ::platform::QFString::localized("SeaBattle.Hint.PlaceShips");
-}
-inline ::platform::QFString WaitingForOtherPlayer() {
-    return ::platform::QFString::localized("SeaBattle.Hint.WaitingForOtherPlayer");
-}
-} // namespace Hint
-namespace Rules {
-inline ::platform::QFString Page01() {
-    return ::platform::QFString::localized("SeaBattle.Rules.Page01");
-}
-inline ::platform::QFString Page02() {
-    return ::platform::QFString::localized("SeaBattle.Rules.Page02");
-}
-inline ::platform::QFString Page03() {
-    return ::platform::QFString::localized("SeaBattle.Rules.Page03");
-}
-inline ::platform::QFString Page04() {
-    return ::platform::QFString::localized("SeaBattle.Rules.Page04");
-}
-inline ::platform::QFString Page05a() {
-    return ::platform::QFString::localized("SeaBattle.Rules.Page05a");
-}
-inline ::platform::QFString Page05b() {
-    return ::platform::QFString::localized("SeaBattle.Rules.Page05b");
-}
-} // namespace Rules
-namespace Statistics {
-namespace Average {
-inline ::platform::QFString MissilesFired() {
-    return ::platform::QFString::localized("SeaBattle.Statistics.Average.MissilesFired");
-}
-inline ::platform::QFString MissilesHit() {
-    return ::platform::QFString::localized("SeaBattle.Statistics.Average.MissilesHit");
-}
-inline ::platform::QFString MissilesMissed() {
-    return ::platform::QFString::localized("SeaBattle.Statistics.Average.MissilesMissed");
-}
-inline ::platform::QFString ShipsSunk() {
-    return ::platform::QFString::localized("SeaBattle.Statistics.Average.ShipsSunk");
-}
-} // namespace Average
-namespace Difficulty {
-inline ::platform::QFString MatchesPlayed() {
-    return ::platform::QFString::localized("SeaBattle.Statistics.Difficulty.MatchesPlayed");
-}
-inline ::platform::QFString MatchesWon() {
-    return ::platform::QFString::localized("SeaBattle.Statistics.Difficulty.MatchesWon");
-}
-inline ::platform::QFString WinPercentage() {
-    return ::platform::QFString::localized("SeaBattle.Statistics.Difficulty.WinPercentage");
-}
-} // namespace Difficulty
-namespace Total {
-inline ::platform::QFString MatchesPlayed() {
-    return ::platform::QFString::localized("SeaBattle.Statistics.Total.MatchesPlayed");
-}
-inline ::platform::QFString MatchesWon() {
-    return ::platform::QFString::localized("SeaBattle.Statistics.Total.MatchesWon");
-}
-inline ::platform::QFString MisslesHitPercentage() {
-    return ::platform::QFString::localized("SeaBattle.Statistics.Total.MisslesHitPercentage");
-}
-inline ::platform::QFString WinPercentage() {
-    return ::platform::QFString::localized("SeaBattle.Statistics.Total.WinPercentage");
-}
-} // namespace Total
-} // namespace Statistics
+    inline ::platform::QFString subtitle() { return ::platform::QFString::localized("SeaBattle.subtitle"); }
+    namespace EndResult {
+        inline ::platform::QFString missileAttacks() { return ::platform::QFString::localized("SeaBattle.EndResult.missileAttacks"); }
+        inline ::platform::QFString missileHits() { return ::platform::QFString::localized("SeaBattle.EndResult.missileHits"); }
+    } // namespace EndResult
+    namespace Grid {
+        inline ::platform::QFString NumAttacks() { return ::platform::QFString::localized("SeaBattle.Grid.NumAttacks"); }
+        inline ::platform::QFString NumHits() { return ::platform::QFString::localized("SeaBattle.Grid.NumHits"); }
+    } // namespace Grid
+    namespace Hint {
+        inline ::platform::QFString FireMissile() { return ::platform::QFString::localized("SeaBattle.Hint.FireMissile"); }
+        inline ::platform::QFString FireMissileAim() { return ::platform::QFString::localized("SeaBattle.Hint.FireMissileAim"); }
+        inline ::platform::QFString FireMissileDrag() { return ::platform::QFString::localized("SeaBattle.Hint.FireMissileDrag"); }
+        inline ::platform::QFString PlaceShips() { return ::platform::QFString::localized("SeaBattle.Hint.PlaceShips"); }
+        inline ::platform::QFString WaitingForOtherPlayer() { return ::platform::QFString::localized("SeaBattle.Hint.WaitingForOtherPlayer"); }
+    } // namespace Hint
+    namespace Rules {
+        inline ::platform::QFString Page01() { return ::platform::QFString::localized("SeaBattle.Rules.Page01"); }
+        inline ::platform::QFString Page02() { return ::platform::QFString::localized("SeaBattle.Rules.Page02"); }
+        inline ::platform::QFString Page03() { return ::platform::QFString::localized("SeaBattle.Rules.Page03"); }
+        inline ::platform::QFString Page04() { return ::platform::QFString::localized("SeaBattle.Rules.Page04"); }
+        inline ::platform::QFString Page05a() { return ::platform::QFString::localized("SeaBattle.Rules.Page05a"); }
+        inline ::platform::QFString Page05b() { return ::platform::QFString::localized("SeaBattle.Rules.Page05b"); }
+    } // namespace Rules
+    namespace Statistics {
+        namespace Average {
+            inline ::platform::QFString MissilesFired() { return ::platform::QFString::localized("SeaBattle.Statistics.Average.MissilesFired"); }
+            inline ::platform::QFString MissilesHit() { return ::platform::QFString::localized("SeaBattle.Statistics.Average.MissilesHit"); }
+            inline ::platform::QFString MissilesMissed() { return ::platform::QFString::localized("SeaBattle.Statistics.Average.MissilesMissed"); }
+            inline ::platform::QFString ShipsSunk() { return ::platform::QFString::localized("SeaBattle.Statistics.Average.ShipsSunk"); }
+        } // namespace Average
+        namespace Difficulty {
+            inline ::platform::QFString MatchesPlayed() { return ::platform::QFString::localized("SeaBattle.Statistics.Difficulty.MatchesPlayed"); }
+            inline ::platform::QFString MatchesWon() { return ::platform::QFString::localized("SeaBattle.Statistics.Difficulty.MatchesWon"); }
+            inline ::platform::QFString WinPercentage() { return ::platform::QFString::localized("SeaBattle.Statistics.Difficulty.WinPercentage"); }
+        } // namespace Difficulty
+        namespace Total {
+            inline ::platform::QFString MatchesPlayed() { return ::platform::QFString::localized("SeaBattle.Statistics.Total.MatchesPlayed"); }
+            inline ::platform::QFString MatchesWon() { return ::platform::QFString::localized("SeaBattle.Statistics.Total.MatchesWon"); }
+            inline ::platform::QFString MisslesHitPercentage() { return ::platform::QFString::localized("SeaBattle.Statistics.Total.MisslesHitPercentage"); }
+            inline ::platform::QFString WinPercentage() { return ::platform::QFString::localized("SeaBattle.Statistics.Total.WinPercentage"); }
+        } // namespace Total
+    } // namespace Statistics
 } // namespace SeaBattle
 
 namespace Startup {
-inline ::platform::QFString LoadingMessage() {
-    return ::platform::QFString::localized("Startup.LoadingMessage");
-}
+    inline ::platform::QFString LoadingMessage() { return ::platform::QFString::localized("Startup.LoadingMessage"); }
 } // namespace Startup
 
 namespace Survey {
-inline ::platform::QFString Appreciate(std::string arg1, std::string arg2) {
-    return ::platform::QFString::localized("Survey.Appreciate", {std::move(arg1), std::move(arg2)});
-}
-inline ::platform::QFString Close() {
-    return ::platform::QFString::localized("Survey.Close");
-}
-inline ::platform::QFString Email() {
-    return ::platform::QFString::localized("Survey.Email");
-}
-inline ::platform::QFString Submit() {
-    return ::platform::QFString::localized("Survey.Submit");
-}
-inline ::platform::QFString ThankYou() {
-    return ::platform::QFString::localized("Survey.ThankYou");
-}
-namespace Answer {
-inline ::platform::QFString AnotherSolitaire() {
-    return ::platform::QFString::localized("Survey.Answer.AnotherSolitaire");
-}
-inline ::platform::QFString ImprovedAI() {
-    return ::platform::QFString::localized("Survey.Answer.ImprovedAI");
-}
-inline ::platform::QFString Mahjong() {
-    return ::platform::QFString::localized("Survey.Answer.Mahjong");
-}
-inline ::platform::QFString MoreDailyChallenges() {
-    return ::platform::QFString::localized("Survey.Answer.MoreDailyChallenges");
-}
-inline ::platform::QFString NoneOfTheAbove() {
-    return ::platform::QFString::localized("Survey.Answer.NoneOfTheAbove");
-}
-inline ::platform::QFString PersonalStats() {
-    return ::platform::QFString::localized("Survey.Answer.PersonalStats");
-}
-inline ::platform::QFString Sudoku() {
-    return ::platform::QFString::localized("Survey.Answer.Sudoku");
-}
-inline ::platform::QFString WeeklyChallenges() {
-    return ::platform::QFString::localized("Survey.Answer.WeeklyChallenges");
-}
-inline ::platform::QFString WordGame() {
-    return ::platform::QFString::localized("Survey.Answer.WordGame");
-}
-} // namespace Answer
-namespace Header {
-inline ::platform::QFString Subtitle() {
-    return ::platform::QFString::localized("Survey.Header.Subtitle");
-}
-inline ::platform::QFString WeHeartYourOpinion() {
-    return ::platform::QFString::localized("Survey.Header.WeHeartYourOpinion");
-}
-} // namespace Header
-namespace Question {
-inline ::platform::QFString Comments() {
-    return ::platform::QFString::localized("Survey.Question.Comments");
-}
-inline ::platform::QFString WhatsTheNextFeature() {
-    return ::platform::QFString::localized("Survey.Question.WhatsTheNextFeature");
-}
-inline ::platform::QFString WhatsTheNextGame() {
-    return ::platform::QFString::localized("Survey.Question.WhatsTheNextGame");
-}
-} // namespace Question
+    inline ::platform::QFString Appreciate(std::string arg1, std::string arg2) { return ::platform::QFString::localized("Survey.Appreciate", {std::move(arg1), std::move(arg2)}); }
+    inline ::platform::QFString Close() { return ::platform::QFString::localized("Survey.Close"); }
+    inline ::platform::QFString Email() { return ::platform::QFString::localized("Survey.Email"); }
+    inline ::platform::QFString Submit() { return ::platform::QFString::localized("Survey.Submit"); }
+    inline ::platform::QFString ThankYou() { return ::platform::QFString::localized("Survey.ThankYou"); }
+    namespace Answer {
+        inline ::platform::QFString AnotherSolitaire() { return ::platform::QFString::localized("Survey.Answer.AnotherSolitaire"); }
+        inline ::platform::QFString ImprovedAI() { return ::platform::QFString::localized("Survey.Answer.ImprovedAI"); }
+        inline ::platform::QFString Mahjong() { return ::platform::QFString::localized("Survey.Answer.Mahjong"); }
+        inline ::platform::QFString MoreDailyChallenges() { return ::platform::QFString::localized("Survey.Answer.MoreDailyChallenges"); }
+        inline ::platform::QFString NoneOfTheAbove() { return ::platform::QFString::localized("Survey.Answer.NoneOfTheAbove"); }
+        inline ::platform::QFString PersonalStats() { return ::platform::QFString::localized("Survey.Answer.PersonalStats"); }
+        inline ::platform::QFString Sudoku() { return ::platform::QFString::localized("Survey.Answer.Sudoku"); }
+        inline ::platform::QFString WeeklyChallenges() { return ::platform::QFString::localized("Survey.Answer.WeeklyChallenges"); }
+        inline ::platform::QFString WordGame() { return ::platform::QFString::localized("Survey.Answer.WordGame"); }
+    } // namespace Answer
+    namespace Header {
+        inline ::platform::QFString Subtitle() { return ::platform::QFString::localized("Survey.Header.Subtitle"); }
+        inline ::platform::QFString WeHeartYourOpinion() { return ::platform::QFString::localized("Survey.Header.WeHeartYourOpinion"); }
+    } // namespace Header
+    namespace Question {
+        inline ::platform::QFString Comments() { return ::platform::QFString::localized("Survey.Question.Comments"); }
+        inline ::platform::QFString WhatsTheNextFeature() { return ::platform::QFString::localized("Survey.Question.WhatsTheNextFeature"); }
+        inline ::platform::QFString WhatsTheNextGame() { return ::platform::QFString::localized("Survey.Question.WhatsTheNextGame"); }
+    } // namespace Question
 } // namespace Survey
 
 namespace Turn {
-inline ::platform::QFString CompletedGames() {
-    return ::platform::QFString::localized("Turn.CompletedGames");
-}
-inline ::platform::QFString OtherTurn(std::string arg1) {
-    return ::platform::QFString::localized("Turn.OtherTurn", {std::move(arg1)});
-}
-inline ::platform::QFString TheirTurn() {
-    return ::platform::QFString::localized("Turn.TheirTurn");
-}
-inline ::platform::QFString YourTurn() {
-    return ::platform::QFString::localized("Turn.YourTurn");
-}
+    inline ::platform::QFString CompletedGames() { return ::platform::QFString::localized("Turn.CompletedGames"); }
+    inline ::platform::QFString OtherTurn(std::string arg1) { return ::platform::QFString::localized("Turn.OtherTurn", {std::move(arg1)}); }
+    inline ::platform::QFString TheirTurn() { return ::platform::QFString::localized("Turn.TheirTurn"); }
+    inline ::platform::QFString YourTurn() { return ::platform::QFString::localized("Turn.YourTurn"); }
 } // namespace Turn
 
 namespace UI {
-inline ::platform::QFString Seat() {
-    return ::platform::QFString::localized("UI.Seat");
-}
-namespace AR {
-inline ::platform::QFString TapToPlace() {
-    return ::platform::QFString::localized("UI.AR.TapToPlace");
-}
-} // namespace AR
-namespace ARToggle {
-inline ::platform::QFString NonARTitle() {
-    return ::platform::QFString::localized("UI.ARToggle.NonARTitle");
-}
-} // namespace ARToggle
+    inline ::platform::QFString Seat() { return ::platform::QFString::localized("UI.Seat"); }
+    namespace AR {
+        inline ::platform::QFString TapToPlace() { return ::platform::QFString::localized("UI.AR.TapToPlace"); }
+    } // namespace AR
+    namespace ARToggle {
+        inline ::platform::QFString NonARTitle() { return ::platform::QFString::localized("UI.ARToggle.NonARTitle"); }
+    } // namespace ARToggle
 } // namespace UI
 
 namespace WinScreen {
-namespace Leaderboard {
-inline ::platform::QFString GlobalRankings() {
-    return ::platform::QFString::localized("WinScreen.Leaderboard.GlobalRankings");
-}
-} // namespace Leaderboard
+    namespace Leaderboard {
+        inline ::platform::QFString GlobalRankings() { return ::platform::QFString::localized("WinScreen.Leaderboard.GlobalRankings"); }
+    } // namespace Leaderboard
 } // namespace WinScreen
 
 namespace WordGame {
-inline ::platform::QFString GuessTheseWords() {
-    return ::platform::QFString::localized("WordGame.GuessTheseWords");
-}
-inline ::platform::QFString GuessTheseWordsNumber(std::string arg1) {
-    return ::platform::QFString::localized("WordGame.GuessTheseWordsNumber", {std::move(arg1)});
-}
-inline ::platform::QFString Pangram() {
-    return ::platform::QFString::localized("WordGame.Pangram");
-}
-inline ::platform::QFString WordsFound(std::string arg1, std::string arg2) {
-    return ::platform::QFString::localized("WordGame.WordsFound", {std::move(arg1), std::move(arg2)});
-}
-inline ::platform::QFString subtitle() {
-    return ::platform::QFString::localized("WordGame.subtitle");
-}
-namespace Button {
-inline ::platform::QFString Delete() {
-    return ::platform::QFString::localized("WordGame.Button.Delete");
-}
-inline ::platform::QFString Enter() {
-    return ::platform::QFString::localized("WordGame.Button.Enter");
-}
-} // namespace Button
-namespace Dictionary {
-inline ::platform::QFString englishUs() {
-    return ::platform::QFString::localized("WordGame.Dictionary.englishUs");
-}
-inline ::platform::QFString french() {
-    return ::platform::QFString::localized("WordGame.Dictionary.french");
-}
-inline ::platform::QFString german() {
-    return ::platform::QFString::localized("WordGame.Dictionary.german");
-}
-inline ::platform::QFString italian() {
-    return ::platform::QFString::localized("WordGame.Dictionary.italian");
-}
-inline ::platform::QFString spanish() {
-    return ::platform::QFString::localized("WordGame.Dictionary.spanish");
-}
-inline ::platform::QFString swedish() {
-    return ::platform::QFString::localized("WordGame.Dictionary.swedish");
-}
-} // namespace Dictionary
-namespace Hint {
-inline ::platform::QFString EnableNotifications() {
-    return ::platform::QFString::localized("WordGame.Hint.EnableNotifications");
-}
-inline ::platform::QFString EnableNotificationsButton() {
-    return ::platform::QFString::localized("WordGame.Hint.EnableNotificationsButton");
-}
-inline ::platform::QFString GetNotified() {
-    return ::platform::QFString::localized("WordGame.Hint.GetNotified");
-}
-inline ::platform::QFString LowerScore() {
-    return ::platform::QFString::localized("WordGame.Hint.LowerScore");
-}
-inline ::platform::QFString NoMoreHints() {
-    return ::platform::QFString::localized("WordGame.Hint.NoMoreHints");
-}
-inline ::platform::QFString NotificationOn() {
-    return ::platform::QFString::localized("WordGame.Hint.NotificationOn");
-}
-inline ::platform::QFString RevealLetter() {
-    return ::platform::QFString::localized("WordGame.Hint.RevealLetter");
-}
-inline ::platform::QFString Title(std::string arg1) {
-    return ::platform::QFString::localized("WordGame.Hint.Title", {std::move(arg1)});
-}
-} // namespace Hint
-namespace InvalidWord {
-inline ::platform::QFString AlreadyFound() {
-    return ::platform::QFString::localized("WordGame.InvalidWord.AlreadyFound");
-}
-inline ::platform::QFString MissingRequiredLetter() {
-    return ::platform::QFString::localized("WordGame.InvalidWord.MissingRequiredLetter");
-}
-inline ::platform::QFString NonScoring() {
-    return ::platform::QFString::localized("WordGame.InvalidWord.NonScoring");
-}
-inline ::platform::QFString NotInWordList() {
-    return ::platform::QFString::localized("WordGame.InvalidWord.NotInWordList");
-}
-inline ::platform::QFString TooShort() {
-    return ::platform::QFString::localized("WordGame.InvalidWord.TooShort");
-}
-} // namespace InvalidWord
-namespace Level {
-inline ::platform::QFString Adept() {
-    return ::platform::QFString::localized("WordGame.Level.Adept");
-}
-inline ::platform::QFString Elite() {
-    return ::platform::QFString::localized("WordGame.Level.Elite");
-}
-inline ::platform::QFString Epic() {
-    return ::platform::QFString::localized("WordGame.Level.Epic");
-}
-inline ::platform::QFString Expert() {
-    return ::platform::QFString::localized("WordGame.Level.Expert");
-}
-inline ::platform::QFString Legend() {
-    return ::platform::QFString::localized("WordGame.Level.Legend");
-}
-inline ::platform::QFString Master() {
-    return ::platform::QFString::localized("WordGame.Level.Master");
-}
-inline ::platform::QFString Novice() {
-    return ::platform::QFString::localized("WordGame.Level.Novice");
-}
-inline ::platform::QFString Rookie() {
-    return ::platform::QFString::localized("WordGame.Level.Rookie");
-}
-inline ::platform::QFString Skilled() {
-    return ::platform::QFString::localized("WordGame.Level.Skilled");
-}
-} // namespace Level
-namespace Menu {
-inline ::platform::QFString GetHint() {
-    return ::platform::QFString::localized("WordGame.Menu.GetHint");
-}
-inline ::platform::QFString ShowAllWords() {
-    return ::platform::QFString::localized("WordGame.Menu.ShowAllWords");
-}
-namespace Completed {
-inline ::platform::QFString Button() {
-    return ::platform::QFString::localized("WordGame.Menu.Completed.Button");
-}
-inline ::platform::QFString Timer(std::string arg1) {
-    return ::platform::QFString::localized("WordGame.Menu.Completed.Timer", {std::move(arg1)});
-}
-inline ::platform::QFString TimerTitle() {
-    return ::platform::QFString::localized("WordGame.Menu.Completed.TimerTitle");
-}
-inline ::platform::QFString Title() {
-    return ::platform::QFString::localized("WordGame.Menu.Completed.Title");
-}
-} // namespace Completed
-namespace InProgress {
-inline ::platform::QFString Button() {
-    return ::platform::QFString::localized("WordGame.Menu.InProgress.Button");
-}
-inline ::platform::QFString Timer(std::string arg1) {
-    return ::platform::QFString::localized("WordGame.Menu.InProgress.Timer", {std::move(arg1)});
-}
-inline ::platform::QFString TimerTitle() {
-    return ::platform::QFString::localized("WordGame.Menu.InProgress.TimerTitle");
-}
-inline ::platform::QFString Title(std::string arg1) {
-    return ::platform::QFString::localized("WordGame.Menu.InProgress.Title", {std::move(arg1)});
-}
-} // namespace InProgress
-namespace New {
-inline ::platform::QFString Button() {
-    return ::platform::QFString::localized("WordGame.Menu.New.Button");
-}
-inline ::platform::QFString Timer(std::string arg1) {
-    return ::platform::QFString::localized("WordGame.Menu.New.Timer", {std::move(arg1)});
-}
-inline ::platform::QFString TimerTitle() {
-    return ::platform::QFString::localized("WordGame.Menu.New.TimerTitle");
-}
-inline ::platform::QFString Title() {
-    return ::platform::QFString::localized("WordGame.Menu.New.Title");
-}
-} // namespace New
-} // namespace Menu
-namespace Notification {
-inline ::platform::QFString Message() {
-    return ::platform::QFString::localized("WordGame.Notification.Message");
-}
-} // namespace Notification
-namespace Rules {
-inline ::platform::QFString CenterLetter() {
-    return ::platform::QFString::localized("WordGame.Rules.CenterLetter");
-}
-inline ::platform::QFString EveryDay() {
-    return ::platform::QFString::localized("WordGame.Rules.EveryDay");
-}
-inline ::platform::QFString FindAllWords() {
-    return ::platform::QFString::localized("WordGame.Rules.FindAllWords");
-}
-inline ::platform::QFString Hint() {
-    return ::platform::QFString::localized("WordGame.Rules.Hint");
-}
-inline ::platform::QFString SpellHiddenWords() {
-    return ::platform::QFString::localized("WordGame.Rules.SpellHiddenWords");
-}
-} // namespace Rules
-namespace WinScreen {
-inline ::platform::QFString FinalScore() {
-    return ::platform::QFString::localized("WordGame.WinScreen.FinalScore");
-}
-inline ::platform::QFString FoundWords() {
-    return ::platform::QFString::localized("WordGame.WinScreen.FoundWords");
-}
-inline ::platform::QFString Label() {
-    return ::platform::QFString::localized("WordGame.WinScreen.Label");
-}
-inline ::platform::QFString Score() {
-    return ::platform::QFString::localized("WordGame.WinScreen.Score");
-}
-inline ::platform::QFString TimeOver() {
-    return ::platform::QFString::localized("WordGame.WinScreen.TimeOver");
-}
-inline ::platform::QFString epicFire() {
-    return ::platform::QFString::localized("WordGame.WinScreen.epicFire");
-}
-inline ::platform::QFString wordsFound() {
-    return ::platform::QFString::localized("WordGame.WinScreen.wordsFound");
-}
-} // namespace WinScreen
+    inline ::platform::QFString GuessTheseWords() { return ::platform::QFString::localized("WordGame.GuessTheseWords"); }
+    inline ::platform::QFString GuessTheseWordsNumber(std::string arg1) { return ::platform::QFString::localized("WordGame.GuessTheseWordsNumber", {std::move(arg1)}); }
+    inline ::platform::QFString Pangram() { return ::platform::QFString::localized("WordGame.Pangram"); }
+    inline ::platform::QFString WordsFound(std::string arg1, std::string arg2) { return ::platform::QFString::localized("WordGame.WordsFound", {std::move(arg1), std::move(arg2)}); }
+    inline ::platform::QFString subtitle() { return ::platform::QFString::localized("WordGame.subtitle"); }
+    namespace Button {
+        inline ::platform::QFString Delete() { return ::platform::QFString::localized("WordGame.Button.Delete"); }
+        inline ::platform::QFString Enter() { return ::platform::QFString::localized("WordGame.Button.Enter"); }
+    } // namespace Button
+    namespace Dictionary {
+        inline ::platform::QFString englishUs() { return ::platform::QFString::localized("WordGame.Dictionary.englishUs"); }
+        inline ::platform::QFString french() { return ::platform::QFString::localized("WordGame.Dictionary.french"); }
+        inline ::platform::QFString german() { return ::platform::QFString::localized("WordGame.Dictionary.german"); }
+        inline ::platform::QFString italian() { return ::platform::QFString::localized("WordGame.Dictionary.italian"); }
+        inline ::platform::QFString spanish() { return ::platform::QFString::localized("WordGame.Dictionary.spanish"); }
+        inline ::platform::QFString swedish() { return ::platform::QFString::localized("WordGame.Dictionary.swedish"); }
+    } // namespace Dictionary
+    namespace Hint {
+        inline ::platform::QFString EnableNotifications() { return ::platform::QFString::localized("WordGame.Hint.EnableNotifications"); }
+        inline ::platform::QFString EnableNotificationsButton() { return ::platform::QFString::localized("WordGame.Hint.EnableNotificationsButton"); }
+        inline ::platform::QFString GetNotified() { return ::platform::QFString::localized("WordGame.Hint.GetNotified"); }
+        inline ::platform::QFString LowerScore() { return ::platform::QFString::localized("WordGame.Hint.LowerScore"); }
+        inline ::platform::QFString NoMoreHints() { return ::platform::QFString::localized("WordGame.Hint.NoMoreHints"); }
+        inline ::platform::QFString NotificationOn() { return ::platform::QFString::localized("WordGame.Hint.NotificationOn"); }
+        inline ::platform::QFString RevealLetter() { return ::platform::QFString::localized("WordGame.Hint.RevealLetter"); }
+        inline ::platform::QFString Title(std::string arg1) { return ::platform::QFString::localized("WordGame.Hint.Title", {std::move(arg1)}); }
+    } // namespace Hint
+    namespace InvalidWord {
+        inline ::platform::QFString AlreadyFound() { return ::platform::QFString::localized("WordGame.InvalidWord.AlreadyFound"); }
+        inline ::platform::QFString MissingRequiredLetter() { return ::platform::QFString::localized("WordGame.InvalidWord.MissingRequiredLetter"); }
+        inline ::platform::QFString NonScoring() { return ::platform::QFString::localized("WordGame.InvalidWord.NonScoring"); }
+        inline ::platform::QFString NotInWordList() { return ::platform::QFString::localized("WordGame.InvalidWord.NotInWordList"); }
+        inline ::platform::QFString TooShort() { return ::platform::QFString::localized("WordGame.InvalidWord.TooShort"); }
+    } // namespace InvalidWord
+    namespace Level {
+        inline ::platform::QFString Adept() { return ::platform::QFString::localized("WordGame.Level.Adept"); }
+        inline ::platform::QFString Elite() { return ::platform::QFString::localized("WordGame.Level.Elite"); }
+        inline ::platform::QFString Epic() { return ::platform::QFString::localized("WordGame.Level.Epic"); }
+        inline ::platform::QFString Expert() { return ::platform::QFString::localized("WordGame.Level.Expert"); }
+        inline ::platform::QFString Legend() { return ::platform::QFString::localized("WordGame.Level.Legend"); }
+        inline ::platform::QFString Master() { return ::platform::QFString::localized("WordGame.Level.Master"); }
+        inline ::platform::QFString Novice() { return ::platform::QFString::localized("WordGame.Level.Novice"); }
+        inline ::platform::QFString Rookie() { return ::platform::QFString::localized("WordGame.Level.Rookie"); }
+        inline ::platform::QFString Skilled() { return ::platform::QFString::localized("WordGame.Level.Skilled"); }
+    } // namespace Level
+    namespace Menu {
+        inline ::platform::QFString GetHint() { return ::platform::QFString::localized("WordGame.Menu.GetHint"); }
+        inline ::platform::QFString ShowAllWords() { return ::platform::QFString::localized("WordGame.Menu.ShowAllWords"); }
+        namespace Completed {
+            inline ::platform::QFString Button() { return ::platform::QFString::localized("WordGame.Menu.Completed.Button"); }
+            inline ::platform::QFString Timer(std::string arg1) { return ::platform::QFString::localized("WordGame.Menu.Completed.Timer", {std::move(arg1)}); }
+            inline ::platform::QFString TimerTitle() { return ::platform::QFString::localized("WordGame.Menu.Completed.TimerTitle"); }
+            inline ::platform::QFString Title() { return ::platform::QFString::localized("WordGame.Menu.Completed.Title"); }
+        } // namespace Completed
+        namespace InProgress {
+            inline ::platform::QFString Button() { return ::platform::QFString::localized("WordGame.Menu.InProgress.Button"); }
+            inline ::platform::QFString Timer(std::string arg1) { return ::platform::QFString::localized("WordGame.Menu.InProgress.Timer", {std::move(arg1)}); }
+            inline ::platform::QFString TimerTitle() { return ::platform::QFString::localized("WordGame.Menu.InProgress.TimerTitle"); }
+            inline ::platform::QFString Title(std::string arg1) { return ::platform::QFString::localized("WordGame.Menu.InProgress.Title", {std::move(arg1)}); }
+        } // namespace InProgress
+        namespace New {
+            inline ::platform::QFString Button() { return ::platform::QFString::localized("WordGame.Menu.New.Button"); }
+            inline ::platform::QFString Timer(std::string arg1) { return ::platform::QFString::localized("WordGame.Menu.New.Timer", {std::move(arg1)}); }
+            inline ::platform::QFString TimerTitle() { return ::platform::QFString::localized("WordGame.Menu.New.TimerTitle"); }
+            inline ::platform::QFString Title() { return ::platform::QFString::localized("WordGame.Menu.New.Title"); }
+        } // namespace New
+    } // namespace Menu
+    namespace Notification {
+        inline ::platform::QFString Message() { return ::platform::QFString::localized("WordGame.Notification.Message"); }
+    } // namespace Notification
+    namespace Rules {
+        inline ::platform::QFString CenterLetter() { return ::platform::QFString::localized("WordGame.Rules.CenterLetter"); }
+        inline ::platform::QFString EveryDay() { return ::platform::QFString::localized("WordGame.Rules.EveryDay"); }
+        inline ::platform::QFString FindAllWords() { return ::platform::QFString::localized("WordGame.Rules.FindAllWords"); }
+        inline ::platform::QFString Hint() { return ::platform::QFString::localized("WordGame.Rules.Hint"); }
+        inline ::platform::QFString SpellHiddenWords() { return ::platform::QFString::localized("WordGame.Rules.SpellHiddenWords"); }
+    } // namespace Rules
+    namespace WinScreen {
+        inline ::platform::QFString FinalScore() { return ::platform::QFString::localized("WordGame.WinScreen.FinalScore"); }
+        inline ::platform::QFString FoundWords() { return ::platform::QFString::localized("WordGame.WinScreen.FoundWords"); }
+        inline ::platform::QFString Label() { return ::platform::QFString::localized("WordGame.WinScreen.Label"); }
+        inline ::platform::QFString Score() { return ::platform::QFString::localized("WordGame.WinScreen.Score"); }
+        inline ::platform::QFString TimeOver() { return ::platform::QFString::localized("WordGame.WinScreen.TimeOver"); }
+        inline ::platform::QFString epicFire() { return ::platform::QFString::localized("WordGame.WinScreen.epicFire"); }
+        inline ::platform::QFString wordsFound() { return ::platform::QFString::localized("WordGame.WinScreen.wordsFound"); }
+    } // namespace WinScreen
 } // namespace WordGame
 
 namespace Yacht {
-inline ::platform::QFString LastRoll() {
-    return ::platform::QFString::localized("Yacht.LastRoll");
-}
-inline ::platform::QFString ThreeRollsLeft() {
-    return ::platform::QFString::localized("Yacht.ThreeRollsLeft");
-}
-inline ::platform::QFString TwoRollsLeft() {
-    return ::platform::QFString::localized("Yacht.TwoRollsLeft");
-}
-inline ::platform::QFString subtitle() {
-    return ::platform::QFString::localized("Yacht.subtitle");
-}
-namespace DiceSkin {
-inline ::platform::QFString Classic() {
-    return ::platform::QFString::localized("Yacht.DiceSkin.Classic");
-}
-inline ::platform::QFString Gold() {
-    return ::platform::QFString::localized("Yacht.DiceSkin.Gold");
-}
-inline ::platform::QFString Red() {
-    return ::platform::QFString::localized("Yacht.DiceSkin.Red");
-}
-inline ::platform::QFString WoodGold() {
-    return ::platform::QFString::localized("Yacht.DiceSkin.WoodGold");
-}
-} // namespace DiceSkin
-namespace Hint {
-inline ::platform::QFString OpenScoresheet() {
-    return ::platform::QFString::localized("Yacht.Hint.OpenScoresheet");
-}
-inline ::platform::QFString PickUpDice() {
-    return ::platform::QFString::localized("Yacht.Hint.PickUpDice");
-}
-inline ::platform::QFString RollsLeft(std::int64_t arg1) {
-    return ::platform::QFString::localized("Yacht.Hint.RollsLeft", {arg1});
-}
-inline ::platform::QFString SelectScore() {
-    return ::platform::QFString::localized("Yacht.Hint.SelectScore");
-}
-} // namespace Hint
-namespace Rules {
-inline ::platform::QFString Page01() {
-    return ::platform::QFString::localized("Yacht.Rules.Page01");
-}
-inline ::platform::QFString Page02() {
-    return ::platform::QFString::localized("Yacht.Rules.Page02");
-}
-inline ::platform::QFString Page03() {
-    return ::platform::QFString::localized("Yacht.Rules.Page03");
-}
-inline ::platform::QFString Page04() {
-    return ::platform::QFString::localized("Yacht.Rules.Page04");
-}
-} // namespace Rules
-namespace Scoresheet {
-inline ::platform::QFString Confirm() {
-    return ::platform::QFString::localized("Yacht.Scoresheet.Confirm");
-}
-} // namespace Scoresheet
+    inline ::platform::QFString LastRoll() { return ::platform::QFString::localized("Yacht.LastRoll"); }
+    inline ::platform::QFString ThreeRollsLeft() { return ::platform::QFString::localized("Yacht.ThreeRollsLeft"); }
+    inline ::platform::QFString TwoRollsLeft() { return ::platform::QFString::localized("Yacht.TwoRollsLeft"); }
+    inline ::platform::QFString subtitle() { return ::platform::QFString::localized("Yacht.subtitle"); }
+    namespace DiceSkin {
+        inline ::platform::QFString Classic() { return ::platform::QFString::localized("Yacht.DiceSkin.Classic"); }
+        inline ::platform::QFString Gold() { return ::platform::QFString::localized("Yacht.DiceSkin.Gold"); }
+        inline ::platform::QFString Red() { return ::platform::QFString::localized("Yacht.DiceSkin.Red"); }
+        inline ::platform::QFString WoodGold() { return ::platform::QFString::localized("Yacht.DiceSkin.WoodGold"); }
+    } // namespace DiceSkin
+    namespace Hint {
+        inline ::platform::QFString OpenScoresheet() { return ::platform::QFString::localized("Yacht.Hint.OpenScoresheet"); }
+        inline ::platform::QFString PickUpDice() { return ::platform::QFString::localized("Yacht.Hint.PickUpDice"); }
+        inline ::platform::QFString RollsLeft(std::int64_t arg1) { return ::platform::QFString::localized("Yacht.Hint.RollsLeft", {arg1}); }
+        inline ::platform::QFString SelectScore() { return ::platform::QFString::localized("Yacht.Hint.SelectScore"); }
+    } // namespace Hint
+    namespace Rules {
+        inline ::platform::QFString Page01() { return ::platform::QFString::localized("Yacht.Rules.Page01"); }
+        inline ::platform::QFString Page02() { return ::platform::QFString::localized("Yacht.Rules.Page02"); }
+        inline ::platform::QFString Page03() { return ::platform::QFString::localized("Yacht.Rules.Page03"); }
+        inline ::platform::QFString Page04() { return ::platform::QFString::localized("Yacht.Rules.Page04"); }
+    } // namespace Rules
+    namespace Scoresheet {
+        inline ::platform::QFString Confirm() { return ::platform::QFString::localized("Yacht.Scoresheet.Confirm"); }
+    } // namespace Scoresheet
 } // namespace Yacht
 
 } // namespace loc::QFString
