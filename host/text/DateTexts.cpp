@@ -1,4 +1,5 @@
 #include "host/text/DateTexts.hpp"
+#include "host/text/IcuStrings.hpp"
 
 #include <unicode/datefmt.h>
 #include <unicode/dtfmtsym.h>
@@ -13,18 +14,11 @@ namespace host {
 
 namespace {
 
-std::string utf8(const icu::UnicodeString& text) {
-    std::string out;
-    text.toUTF8String(out);
-    return out;
-}
-
-icu::UnicodeString unicode(std::string_view text) {
-    return icu::UnicodeString::fromUTF8(icu::StringPiece(text.data(), static_cast<int32_t>(text.size())));
-}
+using icutext::toUnicode;
+using icutext::toUtf8;
 
 icu::Locale icuLocale(const Locale& locale) {
-    return icu::Locale(locale.identifier().c_str());
+    return icutext::toIcuLocale(locale);
 }
 
 UDate icuDate(double secondsSince1970) {
@@ -32,7 +26,7 @@ UDate icuDate(double secondsSince1970) {
 }
 
 std::unique_ptr<icu::TimeZone> zoneNamed(std::string_view identifier) {
-    std::unique_ptr<icu::TimeZone> zone(icu::TimeZone::createTimeZone(unicode(identifier)));
+    std::unique_ptr<icu::TimeZone> zone(icu::TimeZone::createTimeZone(toUnicode(identifier)));
     if (!zone || *zone == icu::TimeZone::getUnknown())
         return nullptr;
     return zone;
@@ -47,13 +41,13 @@ std::string dateText(double secondsSince1970, std::string_view skeleton, const L
         icu::DateTimePatternGenerator::createInstance(where, status));
     if (U_FAILURE(status))
         return {};
-    const auto pattern = generator->getBestPattern(unicode(skeleton), status);
+    const auto pattern = generator->getBestPattern(toUnicode(skeleton), status);
     icu::SimpleDateFormat format(pattern, where, status);
     if (U_FAILURE(status))
         return {};
     icu::UnicodeString text;
     format.format(icuDate(secondsSince1970), text);
-    return utf8(text);
+    return toUtf8(text);
 }
 
 std::string longDateText(double secondsSince1970, const Locale& locale, std::string_view timeZone) {
@@ -65,7 +59,7 @@ std::string longDateText(double secondsSince1970, const Locale& locale, std::str
     format->adoptTimeZone(zone.release());
     icu::UnicodeString text;
     format->format(icuDate(secondsSince1970), text);
-    return utf8(text);
+    return toUtf8(text);
 }
 
 std::string weekdayName(int weekday, const Locale& locale) {
@@ -76,7 +70,7 @@ std::string weekdayName(int weekday, const Locale& locale) {
     // ICU's list has an empty entry 0, then Sunday ... Saturday.
     if (U_FAILURE(status) || count < 8 || weekday < 0)
         return {};
-    return utf8(names[1 + weekday % 7]);
+    return toUtf8(names[1 + weekday % 7]);
 }
 
 bool isTimeZone(std::string_view identifier) {
@@ -87,7 +81,7 @@ std::string currentTimeZone() {
     std::unique_ptr<icu::TimeZone> zone(icu::TimeZone::createDefault());
     icu::UnicodeString id;
     zone->getID(id);
-    const std::string identifier = utf8(id);
+    const std::string identifier = toUtf8(id);
     return isTimeZone(identifier) ? identifier : std::string("GMT");
 }
 

@@ -1,4 +1,5 @@
 #include "host/text/LocaleFormatter.hpp"
+#include "host/text/IcuStrings.hpp"
 
 #include <unicode/locid.h>
 #include <unicode/measfmt.h>
@@ -17,14 +18,10 @@ namespace host::LocaleFormatter {
 
 namespace {
 
-std::string utf8(const icu::UnicodeString& text) {
-    std::string out;
-    text.toUTF8String(out);
-    return out;
-}
+using icutext::toUtf8;
 
 icu::Locale icuLocale(const host::Locale& locale) {
-    return icu::Locale(locale.identifier().c_str());
+    return icutext::toIcuLocale(locale);
 }
 
 icu::number::LocalizedNumberFormatter formatterFor(const host::Locale& locale, NumberStyle style,
@@ -54,7 +51,7 @@ std::optional<std::string> ordinal(const host::Locale& locale, const icu::Format
     format.format(value, text, position, status);
     if (U_FAILURE(status))
         return std::nullopt;
-    return utf8(text);
+    return toUtf8(text);
 }
 
 template <typename Number>
@@ -75,7 +72,7 @@ std::optional<std::string> formatted(const host::Locale& locale, Number value, N
     icu::UnicodeString text = result.toString(status);
     if (U_FAILURE(status))
         return std::nullopt;
-    return utf8(text);
+    return toUtf8(text);
 }
 
 } // namespace
@@ -133,7 +130,7 @@ std::optional<std::string> duration(const host::Locale& locale, double seconds, 
     format.formatMeasures(measures.data(), static_cast<int32_t>(measures.size()), text, position, status);
     if (U_FAILURE(status))
         return std::nullopt;
-    return utf8(text);
+    return toUtf8(text);
 }
 
 } // namespace host::LocaleFormatter

@@ -1,4 +1,5 @@
 #include "host/text/TextTransforms.hpp"
+#include "host/text/IcuStrings.hpp"
 
 #include <unicode/brkiter.h>
 #include <unicode/locid.h>
@@ -13,15 +14,8 @@ namespace host {
 
 namespace {
 
-icu::UnicodeString toUnicode(std::string_view text) {
-    return icu::UnicodeString::fromUTF8(icu::StringPiece(text.data(), static_cast<int32_t>(text.size())));
-}
-
-std::string toUtf8(const icu::UnicodeString& text) {
-    std::string out;
-    text.toUTF8String(out);
-    return out;
-}
+using icutext::toUnicode;
+using icutext::toUtf8;
 
 void check(UErrorCode status, const char* what) {
     if (U_FAILURE(status)) {
