@@ -1,6 +1,7 @@
 #include "games/chess/visuals/ChessBoardPresentation.hpp"
 
 #include "games/chess/visuals/ChessBoardGeometry.hpp"
+#include "games/chess/visuals/ChessBoardInput.hpp"
 #include "games/chess/visuals/ChessCaptureFight.hpp"
 #include "games/chess/visuals/ChessPieceGraveyardComponent.hpp"
 
