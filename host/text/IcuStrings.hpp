@@ -23,6 +23,8 @@ inline std::string toUtf8(const icu::UnicodeString& text) {
     return out;
 }
 
-inline icu::Locale toIcuLocale(const Locale& locale) { return icu::Locale(locale.identifier().c_str()); }
+inline icu::Locale toIcuLocale(const Locale& locale) {
+    return icu::Locale(locale.identifier().c_str());
+}
 
 } // namespace host::icutext
