@@ -91,7 +91,6 @@ template <typename Request> void askForAssets(BackgammonAssetManifest& manifest,
     using Groups = platform::QFAudioGroupAsset;
     request.audioGroup(manifest.movePieceSound, Groups::placingPiece());
     request.audioGroup(manifest.diceThrowSound, Groups::twoDiceThrow());
-    request.audioGroup(manifest.cubeThrowSound, Groups::oneDieThrow());
     request.audioGroup(manifest.diceSpawnSound, Groups::respawnDie());
     request.audioGroup(manifest.dicePlaceSound, Groups::dieLock());
     request.audioGroup(manifest.buttonPressedSound, Groups::uiClick());

@@ -104,9 +104,8 @@ struct BackgammonAssetManifest {
     BackgammonBoardLayout layout;
     // Without sounds the table plays silently.
     std::shared_ptr<platform::QFAudioGroup> movePieceSound;
+    // Dice or the cube thrown, a die or the cube popping up, a die or the cube landing.
     std::shared_ptr<platform::QFAudioGroup> diceThrowSound;
-    // The cube thrown to the side that took a double, a die popping up, a die or the cube landing.
-    std::shared_ptr<platform::QFAudioGroup> cubeThrowSound;
     std::shared_ptr<platform::QFAudioGroup> diceSpawnSound;
     std::shared_ptr<platform::QFAudioGroup> dicePlaceSound;
     // The done button and the check mark beside a double, pressed.

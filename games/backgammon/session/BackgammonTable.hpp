@@ -71,6 +71,11 @@ public:
     // where it goes on the mover's table.
     virtual void playMoves(const BackgammonGameState& before, const std::vector<BackgammonMoveAction>& moves,
                            const BackgammonGameState& after, platform::MetaAnimator& animator) = 0;
+    // Queues the dice of the colour on turn coming up for its roll: its two pop up at their
+    // places, every other die shrinks away. The cube stands as the state has it.
+    virtual void presentDiceForRoll(const BackgammonGameState& state, platform::MetaAnimator&) {
+        showTurn(state);
+    }
     // Queues a throw of the dice showing the roll of `after`; the dice change when it starts.
     virtual void playRoll(const BackgammonGameState& after, platform::MetaAnimator& animator) = 0;
     virtual void showHighlights(const BackgammonTurnHighlights& highlights) = 0;

@@ -35,8 +35,9 @@ constexpr float openingDrop = 0.08f;
 // The opening roll: the wait before the toss, and between its later steps.
 constexpr double openingWait = 1.0;
 constexpr double openingPause = 0.5;
-// The cube's throw to the side that took a double.
-constexpr double cubeThrowSeconds = 1.2;
+// The dice coming up for a roll: the others shrink away, the roller's two pop up at their places.
+constexpr double presentSeconds = 0.6;
+constexpr double presentSlideSeconds = 0.3;
 // Reset and undo: every piece slides to its place in this time.
 constexpr double resetSeconds = 0.1;
 
@@ -45,6 +46,12 @@ platform::Easer easeInOut() {
 }
 platform::Easer easeOut(platform::EasingType::Value type) {
     return {platform::EasingMode::easeOut(type)};
+}
+platform::Easer easeIn(platform::EasingType::Value type) {
+    return {platform::EasingMode::easeIn(type)};
+}
+platform::Easer linear() {
+    return {platform::EasingMode::easeInOut(platform::EasingType::linear{})};
 }
 
 std::shared_ptr<platform::PlayAudioFireAndForget> sound(const std::shared_ptr<platform::QFAudioGroup>& group,
@@ -168,6 +175,57 @@ platform::RigList BackgammonBoardPresentation::hoverAndDrop(glm::vec3 place) {
             platform::delay(0.2),
             std::make_shared<platform::LinearTranslation>(0.5, place,
                                                           easeOut(platform::EasingType::bounce{3, 2}))};
+}
+
+// The dice come up for the roll of the colour on turn: every die of the other colour shrinks
+// away (0.6 s) and, hidden, jumps to its place; the roller's other two (a double's) vanish at
+// once; the roller's two are shown unused, pop up with the spawn sound, springing to their full
+// size (0.6 s), and slide onto their places (0.3 s). They show the roller's last roll until
+// they are thrown. Built when the group starts: the dice grow and shrink from where they stand.
+void BackgammonBoardPresentation::presentDiceForRoll(const BackgammonGameState& state,
+                                                     platform::MetaAnimator& animator) {
+    const BackgammonColor roller = state.currentTurn;
+    animator.enqueue(platform::MetaRigList{std::make_shared<platform::MetaInParallel>([this, state, roller] {
+        showCube(state);
+        platform::MetaRigList others, copies, singles;
+        for (const auto& each : dice_) {
+            BackgammonVisualDie* die = each.get();
+            const auto& root = die->root();
+            if (die->color() != roller) {
+                others.push_back(std::make_shared<platform::WithEntity>(
+                    platform::RigList{scaling(root, presentSeconds, root->scale().x, hiddenScale,
+                                              easeIn(platform::EasingType::circle{})),
+                                      platform::call([root] { root->setEnabled(false); }),
+                                      std::make_shared<platform::LinearTranslation>(
+                                          0.0, dicePlace(die->id(), die->isDoubleCopy()), linear())},
+                    root));
+            } else if (die->isDoubleCopy()) {
+                copies.push_back(
+                    std::make_shared<platform::WithEntity>(platform::RigList{platform::call([root] {
+                                                               root->setScale(glm::vec3(hiddenScale));
+                                                               root->setEnabled(false);
+                                                           })},
+                                                           root));
+            } else {
+                platform::RigList popUp{platform::call([die] {
+                    die->root()->setEnabled(true);
+                    die->setConsumed(false);
+                })};
+                if (assets_.diceSpawnSound) {
+                    popUp.push_back(sound(assets_.diceSpawnSound, root));
+                }
+                popUp.push_back(scaling(root, presentSeconds, root->scale().x, 1.0f,
+                                        easeOut(platform::EasingType::elastic{3, 3})));
+                popUp.push_back(std::make_shared<platform::LinearTranslation>(
+                    presentSlideSeconds, dicePlace(die->id(), false),
+                    easeIn(platform::EasingType::circle{})));
+                singles.push_back(std::make_shared<platform::WithEntity>(std::move(popUp), root));
+            }
+        }
+        return platform::MetaRigList{std::make_shared<platform::MetaInParallel>(std::move(others)),
+                                     std::make_shared<platform::MetaInParallel>(std::move(copies)),
+                                     std::make_shared<platform::MetaInParallel>(std::move(singles))};
+    })});
 }
 
 // The roller's two dice are thrown together. A double's two then slide apart to their places of
@@ -355,26 +413,25 @@ void BackgammonBoardPresentation::playOpening(const BackgammonGameState& state,
     animator.enqueue(std::move(steps));
 }
 
-// The cube rises from where it stands, turns to show the new stake and drops at the place of
-// the side that took the double: thrown like a die, the throw and the landing heard.
+// The cube is thrown like a die but without the spins: it glides from where it stands to 5 cm
+// above the place of the side that took the double while it turns to show the new stake,
+// pauses, and drops onto the place with three bounces (1.2 s). Its spawn, the throw and the
+// landing are heard at 0, 0.2 and 0.9 s.
 void BackgammonBoardPresentation::playCubeThrow(const BackgammonGameState& after,
                                                 platform::MetaAnimator& animator) {
     animator.enqueue(platform::MetaRigList{std::make_shared<platform::MetaInParallel>([this, after] {
-        cube_->setEnabled(true);
-        const glm::vec3 start = cube_->position();
-        const glm::vec3 end = cubePosition(after);
-        const glm::vec3 top = (start + end) * 0.5f + glm::vec3(0.0f, 0.12f, 0.0f);
+        cube_->setEnabled(after.moveCalculator.config.doublingCube == BackgammonDoublingCubeUse::enabled);
+        platform::RigList turn{
+            std::make_shared<platform::LinearRotation>(0.8, cubeOrientation(after), easeInOut())};
+        addSound(turn, assets_.diceThrowSound, cube_, 0.1);
+        addSound(turn, assets_.dicePlaceSound, cube_, 0.8);
         platform::RigList throwing{
-            std::make_shared<platform::QuadraticTranslation>(cubeThrowSeconds, start, top, end,
-                                                             easeOut(platform::EasingType::quadratic{})),
-            platform::inSequence({platform::delay(0.1), std::make_shared<platform::LinearRotation>(
-                                                            0.8, cubeOrientation(after), easeInOut())})};
+            platform::inSequence(hoverAndDrop(cubePosition(after))),
+            platform::inSequence(
+                {platform::delay(0.1), platform::inParallel(std::move(turn)), platform::delay(0.1)})};
         addSound(throwing, assets_.diceSpawnSound, cube_, 0.0);
-        addSound(throwing, assets_.cubeThrowSound ? assets_.cubeThrowSound : assets_.diceThrowSound, cube_,
-                 0.2);
-        addSound(throwing, assets_.dicePlaceSound, cube_, 0.9);
-        return platform::MetaRigList{
-            std::make_shared<platform::WithEntity>(platform::RigList{platform::inParallel(throwing)}, cube_)};
+        return platform::MetaRigList{std::make_shared<platform::WithEntity>(
+            platform::RigList{platform::inParallel(std::move(throwing))}, cube_)};
     })});
     animator.enqueue(platform::MetaRigList{platform::metaCall([this, after] { showCube(after); })});
 }

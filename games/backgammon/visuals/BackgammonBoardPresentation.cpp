@@ -200,7 +200,7 @@ void BackgammonBoardPresentation::buildDice() {
         const auto index = static_cast<std::size_t>(id);
         auto root = host::Entity::make("Backgammon Die " + std::string(caseName(color)) +
                                        std::to_string(dieIndex(id)));
-        auto blocked = dieCross(dieEdge, "Backgammon Blocked Die");
+        auto blocked = dieCross(assets_.doneButtonCross.entity, dieEdge, "Backgammon Blocked Die");
         auto die = std::make_unique<BackgammonVisualDie>(
             id, root,
             BackgammonVisualDie::Models{
@@ -424,7 +424,7 @@ void BackgammonBoardPresentation::showDice(const BackgammonGameState& state) {
         die->setBlocked(stuck);
         const auto& root = die->root();
         root->setPosition(dicePlace(die->id(), isDouble));
-        root->setOrientation(
+        die->setOrientation(
             restingDieOrientation(die->id(), dieIndex(die->id()) % 2 == 0 ? roll.dice1 : roll.dice2));
         root->setScale(glm::vec3(1.0f));
         root->setEnabled(true);

@@ -32,7 +32,8 @@ struct BackgammonBoardServices : runner::TableServices {};
 // While the local player may move, the points whose pieces may move glow narrowly; a held
 // or selected piece lights the places it may reach instead (see BackgammonPlaceGlow).
 // Light sits at +z. A move slides its piece in an arc (0.35 s), a hit piece goes to the bar at
-// the same time; a roll throws the dice (1.2 s), a double's other two popping in after.
+// the same time; the roller's dice pop up while its roll is awaited (0.9 s), a roll throws them
+// (1.2 s), a double's other two popping in after; an accepted double throws the cube (1.2 s).
 class BackgammonBoardPresentation final : public BackgammonTable {
 public:
     BackgammonBoardPresentation(BackgammonAssetManifest assets, std::shared_ptr<host::Entity> gameRoot,
@@ -43,6 +44,7 @@ public:
     }
     void showState(const BackgammonGameState& state) override;
     void showTurn(const BackgammonGameState& state) override { showDice(state); }
+    void presentDiceForRoll(const BackgammonGameState& state, platform::MetaAnimator& animator) override;
     void playMoves(const BackgammonGameState& before, const std::vector<BackgammonMoveAction>& moves,
                    const BackgammonGameState& after, platform::MetaAnimator& animator) override;
     void playRoll(const BackgammonGameState& after, platform::MetaAnimator& animator) override;

@@ -43,17 +43,21 @@ int dieFaceUp(const glm::quat& orientation) {
     return best;
 }
 
-std::shared_ptr<host::Entity> dieCross(float dieEdge, const std::string& name) {
+std::shared_ptr<host::Entity> dieCross(const std::shared_ptr<host::Entity>& model, float dieEdge,
+                                       const std::string& name) {
+    auto cross = host::Entity::make(name);
+    if (model) {
+        cross->addChild(model->clone(true));
+        return cross;
+    }
     host::SimpleMaterial red;
     red.color = {0.8f, 0.1f, 0.12f, 1.0f};
-    auto cross = host::Entity::make(name);
     for (float angle : {pi / 4, -pi / 4}) {
         auto bar = host::ModelEntity::make(
             name + " Bar",
             host::ModelComponent{
                 host::MeshResource::generateBox(glm::vec3(dieEdge * 1.2f, 0.001f, dieEdge * 0.18f)), {red}});
         bar->setOrientation(glm::angleAxis(angle, glm::vec3(0, 1, 0)));
-        bar->setPosition({0.0f, dieEdge * 0.5f + 0.0008f, 0.0f});
         cross->addChild(bar);
     }
     return cross;

@@ -16,7 +16,9 @@ namespace backgammon {
 glm::quat dieOrientation(int value, float spin = 0.0f);
 // The value facing up for a die so turned.
 int dieFaceUp(const glm::quat& orientation);
-// Two red bars crossed over the top face of a die of that edge: no move can use it.
-std::shared_ptr<host::Entity> dieCross(float dieEdge, const std::string& name);
+// The cross over a die no move can use, lying flat about its origin: the catalogue's model, or
+// without one two red bars a little longer than the die's edge.
+std::shared_ptr<host::Entity> dieCross(const std::shared_ptr<host::Entity>& model, float dieEdge,
+                                       const std::string& name);
 
 } // namespace backgammon

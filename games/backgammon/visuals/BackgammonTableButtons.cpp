@@ -78,11 +78,8 @@ std::shared_ptr<host::Entity> checkMark(const std::shared_ptr<host::Entity>& mod
 
 // The cross over a die, its bars just above the die's top face.
 std::shared_ptr<host::Entity> cross(const std::shared_ptr<host::Entity>& model, const std::string& name) {
-    if (!model) {
-        return dieCross(dieEdge * faceDieScale, name);
-    }
     auto holder = host::Entity::make(name);
-    auto made = model->clone(true);
+    auto made = dieCross(model, dieEdge * faceDieScale, name + " Bars");
     made->setPosition({0.0f, dieEdge * faceDieScale / 2 + 0.0008f, 0.0f});
     holder->addChild(made);
     return holder;

@@ -1,6 +1,17 @@
 #include "games/backgammon/visuals/BackgammonVisualDie.hpp"
 
+#include <glm/gtc/quaternion.hpp>
+
 namespace backgammon {
+
+namespace {
+
+// The cross floats this far above a die's centre (just over its top face) and this far
+// towards its owner's edge of the board (light's at +z).
+constexpr float crossLift = 0.0166245f;
+constexpr float crossShift = 0.0166245f;
+
+} // namespace
 
 BackgammonVisualDie::BackgammonVisualDie(BackgammonDiceId id, std::shared_ptr<host::Entity> root,
                                          Models models)
@@ -9,12 +20,20 @@ BackgammonVisualDie::BackgammonVisualDie(BackgammonDiceId id, std::shared_ptr<ho
     for (const auto& model : {models_.normal, models_.consumed, models_.blocked}) {
         root_->addChild(model);
     }
+    placeCross();
     applyModels();
+}
+
+void BackgammonVisualDie::setOrientation(const glm::quat& orientation) {
+    root_->setOrientation(orientation);
+    placeCross();
 }
 
 void BackgammonVisualDie::setConsumed(bool consumed) {
     consumed_ = consumed;
-    applyModels();
+    models_.normal->setEnabled(!consumed_);
+    models_.consumed->setEnabled(consumed_);
+    models_.blocked->setEnabled(false);
 }
 
 void BackgammonVisualDie::setBlocked(bool blocked) {
@@ -22,10 +41,26 @@ void BackgammonVisualDie::setBlocked(bool blocked) {
     applyModels();
 }
 
+glm::vec3 BackgammonVisualDie::crossOffset() const {
+    return {0.0f, crossLift, color() == BackgammonColor::light ? crossShift : -crossShift};
+}
+
 void BackgammonVisualDie::applyModels() {
     models_.normal->setEnabled(!consumed_);
     models_.consumed->setEnabled(consumed_);
-    models_.blocked->setEnabled(!consumed_ && blocked_);
+    const bool cross = !consumed_ && blocked_;
+    if (cross) {
+        placeCross();
+    }
+    models_.blocked->setEnabled(cross);
+}
+
+// The cross is the root's child, so that it shows, hides and grows with the die; its own
+// transform undoes the die's turn.
+void BackgammonVisualDie::placeCross() {
+    const glm::quat undo = glm::conjugate(root_->orientation());
+    models_.blocked->setOrientation(undo);
+    models_.blocked->setPosition(undo * crossOffset());
 }
 
 } // namespace backgammon

@@ -11,7 +11,10 @@ namespace backgammon {
 
 // One of the table's eight dice (two a colour, and two more a colour for a double): its root
 // (the touch target, moved, turned and scaled by the animations) holds the die of its colour,
-// the grey look of a used die and a cross over a die no move can use.
+// the grey look of a used die and a cross over a die no move can use. The cross lies flat just
+// above the die, a little towards its owner's edge, however the die lies: it does not turn
+// with the die, and is put back in its place whenever it shows and whenever the die is turned
+// through `setOrientation`.
 class BackgammonVisualDie {
 public:
     struct Models {
@@ -28,17 +31,23 @@ public:
     bool isDoubleCopy() const { return static_cast<int>(id_) % 4 >= 2; }
     const std::shared_ptr<host::Entity>& root() const { return root_; }
     const std::shared_ptr<BackgammonRelayedPiece>& relayed() const { return relayed_; }
+    // Turns the die, its cross staying flat above it.
+    void setOrientation(const glm::quat& orientation);
 
-    // A used die shows only its grey look.
+    // A used die shows only its grey look. Either way its cross goes, until `setBlocked`.
     bool consumed() const { return consumed_; }
     void setConsumed(bool consumed);
     // An unused die no move can use shows the cross.
     bool blocked() const { return blocked_; }
     void setBlocked(bool blocked);
     bool showsCross() const { return models_.blocked->isEnabled(); }
+    const std::shared_ptr<host::Entity>& cross() const { return models_.blocked; }
+    // Where the cross lies, from the die's centre, in the table's space.
+    glm::vec3 crossOffset() const;
 
 private:
     void applyModels();
+    void placeCross();
 
     BackgammonDiceId id_;
     std::shared_ptr<host::Entity> root_;

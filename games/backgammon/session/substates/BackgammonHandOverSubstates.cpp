@@ -159,7 +159,6 @@ void BackgammonPassVisualSubstate::enter() {
         if (parts.table) {
             parts.table->showTurnIndicator(std::nullopt);
             parts.table->showBarIndicator(false);
-            parts.table->showTurn(state);
             parts.table->showScores(state);
         }
     });

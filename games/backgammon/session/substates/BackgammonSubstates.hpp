@@ -233,7 +233,8 @@ private:
     std::shared_ptr<bool> current_ = std::make_shared<bool>(true);
 };
 
-// The player on turn rolls (or offers a double): the dice wait, showing the last roll.
+// The player on turn rolls (or offers a double): the roller's dice pop up, showing its last
+// roll, and wait.
 class BackgammonWaitForRollDiceVisualSubstate final : public BackgammonSubstateBase {
 public:
     BackgammonWaitForRollDiceVisualSubstate(BackgammonGameState state, BackgammonSharedParts parts,

@@ -158,11 +158,9 @@ void BackgammonWaitForRemoteMoveVisualSubstate::exit() {
 }
 
 void BackgammonWaitForRollDiceVisualSubstate::enter() {
-    parts_->enqueueCall([state = state_](BackgammonVisualParts& parts) {
-        if (parts.table) {
-            parts.table->showTurn(state);
-        }
-    });
+    if (parts_->table) {
+        parts_->table->presentDiceForRoll(state_, parts_->animator);
+    }
     enqueueTurnLook(local_);
 }
 

@@ -1,0 +1,289 @@
+#include "games/backgammon/visuals/BackgammonDieFaces.hpp"
+#include "games/backgammon/visuals/tests/BackgammonTableFixture.hpp"
+
+#include "platform/entities/tests/RecordingAudio.hpp"
+
+#include <glm/gtc/quaternion.hpp>
+
+#include <gtest/gtest.h>
+
+// The dice coming up for a roll, the cross over a die no move can use, and the cube's throw.
+namespace backgammon {
+namespace {
+
+using platform::testing::FakeAudioGroup;
+using platform::testing::RecordingAudio;
+using testing::smallPicture;
+using testing::TableFixture;
+using Kind = RecordingAudio::Event::Kind;
+using Case = BackgammonVisualSubstateType::Case;
+
+BackgammonGameState openedRound(BackgammonDoublingCubeUse cube, std::int64_t seed = 5) {
+    BackgammonGameConfiguration configuration;
+    configuration.doublingCube = cube;
+    return BackgammonGameState(host::UUID::random(), configuration, BackgammonMatchScore::three, {}, seed)
+        .startRound(true);
+}
+
+// The colour's dice places on the catalogue's board: X1 and X2 rest at the first two when the
+// roll is not a double; for a double, X1 moves to the third, X1Double takes the second.
+glm::vec3 dicePlace(BackgammonColor color, int index) {
+    const auto& layout = testing::catalogueBoardModels().layout;
+    return (color == BackgammonColor::light ? layout.lightDicePositions
+                                            : layout.darkDicePositions)[static_cast<std::size_t>(index)];
+}
+
+// A table of the catalogue's models whose dice and cube sounds are recorded.
+struct SoundingTable {
+    std::shared_ptr<RecordingAudio> spawn = std::make_shared<RecordingAudio>(0.2);
+    std::shared_ptr<RecordingAudio> thrown = std::make_shared<RecordingAudio>(0.2);
+    std::shared_ptr<RecordingAudio> landed = std::make_shared<RecordingAudio>(0.2);
+    platform::TablePicture picture;
+    std::shared_ptr<BackgammonBoardPresentation> board;
+    platform::MetaAnimator animator;
+    double time = 0.0;
+
+    SoundingTable() {
+        auto assets = testing::catalogueBoardModels();
+        assets.diceSpawnSound = std::make_shared<FakeAudioGroup>(std::vector{spawn});
+        assets.diceThrowSound = std::make_shared<FakeAudioGroup>(std::vector{thrown});
+        assets.dicePlaceSound = std::make_shared<FakeAudioGroup>(std::vector{landed});
+        board = std::make_shared<BackgammonBoardPresentation>(assets, picture.gameRoot);
+    }
+    // One frame of 120 a second.
+    void step(host::TestMainLoop& loop) {
+        animator.update(time);
+        loop.runUntilIdle();
+        time += 1.0 / 120;
+    }
+    // Plays the animator up to `until` seconds after the last `restart`.
+    void playTo(host::TestMainLoop& loop, double until) {
+        while (time < start + until) {
+            step(loop);
+        }
+    }
+    void restart() { start = time; }
+    int enabledDice() const {
+        int shown = 0;
+        for (BackgammonColor color : allColors) {
+            for (int i = 0; i < 4; ++i) {
+                shown += board->die(color, i)->isEnabled() ? 1 : 0;
+            }
+        }
+        return shown;
+    }
+    double start = 0.0;
+};
+
+// While a roll is awaited, the dice of the colour on turn pop up with the spawn sound, spring to
+// their full size and settle on their places (0.9 s); every die of the other colour shrinks away
+// (0.6 s) and waits hidden at its place; a double's other two vanish at once. Then the table
+// rests.
+TEST(BackgammonDiceAndCube, WhileARollIsAwaitedTheRollersDicePopUpAndTheOthersShrinkAway) {
+    host::TestMainLoop loop;
+    SoundingTable table;
+    BackgammonGameState state = openedRound(BackgammonDoublingCubeUse::enabled);
+    table.board->showState(state);
+    // Dark's dice come up first, light's hidden ones popping in from nothing.
+    BackgammonGameState darkToRoll = state;
+    darkToRoll.currentTurn = BackgammonColor::dark;
+    table.board->presentDiceForRoll(darkToRoll, table.animator);
+    table.playTo(loop, 1.5);
+    ASSERT_TRUE(table.animator.isIdle());
+    EXPECT_EQ(table.spawn->count(Kind::play), 2);
+    EXPECT_EQ(table.enabledDice(), 2);
+    // A double of each colour showed its other two as well.
+    const auto& darkCopy = table.board->die(BackgammonColor::dark, 2);
+    const auto& lightCopy = table.board->die(BackgammonColor::light, 3);
+    for (const auto& copy : {darkCopy, lightCopy}) {
+        copy->setEnabled(true);
+        copy->setScale(glm::vec3(1.0f));
+    }
+
+    BackgammonGameState lightToRoll = state;
+    lightToRoll.currentTurn = BackgammonColor::light;
+    table.board->presentDiceForRoll(lightToRoll, table.animator);
+    table.restart();
+    float largest = 0.0f;
+    const auto& lightDie = table.board->die(BackgammonColor::light, 0);
+    const auto& darkDie = table.board->die(BackgammonColor::dark, 0);
+    table.playTo(loop, 0.01);
+    EXPECT_EQ(table.spawn->count(Kind::play), 4) << "light's two pop up with the spawn sound";
+    EXPECT_TRUE(lightDie->isEnabled());
+    EXPECT_LT(lightDie->scale().x, 0.5f) << "from nothing";
+    EXPECT_FALSE(lightCopy->isEnabled()) << "the roller's other two vanish at once";
+    EXPECT_TRUE(darkCopy->isEnabled()) << "the other colour's shrink away with the rest";
+    while (table.time < table.start + 0.3) {
+        table.step(loop);
+        largest = std::max(largest, lightDie->scale().x);
+    }
+    EXPECT_GT(largest, 1.1f) << "springing past its size";
+    EXPECT_TRUE(darkDie->isEnabled()) << "dark's shrink away";
+    EXPECT_LT(darkDie->scale().x, 1.0f);
+    EXPECT_GT(darkDie->scale().x, 0.5f);
+    table.playTo(loop, 0.65);
+    EXPECT_FALSE(darkDie->isEnabled());
+    EXPECT_FALSE(table.animator.isIdle()) << "light's still settle";
+    table.playTo(loop, 0.95);
+    EXPECT_TRUE(table.animator.isIdle());
+    EXPECT_EQ(table.enabledDice(), 2);
+    for (int i = 0; i < 2; ++i) {
+        const auto& die = table.board->die(BackgammonColor::light, i);
+        EXPECT_TRUE(die->isEnabled()) << i;
+        EXPECT_NEAR(die->scale().x, 1.0f, 1e-4f) << i;
+        EXPECT_LT(glm::distance(die->position(), dicePlace(BackgammonColor::light, i)), 1e-4f) << i;
+        EXPECT_FALSE(table.board->isBlocked(BackgammonColor::light, i)) << i;
+    }
+    EXPECT_LT(glm::distance(darkDie->position(), dicePlace(BackgammonColor::dark, 0)), 1e-4f)
+        << "hidden at its place";
+    EXPECT_FALSE(darkCopy->isEnabled());
+    EXPECT_LT(glm::distance(darkCopy->position(), dicePlace(BackgammonColor::dark, 1)), 1e-4f)
+        << "hidden at its place of a double";
+    EXPECT_EQ(table.spawn->count(Kind::play), 4);
+    EXPECT_EQ(table.board->secondsUntilDue(), host::FrameDue(host::notDue)) << "the waiting table rests";
+}
+
+// In a match: once the bot has played and light's roll is awaited, light's dice pop up from
+// nothing and spring to their size while the bot's shrink away; then the table rests.
+TEST(BackgammonDiceAndCube, InAMatchTheDiceComeUpForTheRollAwaited) {
+    for (std::int64_t seed = 1; seed < 40; ++seed) {
+        TableFixture f;
+        // With the cube in play light's roll is awaited (it may double first).
+        f.configuration.doublingCube = BackgammonDoublingCubeUse::enabled;
+        f.start({BackgammonCreateSessionMessageData::newGame{host::UUID::random(), seed}});
+        const auto lightsRollAwaited = [&] {
+            return f.instance->visualState().subState().type().kind() == Case::waitForRollDice &&
+                   f.instance->gameState().currentTurn == BackgammonColor::light;
+        };
+        if (!f.playUntil(lightsRollAwaited, 20.0)) {
+            continue;
+        }
+        const auto& lightDie = f.board->die(BackgammonColor::light, 0);
+        float smallest = 2.0f, largest = 0.0f;
+        bool darkShrank = false;
+        ASSERT_TRUE(f.playUntil(
+            [&] {
+                if (lightDie->isEnabled()) {
+                    smallest = std::min(smallest, lightDie->scale().x);
+                    largest = std::max(largest, lightDie->scale().x);
+                }
+                const auto& darkDie = f.board->die(BackgammonColor::dark, 0);
+                darkShrank |= darkDie->isEnabled() && darkDie->scale().x < 0.9f;
+                return f.instance->isIdle();
+            },
+            10.0));
+        EXPECT_LT(smallest, 0.5f) << "light's dice pop up";
+        EXPECT_GT(largest, 1.1f) << "and spring";
+        EXPECT_TRUE(darkShrank) << "the bot's dice shrink away";
+        EXPECT_TRUE(f.instance->highlights().diceActive);
+        EXPECT_NEAR(lightDie->scale().x, 1.0f, 1e-4f);
+        EXPECT_FALSE(f.board->die(BackgammonColor::dark, 0)->isEnabled());
+        const auto still = [&] {
+            return f.instance->secondsUntilDue() == host::FrameDue(host::notDue);
+        };
+        EXPECT_EQ(f.stallPlayingOnlyWhenDue(still, 300), std::nullopt) << "the table comes to rest";
+        return;
+    }
+    FAIL() << "light's roll was never awaited";
+}
+
+// The cross over a die no move can use lies flat just above the die, a little towards its
+// owner's edge, whatever face the die shows: it does not turn with the die.
+TEST(BackgammonDiceAndCube, TheCrossOverAnUnusableDieLiesFlatAboveItWhateverItsFace) {
+    host::TestMainLoop loop;
+    platform::TablePicture picture;
+    auto board =
+        std::make_shared<BackgammonBoardPresentation>(testing::catalogueBoardModels(), picture.gameRoot);
+    std::set<int> faces;
+    for (std::int64_t seed = 1; seed < 60 && faces.size() < 6; ++seed) {
+        BackgammonGameState stuck = openedRound(BackgammonDoublingCubeUse::disabled, seed);
+        // No move left of the roll: the roller's dice are crossed out.
+        stuck.possibleMoves = {};
+        board->showState(stuck);
+        const BackgammonColor roller = stuck.currentTurn;
+        for (int i = 0; i < 2; ++i) {
+            SCOPED_TRACE(::testing::Message() << "seed " << seed << ", die " << i);
+            const auto& die = board->die(roller, i);
+            faces.insert(board->dieFace(roller, i));
+            ASSERT_TRUE(board->isBlocked(roller, i));
+            const auto children = die->children();
+            const auto cross = std::find_if(children.begin(), children.end(), [](const auto& child) {
+                return child->name() == "Backgammon Blocked Die";
+            });
+            ASSERT_NE(cross, children.end());
+            const glm::quat lying = (*cross)->orientation(picture.gameRoot.get());
+            EXPECT_GT(std::abs(glm::dot(lying, glm::quat(1, 0, 0, 0))), 0.9999f) << "flat, unturned";
+            const glm::vec3 offset = (*cross)->position(picture.gameRoot.get()) - die->position();
+            EXPECT_NEAR(offset.y, 0.0166245f, 1e-5f) << "just above the die's top";
+            EXPECT_NEAR(offset.z, roller == BackgammonColor::light ? 0.0166245f : -0.0166245f, 1e-5f)
+                << "towards its owner's edge";
+            EXPECT_NEAR(offset.x, 0.0f, 1e-5f);
+        }
+    }
+    EXPECT_EQ(faces.size(), 6u) << "every face was shown";
+    // A picture of each colour's crossed dice (PLAYDEN_PICTURES keeps them).
+    for (BackgammonColor color : allColors) {
+        for (std::int64_t seed = 1; seed < 20; ++seed) {
+            BackgammonGameState stuck = openedRound(BackgammonDoublingCubeUse::disabled, seed);
+            if (stuck.currentTurn != color) {
+                continue;
+            }
+            stuck.possibleMoves = {};
+            board->showState(stuck);
+            picture.aim((board->die(color, 0)->position() + board->die(color, 1)->position()) * 0.5f,
+                        {0.0f, 2.2f, 1.0f}, 0.25f);
+            platform::takePicture(*picture.scene, *picture.camera, picture.background,
+                                  "backgammon-crossed-dice-" + std::string(caseName(color)), 640, 400);
+            break;
+        }
+    }
+}
+
+// An accepted double throws the cube like a die without the spins: it glides to 5 cm above the
+// place of the side that took it (0.5 s) while it turns to the new stake, pauses (0.2 s) and
+// drops with bounces (0.5 s); spawn, throw and landing heard at 0, 0.2 and 0.9 s.
+TEST(BackgammonDiceAndCube, AnAcceptedDoubleThrowsTheCubeUpOverItsPlaceAndDropsIt) {
+    host::TestMainLoop loop;
+    SoundingTable table;
+    const BackgammonGameState start = openedRound(BackgammonDoublingCubeUse::enabled);
+    table.board->showState(start);
+    BackgammonGameState accepted = start;
+    accepted.doublingCube.owner = BackgammonCubeOwner::dark;
+    accepted.doublingCube.value = BackgammonCubeValue::four;
+    table.board->playCubeThrow(accepted, table.animator);
+    const auto& cube = table.board->cube();
+    const auto& places = testing::catalogueBoardModels().layout.doublingCubePositions;
+    // Where the cube rests for the state, and how.
+    BackgammonBoardPresentation resting(testing::catalogueBoardModels(), host::Entity::make("Resting"));
+    resting.showState(accepted);
+    const float landedHeight = resting.cube()->position().y;
+    const auto overPlace = [&] {
+        return std::abs(cube->position().x - places.dark.x) < 1e-4f &&
+               std::abs(cube->position().z - places.dark.z) < 1e-4f;
+    };
+
+    table.playTo(loop, 0.05);
+    EXPECT_EQ(table.spawn->count(Kind::play), 1);
+    EXPECT_EQ(table.thrown->count(Kind::play), 0);
+    table.playTo(loop, 0.25);
+    EXPECT_EQ(table.thrown->count(Kind::play), 1);
+    EXPECT_FALSE(overPlace()) << "still on its way";
+    table.playTo(loop, 0.52);
+    EXPECT_TRUE(overPlace()) << "over the place of the side that took it";
+    EXPECT_NEAR(cube->position().y, landedHeight + 0.05f, 1e-3f) << "5 cm above it";
+    table.playTo(loop, 0.68);
+    EXPECT_NEAR(cube->position().y, landedHeight + 0.05f, 1e-3f) << "pausing";
+    EXPECT_EQ(table.landed->count(Kind::play), 0);
+    table.playTo(loop, 0.95);
+    EXPECT_EQ(table.landed->count(Kind::play), 1);
+    table.playTo(loop, 1.3);
+    EXPECT_TRUE(table.animator.isIdle());
+    EXPECT_TRUE(overPlace());
+    EXPECT_NEAR(cube->position().y, landedHeight, 1e-4f) << "landed";
+    EXPECT_EQ(dieFaceUp(cube->orientation()), dieFaceUp(resting.cube()->orientation())) << "the new stake";
+    EXPECT_EQ(table.spawn->count(Kind::play), 1);
+    EXPECT_EQ(table.thrown->count(Kind::play), 1);
+}
+
+} // namespace
+} // namespace backgammon
