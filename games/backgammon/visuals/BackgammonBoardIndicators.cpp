@@ -44,7 +44,9 @@ glm::quat lyingFor(BackgammonColor viewer) {
 }
 
 constexpr float spotSize = 0.016f;
-constexpr float labelHeight = 0.0001f;
+// The plate lies on the table; the spot and the labels just above it.
+constexpr float plateThickness = 0.0008f;
+constexpr float labelHeight = plateThickness + 0.0002f;
 // One line of the score and pip labels, in millimetres: about 25 points high in a 1280 by 800
 // window with the board in view.
 constexpr float labelRowMm = 26.0f;
@@ -54,14 +56,31 @@ constexpr float spotOffset = -0.088f;
 constexpr float pipOffset = -0.042f;
 constexpr float scoreOffset = 0.03f;
 
-// Light's numbers in dark brown, dark's in near black: the labels lie on the wood beside the
-// board, where pale or reddish inks do not read.
-platform::QFLabelStyle labelStyle(BackgammonColor color) {
-    const host::Rgba ink =
-        color == BackgammonColor::light ? platform::QFTextColors::darkBrown() : host::Rgba::hex(0x16120F);
-    return platform::QFLabelStyle::make({ink}, platform::QFLabelCasing::notAltered,
-                                        platform::QFFontType::Role::sfProRounded_Semibold_NormalSize,
-                                        labelRowMm, 0.0f, platform::QFLabelStyle::defaultShadow());
+// The plate reaches from before the spot to past the widest score ("15/15"), one line deep with
+// a margin: along the edge from the first score place, its middle this far on.
+constexpr float plateStart = spotOffset - 0.016f;
+constexpr float plateEnd = scoreOffset + 0.05f;
+constexpr float plateDepth = 0.036f;
+// White on dark walnut (#281B11, here as linear light), both unlit so that the light of the
+// room dims neither: well over the 4.5 to 1 that text needs, on the screen as in the colours.
+constexpr host::Color plateTint{0.0212f, 0.0110f, 0.0056f, 1.0f};
+
+platform::QFLabelStyle labelStyle() {
+    return platform::QFLabelStyle::make(
+        {platform::QFTextColors::offWhite()}, platform::QFLabelCasing::notAltered,
+        platform::QFFontType::Role::sfProRounded_Semibold_NormalSize, labelRowMm, 0.0f,
+        platform::QFLabelStyle::defaultShadow(), std::nullopt, std::nullopt,
+        platform::QFLabelMaterial{platform::QFLabelMaterial::unlit{}});
+}
+
+std::shared_ptr<host::Entity> makePlate(BackgammonColor color) {
+    host::UnlitMaterial material;
+    material.color.tint = plateTint;
+    return host::ModelEntity::make(
+        std::string("Backgammon Score Plate ") + std::string(caseName(color)),
+        host::ModelComponent{
+            host::MeshResource::generateBox({plateEnd - plateStart, plateThickness, plateDepth}),
+            {material}});
 }
 
 } // namespace
@@ -94,7 +113,10 @@ BackgammonBoardIndicators::BackgammonBoardIndicators(const BackgammonBoardLayout
             continue;
         }
         const auto i = static_cast<std::size_t>(seatIndex(color));
-        const auto style = labelStyle(color);
+        plates_[i] = makePlate(color);
+        plates_[i]->setPosition(places[0] + glm::vec3((plateStart + plateEnd) / 2, plateThickness / 2, 0.0f));
+        gameRoot->addChild(plates_[i]);
+        const auto style = labelStyle();
         scores_[i] = platform::QFLabel::initWithStyledString(platform::QFString::verbatim("0/1"), style);
         pips_[i] = platform::QFLabel::initWithStyledString(platform::QFString::verbatim("167"), style);
         for (auto [label, offset] : {std::pair{scores_[i], scoreOffset}, std::pair{pips_[i], pipOffset}}) {

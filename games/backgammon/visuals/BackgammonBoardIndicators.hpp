@@ -16,8 +16,10 @@ namespace backgammon {
 // lights when that colour is on turn, a strip across the bar while this device's player must
 // bring pieces in, and for each colour its pip count and its score against the match's target
 // ("2/5") in large numbers beside a spot of the colour's tint (light white, dark red), along the
-// board's edge from its score places. The labels lie flat and read from the side of the local
-// player (light's when none is local).
+// board's edge from its score places. Each colour's spot and numbers lie on a dark plate, the
+// numbers in a pale ink: the wood of the table beside the board runs from dark grain to light,
+// and no ink reads on all of it. The labels lie flat and read from the side of the local player
+// (light's when none is local).
 class BackgammonBoardIndicators {
 public:
     static constexpr std::uint32_t lightTint = 0xFFFFFF;
@@ -42,6 +44,16 @@ public:
         return turn_[static_cast<std::size_t>(seatIndex(color))];
     }
     const std::shared_ptr<host::Entity>& barIndicator() const { return bar_; }
+    // The colour's score and pip labels, and the plate under them (none without score places).
+    const std::shared_ptr<platform::QFLabel>& scoreLabel(BackgammonColor color) const {
+        return scores_[static_cast<std::size_t>(seatIndex(color))];
+    }
+    const std::shared_ptr<platform::QFLabel>& pipLabel(BackgammonColor color) const {
+        return pips_[static_cast<std::size_t>(seatIndex(color))];
+    }
+    const std::shared_ptr<host::Entity>& plate(BackgammonColor color) const {
+        return plates_[static_cast<std::size_t>(seatIndex(color))];
+    }
     const std::string& scoreText(BackgammonColor color) const {
         return scoreTexts_[static_cast<std::size_t>(seatIndex(color))];
     }
@@ -54,6 +66,7 @@ private:
     std::shared_ptr<host::Entity> bar_;
     std::array<std::shared_ptr<platform::QFLabel>, 2> scores_;
     std::array<std::shared_ptr<platform::QFLabel>, 2> pips_;
+    std::array<std::shared_ptr<host::Entity>, 2> plates_;
     std::array<std::string, 2> scoreTexts_;
     std::array<std::string, 2> pipTexts_;
 };

@@ -1,0 +1,131 @@
+#include "games/backgammon/visuals/BackgammonBoardIndicators.hpp"
+#include "games/backgammon/visuals/tests/BackgammonCatalogueModels.hpp"
+
+#include "host/graphics/ImageSurface.hpp"
+#include "host/scene/ModelComponent.hpp"
+#include "platform/pictures/TablePicture.hpp"
+#include "uicomponents/Contrast.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <functional>
+
+namespace backgammon {
+namespace {
+
+// A material's linear colour as the screen shows it (sRGB), as text colours are given.
+host::Rgba shown(const host::Color& linear) {
+    const auto encode = [](float c) {
+        return c <= 0.0031308f ? c * 12.92f : 1.055f * std::pow(c, 1.0f / 2.4f) - 0.055f;
+    };
+    return {encode(linear.r), encode(linear.g), encode(linear.b), 1.0f};
+}
+
+// The colour of an opaque material of one colour, lit or not; none for a textured or
+// see-through one.
+std::optional<host::Rgba> plainColourOf(const host::Material& material) {
+    if (const auto* plain = std::get_if<host::SimpleMaterial>(&material);
+        plain && plain->color.a >= 1.0f && !plain->texture) {
+        return shown(plain->color);
+    }
+    if (const auto* unlit = std::get_if<host::UnlitMaterial>(&material);
+        unlit && !unlit->color.texture && unlit->blending.mode == host::Blending::Mode::opaque) {
+        return shown(unlit->color.tint);
+    }
+    return std::nullopt;
+}
+
+// The colour of the highest plain opaque model of the table's own under a point: nothing when
+// none lies there, and the table's wood shows.
+std::optional<host::Rgba> colourUnder(const host::Entity& root, glm::vec3 point, const host::Entity& except) {
+    std::optional<host::Rgba> found;
+    float highest = -1e9f;
+    const std::function<void(const host::Entity&)> visit = [&](const host::Entity& entity) {
+        if (&entity == &except || !entity.isEnabled()) {
+            return;
+        }
+        const auto* model = entity.get<host::ModelComponent>();
+        if (model && !model->materials.empty()) {
+            const auto bounds = entity.visualBounds(false, &root);
+            const auto colour = plainColourOf(model->materials.front());
+            if (colour && point.x >= bounds.min.x && point.x <= bounds.max.x && point.z >= bounds.min.z &&
+                point.z <= bounds.max.z && bounds.max.y <= point.y && bounds.max.y > highest) {
+                highest = bounds.max.y;
+                found = colour;
+            }
+        }
+        for (const auto& child : entity.children()) {
+            visit(*child);
+        }
+    };
+    visit(root);
+    return found;
+}
+
+// The darkest and the lightest grain of the wood of the table the board stands on.
+std::vector<host::Rgba> woodOfTheTable() {
+    const char* resources = std::getenv("PLAYDEN_RESOURCES");
+    const auto wood = host::ImageSurface::loadPng(std::string(resources ? resources : "resources") +
+                                                  "/VirtualTables3DAssets_VirtualTables3DAssetsSmall.bundle/"
+                                                  "VirtualTables/Basic/VirtualTable_BaseColor.png");
+    if (!wood) {
+        return {};
+    }
+    host::Rgba darkest = host::Rgba::white(), lightest = host::Rgba::black();
+    for (int y = 0; y < wood->height(); y += 7) {
+        for (int x = 0; x < wood->width(); x += 7) {
+            const host::Rgba texel = wood->pixel(x, y);
+            if (ui::relativeLuminance(texel) < ui::relativeLuminance(darkest)) {
+                darkest = texel;
+            }
+            if (ui::relativeLuminance(texel) > ui::relativeLuminance(lightest)) {
+                lightest = texel;
+            }
+        }
+    }
+    return {darkest, lightest};
+}
+
+// Each colour's pip count and score, the shortest and the widest, read at 4.5 to 1 or better
+// against what lies under every part of them: the wood of the table beside the board runs from
+// dark grain to light.
+TEST(BackgammonBoardIndicators, ThePipCountsAndScoresStandOutFromWhatLiesUnderThem) {
+    host::TestMainLoop loop;
+    const auto layout = testing::catalogueBoardModels().layout;
+    auto root = host::Entity::make("Game Root");
+    BackgammonBoardIndicators indicators(layout, layout.lightHomePoints.front().y, root);
+    const std::vector<host::Rgba> wood = woodOfTheTable();
+    ASSERT_EQ(wood.size(), 2u);
+    for (BackgammonColor color : allColors) {
+        // As they stand at the start, and at their widest.
+        for (const auto& [what, label, text] : {std::tuple{"score", indicators.scoreLabel(color), "0/1"},
+                                                std::tuple{"score", indicators.scoreLabel(color), "18/15"},
+                                                std::tuple{"pips", indicators.pipLabel(color), "167"},
+                                                std::tuple{"pips", indicators.pipLabel(color), "375"}}) {
+            ASSERT_TRUE(label);
+            label->setText(platform::QFString::verbatim(text));
+            loop.runUntilSettled();
+            const auto bounds = label->entity()->visualBounds(true, root.get());
+            const glm::vec3 centre = (bounds.min + bounds.max) * 0.5f;
+            const glm::vec3 half = (bounds.max - bounds.min) * 0.45f;
+            for (const glm::vec3 corner :
+                 {glm::vec3(0.0f), glm::vec3(-half.x, 0.0f, -half.z), glm::vec3(half.x, 0.0f, -half.z),
+                  glm::vec3(-half.x, 0.0f, half.z), glm::vec3(half.x, 0.0f, half.z)}) {
+                const auto plate = colourUnder(*root, centre + corner, *label->entity());
+                const std::vector<host::Rgba> behind = plate ? std::vector{*plate} : wood;
+                for (const auto& ink : label->styledStrings().front().style.colors) {
+                    for (const auto& under : behind) {
+                        EXPECT_GE(ui::contrastRatio(ink, under), ui::minimumTextContrast)
+                            << caseName(color) << "'s " << what << " " << text << " at " << corner.x << ", "
+                            << corner.z << (plate ? " on its plate" : " on the wood");
+                    }
+                }
+            }
+        }
+    }
+}
+
+} // namespace
+} // namespace backgammon
