@@ -147,7 +147,7 @@ ImageArtCatalogue catalogue() {
                                           drawDie(c, 480, 60, 40, 6);
                                           drawDie(c, 530, 95, 40, 3);
                                           cube(c, 70, 75, 44, 64);
-                                          drawLamp(c, 600, 200, 0.22f);
+                                          drawLamp(c, 600, 200, {.warmth = 0.22f});
                                       }};
     // Playing against the computer: a near corner of the board, a race of light checkers home
     // and a double of fives.
@@ -161,7 +161,7 @@ ImageArtCatalogue catalogue() {
                                               stack(c, left, column, true, 1 + column % 2, darkChecker);
                                           drawDie(c, 230, 80, 46, 5);
                                           drawDie(c, 290, 70, 46, 5);
-                                          drawLamp(c, 600, 200, 0.22f);
+                                          drawLamp(c, 600, 200, {.warmth = 0.22f});
                                       }};
     // Playing together: two players' checkers stacked face to face, the cube offered between them.
     art["CoverImages/CoverImage3"] = {600, 200, [](Canvas& c) {
@@ -171,7 +171,7 @@ ImageArtCatalogue catalogue() {
                                               drawDisc(c, 450 - i * 14, 100 - i * 6, 44, darkChecker);
                                           }
                                           cube(c, 276, 76, 48, 2);
-                                          drawLamp(c, 600, 200, 0.22f);
+                                          drawLamp(c, 600, 200, {.warmth = 0.22f});
                                       }};
     return art;
 }

@@ -155,7 +155,7 @@ ImageArtCatalogue catalogue() {
                                               piece(c, 'P', true, classical, 20, x, y0 + 6.5 * side);
                                               piece(c, back[f], true, classical, 22, x, y0 + 7.5 * side);
                                           }
-                                          drawLamp(c, 600, 200, 0.2f);
+                                          drawLamp(c, 600, 200, {});
                                       }};
     // Playing against the computer: a white knight leaps towards the black king.
     art["CoverImages/CoverImage2"] = {
@@ -167,7 +167,7 @@ ImageArtCatalogue catalogue() {
             piece(c, 'N', true, jadeBrass, 64, 60 + 3.5 * side, -20 + 1.5 * side);
             piece(c, 'P', false, jadeBrass, 56, 60 + 6.5 * side, -20 + 2.5 * side);
             piece(c, 'Q', true, jadeBrass, 64, 60 + 1.5 * side, -20 + 2.5 * side);
-            drawLamp(c, 600, 200, 0.2f);
+            drawLamp(c, 600, 200, {});
         }};
     // Playing together: the two kings face each other across the board.
     art["CoverImages/CoverImage3"] = {600, 200, [](Canvas& c) {
@@ -175,7 +175,7 @@ ImageArtCatalogue catalogue() {
                                           board(c, 190, 20, 4, 3, 55, minimal);
                                           piece(c, 'K', true, classical, 140, 120, 100);
                                           piece(c, 'K', false, classical, 140, 480, 100);
-                                          drawLamp(c, 600, 200, 0.2f);
+                                          drawLamp(c, 600, 200, {});
                                       }};
     for (const auto& [name, look] : {std::pair{"Classical", &classical}, std::pair{"JadeBrass", &jadeBrass},
                                      std::pair{"Minimal", &minimal}})

@@ -305,16 +305,7 @@ void heroArt(Canvas& c, double w, double h) {
     card(w * 0.07, h * 0.58, "\u2665", Rgba::hex(0xB3261E));
     card(w * 0.17, h * 0.63, "\u2660", Rgba::hex(0x1D1D1D));
     // The lamp: warm light in the middle, the corners in shadow.
-    c.fillRect({0, 0, w, h}, host::RadialGradient{host::evenStops({Rgba::hex(0xFFD79A).withAlpha(0.28f),
-                                                                   Rgba::hex(0xFFD79A).withAlpha(0)}),
-                                                  {w / 2, h * 0.42},
-                                                  0,
-                                                  w * 0.45});
-    c.fillRect({0, 0, w, h},
-               host::RadialGradient{host::evenStops({Rgba::black(0), Rgba::black(0), Rgba::black(0.65f)}),
-                                    {w / 2, h / 2},
-                                    0,
-                                    w * 0.72});
+    drawLamp(c, w, h, {.warmth = 0.28f, .height = 0.42, .reach = 0.45, .shade = 0.65f, .shadeReach = 0.72});
 }
 
 bool writeArt(const std::filesystem::path& file, const Art& a) {
