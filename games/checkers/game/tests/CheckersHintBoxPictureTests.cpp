@@ -38,7 +38,8 @@ TEST(CheckersHintBoxPicture, TheTurnHeaderStandsClearOfTheBoardsFrame) {
     CheckersTableHintBoxes boxes(platform::InGameWidgets::from(assets, nullptr, nullptr, nullptr),
                                  picture.gameRoot);
     const CheckersHint turn{platform::QFString::localized("Checkers.Hintbox.YourTurn"),
-                            platform::QFString::localized("Checkers.Hintbox.SelectAPieceToMove"), std::nullopt};
+                            platform::QFString::localized("Checkers.Hintbox.SelectAPieceToMove"),
+                            std::nullopt};
     boxes.setHint(0, turn);
     boxes.setHint(1, turn);
     for (int frame = 0; frame < 30; ++frame) {
