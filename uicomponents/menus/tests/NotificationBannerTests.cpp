@@ -14,6 +14,14 @@ struct BannerFixture : testing::MenuFixture {
         p.playerData.color = platform::PlayerColor::blue;
         return p;
     }
+    // A host showing the banner of Ada joining.
+    std::unique_ptr<host::ui::ViewHost> showAdaJoining() {
+        auto host = show(PlatformNotificationView(controller));
+        controller->show({player("Ada")}, false);
+        loop.runUntilIdle();
+        host->render();
+        return host;
+    }
 };
 
 TEST_F(BannerFixture, ABannerShowsForThreeSecondsAndEmptyListsShowNothing) {
@@ -35,10 +43,7 @@ TEST_F(BannerFixture, ABannerShowsForThreeSecondsAndEmptyListsShowNothing) {
 // Players joining or leaving are told on the first player's badge: the 70-point plate with the
 // sentence upper-cased; other notices keep the plain banner.
 TEST_F(BannerFixture, PlayersAreAnnouncedOnTheirBadge) {
-    auto host = show(PlatformNotificationView(controller));
-    controller->show({player("Ada")}, false);
-    loop.runUntilIdle();
-    host->render();
+    auto host = showAdaJoining();
     const auto banner = host->frameOf("notification.banner");
     ASSERT_TRUE(banner);
     EXPECT_NEAR(banner->height, 70, 1.0);
@@ -66,10 +71,7 @@ TEST_F(BannerFixture, AnUpwardSwipeLetGoHighEnoughDismissesTheBanner) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        auto host = show(PlatformNotificationView(controller));
-        controller->show({player("Ada")}, false);
-        loop.runUntilIdle();
-        host->render();
+        auto host = showAdaJoining();
         const auto banner = host->frameOf("notification.banner");
         ASSERT_TRUE(banner);
         const double x = banner->center().x;
@@ -88,10 +90,7 @@ TEST_F(BannerFixture, AnUpwardSwipeLetGoHighEnoughDismissesTheBanner) {
 TEST_F(BannerFixture, TheBannerFollowsAnUpwardDragAndSpringsBack) {
     using host::ui::testing::pointer;
     using Phase = host::PointerEvent::Phase;
-    auto host = show(PlatformNotificationView(controller));
-    controller->show({player("Ada")}, false);
-    loop.runUntilIdle();
-    host->render();
+    auto host = showAdaJoining();
     const auto banner = host->frameOf("notification.banner");
     ASSERT_TRUE(banner);
     // The badge's plate at its bottom centre: the backdrop shows there once the badge is raised.
