@@ -106,7 +106,8 @@ TEST(WordGamePaperPage, ThePageIsDarkInkOnLightPaper) {
     ASSERT_EQ(bitmap.width, static_cast<int>(WordGamePaperPage::width * WordGamePaperPage::pixelsPerPoint));
     auto darkRows = [&](double fromPoint, double toPoint) {
         int rows = 0;
-        for (int y = static_cast<int>(fromPoint * 3); y < static_cast<int>(toPoint * 3); ++y) {
+        const double scale = WordGamePaperPage::pixelsPerPoint;
+        for (int y = static_cast<int>(fromPoint * scale); y < static_cast<int>(toPoint * scale); ++y) {
             for (int x = 0; x < bitmap.width; ++x) {
                 const auto* p = &bitmap.pixels[static_cast<std::size_t>((y * bitmap.width + x) * 4)];
                 if (p[0] < 90 && p[1] < 90 && p[2] < 90) {
@@ -160,7 +161,7 @@ TEST(WordGamePaperPage, FoundWordsInALongListAreWrittenLarge) {
     // Capitals of 12 points at the least (a Courier capital is about 0.57 of its size) with the
     // tails of the commas after them: about 11 window pixels on the sheet in a 1280 x 800 window.
     // The list fitted in one size wrote them at about 8.5 points.
-    EXPECT_GE(tallest, static_cast<int>(0.57 * 12 * scale + 3)) << "found words' capitals, page pixels";
+    EXPECT_GE(tallest, static_cast<int>((0.57 * 12 + 1) * scale)) << "found words' capitals, page pixels";
 }
 
 TEST(WordGameLevelMarker, ANewLevelShrinksTheCircleWhereItIsAndGrowsItAtTheNewPlace) {
