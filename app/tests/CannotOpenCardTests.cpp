@@ -1,0 +1,58 @@
+// The card that tells the player a game cannot open, laid out in the language with the longest
+// title: the title stays one line above the file it names.
+#include "app/MainMenuView.hpp"
+#include "host/async/TestMainLoop.hpp"
+#include "host/ui/UI.hpp"
+#include "host/ui/tests/TestSupport.hpp"
+#include "localizations/Localizations.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <optional>
+#include <string>
+
+namespace app {
+namespace {
+
+// Where the first text containing one of `needles` is drawn.
+std::optional<host::Rect> drawnText(const host::ui::ViewHost& host,
+                                    std::initializer_list<const char*> needles) {
+    for (const char* needle : needles) {
+        if (auto bounds = host::ui::testing::shownText(host, needle))
+            return bounds;
+    }
+    return std::nullopt;
+}
+
+TEST(CannotOpenCard, ItsGermanTitleStaysOneLineAboveTheFileItNames) {
+    const char* previous = std::getenv("PLAYDEN_LOCALE");
+    const std::optional<std::string> kept = previous ? std::optional<std::string>(previous) : std::nullopt;
+    ::setenv("PLAYDEN_LOCALE", "de", 1);
+    loc::installLocalizations();
+    host::TestMainLoop loop;
+    MainMenuContext context;
+    context.navigation = std::make_shared<MainMenuNavigation>();
+    context.navigation->showCannotOpen("word_game_data.db");
+    host::ui::ViewHost host(mainMenuDestination(AppPath::cannotOpen, context), {1280, 800});
+    host.setEnvironment(
+        [](host::ui::EnvironmentValues& environment) { environment.localeIdentifier = "de"; });
+    host::ui::testing::settle(host, loop);
+
+    const auto title = drawnText(host, {"SPIEL", "Spiel"});
+    const auto reason = drawnText(host, {"word_game_data.db"});
+    ASSERT_TRUE(title.has_value());
+    ASSERT_TRUE(reason.has_value());
+    EXPECT_LE(title->maxY(), reason->minY()) << "the title runs into the reason below it";
+    EXPECT_LT(title->height, reason->height) << "the title takes one line, the reason two";
+    EXPECT_LE(title->width, 500);
+
+    if (kept)
+        ::setenv("PLAYDEN_LOCALE", kept->c_str(), 1);
+    else
+        ::unsetenv("PLAYDEN_LOCALE");
+    platform::installQFStringLocalizer(nullptr);
+}
+
+} // namespace
+} // namespace app
