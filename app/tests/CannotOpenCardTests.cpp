@@ -1,6 +1,10 @@
-// The card that tells the player a game cannot open, laid out in the language with the longest
-// title: the title stays one line above the file it names.
+// What tells the player that a game cannot open: the main menu's card (laid out in the language
+// with the longest title: the title stays one line above the file it names) and the table's
+// loading screen when a file of the game's own cannot be read.
 #include "app/MainMenuView.hpp"
+#include "platform/assets/QFAssetLoadError.hpp"
+#include "platform/contract/NetworkParticipantDatabase.hpp"
+#include "runner/SimpleGameRunnerLoaderView.hpp"
 #include "host/async/TestMainLoop.hpp"
 #include "host/ui/UI.hpp"
 #include "host/ui/tests/TestSupport.hpp"
@@ -51,6 +55,32 @@ TEST(CannotOpenCard, ItsGermanTitleStaysOneLineAboveTheFileItNames) {
         ::setenv("PLAYDEN_LOCALE", kept->c_str(), 1);
     else
         ::unsetenv("PLAYDEN_LOCALE");
+    platform::installQFStringLocalizer(nullptr);
+}
+
+// The table's loading screen, when the session could not be built for a file the loader could
+// not read: it says so and names the file (not its folder), and Back stays.
+TEST(CannotOpenCard, TheLoadingScreenSaysTheGameCannotOpenAndNamesTheFile) {
+    loc::installLocalizations();
+    host::TestMainLoop loop;
+    const platform::QFAssetLoadError unreadable(platform::QFAssetLoadError::internalError{
+        "/opt/playden/resources/Card3DAssets_Card3DAssetsSmall.bundle/Card/Decks/SpadeAce.glb",
+        "file not found"});
+    host::ui::ViewHost host(runner::SimpleGameRunnerLoaderView(
+                                std::make_shared<platform::NetworkParticipantDatabase>(), {}, [] {},
+                                runner::SessionLoadError(unreadable)),
+                            {1280, 800});
+    host::ui::testing::settle(host, loop);
+
+    const auto title = host::ui::testing::shownText(
+        host, platform::QFString::localized("Menu.CannotOpen.Title").description());
+    const auto file = host::ui::testing::shownText(host, "SpadeAce.glb");
+    ASSERT_TRUE(title.has_value());
+    ASSERT_TRUE(file.has_value());
+    EXPECT_LT(title->midY(), file->minY()) << "the title above the file";
+    EXPECT_FALSE(host::ui::testing::shownText(host, "/opt/playden")) << "the file's name, not its folder";
+    EXPECT_TRUE(host::ui::testing::shownText(
+        host, platform::QFString::localized("Menu.BackButtonLabel").description()));
     platform::installQFStringLocalizer(nullptr);
 }
 
