@@ -36,7 +36,7 @@ View menuCard(View content, double maxWidth) {
 }
 
 View menuTitle(const std::string& text) {
-    return ui::menulook::Heading(text).minimumScaleFactor(0.5);
+    return ui::menulook::Heading(text).lineLimit(1).minimumScaleFactor(0.5);
 }
 
 View menuBody(const std::string& text) {

@@ -126,6 +126,22 @@ private:
         std::shared_ptr<platform::GameSaveService<Game>> saveService;
         static Saving make(const RunnerStart<Game>& start, const platform::GamePlayerSlots<Game>& slots);
     };
+    // What the match keeps beyond the table: its leaderboards, its saves and its achievements
+    // (none without a game service).
+    struct MatchRecords {
+        std::shared_ptr<platform::LeaderboardLedger<Game>> ledger;
+        Saving saving;
+        std::shared_ptr<platform::AchievementManager> achievements;
+        static MatchRecords make(const RunnerStart<Game>& start, const SessionServices& services,
+                                 const platform::GamePlayerSlots<Game>& slots);
+    };
+    // The services the game's instance is built with, from the session built so far.
+    GameInstanceServices<Game>
+    instanceServices(const RunnerStart<Game>& start, const SessionStage& stage, const MatchRecords& records,
+                     const platform::GamePlayerSlots<Game>& slots,
+                     std::shared_ptr<platform::EmberwickGameNetworkSender<Game>> sender) const;
+    // The handover of the running match, reading the receiver's current creation data while it lives.
+    std::shared_ptr<RunningMatchHandover<Game>> makeHandover(const RunnerStart<Game>& start);
     // The seats of the start, wired to the bots, the input and the table's turning; nothing when
     // the seating does not fit the game.
     static std::shared_ptr<platform::PlayerSlots<Game>>

@@ -79,17 +79,8 @@ SimpleGameRunner<Game>::create(RunnerStart<Game> start, SessionServices services
 
     self.gameRoot = platform::GameRoot::make();
     stage.tableRoot->addChild(self.gameRoot);
-    auto submitter = services.gameService
-                         ? platform::LeaderboardSubmitter<Game>::gameCenter(services.gameService)
-                         : platform::LeaderboardSubmitter<Game>::inert();
-    auto ledger = std::make_shared<platform::LeaderboardLedger<Game>>(start.configuration, submitter);
     self.buttonController = std::make_shared<platform::GameButtonController<Game>>();
-    auto saving = Saving::make(start, gameSlots);
-    std::shared_ptr<platform::AchievementManager> achievements;
-    if (services.gameService) {
-        achievements = std::make_shared<platform::AchievementManager>(
-            std::make_shared<platform::GameKitAchievementHandler>(services.gameService));
-    }
+    auto records = MatchRecords::make(start, services, gameSlots);
     self.gameAnalytics = start.matchAnalytics;
 
     co_await awaitEveryoneLoaded(start);
@@ -99,39 +90,12 @@ SimpleGameRunner<Game>::create(RunnerStart<Game> start, SessionServices services
         co_return nullptr;
     }
 
-    GameInstanceServices<Game> gameServices{
-        self.assets,
-        start.configuration,
-        start.creationData,
-        gameSlots,
-        sender,
-        pickup,
-        self.gameRoot,
-        stage.uiRoot,
-        self.inGameUI,
-        saving.dataStore,
-        ledger,
-        self.buttonController,
-        saving.saveService,
-        input->coordinator(),
-        std::make_shared<GamePointOfInterestController>(stage.pointsOfInterest, Game::sessionType),
-        achievements,
-        self.gameAnalytics,
-        stage.tableManager,
-        services.musicPlayer,
-        stage.devicePose,
-        loader,
-        self.platformNotificationController};
+    auto gameServices = self.instanceServices(start, stage, records, gameSlots, sender);
     self.instance = co_await GameSessionFactory<Game>::makeGameInstance(std::move(gameServices));
-    saving.saveService->setInstance(self.instance);
-    self.saveService = saving.saveService;
+    records.saving.saveService->setInstance(self.instance);
+    self.saveService = records.saving.saveService;
     self.gameNetworkReceiver = Game::makeNetworkReceiver(self.instance);
-    self.handover = std::make_shared<RunningMatchHandover<Game>>(typename RunningMatchHandover<Game>::Match{
-        start.network, start.configuration, start.arbitrator, start.spectators, self.playerSlots,
-        [receiver = std::weak_ptr<Receiver>(self.gameNetworkReceiver), initial = start.creationData] {
-            auto alive = receiver.lock();
-            return alive ? alive->currentCreationData() : initial;
-        }});
+    self.handover = self.makeHandover(start);
 
     // The loading screen stays until the table is in the scene.
     co_await stage.untilTableShown();
@@ -181,6 +145,63 @@ SimpleGameRunner<Game>::Saving::make(const RunnerStart<Game>& start,
     return {std::make_shared<platform::GameDataStore<Game>>(platform::GamePersistance::cloudKeyValueStore()),
             std::make_shared<platform::SinglePlayerSaveService<Game>>(
                 start.configuration, slots, store->template forGame<Game>(), start.appDatabase)};
+}
+
+template <typename Game>
+typename SimpleGameRunner<Game>::MatchRecords
+SimpleGameRunner<Game>::MatchRecords::make(const RunnerStart<Game>& start, const SessionServices& services,
+                                           const platform::GamePlayerSlots<Game>& slots) {
+    auto submitter = services.gameService
+                         ? platform::LeaderboardSubmitter<Game>::gameCenter(services.gameService)
+                         : platform::LeaderboardSubmitter<Game>::inert();
+    MatchRecords records;
+    records.ledger = std::make_shared<platform::LeaderboardLedger<Game>>(start.configuration, submitter);
+    records.saving = Saving::make(start, slots);
+    if (services.gameService) {
+        records.achievements = std::make_shared<platform::AchievementManager>(
+            std::make_shared<platform::GameKitAchievementHandler>(services.gameService));
+    }
+    return records;
+}
+
+template <typename Game>
+GameInstanceServices<Game> SimpleGameRunner<Game>::instanceServices(
+    const RunnerStart<Game>& start, const SessionStage& stage, const MatchRecords& records,
+    const platform::GamePlayerSlots<Game>& slots,
+    std::shared_ptr<platform::EmberwickGameNetworkSender<Game>> sender) const {
+    return {assets,
+            start.configuration,
+            start.creationData,
+            slots,
+            std::move(sender),
+            pickupSynchronizer,
+            gameRoot,
+            stage.uiRoot,
+            inGameUI,
+            records.saving.dataStore,
+            records.ledger,
+            buttonController,
+            records.saving.saveService,
+            input->coordinator(),
+            std::make_shared<GamePointOfInterestController>(stage.pointsOfInterest, Game::sessionType),
+            records.achievements,
+            gameAnalytics,
+            stage.tableManager,
+            services.musicPlayer,
+            stage.devicePose,
+            services.assetLoader,
+            platformNotificationController};
+}
+
+template <typename Game>
+std::shared_ptr<RunningMatchHandover<Game>>
+SimpleGameRunner<Game>::makeHandover(const RunnerStart<Game>& start) {
+    return std::make_shared<RunningMatchHandover<Game>>(typename RunningMatchHandover<Game>::Match{
+        start.network, start.configuration, start.arbitrator, start.spectators, playerSlots,
+        [receiver = std::weak_ptr<Receiver>(gameNetworkReceiver), initial = start.creationData] {
+            auto alive = receiver.lock();
+            return alive ? alive->currentCreationData() : initial;
+        }});
 }
 
 template <typename Game>

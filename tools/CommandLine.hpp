@@ -6,8 +6,8 @@
 #include <charconv>
 #include <cstdlib>
 #include <iostream>
-#include <string>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace tools {
@@ -36,6 +36,16 @@ T numberOption(std::string_view flag, std::string_view text, T min, T max, std::
                        std::to_string(max) + ", not \"" + std::string(text) + "\"",
                    usage);
     return *value;
+}
+
+// Hands each "--flag value" pair of the command line to `handle(flag, value)`, in order; a flag
+// without its value is a usage error.
+template <typename Handle>
+void forEachOption(int argc, char** argv, std::string_view usage, Handle&& handle) {
+    if (argc % 2 == 0)
+        usageError("every option takes a value", usage);
+    for (int i = 1; i + 1 < argc; i += 2)
+        handle(std::string(argv[i]), std::string(argv[i + 1]));
 }
 
 } // namespace tools

@@ -7,6 +7,8 @@
 #include "games/klondike/game/KlondikeSessionFactory.hpp"
 #include "host/async/MainLoop.hpp"
 #include "host/async/Spawn.hpp"
+#include "host/log/Log.hpp"
+#include "host/scene/Material.hpp"
 #include "host/scene/ModelEntity.hpp"
 #include "host/audio/AudioEngine.hpp"
 #include "host/audio/ClockAudioOutput.hpp"
@@ -17,11 +19,15 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iostream>
+#include <optional>
+#include <type_traits>
+#include <variant>
 
 namespace app {
 namespace {
@@ -68,13 +74,50 @@ fs::path resourcesWithDamagedCards(const fs::path& folder,
     std::_Exit(code);
 }
 
+// Passes every record on to standard error and counts those that say a file cannot be read.
+class CountingLogSink final : public host::LogSink {
+public:
+    bool isEnabled(std::string_view category, host::LogLevel level) const override {
+        return stderr_.isEnabled(category, level);
+    }
+    void write(const host::LogRecord& record) override {
+        if (record.message.find("cannot be read") != std::string::npos)
+            ++unreadable;
+        stderr_.write(record);
+    }
+    std::atomic<int> unreadable = 0;
+
+private:
+    host::StderrLogSink stderr_{""};
+};
+
+// The picture a material colours its surface with, whatever kind of material it is.
+std::shared_ptr<host::TextureResource> baseColorTexture(const host::Material& material) {
+    return std::visit(
+        [](const auto& kind) -> std::shared_ptr<host::TextureResource> {
+            using Kind = std::decay_t<decltype(kind)>;
+            std::optional<host::MaterialTexture> texture;
+            if constexpr (std::is_same_v<Kind, host::UnlitMaterial>)
+                texture = kind.color.texture;
+            else if constexpr (std::is_same_v<Kind, host::SimpleMaterial>)
+                texture = kind.texture;
+            else if constexpr (!std::is_same_v<Kind, host::OcclusionMaterial>)
+                texture = kind.baseColor.texture;
+            return texture ? texture->resource : nullptr;
+        },
+        material);
+}
+
 // Loads Klondike's assets the way a match does and ends the process: 0 when they loaded (and
-// the card faces are the plain stand-in when `expectPlainCards`), 3 when the game cannot open,
-// saying why on standard error, 1 otherwise. `folder` (this process's copy) goes first.
+// the card faces are the plain stand-in when `expectPlainCards`, said once in the log), 3 when
+// the game cannot open, saying why on standard error, 1 otherwise. `folder` (this process's copy)
+// is removed first.
 [[noreturn]] void loadKlondikeAndExit(bool expectPlainCards, const fs::path& folder) {
     const auto finish = [&folder](int code) {
         removeAndExit(folder, code);
     };
+    const auto log = std::make_shared<CountingLogSink>();
+    host::setLogSink(log);
     host::MainLoop loop;
     host::MainLoopScope scope(loop);
     auto settings = std::make_shared<platform::AppSettings>(
@@ -103,10 +146,16 @@ fs::path resourcesWithDamagedCards(const fs::path& folder,
     const auto& card = manifest->cards.at(cards::Rank::ace).at(cards::Suit::spades);
     const auto* model =
         card.entity->isModelEntity() ? static_cast<const host::ModelEntity&>(*card.entity).model() : nullptr;
-    const auto* pbr = model && !model->materials.empty()
-                          ? std::get_if<host::PhysicallyBasedMaterial>(&model->materials[0])
-                          : nullptr;
-    const bool plain = pbr && pbr->baseColor.texture && pbr->baseColor.texture->resource->width() == 1;
+    const auto texture = model && !model->materials.empty() ? baseColorTexture(model->materials[0]) : nullptr;
+    if (!texture) {
+        std::cerr << "the card has no base colour picture" << std::endl;
+        finish(1);
+    }
+    const bool plain = texture->width() == 1 && texture->height() == 1;
+    if (log->unreadable != (expectPlainCards ? 1 : 0)) {
+        std::cerr << "files said unreadable " << log->unreadable << " times" << std::endl;
+        finish(1);
+    }
     removeAndExit(folder, plain == expectPlainCards ? 0 : 1);
 }
 
@@ -130,18 +179,22 @@ private:
     }();
 };
 
-// Disabled: the copy of the resources these two make misses the card meshes the deck loads
-// (the child dies on "file not found" before it reaches the damaged file).
-TEST_F(BrokenResources, DISABLED_ADamagedDeckPictureLeavesPlainCardsNamedInTheLogAndTheGameOpens) {
+// The copy itself, undamaged: the cards wear their deck's picture and nothing is said.
+TEST_F(BrokenResources, AnUndamagedCopyGivesTheCardsTheirDeckPicture) {
+    useResources(resourcesWithDamagedCards(folder_.path(), [](const fs::path&) { return false; }));
+    EXPECT_EXIT(loadKlondikeAndExit(false, folder_.path()), ::testing::ExitedWithCode(0), "");
+}
+
+TEST_F(BrokenResources, ADamagedDeckPictureLeavesPlainCardsNamedInTheLogAndTheGameOpens) {
     useResources(resourcesWithDamagedCards(folder_.path(), [](const fs::path& file) {
         return file.parent_path().filename() == "Decks" &&
                file.filename().string().ends_with("_BaseColor.png");
     }));
     EXPECT_EXIT(loadKlondikeAndExit(true, folder_.path()), ::testing::ExitedWithCode(0),
-                "the texture .*_BaseColor.png cannot be read");
+                "error .*the texture .*/Decks/Cards[A-Za-z]*_BaseColor.png cannot be read");
 }
 
-TEST_F(BrokenResources, DISABLED_ADamagedCardModelKeepsTheGameFromOpeningNamingTheFile) {
+TEST_F(BrokenResources, ADamagedCardModelKeepsTheGameFromOpeningNamingTheFile) {
     useResources(resourcesWithDamagedCards(
         folder_.path(), [](const fs::path& file) { return file.filename() == "SpadeAce.glb"; }));
     EXPECT_EXIT(loadKlondikeAndExit(false, folder_.path()), ::testing::ExitedWithCode(3),

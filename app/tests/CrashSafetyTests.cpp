@@ -123,7 +123,9 @@ TEST(CrashSafety, KilledMidMatchEveryStoreReopensWhole) {
     EXPECT_EQ(probe[1], 1);
     EXPECT_EQ(probe[2], probe[0]) << "a round's statistics are missing";
 
-    const auto round = host::UserDefaults::standard()->object("crashProbeRound");
+    // Read from the file itself: the process's standard store may have been made by an earlier
+    // test, over another home.
+    const auto round = host::UserDefaults(home.path() / "defaults.json").object("crashProbeRound");
     ASSERT_TRUE(round.has_value());
     const auto savedRound = round->get<std::int64_t>();
     EXPECT_GE(savedRound, roundsBeforeKill);

@@ -51,6 +51,107 @@ void insertAttribute(PangoAttrList* list, PangoAttribute* attr, guint start, gui
     pango_attr_list_insert(list, attr);
 }
 
+// One run's attributes over the bytes [start, end). A paint other than a plain colour is not a
+// Pango attribute: the first one is handed back in `wholePaint`, to paint the whole text.
+void insertRunAttributes(PangoAttrList* attrs, const TextAttributes& a, guint offset, guint end,
+                         std::optional<Paint>& wholePaint) {
+    PangoFontDescription* d = describe(a.font);
+    insertAttribute(attrs, pango_attr_font_desc_new(d), offset, end);
+    pango_font_description_free(d);
+    if (a.paint) {
+        if (const Rgba* c = std::get_if<Rgba>(&*a.paint)) {
+            insertAttribute(attrs,
+                            pango_attr_foreground_new(channel16(c->r), channel16(c->g), channel16(c->b)),
+                            offset, end);
+            insertAttribute(attrs, pango_attr_foreground_alpha_new(std::max<guint16>(1, channel16(c->a))),
+                            offset, end);
+        } else if (!wholePaint) {
+            wholePaint = *a.paint;
+        }
+    }
+    if (a.kerning != 0) {
+        insertAttribute(attrs, pango_attr_letter_spacing_new(static_cast<int>(a.kerning * PANGO_SCALE)),
+                        offset, end);
+    }
+    if (a.underline) {
+        insertAttribute(attrs, pango_attr_underline_new(PANGO_UNDERLINE_SINGLE), offset, end);
+    }
+    if (a.strikethrough) {
+        insertAttribute(attrs, pango_attr_strikethrough_new(TRUE), offset, end);
+    }
+    if (a.baselineOffset != 0) {
+        insertAttribute(attrs, pango_attr_rise_new(static_cast<int>(a.baselineOffset * PANGO_SCALE)), offset,
+                        end);
+    }
+}
+
+// Direction, alignment, line spacing, wrapping and the line limit.
+void applyOptions(PangoLayout* layout, const TextLayoutOptions& options) {
+    bool rtl = options.direction == WritingDirection::rightToLeft;
+    pango_layout_set_auto_dir(layout, FALSE);
+    pango_context_set_base_dir(sharedContext(), rtl ? PANGO_DIRECTION_RTL : PANGO_DIRECTION_LTR);
+    pango_layout_context_changed(layout);
+    PangoAlignment align = PANGO_ALIGN_CENTER;
+    if (options.alignment == TextAlignment::leading) {
+        align = rtl ? PANGO_ALIGN_RIGHT : PANGO_ALIGN_LEFT;
+    } else if (options.alignment == TextAlignment::trailing) {
+        align = rtl ? PANGO_ALIGN_LEFT : PANGO_ALIGN_RIGHT;
+    }
+    pango_layout_set_alignment(layout, align);
+    if (options.lineSpacing > 0) {
+        pango_layout_set_spacing(layout, static_cast<int>(options.lineSpacing * PANGO_SCALE));
+    }
+    if (options.wrapWidth && std::isfinite(*options.wrapWidth)) {
+        pango_layout_set_width(layout, static_cast<int>(std::max(1.0, *options.wrapWidth) * PANGO_SCALE));
+        pango_layout_set_wrap(layout, PANGO_WRAP_WORD_CHAR);
+        pango_layout_set_ellipsize(layout, PANGO_ELLIPSIZE_END);
+        pango_layout_set_height(layout, options.lineLimit > 0 ? -options.lineLimit : -1000000);
+    } else if (options.lineLimit > 0) {
+        pango_layout_set_height(layout, -options.lineLimit);
+    }
+}
+
+// The logical width of the widest line.
+double widestLine(PangoLayout* layout) {
+    PangoRectangle ink, lineLogical;
+    double width = 0;
+    PangoLayoutIter* iter = pango_layout_get_iter(layout);
+    do {
+        pango_layout_iter_get_line_extents(iter, &ink, &lineLogical);
+        width = std::max(width, lineLogical.width / static_cast<double>(PANGO_SCALE));
+    } while (pango_layout_iter_next_line(iter));
+    pango_layout_iter_free(iter);
+    return width;
+}
+
+double lastLineBaseline(PangoLayout* layout) {
+    PangoLayoutIter* iter = pango_layout_get_iter(layout);
+    int baseline = 0;
+    do {
+        baseline = pango_layout_iter_get_baseline(iter);
+    } while (pango_layout_iter_next_line(iter));
+    pango_layout_iter_free(iter);
+    return baseline / static_cast<double>(PANGO_SCALE);
+}
+
+// True when a line starts where no line break is allowed: it split a word that was too wide.
+bool splitsAWord(PangoLayout* layout) {
+    int attrCount = 0;
+    const PangoLogAttr* attrs = pango_layout_get_log_attrs_readonly(layout, &attrCount);
+    const char* text = pango_layout_get_text(layout);
+    for (GSList* l = pango_layout_get_lines_readonly(layout); l; l = l->next) {
+        auto* line = static_cast<PangoLayoutLine*>(l->data);
+        if (line->start_index == 0) {
+            continue;
+        }
+        long chars = g_utf8_pointer_to_offset(text, text + line->start_index);
+        if (chars < attrCount && !attrs[chars].is_line_break) {
+            return true;
+        }
+    }
+    return false;
+}
+
 } // namespace
 
 struct TextLayout::Impl {
@@ -103,71 +204,17 @@ TextLayout::TextLayout(const AttributedText& text, const TextLayoutOptions& opti
     guint offset = 0;
     for (const TextRun& run : text.runs) {
         guint end = offset + static_cast<guint>(run.text.size());
-        const TextAttributes& a = run.attributes;
-        PangoFontDescription* d = describe(a.font);
-        insertAttribute(attrs, pango_attr_font_desc_new(d), offset, end);
-        pango_font_description_free(d);
-        if (a.paint) {
-            if (const Rgba* c = std::get_if<Rgba>(&*a.paint)) {
-                insertAttribute(attrs,
-                                pango_attr_foreground_new(channel16(c->r), channel16(c->g), channel16(c->b)),
-                                offset, end);
-                insertAttribute(attrs, pango_attr_foreground_alpha_new(std::max<guint16>(1, channel16(c->a))),
-                                offset, end);
-            } else if (!impl_->wholePaint) {
-                impl_->wholePaint = *a.paint;
-            }
-        }
-        if (a.kerning != 0) {
-            insertAttribute(attrs, pango_attr_letter_spacing_new(static_cast<int>(a.kerning * PANGO_SCALE)),
-                            offset, end);
-        }
-        if (a.underline) {
-            insertAttribute(attrs, pango_attr_underline_new(PANGO_UNDERLINE_SINGLE), offset, end);
-        }
-        if (a.strikethrough) {
-            insertAttribute(attrs, pango_attr_strikethrough_new(TRUE), offset, end);
-        }
-        if (a.baselineOffset != 0) {
-            insertAttribute(attrs, pango_attr_rise_new(static_cast<int>(a.baselineOffset * PANGO_SCALE)),
-                            offset, end);
-        }
+        insertRunAttributes(attrs, run.attributes, offset, end, impl_->wholePaint);
         offset = end;
     }
-    if (text.runs.empty()) {
-        PangoFontDescription* d = describe(TextAttributes{}.font);
-        pango_layout_set_font_description(layout, d);
-        pango_font_description_free(d);
-    } else {
-        PangoFontDescription* d = describe(text.runs.front().attributes.font);
-        pango_layout_set_font_description(layout, d);
-        pango_font_description_free(d);
-    }
+    PangoFontDescription* d =
+        describe(text.runs.empty() ? TextAttributes{}.font : text.runs.front().attributes.font);
+    pango_layout_set_font_description(layout, d);
+    pango_font_description_free(d);
     pango_layout_set_attributes(layout, attrs);
     pango_attr_list_unref(attrs);
 
-    bool rtl = options.direction == WritingDirection::rightToLeft;
-    pango_layout_set_auto_dir(layout, FALSE);
-    pango_context_set_base_dir(sharedContext(), rtl ? PANGO_DIRECTION_RTL : PANGO_DIRECTION_LTR);
-    pango_layout_context_changed(layout);
-    PangoAlignment align = PANGO_ALIGN_CENTER;
-    if (options.alignment == TextAlignment::leading) {
-        align = rtl ? PANGO_ALIGN_RIGHT : PANGO_ALIGN_LEFT;
-    } else if (options.alignment == TextAlignment::trailing) {
-        align = rtl ? PANGO_ALIGN_LEFT : PANGO_ALIGN_RIGHT;
-    }
-    pango_layout_set_alignment(layout, align);
-    if (options.lineSpacing > 0) {
-        pango_layout_set_spacing(layout, static_cast<int>(options.lineSpacing * PANGO_SCALE));
-    }
-    if (options.wrapWidth && std::isfinite(*options.wrapWidth)) {
-        pango_layout_set_width(layout, static_cast<int>(std::max(1.0, *options.wrapWidth) * PANGO_SCALE));
-        pango_layout_set_wrap(layout, PANGO_WRAP_WORD_CHAR);
-        pango_layout_set_ellipsize(layout, PANGO_ELLIPSIZE_END);
-        pango_layout_set_height(layout, options.lineLimit > 0 ? -options.lineLimit : -1000000);
-    } else if (options.lineLimit > 0) {
-        pango_layout_set_height(layout, -options.lineLimit);
-    }
+    applyOptions(layout, options);
 
     if (all.empty()) {
         return; // zero size, zero lines
@@ -178,43 +225,13 @@ TextLayout::TextLayout(const AttributedText& text, const TextLayoutOptions& opti
     // With a wrap width Pango reports the box at that width; report the lines' own extent.
     double width = logical.width / static_cast<double>(PANGO_SCALE);
     if (options.wrapWidth) {
-        PangoRectangle ink, lineLogical;
-        width = 0;
-        PangoLayoutIter* iter = pango_layout_get_iter(layout);
-        do {
-            pango_layout_iter_get_line_extents(iter, &ink, &lineLogical);
-            width = std::max(width, lineLogical.width / static_cast<double>(PANGO_SCALE));
-        } while (pango_layout_iter_next_line(iter));
-        pango_layout_iter_free(iter);
-        width = std::min(width, *options.wrapWidth);
+        width = std::min(widestLine(layout), *options.wrapWidth);
     }
     size_ = {std::ceil(width * 64) / 64, logical.height / static_cast<double>(PANGO_SCALE)};
     firstBaseline_ = pango_layout_get_baseline(layout) / static_cast<double>(PANGO_SCALE);
-    PangoLayoutIter* iter = pango_layout_get_iter(layout);
-    int baseline = 0;
-    do {
-        baseline = pango_layout_iter_get_baseline(iter);
-    } while (pango_layout_iter_next_line(iter));
-    pango_layout_iter_free(iter);
-    lastBaseline_ = baseline / static_cast<double>(PANGO_SCALE);
+    lastBaseline_ = lastLineBaseline(layout);
     truncated_ = pango_layout_is_ellipsized(layout);
-    if (options.wrapWidth && lineCount_ > 1) {
-        // A line that starts where no line break is allowed split a word that was too wide.
-        int attrCount = 0;
-        const PangoLogAttr* attrs = pango_layout_get_log_attrs_readonly(layout, &attrCount);
-        const char* text = pango_layout_get_text(layout);
-        for (GSList* l = pango_layout_get_lines_readonly(layout); l; l = l->next) {
-            auto* line = static_cast<PangoLayoutLine*>(l->data);
-            if (line->start_index == 0) {
-                continue;
-            }
-            long chars = g_utf8_pointer_to_offset(text, text + line->start_index);
-            if (chars < attrCount && !attrs[chars].is_line_break) {
-                splitsWords_ = true;
-                break;
-            }
-        }
-    }
+    splitsWords_ = options.wrapWidth && lineCount_ > 1 && splitsAWord(layout);
 }
 
 double TextLayout::naturalWidth() const {

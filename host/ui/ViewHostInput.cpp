@@ -24,6 +24,33 @@ DragValue dragValue(const Point& start, const Point& location, const Point& velo
     return {start, location, {location.x - start.x, location.y - start.y}, velocity, time};
 }
 
+// True when `p` falls on a view of the window, not on the window root alone.
+bool hitsAView(Element* root, Point p, double now) {
+    std::vector<Element*> path;
+    return root->hitTest(p, now, path) && path.size() > 1;
+}
+
+// The first view on the hit path, innermost first, that answers `wanted`; nothing if none does.
+template <typename Wanted> Element* firstOnPath(const std::vector<Element*>& path, Wanted wanted) {
+    const auto found = std::find_if(path.begin(), path.end(), wanted);
+    return found == path.end() ? nullptr : *found;
+}
+
+// Tells the views the pointer left and the ones it entered; `hovered` becomes `hovering`.
+void moveHover(std::vector<Element*>& hovered, std::vector<Element*> hovering) {
+    for (Element* e : hovered) {
+        if (std::find(hovering.begin(), hovering.end(), e) == hovering.end()) {
+            e->hover(false);
+        }
+    }
+    for (Element* e : hovering) {
+        if (std::find(hovered.begin(), hovered.end(), e) == hovered.end()) {
+            e->hover(true);
+        }
+    }
+    hovered = std::move(hovering);
+}
+
 } // namespace
 
 bool ViewHost::handle(const InputEvent& event) {
@@ -61,8 +88,7 @@ bool ViewHost::handlePointer(const PointerEvent& event) {
     switch (event.phase) {
     case PointerEvent::Phase::down: {
         if (event.button != PointerButton::primary) {
-            std::vector<Element*> path;
-            return rootElement_->hitTest(p, now, path) && path.size() > 1;
+            return hitsAView(rootElement_.get(), p, now);
         }
         std::vector<Element*> path;
         if (!rootElement_->hitTest(p, now, path)) {
@@ -79,21 +105,12 @@ bool ViewHost::handlePointer(const PointerEvent& event) {
         t.path = path;
         t.start = t.last = p;
         t.lastTime = event.timestamp;
-        for (Element* e : path) {
-            if (e->handlesTap()) {
-                t.pressed = e;
-                e->setPressed(true);
-                break;
-            }
+        t.pressed = firstOnPath(path, [](Element* e) { return e->handlesTap(); });
+        if (t.pressed) {
+            t.pressed->setPressed(true);
         }
         // A click moves the keyboard focus to what was clicked (or clears it).
-        Element* focusTarget = nullptr;
-        for (Element* e : path) {
-            if (e->isFocusable()) {
-                focusTarget = e;
-                break;
-            }
-        }
+        Element* focusTarget = firstOnPath(path, [](Element* e) { return e->isFocusable(); });
         if (focused_ && focusTarget != focused_) {
             setFocus(focusTarget && focusTarget->wantsTextInput() ? focusTarget : nullptr);
         } else if (focusTarget && focusTarget->wantsTextInput()) {
@@ -113,17 +130,7 @@ bool ViewHost::handlePointer(const PointerEvent& event) {
                     hovering.push_back(e);
                 }
             }
-            for (Element* e : hovered_) {
-                if (std::find(hovering.begin(), hovering.end(), e) == hovering.end()) {
-                    e->hover(false);
-                }
-            }
-            for (Element* e : hovering) {
-                if (std::find(hovered_.begin(), hovered_.end(), e) == hovered_.end()) {
-                    e->hover(true);
-                }
-            }
-            hovered_ = std::move(hovering);
+            moveHover(hovered_, std::move(hovering));
             return hit && path.size() > 1;
         }
         Tracking& t = *tracking_;
@@ -135,16 +142,13 @@ bool ViewHost::handlePointer(const PointerEvent& event) {
         t.last = p;
         if (!t.drag) {
             double distance = std::hypot(p.x - t.start.x, p.y - t.start.y);
-            for (Element* e : t.path) {
+            t.drag = firstOnPath(t.path, [distance](Element* e) {
                 DragGesture* drag = e->dragGesture();
-                if (drag && distance >= drag->minimumDistance) {
-                    t.drag = e;
-                    if (t.pressed) {
-                        t.pressed->setPressed(false);
-                        t.pressed = nullptr;
-                    }
-                    break;
-                }
+                return drag && distance >= drag->minimumDistance;
+            });
+            if (t.drag && t.pressed) {
+                t.pressed->setPressed(false);
+                t.pressed = nullptr;
             }
         }
         if (t.drag) {
@@ -160,8 +164,7 @@ bool ViewHost::handlePointer(const PointerEvent& event) {
     case PointerEvent::Phase::up:
     case PointerEvent::Phase::cancelled: {
         if (!tracking_) {
-            std::vector<Element*> path;
-            return rootElement_->hitTest(p, now, path) && path.size() > 1;
+            return hitsAView(rootElement_.get(), p, now);
         }
         Tracking t = std::move(*tracking_);
         tracking_.reset();

@@ -1,5 +1,7 @@
 #include "platform/contract/StatisticsTableText.hpp"
 
+#include <algorithm>
+
 namespace platform::tabletext {
 
 std::string quotedName(std::string_view name) {
@@ -42,6 +44,27 @@ std::string primaryKey(const std::vector<std::string_view>& columns) {
     for (std::string_view name : columns)
         names += (names.empty() ? "" : ", ") + quotedName(name);
     return "PRIMARY KEY (" + names + ")";
+}
+
+std::string upsert(std::string_view table, const std::vector<std::string>& columns,
+                   const std::vector<std::string_view>& key) {
+    std::string names;
+    std::string places;
+    for (const std::string& column : columns) {
+        names += (names.empty() ? "" : ", ") + quotedName(column);
+        places += places.empty() ? "?" : ", ?";
+    }
+    std::string keyNames;
+    for (std::string_view name : key)
+        keyNames += (keyNames.empty() ? "" : ", ") + quotedName(name);
+    std::string updates;
+    for (const std::string& column : columns) {
+        if (column == "createdAt" || std::find(key.begin(), key.end(), column) != key.end())
+            continue;
+        updates += (updates.empty() ? "" : ", ") + quotedName(column) + " = excluded." + quotedName(column);
+    }
+    return "INSERT INTO " + quotedName(table) + " (" + names + ") VALUES (" + places + ") ON CONFLICT (" +
+           keyNames + ") DO UPDATE SET " + updates;
 }
 
 std::string idKey() {

@@ -28,6 +28,12 @@ std::string primaryKey(const std::vector<std::string_view>& columns);
 // `"id" TEXT NOT NULL PRIMARY KEY`.
 std::string idKey();
 
+// `INSERT INTO "<table>" ("<column>", ...) VALUES (?, ...) ON CONFLICT ("<key>", ...) DO UPDATE SET
+// "<column>" = excluded."<column>", ...`: a row's upsert, its values bound in column order. On a
+// conflict every column but the key's and "createdAt" takes the new value.
+std::string upsert(std::string_view table, const std::vector<std::string>& columns,
+                   const std::vector<std::string_view>& key = {"id"});
+
 // A table of one row per match that says only whether the match is finished (hearts and yacht
 // keep one beside their seats' rows): the key, the dates and "completed", and its upsert, which
 // keeps the first "createdAt".

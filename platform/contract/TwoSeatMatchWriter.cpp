@@ -15,19 +15,7 @@ std::string twoSeatUpsertStatement(const TwoSeatMatchStatistics& table,
                                      table.secondSeatColumn()};
     columns.insert(columns.end(), figureColumns.begin(), figureColumns.end());
     columns.push_back("winner");
-    std::string names;
-    std::string places;
-    std::string updates;
-    for (const std::string& column : columns) {
-        const std::string separator = names.empty() ? "" : ", ";
-        names += separator + quotedName(column);
-        places += separator + "?";
-        if (column == "id" || column == "createdAt")
-            continue;
-        updates += (updates.empty() ? "" : ", ") + quotedName(column) + " = excluded." + quotedName(column);
-    }
-    return "INSERT INTO " + quotedName(table.table) + " (" + names + ") VALUES (" + places +
-           ") ON CONFLICT (\"id\") DO UPDATE SET " + updates;
+    return tabletext::upsert(table.table, columns);
 }
 
 std::string twoSeatCreateStatement(const TwoSeatMatchStatistics& table,

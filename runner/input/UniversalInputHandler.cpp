@@ -38,6 +38,30 @@ void moveHeldEntity(host::Entity& entity, const host::Transform& start, const ho
     entity.setOrientation(rotation, nullptr);
 }
 
+// A hover: the listener names what the pointer is over (or passes), the role's session opens on
+// it and the listener is told. The session is made with what the role's session takes after the
+// listener (its handler, and the input source where it keeps one).
+template <class Session, class Listener, class... MadeWith>
+HoverResult startHover(const EntityPtr& entity, const std::shared_ptr<Listener>& listener,
+                       const CoordinatorPtr& coordinator, MadeWith&&... madeWith) {
+    auto answer = listener->hoverResult(entity);
+    if (answer.kind == InputHoverResult::Kind::pass)
+        return {};
+    auto session = Session::make(answer.entities, coordinator, listener, std::forward<MadeWith>(madeWith)...);
+    listener->hoverStarted(session);
+    return {session};
+}
+
+// A double press is told to the listener at once, unless it passes.
+template <class Listener>
+DoublePressResult tellDoublePress(const EntityPtr& entity, const std::shared_ptr<Listener>& listener) {
+    auto answer = listener->doublePressResult(entity);
+    if (answer.kind == InputDoublePressResult::Kind::pass)
+        return DoublePressResult::pass;
+    listener->doublePressed(answer.entities);
+    return DoublePressResult::doublePress;
+}
+
 // A card's or a piece's press-up: a selection opens a session, a press is told at once.
 template <class Selection, class Listener, class Handler>
 PressUpResult pressUpOrSelect(const EntityPtr& entity, const std::shared_ptr<Listener>& listener,
@@ -181,13 +205,7 @@ void UniversalInputHandler::forgetHover(const host::UUID& sessionId) {
 HoverResult UniversalInputHandler::hover(const EntityPtr& entity,
                                          const std::shared_ptr<CardInputListener>& listener,
                                          const CoordinatorPtr& coordinator, const InputSource& source) {
-    auto answer = listener->hoverResult(entity);
-    if (answer.kind == InputHoverResult::Kind::pass)
-        return {};
-    auto session =
-        CardHoverSessionImpl::make(answer.entities, coordinator, listener, as<CardInputHandler>(), source);
-    listener->hoverStarted(session);
-    return {session};
+    return startHover<CardHoverSessionImpl>(entity, listener, coordinator, as<CardInputHandler>(), source);
 }
 
 PickupResult UniversalInputHandler::pickup(const EntityPtr& entity,
@@ -214,11 +232,7 @@ PressUpResult UniversalInputHandler::pressUp(const EntityPtr& entity,
 DoublePressResult UniversalInputHandler::doublePress(const EntityPtr& entity,
                                                      const std::shared_ptr<CardInputListener>& listener,
                                                      const CoordinatorPtr&, const InputSource&) {
-    auto answer = listener->doublePressResult(entity);
-    if (answer.kind == InputDoublePressResult::Kind::pass)
-        return DoublePressResult::pass;
-    listener->doublePressed(answer.entities);
-    return DoublePressResult::doublePress;
+    return tellDoublePress(entity, listener);
 }
 
 void UniversalInputHandler::hoverEnded(const std::shared_ptr<CardHoverSessionImpl>& s) {
@@ -233,13 +247,7 @@ void UniversalInputHandler::pickupEnded(const std::shared_ptr<CardPickupSessionI
 HoverResult UniversalInputHandler::hover(const EntityPtr& entity,
                                          const std::shared_ptr<PieceInputListener>& listener,
                                          const CoordinatorPtr& coordinator, const InputSource& source) {
-    auto answer = listener->hoverResult(entity);
-    if (answer.kind == InputHoverResult::Kind::pass)
-        return {};
-    auto session =
-        PieceHoverSessionImpl::make(answer.entities, coordinator, listener, as<PieceInputHandler>(), source);
-    listener->hoverStarted(session);
-    return {session};
+    return startHover<PieceHoverSessionImpl>(entity, listener, coordinator, as<PieceInputHandler>(), source);
 }
 
 void UniversalInputHandler::hoverEnded(const std::shared_ptr<PieceHoverSessionImpl>& s) {
@@ -272,13 +280,7 @@ PressUpResult UniversalInputHandler::pressUp(const EntityPtr& entity,
 HoverResult UniversalInputHandler::hover(const EntityPtr& entity,
                                          const std::shared_ptr<PressableInputListener>& listener,
                                          const CoordinatorPtr& coordinator, const InputSource&) {
-    auto answer = listener->hoverResult(entity);
-    if (answer.kind == InputHoverResult::Kind::pass)
-        return {};
-    auto session =
-        PressableHoverSession::make(answer.entities, coordinator, listener, as<PressableInputHandler>());
-    listener->hoverStarted(session);
-    return {session};
+    return startHover<PressableHoverSession>(entity, listener, coordinator, as<PressableInputHandler>());
 }
 
 PressDownResult UniversalInputHandler::pressDown(const EntityPtr& entity,
@@ -307,11 +309,7 @@ PressUpResult UniversalInputHandler::pressUp(const EntityPtr& entity,
 DoublePressResult UniversalInputHandler::doublePress(const EntityPtr& entity,
                                                      const std::shared_ptr<PressableInputListener>& listener,
                                                      const CoordinatorPtr&, const InputSource&) {
-    auto answer = listener->doublePressResult(entity);
-    if (answer.kind == InputDoublePressResult::Kind::pass)
-        return DoublePressResult::pass;
-    listener->doublePressed(answer.entities);
-    return DoublePressResult::doublePress;
+    return tellDoublePress(entity, listener);
 }
 
 void UniversalInputHandler::hoverEnded(const std::shared_ptr<PressableHoverSession>& s) {
@@ -323,13 +321,7 @@ void UniversalInputHandler::hoverEnded(const std::shared_ptr<PressableHoverSessi
 HoverResult UniversalInputHandler::hover(const EntityPtr& entity,
                                          const std::shared_ptr<DiceInputListener>& listener,
                                          const CoordinatorPtr& coordinator, const InputSource& source) {
-    auto answer = listener->hoverResult(entity);
-    if (answer.kind == InputHoverResult::Kind::pass)
-        return {};
-    auto session =
-        DiceHoverSessionImpl::make(answer.entities, coordinator, listener, as<DiceInputHandler>(), source);
-    listener->hoverStarted(session);
-    return {session};
+    return startHover<DiceHoverSessionImpl>(entity, listener, coordinator, as<DiceInputHandler>(), source);
 }
 
 PickupResult UniversalInputHandler::pickup(const EntityPtr& entity,

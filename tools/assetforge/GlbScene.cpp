@@ -135,15 +135,7 @@ void appendUint32(std::vector<std::uint8_t>& out, std::uint32_t value) {
         out.push_back(static_cast<std::uint8_t>(value >> (8 * i)));
 }
 
-} // namespace
-
-std::vector<std::uint8_t> GlbScene::encode() const {
-    BinaryWriter bin;
-    json doc;
-    doc["asset"] = {{"version", "2.0"}, {"generator", "playden assetforge"}};
-    doc["scene"] = 0;
-    doc["scenes"] = json::array({{{"nodes", roots}}});
-
+json materialsJson(const std::vector<GlbMaterial>& materials) {
     json jm = json::array();
     for (const auto& m : materials) {
         json pbr = {{"baseColorFactor", {m.baseColor.r, m.baseColor.g, m.baseColor.b, m.baseColor.a}},
@@ -154,9 +146,11 @@ std::vector<std::uint8_t> GlbScene::encode() const {
             mat["alphaMode"] = "BLEND";
         jm.push_back(mat);
     }
-    if (!jm.empty())
-        doc["materials"] = jm;
+    return jm;
+}
 
+// The meshes; their vertex data goes into `bin`.
+json meshesJson(const std::vector<GlbMesh>& meshes, BinaryWriter& bin) {
     json jmeshes = json::array();
     for (const auto& mesh : meshes) {
         json prims = json::array();
@@ -181,9 +175,10 @@ std::vector<std::uint8_t> GlbScene::encode() const {
         }
         jmeshes.push_back({{"name", mesh.name}, {"primitives", prims}});
     }
-    if (!jmeshes.empty())
-        doc["meshes"] = jmeshes;
+    return jmeshes;
+}
 
+json nodesJson(const std::vector<GlbNode>& nodes) {
     json jnodes = json::array();
     for (const auto& n : nodes) {
         json node = {{"name", n.name}};
@@ -201,8 +196,11 @@ std::vector<std::uint8_t> GlbScene::encode() const {
             node["children"] = n.children;
         jnodes.push_back(node);
     }
-    doc["nodes"] = jnodes;
+    return jnodes;
+}
 
+// The skins; their inverse bind matrices go into `bin`.
+json skinsJson(const std::vector<GlbSkin>& skins, BinaryWriter& bin) {
     json jskins = json::array();
     for (const auto& s : skins) {
         std::vector<float> matrices;
@@ -213,9 +211,11 @@ std::vector<std::uint8_t> GlbScene::encode() const {
         jskins.push_back(
             {{"joints", s.joints}, {"inverseBindMatrices", bin.floats(matrices, 16, "MAT4", 0, false)}});
     }
-    if (!jskins.empty())
-        doc["skins"] = jskins;
+    return jskins;
+}
 
+// The animations, one linear sampler a track; keys and values go into `bin`.
+json animationsJson(const std::vector<GlbAnimation>& animations, BinaryWriter& bin) {
     json janims = json::array();
     for (const auto& a : animations) {
         json samplers = json::array(), channels = json::array();
@@ -233,6 +233,52 @@ std::vector<std::uint8_t> GlbScene::encode() const {
         }
         janims.push_back({{"name", a.name}, {"samplers", samplers}, {"channels", channels}});
     }
+    return janims;
+}
+
+// The binary container: header, the JSON chunk (padded with spaces) and the binary chunk, if any.
+std::vector<std::uint8_t> glbContainer(const std::string& text, const std::vector<std::uint8_t>& binary) {
+    std::vector<std::uint8_t> out;
+    const std::size_t total = 12 + 8 + text.size() + (binary.empty() ? 0 : 8 + binary.size());
+    appendUint32(out, 0x46546C67); // "glTF"
+    appendUint32(out, 2);
+    appendUint32(out, static_cast<std::uint32_t>(total));
+    appendUint32(out, static_cast<std::uint32_t>(text.size()));
+    appendUint32(out, 0x4E4F534A); // "JSON"
+    out.insert(out.end(), text.begin(), text.end());
+    if (!binary.empty()) {
+        appendUint32(out, static_cast<std::uint32_t>(binary.size()));
+        appendUint32(out, 0x004E4942); // "BIN\0"
+        out.insert(out.end(), binary.begin(), binary.end());
+    }
+    return out;
+}
+
+} // namespace
+
+std::vector<std::uint8_t> GlbScene::encode() const {
+    BinaryWriter bin;
+    json doc;
+    doc["asset"] = {{"version", "2.0"}, {"generator", "playden assetforge"}};
+    doc["scene"] = 0;
+    doc["scenes"] = json::array({{{"nodes", roots}}});
+
+    json jm = materialsJson(materials);
+    if (!jm.empty())
+        doc["materials"] = jm;
+
+    json jmeshes = meshesJson(meshes, bin);
+    if (!jmeshes.empty())
+        doc["meshes"] = jmeshes;
+
+    json jnodes = nodesJson(nodes);
+    doc["nodes"] = jnodes;
+
+    json jskins = skinsJson(skins, bin);
+    if (!jskins.empty())
+        doc["skins"] = jskins;
+
+    json janims = animationsJson(animations, bin);
     if (!janims.empty())
         doc["animations"] = janims;
 
@@ -247,20 +293,7 @@ std::vector<std::uint8_t> GlbScene::encode() const {
     std::string text = doc.dump();
     while (text.size() % 4 != 0)
         text += ' ';
-    std::vector<std::uint8_t> out;
-    const std::size_t total = 12 + 8 + text.size() + (bin.bytes.empty() ? 0 : 8 + bin.bytes.size());
-    appendUint32(out, 0x46546C67); // "glTF"
-    appendUint32(out, 2);
-    appendUint32(out, static_cast<std::uint32_t>(total));
-    appendUint32(out, static_cast<std::uint32_t>(text.size()));
-    appendUint32(out, 0x4E4F534A); // "JSON"
-    out.insert(out.end(), text.begin(), text.end());
-    if (!bin.bytes.empty()) {
-        appendUint32(out, static_cast<std::uint32_t>(bin.bytes.size()));
-        appendUint32(out, 0x004E4942); // "BIN\0"
-        out.insert(out.end(), bin.bytes.begin(), bin.bytes.end());
-    }
-    return out;
+    return glbContainer(text, bin.bytes);
 }
 
 } // namespace tools::assetforge

@@ -195,9 +195,8 @@ std::shared_ptr<const TDGammon> loadNetwork(const std::string& path,
     return evaluator;
 }
 
-} // namespace
-
-int main(int argc, char** argv) {
+// Everything the command line sets.
+struct Options {
     std::string bearoffPath, opponentBearoffPath, racePath, opponentRacePath;
     std::string weights, opponentWeights = PLAYDEN_BGMATCH_BASELINE, opponentKind = "network", level = "hard",
                          opponentLevel;
@@ -206,115 +205,72 @@ int main(int argc, char** argv) {
     int threads = 3;
     BackgammonMLBot::LookAhead lookAhead;
     BackgammonLookAheadSearch::Filter filter;
-    if (argc % 2 == 0)
-        tools::usageError("every option takes a value", usage);
-    for (int i = 1; i + 1 < argc; i += 2) {
-        const std::string flag = argv[i];
-        const std::string value = argv[i + 1];
+};
+
+// The options of the command line; a malformed or missing one ends the program with the usage.
+Options parseOptions(int argc, char** argv) {
+    Options o;
+    tools::forEachOption(argc, argv, usage, [&o](const std::string& flag, const std::string& value) {
         if (flag == "--weights")
-            weights = value;
+            o.weights = value;
         else if (flag == "--opponent-weights")
-            opponentWeights = value;
+            o.opponentWeights = value;
         else if (flag == "--opponent")
-            opponentKind = value;
+            o.opponentKind = value;
         else if (flag == "--bearoff")
-            bearoffPath = value;
+            o.bearoffPath = value;
         else if (flag == "--opponent-bearoff")
-            opponentBearoffPath = value;
+            o.opponentBearoffPath = value;
         else if (flag == "--race")
-            racePath = value;
+            o.racePath = value;
         else if (flag == "--opponent-race")
-            opponentRacePath = value;
+            o.opponentRacePath = value;
         else if (flag == "--level")
-            level = value;
+            o.level = value;
         else if (flag == "--opponent-level")
-            opponentLevel = value;
+            o.opponentLevel = value;
         else if (flag == "--games")
-            games = tools::numberOption<long>(flag, value, 1, 1'000'000'000L, usage);
+            o.games = tools::numberOption<long>(flag, value, 1, 1'000'000'000L, usage);
         // Bots are seeded with seed * 1000 + thread: the range keeps that inside 64 bits.
         else if (flag == "--tally-every")
-            tallyEvery = tools::numberOption<long>(flag, value, 1, 1'000'000'000L, usage);
+            o.tallyEvery = tools::numberOption<long>(flag, value, 1, 1'000'000'000L, usage);
         else if (flag == "--first-game")
-            firstGame = tools::numberOption<long>(flag, value, 0, 1'000'000'000L, usage);
+            o.firstGame = tools::numberOption<long>(flag, value, 0, 1'000'000'000L, usage);
         else if (flag == "--seed")
-            seed = tools::numberOption<std::int64_t>(flag, value, 0, 1'000'000'000'000LL, usage);
+            o.seed = tools::numberOption<std::int64_t>(flag, value, 0, 1'000'000'000'000LL, usage);
         else if (flag == "--threads")
-            threads = tools::numberOption<int>(flag, value, 1, 256, usage);
+            o.threads = tools::numberOption<int>(flag, value, 1, 256, usage);
         else if (flag == "--widest-candidates")
-            lookAhead.widestCandidates = tools::numberOption<std::size_t>(flag, value, 1, 1000, usage);
+            o.lookAhead.widestCandidates = tools::numberOption<std::size_t>(flag, value, 1, 1000, usage);
         else if (flag == "--one-ply-candidates")
-            filter.onePlyCandidates = tools::numberOption<std::size_t>(flag, value, 1, 1000, usage);
+            o.filter.onePlyCandidates = tools::numberOption<std::size_t>(flag, value, 1, 1000, usage);
         else if (flag == "--two-ply-candidates")
-            filter.twoPlyCandidates = tools::numberOption<std::size_t>(flag, value, 1, 1000, usage);
+            o.filter.twoPlyCandidates = tools::numberOption<std::size_t>(flag, value, 1, 1000, usage);
         else if (flag == "--reply-candidates")
-            filter.replyCandidates = tools::numberOption<std::size_t>(flag, value, 1, 1000, usage);
+            o.filter.replyCandidates = tools::numberOption<std::size_t>(flag, value, 1, 1000, usage);
         else if (flag == "--reply-budget")
-            lookAhead.replyBudget = tools::numberOption<std::size_t>(flag, value, 0, 1'000'000, usage);
+            o.lookAhead.replyBudget = tools::numberOption<std::size_t>(flag, value, 0, 1'000'000, usage);
         else
             tools::usageError("unknown option " + flag, usage);
-    }
-    if (weights.empty())
+    });
+    if (o.weights.empty())
         tools::usageError("--weights is required", usage);
-    if (firstGame % 2 != 0)
+    if (o.firstGame % 2 != 0)
         tools::usageError("--first-game must be even: each pair of games shares its dice", usage);
-    if (opponentLevel.empty())
-        opponentLevel = level;
-    for (const auto& named : {level, opponentLevel}) {
+    if (o.opponentLevel.empty())
+        o.opponentLevel = o.level;
+    for (const auto& named : {o.level, o.opponentLevel}) {
         if (named != "hard" && named != "one-ply" && named != "greedy")
             tools::usageError("unknown level " + named, usage);
     }
-    if (opponentKind != "network" && opponentKind != "race" && opponentKind != "easy" &&
-        opponentKind != "medium")
-        tools::usageError("unknown opponent " + opponentKind, usage);
-    const auto tested = loadNetwork(weights, bearoffAt(bearoffPath), racePath);
-    const auto fixed = opponentKind == "network"
-                           ? loadNetwork(opponentWeights, bearoffAt(opponentBearoffPath), opponentRacePath)
-                           : tested;
+    if (o.opponentKind != "network" && o.opponentKind != "race" && o.opponentKind != "easy" &&
+        o.opponentKind != "medium")
+        tools::usageError("unknown opponent " + o.opponentKind, usage);
+    return o;
+}
 
-    std::atomic<long> next{0};
-    std::mutex tallyMutex;
-    Tally tally;
-    const auto start = std::chrono::steady_clock::now();
-    const auto elapsed = [&] {
-        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    };
-    std::vector<std::thread> workers;
-    std::vector<std::vector<double>> decisionTimes(static_cast<std::size_t>(threads));
-    for (int t = 0; t < threads; ++t) {
-        workers.emplace_back([&, t] {
-            const Player player{"network", std::make_shared<BackgammonMLBot>(tested, seed * 1000 + t), level,
-                                &decisionTimes[static_cast<std::size_t>(t)]};
-            player.bot->setLookAhead(lookAhead);
-            player.bot->setTwoPlyFilter(filter);
-            const Player other{opponentKind, std::make_shared<BackgammonMLBot>(fixed, seed * 1000 + 500 + t),
-                               opponentLevel};
-            for (long g = firstGame + next++; g < firstGame + games; g = firstGame + next++) {
-                // Colours alternate, and each pair of games shares its dice.
-                const bool testedIsLight = g % 2 == 0;
-                const auto ending = playGame(seed * 1000003 + g / 2, testedIsLight ? player : other,
-                                             testedIsLight ? other : player);
-                const bool won =
-                    winner(ending) == (testedIsLight ? BackgammonColor::light : BackgammonColor::dark);
-                std::lock_guard lock(tallyMutex);
-                ++tally.played;
-                tally.wins += won ? 1 : 0;
-                if (isGammonOrMore(ending))
-                    (won ? tally.gammonsWon : tally.gammonsLost) += 1;
-                (won ? tally.pointsWon : tally.pointsLost) += pointsOf(ending);
-                // A long match shows how it stands every so many games.
-                if (tally.played % tallyEvery == 0 && tally.played < games) {
-                    tally.print(std::cerr, "so far");
-                    std::cerr << "; " << std::setprecision(0) << elapsed() << " s" << std::endl;
-                }
-            }
-        });
-    }
-    for (auto& w : workers)
-        w.join();
-    tally.print(std::cout, "tested (" + level + ") vs " + opponentKind +
-                               (opponentKind == "network" ? " (" + opponentLevel + ")" : ""));
-    std::cout << "; seed " << seed << ", " << std::setprecision(0) << elapsed() << " s" << std::endl;
-    // What the tested bot's decisions outside races cost the deciding thread.
+// What the tested bot's decisions outside races cost the deciding thread.
+void printDecisionTimes(const std::vector<std::vector<double>>& decisionTimes) {
     std::vector<double> times;
     for (const auto& kept : decisionTimes)
         times.insert(times.end(), kept.begin(), kept.end());
@@ -327,5 +283,62 @@ int main(int argc, char** argv) {
                   << ", processor ms median " << at(50) << ", 90th percentile " << at(90) << ", largest "
                   << times.back() << std::endl;
     }
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const Options o = parseOptions(argc, argv);
+    const auto tested = loadNetwork(o.weights, bearoffAt(o.bearoffPath), o.racePath);
+    const auto fixed =
+        o.opponentKind == "network"
+            ? loadNetwork(o.opponentWeights, bearoffAt(o.opponentBearoffPath), o.opponentRacePath)
+            : tested;
+
+    std::atomic<long> next{0};
+    std::mutex tallyMutex;
+    Tally tally;
+    const auto start = std::chrono::steady_clock::now();
+    const auto elapsed = [&] {
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    };
+    std::vector<std::thread> workers;
+    std::vector<std::vector<double>> decisionTimes(static_cast<std::size_t>(o.threads));
+    for (int t = 0; t < o.threads; ++t) {
+        workers.emplace_back([&, t] {
+            const Player player{"network", std::make_shared<BackgammonMLBot>(tested, o.seed * 1000 + t),
+                                o.level, &decisionTimes[static_cast<std::size_t>(t)]};
+            player.bot->setLookAhead(o.lookAhead);
+            player.bot->setTwoPlyFilter(o.filter);
+            const Player other{o.opponentKind,
+                               std::make_shared<BackgammonMLBot>(fixed, o.seed * 1000 + 500 + t),
+                               o.opponentLevel};
+            for (long g = o.firstGame + next++; g < o.firstGame + o.games; g = o.firstGame + next++) {
+                // Colours alternate, and each pair of games shares its dice.
+                const bool testedIsLight = g % 2 == 0;
+                const auto ending = playGame(o.seed * 1000003 + g / 2, testedIsLight ? player : other,
+                                             testedIsLight ? other : player);
+                const bool won =
+                    winner(ending) == (testedIsLight ? BackgammonColor::light : BackgammonColor::dark);
+                std::lock_guard lock(tallyMutex);
+                ++tally.played;
+                tally.wins += won ? 1 : 0;
+                if (isGammonOrMore(ending))
+                    (won ? tally.gammonsWon : tally.gammonsLost) += 1;
+                (won ? tally.pointsWon : tally.pointsLost) += pointsOf(ending);
+                // A long match shows how it stands every so many games.
+                if (tally.played % o.tallyEvery == 0 && tally.played < o.games) {
+                    tally.print(std::cerr, "so far");
+                    std::cerr << "; " << std::setprecision(0) << elapsed() << " s" << std::endl;
+                }
+            }
+        });
+    }
+    for (auto& w : workers)
+        w.join();
+    tally.print(std::cout, "tested (" + o.level + ") vs " + o.opponentKind +
+                               (o.opponentKind == "network" ? " (" + o.opponentLevel + ")" : ""));
+    std::cout << "; seed " << o.seed << ", " << std::setprecision(0) << elapsed() << " s" << std::endl;
+    printDecisionTimes(decisionTimes);
     return 0;
 }

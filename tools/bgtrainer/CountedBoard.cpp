@@ -1,5 +1,7 @@
 #include "tools/bgtrainer/CountedBoard.hpp"
 
+#include "games/backgammon/rules/BackgammonSearchBoard.hpp"
+
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
@@ -171,29 +173,9 @@ CountedBoard CountedBoard::of(const BackgammonBoardState& board) {
     return counted;
 }
 
+// The same counts as the game's search board, whose encoding this is.
 BackgammonEncoding CountedBoard::encoding(BackgammonColor turn) const {
-    BackgammonEncoding x{};
-    for (std::size_t p = 0; p < 24; ++p) {
-        const int signedCount = points[p];
-        if (signedCount == 0)
-            continue;
-        const int n = std::abs(signedCount);
-        const std::size_t base = (signedCount > 0 ? 0 : 98) + 4 * p;
-        x[base] = 1.0f;
-        if (n >= 2)
-            x[base + 1] = 1.0f;
-        if (n >= 3) {
-            x[base + 2] = 1.0f;
-            x[base + 3] = static_cast<float>(n - 3) * 0.5f;
-        }
-    }
-    x[96] = static_cast<float>(bar[0]) * 0.5f;
-    x[97] = static_cast<float>(nest[0]) / 15.0f;
-    x[194] = static_cast<float>(bar[1]) * 0.5f;
-    x[195] = static_cast<float>(nest[1]) / 15.0f;
-    x[196] = turn == BackgammonColor::light ? 1.0f : 0.0f;
-    x[197] = turn == BackgammonColor::light ? 0.0f : 1.0f;
-    return x;
+    return BackgammonSearchBoard{points, bar, nest}.encoding(turn);
 }
 
 std::vector<CountedBoard> CountedBoard::finalPositions(BackgammonColor mover, int dice1, int dice2) const {

@@ -166,9 +166,8 @@ int averageRun(const std::string& list, const std::string& out) {
     std::cout << "averaged " << networks.size() << " networks -> " << out << std::endl;
     return 0;
 }
-} // namespace
-
-int main(int argc, char** argv) {
+// Everything the command line sets.
+struct Options {
     bgtrainer::TdTrainerSettings settings;
     long games = 1200;
     long checkpoint = 0;
@@ -177,135 +176,156 @@ int main(int argc, char** argv) {
     std::string teacher, average, raceContact, bearoff, checked, endRaces;
     int epochs = 4, threads = 1, samples = 32, batch = 0;
     bool hiddenGiven = false, alphaGiven = false, fromContact = false, inputsGiven = false;
-    if (argc % 2 == 0)
-        tools::usageError("every option takes a value", usage);
-    for (int i = 1; i + 1 < argc; i += 2) {
-        const std::string flag = argv[i];
-        const std::string value = argv[i + 1];
+};
+
+// The options of the command line; a malformed one ends the program with the usage.
+Options parseOptions(int argc, char** argv) {
+    Options o;
+    tools::forEachOption(argc, argv, usage, [&o](const std::string& flag, const std::string& value) {
         if (flag == "--seed")
-            settings.seed = tools::numberOption<long long>(flag, value, LLONG_MIN, LLONG_MAX, usage);
+            o.settings.seed = tools::numberOption<long long>(flag, value, LLONG_MIN, LLONG_MAX, usage);
         else if (flag == "--games")
-            games = tools::numberOption<long>(flag, value, 1, LONG_MAX / 2, usage);
+            o.games = tools::numberOption<long>(flag, value, 1, LONG_MAX / 2, usage);
         else if (flag == "--hidden") {
-            settings.hiddenUnits = tools::numberOption<int>(flag, value, 1, 4096, usage);
-            hiddenGiven = true;
+            o.settings.hiddenUnits = tools::numberOption<int>(flag, value, 1, 4096, usage);
+            o.hiddenGiven = true;
         } else if (flag == "--inputs") {
             if (value != "basic" && value != "extended")
                 tools::usageError("--inputs is basic or extended", usage);
             using Inputs = backgammon::BackgammonEvaluatorInputs;
-            settings.inputCount = static_cast<int>(value == "basic" ? Inputs::basicCount : Inputs::count);
-            inputsGiven = true;
+            o.settings.inputCount = static_cast<int>(value == "basic" ? Inputs::basicCount : Inputs::count);
+            o.inputsGiven = true;
         } else if (flag == "--checkpoint")
-            checkpoint = tools::numberOption<long>(flag, value, 0, LONG_MAX / 2, usage);
+            o.checkpoint = tools::numberOption<long>(flag, value, 0, LONG_MAX / 2, usage);
         else if (flag == "--alpha") {
             // The learning rate in thousandths, halved after the switch game.
             const int thousandths = tools::numberOption<int>(flag, value, 1, 1000, usage);
-            settings.alphaEarly = static_cast<float>(thousandths) / 1000.0f;
-            settings.alphaLate = settings.alphaEarly / 2.0f;
-            alphaGiven = true;
+            o.settings.alphaEarly = static_cast<float>(thousandths) / 1000.0f;
+            o.settings.alphaLate = o.settings.alphaEarly / 2.0f;
+            o.alphaGiven = true;
         } else if (flag == "--resume")
-            resume = value;
+            o.resume = value;
         else if (flag == "--resume-games")
-            resumeGames = tools::numberOption<long>(flag, value, 0, LONG_MAX / 2, usage);
+            o.resumeGames = tools::numberOption<long>(flag, value, 0, LONG_MAX / 2, usage);
         else if (flag == "--out")
-            out = value;
+            o.out = value;
         else if (flag == "--distill")
-            teacher = value;
+            o.teacher = value;
         else if (flag == "--average")
-            average = value;
+            o.average = value;
         else if (flag == "--race")
-            raceContact = value;
+            o.raceContact = value;
         else if (flag == "--bearoff")
-            bearoff = value;
+            o.bearoff = value;
         else if (flag == "--check")
-            checked = value;
+            o.checked = value;
         else if (flag == "--end-races")
-            endRaces = value;
+            o.endRaces = value;
         else if (flag == "--from-contact")
-            fromContact = tools::numberOption<int>(flag, value, 0, 1, usage) == 1;
+            o.fromContact = tools::numberOption<int>(flag, value, 0, 1, usage) == 1;
         else if (flag == "--samples")
-            samples = tools::numberOption<int>(flag, value, 1, 100000, usage);
+            o.samples = tools::numberOption<int>(flag, value, 1, 100000, usage);
         else if (flag == "--epochs")
-            epochs = tools::numberOption<int>(flag, value, 1, 1000, usage);
+            o.epochs = tools::numberOption<int>(flag, value, 1, 1000, usage);
         else if (flag == "--batch")
-            batch = tools::numberOption<int>(flag, value, 1, 1 << 20, usage);
+            o.batch = tools::numberOption<int>(flag, value, 1, 1 << 20, usage);
         else if (flag == "--threads")
-            threads = tools::numberOption<int>(flag, value, 1, 256, usage);
+            o.threads = tools::numberOption<int>(flag, value, 1, 256, usage);
         else
             tools::usageError("unknown option " + flag, usage);
+    });
+    return o;
+}
+
+bgtrainer::RaceTrainerSettings raceSettings(const Options& o) {
+    bgtrainer::RaceTrainerSettings race;
+    race.seed = o.settings.seed;
+    race.games = o.games;
+    if (o.hiddenGiven)
+        race.hiddenUnits = o.settings.hiddenUnits;
+    if (o.alphaGiven)
+        race.alpha = o.settings.alphaEarly;
+    race.samples = o.samples;
+    race.epochs = o.epochs;
+    race.threads = o.threads;
+    race.fromContact = o.fromContact;
+    return race;
+}
+
+// With --end-races, self-play stops at the first race, valued by the table and the race network.
+// False (told) when either cannot be read.
+bool loadEndRaces(Options& o) {
+    if (o.endRaces.empty())
+        return true;
+    if (o.bearoff.empty())
+        tools::usageError("--end-races needs --bearoff", usage);
+    auto raceNetwork = evaluatorNetwork(o.endRaces);
+    if (!raceNetwork)
+        return false;
+    std::string error;
+    auto table = tools::loadBearoffTable(o.bearoff, &error);
+    if (!table) {
+        std::cerr << o.bearoff << ": " << error << "\n";
+        return false;
     }
-    if (!average.empty())
-        return averageRun(average, out);
-    if (!raceContact.empty()) {
-        if (bearoff.empty())
-            tools::usageError("--race needs --bearoff", usage);
-        bgtrainer::RaceTrainerSettings race;
-        race.seed = settings.seed;
-        race.games = games;
-        if (hiddenGiven)
-            race.hiddenUnits = settings.hiddenUnits;
-        if (alphaGiven)
-            race.alpha = settings.alphaEarly;
-        race.samples = samples;
-        race.epochs = epochs;
-        race.threads = threads;
-        race.fromContact = fromContact;
-        return raceRun(raceContact, bearoff, race, checked, out);
+    o.settings.races = std::make_shared<const bgtrainer::RaceEvaluator>(
+        std::make_shared<const backgammon::BackgammonBearoffTable>(std::move(*table)),
+        std::move(*raceNetwork));
+    return true;
+}
+
+// The checkpoint a run resumes from, widened to the hidden units and inputs asked for. False
+// (told) when it cannot be read or has more hidden units than asked.
+bool loadResumed(const Options& o, std::optional<host::DenseNetwork>& resumed) {
+    const auto& settings = o.settings;
+    resumed = evaluatorNetwork(o.resume);
+    if (!resumed)
+        return false;
+    const int hidden = resumed->layers()[0].outputs;
+    if (hidden > settings.hiddenUnits) {
+        std::cerr << o.resume << ": not a checkpoint of a network with " << settings.hiddenUnits
+                  << " hidden units\n";
+        return false;
     }
-    if (!teacher.empty())
-        return distillRun(teacher, {settings.seed, games, epochs, settings.alphaEarly, threads}, out);
-    if (!endRaces.empty()) {
-        if (bearoff.empty())
-            tools::usageError("--end-races needs --bearoff", usage);
-        auto raceNetwork = evaluatorNetwork(endRaces);
-        if (!raceNetwork)
-            return 1;
-        std::string error;
-        auto table = tools::loadBearoffTable(bearoff, &error);
-        if (!table) {
-            std::cerr << bearoff << ": " << error << "\n";
-            return 1;
-        }
-        settings.races = std::make_shared<const bgtrainer::RaceEvaluator>(
-            std::make_shared<const backgammon::BackgammonBearoffTable>(std::move(*table)),
-            std::move(*raceNetwork));
+    if (hidden < settings.hiddenUnits) {
+        std::cout << "widened " << o.resume << " from " << hidden << " to " << settings.hiddenUnits
+                  << " hidden units" << std::endl;
+        resumed = bgtrainer::widenedNetwork(*resumed, settings.hiddenUnits, settings.seed);
     }
-    if (resume.empty() != (resumeGames == 0))
+    if (o.inputsGiven && resumed->inputCount() < settings.inputCount) {
+        std::cout << "extended " << o.resume << " to " << settings.inputCount << " inputs" << std::endl;
+        resumed = bgtrainer::withInputs(*resumed, settings.inputCount);
+    }
+    return true;
+}
+
+// Self-play training from scratch or from a checkpoint, in one stream or in batches, saving a
+// checkpoint every `checkpoint` games and the network at the end.
+int selfPlayRun(Options& o) {
+    if (!loadEndRaces(o))
+        return 1;
+    const auto& settings = o.settings;
+    const long games = o.games;
+    const long checkpoint = o.checkpoint;
+    const std::string& out = o.out;
+    if (o.resume.empty() != (o.resumeGames == 0))
         tools::usageError("--resume and --resume-games go together", usage);
-    if (batch > 0 && checkpoint % batch != 0)
+    if (o.batch > 0 && checkpoint % o.batch != 0)
         tools::usageError("--checkpoint must be a multiple of --batch", usage);
     std::optional<host::DenseNetwork> resumed;
-    if (!resume.empty()) {
-        resumed = evaluatorNetwork(resume);
-        if (!resumed)
-            return 1;
-        const int hidden = resumed->layers()[0].outputs;
-        if (hidden > settings.hiddenUnits) {
-            std::cerr << resume << ": not a checkpoint of a network with " << settings.hiddenUnits
-                      << " hidden units\n";
-            return 1;
-        }
-        if (hidden < settings.hiddenUnits) {
-            std::cout << "widened " << resume << " from " << hidden << " to " << settings.hiddenUnits
-                      << " hidden units" << std::endl;
-            resumed = bgtrainer::widenedNetwork(*resumed, settings.hiddenUnits, settings.seed);
-        }
-        if (inputsGiven && resumed->inputCount() < settings.inputCount) {
-            std::cout << "extended " << resume << " to " << settings.inputCount << " inputs" << std::endl;
-            resumed = bgtrainer::withInputs(*resumed, settings.inputCount);
-        }
-    }
+    if (!o.resume.empty() && !loadResumed(o, resumed))
+        return 1;
     // One stream, or batches of games on several threads.
     std::optional<bgtrainer::TdTrainer> stream;
     std::optional<bgtrainer::BatchTdTrainer> batched;
-    if (batch > 0) {
+    if (o.batch > 0) {
         if (resumed)
-            batched.emplace(settings, batch, threads, std::move(*resumed), resumeGames);
+            batched.emplace(settings, o.batch, o.threads, std::move(*resumed), o.resumeGames);
         else
-            batched.emplace(settings, batch, threads);
+            batched.emplace(settings, o.batch, o.threads);
     } else {
         if (resumed)
-            stream.emplace(settings, std::move(*resumed), resumeGames);
+            stream.emplace(settings, std::move(*resumed), o.resumeGames);
         else
             stream.emplace(settings);
     }
@@ -354,4 +374,23 @@ int main(int argc, char** argv) {
     std::cout << "trained " << games << " games in " << seconds << " s, seed " << settings.seed << ", hidden "
               << settings.hiddenUnits << " -> " << out << std::endl;
     return 0;
+}
+} // namespace
+
+int main(int argc, char** argv) {
+    Options options = parseOptions(argc, argv);
+    if (!options.average.empty())
+        return averageRun(options.average, options.out);
+    if (!options.raceContact.empty()) {
+        if (options.bearoff.empty())
+            tools::usageError("--race needs --bearoff", usage);
+        return raceRun(options.raceContact, options.bearoff, raceSettings(options), options.checked,
+                       options.out);
+    }
+    if (!options.teacher.empty())
+        return distillRun(options.teacher,
+                          {options.settings.seed, options.games, options.epochs, options.settings.alphaEarly,
+                           options.threads},
+                          options.out);
+    return selfPlayRun(options);
 }

@@ -102,20 +102,6 @@ void cube(Canvas& c, double x, double y, double s, int value) {
                Rgba::hex(0x1D1D1D));
 }
 
-// Warm light from the top and shade in the corners over the whole picture.
-void lamp(Canvas& c, double w, double h) {
-    c.fillRect({0, 0, w, h}, host::RadialGradient{host::evenStops({Rgba::hex(0xFFD79A).withAlpha(0.22f),
-                                                                   Rgba::hex(0xFFD79A).withAlpha(0)}),
-                                                  {w / 2, h * 0.3},
-                                                  0,
-                                                  w * 0.6});
-    c.fillRect({0, 0, w, h},
-               host::RadialGradient{host::evenStops({Rgba::black(0), Rgba::black(0), Rgba::black(0.5f)}),
-                                    {w / 2, h / 2},
-                                    0,
-                                    w * 0.7});
-}
-
 void woodTable(Canvas& c, double w, double h) {
     c.fillRect({0, 0, w, h}, vertical(Rgba::hex(0x6B4226), Rgba::hex(0x2A170C), 0, h));
     for (int i = 0; i < 12; ++i) {
@@ -161,7 +147,7 @@ ImageArtCatalogue catalogue() {
                                           drawDie(c, 480, 60, 40, 6);
                                           drawDie(c, 530, 95, 40, 3);
                                           cube(c, 70, 75, 44, 64);
-                                          lamp(c, 600, 200);
+                                          drawLamp(c, 600, 200, {.warmth = 0.22f});
                                       }};
     // Playing against the computer: a near corner of the board, a race of light checkers home
     // and a double of fives.
@@ -175,7 +161,7 @@ ImageArtCatalogue catalogue() {
                                               stack(c, left, column, true, 1 + column % 2, darkChecker);
                                           drawDie(c, 230, 80, 46, 5);
                                           drawDie(c, 290, 70, 46, 5);
-                                          lamp(c, 600, 200);
+                                          drawLamp(c, 600, 200, {.warmth = 0.22f});
                                       }};
     // Playing together: two players' checkers stacked face to face, the cube offered between them.
     art["CoverImages/CoverImage3"] = {600, 200, [](Canvas& c) {
@@ -185,7 +171,7 @@ ImageArtCatalogue catalogue() {
                                               drawDisc(c, 450 - i * 14, 100 - i * 6, 44, darkChecker);
                                           }
                                           cube(c, 276, 76, 48, 2);
-                                          lamp(c, 600, 200);
+                                          drawLamp(c, 600, 200, {.warmth = 0.22f});
                                       }};
     return art;
 }

@@ -3,11 +3,13 @@
 #include "games/chess/screens/ChessAssets.hpp"
 #include "host/graphics/Canvas.hpp"
 #include "tools/uigallery/ImageArt.hpp"
+#include "tools/uigallery/TableArt.hpp"
 
 #include <cstdio>
 #include <functional>
 #include <map>
 #include <string>
+#include <utility>
 
 namespace tools::uigallery {
 namespace {
@@ -91,20 +93,6 @@ void board(Canvas& c, double x, double y, int files, int ranks, double side, con
     }
 }
 
-// Warm light from the top and shade in the corners over the whole picture.
-void lamp(Canvas& c, double w, double h) {
-    c.fillRect({0, 0, w, h}, host::RadialGradient{host::evenStops({Rgba::hex(0xFFD79A).withAlpha(0.2f),
-                                                                   Rgba::hex(0xFFD79A).withAlpha(0)}),
-                                                  {w / 2, h * 0.3},
-                                                  0,
-                                                  w * 0.6});
-    c.fillRect({0, 0, w, h},
-               host::RadialGradient{host::evenStops({Rgba::black(0), Rgba::black(0), Rgba::black(0.5f)}),
-                                    {w / 2, h / 2},
-                                    0,
-                                    w * 0.7});
-}
-
 void table(Canvas& c, double w, double h) {
     c.fillRect({0, 0, w, h}, vertical(Rgba::hex(0x4B4F5C), Rgba::hex(0x1D2029), 0, h));
 }
@@ -167,7 +155,7 @@ ImageArtCatalogue catalogue() {
                                               piece(c, 'P', true, classical, 20, x, y0 + 6.5 * side);
                                               piece(c, back[f], true, classical, 22, x, y0 + 7.5 * side);
                                           }
-                                          lamp(c, 600, 200);
+                                          drawLamp(c, 600, 200, {});
                                       }};
     // Playing against the computer: a white knight leaps towards the black king.
     art["CoverImages/CoverImage2"] = {
@@ -179,7 +167,7 @@ ImageArtCatalogue catalogue() {
             piece(c, 'N', true, jadeBrass, 64, 60 + 3.5 * side, -20 + 1.5 * side);
             piece(c, 'P', false, jadeBrass, 56, 60 + 6.5 * side, -20 + 2.5 * side);
             piece(c, 'Q', true, jadeBrass, 64, 60 + 1.5 * side, -20 + 2.5 * side);
-            lamp(c, 600, 200);
+            drawLamp(c, 600, 200, {});
         }};
     // Playing together: the two kings face each other across the board.
     art["CoverImages/CoverImage3"] = {600, 200, [](Canvas& c) {
@@ -187,17 +175,13 @@ ImageArtCatalogue catalogue() {
                                           board(c, 190, 20, 4, 3, 55, minimal);
                                           piece(c, 'K', true, classical, 140, 120, 100);
                                           piece(c, 'K', false, classical, 140, 480, 100);
-                                          lamp(c, 600, 200);
+                                          drawLamp(c, 600, 200, {});
                                       }};
-    art["Classical"] = {128, 128, [](Canvas& c) {
-                            preview(c, classical);
-                        }};
-    art["JadeBrass"] = {128, 128, [](Canvas& c) {
-                            preview(c, jadeBrass);
-                        }};
-    art["Minimal"] = {128, 128, [](Canvas& c) {
-                          preview(c, minimal);
-                      }};
+    for (const auto& [name, look] : {std::pair{"Classical", &classical}, std::pair{"JadeBrass", &jadeBrass},
+                                     std::pair{"Minimal", &minimal}})
+        art[name] = {128, 128, [look = look](Canvas& c) {
+                         preview(c, *look);
+                     }};
     // The top-down skin: flat round tokens seen from above.
     art["2D"] = {128, 128, [](Canvas& c) {
                      c.fillRect({0, 0, 128, 128}, vertical(Rgba::hex(0x5A3A22), Rgba::hex(0x3A2414), 0, 128));

@@ -74,8 +74,8 @@ struct Art {
     double scale = 2; // pixels per point; the large badge layers are shown at 0.4 and need no more than 1
 };
 
-std::map<std::string, Art> catalogue() {
-    std::map<std::string, Art> art;
+// The round buttons: a symbol on the kit's round face.
+void addRoundButtons(std::map<std::string, Art>& art) {
     auto round = [&](const char* name, const char* symbol) {
         art[name] = {50, 50, [symbol](Canvas& c) {
                          roundFace(c, symbol);
@@ -106,7 +106,10 @@ std::map<std::string, Art> catalogue() {
     art["RoundButtons/SeatBlack"] = {50, 50, [](Canvas& c) {
                                          roundFace(c, "person.fill", Rgba::hex(0x141414));
                                      }};
+}
 
+// The small icons: symbols, bot faces and the frames around a game's name.
+void addIcons(std::map<std::string, Art>& art) {
     auto icon = [&](const char* name, const char* symbol, Rgba colour) {
         art[name] = {40, 40, [symbol, colour](Canvas& c) {
                          c.drawSymbol(symbol, {0, 0, 40, 40}, 34, colour);
@@ -140,6 +143,10 @@ std::map<std::string, Art> catalogue() {
                          {.lineWidth = 3, .cap = host::LineCap::round});
             }};
     }
+}
+
+// The application's marks and the daily challenges' cover.
+void addLogosAndCovers(std::map<std::string, Art>& art) {
     art["Icons/Playden"] = {60, 60, [](Canvas& c) {
                                 c.fill(Path::roundedRect({2, 2, 56, 56}, 14, true),
                                        vertical({Rgba::hex(0x4A3A2E), Rgba::hex(0x231C17)}, 2, 58));
@@ -169,7 +176,9 @@ std::map<std::string, Art> catalogue() {
                              Rgba::white(0.85f));
             }
         }};
+}
 
+void addWinScreenBadge(std::map<std::string, Art>& art) {
     // The win-screen badge, layer by layer, each centred on the badge (shown at 0.4 of this size):
     // rays, a turning ring, a dark medallion, and above them a crown and a bobbing diamond.
     art["Winscreen/Winscreen_0Back"] = {
@@ -244,6 +253,14 @@ std::map<std::string, Art> catalogue() {
             }
         },
         1};
+}
+
+std::map<std::string, Art> catalogue() {
+    std::map<std::string, Art> art;
+    addRoundButtons(art);
+    addIcons(art);
+    addLogosAndCovers(art);
+    addWinScreenBadge(art);
     return art;
 }
 
@@ -288,16 +305,7 @@ void heroArt(Canvas& c, double w, double h) {
     card(w * 0.07, h * 0.58, "\u2665", Rgba::hex(0xB3261E));
     card(w * 0.17, h * 0.63, "\u2660", Rgba::hex(0x1D1D1D));
     // The lamp: warm light in the middle, the corners in shadow.
-    c.fillRect({0, 0, w, h}, host::RadialGradient{host::evenStops({Rgba::hex(0xFFD79A).withAlpha(0.28f),
-                                                                   Rgba::hex(0xFFD79A).withAlpha(0)}),
-                                                  {w / 2, h * 0.42},
-                                                  0,
-                                                  w * 0.45});
-    c.fillRect({0, 0, w, h},
-               host::RadialGradient{host::evenStops({Rgba::black(0), Rgba::black(0), Rgba::black(0.65f)}),
-                                    {w / 2, h / 2},
-                                    0,
-                                    w * 0.72});
+    drawLamp(c, w, h, {.warmth = 0.28f, .height = 0.42, .reach = 0.45, .shade = 0.65f, .shadeReach = 0.72});
 }
 
 bool writeArt(const std::filesystem::path& file, const Art& a) {

@@ -34,4 +34,17 @@ void drawDie(host::Canvas& c, double x, double y, double s, int pips) {
         c.fill(Path::ellipse({x + px * q - s / 14, y + py * q - s / 14, s / 7, s / 7}), Rgba::hex(0x1D1D1D));
 }
 
+void drawLamp(host::Canvas& c, double w, double h, const Lamp& lamp) {
+    c.fillRect({0, 0, w, h}, host::RadialGradient{host::evenStops({Rgba::hex(0xFFD79A).withAlpha(lamp.warmth),
+                                                                   Rgba::hex(0xFFD79A).withAlpha(0)}),
+                                                  {w / 2, h * lamp.height},
+                                                  0,
+                                                  w * lamp.reach});
+    c.fillRect({0, 0, w, h}, host::RadialGradient{
+                                 host::evenStops({Rgba::black(0), Rgba::black(0), Rgba::black(lamp.shade)}),
+                                 {w / 2, h / 2},
+                                 0,
+                                 w * lamp.shadeReach});
+}
+
 } // namespace tools::uigallery

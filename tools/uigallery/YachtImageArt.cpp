@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cmath>
+#include <utility>
 
 namespace tools::uigallery {
 namespace {
@@ -124,18 +125,11 @@ ImageArtCatalogue catalogue() {
                                           die(c, gold, 6, 380, 70, 60, -0.3);
                                           die(c, gold, 1, 440, 128, 60, 0.25);
                                       }};
-    art["Themes/Classic"] = {128, 128, [](Canvas& c) {
-                                 preview(c, classic);
-                             }};
-    art["Themes/Wood"] = {128, 128, [](Canvas& c) {
-                              preview(c, wood);
-                          }};
-    art["Themes/Gold"] = {128, 128, [](Canvas& c) {
-                              preview(c, gold);
-                          }};
-    art["Themes/Red"] = {128, 128, [](Canvas& c) {
-                             preview(c, red);
-                         }};
+    for (const auto& [name, look] : {std::pair{"Themes/Classic", &classic}, std::pair{"Themes/Wood", &wood},
+                                     std::pair{"Themes/Gold", &gold}, std::pair{"Themes/Red", &red}})
+        art[name] = {128, 128, [look = look](Canvas& c) {
+                         preview(c, *look);
+                     }};
     return art;
 }
 

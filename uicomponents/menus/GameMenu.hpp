@@ -98,6 +98,132 @@ host::ui::View DifficultySelector(const Difficulty& current, std::function<void(
                   });
 }
 
+namespace gamemenu {
+
+using Push = std::function<void(GameMenuPath)>;
+template <typename Game> using ModelPtr = std::shared_ptr<platform::GameMenuModel<Game>>;
+
+// A page: its head picture (when the game has one) over its content column.
+inline host::ui::View page(const host::ui::View& picture, std::vector<host::ui::View> items) {
+    using namespace host::ui;
+    std::vector<View> column;
+    if (!picture.isEmpty())
+        column.push_back(picture.aspectRatio(std::nullopt, ContentMode::fill)
+                             .frame(std::nullopt, 110)
+                             .clipShape(RoundedRectangle(14, true)));
+    column.push_back(VStack(HorizontalAlignment::center, 20, std::move(items)).padding(Edges::horizontal()));
+    return scrollIfNecessary(VStack(HorizontalAlignment::center, 20, std::move(column))
+                                 .padding(Edges(Edge::bottom), 50)
+                                 .padding(Edges::horizontal(), 16));
+}
+
+// The game's cover; without a cover of its own the game's name stands on a gradient in its colour.
+template <typename Game> host::ui::View cover(const GameMenuLook<Game>& look) {
+    using namespace host::ui;
+    using namespace menulook;
+    if (!look.coverImage.isEmpty())
+        return look.coverImage;
+    View name = Text(tr(look.title))
+                    .font(host::Font::named("NotoSerif-Black", 34))
+                    .textCaseUppercase()
+                    .foregroundStyle(LinearGradientStyle{host::evenStops({paleYellow(), darkGold()})})
+                    .shadow(darkBrown(), 2, 0, 3)
+                    .lineLimit(1)
+                    .minimumScaleFactor(0.5)
+                    .padding(Edges::horizontal());
+    return ZStack({RoundedRectangle(14, true).fill(LinearGradientStyle{
+                       host::evenStops({look.color, look.color.mixed(host::Rgba::black(), 0.66f)})}),
+                   name});
+}
+
+// The root page: the game's description, play against bots, play together.
+template <typename Game>
+host::ui::View rootPage(const GameMenuLook<Game>& look, const ModelPtr<Game>& model, const Push& push) {
+    using namespace host::ui;
+    using namespace menulook;
+    return page(
+        cover(look),
+        {
+            BodyText(tr(look.subtitle)).maxWidth().padding(Edges(Edge::bottom), 10),
+            MenuButton(
+                tr("Menu.Play.PlayVsAi"), [push] { push(GameMenuPath::playVsAi); },
+                EmberwickButtonStyle::initColor(look.color, View(UIAssets::Icons::ai.image().resizable())),
+                "menu.playVsAi"),
+            MenuButton(
+                tr("Menu.Game.PlayMultiplayerButton"),
+                [model, push] {
+                    model->trackScreenView("multiplayerMenu");
+                    push(GameMenuPath::multiplayer);
+                },
+                look.color, "menu.multiplayer")
+                .padding(Edges(Edge::top), 10),
+        });
+}
+
+// The play page: the short configuration, the difficulty, start, resume (or why a save cannot be
+// resumed) and the way to the options.
+template <typename Game>
+host::ui::View playPage(const GameMenuLook<Game>& look, const ModelPtr<Game>& model,
+                        const std::function<void()>& changed, const Push& push) {
+    using namespace host::ui;
+    using namespace menulook;
+    std::vector<View> items{Subtitle(tr("Menu.Play.PlayVsAi"))};
+    if (look.shortConfig)
+        items.push_back(look.shortConfig(model, changed).padding(Edges(Edge::bottom), 10));
+    if (Game::metaData().maxNumberOfAis > 0)
+        items.push_back(DifficultySelector<typename Game::AiConfigurationType>(
+            model->difficulty(), [model, changed](const typename Game::AiConfigurationType& d) {
+                model->setDifficulty(d);
+                changed();
+            }));
+    // Start and resume wear the card's own button look.
+    items.push_back(Button(Text(tr("Menu.Play.StartNewGame")), [model] { model->startNewGame(); })
+                        .frame(maximumWidthFrame(420))
+                        .accessibilityIdentifier("menu.start"));
+    if (model->resumableGame())
+        items.push_back(
+            Button(Text(tr("Menu.ResumeGame.ResumeGameButtonLabel")), [model] { model->resume(); })
+                .frame(maximumWidthFrame(420))
+                .accessibilityIdentifier("menu.resume"));
+    else if (model->tellsOfUnreadableSave())
+        items.push_back(BodyText(tr("Menu.ResumeGame.Unreadable"))
+                            .maxWidth()
+                            .accessibilityIdentifier("menu.unreadableSave"));
+    if (look.config)
+        items.push_back(buttonStyle(Button(Text(tr("Menu.Pause.OptionsButtonLabel")),
+                                           [model, push] {
+                                               model->trackScreenView("settings");
+                                               push(GameMenuPath::options);
+                                           }),
+                                    EmberwickRoundButtonStyle{RoundButtonIcon::settings, true})
+                            .accessibilityIdentifier("menu.options"));
+    return page(look.singleplayerCoverImage, std::move(items));
+}
+
+// The multiplayer page: sign in first, a restricted device is told so, else what the game offers.
+template <typename Game>
+host::ui::View multiplayerPage(const GameMenuLook<Game>& look, const std::function<void()>& back) {
+    using namespace host::ui;
+    using namespace menulook;
+    std::vector<View> items{Subtitle(tr("Menu.Play.Multiplayer"))};
+    const auto player = look.gameService ? look.gameService->localPlayer() : host::LocalPlayerState{};
+    if (!player.isAuthenticated) {
+        items.push_back(BodyText(tr("Multiplayer.GameCenter.SignInRequired")));
+        items.push_back(Button(Text(tr("Multiplayer.GameCenter.NotNow")), back)
+                            .frame(maximumWidthFrame(420))
+                            .accessibilityIdentifier("menu.notNow"));
+    } else if (player.isMultiplayerGamingRestricted) {
+        items.push_back(BodyText(tr("Multiplayer.ScreenTime.DeviceRestricted")));
+    } else {
+        items.push_back(BodyText(tr("Multiplayer.body")));
+        if (look.playTogether)
+            items.push_back(look.playTogether());
+    }
+    return page(look.multiplayerCoverImage, std::move(items));
+}
+
+} // namespace gamemenu
+
 // The standard main menu of a game on a card navigation in the game's colour: the root page
 // (play against bots, play together), the play page (difficulty, start, resume, options), the
 // options page and the multiplayer page. Pages slide in; the title bar's chevron, Escape or a
@@ -105,7 +231,6 @@ host::ui::View DifficultySelector(const Difficulty& current, std::function<void(
 template <typename Game>
 host::ui::View DefaultGameMenu(platform::GameMenuUIDependencies<Game> dependencies, GameMenuLook<Game> look) {
     using namespace host::ui;
-    using namespace menulook;
     using Model = platform::GameMenuModel<Game>;
     using Navigation = StackNavigation<GameMenuPath>;
     auto lookPtr = std::make_shared<const GameMenuLook<Game>>(std::move(look));
@@ -119,127 +244,28 @@ host::ui::View DefaultGameMenu(platform::GameMenuUIDependencies<Game> dependenci
         auto navigation = ctx.stateObject<Navigation>([] { return std::make_shared<Navigation>(); });
         ctx.observe(navigation);
         auto revision = ctx.state(0); // rebuilds after a change of the model
-        auto changed = [revision] {
+        std::function<void()> changed = [revision] {
             revision.set(*revision + 1);
         };
         std::weak_ptr<Navigation> weakNavigation = navigation;
-        auto push = [weakNavigation](GameMenuPath p) {
+        gamemenu::Push push = [weakNavigation](GameMenuPath p) {
             if (auto n = weakNavigation.lock())
                 n->push(p);
         };
-        // A page: its head picture (when the game has one) over its content column.
-        auto pageWith = [](const View& picture, std::vector<View> items) {
-            std::vector<View> column;
-            if (!picture.isEmpty())
-                column.push_back(picture.aspectRatio(std::nullopt, ContentMode::fill)
-                                     .frame(std::nullopt, 110)
-                                     .clipShape(RoundedRectangle(14, true)));
-            column.push_back(
-                VStack(HorizontalAlignment::center, 20, std::move(items)).padding(Edges::horizontal()));
-            return scrollIfNecessary(VStack(HorizontalAlignment::center, 20, std::move(column))
-                                         .padding(Edges(Edge::bottom), 50)
-                                         .padding(Edges::horizontal(), 16));
-        };
-        auto rootPage = [&]() -> View {
-            // Without a cover of its own the game's name stands on a gradient in its colour.
-            View cover = look.coverImage;
-            if (cover.isEmpty()) {
-                View name =
-                    Text(tr(look.title))
-                        .font(host::Font::named("NotoSerif-Black", 34))
-                        .textCaseUppercase()
-                        .foregroundStyle(LinearGradientStyle{host::evenStops({paleYellow(), darkGold()})})
-                        .shadow(darkBrown(), 2, 0, 3)
-                        .lineLimit(1)
-                        .minimumScaleFactor(0.5)
-                        .padding(Edges::horizontal());
-                cover = ZStack({RoundedRectangle(14, true).fill(LinearGradientStyle{host::evenStops(
-                                    {look.color, look.color.mixed(host::Rgba::black(), 0.66f)})}),
-                                name});
-            }
-            return pageWith(
-                cover, {
-                           BodyText(tr(look.subtitle)).maxWidth().padding(Edges(Edge::bottom), 10),
-                           MenuButton(
-                               tr("Menu.Play.PlayVsAi"), [push] { push(GameMenuPath::playVsAi); },
-                               EmberwickButtonStyle::initColor(look.color,
-                                                               View(UIAssets::Icons::ai.image().resizable())),
-                               "menu.playVsAi"),
-                           MenuButton(
-                               tr("Menu.Game.PlayMultiplayerButton"),
-                               [model, push] {
-                                   model->trackScreenView("multiplayerMenu");
-                                   push(GameMenuPath::multiplayer);
-                               },
-                               look.color, "menu.multiplayer")
-                               .padding(Edges(Edge::top), 10),
-                       });
-        };
-        auto playPage = [&]() -> View {
-            std::vector<View> items{Subtitle(tr("Menu.Play.PlayVsAi"))};
-            if (look.shortConfig)
-                items.push_back(look.shortConfig(model, changed).padding(Edges(Edge::bottom), 10));
-            if (Game::metaData().maxNumberOfAis > 0)
-                items.push_back(DifficultySelector<typename Game::AiConfigurationType>(
-                    model->difficulty(), [model, changed](const typename Game::AiConfigurationType& d) {
-                        model->setDifficulty(d);
-                        changed();
-                    }));
-            // Start and resume wear the card's own button look.
-            items.push_back(Button(Text(tr("Menu.Play.StartNewGame")), [model] { model->startNewGame(); })
-                                .frame(maximumWidthFrame(420))
-                                .accessibilityIdentifier("menu.start"));
-            if (model->resumableGame())
-                items.push_back(
-                    Button(Text(tr("Menu.ResumeGame.ResumeGameButtonLabel")), [model] { model->resume(); })
-                        .frame(maximumWidthFrame(420))
-                        .accessibilityIdentifier("menu.resume"));
-            else if (model->tellsOfUnreadableSave())
-                items.push_back(BodyText(tr("Menu.ResumeGame.Unreadable"))
-                                    .maxWidth()
-                                    .accessibilityIdentifier("menu.unreadableSave"));
-            if (look.config)
-                items.push_back(buttonStyle(Button(Text(tr("Menu.Pause.OptionsButtonLabel")),
-                                                   [model, push] {
-                                                       model->trackScreenView("settings");
-                                                       push(GameMenuPath::options);
-                                                   }),
-                                            EmberwickRoundButtonStyle{RoundButtonIcon::settings, true})
-                                    .accessibilityIdentifier("menu.options"));
-            return pageWith(look.singleplayerCoverImage, std::move(items));
-        };
-        auto multiplayerPage = [&]() -> View {
-            std::vector<View> items{Subtitle(tr("Menu.Play.Multiplayer"))};
-            const auto player = look.gameService ? look.gameService->localPlayer() : host::LocalPlayerState{};
-            if (!player.isAuthenticated) {
-                items.push_back(BodyText(tr("Multiplayer.GameCenter.SignInRequired")));
-                items.push_back(Button(Text(tr("Multiplayer.GameCenter.NotNow")),
-                                       [weakNavigation] {
-                                           if (auto n = weakNavigation.lock())
-                                               n->pop();
-                                       })
-                                    .frame(maximumWidthFrame(420))
-                                    .accessibilityIdentifier("menu.notNow"));
-            } else if (player.isMultiplayerGamingRestricted) {
-                items.push_back(BodyText(tr("Multiplayer.ScreenTime.DeviceRestricted")));
-            } else {
-                items.push_back(BodyText(tr("Multiplayer.body")));
-                if (look.playTogether)
-                    items.push_back(look.playTogether());
-            }
-            return pageWith(look.multiplayerCoverImage, std::move(items));
-        };
         auto build = [&](const std::optional<GameMenuPath>& path) -> View {
             if (!path)
-                return rootPage();
+                return gamemenu::rootPage(look, model, push);
             switch (*path) {
             case GameMenuPath::playVsAi:
-                return playPage();
+                return gamemenu::playPage(look, model, changed, push);
             case GameMenuPath::options:
                 return look.config ? look.config(model, changed).padding().padding(Edges(Edge::bottom), 50)
                                    : EmptyView();
             case GameMenuPath::multiplayer:
-                return multiplayerPage();
+                return gamemenu::multiplayerPage(look, [weakNavigation] {
+                    if (auto n = weakNavigation.lock())
+                        n->pop();
+                });
             }
             return EmptyView();
         };

@@ -11,24 +11,77 @@ using namespace menulook;
 
 namespace {
 
+using WeakController = std::weak_ptr<platform::PlatformNotificationController>;
+
+void dismiss(const WeakController& weak) {
+    if (auto c = weak.lock())
+        c->dismiss();
+}
+
+// The banner follows an upward drag (a downward one leaves it where it is) and springs back when
+// let go; let go more than `bannerDismissDistance` points above the banner's resting top edge, it
+// is dismissed. The pointer stays captured during a drag, so the release may be above the window.
+View swipeToDismiss(const View& banner, State<double> dismissOffset, WeakController weak) {
+    auto restingFrame = std::make_shared<Rect>();
+    DragGesture swipe;
+    swipe.minimumDistance = 10;
+    swipe.onChanged = [dismissOffset](const DragValue& drag) {
+        if (drag.translation.height < 0)
+            withAnimation(Animation::spring(0.15, 0.85, 0.25),
+                          [&] { dismissOffset.set(drag.translation.height); });
+    };
+    swipe.onEnded = [dismissOffset, restingFrame, weak](const DragValue& drag) {
+        withAnimation(Animation::spring(0.5, 1.0, 0), [&] { dismissOffset.set(0.0); });
+        if (drag.location.y - restingFrame->y < -bannerDismissDistance)
+            dismiss(weak);
+    };
+    // The offset moves only the drawing: the frame read behind it is the banner's resting place.
+    return banner.offset(0, *dismissOffset)
+        .gesture(swipe)
+        .background(GeometryReader([restingFrame](const GeometryProxy& geometry) {
+            *restingFrame = geometry.frameInWindow;
+            return View(EmptyView());
+        }));
+}
+
 // Players joining or leaving: the first one's badge, carrying the sentence, in the first one's
 // colour and with the first one's photo (the figure when there is none).
-View playersBanner(const platform::PlatformNotification& notification,
-                   std::weak_ptr<platform::PlatformNotificationController> weak) {
+View playersBanner(const platform::PlatformNotification& notification, State<double> dismissOffset,
+                   WeakController weak) {
     const auto swatch = notification.color();
     const host::Rgba color{static_cast<float>(swatch.red()), static_cast<float>(swatch.green()),
                            static_cast<float>(swatch.blue()), 1.0f};
     const auto photo = playerPhoto(notification.players().front().playerData.gameCenterIcon);
     Image picture = photo ? *photo : Image::symbol("person.fill").renderingTemplate();
-    return PlayerBadge(notification.text(), color, picture)
-        .frame(maximumWidthFrame(520))
-        .onTapGesture([weak] {
-            if (auto c = weak.lock())
-                c->dismiss();
-        })
-        .accessibilityIdentifier("notification.banner")
+    const View badge = PlayerBadge(notification.text(), color, picture)
+                           .frame(maximumWidthFrame(520))
+                           .onTapGesture([weak] { dismiss(weak); })
+                           .accessibilityIdentifier("notification.banner");
+    return swipeToDismiss(badge, dismissOffset, weak)
         .padding(Edges(Edge::leading) | Edge::trailing, 16)
         .padding(Edge::top, 20)
+        .transition(Transition::move(Edge::top).combined(Transition::opacity()))
+        .maxHeight(Alignment::top());
+}
+
+// Any other notice: its symbol and sentence on a capsule.
+View noticeBanner(const platform::PlatformNotification& notification, State<double> dismissOffset,
+                  WeakController weak) {
+    const View capsule = HStack(VerticalAlignment::center, 10,
+                                {
+                                    Image::symbol(notification.symbolName()).foregroundColor(cream()),
+                                    Text(tr(notification.text()))
+                                        .font(host::Font::system(16, host::FontWeight::semibold))
+                                        .foregroundColor(cream())
+                                        .lineLimit(2),
+                                })
+                             .padding(Edges(Edge::leading) | Edge::trailing, 20)
+                             .padding(Edges(Edge::top) | Edge::bottom, 12)
+                             .background(Capsule().fill(cardColor().withAlpha(0.95f)))
+                             .onTapGesture([weak] { dismiss(weak); })
+                             .accessibilityIdentifier("notification.banner");
+    return swipeToDismiss(capsule, dismissOffset, weak)
+        .padding()
         .transition(Transition::move(Edge::top).combined(Transition::opacity()))
         .maxHeight(Alignment::top());
 }
@@ -39,31 +92,15 @@ View PlatformNotificationView(std::shared_ptr<platform::PlatformNotificationCont
     return Component("PlatformNotificationView", [controller](Context& ctx) {
         ctx.onReceive(controller->showingPublisher(),
                       [](const std::optional<platform::PlatformNotification>&) {});
+        // Kept while notifications follow one another, so a banner being dragged stays raised.
+        auto dismissOffset = ctx.state(0.0);
         const auto& showing = controller->showing();
         if (!showing)
             return EmptyView();
-        std::weak_ptr<platform::PlatformNotificationController> weak = controller;
+        WeakController weak = controller;
         if (!showing->players().empty())
-            return playersBanner(*showing, weak);
-        return HStack(VerticalAlignment::center, 10,
-                      {
-                          Image::symbol(showing->symbolName()).foregroundColor(cream()),
-                          Text(tr(showing->text()))
-                              .font(host::Font::system(16, host::FontWeight::semibold))
-                              .foregroundColor(cream())
-                              .lineLimit(2),
-                      })
-            .padding(Edges(Edge::leading) | Edge::trailing, 20)
-            .padding(Edges(Edge::top) | Edge::bottom, 12)
-            .background(Capsule().fill(cardColor().withAlpha(0.95f)))
-            .onTapGesture([weak] {
-                if (auto c = weak.lock())
-                    c->dismiss();
-            })
-            .accessibilityIdentifier("notification.banner")
-            .padding()
-            .transition(Transition::move(Edge::top).combined(Transition::opacity()))
-            .maxHeight(Alignment::top());
+            return playersBanner(*showing, dismissOffset, weak);
+        return noticeBanner(*showing, dismissOffset, weak);
     });
 }
 

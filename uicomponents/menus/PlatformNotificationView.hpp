@@ -8,8 +8,11 @@
 
 namespace ui {
 
-// The join/leave banner at the top of a match while the controller shows a notification; a tap
-// dismisses it.
+// How far above its resting top edge a drag of the banner must be let go to dismiss it, in points.
+inline constexpr double bannerDismissDistance = 70;
+
+// The join/leave banner at the top of a match while the controller shows a notification. Swiped
+// up (let go more than `bannerDismissDistance` above its top) or tapped, it is dismissed.
 host::ui::View PlatformNotificationView(std::shared_ptr<platform::PlatformNotificationController> controller);
 
 } // namespace ui

@@ -80,36 +80,17 @@ std::string createRounds() {
 }
 
 // Every column but the key and `createdAt` takes the new value on a conflict.
-constexpr const char* upsertMatch = R"(INSERT INTO "backgammonMatches"
-    ("id", "createdAt", "updatedAt", "startedAt", "finishedAt", "matchScore", "themeUsed", "playedVsHuman",
-     "completed", "won")
-    VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)
-    ON CONFLICT ("id") DO UPDATE SET
-        "updatedAt" = excluded."updatedAt",
-        "startedAt" = excluded."startedAt",
-        "finishedAt" = excluded."finishedAt",
-        "matchScore" = excluded."matchScore",
-        "themeUsed" = excluded."themeUsed",
-        "playedVsHuman" = excluded."playedVsHuman",
-        "completed" = excluded."completed",
-        "won" = excluded."won")";
+std::string upsertMatch() {
+    return sql::upsert("backgammonMatches", {"id", "createdAt", "updatedAt", "startedAt", "finishedAt",
+                                             "matchScore", "themeUsed", "playedVsHuman", "completed", "won"});
+}
 
 // Every column but the key ("id", "matchId") and `createdAt` takes the new value on a conflict.
 std::string roundUpsert() {
-    std::string names;
-    std::string marks;
-    std::string updates;
-    for (const auto& [column, declaration] : roundColumns()) {
-        const std::string name = sql::quotedName(column);
-        names += (names.empty() ? "" : ", ") + name;
-        marks += marks.empty() ? "?" : ", ?";
-        const std::string_view c(column);
-        if (c != "id" && c != "matchId" && c != "createdAt") {
-            updates += (updates.empty() ? "" : ", ") + name + " = excluded." + name;
-        }
-    }
-    return "INSERT INTO \"backgammonRounds\" (" + names + ") VALUES (" + marks +
-           ") ON CONFLICT (\"id\", \"matchId\") DO UPDATE SET " + updates;
+    std::vector<std::string> names;
+    for (const auto& [column, declaration] : roundColumns())
+        names.push_back(column);
+    return sql::upsert("backgammonRounds", names, {"id", "matchId"});
 }
 
 // The platform's distant future, stored as a finish date that never comes.
@@ -185,9 +166,9 @@ bool BackgammonDatabaseStatistics::updateDatabase(const platform::AppDatabase& d
         return std::int64_t{b ? 1 : 0};
     };
     const bool written = database.writeOrLog("failed updating match id: " + id, [&](host::Database& db) {
-        db.execute(upsertMatch, {blobOf(match.id), match.createdAt, match.updatedAt, match.startedAt,
-                                 std::string(distantFuture), match.matchScore, std::string("classic"),
-                                 std::int64_t{0}, flag(match.completed), flag(match.won)});
+        db.execute(upsertMatch(), {blobOf(match.id), match.createdAt, match.updatedAt, match.startedAt,
+                                   std::string(distantFuture), match.matchScore, std::string("classic"),
+                                   std::int64_t{0}, flag(match.completed), flag(match.won)});
         for (const BackgammonRoundRow& round : rounds) {
             const BackgammonPlayerStats& l = round.counts.lightStatistics;
             const BackgammonPlayerStats& d = round.counts.darkStatistics;

@@ -1,10 +1,12 @@
 #include "games/checkers/game/CheckersTableHintBoxes.hpp"
 
+#include "games/checkers/visuals/CheckersBoardGeometry.hpp"
+
 namespace checkers {
 
 namespace {
 
-constexpr float boxDistance = 0.28f; // from the board's centre, beyond its edge
+constexpr float boxDistance = geometry::hintBoxDistance; // from the board's centre, beyond its edge
 // The widget is made for a table seen from close by; the board's camera stands far enough back
 // to take in the captured pieces at both sides, so the box is drawn larger to stay readable.
 constexpr float boxScale = 1.5f;

@@ -82,7 +82,7 @@ CheckersBoardPresentation::CheckersBoardPresentation(CheckersAssetManifest asset
     if (services_.pointOfInterest) {
         // The board's corners, the places of captured pieces at its sides and the seats' hint
         // boxes beyond its near and far edges.
-        const float w = 8 * geometry::squareSize, side = 0.34f, front = 0.34f;
+        const float w = 8 * geometry::squareSize, side = 0.34f, front = geometry::hintBoxDistance + 0.06f;
         services_.pointOfInterest->setPointOfInterest(runner::PointOfInterest(
             {{-w / 2, 0.04f, -w / 2},
              {w / 2, 0.04f, -w / 2},

@@ -2,6 +2,7 @@
 
 #include "games/chess/stats/DatabaseChessMatch.hpp"
 #include "host/sql/SqlDate.hpp"
+#include "platform/contract/StatisticsTableText.hpp"
 #include "platform/foundation/Logging.hpp"
 
 #include <algorithm>
@@ -206,19 +207,9 @@ bool ChessDatabaseStatistics::updateDatabase(const AppDatabase& database, const 
     if (!database.hasConnection()) {
         return false;
     }
-    std::string columns;
-    std::string placeholders;
-    std::string updates;
-    for (std::string_view column : DatabaseChessMatch::storedColumns()) {
-        columns += (columns.empty() ? "" : ", ") + std::string(column);
-        placeholders += placeholders.empty() ? "?" : ", ?";
-        if (column != "id" && column != "createdAt") {
-            updates +=
-                (updates.empty() ? "" : ", ") + std::string(column) + " = excluded." + std::string(column);
-        }
-    }
-    const std::string sql = "INSERT INTO chessMatches (" + columns + ") VALUES (" + placeholders +
-                            ") ON CONFLICT(id) DO UPDATE SET " + updates + " RETURNING *";
+    // The stored row comes back and is read as a check that it is whole.
+    const std::string sql =
+        platform::tabletext::upsert("chessMatches", DatabaseChessMatch::storedColumns()) + " RETURNING *";
     const bool written = database.writeOr(
         [&](host::Database& db) {
             DatabaseChessMatch row;

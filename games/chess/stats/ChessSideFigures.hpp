@@ -28,14 +28,18 @@ inline constexpr std::array<ChessSideFigure, 6> chessSideFigures{{
     {"CapturesCount", &ChessStatistics::whiteCapturesCount, &ChessStatistics::blackCapturesCount, 15},
 }};
 
-// One colour's members: its figures' and its duration.
+// One colour: the prefix of its figures' columns, its members and its duration's column.
+// "whiteduration" is the record's spelling; column names compare without regard to case, so it
+// names the "whiteDuration" column.
 struct ChessSide {
+    std::string_view colour;
     std::int64_t ChessStatistics::*ChessSideFigure::*figure;
     double ChessStatistics::*duration;
+    std::string_view durationColumn;
 };
 inline constexpr std::array<ChessSide, 2> chessSides{{
-    {&ChessSideFigure::white, &ChessStatistics::whiteDuration},
-    {&ChessSideFigure::black, &ChessStatistics::blackDuration},
+    {"white", &ChessSideFigure::white, &ChessStatistics::whiteDuration, "whiteduration"},
+    {"black", &ChessSideFigure::black, &ChessStatistics::blackDuration, "blackDuration"},
 }};
 
 } // namespace chess

@@ -4,29 +4,14 @@
 
 namespace chess {
 
-const std::array<std::string_view, 22>& DatabaseChessMatch::storedColumns() {
-    static const std::array<std::string_view, 22> columns = {"id",
-                                                             "createdAt",
-                                                             "updatedAt",
-                                                             "whitePlayer",
-                                                             "blackPlayer",
-                                                             "completed",
-                                                             "matchResult",
-                                                             "matchWinner",
-                                                             "whiteChecksGiven",
-                                                             "whiteChecksReceived",
-                                                             "whiteEnPassants",
-                                                             "whitePromotionCount",
-                                                             "whiteMoveCount",
-                                                             "whiteCapturesCount",
-                                                             "whiteduration",
-                                                             "blackChecksGiven",
-                                                             "blackChecksReceived",
-                                                             "blackEnPassants",
-                                                             "blackPromotionCount",
-                                                             "blackMoveCount",
-                                                             "blackCapturesCount",
-                                                             "blackDuration"};
+std::vector<std::string> DatabaseChessMatch::storedColumns() {
+    std::vector<std::string> columns{"id",          "createdAt", "updatedAt",   "whitePlayer",
+                                     "blackPlayer", "completed", "matchResult", "matchWinner"};
+    for (const ChessSide& side : chessSides) {
+        for (const ChessSideFigure& figure : chessSideFigures)
+            columns.push_back(std::string(side.colour) + std::string(figure.name));
+        columns.emplace_back(side.durationColumn);
+    }
     return columns;
 }
 
@@ -52,9 +37,10 @@ DatabaseChessMatch DatabaseChessMatch::fromRow(const host::Row& row) {
     match.matchResult = row.get<std::optional<std::string>>("matchResult");
     match.matchWinner = row.get<std::optional<std::int64_t>>("matchWinner");
     ChessStatistics& s = match.statistics;
-    for (const ChessSideFigure& figure : chessSideFigures) {
-        s.*figure.white = row.get<std::int64_t>("white" + std::string(figure.name));
-        s.*figure.black = row.get<std::int64_t>("black" + std::string(figure.name));
+    for (const ChessSide& side : chessSides) {
+        for (const ChessSideFigure& figure : chessSideFigures)
+            s.*(figure.*side.figure) =
+                row.get<std::int64_t>(std::string(side.colour) + std::string(figure.name));
     }
     s.whiteDuration = row.get<double>(row.hasColumn("whiteduration") ? "whiteduration" : "whiteDuration");
     s.blackDuration = row.get<double>("blackDuration");

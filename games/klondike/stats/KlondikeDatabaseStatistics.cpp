@@ -41,23 +41,17 @@ std::string createCustomTable() {
                              sql::integer("numberOfUndos")});
 }
 
-constexpr const char* upsertCustom = R"(INSERT INTO "klondikeCustomMatches"
-    ("id", "seed", "createdAt", "updatedAt", "duration", "completed", "difficulty", "gameMode", "moves", "deckFlips", "numberOfUndos")
-    VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)
-    ON CONFLICT ("id") DO UPDATE SET
-        "seed" = excluded."seed", "updatedAt" = excluded."updatedAt", "duration" = excluded."duration",
-        "completed" = excluded."completed", "difficulty" = excluded."difficulty", "gameMode" = excluded."gameMode",
-        "moves" = excluded."moves", "deckFlips" = excluded."deckFlips", "numberOfUndos" = excluded."numberOfUndos"
-    RETURNING *)";
+// Every column but the key and "createdAt" takes the new value on a conflict.
+std::string upsertCustom() {
+    return sql::upsert("klondikeCustomMatches",
+                       {"id", "seed", "createdAt", "updatedAt", "duration", "completed", "difficulty",
+                        "gameMode", "moves", "deckFlips", "numberOfUndos"});
+}
 
-constexpr const char* upsertDaily = R"(INSERT INTO "klondikeDailyMatches"
-    ("id", "createdAt", "updatedAt", "dayNumber", "duration", "completed", "score", "moves", "deckFlips", "numberOfUndos")
-    VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)
-    ON CONFLICT ("id") DO UPDATE SET
-        "updatedAt" = excluded."updatedAt", "dayNumber" = excluded."dayNumber", "duration" = excluded."duration",
-        "completed" = excluded."completed", "score" = excluded."score", "moves" = excluded."moves",
-        "deckFlips" = excluded."deckFlips", "numberOfUndos" = excluded."numberOfUndos"
-    RETURNING *)";
+std::string upsertDaily() {
+    return sql::upsert("klondikeDailyMatches", {"id", "createdAt", "updatedAt", "dayNumber", "duration",
+                                                "completed", "score", "moves", "deckFlips", "numberOfUndos"});
+}
 
 // Adds a day only when no row holds it yet.
 constexpr const char* insertOldDay = R"(INSERT INTO "klondikeOldDailyMatches" ("id", "dayNumber")
@@ -304,15 +298,15 @@ std::int64_t KlondikeDatabaseStatistics::importOldDailyResults(const KlondikePer
 }
 
 void KlondikeDatabaseStatistics::upsert(host::Database& db, const DatabaseCustomMatch& row) {
-    db.fetchAll(upsertCustom,
-                {row.id, row.seed, sqlDate(row.createdAt), sqlDate(row.updatedAt), row.duration,
-                 row.completed, row.difficulty, row.gameMode, row.moves, row.deckFlips, row.numberOfUndos});
+    db.execute(upsertCustom(),
+               {row.id, row.seed, sqlDate(row.createdAt), sqlDate(row.updatedAt), row.duration, row.completed,
+                row.difficulty, row.gameMode, row.moves, row.deckFlips, row.numberOfUndos});
 }
 
 void KlondikeDatabaseStatistics::upsert(host::Database& db, const DatabaseDailyMatch& row) {
-    db.fetchAll(upsertDaily,
-                {row.id, sqlDate(row.createdAt), sqlDate(row.updatedAt), row.dayNumber, row.duration,
-                 row.completed, row.score, row.moves, row.deckFlips, row.numberOfUndos});
+    db.execute(upsertDaily(),
+               {row.id, sqlDate(row.createdAt), sqlDate(row.updatedAt), row.dayNumber, row.duration,
+                row.completed, row.score, row.moves, row.deckFlips, row.numberOfUndos});
 }
 
 namespace {

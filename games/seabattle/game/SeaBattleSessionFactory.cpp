@@ -55,45 +55,8 @@ soundsOf(const seabattle::SeaBattleAssetManifest& assets) {
             {Sound::softWaterSplash, assets.audioGroupSoftWaterSplash}};
 }
 
-} // namespace
-
-// Loads every model the table uses; a file that cannot be loaded throws.
-template <>
-host::Task<seabattle::SeaBattleAssetManifest>
-GameDefinedSessionFactory<seabattle::SeaBattle>::loadAssetManifest(
-    std::shared_ptr<SessionAssetLoader> loader, const seabattle::SeaBattleConfiguration& configuration) {
-    Manifest manifest;
-    SessionAssetRequest request;
-    seabattle::askForAssets(manifest, request);
-    co_await request.load(*loader);
-    // The cubes only hold the locators' materials: they are no places.
-    detach(manifest.locator.entity, "Seat0Root/Cube");
-    detach(manifest.introEntities.entity, "SeaBattleLocators/RootNode/SeaBattleBoxLocators/pCube1");
-
-    namespace Clips = seabattle::SeaBattleAnimationClips;
-    if (const auto& box = manifest.introGameBox.entity) {
-        manifest.animationIntroGameBoxIdleClosed = Clips::gameBoxIdleClosed(*box);
-        manifest.animationIntroGameBoxOpen = Clips::gameBoxOpen(*box);
-    }
-    if (const auto& intro = manifest.introEntities.entity) {
-        manifest.animationIntroShipsAndMissilesReset = Clips::introReset(*intro);
-        manifest.animationIntroShipsAndMissiles = Clips::introFlight(*intro);
-    }
-    if (const auto& silo = manifest.missileSilo.entity) {
-        manifest.animationMissileSiloOpen = Clips::missileSiloOpen(*silo);
-        manifest.animationMissileSiloClose = Clips::missileSiloClose(*silo);
-    }
-    manifest.configuration = configuration;
-    co_return manifest;
-}
-
-// Builds the table on the game root, hooks its ships and cells to the input coordinator and
-// its buttons and hint box to the 3D widgets, and starts the match of the creation data.
-template <>
-host::Task<std::shared_ptr<seabattle::SeaBattleGameInstance>>
-GameDefinedSessionFactory<seabattle::SeaBattle>::makeGameInstance(
-    GameInstanceServices<seabattle::SeaBattle> services) {
-    const auto& assets = *services.assets;
+// The table's models from the loaded manifest.
+seabattle::SeaBattleTableModels tableModels(const Manifest& assets) {
     seabattle::SeaBattleTableModels models;
     models.targetPool = assets.radarGrid.entity;
     // In the order of SeaBattleShipType: afloat whole, sunk as the wreck in parts.
@@ -145,18 +108,11 @@ GameDefinedSessionFactory<seabattle::SeaBattle>::makeGameInstance(
     models.silo = assets.missileSilo.entity;
     models.siloOpen = assets.animationMissileSiloOpen;
     models.siloClose = assets.animationMissileSiloClose;
+    return models;
+}
 
-    auto input = std::make_shared<seabattle::SeaBattleTableInput>();
-    auto tableServices = seabattle::SeaBattleTableInput::services(services.inputCoordinator, input);
-    handOverSessionParts(tableServices, services);
-    if (services.virtualTableManager) {
-        std::weak_ptr<runner::VirtualTableManager> tables = services.virtualTableManager;
-        tableServices.setSeaBattleTable = [tables](bool seaBattle) {
-            using Variant = runner::VirtualTableManager::TableVariant;
-            if (auto t = tables.lock())
-                t->setVariant(seaBattle ? Variant::seaBattleHoles : Variant::plain);
-        };
-    }
+// What the table plays: one group a moment, and the lake's loop while the match is on the table.
+void addTableSounds(seabattle::SeaBattleTableServices& tableServices, const Manifest& assets) {
     tableServices.playSound = [sounds = soundsOf(assets)](seabattle::SeaBattleSound sound, host::Entity& at) {
         const auto found = sounds.find(sound);
         // A silent loader leaves a group null: nothing plays.
@@ -173,6 +129,61 @@ GameDefinedSessionFactory<seabattle::SeaBattle>::makeGameInstance(
             playback->stop(0.2);
         };
     };
+}
+
+} // namespace
+
+// Loads every model the table uses; a file that cannot be loaded throws.
+template <>
+host::Task<seabattle::SeaBattleAssetManifest>
+GameDefinedSessionFactory<seabattle::SeaBattle>::loadAssetManifest(
+    std::shared_ptr<SessionAssetLoader> loader, const seabattle::SeaBattleConfiguration& configuration) {
+    Manifest manifest;
+    SessionAssetRequest request;
+    seabattle::askForAssets(manifest, request);
+    co_await request.load(*loader);
+    // The cubes only hold the locators' materials: they are no places.
+    detach(manifest.locator.entity, "Seat0Root/Cube");
+    detach(manifest.introEntities.entity, "SeaBattleLocators/RootNode/SeaBattleBoxLocators/pCube1");
+
+    namespace Clips = seabattle::SeaBattleAnimationClips;
+    if (const auto& box = manifest.introGameBox.entity) {
+        manifest.animationIntroGameBoxIdleClosed = Clips::gameBoxIdleClosed(*box);
+        manifest.animationIntroGameBoxOpen = Clips::gameBoxOpen(*box);
+    }
+    if (const auto& intro = manifest.introEntities.entity) {
+        manifest.animationIntroShipsAndMissilesReset = Clips::introReset(*intro);
+        manifest.animationIntroShipsAndMissiles = Clips::introFlight(*intro);
+    }
+    if (const auto& silo = manifest.missileSilo.entity) {
+        manifest.animationMissileSiloOpen = Clips::missileSiloOpen(*silo);
+        manifest.animationMissileSiloClose = Clips::missileSiloClose(*silo);
+    }
+    manifest.configuration = configuration;
+    co_return manifest;
+}
+
+// Builds the table on the game root, hooks its ships and cells to the input coordinator and
+// its buttons and hint box to the 3D widgets, and starts the match of the creation data.
+template <>
+host::Task<std::shared_ptr<seabattle::SeaBattleGameInstance>>
+GameDefinedSessionFactory<seabattle::SeaBattle>::makeGameInstance(
+    GameInstanceServices<seabattle::SeaBattle> services) {
+    const auto& assets = *services.assets;
+    const auto models = tableModels(assets);
+
+    auto input = std::make_shared<seabattle::SeaBattleTableInput>();
+    auto tableServices = seabattle::SeaBattleTableInput::services(services.inputCoordinator, input);
+    handOverSessionParts(tableServices, services);
+    if (services.virtualTableManager) {
+        std::weak_ptr<runner::VirtualTableManager> tables = services.virtualTableManager;
+        tableServices.setSeaBattleTable = [tables](bool seaBattle) {
+            using Variant = runner::VirtualTableManager::TableVariant;
+            if (auto t = tables.lock())
+                t->setVariant(seaBattle ? Variant::seaBattleHoles : Variant::plain);
+        };
+    }
+    addTableSounds(tableServices, assets);
     // The buttons reach the table through a handle that is set once the table exists.
     auto table = std::make_shared<std::weak_ptr<seabattle::SeaBattleTablePresentation>>();
     if (services.inGameUI) {

@@ -20,6 +20,9 @@ const host::Rgba ink = host::Rgba::black();
 const std::string hiddenLetter = "\u2011";
 
 constexpr double padding = 8;
+// The word list's sizes in points before it is fitted to the page.
+constexpr double foundWordSize = 14;
+constexpr double hintPatternSize = 8;
 constexpr double typedRowHeight = 30;
 
 // The characters of a UTF-8 text, one code point each.
@@ -198,13 +201,15 @@ host::RgbaBitmap drawPaperPage(const WordGamePaperPage& page) {
     drawHeader(canvas, page, y);
 
     // The word list fills what lies between the header and the typed word, shrinking to half
-    // its size before the text layout cuts it.
+    // its size before the text layout cuts it. Found words are written larger than the hints of
+    // the others, so that they read from the player's seat while the list is long.
     std::vector<host::AttributedText> entries;
     for (const auto& entry : paperEntries(page))
-        entries.push_back(
-            highlightedRequiredLetters(entry.text, page.requiredLetters, attributes(12, entry.newest)));
+        entries.push_back(highlightedRequiredLetters(
+            entry.text, page.requiredLetters,
+            attributes(entry.found ? foundWordSize : hintPatternSize, entry.newest)));
     const auto list =
-        host::AttributedText::joined(entries, host::AttributedText::plain(", ", attributes(12)));
+        host::AttributedText::joined(entries, host::AttributedText::plain(", ", attributes(hintPatternSize)));
     if (!list.isEmpty()) {
         const double room = typedTop - y - 4;
         const double width = WordGamePaperPage::width - 2 * padding;

@@ -19,10 +19,12 @@ namespace wordgame {
 // them upper-cased.
 struct WordGamePaperPage {
     // The page in points; drawn at `pixelsPerPoint` into the sheet's texture. It covers the part
-    // of the sheet above the platen.
+    // of the sheet above the platen. The sheet is shown at about 1.6 window pixels a point in a
+    // 1280 x 800 window: a page drawn near that size is read from its own pixels, where one of
+    // twice the size was read from its blurred half-size copy.
     static constexpr double width = 210;
     static constexpr double height = 150;
-    static constexpr double pixelsPerPoint = 3;
+    static constexpr double pixelsPerPoint = 2;
 
     std::string activeLine;              // the typed word
     std::vector<std::string> foundWords; // in the order found

@@ -100,9 +100,9 @@ void QFAssetLoader::startTextureLoad(const QFTextureAsset& asset, host::TextureS
         // A picture that cannot be read is no reason to keep the table from opening: a plain
         // one takes its place, kept in the cache like the file's own, so this is said once.
         const auto& error = std::get<QFPlatformLoadError>(result);
-        logMessage("the texture " + path + " cannot be read (" + error.message +
-                       "); a plain one stands in for it",
-                   LogCategory::assetLoader);
+        loggerFor(LogCategory::assetLoader)
+            .error("the texture " + path + " cannot be read (" + error.message +
+                   "); a plain one stands in for it");
         self->assetCacheTextures.postSuccess(asset, standInTexture(semantic));
     });
 }

@@ -54,5 +54,30 @@ TEST(StatisticsTableText, TheUpsertKeepsTheFirstCreationDate) {
     EXPECT_TRUE(rows[0].get<bool>("completed"));
 }
 
+// A row's upsert over a key of two columns: a second write of the same key replaces every column
+// but the key's and the creation date; another key is a row of its own.
+TEST(StatisticsTableText, ARowsUpsertReplacesAllButItsKeyAndCreationDate) {
+    const AppDatabase database = statisticsTestDatabase([](host::DatabaseMigrator& migrator) {
+        migrator.registerMigration("Create rounds", [](host::Database& db) {
+            db.execute(
+                sql::createTable("rounds", {sql::text("id"), sql::text("matchId"), sql::dateTime("createdAt"),
+                                            sql::integer("score"), sql::primaryKey({"id", "matchId"})}));
+        });
+    });
+    const std::string upsert =
+        sql::upsert("rounds", {"id", "matchId", "createdAt", "score"}, {"id", "matchId"});
+    database.dbQueue->write([&](host::Database& db) {
+        db.execute(upsert, {"1", "A", "2025-01-01", 3});
+        db.execute(upsert, {"1", "A", "2025-02-02", 5});
+        db.execute(upsert, {"1", "B", "2025-03-03", 7});
+    });
+    const auto rows = database.dbQueue->read(
+        [](host::Database& db) { return db.fetchAll("SELECT * FROM rounds ORDER BY matchId"); });
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0].get<std::string>("createdAt"), "2025-01-01");
+    EXPECT_EQ(rows[0].get<std::int64_t>("score"), 5);
+    EXPECT_EQ(rows[1].get<std::int64_t>("score"), 7);
+}
+
 } // namespace
 } // namespace platform

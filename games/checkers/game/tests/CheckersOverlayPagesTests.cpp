@@ -1,6 +1,7 @@
 #include "games/checkers/game/CheckersGameType.hpp"
 #include "games/checkers/game/CheckersOverlayPages.hpp"
 #include "games/checkers/game/CheckersTableHintBoxes.hpp"
+#include "games/checkers/visuals/CheckersBoardGeometry.hpp"
 
 #include "host/async/TestMainLoop.hpp"
 #include "localizations/Localizations.hpp"
@@ -74,7 +75,8 @@ TEST_F(CheckersHintBoxesTest, EachSeatsBoxStandsAtItsEdgeAndStartsHidden) {
         EXPECT_EQ(place->parent(), root.get());
         EXPECT_EQ(boxes.box(seat)->entity()->parent(), place.get());
         EXPECT_EQ(place->name(), "CheckersHintBox-" + std::to_string(seat));
-        EXPECT_FLOAT_EQ(place->position().z, seat == 0 ? 0.28f : -0.28f);
+        EXPECT_FLOAT_EQ(place->position().z,
+                        seat == 0 ? geometry::hintBoxDistance : -geometry::hintBoxDistance);
         EXPECT_GT(place->scale().x, 1.2f) << "readable from the board's camera";
         EXPECT_FALSE(boxes.box(seat)->isVisible());
     }

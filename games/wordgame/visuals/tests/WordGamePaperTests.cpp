@@ -6,9 +6,12 @@
 #include "games/wordgamecore/tests/PuzzleFixtures.hpp"
 
 #include "host/async/TestMainLoop.hpp"
+#include "host/graphics/ImageSurface.hpp"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <string>
 #include <variant>
 #include <vector>
@@ -103,7 +106,8 @@ TEST(WordGamePaperPage, ThePageIsDarkInkOnLightPaper) {
     ASSERT_EQ(bitmap.width, static_cast<int>(WordGamePaperPage::width * WordGamePaperPage::pixelsPerPoint));
     auto darkRows = [&](double fromPoint, double toPoint) {
         int rows = 0;
-        for (int y = static_cast<int>(fromPoint * 3); y < static_cast<int>(toPoint * 3); ++y) {
+        const double scale = WordGamePaperPage::pixelsPerPoint;
+        for (int y = static_cast<int>(fromPoint * scale); y < static_cast<int>(toPoint * scale); ++y) {
             for (int x = 0; x < bitmap.width; ++x) {
                 const auto* p = &bitmap.pixels[static_cast<std::size_t>((y * bitmap.width + x) * 4)];
                 if (p[0] < 90 && p[1] < 90 && p[2] < 90) {
@@ -119,6 +123,45 @@ TEST(WordGamePaperPage, ThePageIsDarkInkOnLightPaper) {
     EXPECT_GT(darkRows(0, 30), 10) << "the header and the level";
     EXPECT_GT(darkRows(30, WordGamePaperPage::height - 46), 10) << "the word list";
     EXPECT_GT(darkRows(WordGamePaperPage::height - 46, WordGamePaperPage::height), 10) << "the typed word";
+}
+
+// A day's long list (31 words, six found): the found words are written large enough to read
+// from the seat, where the sheet is shown at about half the page's pixels. Measured on the page
+// by regions: the tallest run of inked rows in the list is a line of found capitals (the hints
+// are hyphens).
+TEST(WordGamePaperPage, FoundWordsInALongListAreWrittenLarge) {
+    WordGamePaperPage page;
+    // As a real day's list: seven words of four letters, six of five and of six, five of seven,
+    // four of eight and three of nine.
+    const std::vector<std::pair<std::size_t, int>> lengths{{4, 7}, {5, 6}, {6, 6}, {7, 5}, {8, 4}, {9, 3}};
+    const std::string letters = "planetsplanetsplanets";
+    for (const auto& [length, count] : lengths)
+        for (int i = 0; i < count; ++i)
+            page.words.push_back(letters.substr(static_cast<std::size_t>(i), length));
+    page.foundWords = {page.words[3],  page.words[9],  page.words[12],
+                       page.words[20], page.words[25], page.words[30]};
+    page.header = "6 of 31 words";
+    page.levelLine = "Rookie  ·  40";
+    const host::RgbaBitmap bitmap = drawPaperPage(page);
+    ASSERT_TRUE(bitmap.isValid());
+    if (const char* folder = std::getenv("PLAYDEN_PICTURES"))
+        host::ImageSurface::fromRgba(bitmap).writePng(std::string(folder) + "/wordgame-paper-long-list.png");
+    const double scale = WordGamePaperPage::pixelsPerPoint;
+    int run = 0, tallest = 0;
+    for (int y = static_cast<int>(36 * scale); y < static_cast<int>((WordGamePaperPage::height - 46) * scale);
+         ++y) {
+        bool inked = false;
+        for (int x = 0; x < bitmap.width && !inked; ++x) {
+            const auto* p = &bitmap.pixels[static_cast<std::size_t>((y * bitmap.width + x) * 4)];
+            inked = p[0] < 90 && p[1] < 90 && p[2] < 90;
+        }
+        run = inked ? run + 1 : 0;
+        tallest = std::max(tallest, run);
+    }
+    // Capitals of 12 points at the least (a Courier capital is about 0.57 of its size) with the
+    // tails of the commas after them: about 11 window pixels on the sheet in a 1280 x 800 window.
+    // The list fitted in one size wrote them at about 8.5 points.
+    EXPECT_GE(tallest, static_cast<int>((0.57 * 12 + 1) * scale)) << "found words' capitals, page pixels";
 }
 
 TEST(WordGameLevelMarker, ANewLevelShrinksTheCircleWhereItIsAndGrowsItAtTheNewPlace) {
