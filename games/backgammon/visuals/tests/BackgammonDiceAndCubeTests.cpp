@@ -118,6 +118,10 @@ TEST(BackgammonDiceAndCube, WhileARollIsAwaitedTheRollersDicePopUpAndTheOthersSh
         largest = std::max(largest, lightDie->scale().x);
     }
     EXPECT_GT(largest, 1.1f) << "springing past its size";
+    // A picture to look at (PLAYDEN_PICTURES keeps it): light's springing, dark's shrinking.
+    table.picture.aim((lightDie->position() + darkDie->position()) * 0.5f, {0.0f, 2.2f, 1.0f}, 0.45f);
+    platform::takePicture(*table.picture.scene, *table.picture.camera, table.picture.background,
+                          "backgammon-dice-coming-up", 640, 400);
     EXPECT_TRUE(darkDie->isEnabled()) << "dark's shrink away";
     EXPECT_LT(darkDie->scale().x, 1.0f);
     EXPECT_GT(darkDie->scale().x, 0.5f);
@@ -270,6 +274,9 @@ TEST(BackgammonDiceAndCube, AnAcceptedDoubleThrowsTheCubeUpOverItsPlaceAndDropsI
     EXPECT_FALSE(overPlace()) << "still on its way";
     table.playTo(loop, 0.52);
     EXPECT_TRUE(overPlace()) << "over the place of the side that took it";
+    table.picture.aim(cube->position(), {0.0f, 1.0f, 1.0f}, 0.35f);
+    platform::takePicture(*table.picture.scene, *table.picture.camera, table.picture.background,
+                          "backgammon-cube-over-its-place", 640, 400);
     EXPECT_NEAR(cube->position().y, landedHeight + 0.05f, 1e-3f) << "5 cm above it";
     table.playTo(loop, 0.68);
     EXPECT_NEAR(cube->position().y, landedHeight + 0.05f, 1e-3f) << "pausing";
