@@ -3,6 +3,8 @@
 #include "app/GameList.hpp"
 
 #include "host/graphics/FontRegistry.hpp"
+#include "host/ui/Image.hpp"
+#include "runner/SimpleGameRunnerLoaderView.hpp"
 
 namespace app {
 
@@ -16,6 +18,8 @@ void prepareFirstScreenAhead(host::Executor& workers) {
     for (const ui::ImageAsset& picture : gameListPictures()) {
         workers.execute([picture] { picture.bitmap(); });
     }
+    // The first thing "Play" shows, whatever the game: the loading screen's picture.
+    workers.execute([] { host::ui::ImageCatalog::image(runner::GameRunnerAssets::heroArt); });
 }
 
 } // namespace app

@@ -7,7 +7,8 @@ namespace app {
 // Starts on `workers` what the game list's first layout would otherwise wait for on the main
 // loop: fontconfig's configuration and font caches (the first text laid out waits until they
 // are loaded) and the pictures of the game boxes (decoded into the image catalogue, each on a worker of its
-// own). Nothing depends on it having finished: whatever is not ready yet is loaded when first asked for.
+// own), and the picture of the loading screen a table shows first. Nothing depends on it having finished:
+// whatever is not ready yet is loaded when first asked for.
 void prepareFirstScreenAhead(host::Executor& workers);
 
 } // namespace app

@@ -51,6 +51,36 @@ void FrameLoop::run() {
 }
 
 bool FrameLoop::runPass() {
+    const auto [events, waited] = waitForEvents();
+    const double start = passStart_;
+    const PassStart woke = catchUpAsleepViews(start, events);
+
+    const bool input = handleEvents(events);
+    if (surface_.takeLostPicture())
+        composer_.invalidateLayer();
+    const bool jobsRan = runJobs(woke.asleep);
+    if (input) {
+        releaseOwed_ = true;
+        lastInput_ = start;
+    }
+
+    const double now = mainLoop_.now();
+    const FrameChanges looked = lookAfterJobs(now, woke.asleep);
+    // A catch-up this pass was the views' still step.
+    const bool stillStep = hadViews_ && now >= nextStillStep_ && !(woke.catchUp && !jobsRan);
+    FrameChanges changes = advanceViews(now, input || viewsActive(now) || stillStep);
+    changes.layerRedrawn = changes.layerRedrawn || woke.caughtUp.layerRedrawn;
+    changes.viewsChanged = changes.viewsChanged || woke.caughtUp.viewsChanged || looked.viewsChanged;
+
+    const bool draw = drawOrTidy(now, start, changes);
+    const double end = mainLoop_.now();
+    wait_ = waitAfterPass(end, draw);
+    if (statistics_)
+        statistics_->pass(start, end, waited, draw);
+    return draw;
+}
+
+std::pair<std::vector<host::InputEvent>, double> FrameLoop::waitForEvents() {
     // A frame drawn lets the next one start one display refresh later at the soonest, even
     // when events keep coming (a fast mouse), unless showing it waited for the display.
     double wait = wait_;
@@ -59,94 +89,91 @@ bool FrameLoop::runPass() {
         wait = std::max(0.0, wait - early);
     }
     const double before = mainLoop_.now();
-    const auto events = surface_.waitEvents(wait);
-    const double start = mainLoop_.now();
-    passStart_ = start;
+    auto events = surface_.waitEvents(wait);
+    passStart_ = mainLoop_.now();
+    return {std::move(events), passStart_ - before};
+}
 
+FrameLoop::PassStart FrameLoop::catchUpAsleepViews(double start,
+                                                   const std::vector<host::InputEvent>& events) {
     // Views asleep until a deadline take the time that passed before whatever woke the loop
     // acts on them: what it starts then starts fresh.
     // They are credited with at most the time they asked to sleep: a stall beyond it throws
     // nothing forward. Jobs coming often (a clock timer) catch them up no more often than jobs
     // are looked at.
     // Views due for nothing are credited with none of it: whatever wakes them starts from now.
-    FrameChanges caughtUp;
+    PassStart pass;
     const auto timer = mainLoop_.nextTimerDue();
     const bool jobsWaiting = mainLoop_.hasReadyWork() || (timer && *timer <= start);
     const bool woken =
         !events.empty() || start >= nextStillStep_ || (jobsWaiting && start - lastStep_ >= jobLookSeconds);
-    const bool asleep = hadViews_ && viewsAsleep_ && viewsRunning_ && !viewsActive(start);
-    if (asleep && asleepForGood_)
+    pass.asleep = hadViews_ && viewsAsleep_ && viewsRunning_ && !viewsActive(start);
+    if (pass.asleep && asleepForGood_)
         lastStep_ = std::max(lastStep_, start);
-    const bool catchUp = woken && asleep && !asleepForGood_ && start > lastStep_;
-    if (catchUp)
-        caughtUp = stepViews(start, std::min(start - lastStep_, asleepFor_));
+    pass.catchUp = woken && pass.asleep && !asleepForGood_ && start > lastStep_;
+    if (pass.catchUp)
+        pass.caughtUp = stepViews(start, std::min(start - lastStep_, asleepFor_));
+    return pass;
+}
 
-    const bool input = handleEvents(events);
-    if (surface_.takeLostPicture())
-        composer_.invalidateLayer();
+bool FrameLoop::runJobs(bool asleep) {
     // A job may have changed a view (a move from the network, a finished load): the views
     // look again soon, however often jobs run.
     // Views due for nothing are only looked at: a job (a clock of the sound, a network
     // heartbeat) seldom changes them, and one that does makes them due or look different.
-    bool jobsRan = false;
-    if (mainLoop_.runOnce() > 0) {
-        jobsRan = true;
-        if (asleep && asleepForGood_) {
-            lookOwed_ = true;
-        } else {
-            nextStillStep_ = std::min(nextStillStep_, lastStep_ + jobLookSeconds);
-        }
-        releaseOwed_ = true;
+    if (mainLoop_.runOnce() == 0)
+        return false;
+    if (asleep && asleepForGood_) {
+        lookOwed_ = true;
+    } else {
+        nextStillStep_ = std::min(nextStillStep_, lastStep_ + jobLookSeconds);
     }
-    if (input) {
-        releaseOwed_ = true;
-        lastInput_ = start;
-    }
+    releaseOwed_ = true;
+    return true;
+}
 
-    // The views advance at once after input, at the display's rate while they move, and every
-    // so often while still (or when next due); each time by the real time since they last
-    // advanced. A catch-up this pass was their still step.
-    const double now = mainLoop_.now();
+FrameChanges FrameLoop::lookAfterJobs(double now, bool asleep) {
     FrameChanges looked;
     if (lookOwed_ && !(asleep && asleepForGood_))
         lookOwed_ = false;
-    if (lookOwed_ && now >= lastLook_ + jobLookSeconds) {
-        lookOwed_ = false;
-        lastLook_ = now;
-        looked = composer_.look(ui_);
-        const bool due = !looked.viewsDue || !std::isinf(*looked.viewsDue);
-        if (looked.viewsChanged) {
-            lastViewChange_ = now;
-            changeAtItsTime_ = false;
-        }
-        if (looked.viewsChanged || due)
-            nextStillStep_ = now;
+    if (!lookOwed_ || now < lastLook_ + jobLookSeconds)
+        return looked;
+    lookOwed_ = false;
+    lastLook_ = now;
+    looked = composer_.look(ui_);
+    const bool due = !looked.viewsDue || !std::isinf(*looked.viewsDue);
+    if (looked.viewsChanged) {
+        lastViewChange_ = now;
+        changeAtItsTime_ = false;
     }
-    const bool stillStep = hadViews_ && now >= nextStillStep_ && !(catchUp && !jobsRan);
-    const bool advanceViews = input || viewsActive(now) || stillStep;
-    double step = 0;
-    if (advanceViews) {
-        step = std::clamp(now - lastStep_, 0.0, longestStepSeconds);
+    if (looked.viewsChanged || due)
+        nextStillStep_ = now;
+    return looked;
+}
+
+FrameChanges FrameLoop::advanceViews(double now, bool advance) {
+    // The views advance at once after input, at the display's rate while they move, and every
+    // so often while still (or when next due); each time by the real time since they last
+    // advanced.
+    if (advance) {
+        double step = std::clamp(now - lastStep_, 0.0, longestStepSeconds);
         // Views that were not running start with one display frame, not the time since
         // others last ran.
         if (!viewsRunning_)
             step = std::min(step, surface_.refreshSeconds());
+        return stepViews(now, step);
     }
-    FrameChanges changes;
-    if (advanceViews) {
-        changes = stepViews(now, step);
-    } else {
-        changes = composer_.advance(ui_, 0, false);
-        hadViews_ = changes.hasViews;
-        viewsRunning_ = hadViews_ && viewsRunning_;
-        if (changes.viewsChanged) {
-            lastViewChange_ = now;
-            changeAtItsTime_ = false;
-        }
+    FrameChanges changes = composer_.advance(ui_, 0, false);
+    hadViews_ = changes.hasViews;
+    viewsRunning_ = hadViews_ && viewsRunning_;
+    if (changes.viewsChanged) {
+        lastViewChange_ = now;
+        changeAtItsTime_ = false;
     }
-    changes.layerRedrawn = changes.layerRedrawn || caughtUp.layerRedrawn;
-    changes.viewsChanged = changes.viewsChanged || caughtUp.viewsChanged || looked.viewsChanged;
+    return changes;
+}
 
+bool FrameLoop::drawOrTidy(double now, double start, const FrameChanges& changes) {
     // A view drawn smaller while it moved is drawn sharp once it has stopped for a moment (a
     // pause between two steps of an animation is not worth a whole sharp frame).
     const bool sharpen = surface_.owesSharpFrame() && now - lastViewChange_ >= sharpAfterSeconds;
@@ -184,10 +211,6 @@ bool FrameLoop::runPass() {
     } else if (stillForWorkAhead(now)) {
         surface_.workAhead();
     }
-    const double end = mainLoop_.now();
-    wait_ = waitAfterPass(end, draw);
-    if (statistics_)
-        statistics_->pass(start, end, start - before, draw);
     return draw;
 }
 

@@ -11,6 +11,8 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
+#include <vector>
 
 namespace app {
 
@@ -91,6 +93,19 @@ public:
 
 private:
     struct Waker;
+    // How a pass began: whether the views were asleep, and what catching them up changed.
+    struct PassStart {
+        bool asleep = false;
+        bool catchUp = false;
+        FrameChanges caughtUp;
+    };
+    // The steps of a pass, in order (see runPass).
+    std::pair<std::vector<host::InputEvent>, double> waitForEvents();
+    PassStart catchUpAsleepViews(double start, const std::vector<host::InputEvent>& events);
+    bool runJobs(bool asleep);
+    FrameChanges lookAfterJobs(double now, bool asleep);
+    FrameChanges advanceViews(double now, bool advance);
+    bool drawOrTidy(double now, double start, const FrameChanges& changes);
     bool handleEvents(const std::vector<host::InputEvent>& events);
     FrameChanges stepViews(double now, double step);
     bool viewsActive(double now) const;

@@ -43,7 +43,7 @@ template <typename Game> struct GameMenuStores {
 };
 
 // The services of a game's menu over the stores: a start event starts a single-player match (the
-// card closes first), any other event closes the card.
+// card closes as its table shows), any other event closes the card.
 template <typename Game>
 platform::GameMenuUIDependencies<Game>
 gameMenuDependencies(const std::shared_ptr<GameMenuStores<Game>>& stores, const MainMenuContext& context) {
@@ -52,11 +52,9 @@ gameMenuDependencies(const std::shared_ptr<GameMenuStores<Game>>& stores, const 
         using Event = platform::GameMenuUiEvent<Game>;
         auto navigation = context.navigation;
         if (auto* start = std::get_if<typename Event::startGame>(&event.value)) {
-            auto routes = context.routes;
-            auto path = Path::playing(
+            context.openTable(Path::playing(
                 makeSingleplayerPlaying<Game>(start->config, start->state, start->initialPlayerSlots,
-                                              context.appDatabase, context.services.sessionServices()));
-            navigation->reset([routes, path] { routes->setPath(path); });
+                                              context.appDatabase, context.services.sessionServices())));
         } else {
             navigation->reset();
         }
@@ -65,7 +63,7 @@ gameMenuDependencies(const std::shared_ptr<GameMenuStores<Game>>& stores, const 
 }
 
 // A game's own main menu: play against the bots (difficulty, new game, resume), play together.
-// Its events start a match (the card closes first) or close the card.
+// Its events start a match (the card closes as its table shows) or close the card.
 template <typename Game> host::ui::View gameMainMenu(GameId game, const MainMenuContext& context) {
     using namespace host::ui;
     return Component("GameMainMenu", [game, context](Context& ui) {

@@ -60,8 +60,12 @@ void MainMenuContext::startSingleplayer(GameId game) const {
         platform::makeLogger("app").info("this game has no table yet");
         return;
     }
-    auto routes = this->routes;
-    navigation->reset([routes, path = *route] { routes->setPath(path); });
+    openTable(std::move(*route));
+}
+
+void MainMenuContext::openTable(Path path) const {
+    navigation->reset();
+    routes->setPath(std::move(path), false);
 }
 
 void MainMenuContext::enterSession(SessionOffer offer) const {

@@ -23,6 +23,10 @@ struct MainMenuContext {
     // Closes the card, then starts a single-player match of the game (nothing for a game
     // without a table yet).
     void startSingleplayer(GameId game) const;
+    // Closes the menu and shows a table's route at once, without the fade between routes: the
+    // table's loading screen is the answer to the click, not the game list left unchanged until
+    // the card's spring has settled.
+    void openTable(Path path) const;
     // Closes the card, then offers the session to the connection listener.
     void enterSession(SessionOffer offer) const;
 };

@@ -25,17 +25,21 @@ void leave(const Path& path) {
 
 } // namespace
 
-void RouteController::setPath(Path next) {
+void RouteController::setPath(Path next, bool fade) {
     if (next == path_)
         return;
     // A lobby's match runs on the lobby's own transport: entering it leaves nothing.
     const void* kept = transportOf(next);
     if (!kept || kept != transportOf(path_))
         leave(path_);
-    animateChange([&] {
+    auto change = [&] {
         objectWillChange();
         path_ = std::move(next);
-    });
+    };
+    if (fade)
+        animateChange(change);
+    else
+        change();
 }
 
 bool RouteController::isInMultiplayerSession() const {

@@ -14,8 +14,9 @@ class RouteController final : public host::ui::ObservableObject {
 public:
     const Path& path() const { return path_; }
 
-    // Shows `next`; the same route again changes nothing.
-    void setPath(Path next);
+    // Shows `next`; the same route again changes nothing. `fade` false shows it at once, without
+    // the fade between routes (a table the player just chose: its loading screen is the answer).
+    void setPath(Path next, bool fade = true);
 
     // Whether other devices are in the running route: a lobby, or a match over a group session.
     bool isInMultiplayerSession() const;

@@ -52,7 +52,16 @@ WindowSurface::WindowSurface(host::Window& window, host::Renderer& renderer)
     } else {
         logger().info("the driver cannot wait for the display's refresh: frames are kept to " +
                       hertz(refreshSeconds_) + " by sleeping");
+        presentPartsWherePossible();
     }
+}
+
+void WindowSurface::presentPartsWherePossible() {
+    if (presentsParts_ || !window_.canPresentParts())
+        return;
+    presentsParts_ = true;
+    renderer_.setWindowKeepsFrame(true);
+    logger().info("frames show only what changed");
 }
 
 std::vector<host::InputEvent> WindowSurface::waitEvents(double timeoutSeconds) {
@@ -76,6 +85,10 @@ void WindowSurface::releaseUnused(bool viewsShown) {
 void WindowSurface::present(FrameComposer& composer, host::ui::ViewHost& ui, double timeSeconds) {
     const auto [widthPx, heightPx] = window_.drawableSize();
     composer.render(renderer_, ui, widthPx, heightPx, timeSeconds);
+    if (presentsParts_) {
+        window_.presentParts(renderer_.lastFrameChanges());
+        return;
+    }
     const double before = secondsNow();
     window_.swap();
     judgeSwaps(secondsNow() - before);
@@ -94,6 +107,7 @@ void WindowSurface::judgeSwaps(double swapSeconds) {
         logger().info(
             "swaps return at once although the driver accepted to wait for the display: frames are kept to " +
             hertz(refreshSeconds_) + " by sleeping");
+        presentPartsWherePossible();
     }
 }
 

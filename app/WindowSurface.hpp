@@ -9,7 +9,9 @@ namespace app {
 
 // The window as the frame loop's surface: SDL's event wait, the renderer's frame, the swap.
 // It watches whether swaps really wait for the display (some drivers accept a swap interval
-// and ignore it) and says once how the loop is paced.
+// and ignore it) and says once how the loop is paced. Where swaps do not wait and the window
+// can show parts of its framebuffer, a frame shows only what changed rather than swapping:
+// a caret's blink or a pulsing number then costs its own pixels, not the whole window's.
 class WindowSurface final : public FrameSurface {
 public:
     WindowSurface(host::Window& window, host::Renderer& renderer);
@@ -32,11 +34,14 @@ public:
 
 private:
     void judgeSwaps(double swapSeconds);
+    // Shows the frame's changes only from now on (see the class's comment).
+    void presentPartsWherePossible();
 
     host::Window& window_;
     host::Renderer& renderer_;
     double refreshSeconds_;
     bool swapWaits_;
+    bool presentsParts_ = false;
     int swapsJudged_ = 0;
     double swapSecondsSum_ = 0;
 };

@@ -79,6 +79,20 @@ TEST_F(GameMenuHostFixture, ANewGameClosesTheCardThenStartsTheMatch) {
     EXPECT_TRUE(playing());
 }
 
+// The table's route (its loading screen) answers the click at once: the game list is not left
+// showing while the card's spring settles.
+TEST_F(GameMenuHostFixture, ANewGameShowsItsTableWithoutWaitingForTheCardToLeave) {
+    host::ui::ViewHost host(GameMenuView(GameId::chess, context), {1280, 800});
+    settle(host);
+    ASSERT_TRUE(tap(host, "menu.playVsAi"));
+    const auto start = host.frameOf("menu.start");
+    ASSERT_TRUE(start);
+    host::ui::testing::click(host, start->center());
+    loop.runUntilIdle(); // no time passes
+    EXPECT_TRUE(playing());
+    EXPECT_FALSE(context.navigation->current());
+}
+
 // Every game's card opens and offers a way to play alone: its own menu (solitaire's custom
 // game, the word game's daily puzzle), or the short one of a game without bots.
 TEST_F(GameMenuHostFixture, EveryGamesMenuOpens) {

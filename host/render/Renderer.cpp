@@ -98,6 +98,7 @@ void Renderer::beginFrame(int widthPx, int heightPx) {
     d.passes.clear();
     d.composedPasses = 0;
     d.overlayDirty = Damage();
+    d.frameChanges.clear();
     d.views.resize(d.viewCount); // views gone from the last frame owe nothing
     d.viewCount = 0;
     d.stepsTaken = 0;
@@ -160,12 +161,31 @@ void Renderer::endFrame() {
     compose();
     if (!d.frameValid || d.output != Output::window)
         return;
+    const int width = d.targets.width(), height = d.targets.height();
+    // A window that kept the last frame takes only what changed; any other takes it all.
+    const bool whole = !d.windowKeepsFrame || d.windowWidth != width || d.windowHeight != height;
+    if (whole)
+        d.frameChanges = {PixelRect{0, 0, width, height}};
+    d.windowWidth = width;
+    d.windowHeight = height;
     glDisable(GL_SCISSOR_TEST);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, d.targets.output().framebuffer);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    glBlitFramebuffer(0, 0, d.targets.width(), d.targets.height(), 0, 0, d.targets.width(),
-                      d.targets.height(), GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    for (const PixelRect& r : d.frameChanges) {
+        const int glY = height - r.y - r.height;
+        glBlitFramebuffer(r.x, glY, r.x + r.width, glY + r.height, r.x, glY, r.x + r.width, glY + r.height,
+                          GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    }
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+void Renderer::setWindowKeepsFrame(bool keeps) {
+    impl_->windowKeepsFrame = keeps;
+    impl_->windowWidth = impl_->windowHeight = 0;
+}
+
+const std::vector<PixelRect>& Renderer::lastFrameChanges() const {
+    return impl_->frameChanges;
 }
 
 RgbaBitmap Renderer::readPixels() {

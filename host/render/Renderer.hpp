@@ -144,7 +144,14 @@ public:
     // Composites the premultiplied 2D layer over the frame, stretched to the frame's size.
     void compositeOverlay(const OverlayLayer& layer);
     // Window output: copies the frame into the default framebuffer (then swap the window).
+    // With `setWindowKeepsFrame(true)` only the pixels composed again since the last frame are
+    // copied: for a window whose framebuffer keeps what was copied into it, frame after frame
+    // (one shown by copying parts of it rather than by swapping, see Window::presentParts).
     void endFrame();
+    void setWindowKeepsFrame(bool keeps);
+    // The rectangles (pixels, rows downwards) the last frame composed again: all that differs
+    // from the frame before. The whole frame after anything that lost the frame's buffers.
+    const std::vector<PixelRect>& lastFrameChanges() const;
     // Draws the whole of the next frame (after the window's content was lost).
     void invalidate();
     // This frame's views keep the bands they still owe drawn smaller (see `owesSharpFrame`) for

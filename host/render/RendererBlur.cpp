@@ -161,127 +161,153 @@ std::array<float, 4> Renderer::Impl::panelSourceRect(const PixelRect& rect, cons
     return sourceRect;
 }
 
+namespace {
+
+void scissorRows(const PixelRect& area, const RowSpan& rows) {
+    glScissor(area.x, rows.begin, area.width, rows.end - rows.begin);
+}
+
+} // namespace
+
+std::array<float, 4> Renderer::Impl::blurReadBounds(const GlassBlurLayout& layout) const {
+    // Reads stop at the edges of the picture blurred: the taps reach further than the margin,
+    // and beyond it the buffer holds whatever was blurred before (for the quarter, the half
+    // picture it was made from).
+    const int halfW = std::max(1, targets.width() / 2), halfH = std::max(1, targets.height() / 2);
+    const PixelRect& blurred = layout.blurred();
+    return {(static_cast<float>(blurred.x) + 0.5f) / static_cast<float>(halfW),
+            (static_cast<float>(blurred.y) + 0.5f) / static_cast<float>(halfH),
+            (static_cast<float>(blurred.x + blurred.width) - 0.5f) / static_cast<float>(halfW),
+            (static_cast<float>(blurred.y + blurred.height) - 0.5f) / static_cast<float>(halfH)};
+}
+
+void Renderer::Impl::useBlurProgram(const PanelBlur& panel, const std::array<float, 4>& bounds) {
+    glDisable(GL_BLEND);
+    glEnable(GL_SCISSOR_TEST);
+    glViewport(0, 0, std::max(1, targets.width() / 2), std::max(1, targets.height() / 2));
+    blur->use();
+    glUniform1i(blur->location("uSource"), 0);
+    glUniform2fv(blur->location("uTaps"), static_cast<GLsizei>(panel.taps.size()), &panel.taps[0].offset);
+    glUniform1i(blur->location("uTapCount"), static_cast<GLint>(panel.taps.size()));
+    glUniform4fv(blur->location("uBounds"), 1, bounds.data());
+    glActiveTexture(GL_TEXTURE0);
+}
+
+int Renderer::Impl::blurPass(const FrameTargets::Buffer& from, const FrameTargets::Buffer& to, bool across,
+                             const PixelRect& blurred, const RowSpan& rows) {
+    glBindFramebuffer(GL_FRAMEBUFFER, to.framebuffer);
+    glBindTexture(GL_TEXTURE_2D, from.texture);
+    scissorRows(blurred, rows);
+    const int halfW = std::max(1, targets.width() / 2), halfH = std::max(1, targets.height() / 2);
+    glUniform2f(blur->location("uStep"), across ? 1.0f / static_cast<float>(halfW) : 0.0f,
+                across ? 0.0f : 1.0f / static_cast<float>(halfH));
+    drawFullScreen();
+    return 1;
+}
+
+int Renderer::Impl::blurAcross(const Pass& pass, const BlurWork& work) {
+    // The rows of the picture blurred across that the changes behind the panel reach are made
+    // again (all of them the first time), from the rows of the copies under them: the copies
+    // map the same rectangles as a whole copy would, cut to those rows.
+    // The panel's surroundings (a margin, so that its edges take in what lies outside) are
+    // copied at half the frame's size into the first blur buffer and, for the cheaper path
+    // where the blur is wide enough to keep nothing finer than a quarter's pixels, halved again
+    // into the second: it then reads a quarter of the pixels with half the taps.
+    const GlassBlurLayout& layout = work.blur.layout;
+    const PixelRect& blurred = layout.blurred();
+    const RowSpan across =
+        work.whole ? RowSpan{blurred.y, blurred.y + blurred.height} : layout.blurredFrom(work.changedRows);
+    if (across.isEmpty())
+        return 0;
+    const PixelRect& padded = layout.padded;
+    const PixelRect& half = layout.half;
+    const PixelRect& quarter = layout.quarter;
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, targets.output().framebuffer);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, targets.blur(0).framebuffer);
+    scissorRows(half, layout.halfUnder(across));
+    glBlitFramebuffer(padded.x, padded.y, padded.x + padded.width, padded.y + padded.height, half.x, half.y,
+                      half.x + half.width, half.y + half.height, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+    if (layout.quartered) {
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, targets.blur(0).framebuffer);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, targets.blur(1).framebuffer);
+        scissorRows(quarter, across);
+        glBlitFramebuffer(half.x, half.y, half.x + half.width, half.y + half.height, quarter.x, quarter.y,
+                          quarter.x + quarter.width, quarter.y + quarter.height, GL_COLOR_BUFFER_BIT,
+                          GL_LINEAR);
+    }
+    const int draws =
+        blurPass(targets.blur(layout.quartered ? 1 : 0), targets.blurAcross(), true, blurred, across);
+    keepBlur({pass.rect, pass.radius, blurred});
+    return draws;
+}
+
+int Renderer::Impl::drawBlurredBack(const Pass& pass, const GlassBlurLayout& layout,
+                                    const std::vector<PixelRect>& shown, const std::array<float, 4>& bounds) {
+    // Where the rectangle lies in the blurred picture, in texture coordinates: at half size as
+    // it lies in the frame; at a quarter through the padded rectangle's mapping, which the
+    // halvings rounded.
+    const PixelRect& rect = pass.rect;
+    const int fullW = targets.width(), fullH = targets.height();
+    const std::array<float, 4> sourceRect = panelSourceRect(rect, layout, fullW, fullH);
+    glBindFramebuffer(GL_FRAMEBUFFER, targets.output().framebuffer);
+    glViewport(rect.x, fullH - rect.y - rect.height, rect.width, rect.height);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    roundedCopy->use();
+    glBindTexture(GL_TEXTURE_2D, targets.blur(0).texture);
+    glUniform1i(roundedCopy->location("uSource"), 0);
+    glUniform4fv(roundedCopy->location("uSourceRect"), 1, sourceRect.data());
+    glUniform4fv(roundedCopy->location("uBounds"), 1, bounds.data());
+    glUniform2f(roundedCopy->location("uSize"), static_cast<float>(rect.width),
+                static_cast<float>(rect.height));
+    glUniform1f(roundedCopy->location("uCornerRadius"),
+                std::clamp(pass.corner, 0.0f, static_cast<float>(std::min(rect.width, rect.height)) * 0.5f));
+    glBindVertexArray(emptyVertexArray);
+    int draws = 0;
+    for (const PixelRect& part : shown) {
+        glScissor(part.x, fullH - part.y - part.height, part.width, part.height);
+        glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+        ++draws;
+    }
+    return draws;
+}
+
 void Renderer::runBlur(std::size_t passIndex, const DisjointRects& damage) {
     Impl& d = *impl_;
     if (!d.blurProgramsReady())
         return;
     const Impl::Pass& pass = d.passes[passIndex];
     const Impl::BlurWork& work = d.blurWork[passIndex];
-    const PixelRect& rect = pass.rect;
     const int fullW = d.targets.width(), fullH = d.targets.height();
-    const int halfW = std::max(1, fullW / 2), halfH = std::max(1, fullH / 2);
-    const int glY = fullH - rect.y - rect.height;
     if (!d.targets.ensureBlurAcross()) {
-        rendererLog().error("cannot allocate a glass panel's blur of " + std::to_string(halfW) + "x" +
-                            std::to_string(halfH) + " pixels: the panel is not blurred");
+        rendererLog().error("cannot allocate a glass panel's blur of " +
+                            std::to_string(std::max(1, fullW / 2)) + "x" +
+                            std::to_string(std::max(1, fullH / 2)) + " pixels: the panel is not blurred");
         return;
     }
-    // The panel's surroundings (a margin, so that its edges take in what lies outside) are
-    // copied at half the frame's size into the first blur buffer and, for the cheaper path
-    // where the blur is wide enough to keep nothing finer than a quarter's pixels, halved again
-    // into the second: it then reads a quarter of the pixels with half the taps.
-    const Impl::PanelBlur& panelBlur = work.blur;
-    const GlassBlurLayout& layout = panelBlur.layout;
-    const PixelRect& padded = layout.padded;
-    const PixelRect& half = layout.half;
-    const PixelRect& quarter = layout.quarter;
+    const GlassBlurLayout& layout = work.blur.layout;
     const PixelRect& blurred = layout.blurred();
-    const RowSpan blurredRows{blurred.y, blurred.y + blurred.height};
-    auto scissorRows = [](const PixelRect& area, const RowSpan& rows) {
-        glScissor(area.x, rows.begin, area.width, rows.end - rows.begin);
-    };
-    // Reads stop at the edges of the picture blurred: the taps reach further than the margin,
-    // and beyond it the buffer holds whatever was blurred before (for the quarter, the half
-    // picture it was made from).
-    const std::array<float, 4> bounds{
-        (static_cast<float>(blurred.x) + 0.5f) / static_cast<float>(halfW),
-        (static_cast<float>(blurred.y) + 0.5f) / static_cast<float>(halfH),
-        (static_cast<float>(blurred.x + blurred.width) - 0.5f) / static_cast<float>(halfW),
-        (static_cast<float>(blurred.y + blurred.height) - 0.5f) / static_cast<float>(halfH)};
-    auto blurPass = [&](const FrameTargets::Buffer& from, const FrameTargets::Buffer& to, bool across,
-                        const RowSpan& rows) {
-        glBindFramebuffer(GL_FRAMEBUFFER, to.framebuffer);
-        glBindTexture(GL_TEXTURE_2D, from.texture);
-        scissorRows(blurred, rows);
-        glUniform2f(d.blur->location("uStep"), across ? 1.0f / static_cast<float>(halfW) : 0.0f,
-                    across ? 0.0f : 1.0f / static_cast<float>(halfH));
-        d.drawFullScreen();
-        statistics_.drawCalls++;
-    };
+    const std::array<float, 4> bounds = d.blurReadBounds(layout);
+    d.useBlurProgram(work.blur, bounds);
+    statistics_.drawCalls += d.blurAcross(pass, work);
 
-    glDisable(GL_BLEND);
-    glEnable(GL_SCISSOR_TEST);
-    glViewport(0, 0, halfW, halfH);
-    d.blur->use();
-    glUniform1i(d.blur->location("uSource"), 0);
-    glUniform2fv(d.blur->location("uTaps"), static_cast<GLsizei>(panelBlur.taps.size()),
-                 &panelBlur.taps[0].offset);
-    glUniform1i(d.blur->location("uTapCount"), static_cast<GLint>(panelBlur.taps.size()));
-    glUniform4fv(d.blur->location("uBounds"), 1, bounds.data());
-    glActiveTexture(GL_TEXTURE0);
-
-    // The rows of the picture blurred across that the changes behind the panel reach are made
-    // again (all of them the first time), from the rows of the copies under them: the copies
-    // map the same rectangles as a whole copy would, cut to those rows.
-    const RowSpan across = work.whole ? blurredRows : layout.blurredFrom(work.changedRows);
-    if (!across.isEmpty()) {
-        const RowSpan halfRows = layout.halfUnder(across);
-        glBindFramebuffer(GL_READ_FRAMEBUFFER, d.targets.output().framebuffer);
-        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, d.targets.blur(0).framebuffer);
-        scissorRows(half, halfRows);
-        glBlitFramebuffer(padded.x, padded.y, padded.x + padded.width, padded.y + padded.height, half.x,
-                          half.y, half.x + half.width, half.y + half.height, GL_COLOR_BUFFER_BIT, GL_LINEAR);
-        if (layout.quartered) {
-            glBindFramebuffer(GL_READ_FRAMEBUFFER, d.targets.blur(0).framebuffer);
-            glBindFramebuffer(GL_DRAW_FRAMEBUFFER, d.targets.blur(1).framebuffer);
-            scissorRows(quarter, across);
-            glBlitFramebuffer(half.x, half.y, half.x + half.width, half.y + half.height, quarter.x, quarter.y,
-                              quarter.x + quarter.width, quarter.y + quarter.height, GL_COLOR_BUFFER_BIT,
-                              GL_LINEAR);
-        }
-        blurPass(d.targets.blur(layout.quartered ? 1 : 0), d.targets.blurAcross(), true, across);
-        d.keepBlur({rect, pass.radius, blurred});
-    }
-
-    // Blurred down only in the rows the panel shows where the frame is composed again.
+    // Blurred down only in the rows the panel shows where the frame is composed again, then
+    // drawn back into the rectangle there.
     std::vector<PixelRect> shown;
     RowSpan shownRows;
     for (const PixelRect& r : damage.rects()) {
-        const PixelRect part = intersection(r, rect);
+        const PixelRect part = intersection(r, pass.rect);
         if (part.isEmpty())
             continue;
         shown.push_back(part);
         shownRows = joined(shownRows, glRows(part, fullH));
     }
-    const RowSpan down = layout.blurredShownAt(shownRows).within(blurredRows);
+    const RowSpan down =
+        layout.blurredShownAt(shownRows).within(RowSpan{blurred.y, blurred.y + blurred.height});
     if (down.isEmpty())
         return;
-    blurPass(d.targets.blurAcross(), d.targets.blur(0), false, down);
-
-    // Where the rectangle lies in the blurred picture, in texture coordinates: at half size as
-    // it lies in the frame; at a quarter through the padded rectangle's mapping, which the
-    // halvings rounded.
-    const std::array<float, 4> sourceRect = Impl::panelSourceRect(rect, layout, fullW, fullH);
-    // Draw the blurred picture back into the rectangle, where the frame is composed again.
-    glBindFramebuffer(GL_FRAMEBUFFER, d.targets.output().framebuffer);
-    glViewport(rect.x, glY, rect.width, rect.height);
-    glEnable(GL_BLEND);
-    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    d.roundedCopy->use();
-    glBindTexture(GL_TEXTURE_2D, d.targets.blur(0).texture);
-    glUniform1i(d.roundedCopy->location("uSource"), 0);
-    glUniform4fv(d.roundedCopy->location("uSourceRect"), 1, sourceRect.data());
-    glUniform4fv(d.roundedCopy->location("uBounds"), 1, bounds.data());
-    glUniform2f(d.roundedCopy->location("uSize"), static_cast<float>(rect.width),
-                static_cast<float>(rect.height));
-    glUniform1f(d.roundedCopy->location("uCornerRadius"),
-                std::clamp(pass.corner, 0.0f, static_cast<float>(std::min(rect.width, rect.height)) * 0.5f));
-    glBindVertexArray(d.emptyVertexArray);
-    for (const PixelRect& part : shown) {
-        glScissor(part.x, fullH - part.y - part.height, part.width, part.height);
-        glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
-        statistics_.drawCalls++;
-    }
+    statistics_.drawCalls += d.blurPass(d.targets.blurAcross(), d.targets.blur(0), false, blurred, down);
+    statistics_.drawCalls += d.drawBlurredBack(pass, layout, shown, bounds);
     glDisable(GL_BLEND);
     glDisable(GL_SCISSOR_TEST);
     glViewport(0, 0, fullW, fullH);

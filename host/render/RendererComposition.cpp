@@ -240,6 +240,10 @@ void Renderer::compose() {
     }
     // Passes added after a read-back run whole, as they come; the next frame starts afresh.
     d.composeWhole = midFrame;
+    if (midFrame)
+        d.frameChanges = {frame};
+    else
+        d.frameChanges.insert(d.frameChanges.end(), damage.rects().begin(), damage.rects().end());
     if (!midFrame) {
         statistics_.framePixelsComposed += damage.area();
         glBindFramebuffer(GL_FRAMEBUFFER, d.targets.output().framebuffer);

@@ -208,6 +208,12 @@ struct Renderer::Impl {
     std::vector<Pass> passes, lastPasses;
     std::size_t composedPasses = 0;
     Damage overlayDirty;
+    // What this frame composed again, and whether the window's framebuffer keeps the frames
+    // copied into it (see Renderer::setWindowKeepsFrame).
+    std::vector<PixelRect> frameChanges;
+    bool windowKeepsFrame = false;
+    // The window's framebuffer holds a frame of this size (0: nothing yet).
+    int windowWidth = 0, windowHeight = 0;
     bool composeWhole = true;  // the next composition covers the whole frame
     bool blurWarmedUp = false; // a blur was drawn once, so its draws are compiled
     bool blurProgramsFailed = false;
@@ -289,6 +295,17 @@ struct Renderer::Impl {
     // The panel's picture blurred across now lies at `kept.area`: whatever another panel kept
     // there is gone.
     void keepBlur(const KeptBlur& kept);
+
+    // The steps of blurring one glass panel (see Renderer::runBlur); each returns its draws.
+    std::array<float, 4> blurReadBounds(const GlassBlurLayout& layout) const;
+    void useBlurProgram(const PanelBlur& panel, const std::array<float, 4>& bounds);
+    int blurPass(const FrameTargets::Buffer& from, const FrameTargets::Buffer& to, bool across,
+                 const PixelRect& blurred, const RowSpan& rows);
+    // Copies the panel's surroundings that changed into the blur buffers and blurs them across.
+    int blurAcross(const Pass& pass, const BlurWork& work);
+    // Draws the picture blurred down into the panel's rectangle where `shown`.
+    int drawBlurredBack(const Pass& pass, const GlassBlurLayout& layout, const std::vector<PixelRect>& shown,
+                        const std::array<float, 4>& bounds);
 
     // What every material program of one view is given.
     struct ViewUniforms {

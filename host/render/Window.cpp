@@ -1,5 +1,7 @@
 #include "host/render/Window.hpp"
 
+#include "host/render/PartialPresent.hpp"
+
 #include <SDL2/SDL.h>
 
 #include <algorithm>
@@ -176,6 +178,14 @@ double Window::refreshSeconds() const {
 
 void Window::swap() {
     SDL_GL_SwapWindow(window_);
+}
+
+bool Window::canPresentParts() const {
+    return host::canPresentParts();
+}
+
+void Window::presentParts(const std::vector<PixelRect>& rects) {
+    host::presentParts(rects, drawableSize().second);
 }
 
 bool Window::makeCurrent() {

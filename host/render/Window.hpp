@@ -1,6 +1,7 @@
 #pragma once
 
 #include "host/events/InputEvent.hpp"
+#include "host/render/PixelRect.hpp"
 #include "host/render/SdlEventTranslator.hpp"
 
 #include <memory>
@@ -56,6 +57,11 @@ public:
     bool vsyncAccepted() const { return vsyncAccepted_; }
     // Shows the frame the renderer copied into the window's framebuffer (waits for vsync).
     void swap();
+    // Whether the window can show parts of its framebuffer without a swap (see PartialPresent):
+    // its framebuffer then keeps every frame drawn into it.
+    bool canPresentParts() const;
+    // Shows only `rects` (pixels, rows downwards) of the framebuffer, without waiting for vsync.
+    void presentParts(const std::vector<PixelRect>& rects);
     // Makes this window's GL context current on the calling thread.
     bool makeCurrent();
 
