@@ -130,11 +130,11 @@ bool NatsOutbox::streamIsBroken() {
     if (!state)
         return false;
     if (!state->exists || state->created != sender_.streamCreated) {
-        events_.failed(std::string(streamLostReason));
+        events_.failed(SessionLoss::recordLost, std::string(streamLostReason));
         return true;
     }
     if (!state->complete()) {
-        events_.failed(std::string(streamAlteredReason));
+        events_.failed(SessionLoss::recordDamaged, std::string(streamAlteredReason));
         return true;
     }
     return false;
@@ -149,11 +149,11 @@ bool NatsOutbox::store(const std::vector<std::uint8_t>& sealed, const std::strin
     while (!link_.publishStored(subject_, sealed, id, error)) {
         const auto now = std::chrono::steady_clock::now();
         if (error.find(streamFullError) != std::string::npos) {
-            events_.failed(std::string(streamFullReason));
+            events_.failed(SessionLoss::recordFull, std::string(streamFullReason));
             return false;
         }
         if (now > firstTry + retryLimit || pastDeadline()) {
-            events_.failed("messages could not be stored: " + error);
+            events_.failed(SessionLoss::connection, "messages could not be stored: " + error);
             return false;
         }
         if (streamIsBroken())
