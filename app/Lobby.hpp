@@ -11,6 +11,7 @@
 #include "host/ui/Component.hpp"
 #include "localizations/QFStringKeys.hpp"
 #include "platform/network/ShareplayNetwork.hpp"
+#include "runner/overlay/InGameControls.hpp"
 #include "uicomponents/menus/GameConfigView.hpp"
 
 #include <memory>
@@ -45,11 +46,12 @@ host::ui::View LobbyLoggedInView(typename LobbyModel<Game>::Dependencies depende
         context.observe(model);
         if (model->lostSession()) {
             std::weak_ptr<LobbyModel<Game>> lost = model;
-            return lobbyRefusalPanel(loc::QFString::Menu::Multiplayer::ConnectionLost().description(),
-                                     [lost] {
-                                         if (auto lobby = lost.lock())
-                                             lobby->leaveLostSession();
-                                     });
+            // Why, as the match would say it: the connection, or the server's record of the session.
+            const auto why = runner::lostSessionKey(model->network()->sessionLoss());
+            return lobbyRefusalPanel(platform::QFString::localized(why).description(), [lost] {
+                if (auto lobby = lost.lock())
+                    lobby->leaveLostSession();
+            });
         }
         auto busy = context.state(false);
         std::weak_ptr<LobbyModel<Game>> weak = model;

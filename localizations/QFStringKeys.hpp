@@ -822,6 +822,9 @@ namespace Menu {
         inline ::platform::QFString Connecting() { return ::platform::QFString::localized("Menu.Multiplayer.Connecting"); }
         inline ::platform::QFString ConnectionFailed() { return ::platform::QFString::localized("Menu.Multiplayer.ConnectionFailed"); }
         inline ::platform::QFString ConnectionLost() { return ::platform::QFString::localized("Menu.Multiplayer.ConnectionLost"); }
+        inline ::platform::QFString MatchRecordDamaged() { return ::platform::QFString::localized("Menu.Multiplayer.MatchRecordDamaged"); }
+        inline ::platform::QFString MatchRecordFull() { return ::platform::QFString::localized("Menu.Multiplayer.MatchRecordFull"); }
+        inline ::platform::QFString MatchRecordLost() { return ::platform::QFString::localized("Menu.Multiplayer.MatchRecordLost"); }
         inline ::platform::QFString OpponentDisconnected() { return ::platform::QFString::localized("Menu.Multiplayer.OpponentDisconnected"); }
         inline ::platform::QFString PlayersInSessionTitle() { return ::platform::QFString::localized("Menu.Multiplayer.PlayersInSessionTitle"); }
         inline ::platform::QFString Reconnecting() { return ::platform::QFString::localized("Menu.Multiplayer.Reconnecting"); }

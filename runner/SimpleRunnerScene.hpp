@@ -160,7 +160,7 @@ SimpleRunnerScene<Game>::load(SessionServices services, std::shared_ptr<host::En
                                                                       incompatible->remoteVersion}});
         } else if (reason.isDisconnected()) {
             // The session is gone under the match: the table says so and keeps its way home.
-            runner->inGameUI->showNetworkError();
+            runner->inGameUI->showNetworkError(runner->network->sessionLoss());
             onEvent({SimpleRunnerEvent::didDisconnect{true}});
         }
     });

@@ -5,6 +5,7 @@
 #include "host/json/UUID.hpp"
 #include "host/reactive/CurrentValueSubject.hpp"
 #include "host/reactive/Publisher.hpp"
+#include "host/session/SessionLoss.hpp"
 
 #include <cstdint>
 #include <memory>
@@ -56,6 +57,11 @@ public:
         static const CurrentValueSubject<bool> always{true};
         return always.eraseToAnyPublisher();
     }
+
+    // Why the session stopped under this device, set before its state turns invalidated (and
+    // before the empty list of participants); none while it runs or when it was left or ended.
+    // Sessions that cannot say stay none.
+    virtual SessionLoss loss() const { return SessionLoss::none; }
 
     virtual void join() = 0;
     // This device leaves; the others stay.

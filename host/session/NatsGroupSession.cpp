@@ -105,7 +105,7 @@ struct NatsGroupSession::Impl : std::enable_shared_from_this<NatsGroupSession::I
         if (event.record.kind == NatsSessionRecord::Kind::split) {
             if (event.sender == selfKey && !event.earlierRun)
                 return;
-            return endWith(splitReason, false);
+            return endWith(SessionLoss::recordDamaged, splitReason, false);
         }
         // Own messages come back only when an earlier run of this device sent them: this run
         // never saw them, so they count like anyone's.
@@ -146,10 +146,10 @@ struct NatsGroupSession::Impl : std::enable_shared_from_this<NatsGroupSession::I
     void handle(const NatsGapEvent& event) {
         if (!joinOrder.contains(event.sender) && !event.hadRecords)
             return;
-        endWith(splitReason, true);
+        endWith(SessionLoss::recordDamaged, splitReason, true);
     }
 
-    void handle(const NatsClosedEvent& event) { endWith(event.reason, false); }
+    void handle(const NatsClosedEvent& event) { endWith(event.loss, event.reason, false); }
 
     // The connection: while it is down nobody is judged gone for silence (nobody could be
     // heard), and everyone gets a fresh silence timeout once it is back.
@@ -205,9 +205,10 @@ struct NatsGroupSession::Impl : std::enable_shared_from_this<NatsGroupSession::I
 
     // Ends the session on this device with a reason for the player; with `tellOthers`, the
     // others learn from the stream that the match cannot go on either.
-    void endWith(const std::string& reason, bool tellOthers) {
+    void endWith(SessionLoss why, const std::string& reason, bool tellOthers) {
         if (state.value() == GroupSessionState::invalidated)
             return;
+        loss = why;
         endReason = reason;
         sessionLog.error("session " + sessionName + " ended: " + endReason);
         if (tellOthers && outbox)
@@ -320,7 +321,7 @@ struct NatsGroupSession::Impl : std::enable_shared_from_this<NatsGroupSession::I
                              " records, the stream holds " + std::to_string(ownInStream));
             // Numbered after what the others may have taken from it, so they take the news.
             outbox->start(kept + 1);
-            inbox->push(NatsClosedEvent{splitReason});
+            inbox->push(NatsClosedEvent{SessionLoss::recordDamaged, splitReason});
             outbox->pushRecord(NatsSessionRecord::Kind::split);
             return;
         }
@@ -362,8 +363,9 @@ struct NatsGroupSession::Impl : std::enable_shared_from_this<NatsGroupSession::I
     std::uint64_t presenceNumber = 0;
     double gatherUntil = 0;
     TimerHandle heartbeat; // the next judging of who fell silent
-    std::string
-        endReason; // why the session ended under this device, when it was not left or ended by someone
+    // Why the session ended under this device, when it was not left or ended by someone.
+    SessionLoss loss = SessionLoss::none;
+    std::string endReason;
 };
 
 NatsGroupSession::NatsGroupSession(const SessionCode& code) : code_(code) {}
@@ -401,8 +403,8 @@ NatsGroupSession::Opened NatsGroupSession::connect(const NatsSessionSettings& se
     NatsOutbox::Sender sender{impl.user, impl.sessionName, before->created,
                               std::max(2 * settings.heartbeatInterval, 0.5), impl.numberFile};
     NatsOutbox::Events events;
-    events.failed = [inbox = impl.inbox](std::string reason) {
-        inbox->push(NatsClosedEvent{std::move(reason)});
+    events.failed = [inbox = impl.inbox](SessionLoss loss, std::string reason) {
+        inbox->push(NatsClosedEvent{loss, std::move(reason)});
     };
     events.stalled = [inbox = impl.inbox](bool stalled) {
         inbox->push(NatsLinkEvent{stalled ? NatsLinkEvent::Kind::stalled : NatsLinkEvent::Kind::flowing});
@@ -482,6 +484,9 @@ std::string NatsGroupSession::userKey() const {
 }
 std::string NatsGroupSession::failure() const {
     return impl_->endReason;
+}
+SessionLoss NatsGroupSession::loss() const {
+    return impl_->loss;
 }
 SessionParticipant NatsGroupSession::localParticipant() const {
     return impl_->self;

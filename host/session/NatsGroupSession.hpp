@@ -51,6 +51,7 @@ public:
     // Why the session stopped under this device (the server lost it, the connection died),
     // fit for the player's eyes; empty while it runs or when it was left or ended.
     std::string failure() const;
+    SessionLoss loss() const override;
     SessionParticipant localParticipant() const override;
     std::vector<SessionParticipant> activeParticipants() const override;
     AnyPublisher<std::vector<SessionParticipant>> activeParticipantsPublisher() const override;

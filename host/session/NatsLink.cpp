@@ -388,8 +388,10 @@ std::optional<NatsLink::StreamState> NatsLink::streamState(int waitMilliseconds)
     options.Wait = waitMilliseconds;
     const natsStatus status = nats.js_GetStreamInfo(&info, native_->js, stream_.c_str(), &options, &code);
     if (status == NATS_OK) {
-        StreamState state{true, info->State.FirstSeq, info->State.LastSeq, info->State.NumDeleted,
-                          info->Created};
+        StreamState state{
+            true, info->State.FirstSeq, info->State.LastSeq, info->State.NumDeleted, info->Created, {}};
+        if (info->Cluster && info->Cluster->Leader)
+            state.leader = info->Cluster->Leader;
         nats.jsStreamInfo_Destroy(info);
         return state;
     }

@@ -40,6 +40,7 @@ public:
         std::uint64_t lastSequence = 0;
         std::uint64_t deleted = 0; // records taken out between the first and the last
         std::int64_t created = 0;  // when the stream was made, nanoseconds since 1970
+        std::string leader;        // the node that leads it on a cluster (empty on a single server)
         // Whether it still holds every record ever stored in it.
         bool complete() const { return exists && deleted == 0 && (lastSequence == 0 || firstSequence <= 1); }
     };

@@ -130,11 +130,11 @@ bool NatsOutbox::streamIsBroken() {
     if (!state)
         return false;
     if (!state->exists || state->created != sender_.streamCreated) {
-        events_.failed(std::string(streamLostReason));
+        events_.failed(SessionLoss::recordLost, std::string(streamLostReason));
         return true;
     }
     if (!state->complete()) {
-        events_.failed(std::string(streamAlteredReason));
+        events_.failed(SessionLoss::recordDamaged, std::string(streamAlteredReason));
         return true;
     }
     return false;
@@ -146,23 +146,28 @@ bool NatsOutbox::store(const std::vector<std::uint8_t>& sealed, const std::strin
     const auto firstTry = std::chrono::steady_clock::now();
     bool stalled = false;
     std::string error;
-    while (!link_.publishStored(subject_, sealed, id, error)) {
+    // Each attempt waits no longer than a store may stall unannounced: a cluster electing a new
+    // stream leader answers nothing for seconds, and the player is told after `stallSeconds`,
+    // not after the client library's own wait. A repeat carries the same id, so the stream
+    // keeps one copy.
+    const int attemptMilliseconds = static_cast<int>(stallSeconds * 1000);
+    while (!link_.publishStored(subject_, sealed, id, error, attemptMilliseconds)) {
         const auto now = std::chrono::steady_clock::now();
         if (error.find(streamFullError) != std::string::npos) {
-            events_.failed(std::string(streamFullReason));
+            events_.failed(SessionLoss::recordFull, std::string(streamFullReason));
             return false;
         }
         if (now > firstTry + retryLimit || pastDeadline()) {
-            events_.failed("messages could not be stored: " + error);
+            events_.failed(SessionLoss::connection, "messages could not be stored: " + error);
             return false;
         }
-        if (streamIsBroken())
-            return false;
-        if (!stalled && now > firstTry + std::chrono::duration<double>(stallSeconds)) {
+        if (!stalled && now >= firstTry + std::chrono::duration<double>(stallSeconds)) {
             stalled = true;
             if (events_.stalled)
                 events_.stalled(true);
         }
+        if (streamIsBroken())
+            return false;
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
     }
     if (stalled && events_.stalled)

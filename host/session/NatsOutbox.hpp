@@ -2,6 +2,7 @@
 
 #include "host/session/NatsKey.hpp"
 #include "host/session/NatsSessionWire.hpp"
+#include "host/session/SessionLoss.hpp"
 #include "host/session/SessionSeal.hpp"
 
 #include <atomic>
@@ -48,7 +49,7 @@ public:
         std::string numberFile;
     };
     struct Events {
-        std::function<void(std::string reason)> failed;
+        std::function<void(SessionLoss loss, std::string reason)> failed;
         std::function<void(bool stalled)> stalled;
     };
     NatsOutbox(NatsLink& link, SessionSeal seal, Sender sender, std::string subject, Events events);

@@ -34,6 +34,8 @@ public:
     NatsServerProcess& operator=(const NatsServerProcess&) = delete;
 
     std::string url() const;
+    // The node's name in its cluster.
+    const std::string& name() const { return node_.name; }
     std::uint16_t port() const { return node_.port; }
     bool isRunning() const { return pid_ > 0; }
     // Kills the process at once (SIGKILL): a crashed node.

@@ -80,7 +80,7 @@ NatsLink::Handlers NatsSessionInbox::handlers() {
         self->onPresence(subject, data, true);
     };
     h.closed = [self = shared_from_this()] {
-        self->push(NatsClosedEvent{"the connection to the NATS server was lost"});
+        self->push(NatsClosedEvent{SessionLoss::connection, "the connection to the NATS server was lost"});
     };
     h.connection = [self = shared_from_this()](bool connected) {
         self->push(

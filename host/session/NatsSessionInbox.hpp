@@ -3,6 +3,7 @@
 #include "host/session/NatsLink.hpp"
 #include "host/session/NatsRefusalLog.hpp"
 #include "host/session/NatsSessionWire.hpp"
+#include "host/session/SessionLoss.hpp"
 #include "host/session/SessionSeal.hpp"
 
 #include <condition_variable>
@@ -30,6 +31,7 @@ struct NatsStreamEvent {
 };
 // The session cannot go on under this device, and why (for the player's eyes).
 struct NatsClosedEvent {
+    SessionLoss loss = SessionLoss::connection;
     std::string reason;
 };
 // A record of that sender is missing from the stream (taken out on the server).

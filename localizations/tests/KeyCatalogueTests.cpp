@@ -51,9 +51,11 @@ TEST(KeyCatalogueTest, HoldsEveryKeyOnceEvenIgnoringLetterCase) {
     // the four "Menu.Pause.NotSaved" lines of a match whose saves failed, and
     // "Menu.ResumeGame.Unreadable", told when a saved match cannot be read; and
     // "Menu.Multiplayer.Reconnecting", the notice of a dropped connection being made again; and
-    // "Menu.CannotOpen.Title" and "Menu.CannotOpen.UnreadableFile", said of a game that cannot open.
-    EXPECT_EQ(allKeys().size(), 913u);
-    EXPECT_EQ(bySegmentCount, (std::map<std::size_t, int>{{2, 179}, {3, 535}, {4, 181}, {5, 18}}));
+    // "Menu.CannotOpen.Title" and "Menu.CannotOpen.UnreadableFile", said of a game that cannot open;
+    // and "Menu.Multiplayer.MatchRecordLost", "...Damaged" and "...Full", a match that cannot go on
+    // because the game server's shared record of it is gone, damaged or full.
+    EXPECT_EQ(allKeys().size(), 916u);
+    EXPECT_EQ(bySegmentCount, (std::map<std::size_t, int>{{2, 179}, {3, 538}, {4, 181}, {5, 18}}));
     EXPECT_EQ(lowerCaseLast, 31);
 }
 
@@ -80,7 +82,7 @@ TEST(KeyCatalogueTest, NamespacesAndKeysPerTopLevelNamespaceMatchTheCatalogue) {
         {"Achievement", 96}, {"App", 48},         {"AppClip", 6}, {"Backgammon", 79}, {"Card", 5},
         {"Checkers", 46},    {"Chess", 49},       {"Demo", 1},    {"Game", 14},       {"Games", 18},
         {"Hearts", 17},      {"InAppEvent", 6},   {"Intro", 10},  {"Klondike", 44},   {"Lobby", 2},
-        {"Menu", 203},       {"Multiplayer", 66}, {"Nametag", 3}, {"News", 17},       {"Notifications", 2},
+        {"Menu", 206},       {"Multiplayer", 66}, {"Nametag", 3}, {"News", 17},       {"Notifications", 2},
         {"Result", 9},       {"Reversi", 18},     {"Rules", 5},   {"Scores", 14},     {"Scoresheet", 1},
         {"SeaBattle", 27},   {"Startup", 1},      {"Survey", 19}, {"Turn", 4},        {"UI", 3},
         {"WinScreen", 1},    {"WordGame", 62},    {"Yacht", 17}};

@@ -3,6 +3,7 @@
 #include "host/reactive/CurrentValueSubject.hpp"
 
 #include "host/async/Task.hpp"
+#include "host/session/SessionLoss.hpp"
 #include "platform/contract/AnalyticsContext.hpp"
 #include "platform/contract/IncomingMessage.hpp"
 #include "platform/contract/NetworkMessage.hpp"
@@ -68,6 +69,9 @@ public:
         static const host::CurrentValueSubject<bool> always{true};
         return always.eraseToAnyPublisher();
     }
+    // Why this device lost the session, once its list of participants went empty (the
+    // connection, or the server's record of the match); none when the transport cannot say.
+    virtual host::SessionLoss sessionLoss() const { return host::SessionLoss::none; }
 
     // The one incoming queue; one consumer at a time.
     virtual std::shared_ptr<Stream> stream() const = 0;

@@ -33,7 +33,11 @@ public:
         };
         struct none {};
         struct ingameHamburger {};
-        struct networkError {};
+        // This device lost the session; the cause says what the player is told (a lost
+        // connection, or a match that cannot go on because its shared record was lost).
+        struct networkError {
+            host::SessionLoss cause = host::SessionLoss::connection;
+        };
         struct opponentDisconnected {};
         // The connection dropped and is being made again; goes by itself once it is back.
         struct reconnecting {};
@@ -102,7 +106,9 @@ public:
         change(Showing{typename Showing::inGameUi{std::move(page)}}, nullptr);
     }
     void showIngameHamburger() { change(Showing{typename Showing::ingameHamburger{}}, nullptr); }
-    void showNetworkError() { change(Showing{typename Showing::networkError{}}, nullptr); }
+    void showNetworkError(host::SessionLoss cause = host::SessionLoss::connection) {
+        change(Showing{typename Showing::networkError{cause}}, nullptr);
+    }
     void showOpponentDisconnected() override {
         change(Showing{typename Showing::opponentDisconnected{}}, nullptr);
     }
@@ -111,7 +117,7 @@ public:
         if (showing().template is<typename Showing::opponentDisconnected>())
             dismiss();
     }
-    void showConnectionLost() override { showNetworkError(); }
+    void showConnectionLost(host::SessionLoss cause) override { showNetworkError(cause); }
     // Over whatever shows but a lost session's notice, which stays.
     void showReconnecting() override {
         if (!showing().template is<typename Showing::networkError>())

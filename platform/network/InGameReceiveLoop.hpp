@@ -2,6 +2,7 @@
 
 #include "host/async/Cancellation.hpp"
 #include "host/reactive/PublisherAsync.hpp"
+#include "host/session/SessionLoss.hpp"
 #include "platform/foundation/AsyncStreamAdapters.hpp"
 #include "platform/foundation/JoinedAsyncEventStream.hpp"
 #include "platform/foundation/Logging.hpp"
@@ -27,13 +28,14 @@ public:
 };
 
 // Tells the player that an opponent has left, that every opponent is back, that this device
-// lost the session, or that its connection dropped and is being made again (and is back).
+// lost the session (and why: its connection, or the server's record of the match), or that its
+// connection dropped and is being made again (and is back).
 class OpponentDisconnectedNotice {
 public:
     virtual ~OpponentDisconnectedNotice() = default;
     virtual void showOpponentDisconnected() = 0;
     virtual void showOpponentsBack() {}
-    virtual void showConnectionLost() {}
+    virtual void showConnectionLost(host::SessionLoss) {}
     virtual void showReconnecting() {}
     virtual void showReconnected() {}
 };
@@ -61,14 +63,15 @@ inline void logNetwork(const std::string& message) {
 
 // Tells the player when a seated player left, and when all are back. A player who left keeps
 // the seat: joining the session again, the device takes it back and the match goes on (the
-// others wait behind the notice meanwhile). An empty list is this device's own session gone.
+// others wait behind the notice meanwhile). An empty list is this device's own session gone,
+// told with the cause the transport gives.
 template <typename Game>
 void handleParticipantUpdate(const InGameReceiveContext<Game>& context,
-                             const std::vector<NetworkParticipant>& list) {
+                             const std::vector<NetworkParticipant>& list, host::SessionLoss loss) {
     if (list.empty()) {
         logNetwork("this device lost the session, so the game stops");
         if (context.inGameUI)
-            context.inGameUI->showConnectionLost();
+            context.inGameUI->showConnectionLost(loss);
         return;
     }
     bool playersLeft = false;
@@ -249,7 +252,7 @@ host::Task<ConnectionReturnReason> receiveInGame(std::shared_ptr<Network<Game>> 
 
     while (auto event = co_await joined.events().next()) {
         if (auto update = std::get_if<typename Event::ParticipantUpdate>(&event->value)) {
-            detail::handleParticipantUpdate(context, update->_0);
+            detail::handleParticipantUpdate(context, update->_0, network->sessionLoss());
             continue;
         }
         if (auto update = std::get_if<typename Event::ConnectionUpdate>(&event->value)) {

@@ -43,6 +43,7 @@ public:
     bool isNetworked() const override { return true; }
     std::shared_ptr<Stream> stream() const override { return stream_; }
     host::AnyPublisher<bool> connectedPublisher() const override { return session_->connectedPublisher(); }
+    host::SessionLoss sessionLoss() const override { return session_->loss(); }
 
     host::Task<void> send(Envelope message, std::vector<NetworkParticipant> recipients) override {
         const auto local = localParticipant();
@@ -149,6 +150,12 @@ private:
             emojis += (emojis.empty() ? "" : ", ") + list.back().emoji;
         }
         logMessage("updated participants: " + emojis, LogCategory::network);
+        // The session lost under this device: everyone goes at once, so that nothing hears of
+        // players leaving one by one first (they did not leave; this device can no longer see them).
+        if (set.empty()) {
+            participants_->participantsSubject.send(NetworkParticipantDatabase::List{});
+            return;
+        }
         const auto current = participants_->currentParticipants();
         auto contains = [](const std::vector<NetworkParticipant>& in, std::int64_t id) {
             for (const auto& p : in) {

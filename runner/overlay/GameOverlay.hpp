@@ -147,8 +147,8 @@ host::ui::View GameOverlayContent(const typename platform::InGameUI<Game>::Showi
     };
     if (const auto* page = std::get_if<typename Showing::inGameUi>(&showing.value))
         return GameOverlayParts<Game>::page(page->page, dependencies).environmentObject(dependencies);
-    if (showing.template is<typename Showing::networkError>())
-        return MatchEndedNotice("Menu.Multiplayer.ConnectionLost", backToHome);
+    if (const auto* lost = std::get_if<typename Showing::networkError>(&showing.value))
+        return MatchEndedNotice(lostSessionKey(lost->cause), backToHome);
     if (showing.template is<typename Showing::opponentDisconnected>())
         return MatchEndedNotice("Menu.Multiplayer.OpponentDisconnected", backToHome);
     if (showing.template is<typename Showing::reconnecting>())

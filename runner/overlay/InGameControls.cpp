@@ -119,6 +119,21 @@ View HomeAndBar(std::vector<View> barButtons, std::function<void()> goToHomeScre
     });
 }
 
+std::string lostSessionKey(host::SessionLoss cause) {
+    switch (cause) {
+    case host::SessionLoss::recordLost:
+        return "Menu.Multiplayer.MatchRecordLost";
+    case host::SessionLoss::recordDamaged:
+        return "Menu.Multiplayer.MatchRecordDamaged";
+    case host::SessionLoss::recordFull:
+        return "Menu.Multiplayer.MatchRecordFull";
+    case host::SessionLoss::none:
+    case host::SessionLoss::connection:
+        break;
+    }
+    return "Menu.Multiplayer.ConnectionLost";
+}
+
 View MatchEndedNotice(const std::string& key, std::function<void()> backToHome) {
     View content = VStack(HorizontalAlignment::center, 16,
                           {ui::QFText(QFString::localized(key)),

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "host/session/SessionLoss.hpp"
 #include "host/ui/Views.hpp"
 
 #include <functional>
@@ -36,6 +37,10 @@ host::ui::View HomeAndBar(std::vector<host::ui::View> barButtons, std::function<
 // The notice of a lost connection or of an opponent who left: its text (a string key) and the
 // one way out, back to home. It has no close button.
 host::ui::View MatchEndedNotice(const std::string& key, std::function<void()> backToHome);
+
+// The key of what a match whose session was lost says: "Connection lost", or that the match
+// cannot go on because its shared record on the game server was lost, damaged or is full.
+std::string lostSessionKey(host::SessionLoss cause);
 
 // Home and Cancel come and go with this spring.
 host::ui::Animation exitPanelAnimation();

@@ -1,7 +1,11 @@
+#include "host/session/NatsLink.hpp"
+#include "host/session/NatsOutbox.hpp"
 #include "host/session/NatsServerProcess.hpp"
 #include "host/session/tests/NatsTestDevice.hpp"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace host {
 namespace {
@@ -90,6 +94,109 @@ TEST(NatsCluster, AMatchSurvivesANodeDyingAndComingBack) {
             got.push_back(number(m));
         EXPECT_EQ(got, expected) << "device " << i;
     }
+}
+
+// What a device told its player of its connection, with when.
+struct ConnectionTold {
+    std::vector<std::pair<double, bool>> changes;
+    AnyCancellable subscription;
+    ConnectionTold(Device& device, MainLoop& loop) {
+        subscription = device.session->connectedPublisher().sink([this, &loop](bool connected) {
+            if (changes.empty() || changes.back().second != connected)
+                changes.emplace_back(loop.now(), connected);
+        });
+    }
+    bool saidDownBetween(double from, double to) const {
+        return std::any_of(changes.begin(), changes.end(),
+                           [&](const auto& c) { return !c.second && c.first >= from && c.first <= to; });
+    }
+    bool connectedNow() const { return changes.empty() || changes.back().second; }
+    // "down at 2.2 s, up at 4.4 s" after `since`, for a failing test's message.
+    std::string history(double since) const {
+        std::string text;
+        for (const auto& [at, up] : changes)
+            text += std::string(up ? " up" : " down") + " at " + std::to_string(at - since) + " s";
+        return text;
+    }
+};
+
+// The node that leads the session's stream dies between two moves. Until another node leads
+// it nothing can be stored: the device whose move waits on it says, once that lasts, that its
+// connection is being restored (and so does a device whose own node died); every such notice
+// goes once moves flow again, and the match goes on with nothing lost.
+TEST(NatsCluster, WhileTheStreamLeaderIsElectedAgainTheDevicesSayTheConnectionIsBeingRestored) {
+    const auto trust = NatsTrust::generate();
+    auto cluster = NatsCluster::start(trust);
+    MainLoop loop;
+    MainLoopScope scope{loop};
+    const auto code = SessionCode::generate();
+    std::vector<std::unique_ptr<Device>> devices;
+    std::vector<std::unique_ptr<ConnectionTold>> told;
+    for (std::size_t i = 0; i < 3; ++i) {
+        devices.push_back(
+            std::make_unique<Device>(natstest::quickSettings(preferring(*cluster, i), trust), code));
+        told.push_back(std::make_unique<ConnectionTold>(*devices.back(), loop));
+    }
+    ASSERT_TRUE(loop.runUntil(
+        [&] {
+            return std::all_of(devices.begin(), devices.end(),
+                               [](const auto& d) { return d->members() == 3; });
+        },
+        20));
+    // Every device but the sender has heard that move last.
+    auto everyoneHeard = [&](std::size_t from, int move) {
+        for (std::size_t i = 0; i < devices.size(); ++i) {
+            if (i != from && (devices[i]->got->empty() || number(devices[i]->got->back()) != move))
+                return false;
+        }
+        return true;
+    };
+    devices[0]->send(numbered(0), {});
+    ASSERT_TRUE(loop.runUntil([&] { return everyoneHeard(0, 0); }, 20));
+
+    // Which node leads the stream, as the server tells it.
+    auto observer = NatsLink::connect(natstest::quickSettings(cluster->urls(), trust),
+                                      NatsKey::generate(NatsKey::Kind::user), {});
+    ASSERT_TRUE(observer.link);
+    ASSERT_EQ(observer.link->ensureStream(code.sessionName(), 3), "");
+    const auto state = observer.link->streamState(5000);
+    ASSERT_TRUE(state && !state->leader.empty());
+    std::size_t leader = cluster->size();
+    for (std::size_t i = 0; i < cluster->size(); ++i) {
+        if (cluster->node(i).name() == state->leader)
+            leader = i;
+    }
+    ASSERT_LT(leader, cluster->size()) << state->leader;
+    observer.link.reset();
+
+    // The leader dies; a device on another node moves at once.
+    const std::size_t mover = (leader + 1) % devices.size();
+    const double killed = loop.now();
+    cluster->node(leader).kill();
+    devices[mover]->send(numbered(1), {});
+    ASSERT_TRUE(loop.runUntil([&] { return everyoneHeard(mover, 1); }, 60));
+    const double arrived = loop.now();
+    // The move waited on the election for longer than a store may stall unannounced: the mover
+    // said so meanwhile. (A quick election needs no notice.)
+    if (arrived - killed > NatsOutbox::stallSeconds + 1.0) {
+        EXPECT_TRUE(told[mover]->saidDownBetween(killed, arrived))
+            << "the move took " << arrived - killed << " s; told:" << told[mover]->history(killed);
+    }
+    // The device on the dead node lost its connection and said so.
+    EXPECT_TRUE(told[leader]->saidDownBetween(killed, arrived + 20)) << told[leader]->history(killed);
+
+    // Once moves flow again every notice goes, and a move of every device reaches the others.
+    for (std::size_t i = 0; i < devices.size(); ++i) {
+        const std::size_t from = (mover + 1 + i) % devices.size();
+        devices[from]->send(numbered(static_cast<int>(2 + i)), {});
+        ASSERT_TRUE(loop.runUntil([&] { return everyoneHeard(from, static_cast<int>(2 + i)); }, 60))
+            << "move " << 2 + i;
+    }
+    ASSERT_TRUE(loop.runUntil(
+        [&] {
+            return std::all_of(told.begin(), told.end(), [](const auto& t) { return t->connectedNow(); });
+        },
+        20));
 }
 
 } // namespace

@@ -227,6 +227,9 @@ TEST_F(NatsHostileClient, ADeletedStreamEndsTheSessionWithAReason) {
         20));
     EXPECT_EQ(a.session->failure(), "the game server no longer holds this session's messages");
     EXPECT_EQ(b.session->failure(), "the game server no longer holds this session's messages");
+    // What the player is told: the match's record is lost, not the connection.
+    EXPECT_EQ(a.session->loss(), SessionLoss::recordLost);
+    EXPECT_EQ(b.session->loss(), SessionLoss::recordLost);
 }
 
 // A flood of junk under an outsider's own key, stored and as presence notices: each device
@@ -319,6 +322,8 @@ enum class Attack { deleteRecord, purge, shrinkToOne, deleteStream, poisonRecord
 struct AttackCase {
     Attack attack;
     const char* name;
+    // What the devices in the session are told when the attack took records out.
+    SessionLoss told = SessionLoss::recordDamaged;
 };
 
 // Every way to take records out of a session's stream, or to spoil its last record, on an open
@@ -411,6 +416,8 @@ TEST_P(NatsStreamAttack, ARejoinResumesOrEveryDeviceIsToldTheMatchCannotGoOn) {
             20));
         EXPECT_FALSE(b.session->failure().empty());
         EXPECT_FALSE(a->session->failure().empty());
+        EXPECT_EQ(b.session->loss(), GetParam().told);
+        EXPECT_EQ(a->session->loss(), GetParam().told);
     }
 
     // A quits and comes back with the same code on the same installation.
@@ -445,18 +452,22 @@ TEST_P(NatsStreamAttack, ARejoinResumesOrEveryDeviceIsToldTheMatchCannotGoOn) {
                 [&] { return !bStates.empty() && bStates.back() == GroupSessionState::invalidated; }, 20))
                 << GetParam().name;
             EXPECT_FALSE(b.session->failure().empty());
+            // The one coming back found its own records gone; the other device learnt it from it
+            // (or had found the records gone itself).
+            EXPECT_EQ(back->session->loss(), SessionLoss::recordDamaged);
+            EXPECT_EQ(b.session->loss(), done ? GetParam().told : SessionLoss::recordDamaged);
         }
     }
     back.reset();
 }
 
-INSTANTIATE_TEST_SUITE_P(Attacks, NatsStreamAttack,
-                         ::testing::Values(AttackCase{Attack::deleteRecord, "deleteRecord"},
-                                           AttackCase{Attack::purge, "purge"},
-                                           AttackCase{Attack::shrinkToOne, "shrinkToOne"},
-                                           AttackCase{Attack::deleteStream, "deleteStream"},
-                                           AttackCase{Attack::poisonRecord, "poisonRecord"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Attacks, NatsStreamAttack,
+    ::testing::Values(AttackCase{Attack::deleteRecord, "deleteRecord"}, AttackCase{Attack::purge, "purge"},
+                      AttackCase{Attack::shrinkToOne, "shrinkToOne"},
+                      AttackCase{Attack::deleteStream, "deleteStream", SessionLoss::recordLost},
+                      AttackCase{Attack::poisonRecord, "poisonRecord"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace host

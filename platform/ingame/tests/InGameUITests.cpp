@@ -63,7 +63,7 @@ TEST_F(Fixture, TheReconnectingNoticeGoesWhenTheConnectionIsBackAndNeverHidesALo
     EXPECT_EQ(page(), 7);
 
     ui->showReconnecting();
-    ui->showConnectionLost();
+    ui->showConnectionLost(host::SessionLoss::connection);
     ui->showReconnecting();
     ui->showReconnected();
     EXPECT_TRUE(ui->showing().is<Showing::networkError>());

@@ -17,13 +17,17 @@ struct Notices : OpponentDisconnectedNotice, MatchRestartTracker, TableAnchorSpa
     int disconnectedNotices = 0;
     int backNotices = 0;
     int lostNotices = 0;
+    std::vector<host::SessionLoss> lostCauses;
     int reconnectingNotices = 0;
     int reconnectedNotices = 0;
     int restarts = 0;
     std::vector<bool> spatial;
     void showOpponentDisconnected() override { ++disconnectedNotices; }
     void showOpponentsBack() override { ++backNotices; }
-    void showConnectionLost() override { ++lostNotices; }
+    void showConnectionLost(host::SessionLoss cause) override {
+        ++lostNotices;
+        lostCauses.push_back(cause);
+    }
     void showReconnecting() override { ++reconnectingNotices; }
     void showReconnected() override { ++reconnectedNotices; }
     void trackRestart() override { ++restarts; }
@@ -266,11 +270,14 @@ TEST_F(InGameLoopTest, ASeatedPlayerWhoLeavesKeepsTheSeatAndTheNoticeGoesWhenItI
     EXPECT_EQ(notices->lostNotices, 0);
     EXPECT_FALSE(running.isFinished());
 
-    // The list empties: this device is out of the session, which is no opponent leaving.
+    // The list empties: this device is out of the session, which is no opponent leaving; the
+    // notice says why, as the transport tells it.
+    network->loss = host::SessionLoss::recordDamaged;
     for (const auto& p : {two, one})
         network->participants()->removeParticipant(p);
     loop.runUntilIdle();
     EXPECT_EQ(notices->lostNotices, 1);
+    EXPECT_EQ(notices->lostCauses, std::vector{host::SessionLoss::recordDamaged});
     EXPECT_EQ(notices->disconnectedNotices, 2); // `two` going first is a leave
 }
 

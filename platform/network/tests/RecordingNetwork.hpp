@@ -50,6 +50,9 @@ public:
     host::AnyPublisher<bool> connectedPublisher() const override { return connected.eraseToAnyPublisher(); }
     // What the test says of this device's connection.
     host::CurrentValueSubject<bool> connected{true};
+    host::SessionLoss sessionLoss() const override { return loss; }
+    // Why the test says this device lost the session.
+    host::SessionLoss loss = host::SessionLoss::none;
     void didFinishReceivingInGame(const std::shared_ptr<TableAnchorSpatialMode>& anchor) override {
         ++finishedInGame;
         if (anchor)

@@ -120,5 +120,65 @@ TEST_F(InlineOverlayFixture, ALostConnectionLeavesOnlyTheWayHome) {
     EXPECT_EQ(quits, 1);
 }
 
+// A match whose session was lost says why, in the player's language: a lost connection as such,
+// a lost, damaged or full record of the match as a match that cannot go on, never as a lost
+// connection or an opponent who left.
+TEST_F(InlineOverlayFixture, ALostSessionSaysWhyTheMatchCannotGoOn) {
+    struct Case {
+        host::SessionLoss cause;
+        const char* language;
+        std::vector<const char*> said;
+        std::vector<const char*> unsaid;
+    };
+    const std::vector<Case> cases = {
+        {host::SessionLoss::connection, "en", {"Connection lost"}, {"cannot go on"}},
+        {host::SessionLoss::recordLost,
+         "en",
+         {"The match cannot go on", "lost the shared record", "The session has ended"},
+         {"Connection lost", "opponent"}},
+        {host::SessionLoss::recordDamaged,
+         "en",
+         {"The match cannot go on", "was damaged", "The session has ended"},
+         {"Connection lost", "opponent"}},
+        {host::SessionLoss::recordFull,
+         "en",
+         {"The match cannot go on", "no room left", "The session has ended"},
+         {"Connection lost", "opponent"}},
+        {host::SessionLoss::connection, "de", {"Verbindung verloren"}, {"nicht weitergehen"}},
+        {host::SessionLoss::recordLost,
+         "de",
+         {"Die Partie kann nicht weitergehen", "verloren", "Die Sitzung ist beendet"},
+         {"Verbindung verloren", "Gegner"}},
+        {host::SessionLoss::recordDamaged,
+         "de",
+         {"Die Partie kann nicht weitergehen", "beschädigt", "Die Sitzung ist beendet"},
+         {"Verbindung verloren", "Gegner"}},
+        {host::SessionLoss::recordFull,
+         "de",
+         {"Die Partie kann nicht weitergehen", "keinen Platz", "Die Sitzung ist beendet"},
+         {"Verbindung verloren", "Gegner"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.language) + " " + std::to_string(static_cast<int>(c.cause)));
+        ::setenv("PLAYDEN_LOCALE", c.language, 1);
+        inGameUI = std::make_shared<platform::InGameUI<TestGame>>(platform::InGameUI<TestGame>::AssetMode{},
+                                                                  nullptr, nullptr, nullptr);
+        ViewHost host(overlay(), {1280, 800});
+        settle(host);
+        inGameUI->showConnectionLost(c.cause);
+        settle(host);
+        for (const char* text : c.said)
+            EXPECT_TRUE(host::ui::testing::visibleText(host, text)) << text;
+        for (const char* text : c.unsaid)
+            EXPECT_FALSE(host::ui::testing::shownText(host, text)) << text;
+        EXPECT_TRUE(host.frameOf("ingame.notice.home")) << "the way home stays";
+        // For a person to look at.
+        if (const char* folder = std::getenv("PLAYDEN_PICTURES"))
+            host.layer().writePng(std::string(folder) + "/lost-session-" +
+                                  std::to_string(static_cast<int>(c.cause)) + "-" + c.language + ".png");
+    }
+    ::unsetenv("PLAYDEN_LOCALE");
+}
+
 } // namespace
 } // namespace runner
