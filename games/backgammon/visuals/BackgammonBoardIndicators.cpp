@@ -1,4 +1,5 @@
 #include "games/backgammon/visuals/BackgammonBoardIndicators.hpp"
+#include "games/backgammon/visuals/BackgammonLabelPlates.hpp"
 
 #include "host/scene/MeshResource.hpp"
 #include "host/scene/ModelEntity.hpp"
@@ -61,28 +62,6 @@ constexpr float scoreOffset = 0.03f;
 constexpr float plateStart = spotOffset - 0.016f;
 constexpr float plateEnd = scoreOffset + 0.05f;
 constexpr float plateDepth = 0.036f;
-// White on dark walnut (#281B11, here as linear light), both unlit so that the light of the
-// room dims neither: well over the 4.5 to 1 that text needs, on the screen as in the colours.
-constexpr host::Color plateTint{0.0212f, 0.0110f, 0.0056f, 1.0f};
-
-platform::QFLabelStyle labelStyle() {
-    return platform::QFLabelStyle::make(
-        {platform::QFTextColors::offWhite()}, platform::QFLabelCasing::notAltered,
-        platform::QFFontType::Role::sfProRounded_Semibold_NormalSize, labelRowMm, 0.0f,
-        platform::QFLabelStyle::defaultShadow(), std::nullopt, std::nullopt,
-        platform::QFLabelMaterial{platform::QFLabelMaterial::unlit{}});
-}
-
-std::shared_ptr<host::Entity> makePlate(BackgammonColor color) {
-    host::UnlitMaterial material;
-    material.color.tint = plateTint;
-    return host::ModelEntity::make(
-        std::string("Backgammon Score Plate ") + std::string(caseName(color)),
-        host::ModelComponent{
-            host::MeshResource::generateBox({plateEnd - plateStart, plateThickness, plateDepth}),
-            {material}});
-}
-
 } // namespace
 
 BackgammonBoardIndicators::BackgammonBoardIndicators(const BackgammonBoardLayout& layout, float boardTop,
@@ -113,10 +92,11 @@ BackgammonBoardIndicators::BackgammonBoardIndicators(const BackgammonBoardLayout
             continue;
         }
         const auto i = static_cast<std::size_t>(seatIndex(color));
-        plates_[i] = makePlate(color);
+        plates_[i] = makeLabelPlate(std::string("Backgammon Score Plate ") + std::string(caseName(color)),
+                                    {plateEnd - plateStart, plateThickness, plateDepth});
         plates_[i]->setPosition(places[0] + glm::vec3((plateStart + plateEnd) / 2, plateThickness / 2, 0.0f));
         gameRoot->addChild(plates_[i]);
-        const auto style = labelStyle();
+        const auto style = plateLabelStyle(labelRowMm);
         scores_[i] = platform::QFLabel::initWithStyledString(platform::QFString::verbatim("0/1"), style);
         pips_[i] = platform::QFLabel::initWithStyledString(platform::QFString::verbatim("167"), style);
         for (auto [label, offset] : {std::pair{scores_[i], scoreOffset}, std::pair{pips_[i], pipOffset}}) {

@@ -30,10 +30,6 @@ BackgammonTablePages::make(const std::shared_ptr<host::Entity>& gameRoot,
         pages->box_->entity()->setPosition({0.0f, 0.001f, 0.3f});
         gameRoot->addChild(pages->box_->entity());
         const auto widgets = platform::InGameWidgets::of(*inGameUI);
-        const platform::QFLabelStyle nameStyle = platform::QFLabelStyle::make(
-            {platform::QFTextColors::darkBrown()}, platform::QFLabelCasing::notAltered,
-            platform::QFFontType::Role::sfProRounded_Semibold_NormalSize, 26.0f, 0.0f,
-            platform::QFLabelStyle::defaultShadow());
         for (BackgammonColor color : allColors) {
             NameTag& tag = pages->tags_[static_cast<std::size_t>(seatIndex(color))];
             tag.root = host::Entity::make(std::string("Backgammon Name Tag ") + std::string(caseName(color)));
@@ -42,7 +38,8 @@ BackgammonTablePages::make(const std::shared_ptr<host::Entity>& gameRoot,
             tag.root->setOrientation(glm::angleAxis(glm::radians(-60.0f), glm::vec3(1.0f, 0.0f, 0.0f)));
             tag.plate = widgets.makeNameTagIcon(platform::PlayerSlotOccupant::none());
             tag.plate->entity()->setScale(glm::vec3(0.8f));
-            tag.name = platform::QFLabel::initWithStyledString(platform::QFString::verbatim(" "), nameStyle);
+            tag.name = std::make_unique<BackgammonNameLabel>(
+                std::string("Backgammon Name ") + std::string(caseName(color)), 2 * nameTagHalfWidth);
             tag.name->entity()->setPosition({0.0f, -0.03f, 0.0f});
             tag.root->addChild(tag.plate->entity());
             tag.root->addChild(tag.name->entity());
@@ -69,7 +66,7 @@ void BackgammonTablePages::refreshNameTags() {
             continue;
         }
         tag.plate->update(occupant);
-        tag.name->setText(occupant.displayName());
+        tag.name->setName(occupant.displayName());
         tag.root->setEnabled(true);
         tag.shown = occupant;
     }

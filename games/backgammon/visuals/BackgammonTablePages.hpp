@@ -3,6 +3,7 @@
 #include "games/backgammon/screens/BackgammonScreens.hpp"
 #include "games/backgammon/session/Backgammon.hpp"
 #include "games/backgammon/session/BackgammonTable.hpp"
+#include "games/backgammon/visuals/BackgammonLabelPlates.hpp"
 
 #include "platform/contract/PlayerSlots.hpp"
 #include "platform/ingame/InGameUI.hpp"
@@ -51,6 +52,10 @@ public:
     std::shared_ptr<host::Entity> nameTag(BackgammonColor color) const {
         return tags_[static_cast<std::size_t>(seatIndex(color))].root;
     }
+    // The name under that plate, on a dark plate of its own (none without the interface assets).
+    const BackgammonNameLabel* nameLabel(BackgammonColor color) const {
+        return tags_[static_cast<std::size_t>(seatIndex(color))].name.get();
+    }
 
 private:
     // The header says whose turn it is: this player's, unless told otherwise.
@@ -62,7 +67,7 @@ private:
     struct NameTag {
         std::shared_ptr<host::Entity> root;
         std::shared_ptr<platform::AnyNameTagIcon> plate;
-        std::shared_ptr<platform::QFLabel> name;
+        std::unique_ptr<BackgammonNameLabel> name;
         std::optional<platform::PlayerSlotOccupant> shown;
     };
     void refreshNameTags();

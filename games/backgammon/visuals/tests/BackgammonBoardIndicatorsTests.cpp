@@ -1,4 +1,5 @@
 #include "games/backgammon/visuals/BackgammonBoardIndicators.hpp"
+#include "games/backgammon/visuals/BackgammonLabelPlates.hpp"
 #include "games/backgammon/visuals/tests/BackgammonCatalogueModels.hpp"
 
 #include "host/graphics/ImageSurface.hpp"
@@ -6,6 +7,7 @@
 #include "platform/pictures/TablePicture.hpp"
 #include "uicomponents/Contrast.hpp"
 
+#include <glm/gtc/quaternion.hpp>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -88,6 +90,28 @@ std::vector<host::Rgba> woodOfTheTable() {
     return {darkest, lightest};
 }
 
+// The label's ink reads at 4.5 to 1 or better against what lies under every part of it: its
+// plate, or else the table's wood from its darkest grain to its lightest.
+void expectReadsOnWhatLiesUnder(const host::Entity& root, const platform::QFLabel& label,
+                                const std::vector<host::Rgba>& wood, const std::string& what) {
+    const auto bounds = label.entity()->visualBounds(true, &root);
+    const glm::vec3 centre = (bounds.min + bounds.max) * 0.5f;
+    const glm::vec3 half = (bounds.max - bounds.min) * 0.45f;
+    for (const glm::vec3 corner :
+         {glm::vec3(0.0f), glm::vec3(-half.x, 0.0f, -half.z), glm::vec3(half.x, 0.0f, -half.z),
+          glm::vec3(-half.x, 0.0f, half.z), glm::vec3(half.x, 0.0f, half.z)}) {
+        const auto plate = colourUnder(root, centre + corner, *label.entity());
+        const std::vector<host::Rgba> behind = plate ? std::vector{*plate} : wood;
+        for (const auto& ink : label.styledStrings().front().style.colors) {
+            for (const auto& under : behind) {
+                EXPECT_GE(ui::contrastRatio(ink, under), ui::minimumTextContrast)
+                    << what << " at " << corner.x << ", " << corner.z
+                    << (plate ? " on its plate" : " on the wood");
+            }
+        }
+    }
+}
+
 // Each colour's pip count and score, the shortest and the widest, read at 4.5 to 1 or better
 // against what lies under every part of them: the wood of the table beside the board runs from
 // dark grain to light.
@@ -107,23 +131,27 @@ TEST(BackgammonBoardIndicators, ThePipCountsAndScoresStandOutFromWhatLiesUnderTh
             ASSERT_TRUE(label);
             label->setText(platform::QFString::verbatim(text));
             loop.runUntilSettled();
-            const auto bounds = label->entity()->visualBounds(true, root.get());
-            const glm::vec3 centre = (bounds.min + bounds.max) * 0.5f;
-            const glm::vec3 half = (bounds.max - bounds.min) * 0.45f;
-            for (const glm::vec3 corner :
-                 {glm::vec3(0.0f), glm::vec3(-half.x, 0.0f, -half.z), glm::vec3(half.x, 0.0f, -half.z),
-                  glm::vec3(-half.x, 0.0f, half.z), glm::vec3(half.x, 0.0f, half.z)}) {
-                const auto plate = colourUnder(*root, centre + corner, *label->entity());
-                const std::vector<host::Rgba> behind = plate ? std::vector{*plate} : wood;
-                for (const auto& ink : label->styledStrings().front().style.colors) {
-                    for (const auto& under : behind) {
-                        EXPECT_GE(ui::contrastRatio(ink, under), ui::minimumTextContrast)
-                            << caseName(color) << "'s " << what << " " << text << " at " << corner.x << ", "
-                            << corner.z << (plate ? " on its plate" : " on the wood");
-                    }
-                }
-            }
+            expectReadsOnWhatLiesUnder(*root, *label, wood,
+                                       std::string(caseName(color)) + "'s " + what + " " + text);
         }
+    }
+}
+
+// The players' names under their seats' plates read as well, the shortest and a name long
+// enough to be drawn smaller: each lies on a plate of its own that follows its width. The name
+// leans towards the camera on the table; here it lies face up, its plate under it.
+TEST(BackgammonBoardIndicators, ThePlayersNamesStandOutFromWhatLiesUnderThem) {
+    host::TestMainLoop loop;
+    auto root = host::Entity::make("Game Root");
+    BackgammonNameLabel name("Backgammon Name light", 0.11f);
+    name.entity()->setOrientation(glm::angleAxis(-glm::half_pi<float>(), glm::vec3(1, 0, 0)));
+    root->addChild(name.entity());
+    const std::vector<host::Rgba> wood = woodOfTheTable();
+    ASSERT_EQ(wood.size(), 2u);
+    for (const char* text : {"You", "Bot", "Al", "Maximiliana Vandenberghe-Oosterhuis"}) {
+        name.setName(platform::QFString::verbatim(text));
+        loop.runUntilSettled();
+        expectReadsOnWhatLiesUnder(*root, *name.label(), wood, std::string("the name ") + text);
     }
 }
 

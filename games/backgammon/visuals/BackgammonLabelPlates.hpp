@@ -1,0 +1,42 @@
+#pragma once
+
+#include "host/scene/Entity.hpp"
+#include "platform/widgets3d/QFLabel.hpp"
+
+#include <memory>
+#include <string>
+
+namespace backgammon {
+
+// Text on the backgammon table lies on a plate of dark walnut of its own, in a pale ink, both
+// unlit so that the light of the room dims neither: the wood of the table runs from dark grain
+// to light, and no ink reads on all of it.
+//
+// Dark walnut (#281B11) as linear light.
+inline constexpr host::Color labelPlateTint{0.0212f, 0.0110f, 0.0056f, 1.0f};
+
+// A plate of that size, centred on its entity, in the plate's colour.
+std::shared_ptr<host::Entity> makeLabelPlate(const std::string& name, glm::vec3 size);
+// The pale unlit ink for text on a plate, one line `rowMm` millimetres high.
+platform::QFLabelStyle plateLabelStyle(float rowMm);
+
+// A player's name upright on its own plate, the plate following the name's width up to
+// `maxWidth` (a longer name is drawn smaller to fit). The name faces +z, the plate just behind.
+class BackgammonNameLabel {
+public:
+    BackgammonNameLabel(const std::string& name, float maxWidth);
+
+    void setName(const platform::QFString& name);
+    const std::shared_ptr<host::Entity>& entity() const { return root_; }
+    const std::shared_ptr<platform::QFLabel>& label() const { return label_; }
+    const std::shared_ptr<host::Entity>& plate() const { return plate_; }
+
+private:
+    void fitPlate();
+
+    std::shared_ptr<host::Entity> root_;
+    std::shared_ptr<platform::QFLabel> label_;
+    std::shared_ptr<host::Entity> plate_;
+};
+
+} // namespace backgammon
