@@ -2,6 +2,7 @@
 #include "games/backgammon/visuals/BackgammonLabelPlates.hpp"
 #include "games/backgammon/visuals/tests/BackgammonCatalogueModels.hpp"
 
+#include "host/async/TestMainLoop.hpp"
 #include "host/graphics/ImageSurface.hpp"
 #include "host/scene/ModelComponent.hpp"
 #include "platform/pictures/TablePicture.hpp"
