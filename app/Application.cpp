@@ -28,6 +28,7 @@
 #include "localizations/Localizations.hpp"
 #include "platform/assets/audio/AudioEnginePlayer.hpp"
 #include "platform/assets/audio/MusicPlayer.hpp"
+#include "platform/contract/CoreDataSaveService.hpp"
 #include "platform/ingame/AppLanguage.hpp"
 #include "platform/foundation/AppSettings.hpp"
 #include "platform/foundation/Logging.hpp"
@@ -377,6 +378,7 @@ int runApplication(const AppOptions& options) {
             services.audioEngine->shutDown();
         services = {};
     });
+    platform::CoreDataSaveService::finishPendingWrites(); // the saves and removals they asked for
     return status;
 }
 

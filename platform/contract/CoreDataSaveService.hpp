@@ -34,7 +34,11 @@ public:
 
 // The saved-session service over the SQLite session store. Each service has its own
 // connection; the application keeps one for the menus and each single-player match makes
-// its own. Observers hear a will-change signal before every write.
+// its own. Saves and removals are handed to the store's one writer (CoreDataSessionCache::writer)
+// and the call returns at once: a frame never waits for the disk. They land in the order asked,
+// whichever service asked; a read (hasSession, restore, saveStatus) waits for every write asked
+// before it, and the service's destruction for its own. Observers hear a will-change signal
+// before every write, on the writer's thread.
 class CoreDataSaveService : public std::enable_shared_from_this<CoreDataSaveService> {
 public:
     CoreDataSaveService() : CoreDataSaveService(std::make_shared<CoreDataSessionCache>()) {}
@@ -47,13 +51,23 @@ public:
     }
     CoreDataSaveService(const CoreDataSaveService&) = delete;
     CoreDataSaveService& operator=(const CoreDataSaveService&) = delete;
+    // The writes asked of this service land first: they use it.
+    ~CoreDataSaveService() { finishPendingWrites(); }
+
+    // Waits until every save and removal asked so far, of any service, has landed or failed.
+    // The program's end calls it so that nothing asked is lost.
+    static void finishPendingWrites() {
+        CoreDataSessionCache::writer().sync([] {});
+    }
 
     void addWillChangeObserver(std::function<void()> observer) {
+        finishPendingWrites(); // no write of this service reads the list meanwhile
         willChangeObservers_.push_back(std::move(observer));
     }
 
-    // Builds the save and replaces the slot's row with it in one transaction, so a save that
-    // fails (its payload cannot be written, or the write fails) leaves the old one in place.
+    // Builds the save here, then has the writer replace the slot's row with it in one
+    // transaction, so a save that fails (its payload cannot be written, or the write fails)
+    // leaves the old one in place.
     template <typename Game>
     void save(const typename Game::SaveSlot& slot, const typename Game::GameCreationDataType& data,
               const typename Game::ConfigurationType& configuration,
@@ -66,40 +80,55 @@ public:
                 RestoreSessionData<Game>::stamped(configuration, playerSlots, data),
                 NetworkVersion::description(NetworkVersion::current()),
             };
-            const SavedSessionDTO row = SavedSessionDTO::from(session);
+            SavedSessionDTO row = SavedSessionDTO::from(session);
             logMessage("Saving session " + session.label + " with UUID " + session.id,
                        LogCategory::sessionCache);
-            sessionCache_->replaceSession(row);
-            lastFailure_.reset();
-            logMessage("Successfully saved " + Game::metaData().title.key + " session for save slot " +
-                           slot.description(),
-                       LogCategory::sessionCache);
+            const std::string saved = "Successfully saved " + Game::metaData().title.key +
+                                      " session for save slot " + slot.description();
+            CoreDataSessionCache::writer().async([this, row = std::move(row), saved] {
+                try {
+                    sessionCache_->replaceSession(row);
+                    lastFailure_.reset();
+                    logMessage(saved, LogCategory::sessionCache);
+                } catch (const std::exception& e) {
+                    failed(e);
+                }
+            });
         } catch (const std::exception& e) {
-            lastFailure_ = failureOf(e);
-            loggerFor(LogCategory::sessionCache).error(std::string("Error while saving session ") + e.what());
+            // Told in its turn, after the writes asked before it.
+            CoreDataSessionCache::writer().async(
+                [this, failure = failureOf(e), what = std::string(e.what())] {
+                    lastFailure_ = failure;
+                    loggerFor(LogCategory::sessionCache).error("Error while saving session " + what);
+                });
         }
     }
 
-    // What became of this service's saves: the last one failed (and why), or they go to the
-    // store, which is its file or, when the file could not be had this run, memory.
+    // What became of this service's saves, once those asked have landed: the last one failed
+    // (and why), or they go to the store, which is its file or, when the file could not be had
+    // this run, memory.
     SaveStatus saveStatus() {
-        if (lastFailure_)
-            return *lastFailure_;
-        try {
-            return sessionCache_->isOnFile() ? SaveStatus::saved : SaveStatus::keptInMemoryOnly;
-        } catch (const std::exception&) {
-            return SaveStatus::keptInMemoryOnly;
-        }
+        return CoreDataSessionCache::writer().sync([this] {
+            if (lastFailure_)
+                return *lastFailure_;
+            try {
+                return sessionCache_->isOnFile() ? SaveStatus::saved : SaveStatus::keptInMemoryOnly;
+            } catch (const std::exception&) {
+                return SaveStatus::keptInMemoryOnly;
+            }
+        });
     }
 
     template <typename Slot> bool hasSession(const Slot& slot) {
-        return sessionCache_->hasSession(slot.stateRestorationId());
+        return CoreDataSessionCache::writer().sync(
+            [this, id = slot.stateRestorationId()] { return sessionCache_->hasSession(id); });
     }
 
     template <typename Game>
     std::optional<RestoreSessionData<Game>> restore(const typename Game::SaveSlot& slot) {
         try {
-            auto session = sessionCache_->loadSession<Game>(slot);
+            auto session = CoreDataSessionCache::writer().sync(
+                [this, &slot] { return sessionCache_->loadSession<Game>(slot); });
             logMessage("Found cached session to restore", LogCategory::sessionCache);
             return session.restoreSessionData;
         } catch (const std::exception& e) {
@@ -117,12 +146,15 @@ public:
                                        data->playerSlots};
     }
 
+    // Has the writer delete the slot's save, if there is one, after the saves asked before.
     template <typename Slot> void remove(const Slot& slot) {
-        try {
-            sessionCache_->removeSession(slot.stateRestorationId());
-        } catch (const std::exception&) {
-            // Removing is best effort: a save that stays can still be removed later.
-        }
+        CoreDataSessionCache::writer().async([this, id = slot.stateRestorationId()] {
+            try {
+                sessionCache_->removeSession(id);
+            } catch (const std::exception&) {
+                // Removing is best effort: a save that stays can still be removed later.
+            }
+        });
     }
 
     // This service as one game's SaveService.
@@ -148,9 +180,19 @@ public:
         return std::make_shared<Adapter>(shared_from_this());
     }
 
-    CoreDataSessionCache& sessionCache() { return *sessionCache_; }
+    // The store, once every write asked so far has landed (tests, tools).
+    CoreDataSessionCache& sessionCache() {
+        finishPendingWrites();
+        return *sessionCache_;
+    }
 
 private:
+    // Runs on the writer.
+    void failed(const std::exception& error) {
+        lastFailure_ = failureOf(error);
+        loggerFor(LogCategory::sessionCache).error(std::string("Error while saving session ") + error.what());
+    }
+
     static SaveStatus failureOf(const std::exception& error) {
         const auto* database = dynamic_cast<const host::DatabaseError*>(&error);
         if (database && database->isReadOnly())
@@ -162,6 +204,7 @@ private:
 
     std::shared_ptr<CoreDataSessionCache> sessionCache_;
     std::vector<std::function<void()>> willChangeObservers_;
+    // Touched only on the writer.
     std::optional<SaveStatus> lastFailure_;
 };
 

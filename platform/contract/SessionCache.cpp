@@ -4,6 +4,9 @@
 #include "host/storage/AppPaths.hpp"
 #include "platform/contract/StoreFiles.hpp"
 
+#include <mutex>
+#include <unistd.h>
+
 namespace platform {
 
 namespace {
@@ -60,10 +63,31 @@ void insert(host::Database& db, const SavedSessionDTO& row) {
                {dateText(row.created), row.id, row.label, row.restoreSessionData, row.version});
 }
 
+// A thread of its own: a write that waits for a slow disk holds up no other worker.
+struct SessionWriter {
+    pid_t process = ::getpid();
+    host::WorkerPool thread{1};
+    host::SerialQueue queue{"saved sessions", thread};
+};
+
 } // namespace
 
 std::filesystem::path CoreDataSessionCache::storePath() {
     return host::AppPaths::applicationSupportDirectory() / "SessionCache.sqlite";
+}
+
+host::SerialQueue& CoreDataSessionCache::writer() {
+    static std::mutex mutex;
+    static std::unique_ptr<SessionWriter> current;
+    const std::lock_guard lock(mutex);
+    if (current && current->process != ::getpid()) {
+        // A child made by fork has none of its parent's threads: the parent's writer is left
+        // alone (joining or draining it here would wait forever) and the child makes its own.
+        static_cast<void>(current.release());
+    }
+    if (!current)
+        current = std::make_unique<SessionWriter>();
+    return current->queue;
 }
 
 host::DatabaseQueue& CoreDataSessionCache::queue() {

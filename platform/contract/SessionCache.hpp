@@ -1,5 +1,6 @@
 #pragma once
 
+#include "host/async/SerialQueue.hpp"
 #include "host/sql/DatabaseQueue.hpp"
 #include "host/sql/SqlDate.hpp"
 #include "platform/contract/SavedSession.hpp"
@@ -53,6 +54,12 @@ public:
     explicit CoreDataSessionCache(std::shared_ptr<host::DatabaseQueue> queue) : queue_(std::move(queue)) {}
 
     static std::filesystem::path storePath();
+
+    // The one worker of this process on which the saved-session services touch the store, in
+    // the order they ask, whichever service asks (the menus' or a match's): a frame never waits
+    // for the disk, a removal is never overtaken by the save before it, and a read that goes
+    // through it sees every write asked before. A child made by fork gets a writer of its own.
+    static host::SerialQueue& writer();
 
     // The row for the id; sessionNotFound when there is none, unableToLoad when the lookup fails.
     SavedSessionDTO fetchSession(const std::string& id);

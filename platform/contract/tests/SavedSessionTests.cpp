@@ -8,6 +8,11 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+
 namespace platform::testgame {
 namespace {
 
@@ -132,6 +137,7 @@ TEST(CoreDataSaveService, SavingTwiceLeavesOneRowWithTheSecondSave) {
     auto first = TestGame::newGameCreationData({});
     auto second = TestGame::newGameCreationData({});
     f.service->save<TestGame>(Slot::autoSave(), first, {}, f.seats);
+    CoreDataSaveService::finishPendingWrites();
     EXPECT_EQ(signals, 1);
     f.service->save<TestGame>(Slot::autoSave(), second, {}, f.seats);
     EXPECT_EQ(f.rowCount(), 1);
@@ -205,6 +211,7 @@ TEST(CoreDataSaveService, FailedSaveKeepsTheOldOne) {
     });
     host::ScopedLogCapture capture;
     f.service->save<TestGame>(Slot::autoSave(), TestGame::newGameCreationData({}), {}, f.seats);
+    CoreDataSaveService::finishPendingWrites();
     EXPECT_TRUE(capture.contains("Error while saving session "));
     auto restored = f.service->restoredGameState<TestGame>(Slot::autoSave());
     ASSERT_TRUE(restored);
@@ -256,6 +263,125 @@ TEST(CoreDataSaveService, TheSaveStatusSaysWhetherTheMatchIsOnTheFileAndWhyNot) 
         EXPECT_EQ(service->saveStatus(), SaveStatus::keptInMemoryOnly);
         EXPECT_EQ(service->forGame<TestGame>()->saveStatus(), SaveStatus::keptInMemoryOnly);
     }
+}
+
+// A disk that holds each write of the session store until released. A write that is never
+// released goes on after two seconds, counted, so that a write made on the caller's own thread
+// fails the test instead of hanging it.
+class HeldDisk {
+public:
+    explicit HeldDisk(CoreDataSaveService& service) {
+        service.addWillChangeObserver([this] { hold(); });
+    }
+    void release() {
+        const std::lock_guard lock(mutex_);
+        open_ = true;
+        opened_.notify_all();
+    }
+    // Releases the disk a moment later, from another thread, while this one waits on the store.
+    std::thread releaseSoon() {
+        return std::thread([this] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            release();
+        });
+    }
+    int writesDone() {
+        const std::lock_guard lock(mutex_);
+        return done_;
+    }
+    int writesNeverReleased() {
+        const std::lock_guard lock(mutex_);
+        return timedOut_;
+    }
+
+private:
+    void hold() {
+        std::unique_lock lock(mutex_);
+        if (!opened_.wait_for(lock, std::chrono::seconds(2), [this] { return open_; }))
+            ++timedOut_;
+        ++done_;
+    }
+
+    std::mutex mutex_;
+    std::condition_variable opened_;
+    bool open_ = false;
+    int done_ = 0;
+    int timedOut_ = 0;
+};
+
+// The last move of a match saves it and ends it: neither waits for the disk on the main loop,
+// and the removal lands after the save, so the match that ended never comes back as a resume.
+TEST(CoreDataSaveService, SavesAndRemovalsLeaveTheMainLoopAndLandInTheOrderAsked) {
+    TempHome home;
+    MatchFixture match(
+        {State::localSingleplayer(), State::ai(EmberwickAIConfiguration::easy(), AIColor::red)});
+    auto database = AppDatabase::inMemory({statisticsRegistration<TestGame>("TestGame")});
+    auto sessions = std::make_shared<CoreDataSaveService>();
+    HeldDisk disk(*sessions);
+    auto service = std::make_shared<SinglePlayerSaveService<TestGame>>(
+        TestConfiguration{}, match.slots(), sessions->forGame<TestGame>(), database);
+    service->setInstance(match.instance);
+    match.loop.runUntilSettled();
+
+    service->save();
+    match.loop.runUntilIdle();
+    EXPECT_EQ(disk.writesDone(), 0) << "the main loop waited for the save to reach the disk";
+    match.instance->state.cells.assign(match.instance->state.cells.size(), 0);
+    service->save(); // the match is over: its save is removed
+    match.loop.runUntilIdle();
+    EXPECT_EQ(disk.writesDone(), 0) << "the main loop waited for the removal to reach the disk";
+
+    disk.release();
+    EXPECT_FALSE(sessions->hasSession(Slot::autoSave())) << "the ended match would come back as a resume";
+    EXPECT_EQ(disk.writesDone(), 2);
+    EXPECT_EQ(disk.writesNeverReleased(), 0);
+    match.loop.runUntilSettled();
+}
+
+// What the Home question and the menus read waits for the writes asked before it, whichever
+// service asked them: a write not done yet is never told as saved, nor missed as a resume.
+TEST(CoreDataSaveService, ReadsWaitForTheWritesAskedBeforeThem) {
+    SessionStoreFixture f;
+    f.service->sessionCache().queue().write([](host::Database& db) {
+        db.execute("CREATE TRIGGER refuse BEFORE INSERT ON SavedSessionDTO BEGIN SELECT RAISE(ABORT, "
+                   "'no'); END");
+    });
+    HeldDisk disk(*f.service);
+    {
+        host::ScopedLogCapture capture;
+        f.service->save<TestGame>(Slot::autoSave(), TestGame::newGameCreationData({}), {}, f.seats);
+        EXPECT_EQ(disk.writesDone(), 0) << "the save waited for the disk";
+        auto releaser = disk.releaseSoon();
+        EXPECT_EQ(f.service->saveStatus(), SaveStatus::writeFailed);
+        releaser.join();
+    }
+    CoreDataSaveService::finishPendingWrites();
+
+    SessionStoreFixture other;
+    HeldDisk otherDisk(*other.service);
+    other.service->save<TestGame>(Slot::autoSave(), TestGame::newGameCreationData({}), {}, other.seats);
+    EXPECT_EQ(otherDisk.writesDone(), 0) << "the save waited for the disk";
+    auto menus = std::make_shared<CoreDataSaveService>();
+    auto releaser = otherDisk.releaseSoon();
+    EXPECT_TRUE(menus->hasSession(Slot::autoSave())) << "another service's save was not seen";
+    releaser.join();
+    EXPECT_EQ(otherDisk.writesNeverReleased(), 0);
+}
+
+// A service that goes (a match left, the program ending) first finishes the writes asked of it.
+TEST(CoreDataSaveService, DestroyingTheServiceFinishesItsWrites) {
+    TempHome home;
+    host::TestMainLoop loop;
+    auto service = std::make_shared<CoreDataSaveService>();
+    HeldDisk disk(*service);
+    service->save<TestGame>(Slot::autoSave(), TestGame::newGameCreationData({}), {},
+                            {State::localSingleplayer(), State::empty()});
+    EXPECT_EQ(disk.writesDone(), 0) << "the save waited for the disk";
+    auto releaser = disk.releaseSoon();
+    service.reset();
+    releaser.join();
+    EXPECT_EQ(disk.writesDone(), 1);
+    EXPECT_TRUE(CoreDataSessionCache().hasSession("TestGameSave"));
 }
 
 struct RecordingSaveService : SaveService<TestGame> {

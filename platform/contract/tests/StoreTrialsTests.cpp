@@ -114,6 +114,7 @@ TEST(StoreTrials, KillingAWriterLosesNoCommittedRecordAndLeavesNoDebris) {
                 TestCreationData data = TestGame::newGameCreationData(chosen);
                 data.matchId = "m" + n;
                 sessions->save<TestGame>(Slot::autoSave(), data, chosen, seats);
+                CoreDataSaveService::finishPendingWrites(); // on the disk before it is told
                 defaults.setInteger("counter", i);
                 if (::write(pipeFds[1], &i, sizeof i) != sizeof i)
                     return false;
