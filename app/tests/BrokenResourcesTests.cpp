@@ -1,6 +1,7 @@
 // The application's own loaders over a copy of the resources with a damaged file, as a player's
-// installation may have one: a damaged deck picture leaves plain cards and Klondike opens; a
-// damaged card model keeps it from opening with the file named. Neither stops the program.
+// installation may have one: a damaged deck picture or card model keeps Klondike from opening
+// with the file named (no card could be told from another); a damaged picture that is only looks
+// leaves a plain stand-in and the game opens. None stops the program.
 // Each case runs in a fresh process of this program (the catalogues keep the resources folder
 // they first found), over the copy named by PLAYDEN_RESOURCES.
 #include "app/SessionAssetLoaders.hpp"
@@ -108,11 +109,11 @@ std::shared_ptr<host::TextureResource> baseColorTexture(const host::Material& ma
         material);
 }
 
-// Loads Klondike's assets the way a match does and ends the process: 0 when they loaded (and
-// the card faces are the plain stand-in when `expectPlainCards`, said once in the log), 3 when
-// the game cannot open, saying why on standard error, 1 otherwise. `folder` (this process's copy)
-// is removed first.
-[[noreturn]] void loadKlondikeAndExit(bool expectPlainCards, const fs::path& folder) {
+// Loads Klondike's assets the way a match does and ends the process: 0 when they loaded and
+// the cards wear their deck picture, 3 when the game cannot open, saying why on standard error;
+// either only when `unreadableFiles` files were said unreadable in the log; 1 otherwise. `folder` (this
+// process's copy) is removed first.
+[[noreturn]] void loadKlondikeAndExit(int unreadableFiles, const fs::path& folder) {
     const auto finish = [&folder](int code) {
         removeAndExit(folder, code);
     };
@@ -139,6 +140,10 @@ std::shared_ptr<host::TextureResource> baseColorTexture(const host::Material& ma
     });
     if (!loop.runUntil([&] { return manifest || failure; }, 120))
         finish(1);
+    if (log->unreadable != unreadableFiles) {
+        std::cerr << "files said unreadable " << log->unreadable << " times" << std::endl;
+        finish(1);
+    }
     if (failure) {
         std::cerr << "cannot open: " << *failure << std::endl;
         finish(3);
@@ -151,12 +156,11 @@ std::shared_ptr<host::TextureResource> baseColorTexture(const host::Material& ma
         std::cerr << "the card has no base colour picture" << std::endl;
         finish(1);
     }
-    const bool plain = texture->width() == 1 && texture->height() == 1;
-    if (log->unreadable != (expectPlainCards ? 1 : 0)) {
-        std::cerr << "files said unreadable " << log->unreadable << " times" << std::endl;
+    if (texture->width() == 1 && texture->height() == 1) {
+        std::cerr << "the cards are plain" << std::endl;
         finish(1);
     }
-    removeAndExit(folder, plain == expectPlainCards ? 0 : 1);
+    finish(0);
 }
 
 class BrokenResources : public ::testing::Test {
@@ -182,22 +186,34 @@ private:
 // The copy itself, undamaged: the cards wear their deck's picture and nothing is said.
 TEST_F(BrokenResources, AnUndamagedCopyGivesTheCardsTheirDeckPicture) {
     useResources(resourcesWithDamagedCards(folder_.path(), [](const fs::path&) { return false; }));
-    EXPECT_EXIT(loadKlondikeAndExit(false, folder_.path()), ::testing::ExitedWithCode(0), "");
+    EXPECT_EXIT(loadKlondikeAndExit(0, folder_.path()), ::testing::ExitedWithCode(0), "");
 }
 
-TEST_F(BrokenResources, ADamagedDeckPictureLeavesPlainCardsNamedInTheLogAndTheGameOpens) {
+// Plain grey cards, faces and backs alike, could not be played: the game says it cannot open.
+TEST_F(BrokenResources, ADamagedDeckPictureKeepsTheGameFromOpeningNamingTheFile) {
     useResources(resourcesWithDamagedCards(folder_.path(), [](const fs::path& file) {
         return file.parent_path().filename() == "Decks" &&
                file.filename().string().ends_with("_BaseColor.png");
     }));
-    EXPECT_EXIT(loadKlondikeAndExit(true, folder_.path()), ::testing::ExitedWithCode(0),
-                "error .*the texture .*/Decks/Cards[A-Za-z]*_BaseColor.png cannot be read");
+    EXPECT_EXIT(loadKlondikeAndExit(1, folder_.path()), ::testing::ExitedWithCode(3),
+                "error .*the texture .*/Decks/Cards[A-Za-z]*_BaseColor.png cannot be read"
+                ".*cannot open: .*/Decks/Cards[A-Za-z]*_BaseColor.png");
+}
+
+// The cards' sheen is only looks: a plain stand-in serves, said once, and the game opens.
+TEST_F(BrokenResources, ADamagedDeckSheenLeavesAPlainStandInNamedOnceAndTheGameOpens) {
+    useResources(resourcesWithDamagedCards(folder_.path(), [](const fs::path& file) {
+        return file.parent_path().filename() == "Decks" &&
+               file.filename().string().ends_with("_Roughness.png");
+    }));
+    EXPECT_EXIT(loadKlondikeAndExit(1, folder_.path()), ::testing::ExitedWithCode(0),
+                "error .*the texture .*/Decks/Cards[A-Za-z]*_Roughness.png cannot be read");
 }
 
 TEST_F(BrokenResources, ADamagedCardModelKeepsTheGameFromOpeningNamingTheFile) {
     useResources(resourcesWithDamagedCards(
         folder_.path(), [](const fs::path& file) { return file.filename() == "SpadeAce.glb"; }));
-    EXPECT_EXIT(loadKlondikeAndExit(false, folder_.path()), ::testing::ExitedWithCode(3),
+    EXPECT_EXIT(loadKlondikeAndExit(0, folder_.path()), ::testing::ExitedWithCode(3),
                 "cannot open: .*SpadeAce.glb");
 }
 

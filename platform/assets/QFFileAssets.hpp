@@ -12,9 +12,14 @@ struct QFMeshAsset {
     bool operator==(const QFMeshAsset&) const = default;
 };
 
+// `essential` marks a picture that carries what the player must see to play (the faces of a
+// deck of cards): when it cannot be read, what wears it fails to load instead of wearing a
+// plain stand-in. It is how the picture is asked for, not which file it is: two asks of one
+// URL are one asset.
 struct QFTextureAsset {
     std::string url;
-    bool operator==(const QFTextureAsset&) const = default;
+    bool essential = false;
+    bool operator==(const QFTextureAsset& other) const { return url == other.url; }
 };
 
 struct QFAudioAsset {

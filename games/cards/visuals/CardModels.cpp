@@ -50,6 +50,17 @@ const platform::QFModelAsset& cardModelAsset(CardAssetDatabase::Theme theme, Sui
     return *found->second;
 }
 
+platform::QFModelAsset cardModelToPlay(CardAssetDatabase::Theme theme, Suit suit, Rank rank) {
+    auto model = cardModelAsset(theme, suit, rank);
+    for (auto& material : model.modelDefinition.materialNames) {
+        auto& textures = material.materialDefinition.textures;
+        if (const auto picture = textures.find(platform::QFMaterialTextureChannel::baseColor);
+            picture != textures.end())
+            picture->second.essential = true;
+    }
+    return model;
+}
+
 std::vector<platform::QFModelAsset> deckModelAssets(CardAssetDatabase::Theme theme) {
     std::vector<platform::QFModelAsset> models;
     for (const Rank rank : allRanks) {

@@ -74,6 +74,16 @@ void QFAssetLoader::resume() {
 
 void QFAssetLoader::loadTexture(const QFTextureAsset& asset, host::TextureSemantic semantic,
                                 Completion<std::shared_ptr<host::TextureResource>> completion) {
+    // An essential picture is never worn as the stand-in: its asker is told it failed.
+    if (asset.essential) {
+        completion = [weak = weak_from_this(), asset, completion = std::move(completion)](auto result) {
+            auto self = weak.lock();
+            if (auto error = self ? self->unreadableEssential(asset) : std::nullopt)
+                completion(std::move(*error));
+            else
+                completion(std::move(result));
+        };
+    }
     later([asset, semantic, completion = std::move(completion)](QFAssetLoader& self) mutable {
         if (!self.assetCacheTextures.fetch(asset, std::move(completion)))
             return;
@@ -99,12 +109,33 @@ void QFAssetLoader::startTextureLoad(const QFTextureAsset& asset, host::TextureS
         }
         // A picture that cannot be read is no reason to keep the table from opening: a plain
         // one takes its place, kept in the cache like the file's own, so this is said once.
+        // Asks of an essential picture fail instead (see `loadTexture`); the first ask of the
+        // file decides how the log line ends.
         const auto& error = std::get<QFPlatformLoadError>(result);
+        self->unreadableTextures_.emplace(asset, error.message);
         loggerFor(LogCategory::assetLoader)
-            .error("the texture " + path + " cannot be read (" + error.message +
-                   "); a plain one stands in for it");
+            .error("the texture " + path + " cannot be read (" + error.message + "); " +
+                   (asset.essential ? "what wears it cannot be shown" : "a plain one stands in for it"));
         self->assetCacheTextures.postSuccess(asset, standInTexture(semantic));
     });
+}
+
+std::optional<QFAssetLoadError> QFAssetLoader::unreadableEssential(const QFTextureAsset& asset) const {
+    if (!asset.essential)
+        return std::nullopt;
+    const auto found = unreadableTextures_.find(asset);
+    if (found == unreadableTextures_.end())
+        return std::nullopt;
+    return QFAssetLoadError(
+        QFAssetLoadError::internalError{host::resourceFilePath(asset.url).string(), found->second});
+}
+
+std::optional<QFAssetLoadError> QFAssetLoader::unreadableEssential(const QFMaterialAsset& material) const {
+    for (const auto& [channel, texture] : material.materialDefinition.textures) {
+        if (auto error = unreadableEssential(texture))
+            return error;
+    }
+    return std::nullopt;
 }
 
 std::shared_ptr<host::TextureResource> QFAssetLoader::standInTexture(host::TextureSemantic semantic) {
@@ -156,7 +187,9 @@ void QFAssetLoader::loadMaterialTextures(const QFMaterialAsset& material, std::f
     auto done = std::make_shared<std::function<void()>>(std::move(onComplete));
     for (const auto& [channel, texture] : textures) {
         loadTexture(texture, semanticOf(channel), [remaining, done, texture = texture](auto result) {
-            if (const auto* error = std::get_if<QFAssetLoadError>(&result)) {
+            // An unreadable essential picture has been named in the log already.
+            const auto* error = std::get_if<QFAssetLoadError>(&result);
+            if (error && !texture.essential) {
                 logMessage("Failed to load texture " + describe(texture) + " (" +
                                host::resourceFilePath(texture.url).string() +
                                ") Error: " + error->description(),

@@ -13,6 +13,8 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <string>
 #include <unordered_map>
 #include <utility>
 
@@ -109,7 +111,8 @@ public:
                         std::function<void(std::shared_ptr<QFAssetKlump>)> completion,
                         Progress onProgress = {});
 
-    // What stands in for a texture whose file cannot be read: one plain pixel.
+    // What stands in for a texture whose file cannot be read: one plain pixel. An essential
+    // texture gets none: its ask, and the material that wears it, fail naming the file.
     static std::shared_ptr<host::TextureResource> standInTexture(host::TextureSemantic semantic);
 
     // The caches, for tests and for the material factory's texture reads.
@@ -136,6 +139,10 @@ private:
     void later(std::function<void(QFAssetLoader&)> step);
     void startTextureLoad(const QFTextureAsset& asset, host::TextureSemantic semantic);
     void startImageLoad(const QFTextureAsset& asset);
+    // The failure an ask of `asset` gets when it is essential and its file could not be read.
+    std::optional<QFAssetLoadError> unreadableEssential(const QFTextureAsset& asset) const;
+    // The same for the first of the material's textures that is one.
+    std::optional<QFAssetLoadError> unreadableEssential(const QFMaterialAsset& material) const;
     void startModelLoad(const QFModelAsset& model, bool flattened);
     void didLoadMesh(const QFModelAsset& model, bool flattened, std::shared_ptr<host::Entity> entity);
 
@@ -143,6 +150,8 @@ private:
     std::shared_ptr<AudioEnginePlayer> audioEngine_;
     std::shared_ptr<QFAssetPlatform> platform_;
     host::MainLoop& loop_;
+    // The textures whose files could not be read, with why: they wear the stand-in.
+    std::unordered_map<QFTextureAsset, std::string> unreadableTextures_;
     // A sound-group load answers only while it is the group's newest one.
     std::unordered_map<QFAudioGroupAsset, std::uint64_t> audioGroupLoadTokens_;
     std::uint64_t nextAudioGroupToken_ = 1;

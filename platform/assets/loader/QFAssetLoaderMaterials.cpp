@@ -70,11 +70,19 @@ host::PhysicallyBasedMaterial makePhysicallyBasedMaterial(const Textures& textur
 
 } // namespace
 
+// A material whose essential picture cannot be read fails, naming the file; any other
+// unreadable picture is worn as its plain stand-in.
 void QFAssetLoader::loadMaterial(const QFMaterialAsset& material, Completion<MaterialPair> completion) {
     loadMaterialTextures(material,
                          [weak = weak_from_this(), material, completion = std::move(completion)]() mutable {
-                             if (auto self = weak.lock())
-                                 self->buildMaterial(material, std::move(completion));
+                             auto self = weak.lock();
+                             if (!self)
+                                 return;
+                             if (auto error = self->unreadableEssential(material)) {
+                                 completion(std::move(*error));
+                                 return;
+                             }
+                             self->buildMaterial(material, std::move(completion));
                          });
 }
 

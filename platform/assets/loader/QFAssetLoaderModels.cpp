@@ -108,9 +108,11 @@ void QFAssetLoader::didLoadMesh(const QFModelAsset& model, bool flattened,
                 flattened ? self->assetCacheModelsFlattened : self->assetCacheModelsWithHierarchy;
             if (const auto* error = std::get_if<QFAssetLoadError>(&result)) {
                 collection->failed = true;
-                logMessage("Failed to load material " + describe(material) + " with error " +
-                               error->description(),
-                           LogCategory::guruMeditation);
+                // An unreadable essential picture has been named in the log already.
+                if (!self->unreadableEssential(material))
+                    logMessage("Failed to load material " + describe(material) + " with error " +
+                                   error->description(),
+                               LogCategory::guruMeditation);
                 modelCache.postFixFailure(model, *error);
                 return;
             }

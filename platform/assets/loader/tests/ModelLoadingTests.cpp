@@ -190,3 +190,54 @@ TEST_F(ModelLoading, AMaterialWhoseTextureCannotBeReadGetsAPlainStandInNamedOnce
                             }),
               1);
 }
+
+// A picture asked for as essential (a deck's faces) has no stand-in: every model that wears it
+// fails naming the file, which the log says once cannot be read; an ordinary ask of the same file still gets
+// the stand-in, and the file is read once.
+TEST_F(ModelLoading, AnEssentialTextureThatCannotBeReadFailsItsModelsNamingTheFileOnce) {
+    host::ScopedLogCapture log;
+    auto faces = texture("faces");
+    faces.essential = true;
+    const auto deckMaterial = material("Deck", {QFMaterialType::physicallyBased{}}, std::nullopt,
+                                       {{Channel::baseColor, faces}, {Channel::roughness, texture("sheen")}});
+    std::vector<std::shared_ptr<std::optional<QFAssetResult<QFModel>>>> cards;
+    for (const auto* name : {"Ace", "King"}) {
+        cards.push_back(slot<QFModel>());
+        loader->loadModelFlattened(model(name, {deckMaterial}), into(cards.back()));
+    }
+    loop.runUntilIdle();
+    platform->answerEntity(0, modelEntity("ace", 1));
+    platform->answerEntity(1, modelEntity("king", 1));
+    loop.runUntilIdle();
+    ASSERT_EQ(platform->textures.size(), 2u);
+    for (std::size_t i = 0; i < 2; ++i) {
+        if (platform->textures[i].path.ends_with("faces.png"))
+            platform->failTexture(i);
+        else
+            platform->answerTexture(i);
+    }
+    loop.runUntilIdle();
+    for (const auto& card : cards) {
+        ASSERT_TRUE(card->has_value());
+        const auto* error = std::get_if<QFAssetLoadError>(&**card);
+        ASSERT_NE(error, nullptr);
+        EXPECT_EQ(error->description(), "internalError(/r/T.bundle/faces.png, no such file)");
+    }
+
+    auto plain = slot<std::shared_ptr<host::TextureResource>>();
+    loader->loadTexture(texture("faces"), host::TextureSemantic::color, into(plain));
+    loop.runUntilIdle();
+    ASSERT_TRUE(plain->has_value());
+    const auto* standIn = std::get_if<std::shared_ptr<host::TextureResource>>(&**plain);
+    ASSERT_NE(standIn, nullptr);
+    EXPECT_EQ((*standIn)->width(), 1);
+    EXPECT_EQ(platform->textures.size(), 2u);
+    const auto records = log.sink().records();
+    EXPECT_EQ(std::count_if(records.begin(), records.end(),
+                            [](const host::LogRecord& record) {
+                                return record.message.find(
+                                           "the texture /r/T.bundle/faces.png cannot be read") !=
+                                       std::string::npos;
+                            }),
+              1);
+}
