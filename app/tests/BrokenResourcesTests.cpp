@@ -160,7 +160,7 @@ std::shared_ptr<host::TextureResource> baseColorTexture(const host::Material& ma
         std::cerr << "the cards are plain" << std::endl;
         finish(1);
     }
-    finish(0);
+    removeAndExit(folder, 0);
 }
 
 class BrokenResources : public ::testing::Test {
