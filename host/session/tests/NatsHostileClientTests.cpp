@@ -17,6 +17,7 @@
 #include <thread>
 #include <filesystem>
 #include <mutex>
+#include <optional>
 
 namespace host {
 namespace {
@@ -293,21 +294,32 @@ TEST_F(NatsHostileClient, JunkGoesWithItsSessionAndIsNotReadAgainAtTheNextJoin) 
     auto own = NatsServerProcess::startOpen();
     settings.servers = {own->url()};
     const auto other = SessionCode::generate();
+    // Stays to ask the server about the session's stream once the session is over.
+    std::optional<Intruder> mallory;
     {
         Device a(settings, code);
         Device elsewhere(settings, other);
         ASSERT_TRUE(loop.runUntil([&] { return a.members() == 1 && elsewhere.members() == 1; }, 20));
-        Intruder mallory(settings, code);
+        mallory.emplace(settings, code);
         Intruder malloryElsewhere(settings, other);
         const std::vector<std::uint8_t> junk(100, 0x5A);
         for (int i = 0; i < 500; ++i) {
-            mallory.store(natsMessageSubject(code.sessionName(), mallory.key.publicKey()), junk);
+            mallory->store(natsMessageSubject(code.sessionName(), mallory->key.publicKey()), junk);
             malloryElsewhere.store(natsMessageSubject(other.sessionName(), malloryElsewhere.key.publicKey()),
                                    junk);
         }
         a.session->end();
-        loop.runUntil([] { return false; }, 1.0); // the end record is stored, then the stream goes
     }
+    // The end record is stored, then the stream goes; a busy server may answer the deletion
+    // after the device stopped waiting for it, so the server's own word is awaited here.
+    ASSERT_TRUE(loop.runUntil(
+        [&] {
+            const auto state = mallory->link->streamState();
+            return state && !state->exists;
+        },
+        20))
+        << "the last device out left the session's stream behind";
+    mallory.reset();
     ScopedLogCapture log;
     Device again(settings, code);
     ASSERT_TRUE(loop.runUntil([&] { return again.members() == 1; }, 20));
