@@ -264,12 +264,14 @@ TEST_F(NatsHostileClient, AFloodOfJunkIsCountedNotLoggedLineByLineAndLosesNoReal
                 ++records;
         }
     });
-    // Longer than the silence timeout, several times over.
+    // Longer than the silence timeout, several times over, and until the flood is a flood even
+    // where a busy machine lets the outsider send less a second.
     const double until = loop.now() + 4 * settings.presenceTimeout;
-    loop.runUntil([&] { return loop.now() >= until; }, 30);
+    loop.runUntil([&] { return loop.now() >= until && records > 100 && notices > 10000; }, 30);
     stop = true;
     flooding.join();
-    loop.runUntil([&] { return loop.now() >= until + 1.5; }, 10); // the last counts are told
+    const double flooded = loop.now();
+    loop.runUntil([&] { return loop.now() >= flooded + 1.5; }, 10); // the last counts are told
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
 
     EXPECT_GT(notices.load(), 10000);
