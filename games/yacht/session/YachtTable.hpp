@@ -13,7 +13,7 @@ namespace yacht {
 
 // What the game instance and the network receiver need of the yacht table: its frame, its
 // engine, match identifier, seats, snapshot and dice handler. The 3D table implements it
-// (games/yacht/visuals/YachtGame.hpp); tests use a recording one.
+// (games/yacht/visuals/YachtTablePresentation.hpp, with its controller YachtGame); tests use a recording one.
 class YachtTable {
 public:
     virtual ~YachtTable() = default;

@@ -62,7 +62,7 @@ struct YachtTableLinks {
 };
 
 // Makes the table of a match and starts it from the creation data: the 3D table on a device
-// (see games/yacht/visuals/YachtGame.hpp), a recording one in tests.
+// (see games/yacht/visuals/YachtTablePresentation.hpp), a recording one in tests.
 using YachtTableMaker = std::function<std::shared_ptr<YachtTable>(
     YachtTableLinks links, const YachtCreateSessionMessageData& creation)>;
 
