@@ -175,6 +175,38 @@ TEST(BackgammonLookAheadSearch, ABoardWithEveryPieceOffIsDecided) {
     EXPECT_EQ(search.cache().size(), 0u);
 }
 
+// A network blind to shots: it rates each side's pieces by how far they have come and pieces on
+// the bar as a loss, but not a blot within the other side's reach.
+std::shared_ptr<const TDGammon> shotBlindNetwork() {
+    host::DenseNetwork::Layer layer{
+        198, 1, host::DenseNetwork::Activation::sigmoid, std::vector<float>(198, 0.0f), {0.0f}};
+    layer.weights[96] = -2.0f; // light's bar
+    layer.weights[194] = 2.0f; // dark's bar
+    layer.weights[97] = 4.0f;  // light's pieces off
+    layer.weights[195] = -4.0f;
+    for (std::size_t p = 0; p < 24; ++p) {
+        layer.weights[4 * p] = 0.2f * static_cast<float>(23 - p);
+        layer.weights[98 + 4 * p] = -0.2f * static_cast<float>(p);
+    }
+    return std::make_shared<const TDGammon>(host::DenseNetwork({layer}));
+}
+
+// Dark must come past light's anchor: the reply its zero-ply look rates best runs furthest and
+// leaves a blot in reach, which a look a ply deeper avoids. The two-ply value must expect the
+// deeper look's replies (as the full look-ahead does), not the blind ones.
+TEST(BackgammonLookAheadSearch, RepliesThatWalkIntoAShotAreNotExpected) {
+    const auto network = shotBlindNetwork();
+    BackgammonGameState state({}, {}, BackgammonMatchScore::one, {}, 4);
+    state.board = makeBoard({.light = {{20, 2}}, .dark = {{14, 2}}, .lightNest = 13, .darkNest = 13});
+    state.currentTurn = D;
+    const auto board = BackgammonSearchBoard::of(state.board);
+    const float full = referenceValue(*network, state, 2);
+    BackgammonLookAheadSearch blind(*network, {100, 100, 10.0f, 1, 0.04f});
+    EXPECT_GT(blind.twoPly(board, D) - full, 0.03f) << "the zero-ply replies alone overrate light";
+    BackgammonLookAheadSearch search(*network);
+    EXPECT_NEAR(search.twoPly(board, D), full, 0.005f);
+}
+
 TEST(BackgammonSearchCache, StartsAgainWhenFull) {
     BackgammonSearchCache cache(3);
     const auto network = bearOffNetwork();
