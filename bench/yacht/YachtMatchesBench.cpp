@@ -1,4 +1,4 @@
-#include "games/yacht/session/YachtHeadlessMatch.hpp"
+#include "games/yacht/game/YachtHeadlessMatch.hpp"
 
 #include "bench/support/HeadlessMatchSeries.hpp"
 #include "platform/headless/FourSeatMatchSeries.hpp"
