@@ -1,6 +1,5 @@
 #include "games/chess/game/ChessSessionFactory.hpp"
-#include "platform/headless/HeadlessSeatTable.hpp"
-#include "games/chess/session/SilentChessTable.hpp"
+#include "games/chess/session/ChessHeadlessMatch.hpp"
 #include "games/chess/visuals/ChessBoardPresentation.hpp"
 
 #include "host/async/TestMainLoop.hpp"
@@ -11,7 +10,7 @@
 #include "platform/assets/loader/QFAssetLoader.hpp"
 #include "platform/assets/loader/QFAssetPlatform.hpp"
 #include "platform/assets/loader/QFAsyncAssetLoader.hpp"
-#include "platform/network/SingleplayerNetwork.hpp"
+#include "platform/headless/LocalMatchFixture.hpp"
 #include "runner/CatalogueAssetLoader.hpp"
 
 #include <benchmark/benchmark.h>
@@ -21,6 +20,7 @@
 namespace {
 
 using namespace chess;
+using Seat = platform::PlayerSlotState<Chess>;
 
 ChessAssetManifest plainModels() {
     ChessAssetManifest assets;
@@ -33,36 +33,16 @@ ChessAssetManifest plainModels() {
     return assets;
 }
 
-struct Table {
-    host::TestMainLoop loop;
-    std::shared_ptr<platform::SingleplayerNetwork<Chess>> network =
-        std::make_shared<platform::SingleplayerNetwork<Chess>>();
-    std::shared_ptr<platform::EmberwickGameNetworkSender<Chess>> sender =
-        std::make_shared<platform::EmberwickGameNetworkSender<Chess>>(network);
-    platform::HeadlessSeatTable<Chess> seats =
-        platform::HeadlessSeatTable<Chess>::make(sender,
-                                                 {platform::PlayerSlotState<Chess>::localSingleplayer(),
-                                                  platform::PlayerSlotState<Chess>::localSingleplayer()},
-                                                 true);
+// One device with the real table: a person in both seats, so nothing moves unless asked.
+struct Table : platform::LocalMatchFixture<ChessMatchTraits> {
     std::shared_ptr<host::Entity> root = host::Entity::make("game root");
     std::shared_ptr<ChessBoardPresentation> board;
-    std::shared_ptr<ChessGameInstance> instance;
 
-    Table(const ChessAssetManifest& assets, const ChessCreateSessionMessageData& data) {
+    Table(const ChessAssetManifest& assets, const ChessCreateSessionMessageData& data)
+        : LocalMatchFixture({Seat::localSingleplayer(), Seat::localSingleplayer()}) {
         board = ChessBoardPresentation::make(assets, root);
-        instance = ChessGameInstance::create({ChessGameConfiguration{},
-                                              platform::GamePlayerSlots<Chess>{seats.slots},
-                                              ChessNetworkSender<Chess>{sender},
-                                              board,
-                                              std::make_shared<SilentChessPages>(),
-                                              nullptr,
-                                              nullptr,
-                                              {}},
-                                             data);
-    }
-    ~Table() {
-        seats.bots->cancelAll();
-        loop.runUntilSettled();
+        presentation = board;
+        start(data);
     }
 };
 
@@ -82,7 +62,7 @@ void frameUpdateMidMatch(benchmark::State& state) {
     int frames = 0;
     for (auto _ : state) {
         if (frames++ % 60 == 0) {
-            table.instance->restart(beforeCapture, platform::GamePlayerSlots<Chess>{table.seats.slots});
+            table.instance->restart(beforeCapture, platform::GamePlayerSlots<Chess>{table.slots});
             table.instance->receiveStateUpdate(
                 {ChessStateUpdateType{ChessStateUpdateType::humanMove{capture, {}}}});
         }
