@@ -160,6 +160,32 @@ std::optional<std::size_t> AudioGraph::framesUntilNextEnd() {
     return soonest;
 }
 
+bool AudioGraph::isAudible() {
+    const std::lock_guard lock(mutex_);
+    const std::vector<float> gains = mixerGains();
+    return std::any_of(players_.begin(), players_.end(), [&gains](const auto& entry) {
+        const Player& player = entry.second;
+        return player.playing && !player.queue.empty() &&
+               player.gains->volume.load() * gains[static_cast<std::size_t>(player.mixer)] > 0.0f;
+    });
+}
+
+void AudioGraph::volumeChanged() {
+    if (output_)
+        output_->wake();
+}
+
+std::vector<float> AudioGraph::mixerGains() const {
+    std::vector<float> gains(mixers_.size(), 1.0f);
+    for (std::size_t m = 0; m < mixers_.size(); ++m) {
+        float gain = 1.0f;
+        for (int at = static_cast<int>(m); at >= 0; at = mixerParents_[static_cast<std::size_t>(at)])
+            gain *= mixers_[static_cast<std::size_t>(at)]->load();
+        gains[m] = gain;
+    }
+    return gains;
+}
+
 void AudioGraph::willChangeRate() {
     if (output_)
         output_->willChange();
@@ -236,15 +262,7 @@ void AudioGraph::pull(float* out, std::size_t frames) {
         const std::lock_guard lock(mutex_);
         if (closed_)
             return;
-        // The gain of a mixer is its own volume times its parents', down to the main mixer.
-        std::vector<float> mixerGain(mixers_.size(), 1.0f);
-        for (std::size_t m = 0; m < mixers_.size(); ++m) {
-            float gain = 1.0f;
-            for (int at = static_cast<int>(m); at >= 0; at = mixerParents_[static_cast<std::size_t>(at)]) {
-                gain *= mixers_[static_cast<std::size_t>(at)]->load();
-            }
-            mixerGain[m] = gain;
-        }
+        const std::vector<float> mixerGain = mixerGains();
         for (auto& [id, player] : players_) {
             if (!player.playing)
                 continue;
