@@ -93,6 +93,9 @@ private:
     std::vector<std::shared_ptr<std::atomic<float>>> mixers_; // index 0 is the main mixer
     std::vector<int> mixerParents_;
     std::map<int, Player> players_;
+    // The players that play, in the same order: the mix looks at these only (an application
+    // keeps a node for each sound it loaded, most of them idle).
+    std::map<int, Player*> playing_;
     int nextPlayer_ = 1;
     std::vector<float> scratch_;
 };
