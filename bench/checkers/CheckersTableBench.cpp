@@ -1,17 +1,18 @@
-#include "games/checkers/session/CheckersGameInstance.hpp"
-#include "games/checkers/session/SilentCheckersTable.hpp"
+#include "games/checkers/session/CheckersHeadlessMatch.hpp"
+#include "games/checkers/session/CheckersNetworkReceiver.hpp"
 #include "games/checkers/visuals/CheckersBoardPresentation.hpp"
 #include "games/checkers/visuals/tests/CheckersCatalogueModels.hpp"
 
-#include "host/async/TestMainLoop.hpp"
-#include "platform/headless/HeadlessSeatTable.hpp"
-#include "platform/network/SingleplayerNetwork.hpp"
+#include "platform/headless/LocalMatchFixture.hpp"
+
+#include "bench/support/TableFrames.hpp"
 
 #include <benchmark/benchmark.h>
 
 namespace {
 
 using namespace checkers;
+using Seat = platform::PlayerSlotState<Checkers>;
 
 // A record of `count` moves, each the first legal move of its position (it captures often).
 CheckersGameStateData record(int count) {
@@ -21,38 +22,16 @@ CheckersGameStateData record(int count) {
     return state.stateData();
 }
 
-struct Table {
-    host::TestMainLoop loop;
-    std::shared_ptr<platform::SingleplayerNetwork<Checkers>> network =
-        std::make_shared<platform::SingleplayerNetwork<Checkers>>();
-    std::shared_ptr<platform::EmberwickGameNetworkSender<Checkers>> sender =
-        std::make_shared<platform::EmberwickGameNetworkSender<Checkers>>(network);
-    platform::HeadlessSeatTable<Checkers> seats = platform::HeadlessSeatTable<Checkers>::make(
-        sender,
-        {platform::PlayerSlotState<Checkers>::localSingleplayer(),
-         platform::PlayerSlotState<Checkers>::localSingleplayer()},
-        true);
+// One device with the real table: a person in both seats, so nothing moves unless asked.
+struct Table : platform::LocalMatchFixture<CheckersMatchTraits> {
     std::shared_ptr<host::Entity> root = host::Entity::make("game root");
     std::shared_ptr<CheckersBoardPresentation> board;
-    std::shared_ptr<CheckersGameInstance> instance;
 
-    // The table from models already loaded, and the match of `data` on it.
-    void start(const CheckersAssetManifest& models, const CheckersGameStateData& data) {
+    // The table from models already loaded.
+    explicit Table(const CheckersAssetManifest& models)
+        : LocalMatchFixture({Seat::localSingleplayer(), Seat::localSingleplayer()}) {
         board = std::make_shared<CheckersBoardPresentation>(models, root, CheckersBoardServices{});
-        instance = CheckersGameInstance::create(
-            {Checkers::defaultConfiguration(),
-             platform::GamePlayerSlots<Checkers>{seats.slots},
-             CheckersNetworkSender<Checkers>{sender},
-             board,
-             std::make_shared<SilentCheckersPages>(),
-             nullptr,
-             nullptr,
-             {}},
-            {CheckersCreateSessionMessageData::runningGame{data, host::UUID::random()}});
-    }
-    ~Table() {
-        seats.bots->cancelAll();
-        loop.runUntilSettled();
+        presentation = board;
     }
 };
 
@@ -62,18 +41,14 @@ void frameUpdateMidMatch(benchmark::State& state) {
     CheckersGameStateData moves = record(30);
     const CheckersMoveData next = moves.moves.back();
     moves.moves.pop_back();
-    Table table;
-    table.start(models, moves);
-    int frames = 0;
-    for (auto _ : state) {
-        if (frames++ % 30 == 0) {
-            // Start the move again so that every frame has a piece in motion.
-            table.instance->game->start(
-                {CheckersCreateSessionMessageData::runningGame{moves, host::UUID::random()}});
-            table.instance->game->performNetworkedMove(next.from.x, next.from.y, next.to.x, next.to.y);
-        }
-        table.instance->tick(1.0 / 60.0);
-    }
+    Table table(models);
+    table.start({CheckersCreateSessionMessageData::runningGame{moves, host::UUID::random()}});
+    // Start the move again so that every frame has a piece in motion.
+    bench::tickWhileReplaying(state, table, 30, [&] {
+        table.instance->game->start(
+            {CheckersCreateSessionMessageData::runningGame{moves, host::UUID::random()}});
+        table.instance->game->performNetworkedMove(next.from.x, next.from.y, next.to.x, next.to.y);
+    });
 }
 BENCHMARK(frameUpdateMidMatch)->Unit(benchmark::kMicrosecond);
 
@@ -83,8 +58,8 @@ BENCHMARK(frameUpdateMidMatch)->Unit(benchmark::kMicrosecond);
 void loadToFirstFrame(benchmark::State& state) {
     const CheckersGameStateData moves = record(static_cast<int>(state.range(0)));
     for (auto _ : state) {
-        Table table;
-        table.start(testing::catalogueBoardModels(), moves);
+        Table table(testing::catalogueBoardModels());
+        table.start({CheckersCreateSessionMessageData::runningGame{moves, host::UUID::random()}});
         table.instance->tick(1.0 / 60.0);
         benchmark::DoNotOptimize(table.instance->game->gameState().moves().size());
     }

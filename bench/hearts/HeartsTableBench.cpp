@@ -1,16 +1,17 @@
-#include "games/hearts/session/HeartsGameInstance.hpp"
-#include "games/hearts/session/SilentHeartsTable.hpp"
+#include "games/hearts/session/HeartsHeadlessMatch.hpp"
+#include "games/hearts/session/HeartsNetworkReceiver.hpp"
 #include "games/hearts/visuals/HeartsTablePresentation.hpp"
 
-#include "host/async/TestMainLoop.hpp"
-#include "platform/headless/HeadlessSeatTable.hpp"
-#include "platform/network/SingleplayerNetwork.hpp"
+#include "platform/headless/LocalMatchFixture.hpp"
+
+#include "bench/support/TableFrames.hpp"
 
 #include <benchmark/benchmark.h>
 
 namespace {
 
 using namespace hearts;
+using Seat = platform::PlayerSlotState<Hearts>;
 
 // Stand-in entities for every model: the table's own work without loading files.
 HeartsAssetManifest plainManifest() {
@@ -34,45 +35,26 @@ HeartsGameStateData stateAfter(int moves) {
     return table.state();
 }
 
-struct Table {
-    host::TestMainLoop loop;
-    std::shared_ptr<platform::SingleplayerNetwork<Hearts>> network =
-        std::make_shared<platform::SingleplayerNetwork<Hearts>>();
-    std::shared_ptr<platform::EmberwickGameNetworkSender<Hearts>> sender =
-        std::make_shared<platform::EmberwickGameNetworkSender<Hearts>>(network);
-    platform::HeadlessSeatTable<Hearts> seats = platform::HeadlessSeatTable<Hearts>::make(
-        sender,
-        {platform::PlayerSlotState<Hearts>::localSingleplayer(),
-         platform::PlayerSlotState<Hearts>::ai(platform::EmberwickAIConfiguration::hard(),
-                                               platform::AIColor::red),
-         platform::PlayerSlotState<Hearts>::ai(platform::EmberwickAIConfiguration::hard(),
-                                               platform::AIColor::yellow),
-         platform::PlayerSlotState<Hearts>::ai(platform::EmberwickAIConfiguration::hard(),
-                                               platform::AIColor::blue)},
-        true);
+// One device with the real table: the player against three hard bots.
+struct Table : platform::LocalMatchFixture<HeartsMatchTraits> {
     std::shared_ptr<host::Entity> root = host::Entity::make("game root");
     HeartsAssetManifest manifest = plainManifest();
-    std::shared_ptr<HeartsGameInstance> instance;
 
+    Table()
+        : LocalMatchFixture({Seat::localSingleplayer(), hardBot(platform::AIColor::red),
+                             hardBot(platform::AIColor::yellow), hardBot(platform::AIColor::blue)}) {}
+
+    // A fresh table and instance on the running match of `state`; the last one stops receiving.
     void start(const HeartsGameStateData& state) {
         if (instance) {
             instance->tearDown();
+            receiving.cancel();
         }
-        auto view = HeartsTablePresentation::make(manifest, root, {true, false, false, false});
-        instance = HeartsGameInstance::create(
-            {HeartsGameConfiguration{},
-             platform::GamePlayerSlots<Hearts>{seats.slots},
-             HeartsNetworkSender<Hearts>{sender},
-             view,
-             std::make_shared<SilentHeartsPages>(),
-             nullptr,
-             {},
-             nullptr},
-            {HeartsCreateSessionMessageData::runningGame{host::UUID::random(), state}});
+        presentation = HeartsTablePresentation::make(manifest, root, {true, false, false, false});
+        LocalMatchFixture::start({HeartsCreateSessionMessageData::runningGame{host::UUID::random(), state}});
     }
-    ~Table() {
-        seats.bots->cancelAll();
-        loop.runUntilSettled();
+    static Seat hardBot(platform::AIColor color) {
+        return Seat::ai(platform::EmberwickAIConfiguration::hard(), color);
     }
 };
 
@@ -84,15 +66,11 @@ void frameUpdateMidMatch(benchmark::State& state) {
     HeartsMatchReferee referee = *HeartsMatchReferee::fromState(before, nullptr);
     const std::int64_t seat = referee.seatsToAct().front();
     const auto card = referee.movableCards(seat).front();
-    int frames = 0;
-    for (auto _ : state) {
-        if (frames++ % 90 == 0) {
-            // Start the trick's last card again so that every frame has cards in motion.
-            table.start(before);
-            table.instance->game->performNetworkedMove({card}, HeartsPile::trick(seat));
-        }
-        table.instance->tick(1.0 / 60.0);
-    }
+    // Start the trick's last card again so that every frame has cards in motion.
+    bench::tickWhileReplaying(state, table, 90, [&] {
+        table.start(before);
+        table.instance->game->performNetworkedMove({card}, HeartsPile::trick(seat));
+    });
 }
 BENCHMARK(frameUpdateMidMatch)->Unit(benchmark::kMicrosecond);
 

@@ -1,29 +1,19 @@
 #include "games/reversi/rules/ReversiMatchReferee.hpp"
 #include "games/reversi/session/ReversiHeadlessMatch.hpp"
 
-#include "platform/headless/HeadlessMatchTally.hpp"
-
-#include <benchmark/benchmark.h>
+#include "bench/support/HeadlessMatchSeries.hpp"
 
 namespace {
 
 using namespace reversi;
 
-// Whole headless matches, one per iteration, their options varied by number (see
-// `varyTwoSeatOptions`); the counters sum up every iteration run.
-void headlessMatches(benchmark::State& state) {
-    std::uint64_t n = 0;
-    platform::HeadlessMatchTally tally;
-    for (auto _ : state) {
-        ReversiHeadlessGame::Options options;
-        platform::varyTwoSeatOptions(options, n++);
-        const ReversiHeadlessGame::Report report = ReversiHeadlessGame::play(options);
-        tally.add(report,
-                  report.finished && ReversiMatchReferee::replayed(report.record.moves)->isMatchOver());
-    }
-    for (const auto& [name, value] : tally.counters("placements"))
-        state.counters[name] = value;
+// A match ends when its record, replayed, is over.
+bool ended(const ReversiHeadlessGame::Options&, const ReversiHeadlessGame::Report& report) {
+    return report.finished && ReversiMatchReferee::replayed(report.record.moves)->isMatchOver();
 }
-BENCHMARK(headlessMatches)->Iterations(1200)->Unit(benchmark::kMillisecond);
+
+// Whole headless matches, their options varied by number (see `varyTwoSeatOptions`).
+[[maybe_unused]] const bool registered = bench::registerHeadlessMatches<ReversiHeadlessGame>(
+    1200, "placements", bench::twoSeatMatchOptions<ReversiHeadlessGame::Options>, ended);
 
 } // namespace

@@ -1,17 +1,18 @@
-#include "games/reversi/session/ReversiGameInstance.hpp"
-#include "games/reversi/session/SilentReversiTable.hpp"
+#include "games/reversi/session/ReversiHeadlessMatch.hpp"
+#include "games/reversi/session/ReversiNetworkReceiver.hpp"
 #include "games/reversi/visuals/ReversiBoardPresentation.hpp"
 #include "games/reversi/visuals/tests/PlainModels.hpp"
 
-#include "host/async/TestMainLoop.hpp"
-#include "platform/headless/HeadlessSeatTable.hpp"
-#include "platform/network/SingleplayerNetwork.hpp"
+#include "platform/headless/LocalMatchFixture.hpp"
+
+#include "bench/support/TableFrames.hpp"
 
 #include <benchmark/benchmark.h>
 
 namespace {
 
 using namespace reversi;
+using Seat = platform::PlayerSlotState<Reversi>;
 
 // A record of `placements` moves of the hard bot against itself.
 std::vector<PlayerMoveData> record(int placements) {
@@ -30,37 +31,16 @@ std::vector<PlayerMoveData> record(int placements) {
     return moves;
 }
 
-struct Table {
-    host::TestMainLoop loop;
-    std::shared_ptr<platform::SingleplayerNetwork<Reversi>> network =
-        std::make_shared<platform::SingleplayerNetwork<Reversi>>();
-    std::shared_ptr<platform::EmberwickGameNetworkSender<Reversi>> sender =
-        std::make_shared<platform::EmberwickGameNetworkSender<Reversi>>(network);
-    platform::HeadlessSeatTable<Reversi> seats = platform::HeadlessSeatTable<Reversi>::make(
-        sender,
-        {platform::PlayerSlotState<Reversi>::localSingleplayer(),
-         platform::PlayerSlotState<Reversi>::ai(platform::EmberwickAIConfiguration::hard(),
-                                                platform::AIColor::red)},
-        true);
+// One device with the real table: the player against the hard bot.
+struct Table : platform::LocalMatchFixture<ReversiMatchTraits> {
     std::shared_ptr<host::Entity> root = host::Entity::make("game root");
-    std::shared_ptr<ReversiBoardPresentation> board;
-    std::shared_ptr<ReversiGameInstance> instance;
+    std::shared_ptr<ReversiBoardPresentation> board =
+        std::make_shared<ReversiBoardPresentation>(testing::plainModels(), root, false);
 
-    void start(const ReversiGameCreationData& data) {
-        board = std::make_shared<ReversiBoardPresentation>(testing::plainModels(), root, false);
-        instance = ReversiGameInstance::create({ReversiGameConfiguration{},
-                                                platform::GamePlayerSlots<Reversi>{seats.slots},
-                                                ReversiNetworkSender<Reversi>{sender},
-                                                board,
-                                                std::make_shared<SilentReversiPages>(),
-                                                nullptr,
-                                                nullptr,
-                                                {}},
-                                               data);
-    }
-    ~Table() {
-        seats.bots->cancelAll();
-        loop.runUntilSettled();
+    Table()
+        : LocalMatchFixture({Seat::localSingleplayer(),
+                             Seat::ai(platform::EmberwickAIConfiguration::hard(), platform::AIColor::red)}) {
+        presentation = board;
     }
 };
 
@@ -71,15 +51,11 @@ void frameUpdateMidMatch(benchmark::State& state) {
     const PlayerMoveData next = moves.back();
     moves.pop_back();
     table.start({ReversiGameCreationData::runningGame{{moves}, host::UUID::random()}});
-    int frames = 0;
-    for (auto _ : state) {
-        if (frames++ % 60 == 0) {
-            // Start the move again so that every frame has discs in motion.
-            table.instance->startMatch({ReversiGameCreationData::runningGame{{moves}, host::UUID::random()}});
-            table.instance->didRecievePlaceDisk(next.playerID, next.tileIndex);
-        }
-        table.instance->tick(1.0 / 60.0);
-    }
+    // Start the move again so that every frame has discs in motion.
+    bench::tickWhileReplaying(state, table, 60, [&] {
+        table.instance->startMatch({ReversiGameCreationData::runningGame{{moves}, host::UUID::random()}});
+        table.instance->didRecievePlaceDisk(next.playerID, next.tileIndex);
+    });
 }
 BENCHMARK(frameUpdateMidMatch)->Unit(benchmark::kMicrosecond);
 

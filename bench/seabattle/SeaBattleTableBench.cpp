@@ -1,16 +1,17 @@
 #include "games/seabattle/rules/SeaBattleBotMatch.hpp"
-#include "games/seabattle/session/SeaBattleGameInstance.hpp"
+#include "games/seabattle/session/SeaBattleHeadlessMatch.hpp"
 #include "games/seabattle/visuals/SeaBattleTablePresentation.hpp"
 
-#include "host/async/TestMainLoop.hpp"
-#include "platform/headless/HeadlessSeatTable.hpp"
-#include "platform/network/SingleplayerNetwork.hpp"
+#include "platform/headless/LocalMatchFixture.hpp"
+
+#include "bench/support/TableFrames.hpp"
 
 #include <benchmark/benchmark.h>
 
 namespace {
 
 using namespace seabattle;
+using Seat = platform::PlayerSlotState<SeaBattle>;
 
 // A bot match cut at half its missiles: both fleets placed, pegs on both boards, the player
 // (seat 0) to fire, the turn open.
@@ -35,34 +36,17 @@ GridPosition freeCell(const SeaBattleGameSerialized& match) {
     return {0, 0};
 }
 
-struct Table {
-    host::TestMainLoop loop;
-    std::shared_ptr<platform::SingleplayerNetwork<SeaBattle>> network =
-        std::make_shared<platform::SingleplayerNetwork<SeaBattle>>();
-    std::shared_ptr<platform::EmberwickGameNetworkSender<SeaBattle>> sender =
-        std::make_shared<platform::EmberwickGameNetworkSender<SeaBattle>>(network);
-    platform::HeadlessSeatTable<SeaBattle> seats = platform::HeadlessSeatTable<SeaBattle>::make(
-        sender,
-        {platform::PlayerSlotState<SeaBattle>::localSingleplayer(),
-         platform::PlayerSlotState<SeaBattle>::ai(platform::EmberwickAIConfiguration::hard(),
-                                                  platform::AIColor::red)},
-        true);
+// One device with the real table: the player against the hard bot.
+struct Table : platform::LocalMatchFixture<SeaBattleMatchTraits> {
     std::shared_ptr<host::Entity> root = host::Entity::make("game root");
-    std::shared_ptr<SeaBattleTablePresentation> table;
-    std::shared_ptr<SeaBattleGameInstance> instance;
+    // Stand-in entities for the models: what is measured is the table's own work.
+    std::shared_ptr<SeaBattleTablePresentation> table =
+        std::make_shared<SeaBattleTablePresentation>(SeaBattleTableModels{}, root);
 
-    void start(const SeaBattleGameSerialized& match) {
-        // Stand-in entities for the models: what is measured is the table's own work.
-        table = std::make_shared<SeaBattleTablePresentation>(SeaBattleTableModels{}, root);
-        instance = SeaBattleGameInstance::create({SeaBattleConfiguration::defaultConfiguration(),
-                                                  SeaBattleGameInstance::Slots{seats.slots},
-                                                  SeaBattleNetworkSender<SeaBattle>{sender}, table,
-                                                  std::make_shared<SilentSeaBattlePages>(), nullptr, nullptr},
-                                                 SeaBattleCreateSessionMessageData{match});
-    }
-    ~Table() {
-        seats.bots->cancelAll();
-        loop.runUntilSettled();
+    Table()
+        : LocalMatchFixture({Seat::localSingleplayer(),
+                             Seat::ai(platform::EmberwickAIConfiguration::hard(), platform::AIColor::red)}) {
+        presentation = table;
     }
 };
 
@@ -72,16 +56,12 @@ void frameUpdateMidMatch(benchmark::State& state) {
     Table table;
     const auto match = midMatch();
     const GridPosition cell = freeCell(match);
-    table.start(match);
-    int frames = 0;
-    for (auto _ : state) {
-        if (frames++ % 150 == 0) {
-            // Start the shot again so that every frame has a missile or its effects in play.
-            table.instance->applySerializedState(match);
-            table.instance->didReceiveAttackPosition(0, 1, cell);
-        }
-        table.instance->tick(1.0 / 60.0);
-    }
+    table.start(SeaBattleCreateSessionMessageData{match});
+    // Start the shot again so that every frame has a missile or its effects in play.
+    bench::tickWhileReplaying(state, table, 150, [&] {
+        table.instance->applySerializedState(match);
+        table.instance->didReceiveAttackPosition(0, 1, cell);
+    });
 }
 BENCHMARK(frameUpdateMidMatch)->Unit(benchmark::kMicrosecond);
 
@@ -92,7 +72,7 @@ void loadToFirstFrame(benchmark::State& state) {
     const auto match = midMatch();
     for (auto _ : state) {
         Table table;
-        table.start(match);
+        table.start(SeaBattleCreateSessionMessageData{match});
         table.instance->tick(1.0 / 60.0);
         benchmark::DoNotOptimize(table.table->pegCount());
     }

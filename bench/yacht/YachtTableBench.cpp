@@ -4,6 +4,7 @@
 #include "games/yacht/session/YachtGameInstance.hpp"
 #include "platform/headless/HeadlessSeatTable.hpp"
 #include "games/yacht/session/YachtNetworkReciever.hpp"
+#include "games/yacht/visuals/YachtGame.hpp"
 
 #include "host/async/TestMainLoop.hpp"
 #include "host/scene/ModelLoader.hpp"
@@ -46,6 +47,7 @@ struct Table {
                                               platform::AIColor::blue)},
         true, {}, nullptr, YachtGameConfiguration{});
     std::shared_ptr<YachtGameInstance> instance;
+    std::shared_ptr<YachtGame> game;
     host::TaskHandle<platform::ConnectionReturnReason> receiving;
 
     explicit Table(std::shared_ptr<const YachtAssetManifest> assets) {
@@ -53,8 +55,11 @@ struct Table {
         YachtGameInstance::Dependencies deps;
         deps.playerSlots = platform::GamePlayerSlots<Yacht>{seats.slots};
         deps.networkSender = sender;
-        deps.table.assets = std::move(assets);
-        deps.table.rootEntity = root;
+        YachtGame::Setup tableSetup;
+        tableSetup.assets = std::move(assets);
+        tableSetup.rootEntity = root;
+        deps.makeTable = YachtGame::maker(std::move(tableSetup),
+                                          [this](const std::shared_ptr<YachtGame>& made) { game = made; });
         instance = YachtGameInstance::create(std::move(deps),
                                              {YachtCreateSessionMessageData::newGame{host::UUID::random()}});
         platform::InGameReceiveContext<Yacht> context{Yacht::makeNetworkReceiver(instance),
@@ -86,7 +91,7 @@ struct Table {
 // every frame of a match, flights, alignments, turn changes and the pad's pages included.
 void BM_YachtTableFrameMidMatch(benchmark::State& state) {
     Table table(loadAssets());
-    auto& game = *table.instance->game();
+    auto& game = *table.game;
     for (auto _ : state) {
         const auto& pad = game.scorePad()->data();
         if (pad.pressable && game.scorePad()->onConfirm) {
@@ -106,7 +111,7 @@ void BM_YachtSessionToFirstFrame(benchmark::State& state) {
     for (auto _ : state) {
         Table table(loadAssets());
         table.frame();
-        benchmark::DoNotOptimize(table.instance->game()->scorePad()->pageTexture()->generation());
+        benchmark::DoNotOptimize(table.game->scorePad()->pageTexture()->generation());
     }
 }
 BENCHMARK(BM_YachtSessionToFirstFrame)->Unit(benchmark::kMillisecond);

@@ -349,131 +349,161 @@ private:
         const std::uint8_t high = marker >> 4, low = marker & 0x0F;
         switch (high) {
         case 0x0:
-            if (marker == 0x08)
-                return CodingValue::boolean(false);
-            if (marker == 0x09)
-                return CodingValue::boolean(true);
-            if (marker == 0x00)
-                return CodingValue();
-            corrupt("unknown marker");
-        case 0x1: {
-            if (low > 4)
-                corrupt("bad integer size");
-            const std::size_t size = std::size_t{1} << low;
-            need(at, size);
-            if (size == 16) {
-                const std::uint64_t hi = bigEndian(at, 8), lo = bigEndian(at + 8, 8);
-                if (hi == 0) {
-                    if (lo > static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max())) {
-                        return CodingValue::unsignedInteger(lo);
-                    }
-                    return CodingValue::signedInteger(static_cast<std::int64_t>(lo));
+            return readSingleton(marker);
+        case 0x1:
+            return readInteger(at, low);
+        case 0x2:
+            return readReal(at, low);
+        case 0x3:
+            return readDate(at, marker);
+        case 0x4:
+            return readData(at, low);
+        case 0x5:
+            return readAsciiString(at, low);
+        case 0x6:
+            return readUtf16String(at, low);
+        case 0xA:
+            return readContainer(index, at, low, depth, false);
+        case 0xD:
+            return readContainer(index, at, low, depth, true);
+        default:
+            corrupt("unsupported object type");
+        }
+    }
+
+    // The one-byte objects: null and the two booleans.
+    static CodingValue readSingleton(std::uint8_t marker) {
+        if (marker == 0x08)
+            return CodingValue::boolean(false);
+        if (marker == 0x09)
+            return CodingValue::boolean(true);
+        if (marker == 0x00)
+            return CodingValue();
+        corrupt("unknown marker");
+    }
+
+    CodingValue readInteger(std::size_t at, std::uint8_t low) const {
+        if (low > 4)
+            corrupt("bad integer size");
+        const std::size_t size = std::size_t{1} << low;
+        need(at, size);
+        if (size == 16) {
+            const std::uint64_t hi = bigEndian(at, 8), lo = bigEndian(at + 8, 8);
+            if (hi == 0) {
+                if (lo > static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max())) {
+                    return CodingValue::unsignedInteger(lo);
                 }
-                if (hi == ~std::uint64_t{0} && (lo >> 63))
-                    return CodingValue::signedInteger(static_cast<std::int64_t>(lo));
-                corrupt("integer out of range");
+                return CodingValue::signedInteger(static_cast<std::int64_t>(lo));
             }
-            const std::uint64_t raw = bigEndian(at, size);
-            // 1, 2 and 4 byte integers are unsigned; 8 byte ones are two's complement.
-            return CodingValue::signedInteger(static_cast<std::int64_t>(raw));
+            if (hi == ~std::uint64_t{0} && (lo >> 63))
+                return CodingValue::signedInteger(static_cast<std::int64_t>(lo));
+            corrupt("integer out of range");
         }
-        case 0x2: {
-            if (low == 2) {
-                need(at, 4);
-                std::uint32_t bits = static_cast<std::uint32_t>(bigEndian(at, 4));
-                float f;
-                std::memcpy(&f, &bits, 4);
-                return CodingValue::real(f, 32);
-            }
-            if (low == 3) {
-                need(at, 8);
-                std::uint64_t bits = bigEndian(at, 8);
-                double d;
-                std::memcpy(&d, &bits, 8);
-                return CodingValue::real(d, 64);
-            }
-            corrupt("bad real size");
+        const std::uint64_t raw = bigEndian(at, size);
+        // 1, 2 and 4 byte integers are unsigned; 8 byte ones are two's complement.
+        return CodingValue::signedInteger(static_cast<std::int64_t>(raw));
+    }
+
+    CodingValue readReal(std::size_t at, std::uint8_t low) const {
+        if (low == 2) {
+            need(at, 4);
+            std::uint32_t bits = static_cast<std::uint32_t>(bigEndian(at, 4));
+            float f;
+            std::memcpy(&f, &bits, 4);
+            return CodingValue::real(f, 32);
         }
-        case 0x3: {
-            if (marker != 0x33)
-                corrupt("bad date");
+        if (low == 3) {
             need(at, 8);
             std::uint64_t bits = bigEndian(at, 8);
             double d;
             std::memcpy(&d, &bits, 8);
-            if (!std::isfinite(d))
-                corrupt("date is not a finite number");
-            return CodingValue::date(Date{d});
+            return CodingValue::real(d, 64);
         }
-        case 0x4: {
-            const std::uint64_t n = readCount(at, low);
-            need(at, n);
-            return CodingValue::data(Bytes(bytes_.begin() + static_cast<std::ptrdiff_t>(at),
-                                           bytes_.begin() + static_cast<std::ptrdiff_t>(at + n)));
+        corrupt("bad real size");
+    }
+
+    CodingValue readDate(std::size_t at, std::uint8_t marker) const {
+        if (marker != 0x33)
+            corrupt("bad date");
+        need(at, 8);
+        std::uint64_t bits = bigEndian(at, 8);
+        double d;
+        std::memcpy(&d, &bits, 8);
+        if (!std::isfinite(d))
+            corrupt("date is not a finite number");
+        return CodingValue::date(Date{d});
+    }
+
+    CodingValue readData(std::size_t at, std::uint8_t low) const {
+        const std::uint64_t n = readCount(at, low);
+        need(at, n);
+        return CodingValue::data(Bytes(bytes_.begin() + static_cast<std::ptrdiff_t>(at),
+                                       bytes_.begin() + static_cast<std::ptrdiff_t>(at + n)));
+    }
+
+    // An ASCII string; the writer's null marker string reads back as null.
+    CodingValue readAsciiString(std::size_t at, std::uint8_t low) const {
+        const std::uint64_t n = readCount(at, low);
+        need(at, n);
+        std::string s(reinterpret_cast<const char*>(bytes_.data() + at), static_cast<std::size_t>(n));
+        for (char c : s) {
+            if (static_cast<unsigned char>(c) >= 0x80)
+                corrupt("non-ASCII byte in ASCII string");
         }
-        case 0x5: {
-            const std::uint64_t n = readCount(at, low);
-            need(at, n);
-            std::string s(reinterpret_cast<const char*>(bytes_.data() + at), static_cast<std::size_t>(n));
-            for (char c : s) {
-                if (static_cast<unsigned char>(c) >= 0x80)
-                    corrupt("non-ASCII byte in ASCII string");
-            }
-            if (s == nullMarker)
-                return CodingValue();
-            return CodingValue::string(std::move(s));
-        }
-        case 0x6: {
-            const std::uint64_t n = readCount(at, low);
-            if (n > (objectsEnd_ - at) / 2)
-                corrupt("string runs past the object area");
-            std::string s;
-            for (std::uint64_t i = 0; i < n; ++i) {
-                std::uint32_t u = static_cast<std::uint32_t>(bigEndian(at + 2 * i, 2));
-                if (u >= 0xD800 && u <= 0xDBFF) {
-                    if (i + 1 >= n)
-                        corrupt("unpaired surrogate");
-                    std::uint32_t lo = static_cast<std::uint32_t>(bigEndian(at + 2 * (i + 1), 2));
-                    if (lo < 0xDC00 || lo > 0xDFFF)
-                        corrupt("unpaired surrogate");
-                    u = 0x10000 + ((u - 0xD800) << 10) + (lo - 0xDC00);
-                    ++i;
-                } else if (u >= 0xDC00 && u <= 0xDFFF) {
+        if (s == nullMarker)
+            return CodingValue();
+        return CodingValue::string(std::move(s));
+    }
+
+    // A big-endian UTF-16 string, read into UTF-8; a surrogate without its pair is corrupt.
+    CodingValue readUtf16String(std::size_t at, std::uint8_t low) const {
+        const std::uint64_t n = readCount(at, low);
+        if (n > (objectsEnd_ - at) / 2)
+            corrupt("string runs past the object area");
+        std::string s;
+        for (std::uint64_t i = 0; i < n; ++i) {
+            std::uint32_t u = static_cast<std::uint32_t>(bigEndian(at + 2 * i, 2));
+            if (u >= 0xD800 && u <= 0xDBFF) {
+                if (i + 1 >= n)
                     corrupt("unpaired surrogate");
-                }
-                host::appendUtf8(s, static_cast<char32_t>(u));
+                std::uint32_t lo = static_cast<std::uint32_t>(bigEndian(at + 2 * (i + 1), 2));
+                if (lo < 0xDC00 || lo > 0xDFFF)
+                    corrupt("unpaired surrogate");
+                u = 0x10000 + ((u - 0xD800) << 10) + (lo - 0xDC00);
+                ++i;
+            } else if (u >= 0xDC00 && u <= 0xDFFF) {
+                corrupt("unpaired surrogate");
             }
-            return CodingValue::string(std::move(s));
+            host::appendUtf8(s, static_cast<char32_t>(u));
         }
-        case 0xA:
-        case 0xD: {
-            const bool isDict = high == 0xD;
-            const std::uint64_t n = readCount(at, low);
-            const std::uint64_t refs = isDict ? n * 2 : n;
-            if (n > objectsEnd_ || refs > (objectsEnd_ - at) / refSize_)
-                corrupt("container runs past the object area");
-            if (inProgress_[index])
-                corrupt("reference cycle");
-            inProgress_[index] = true;
-            CodingValue result = isDict ? CodingValue::object() : CodingValue::array();
-            for (std::uint64_t i = 0; i < n; ++i) {
-                if (isDict) {
-                    const std::uint64_t keyRef = bigEndian(at + i * refSize_, refSize_);
-                    CodingValue key = readObject(keyRef, depth + 1);
-                    if (key.kind() != CodingValue::Kind::string)
-                        corrupt("dictionary key is not a string");
-                    const std::uint64_t valueRef = bigEndian(at + (n + i) * refSize_, refSize_);
-                    result.appendMember(key.stringValue(), readObject(valueRef, depth + 1));
-                } else {
-                    result.append(readObject(bigEndian(at + i * refSize_, refSize_), depth + 1));
-                }
+        return CodingValue::string(std::move(s));
+    }
+
+    // An array, or a dictionary (its key references, then its value references). The object
+    // being read is marked so that a container holding itself is refused, not followed forever.
+    CodingValue readContainer(std::uint64_t index, std::size_t at, std::uint8_t low, int depth, bool isDict) {
+        const std::uint64_t n = readCount(at, low);
+        const std::uint64_t refs = isDict ? n * 2 : n;
+        if (n > objectsEnd_ || refs > (objectsEnd_ - at) / refSize_)
+            corrupt("container runs past the object area");
+        if (inProgress_[index])
+            corrupt("reference cycle");
+        inProgress_[index] = true;
+        CodingValue result = isDict ? CodingValue::object() : CodingValue::array();
+        for (std::uint64_t i = 0; i < n; ++i) {
+            if (isDict) {
+                const std::uint64_t keyRef = bigEndian(at + i * refSize_, refSize_);
+                CodingValue key = readObject(keyRef, depth + 1);
+                if (key.kind() != CodingValue::Kind::string)
+                    corrupt("dictionary key is not a string");
+                const std::uint64_t valueRef = bigEndian(at + (n + i) * refSize_, refSize_);
+                result.appendMember(key.stringValue(), readObject(valueRef, depth + 1));
+            } else {
+                result.append(readObject(bigEndian(at + i * refSize_, refSize_), depth + 1));
             }
-            inProgress_[index] = false;
-            return result;
         }
-        default:
-            corrupt("unsupported object type");
-        }
+        inProgress_[index] = false;
+        return result;
     }
 
     std::span<const std::uint8_t> bytes_;

@@ -52,7 +52,17 @@ template <typename T> std::size_t upload(GLuint buffer, GLenum target, const std
 // with what the driver holds rather than with a copy of its own; a smaller one, replaced often
 // (the word game's page, 1.1 MiB, with a blinking caret), keeps its copy: reading it back at
 // every blink would cost more processor time than the copy costs memory.
-constexpr std::size_t comparedWithDriverFromBytes = 2 * 1024 * 1024;
+constexpr std::size_t comparedWithDriverFromBytes = GpuCache::comparedWithDriverBytes;
+
+// Whether a texture may be uploaded without the levels its parts do not read: one read from a
+// file (its file is read again when a part needs more), one drawn in code and never replaced,
+// and a large live one (its picture stays with its resource); not a small live one, replaced
+// often, whose replacements upload only the rectangle that changed.
+bool mayLeaveOutUnread(const TextureResource& resource) {
+    return resource.canReleasePixels() || resource.generation() == 0 ||
+           static_cast<std::size_t>(resource.width()) * static_cast<std::size_t>(resource.height()) * 4 >=
+               comparedWithDriverFromBytes;
+}
 
 std::size_t mipChainBytes(int width, int height) {
     // A full chain adds a third to the base level.
@@ -209,19 +219,24 @@ std::uint32_t GpuCache::texture(const std::shared_ptr<TextureResource>& resource
         it = textures_.emplace(resource.get(), Entry<TextureResource, Texture>{resource, texture}).first;
     }
     Texture& texture = it->second.value;
-    // Only a picture that can be read again from its file is uploaded smaller: a live one is
-    // replaced in place at its own size.
-    const int skipped = detail == Detail::shown && resource->canReleasePixels()
-                            ? levelsAboveShownSize(resource->width(), resource->height(), largestSide_)
-                            : 0;
-    // Views grown larger than those a shrunk texture was made for (a window made full screen)
-    // get it at the size they can show.
-    const bool grown =
-        texture.shrunkFor != 0 && largestSide_ > texture.shrunkFor &&
-        skipped < levelsAboveShownSize(resource->width(), resource->height(), texture.shrunkFor);
+    // A picture that can be read again from its file is uploaded no larger than views can
+    // show; one its parts told of, without the levels none of them reads.
+    int skipped = 0;
+    if (detail == Detail::shown) {
+        if (resource->canReleasePixels())
+            skipped = levelsAboveShownSize(resource->width(), resource->height(), largestSide_);
+        const auto unread = levelsUnread_.find(resource.get());
+        if (unread != levelsUnread_.end() && unread->second.resource.lock() == resource &&
+            unread->second.value.width == resource->width() &&
+            unread->second.value.height == resource->height() && mayLeaveOutUnread(*resource))
+            skipped = std::max(skipped, unread->second.value.levels);
+    }
+    // Views grown larger than those a shrunk texture was made for (a window made full screen),
+    // or a part come nearer, get it at the size they show.
+    const bool grown = detail == Detail::shown && texture.skipped > skipped;
     if (texture.generation != resource->generation() || grown) {
-        const bool sameSize =
-            texture.liveWidth == resource->width() && texture.liveHeight == resource->height();
+        const bool sameSize = texture.liveWidth == resource->width() &&
+                              texture.liveHeight == resource->height() && skipped == 0 && !grown;
         const bool srgb = isSrgbTexture(resource->semantic());
         if (sameSize && texture.liveWidth > 0) {
             const std::size_t changed = uploadChanges(texture, resource->bitmap());
@@ -246,9 +261,10 @@ std::uint32_t GpuCache::texture(const std::shared_ptr<TextureResource>& resource
             textureLogger().debug("uploaded a " + std::to_string(base.width) + "x" +
                                   std::to_string(base.height) + " texture with its smaller levels");
             texture.bytes = mipChainBytes(base.width, base.height);
-            texture.shrunkFor = skipped > 0 ? largestSide_ : 0;
-            // A replaced texture is a live one: it will likely be replaced again.
-            const bool live = resource->generation() > 0;
+            texture.skipped = skipped;
+            // A replaced texture is a live one: it will likely be replaced again. Uploaded
+            // smaller, its replacements are uploaded whole.
+            const bool live = resource->generation() > 0 && skipped == 0;
             texture.liveWidth = live ? base.width : 0;
             texture.liveHeight = live ? base.height : 0;
             texture.shown = live && base.pixels.size() < comparedWithDriverFromBytes ? base : RgbaBitmap{};
@@ -321,7 +337,23 @@ std::uint32_t GpuCache::ownTexture(int key, const RgbaBitmap& bitmap, bool srgb)
     return texture.id;
 }
 
+void GpuCache::noteLevelsUnread(const std::shared_ptr<TextureResource>& resource, int levels) {
+    const Unread told{levels, resource->width(), resource->height()};
+    auto [it, added] =
+        levelsUnread_.try_emplace(resource.get(), Entry<TextureResource, Unread>{resource, told});
+    if (added)
+        return;
+    // A dead texture's address reused, or a picture replaced by one of another size: what was
+    // told of the old one no longer holds.
+    Unread& known = it->second.value;
+    if (it->second.resource.lock() != resource || known.width != told.width || known.height != told.height)
+        it->second = {resource, told};
+    else
+        known.levels = std::min(known.levels, levels);
+}
+
 std::size_t GpuCache::collectGarbage() {
+    std::erase_if(levelsUnread_, [](const auto& item) { return item.second.resource.expired(); });
     std::size_t deleted = std::erase_if(meshes_, [](auto& item) {
         if (!item.second.resource.expired())
             return false;

@@ -36,9 +36,8 @@ public:
         std::uint32_t id = 0;
         std::uint64_t generation = 0;
         std::size_t bytes = 0;
-        // The longest side any view could show when it was uploaded, for a texture uploaded
-        // smaller than its picture (0: uploaded whole).
-        int shrunkFor = 0;
+        // How many of the picture's largest levels were left out when it was uploaded.
+        int skipped = 0;
         // The size of a texture whose content is replaced while shown (a page being typed on),
         // as last uploaded whole: the next replacement of that size uploads only what differs
         // from what was shown (0: not such a texture).
@@ -81,9 +80,21 @@ public:
     // again at its next use by larger ones; smaller views keep it as it is.
     void setLargestView(int widthPx, int heightPx);
 
+    // Tells how many of a texture's largest levels one of the parts using it never reads where
+    // it lies now (see levelsBeyondShownSize). Its next upload leaves out the levels no part
+    // told of reads; a part that needs more of it than was uploaded (it came nearer) has it
+    // uploaded again. A texture nobody told of is uploaded at the size views can show.
+    // Pictures replaced often (smaller than `comparedWithDriverBytes`, a page being typed on)
+    // stay whole: they upload only what changed.
+    void noteLevelsUnread(const std::shared_ptr<TextureResource>& resource, int levels);
+
     // Deletes the GL objects of resources nobody holds any more; returns how many went.
     std::size_t collectGarbage();
     Usage usage() const;
+    // A replaced picture this large is compared with what the driver holds rather than with a
+    // copy of its own, and may be uploaded smaller than its picture.
+    static constexpr std::size_t comparedWithDriverBytes = 2 * 1024 * 1024;
+
     // Bytes of texture pixels uploaded since the count was last taken (then zero again).
     std::size_t takeUploadedBytes() { return std::exchange(uploadedBytes_, 0); }
 
@@ -100,6 +111,14 @@ private:
     std::map<const void*, Entry<const MeshResource, Mesh>> meshes_;
     std::map<const void*, Entry<TextureResource, Texture>> textures_;
     std::map<int, Texture> ownTextures_;
+    // Per texture, the fewest levels beyond what any part told of shows (noteLevelsUnread),
+    // for the picture's size when told.
+    struct Unread {
+        int levels = 0;
+        int width = 0;
+        int height = 0;
+    };
+    std::map<const void*, Entry<TextureResource, Unread>> levelsUnread_;
     float anisotropy_ = 4.0f;
     int largestSide_ = 0;
     std::size_t uploadedBytes_ = 0;

@@ -432,6 +432,19 @@ void MaterialPrograms::uploadNextTexture(const Material& material) {
         cache_.texture((*missing)->resource);
 }
 
+void MaterialPrograms::noteShown(const Material& material, UvSpan span, std::optional<double> areaPx) {
+    const auto* custom = std::get_if<CustomMaterial>(&material);
+    const bool readsAnywhere = custom != nullptr && !custom->surfaceShader.empty();
+    for (const std::optional<MaterialTexture>* texture : boundTextures(valuesOf(material))) {
+        if (!isBound(texture))
+            continue;
+        const auto& resource = (*texture)->resource;
+        cache_.noteLevelsUnread(
+            resource,
+            readsAnywhere ? 0 : levelsBeyondShownSize(resource->width(), resource->height(), span, areaPx));
+    }
+}
+
 std::uint64_t MaterialPrograms::samplingKey(const Material& material) const {
     const Values v = valuesOf(material);
     const auto textures = boundTextures(v);

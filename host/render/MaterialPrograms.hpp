@@ -5,6 +5,7 @@
 #include "host/render/MaterialVariant.hpp"
 #include "host/render/ShaderSources.hpp"
 #include "host/render/ShaderLibrary.hpp"
+#include "host/render/TextureNeed.hpp"
 #include "host/scene/Material.hpp"
 
 #include <map>
@@ -81,6 +82,11 @@ public:
     bool hasTextures(const Material& material) const { return nextTextureBytes(material) == 0; }
     std::size_t nextTextureBytes(const Material& material) const;
     void uploadNextTexture(const Material& material);
+    // Tells the cache how many of each of the material's textures' largest levels a part
+    // never reads (see levelsBeyondShownSize): it shows `span` of them over `areaPx` pixels
+    // (none: any amount). A custom surface function may read its textures anywhere, so its
+    // textures are told of as read whole.
+    void noteShown(const Material& material, UvSpan span, std::optional<double> areaPx);
     // Builds one variant that a material drawn so far is waiting for. Returns whether more
     // are waiting.
     bool buildWaiting();

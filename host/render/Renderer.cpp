@@ -1,4 +1,5 @@
 #include "host/render/RendererState.hpp"
+#include "host/scene/PerspectiveCamera.hpp"
 
 #include "host/render/ShaderSources.hpp"
 
@@ -280,6 +281,17 @@ bool Renderer::prepareScene(const Scene& scene, const SceneBackground& backgroun
     if (!d.targets.ensureWarmUp())
         return false;
     const DrawList list = DrawList::everything(scene);
+    // Seen through the scene's one camera as it is now, the textures of the parts in view are
+    // uploaded at the size those parts show (drawing tells when they come nearer); the others,
+    // and all where the scene has no camera or several, at the size views can show.
+    if (const auto cameras = scene.entitiesWith<PerspectiveCameraComponent>();
+        cameras.size() == 1 && d.targets.sceneWidth() > 0 && d.targets.sceneHeight() > 0) {
+        const double width = d.targets.sceneWidth(), height = d.targets.sceneHeight();
+        const Mat4 view = PerspectiveCamera::viewMatrix(*cameras.front());
+        const Mat4 projection =
+            PerspectiveCamera::projectionMatrix(*cameras.front(), static_cast<float>(width / height));
+        d.noteShownSizes(DrawList::build(scene, view, projection), projection * view, width, height);
+    }
     bool builtOne = false;
     for (const DrawItem& item : list.items) {
         const bool built = d.materials->isBuilt(*item.material);

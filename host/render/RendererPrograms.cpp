@@ -205,6 +205,35 @@ bool Renderer::Impl::makeReady(const DrawItem& item, const DrawList& list, const
     return true;
 }
 
+UvSpan Renderer::Impl::uvSpanOf(const DrawItem& item) {
+    const auto& mesh = *item.mesh;
+    auto [it, added] = uvSpans.try_emplace(item.part);
+    if (added || it->second.mesh.lock() != mesh)
+        it->second = {mesh, host::uvSpanOf(mesh->data(), *item.part)};
+    return it->second.span;
+}
+
+void Renderer::Impl::noteShownSizes(const DrawList& list, const Mat4& viewProjection, double widthPx,
+                                    double heightPx) {
+    std::erase_if(uvSpans, [](const auto& entry) { return entry.second.mesh.expired(); });
+    for (const DrawItem& item : list.items) {
+        if (item.pass == DrawItem::Pass::occlusion || item.mesh == nullptr || item.part == nullptr)
+            continue;
+        std::optional<double> area;
+        // A skinned part, or one whose vertices move by an unknown amount, may cover anything.
+        const std::optional<float> reach = materials->vertexReach(*item.material);
+        if (item.skin < 0 && reach) {
+            BoundingBox bounds = (*item.mesh)->bounds();
+            if (*reach > 0.0f && !bounds.isEmpty()) {
+                bounds.min -= Vec3(*reach);
+                bounds.max += Vec3(*reach);
+            }
+            area = screenArea(bounds, viewProjection * item.model, widthPx, heightPx);
+        }
+        materials->noteShown(*item.material, uvSpanOf(item), area);
+    }
+}
+
 bool Renderer::Impl::keepReady(DrawList& list, const SceneBackground& background,
                                const LightingSettings& lighting) {
     if (readyingSteps <= 0)

@@ -67,6 +67,8 @@ void Renderer::drawScene(const Scene& scene, const Entity& camera, const SceneBa
     const auto started = std::chrono::steady_clock::now();
     DrawList list = DrawList::build(scene, eye.view, eye.projection);
     statistics_.culledParts += static_cast<int>(list.culled);
+    d.noteShownSizes(list, eye.projection * eye.view, rect.width * static_cast<double>(d.sceneScale),
+                     rect.height * static_cast<double>(d.sceneScale));
     const bool heldBack = d.keepReady(list, background, lighting_);
 
     // What changed since the last frame decides which pixels to draw again.

@@ -369,6 +369,18 @@ struct Renderer::Impl {
     bool makeReady(const DrawItem& item, const DrawList& list, const SceneBackground& background,
                    const LightingSettings& lighting, bool limited);
 
+    // Tells the textures of the list's parts how large they show through `viewProjection` in
+    // a view of `widthPx` x `heightPx` scene pixels, so that none is uploaded with levels no
+    // part reads (see GpuCache::noteLevelsUnread). Before their first upload and every frame.
+    void noteShownSizes(const DrawList& list, const Mat4& viewProjection, double widthPx, double heightPx);
+    // The span of a part's texture coordinates, worked out once per part.
+    UvSpan uvSpanOf(const DrawItem& item);
+    struct KnownSpan {
+        std::weak_ptr<const MeshResource> mesh;
+        UvSpan span;
+    };
+    std::map<const void*, KnownSpan> uvSpans; // by the part's address
+
     // Leaves in the list the parts ready to draw, after the steps this frame still allows
     // towards the others; true when some have to wait for a later frame.
     bool keepReady(DrawList& list, const SceneBackground& background, const LightingSettings& lighting);

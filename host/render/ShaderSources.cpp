@@ -103,11 +103,11 @@ void main() {
     return s;
 }
 
-std::string materialFragment(const std::string& surfaceSnippet, const MaterialVariant* variant,
-                             SkyLookup skyLookup) {
-    std::string s = "#version 330 core\n" +
-                    (variant != nullptr ? variant->glslConstants() : MaterialVariant::glslUniforms());
-    s += R"(
+namespace {
+
+// The material fragment program, in the order it is put together (see materialFragment): the
+// stage's inputs and the uniforms every material has,
+const char* const materialUniforms = R"(
 in vec3 vWorldPosition;
 in vec3 vWorldNormal;
 in vec2 vUV;
@@ -148,8 +148,9 @@ uniform float uExposure;
 
 const float PI = 3.14159265;
 )";
-    s += toneCurve;
-    s += R"(
+
+// the surface a material's snippet fills in and the texture helpers it may call,
+const char* const materialSurface = R"(
 
 struct Surface {
     vec3 baseColor;   // linear
@@ -193,9 +194,9 @@ vec3 perturbNormal(vec3 n, vec3 position, vec2 uv, vec3 mapped) {
     return normalize(tbn * mapped);
 }
 )";
-    s += surfaceSnippet.empty() ? "void customSurface(inout Surface s, SurfaceInput i) {}\n" : surfaceSnippet;
-    s += skyLookup == SkyLookup::fitted ? fittedSkyCoordinates : exactSkyCoordinates;
-    s += R"(
+
+// the light (the sky's harmonics and reflection atlas, one directional light),
+const char* const materialLighting = R"(
 vec3 irradiance(vec3 n) {
     return max(uHarmonics[0] * 0.282095
         + uHarmonics[1] * 0.488603 * n.y + uHarmonics[2] * 0.488603 * n.z + uHarmonics[3] * 0.488603 * n.x
@@ -276,7 +277,10 @@ vec3 shade(Surface s, vec3 v) {
     return color + s.emissive;
 }
 
-void main() {
+)";
+
+// and the program's body: the surface filled in, then shaded and tone mapped.
+const char* const materialMain = R"(void main() {
     if (materialDepthOnly) {
         fragColor = vec4(0.0);
         return;
@@ -310,6 +314,20 @@ void main() {
     fragColor = vec4(color * alpha, alpha); // premultiplied
 }
 )";
+
+} // namespace
+
+std::string materialFragment(const std::string& surfaceSnippet, const MaterialVariant* variant,
+                             SkyLookup skyLookup) {
+    std::string s = "#version 330 core\n" +
+                    (variant != nullptr ? variant->glslConstants() : MaterialVariant::glslUniforms());
+    s += materialUniforms;
+    s += toneCurve;
+    s += materialSurface;
+    s += surfaceSnippet.empty() ? "void customSurface(inout Surface s, SurfaceInput i) {}\n" : surfaceSnippet;
+    s += skyLookup == SkyLookup::fitted ? fittedSkyCoordinates : exactSkyCoordinates;
+    s += materialLighting;
+    s += materialMain;
     return s;
 }
 

@@ -4,13 +4,15 @@
 //   bgmatch --weights FILE [--opponent-weights FILE | --opponent race|easy|medium]
 //           [--level hard|one-ply|greedy] [--opponent-level hard|one-ply|greedy] [--games N] [--first-game F]
 //           [--seed S] [--threads T]
-//           [--widest-candidates W --reply-budget B] [--tally-every K] [--bearoff FILE]
+//           [--widest-candidates W --reply-budget B] [--one-ply-candidates N --two-ply-candidates N
+//           --reply-candidates N --two-ply-margin P --reply-margin P] [--tally-every K] [--bearoff FILE]
 //           [--race FILE] [--opponent-bearoff FILE] [--opponent-race FILE]
 // The opponent is by default the network beside this tool (TDGammon.baseline.pdnn), played at
 // the same level as the bot under test unless --opponent-level names another. `hard` is the
 // game's hard bot (two plies ahead), `one-ply` the hard bot as it was before it looked two plies
 // ahead, `greedy` the best zero-ply candidate: a quicker comparison of two networks. The last two options
-// widen the tested bot's one-ply look-ahead (the opponent keeps the game's). Game g's dice and
+// widen the tested bot's one-ply look-ahead (the opponent keeps the game's); the filter options
+// change its two-ply move filters, margins in thousandths of a win chance. Game g's dice and
 // colours depend on the seed and g alone, so a match can be played in slices (--first-game, an
 // even number) by separate processes and their tallies added. --bearoff gives the tested bot's
 // evaluator the exact bear-off table, as the game's has it; the opponent plays without unless
@@ -40,7 +42,7 @@ constexpr const char* usage =
     "[--level hard|one-ply|greedy] [--opponent-level hard|one-ply|greedy] [--games N] [--first-game F] "
     "[--seed S] [--threads T] "
     "[--widest-candidates W --reply-budget B] [--one-ply-candidates N --two-ply-candidates N "
-    "--reply-candidates N] "
+    "--reply-candidates N --two-ply-margin P --reply-margin P] "
     "[--tally-every K] [--bearoff FILE] "
     "[--race FILE] [--opponent-bearoff FILE] [--opponent-race FILE]";
 
@@ -207,6 +209,11 @@ struct Options {
     BackgammonLookAheadSearch::Filter filter;
 };
 
+// A margin given on the command line in thousandths of a win chance.
+float thousandths(int value) {
+    return static_cast<float>(value) / 1000.0f;
+}
+
 // The options of the command line; a malformed or missing one ends the program with the usage.
 Options parseOptions(int argc, char** argv) {
     Options o;
@@ -248,6 +255,10 @@ Options parseOptions(int argc, char** argv) {
             o.filter.twoPlyCandidates = tools::numberOption<std::size_t>(flag, value, 1, 1000, usage);
         else if (flag == "--reply-candidates")
             o.filter.replyCandidates = tools::numberOption<std::size_t>(flag, value, 1, 1000, usage);
+        else if (flag == "--two-ply-margin")
+            o.filter.twoPlyMargin = thousandths(tools::numberOption<int>(flag, value, 0, 1000, usage));
+        else if (flag == "--reply-margin")
+            o.filter.replyMargin = thousandths(tools::numberOption<int>(flag, value, 0, 1000, usage));
         else if (flag == "--reply-budget")
             o.lookAhead.replyBudget = tools::numberOption<std::size_t>(flag, value, 0, 1'000'000, usage);
         else

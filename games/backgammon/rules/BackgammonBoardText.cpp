@@ -2,6 +2,8 @@
 #include "games/backgammon/rules/BackgammonBoardState.hpp"
 #include "games/backgammon/rules/BackgammonLog.hpp"
 
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace backgammon {
@@ -27,6 +29,132 @@ std::string pointCell(const BackgammonStack& stack, int index, bool nearestBarLi
     }
     return cell;
 }
+
+int hexValue(char c) {
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}
+
+// Reads the places of a board drawn by asciiBoard back into stacks. The first problem met is
+// kept and ends the reading; the reads after it change nothing.
+class BoardTextReader {
+public:
+    explicit BoardTextReader(std::string_view text) {
+        std::size_t start = 0;
+        while (true) {
+            const auto end = text.find('\n', start);
+            lines_.push_back(
+                text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
+            if (end == std::string_view::npos) {
+                break;
+            }
+            start = end + 1;
+        }
+    }
+
+    bool fine() const { return problem_.empty(); }
+    const std::string& problem() const { return problem_; }
+
+    // The 24 points: a letter is a piece of that colour, a hex digit the count of the pieces
+    // beyond the row (of the colour last read).
+    void readPoints(std::array<BackgammonStack, 24>& points) {
+        static constexpr std::array<int, 6> leftColumns{2, 5, 8, 11, 14, 17};
+        static constexpr std::array<int, 6> rightColumns{25, 28, 31, 34, 37, 40};
+        for (int p = 0; p < 24 && fine(); ++p) {
+            int column = 0;
+            if (p < 6)
+                column = rightColumns[static_cast<std::size_t>(5 - p)];
+            else if (p < 12)
+                column = leftColumns[static_cast<std::size_t>(11 - p)];
+            else if (p < 18)
+                column = leftColumns[static_cast<std::size_t>(p - 12)];
+            else
+                column = rightColumns[static_cast<std::size_t>(p - 18)];
+            BackgammonColor last = BackgammonColor::light;
+            for (int k = 0; k <= 4 && fine(); ++k) {
+                const std::size_t line =
+                    p < 12 ? static_cast<std::size_t>(14 - k) : static_cast<std::size_t>(4 + k);
+                const char c = at(line, static_cast<std::size_t>(column));
+                auto& stack = points[static_cast<std::size_t>(p)];
+                if (c == 'L' || c == 'D') {
+                    last = c == 'L' ? BackgammonColor::light : BackgammonColor::dark;
+                    add(stack, last, 1);
+                } else if (hexValue(c) >= 0) {
+                    add(stack, last, hexValue(c));
+                }
+            }
+        }
+    }
+
+    // One line of a colour's bar: its letter, or a hex digit for a tall stack.
+    void readBar(BackgammonStack& bar, BackgammonColor color, std::size_t line) {
+        const char own = color == BackgammonColor::light ? 'L' : 'D';
+        const char c = at(line, 21);
+        if (c == own)
+            add(bar, color, 1);
+        else if (c == (own == 'L' ? 'D' : 'L')) {
+            fail("Should not happen");
+        } else if (hexValue(c) >= 0)
+            add(bar, color, hexValue(c));
+    }
+
+    // One line of a colour's nest: a letter per piece in its three columns.
+    void readNest(BackgammonStack& nest, BackgammonColor color, std::size_t line) {
+        const char own = color == BackgammonColor::light ? 'L' : 'D';
+        for (std::size_t column = 43; column <= 45; ++column) {
+            const char c = at(line, column);
+            if (c == own)
+                add(nest, color, 1);
+            else if (c == (own == 'L' ? 'D' : 'L')) {
+                fail("Should not happen");
+            }
+        }
+    }
+
+private:
+    void fail(std::string why) {
+        if (problem_.empty())
+            problem_ = std::move(why);
+    }
+
+    char at(std::size_t line, std::size_t column) {
+        if (line >= lines_.size() || column >= lines_[line].size()) {
+            fail("board text too short at line " + std::to_string(line) + ", column " +
+                 std::to_string(column));
+            return ' ';
+        }
+        return lines_[line][column];
+    }
+
+    std::optional<BackgammonPiece> makePiece(BackgammonColor color) {
+        // Each colour owns fifteen identities; more pieces of one colour cannot be a real board.
+        const int index = color == BackgammonColor::light ? nextLight_++ : nextDark_++;
+        const int limit = color == BackgammonColor::light ? 15 : 30;
+        if (index >= limit) {
+            fail("Piece Index out of range");
+            return std::nullopt;
+        }
+        return BackgammonPiece{*pieceIdFromIndex(index), color};
+    }
+
+    void add(BackgammonStack& stack, BackgammonColor color, int count) {
+        for (int i = 0; i < count && fine(); ++i) {
+            if (stack.size() >= BackgammonStack::capacity) {
+                fail("too many pieces on one place");
+            } else if (auto piece = makePiece(color)) {
+                stack.push(*piece);
+            }
+        }
+    }
+
+    std::vector<std::string_view> lines_;
+    std::string problem_;
+    int nextLight_ = 0;
+    int nextDark_ = 15;
+};
 
 } // namespace
 
@@ -105,122 +233,22 @@ std::string BackgammonBoardState::asciiBoard(bool printToConsole, bool numberFro
 
 std::optional<BackgammonBoardState> BackgammonBoardState::initFromDebugString(std::string_view text,
                                                                               std::string* error) {
-    std::vector<std::string_view> lines;
-    std::size_t start = 0;
-    while (true) {
-        const auto end = text.find('\n', start);
-        lines.push_back(
-            text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
-        if (end == std::string_view::npos) {
-            break;
-        }
-        start = end + 1;
-    }
-    std::string problem;
-    const auto at = [&](std::size_t line, std::size_t column) -> char {
-        if (line >= lines.size() || column >= lines[line].size()) {
-            if (problem.empty()) {
-                problem = "board text too short at line " + std::to_string(line) + ", column " +
-                          std::to_string(column);
-            }
-            return ' ';
-        }
-        return lines[line][column];
-    };
-    const auto hexValue = [](char c) -> int {
-        if (c >= '0' && c <= '9')
-            return c - '0';
-        if (c >= 'A' && c <= 'F')
-            return c - 'A' + 10;
-        return -1;
-    };
-
-    int nextLight = 0;
-    int nextDark = 15;
-    const auto makePiece = [&](BackgammonColor color) -> std::optional<BackgammonPiece> {
-        // Each colour owns fifteen identities; more pieces of one colour cannot be a real board.
-        const int index = color == BackgammonColor::light ? nextLight++ : nextDark++;
-        const int limit = color == BackgammonColor::light ? 15 : 30;
-        if (index >= limit) {
-            if (problem.empty())
-                problem = "Piece Index out of range";
-            return std::nullopt;
-        }
-        return BackgammonPiece{*pieceIdFromIndex(index), color};
-    };
-    const auto add = [&](BackgammonStack& stack, BackgammonColor color, int count) {
-        for (int i = 0; i < count && problem.empty(); ++i) {
-            if (stack.size() >= BackgammonStack::capacity) {
-                problem = "too many pieces on one place";
-            } else if (auto piece = makePiece(color)) {
-                stack.push(*piece);
-            }
-        }
-    };
-
+    BoardTextReader reader(text);
     auto points = emptyPoints();
-    static constexpr std::array<int, 6> leftColumns{2, 5, 8, 11, 14, 17};
-    static constexpr std::array<int, 6> rightColumns{25, 28, 31, 34, 37, 40};
-    for (int p = 0; p < 24 && problem.empty(); ++p) {
-        int column = 0;
-        if (p < 6)
-            column = rightColumns[static_cast<std::size_t>(5 - p)];
-        else if (p < 12)
-            column = leftColumns[static_cast<std::size_t>(11 - p)];
-        else if (p < 18)
-            column = leftColumns[static_cast<std::size_t>(p - 12)];
-        else
-            column = rightColumns[static_cast<std::size_t>(p - 18)];
-        BackgammonColor last = BackgammonColor::light;
-        for (int k = 0; k <= 4 && problem.empty(); ++k) {
-            const std::size_t line =
-                p < 12 ? static_cast<std::size_t>(14 - k) : static_cast<std::size_t>(4 + k);
-            const char c = at(line, static_cast<std::size_t>(column));
-            auto& stack = points[static_cast<std::size_t>(p)];
-            if (c == 'L' || c == 'D') {
-                last = c == 'L' ? BackgammonColor::light : BackgammonColor::dark;
-                add(stack, last, 1);
-            } else if (hexValue(c) >= 0) {
-                add(stack, last, hexValue(c));
-            }
-        }
-    }
+    reader.readPoints(points);
     BackgammonStack lightBar, darkBar, lightNest, darkNest;
-    const auto readBar = [&](BackgammonStack& bar, BackgammonColor color, std::size_t line) {
-        const char own = color == BackgammonColor::light ? 'L' : 'D';
-        const char c = at(line, 21);
-        if (c == own)
-            add(bar, color, 1);
-        else if (c == (own == 'L' ? 'D' : 'L')) {
-            if (problem.empty())
-                problem = "Should not happen";
-        } else if (hexValue(c) >= 0)
-            add(bar, color, hexValue(c));
-    };
-    const auto readNest = [&](BackgammonStack& nest, BackgammonColor color, std::size_t line) {
-        const char own = color == BackgammonColor::light ? 'L' : 'D';
-        for (std::size_t column = 43; column <= 45; ++column) {
-            const char c = at(line, column);
-            if (c == own)
-                add(nest, color, 1);
-            else if (c == (own == 'L' ? 'D' : 'L')) {
-                if (problem.empty())
-                    problem = "Should not happen";
-            }
-        }
-    };
-    for (std::size_t line = 14; line >= 10 && problem.empty(); --line)
-        readBar(lightBar, BackgammonColor::light, line);
-    for (std::size_t line = 4; line <= 8 && problem.empty(); ++line)
-        readBar(darkBar, BackgammonColor::dark, line);
-    for (std::size_t line = 14; line >= 10 && problem.empty(); --line)
-        readNest(lightNest, BackgammonColor::light, line);
-    for (std::size_t line = 4; line <= 8 && problem.empty(); ++line)
-        readNest(darkNest, BackgammonColor::dark, line);
+    for (std::size_t line = 14; line >= 10 && reader.fine(); --line)
+        reader.readBar(lightBar, BackgammonColor::light, line);
+    for (std::size_t line = 4; line <= 8 && reader.fine(); ++line)
+        reader.readBar(darkBar, BackgammonColor::dark, line);
+    for (std::size_t line = 14; line >= 10 && reader.fine(); --line)
+        reader.readNest(lightNest, BackgammonColor::light, line);
+    for (std::size_t line = 4; line <= 8 && reader.fine(); ++line)
+        reader.readNest(darkNest, BackgammonColor::dark, line);
 
-    if (!problem.empty()) {
+    if (!reader.fine()) {
         if (error)
-            *error = problem;
+            *error = reader.problem();
         return std::nullopt;
     }
     return BackgammonBoardState(points, lightNest, darkNest, lightBar, darkBar);

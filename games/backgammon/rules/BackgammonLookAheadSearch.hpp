@@ -47,9 +47,10 @@ struct BackgammonLookAheadFilter {
     std::size_t twoPlyCandidates = 3;
     float twoPlyMargin = 0.06f;
     // Per roll two plies ahead, the opponent's best zero-ply replies rated a ply deeper to
-    // find its best one (within the margin of its best zero-ply reply). One, its best zero-ply
-    // reply, halves the work of two and keeps the hard bot's decisions within their time.
-    std::size_t replyCandidates = 1;
+    // find its best one (within the margin of its best zero-ply reply). With its best zero-ply
+    // reply alone the search would expect every reply that looks best at once but leaves a
+    // shot the next roll hits, where an opponent looking a ply ahead plays safe.
+    std::size_t replyCandidates = 2;
     float replyMargin = 0.04f;
 };
 

@@ -6,162 +6,186 @@
 
 #include "platform/assets/QFAudioGroupAsset.hpp"
 
+#include <array>
+#include <cstddef>
+#include <iterator>
+#include <memory>
+
 namespace seabattle {
+
+namespace assetasks {
+
+namespace Catalogue = SeaBattle3DAssetsSmall;
+using ModelEntry = const platform::QFModelAsset& (*)();
+using SoundEntry = const platform::QFAudioGroupAsset& (*)();
+
+// A manifest field and the catalogue entry loaded into it.
+struct ModelAsk {
+    platform::QFModel SeaBattleAssetManifest::*field;
+    ModelEntry asset;
+};
+struct SoundAsk {
+    std::shared_ptr<platform::QFAudioGroup> SeaBattleAssetManifest::*field;
+    SoundEntry asset;
+};
+
+// Kept with their hierarchy: the game finds their parts by name. The intact ships are here in
+// parts for the fight and again below whole for placing.
+inline constexpr ModelAsk modelsWithHierarchy[] = {
+    {&SeaBattleAssetManifest::locator, &Catalogue::seaBattleSeaBattleLocatorsModel},
+    {&SeaBattleAssetManifest::introEntities, &Catalogue::seaBattleIntroSeaBattleLocatorsModel},
+    {&SeaBattleAssetManifest::introGameBox, &Catalogue::seaBattleGameBoxSeaBattleSeaBattleGameBoxModelModel},
+    {&SeaBattleAssetManifest::missileSilo, &Catalogue::seaBattleMissileSiloMissileSiloModel},
+    {&SeaBattleAssetManifest::shipSplitBattleshipIntact,
+     &Catalogue::seaBattleShipsBattleshipCustomBattleshipBaseModelModel},
+    {&SeaBattleAssetManifest::shipSplitCarrierIntact,
+     &Catalogue::seaBattleShipsCarrierCustomCarrierBaseModelModel},
+    {&SeaBattleAssetManifest::shipSplitDestroyerIntact,
+     &Catalogue::seaBattleShipsDestroyerCustomDestroyerBaseModelModel},
+    {&SeaBattleAssetManifest::shipSplitPatrolBoatIntact,
+     &Catalogue::seaBattleShipsCruiserCustomCruiserBaseModelModel},
+    {&SeaBattleAssetManifest::shipSplitSubmarineIntact,
+     &Catalogue::seaBattleShipsSubmarineCustomSubmarineBaseModelModel},
+    {&SeaBattleAssetManifest::shipSplitBattleshipDestroyed,
+     &Catalogue::seaBattleShipsBattleshipCustomBattleshipDestroyedModelModel},
+    {&SeaBattleAssetManifest::shipSplitCarrierDestroyed,
+     &Catalogue::seaBattleShipsCarrierCustomCarrierDestroyedModelModel},
+    {&SeaBattleAssetManifest::shipSplitDestroyerDestroyed,
+     &Catalogue::seaBattleShipsDestroyerCustomDestroyerDestroyedModelModel},
+    {&SeaBattleAssetManifest::shipSplitPatrolBoatDestroyed,
+     &Catalogue::seaBattleShipsCruiserCustomCruiserDestroyedModelModel},
+    {&SeaBattleAssetManifest::shipSplitSubmarineDestroyed,
+     &Catalogue::seaBattleShipsSubmarineCustomSubmarineDestroyedModelModel},
+};
+
+inline constexpr ModelAsk modelsFlattened[] = {
+    {&SeaBattleAssetManifest::shipMergedBattleship,
+     &Catalogue::seaBattleShipsBattleshipCustomBattleshipBaseModelModel},
+    {&SeaBattleAssetManifest::shipMergedCarrier,
+     &Catalogue::seaBattleShipsCarrierCustomCarrierBaseModelModel},
+    {&SeaBattleAssetManifest::shipMergedDestroyer,
+     &Catalogue::seaBattleShipsDestroyerCustomDestroyerBaseModelModel},
+    {&SeaBattleAssetManifest::shipMergedPatrolBoat,
+     &Catalogue::seaBattleShipsCruiserCustomCruiserBaseModelModel},
+    {&SeaBattleAssetManifest::shipMergedSubmarine,
+     &Catalogue::seaBattleShipsSubmarineCustomSubmarineBaseModelModel},
+    {&SeaBattleAssetManifest::environmentWater, &Catalogue::seaBattleWaterseaWaterSurfaceModel},
+    {&SeaBattleAssetManifest::environmentBoardGrid, &Catalogue::seaBattleTheme1910SplitHoleWW1BoardGridModel},
+    {&SeaBattleAssetManifest::environmentWaterGrid,
+     &Catalogue::seaBattleTheme1910SplitGridOnWaterWW1BoardGridModel},
+    {&SeaBattleAssetManifest::environmentShadowGrid,
+     &Catalogue::seaBattleTheme1910SplitGridShadowWW1BoardGridModel},
+    {&SeaBattleAssetManifest::shipRipplesBattleship,
+     &Catalogue::seaBattleRipplesRipplesBattleShipRipplesModel},
+    {&SeaBattleAssetManifest::shipRipplesCarrier, &Catalogue::seaBattleRipplesRipplesCarrierRipplesModel},
+    {&SeaBattleAssetManifest::shipRipplesDestroyer, &Catalogue::seaBattleRipplesRipplesDestroyerRipplesModel},
+    {&SeaBattleAssetManifest::shipRipplesPatrolBoat, &Catalogue::seaBattleRipplesRipplesCruiserRipplesModel},
+    {&SeaBattleAssetManifest::shipRipplesSubmarine, &Catalogue::seaBattleRipplesRipplesSubmarineRipplesModel},
+    {&SeaBattleAssetManifest::tablePoolCover, &Catalogue::seaBattlePropsCoverPropShaderPoolCoverlowModel},
+    {&SeaBattleAssetManifest::tablePoolCoverFadeIn,
+     &Catalogue::seaBattlePropsCoverSoilShaderPoolCoverlowModel},
+    {&SeaBattleAssetManifest::tableProps, &Catalogue::seaBattlePropsPropsWW1GameBoardPropsColoredModel},
+    {&SeaBattleAssetManifest::tableSoil, &Catalogue::seaBattlePropsSoilWW1GameBoardSoilModel},
+    {&SeaBattleAssetManifest::radar, &Catalogue::seaBattleRadarPropsWW1RadarModel},
+    {&SeaBattleAssetManifest::radarBackboard,
+     &Catalogue::seaBattleTargetBoardSeaBattleTargetBackboardSeaBattleTargetBackboardModel},
+    {&SeaBattleAssetManifest::radarGrid,
+     &Catalogue::seaBattleTargetBoardSeaBattleTargetGridSeaBattleTargetGridModel},
+    {&SeaBattleAssetManifest::missile, &Catalogue::seaBattleMissileDefaultDefaultMissileModel},
+    {&SeaBattleAssetManifest::missileRipples, &Catalogue::seaBattleRipplesRipplesMissileRipplesModel},
+    {&SeaBattleAssetManifest::gridHighlightBattleship,
+     &Catalogue::seaBattleShipDropHighlightHighlightsBattleshipModel},
+    {&SeaBattleAssetManifest::gridHighlightCarrier,
+     &Catalogue::seaBattleShipDropHighlightHighlightsCarrierModel},
+    {&SeaBattleAssetManifest::gridHighlightDestroyer,
+     &Catalogue::seaBattleShipDropHighlightHighlightsDestroyerModel},
+    {&SeaBattleAssetManifest::gridHighlightPatrolBoat,
+     &Catalogue::seaBattleShipDropHighlightHighlightsCruiserModel},
+    {&SeaBattleAssetManifest::gridHighlightSubmarine,
+     &Catalogue::seaBattleShipDropHighlightHighlightsSubmarineModel},
+    {&SeaBattleAssetManifest::attackButtonVisualsAvailable,
+     &Catalogue::seaBattleTargetBoardSeaBattleTargetTileVariantAvailableSeaBattleTargetTileModel},
+    {&SeaBattleAssetManifest::attackButtonVisualsHit,
+     &Catalogue::seaBattleTargetBoardSeaBattleTargetTileVariantHitSeaBattleTargetTileModel},
+    {&SeaBattleAssetManifest::attackButtonVisualsMiss,
+     &Catalogue::seaBattleTargetBoardSeaBattleTargetTileVariantMissSeaBattleTargetTileModel},
+    {&SeaBattleAssetManifest::attackButtonVisualsSunk,
+     &Catalogue::seaBattleTargetBoardSeaBattleTargetTileVariantSunkSeaBattleTargetTileModel},
+    {&SeaBattleAssetManifest::attackButtonVisualsPressed, &Catalogue::seaBattleTileWithShaderToPressModel},
+    {&SeaBattleAssetManifest::attackButtonVisualsTargetRing,
+     &Catalogue::seaBattleTargetBoardSeaBattleTargetRingSeaBattleTargetRingModel},
+    {&SeaBattleAssetManifest::attackButtonVisualsPressRipple,
+     &Catalogue::seaBattleTargetBoardSeaBattleTargetPressRippleSeaBattleTargetPressRippleModel},
+    {&SeaBattleAssetManifest::attackButtonVisualsExplosion,
+     &Catalogue::seaBattleTargetBoardSeaBattleTargetExplosionWithShaderFireFlipModel},
+    {&SeaBattleAssetManifest::ownPool, &Catalogue::seaBattlePoolSeaBattleOwnPoolSeaBattlePoolModel},
+    {&SeaBattleAssetManifest::missPeg, &Catalogue::seaBattleMarkersSeaBattleMissSeaBattlePegModel},
+    {&SeaBattleAssetManifest::hitPeg, &Catalogue::seaBattleMarkersSeaBattleHitSeaBattlePegModel},
+    {&SeaBattleAssetManifest::cellHighlight,
+     &Catalogue::seaBattleMarkersSeaBattleHighlightSeaBattleHighlightModel},
+};
+
+// In the order explosion, big explosion, smoke trail, splash.
+inline constexpr ModelEntry particleModels[] = {
+    &Catalogue::seaBattleVFXexplosionsmokeParticleBigModel,
+    &Catalogue::seaBattleVFXexplosionsmokeParticleBigModel,
+    &Catalogue::seaBattleVFXsmokesmokeParticleModel,
+    &Catalogue::seaBattleVFXSplashWithShaderWaterSplashModel,
+};
+
+// A bot's face for each emotion, in the order of SeaBattleBotEmotion.
+inline constexpr ModelEntry emojiModels[] = {
+    &Catalogue::seaBattleEmojiSeaBattleEmojiGreetSeaBattleEmojiModel,
+    &Catalogue::seaBattleEmojiSeaBattleEmojiHappySeaBattleEmojiModel,
+    &Catalogue::seaBattleEmojiSeaBattleEmojiAngrySeaBattleEmojiModel,
+    &Catalogue::seaBattleEmojiSeaBattleEmojiSadSeaBattleEmojiModel,
+    &Catalogue::seaBattleEmojiSeaBattleEmojiNervousSeaBattleEmojiModel,
+    &Catalogue::seaBattleEmojiSeaBattleEmojiThinkingSeaBattleEmojiModel,
+    &Catalogue::seaBattleEmojiSeaBattleEmojiNeutralSeaBattleEmojiModel,
+    &Catalogue::seaBattleEmojiSeaBattleEmojiCelebrateSeaBattleEmojiModel,
+};
+
+using Shared = platform::QFAudioGroupAsset;
+namespace Own = SeaBattleSoundGroups;
+inline constexpr SoundAsk soundGroups[] = {
+    {&SeaBattleAssetManifest::audioGroupIntro, &Own::intro},
+    {&SeaBattleAssetManifest::audioGroupLakeAmbience, &Own::lakeAmbience},
+    {&SeaBattleAssetManifest::audioGroupGrabShip, &Shared::grab},
+    {&SeaBattleAssetManifest::audioGroupDropShipOnDock, &Shared::placingPiece},
+    {&SeaBattleAssetManifest::audioGroupDropShipOnGrid, &Own::dropShipOnGrid},
+    {&SeaBattleAssetManifest::audioGroupRotateShip, &Own::rotateShip},
+    {&SeaBattleAssetManifest::audioGroupShipRotateFail, &Shared::negative},
+    {&SeaBattleAssetManifest::audioGroupShotFired, &Own::shotFired},
+    {&SeaBattleAssetManifest::audioGroupShotHitShip, &Own::shotHitShip},
+    {&SeaBattleAssetManifest::audioGroupShipHitDebris, &Own::shipHitDebris},
+    {&SeaBattleAssetManifest::audioGroupShotLandInWater, &Own::shotLandInWater},
+    {&SeaBattleAssetManifest::audioGroupShipSunk, &Shared::chimes},
+    {&SeaBattleAssetManifest::audioGroupHatchOpen, &Own::hatchOpen},
+    {&SeaBattleAssetManifest::audioGroupHatchClose, &Own::hatchClose},
+    {&SeaBattleAssetManifest::audioGroupLowerGrid, &Own::lowerGrid},
+    {&SeaBattleAssetManifest::audioGroupSoftWaterSplash, &Own::softWaterSplash},
+};
+
+} // namespace assetasks
 
 // Asks `request` for every model and sound of the manifest, each into its field: in a session the
 // runner's asset request, which loads them all in one klump; in tests and pictures a loader of
-// catalogue models (platform::CatalogueModelRequest). The intact ships are asked for twice: whole
-// for placing, in parts for the fight. The animation clips are read from the loaded models
-// afterwards.
+// catalogue models (platform::CatalogueModelRequest). The animation clips are read from the loaded
+// models afterwards.
 template <typename Request> void askForAssets(SeaBattleAssetManifest& manifest, Request& request) {
-    namespace Catalogue = SeaBattle3DAssetsSmall;
-    // Kept with their hierarchy: the game finds their parts by name.
-    request.modelWithHierarchy(manifest.locator, Catalogue::seaBattleSeaBattleLocatorsModel());
-    request.modelWithHierarchy(manifest.introEntities, Catalogue::seaBattleIntroSeaBattleLocatorsModel());
-    request.modelWithHierarchy(manifest.introGameBox,
-                               Catalogue::seaBattleGameBoxSeaBattleSeaBattleGameBoxModelModel());
-    request.modelWithHierarchy(manifest.missileSilo, Catalogue::seaBattleMissileSiloMissileSiloModel());
-    request.modelWithHierarchy(manifest.shipSplitBattleshipIntact,
-                               Catalogue::seaBattleShipsBattleshipCustomBattleshipBaseModelModel());
-    request.modelWithHierarchy(manifest.shipSplitCarrierIntact,
-                               Catalogue::seaBattleShipsCarrierCustomCarrierBaseModelModel());
-    request.modelWithHierarchy(manifest.shipSplitDestroyerIntact,
-                               Catalogue::seaBattleShipsDestroyerCustomDestroyerBaseModelModel());
-    request.modelWithHierarchy(manifest.shipSplitPatrolBoatIntact,
-                               Catalogue::seaBattleShipsCruiserCustomCruiserBaseModelModel());
-    request.modelWithHierarchy(manifest.shipSplitSubmarineIntact,
-                               Catalogue::seaBattleShipsSubmarineCustomSubmarineBaseModelModel());
-    request.modelWithHierarchy(manifest.shipSplitBattleshipDestroyed,
-                               Catalogue::seaBattleShipsBattleshipCustomBattleshipDestroyedModelModel());
-    request.modelWithHierarchy(manifest.shipSplitCarrierDestroyed,
-                               Catalogue::seaBattleShipsCarrierCustomCarrierDestroyedModelModel());
-    request.modelWithHierarchy(manifest.shipSplitDestroyerDestroyed,
-                               Catalogue::seaBattleShipsDestroyerCustomDestroyerDestroyedModelModel());
-    request.modelWithHierarchy(manifest.shipSplitPatrolBoatDestroyed,
-                               Catalogue::seaBattleShipsCruiserCustomCruiserDestroyedModelModel());
-    request.modelWithHierarchy(manifest.shipSplitSubmarineDestroyed,
-                               Catalogue::seaBattleShipsSubmarineCustomSubmarineDestroyedModelModel());
-    request.modelFlattened(manifest.shipMergedBattleship,
-                           Catalogue::seaBattleShipsBattleshipCustomBattleshipBaseModelModel());
-    request.modelFlattened(manifest.shipMergedCarrier,
-                           Catalogue::seaBattleShipsCarrierCustomCarrierBaseModelModel());
-    request.modelFlattened(manifest.shipMergedDestroyer,
-                           Catalogue::seaBattleShipsDestroyerCustomDestroyerBaseModelModel());
-    request.modelFlattened(manifest.shipMergedPatrolBoat,
-                           Catalogue::seaBattleShipsCruiserCustomCruiserBaseModelModel());
-    request.modelFlattened(manifest.shipMergedSubmarine,
-                           Catalogue::seaBattleShipsSubmarineCustomSubmarineBaseModelModel());
-    request.modelFlattened(manifest.environmentWater, Catalogue::seaBattleWaterseaWaterSurfaceModel());
-    request.modelFlattened(manifest.environmentBoardGrid,
-                           Catalogue::seaBattleTheme1910SplitHoleWW1BoardGridModel());
-    request.modelFlattened(manifest.environmentWaterGrid,
-                           Catalogue::seaBattleTheme1910SplitGridOnWaterWW1BoardGridModel());
-    request.modelFlattened(manifest.environmentShadowGrid,
-                           Catalogue::seaBattleTheme1910SplitGridShadowWW1BoardGridModel());
-    request.modelFlattened(manifest.shipRipplesBattleship,
-                           Catalogue::seaBattleRipplesRipplesBattleShipRipplesModel());
-    request.modelFlattened(manifest.shipRipplesCarrier,
-                           Catalogue::seaBattleRipplesRipplesCarrierRipplesModel());
-    request.modelFlattened(manifest.shipRipplesDestroyer,
-                           Catalogue::seaBattleRipplesRipplesDestroyerRipplesModel());
-    request.modelFlattened(manifest.shipRipplesPatrolBoat,
-                           Catalogue::seaBattleRipplesRipplesCruiserRipplesModel());
-    request.modelFlattened(manifest.shipRipplesSubmarine,
-                           Catalogue::seaBattleRipplesRipplesSubmarineRipplesModel());
-    request.modelFlattened(manifest.tablePoolCover,
-                           Catalogue::seaBattlePropsCoverPropShaderPoolCoverlowModel());
-    request.modelFlattened(manifest.tablePoolCoverFadeIn,
-                           Catalogue::seaBattlePropsCoverSoilShaderPoolCoverlowModel());
-    request.modelFlattened(manifest.tableProps,
-                           Catalogue::seaBattlePropsPropsWW1GameBoardPropsColoredModel());
-    request.modelFlattened(manifest.tableSoil, Catalogue::seaBattlePropsSoilWW1GameBoardSoilModel());
-    request.modelFlattened(manifest.radar, Catalogue::seaBattleRadarPropsWW1RadarModel());
-    request.modelFlattened(
-        manifest.radarBackboard,
-        Catalogue::seaBattleTargetBoardSeaBattleTargetBackboardSeaBattleTargetBackboardModel());
-    request.modelFlattened(manifest.radarGrid,
-                           Catalogue::seaBattleTargetBoardSeaBattleTargetGridSeaBattleTargetGridModel());
-    request.modelFlattened(manifest.missile, Catalogue::seaBattleMissileDefaultDefaultMissileModel());
-    request.modelFlattened(manifest.missileRipples, Catalogue::seaBattleRipplesRipplesMissileRipplesModel());
-    request.modelFlattened(manifest.gridHighlightBattleship,
-                           Catalogue::seaBattleShipDropHighlightHighlightsBattleshipModel());
-    request.modelFlattened(manifest.gridHighlightCarrier,
-                           Catalogue::seaBattleShipDropHighlightHighlightsCarrierModel());
-    request.modelFlattened(manifest.gridHighlightDestroyer,
-                           Catalogue::seaBattleShipDropHighlightHighlightsDestroyerModel());
-    request.modelFlattened(manifest.gridHighlightPatrolBoat,
-                           Catalogue::seaBattleShipDropHighlightHighlightsCruiserModel());
-    request.modelFlattened(manifest.gridHighlightSubmarine,
-                           Catalogue::seaBattleShipDropHighlightHighlightsSubmarineModel());
-    request.modelFlattened(
-        manifest.attackButtonVisualsAvailable,
-        Catalogue::seaBattleTargetBoardSeaBattleTargetTileVariantAvailableSeaBattleTargetTileModel());
-    request.modelFlattened(
-        manifest.attackButtonVisualsHit,
-        Catalogue::seaBattleTargetBoardSeaBattleTargetTileVariantHitSeaBattleTargetTileModel());
-    request.modelFlattened(
-        manifest.attackButtonVisualsMiss,
-        Catalogue::seaBattleTargetBoardSeaBattleTargetTileVariantMissSeaBattleTargetTileModel());
-    request.modelFlattened(
-        manifest.attackButtonVisualsSunk,
-        Catalogue::seaBattleTargetBoardSeaBattleTargetTileVariantSunkSeaBattleTargetTileModel());
-    request.modelFlattened(manifest.attackButtonVisualsPressed,
-                           Catalogue::seaBattleTileWithShaderToPressModel());
-    request.modelFlattened(manifest.attackButtonVisualsTargetRing,
-                           Catalogue::seaBattleTargetBoardSeaBattleTargetRingSeaBattleTargetRingModel());
-    request.modelFlattened(
-        manifest.attackButtonVisualsPressRipple,
-        Catalogue::seaBattleTargetBoardSeaBattleTargetPressRippleSeaBattleTargetPressRippleModel());
-    request.modelFlattened(manifest.attackButtonVisualsExplosion,
-                           Catalogue::seaBattleTargetBoardSeaBattleTargetExplosionWithShaderFireFlipModel());
-    request.modelFlattened(manifest.ownPool, Catalogue::seaBattlePoolSeaBattleOwnPoolSeaBattlePoolModel());
-    request.modelFlattened(manifest.missPeg, Catalogue::seaBattleMarkersSeaBattleMissSeaBattlePegModel());
-    request.modelFlattened(manifest.hitPeg, Catalogue::seaBattleMarkersSeaBattleHitSeaBattlePegModel());
-    request.modelFlattened(manifest.cellHighlight,
-                           Catalogue::seaBattleMarkersSeaBattleHighlightSeaBattleHighlightModel());
-    // The particle effects (explosion, big explosion, smoke trail, splash) and the bot's faces
-    // (in the order of SeaBattleBotEmotion).
-    request.modelFlattened(manifest.particleAssets[0],
-                           Catalogue::seaBattleVFXexplosionsmokeParticleBigModel());
-    request.modelFlattened(manifest.particleAssets[1],
-                           Catalogue::seaBattleVFXexplosionsmokeParticleBigModel());
-    request.modelFlattened(manifest.particleAssets[2], Catalogue::seaBattleVFXsmokesmokeParticleModel());
-    request.modelFlattened(manifest.particleAssets[3],
-                           Catalogue::seaBattleVFXSplashWithShaderWaterSplashModel());
-    request.modelFlattened(manifest.emojis[0],
-                           Catalogue::seaBattleEmojiSeaBattleEmojiGreetSeaBattleEmojiModel());
-    request.modelFlattened(manifest.emojis[1],
-                           Catalogue::seaBattleEmojiSeaBattleEmojiHappySeaBattleEmojiModel());
-    request.modelFlattened(manifest.emojis[2],
-                           Catalogue::seaBattleEmojiSeaBattleEmojiAngrySeaBattleEmojiModel());
-    request.modelFlattened(manifest.emojis[3],
-                           Catalogue::seaBattleEmojiSeaBattleEmojiSadSeaBattleEmojiModel());
-    request.modelFlattened(manifest.emojis[4],
-                           Catalogue::seaBattleEmojiSeaBattleEmojiNervousSeaBattleEmojiModel());
-    request.modelFlattened(manifest.emojis[5],
-                           Catalogue::seaBattleEmojiSeaBattleEmojiThinkingSeaBattleEmojiModel());
-    request.modelFlattened(manifest.emojis[6],
-                           Catalogue::seaBattleEmojiSeaBattleEmojiNeutralSeaBattleEmojiModel());
-    request.modelFlattened(manifest.emojis[7],
-                           Catalogue::seaBattleEmojiSeaBattleEmojiCelebrateSeaBattleEmojiModel());
-    using Shared = platform::QFAudioGroupAsset;
-    namespace Own = SeaBattleSoundGroups;
-    request.audioGroup(manifest.audioGroupIntro, Own::intro());
-    request.audioGroup(manifest.audioGroupLakeAmbience, Own::lakeAmbience());
-    request.audioGroup(manifest.audioGroupGrabShip, Shared::grab());
-    request.audioGroup(manifest.audioGroupDropShipOnDock, Shared::placingPiece());
-    request.audioGroup(manifest.audioGroupDropShipOnGrid, Own::dropShipOnGrid());
-    request.audioGroup(manifest.audioGroupRotateShip, Own::rotateShip());
-    request.audioGroup(manifest.audioGroupShipRotateFail, Shared::negative());
-    request.audioGroup(manifest.audioGroupShotFired, Own::shotFired());
-    request.audioGroup(manifest.audioGroupShotHitShip, Own::shotHitShip());
-    request.audioGroup(manifest.audioGroupShipHitDebris, Own::shipHitDebris());
-    request.audioGroup(manifest.audioGroupShotLandInWater, Own::shotLandInWater());
-    request.audioGroup(manifest.audioGroupShipSunk, Shared::chimes());
-    request.audioGroup(manifest.audioGroupHatchOpen, Own::hatchOpen());
-    request.audioGroup(manifest.audioGroupHatchClose, Own::hatchClose());
-    request.audioGroup(manifest.audioGroupLowerGrid, Own::lowerGrid());
-    request.audioGroup(manifest.audioGroupSoftWaterSplash, Own::softWaterSplash());
+    for (const auto& ask : assetasks::modelsWithHierarchy)
+        request.modelWithHierarchy(manifest.*ask.field, ask.asset());
+    for (const auto& ask : assetasks::modelsFlattened)
+        request.modelFlattened(manifest.*ask.field, ask.asset());
+    static_assert(std::size(assetasks::particleModels) ==
+                  std::tuple_size_v<decltype(manifest.particleAssets)>);
+    for (std::size_t i = 0; i < manifest.particleAssets.size(); ++i)
+        request.modelFlattened(manifest.particleAssets[i], assetasks::particleModels[i]());
+    static_assert(std::size(assetasks::emojiModels) == std::tuple_size_v<decltype(manifest.emojis)>);
+    for (std::size_t i = 0; i < manifest.emojis.size(); ++i)
+        request.modelFlattened(manifest.emojis[i], assetasks::emojiModels[i]());
+    for (const auto& ask : assetasks::soundGroups)
+        request.audioGroup(manifest.*ask.field, ask.asset());
 }
 
 } // namespace seabattle

@@ -5,6 +5,7 @@
 #include "games/yacht/assets/YachtCustomMaterials.hpp"
 #include "games/yacht/game/YachtDiceLooks.hpp"
 #include "games/yacht/game/YachtOverlayPages.hpp"
+#include "games/yacht/visuals/YachtGame.hpp"
 
 #include "core3dassets/UI3DAssetsSmall/UI3DAssetsSmall.hpp"
 
@@ -169,21 +170,22 @@ GameDefinedSessionFactory<yacht::Yacht>::makeGameInstance(GameInstanceServices<y
     deps.configuration = services.configuration;
     deps.playerSlots = services.playerSlots;
     deps.networkSender = services.networkSender;
+    yacht::YachtGame::Setup table;
     std::shared_ptr<platform::AnyHintBox> hintBox, resultBox;
     if (services.inGameUI) {
         hintBox = makeHintBox(*services.inGameUI);
         resultBox = makeResultBox(*services.inGameUI);
         deps.pages = std::make_shared<yacht::YachtOverlayPages>(services.inGameUI, hintBox, resultBox);
         const auto widgets = platform::InGameWidgets::of(*services.inGameUI);
-        deps.table.confirmButton = [widgets](std::function<void()> action) {
+        table.confirmButton = [widgets](std::function<void()> action) {
             return widgets.makeButton(platform::QFString::localized("Yacht.Scoresheet.Confirm"), std::nullopt,
                                       std::nullopt, std::move(action));
         };
-        deps.table.closeButton = [widgets](std::function<void()> action) {
+        table.closeButton = [widgets](std::function<void()> action) {
             return widgets.makeIconButton(platform::QFIconButtonStyle::close, {}, false, std::move(action));
         };
-        deps.table.possibleScoreLabel = [widgets](const platform::QFString& text,
-                                                  const platform::QFLabelStyle& style) {
+        table.possibleScoreLabel = [widgets](const platform::QFString& text,
+                                             const platform::QFLabelStyle& style) {
             return std::shared_ptr<platform::AnyLabel>(widgets.makeLabel(text, style));
         };
     } else
@@ -192,25 +194,28 @@ GameDefinedSessionFactory<yacht::Yacht>::makeGameInstance(GameInstanceServices<y
     deps.gameSaveService = services.saveService;
     deps.achievementManager = services.achievementManager;
     deps.trackMatchEnd = platform::matchEndTracker(services.analytics);
-    deps.table.assets = services.assets;
-    deps.table.rootEntity = services.gameRoot;
-    deps.table.inputCoordinator = services.inputCoordinator;
-    deps.table.pickupSynchronizer = services.pickupSynchronizer;
-    deps.table.pointsOfInterest = services.pointsOfInterest;
-    deps.table.shadows = SimpleAmbientOcclusionHandler::make(true, services.gameRoot, 1.0f);
-    deps.table.devicePoseProvider = services.devicePoseProvider;
+    table.assets = services.assets;
+    table.rootEntity = services.gameRoot;
+    table.inputCoordinator = services.inputCoordinator;
+    table.pickupSynchronizer = services.pickupSynchronizer;
+    table.pointsOfInterest = services.pointsOfInterest;
+    table.shadows = SimpleAmbientOcclusionHandler::make(true, services.gameRoot, 1.0f);
+    table.devicePoseProvider = services.devicePoseProvider;
     // The pad of a device in the hand: picked up, it floats before the viewer (here the camera,
     // which the pose provider follows) and a click beside it puts it down.
-    deps.table.scoresheetConfiguration = std::make_shared<yacht::YachtScoresheetConfigurationHandheld>();
-    deps.table.throwButton = services.assets->throwButton.entity;
-    deps.table.throwButtonHovered = services.assets->throwButtonHovered.entity;
-    deps.table.throwButtonDisabled = services.assets->throwButtonDisabled.entity;
+    table.scoresheetConfiguration = std::make_shared<yacht::YachtScoresheetConfigurationHandheld>();
+    table.throwButton = services.assets->throwButton.entity;
+    table.throwButtonHovered = services.assets->throwButtonHovered.entity;
+    table.throwButtonDisabled = services.assets->throwButtonDisabled.entity;
+    std::shared_ptr<yacht::YachtGame> game;
+    deps.makeTable = yacht::YachtGame::maker(
+        std::move(table), [&game](const std::shared_ptr<yacht::YachtGame>& made) { game = made; });
     auto instance = yacht::YachtGameInstance::create(std::move(deps), services.creationData);
-    if (hintBox && instance)
-        instance->game()->scorePad()->carry(hintBox->entity());
-    if (resultBox && instance) {
+    if (hintBox && game)
+        game->scorePad()->carry(hintBox->entity());
+    if (resultBox && game) {
         resultBox->entity()->setPosition({0.0f, 0.0f, 0.05f});
-        instance->game()->resultBoxHolder()->addChild(resultBox->entity());
+        game->resultBoxHolder()->addChild(resultBox->entity());
     }
     co_return instance;
 }

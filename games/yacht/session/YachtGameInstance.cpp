@@ -2,6 +2,11 @@
 
 #include "platform/analytics/AchievementManager.hpp"
 
+#include <map>
+#include <optional>
+#include <utility>
+#include <vector>
+
 namespace yacht {
 
 // The seats as the table asks for them.
@@ -98,16 +103,18 @@ std::shared_ptr<YachtGameInstance> YachtGameInstance::create(Dependencies depend
     std::shared_ptr<YachtGameInstance> instance(new YachtGameInstance(std::move(dependencies)));
     auto& deps = instance->deps_;
     instance->seats_ = std::make_shared<Seats>(deps.playerSlots, deps.seatPicture);
-    YachtGame::Setup setup = deps.table;
-    setup.configuration = deps.configuration;
+    YachtTableLinks links;
+    links.configuration = deps.configuration;
     std::weak_ptr<platform::EmberwickGameNetworkSender<Yacht>> sender = deps.networkSender;
-    setup.networkSender = YachtNetworkSender{[sender](YachtStateUpdateMessageData update) {
+    links.networkSender = YachtNetworkSender{[sender](YachtStateUpdateMessageData update) {
         if (auto s = sender.lock())
             s->send(std::move(update));
     }};
-    setup.seats = instance->seats_;
-    setup.events = std::make_shared<Events>(instance);
-    instance->game_ = YachtGame::make(std::move(setup), creation);
+    links.seats = instance->seats_;
+    links.events = std::make_shared<Events>(instance);
+    // Used once: nothing the maker holds outlives the making.
+    const auto makeTable = std::move(deps.makeTable);
+    instance->game_ = makeTable(std::move(links), creation);
     if (deps.gameSaveService)
         deps.gameSaveService->setInstance(instance);
     return instance;

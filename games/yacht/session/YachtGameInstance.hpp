@@ -2,7 +2,8 @@
 
 #include "games/yacht/session/Yacht.hpp"
 #include "games/yacht/session/YachtPages.hpp"
-#include "games/yacht/visuals/YachtGame.hpp"
+#include "games/yacht/session/YachtTable.hpp"
+#include "games/yacht/session/YachtTableServices.hpp"
 
 #include "platform/analytics/Analytics.hpp"
 #include "platform/contract/EmberwickGameNetworkSender.hpp"
@@ -20,7 +21,7 @@ class AchievementManager;
 namespace yacht {
 
 // Yacht's game instance: one match on one device, ticked by the runner. It holds the table
-// (YachtGame), lends it the seats and the session's services, and reports the match's end
+// (YachtTable), lends it the seats and the session's services, and reports the match's end
 // once, when it is played to its end here (a resumed finished match shows, never reports).
 class YachtGameInstance final : public platform::Tickable,
                                 public std::enable_shared_from_this<YachtGameInstance> {
@@ -39,9 +40,9 @@ public:
         // empty, or nothing made: the seat's colour and short name.
         std::function<std::shared_ptr<const host::ImageSurface>(const platform::PlayerSlotOccupant&)>
             seatPicture;
-        // The table's scene services: assets, root, input, camera, button looks. The instance
-        // fills in the sender, seats and events.
-        YachtGame::Setup table;
+        // Makes the table (on a device the 3D one, see YachtGame::maker); the instance hands it
+        // the configuration, the sender, the seats and the events.
+        YachtTableMaker makeTable;
     };
 
     static std::shared_ptr<YachtGameInstance> create(Dependencies dependencies,
@@ -62,7 +63,7 @@ public:
     bool isPlaying() const { return !game_->isMatchOver(); }
 
     void playerSlotsChanged(const platform::GamePlayerSlots<Yacht>& slots);
-    const std::shared_ptr<YachtGame>& game() const { return game_; }
+    const std::shared_ptr<YachtTable>& game() const { return game_; }
     const platform::GamePlayerSlots<Yacht>& playerSlots() const { return deps_.playerSlots; }
 
 private:
@@ -72,7 +73,7 @@ private:
 
     Dependencies deps_;
     std::shared_ptr<Seats> seats_;
-    std::shared_ptr<YachtGame> game_;
+    std::shared_ptr<YachtTable> game_;
 };
 
 } // namespace yacht

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "games/yacht/visuals/YachtTable.hpp"
+#include "games/yacht/session/YachtTable.hpp"
 
 #include <memory>
 

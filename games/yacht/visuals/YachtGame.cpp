@@ -91,6 +91,21 @@ std::shared_ptr<YachtGame> YachtGame::make(Setup setup, const YachtCreateSession
     return game;
 }
 
+YachtTableMaker YachtGame::maker(Setup setup, std::function<void(const std::shared_ptr<YachtGame>&)> made) {
+    return [setup = std::move(setup), made = std::move(made)](YachtTableLinks links,
+                                                              const YachtCreateSessionMessageData& creation) {
+        Setup filled = setup;
+        filled.configuration = std::move(links.configuration);
+        filled.networkSender = std::move(links.networkSender);
+        filled.seats = std::move(links.seats);
+        filled.events = std::move(links.events);
+        auto game = make(std::move(filled), creation);
+        if (made)
+            made(game);
+        return std::shared_ptr<YachtTable>(game);
+    };
+}
+
 YachtGame::YachtGame(Setup setup) : setup_(std::move(setup)) {}
 
 host::Vec3 YachtGame::seatPosition(std::int64_t seat) const {

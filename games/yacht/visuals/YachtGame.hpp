@@ -1,14 +1,14 @@
 #pragma once
 
 #include "games/yacht/assets/YachtAssetManifest.hpp"
-#include "games/yacht/visuals/YachtTable.hpp"
+#include "games/yacht/session/YachtTable.hpp"
 #include "games/yacht/visuals/DiceThrowHandler.hpp"
 #include "games/yacht/visuals/YachtHints.hpp"
 #include "games/yacht/visuals/YachtPadCamera.hpp"
 #include "games/yacht/visuals/YachtScorePad.hpp"
 #include "games/yacht/visuals/YachtScorePadPose.hpp"
 #include "games/yacht/visuals/YachtScoresheetViewModel.hpp"
-#include "games/yacht/visuals/YachtTableServices.hpp"
+#include "games/yacht/session/YachtTableServices.hpp"
 
 #include "host/reactive/Cancellable.hpp"
 #include "platform/input/AnyInputCoordinator.hpp"
@@ -16,6 +16,7 @@
 #include "runner/ambientocclusion/SimpleAmbientOcclusionHandler.hpp"
 #include "runner/pointsofinterest/PointOfInterestController.hpp"
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <set>
@@ -68,13 +69,17 @@ public:
     // Builds the table and starts the match of the creation data (a running one that cannot
     // describe a match of this seat count is refused with a log line; a new match starts).
     static std::shared_ptr<YachtGame> make(Setup setup, const YachtCreateSessionMessageData& creation);
+    // The game instance's maker of this table: `setup` with the instance's links filled in.
+    // `made`, when given, is told of each table made (the session factory keeps it to hang
+    // its boxes on).
+    static YachtTableMaker maker(Setup setup,
+                                 std::function<void(const std::shared_ptr<YachtGame>&)> made = {});
 
-    void tick(double deltaTime);
+    void tick(double deltaTime) override;
     // Due while the dice, the pad or the table's turn move, and when the shadows are.
-    host::FrameDue secondsUntilDue() const;
-    void tearDown();
-    // The throw button and the keyboard: throws the free dice from where they lie.
-    bool throwDice() { return diceThrowHandler_->throwFromTable(); }
+    host::FrameDue secondsUntilDue() const override;
+    void tearDown() override;
+    bool throwDice() override { return diceThrowHandler_->throwFromTable(); }
 
     // YachtTable
     YachtEngine& engine() override { return *engine_; }
@@ -139,7 +144,7 @@ public:
     const std::shared_ptr<host::Entity>& resultBoxHolder() const { return resultBoxRoot_; }
     // Turns the result box's front towards a seat's place, whatever the pivot's turn.
     void pointResultBox(host::Vec3 towards);
-    bool isMatchOver() const { return matchOver_; }
+    bool isMatchOver() const override { return matchOver_; }
 
     // A seat's place at the table, in the root entity's space.
     host::Vec3 seatPosition(std::int64_t seat) const;

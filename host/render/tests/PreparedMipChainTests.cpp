@@ -272,13 +272,61 @@ TEST_F(ShownSizeUpload, AShrunkTextureLooksAsTheWholeOneDid) {
         return pictures().render(scene, *camera, SceneBackground{}, 64, 64);
     };
     auto fromFile = TextureResource::load(path.string(), TextureSemantic::color);
-    auto whole = TextureResource::make(large, TextureSemantic::color);
+    auto made = TextureResource::make(large, TextureSemantic::color);
+    // A small picture replaced while shown (a page typed on) is always uploaded whole.
+    auto whole = TextureResource::make(RgbaBitmap{1, 1, {0, 0, 0, 255}}, TextureSemantic::color);
+    ASSERT_TRUE(whole->replace(large));
     ASSERT_NE(fromFile, nullptr);
     const RgbaBitmap shrunk = render(fromFile);
     EXPECT_EQ(pictures().renderer().statistics().textureBytesUploaded, 64u * 64u * 4u)
         << "the level the picture shows";
+    const RgbaBitmap shrunkMade = render(made);
+    EXPECT_EQ(pictures().renderer().statistics().textureBytesUploaded, 64u * 64u * 4u)
+        << "a picture drawn in code is shrunk alike";
     const RgbaBitmap before = render(whole);
+    EXPECT_EQ(pictures().renderer().statistics().textureBytesUploaded, 256u * 256u * 4u);
     EXPECT_LE(largestDifference(shrunk, before), 2);
+    EXPECT_LE(largestDifference(shrunkMade, before), 2);
+}
+
+// What parts tell of the levels they do not read decides the next upload; a part that needs
+// more than was uploaded has the texture uploaded again, larger; a picture replaced by one of
+// another size forgets what was told of the old one.
+TEST_F(ShownSizeUpload, TexturesAreUploadedWithoutTheLevelsTheirPartsDoNotRead) {
+    auto made = TextureResource::make(detailed(64, 32), TextureSemantic::color);
+    GpuCache cache;
+    cache.noteLevelsUnread(made, 2);
+    cache.noteLevelsUnread(made, 3); // another part, smaller: the nearer one decides
+    EXPECT_EQ(readLevel(cache.texture(made), 0).width, 16);
+    cache.noteLevelsUnread(made, 1); // come nearer
+    const RgbaBitmap grown = readLevel(cache.texture(made), 0);
+    EXPECT_EQ(grown.width, 32);
+    EXPECT_EQ(grown, makeMipLevels(made->bitmap(), true)[0]) << "the chain it would have had whole";
+    cache.noteLevelsUnread(made, 4); // gone further again: kept as it is
+    EXPECT_EQ(readLevel(cache.texture(made), 0).width, 32);
+    EXPECT_EQ(readLevel(cache.texture(made, GpuCache::Detail::whole), 0).width, 32) << "already uploaded";
+
+    ASSERT_TRUE(made->replace(detailed(128, 128)));
+    cache.noteLevelsUnread(made, 0); // not told of for this size yet: read whole
+    EXPECT_EQ(readLevel(cache.texture(made), 0).width, 128);
+
+    // Small pictures replaced while shown keep their size (their replacements upload only
+    // what changed); large ones are shrunk like any other.
+    auto page = TextureResource::make(detailed(64, 64), TextureSemantic::color);
+    ASSERT_TRUE(page->replace(detailed(64, 64)));
+    cache.noteLevelsUnread(page, 2);
+    EXPECT_EQ(readLevel(cache.texture(page), 0).width, 64);
+    const int side = 1024; // 4 MiB
+    auto sheet = TextureResource::make(RgbaBitmap{1, 1, {0, 0, 0, 255}}, TextureSemantic::color);
+    ASSERT_TRUE(sheet->replace(
+        RgbaBitmap{side, side, std::vector<std::uint8_t>(static_cast<std::size_t>(side) * side * 4, 200)}));
+    cache.noteLevelsUnread(sheet, 2);
+    EXPECT_EQ(readLevel(cache.texture(sheet), 0).width, side / 4);
+    ASSERT_TRUE(sheet->replace(
+        RgbaBitmap{side, side, std::vector<std::uint8_t>(static_cast<std::size_t>(side) * side * 4, 100)}));
+    const RgbaBitmap replaced = readLevel(cache.texture(sheet), 0);
+    EXPECT_EQ(replaced.width, side / 4) << "a replacement is uploaded whole, as small";
+    EXPECT_EQ(replaced.pixels[0], 100);
 }
 
 } // namespace

@@ -17,6 +17,7 @@
 #include <thread>
 #include <filesystem>
 #include <mutex>
+#include <optional>
 
 namespace host {
 namespace {
@@ -263,12 +264,14 @@ TEST_F(NatsHostileClient, AFloodOfJunkIsCountedNotLoggedLineByLineAndLosesNoReal
                 ++records;
         }
     });
-    // Longer than the silence timeout, several times over.
+    // Longer than the silence timeout, several times over, and until the flood is a flood even
+    // where a busy machine lets the outsider send less a second.
     const double until = loop.now() + 4 * settings.presenceTimeout;
-    loop.runUntil([&] { return loop.now() >= until; }, 30);
+    loop.runUntil([&] { return loop.now() >= until && records > 100 && notices > 10000; }, 30);
     stop = true;
     flooding.join();
-    loop.runUntil([&] { return loop.now() >= until + 1.5; }, 10); // the last counts are told
+    const double flooded = loop.now();
+    loop.runUntil([&] { return loop.now() >= flooded + 1.5; }, 10); // the last counts are told
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
 
     EXPECT_GT(notices.load(), 10000);
@@ -293,21 +296,32 @@ TEST_F(NatsHostileClient, JunkGoesWithItsSessionAndIsNotReadAgainAtTheNextJoin) 
     auto own = NatsServerProcess::startOpen();
     settings.servers = {own->url()};
     const auto other = SessionCode::generate();
+    // Stays to ask the server about the session's stream once the session is over.
+    std::optional<Intruder> mallory;
     {
         Device a(settings, code);
         Device elsewhere(settings, other);
         ASSERT_TRUE(loop.runUntil([&] { return a.members() == 1 && elsewhere.members() == 1; }, 20));
-        Intruder mallory(settings, code);
+        mallory.emplace(settings, code);
         Intruder malloryElsewhere(settings, other);
         const std::vector<std::uint8_t> junk(100, 0x5A);
         for (int i = 0; i < 500; ++i) {
-            mallory.store(natsMessageSubject(code.sessionName(), mallory.key.publicKey()), junk);
+            mallory->store(natsMessageSubject(code.sessionName(), mallory->key.publicKey()), junk);
             malloryElsewhere.store(natsMessageSubject(other.sessionName(), malloryElsewhere.key.publicKey()),
                                    junk);
         }
         a.session->end();
-        loop.runUntil([] { return false; }, 1.0); // the end record is stored, then the stream goes
     }
+    // The end record is stored, then the stream goes; a busy server may answer the deletion
+    // after the device stopped waiting for it, so the server's own word is awaited here.
+    ASSERT_TRUE(loop.runUntil(
+        [&] {
+            const auto state = mallory->link->streamState();
+            return state && !state->exists;
+        },
+        20))
+        << "the last device out left the session's stream behind";
+    mallory.reset();
     ScopedLogCapture log;
     Device again(settings, code);
     ASSERT_TRUE(loop.runUntil([&] { return again.members() == 1; }, 20));

@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <variant>
 #include <vector>
 
@@ -65,9 +66,12 @@ public:
     void postFixFailure(const Key& key, const QFAssetLoadError& error) {
         if (paused && pausableLoads.contains(key))
             return;
-        logMessage("Unexpected error " + error.description() + " when loading asset " + describe(key) + " (" +
-                       describe(key) + ") [Cache " + name_ + "]",
-                   LogCategory::guruMeditation);
+        // One damaged file fails every asset made from it (a deck's picture, all 52 cards): the
+        // first failure names it, the rest would only repeat it.
+        if (toldFailures_.insert(error.description()).second)
+            logMessage("Unexpected error " + error.description() + " when loading asset " + describe(key) +
+                           " (" + describe(key) + ") [Cache " + name_ + "]",
+                       LogCategory::guruMeditation);
         auto waiters = take(key);
         for (auto& waiter : waiters)
             waiter(error);
@@ -116,6 +120,8 @@ private:
     std::string name_;
     Processor processor_;
     std::unordered_map<Key, Value> cache_;
+    // The failures' descriptions logged so far.
+    std::unordered_set<std::string> toldFailures_;
     std::unordered_map<Key, std::vector<Completion>> loading_;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };

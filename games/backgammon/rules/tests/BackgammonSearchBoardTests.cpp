@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numeric>
 #include <set>
 
 namespace backgammon {
@@ -173,6 +174,79 @@ TEST(BackgammonLookAheadSearch, ABoardWithEveryPieceOffIsDecided) {
     EXPECT_FLOAT_EQ(search.onePly(lastPiece, L), 1.0f);
     EXPECT_FLOAT_EQ(search.twoPly(lastPiece, D), 0.0f);
     EXPECT_EQ(search.cache().size(), 0u);
+}
+
+// A network blind to shots: it rates each side's pieces by how far they have come and pieces on
+// the bar as a loss, but not a blot within the other side's reach.
+std::shared_ptr<const TDGammon> shotBlindNetwork() {
+    host::DenseNetwork::Layer layer{
+        198, 1, host::DenseNetwork::Activation::sigmoid, std::vector<float>(198, 0.0f), {0.0f}};
+    layer.weights[96] = -2.0f; // light's bar
+    layer.weights[194] = 2.0f; // dark's bar
+    layer.weights[97] = 4.0f;  // light's pieces off
+    layer.weights[195] = -4.0f;
+    for (std::size_t p = 0; p < 24; ++p) {
+        layer.weights[4 * p] = 0.2f * static_cast<float>(23 - p);
+        layer.weights[98 + 4 * p] = -0.2f * static_cast<float>(p);
+    }
+    return std::make_shared<const TDGammon>(host::DenseNetwork({layer}));
+}
+
+// Dark must come past light's anchor: the reply its zero-ply look rates best runs furthest and
+// leaves a blot in reach, which a look a ply deeper avoids. The two-ply value must expect the
+// deeper look's replies (as the full look-ahead does), not the blind ones.
+TEST(BackgammonLookAheadSearch, RepliesThatWalkIntoAShotAreNotExpected) {
+    const auto network = shotBlindNetwork();
+    BackgammonGameState state({}, {}, BackgammonMatchScore::one, {}, 4);
+    state.board = makeBoard({.light = {{20, 2}}, .dark = {{14, 2}}, .lightNest = 13, .darkNest = 13});
+    state.currentTurn = D;
+    const auto board = BackgammonSearchBoard::of(state.board);
+    const float full = referenceValue(*network, state, 2);
+    BackgammonLookAheadSearch blind(*network, {100, 100, 10.0f, 1, 0.04f});
+    EXPECT_GT(blind.twoPly(board, D) - full, 0.03f) << "the zero-ply replies alone overrate light";
+    BackgammonLookAheadSearch search(*network);
+    EXPECT_NEAR(search.twoPly(board, D), full, 0.005f);
+}
+
+// Light's choice with the game's filters against the full two-ply look over every candidate and
+// reply, with the network blind to shots. On the first board one ply already sees what matters,
+// but the opponent's zero-ply replies alone (the filter before) led the search to another move; on
+// the last, one ply misses what two see.
+TEST(BackgammonLookAheadSearch, ChoosesWhatTheFullTwoPlyLookChooses) {
+    struct Case {
+        BackgammonBoardState board;
+        int die1, die2;
+    };
+    const std::vector<Case> cases{
+        {makeBoard({.light = {{22, 2}, {9, 1}}, .dark = {{12, 2}, {4, 1}}, .lightNest = 12, .darkNest = 12}),
+         3, 1},
+        {makeBoard({.light = {{22, 2}, {9, 1}}, .dark = {{12, 2}, {4, 1}}, .lightNest = 12, .darkNest = 12}),
+         4, 2},
+        {makeBoard({.light = {{18, 1}, {16, 1}}, .dark = {{10, 2}}, .lightNest = 13, .darkNest = 13}), 4, 2},
+    };
+    const auto network = shotBlindNetwork();
+    for (const auto& [board, die1, die2] : cases) {
+        auto candidates = finalSearchBoards(BackgammonSearchBoard::of(board), L, die1, die2);
+        BackgammonLookAheadSearch full(*network, {100, 100, 10.0f, 100, 10.0f});
+        const auto zeroPly = full.zeroPly(candidates, D);
+        std::vector<std::size_t> order(candidates.size());
+        std::iota(order.begin(), order.end(), std::size_t{0});
+        std::stable_sort(order.begin(), order.end(),
+                         [&](std::size_t a, std::size_t b) { return zeroPly[a] > zeroPly[b]; });
+        std::vector<BackgammonSearchBoard> ranked;
+        for (const auto i : order)
+            ranked.push_back(candidates[i]);
+        std::size_t best = 0;
+        float bestValue = -1.0f;
+        for (std::size_t c = 0; c < ranked.size(); ++c) {
+            if (const float value = full.twoPly(ranked[c], D); value > bestValue) {
+                bestValue = value;
+                best = c;
+            }
+        }
+        BackgammonLookAheadSearch search(*network);
+        EXPECT_EQ(search.choose(ranked, L), best) << "roll " << die1 << "-" << die2;
+    }
 }
 
 TEST(BackgammonSearchCache, StartsAgainWhenFull) {

@@ -1,7 +1,7 @@
 #include "games/yacht/game/YachtDiceLooks.hpp"
 
 #include "core3dassets/UI3DAssetsSmall/UI3DAssetsSmall.hpp"
-#include "games/yacht/session/tests/YachtMatchFixture.hpp"
+#include "games/yacht/game/tests/YachtMatchFixture.hpp"
 
 #include "host/scene/PerspectiveCamera.hpp"
 #include "localizations/Localizations.hpp"

@@ -28,6 +28,11 @@ struct RecordingTable final : YachtTable {
     std::vector<std::string> log;
     std::vector<std::int64_t> botTurns;
 
+    void tick(double) override {}
+    host::FrameDue secondsUntilDue() const override { return std::nullopt; }
+    void tearDown() override {}
+    bool throwDice() override { return false; }
+    bool isMatchOver() const override { return engine_.realState.isGameOver(); }
     YachtEngine& engine() override { return engine_; }
     const host::UUID& matchID() const override { return id; }
     void setMatchID(const host::UUID& value) override { id = value; }

@@ -1,8 +1,11 @@
 #include "platform/assets/loader/QFAssetCache.hpp"
 
 #include "host/async/TestMainLoop.hpp"
+#include "host/log/Log.hpp"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 using namespace platform;
 
@@ -61,6 +64,32 @@ TEST_F(AssetCache, AFailureReachesEveryWaiterAndTheNextRequestLoadsAgain) {
     EXPECT_EQ(waiters.answers,
               (std::vector<std::string>{"a:fileNotFound(/r/a.png)", "b:fileNotFound(/r/a.png)"}));
     EXPECT_TRUE(cache.fetch(key, waiters.next("c")));
+}
+
+// One damaged file fails every asset made from it: the first failure is logged, the same
+// failure of the other assets is not, and another failure is.
+TEST_F(AssetCache, TheSameFailureOfManyAssetsIsLoggedOnce) {
+    host::ScopedLogCapture log;
+    const auto damaged =
+        QFAssetLoadError(QFAssetLoadError::internalError{"/r/deck.png", "unknown image type"});
+    for (const char* name : {"file:///r/card1.png", "file:///r/card2.png", "file:///r/card3.png"}) {
+        const QFTextureAsset card{name};
+        cache.fetch(card, waiters.next(name));
+        cache.postFixFailure(card, damaged);
+    }
+    cache.fetch(key, waiters.next("a"));
+    cache.postFixFailure(key, QFAssetLoadError(QFAssetLoadError::fileNotFound{"/r/a.png"}));
+
+    EXPECT_EQ(waiters.answers.size(), 4u) << "every waiter still hears of its failure";
+    const auto records = log.sink().records();
+    const auto told = [&](std::string_view text) {
+        return std::count_if(records.begin(), records.end(), [&](const auto& record) {
+            return record.message.find(text) != std::string::npos;
+        });
+    };
+    EXPECT_EQ(told("Unexpected error internalError(/r/deck.png"), 1);
+    EXPECT_EQ(told("card1.png"), 1);
+    EXPECT_EQ(told("Unexpected error fileNotFound(/r/a.png)"), 1);
 }
 
 TEST_F(AssetCache, WhilePausedResultsOfRecordedLoadsAreSetAsideAndOthersAreTaken) {

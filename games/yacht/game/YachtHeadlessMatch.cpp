@@ -1,4 +1,4 @@
-#include "games/yacht/session/YachtHeadlessMatch.hpp"
+#include "games/yacht/game/YachtHeadlessMatch.hpp"
 
 #include "games/yacht/rules/YachtBotRandom.hpp"
 #include "games/yacht/session/YachtNetworkReciever.hpp"
@@ -47,7 +47,7 @@ bool isOwnTurn(const Device& device) {
 }
 
 bool canThrow(const Device& device) {
-    YachtGame& game = *device.instance->game();
+    YachtGame& game = *device.table->game;
     return game.engine().throwsLeft() > 0 && game.diceThrowHandler()->canStartLocalInteraction();
 }
 
@@ -75,12 +75,12 @@ template <> auto yacht::YachtHeadlessGame::record(const Device& device) -> Recor
 template <> bool yacht::YachtHeadlessGame::canAct(const Device& device) {
     if (!yacht::isOwnTurn(device))
         return false;
-    return device.instance->game()->scorePad()->data().pressable || yacht::canThrow(device);
+    return device.table->game->scorePad()->data().pressable || yacht::canThrow(device);
 }
 
 template <> void yacht::YachtHeadlessGame::act(Device& device, std::mt19937_64& random) {
     using namespace yacht;
-    YachtGame& game = *device.instance->game();
+    YachtGame& game = *device.table->game;
     const auto& pad = *game.scorePad();
     const bool mayMark = pad.data().pressable && !pad.data().possibleScores.empty();
     if (mayMark && (!canThrow(device) || random() % 4 == 0)) {
@@ -157,14 +157,20 @@ YachtMatchTraits::makeInstance(Parts parts, const YachtCreateSessionMessageData&
     deps.gameSaveService = parts.saves;
     deps.achievementManager = parts.achievements;
     deps.trackMatchEnd = parts.trackMatchEnd;
-    deps.table.assets = parts.table->assets;
-    deps.table.rootEntity = parts.table->root;
-    deps.table.padDrawer = blankPage;
-    deps.table.padChannels = nullptr;
-    deps.table.possibleScoreLabel = [](const platform::QFString&, const platform::QFLabelStyle&) {
+    YachtGame::Setup table;
+    table.assets = parts.table->assets;
+    table.rootEntity = parts.table->root;
+    table.padDrawer = blankPage;
+    table.padChannels = nullptr;
+    table.possibleScoreLabel = [](const platform::QFString&, const platform::QFLabelStyle&) {
         return std::make_shared<UnseenLabel>();
     };
-    deps.table.seed = 99;
+    table.seed = 99;
+    std::weak_ptr<SilentYachtTable> silent = parts.table;
+    deps.makeTable = YachtGame::maker(std::move(table), [silent](const std::shared_ptr<YachtGame>& game) {
+        if (auto t = silent.lock())
+            t->game = game;
+    });
     return YachtGameInstance::create(std::move(deps), start);
 }
 
@@ -183,8 +189,8 @@ YachtCreateSessionMessageData YachtMatchTraits::start(const Options&) {
 }
 
 bool YachtMatchTraits::agree(const Device& device, const Device& reference) {
-    const YachtGame& one = *device.instance->game();
-    const YachtGame& other = *reference.instance->game();
+    const YachtTable& one = *device.instance->game();
+    const YachtTable& other = *reference.instance->game();
     return YachtHeadlessGame::record(device) == YachtHeadlessGame::record(reference) &&
            one.matchID() == other.matchID();
 }

@@ -1,4 +1,4 @@
-#include "games/yacht/session/tests/YachtMatchFixture.hpp"
+#include "games/yacht/game/tests/YachtMatchFixture.hpp"
 
 #include "games/yacht/visuals/DiceThrowHandler.hpp"
 #include "host/log/Log.hpp"

@@ -1,4 +1,4 @@
-#include "games/yacht/session/SilentYachtTable.hpp"
+#include "games/yacht/game/SilentYachtTable.hpp"
 
 #include "games/yacht/assets/catalogue/Yacht3DAssetsSmall.hpp"
 

@@ -7,6 +7,7 @@
 #include "games/yacht/assets/catalogue/Yacht3DAssetsSmall.hpp"
 #include "games/yacht/session/YachtGameInstance.hpp"
 #include "games/yacht/session/YachtNetworkReciever.hpp"
+#include "games/yacht/visuals/YachtGame.hpp"
 
 #include "host/async/TestMainLoop.hpp"
 #include "host/scene/ModelLoader.hpp"
@@ -91,6 +92,8 @@ struct YachtMatchFixture {
     std::vector<platform::Analytics::Result> results;
     std::vector<YachtStateUpdateMessageData> sent;
     std::shared_ptr<YachtGameInstance> instance;
+    // The 3D table the instance made.
+    std::shared_ptr<YachtGame> table;
     std::shared_ptr<YachtNetworkReciever> receiver;
     host::TaskHandle<platform::ConnectionReturnReason> receiving;
     std::int64_t seatCount;
@@ -136,14 +139,17 @@ struct YachtMatchFixture {
         deps.trackMatchEnd = [this](platform::Analytics::Result r) {
             results.push_back(r);
         };
-        deps.table.assets = assets;
-        deps.table.rootEntity = root;
-        deps.table.padDrawer = padDrawer;
-        deps.table.padChannels = padChannels;
-        deps.table.scoresheetConfiguration = scoresheetConfiguration;
-        deps.table.devicePoseProvider = devicePoseProvider;
-        deps.table.shadows = shadows;
-        deps.table.seed = 99;
+        YachtGame::Setup tableSetup;
+        tableSetup.assets = assets;
+        tableSetup.rootEntity = root;
+        tableSetup.padDrawer = padDrawer;
+        tableSetup.padChannels = padChannels;
+        tableSetup.scoresheetConfiguration = scoresheetConfiguration;
+        tableSetup.devicePoseProvider = devicePoseProvider;
+        tableSetup.shadows = shadows;
+        tableSetup.seed = 99;
+        deps.makeTable = YachtGame::maker(std::move(tableSetup),
+                                          [this](const std::shared_ptr<YachtGame>& made) { table = made; });
         instance = YachtGameInstance::create(std::move(deps), creation);
         receiver = Yacht::makeNetworkReceiver(instance);
         platform::InGameReceiveContext<Yacht> context{
@@ -182,7 +188,7 @@ struct YachtMatchFixture {
         return platform::stallPlayingOnlyWhenDue(loop, *instance, std::move(done), 1.0 / 60.0, maxSteps);
     }
 
-    YachtGame& game() { return *instance->game(); }
+    YachtGame& game() { return *table; }
     const YachtGameState& real() { return game().engine().realState; }
     static YachtCreateSessionMessageData newGame() {
         return {YachtCreateSessionMessageData::newGame{host::UUID::random()}};

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "games/yacht/session/SilentYachtTable.hpp"
+#include "games/yacht/game/SilentYachtTable.hpp"
 #include "games/yacht/session/YachtGameInstance.hpp"
 
 #include "platform/headless/DefaultHeadlessTraits.hpp"

@@ -1,4 +1,4 @@
-#include "games/yacht/session/YachtHeadlessMatch.hpp"
+#include "games/yacht/game/YachtHeadlessMatch.hpp"
 
 #include "platform/headless/HeadlessMatchChecks.hpp"
 

@@ -4,17 +4,29 @@
 #include "games/yacht/rules/YachtEngine.hpp"
 #include "games/yacht/rules/YachtMessages.hpp"
 #include "host/json/UUID.hpp"
+#include "host/scene/FrameDue.hpp"
 
 #include <string>
 #include <vector>
 
 namespace yacht {
 
-// What the network receiver needs of the yacht table: its engine, match identifier, seats,
-// snapshot and dice handler. The 3D table implements it; tests use a recording one.
+// What the game instance and the network receiver need of the yacht table: its frame, its
+// engine, match identifier, seats, snapshot and dice handler. The 3D table implements it
+// (games/yacht/visuals/YachtGame.hpp); tests use a recording one.
 class YachtTable {
 public:
     virtual ~YachtTable() = default;
+
+    // The instance's hooks.
+    virtual void tick(double deltaTime) = 0;
+    // Due while anything on the table moves.
+    virtual host::FrameDue secondsUntilDue() const = 0;
+    virtual void tearDown() = 0;
+    // The throw button and the keyboard: throws the free dice from where they lie; false when
+    // the local player may not throw now.
+    virtual bool throwDice() = 0;
+    virtual bool isMatchOver() const = 0;
 
     virtual YachtEngine& engine() = 0;
     virtual const host::UUID& matchID() const = 0;

@@ -2,14 +2,19 @@
 
 #include "games/yacht/rules/YachtCategory.hpp"
 #include "games/yacht/rules/YachtMessages.hpp"
-#include "games/yacht/visuals/YachtScoreSheetData.hpp"
+#include "games/yacht/rules/YachtGameConfiguration.hpp"
+#include "games/yacht/rules/YachtNetworkSender.hpp"
 
 #include "platform/analytics/Analytics.hpp"
 #include "platform/contract/PlayerSlotOccupant.hpp"
 #include "platform/foundation/QFString.hpp"
 
+#include "host/graphics/ImageSurface.hpp"
+
 #include <cstdint>
+#include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -44,5 +49,21 @@ public:
     virtual void trackMatchEnd(platform::Analytics::Result result) { (void)result; }
     virtual void fiveSixesThrown() {}
 };
+
+class YachtTable;
+
+// What the game instance hands the table it has made: the match's configuration, the sender of
+// its updates, the seats and the session's side of the table's events.
+struct YachtTableLinks {
+    YachtGameConfiguration configuration;
+    YachtNetworkSender networkSender;
+    std::shared_ptr<YachtSeats> seats;
+    std::shared_ptr<YachtTableEvents> events;
+};
+
+// Makes the table of a match and starts it from the creation data: the 3D table on a device
+// (see games/yacht/visuals/YachtGame.hpp), a recording one in tests.
+using YachtTableMaker = std::function<std::shared_ptr<YachtTable>(
+    YachtTableLinks links, const YachtCreateSessionMessageData& creation)>;
 
 } // namespace yacht
