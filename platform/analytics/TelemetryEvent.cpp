@@ -37,7 +37,11 @@ template <class Record, class Event> void copyFields(Record& record, const Event
     PLAYDEN_COPY_FIELD(match_type, matchType)
     PLAYDEN_COPY_FIELD(result, result)
     PLAYDEN_COPY_FIELD(theme, theme)
-    PLAYDEN_COPY_FIELD(seatassignment_duration, seatassignmentDuration)
+    // The spatial persona events spell the seat assignment's time as their own field does.
+    if constexpr (requires { event.seatAssignmentDuration; })
+        copyField(record.seatassignment_duration, event.seatAssignmentDuration);
+    else
+        PLAYDEN_COPY_FIELD(seatassignment_duration, seatassignmentDuration)
     PLAYDEN_COPY_FIELD(players_from_start, playersFromStart)
     PLAYDEN_COPY_FIELD(players_till_end, playersTillEnd)
     PLAYDEN_COPY_FIELD(ai_players, aiPlayers)
