@@ -4,7 +4,11 @@
 // its play page reached by clicks; then "Play" is clicked, and from that click:
 //   FeedbackMs: the first frame that looks visibly different from the one before the click (the
 //     card leaving, the loading screen);
+//   LoadingScreenMs: the first frame with the table's 3D view laid out under the loading screen
+//     (the session started, the loading screen whole);
 //   the manual time (and TableMs): the first frame with the table and its in-game interface;
+//   PrepareMs: of that, the time the loop spent building what the table's first frame needs
+//     (its material programs) while the loading screen stayed up;
 //   SettledMs: the last frame drawn before the loop stayed still for a second (at most 12 s
 //     after the click; a table whose water moves never stays still).
 // Frames up to the feedback are read back to be compared, which delays the next pass by the
@@ -119,8 +123,12 @@ public:
     std::optional<double> animationDue() const override { return renderer().animationDue(); }
     void releaseUnused(bool viewsShown) override { inner_.releaseUnused(viewsShown); }
     bool prepareViews(app::FrameComposer& composer, host::ui::ViewHost& ui) override {
-        return inner_.prepareViews(composer, ui);
+        const auto before = Clock::now();
+        const bool more = inner_.prepareViews(composer, ui);
+        preparingMs += millisecondsBetween(before, Clock::now());
+        return more;
     }
+    double preparingMs = 0; // time spent in prepareViews
     bool hasWorkAhead() const override { return inner_.hasWorkAhead(); }
     void workAhead() override { inner_.workAhead(); }
     host::ResizeEvent size() const override { return inner_.size(); }
@@ -182,6 +190,8 @@ void keepPicture(const host::RgbaBitmap& picture, const std::string& name) {
 // What one click on "Play" led to, in milliseconds after the click.
 struct ClickTimes {
     double feedback = -1;
+    double loadingScreen = -1;
+    double prepare = 0;
     double table = -1;
     double settled = -1;
     int framesToTable = 0;
@@ -249,6 +259,7 @@ std::optional<ClickTimes> Screen::play(std::initializer_list<const char*> ids, c
     const bool timeline = std::getenv("PLAYDEN_BENCH_TIMELINE") != nullptr;
     ClickTimes times;
     surface_.clickTaken.reset();
+    surface_.preparingMs = 0;
     surface_.click(button->center());
     int frames = 0;
     host::RgbaBitmap feedbackPicture;
@@ -267,8 +278,11 @@ std::optional<ClickTimes> Screen::play(std::initializer_list<const char*> ids, c
                 feedbackPicture = now;
             }
         }
+        if (times.loadingScreen < 0 && !ui_.viewports().empty())
+            times.loadingScreen = at;
         if (times.table < 0 && ui_.find("ingame.home") != nullptr) {
             times.table = at;
+            times.prepare = surface_.preparingMs;
             times.framesToTable = frames;
             if (std::getenv("PLAYDEN_BENCH_PICTURES") != nullptr)
                 tablePicture = surface_.readPixels();
@@ -330,6 +344,8 @@ void ClickToTable(benchmark::State& state, app::GameId game, const char* name) {
         return;
     }
     double feedback = 0;
+    double loadingScreen = 0;
+    double prepare = 0;
     double settled = 0;
     int framesToTable = 0;
     std::optional<ClickTimes> first;
@@ -362,12 +378,16 @@ void ClickToTable(benchmark::State& state, app::GameId game, const char* name) {
         if (!first)
             first = times;
         feedback += times->feedback;
+        loadingScreen += times->loadingScreen;
+        prepare += times->prepare;
         settled += times->settled;
         framesToTable += times->framesToTable;
         state.SetIterationTime(times->table / 1e3);
     }
     const double iterations = static_cast<double>(state.iterations());
     state.counters["FeedbackMs"] = feedback / iterations;
+    state.counters["LoadingScreenMs"] = loadingScreen / iterations;
+    state.counters["PrepareMs"] = prepare / iterations;
     state.counters["SettledMs"] = settled / iterations;
     state.counters["FramesToTable"] = framesToTable / iterations;
     state.counters["FirstFeedbackMs"] = first->feedback;
