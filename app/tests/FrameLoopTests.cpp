@@ -593,21 +593,20 @@ TEST_F(FrameLoopFixture, AChangeOfTheTwoDimensionalTreeDrawsAFrame) {
     EXPECT_EQ(runFor(frames, 5), 0);
 }
 
-// A click's answer is drawn by the click's own pass, and a job the click posts runs only after
-// that frame: "Play" shows a cheap first frame before the job that brings the heavy rest.
-TEST_F(FrameLoopFixture, AJobPostedByAClickRunsAfterTheFrameThatShowsTheClick) {
+// A click's answer is drawn by the click's own pass, and a job posted as that answer appears runs
+// only after its frame: "Play" shows a cheap first frame before the job that brings the heavy rest.
+TEST_F(FrameLoopFixture, AJobPostedAsAClicksAnswerAppearsRunsAfterTheFrameThatShowsIt) {
     using namespace host::ui;
     auto& mainLoop = loop.loop();
     auto ui = std::make_unique<ViewHost>(Component("Clicked", [&mainLoop](Context& context) {
         auto step = context.state(0);
-        if (step.get() == 0) {
-            return View(Button("Play", [step, &mainLoop] {
-                            step.set(1);
-                            mainLoop.post([step] { step.set(2); });
-                        }).frame(320, 200));
+        if (step.get() == 0)
+            return View(Button("Play", [step] { step.set(1); }).frame(320, 200));
+        if (step.get() == 1) {
+            return View(Text("quick").accessibilityIdentifier("quick").onAppear(
+                [step, &mainLoop] { mainLoop.post([step] { step.set(2); }); }));
         }
-        return View(Text(step.get() == 1 ? "quick" : "heavy")
-                        .accessibilityIdentifier(step.get() == 1 ? "quick" : "heavy"));
+        return View(Text("heavy").accessibilityIdentifier("heavy"));
     }));
     FrameLoop frames(surface, mainLoop, *ui);
     runFor(frames, 1);

@@ -122,7 +122,7 @@ TEST_F(GameMenuHostFixture, TheFirstFrameAfterPlayIsTheLoadingScreensBackdropAlo
     EXPECT_FALSE(host.frameOf("menu.start")) << "the card is gone at once";
     EXPECT_TRUE(host.glassRegions().empty());
     EXPECT_TRUE(host.viewports().empty()) << "no 3D view yet";
-    loop.runOnce(); // the job posted once that frame was drawn
+    loop.loop().runOnce(); // the job posted once that frame was drawn
     host.render();
     EXPECT_FALSE(host.find("loader.curtain"));
     EXPECT_FALSE(host.viewports().empty()) << "the table's view, under the loading screen";
