@@ -18,7 +18,10 @@ void prepareFirstScreenAhead(host::Executor& workers) {
     for (const ui::ImageAsset& picture : gameListPictures()) {
         workers.execute([picture] { picture.bitmap(); });
     }
-    // The first thing "Play" shows, whatever the game: the loading screen's picture.
+    prepareLoadingScreenAhead(workers);
+}
+
+void prepareLoadingScreenAhead(host::Executor& workers) {
     workers.execute([] { host::ui::ImageCatalog::image(runner::GameRunnerAssets::heroArt); });
 }
 

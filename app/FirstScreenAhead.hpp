@@ -11,4 +11,9 @@ namespace app {
 // whatever is not ready yet is loaded when first asked for.
 void prepareFirstScreenAhead(host::Executor& workers);
 
+// Decodes on `workers` the picture of the loading screen "Play" shows first, whatever the game.
+// The catalogue lets it go some frames after a table left it on screen, so a game's card asks
+// for it again: decoding it on the main loop would hold back the loading screen's first full frame.
+void prepareLoadingScreenAhead(host::Executor& workers);
+
 } // namespace app

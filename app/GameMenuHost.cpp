@@ -1,5 +1,8 @@
 #include "app/GameMenuHost.hpp"
 
+#include "app/FirstScreenAhead.hpp"
+#include "host/async/WorkerPool.hpp"
+
 #include "app/DeepLink.hpp"
 #include "app/GroupSessions.hpp"
 #include "app/MenuStyle.hpp"
@@ -125,7 +128,9 @@ std::optional<StandardMenuLook> standardMenuLook(GameId game) {
 
 View GameMenuView(GameId game, const MainMenuContext& context) {
     const auto* table = tableGame(game);
-    return (table ? table->mainMenu(context) : quickGameMenu(game, context)).id("gameMenu." + linkName(game));
+    return (table ? table->mainMenu(context) : quickGameMenu(game, context))
+        .id("gameMenu." + linkName(game))
+        .onAppear([] { prepareLoadingScreenAhead(host::WorkerPool::shared()); });
 }
 
 } // namespace app

@@ -58,4 +58,11 @@ void MainMenuNavigation::reset(std::function<void()> completion) {
         std::move(completion));
 }
 
+void MainMenuNavigation::close() {
+    if (!current_)
+        return;
+    objectWillChange();
+    current_.reset();
+}
+
 } // namespace app

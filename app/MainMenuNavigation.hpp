@@ -44,6 +44,8 @@ public:
     // Closes the card with the navigation's spring; `completion` runs when the closing is
     // logically complete (a session starts only then, so the card is gone first).
     void reset(std::function<void()> completion = nullptr);
+    // Closes the card at once, without its spring (a table the player chose takes the screen).
+    void close();
 
 private:
     std::optional<AppPath> current_;

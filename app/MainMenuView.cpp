@@ -64,7 +64,9 @@ void MainMenuContext::startSingleplayer(GameId game) const {
 }
 
 void MainMenuContext::openTable(Path path) const {
-    navigation->reset();
+    // Neither the card nor the game list fades: a glass card over the table's first frames
+    // would cost each of them its blur, and the player asked for the table.
+    navigation->close();
     routes->setPath(std::move(path), false);
 }
 

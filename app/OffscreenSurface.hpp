@@ -30,6 +30,8 @@ public:
     host::ResizeEvent size() const override { return {widthPoints_, heightPoints_, 1.0f}; }
     double refreshSeconds() const override { return 1.0 / 60.0; }
     bool presentWaitsForRefresh() const override { return false; }
+    // The picture drawn into (a benchmark reads frames back and waits for them to be done).
+    host::OffscreenPicture& picture() { return *picture_; }
 
 private:
     std::unique_ptr<host::OffscreenPicture> picture_;

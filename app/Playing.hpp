@@ -3,6 +3,7 @@
 // The match of one game type: its session's 3D view under the in-game interface.
 
 #include "app/AnyPlaying.hpp"
+#include "host/async/MainLoop.hpp"
 #include "host/async/Spawn.hpp"
 #include "host/json/UUID.hpp"
 #include "host/ui/Component.hpp"
@@ -59,6 +60,16 @@ public:
                     playersToLoad](host::ui::Context& context) {
                        auto loaded = context.state(false);
                        auto failed = context.state(false);
+                       auto curtainShown = context.state(false);
+                       if (!curtainShown.get()) {
+                           // The first frame after the click is the loading screen's backdrop
+                           // alone, drawn in a moment; the session starts, and the loader's
+                           // picture and the table's view are laid out and drawn, in the next
+                           // one: the job that brings them runs after the frame loop's next frame.
+                           return runner::SimpleGameRunnerLoaderCurtain().onAppear([curtainShown] {
+                               host::MainLoop::current().post([curtainShown] { curtainShown.set(true); });
+                           });
+                       }
                        auto view = context.stateObject<runner::SceneView<Game>>([&] {
                            return runner::SceneView<Game>::create(
                                configuration, services,

@@ -47,6 +47,10 @@ View failureText(const SessionLoadError& failure) {
 
 } // namespace
 
+View SimpleGameRunnerLoaderCurtain() {
+    return loaderBackdrop().maxWidth().maxHeight().accessibilityIdentifier("loader.curtain");
+}
+
 View SimpleGameRunnerLoaderView(std::shared_ptr<platform::NetworkParticipantDatabase> participants,
                                 std::vector<platform::NetworkPlayer> playersToLoad,
                                 std::function<void()> back, std::optional<SessionLoadError> failure) {

@@ -28,4 +28,8 @@ host::ui::View SimpleGameRunnerLoaderView(std::shared_ptr<platform::NetworkParti
                                           std::function<void()> back,
                                           std::optional<SessionLoadError> failure = std::nullopt);
 
+// The loading screen's first look, drawn in a moment: its warm backdrop without the artwork,
+// the text or the 3D view. What answers a click at once while the rest is laid out and drawn.
+host::ui::View SimpleGameRunnerLoaderCurtain();
+
 } // namespace runner

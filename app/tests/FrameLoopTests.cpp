@@ -5,7 +5,7 @@
 #include "host/scene/PerspectiveCamera.hpp"
 #include "host/scene/MeshResource.hpp"
 #include "host/ui/Shape.hpp"
-#include "host/ui/Views.hpp"
+#include "host/ui/UI.hpp"
 
 #include <gtest/gtest.h>
 
@@ -13,6 +13,7 @@
 #include <atomic>
 #include <deque>
 #include <optional>
+#include <string>
 #include <thread>
 
 namespace app {
@@ -38,7 +39,9 @@ public:
         ++wakes;
     }
     void sleep(double seconds) override { loop_.clock().advance(seconds); }
-    void present(FrameComposer&, host::ui::ViewHost&, double) override {
+    void present(FrameComposer&, host::ui::ViewHost& ui, double) override {
+        if (onPresent)
+            onPresent(ui);
         ++presented;
         lastPresentAt = loop_.now();
         owesSharp = reducedPresents > 0;
@@ -76,6 +79,7 @@ public:
     bool presentWaitsForRefresh() const override { return false; }
 
     std::deque<host::InputEvent> pending;
+    std::function<void(host::ui::ViewHost&)> onPresent; // looks at each frame shown
     std::vector<double> waits;
     double drawSeconds = 0;
     int presented = 0;
@@ -587,6 +591,38 @@ TEST_F(FrameLoopFixture, AChangeOfTheTwoDimensionalTreeDrawsAFrame) {
     ui->setRoot(host::ui::Color(host::Rgba::hex(0x996633)).frame(50, 50));
     EXPECT_TRUE(frames.runPass());
     EXPECT_EQ(runFor(frames, 5), 0);
+}
+
+// A click's answer is drawn by the click's own pass, and a job posted as that answer appears runs
+// only after its frame: "Play" shows a cheap first frame before the job that brings the heavy rest.
+TEST_F(FrameLoopFixture, AJobPostedAsAClicksAnswerAppearsRunsAfterTheFrameThatShowsIt) {
+    using namespace host::ui;
+    auto& mainLoop = loop.loop();
+    auto ui = std::make_unique<ViewHost>(Component("Clicked", [&mainLoop](Context& context) {
+        auto step = context.state(0);
+        if (step.get() == 0)
+            return View(Button("Play", [step] { step.set(1); }).frame(320, 200));
+        if (step.get() == 1) {
+            return View(Text("quick").accessibilityIdentifier("quick").onAppear(
+                [step, &mainLoop] { mainLoop.post([step] { step.set(2); }); }));
+        }
+        return View(Text("heavy").accessibilityIdentifier("heavy"));
+    }));
+    FrameLoop frames(surface, mainLoop, *ui);
+    runFor(frames, 1);
+    std::vector<std::string> shown;
+    surface.onPresent = [&shown](ViewHost& host) {
+        shown.push_back(host.find("quick") ? "quick" : host.find("heavy") ? "heavy" : "other");
+    };
+    host::PointerEvent press;
+    press.x = 160;
+    press.y = 100;
+    host::PointerEvent release = press;
+    release.phase = host::PointerEvent::Phase::up;
+    surface.pending = {press, release};
+    EXPECT_TRUE(frames.runPass());
+    runFor(frames, 1);
+    EXPECT_EQ(shown, (std::vector<std::string>{"quick", "heavy"}));
 }
 
 } // namespace

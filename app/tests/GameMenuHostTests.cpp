@@ -18,6 +18,7 @@
 #include "games/wordgame/screens/WordGameMainMenu.hpp"
 #include "games/wordgame/stats/WordGameDatabaseStatistics.hpp"
 #include "host/gameservice/FakeGameService.hpp"
+#include "platform/analytics/tests/AnalyticsTestSupport.hpp"
 #include "platform/foundation/DailyPeriods.hpp"
 #include "platform/contract/CoreDataSaveService.hpp"
 #include "platform/contract/SQLConfigurationService.hpp"
@@ -84,6 +85,42 @@ TEST_F(GameMenuHostFixture, ANewGameShowsItsTableWithoutWaitingForTheCardToLeave
     loop.runUntilIdle(); // no time passes
     EXPECT_TRUE(playing());
     EXPECT_FALSE(context.navigation->current());
+}
+
+// The first frame after "Play" costs little: the card is gone at once (no glass panel fading over
+// the table's first frames) and the loading screen's backdrop stands alone, without the loader's
+// picture or the table's 3D view; those come once the frame loop has shown that frame (a job).
+TEST_F(GameMenuHostFixture, TheFirstFrameAfterPlayIsTheLoadingScreensBackdropAlone) {
+    using namespace host::ui;
+    auto analytics = platform::AnalyticsSessionContext::create(
+        std::make_shared<analyticstest::RecordingService>(),
+        analyticstest::fixedEnvironment(home.path(), &host::MainLoop::current()));
+    ViewHost host(Component("Screen",
+                            [this, analytics](Context& ui) {
+                                ui.observe(context.routes);
+                                if (const auto* table =
+                                        std::get_if<Path::PlayingRoute>(&context.routes->path().route))
+                                    return table->playing->body(
+                                        analytics, [](runner::SimpleRunnerEvent) {}, ui::OptionsServices{});
+                                return GameMenuView(GameId::chess, context);
+                            }),
+                  {1280, 800});
+    settle(host);
+    ASSERT_TRUE(tap(host, "menu.playVsAi"));
+    const auto start = host.frameOf("menu.start");
+    ASSERT_TRUE(start);
+    host::ui::testing::click(host, start->center());
+    host.render();
+    EXPECT_TRUE(host.find("loader.curtain"));
+    EXPECT_FALSE(host.frameOf("menu.start")) << "the card is gone at once";
+    EXPECT_TRUE(host.glassRegions().empty());
+    EXPECT_TRUE(host.viewports().empty()) << "no 3D view yet";
+    loop.loop().runOnce(); // the job posted once that frame was drawn
+    host.render();
+    EXPECT_FALSE(host.find("loader.curtain"));
+    EXPECT_FALSE(host.viewports().empty()) << "the table's view, under the loading screen";
+    context.routes->setPath(Path::mainMenu());
+    settle(host);
 }
 
 // Every game's card opens and offers a way to play alone: its own menu (solitaire's custom
