@@ -191,6 +191,37 @@ TEST(BackgammonDiceAndCube, InAMatchTheDiceComeUpForTheRollAwaited) {
     FAIL() << "light's roll was never awaited";
 }
 
+// An ordinary roll: both dice pop up with the spawn sound at once, the tumble is heard 0.2 s in
+// and the landing 0.9 s in, once a die; the throw is over after 1.2 s.
+TEST(BackgammonDiceAndCube, AThrowIsHeardAsItSpawnsTumblesAndLands) {
+    host::TestMainLoop loop;
+    SoundingTable table;
+    const BackgammonGameState before = openedRound(BackgammonDoublingCubeUse::enabled);
+    table.board->showState(before);
+    const BackgammonGameState after = before.applyingRoll(3, 5);
+    table.board->playRoll(after, table.animator);
+    const auto heard = [&](const std::shared_ptr<RecordingAudio>& sound) {
+        return sound->count(Kind::play);
+    };
+    table.playTo(loop, 0.05);
+    EXPECT_EQ(heard(table.spawn), 2);
+    EXPECT_EQ(heard(table.thrown), 0);
+    table.playTo(loop, 0.17);
+    EXPECT_EQ(heard(table.thrown), 0);
+    table.playTo(loop, 0.25);
+    EXPECT_EQ(heard(table.thrown), 2);
+    EXPECT_EQ(heard(table.landed), 0);
+    table.playTo(loop, 0.87);
+    EXPECT_EQ(heard(table.landed), 0) << "not before the tumble ends";
+    table.playTo(loop, 0.95);
+    EXPECT_EQ(heard(table.landed), 2);
+    table.playTo(loop, 1.25);
+    EXPECT_TRUE(table.animator.isIdle());
+    EXPECT_EQ(heard(table.spawn), 2);
+    EXPECT_EQ(heard(table.thrown), 2);
+    EXPECT_EQ(heard(table.landed), 2);
+}
+
 // The cross over a die no move can use lies flat just above the die, a little towards its
 // owner's edge, whatever face the die shows: it does not turn with the die.
 TEST(BackgammonDiceAndCube, TheCrossOverAnUnusableDieLiesFlatAboveItWhateverItsFace) {
