@@ -104,12 +104,7 @@ TEST(DamagedStoresAtStart, AReadOnlyGameServiceFileIsWorkedOnInMemoryWithOneLogL
     const host::testing::TemporaryFolder home("playden-read-only-game-service");
     ASSERT_EQ(startOnce(home.path()), 0) << textOf(home / "log.txt");
     const auto file = home / "ApplicationSupport" / "GameService.sqlite";
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(home.path()))
-        std::filesystem::permissions(entry.path(), std::filesystem::perms::all);
-    std::filesystem::permissions(home.path(), std::filesystem::perms::all);
-    std::filesystem::permissions(file, std::filesystem::perms::owner_read |
-                                           std::filesystem::perms::group_read |
-                                           std::filesystem::perms::others_read);
+    host::testing::leaveOnlyReadable(home.path(), file);
     const std::string before = textOf(file);
     // Root may write any file: the program runs as another user then.
     const std::string asAnotherUser =

@@ -50,14 +50,7 @@ struct GameMenuHostFixture : ::testing::Test {
         context.navigation->navigate(gameMenuNode(GameId::chess));
     }
     ~GameMenuHostFixture() override { platform::installQFStringLocalizer(nullptr); }
-    void settle(host::ui::ViewHost& host) {
-        for (int i = 0; i < 3; ++i) {
-            host.render();
-            loop.runUntilIdle();
-            loop.advance(1.0);
-        }
-        host.render();
-    }
+    void settle(host::ui::ViewHost& host) { host::ui::testing::settle(host, loop); }
     bool tap(host::ui::ViewHost& host, const std::string& id) {
         auto frame = host.frameOf(id);
         if (!frame)

@@ -37,19 +37,9 @@ struct LobbyScreenFixture : ::testing::Test {
         }
         return lobbySeatingScreen(parts);
     }
-    void settle(ViewHost& host) {
-        for (int i = 0; i < 3; ++i) {
-            host.render();
-            loop.runUntilIdle();
-            loop.advance(1.0);
-        }
-        host.render();
-    }
+    void settle(ViewHost& host) { host::ui::testing::settle(host, loop); }
     void tap(ViewHost& host, const std::string& id) {
-        auto frame = host.frameOf(id);
-        ASSERT_TRUE(frame) << id;
-        host::ui::testing::click(host, frame->center());
-        settle(host);
+        ASSERT_TRUE(host::ui::testing::tapAndSettle(host, loop, id)) << id;
     }
 };
 

@@ -4,6 +4,8 @@
 
 #include "platform/headless/LocalMatchFixture.hpp"
 
+#include "bench/support/TableFrames.hpp"
+
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -56,15 +58,11 @@ void frameUpdateMidMatch(benchmark::State& state) {
     const auto next = rolled.possibleMoves.allFinalBoardStates().front().sequences.front();
     Table table(models);
     table.start({BackgammonCreateSessionMessageData::runningGame{moves}});
-    int frames = 0;
-    for (auto _ : state) {
-        if (frames++ % 20 == 0) {
-            // Start the move again so that every frame has a piece in motion.
-            table.instance->start({BackgammonCreateSessionMessageData::runningGame{moves}});
-            table.instance->perform({BackgammonStateUpdateMessageData::move{next, false}});
-        }
-        table.instance->tick(1.0 / 60.0);
-    }
+    // Start the move again so that every frame has a piece in motion.
+    bench::tickWhileReplaying(state, table, 20, [&] {
+        table.instance->start({BackgammonCreateSessionMessageData::runningGame{moves}});
+        table.instance->perform({BackgammonStateUpdateMessageData::move{next, false}});
+    });
 }
 BENCHMARK(frameUpdateMidMatch)->Unit(benchmark::kMicrosecond);
 

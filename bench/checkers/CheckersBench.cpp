@@ -45,14 +45,22 @@ void perftWholeMovesFromStart(benchmark::State& state) {
 }
 BENCHMARK(perftWholeMovesFromStart)->Arg(8)->Unit(benchmark::kMillisecond);
 
-// One bot decision per difficulty (range 0) and capture rule (range 1) from the opening,
-// root moves rated on every core, without the executor's one-second floor.
-void botDecision(benchmark::State& state) {
-    const auto difficulty =
-        platform::EmberwickAIConfiguration::allCases()[static_cast<std::size_t>(state.range(0))];
+// A bot benchmark's difficulty (range 0) and capture rule (range 1).
+platform::EmberwickAIConfiguration difficultyOf(const benchmark::State& state) {
+    return platform::EmberwickAIConfiguration::allCases()[static_cast<std::size_t>(state.range(0))];
+}
+CheckersGameConfiguration configurationOf(const benchmark::State& state) {
     CheckersGameConfiguration configuration;
     configuration.forcedCaptures = state.range(1) == 0 ? CheckersForcedCapture::mustCaptureIfPossible
                                                        : CheckersForcedCapture::mayCaptureIfPossible;
+    return configuration;
+}
+
+// One bot decision per difficulty (range 0) and capture rule (range 1) from the opening,
+// root moves rated on every core, without the executor's one-second floor.
+void botDecision(benchmark::State& state) {
+    const auto difficulty = difficultyOf(state);
+    const CheckersGameConfiguration configuration = configurationOf(state);
     CheckersBotCalculator bot{configuration};
     const CheckersCreateSessionMessageData opening{
         CheckersCreateSessionMessageData::newGame{host::UUID::random()}};
@@ -77,11 +85,8 @@ CheckersCreateSessionMessageData middleGame(const CheckersGameConfiguration& con
 }
 
 void botDecisionMiddleGame(benchmark::State& state) {
-    const auto difficulty =
-        platform::EmberwickAIConfiguration::allCases()[static_cast<std::size_t>(state.range(0))];
-    CheckersGameConfiguration configuration;
-    configuration.forcedCaptures = state.range(1) == 0 ? CheckersForcedCapture::mustCaptureIfPossible
-                                                       : CheckersForcedCapture::mayCaptureIfPossible;
+    const auto difficulty = difficultyOf(state);
+    const CheckersGameConfiguration configuration = configurationOf(state);
     CheckersBotCalculator bot{configuration};
     const auto position = middleGame(configuration);
     const auto root = bot.rootState(position);

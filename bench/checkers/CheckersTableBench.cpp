@@ -5,6 +5,8 @@
 
 #include "platform/headless/LocalMatchFixture.hpp"
 
+#include "bench/support/TableFrames.hpp"
+
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -41,16 +43,12 @@ void frameUpdateMidMatch(benchmark::State& state) {
     moves.moves.pop_back();
     Table table(models);
     table.start({CheckersCreateSessionMessageData::runningGame{moves, host::UUID::random()}});
-    int frames = 0;
-    for (auto _ : state) {
-        if (frames++ % 30 == 0) {
-            // Start the move again so that every frame has a piece in motion.
-            table.instance->game->start(
-                {CheckersCreateSessionMessageData::runningGame{moves, host::UUID::random()}});
-            table.instance->game->performNetworkedMove(next.from.x, next.from.y, next.to.x, next.to.y);
-        }
-        table.instance->tick(1.0 / 60.0);
-    }
+    // Start the move again so that every frame has a piece in motion.
+    bench::tickWhileReplaying(state, table, 30, [&] {
+        table.instance->game->start(
+            {CheckersCreateSessionMessageData::runningGame{moves, host::UUID::random()}});
+        table.instance->game->performNetworkedMove(next.from.x, next.from.y, next.to.x, next.to.y);
+    });
 }
 BENCHMARK(frameUpdateMidMatch)->Unit(benchmark::kMicrosecond);
 

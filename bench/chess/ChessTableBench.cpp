@@ -3,15 +3,10 @@
 #include "games/chess/visuals/ChessBoardPresentation.hpp"
 
 #include "host/async/TestMainLoop.hpp"
-#include "host/audio/ClockAudioOutput.hpp"
-#include "host/storage/KeyValueStore.hpp"
-#include "platform/animation/QFMaterialFactory.hpp"
-#include "platform/assets/audio/AudioEnginePlayer.hpp"
-#include "platform/assets/loader/QFAssetLoader.hpp"
-#include "platform/assets/loader/QFAssetPlatform.hpp"
-#include "platform/assets/loader/QFAsyncAssetLoader.hpp"
 #include "platform/headless/LocalMatchFixture.hpp"
-#include "runner/CatalogueAssetLoader.hpp"
+
+#include "bench/support/TableFrames.hpp"
+#include "runner/tests/CatalogueLoadedManifest.hpp"
 
 #include <benchmark/benchmark.h>
 
@@ -59,15 +54,11 @@ void frameUpdateMidMatch(benchmark::State& state) {
         table.instance->receiveStateUpdate({ChessStateUpdateType{ChessStateUpdateType::humanMove{move, {}}}});
     const auto beforeCapture = table.instance->currentCreationData();
     const HumanMove capture{4, 3, 3, 4, {1, 0, 0, 0}, {0, 1, 0, 0}, {0, 0, 1, 0}, {0, 0, 0, 1}};
-    int frames = 0;
-    for (auto _ : state) {
-        if (frames++ % 60 == 0) {
-            table.instance->restart(beforeCapture, platform::GamePlayerSlots<Chess>{table.slots});
-            table.instance->receiveStateUpdate(
-                {ChessStateUpdateType{ChessStateUpdateType::humanMove{capture, {}}}});
-        }
-        table.instance->tick(1.0 / 60.0);
-    }
+    bench::tickWhileReplaying(state, table, 60, [&] {
+        table.instance->restart(beforeCapture, platform::GamePlayerSlots<Chess>{table.slots});
+        table.instance->receiveStateUpdate(
+            {ChessStateUpdateType{ChessStateUpdateType::humanMove{capture, {}}}});
+    });
 }
 BENCHMARK(frameUpdateMidMatch)->Unit(benchmark::kMicrosecond);
 
@@ -79,18 +70,7 @@ void sessionLoadToFirstFrame(benchmark::State& state) {
     const ChessGameConfiguration configuration{state.range(0)};
     for (auto _ : state) {
         host::TestMainLoop loop;
-        auto output = std::make_shared<host::ClockAudioOutput>(loop.loop(), true);
-        auto settings = std::make_shared<platform::AppSettings>(
-            std::make_shared<host::KeyValueStore>(dir / "defaults.json"), &loop.loop());
-        auto player = platform::AudioEnginePlayer::make(
-            std::make_unique<host::AudioEngine>(output, loop.loop()), settings, loop.loop());
-        auto loader = std::make_shared<runner::CatalogueAssetLoader>(
-            std::make_shared<platform::QFAsyncAssetLoader>(platform::QFAssetLoader::make(
-                std::make_shared<platform::QFMaterialFactoryMetal>(), player,
-                std::make_shared<platform::WorkerAssetPlatform>(loop.loop()), loop.loop())));
-        const auto manifest = loop.run([&]() -> host::Task<ChessAssetManifest> {
-            co_return co_await runner::GameSessionFactory<Chess>::loadAssetManifest(loader, configuration);
-        });
+        const auto manifest = runner::testing::loadCatalogueManifest<Chess>(loop, dir, configuration);
         Table table(manifest, makeNewGameCreationData());
         table.instance->tick(1.0 / 60.0);
         benchmark::DoNotOptimize(table.board->pieceEntity(1));

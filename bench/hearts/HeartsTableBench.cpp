@@ -4,6 +4,8 @@
 
 #include "platform/headless/LocalMatchFixture.hpp"
 
+#include "bench/support/TableFrames.hpp"
+
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -64,15 +66,11 @@ void frameUpdateMidMatch(benchmark::State& state) {
     HeartsMatchReferee referee = *HeartsMatchReferee::fromState(before, nullptr);
     const std::int64_t seat = referee.seatsToAct().front();
     const auto card = referee.movableCards(seat).front();
-    int frames = 0;
-    for (auto _ : state) {
-        if (frames++ % 90 == 0) {
-            // Start the trick's last card again so that every frame has cards in motion.
-            table.start(before);
-            table.instance->game->performNetworkedMove({card}, HeartsPile::trick(seat));
-        }
-        table.instance->tick(1.0 / 60.0);
-    }
+    // Start the trick's last card again so that every frame has cards in motion.
+    bench::tickWhileReplaying(state, table, 90, [&] {
+        table.start(before);
+        table.instance->game->performNetworkedMove({card}, HeartsPile::trick(seat));
+    });
 }
 BENCHMARK(frameUpdateMidMatch)->Unit(benchmark::kMicrosecond);
 

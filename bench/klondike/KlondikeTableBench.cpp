@@ -5,15 +5,10 @@
 #include "games/klondike/visuals/KlondikeTablePresentation.hpp"
 
 #include "host/async/TestMainLoop.hpp"
-#include "host/audio/ClockAudioOutput.hpp"
-#include "host/storage/KeyValueStore.hpp"
-#include "platform/animation/QFMaterialFactory.hpp"
-#include "platform/assets/audio/AudioEnginePlayer.hpp"
-#include "platform/assets/loader/QFAssetLoader.hpp"
-#include "platform/assets/loader/QFAssetPlatform.hpp"
-#include "platform/assets/loader/QFAsyncAssetLoader.hpp"
-#include "runner/CatalogueAssetLoader.hpp"
 #include "platform/network/SingleplayerNetwork.hpp"
+
+#include "bench/support/TableFrames.hpp"
+#include "runner/tests/CatalogueLoadedManifest.hpp"
 
 #include <benchmark/benchmark.h>
 
@@ -85,14 +80,10 @@ struct Table {
 void frameUpdateMidMatch(benchmark::State& state) {
     Table table;
     const KlondikeGameStateData before = stateAfterDraws(24);
-    int frames = 0;
-    for (auto _ : state) {
-        if (frames++ % 60 == 0) {
-            table.start({KlondikeCreateSessionMessageData::runningGame{host::UUID::random(), before}});
-            table.instance->game->perform({KlondikeStateUpdateMessageData::drawNewCardFromStock{}});
-        }
-        table.instance->tick(1.0 / 60.0);
-    }
+    bench::tickWhileReplaying(state, table, 60, [&] {
+        table.start({KlondikeCreateSessionMessageData::runningGame{host::UUID::random(), before}});
+        table.instance->game->perform({KlondikeStateUpdateMessageData::drawNewCardFromStock{}});
+    });
 }
 BENCHMARK(frameUpdateMidMatch)->Unit(benchmark::kMicrosecond);
 
@@ -111,19 +102,8 @@ void loadSessionToFirstFrame(benchmark::State& state) {
     std::filesystem::create_directories(home);
     for (auto _ : state) {
         Table table;
-        auto output = std::make_shared<host::ClockAudioOutput>(table.loop.loop(), true);
-        auto settings = std::make_shared<platform::AppSettings>(
-            std::make_shared<host::KeyValueStore>(home / "defaults.json"), &table.loop.loop());
-        auto player = platform::AudioEnginePlayer::make(
-            std::make_unique<host::AudioEngine>(output, table.loop.loop()), settings, table.loop.loop());
-        auto loader = std::make_shared<runner::CatalogueAssetLoader>(
-            std::make_shared<platform::QFAsyncAssetLoader>(platform::QFAssetLoader::make(
-                std::make_shared<platform::QFMaterialFactoryMetal>(), player,
-                std::make_shared<platform::WorkerAssetPlatform>(table.loop.loop()), table.loop.loop())));
-        const KlondikeGameConfiguration configuration = Klondike::defaultConfiguration();
-        table.manifest = table.loop.run([&]() -> host::Task<KlondikeAssetManifest> {
-            co_return co_await runner::GameSessionFactory<Klondike>::loadAssetManifest(loader, configuration);
-        });
+        table.manifest = runner::testing::loadCatalogueManifest<Klondike>(table.loop, home,
+                                                                          Klondike::defaultConfiguration());
         table.start(data);
         table.instance->tick(1.0 / 60.0);
         benchmark::DoNotOptimize(table.instance->isPlaying());

@@ -27,6 +27,11 @@
 //                         the full shading path draws it (<game>-full.png), to compare frames
 //                         composed from their changes with whole ones, and the two paths, on
 //                         one state of the game.
+//                         PeakOwnMiB: the most memory of the program's own (anonymous:
+//                         heap, the driver's textures, buffers and compiled programs; not
+//                         mapped files) seen after any frame of the table or at its end. The
+//                         tables run one after another in one process: for one table's figure
+//                         alone, run it alone (--benchmark_filter=TableOpening/chess/).
 //                         With PLAYDEN_LOG_FRAMES set, each frame's cost and what it drew
 //                         (draws, pixels, uploads, programs built) are printed as it is drawn.
 //
@@ -106,6 +111,16 @@ int redrawTimes() {
     return text != nullptr ? std::max(1, std::atoi(text)) : 3;
 }
 
+// The program's own resident memory now (RssAnon), in KiB; 0 where it cannot be read.
+long ownMemoryKiB() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.rfind("RssAnon:", 0) == 0)
+            return std::atol(line.c_str() + 8);
+    }
+    return 0;
+}
+
 double mainThreadSeconds() {
     timespec time{};
     if (clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time) != 0)
@@ -176,6 +191,7 @@ public:
         renderer().finish();
         lastTime_ = timeSeconds;
         frames.push_back({Clock::now(), (app::FrameStatistics::processorSeconds() - before) * 1e3});
+        peakOwnKiB = std::max(peakOwnKiB, ownMemoryKiB());
         if (logFrames()) {
             const host::FrameStatistics& drawn = pictures_.renderer().statistics();
             std::fprintf(stderr,
@@ -216,6 +232,8 @@ public:
         double cpuMs = 0;
     };
     std::vector<Frame> frames;
+    // The most own memory seen after a frame (see ownMemoryKiB).
+    long peakOwnKiB = 0;
     // The time the last frame was drawn with.
     double lastTime() const { return lastTime_; }
 
@@ -307,6 +325,7 @@ void TableOpening(benchmark::State& state, app::GameId game, const char* name) {
     }
     std::vector<double> opening, redraws, bands;
     double settle = 0, first = 0, stillMain = 0, stillAll = 0, stillFrames = 0, stillSteps = 0;
+    long peakOwnKiB = 0;
     for (auto _ : state) {
         auto playing = [&] {
             const app::Path path =
@@ -376,6 +395,7 @@ void TableOpening(benchmark::State& state, app::GameId game, const char* name) {
             stillFrames += static_cast<double>(frames.framesDrawn() - framesBefore);
             stillSteps += static_cast<double>(frames.viewSteps() - stepsBefore);
 
+            peakOwnKiB = std::max({peakOwnKiB, surface.peakOwnKiB, ownMemoryKiB()});
             keepShownPicture(*p.pictures, name);
             const Redraws again = redrawTable(*p.pictures, ui, surface.lastTime(), redrawTimes());
             redraws.insert(redraws.end(), again.whole.begin(), again.whole.end());
@@ -402,6 +422,7 @@ void TableOpening(benchmark::State& state, app::GameId game, const char* name) {
     state.counters["StillCpuPercent"] = stillAll / runs;
     state.counters["StillFrames"] = stillFrames / runs;
     state.counters["StillSteps"] = stillSteps / runs;
+    state.counters["PeakOwnMiB"] = static_cast<double>(peakOwnKiB) / 1024.0;
     state.counters["cpuMsMean"] = std::accumulate(opening.begin(), opening.end(), 0.0) / n;
     std::sort(redraws.begin(), redraws.end());
     state.counters["RedrawCpuMs"] = redraws.empty() ? 0.0 : redraws[redraws.size() / 2];

@@ -5,6 +5,8 @@
 
 #include "platform/headless/LocalMatchFixture.hpp"
 
+#include "bench/support/TableFrames.hpp"
+
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -49,15 +51,11 @@ void frameUpdateMidMatch(benchmark::State& state) {
     const PlayerMoveData next = moves.back();
     moves.pop_back();
     table.start({ReversiGameCreationData::runningGame{{moves}, host::UUID::random()}});
-    int frames = 0;
-    for (auto _ : state) {
-        if (frames++ % 60 == 0) {
-            // Start the move again so that every frame has discs in motion.
-            table.instance->startMatch({ReversiGameCreationData::runningGame{{moves}, host::UUID::random()}});
-            table.instance->didRecievePlaceDisk(next.playerID, next.tileIndex);
-        }
-        table.instance->tick(1.0 / 60.0);
-    }
+    // Start the move again so that every frame has discs in motion.
+    bench::tickWhileReplaying(state, table, 60, [&] {
+        table.instance->startMatch({ReversiGameCreationData::runningGame{{moves}, host::UUID::random()}});
+        table.instance->didRecievePlaceDisk(next.playerID, next.tileIndex);
+    });
 }
 BENCHMARK(frameUpdateMidMatch)->Unit(benchmark::kMicrosecond);
 

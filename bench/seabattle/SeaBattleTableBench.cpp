@@ -4,6 +4,8 @@
 
 #include "platform/headless/LocalMatchFixture.hpp"
 
+#include "bench/support/TableFrames.hpp"
+
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -55,15 +57,11 @@ void frameUpdateMidMatch(benchmark::State& state) {
     const auto match = midMatch();
     const GridPosition cell = freeCell(match);
     table.start(SeaBattleCreateSessionMessageData{match});
-    int frames = 0;
-    for (auto _ : state) {
-        if (frames++ % 150 == 0) {
-            // Start the shot again so that every frame has a missile or its effects in play.
-            table.instance->applySerializedState(match);
-            table.instance->didReceiveAttackPosition(0, 1, cell);
-        }
-        table.instance->tick(1.0 / 60.0);
-    }
+    // Start the shot again so that every frame has a missile or its effects in play.
+    bench::tickWhileReplaying(state, table, 150, [&] {
+        table.instance->applySerializedState(match);
+        table.instance->didReceiveAttackPosition(0, 1, cell);
+    });
 }
 BENCHMARK(frameUpdateMidMatch)->Unit(benchmark::kMicrosecond);
 

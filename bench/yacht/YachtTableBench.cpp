@@ -4,7 +4,7 @@
 #include "games/yacht/session/YachtGameInstance.hpp"
 #include "platform/headless/HeadlessSeatTable.hpp"
 #include "games/yacht/session/YachtNetworkReciever.hpp"
-#include "games/yacht/visuals/YachtGame.hpp"
+#include "games/yacht/visuals/YachtTablePresentation.hpp"
 
 #include "host/async/TestMainLoop.hpp"
 #include "host/scene/ModelLoader.hpp"
@@ -47,7 +47,7 @@ struct Table {
                                               platform::AIColor::blue)},
         true, {}, nullptr, YachtGameConfiguration{});
     std::shared_ptr<YachtGameInstance> instance;
-    std::shared_ptr<YachtGame> game;
+    std::shared_ptr<YachtTablePresentation> game;
     host::TaskHandle<platform::ConnectionReturnReason> receiving;
 
     explicit Table(std::shared_ptr<const YachtAssetManifest> assets) {
@@ -55,11 +55,12 @@ struct Table {
         YachtGameInstance::Dependencies deps;
         deps.playerSlots = platform::GamePlayerSlots<Yacht>{seats.slots};
         deps.networkSender = sender;
-        YachtGame::Setup tableSetup;
+        YachtTablePresentation::Setup tableSetup;
         tableSetup.assets = std::move(assets);
         tableSetup.rootEntity = root;
-        deps.makeTable = YachtGame::maker(std::move(tableSetup),
-                                          [this](const std::shared_ptr<YachtGame>& made) { game = made; });
+        deps.makeTable = YachtTablePresentation::maker(
+            std::move(tableSetup),
+            [this](const std::shared_ptr<YachtTablePresentation>& made) { game = made; });
         instance = YachtGameInstance::create(std::move(deps),
                                              {YachtCreateSessionMessageData::newGame{host::UUID::random()}});
         platform::InGameReceiveContext<Yacht> context{Yacht::makeNetworkReceiver(instance),

@@ -7,7 +7,7 @@ namespace host {
 
 AudioEngine::AudioEngine(std::shared_ptr<AudioOutput> output, MainLoop& completionLoop)
     : output_(std::move(output)), graph_(std::make_shared<detail::AudioGraph>(&completionLoop, output_)),
-      mainMixer_(0, graph_->mainVolume()) {
+      mainMixer_(0, graph_->mainVolume(), graph_) {
     std::weak_ptr<detail::AudioGraph> weak = graph_;
     AudioSource source;
     source.render = [weak](float* out, std::size_t frames) {
@@ -21,6 +21,10 @@ AudioEngine::AudioEngine(std::shared_ptr<AudioOutput> output, MainLoop& completi
     source.framesUntilNextEnd = [weak]() -> std::optional<std::size_t> {
         auto graph = weak.lock();
         return graph ? graph->framesUntilNextEnd() : std::nullopt;
+    };
+    source.audible = [weak] {
+        auto graph = weak.lock();
+        return graph && graph->isAudible();
     };
     output_->connect(std::move(source));
 }
@@ -45,7 +49,7 @@ std::unique_ptr<AudioEngine> AudioEngine::makeDefault(MainLoop& completionLoop) 
 
 std::shared_ptr<AudioMixerNode> AudioEngine::makeMixer() {
     auto [id, volume] = graph_->addMixer();
-    return std::make_shared<AudioMixerNode>(id, std::move(volume));
+    return std::make_shared<AudioMixerNode>(id, std::move(volume), graph_);
 }
 
 std::shared_ptr<AudioPlayerNode> AudioEngine::attachPlayer(const AudioMixerNode& mixer) {

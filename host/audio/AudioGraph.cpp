@@ -65,6 +65,7 @@ void AudioGraph::play(int player) {
         if (closed_ || found == players_.end())
             return;
         found->second.playing = true;
+        playing_[player] = &found->second;
     }
     if (output_)
         output_->wake();
@@ -78,6 +79,7 @@ void AudioGraph::stop(int player) {
         if (found == players_.end())
             return;
         found->second.playing = false;
+        playing_.erase(player);
         completions = drain(found->second);
     }
     post(std::move(completions));
@@ -91,6 +93,7 @@ void AudioGraph::detach(int player) {
         if (found == players_.end())
             return;
         completions = drain(found->second);
+        playing_.erase(player);
         players_.erase(found);
     }
     post(std::move(completions));
@@ -147,17 +150,43 @@ std::optional<std::size_t> AudioGraph::framesUntilNextEnd() {
     const int rate = outputRate();
     const std::lock_guard lock(mutex_);
     std::optional<std::size_t> soonest;
-    for (const auto& [id, player] : players_) {
-        if (!player.playing || player.queue.empty())
+    for (const auto& [id, player] : playing_) {
+        if (player->queue.empty())
             continue;
-        const auto& current = player.queue.front();
+        const auto& current = player->queue.front();
         const std::size_t left =
             outputFramesLeft(*current.buffer, current.position,
-                             framesPerOutputFrame(*current.buffer, player.gains->rate.load(), rate));
+                             framesPerOutputFrame(*current.buffer, player->gains->rate.load(), rate));
         if (!soonest || left < *soonest)
             soonest = left;
     }
     return soonest;
+}
+
+bool AudioGraph::isAudible() {
+    const std::lock_guard lock(mutex_);
+    const std::vector<float> gains = mixerGains();
+    return std::any_of(playing_.begin(), playing_.end(), [&gains](const auto& entry) {
+        const Player& player = *entry.second;
+        return !player.queue.empty() &&
+               player.gains->volume.load() * gains[static_cast<std::size_t>(player.mixer)] > 0.0f;
+    });
+}
+
+void AudioGraph::volumeChanged() {
+    if (output_)
+        output_->wake();
+}
+
+std::vector<float> AudioGraph::mixerGains() const {
+    std::vector<float> gains(mixers_.size(), 1.0f);
+    for (std::size_t m = 0; m < mixers_.size(); ++m) {
+        float gain = 1.0f;
+        for (int at = static_cast<int>(m); at >= 0; at = mixerParents_[static_cast<std::size_t>(at)])
+            gain *= mixers_[static_cast<std::size_t>(at)]->load();
+        gains[m] = gain;
+    }
+    return gains;
 }
 
 void AudioGraph::willChangeRate() {
@@ -236,21 +265,11 @@ void AudioGraph::pull(float* out, std::size_t frames) {
         const std::lock_guard lock(mutex_);
         if (closed_)
             return;
-        // The gain of a mixer is its own volume times its parents', down to the main mixer.
-        std::vector<float> mixerGain(mixers_.size(), 1.0f);
-        for (std::size_t m = 0; m < mixers_.size(); ++m) {
-            float gain = 1.0f;
-            for (int at = static_cast<int>(m); at >= 0; at = mixerParents_[static_cast<std::size_t>(at)]) {
-                gain *= mixers_[static_cast<std::size_t>(at)]->load();
-            }
-            mixerGain[m] = gain;
-        }
-        for (auto& [id, player] : players_) {
-            if (!player.playing)
-                continue;
+        const std::vector<float> mixerGain = mixerGains();
+        for (auto& [id, player] : playing_) {
             const float gain =
-                player.gains->volume.load() * mixerGain[static_cast<std::size_t>(player.mixer)];
-            finished.insert(finished.end(), advance(player, out, gain, frames, completions), id);
+                player->gains->volume.load() * mixerGain[static_cast<std::size_t>(player->mixer)];
+            finished.insert(finished.end(), advance(*player, out, gain, frames, completions), id);
         }
     }
     for (int id : finished)
@@ -268,6 +287,7 @@ void AudioGraph::shutDown() {
             completions.insert(completions.end(), std::make_move_iterator(drained.begin()),
                                std::make_move_iterator(drained.end()));
         }
+        playing_.clear();
         players_.clear();
     }
     post(std::move(completions));

@@ -62,6 +62,10 @@ public:
     // Output frames until the first playing buffer ends at the current rates; none while
     // nothing plays.
     std::optional<std::size_t> framesUntilNextEnd();
+    // Whether a buffer plays at a gain above zero (see AudioSource::audible).
+    bool isAudible();
+    // A player's or a mixer's volume was set (an output resting while nothing is heard looks again).
+    void volumeChanged();
     // A player's rate is about to change, and has changed (the output plans anew).
     void willChangeRate();
     void rateChanged();
@@ -79,6 +83,8 @@ private:
     int outputRate() const;
     void post(std::vector<std::function<void()>> completions);
     static std::vector<std::function<void()>> drain(Player& player);
+    // Each mixer's gain: its own volume times its parents', down to the main mixer. Under the lock.
+    std::vector<float> mixerGains() const;
 
     MainLoop* completionLoop_;
     std::shared_ptr<AudioOutput> output_;
@@ -87,6 +93,9 @@ private:
     std::vector<std::shared_ptr<std::atomic<float>>> mixers_; // index 0 is the main mixer
     std::vector<int> mixerParents_;
     std::map<int, Player> players_;
+    // The players that play, in the same order: the mix looks at these only (an application
+    // keeps a node for each sound it loaded, most of them idle).
+    std::map<int, Player*> playing_;
     int nextPlayer_ = 1;
     std::vector<float> scratch_;
 };

@@ -1,3 +1,4 @@
+#include "host/audio/AudioGraph.hpp"
 #include "host/audio/AudioMixerNode.hpp"
 #include "host/audio/AudioPlayerNode.hpp"
 
@@ -10,6 +11,8 @@ void AudioMixerNode::setOutputVolume(float volume) {
     if (!std::isfinite(volume))
         return;
     volume_->store(std::clamp(volume, 0.0f, 1.0f));
+    if (auto graph = graph_.lock())
+        graph->volumeChanged();
 }
 
 AudioPlayerNode::~AudioPlayerNode() {
@@ -21,6 +24,7 @@ void AudioPlayerNode::setVolume(float volume) {
         return;
     gains_->volume.store(std::clamp(volume, 0.0f, 1.0f));
     graph_->notify({id_, AudioNodeEvent::Kind::volume, gains_->volume.load()});
+    graph_->volumeChanged();
 }
 
 void AudioPlayerNode::setRate(float rate) {

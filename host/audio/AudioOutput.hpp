@@ -19,6 +19,9 @@ struct AudioSource {
     // Frames until the first of the buffers playing now ends, at the current rates; none while
     // nothing plays (an output on a clock can then rest).
     std::function<std::optional<std::size_t>()> framesUntilNextEnd;
+    // Whether anything that plays can be heard: a buffer plays on a node whose volume and
+    // mixers' volumes are all above zero. A device nobody would hear can rest meanwhile.
+    std::function<bool()> audible;
 };
 
 // Where the engine's mix goes: a sound device, or a clock-driven stand-in.
@@ -40,8 +43,8 @@ public:
     // that catches up with the time only now and then does so first, so that the change counts
     // from now rather than from its last step.
     virtual void willChange() {}
-    // What plays changed (something started, a rate was set): an output on a clock wakes up or
-    // plans its next step anew.
+    // What plays changed (something started, a rate or a volume was set): an output on a clock
+    // wakes up or plans its next step anew.
     virtual void wake() {}
     // Every node event, on the thread that caused it.
     virtual void observe(const AudioNodeEvent&) {}

@@ -46,7 +46,7 @@ int OnDemandAudioOutput::sampleRate() const {
 bool OnDemandAudioOutput::start() {
     if (resting_.load()) {
         started_ = true;
-        return true; // opens again when something is to play
+        return clock_->start(); // the device opens again when something can be heard
     }
     if (!open() || !actual_->start())
         return false;
@@ -57,14 +57,16 @@ bool OnDemandAudioOutput::start() {
 
 void OnDemandAudioOutput::pause() {
     started_ = false;
-    if (actual_)
-        actual_->pause();
+    if (auto* opened = opened_.load())
+        opened->pause();
 }
 
 void OnDemandAudioOutput::close() {
     closed_ = true;
     started_ = false;
     alive_.reset();
+    if (clock_)
+        clock_->close();
     if (actual_)
         actual_->close();
 }
@@ -87,6 +89,12 @@ void OnDemandAudioOutput::wake() {
         opened->wake();
 }
 
+bool OnDemandAudioOutput::audible() const {
+    if (source_.audible)
+        return source_.audible();
+    return source_.framesUntilNextEnd && source_.framesUntilNextEnd().has_value();
+}
+
 void OnDemandAudioOutput::watchForSilence() {
     if (!device_ || actual_ != device_ || watching_)
         return;
@@ -100,26 +108,41 @@ void OnDemandAudioOutput::watchForSilence() {
         output.watching_ = false;
         if (!output.started_ || output.closed_ || output.resting_.load())
             return;
-        const bool silent = !output.source_.framesUntilNextEnd || !output.source_.framesUntilNextEnd();
-        if (silent && !output.changed_.load()) {
-            output.resting_.store(true);
-            output.device_->suspend();
-        } else {
+        if (!output.audible() && !output.changed_.load())
+            output.rest();
+        else
             output.watchForSilence();
-        }
     });
+}
+
+void OnDemandAudioOutput::rest() {
+    device_->suspend(); // waits for the device's thread: it pulls no more
+    if (!clock_) {
+        clock_ = std::make_shared<ClockAudioOutput>(loop_, false, device_->sampleRate());
+        clock_->connect(source_);
+    }
+    opened_.store(clock_.get());
+    resting_.store(true);
+    if (started_)
+        clock_->start();
 }
 
 void OnDemandAudioOutput::wakeFromRest() {
     wakePosted_.store(false);
-    if (closed_ || !resting_.exchange(false))
+    if (closed_ || !resting_.load())
         return;
+    if (!audible()) {
+        clock_->wake(); // muted sounds end on the clock as planned anew
+        return;
+    }
+    clock_->pause(); // what played until now has played
+    resting_.store(false);
     std::string error;
     if (!device_->resume(&error)) {
         playSilently(error);
         actual_->connect(source_);
-        opened_.store(actual_.get());
     }
+    opened_.store(actual_.get());
     if (started_ && actual_->start())
         watchForSilence();
 }

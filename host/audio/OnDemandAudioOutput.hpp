@@ -19,10 +19,13 @@ class SdlAudioOutput;
 // sounds still end and their completions still run. Opened and closed on the main loop; what
 // nodes call on it may come from any thread.
 //
-// A sound device that has played nothing for `restAfterSeconds` is closed until something is
-// about to play again: SDL's audio thread otherwise wakes every few milliseconds to feed the
-// device silence, a still screen's only work. It opens again (tens of milliseconds) at the next
-// change of what plays, which then starts that much later.
+// A sound device that has played nothing anyone could hear for `restAfterSeconds` (nothing, or
+// only nodes or mixers at volume zero) is closed until something audible is about to play:
+// SDL's audio thread otherwise wakes every few milliseconds to feed the device silence, a still
+// screen's only work. Meanwhile a silent output on the main loop's clock keeps the time, so
+// muted sounds still end and complete when they would have. The device opens again (tens of
+// milliseconds) at the next change of what plays or of a volume that can be heard, which then
+// starts that much later.
 class OnDemandAudioOutput final : public AudioOutput {
 public:
     static constexpr double restAfterSeconds = 2.0;
@@ -33,7 +36,7 @@ public:
     // Opens the device now; later calls do nothing. False once the output is closed.
     bool open();
     bool isOpen() const { return opened_.load() != nullptr; }
-    // The device was closed while nothing played, and opens again when something is to.
+    // The device was closed while nothing could be heard, and opens again when something can.
     bool isResting() const { return resting_.load(); }
     void prepare() override { open(); }
 
@@ -48,9 +51,14 @@ public:
     void observe(const AudioNodeEvent& event) override;
 
 private:
-    // Looks every `restAfterSeconds` while the device runs: closes it when nothing played since.
+    // Looks every `restAfterSeconds` while the device runs: closes it when nothing could be heard
+    // since.
     void watchForSilence();
-    // On the main loop, after a change of what plays while resting.
+    bool audible() const;
+    // Closes the device and hands the time to the silent clock.
+    void rest();
+    // On the main loop, after a change of what plays or of a volume while resting: opens the
+    // device again when something can be heard.
     void wakeFromRest();
     // Makes the output a silent one on the main loop's clock (no device), logged once.
     void playSilently(const std::string& why);
@@ -61,6 +69,8 @@ private:
     // The sound device when one opened (also `actual_` unless it could not open again after a
     // rest): kept for the output's life, since other threads may hold its address.
     std::shared_ptr<SdlAudioOutput> device_;
+    // Keeps the time while the device rests; made at the first rest and kept, like the device.
+    std::shared_ptr<AudioOutput> clock_;
     // The same output, published once it is connected, for calls from other threads.
     std::atomic<AudioOutput*> opened_{nullptr};
     bool closed_ = false;

@@ -10,10 +10,7 @@ void FakeGameService::setLocalPlayer(LocalPlayerState state) {
     const bool changed = state.isAuthenticated != local_.isAuthenticated;
     local_ = std::move(state);
     if (changed) {
-        const auto observers = observers_;
-        for (const auto& [id, observer] : observers) {
-            observer();
-        }
+        observers_.notifyAll();
     }
 }
 
@@ -28,16 +25,6 @@ void FakeGameService::signOut() {
     auto state = local_;
     state.isAuthenticated = false;
     setLocalPlayer(std::move(state));
-}
-
-GameService::ObserverId FakeGameService::addAuthenticationObserver(std::function<void()> observer) {
-    const auto id = nextObserver_++;
-    observers_[id] = std::move(observer);
-    return id;
-}
-
-void FakeGameService::removeAuthenticationObserver(ObserverId id) {
-    observers_.erase(id);
 }
 
 void FakeGameService::requireSignedIn() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "host/gameservice/AuthenticationObservers.hpp"
 #include "host/gameservice/GameService.hpp"
 
 #include <map>
@@ -42,8 +43,10 @@ public:
     int achievementLoads = 0;
 
     LocalPlayerState localPlayer() const override { return local_; }
-    ObserverId addAuthenticationObserver(std::function<void()> observer) override;
-    void removeAuthenticationObserver(ObserverId id) override;
+    ObserverId addAuthenticationObserver(std::function<void()> observer) override {
+        return observers_.add(std::move(observer));
+    }
+    void removeAuthenticationObserver(ObserverId id) override { observers_.remove(id); }
 
     Task<std::vector<AchievementDescription>> loadAchievementDescriptions() override;
     Task<std::vector<Achievement>> loadAchievements() override;
@@ -67,8 +70,7 @@ private:
     void requireSignedIn() const;
 
     LocalPlayerState local_;
-    ObserverId nextObserver_ = 1;
-    std::map<ObserverId, std::function<void()>> observers_;
+    AuthenticationObservers observers_;
 };
 
 } // namespace host

@@ -67,12 +67,12 @@ void LocalGameService::signIn(std::string alias) {
                    "authenticated = 1, alias = excluded.alias",
                    {"local:" + alias, alias});
     });
-    notify();
+    observers_.notifyAll();
 }
 
 void LocalGameService::signOut() {
     database_->write([](Database& db) { db.execute("UPDATE localPlayer SET authenticated = 0"); });
-    notify();
+    observers_.notifyAll();
 }
 
 void LocalGameService::setFlags(bool isUnderage, bool isMultiplayerGamingRestricted) {
@@ -92,23 +92,6 @@ LocalPlayerState LocalGameService::localPlayer() const {
         state.player = GameServicePlayer{row->get<std::string>("playerID"), row->get<std::string>("alias")};
     }
     return state;
-}
-
-GameService::ObserverId LocalGameService::addAuthenticationObserver(std::function<void()> observer) {
-    const auto id = nextObserver_++;
-    observers_[id] = std::move(observer);
-    return id;
-}
-
-void LocalGameService::removeAuthenticationObserver(ObserverId id) {
-    observers_.erase(id);
-}
-
-void LocalGameService::notify() {
-    const auto observers = observers_;
-    for (const auto& [id, observer] : observers) {
-        observer();
-    }
 }
 
 void LocalGameService::requireSignedIn() const {

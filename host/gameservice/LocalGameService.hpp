@@ -1,5 +1,6 @@
 #pragma once
 
+#include "host/gameservice/AuthenticationObservers.hpp"
 #include "host/gameservice/GameService.hpp"
 #include "host/sql/DatabaseMigrator.hpp"
 #include "host/sql/DatabaseQueue.hpp"
@@ -46,8 +47,10 @@ public:
     // The signed-in player's photo: the file PLAYDEN_PLAYER_PHOTO names, else the desktop's
     // user picture ~/.face; nothing for other players or when neither file exists.
     std::optional<std::filesystem::path> photoFile(const GameServicePlayer& player) const override;
-    ObserverId addAuthenticationObserver(std::function<void()> observer) override;
-    void removeAuthenticationObserver(ObserverId id) override;
+    ObserverId addAuthenticationObserver(std::function<void()> observer) override {
+        return observers_.add(std::move(observer));
+    }
+    void removeAuthenticationObserver(ObserverId id) override { observers_.remove(id); }
 
     Task<std::vector<AchievementDescription>> loadAchievementDescriptions() override;
     Task<std::vector<Achievement>> loadAchievements() override;
@@ -63,14 +66,12 @@ public:
 
 private:
     void requireSignedIn() const;
-    void notify();
     std::optional<Leaderboard> leaderboardNow(const std::string& identifier) const;
     LeaderboardEntries ranked(const std::string& identifier, LeaderboardTimeScopeKind timeScope) const;
 
     std::shared_ptr<DatabaseQueue> database_;
     std::function<Date()> now_;
-    ObserverId nextObserver_ = 1;
-    std::map<ObserverId, std::function<void()>> observers_;
+    AuthenticationObservers observers_;
 };
 
 } // namespace host

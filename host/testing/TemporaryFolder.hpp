@@ -34,4 +34,14 @@ private:
     std::filesystem::path path_;
 };
 
+// Opens everything under `folder` to all (a run as another user may have written there), then
+// leaves `file` in it readable by all and writable by no one.
+inline void leaveOnlyReadable(const std::filesystem::path& folder, const std::filesystem::path& file) {
+    using std::filesystem::perms;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder))
+        std::filesystem::permissions(entry.path(), perms::all);
+    std::filesystem::permissions(folder, perms::all);
+    std::filesystem::permissions(file, perms::owner_read | perms::group_read | perms::others_read);
+}
+
 } // namespace host::testing

@@ -272,12 +272,10 @@ View VStack(HorizontalAlignment alignment, std::vector<View> children) {
     return VStack(alignment, defaultSpacing, std::move(children));
 }
 View VStack(HorizontalAlignment alignment, double spacing, std::vector<View> children) {
-    StackParams p;
-    p.axis = Axis::vertical;
-    p.horizontal = alignment;
-    p.spacing = spacing;
-    p.children = std::move(children);
-    return detail::leaf<StackElement>(std::move(p));
+    return detail::leaf<StackElement>(StackParams{.axis = Axis::vertical,
+                                                  .horizontal = alignment,
+                                                  .spacing = spacing,
+                                                  .children = std::move(children)});
 }
 View HStack(std::vector<View> children) {
     return HStack(VerticalAlignment::center, std::move(children));
@@ -286,12 +284,10 @@ View HStack(VerticalAlignment alignment, std::vector<View> children) {
     return HStack(alignment, defaultSpacing, std::move(children));
 }
 View HStack(VerticalAlignment alignment, double spacing, std::vector<View> children) {
-    StackParams p;
-    p.axis = Axis::horizontal;
-    p.vertical = alignment;
-    p.spacing = spacing;
-    p.children = std::move(children);
-    return detail::leaf<StackElement>(std::move(p));
+    return detail::leaf<StackElement>(StackParams{.axis = Axis::horizontal,
+                                                  .vertical = alignment,
+                                                  .spacing = spacing,
+                                                  .children = std::move(children)});
 }
 View ZStack(std::vector<View> children) {
     return ZStack(Alignment::center(), std::move(children));

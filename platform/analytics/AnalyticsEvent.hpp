@@ -119,7 +119,7 @@ struct AnalyticsEvent {
         bool firstSessionEver = false;
         std::string gameType;
         std::optional<std::int64_t> gameDuration;
-        std::optional<std::int64_t> seatAssignmentDuration;
+        std::optional<std::int64_t> seatassignmentDuration;
         std::int64_t gameCount = 0;
     };
     struct spatialPersonaOff {
@@ -127,7 +127,7 @@ struct AnalyticsEvent {
         bool firstSessionEver = false;
         std::string gameType;
         std::optional<std::int64_t> gameDuration;
-        std::optional<std::int64_t> seatAssignmentDuration;
+        std::optional<std::int64_t> seatassignmentDuration;
         std::int64_t gameCount = 0;
         std::int64_t timeInSpatial = 0;
     };

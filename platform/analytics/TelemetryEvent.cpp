@@ -5,27 +5,72 @@
 #include "platform/analytics/TelemetrySendEventRecords.hpp"
 #include "platform/foundation/FatalError.hpp"
 
+#include <string>
+#include <type_traits>
+
 namespace platform {
 
 namespace {
 
-// Builds each case's record; the header is computed once per event.
+// A field of an event as its record holds it: enumerations as their raw texts.
+template <class To, class From> void copyField(To& to, const From& from) {
+    if constexpr (std::is_enum_v<From>) {
+        to = std::string(Analytics::rawValue(from));
+    } else {
+        to = from;
+    }
+}
+
+// Copies each field the record has from the event's field of the same meaning; a record field
+// its event lacks does not compile. The one list of how the events' names become the keys.
+template <class Record, class Event> void copyFields(Record& record, const Event& event) {
+#define PLAYDEN_COPY_FIELD(key, name)                                                                        \
+    if constexpr (requires { record.key; })                                                                  \
+        copyField(record.key, event.name);
+    PLAYDEN_COPY_FIELD(session_duration, sessionDuration)
+    PLAYDEN_COPY_FIELD(device, device)
+    PLAYDEN_COPY_FIELD(room, room)
+    PLAYDEN_COPY_FIELD(game_count, gameCount)
+    PLAYDEN_COPY_FIELD(game_type, gameType)
+    PLAYDEN_COPY_FIELD(game_mode, gameMode)
+    PLAYDEN_COPY_FIELD(context, context)
+    PLAYDEN_COPY_FIELD(match_type, matchType)
+    PLAYDEN_COPY_FIELD(result, result)
+    PLAYDEN_COPY_FIELD(theme, theme)
+    PLAYDEN_COPY_FIELD(seatassignment_duration, seatassignmentDuration)
+    PLAYDEN_COPY_FIELD(players_from_start, playersFromStart)
+    PLAYDEN_COPY_FIELD(players_till_end, playersTillEnd)
+    PLAYDEN_COPY_FIELD(ai_players, aiPlayers)
+    PLAYDEN_COPY_FIELD(ai_difficulty, aiDifficulty)
+    PLAYDEN_COPY_FIELD(origin, origin)
+    PLAYDEN_COPY_FIELD(game_duration, gameDuration)
+    PLAYDEN_COPY_FIELD(waiting_time, waitingTime)
+    PLAYDEN_COPY_FIELD(was_timeout, wasTimeout)
+    PLAYDEN_COPY_FIELD(outcome, outcome)
+    PLAYDEN_COPY_FIELD(ar_duration, arDuration)
+    PLAYDEN_COPY_FIELD(vision_env_volume_duration, visionEnvVolumeDuration)
+    PLAYDEN_COPY_FIELD(vision_env_volume_no_table_duration, visionEnvVolumeNoTableDuration)
+    PLAYDEN_COPY_FIELD(vision_env_library_duration, visionEnvLibraryDuration)
+    PLAYDEN_COPY_FIELD(query, query)
+    PLAYDEN_COPY_FIELD(error_message, errorMessage)
+    PLAYDEN_COPY_FIELD(error_id, errorId)
+    PLAYDEN_COPY_FIELD(first_session_ever, firstSessionEver)
+    PLAYDEN_COPY_FIELD(time_in_spatial, timeInSpatial)
+    PLAYDEN_COPY_FIELD(was_state_restored, wasStateRestored)
+    PLAYDEN_COPY_FIELD(config_data, config)
+#undef PLAYDEN_COPY_FIELD
+}
+
+// Builds each case's record under its event name; the header is computed once per event.
 struct RecordBuilder {
     double timestamp;
     double timezoneOffset;
 
-    TelemetryEventHeader header(const char* eventName, const std::string& sessionId) const {
-        return TelemetryEventHeader{eventName, timestamp, timezoneOffset, sessionId};
-    }
-
-    // The shared layout of menu-open and AR-on records.
-    template <class Record>
-    Record gameTypeRecord(const char* eventName, const AnalyticsEvent::gameTypeFields& e) const {
+    template <class Record, class Event>
+    TelemetrySendEventData recordOf(const char* eventName, const Event& e) const {
         Record record;
-        record.header = header(eventName, e.sessionId);
-        record.device = e.device;
-        record.game_type = e.gameType;
-        record.first_session_ever = e.firstSessionEver;
+        record.header = TelemetryEventHeader{eventName, timestamp, timezoneOffset, e.sessionId};
+        copyFields(record, e);
         return record;
     }
 
@@ -33,153 +78,53 @@ struct RecordBuilder {
         fatalError("A screen view has no values, so it has no record");
     }
     TelemetrySendEventData operator()(const AnalyticsEvent::menuOpen& e) const {
-        return gameTypeRecord<TelemetrySendEventDataMenuOpen>("menu_open", e);
+        return recordOf<TelemetrySendEventDataMenuOpen>("menu_open", e);
     }
     // The options-environment menu travels as a plain menu opening.
     TelemetrySendEventData operator()(const AnalyticsEvent::optionsMenuEnvOpen& e) const {
-        return gameTypeRecord<TelemetrySendEventDataMenuOpen>("menu_open", e);
+        return recordOf<TelemetrySendEventDataMenuOpen>("menu_open", e);
     }
     TelemetrySendEventData operator()(const AnalyticsEvent::rulesOpen& e) const {
-        return gameTypeRecord<TelemetrySendEventDataRulesOpen>("rules_open", e);
+        return recordOf<TelemetrySendEventDataRulesOpen>("rules_open", e);
     }
     TelemetrySendEventData operator()(const AnalyticsEvent::iOSArOn& e) const {
-        return gameTypeRecord<TelemetrySendEventDataiOSArOn>("i_os_ar_on", e);
+        return recordOf<TelemetrySendEventDataiOSArOn>("i_os_ar_on", e);
     }
     TelemetrySendEventData operator()(const AnalyticsEvent::themeSettingsOpen& e) const {
-        TelemetrySendEventDataThemeSettingsOpen record;
-        record.header = header("theme_settings_open", e.sessionId);
-        record.device = e.device;
-        record.context = Analytics::rawValue(e.context);
-        record.first_session_ever = e.firstSessionEver;
-        return record;
+        return recordOf<TelemetrySendEventDataThemeSettingsOpen>("theme_settings_open", e);
     }
     TelemetrySendEventData operator()(const AnalyticsEvent::matchtypeSelect& e) const {
-        TelemetrySendEventDataMatchtypeSelect record;
-        record.header = header("matchtype_select", e.sessionId);
-        record.device = e.device;
-        record.game_type = e.gameType;
-        record.match_type = Analytics::rawValue(e.matchType);
-        record.first_session_ever = e.firstSessionEver;
-        return record;
+        return recordOf<TelemetrySendEventDataMatchtypeSelect>("matchtype_select", e);
     }
     TelemetrySendEventData operator()(const AnalyticsEvent::matchStart& e) const {
-        TelemetrySendEventDataMatchStart record;
-        record.header = header("match_start", e.sessionId);
-        record.device = e.device;
-        record.room = e.room;
-        record.game_count = e.gameCount;
-        record.game_type = e.gameType;
-        record.game_mode = Analytics::rawValue(e.gameMode);
-        record.theme = e.theme;
-        record.seatassignment_duration = e.seatassignmentDuration;
-        record.players_from_start = e.playersFromStart;
-        record.ai_players = e.aiPlayers;
-        record.ai_difficulty = e.aiDifficulty;
-        record.origin = e.origin;
-        record.first_session_ever = e.firstSessionEver;
-        record.time_in_spatial = e.timeInSpatial;
-        record.was_state_restored = e.wasStateRestored;
-        record.config_data = e.config;
-        return record;
+        return recordOf<TelemetrySendEventDataMatchStart>("match_start", e);
     }
     TelemetrySendEventData operator()(const AnalyticsEvent::matchEnd& e) const {
-        TelemetrySendEventDataMatchEnd record;
-        record.header = header("match_end", e.sessionId);
-        record.device = e.device;
-        record.room = e.room;
-        record.game_count = e.gameCount;
-        record.game_type = e.gameType;
-        record.game_mode = Analytics::rawValue(e.gameMode);
-        record.result = Analytics::rawValue(e.result);
-        record.players_till_end = e.playersTillEnd;
-        record.ai_players = e.aiPlayers;
-        record.game_duration = e.gameDuration;
-        record.first_session_ever = e.firstSessionEver;
-        record.time_in_spatial = e.timeInSpatial;
-        record.config_data = e.config;
-        return record;
+        return recordOf<TelemetrySendEventDataMatchEnd>("match_end", e);
     }
     TelemetrySendEventData operator()(const AnalyticsEvent::matchmakingEnd& e) const {
-        TelemetrySendEventDataMatchmakingEnd record;
-        record.header = header("matchmaking_end", e.sessionId);
-        record.device = e.device;
-        record.game_type = e.gameType;
-        record.waiting_time = e.waitingTime;
-        record.was_timeout = e.wasTimeout;
-        record.outcome = e.outcome;
-        record.first_session_ever = e.firstSessionEver;
-        return record;
+        return recordOf<TelemetrySendEventDataMatchmakingEnd>("matchmaking_end", e);
     }
     TelemetrySendEventData operator()(const AnalyticsEvent::iOSArOff& e) const {
-        TelemetrySendEventDataiOSArOff record;
-        record.header = header("i_os_ar_off", e.sessionId);
-        record.device = e.device;
-        record.game_type = e.gameType;
-        record.ar_duration = e.arDuration;
-        record.first_session_ever = e.firstSessionEver;
-        return record;
+        return recordOf<TelemetrySendEventDataiOSArOff>("i_os_ar_off", e);
     }
     TelemetrySendEventData operator()(const AnalyticsEvent::visionEnvOn& e) const {
-        TelemetrySendEventDataOptionsVisionEnvOn record;
-        record.header = header("vision_env_on", e.sessionId);
-        record.context = Analytics::rawValue(e.context);
-        record.vision_env_volume_duration = e.visionEnvVolumeDuration;
-        record.vision_env_volume_no_table_duration = e.visionEnvVolumeNoTableDuration;
-        record.vision_env_library_duration = e.visionEnvLibraryDuration;
-        record.first_session_ever = e.firstSessionEver;
-        return record;
+        return recordOf<TelemetrySendEventDataOptionsVisionEnvOn>("vision_env_on", e);
     }
     TelemetrySendEventData operator()(const AnalyticsEvent::sessionEnd& e) const {
-        TelemetrySendEventDataSessionEnd record;
-        record.header = header("session_end", e.sessionId);
-        record.session_duration = e.sessionDuration;
-        record.device = e.device;
-        record.game_type = e.gameType;
-        record.ar_duration = e.arDuration;
-        record.vision_env_volume_duration = e.visionEnvVolumeDuration;
-        record.vision_env_volume_no_table_duration = e.visionEnvVolumeNoTableDuration;
-        record.vision_env_library_duration = e.visionEnvLibraryDuration;
-        record.first_session_ever = e.firstSessionEver;
-        record.time_in_spatial = e.timeInSpatial;
-        return record;
+        return recordOf<TelemetrySendEventDataSessionEnd>("session_end", e);
     }
     TelemetrySendEventData operator()(const AnalyticsEvent::spatialPersonaOn& e) const {
-        TelemetrySendEventDataSpatialPersonaOn record;
-        record.header = header("spatial_persona_on", e.sessionId);
-        record.game_type = e.gameType;
-        record.first_session_ever = e.firstSessionEver;
-        record.game_duration = e.gameDuration;
-        record.seatassignment_duration = e.seatAssignmentDuration;
-        record.game_count = e.gameCount;
-        return record;
+        return recordOf<TelemetrySendEventDataSpatialPersonaOn>("spatial_persona_on", e);
     }
     TelemetrySendEventData operator()(const AnalyticsEvent::spatialPersonaOff& e) const {
-        TelemetrySendEventDataSpatialPersonaOff record;
-        record.header = header("spatial_persona_off", e.sessionId);
-        record.game_type = e.gameType;
-        record.first_session_ever = e.firstSessionEver;
-        record.game_duration = e.gameDuration;
-        record.seatassignment_duration = e.seatAssignmentDuration;
-        record.game_count = e.gameCount;
-        record.time_in_spatial = e.timeInSpatial;
-        return record;
+        return recordOf<TelemetrySendEventDataSpatialPersonaOff>("spatial_persona_off", e);
     }
     TelemetrySendEventData operator()(const AnalyticsEvent::deepLink& e) const {
-        TelemetrySendEventDeepLink record;
-        record.header = header("deep_link", e.sessionId);
-        record.device = e.device;
-        record.query = e.query;
-        return record;
+        return recordOf<TelemetrySendEventDeepLink>("deep_link", e);
     }
     TelemetrySendEventData operator()(const AnalyticsEvent::error& e) const {
-        TelemetrySendEventDataError record;
-        record.header = header("error", e.sessionId);
-        record.device = e.device;
-        record.error_message = e.errorMessage;
-        record.error_id = e.errorId;
-        record.first_session_ever = e.firstSessionEver;
-        record.time_in_spatial = e.timeInSpatial;
-        return record;
+        return recordOf<TelemetrySendEventDataError>("error", e);
     }
 };
 

@@ -6,6 +6,7 @@
 #include "host/reactive/PublisherAsync.hpp"
 #include "platform/contract/Network.hpp"
 #include "platform/contract/ParticipantIdentity.hpp"
+#include "platform/network/ParticipantsLoading.hpp"
 #include "platform/foundation/FatalError.hpp"
 #include "platform/foundation/Logging.hpp"
 #include "platform/network/MultipeerConnection.hpp"
@@ -120,9 +121,7 @@ public:
             }
         }
         if (toLocal) {
-            if (auto lobby = message.lobbyMessage(); lobby && lobby->isFinishedLoading())
-                participants_->markLoaded(local);
-            stream_->send(IncomingMessage<Game>{std::move(message), local});
+            deliverMarkingLoaded(*participants_, *stream_, std::move(message), local);
         }
         co_return;
     }
@@ -141,25 +140,12 @@ public:
         }
         logMessage("got data from " + participantLogText(sender) + ": " + host::encodeJson(message),
                    LogCategory::network);
-        // Marked as it arrives, so that waiting for loaded players never takes messages off the
-        // stream: whatever arrives meanwhile waits there for the in-game loop.
-        if (auto lobby = message.lobbyMessage(); lobby && lobby->isFinishedLoading())
-            participants_->markLoaded(sender);
-        stream_->send(IncomingMessage<Game>{std::move(message), sender});
+        deliverMarkingLoaded(*participants_, *stream_, std::move(message), sender);
     }
 
     host::Task<ConnectionReturnReason>
     waitForParticipantsLoaded(std::vector<NetworkPlayer> players) override {
-        if (participants_->haveAllLoaded(players))
-            co_return ConnectionReturnReason::done();
-        auto database = participants_;
-        auto updates = host::asyncStream(database->participantsAndLoadedPublisher());
-        while (auto update = co_await updates.next()) {
-            if (database->haveAllLoaded(players))
-                co_return ConnectionReturnReason::done();
-        }
-        co_return host::isCancelled() ? ConnectionReturnReason::done()
-                                      : ConnectionReturnReason::disconnected();
+        return waitForLoadedParticipants(participants_, std::move(players));
     }
 
     // Leaves the session; the stream and the participants stay as they are.

@@ -5,18 +5,11 @@
 #include "host/async/MainLoop.hpp"
 #include "platform/contract/ParticipantIdentity.hpp"
 #include "platform/foundation/Logging.hpp"
+#include "platform/network/MultipeerLog.hpp"
 
 namespace platform {
 
 namespace {
-
-void logNetwork(const std::string& message) {
-    logMessage(message, LogCategory::network);
-}
-
-std::string emojiOf(const host::PeerId& peer) {
-    return participantLogText(participantFromPeer(peer.displayName));
-}
 
 const char* stateText(host::PeerSessionState state) {
     switch (state) {

@@ -5,23 +5,12 @@
 #include "host/async/MainLoop.hpp"
 #include "platform/contract/ParticipantIdentity.hpp"
 #include "platform/foundation/Logging.hpp"
+#include "platform/network/MultipeerLog.hpp"
 
 #include <functional>
 #include <optional>
 
 namespace platform {
-
-namespace {
-
-void logNetwork(const std::string& message) {
-    logMessage(message, LogCategory::network);
-}
-
-std::string emojiOf(const host::PeerId& peer) {
-    return participantLogText(participantFromPeer(peer.displayName));
-}
-
-} // namespace
 
 // The advertiser's delegate while listen() waits.
 class MultipeerAdvertismentDelegate final : public host::PeerAdvertiserDelegate {

@@ -8,6 +8,7 @@
 #include "platform/foundation/Logging.hpp"
 #include "platform/contract/Network.hpp"
 #include "platform/contract/ParticipantIdentity.hpp"
+#include "platform/network/ParticipantsLoading.hpp"
 
 #include <memory>
 #include <string>
@@ -75,26 +76,13 @@ public:
             }
         }
         if (toLocal) {
-            if (auto lobby = message.lobbyMessage(); lobby && lobby->isFinishedLoading())
-                participants_->markLoaded(local);
-            stream_->send(IncomingMessage<Game>{std::move(message), local});
+            deliverMarkingLoaded(*participants_, *stream_, std::move(message), local);
         }
     }
 
     host::Task<ConnectionReturnReason>
     waitForParticipantsLoaded(std::vector<NetworkPlayer> players) override {
-        if (participants_->haveAllLoaded(players))
-            co_return ConnectionReturnReason::done();
-        auto database = participants_;
-        auto updates = host::asyncStream(database->participantsAndLoadedPublisher());
-        while (auto update = co_await updates.next()) {
-            if (closed_)
-                co_return ConnectionReturnReason::disconnected();
-            if (database->haveAllLoaded(players))
-                co_return ConnectionReturnReason::done();
-        }
-        co_return host::isCancelled() ? ConnectionReturnReason::done()
-                                      : ConnectionReturnReason::disconnected();
+        return waitForLoadedParticipants(participants_, std::move(players), [this] { return closed_; });
     }
 
     // Ends the session when this device is the last one in it, else leaves it.
@@ -194,9 +182,7 @@ private:
             const std::string_view text(reinterpret_cast<const char*>(message.payload.data()),
                                         message.payload.size());
             auto envelope = host::decodeJson<Envelope>(text);
-            if (auto lobby = envelope.lobbyMessage(); lobby && lobby->isFinishedLoading())
-                participants_->markLoaded(sender);
-            stream_->send(IncomingMessage<Game>{std::move(envelope), sender});
+            deliverMarkingLoaded(*participants_, *stream_, std::move(envelope), sender);
         } catch (const std::exception& error) {
             logMessage("message from " + participantLogText(sender) +
                            " could not be decoded: " + error.what(),

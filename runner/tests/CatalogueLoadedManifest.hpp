@@ -22,25 +22,49 @@
 
 namespace runner::testing {
 
+// A session's asset loader as the application makes it, and the audio player it loads sounds
+// for (the session services play through it).
+struct CatalogueSessionLoader {
+    std::shared_ptr<platform::AudioEnginePlayer> player;
+    std::shared_ptr<CatalogueAssetLoader> loader;
+};
+
+// The catalogue loader over the forge's files with a real material factory and an audio player
+// on a silent clock output, all on `loop`; the settings are kept in `folder`.
+inline CatalogueSessionLoader makeCatalogueSessionLoader(host::TestMainLoop& loop,
+                                                         const std::filesystem::path& folder) {
+    auto output = std::make_shared<host::ClockAudioOutput>(loop.loop(), true);
+    auto defaults = std::make_shared<host::KeyValueStore>(folder / "defaults.json");
+    auto settings = std::make_shared<platform::AppSettings>(defaults, &loop.loop());
+    auto player = platform::AudioEnginePlayer::make(std::make_unique<host::AudioEngine>(output, loop.loop()),
+                                                    settings, loop.loop());
+    auto loader = std::make_shared<CatalogueAssetLoader>(std::make_shared<platform::QFAsyncAssetLoader>(
+        platform::QFAssetLoader::make(std::make_shared<platform::QFMaterialFactoryMetal>(), player,
+                                      std::make_shared<platform::WorkerAssetPlatform>(loop.loop()),
+                                      loop.loop())));
+    return {std::move(player), std::move(loader)};
+}
+
+// A game's asset manifest for `configuration` loaded as a session loads it (see
+// makeCatalogueSessionLoader), run to its end on `loop`.
+template <typename Game>
+typename Game::AssetManifestType
+loadCatalogueManifest(host::TestMainLoop& loop, const std::filesystem::path& folder,
+                      const typename Game::ConfigurationType& configuration) {
+    const auto loader = makeCatalogueSessionLoader(loop, folder).loader;
+    return loop.run([&]() -> host::Task<typename Game::AssetManifestType> {
+        co_return co_await GameSessionFactory<Game>::loadAssetManifest(loader, configuration);
+    });
+}
+
+// A game's asset manifest loaded once, on a loop and in a folder of its own.
 template <typename Game, typename Manifest, typename Configuration> struct CatalogueLoadedManifest {
     host::TestMainLoop loop;
     host::testing::TemporaryFolder dir{"playden-manifest"};
     Manifest manifest;
 
-    explicit CatalogueLoadedManifest(Configuration configuration = {}) {
-        auto output = std::make_shared<host::ClockAudioOutput>(loop.loop(), true);
-        auto defaults = std::make_shared<host::KeyValueStore>(dir / "defaults.json");
-        auto settings = std::make_shared<platform::AppSettings>(defaults, &loop.loop());
-        auto player = platform::AudioEnginePlayer::make(
-            std::make_unique<host::AudioEngine>(output, loop.loop()), settings, loop.loop());
-        auto loader = std::make_shared<CatalogueAssetLoader>(std::make_shared<platform::QFAsyncAssetLoader>(
-            platform::QFAssetLoader::make(std::make_shared<platform::QFMaterialFactoryMetal>(), player,
-                                          std::make_shared<platform::WorkerAssetPlatform>(loop.loop()),
-                                          loop.loop())));
-        manifest = loop.run([&]() -> host::Task<Manifest> {
-            co_return co_await GameSessionFactory<Game>::loadAssetManifest(loader, configuration);
-        });
-    }
+    explicit CatalogueLoadedManifest(Configuration configuration = {})
+        : manifest(loadCatalogueManifest<Game>(loop, dir.path(), configuration)) {}
 };
 
 } // namespace runner::testing

@@ -3,6 +3,7 @@
 #include "host/scene/CollisionComponent.hpp"
 #include "host/scene/ShapeResource.hpp"
 #include "platform/network/tests/RecordingNetwork.hpp"
+#include "platform/pictures/PixelWalk.hpp"
 #include "runner/SceneView.hpp"
 #include "runner/tests/RunnerTestSupport.hpp"
 #include "host/ui/tests/TestSupportRendering.hpp"
@@ -177,15 +178,11 @@ TEST_F(ViewFixture, APictureOfTheLoadedTableShowsTheWoodenTableInTheMiddleOfTheL
     const auto image = pictures->render(*view->scene(), *view->camera(), view->background(), 1280, 800);
     ASSERT_TRUE(image.isValid());
     host::writePng(image, (std::filesystem::temp_directory_path() / "playden-runner-table.png").string());
-    auto pixel = [&](int x, int y) {
-        const auto* p = &image.pixels[(static_cast<std::size_t>(y) * 1280 + static_cast<std::size_t>(x)) * 4];
-        return std::array<int, 3>{p[0], p[1], p[2]};
-    };
-    const auto centre = pixel(640, 400);
-    EXPECT_GT(centre[0], centre[2] + 20) << "the table is warm wood";
+    const auto centre = platform::pixelAt(image, 640, 400);
+    EXPECT_GT(centre.r, centre.b + 20) << "the table is warm wood";
     // The library's warm dome, not the plain colour the view clears to, lies behind the table.
-    const auto corner = pixel(20, 20);
-    EXPECT_GT(corner[0], corner[2] + 10) << "the dome is drawn behind the table";
+    const auto corner = platform::pixelAt(image, 20, 20);
+    EXPECT_GT(corner.r, corner.b + 10) << "the dome is drawn behind the table";
 }
 
 } // namespace

@@ -2,8 +2,11 @@
 
 #include "uicomponents/Color.hpp"
 
+#include <glm/gtc/quaternion.hpp>
+
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <optional>
 
 namespace tools::assetforge {
@@ -136,6 +139,27 @@ std::map<std::string, SoundMaker>& Generators::sounds() {
 
 void setColor(cairo_t* cr, const glm::dvec4& c) {
     cairo_set_source_rgba(cr, c.r, c.g, c.b, c.a);
+}
+
+LocatorNodes addLocatorNodes(GlbScene& scene, const nlohmann::json& nodes, int root) {
+    LocatorNodes added{root, {}};
+    auto& [first, byPath] = added;
+    for (const auto& entry : nodes) {
+        const std::string path = entry.at(0).get<std::string>();
+        const auto slash = path.rfind('/');
+        GlbNode node = namedNode(slash == std::string::npos ? path : path.substr(slash + 1));
+        node.translation =
+            glm::vec3(entry.at(1).get<float>(), entry.at(2).get<float>(), entry.at(3).get<float>());
+        const float yaw = entry.size() > 4 ? entry.at(4).get<float>() : 0.0f,
+                    pitch = entry.size() > 5 ? entry.at(5).get<float>() : 0.0f;
+        node.rotation = glm::angleAxis(glm::radians(yaw), glm::vec3(0.0f, 1.0f, 0.0f)) *
+                        glm::angleAxis(glm::radians(pitch), glm::vec3(1.0f, 0.0f, 0.0f));
+        const int parent = slash == std::string::npos ? root : byPath.at(path.substr(0, slash));
+        byPath[path] = scene.addNode(node, parent);
+        if (first == root)
+            first = byPath[path];
+    }
+    return added;
 }
 
 void roundedRectangle(cairo_t* cr, double x, double y, double w, double h, double r) {

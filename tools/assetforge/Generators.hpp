@@ -51,6 +51,15 @@ inline GlbNode namedNode(std::string name) {
     return node;
 }
 
+// Adds the locator nodes listed in `nodes` below `root` (-1: the file's top level). Each entry is
+// [path, x, y, z], its path's parents listed before it ("Seat0Root", then "Seat0Root/BoardRoot"),
+// optionally followed by a turn about y and then one about x, in degrees.
+struct LocatorNodes {
+    int first;                         // the first node added, or `root` when none is
+    std::map<std::string, int> byPath; // each node by its path
+};
+LocatorNodes addLocatorNodes(GlbScene& scene, const nlohmann::json& nodes, int root);
+
 // A texture drawn with Cairo into an ARGB surface of the given size.
 struct Canvas {
     cairo_t* cr;

@@ -15,11 +15,6 @@
 namespace tools::uigallery {
 namespace {
 
-using host::Canvas;
-using host::Path;
-using host::Rect;
-using host::Rgba;
-
 const Rgba lightChecker = Rgba::hex(0xF2E6CF);
 const Rgba darkChecker = Rgba::hex(0x3B2418);
 const Rgba walnut = Rgba::hex(0x6E4518);
@@ -119,26 +114,17 @@ ImageArtCatalogue catalogue() {
                    }};
     // The closed wooden box, its lid inlaid with points along both long edges; the shared game
     // box prints title and subtitle over it.
-    art["GameBox"] = {
-        270, 200, [](Canvas& c) {
-            const double w = 270, h = 200;
-            c.fill(Path::roundedRect({0, 0, w, h}, 14, true), vertical(Rgba::hex(0xC99A5B), walnut, 0, h));
-            c.save();
-            c.clip(Path::roundedRect({0, 0, w, h}, 14, true));
-            for (int i = 0; i < 12; ++i) {
-                const double x = 8 + i * (w - 16) / 12, pw = (w - 16) / 12;
-                Path top, bottom;
-                top.moveTo({x, 12}).lineTo({x + pw, 12}).lineTo({x + pw / 2, 52}).close();
-                bottom.moveTo({x, h - 8}).lineTo({x + pw, h - 8}).lineTo({x + pw / 2, h - 40}).close();
-                c.fill(top, (i % 2 == 0 ? redPoint : ivoryPoint).withAlpha(0.35f));
-                c.fill(bottom, (i % 2 == 1 ? redPoint : ivoryPoint).withAlpha(0.35f));
-            }
-            c.fillRect({0, 0, w, 10}, Rgba::white(0.16f));
-            c.fillRect({0, 10, w, 2}, Rgba::black(0.18f));
-            c.restore();
-            c.stroke(Path::roundedRect({0.75, 0.75, w - 1.5, h - 1.5}, 14, true), Rgba::white(0.22f),
-                     {.lineWidth = 1.5});
-        }};
+    art["GameBox"] = gameBoxArt({.body = std::pair{Rgba::hex(0xC99A5B), walnut}}, [](Canvas& c) {
+        const double w = 270, h = 200;
+        for (int i = 0; i < 12; ++i) {
+            const double x = 8 + i * (w - 16) / 12, pw = (w - 16) / 12;
+            Path top, bottom;
+            top.moveTo({x, 12}).lineTo({x + pw, 12}).lineTo({x + pw / 2, 52}).close();
+            bottom.moveTo({x, h - 8}).lineTo({x + pw, h - 8}).lineTo({x + pw / 2, h - 40}).close();
+            c.fill(top, (i % 2 == 0 ? redPoint : ivoryPoint).withAlpha(0.35f));
+            c.fill(bottom, (i % 2 == 1 ? redPoint : ivoryPoint).withAlpha(0.35f));
+        }
+    });
     // The menu's cover: the board in its opening position on the table, dice and cube beside it.
     art["CoverImages/CoverImage1"] = {600, 200, [](Canvas& c) {
                                           woodTable(c, 600, 200);

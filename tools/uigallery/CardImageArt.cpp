@@ -11,12 +11,9 @@
 namespace tools::uigallery {
 namespace {
 
-using host::Canvas;
 using host::Font;
 using host::FontDesign;
 using host::FontWeight;
-using host::Path;
-using host::Rgba;
 
 // How one deck prints its faces.
 struct DeckLook {
@@ -168,20 +165,9 @@ ImageArtCatalogue heartsCatalogue() {
                    }};
     // The wine-red box with a hand of hearts on its right; the shared game box prints title and
     // subtitle over its left.
-    art["GameBox"] = {
-        270, 200, [](Canvas& c) {
-            const double w = 270, h = 200;
-            c.fill(Path::roundedRect({0, 0, w, h}, 14, true),
-                   vertical(Rgba::hex(0xC5435B), Rgba::hex(0x6A1426), 0, h));
-            c.save();
-            c.clip(Path::roundedRect({0, 0, w, h}, 14, true));
-            hand(c, 200, 250, 52, {{"10", "\u2665"}, {"J", "\u2665"}, {"Q", "\u2660"}, {"A", "\u2665"}});
-            c.fillRect({0, 0, w, 10}, Rgba::white(0.16f));
-            c.fillRect({0, 10, w, 2}, Rgba::black(0.18f));
-            c.restore();
-            c.stroke(Path::roundedRect({0.75, 0.75, w - 1.5, h - 1.5}, 14, true), Rgba::white(0.22f),
-                     {.lineWidth = 1.5});
-        }};
+    art["GameBox"] = gameBoxArt({.body = std::pair{Rgba::hex(0xC5435B), Rgba::hex(0x6A1426)}}, [](Canvas& c) {
+        hand(c, 200, 250, 52, {{"10", "\u2665"}, {"J", "\u2665"}, {"Q", "\u2660"}, {"A", "\u2665"}});
+    });
     // The menu's cover: a trick of four cards in the middle of the table.
     art["CoverImages/CoverImage1"] = {
         600, 200, [](Canvas& c) {

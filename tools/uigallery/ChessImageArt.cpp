@@ -14,11 +14,6 @@
 namespace tools::uigallery {
 namespace {
 
-using host::Canvas;
-using host::Path;
-using host::Rect;
-using host::Rgba;
-
 // The colours of one set: the squares, the frame, and the two armies (body and ink).
 struct SetLook {
     Rgba light, dark, frame;
@@ -124,23 +119,14 @@ ImageArtCatalogue catalogue() {
                    }};
     // The slate box; the shared game box prints title and subtitle on its left, the king and the
     // queen of both armies stand on its right.
-    art["GameBox"] = {580, 200, [](Canvas& c) {
-                          const double w = 580, h = 200;
-                          c.fill(Path::roundedRect({0, 0, w, h}, 14, true),
-                                 vertical(Rgba::hex(0x6B7489), Rgba::hex(0x2B3042), 0, h));
-                          c.save();
-                          c.clip(Path::roundedRect({0, 0, w, h}, 14, true));
-                          board(c, 330, 20, 5, 4, 40, classical);
-                          piece(c, 'K', false, classical, 50, 350 + 40, 20 + 20);
-                          piece(c, 'Q', false, classical, 50, 350 + 80, 20 + 20);
-                          piece(c, 'K', true, classical, 50, 350 + 120, 20 + 140);
-                          piece(c, 'Q', true, classical, 50, 350 + 160, 20 + 140);
-                          c.fillRect({0, 0, w, 10}, Rgba::white(0.16f));
-                          c.fillRect({0, 10, w, 2}, Rgba::black(0.18f));
-                          c.restore();
-                          c.stroke(Path::roundedRect({0.75, 0.75, w - 1.5, h - 1.5}, 14, true),
-                                   Rgba::white(0.22f), {.lineWidth = 1.5});
-                      }};
+    art["GameBox"] = gameBoxArt({.width = 580, .body = std::pair{Rgba::hex(0x6B7489), Rgba::hex(0x2B3042)}},
+                                [](Canvas& c) {
+                                    board(c, 330, 20, 5, 4, 40, classical);
+                                    piece(c, 'K', false, classical, 50, 350 + 40, 20 + 20);
+                                    piece(c, 'Q', false, classical, 50, 350 + 80, 20 + 20);
+                                    piece(c, 'K', true, classical, 50, 350 + 120, 20 + 140);
+                                    piece(c, 'Q', true, classical, 50, 350 + 160, 20 + 140);
+                                });
     // The menu's cover: both armies in their opening rows across the board.
     art["CoverImages/CoverImage1"] = {600, 200, [](Canvas& c) {
                                           table(c, 600, 200);

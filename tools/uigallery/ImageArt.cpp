@@ -18,6 +18,24 @@ void centredText(host::Canvas& c, const std::string& text, const host::Font& fon
     c.drawText(layout, {cx - layout.size().width / 2, cy - layout.size().height / 2}, paint);
 }
 
+ImageArt gameBoxArt(GameBox box, std::function<void(host::Canvas&)> inside) {
+    return {box.width, box.height, [box, inside = std::move(inside)](host::Canvas& c) {
+                const double w = box.width, h = box.height;
+                const auto lid = host::Path::roundedRect({0, 0, w, h}, 14, true);
+                if (box.body)
+                    c.fill(lid, vertical(box.body->first, box.body->second, 0, h));
+                c.save();
+                c.clip(lid);
+                inside(c);
+                c.fillRect({0, 0, w, 10}, host::Rgba::white(box.sheen));
+                if (box.seam)
+                    c.fillRect({0, 10, w, 2}, host::Rgba::black(0.18f));
+                c.restore();
+                c.stroke(host::Path::roundedRect({0.75, 0.75, w - 1.5, h - 1.5}, 14, true),
+                         host::Rgba::white(0.22f), {.lineWidth = 1.5});
+            }};
+}
+
 bool writeImageArt(const std::filesystem::path& bundle, const std::vector<ui::ImageAsset>& assets,
                    const ImageArtCatalogue& art) {
     for (const ui::ImageAsset& asset : assets) {

@@ -6,10 +6,18 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace tools::uigallery {
+
+// The drawing names every picture of the gallery is made with.
+using host::Canvas;
+using host::Path;
+using host::Rect;
+using host::Rgba;
 
 // One drawn picture: its size in points and how to draw it.
 struct ImageArt {
@@ -24,6 +32,17 @@ host::LinearGradient vertical(host::Rgba top, host::Rgba bottom, double y0, doub
 // `text` in `font`, centred on (cx, cy).
 void centredText(host::Canvas& c, const std::string& text, const host::Font& font, double cx, double cy,
                  const host::Paint& paint);
+
+// A game's box in the game list: a rounded lid of `width` by `height` (filled with a gradient from
+// `body`'s first colour at the top to its second, when it has one), what `inside` draws clipped to
+// the lid, a light band of `sheen` along the top with a dark seam under it, and a pale rim.
+struct GameBox {
+    double width = 270, height = 200;
+    std::optional<std::pair<host::Rgba, host::Rgba>> body = std::nullopt;
+    float sheen = 0.16f;
+    bool seam = true;
+};
+ImageArt gameBoxArt(GameBox box, std::function<void(host::Canvas&)> inside);
 
 // Draws every asset's art at twice its size as "<name>@2x.png" under `bundle`. False (with a
 // message) when an asset has no art or a file cannot be written.

@@ -1,5 +1,6 @@
 #include "tools/uigallery/KitImageArt.hpp"
 
+#include "tools/uigallery/ImageArt.hpp"
 #include "tools/uigallery/TableArt.hpp"
 
 #include "host/graphics/Canvas.hpp"
@@ -14,11 +15,6 @@
 
 namespace tools::uigallery {
 namespace {
-
-using host::Canvas;
-using host::Path;
-using host::Rect;
-using host::Rgba;
 
 const Rgba gold = Rgba::hex(0xE8C719);
 const Rgba paleGold = Rgba::hex(0xEEE6B8);

@@ -12,11 +12,6 @@
 namespace tools::uigallery {
 namespace {
 
-using host::Canvas;
-using host::Path;
-using host::Rect;
-using host::Rgba;
-
 const Rgba deepSea = Rgba::hex(0x123E63);
 const Rgba sea = Rgba::hex(0x2983B5);
 const Rgba hullGrey = Rgba::hex(0x5B6770);
@@ -142,25 +137,18 @@ ImageArtCatalogue catalogue() {
                    }};
     // The game list's tile: a pool of water with its grid, a fleet and the pegs of a battle;
     // the shared game box prints title and subtitle over it.
-    art["GameBox"] = {270, 200, [](Canvas& c) {
-                          const double w = 270, h = 200;
-                          c.save();
-                          c.clip(Path::roundedRect({0, 0, w, h}, 14, true));
-                          water(c, {0, 0, w, h});
-                          grid(c, {15, 15, 240, 240}, 10, 0.3f);
-                          // The middle stays open water: the title and subtitle are printed there.
-                          hull(c, 70, 172, 96, 16);
-                          hull(c, 236, 150, 62, 14, std::numbers::pi / 2);
-                          hull(c, 200, 184, 44, 12);
-                          peg(c, 87, 172, 5, true);
-                          peg(c, 135, 183, 5, false);
-                          peg(c, 40, 40, 5, false);
-                          splash(c, 40, 40, 10);
-                          c.fillRect({0, 0, w, 10}, Rgba::white(0.12f));
-                          c.restore();
-                          c.stroke(Path::roundedRect({0.75, 0.75, w - 1.5, h - 1.5}, 14, true),
-                                   Rgba::white(0.22f), {.lineWidth = 1.5});
-                      }};
+    art["GameBox"] = gameBoxArt({.sheen = 0.12f, .seam = false}, [](Canvas& c) {
+        water(c, {0, 0, 270, 200});
+        grid(c, {15, 15, 240, 240}, 10, 0.3f);
+        // The middle stays open water: the title and subtitle are printed there.
+        hull(c, 70, 172, 96, 16);
+        hull(c, 236, 150, 62, 14, std::numbers::pi / 2);
+        hull(c, 200, 184, 44, 12);
+        peg(c, 87, 172, 5, true);
+        peg(c, 135, 183, 5, false);
+        peg(c, 40, 40, 5, false);
+        splash(c, 40, 40, 10);
+    });
     // The menu's cover: the two pools seen from above, a missile flying from one fleet to the other.
     art["CoverImages/CoverImage1"] = {
         600, 200, [](Canvas& c) {

@@ -11,10 +11,6 @@
 namespace tools::uigallery {
 namespace {
 
-using host::Canvas;
-using host::Path;
-using host::Rgba;
-
 // The body and pips of one dice look, and whether the body shows a grain.
 struct DiceLook {
     Rgba light, dark, pip;
@@ -88,21 +84,11 @@ ImageArtCatalogue catalogue() {
                    }};
     // The plum box with a throw of five dice on its right; the shared game box prints title and
     // subtitle over its left.
-    art["GameBox"] = {270, 200, [](Canvas& c) {
-                          const double w = 270, h = 200;
-                          c.fill(Path::roundedRect({0, 0, w, h}, 14, true),
-                                 vertical(Rgba::hex(0x9B5F98), Rgba::hex(0x4A2448), 0, h));
-                          c.save();
-                          c.clip(Path::roundedRect({0, 0, w, h}, 14, true));
-                          die(c, classic, 6, 180, 120, 46, 0.2);
-                          die(c, classic, 6, 232, 100, 46, -0.3);
-                          die(c, red, 6, 206, 164, 46, 0.05);
-                          c.fillRect({0, 0, w, 10}, Rgba::white(0.16f));
-                          c.fillRect({0, 10, w, 2}, Rgba::black(0.18f));
-                          c.restore();
-                          c.stroke(Path::roundedRect({0.75, 0.75, w - 1.5, h - 1.5}, 14, true),
-                                   Rgba::white(0.22f), {.lineWidth = 1.5});
-                      }};
+    art["GameBox"] = gameBoxArt({.body = std::pair{Rgba::hex(0x9B5F98), Rgba::hex(0x4A2448)}}, [](Canvas& c) {
+        die(c, classic, 6, 180, 120, 46, 0.2);
+        die(c, classic, 6, 232, 100, 46, -0.3);
+        die(c, red, 6, 206, 164, 46, 0.05);
+    });
     // The menu's cover: five of a kind across the table.
     art["CoverImages/CoverImage1"] = {600, 200, [](Canvas& c) {
                                           felt(c, 600, 200);

@@ -2,6 +2,7 @@
 
 #include "host/ui/Shape.hpp"
 #include "host/ui/Views.hpp"
+#include "platform/pictures/PixelWalk.hpp"
 
 #include <gtest/gtest.h>
 
@@ -17,14 +18,12 @@ TEST(HostedViewImage, RendersAViewAtThreePixelsPerPoint) {
     const host::RgbaBitmap image = platform::ViewRenderer::render(HostedViewImage(halves), 200, 100);
     ASSERT_EQ(image.width, 600);
     ASSERT_EQ(image.height, 300);
-    auto at = [&](int x, int y) {
-        return &image.pixels[(static_cast<std::size_t>(y) * 600 + x) * 4];
-    };
-    EXPECT_GT(at(100, 150)[0], 240);
-    EXPECT_LT(at(100, 150)[2], 15);
-    EXPECT_LT(at(500, 150)[0], 15);
-    EXPECT_GT(at(500, 150)[2], 240);
-    EXPECT_EQ(at(500, 150)[3], 255);
+    const auto red = platform::pixelAt(image, 100, 150), blue = platform::pixelAt(image, 500, 150);
+    EXPECT_GT(red.r, 240);
+    EXPECT_LT(red.b, 15);
+    EXPECT_LT(blue.r, 15);
+    EXPECT_GT(blue.b, 240);
+    EXPECT_EQ(blue.a, 255);
 }
 
 TEST(HostedViewImage, RefusesAnEmptySize) {

@@ -2,7 +2,7 @@
 
 #include "games/cards/catalogue/Card3DAssetsSmall.hpp"
 #include "games/cards/visuals/CardAudioGroups.hpp"
-#include "games/cards/visuals/DeckModels.hpp"
+#include "games/cards/visuals/CardTableAsks.hpp"
 #include "games/hearts/assets/HeartsAudioGroups.hpp"
 #include "games/hearts/assets/catalogue/Hearts3DAssetsSmall.hpp"
 #include "games/hearts/game/HeartsOverlayPages.hpp"
@@ -61,12 +61,9 @@ host::Task<hearts::HeartsAssetManifest> GameDefinedSessionFactory<hearts::Hearts
                                hearts::Hearts3DAssetsSmall::heartsUIHeartBreakUIHeartBreakModelModel());
     request.modelWithHierarchy(manifest.shootTheMoonModel,
                                hearts::Hearts3DAssetsSmall::heartsMoonTrophyShootTheMoonModel());
-    cards::askDeckModels(
-        configuration.theme, manifest.cards,
-        [&](platform::QFModel& card, const auto& model) { request.modelFlattened(card, model); });
-    request.modelFlattened(manifest.cancelSpot, Catalogue::cardUICardYellowIdleUICardDropHintModel());
-    request.modelFlattened(manifest.dropSpot, Catalogue::cardUICardBlueIdleUICardDropHintModel());
-    request.modelFlattened(manifest.hoverDropSpot, Catalogue::cardUICardBlueHoverUICardDropHintHoverModel());
+    cards::askDeckAndDropSpots(
+        configuration.theme, manifest,
+        [&](platform::QFModel& field, const auto& model) { request.modelFlattened(field, model); });
     request.modelFlattened(manifest.cardTray, Catalogue::cardUIUICardPlacementNormalPlainModelModel());
     namespace Sounds = cards::CardAudioGroups;
     namespace Effects = hearts::HeartsAudioGroups;

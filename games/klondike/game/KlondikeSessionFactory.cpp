@@ -2,7 +2,7 @@
 
 #include "games/cards/catalogue/Card3DAssetsSmall.hpp"
 #include "games/cards/visuals/CardAudioGroups.hpp"
-#include "games/cards/visuals/DeckModels.hpp"
+#include "games/cards/visuals/CardTableAsks.hpp"
 #include "games/klondike/game/KlondikeOverlayPages.hpp"
 #include "games/klondike/visuals/KlondikeTablePresentation.hpp"
 
@@ -44,12 +44,9 @@ host::Task<klondike::KlondikeAssetManifest> GameDefinedSessionFactory<klondike::
     std::shared_ptr<SessionAssetLoader> loader, const klondike::KlondikeGameConfiguration& configuration) {
     klondike::KlondikeAssetManifest manifest;
     SessionAssetRequest request;
-    cards::askDeckModels(
-        configuration.theme, manifest.cards,
-        [&](platform::QFModel& card, const auto& model) { request.modelFlattened(card, model); });
-    request.modelFlattened(manifest.cancelSpot, Catalogue::cardUICardYellowIdleUICardDropHintModel());
-    request.modelFlattened(manifest.dropSpot, Catalogue::cardUICardBlueIdleUICardDropHintModel());
-    request.modelFlattened(manifest.hoverDropSpot, Catalogue::cardUICardBlueHoverUICardDropHintHoverModel());
+    cards::askDeckAndDropSpots(
+        configuration.theme, manifest,
+        [&](platform::QFModel& field, const auto& model) { request.modelFlattened(field, model); });
     request.modelFlattened(manifest.stockPilePlaceholder,
                            Catalogue::cardUIUICardPlacementNormalPlainModelModel());
     request.modelFlattened(manifest.foundationPileIdleClubs,

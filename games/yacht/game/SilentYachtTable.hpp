@@ -1,7 +1,7 @@
 #pragma once
 
 #include "games/yacht/assets/YachtAssetManifest.hpp"
-#include "games/yacht/visuals/YachtGame.hpp"
+#include "games/yacht/visuals/YachtTablePresentation.hpp"
 
 #include "host/scene/Entity.hpp"
 #include "host/scene/Scene.hpp"
@@ -18,8 +18,8 @@ struct SilentYachtTable {
     std::shared_ptr<host::Scene> scene;
     std::shared_ptr<host::Entity> root;
     std::shared_ptr<const YachtAssetManifest> assets;
-    // The table the device's instance made on `root`, once made.
-    std::shared_ptr<YachtGame> game;
+    // The 3D table the device's instance made on `root`, once made.
+    std::shared_ptr<YachtTablePresentation> presentation;
 };
 
 } // namespace yacht

@@ -47,7 +47,7 @@ bool isOwnTurn(const Device& device) {
 }
 
 bool canThrow(const Device& device) {
-    YachtGame& game = *device.table->game;
+    YachtTablePresentation& game = *device.table->presentation;
     return game.engine().throwsLeft() > 0 && game.diceThrowHandler()->canStartLocalInteraction();
 }
 
@@ -75,12 +75,12 @@ template <> auto yacht::YachtHeadlessGame::record(const Device& device) -> Recor
 template <> bool yacht::YachtHeadlessGame::canAct(const Device& device) {
     if (!yacht::isOwnTurn(device))
         return false;
-    return device.table->game->scorePad()->data().pressable || yacht::canThrow(device);
+    return device.table->presentation->scorePad()->data().pressable || yacht::canThrow(device);
 }
 
 template <> void yacht::YachtHeadlessGame::act(Device& device, std::mt19937_64& random) {
     using namespace yacht;
-    YachtGame& game = *device.table->game;
+    YachtTablePresentation& game = *device.table->presentation;
     const auto& pad = *game.scorePad();
     const bool mayMark = pad.data().pressable && !pad.data().possibleScores.empty();
     if (mayMark && (!canThrow(device) || random() % 4 == 0)) {
@@ -157,7 +157,7 @@ YachtMatchTraits::makeInstance(Parts parts, const YachtCreateSessionMessageData&
     deps.gameSaveService = parts.saves;
     deps.achievementManager = parts.achievements;
     deps.trackMatchEnd = parts.trackMatchEnd;
-    YachtGame::Setup table;
+    YachtTablePresentation::Setup table;
     table.assets = parts.table->assets;
     table.rootEntity = parts.table->root;
     table.padDrawer = blankPage;
@@ -167,10 +167,11 @@ YachtMatchTraits::makeInstance(Parts parts, const YachtCreateSessionMessageData&
     };
     table.seed = 99;
     std::weak_ptr<SilentYachtTable> silent = parts.table;
-    deps.makeTable = YachtGame::maker(std::move(table), [silent](const std::shared_ptr<YachtGame>& game) {
-        if (auto t = silent.lock())
-            t->game = game;
-    });
+    deps.makeTable = YachtTablePresentation::maker(
+        std::move(table), [silent](const std::shared_ptr<YachtTablePresentation>& game) {
+            if (auto t = silent.lock())
+                t->presentation = game;
+        });
     return YachtGameInstance::create(std::move(deps), start);
 }
 

@@ -5,7 +5,7 @@
 #include "games/yacht/assets/YachtCustomMaterials.hpp"
 #include "games/yacht/game/YachtDiceLooks.hpp"
 #include "games/yacht/game/YachtOverlayPages.hpp"
-#include "games/yacht/visuals/YachtGame.hpp"
+#include "games/yacht/visuals/YachtTablePresentation.hpp"
 
 #include "core3dassets/UI3DAssetsSmall/UI3DAssetsSmall.hpp"
 
@@ -170,7 +170,7 @@ GameDefinedSessionFactory<yacht::Yacht>::makeGameInstance(GameInstanceServices<y
     deps.configuration = services.configuration;
     deps.playerSlots = services.playerSlots;
     deps.networkSender = services.networkSender;
-    yacht::YachtGame::Setup table;
+    yacht::YachtTablePresentation::Setup table;
     std::shared_ptr<platform::AnyHintBox> hintBox, resultBox;
     if (services.inGameUI) {
         hintBox = makeHintBox(*services.inGameUI);
@@ -207,9 +207,10 @@ GameDefinedSessionFactory<yacht::Yacht>::makeGameInstance(GameInstanceServices<y
     table.throwButton = services.assets->throwButton.entity;
     table.throwButtonHovered = services.assets->throwButtonHovered.entity;
     table.throwButtonDisabled = services.assets->throwButtonDisabled.entity;
-    std::shared_ptr<yacht::YachtGame> game;
-    deps.makeTable = yacht::YachtGame::maker(
-        std::move(table), [&game](const std::shared_ptr<yacht::YachtGame>& made) { game = made; });
+    std::shared_ptr<yacht::YachtTablePresentation> game;
+    deps.makeTable = yacht::YachtTablePresentation::maker(
+        std::move(table),
+        [&game](const std::shared_ptr<yacht::YachtTablePresentation>& made) { game = made; });
     auto instance = yacht::YachtGameInstance::create(std::move(deps), services.creationData);
     if (hintBox && game)
         game->scorePad()->carry(hintBox->entity());

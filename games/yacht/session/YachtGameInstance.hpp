@@ -21,8 +21,9 @@ class AchievementManager;
 namespace yacht {
 
 // Yacht's game instance: one match on one device, ticked by the runner. It holds the table
-// (YachtTable), lends it the seats and the session's services, and reports the match's end
-// once, when it is played to its end here (a resumed finished match shows, never reports).
+// (the controller YachtGame, as a YachtTable), lends it the seats and the session's services,
+// and reports the match's end once, when it is played to its end here (a resumed finished match
+// shows, never reports).
 class YachtGameInstance final : public platform::Tickable,
                                 public std::enable_shared_from_this<YachtGameInstance> {
 public:
@@ -40,8 +41,9 @@ public:
         // empty, or nothing made: the seat's colour and short name.
         std::function<std::shared_ptr<const host::ImageSurface>(const platform::PlayerSlotOccupant&)>
             seatPicture;
-        // Makes the table (on a device the 3D one, see YachtGame::maker); the instance hands it
-        // the configuration, the sender, the seats and the events.
+        // Makes the table (on a device the controller and its 3D table, see
+        // YachtTablePresentation::maker); the instance hands it the configuration, the sender,
+        // the seats and the events.
         YachtTableMaker makeTable;
     };
 

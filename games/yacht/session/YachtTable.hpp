@@ -12,8 +12,8 @@
 namespace yacht {
 
 // What the game instance and the network receiver need of the yacht table: its frame, its
-// engine, match identifier, seats, snapshot and dice handler. The 3D table implements it
-// (games/yacht/visuals/YachtGame.hpp); tests use a recording one.
+// engine, match identifier, seats, snapshot and dice handler. The match's controller YachtGame
+// implements it (drawing through the 3D table); tests use a recording one.
 class YachtTable {
 public:
     virtual ~YachtTable() = default;

@@ -61,8 +61,8 @@ struct YachtTableLinks {
     std::shared_ptr<YachtTableEvents> events;
 };
 
-// Makes the table of a match and starts it from the creation data: the 3D table on a device
-// (see games/yacht/visuals/YachtGame.hpp), a recording one in tests.
+// Makes the table of a match and starts it from the creation data: on a device the controller
+// YachtGame with its 3D table (YachtTablePresentation::maker in games/yacht/visuals).
 using YachtTableMaker = std::function<std::shared_ptr<YachtTable>(
     YachtTableLinks links, const YachtCreateSessionMessageData& creation)>;
 

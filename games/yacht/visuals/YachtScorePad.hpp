@@ -84,9 +84,11 @@ public:
     static constexpr double labelStagger = 0.5 / 12;
     static constexpr double labelSwellTime = 0.4;
     static constexpr float labelSwell = 1.4f;
-    // The pulse is stepped this often while a number swells (smooth to the eye on a few hundred
-    // pixels), and not at all between the swells.
-    static constexpr double labelPulseStep = 1.0 / 30;
+    // The pulse moves in steps this far apart, counted from the start of the swells, and not at
+    // all between them: a number shows 1, 1.2, 1.4, 1.2 and 1 of its swell's size, enough for
+    // the eye to read a pulse on a few hundred pixels, and a still table draws a frame per step
+    // (about five a second while the numbers swell) rather than one per display refresh.
+    static constexpr double labelPulseStep = 0.1;
 
     struct Options {
         std::int64_t seats = 4;
@@ -217,8 +219,16 @@ private:
     platform::QFLabelStyle labelStyle(platform::QFLabelStyle style) const;
     void refreshPossibleScores(const std::map<YachtCategory, std::int64_t>& previous);
     void animatePossibleScoreLabels(double elapsed);
-    // When the possible scores' pulse next changes them: at its pace while they swell, else at
-    // the next swell.
+    // A moment this close before a step (the cycle's sums round) belongs to it: a frame is never
+    // due again within a rounding error.
+    static constexpr double onPulseStep = 1e-9;
+    // Where in its cycle the pulse shows `elapsed` seconds after the scores came up: the start of
+    // the step holding that moment.
+    static double pulseMoment(double elapsed);
+    // When the swells of `count` numbers are all over.
+    static double swellsEnd(std::size_t count);
+    // When the possible scores' pulse next changes them: at its next step while they swell, else
+    // at the next swell.
     double secondsUntilPulseStep() const;
     void animateButton(host::Entity& holder, bool showing, double changedAt, float fullScale, double grow,
                        double shrink);

@@ -137,13 +137,12 @@ host::FrameDue YachtScorePad::secondsUntilDue() const {
 
 double YachtScorePad::secondsUntilPulseStep() const {
     const double x = std::fmod(std::max(now() - possibleScoresShownAt_, 0.0), labelPulseCycle);
-    const double swellsEnd =
-        labelPulseStart + static_cast<double>(data_.possibleScores.size()) * labelStagger + labelSwellTime;
-    if (x < labelPulseStart)
+    if (x + onPulseStep < labelPulseStart)
         return labelPulseStart - x;
-    // One step past the last swell's end leaves every number at rest.
-    if (x < swellsEnd + labelPulseStep)
-        return labelPulseStep;
+    // Up to the first step after the last swell's end, which leaves every number at rest.
+    const double step = pulseMoment(x);
+    if (step < swellsEnd(data_.possibleScores.size()))
+        return step + labelPulseStep - x;
     return labelPulseCycle - x + labelPulseStart;
 }
 

@@ -236,3 +236,46 @@ TEST(AudioEngine, TheSoundDeviceRestsWhileNothingPlaysAndOpensAgainForTheNextSou
     EXPECT_FALSE(output->isResting()) << "a sound plays";
     engine.pause();
 }
+
+// A mix nobody can hear (music at volume zero between sounds) keeps no device running either:
+// the device rests while the muted sounds play on the clock, a muted sound that starts leaves it
+// resting, every muted sound still ends and completes, and the device opens again as soon as
+// what plays can be heard.
+TEST(AudioEngine, TheSoundDeviceRestsWhileWhatPlaysIsMutedAndOpensWhenItCanBeHeard) {
+    ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+    host::TestMainLoop loop;
+    auto output = std::make_shared<host::OnDemandAudioOutput>(loop.loop());
+    host::AudioEngine engine(output, loop.loop());
+    ASSERT_TRUE(engine.start());
+    auto music = engine.makeMixer();
+    music->setOutputVolume(0.0f);
+    auto piece = engine.attachPlayer(*music);
+    bool pieceEnded = false;
+    piece->scheduleBuffer(constantBuffer(8.0), [&pieceEnded] { pieceEnded = true; });
+    piece->play();
+    const double rest = host::OnDemandAudioOutput::restAfterSeconds;
+    loop.advance(rest * 2.5);
+    EXPECT_TRUE(output->isResting()) << "only a muted sound plays";
+
+    auto next = engine.attachPlayer(*music);
+    next->scheduleBuffer(constantBuffer(30.0), {});
+    next->play();
+    loop.advance(0.01);
+    EXPECT_TRUE(output->isResting()) << "another muted sound starts";
+    loop.advance(9.0);
+    EXPECT_TRUE(pieceEnded) << "a muted sound ends on the clock while the device rests";
+    EXPECT_TRUE(output->isResting());
+
+    music->setOutputVolume(0.5f);
+    loop.advance(0.01);
+    EXPECT_FALSE(output->isResting()) << "the second sound can be heard now";
+    loop.advance(rest * 2.5);
+    EXPECT_FALSE(output->isResting()) << "it plays on";
+    next->setVolume(0.0f);
+    loop.advance(rest * 2.5);
+    EXPECT_TRUE(output->isResting()) << "its node is muted";
+    next->setVolume(1.0f);
+    loop.advance(0.01);
+    EXPECT_FALSE(output->isResting()) << "its node can be heard again";
+    engine.pause();
+}

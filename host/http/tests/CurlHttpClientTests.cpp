@@ -40,36 +40,29 @@ TEST(CurlHttpClient, SendsTheRequestAndReturnsEveryStatusAsAnAnswer) {
     }
 }
 
+// Whether sending the request fails as a transport error.
+bool failsInTransport(const host::HttpRequest& request) {
+    host::TestMainLoop loop;
+    host::CurlHttpClient client;
+    bool failed = false;
+    loop.run([&]() -> host::Task<void> {
+        try {
+            co_await client.send(request);
+        } catch (const host::HttpTransportError&) {
+            failed = true;
+        }
+    });
+    return failed;
+}
+
 TEST(CurlHttpClient, AConnectionClosedWithoutAnswerIsATransportError) {
     TestHttpServer server;
     server.enqueue(TestHttpServer::Reply::nothing());
-    host::TestMainLoop loop;
-    host::CurlHttpClient client;
-    auto request = postTo(server.baseUrl() + "/x");
-    bool failed = false;
-    loop.run([&]() -> host::Task<void> {
-        try {
-            co_await client.send(request);
-        } catch (const host::HttpTransportError&) {
-            failed = true;
-        }
-    });
-    EXPECT_TRUE(failed);
+    EXPECT_TRUE(failsInTransport(postTo(server.baseUrl() + "/x")));
 }
 
 TEST(CurlHttpClient, RefusesSchemesOtherThanHttp) {
-    host::TestMainLoop loop;
-    host::CurlHttpClient client;
-    auto request = postTo("file:///etc/passwd");
-    bool failed = false;
-    loop.run([&]() -> host::Task<void> {
-        try {
-            co_await client.send(request);
-        } catch (const host::HttpTransportError&) {
-            failed = true;
-        }
-    });
-    EXPECT_TRUE(failed);
+    EXPECT_TRUE(failsInTransport(postTo("file:///etc/passwd")));
 }
 
 // Without libcurl every transfer fails as a transfer does, saying which library is missing,

@@ -262,72 +262,49 @@ constexpr const char* schema = "CREATE TABLE t (a); INSERT INTO t VALUES (1)";
 // SQLite's own read-only switch (the `query_only` pragma) is the measure: a read access refuses
 // and allows the same statements, with the same error, and the database holds the same after it.
 TEST(DatabaseQueue, AReadRefusesWhatAQueryOnlyConnectionRefusesWithTheSameError) {
+    enum class Call { execute, fetchAll, fetchOne };
     struct Case {
         const char* name;
-        std::function<void(Database&)> statement;
+        const char* sql;
+        Call call;
+        SqlArguments arguments;
     };
     const Case cases[] = {
-        {"insert",
-         [](Database& db) {
-             db.execute("INSERT INTO t VALUES (2)");
-         }},
-        {"update",
-         [](Database& db) {
-             db.execute("UPDATE t SET a = 5");
-         }},
-        {"delete",
-         [](Database& db) {
-             db.execute("DELETE FROM t");
-         }},
-        {"insert returning rows",
-         [](Database& db) {
-             db.fetchAll("INSERT INTO t VALUES (?) RETURNING a", {2});
-         }},
-        {"a script's second statement",
-         [](Database& db) {
-             db.execute("SELECT a FROM t; DELETE FROM t");
-         }},
-        {"create table",
-         [](Database& db) {
-             db.execute("CREATE TABLE u (b)");
-         }},
-        {"create temporary table",
-         [](Database& db) {
-             db.execute("CREATE TEMP TABLE u (b)");
-         }},
-        {"drop table",
-         [](Database& db) {
-             db.execute("DROP TABLE t");
-         }},
-        {"set a pragma that writes",
-         [](Database& db) {
-             db.execute("PRAGMA user_version = 3");
-         }},
-        {"select",
-         [](Database& db) {
-             db.fetchAll("SELECT a FROM t WHERE a > ?", {0});
-         }},
-        {"ask the journal mode",
-         [](Database& db) {
-             db.fetchOne("PRAGMA journal_mode");
-         }},
-        {"ask a table's columns",
-         [](Database& db) {
-             db.fetchAll("pragma table_info(t)");
-         }},
-        {"ask the user version",
-         [](Database& db) {
-             db.fetchOne("PRAGMA user_version");
-         }},
+        {"insert", "INSERT INTO t VALUES (2)", Call::execute, {}},
+        {"update", "UPDATE t SET a = 5", Call::execute, {}},
+        {"delete", "DELETE FROM t", Call::execute, {}},
+        {"insert returning rows", "INSERT INTO t VALUES (?) RETURNING a", Call::fetchAll, {2}},
+        {"a script's second statement", "SELECT a FROM t; DELETE FROM t", Call::execute, {}},
+        {"create table", "CREATE TABLE u (b)", Call::execute, {}},
+        {"create temporary table", "CREATE TEMP TABLE u (b)", Call::execute, {}},
+        {"drop table", "DROP TABLE t", Call::execute, {}},
+        {"set a pragma that writes", "PRAGMA user_version = 3", Call::execute, {}},
+        {"select", "SELECT a FROM t WHERE a > ?", Call::fetchAll, {0}},
+        {"ask the journal mode", "PRAGMA journal_mode", Call::fetchOne, {}},
+        {"ask a table's columns", "pragma table_info(t)", Call::fetchAll, {}},
+        {"ask the user version", "PRAGMA user_version", Call::fetchOne, {}},
     };
     for (const Case& c : cases) {
+        const std::function<void(Database&)> statement = [&c](Database& db) {
+            switch (c.call) {
+            case Call::execute:
+                db.execute(c.sql, c.arguments);
+                break;
+            case Call::fetchAll:
+                db.fetchAll(c.sql, c.arguments);
+                break;
+            case Call::fetchOne:
+                db.fetchOne(c.sql, c.arguments);
+                break;
+            }
+        };
         Outcome queryOnly;
         {
             Database db = Database::openInMemory();
             db.execute(schema);
             db.execute("PRAGMA query_only = 1");
             db.execute("BEGIN DEFERRED TRANSACTION");
-            runAndRecord(db, c.statement, queryOnly);
+            runAndRecord(db, statement, queryOnly);
             if (db.isInTransaction())
                 db.execute("COMMIT TRANSACTION");
             recordContents(db, queryOnly);
@@ -335,7 +312,7 @@ TEST(DatabaseQueue, AReadRefusesWhatAQueryOnlyConnectionRefusesWithTheSameError)
         Outcome read;
         auto queue = DatabaseQueue::inMemory();
         queue->write([](Database& db) { db.execute(schema); });
-        queue->read([&](Database& db) { runAndRecord(db, c.statement, read); });
+        queue->read([&](Database& db) { runAndRecord(db, statement, read); });
         queue->read([&](Database& db) { recordContents(db, read); });
         EXPECT_EQ(read, queryOnly) << c.name << ": " << read.code << " " << read.message << " / "
                                    << queryOnly.code << " " << queryOnly.message;

@@ -17,6 +17,24 @@ template <class V, class Start> host::Task<V> awaitLoad(const char* label, Start
     });
 }
 
+// Awaits every load, in order, to its end; then answers all the values, or throws the first
+// error when any load failed.
+template <class V> host::Task<std::vector<V>> allLoaded(std::vector<host::TaskHandle<V>> loads) {
+    std::vector<V> results;
+    std::exception_ptr firstError;
+    for (auto& load : loads) {
+        try {
+            results.push_back(co_await load.value());
+        } catch (...) {
+            if (!firstError)
+                firstError = std::current_exception();
+        }
+    }
+    if (firstError)
+        std::rethrow_exception(firstError);
+    co_return results;
+}
+
 } // namespace
 
 host::Task<std::shared_ptr<AudioEngineAudio>> QFAsyncAssetLoader::loadAudio(QFAudioAsset audio,
@@ -33,19 +51,7 @@ QFAsyncAssetLoader::loadAudios(std::vector<QFAudioAsset> audios, QFAudioGroupCat
     for (const auto& audio : audios) {
         loads.push_back(host::spawn([this, audio, channel] { return loadAudio(audio, channel); }));
     }
-    std::vector<std::shared_ptr<AudioEngineAudio>> results;
-    std::exception_ptr firstError;
-    for (auto& load : loads) {
-        try {
-            results.push_back(co_await load.value());
-        } catch (...) {
-            if (!firstError)
-                firstError = std::current_exception();
-        }
-    }
-    if (firstError)
-        std::rethrow_exception(firstError);
-    co_return results;
+    co_return co_await allLoaded(std::move(loads));
 }
 
 host::Task<std::shared_ptr<QFAudioGroup>> QFAsyncAssetLoader::loadAudioGroup(QFAudioGroupAsset audioGroup) {
@@ -70,21 +76,9 @@ host::Task<QFModel> QFAsyncAssetLoader::loadModelFlattened(QFModelAsset model) {
 host::Task<std::vector<QFModel>> QFAsyncAssetLoader::loadModelsFlattened(std::vector<QFModelAsset> models) {
     std::vector<host::TaskHandle<QFModel>> loads;
     for (const auto& model : models) {
-        loads.push_back(host::spawn([this, model] { return loadModelFlattened(model); }));
+        loads.push_back(host::spawn([this, model] { return loadModelFlattened(model); })); // each a clone
     }
-    std::vector<QFModel> results;
-    std::exception_ptr firstError;
-    for (auto& load : loads) {
-        try {
-            results.push_back(co_await load.value()); // each a clone of its own
-        } catch (...) {
-            if (!firstError)
-                firstError = std::current_exception();
-        }
-    }
-    if (firstError)
-        std::rethrow_exception(firstError);
-    co_return results;
+    co_return co_await allLoaded(std::move(loads));
 }
 
 host::Task<std::shared_ptr<const host::AnimationResource>>

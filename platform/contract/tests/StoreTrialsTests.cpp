@@ -5,6 +5,7 @@
 #include "host/log/Log.hpp"
 #include "host/sql/DatabaseError.hpp"
 #include "host/storage/UserDefaults.hpp"
+#include "host/testing/TemporaryFolder.hpp"
 #include "platform/contract/AppDatabase.hpp"
 #include "platform/contract/CoreDataSaveService.hpp"
 #include "platform/contract/GameServiceStore.hpp"
@@ -496,12 +497,7 @@ TEST(StoreTrials, AReadOnlyFileIsReadAsItIsWithOneLogLineAndLeftUnchanged) {
         TempHome home;
         store.writeMarker();
         const auto file = store.file(home);
-        for (const auto& entry : std::filesystem::recursive_directory_iterator(home.path()))
-            std::filesystem::permissions(entry.path(), std::filesystem::perms::all);
-        std::filesystem::permissions(home.path(), std::filesystem::perms::all);
-        std::filesystem::permissions(file, std::filesystem::perms::owner_read |
-                                               std::filesystem::perms::group_read |
-                                               std::filesystem::perms::others_read);
+        host::testing::leaveOnlyReadable(home.path(), file);
         const std::string before = bytesOf(file);
         // Root may write any file: the store opens as another user then.
         const pid_t child = inChild([&] {

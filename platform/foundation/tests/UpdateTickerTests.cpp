@@ -49,14 +49,17 @@ TEST(UpdateTicker, AnEmptyTickerDoesNothing) {
     EXPECT_TRUE(capture.sink().records().empty());
 }
 
-TEST(UpdateTicker, TicksChildrenInOrderAndDropsLostOnesWithOneLogLine) {
+// A ticker over three children A, B and C, its log captured.
+struct ThreeChildren : ::testing::Test {
     std::vector<std::string> journal;
-    auto a = std::make_shared<JournalTickable>("A", journal);
-    auto b = std::make_shared<JournalTickable>("B", journal);
-    auto c = std::make_shared<JournalTickable>("C", journal);
-    UpdateTicker ticker({a, b, c});
+    std::shared_ptr<JournalTickable> a = std::make_shared<JournalTickable>("A", journal);
+    std::shared_ptr<JournalTickable> b = std::make_shared<JournalTickable>("B", journal);
+    std::shared_ptr<JournalTickable> c = std::make_shared<JournalTickable>("C", journal);
+    UpdateTicker ticker{{a, b, c}};
     host::ScopedLogCapture capture;
+};
 
+TEST_F(ThreeChildren, TicksChildrenInOrderAndDropsLostOnesWithOneLogLine) {
     ticker.tick(0.5);
     EXPECT_EQ(journal, (std::vector<std::string>{"A@0.50", "B@0.50", "C@0.50"}));
 
@@ -70,13 +73,7 @@ TEST(UpdateTicker, TicksChildrenInOrderAndDropsLostOnesWithOneLogLine) {
     EXPECT_EQ(lostLines(capture), 1u);
 }
 
-TEST(UpdateTicker, TwoLostChildrenInOneFrameGiveTwoLines) {
-    std::vector<std::string> journal;
-    auto a = std::make_shared<JournalTickable>("A", journal);
-    auto b = std::make_shared<JournalTickable>("B", journal);
-    auto c = std::make_shared<JournalTickable>("C", journal);
-    UpdateTicker ticker({a, b, c});
-    host::ScopedLogCapture capture;
+TEST_F(ThreeChildren, TwoLostChildrenInOneFrameGiveTwoLines) {
     a.reset();
     c.reset();
     ticker.tick(1);

@@ -21,15 +21,6 @@ struct AlwaysConfirm : PairingConfirmation {
     }
 };
 
-std::vector<IncomingMessage<NetTestGame>> received(const std::shared_ptr<MultipeerNetwork<NetTestGame>>& on) {
-    std::vector<IncomingMessage<NetTestGame>> got;
-    for (const auto& e : on->stream()->bufferedEvents()) {
-        if (!e.isFinish())
-            got.push_back(std::get<0>(e.value).event);
-    }
-    return got;
-}
-
 // Two devices on 127.0.0.1, each with its own radio: A browses, B listens, and a match's
 // messages then travel between their networks over the radios' session link.
 TEST(MultipeerOverUdp, PairedDevicesExchangeMessagesWithTheirRealSender) {

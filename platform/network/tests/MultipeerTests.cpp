@@ -116,15 +116,6 @@ struct Pairing : ::testing::Test {
         loop.runUntilIdle();
         return {networkA, networkB};
     }
-
-    template <class Network> static std::vector<IncomingMessage<NetTestGame>> received(const Network& on) {
-        std::vector<IncomingMessage<NetTestGame>> got;
-        for (const auto& e : on->stream()->bufferedEvents()) {
-            if (!e.isFinish())
-                got.push_back(std::get<0>(e.value).event);
-        }
-        return got;
-    }
 };
 
 TEST_F(Pairing, TheListenerAsksBeforeJoiningAndBothSidesEndUpInOneSession) {

@@ -3,8 +3,10 @@
 // A small game for the network tests: seats write their number into cells. Its updates name
 // the seat they act for, so the arbitrator can check who asks.
 
+#include "platform/contract/IncomingMessage.hpp"
 #include "platform/contract/tests/TestGame.hpp"
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -67,5 +69,16 @@ struct NetTestGame {
     static GameMetaData metaData() { return testgame::TestGame::metaData(); }
     static std::optional<std::int64_t> requestingSeat(const TestMove& move) { return move.seat; }
 };
+
+// The messages a transport's stream holds for a consumer that has not come yet, in order.
+template <class Network>
+std::vector<IncomingMessage<NetTestGame>> received(const std::shared_ptr<Network>& network) {
+    std::vector<IncomingMessage<NetTestGame>> got;
+    for (const auto& e : network->stream()->bufferedEvents()) {
+        if (!e.isFinish())
+            got.push_back(std::get<0>(e.value).event);
+    }
+    return got;
+}
 
 } // namespace platform::nettest

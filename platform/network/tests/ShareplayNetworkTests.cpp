@@ -25,15 +25,6 @@ struct Pair {
         hub->deliverAll();
         loop.runUntilIdle();
     }
-    std::vector<IncomingMessage<NetTestGame>>
-    received(const std::shared_ptr<ShareplayNetwork<NetTestGame>>& on) {
-        std::vector<IncomingMessage<NetTestGame>> got;
-        for (const auto& e : on->stream()->bufferedEvents()) {
-            if (!e.isFinish())
-                got.push_back(std::get<0>(e.value).event);
-        }
-        return got;
-    }
 };
 
 TEST(ShareplayNetwork, ParticipantsAreTheSessionsWithTheSameIdsOnEveryDevice) {
@@ -49,10 +40,10 @@ TEST(ShareplayNetwork, TheLocalCopyArrivesOnceAndOthersGetTheSender) {
     Pair p;
     p.send(p.a, Envelope::lobby(LobbyMessage<NetTestGame>::finishedLoading()),
            p.a->participants()->currentParticipants());
-    ASSERT_EQ(p.received(p.a).size(), 1u);
-    EXPECT_EQ(p.received(p.a)[0].sender.id, p.a->localParticipant().id);
-    ASSERT_EQ(p.received(p.b).size(), 1u);
-    EXPECT_EQ(p.received(p.b)[0].sender.id, p.a->localParticipant().id);
+    ASSERT_EQ(received(p.a).size(), 1u);
+    EXPECT_EQ(received(p.a)[0].sender.id, p.a->localParticipant().id);
+    ASSERT_EQ(received(p.b).size(), 1u);
+    EXPECT_EQ(received(p.b)[0].sender.id, p.a->localParticipant().id);
     // The notice marked the sender loaded on both devices.
     EXPECT_TRUE(p.b->participants()->allLoaded({p.a->localParticipant()}));
     EXPECT_TRUE(p.a->participants()->allLoaded({p.a->localParticipant()}));
@@ -68,8 +59,8 @@ TEST(ShareplayNetwork, AFailedSendIsLoggedAndStillDeliveredLocally) {
     p.send(p.a, Envelope::lobby(LobbyMessage<NetTestGame>::finishedLoading()),
            p.a->participants()->currentParticipants());
     EXPECT_TRUE(log.contains("message could not be sent: "));
-    EXPECT_EQ(p.received(p.a).size(), 1u);
-    EXPECT_TRUE(p.received(p.b).empty());
+    EXPECT_EQ(received(p.a).size(), 1u);
+    EXPECT_TRUE(received(p.b).empty());
 }
 
 TEST(ShareplayNetwork, MessagesArrivingWhileWaitingForLoadingAreKeptForTheGame) {
@@ -88,7 +79,7 @@ TEST(ShareplayNetwork, MessagesArrivingWhileWaitingForLoadingAreKeptForTheGame) 
            p.b->participants()->currentParticipants());
     ASSERT_TRUE(waiting.isFinished());
     EXPECT_TRUE(waiting.get().isDone());
-    const auto kept = p.received(p.a);
+    const auto kept = received(p.a);
     ASSERT_EQ(kept.size(), 3u);
     EXPECT_TRUE(std::holds_alternative<Envelope::StateUpdate>(kept[0].message.type));
 }

@@ -4,6 +4,7 @@
 
 #include "WidgetTestSupport.hpp"
 
+#include "platform/pictures/PixelWalk.hpp"
 #include "platform/pictures/TablePicture.hpp"
 
 #include "host/async/TestMainLoop.hpp"
@@ -17,12 +18,12 @@
 namespace platform {
 namespace {
 
-double luminance(std::uint8_t r, std::uint8_t g, std::uint8_t b) {
+double luminance(PixelColor p) {
     auto channel = [](double v) {
         v /= 255.0;
         return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
     };
-    return 0.2126 * channel(r) + 0.7152 * channel(g) + 0.0722 * channel(b);
+    return 0.2126 * channel(p.r) + 0.7152 * channel(p.g) + 0.0722 * channel(p.b);
 }
 
 TEST(HintBoxPicture, ItsSmallMessageReadsDarkOnItsCreamPlate) {
@@ -46,11 +47,10 @@ TEST(HintBoxPicture, ItsSmallMessageReadsDarkOnItsCreamPlate) {
     if (!image)
         PLAYDEN_SKIP_WITHOUT_RENDERING("no off-screen rendering here");
     double plate = 0, darkest = 1;
-    for (std::size_t i = 0; i + 3 < image->pixels.size(); i += 4) {
-        const double l = luminance(image->pixels[i], image->pixels[i + 1], image->pixels[i + 2]);
-        plate = std::max(plate, l);
-        darkest = std::min(darkest, l);
-    }
+    forEachPixel(*image, [&](PixelColor p) {
+        plate = std::max(plate, luminance(p));
+        darkest = std::min(darkest, luminance(p));
+    });
     // The strokes read as dark text, as in the menus, not as a grey smudge.
     EXPECT_GE((plate + 0.05) / (darkest + 0.05), 7.0) << "plate " << plate << " darkest stroke " << darkest;
 }

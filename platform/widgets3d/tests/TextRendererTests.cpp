@@ -3,8 +3,11 @@
 #include "platform/widgets3d/TextRenderer.hpp"
 
 #include "host/graphics/FontRegistry.hpp"
+#include "platform/pictures/PixelWalk.hpp"
 
 #include <gtest/gtest.h>
+
+#include <optional>
 
 namespace platform {
 namespace {
@@ -103,15 +106,15 @@ TEST(TextRendererTests, EmptyTextRendersNothingAndHugeTextIsClamped) {
 
 // The colour of the opaque pixel nearest the top or bottom of the glyphs.
 host::Rgba edgeColor(const host::RgbaBitmap& image, bool top) {
-    for (int i = 0; i < image.height; ++i) {
-        const int y = top ? i : image.height - 1 - i;
-        for (int x = 0; x < image.width; ++x) {
-            const auto* p = &image.pixels[(static_cast<std::size_t>(y) * image.width + x) * 4];
-            if (p[3] == 255)
-                return {p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, 1};
+    std::optional<PixelColor> edge;
+    int edgeRow = -1;
+    forEachPixel(image, [&](int, int y, PixelColor p) {
+        if (p.a == 255 && (top ? !edge : y > edgeRow)) {
+            edge = p;
+            edgeRow = y;
         }
-    }
-    return host::Rgba::clear();
+    });
+    return edge ? host::Rgba{edge->r / 255.0f, edge->g / 255.0f, edge->b / 255.0f, 1} : host::Rgba::clear();
 }
 
 TEST(TextRendererTests, GradientFillsRunFromTheirFirstColour) {
@@ -138,26 +141,20 @@ TEST(TextRendererTests, ShadowFallsBelowTheGlyphs) {
     ASSERT_TRUE(image);
     // Below the last white row there are dark shadow pixels; above the first, none.
     int firstWhite = -1, lastWhite = -1, darkBelow = 0, darkAbove = 0;
-    for (int y = 0; y < image->height; ++y)
-        for (int x = 0; x < image->width; ++x) {
-            const auto* p = &image->pixels[(static_cast<std::size_t>(y) * image->width + x) * 4];
-            if (p[3] == 255 && p[0] > 200) {
-                if (firstWhite < 0)
-                    firstWhite = y;
-                lastWhite = y;
-            }
+    forEachPixel(*image, [&](int, int y, PixelColor p) {
+        if (p.a == 255 && p.r > 200) {
+            if (firstWhite < 0)
+                firstWhite = y;
+            lastWhite = y;
         }
+    });
     ASSERT_GE(firstWhite, 0);
-    for (int y = 0; y < image->height; ++y)
-        for (int x = 0; x < image->width; ++x) {
-            const auto* p = &image->pixels[(static_cast<std::size_t>(y) * image->width + x) * 4];
-            if (p[3] > 40 && p[0] < 60) {
-                if (y > lastWhite)
-                    ++darkBelow;
-                if (y < firstWhite)
-                    ++darkAbove;
-            }
+    forEachPixel(*image, [&](int, int y, PixelColor p) {
+        if (p.a > 40 && p.r < 60) {
+            darkBelow += y > lastWhite;
+            darkAbove += y < firstWhite;
         }
+    });
     EXPECT_GT(darkBelow, 0);
     EXPECT_EQ(darkAbove, 0);
 }

@@ -1,6 +1,7 @@
 #include "runner/ambientocclusion/SimpleAmbientOcclusionHandler.hpp"
 
 #include "platform/entities/PlaneGenerator.hpp"
+#include "platform/pictures/PixelWalk.hpp"
 
 #include "host/async/TestMainLoop.hpp"
 #include "host/render/OffscreenPicture.hpp"
@@ -18,8 +19,8 @@ using namespace runner;
 namespace {
 
 float brightness(const host::RgbaBitmap& b, int x, int y) {
-    const auto* p = &b.pixels[(static_cast<std::size_t>(y) * b.width + x) * 4];
-    return (p[0] + p[1] + p[2]) / 3.0f;
+    const auto p = platform::pixelAt(b, x, y);
+    return static_cast<float>(p.r + p.g + p.b) / 3.0f;
 }
 
 // Seen from above: a low piece casts a dark shadow around itself, a high one a lighter one, and

@@ -4,6 +4,7 @@
 #include "host/async/TestMainLoop.hpp"
 #include "host/scene/Material.hpp"
 #include "host/scene/ModelComponent.hpp"
+#include "platform/pictures/PixelWalk.hpp"
 
 #include <gtest/gtest.h>
 
@@ -15,8 +16,8 @@ using namespace runner;
 
 namespace {
 
-std::uint8_t alphaAt(const host::RgbaBitmap& b, int x, int y) {
-    return b.pixels[(static_cast<std::size_t>(y) * b.width + x) * 4 + 3];
+int alphaAt(const host::RgbaBitmap& b, int x, int y) {
+    return platform::pixelAt(b, x, y).a;
 }
 
 TEST(AmbientOcclusionTextureTests, ACircleIsDarkUnderTheObjectAndClearAtTheEdge) {
@@ -26,7 +27,7 @@ TEST(AmbientOcclusionTextureTests, ACircleIsDarkUnderTheObjectAndClearAtTheEdge)
     EXPECT_EQ(alphaAt(b, 68 + 30, 68), 255) << "inside the object's radius (40 px)";
     EXPECT_LT(alphaAt(b, 68 + 60, 68), 80) << "fading";
     EXPECT_EQ(alphaAt(b, 0, 0), 0);
-    EXPECT_EQ(b.pixels[(68 * 136 + 68) * 4], 0) << "black";
+    EXPECT_EQ(platform::pixelAt(b, 68, 68).r, 0) << "black";
 }
 
 TEST(AmbientOcclusionTextureTests, LargeFootprintsAreCappedNotRefused) {

@@ -45,6 +45,25 @@ struct InputScene : ::testing::Test {
         handlers.detach(); // breaks the handler <-> coordinator cycle, as the runner's tear-down does
     }
 
+    // A recording listener of the kind, listening to `entity`; its answers can be set afterwards.
+    template <class Listener> std::shared_ptr<Listener> listening(const platform::EntityPtr& entity) {
+        auto listener = std::make_shared<Listener>(log);
+        coordinator->listen(entity, handlerType(listener));
+        return listener;
+    }
+    static platform::InputHandlerType handlerType(std::shared_ptr<RecordingPieceListener> l) {
+        return platform::InputHandlerType::piece(std::move(l));
+    }
+    static platform::InputHandlerType handlerType(std::shared_ptr<RecordingCardListener> l) {
+        return platform::InputHandlerType::card(std::move(l));
+    }
+    static platform::InputHandlerType handlerType(std::shared_ptr<RecordingDiceListener> l) {
+        return platform::InputHandlerType::dice(std::move(l));
+    }
+    static platform::InputHandlerType handlerType(std::shared_ptr<RecordingPressableListener> l) {
+        return platform::InputHandlerType::pressable(std::move(l));
+    }
+
     platform::EntityPtr place(const std::string& name, host::Vec3 at) {
         auto entity = collidable(name, at);
         root->addChild(entity);

@@ -18,9 +18,8 @@ std::size_t count(const Log& log, const std::string& call) {
 
 TEST_F(UniversalInput, ATapOnAPieceIsAPressUp) {
     auto a = place("a", {0, 0, 0});
-    auto piece = std::make_shared<RecordingPieceListener>(log);
+    auto piece = listening<RecordingPieceListener>(a);
     piece->pressUp = InputPressUpResult::press({a});
-    coordinator->listen(a, InputHandlerType::piece(piece));
     tap(screen(a));
     EXPECT_EQ(*log, (Log{"piece.pressUpResult", "piece.pressed"}));
 }
@@ -30,10 +29,9 @@ TEST_F(UniversalInput, ADragReleasedOverNothingDropsWithoutAPressUpAndEndsSelect
     auto b = place("b", {0.1f, 0, 0});
     auto ghost = host::Entity::make("held"); // what the game lifts; nothing a ray can hit
     root->addChild(ghost);
-    auto piece = std::make_shared<RecordingPieceListener>(log);
+    auto piece = listening<RecordingPieceListener>(a);
     piece->pressUp = InputPressUpResult::select({b});
     piece->pickup = InputPickupResult::pickup({ghost});
-    coordinator->listen(a, InputHandlerType::piece(piece));
     coordinator->listen(b, InputHandlerType::piece(piece));
     tap(screen(b));
     ASSERT_EQ(coordinator->currentSelectionSessions().size(), 1u);
@@ -61,10 +59,9 @@ TEST_F(UniversalInput, ADragReleasedOverNothingDropsWithoutAPressUpAndEndsSelect
 
 TEST_F(UniversalInput, APressableReleasedOnItselfIsPressedThenCancelled) {
     auto button = place("button", {0, 0, 0});
-    auto pressable = std::make_shared<RecordingPressableListener>(log);
+    auto pressable = listening<RecordingPressableListener>(button);
     pressable->pressDown = InputPressDownResult::press({button});
     pressable->pressUp = InputPressUpResult::press({button});
-    coordinator->listen(button, InputHandlerType::pressable(pressable));
     tap(screen(button));
     EXPECT_EQ(*log,
               (Log{"pressable.pressDownResult", "pressable.pressedDownPressable", "pressable.pressUpResult",
@@ -74,10 +71,9 @@ TEST_F(UniversalInput, APressableReleasedOnItselfIsPressedThenCancelled) {
 
 TEST_F(UniversalInput, APressThatSlidesOffAPressableIsOnlyCancelled) {
     auto button = place("button", {0, 0, 0});
-    auto pressable = std::make_shared<RecordingPressableListener>(log);
+    auto pressable = listening<RecordingPressableListener>(button);
     pressable->pressDown = InputPressDownResult::press({button});
     pressable->pressUp = InputPressUpResult::press({button});
-    coordinator->listen(button, InputHandlerType::pressable(pressable));
     drag(screen(button), screen(host::Vec3(0.2f, 0, 0.2f)));
     EXPECT_EQ(*log, (Log{"pressable.pressDownResult", "pressable.pressedDownPressable",
                          "pressable.pressCancelled"}));
@@ -85,9 +81,8 @@ TEST_F(UniversalInput, APressThatSlidesOffAPressableIsOnlyCancelled) {
 
 TEST_F(UniversalInput, ASecondTapOnASelectedDieDeselectsIt) {
     auto die = place("die", {0, 0, 0});
-    auto dice = std::make_shared<RecordingDiceListener>(log);
+    auto dice = listening<RecordingDiceListener>(die);
     dice->pressUp = InputPressUpResult::select({die});
-    coordinator->listen(die, InputHandlerType::dice(dice));
     tap(screen(die));
     EXPECT_EQ(*log, (Log{"dice.pressUpResult", "dice.selectionStarted"}));
     log->clear();
@@ -99,9 +94,8 @@ TEST_F(UniversalInput, ASecondTapOnASelectedDieDeselectsIt) {
 
 TEST_F(UniversalInput, ADoubleClickOnACardIsTwoTapsAndADoublePress) {
     auto card = place("card", {0, 0, 0});
-    auto cards = std::make_shared<RecordingCardListener>(log);
+    auto cards = listening<RecordingCardListener>(card);
     cards->doublePress = InputDoublePressResult::doublePress({card});
-    coordinator->listen(card, InputHandlerType::card(cards));
     doubleClick(screen(card));
     EXPECT_EQ(*log, (Log{"card.pressUpResult", "card.pressUpResult", "card.doublePressResult",
                          "card.doublePressed"}));
@@ -109,9 +103,8 @@ TEST_F(UniversalInput, ADoubleClickOnACardIsTwoTapsAndADoublePress) {
 
 TEST_F(UniversalInput, HoverFollowsThePointerWithoutAButton) {
     auto a = place("a", {0, 0, 0});
-    auto piece = std::make_shared<RecordingPieceListener>(log);
+    auto piece = listening<RecordingPieceListener>(a);
     piece->hover = InputHoverResult::hover({a});
-    coordinator->listen(a, InputHandlerType::piece(piece));
     hoverAt(screen(a));
     hoverAt(screen(a) + host::Vec2(1, 0));
     EXPECT_EQ(*log, (Log{"piece.hoverStarted"}));
@@ -151,9 +144,8 @@ TEST_F(UniversalInput, ListeningWithoutACollisionShapeIsFatal) {
 
 TEST_F(UniversalInput, StopListeningCancelsAPickupButNotAPress) {
     auto a = place("a", {0, 0, 0});
-    auto piece = std::make_shared<RecordingPieceListener>(log);
+    auto piece = listening<RecordingPieceListener>(a);
     piece->pickup = InputPickupResult::pickup({a});
-    coordinator->listen(a, InputHandlerType::piece(piece));
     down(screen(a));
     move(screen(a) + host::Vec2(20, 0));
     ASSERT_TRUE(handler->drag());
@@ -168,9 +160,8 @@ TEST_F(UniversalInput, StopListeningCancelsAPickupButNotAPress) {
 
 TEST_F(UniversalInput, ResetForgetsEverythingSilently) {
     auto a = place("a", {0, 0, 0});
-    auto piece = std::make_shared<RecordingPieceListener>(log);
+    auto piece = listening<RecordingPieceListener>(a);
     piece->pickup = InputPickupResult::pickup({a});
-    coordinator->listen(a, InputHandlerType::piece(piece));
     down(screen(a));
     move(screen(a) + host::Vec2(20, 0));
     log->clear();
@@ -183,10 +174,9 @@ TEST_F(UniversalInput, ResetForgetsEverythingSilently) {
 
 TEST_F(UniversalInput, GesturesWhileDetachedAreIgnored) {
     auto a = place("a", {0, 0, 0});
-    auto piece = std::make_shared<RecordingPieceListener>(log);
+    auto piece = listening<RecordingPieceListener>(a);
     piece->pickup = InputPickupResult::pickup({a});
     piece->pressUp = InputPressUpResult::press({a});
-    coordinator->listen(a, InputHandlerType::piece(piece));
     handlers.detach();
     doubleClick(screen(a));
     drag(screen(a), screen(a) + host::Vec2(40, 0));
@@ -197,9 +187,8 @@ TEST_F(UniversalInput, GesturesWhileDetachedAreIgnored) {
 TEST_F(UniversalInput, WaitForPressTakesOnlyDeclinedTapsOnAwaitedEntities) {
     auto free = place("free", {0, 0, 0});
     auto taken = place("taken", {0.1f, 0, 0});
-    auto piece = std::make_shared<RecordingPieceListener>(log);
+    auto piece = listening<RecordingPieceListener>(taken);
     piece->pressUp = InputPressUpResult::press({taken});
-    coordinator->listen(taken, InputHandlerType::piece(piece));
     auto wait = host::spawn([c = coordinator, free, taken]() { return c->waitForPress({free, taken}); });
     loop.runUntilIdle();
     tap(screen(taken));
@@ -229,9 +218,8 @@ TEST_F(UniversalInput, ACancelledOldWaitLeavesTheNewerWaitWorking) {
 
 TEST_F(UniversalInput, HeldEntitiesTakeTheDragRotationAsTheyRise) {
     auto a = place("a", {0, 0.01f, 0});
-    auto piece = std::make_shared<RecordingPieceListener>(log);
+    auto piece = listening<RecordingPieceListener>(a);
     piece->pickup = InputPickupResult::pickup({a});
-    coordinator->listen(a, InputHandlerType::piece(piece));
     handler->dragBegan(a, host::Transform{});
     const host::Quat turn = glm::angleAxis(1.0f, host::Vec3(0, 1, 0));
     struct Case {
@@ -253,9 +241,8 @@ TEST_F(UniversalInput, HeldEntitiesTakeTheDragRotationAsTheyRise) {
 TEST_F(UniversalInput, DraggedDiceAreSteppedOncePerHandlerRole) {
     auto die = makeTestDie(1);
     root->addChild(die->entity);
-    auto dice = std::make_shared<RecordingDiceListener>(log);
+    auto dice = listening<RecordingDiceListener>(die->entity);
     dice->pickup = InputDicePickupResult::pickup(die, {die}, nullptr, DicePickUpMode::floatAboveTable);
-    coordinator->listen(die->entity, InputHandlerType::dice(dice));
     handler->dragBegan(die->entity, host::Transform{});
     ASSERT_TRUE(handler->drag());
     coordinator->tick(0.016);

@@ -69,14 +69,7 @@ struct InlineOverlayFixture : ::testing::Test {
         auto flag = Binding<bool>::custom([this] { return showing; }, [this](const bool& v) { showing = v; });
         return GameOverlay<TestGame>(inGameUI, dependencies, flag, {});
     }
-    void settle(ViewHost& host) {
-        for (int i = 0; i < 3; ++i) {
-            host.render();
-            loop.runUntilIdle();
-            loop.advance(1.0);
-        }
-        host.render();
-    }
+    void settle(ViewHost& host) { host::ui::testing::settle(host, loop); }
 };
 
 TEST_F(InlineOverlayFixture, ShowingFollowsWhatCoversTheTable) {

@@ -176,21 +176,13 @@ const RegisterTexture chessSquareMarkerOpacity("chessSquareMarkerOpacity", [](Ca
     const double w = c.width, inset = w * 0.08, radius = w * 0.12;
     setColor(cr, {0, 0, 0, 1});
     cairo_paint(cr);
-    auto rounded = [&](double x, double y, double size, double r) {
-        cairo_new_sub_path(cr);
-        cairo_arc(cr, x + size - r, y + r, r, -M_PI / 2, 0);
-        cairo_arc(cr, x + size - r, y + size - r, r, 0, M_PI / 2);
-        cairo_arc(cr, x + r, y + size - r, r, M_PI / 2, M_PI);
-        cairo_arc(cr, x + r, y + r, r, M_PI, 3 * M_PI / 2);
-        cairo_close_path(cr);
-    };
     const double fill = c.params.number("fill", 0.3);
     setColor(cr, {fill, fill, fill, 1});
-    rounded(inset, inset, w - 2 * inset, radius);
+    roundedRectangle(cr, inset, inset, w - 2 * inset, w - 2 * inset, radius);
     cairo_fill(cr);
     setColor(cr, {0.95, 0.95, 0.95, 1});
     cairo_set_line_width(cr, w * 0.07);
-    rounded(inset, inset, w - 2 * inset, radius);
+    roundedRectangle(cr, inset, inset, w - 2 * inset, w - 2 * inset, radius);
     cairo_stroke(cr);
 });
 

@@ -149,19 +149,7 @@ const RegisterMesh missileSilo("seaBattleMissileSilo", [](const Params& p) {
 // and reaches full size a third of the way.
 const RegisterMesh introLocators("seaBattleIntroLocators", [](const Params& p) {
     GlbScene scene;
-    std::map<std::string, int> byPath;
-    int first = -1;
-    for (const auto& entry : p.json.at("nodes")) {
-        const std::string path = entry.at(0).get<std::string>();
-        const auto slash = path.rfind('/');
-        GlbNode node = namedNode(slash == std::string::npos ? path : path.substr(slash + 1));
-        node.translation =
-            glm::vec3(entry.at(1).get<float>(), entry.at(2).get<float>(), entry.at(3).get<float>());
-        const int parent = slash == std::string::npos ? -1 : byPath.at(path.substr(0, slash));
-        byPath[path] = scene.addNode(node, parent);
-        if (first < 0)
-            first = byPath[path];
-    }
+    const auto [first, byPath] = addLocatorNodes(scene, p.json.at("nodes"), -1);
     const std::vector<std::string> turning = p.json.value("turns", std::vector<std::string>{});
     GlbAnimation clip{"Flight", {}};
     constexpr int samples = 12;

@@ -216,23 +216,7 @@ const RegisterMesh locators("seaBattleLocators", [](const Params& p) {
     GlbScene scene;
     const std::string rootName = p.text("node", "SeaBattleLocators");
     const int root = rootName.empty() ? -1 : scene.addNode(namedNode(rootName));
-    std::map<std::string, int> byPath;
-    int first = root;
-    for (const auto& entry : p.json.at("nodes")) {
-        const std::string path = entry.at(0).get<std::string>();
-        const auto slash = path.rfind('/');
-        GlbNode node = namedNode(slash == std::string::npos ? path : path.substr(slash + 1));
-        node.translation =
-            glm::vec3(entry.at(1).get<float>(), entry.at(2).get<float>(), entry.at(3).get<float>());
-        const float yaw = entry.size() > 4 ? entry.at(4).get<float>() : 0.0f,
-                    pitch = entry.size() > 5 ? entry.at(5).get<float>() : 0.0f;
-        node.rotation = glm::angleAxis(glm::radians(yaw), glm::vec3(0.0f, 1.0f, 0.0f)) *
-                        glm::angleAxis(glm::radians(pitch), glm::vec3(1.0f, 0.0f, 0.0f));
-        const int parent = slash == std::string::npos ? root : byPath.at(path.substr(0, slash));
-        byPath[path] = scene.addNode(node, parent);
-        if (first == root)
-            first = byPath[path];
-    }
+    const int first = addLocatorNodes(scene, p.json.at("nodes"), root).first;
     const int material =
         scene.addMaterial({p.text("materialName", "SeaBattleLocatorsMaterial"), glm::vec4(1.0f), 0.0f, 0.6f});
     GlbNode cube = namedNode("Cube");

@@ -2,6 +2,7 @@
 #include "host/render/Png.hpp"
 #include "host/scene/ModelEntity.hpp"
 #include "host/scene/PerspectiveCamera.hpp"
+#include "platform/pictures/PixelWalk.hpp"
 #include "tools/scenepreview/DemoTable.hpp"
 
 #include <gtest/gtest.h>
@@ -15,12 +16,8 @@ constexpr int width = 400, height = 250;
 
 host::Vec3 meanColor(const host::RgbaBitmap& p, int x, int y, int w, int h) {
     host::Vec3 sum(0.0f);
-    for (int j = y; j < y + h; ++j) {
-        for (int i = x; i < x + w; ++i) {
-            const std::uint8_t* px = p.pixels.data() + (j * p.width + i) * 4;
-            sum += host::Vec3(px[0], px[1], px[2]);
-        }
-    }
+    platform::forEachPixel(p, [&](platform::PixelColor c) { sum += host::Vec3(c.r, c.g, c.b); },
+                           {.top = y, .bottom = y + h, .left = x, .right = x + w});
     return sum / static_cast<float>(w * h);
 }
 

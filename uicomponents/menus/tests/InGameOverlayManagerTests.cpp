@@ -35,12 +35,7 @@ struct OverlayFixture : testing::MenuFixture {
     }
     std::unique_ptr<ViewHost> settled() {
         auto host = std::make_unique<ViewHost>(manager(), window, 1.0);
-        for (int i = 0; i < 3; ++i) {
-            host->render();
-            loop.runUntilIdle();
-            loop.advance(1.0);
-        }
-        host->render();
+        host::ui::testing::settle(*host, loop);
         return host;
     }
     static bool sheetOnTop(ViewHost& host) {
@@ -107,12 +102,7 @@ TEST_F(OverlayFixture, HidingTheSheetRemovesItAndEndingThatBuildsItAnew) {
 
     *hidden = false;
     host->setRoot(manager());
-    for (int i = 0; i < 3; ++i) {
-        host->render();
-        loop.runUntilIdle();
-        loop.advance(1.0);
-    }
-    host->render();
+    host::ui::testing::settle(*host, loop);
     EXPECT_TRUE(host->frameOf("sheet"));
     EXPECT_GE(*sheetBuilds, 1);
 }

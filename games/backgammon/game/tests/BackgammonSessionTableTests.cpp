@@ -5,17 +5,10 @@
 #include "games/backgammon/session/Backgammon.hpp"
 #include "games/backgammon/visuals/BackgammonBoardPresentation.hpp"
 
-#include "host/audio/ClockAudioOutput.hpp"
-#include "host/storage/KeyValueStore.hpp"
-#include "platform/animation/QFMaterialFactory.hpp"
-#include "platform/assets/audio/AudioEnginePlayer.hpp"
-#include "platform/assets/loader/QFAssetLoader.hpp"
-#include "platform/assets/loader/QFAssetPlatform.hpp"
-#include "platform/assets/loader/QFAsyncAssetLoader.hpp"
 #include "platform/network/SingleplayerNetwork.hpp"
-#include "runner/CatalogueAssetLoader.hpp"
 #include "runner/SimpleRunnerScene.hpp"
 #include "runner/tests/RunnerTestSupport.hpp"
+#include "runner/tests/CatalogueLoadedManifest.hpp"
 
 #include <gtest/gtest.h>
 
@@ -52,17 +45,10 @@ struct Session {
         scene = std::make_shared<Scene>(std::move(sceneConfiguration));
 
         // The models through the session's loader, as the application loads them.
-        auto output = std::make_shared<host::ClockAudioOutput>(loop.loop(), true);
-        auto defaults = std::make_shared<host::KeyValueStore>(home.path() / "defaults.json");
-        auto settings = std::make_shared<platform::AppSettings>(defaults, &loop.loop());
-        auto player = platform::AudioEnginePlayer::make(
-            std::make_unique<host::AudioEngine>(output, loop.loop()), settings, loop.loop());
+        const auto catalogue = runner::testing::makeCatalogueSessionLoader(loop, home.path());
         runner::SessionServices services;
-        services.assetLoader = std::make_shared<runner::CatalogueAssetLoader>(
-            std::make_shared<platform::QFAsyncAssetLoader>(platform::QFAssetLoader::make(
-                std::make_shared<platform::QFMaterialFactoryMetal>(), player,
-                std::make_shared<platform::WorkerAssetPlatform>(loop.loop()), loop.loop())));
-        services.audioEngine = player;
+        services.assetLoader = catalogue.loader;
+        services.audioEngine = catalogue.player;
         auto s = scene;
         auto r = root;
         auto loading = host::spawn([s, r, services]() { return s->load(services, r, nullptr); });

@@ -7,6 +7,7 @@
 #include "games/checkers/session/CheckersNetworkReceiver.hpp"
 
 #include "platform/headless/LocalMatchFixture.hpp"
+#include "platform/headless/LocalSeats.hpp"
 
 #include <vector>
 
@@ -14,13 +15,9 @@ namespace checkers::testing {
 
 using RecordingSaveService = platform::RecordingSaveService<Checkers>;
 
-inline platform::PlayerSlotState<Checkers> localSeat() {
-    return platform::PlayerSlotState<Checkers>::localSingleplayer();
-}
-inline platform::PlayerSlotState<Checkers>
-botSeat(platform::EmberwickAIConfiguration level = platform::EmberwickAIConfiguration::hard()) {
-    return platform::PlayerSlotState<Checkers>::ai(level, platform::AIColor::red);
-}
+inline const platform::LocalSeat<Checkers> localSeat{};
+// A hard bot in red unless told otherwise.
+inline const platform::BotSeat<Checkers> botSeat{};
 
 struct CheckersMatchFixture : platform::LocalMatchFixture<CheckersMatchTraits> {
     explicit CheckersMatchFixture(std::vector<platform::PlayerSlotState<Checkers>> seats = {localSeat(),

@@ -5,19 +5,12 @@
 #include "games/chess/visuals/ChessBoardGeometry.hpp"
 #include "games/chess/visuals/ChessBoardPresentation.hpp"
 
-#include "host/audio/ClockAudioOutput.hpp"
 #include "host/scene/CollisionComponent.hpp"
-#include "host/storage/KeyValueStore.hpp"
-#include "platform/animation/QFMaterialFactory.hpp"
-#include "platform/assets/audio/AudioEnginePlayer.hpp"
-#include "platform/assets/loader/QFAssetLoader.hpp"
-#include "platform/assets/loader/QFAsyncAssetLoader.hpp"
-#include "platform/assets/loader/QFAssetPlatform.hpp"
 #include "platform/pictures/PixelWalk.hpp"
 #include "platform/pictures/TablePicture.hpp"
-#include "runner/CatalogueAssetLoader.hpp"
 #include "host/ui/tests/TestSupportRendering.hpp"
 #include "host/testing/TemporaryFolder.hpp"
+#include "runner/tests/CatalogueLoadedManifest.hpp"
 
 #include <gtest/gtest.h>
 
@@ -44,19 +37,8 @@ struct PictureFixture : ChessMatchFixture {
         picture.aim(focus, direction, topDown ? 0.62f : 0.5f, {0.0f, 0.0f, -1.0f});
 
         // The skin through the session's loader, as the application loads it.
-        auto output = std::make_shared<host::ClockAudioOutput>(loop.loop(), true);
-        auto defaults = std::make_shared<host::KeyValueStore>(dir / "defaults.json");
-        auto settings = std::make_shared<platform::AppSettings>(defaults, &loop.loop());
-        auto player = platform::AudioEnginePlayer::make(
-            std::make_unique<host::AudioEngine>(output, loop.loop()), settings, loop.loop());
-        auto loader = std::make_shared<runner::CatalogueAssetLoader>(
-            std::make_shared<platform::QFAsyncAssetLoader>(platform::QFAssetLoader::make(
-                std::make_shared<platform::QFMaterialFactoryMetal>(), player,
-                std::make_shared<platform::WorkerAssetPlatform>(loop.loop()), loop.loop())));
-        const ChessGameConfiguration configuration{skin};
-        const auto manifest = loop.run([&]() -> host::Task<ChessAssetManifest> {
-            co_return co_await runner::GameSessionFactory<Chess>::loadAssetManifest(loader, configuration);
-        });
+        const auto manifest =
+            runner::testing::loadCatalogueManifest<Chess>(loop, dir.path(), ChessGameConfiguration{skin});
         ChessBoardServices services;
         services.shadows = runner::SimpleAmbientOcclusionHandler::make(true, picture.gameRoot, 1.0f);
         board = ChessBoardPresentation::make(manifest, picture.gameRoot, services);

@@ -7,6 +7,7 @@
 #include "games/chesswright/Perft.hpp"
 
 #include "platform/headless/LocalMatchFixture.hpp"
+#include "platform/headless/LocalSeats.hpp"
 
 #include <gtest/gtest.h>
 
@@ -17,13 +18,9 @@ namespace chess::testing {
 
 using RecordingSaveService = platform::RecordingSaveService<Chess>;
 
-inline platform::PlayerSlotState<Chess> localSeat() {
-    return platform::PlayerSlotState<Chess>::localSingleplayer();
-}
-inline platform::PlayerSlotState<Chess>
-botSeat(platform::EmberwickAIConfiguration level = platform::EmberwickAIConfiguration::easy()) {
-    return platform::PlayerSlotState<Chess>::ai(level, platform::AIColor::red);
-}
+inline const platform::LocalSeat<Chess> localSeat{};
+// An easy bot in red unless told otherwise.
+inline const platform::BotSeat<Chess> botSeat{platform::EmberwickAIConfiguration::easy()};
 
 // Creation data of a position written as FEN (pieces and side to move), between two people.
 inline ChessCreateSessionMessageData creationFromFen(std::string_view fen) {

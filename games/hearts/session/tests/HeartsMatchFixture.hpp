@@ -7,6 +7,7 @@
 #include "games/hearts/session/HeartsNetworkReceiver.hpp"
 
 #include "platform/headless/LocalMatchFixture.hpp"
+#include "platform/headless/LocalSeats.hpp"
 
 #include <memory>
 #include <vector>
@@ -15,12 +16,9 @@ namespace hearts::testing {
 
 using RecordingSaveService = platform::RecordingSaveService<Hearts>;
 
-inline platform::PlayerSlotState<Hearts> localSeat() {
-    return platform::PlayerSlotState<Hearts>::localSingleplayer();
-}
-inline platform::PlayerSlotState<Hearts> botSeat(platform::AIColor color = platform::AIColor::red) {
-    return platform::PlayerSlotState<Hearts>::ai(platform::EmberwickAIConfiguration::hard(), color);
-}
+inline const platform::LocalSeat<Hearts> localSeat{};
+// A hard bot in red unless told otherwise.
+inline const platform::BotSeat<Hearts> botSeat{};
 inline std::vector<platform::PlayerSlotState<Hearts>> playerAndThreeBots() {
     return {localSeat(), botSeat(platform::AIColor::red), botSeat(platform::AIColor::yellow),
             botSeat(platform::AIColor::blue)};

@@ -7,23 +7,16 @@
 #include "games/klondike/visuals/KlondikeCardGlow.hpp"
 #include "games/klondike/visuals/KlondikeTablePresentation.hpp"
 
-#include "host/audio/ClockAudioOutput.hpp"
 #include "host/render/OffscreenPicture.hpp"
 #include "host/render/Png.hpp"
 #include "host/scene/MeshResource.hpp"
 #include "host/scene/ModelEntity.hpp"
 #include "host/scene/PerspectiveCamera.hpp"
 #include "host/scene/Scene.hpp"
-#include "host/storage/KeyValueStore.hpp"
-#include "platform/animation/QFMaterialFactory.hpp"
-#include "platform/assets/audio/AudioEnginePlayer.hpp"
-#include "platform/assets/loader/QFAssetLoader.hpp"
-#include "platform/assets/loader/QFAssetPlatform.hpp"
-#include "platform/assets/loader/QFAsyncAssetLoader.hpp"
-#include "runner/CatalogueAssetLoader.hpp"
 #include "host/ui/tests/TestSupportRendering.hpp"
 #include "host/testing/TemporaryFolder.hpp"
 #include "platform/pictures/PixelWalk.hpp"
+#include "runner/tests/CatalogueLoadedManifest.hpp"
 
 #include <gtest/gtest.h>
 
@@ -61,18 +54,8 @@ struct PictureFixture : KlondikeMatchFixture {
                      nullptr);
         anchor->addChild(camera);
 
-        auto output = std::make_shared<host::ClockAudioOutput>(loop.loop(), true);
-        auto defaults = std::make_shared<host::KeyValueStore>(dir / "defaults.json");
-        auto settings = std::make_shared<platform::AppSettings>(defaults, &loop.loop());
-        auto player = platform::AudioEnginePlayer::make(
-            std::make_unique<host::AudioEngine>(output, loop.loop()), settings, loop.loop());
-        auto loader = std::make_shared<runner::CatalogueAssetLoader>(
-            std::make_shared<platform::QFAsyncAssetLoader>(platform::QFAssetLoader::make(
-                std::make_shared<platform::QFMaterialFactoryMetal>(), player,
-                std::make_shared<platform::WorkerAssetPlatform>(loop.loop()), loop.loop())));
-        const auto manifest = loop.run([&]() -> host::Task<KlondikeAssetManifest> {
-            co_return co_await runner::GameSessionFactory<Klondike>::loadAssetManifest(loader, configuration);
-        });
+        const auto manifest =
+            runner::testing::loadCatalogueManifest<Klondike>(loop, dir.path(), configuration);
         board = KlondikeTablePresentation::make(manifest, gameRoot, configuration.gameMode);
         presentation = board;
     }

@@ -6,6 +6,7 @@
 #include "games/reversi/session/ReversiNetworkReceiver.hpp"
 
 #include "platform/headless/LocalMatchFixture.hpp"
+#include "platform/headless/LocalSeats.hpp"
 
 #include <vector>
 
@@ -13,13 +14,9 @@ namespace reversi::testing {
 
 using RecordingSaveService = platform::RecordingSaveService<Reversi>;
 
-inline platform::PlayerSlotState<Reversi> localSeat() {
-    return platform::PlayerSlotState<Reversi>::localSingleplayer();
-}
-inline platform::PlayerSlotState<Reversi>
-botSeat(platform::EmberwickAIConfiguration level = platform::EmberwickAIConfiguration::hard()) {
-    return platform::PlayerSlotState<Reversi>::ai(level, platform::AIColor::red);
-}
+inline const platform::LocalSeat<Reversi> localSeat{};
+// A hard bot in red unless told otherwise.
+inline const platform::BotSeat<Reversi> botSeat{};
 
 struct ReversiMatchFixture : platform::LocalMatchFixture<ReversiMatchTraits> {
     explicit ReversiMatchFixture(std::vector<platform::PlayerSlotState<Reversi>> seats = {localSeat(),

@@ -1,15 +1,8 @@
 #include "games/seabattle/game/SeaBattleSessionFactory.hpp"
 
 #include "host/async/TestMainLoop.hpp"
-#include "host/audio/ClockAudioOutput.hpp"
-#include "host/storage/KeyValueStore.hpp"
-#include "platform/animation/QFMaterialFactory.hpp"
-#include "platform/assets/audio/AudioEnginePlayer.hpp"
-#include "platform/assets/loader/QFAssetLoader.hpp"
-#include "platform/assets/loader/QFAssetPlatform.hpp"
-#include "platform/assets/loader/QFAsyncAssetLoader.hpp"
-#include "runner/CatalogueAssetLoader.hpp"
 #include "host/testing/TemporaryFolder.hpp"
+#include "runner/tests/CatalogueLoadedManifest.hpp"
 
 #include <gtest/gtest.h>
 
@@ -21,19 +14,8 @@ namespace {
 
 // The sea battle's assets loaded through the session's loader, as the application loads them.
 SeaBattleAssetManifest loadManifest(host::TestMainLoop& loop, const std::filesystem::path& dir) {
-    auto output = std::make_shared<host::ClockAudioOutput>(loop.loop(), true);
-    auto defaults = std::make_shared<host::KeyValueStore>(dir / "defaults.json");
-    auto settings = std::make_shared<platform::AppSettings>(defaults, &loop.loop());
-    auto player = platform::AudioEnginePlayer::make(std::make_unique<host::AudioEngine>(output, loop.loop()),
-                                                    settings, loop.loop());
-    auto loader = std::make_shared<runner::CatalogueAssetLoader>(
-        std::make_shared<platform::QFAsyncAssetLoader>(platform::QFAssetLoader::make(
-            std::make_shared<platform::QFMaterialFactoryMetal>(), player,
-            std::make_shared<platform::WorkerAssetPlatform>(loop.loop()), loop.loop())));
-    return loop.run([&]() -> host::Task<SeaBattleAssetManifest> {
-        co_return co_await runner::GameSessionFactory<SeaBattle>::loadAssetManifest(
-            loader, SeaBattleConfiguration::defaultConfiguration());
-    });
+    return runner::testing::loadCatalogueManifest<SeaBattle>(loop, dir,
+                                                             SeaBattleConfiguration::defaultConfiguration());
 }
 
 // Every model of the manifest is loaded, each clip is cut from its model, and the little cubes

@@ -5,16 +5,13 @@
 #include "games/seabattle/session/SeaBattleHeadlessMatch.hpp"
 
 #include "platform/headless/LocalMatchFixture.hpp"
+#include "platform/headless/LocalSeats.hpp"
 
 namespace seabattle::testing {
 
-inline platform::PlayerSlotState<SeaBattle> localSeat() {
-    return platform::PlayerSlotState<SeaBattle>::localSingleplayer();
-}
-inline platform::PlayerSlotState<SeaBattle>
-botSeat(platform::EmberwickAIConfiguration level = platform::EmberwickAIConfiguration::hard()) {
-    return platform::PlayerSlotState<SeaBattle>::ai(level, platform::AIColor::red);
-}
+inline const platform::LocalSeat<SeaBattle> localSeat{};
+// A hard bot in red unless told otherwise.
+inline const platform::BotSeat<SeaBattle> botSeat{};
 
 struct SeaBattleMatchFixture : platform::LocalMatchFixture<SeaBattleMatchTraits> {
     explicit SeaBattleMatchFixture(std::vector<platform::PlayerSlotState<SeaBattle>> seats = {localSeat(),

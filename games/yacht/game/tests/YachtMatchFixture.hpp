@@ -7,7 +7,7 @@
 #include "games/yacht/assets/catalogue/Yacht3DAssetsSmall.hpp"
 #include "games/yacht/session/YachtGameInstance.hpp"
 #include "games/yacht/session/YachtNetworkReciever.hpp"
-#include "games/yacht/visuals/YachtGame.hpp"
+#include "games/yacht/visuals/YachtTablePresentation.hpp"
 
 #include "host/async/TestMainLoop.hpp"
 #include "host/scene/ModelLoader.hpp"
@@ -93,7 +93,7 @@ struct YachtMatchFixture {
     std::vector<YachtStateUpdateMessageData> sent;
     std::shared_ptr<YachtGameInstance> instance;
     // The 3D table the instance made.
-    std::shared_ptr<YachtGame> table;
+    std::shared_ptr<YachtTablePresentation> table;
     std::shared_ptr<YachtNetworkReciever> receiver;
     host::TaskHandle<platform::ConnectionReturnReason> receiving;
     std::int64_t seatCount;
@@ -139,7 +139,7 @@ struct YachtMatchFixture {
         deps.trackMatchEnd = [this](platform::Analytics::Result r) {
             results.push_back(r);
         };
-        YachtGame::Setup tableSetup;
+        YachtTablePresentation::Setup tableSetup;
         tableSetup.assets = assets;
         tableSetup.rootEntity = root;
         tableSetup.padDrawer = padDrawer;
@@ -148,8 +148,9 @@ struct YachtMatchFixture {
         tableSetup.devicePoseProvider = devicePoseProvider;
         tableSetup.shadows = shadows;
         tableSetup.seed = 99;
-        deps.makeTable = YachtGame::maker(std::move(tableSetup),
-                                          [this](const std::shared_ptr<YachtGame>& made) { table = made; });
+        deps.makeTable = YachtTablePresentation::maker(
+            std::move(tableSetup),
+            [this](const std::shared_ptr<YachtTablePresentation>& made) { table = made; });
         instance = YachtGameInstance::create(std::move(deps), creation);
         receiver = Yacht::makeNetworkReceiver(instance);
         platform::InGameReceiveContext<Yacht> context{
@@ -188,7 +189,7 @@ struct YachtMatchFixture {
         return platform::stallPlayingOnlyWhenDue(loop, *instance, std::move(done), 1.0 / 60.0, maxSteps);
     }
 
-    YachtGame& game() { return *table; }
+    YachtTablePresentation& game() { return *table; }
     const YachtGameState& real() { return game().engine().realState; }
     static YachtCreateSessionMessageData newGame() {
         return {YachtCreateSessionMessageData::newGame{host::UUID::random()}};

@@ -252,7 +252,7 @@ TEST(YachtMatch, AStateForAnotherSeatCountIsRefusedAndTheMatchGoesOn) {
     match.start(YachtMatchFixture::newGame());
     match.play(0.5);
     const YachtGameState before = match.real();
-    match.game().applyGameState(YachtGameStateData::initial(3));
+    match.instance->game()->applyGameState(YachtGameStateData::initial(3));
     EXPECT_EQ(match.real(), before);
     EXPECT_EQ(match.real().numberOfPlayers, 2);
     EXPECT_TRUE(match.game().throwDice());
@@ -267,10 +267,10 @@ TEST(YachtMatch, TheResultBoxFacesTheThrowersSeat) {
     for (const auto& turn : turns) {
         game.pivot()->setOrientation(turn);
         for (std::int64_t seat = 0; seat < 2; ++seat) {
-            game.pointResultBox(game.seatPosition(seat));
+            game.pointResultBox(game.seatPlace(seat));
             const host::Vec3 front =
                 game.resultBoxHolder()->orientation(match.root.get()) * host::Vec3(0.0f, 0.0f, 1.0f);
-            const host::Vec3 towards = glm::normalize(game.seatPosition(seat));
+            const host::Vec3 towards = glm::normalize(game.seatPlace(seat));
             EXPECT_GT(glm::dot(front, towards), 0.999f) << "seat " << seat;
             EXPECT_NEAR(front.y, 0.0f, 1e-5f);
         }

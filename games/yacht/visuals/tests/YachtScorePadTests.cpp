@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <map>
 #include <numbers>
 #include <set>
 
@@ -388,8 +389,17 @@ TEST(YachtScorePad, PossibleScoresShowOverTheOpenCellsUntilTheMark) {
     EXPECT_FALSE(holder->isEnabled()) << "gone when the turn passes";
 }
 
+// A number's size `moment` seconds into the cycle when its swell starts at `start`.
+float swollen(double moment, double start) {
+    const double phase = (moment - start) / 0.4;
+    if (phase < 0 || phase > 1)
+        return 1.0f;
+    return 1.0f + 0.4f * static_cast<float>((1 - std::cos(2 * std::numbers::pi * phase)) / 2);
+}
+
 // The numbers swell one after another in row order, starting a second into every 1.9 s cycle:
-// with only ones and yacht open they swell 0.5/12 s apart (positions in the list, not rows).
+// with only ones and yacht open they swell 0.5/12 s apart (positions in the list, not rows). The
+// pulse moves in tenths of a second from the start of the swells and holds between them.
 TEST(YachtScorePad, PossibleScoresPulseInRowOrder) {
     host::TestMainLoop loop;
     auto pad = YachtScorePad::make(padModel(), nullptr, padOptions(2));
@@ -400,27 +410,19 @@ TEST(YachtScorePad, PossibleScoresPulseInRowOrder) {
     };
     struct Case {
         double elapsed;
-        float ones, yacht;
+        double shown; // the moment of the cycle the pulse shows
     };
-    const double yachtPeak = 1.0 + 0.5 / 12 + 0.2;
     const Case cases[] = {
-        {0.5, 1.0f, 1.0f},
-        {1.2, 1.4f,
-         1.0f + 0.4f * static_cast<float>((1 - std::cos(2 * std::numbers::pi * (0.2 - 0.5 / 12) / 0.4)) / 2)},
-        {yachtPeak,
-         1.0f + 0.4f * static_cast<float>((1 - std::cos(2 * std::numbers::pi * (0.2 + 0.5 / 12) / 0.4)) / 2),
-         1.4f},
-        {1.6, 1.0f, 1.0f},
-        {1.9 + 1.2, 1.4f,
-         1.0f + 0.4f * static_cast<float>((1 - std::cos(2 * std::numbers::pi * (0.2 - 0.5 / 12) / 0.4)) / 2)},
+        {0.5, 0.5}, {1.1, 1.1},  {1.2, 1.2}, {1.25, 1.2},
+        {1.3, 1.3}, {1.39, 1.3}, {1.6, 1.6}, {1.9 + 1.2, 1.2},
     };
     double at = 0.0;
     for (const auto& c : cases) {
         loop.advance(c.elapsed - at);
         at = c.elapsed;
         pad->update();
-        EXPECT_NEAR(scale(YachtCategory::ones), c.ones, 1e-3f) << c.elapsed;
-        EXPECT_NEAR(scale(YachtCategory::yacht), c.yacht, 1e-3f) << c.elapsed;
+        EXPECT_NEAR(scale(YachtCategory::ones), swollen(c.shown, 1.0), 1e-3f) << c.elapsed;
+        EXPECT_NEAR(scale(YachtCategory::yacht), swollen(c.shown, 1.0 + 0.5 / 12), 1e-3f) << c.elapsed;
         EXPECT_FLOAT_EQ(scale(YachtCategory::twos), 1.0f) << "a closed category never swells";
     }
     pad->show(data);
@@ -428,24 +430,19 @@ TEST(YachtScorePad, PossibleScoresPulseInRowOrder) {
     EXPECT_NEAR(scale(YachtCategory::ones), 1.4f, 1e-3f) << "the same dice keep their pulse";
 }
 
-// The pulse asks for frames at its own pace while a number swells, and for none between the
-// swells: a still table under pulsing scores draws about a third of each cycle, not every frame.
-TEST(YachtScorePad, PossibleScoresAreDueAtThePulsesPaceOnlyWhileTheySwell) {
+// The pulse asks for a frame at each of its steps while a number swells, and for none between
+// the swells.
+TEST(YachtScorePad, PossibleScoresAreDueAtThePulsesStepsOnlyWhileTheySwell) {
     host::TestMainLoop loop;
     auto pad = YachtScorePad::make(padModel(), nullptr, padOptions(2));
     pad->show(choosing(0, {YachtCategory::yacht, YachtCategory::ones}));
-    const double swellsEnd =
-        YachtScorePad::labelPulseStart + 2 * YachtScorePad::labelStagger + YachtScorePad::labelSwellTime;
+    // The yacht's swell ends 1.4417 s into the cycle: the step at 1.5 leaves both at rest.
     struct Case {
         double elapsed;
         double due;
     };
     const Case cases[] = {
-        {0.7, YachtScorePad::labelPulseStart - 0.7},
-        {1.2, YachtScorePad::labelPulseStep},
-        {swellsEnd, YachtScorePad::labelPulseStep},
-        {1.7, YachtScorePad::labelPulseCycle - 1.7 + YachtScorePad::labelPulseStart},
-        {1.9 + 1.2, YachtScorePad::labelPulseStep},
+        {0.7, 0.3}, {1.2, 0.1}, {1.25, 0.05}, {1.45, 0.05}, {1.5, 1.4}, {1.7, 1.2}, {1.9 + 1.2, 0.1},
     };
     double at = 0.0;
     for (const auto& c : cases) {
@@ -455,6 +452,41 @@ TEST(YachtScorePad, PossibleScoresAreDueAtThePulsesPaceOnlyWhileTheySwell) {
         const host::FrameDue due = pad->secondsUntilDue();
         ASSERT_TRUE(due.has_value()) << c.elapsed;
         EXPECT_NEAR(*due, c.due, 1e-6) << c.elapsed;
+    }
+}
+
+// A frame loop that draws the pad only when it is due draws a few frames a second while every
+// category pulses (the first turn), and each number still rises and falls through sizes between
+// rest and its full swell.
+TEST(YachtScorePad, PossibleScoresPulseAtAFewFramesASecond) {
+    host::TestMainLoop loop;
+    auto pad = YachtScorePad::make(padModel(), nullptr, padOptions(2));
+    const std::set<YachtCategory> open(allYachtCategories.begin(), allYachtCategories.end());
+    pad->show(choosing(0, open));
+    loop.advance(0.6); // the markers' fades and glides are over
+    pad->update();
+    const auto scale = [&](YachtCategory category) {
+        return pad->possibleScoreLabel(category)->entity()->scale().x;
+    };
+    const double seconds = 19.0, end = loop.now() + seconds;
+    int frames = 0;
+    std::map<YachtCategory, std::set<int>> sizes; // in thousandths
+    while (loop.now() < end) {
+        const host::FrameDue due = pad->secondsUntilDue();
+        ASSERT_TRUE(due.has_value());
+        // Cycles of 1.9 s round: 6.7 s is 1e-16 s short of the third cycle's swells.
+        ASSERT_GT(*due, 1e-6) << "a frame is due again at once at " << loop.now();
+        loop.advance(*due);
+        pad->update();
+        ++frames;
+        for (YachtCategory category : open)
+            sizes[category].insert(static_cast<int>(std::lround(scale(category) * 1000)));
+    }
+    EXPECT_LE(frames / seconds, 6.0);
+    for (YachtCategory category : open) {
+        EXPECT_TRUE(sizes[category].contains(1000)) << rawValue(category);
+        EXPECT_GE(sizes[category].size(), 3u) << rawValue(category) << ": rest and two sizes of a swell";
+        EXPECT_GE(*sizes[category].rbegin(), 1300) << rawValue(category);
     }
 }
 

@@ -1,4 +1,4 @@
-#include "games/yacht/visuals/YachtHints.hpp"
+#include "games/yacht/session/YachtHints.hpp"
 
 namespace yacht {
 

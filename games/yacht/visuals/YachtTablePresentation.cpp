@@ -1,11 +1,10 @@
-#include "games/yacht/visuals/YachtGame.hpp"
+#include "games/yacht/visuals/YachtTablePresentation.hpp"
 
 #include "games/yacht/visuals/DiceMath.hpp"
 
 #include "host/async/MainLoop.hpp"
 #include "host/scene/CollisionComponent.hpp"
 #include "platform/entities/EntityAudio.hpp"
-#include "platform/foundation/Logging.hpp"
 #include "platform/input/DiceCollisionDefinitions.hpp"
 #include "platform/input/PressableInputSessions.hpp"
 
@@ -34,47 +33,6 @@ double now() {
     return host::MainLoop::current().now();
 }
 
-// The engine's delegate, holding the game weakly: the game owns the engine.
-class WeakDelegate final : public YachtEngineDelegate {
-public:
-    explicit WeakDelegate(std::weak_ptr<YachtGame> game) : game_(std::move(game)) {}
-    bool isLocalPlayerSeat(std::int64_t seat) const override {
-        auto game = game_.lock();
-        return game && game->isLocalPlayerSeat(seat);
-    }
-    void setSeatTurn(std::int64_t seat, bool active) override {
-        with([&](auto& g) { g.setSeatTurn(seat, active); });
-    }
-    void turnStarted(bool isLocal) override {
-        with([&](auto& g) { g.turnStarted(isLocal); });
-    }
-    void setRollsLeft(std::int64_t rolls) override {
-        with([&](auto& g) { g.setRollsLeft(rolls); });
-    }
-    void showNotableRoll(YachtCategory category) override {
-        with([&](auto& g) { g.showNotableRoll(category); });
-    }
-    void showWinScreen(const std::map<std::int64_t, YachtScoreSheet>& scores) override {
-        with([&](auto& g) { g.showWinScreen(scores); });
-    }
-    void saveProgress() override {
-        with([&](auto& g) { g.saveProgress(); });
-    }
-    void matchEnded() override {
-        with([&](auto& g) { g.matchEnded(); });
-    }
-    void trackMatchEnd(bool won) override {
-        with([&](auto& g) { g.trackMatchEnd(won); });
-    }
-
-private:
-    template <typename F> void with(F f) {
-        if (auto game = game_.lock())
-            f(*game);
-    }
-    std::weak_ptr<YachtGame> game_;
-};
-
 // The rotation about the vertical axis that turns +z towards the seat.
 host::Quat facing(host::Vec3 seat) {
     const host::Vec3 flat(seat.x, 0.0f, seat.z);
@@ -85,30 +43,35 @@ host::Quat facing(host::Vec3 seat) {
 
 } // namespace
 
-std::shared_ptr<YachtGame> YachtGame::make(Setup setup, const YachtCreateSessionMessageData& creation) {
-    std::shared_ptr<YachtGame> game(new YachtGame(std::move(setup)));
-    game->build(creation);
-    return game;
-}
-
-YachtTableMaker YachtGame::maker(Setup setup, std::function<void(const std::shared_ptr<YachtGame>&)> made) {
+YachtTableMaker
+YachtTablePresentation::maker(Setup setup,
+                              std::function<void(const std::shared_ptr<YachtTablePresentation>&)> made) {
     return [setup = std::move(setup), made = std::move(made)](YachtTableLinks links,
                                                               const YachtCreateSessionMessageData& creation) {
         Setup filled = setup;
-        filled.configuration = std::move(links.configuration);
-        filled.networkSender = std::move(links.networkSender);
-        filled.seats = std::move(links.seats);
-        filled.events = std::move(links.events);
-        auto game = make(std::move(filled), creation);
+        filled.configuration = links.configuration;
+        filled.networkSender = links.networkSender;
+        filled.seats = links.seats;
+        auto game = YachtGame::make(std::move(links));
+        auto table = make(std::move(filled), game);
+        game->attach(table);
         if (made)
-            made(game);
+            made(table);
+        game->start(creation);
         return std::shared_ptr<YachtTable>(game);
     };
 }
 
-YachtGame::YachtGame(Setup setup) : setup_(std::move(setup)) {}
+std::shared_ptr<YachtTablePresentation> YachtTablePresentation::make(Setup setup,
+                                                                     const std::shared_ptr<YachtGame>& game) {
+    std::shared_ptr<YachtTablePresentation> table(new YachtTablePresentation(std::move(setup)));
+    table->game_ = game;
+    table->engine_ = game->sharedEngine();
+    table->build();
+    return table;
+}
 
-host::Vec3 YachtGame::seatPosition(std::int64_t seat) const {
+host::Vec3 YachtTablePresentation::seatPlace(std::int64_t seat) const {
     const auto seats = PlayerSlotConfiguration::configurations(engine_ ? engine_->realState.numberOfPlayers
                                                                        : setup_.configuration.seats);
     if (seat < 0 || static_cast<std::size_t>(seat) >= seats.size())
@@ -117,7 +80,15 @@ host::Vec3 YachtGame::seatPosition(std::int64_t seat) const {
     return {p[0], p[1], p[2]};
 }
 
-void YachtGame::build(const YachtCreateSessionMessageData& creation) {
+TablePosition YachtTablePresentation::seatPosition(std::int64_t seat) const {
+    return toTablePosition(seatPlace(seat));
+}
+
+TablePosition YachtTablePresentation::diceAlignmentPosition() const {
+    return toTablePosition(diceThrowHandler_->seatLocalPositionForDiceAlignment);
+}
+
+void YachtTablePresentation::build() {
     pivotRootEntity_ = host::Entity::make("Yacht Pivot");
     setup_.rootEntity->addChild(pivotRootEntity_);
     diceAlignEntity_ = host::Entity::make("Yacht Dice Align");
@@ -126,34 +97,16 @@ void YachtGame::build(const YachtCreateSessionMessageData& creation) {
     resultBoxRoot_ = host::Entity::make("Yacht Result Box");
     diceAlignEntity_->addChild(resultBoxRoot_);
 
-    std::weak_ptr<YachtGame> weak = weak_from_this();
-    engine_ = std::make_shared<YachtEngine>(setup_.networkSender, std::make_shared<WeakDelegate>(weak),
-                                            setup_.configuration.seats);
     buildDiceThrowHandler();
     buildScorePad();
     buildThrowButton();
     subscribe();
     setUpTable();
-    refreshScoresheetSeats();
-    if (const auto* running = std::get_if<YachtCreateSessionMessageData::runningGame>(&creation.value)) {
-        matchID_ = running->matchID;
-        if (auto invalid = running->state.invalidity()) {
-            platform::logMessage("Refused the saved yacht match: " + *invalid,
-                                 platform::LogCategory::network);
-            applyGameState(YachtGameStateData::initial(setup_.configuration.seats));
-        } else {
-            applyGameState(running->state);
-        }
-    } else {
-        matchID_ = creation.matchID();
-        applyGameState(YachtGameStateData::initial(setup_.configuration.seats));
-    }
-    focusTable();
 }
 
 // The dice thrower: it keeps the thrown dice off the score pad where it lies.
-void YachtGame::buildDiceThrowHandler() {
-    std::weak_ptr<YachtGame> weak = weak_from_this();
+void YachtTablePresentation::buildDiceThrowHandler() {
+    std::weak_ptr<YachtTablePresentation> weak = weak_from_this();
     DiceThrowHandler::Setup handler;
     handler.networkSender = setup_.networkSender;
     handler.pickupSynchronizer = setup_.pickupSynchronizer;
@@ -177,8 +130,8 @@ void YachtGame::buildDiceThrowHandler() {
 }
 
 // The score pad at rest on the table, the surface dice land on, its camera and its poses.
-void YachtGame::buildScorePad() {
-    std::weak_ptr<YachtGame> weak = weak_from_this();
+void YachtTablePresentation::buildScorePad() {
+    std::weak_ptr<YachtTablePresentation> weak = weak_from_this();
     if (!setup_.scoresheetConfiguration) {
         setup_.scoresheetConfiguration = std::make_shared<YachtScoresheetConfigurationDesktop>();
     }
@@ -256,7 +209,7 @@ void YachtGame::buildScorePad() {
 }
 
 // The 3D throw button beside the dice, where the table has one.
-void YachtGame::buildThrowButton() {
+void YachtTablePresentation::buildThrowButton() {
     if (!setup_.throwButton)
         return;
     throwButtonRoot_ = host::Entity::make("Yacht Throw Button");
@@ -281,7 +234,7 @@ void YachtGame::buildThrowButton() {
     }
 }
 
-void YachtGame::setUpTable() {
+void YachtTablePresentation::setUpTable() {
     tableCollider_ = host::Entity::make("Yacht Table Collider");
     host::CollisionComponent collision;
     collision.shapes.push_back(host::ShapeResource::generateBox({0.79f, 0.79f, 0.79f}));
@@ -293,7 +246,7 @@ void YachtGame::setUpTable() {
         spawnDice();
 }
 
-void YachtGame::spawnDice() {
+void YachtTablePresentation::spawnDice() {
     const auto& assets = *setup_.assets;
     std::uniform_real_distribution<float> height(0.07f, 0.09f), jitter(-0.005f, 0.005f);
     std::mt19937_64 random(setup_.seed);
@@ -318,7 +271,7 @@ void YachtGame::spawnDice() {
         }
         dice_.push_back(die);
     }
-    diceThrowHandler_->seatLocalPositionForDiceAlignment = seatPosition(engine_->realState.currentPlayer);
+    diceThrowHandler_->seatLocalPositionForDiceAlignment = seatPlace(engine_->realState.currentPlayer);
     diceThrowHandler_->setDice(dice_, false, 0.0);
     if (!dice_.empty()) {
         if (auto audio = assets.diceThrow5Audio())
@@ -326,78 +279,57 @@ void YachtGame::spawnDice() {
     }
 }
 
-void YachtGame::subscribe() {
-    std::weak_ptr<YachtGame> weak = weak_from_this();
+// The throw handler's signals: the controller's part first, then the table's. A signal after
+// either is gone does nothing.
+void YachtTablePresentation::subscribe() {
+    std::weak_ptr<YachtTablePresentation> weak = weak_from_this();
     const auto& handler = *diceThrowHandler_;
-    subscriptions_.push_back(handler.diceThrowStartSender.sink([weak](const host::Void&) {
-        auto game = weak.lock();
+    const auto both = [weak] {
+        auto table = weak.lock();
+        auto game = table ? table->game_.lock() : nullptr;
+        return std::pair{table, game};
+    };
+    subscriptions_.push_back(handler.diceThrowStartSender.sink([both](const host::Void&) {
+        auto [table, game] = both();
         if (!game)
             return;
-        game->showingPossibleScores_ = false;
-        game->refreshPad(false);
-        if (game->setup_.events)
-            game->setup_.events->hideNotableRoll();
-        const std::int64_t seat = game->engine_->realState.currentPlayer;
-        if (!game->isAiSlot(seat))
-            game->pointResultBox(game->seatPosition(seat));
+        game->diceThrowStarted();
+        const std::int64_t seat = table->engine_->realState.currentPlayer;
+        if (!table->isAiSlot(seat))
+            table->pointResultBox(table->seatPlace(seat));
     }));
     subscriptions_.push_back(
-        handler.diceResultSender.sink([weak](const DiceThrowHandler::ResultReport& report) {
-            auto game = weak.lock();
-            if (!game)
-                return;
-            game->engine_->registerDisplayedThrow();
-            game->handleDiceResult(report);
+        handler.diceResultSender.sink([both](const DiceThrowHandler::ResultReport& report) {
+            if (auto [table, game] = both(); game)
+                game->diceResultShown(report.result);
         }));
-    subscriptions_.push_back(handler.diceConfirmSender.sink([weak](const std::int64_t& seat) {
-        auto game = weak.lock();
+    subscriptions_.push_back(handler.diceConfirmSender.sink([both](const std::int64_t& seat) {
+        auto [table, game] = both();
         if (!game)
             return;
-        game->engine_->finishDisplayedTurn();
-        game->engine_->applyQueuedDisplayedScore(seat);
-        game->showingPossibleScores_ = false;
-        game->refreshPad(false);
-        if (auto audio = game->setup_.assets->scoresheetMarkScoreAudio) {
-            platform::playAudio(*game->scorePad_->entity(), audio);
+        game->diceConfirmed(seat);
+        table->showingPossibleScores_ = false;
+        table->refreshPad(false);
+        if (auto audio = table->setup_.assets->scoresheetMarkScoreAudio) {
+            platform::playAudio(*table->scorePad_->entity(), audio);
         }
-        if (game->isLocalPlayerSlot(seat)) {
-            game->putDownPad(true);
-            game->focusTable();
+        if (table->isLocalPlayerSlot(seat)) {
+            table->putDownPad(true);
+            table->focusTable();
         }
     }));
-    subscriptions_.push_back(handler.diceActionsCompleteSender.sink([weak](const host::Void&) {
-        auto game = weak.lock();
-        if (!game)
-            return;
-        if (!game->engine_->validateDisplayedGameState()) {
-            // The table showed something the match never had (a throw of ours the arbitrator
-            // refused): the dice go back to what the state says.
-            const auto& real = game->engine_->realState;
-            game->showingPossibleScores_ = real.currentThrowsLeft < real.numberOfThrows;
-            game->diceThrowHandler_->queueDiceAction(
-                {DiceActionType::alignDiceAsDisplayed{
-                     toTablePosition(game->diceThrowHandler_->seatLocalPositionForDiceAlignment), false},
-                 0.3});
-        }
-        game->refreshPad(game->showingPossibleScores_);
-        if (!game->botsWaiting_.empty() && !game->diceThrowHandler_->isBusy()) {
-            const auto waiting = std::exchange(game->botsWaiting_, {});
-            const YachtCreateSessionMessageData data{
-                YachtCreateSessionMessageData::runningGame{game->matchID_, game->gameStateData()}};
-            for (std::int64_t seat : waiting) {
-                if (game->isAiSlot(seat))
-                    game->setup_.seats->executeBotTurn(seat, data);
-            }
-        }
+    subscriptions_.push_back(handler.diceActionsCompleteSender.sink([both](const host::Void&) {
+        if (auto [table, game] = both(); game)
+            game->diceActionsCompleted();
     }));
     subscriptions_.push_back(
         handler.diceAttachWhileChangingTurnSender.sink([weak](const DiceThrowHandler::AttachReport& report) {
-            if (auto game = weak.lock())
-                game->handleAttach(report);
+            if (auto table = weak.lock())
+                table->handleAttach(report);
         }));
 }
 
-void YachtGame::tick(double deltaTime) {
+void YachtTablePresentation::tick(double deltaTime) {
     diceThrowHandler_->update(deltaTime);
     // After the dice moved, so that each shadow sits under its die in this frame.
     if (setup_.shadows)
@@ -409,7 +341,7 @@ void YachtGame::tick(double deltaTime) {
     refreshThrowButton();
 }
 
-host::FrameDue YachtGame::secondsUntilDue() const {
+host::FrameDue YachtTablePresentation::secondsUntilDue() const {
     const bool turning = pivotStart_ && pivotTarget_ && std::abs(now() - pivotStartTime_) < 0.5;
     host::FrameDue due = host::earliestDue(host::dueWhile(turning), diceThrowHandler_->secondsUntilDue());
     due = host::earliestDue(due, padPose_->secondsUntilDue());
@@ -420,7 +352,7 @@ host::FrameDue YachtGame::secondsUntilDue() const {
     return due;
 }
 
-void YachtGame::tearDown() {
+void YachtTablePresentation::tearDown() {
     scorePad_->tearDown();
     diceThrowHandler_->tearDown();
     if (setup_.inputCoordinator) {
@@ -439,59 +371,9 @@ void YachtGame::tearDown() {
     dice_.clear();
 }
 
-YachtGameStateData YachtGame::gameStateData() const {
-    const auto& real = engine_->realState;
-    DiceGameStateData::ThrowPhaseData phase{
-        diceThrowHandler_->currentDicePhase() == DicePhase::holding ? "holding" : "idle"};
-    DiceGameStateData::ThrowMetaData meta;
-    if (real.currentThrowsLeft < real.numberOfThrows) {
-        meta.diceAreAligned = diceThrowHandler_->queuedDiceActions().empty() &&
-                              diceThrowHandler_->currentDicePhase() != DicePhase::holding;
-        meta.alignTowardsPosition = toTablePosition(diceThrowHandler_->seatLocalPositionForDiceAlignment);
-    } else {
-        meta.alignTowardsPosition = toTablePosition(seatPosition(real.currentPlayer));
-    }
-    return YachtGameStateData::fromState(real, phase, meta);
-}
-
-void YachtGame::applyGameState(const YachtGameStateData& data) {
-    if (data.turnData.totalPlayers != engine_->realState.numberOfPlayers) {
-        platform::logMessage("Refused a yacht game state with " + std::to_string(data.turnData.totalPlayers) +
-                                 " seats for a match of " +
-                                 std::to_string(engine_->realState.numberOfPlayers) + " seats",
-                             platform::LogCategory::network);
-        return;
-    }
-    if (!engine_->applyGameStateData(data))
-        return;
-    matchOver_ = engine_->realState.isGameOver();
-    diceThrowHandler_->restoreDiceState(data.diceStateData, data.throwPhaseData.phase,
-                                        data.throwMetaData.diceAreAligned,
-                                        data.throwMetaData.alignTowardsPosition);
-    const auto& real = engine_->realState;
-    showingPossibleScores_ = real.currentThrowsLeft < real.numberOfThrows;
-    refreshPad(showingPossibleScores_);
-    if (diceThrowHandler_->canLocalPlayerScore()) {
-        engine_->showNotableRollEffect(engine_->displayedDiceResults(), data.turnData.currentPlayer);
-    }
-    shareStateWithBots();
-}
-
-void YachtGame::startNewGame(const host::UUID& id) {
-    matchID_ = id;
-    applyGameState(YachtGameStateData::initial(setup_.configuration.seats));
-    diceThrowHandler_->resetActions();
-    diceThrowHandler_->unlockAllDice();
-    const std::int64_t seat = engine_->realState.currentPlayer;
-    diceThrowHandler_->queueDiceAction(
-        {DiceActionType::alignDiceAsDisplayed{toTablePosition(seatPosition(seat)), false}, 0.3});
-    diceThrowHandler_->queueDiceAction({DiceActionType::attachDiceWhileChangingTurn{seat}, 0.5});
-    diceThrowHandler_->setDicePhase(DicePhase::idle, true);
-}
-
 // Each seat's column is headed by its occupant: a person's seat by its colour (an empty seat
 // shows none), a bot's by its colour as a bot.
-void YachtGame::refreshScoresheetSeats() {
+void YachtTablePresentation::refreshSeatIcons() {
     if (scorePad_ && engine_) {
         for (std::int64_t seat = 0; seat < engine_->realState.numberOfPlayers; ++seat) {
             const platform::PlayerSlotOccupant occupant = setup_.seats->occupant(seat);
@@ -512,51 +394,10 @@ void YachtGame::refreshScoresheetSeats() {
     refreshPad(showingPossibleScores_);
 }
 
-void YachtGame::throwDice(const std::string& identity,
-                          const std::vector<DiceGameStateData::DiceThrowData>& dice, bool asBot,
-                          TablePosition position) {
-    diceThrowHandler_->queueThrow(identity, dice, asBot, position);
-}
-
-void YachtGame::executeBotTurn(std::int64_t seat, const YachtCreateSessionMessageData& data) {
-    if (diceThrowHandler_->isBusy()) {
-        botsWaiting_.insert(seat);
-        return;
-    }
-    setup_.seats->executeBotTurn(seat, data);
-}
-
-void YachtGame::shareStateWithBots() {
-    const YachtCreateSessionMessageData data{
-        YachtCreateSessionMessageData::runningGame{matchID_, gameStateData()}};
-    for (std::int64_t seat = 0; seat < engine_->realState.numberOfPlayers; ++seat) {
-        if (isAiSlot(seat))
-            executeBotTurn(seat, data);
-    }
-}
-
-void YachtGame::handleDiceResult(const DiceThrowHandler::ResultReport& report) {
-    engine_->setDisplayedDice(report.result.results);
-    const auto faces = engine_->displayedDiceResults();
-    showingPossibleScores_ = true;
-    refreshPad(true);
-    engine_->showNotableRollEffect(faces, report.result.playerSlot);
-    const auto& real = engine_->realState;
-    if (!padCamera_->isPadPickedUp() && engine_->canLocalPlayerAct() && real.currentThrowsLeft > 0 &&
-        real.currentRound < real.numberOfRounds) {
-        focusTable();
-    }
-    if (engine_->canLocalPlayerAct() && !faces.empty() &&
-        std::all_of(faces.begin(), faces.end(), [](std::int64_t face) { return face == 6; })) {
-        if (setup_.events)
-            setup_.events->fiveSixesThrown();
-    }
-}
-
-void YachtGame::handleAttach(const DiceThrowHandler::AttachReport& report) {
+void YachtTablePresentation::handleAttach(const DiceThrowHandler::AttachReport& report) {
     if (isAiSlot(report.nextPlayer))
         return;
-    const host::Vec3 seat = seatPosition(report.nextPlayer);
+    const host::Vec3 seat = seatPlace(report.nextPlayer);
     const host::Quat target = facing(seat);
     if (report.attach) {
         pivotStart_ = normalisedOrIdentity(pivotRootEntity_->orientation());
@@ -570,14 +411,14 @@ void YachtGame::handleAttach(const DiceThrowHandler::AttachReport& report) {
     }
 }
 
-void YachtGame::pointResultBox(host::Vec3 towards) {
+void YachtTablePresentation::pointResultBox(host::Vec3 towards) {
     const host::Vec3 flat(-towards.x, 0.0f, -towards.z);
     const host::Vec3 inward = glm::length(flat) > 0.0f ? glm::normalize(flat) : host::Vec3(0.0f, 0.0f, 1.0f);
     resultBoxRoot_->setOrientation(shortestArc(host::Vec3(0.0f, 0.0f, -1.0f), inward),
                                    setup_.rootEntity.get());
 }
 
-void YachtGame::updatePivotRotation() {
+void YachtTablePresentation::updatePivotRotation() {
     if (!pivotStart_ || !pivotTarget_)
         return;
     // Held at the target from 0.5 s on: the ease itself would swing back after that.
@@ -587,7 +428,7 @@ void YachtGame::updatePivotRotation() {
     pivotRootEntity_->setOrientation(normalisedOrIdentity(glm::slerp(*pivotStart_, *pivotTarget_, t)));
 }
 
-void YachtGame::refreshPad(bool showPossibleScores) {
+void YachtTablePresentation::refreshPad(bool showPossibleScores) {
     if (!scorePad_ || !engine_)
         return;
     const bool pressable =
@@ -598,7 +439,7 @@ void YachtGame::refreshPad(bool showPossibleScores) {
     scoresheetViewModel_->redrawScoresheet(showPossibleScores);
 }
 
-void YachtGame::refreshThrowButton() {
+void YachtTablePresentation::refreshThrowButton() {
     if (!throwButtonRoot_)
         return;
     const auto& engine = *engine_;
@@ -614,11 +455,11 @@ void YachtGame::refreshThrowButton() {
 
 // Camera
 
-void YachtGame::focusTable() {
+void YachtTablePresentation::focusTable() {
     padCamera_->focusTable();
 }
 
-void YachtGame::pickUpPad() {
+void YachtTablePresentation::pickUpPad() {
     if (!padPose_->pickUp())
         return;
     padCamera_->setPadPickedUp(true);
@@ -626,112 +467,53 @@ void YachtGame::pickUpPad() {
     if (setup_.scoresheetConfiguration->pickupMode() == ScoresheetPickUpMode::addAsPointOfInterest) {
         padCamera_->focusScoresheet(padCamera_->padAngle());
     }
-    hints_.openScoresheet();
-    showHint();
+    if (auto game = game_.lock())
+        game->scoresheetOpened(true);
     if (auto audio = setup_.assets->scoresheetPickUpAudio)
         platform::playAudio(*scorePad_->entity(), audio);
 }
 
-void YachtGame::putDownPad(bool pauseBeforeReturning) {
+void YachtTablePresentation::putDownPad(bool pauseBeforeReturning) {
     if (!padPose_->putDown(pauseBeforeReturning))
         return;
     padCamera_->setPadPickedUp(false);
     scorePad_->setPickedUp(false);
     if (setup_.scoresheetConfiguration->pickupMode() == ScoresheetPickUpMode::addAsPointOfInterest)
         padCamera_->focusTable();
-    hints_.closeScoresheet();
-    showHint();
+    if (auto game = game_.lock())
+        game->scoresheetOpened(false);
 }
 
-// The engine's delegate
-
-void YachtGame::setSeatTurn(std::int64_t, bool) {}
-
-void YachtGame::turnStarted(bool isLocalPlayer) {
-    if (setup_.events)
-        setup_.events->hideNotableRoll();
-    hints_.turnStarted();
-    if (setup_.events)
-        setup_.events->showHint(isLocalPlayer ? std::optional(hints_.message()) : std::nullopt);
-}
-
-void YachtGame::setRollsLeft(std::int64_t rollsLeft) {
-    hints_.setRollsLeft(rollsLeft);
-    showHint();
-}
-
-void YachtGame::showHint() {
-    if (!setup_.events || !engine_ || matchOver_)
-        return;
-    const bool localTurn = isLocalPlayerSlot(engine_->displayedState.currentPlayer);
-    setup_.events->showHint(localTurn ? std::optional(hints_.message()) : std::nullopt);
-}
-
-void YachtGame::showNotableRoll(YachtCategory category) {
+void YachtTablePresentation::playNotableRoll(YachtCategory category) {
     if (const auto sound = setup_.assets->notableRollAudio.find(category);
         sound != setup_.assets->notableRollAudio.end() && sound->second && !dice_.empty()) {
         platform::playAudio(*dice_.front()->entity, sound->second);
     }
-    if (setup_.events)
-        setup_.events->showNotableRoll(category);
-}
-
-void YachtGame::showWinScreen(const std::map<std::int64_t, YachtScoreSheet>& scores) {
-    matchOver_ = true;
-    putDownPad();
-    focusTable();
-    if (setup_.events)
-        setup_.events->showWinScreen(scores);
-}
-
-void YachtGame::saveProgress() {
-    if (setup_.events)
-        setup_.events->saveProgress();
-}
-
-void YachtGame::matchEnded() {
-    matchOver_ = true;
-    if (setup_.events) {
-        setup_.events->showHint(std::nullopt);
-        setup_.events->matchEnded();
-    }
-}
-
-void YachtGame::trackMatchEnd(bool) {
-    // One rule for the analytics, the win screen and the statistics: a shared top is a draw.
-    const auto winners = winningSeats(engine_->realState.playerScores);
-    const bool localWins =
-        std::any_of(winners.begin(), winners.end(), [&](std::int64_t s) { return isLocalPlayerSlot(s); });
-    const auto result = !localWins           ? platform::Analytics::Result::lose
-                        : winners.size() > 1 ? platform::Analytics::Result::draw
-                                             : platform::Analytics::Result::win;
-    if (setup_.events)
-        setup_.events->trackMatchEnd(result);
 }
 
 // The throw button
 
-platform::InputHoverResult YachtGame::hoverResult(const platform::EntityPtr& entity) {
+platform::InputHoverResult YachtTablePresentation::hoverResult(const platform::EntityPtr& entity) {
     return entity == throwButtonRoot_ ? platform::InputHoverResult::hover({entity})
                                       : platform::InputHoverResult::pass();
 }
 
-platform::InputPressUpResult YachtGame::pressUpResult(const platform::EntityPtr& entity) {
+platform::InputPressUpResult YachtTablePresentation::pressUpResult(const platform::EntityPtr& entity) {
     return entity == throwButtonRoot_ ? platform::InputPressUpResult::press({entity})
                                       : platform::InputPressUpResult::pass();
 }
 
-void YachtGame::hoverStarted(const std::shared_ptr<platform::PressableHoverSession>&) {
+void YachtTablePresentation::hoverStarted(const std::shared_ptr<platform::PressableHoverSession>&) {
     throwButtonHovered_ = true;
 }
-void YachtGame::hoverEnded(const std::shared_ptr<platform::PressableHoverSession>&) {
+void YachtTablePresentation::hoverEnded(const std::shared_ptr<platform::PressableHoverSession>&) {
     throwButtonHovered_ = false;
 }
-void YachtGame::hoverCancelled(const std::shared_ptr<platform::PressableHoverSession>&) {
+void YachtTablePresentation::hoverCancelled(const std::shared_ptr<platform::PressableHoverSession>&) {
     throwButtonHovered_ = false;
 }
 
-void YachtGame::pressedUpPressable(const platform::EntityList& entities) {
+void YachtTablePresentation::pressedUpPressable(const platform::EntityList& entities) {
     if (std::find(entities.begin(), entities.end(), throwButtonRoot_) != entities.end())
         throwDice();
 }

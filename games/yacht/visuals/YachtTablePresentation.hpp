@@ -1,14 +1,14 @@
 #pragma once
 
 #include "games/yacht/assets/YachtAssetManifest.hpp"
-#include "games/yacht/session/YachtTable.hpp"
+#include "games/yacht/session/YachtGame.hpp"
+#include "games/yacht/session/YachtTableServices.hpp"
+#include "games/yacht/session/YachtTableView.hpp"
 #include "games/yacht/visuals/DiceThrowHandler.hpp"
-#include "games/yacht/visuals/YachtHints.hpp"
 #include "games/yacht/visuals/YachtPadCamera.hpp"
 #include "games/yacht/visuals/YachtScorePad.hpp"
 #include "games/yacht/visuals/YachtScorePadPose.hpp"
 #include "games/yacht/visuals/YachtScoresheetViewModel.hpp"
-#include "games/yacht/session/YachtTableServices.hpp"
 
 #include "host/reactive/Cancellable.hpp"
 #include "platform/input/AnyInputCoordinator.hpp"
@@ -19,19 +19,18 @@
 #include <functional>
 #include <memory>
 #include <optional>
-#include <set>
 #include <vector>
 
 namespace yacht {
 
-// One yacht match on the 3D table: the engine, the five dice and their throw handler, the score
-// pad on a pivot that turns to the seat on turn, and a throw button for the mouse. It reacts to
-// the throw handler's signals (a throw starts, its result shows, a mark is confirmed, the queue
-// drains, the turn changes hands) and is what the network receiver drives. Main loop only.
-class YachtGame final : public YachtTable,
-                        public YachtEngineDelegate,
-                        public platform::PressableInputListener,
-                        public std::enable_shared_from_this<YachtGame> {
+// One yacht match on the 3D table: the five dice and their throw handler (which plays the dice's
+// queue of actions), the score pad on a pivot that turns to the seat on turn, and a throw button
+// for the mouse. It shows the match of its controller (YachtGame) and passes the throw
+// handler's signals on to it (a throw starts, its result shows, a mark is confirmed, the queue
+// drains); the turn changing hands turns the pivot. Main loop only.
+class YachtTablePresentation final : public YachtTableView,
+                                     public platform::PressableInputListener,
+                                     public std::enable_shared_from_this<YachtTablePresentation> {
 public:
     struct Setup {
         std::shared_ptr<const YachtAssetManifest> assets;
@@ -39,7 +38,6 @@ public:
         YachtNetworkSender networkSender;
         std::shared_ptr<host::Entity> rootEntity;
         std::shared_ptr<YachtSeats> seats;
-        std::shared_ptr<YachtTableEvents> events;                                // may be null
         std::shared_ptr<platform::AnyInputCoordinator> inputCoordinator;         // may be null (headless)
         std::shared_ptr<platform::PickupSynchronizer> pickupSynchronizer;        // may be null
         std::shared_ptr<runner::GamePointOfInterestController> pointsOfInterest; // may be null
@@ -66,35 +64,20 @@ public:
     static constexpr float tableRadius = 0.395f;
     static constexpr float diceAlignZ = 0.22f;
 
-    // Builds the table and starts the match of the creation data (a running one that cannot
-    // describe a match of this seat count is refused with a log line; a new match starts).
-    static std::shared_ptr<YachtGame> make(Setup setup, const YachtCreateSessionMessageData& creation);
-    // The game instance's maker of this table: `setup` with the instance's links filled in.
-    // `made`, when given, is told of each table made (the session factory keeps it to hang
-    // its boxes on).
-    static YachtTableMaker maker(Setup setup,
-                                 std::function<void(const std::shared_ptr<YachtGame>&)> made = {});
+    // The game instance's maker of the yacht table: the match's controller (YachtGame) and this
+    // table showing it, `setup` with the instance's links filled in; the controller starts the
+    // match of the creation data. `made`, when given, is told of each table made (the session
+    // factory keeps it to hang its boxes on).
+    static YachtTableMaker
+    maker(Setup setup, std::function<void(const std::shared_ptr<YachtTablePresentation>&)> made = {});
+    // Builds the table for the controller, which then starts the match.
+    static std::shared_ptr<YachtTablePresentation> make(Setup setup, const std::shared_ptr<YachtGame>& game);
 
+    // YachtTableView
     void tick(double deltaTime) override;
     // Due while the dice, the pad or the table's turn move, and when the shadows are.
     host::FrameDue secondsUntilDue() const override;
     void tearDown() override;
-    bool throwDice() override { return diceThrowHandler_->throwFromTable(); }
-
-    // YachtTable
-    YachtEngine& engine() override { return *engine_; }
-    const host::UUID& matchID() const override { return matchID_; }
-    void setMatchID(const host::UUID& id) override { matchID_ = id; }
-    std::int64_t configuredSeatCount() const override { return setup_.configuration.seats; }
-    YachtGameStateData gameStateData() const override;
-    void applyGameState(const YachtGameStateData& data) override;
-    void startNewGame(const host::UUID& id) override;
-    void refreshScoresheetSeats() override;
-    bool isAiSlot(std::int64_t seat) const override { return setup_.seats->isAiSlot(seat); }
-    bool isLocalPlayerSlot(std::int64_t seat) const override { return setup_.seats->isLocalPlayerSlot(seat); }
-    // A bot is handed the match once the table has shown everything before it, so that its
-    // moves follow one another on the table at the pace a person would see them.
-    void executeBotTurn(std::int64_t seat, const YachtCreateSessionMessageData& data) override;
     DicePhase currentDicePhase() const override { return diceThrowHandler_->currentDicePhase(); }
     void setDicePhase(DicePhase phase, bool announce) override {
         diceThrowHandler_->setDicePhase(phase, announce);
@@ -103,22 +86,37 @@ public:
     void queueDiceAction(DiceActionType action) override {
         diceThrowHandler_->queueDiceAction(std::move(action));
     }
+    bool hasQueuedDiceActions() const override { return !diceThrowHandler_->queuedDiceActions().empty(); }
+    bool isBusy() const override { return diceThrowHandler_->isBusy(); }
+    void resetActions() override { diceThrowHandler_->resetActions(); }
     void unlockAllDice() override { diceThrowHandler_->unlockAllDice(); }
-    void throwDice(const std::string& identity, const std::vector<DiceGameStateData::DiceThrowData>& dice,
-                   bool asBot, TablePosition position) override;
-    void releaseLocalDice() override { diceThrowHandler_->releaseDice(); }
-    void dropDicePickupSessions() override { diceThrowHandler_->dropPickupSessions(); }
+    void queueThrow(const std::string& identity, const std::vector<DiceGameStateData::DiceThrowData>& dice,
+                    bool asBot, TablePosition towards) override {
+        diceThrowHandler_->queueThrow(identity, dice, asBot, towards);
+    }
+    void restoreDiceState(const std::vector<DiceGameStateData::DiceStateData>& states,
+                          const std::string& phase, bool diceAreAligned,
+                          TablePosition alignTowards) override {
+        diceThrowHandler_->restoreDiceState(states, phase, diceAreAligned, alignTowards);
+    }
+    bool canLocalPlayerScore() const override { return diceThrowHandler_->canLocalPlayerScore(); }
+    bool throwFromTable() override { return diceThrowHandler_->throwFromTable(); }
+    void releaseDice() override { diceThrowHandler_->releaseDice(); }
+    void dropPickupSessions() override { diceThrowHandler_->dropPickupSessions(); }
+    TablePosition seatPosition(std::int64_t seat) const override;
+    TablePosition diceAlignmentPosition() const override;
+    void setShowsPossibleScores(bool show) override { showingPossibleScores_ = show; }
+    void refreshPad() override { refreshPad(showingPossibleScores_); }
+    void refreshSeatIcons() override;
+    bool isPadPickedUp() const override { return padCamera_->isPadPickedUp(); }
+    // The score pad put down (after a short pause if asked): back to the table.
+    void putDownPad(bool pauseBeforeReturning = false) override;
+    void focusTable() override;
+    void playNotableRoll(YachtCategory category) override;
 
-    // YachtEngineDelegate
-    bool isLocalPlayerSeat(std::int64_t seat) const override { return isLocalPlayerSlot(seat); }
-    void setSeatTurn(std::int64_t seat, bool activeTurn) override;
-    void turnStarted(bool isLocalPlayer) override;
-    void setRollsLeft(std::int64_t rollsLeft) override;
-    void showNotableRoll(YachtCategory category) override;
-    void showWinScreen(const std::map<std::int64_t, YachtScoreSheet>& scores) override;
-    void saveProgress() override;
-    void matchEnded() override;
-    void trackMatchEnd(bool localPlayerWon) override;
+    // The throw button and the keyboard: throws the free dice from where they lie.
+    bool throwDice() { return throwFromTable(); }
+    YachtEngine& engine() { return *engine_; }
 
     // The throw button.
     platform::InputHoverResult hoverResult(const platform::EntityPtr& entity) override;
@@ -131,10 +129,8 @@ public:
     const std::shared_ptr<DiceThrowHandler>& diceThrowHandler() const { return diceThrowHandler_; }
     const std::shared_ptr<YachtScorePad>& scorePad() const { return scorePad_; }
     const std::shared_ptr<YachtPadCamera>& padCamera() const { return padCamera_; }
-    // The score pad picked up: the camera turns to it (or it flies up before the viewer). Put
-    // down (after a short pause if asked): back to the table.
+    // The score pad picked up: the camera turns to it (or it flies up before the viewer).
     void pickUpPad();
-    void putDownPad(bool pauseBeforeReturning = false);
     const YachtScorePadPose& padPose() const { return *padPose_; }
     // The pad's resting place on the table.
     const std::shared_ptr<host::Entity>& padIdleEntity() const { return padIdle_; }
@@ -144,33 +140,30 @@ public:
     const std::shared_ptr<host::Entity>& resultBoxHolder() const { return resultBoxRoot_; }
     // Turns the result box's front towards a seat's place, whatever the pivot's turn.
     void pointResultBox(host::Vec3 towards);
-    bool isMatchOver() const override { return matchOver_; }
 
     // A seat's place at the table, in the root entity's space.
-    host::Vec3 seatPosition(std::int64_t seat) const;
+    host::Vec3 seatPlace(std::int64_t seat) const;
 
 private:
-    explicit YachtGame(Setup setup);
+    explicit YachtTablePresentation(Setup setup) : setup_(std::move(setup)) {}
 
-    void build(const YachtCreateSessionMessageData& creation);
+    void build();
     void buildDiceThrowHandler();
     void buildScorePad();
     void buildThrowButton();
     void setUpTable();
     void spawnDice();
     void subscribe();
-    void shareStateWithBots();
-    void handleDiceResult(const DiceThrowHandler::ResultReport& report);
     void handleAttach(const DiceThrowHandler::AttachReport& report);
     void updatePivotRotation();
     void refreshPad(bool showPossibleScores);
     void refreshThrowButton();
-    void focusTable();
-    // Shows the hint for the seat on turn when it plays here; hides it otherwise.
-    void showHint();
+    bool isAiSlot(std::int64_t seat) const { return setup_.seats->isAiSlot(seat); }
+    bool isLocalPlayerSlot(std::int64_t seat) const { return setup_.seats->isLocalPlayerSlot(seat); }
 
     Setup setup_;
-    host::UUID matchID_;
+    // The match's controller, which owns this table.
+    std::weak_ptr<YachtGame> game_;
     std::shared_ptr<host::Entity> pivotRootEntity_;
     std::shared_ptr<host::Entity> diceAlignEntity_;
     std::shared_ptr<host::Entity> tableCollider_;
@@ -189,9 +182,6 @@ private:
     double pivotStartTime_ = -1e9;
     bool showingPossibleScores_ = false;
     bool throwButtonHovered_ = false;
-    bool matchOver_ = false;
-    YachtHints hints_;
-    std::set<std::int64_t> botsWaiting_;
 };
 
 } // namespace yacht
