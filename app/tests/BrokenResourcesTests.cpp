@@ -1,11 +1,15 @@
 // The application's own loaders over a copy of the resources with a damaged file, as a player's
 // installation may have one: a damaged deck picture or card model keeps Klondike from opening
-// with the file named (no card could be told from another); a damaged picture that is only looks
-// leaves a plain stand-in and the game opens. None stops the program.
+// with the file named (no card could be told from another), and so does a damaged picture of
+// the faces of dice (yacht's, backgammon's and its cube) or of a chess set's pieces; a damaged
+// picture that is only looks leaves a plain stand-in and the game opens. None stops the program.
 // Each case runs in a fresh process of this program (the catalogues keep the resources folder
 // they first found), over the copy named by PLAYDEN_RESOURCES.
 #include "app/SessionAssetLoaders.hpp"
+#include "games/backgammon/game/BackgammonSessionFactory.hpp"
+#include "games/chess/game/ChessSessionFactory.hpp"
 #include "games/klondike/game/KlondikeSessionFactory.hpp"
+#include "games/yacht/game/YachtSessionFactory.hpp"
 #include "host/async/MainLoop.hpp"
 #include "host/async/Spawn.hpp"
 #include "host/log/Log.hpp"
@@ -36,6 +40,9 @@ namespace {
 namespace fs = std::filesystem;
 
 const char* const cardBundle = "Card3DAssets_Card3DAssetsSmall.bundle";
+const char* const yachtBundle = "Yacht3DAssets_Yacht3DAssetsSmall.bundle";
+const char* const backgammonBundle = "Backgammon3DAssets_Backgammon3DAssetsSmall.bundle";
+const char* const chessBundle = "Chess3DAssets_Chess3DAssetsSmall.bundle";
 
 // Copies `from` to `to` as links to its files, but for those `damaged` picks: those get bytes
 // that are neither a picture nor a model.
@@ -53,20 +60,32 @@ void mirror(const fs::path& from, const fs::path& to, const std::function<bool(c
     }
 }
 
-// A resources folder like the repository's, with the card bundle's damaged files.
-fs::path resourcesWithDamagedCards(const fs::path& folder,
-                                   const std::function<bool(const fs::path&)>& damaged) {
+// A resources folder like the repository's, with the damaged files of `bundle`.
+fs::path resourcesWithDamaged(const fs::path& folder, const std::string& bundle,
+                              const std::function<bool(const fs::path&)>& damaged) {
     const char* source = std::getenv("PLAYDEN_SOURCE_DIR");
     const fs::path original = fs::path(source ? source : ".") / "resources";
     const auto copy = folder / "resources";
     fs::create_directories(copy);
     for (const auto& entry : fs::directory_iterator(original)) {
-        if (entry.path().filename() == cardBundle)
-            mirror(entry.path(), copy / cardBundle, damaged);
+        if (entry.path().filename() == bundle)
+            mirror(entry.path(), copy / bundle, damaged);
         else
             fs::create_directory_symlink(entry.path(), copy / entry.path().filename());
     }
     return copy;
+}
+
+fs::path resourcesWithDamagedCards(const fs::path& folder,
+                                   const std::function<bool(const fs::path&)>& damaged) {
+    return resourcesWithDamaged(folder, cardBundle, damaged);
+}
+
+// A damaged file of `bundle` whose name is `name`.
+std::function<bool(const fs::path&)> named(std::string name) {
+    return [name = std::move(name)](const fs::path& file) {
+        return file.filename() == name;
+    };
 }
 
 [[noreturn]] void removeAndExit(const fs::path& folder, int code) {
@@ -109,11 +128,14 @@ std::shared_ptr<host::TextureResource> baseColorTexture(const host::Material& ma
         material);
 }
 
-// Loads Klondike's assets the way a match does and ends the process: 0 when they loaded and
-// the cards wear their deck picture, 3 when the game cannot open, saying why on standard error;
-// either only when `unreadableFiles` files were said unreadable in the log; 1 otherwise. `folder` (this
+// Loads `Game`'s assets the way a match does and ends the process: 0 when they loaded and
+// `looksRight` holds for them, 3 when the game cannot open, saying why on standard error; either
+// only when `unreadableFiles` files were said unreadable in the log; 1 otherwise. `folder` (this
 // process's copy) is removed first.
-[[noreturn]] void loadKlondikeAndExit(int unreadableFiles, const fs::path& folder) {
+template <typename Game>
+[[noreturn]] void
+loadGameAndExit(int unreadableFiles, const fs::path& folder,
+                const std::function<bool(const typename Game::AssetManifestType&)>& looksRight = {}) {
     const auto finish = [&folder](int code) {
         removeAndExit(folder, code);
     };
@@ -129,11 +151,11 @@ std::shared_ptr<host::TextureResource> baseColorTexture(const host::Material& ma
             settings, loop),
         loop);
     auto loader = loaders.make();
-    std::optional<klondike::KlondikeAssetManifest> manifest;
+    std::optional<typename Game::AssetManifestType> manifest;
     std::optional<std::string> failure;
     host::spawn([&]() -> host::Task<void> {
         try {
-            manifest = co_await runner::GameSessionFactory<klondike::Klondike>::loadAssetManifest(loader, {});
+            manifest = co_await runner::GameSessionFactory<Game>::loadAssetManifest(loader, {});
         } catch (const platform::QFAssetLoadError& error) {
             failure = error.description();
         }
@@ -148,19 +170,29 @@ std::shared_ptr<host::TextureResource> baseColorTexture(const host::Material& ma
         std::cerr << "cannot open: " << *failure << std::endl;
         finish(3);
     }
-    const auto& card = manifest->cards.at(cards::Rank::ace).at(cards::Suit::spades);
-    const auto* model =
-        card.entity->isModelEntity() ? static_cast<const host::ModelEntity&>(*card.entity).model() : nullptr;
-    const auto texture = model && !model->materials.empty() ? baseColorTexture(model->materials[0]) : nullptr;
-    if (!texture) {
-        std::cerr << "the card has no base colour picture" << std::endl;
-        finish(1);
-    }
-    if (texture->width() == 1 && texture->height() == 1) {
-        std::cerr << "the cards are plain" << std::endl;
-        finish(1);
-    }
-    removeAndExit(folder, 0);
+    removeAndExit(folder, !looksRight || looksRight(*manifest) ? 0 : 1);
+}
+
+// Klondike's assets loaded, the cards wearing their deck's picture.
+[[noreturn]] void loadKlondikeAndExit(int unreadableFiles, const fs::path& folder) {
+    loadGameAndExit<klondike::Klondike>(
+        unreadableFiles, folder, [](const klondike::KlondikeAssetManifest& manifest) {
+            const auto& card = manifest.cards.at(cards::Rank::ace).at(cards::Suit::spades);
+            const auto* model = card.entity->isModelEntity()
+                                    ? static_cast<const host::ModelEntity&>(*card.entity).model()
+                                    : nullptr;
+            const auto texture =
+                model && !model->materials.empty() ? baseColorTexture(model->materials[0]) : nullptr;
+            if (!texture) {
+                std::cerr << "the card has no base colour picture" << std::endl;
+                return false;
+            }
+            if (texture->width() == 1 && texture->height() == 1) {
+                std::cerr << "the cards are plain" << std::endl;
+                return false;
+            }
+            return true;
+        });
 }
 
 class BrokenResources : public ::testing::Test {
@@ -215,6 +247,42 @@ TEST_F(BrokenResources, ADamagedCardModelKeepsTheGameFromOpeningNamingTheFile) {
         folder_.path(), [](const fs::path& file) { return file.filename() == "SpadeAce.glb"; }));
     EXPECT_EXIT(loadKlondikeAndExit(0, folder_.path()), ::testing::ExitedWithCode(3),
                 "cannot open: .*SpadeAce.glb");
+}
+
+// Dice with plain faces could not be read: a damaged picture of their faces keeps the game from
+// opening, the file named; its other pictures are only looks (a plain stand-in, the game opens).
+TEST_F(BrokenResources, ADamagedPictureOfYachtsDiceKeepsTheGameFromOpeningNamingTheFile) {
+    useResources(resourcesWithDamaged(folder_.path(), yachtBundle, named("Dice_BaseColor.png")));
+    EXPECT_EXIT(loadGameAndExit<yacht::Yacht>(1, folder_.path()), ::testing::ExitedWithCode(3),
+                "error .*the texture .*/Dice_BaseColor.png cannot be read.*what wears it cannot be shown"
+                ".*cannot open: .*/Dice_BaseColor.png");
+}
+
+TEST_F(BrokenResources, ADamagedPictureOfBackgammonsDiceKeepsTheGameFromOpeningNamingTheFile) {
+    useResources(resourcesWithDamaged(folder_.path(), backgammonBundle, named("DiceLight_BaseColor.png")));
+    EXPECT_EXIT(loadGameAndExit<backgammon::Backgammon>(1, folder_.path()), ::testing::ExitedWithCode(3),
+                "error .*the texture .*/DiceLight_BaseColor.png cannot be read.*what wears it cannot be shown"
+                ".*cannot open: .*/DiceLight_BaseColor.png");
+}
+
+TEST_F(BrokenResources, ADamagedPictureOfTheDoublingCubeKeepsBackgammonFromOpeningNamingTheFile) {
+    useResources(resourcesWithDamaged(folder_.path(), backgammonBundle, named("DoublingCube_BaseColor.png")));
+    EXPECT_EXIT(loadGameAndExit<backgammon::Backgammon>(1, folder_.path()), ::testing::ExitedWithCode(3),
+                "cannot open: .*/DoublingCube_BaseColor.png");
+}
+
+TEST_F(BrokenResources, ADamagedRoughnessOfBackgammonsDiceLeavesAPlainStandInAndTheGameOpens) {
+    useResources(resourcesWithDamaged(folder_.path(), backgammonBundle, named("Dice_Roughness.png")));
+    EXPECT_EXIT(loadGameAndExit<backgammon::Backgammon>(1, folder_.path()), ::testing::ExitedWithCode(0),
+                "error .*the texture .*/Dice_Roughness.png cannot be read.*a plain one stands in");
+}
+
+// White and black pieces differ only by their pictures (and, seen from above, one piece from another).
+TEST_F(BrokenResources, ADamagedPictureOfChessPiecesKeepsTheGameFromOpeningNamingTheFile) {
+    useResources(
+        resourcesWithDamaged(folder_.path(), chessBundle, named("ChessPiecesTopDownWhite_BaseColor.png")));
+    EXPECT_EXIT(loadGameAndExit<chess::Chess>(1, folder_.path()), ::testing::ExitedWithCode(3),
+                "cannot open: .*/ChessPiecesTopDownWhite_BaseColor.png");
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 
 #include "core3dassets/AO3DAssetsSmall/AO3DAssetsSmall.hpp"
 #include "platform/assets/QFAudioGroupAsset.hpp"
+#include "platform/assets/EssentialFaces.hpp"
 
 namespace backgammon {
 
@@ -61,11 +62,17 @@ template <typename Request> void askForAssets(BackgammonAssetManifest& manifest,
     request.modelFlattened(
         manifest.nestDoubleHoverDark,
         Catalogue::backgammonThemeClassicBoardDarkDoubleHoverBackgammonNestHighlightClassicModel());
-    request.modelFlattened(manifest.diceLight, Catalogue::backgammonThemeClassicDiceDiceLightModel());
-    request.modelFlattened(manifest.diceDark, Catalogue::backgammonThemeClassicDiceDiceDarkModel());
-    request.modelFlattened(manifest.diceConsumed, Catalogue::backgammonThemeClassicDiceDiceConsumedModel());
-    request.modelFlattened(manifest.doublingCube,
-                           Catalogue::backgammonThemeClassicDoublingCubeDoublingCubeModel());
+    // Plain dice or a plain cube could not be read: their faces' pictures are essential.
+    request.modelFlattened(manifest.diceLight, platform::withEssentialFaces(
+                                                   Catalogue::backgammonThemeClassicDiceDiceLightModel()));
+    request.modelFlattened(manifest.diceDark, platform::withEssentialFaces(
+                                                  Catalogue::backgammonThemeClassicDiceDiceDarkModel()));
+    request.modelFlattened(
+        manifest.diceConsumed,
+        platform::withEssentialFaces(Catalogue::backgammonThemeClassicDiceDiceConsumedModel()));
+    request.modelFlattened(
+        manifest.doublingCube,
+        platform::withEssentialFaces(Catalogue::backgammonThemeClassicDoublingCubeDoublingCubeModel()));
     request.modelFlattened(manifest.boardTurnIndicatorLight,
                            Catalogue::backgammonThemeClassicURingURingLightModel());
     request.modelFlattened(manifest.boardTurnIndicatorDark,
@@ -92,7 +99,7 @@ template <typename Request> void askForAssets(BackgammonAssetManifest& manifest,
     request.audioGroup(manifest.movePieceSound, Groups::placingPiece());
     request.audioGroup(manifest.diceThrowSound, Groups::twoDiceThrow());
     request.audioGroup(manifest.diceSpawnSound, Groups::respawnDie());
-    request.audioGroup(manifest.dicePlaceSound, Groups::dieLock());
+    request.audioGroup(manifest.dicePlaceSound, Groups::placeDiskPiece());
     request.audioGroup(manifest.buttonPressedSound, Groups::uiClick());
 }
 

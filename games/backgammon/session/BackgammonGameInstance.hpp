@@ -139,6 +139,8 @@ private:
     }
     // The colour on turn is this device's, nothing is being shown and no request is on its way.
     bool localTakesInput() const;
+    // As `localTakesInput`, whether or not the animator still plays.
+    bool localOnTurnInWaitingPhase() const;
     std::optional<BackgammonPosition> positionOfPieceOnTop(BackgammonPieceId piece) const;
     std::optional<std::vector<BackgammonMoveAction>> sequenceTo(BackgammonPieceId piece,
                                                                 const BackgammonPosition& place) const;

@@ -46,10 +46,13 @@ void BackgammonGameInstance::sendRequest(const BackgammonStateUpdateMessageData&
                update.value);
 }
 
+bool BackgammonGameInstance::localOnTurnInWaitingPhase() const {
+    return isPlaying() && !awaitingExecution_ && isLocal(state_.currentTurn) &&
+           !Referee::isDoublePending(state_) && isWaitingPhase(visual_->subState().type().kind());
+}
+
 bool BackgammonGameInstance::localTakesInput() const {
-    return isPlaying() && !awaitingExecution_ && visual_->animator().isIdle() &&
-           isLocal(state_.currentTurn) && !Referee::isDoublePending(state_) &&
-           isWaitingPhase(visual_->subState().type().kind());
+    return localOnTurnInWaitingPhase() && visual_->animator().isIdle();
 }
 
 std::optional<BackgammonPosition>
@@ -159,8 +162,12 @@ bool BackgammonGameInstance::pieceDropped(BackgammonPieceId piece,
     return false;
 }
 
+// The dice take a press while they are still coming up for the roll: the throw then follows
+// their presentation.
 bool BackgammonGameInstance::acceptsDice() const {
-    return localTakesInput() && state_.canRollDice();
+    const bool listening =
+        localTakesInput() || (localOnTurnInWaitingPhase() && visual_->subState().diceListenWhileAnimating());
+    return listening && state_.canRollDice();
 }
 
 void BackgammonGameInstance::dicePressed() {

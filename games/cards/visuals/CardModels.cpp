@@ -2,6 +2,7 @@
 
 #include "games/cards/catalogue/Card3DAssetsSmall.hpp"
 
+#include "platform/assets/EssentialFaces.hpp"
 #include "platform/foundation/FatalError.hpp"
 
 #include <array>
@@ -51,14 +52,7 @@ const platform::QFModelAsset& cardModelAsset(CardAssetDatabase::Theme theme, Sui
 }
 
 platform::QFModelAsset cardModelToPlay(CardAssetDatabase::Theme theme, Suit suit, Rank rank) {
-    auto model = cardModelAsset(theme, suit, rank);
-    for (auto& material : model.modelDefinition.materialNames) {
-        auto& textures = material.materialDefinition.textures;
-        if (const auto picture = textures.find(platform::QFMaterialTextureChannel::baseColor);
-            picture != textures.end())
-            picture->second.essential = true;
-    }
-    return model;
+    return platform::withEssentialFaces(cardModelAsset(theme, suit, rank));
 }
 
 std::vector<platform::QFModelAsset> deckModelAssets(CardAssetDatabase::Theme theme) {

@@ -10,6 +10,7 @@
 
 #include "core3dassets/AO3DAssetsSmall/AO3DAssetsSmall.hpp"
 #include "core3dassets/UI3DAssetsSmall/UI3DAssetsSmall.hpp"
+#include "platform/assets/EssentialFaces.hpp"
 
 #include "platform/analytics/MatchEndTracker.hpp"
 #include "platform/widgets3d/InGameWidgets.hpp"
@@ -33,10 +34,12 @@ host::Task<chess::ChessAssetManifest> GameDefinedSessionFactory<chess::Chess>::l
     manifest.configuration = configuration;
     const auto& skin = chess::ChessCosmetics::skin(configuration.cosmeticID);
     SessionAssetRequest request;
-    // The pieces keep their parts (a resting look, and in some sets the looks of a fight).
+    // The pieces keep their parts (a resting look, and in some sets the looks of a fight). Their
+    // pictures tell white from black (and, seen from above, one piece from another): essential.
     for (std::size_t colour = 0; colour < 2; ++colour) {
         for (std::size_t type = 0; type < 6; ++type)
-            request.modelWithHierarchy(manifest.pieces[colour][type], skin.pieces[colour][type]);
+            request.modelWithHierarchy(manifest.pieces[colour][type],
+                                       platform::withEssentialFaces(skin.pieces[colour][type]));
     }
     request.modelFlattened(manifest.board, skin.board);
     request.modelFlattened(manifest.targetMarker, Catalogue::chessUISquareMarkerTargetSquareMarkerModel());

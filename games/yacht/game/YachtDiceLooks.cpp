@@ -2,7 +2,10 @@
 
 #include "games/yacht/assets/catalogue/Yacht3DAssetsSmall.hpp"
 
+#include "platform/assets/EssentialFaces.hpp"
 #include "platform/assets/loader/CatalogueTexture.hpp"
+
+#include <utility>
 
 namespace yacht {
 
@@ -24,9 +27,8 @@ host::PhysicallyBasedMaterial look(const platform::QFTextureAsset& baseColor, fl
     return material;
 }
 
-} // namespace
-
-YachtDiceLooks YachtDiceLooks::of(platform::DiceTheme theme) {
+// The looks of a theme as the catalogue names them.
+YachtDiceLooks cataloguedLooks(platform::DiceTheme theme) {
     switch (theme) {
     case platform::DiceTheme::woodGold:
         return {Catalogue::yachtDiceWoodGoldUnlockedDiceWoodGoldModel(),
@@ -43,6 +45,18 @@ YachtDiceLooks YachtDiceLooks::of(platform::DiceTheme theme) {
     }
     return {Catalogue::yachtDiceClassicUnlockedDiceModel(), Catalogue::diceBaseColorTexture(),
             Catalogue::diceLockedBaseColorTexture(), 0.0f, 0.4f};
+}
+
+} // namespace
+
+// Dice with plain faces could not be read, free or held: their pictures are asked for as
+// essential, so that an unreadable one keeps the game from opening, named.
+YachtDiceLooks YachtDiceLooks::of(platform::DiceTheme theme) {
+    YachtDiceLooks looks = cataloguedLooks(theme);
+    looks.model = platform::withEssentialFaces(std::move(looks.model));
+    looks.unlocked.essential = true;
+    looks.locked.essential = true;
+    return looks;
 }
 
 host::Material YachtDiceLooks::unlockedMaterial() const {

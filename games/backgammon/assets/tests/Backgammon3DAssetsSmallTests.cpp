@@ -1,3 +1,4 @@
+#include "games/backgammon/assets/BackgammonAssetAsks.hpp"
 #include "games/backgammon/assets/BackgammonAssetManifest.hpp"
 #include "games/backgammon/assets/catalogue/Backgammon3DAssetsSmall.hpp"
 
@@ -7,6 +8,8 @@
 #include "host/storage/ResourceURL.hpp"
 
 #include <gtest/gtest.h>
+
+#include <map>
 
 namespace backgammon {
 namespace {
@@ -18,6 +21,54 @@ std::shared_ptr<host::Entity> loadBoard() {
     auto loaded = host::loadModel(host::resourceFilePath(board.modelDefinition.meshName.url).string());
     EXPECT_TRUE(loaded.entity) << loaded.error;
     return loaded.entity;
+}
+
+// What the asks name for each field, by the field's address.
+struct RecordingRequest {
+    std::map<const void*, platform::QFModelAsset> models;
+    std::map<const void*, platform::QFAudioGroupAsset> sounds;
+    template <typename Field> void modelFlattened(Field& field, const platform::QFModelAsset& asset) {
+        models.insert_or_assign(&field, asset);
+    }
+    template <typename Field> void modelWithHierarchy(Field& field, const platform::QFModelAsset& asset) {
+        models.insert_or_assign(&field, asset);
+    }
+    void audioGroup(std::shared_ptr<platform::QFAudioGroup>& field,
+                    const platform::QFAudioGroupAsset& asset) {
+        sounds.insert_or_assign(&field, asset);
+    }
+};
+
+bool facesAreEssential(const platform::QFModelAsset& model) {
+    bool any = false;
+    for (const auto& material : model.modelDefinition.materialNames) {
+        const auto& textures = material.materialDefinition.textures;
+        const auto picture = textures.find(platform::QFMaterialTextureChannel::baseColor);
+        if (picture == textures.end())
+            continue;
+        if (!picture->second.essential)
+            return false;
+        any = true;
+    }
+    return any;
+}
+
+// A throw is heard as the dice's spawn, their tumble and their landing on the board; plain dice
+// or a plain cube could not be read, so their faces' pictures are essential, and nothing else is.
+TEST(BackgammonAssetManifest, TheThrowsSoundsAndTheEssentialPicturesOfDiceAndCube) {
+    BackgammonAssetManifest manifest;
+    RecordingRequest request;
+    askForAssets(manifest, request);
+    using Groups = platform::QFAudioGroupAsset;
+    EXPECT_EQ(request.sounds.at(&manifest.diceSpawnSound), Groups::respawnDie());
+    EXPECT_EQ(request.sounds.at(&manifest.diceThrowSound), Groups::twoDiceThrow());
+    EXPECT_EQ(request.sounds.at(&manifest.dicePlaceSound), Groups::placeDiskPiece());
+    EXPECT_EQ(request.sounds.at(&manifest.movePieceSound), Groups::placingPiece());
+    for (const auto* field :
+         {&manifest.diceLight, &manifest.diceDark, &manifest.diceConsumed, &manifest.doublingCube})
+        EXPECT_TRUE(facesAreEssential(request.models.at(field))) << request.models.at(field).name;
+    EXPECT_FALSE(facesAreEssential(request.models.at(&manifest.lightPiece)));
+    EXPECT_FALSE(facesAreEssential(request.models.at(&manifest.board)));
 }
 
 TEST(Backgammon3DAssetsSmall, EveryEntryResolvesToAGeneratedFile) {

@@ -243,9 +243,14 @@ public:
                                  std::move(parts), {}),
           local_(local) {}
     void enter() override;
+    void exit() override;
+    bool diceListenWhileAnimating() const override { return *diceListening_; }
 
 private:
     bool local_;
+    // Set when the presentation of the dice starts (everything queued before has played), cleared
+    // when the phase is left.
+    std::shared_ptr<bool> diceListening_ = std::make_shared<bool>(false);
 };
 using BackgammonWaitForRemoteRollDiceVisualSubstate = BackgammonWaitForRollDiceVisualSubstate;
 

@@ -157,11 +157,19 @@ void BackgammonWaitForRemoteMoveVisualSubstate::exit() {
     }
 }
 
+// The local player's dice listen before they are presented: a press while they come up rolls.
 void BackgammonWaitForRollDiceVisualSubstate::enter() {
+    if (local_) {
+        parts_->enqueueCall([listening = diceListening_](BackgammonVisualParts&) { *listening = true; });
+    }
     if (parts_->table) {
         parts_->table->presentDiceForRoll(state_, parts_->animator);
     }
     enqueueTurnLook(local_);
+}
+
+void BackgammonWaitForRollDiceVisualSubstate::exit() {
+    *diceListening_ = false;
 }
 
 void BackgammonWaitForSubmitVisualSubstate::enter() {

@@ -5,6 +5,8 @@
 
 #include <glm/gtc/quaternion.hpp>
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 // The dice coming up for a roll, the cross over a die no move can use, and the cube's throw.
@@ -189,6 +191,71 @@ TEST(BackgammonDiceAndCube, InAMatchTheDiceComeUpForTheRollAwaited) {
         return;
     }
     FAIL() << "light's roll was never awaited";
+}
+
+// An ordinary roll: both dice pop up with the spawn sound at once, the tumble is heard 0.2 s in
+// and the landing 0.9 s in, once a die; the throw is over after 1.2 s.
+TEST(BackgammonDiceAndCube, AThrowIsHeardAsItSpawnsTumblesAndLands) {
+    host::TestMainLoop loop;
+    SoundingTable table;
+    const BackgammonGameState before = openedRound(BackgammonDoublingCubeUse::enabled);
+    table.board->showState(before);
+    const BackgammonGameState after = before.applyingRoll(3, 5);
+    table.board->playRoll(after, table.animator);
+    const auto heard = [&](const std::shared_ptr<RecordingAudio>& sound) {
+        return sound->count(Kind::play);
+    };
+    table.playTo(loop, 0.05);
+    EXPECT_EQ(heard(table.spawn), 2);
+    EXPECT_EQ(heard(table.thrown), 0);
+    table.playTo(loop, 0.17);
+    EXPECT_EQ(heard(table.thrown), 0);
+    table.playTo(loop, 0.25);
+    EXPECT_EQ(heard(table.thrown), 2);
+    EXPECT_EQ(heard(table.landed), 0);
+    table.playTo(loop, 0.87);
+    EXPECT_EQ(heard(table.landed), 0) << "not before the tumble ends";
+    table.playTo(loop, 0.95);
+    EXPECT_EQ(heard(table.landed), 2);
+    table.playTo(loop, 1.25);
+    EXPECT_TRUE(table.animator.isIdle());
+    EXPECT_EQ(heard(table.spawn), 2);
+    EXPECT_EQ(heard(table.thrown), 2);
+    EXPECT_EQ(heard(table.landed), 2);
+}
+
+// The dice listen from the moment they start coming up for the roll: a press while they still
+// pop up is not lost, it rolls, and the throw follows their presentation.
+TEST(BackgammonDiceAndCube, APressWhileTheDiceComeUpRolls) {
+    for (std::int64_t seed = 1; seed < 40; ++seed) {
+        TableFixture f;
+        // With the cube in play light's roll is awaited (it may double first).
+        f.configuration.doublingCube = BackgammonDoublingCubeUse::enabled;
+        f.start({BackgammonCreateSessionMessageData::newGame{host::UUID::random(), seed}});
+        const auto comingUp = [&] {
+            return f.instance->visualState().subState().type().kind() == Case::waitForRollDice &&
+                   f.instance->gameState().currentTurn == BackgammonColor::light &&
+                   f.instance->visualState().subState().diceListenWhileAnimating();
+        };
+        if (!f.playUntil(comingUp, 20.0)) {
+            continue;
+        }
+        const auto rolls = [&] {
+            const auto& log = f.instance->gameState().moves;
+            return std::count_if(log.begin(), log.end(), [](const BackgammonAction& action) {
+                return action.kind == BackgammonAction::Kind::diceroll;
+            });
+        };
+        const int before = rolls();
+        f.play(0.1);
+        ASSERT_FALSE(f.instance->isIdle()) << "the dice still come up";
+        f.board->pressed(*f.board->die(BackgammonColor::light, 0));
+        EXPECT_TRUE(f.playUntil([&] { return rolls() > before; }, 3.0)) << "the press rolled";
+        EXPECT_TRUE(f.playUntil([&] { return f.instance->isIdle(); }, 5.0));
+        EXPECT_FALSE(f.instance->gameState().canRollDice());
+        return;
+    }
+    FAIL() << "light's dice never came up for a roll";
 }
 
 // The cross over a die no move can use lies flat just above the die, a little towards its
