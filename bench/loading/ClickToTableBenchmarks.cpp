@@ -33,6 +33,7 @@
 #include "host/render/Png.hpp"
 #include "host/ui/ViewHost.hpp"
 
+#include "bench/loading/LoadingProcess.hpp"
 #include "bench/loading/WindowLikeOptions.hpp"
 #include "bench/support/ApplicationProcess.hpp"
 
@@ -59,9 +60,8 @@ constexpr int widthPt = 1280;
 constexpr int heightPt = 800;
 using Clock = std::chrono::steady_clock;
 
-bench::ApplicationProcess& process() {
-    return bench::ApplicationProcess::shared("bench-loading", bench::windowLikeOptions());
-}
+using bench::keepPicture;
+using bench::loadingProcess;
 
 double millisecondsBetween(Clock::time_point from, Clock::time_point to) {
     return std::chrono::duration<double, std::milli>(to - from).count();
@@ -145,7 +145,7 @@ private:
 
 // The root the application shows once started: the game list and what it leads to.
 host::ui::View applicationRoot() {
-    auto& p = process();
+    auto& p = loadingProcess();
     app::GameViewServices services;
     services.analytics = [later = p.services.later] {
         return later.get().analytics;
@@ -156,7 +156,7 @@ host::ui::View applicationRoot() {
     options.gameService = p.services.gameService;
     services.options = ui::withDefaults(options);
     services.sessionServices = [] {
-        return app::makeSessionServices(process().services);
+        return app::makeSessionServices(loadingProcess().services);
     };
     return app::GameView(services, *p.database, app::startSingleplayerSession)
         .environmentObject(p.services.musicPlayer)
@@ -180,13 +180,6 @@ bool differVisibly(const host::RgbaBitmap& a, const host::RgbaBitmap& b) {
     return changed * 1000 > a.pixels.size() / 4;
 }
 
-void keepPicture(const host::RgbaBitmap& picture, const std::string& name) {
-    const char* folder = std::getenv("PLAYDEN_BENCH_PICTURES");
-    if (folder == nullptr || picture.pixels.empty())
-        return;
-    host::writePng(picture, (std::filesystem::path(folder) / (name + ".png")).string());
-}
-
 // What one click on "Play" led to, in milliseconds after the click.
 struct ClickTimes {
     double feedback = -1;
@@ -202,7 +195,7 @@ class Screen {
 public:
     explicit Screen(std::unique_ptr<host::OffscreenPicture> picture)
         : surface_(std::move(picture)), ui_(applicationRoot(), {double(widthPt), double(heightPt)}),
-          frames_(surface_, process().loop, ui_) {}
+          frames_(surface_, loadingProcess().loop, ui_) {}
 
     // Runs the loop until it has drawn nothing for `quiet` seconds, or for `longest` seconds.
     void runUntilQuiet(double quiet, double longest) {
@@ -329,7 +322,7 @@ void leaveTable(Screen& screen) {
     screen.clickFirstOf({"ingame.home"});
     screen.clickFirstOf({"ingame.home.confirm"});
     screen.runUntilQuiet(1.5, 3);
-    auto& p = process();
+    auto& p = loadingProcess();
     p.loop.runUntilIdle();
     app::SessionAssetLoaders::releaseWhatTablesLeft();
 #if defined(__GLIBC__)
@@ -338,7 +331,7 @@ void leaveTable(Screen& screen) {
 }
 
 void ClickToTable(benchmark::State& state, app::GameId game, const char* name) {
-    auto& p = process();
+    auto& p = loadingProcess();
     if (!p.pictures) {
         state.SkipWithError("no off-screen GL");
         return;

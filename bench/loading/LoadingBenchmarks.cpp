@@ -56,6 +56,7 @@
 
 #include "bench/support/ApplicationProcess.hpp"
 #include "bench/support/OffscreenFrameSurface.hpp"
+#include "bench/loading/LoadingProcess.hpp"
 #include "bench/loading/WindowLikeOptions.hpp"
 
 #include <benchmark/benchmark.h>
@@ -190,9 +191,8 @@ using Process = bench::ApplicationProcess;
 
 using bench::windowLikeOptions;
 
-Process& process() {
-    return Process::shared("bench-loading", windowLikeOptions());
-}
+using bench::keepPicture;
+using bench::loadingProcess;
 
 // A single-player session of `game`, started as choosing "play" starts it.
 struct StartedSession {
@@ -202,7 +202,7 @@ struct StartedSession {
     }
     // The session's whole screen: table and in-game interface.
     host::ui::View body() const {
-        auto& p = process();
+        auto& p = loadingProcess();
         ui::OptionsServices optionServices;
         optionServices.audioEngine = p.services.audioEngine;
         optionServices.gameService = p.services.gameService;
@@ -212,7 +212,7 @@ struct StartedSession {
 };
 
 StartedSession startSession(app::GameId game) {
-    auto& p = process();
+    auto& p = loadingProcess();
     return {app::tableGame(game)->startSingleplayer(*p.database, app::makeSessionServices(p.services))};
 }
 
@@ -220,7 +220,7 @@ StartedSession startSession(app::GameId game) {
 // held for them, as the application's frame loop has it do on a still screen; what stays is
 // the process's own.
 void endSession(StartedSession& session) {
-    auto& p = process();
+    auto& p = loadingProcess();
     session.playing()->leave();
     session.path = app::Path{}; // the route goes, as Home takes the application to the game list
     // The teardown's own timers (sounds fading out, the release a second after) run too, as
@@ -303,7 +303,7 @@ double lastSessionMadeMs = 0;
 // One session of `game` from choosing "play" to its first table frame. Returns the seconds
 // taken, or a negative value when the table never came.
 double openTable(app::GameId game, double& peakMiB, int& framesDrawn) {
-    auto& p = process();
+    auto& p = loadingProcess();
     p.pictures->context().makeCurrent();
     const auto start = Clock::now();
     StartedSession session = startSession(game);
@@ -340,7 +340,7 @@ double openTable(app::GameId game, double& peakMiB, int& framesDrawn) {
 }
 
 void SessionStartToFirstTableFrame(benchmark::State& state, app::GameId game) {
-    if (!process().pictures) {
+    if (!loadingProcess().pictures) {
         state.SkipWithError("no off-screen GL");
         return;
     }
@@ -392,15 +392,8 @@ host::Renderer* windowLikeRenderer() {
     return &pictures->renderer();
 }
 
-void keepPicture(const host::RgbaBitmap& picture, const std::string& name) {
-    const char* folder = std::getenv("PLAYDEN_BENCH_PICTURES");
-    if (folder == nullptr || picture.pixels.empty())
-        return;
-    host::writePng(picture, (std::filesystem::path(folder) / (name + ".png")).string());
-}
-
 void TableFrames(benchmark::State& state, app::GameId game, const char* name) {
-    auto& p = process();
+    auto& p = loadingProcess();
     host::Renderer* renderer = windowLikeRenderer();
     if (renderer == nullptr) {
         state.SkipWithError("no off-screen GL");
@@ -488,7 +481,7 @@ void TableFrames(benchmark::State& state, app::GameId game, const char* name) {
 // first game and after the last, the heap in use, and what the renderer still holds after the
 // last (textures, meshes, material programs) beside what it held before the first.
 void LeavingNineTables(benchmark::State& state) {
-    auto& p = process();
+    auto& p = loadingProcess();
     if (!p.pictures) {
         state.SkipWithError("no off-screen GL");
         return;
