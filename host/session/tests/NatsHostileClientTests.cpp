@@ -311,16 +311,16 @@ TEST_F(NatsHostileClient, JunkGoesWithItsSessionAndIsNotReadAgainAtTheNextJoin) 
                                    junk);
         }
         a.session->end();
+        // The end record is stored, then the stream goes: awaited from the server while the
+        // device still lives, since a busy machine may take longer than a closing device waits.
+        ASSERT_TRUE(loop.runUntil(
+            [&] {
+                const auto state = mallory->link->streamState();
+                return state && !state->exists;
+            },
+            20))
+            << "the last device out left the session's stream behind";
     }
-    // The end record is stored, then the stream goes; a busy server may answer the deletion
-    // after the device stopped waiting for it, so the server's own word is awaited here.
-    ASSERT_TRUE(loop.runUntil(
-        [&] {
-            const auto state = mallory->link->streamState();
-            return state && !state->exists;
-        },
-        20))
-        << "the last device out left the session's stream behind";
     mallory.reset();
     ScopedLogCapture log;
     Device again(settings, code);
