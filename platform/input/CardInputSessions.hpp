@@ -5,21 +5,9 @@
 
 namespace platform {
 
-// The card sessions: hovered, held and selected cards. Each ending operation tells, in this
-// order, the coordinator, the card handler and the card listener. None of them logs.
-
-class CardHoverSessionImpl final : public SessionOver<CardHoverSessionImpl, CardHoverSession,
-                                                      CardInputListener, CardInputHandler, InputSource> {
-public:
-    void end() override { tellHoverEnded(true); }
-
-    InputSource inputSource;
-
-private:
-    friend SessionOver;
-    CardHoverSessionImpl(Parts parts, InputSource source)
-        : SessionOver(std::move(parts)), inputSource(source) {}
-};
+// The card sessions: held and selected cards (a hovered card is a SourcedHoverSession). Each
+// ending operation tells, in this order, the coordinator, the card handler and the card
+// listener. None of them logs.
 
 // Made with the point the held cards turn about, the height of the surface they rest on and the
 // source; no operation reads the point or the height back.

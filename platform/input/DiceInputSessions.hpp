@@ -6,22 +6,10 @@
 
 namespace platform {
 
-// The dice sessions. Each tells the coordinator first; the hover and select sessions then tell
-// the handler before the listener, the pick-up session the listener before the handler (so the
-// game hears the throw before the host lets go of its drag). None logs or keeps an ended flag.
-
-class DiceHoverSessionImpl final : public SessionOver<DiceHoverSessionImpl, DiceHoverSession,
-                                                      DiceInputListener, DiceInputHandler, InputSource> {
-public:
-    void end() override { tellHoverEnded(true); }
-
-    InputSource inputSource;
-
-private:
-    friend SessionOver;
-    DiceHoverSessionImpl(Parts parts, InputSource source)
-        : SessionOver(std::move(parts)), inputSource(source) {}
-};
+// The dice sessions (a hovered die is a SourcedHoverSession). Each tells the coordinator first; the hover and
+// select sessions then tell the handler before the listener, the pick-up session the listener before the
+// handler (so the game hears the throw before the host lets go of its drag). None logs or keeps an ended
+// flag.
 
 class DicePickupSessionImpl final
     : public SessionOver<DicePickupSessionImpl, DicePickupSession, DiceInputListener, DiceInputHandler> {

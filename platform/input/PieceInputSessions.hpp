@@ -5,22 +5,9 @@
 
 namespace platform {
 
-// The sessions of board pieces. Ending operations tell the coordinator, the piece handler and
-// then the listener; pick-ups and selections log their starts and ends under "spam".
-
-class PieceHoverSessionImpl final : public SessionOver<PieceHoverSessionImpl, PieceHoverSession,
-                                                       PieceInputListener, PieceInputHandler, InputSource> {
-public:
-    void end() override { tellHoverEnded(true); }
-    void cancel() { tellHoverEnded(false); }
-
-    InputSource inputSource;
-
-private:
-    friend SessionOver;
-    PieceHoverSessionImpl(Parts parts, InputSource source)
-        : SessionOver(std::move(parts)), inputSource(source) {}
-};
+// The sessions of board pieces (a hovered piece is a SourcedHoverSession). Ending operations
+// tell the coordinator, the piece handler and then the listener; pick-ups and selections log
+// their starts and ends under "spam".
 
 // Logs "[PieceInput] Start pickup" when made.
 class PiecePickupSession final

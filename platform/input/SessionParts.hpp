@@ -94,4 +94,22 @@ protected:
     Parts parts_;
 };
 
+// The hover of a card, a piece or a die: it keeps the source it started from. Ending it tells
+// the listener hoverEnded, cancelling it hoverCancelled.
+template <class Kind, class Listener, class Handler>
+class SourcedHoverSession final
+    : public SessionOver<SourcedHoverSession<Kind, Listener, Handler>, Kind, Listener, Handler, InputSource> {
+public:
+    void end() override { this->tellHoverEnded(true); }
+    void cancel() { this->tellHoverEnded(false); }
+
+    InputSource inputSource;
+
+private:
+    using Over = SessionOver<SourcedHoverSession, Kind, Listener, Handler, InputSource>;
+    friend Over;
+    SourcedHoverSession(typename Over::Parts parts, InputSource source)
+        : Over(std::move(parts)), inputSource(source) {}
+};
+
 } // namespace platform
