@@ -14,13 +14,12 @@ QFButton::QFButton(const QFString& text, Paddings paddings, std::shared_ptr<cons
       onClick(std::move(onClick)), uiAssets_(std::move(uiAssets)) {
     buttonEntity_ = host::Entity::make("QFButton '" + text.description() + "'");
     const BasicUiAssets& assets = *uiAssets_;
-    models_[0] = widgetparts::cloneModel(assets.buttonNeutralDefaultButtonRectlongModel);
-    models_[1] = widgetparts::cloneModel(assets.buttonNeutralHoveredButtonRectlongModel);
-    models_[2] = widgetparts::cloneModel(assets.buttonPressedButtonRectlongModel);
-    models_[3] = widgetparts::cloneModel(assets.buttonDisabledButtonRectlongModel);
-    const auto bounds = widgetparts::ownBounds(*models_[0].entity);
+    looks_ = QFButtonLooks(
+        {&assets.buttonNeutralDefaultButtonRectlongModel, &assets.buttonNeutralHoveredButtonRectlongModel,
+         &assets.buttonPressedButtonRectlongModel, &assets.buttonDisabledButtonRectlongModel},
+        *buttonEntity_);
+    const auto bounds = widgetparts::ownBounds(*looks_.model(QFButtonState::normal).entity);
     const host::Vec3 extents = bounds.extents(), centre = bounds.center();
-    currentButtonModelEntity_ = models_[0].entity;
 
     const QFLabelStyle styles[4] = {QFLabelStyle::embossedLight16(), QFLabelStyle::embossedLight16(),
                                     QFLabelStyle::embossedYellow16(), QFLabelStyle::engravedDark16()};
@@ -30,13 +29,8 @@ QFButton::QFButton(const QFString& text, Paddings paddings, std::shared_ptr<cons
     for (int i = 0; i < 4; ++i) {
         labels_[i] = QFLabel::initWithStyledString(text, styles[i], options);
         labels_[i]->entity()->setPosition({0.0f, 0.0f, centre.z + extents.z / 2});
-        models_[i].entity->addChild(labels_[i]->entity());
+        looks_.model(static_cast<QFButtonState>(i)).entity->addChild(labels_[i]->entity());
     }
-    for (auto& model : models_)
-        buttonEntity_->addChild(model.entity);
-    for (auto& model : models_)
-        model.entity->setEnabled(false);
-    models_[0].entity->setEnabled(true);
     buttonSize = extents;
     widgetparts::setCollisionBox(*buttonEntity_, extents);
 }
@@ -63,32 +57,20 @@ void QFButton::remove() {
     buttonEntity_->removeFromParent();
 }
 
-void QFButton::setState(QFButtonState state) {
-    if (state == currentState_)
-        return;
-    const auto& next = models_[static_cast<int>(state)].entity;
-    if (next != currentButtonModelEntity_) {
-        currentButtonModelEntity_->setEnabled(false);
-        next->setEnabled(true);
-    }
-    currentState_ = state;
-    currentButtonModelEntity_ = next;
-}
-
 InputHoverResult QFButton::hoverResult(const EntityPtr& entity) {
-    if (currentState_ == QFButtonState::normal || currentState_ == QFButtonState::hovered)
+    if (currentState() == QFButtonState::normal || currentState() == QFButtonState::hovered)
         return InputHoverResult::hover({entity});
     return InputHoverResult::pass();
 }
 
 InputPressDownResult QFButton::pressDownResult(const EntityPtr& entity) {
-    if (currentState_ == QFButtonState::disabled)
+    if (currentState() == QFButtonState::disabled)
         return InputPressDownResult::pass();
     return InputPressDownResult::press({entity});
 }
 
 InputPressUpResult QFButton::pressUpResult(const EntityPtr& entity) {
-    if (currentState_ == QFButtonState::disabled)
+    if (currentState() == QFButtonState::disabled)
         return InputPressUpResult::pass();
     return InputPressUpResult::press({entity});
 }
@@ -101,7 +83,7 @@ void QFButton::pressedUpPressable(const EntityList& entities) {
     if (action)
         action();
     // An action that disabled its own button (or showed it pressed for good) keeps that look.
-    if (currentState_ == QFButtonState::pressed)
+    if (currentState() == QFButtonState::pressed)
         setState(QFButtonState::normal);
     if (uiAssets_->audioGroupClick)
         playAudio(*buttonEntity_, uiAssets_->audioGroupClick);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/widgets3d/BasicUiAssets.hpp"
+#include "platform/widgets3d/QFButtonLooks.hpp"
 #include "platform/widgets3d/QFLabel.hpp"
 
 #include "platform/input/AnyInputCoordinator.hpp"
@@ -11,8 +12,6 @@
 #include <optional>
 
 namespace platform {
-
-enum class QFButtonState { normal, hovered, pressed, disabled };
 
 // A 3D push button as its owners use it.
 class AnyButton {
@@ -31,7 +30,7 @@ public:
 // disabled). It listens to the input coordinator from construction: a press released on it runs
 // the action once, returns to normal (unless the action changed the look) and clicks.
 class QFButton final : public AnyButton,
-                       public PressableInputListener,
+                       public QFButtonLookInput,
                        public std::enable_shared_from_this<QFButton> {
 public:
     struct Paddings {
@@ -51,11 +50,9 @@ public:
     void remove() override;
 
     // Shows the look of the state (only two entities change).
-    void setState(QFButtonState state);
-    QFButtonState currentState() const { return currentState_; }
-    const std::shared_ptr<host::Entity>& currentButtonModelEntity() const {
-        return currentButtonModelEntity_;
-    }
+    void setState(QFButtonState state) { looks_.show(state); }
+    QFButtonState currentState() const { return looks_.state(); }
+    const std::shared_ptr<host::Entity>& currentButtonModelEntity() const { return looks_.shownEntity(); }
     // The label of a look (normal, hovered, pressed, disabled).
     const std::shared_ptr<QFLabel>& label(QFButtonState state) const {
         return labels_[static_cast<int>(state)];
@@ -65,19 +62,6 @@ public:
     InputHoverResult hoverResult(const EntityPtr& entity) override;
     InputPressDownResult pressDownResult(const EntityPtr& entity) override;
     InputPressUpResult pressUpResult(const EntityPtr& entity) override;
-    void hoverStarted(const std::shared_ptr<PressableHoverSession>&) override {
-        setState(QFButtonState::hovered);
-    }
-    void hoverEnded(const std::shared_ptr<PressableHoverSession>&) override {
-        setState(QFButtonState::normal);
-    }
-    void hoverCancelled(const std::shared_ptr<PressableHoverSession>&) override {
-        setState(QFButtonState::normal);
-    }
-    void pressCancelled(const std::shared_ptr<PressablePressedSession>&) override {
-        setState(QFButtonState::normal);
-    }
-    void pressedDownPressable(const EntityList&) override { setState(QFButtonState::pressed); }
     void pressedUpPressable(const EntityList& entities) override;
 
     float paddingTop, paddingBottom, paddingLeft, paddingRight;
@@ -88,13 +72,12 @@ public:
 private:
     QFButton(const QFString& text, Paddings paddings, std::shared_ptr<const BasicUiAssets> uiAssets,
              std::function<void()> onClick);
+    void showLook(QFButtonState state) override { setState(state); }
 
     std::shared_ptr<const BasicUiAssets> uiAssets_;
     std::shared_ptr<host::Entity> buttonEntity_;
-    QFModel models_[4];
+    QFButtonLooks looks_;
     std::shared_ptr<QFLabel> labels_[4];
-    QFButtonState currentState_ = QFButtonState::normal;
-    std::shared_ptr<host::Entity> currentButtonModelEntity_;
     std::weak_ptr<AnyInputCoordinator> inputCoordinator_;
 };
 

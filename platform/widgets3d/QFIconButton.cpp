@@ -39,23 +39,15 @@ QFIconButton::QFIconButton(QFIconButtonStyle style, QFButton::Paddings paddings,
       iconStyle(style), onClick(std::move(onClick)), uiAssets_(std::move(uiAssets)) {
     buttonEntity_ = host::Entity::make("QFIconButtonModels");
     rootEntity_ = host::Entity::make(std::string("QFIconButton (") + toString(style) + ")");
-    const auto looks = looksOf(*uiAssets_, style);
-    for (std::size_t i = 0; i < 4; ++i)
-        models_[i] = widgetparts::cloneModel(*looks[i]);
     if (withShadow && uiAssets_->roundButtonShadow.entity) {
         auto shadow = uiAssets_->roundButtonShadow.entity->clone(true);
         if (!shadow->isModelEntity())
             fatalError("The round button shadow is not a model entity");
         rootEntity_->addChild(shadow);
     }
-    currentButtonModelEntity_ = models_[0].entity;
-    for (auto& model : models_)
-        buttonEntity_->addChild(model.entity);
-    for (auto& model : models_)
-        model.entity->setEnabled(false);
-    models_[0].entity->setEnabled(true);
+    looks_ = QFButtonLooks(looksOf(*uiAssets_, style), *buttonEntity_);
     rootEntity_->addChild(buttonEntity_);
-    const auto extents = widgetparts::ownBounds(*models_[0].entity).extents();
+    const auto extents = widgetparts::ownBounds(*looks_.model(QFButtonState::normal).entity).extents();
     size = {extents.x, extents.y};
     widgetparts::setCollisionBox(*buttonEntity_, extents);
 }
@@ -83,18 +75,6 @@ void QFIconButton::remove() {
     rootEntity_->removeFromParent();
 }
 
-void QFIconButton::setState(QFButtonState state) {
-    if (state == currentState_)
-        return;
-    const auto& next = models_[static_cast<std::size_t>(state)].entity;
-    if (next != currentButtonModelEntity_) {
-        currentButtonModelEntity_->setEnabled(false);
-        next->setEnabled(true);
-    }
-    currentState_ = state;
-    currentButtonModelEntity_ = next;
-}
-
 InputHoverResult QFIconButton::hoverResult(const EntityPtr& entity) {
     return isEnabled() ? InputHoverResult::hover({entity}) : InputHoverResult::pass();
 }
@@ -116,7 +96,7 @@ void QFIconButton::pressedUpPressable(const EntityList& entities) {
     auto action = onClick;
     if (action)
         action();
-    if (currentState_ == QFButtonState::pressed)
+    if (currentState() == QFButtonState::pressed)
         setState(QFButtonState::normal);
 }
 

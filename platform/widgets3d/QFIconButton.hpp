@@ -27,7 +27,7 @@ public:
 // the shared round shadow. A disabled icon button ignores all input. Its click shows the pressed
 // look, plays the click, runs the action and returns to normal unless the action changed it.
 class QFIconButton final : public AnyIconButton,
-                           public PressableInputListener,
+                           public QFButtonLookInput,
                            public std::enable_shared_from_this<QFIconButton> {
 public:
     static std::shared_ptr<QFIconButton> make(QFIconButtonStyle iconStyle, QFButton::Paddings paddings,
@@ -39,33 +39,18 @@ public:
     void setEnabled(bool enabled) override {
         setState(enabled ? QFButtonState::normal : QFButtonState::disabled);
     }
-    bool isEnabled() const override { return currentState_ != QFButtonState::disabled; }
+    bool isEnabled() const override { return currentState() != QFButtonState::disabled; }
     std::shared_ptr<host::Entity> entity() const override { return rootEntity_; }
     void remove() override;
 
-    void setState(QFButtonState state);
-    QFButtonState currentState() const { return currentState_; }
+    void setState(QFButtonState state) { looks_.show(state); }
+    QFButtonState currentState() const { return looks_.state(); }
     const std::shared_ptr<host::Entity>& buttonEntity() const { return buttonEntity_; }
-    const std::shared_ptr<host::Entity>& currentButtonModelEntity() const {
-        return currentButtonModelEntity_;
-    }
+    const std::shared_ptr<host::Entity>& currentButtonModelEntity() const { return looks_.shownEntity(); }
 
     InputHoverResult hoverResult(const EntityPtr& entity) override;
     InputPressDownResult pressDownResult(const EntityPtr& entity) override;
     InputPressUpResult pressUpResult(const EntityPtr& entity) override;
-    void hoverStarted(const std::shared_ptr<PressableHoverSession>&) override {
-        ifEnabled(QFButtonState::hovered);
-    }
-    void hoverEnded(const std::shared_ptr<PressableHoverSession>&) override {
-        ifEnabled(QFButtonState::normal);
-    }
-    void hoverCancelled(const std::shared_ptr<PressableHoverSession>&) override {
-        ifEnabled(QFButtonState::normal);
-    }
-    void pressCancelled(const std::shared_ptr<PressablePressedSession>&) override {
-        ifEnabled(QFButtonState::normal);
-    }
-    void pressedDownPressable(const EntityList&) override { ifEnabled(QFButtonState::pressed); }
     void pressedUpPressable(const EntityList& entities) override;
 
     float paddingTop, paddingBottom, paddingLeft, paddingRight;
@@ -77,7 +62,8 @@ public:
 private:
     QFIconButton(QFIconButtonStyle style, QFButton::Paddings paddings, bool withShadow,
                  std::shared_ptr<const BasicUiAssets> uiAssets, std::function<void()> onClick);
-    void ifEnabled(QFButtonState state) {
+    // A disabled icon button ignores all input.
+    void showLook(QFButtonState state) override {
         if (isEnabled())
             setState(state);
     }
@@ -85,9 +71,7 @@ private:
     std::shared_ptr<const BasicUiAssets> uiAssets_;
     std::shared_ptr<host::Entity> rootEntity_;
     std::shared_ptr<host::Entity> buttonEntity_;
-    std::array<QFModel, 4> models_;
-    QFButtonState currentState_ = QFButtonState::normal;
-    std::shared_ptr<host::Entity> currentButtonModelEntity_;
+    QFButtonLooks looks_;
     std::weak_ptr<AnyInputCoordinator> inputCoordinator_;
 };
 
