@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/foundation/CaseTexts.hpp"
+
 #include <string>
 
 namespace platform {
@@ -20,19 +22,13 @@ enum class SaveStatus {
 
 // The string key of the line the Home question shows for the status.
 inline std::string saveStatusLineKey(SaveStatus status) {
-    switch (status) {
-    case SaveStatus::saved:
-        return "Menu.Pause.BackToHomeSubtitle";
-    case SaveStatus::keptInMemoryOnly:
-        return "Menu.Pause.NotSaved.KeptInMemory";
-    case SaveStatus::readOnly:
-        return "Menu.Pause.NotSaved.ReadOnly";
-    case SaveStatus::diskFull:
-        return "Menu.Pause.NotSaved.DiskFull";
-    case SaveStatus::writeFailed:
-        return "Menu.Pause.NotSaved.WriteFailed";
-    }
-    return "Menu.Pause.NotSaved.WriteFailed";
+    constexpr auto keys =
+        caseTexts<SaveStatus>({{SaveStatus::saved, "Menu.Pause.BackToHomeSubtitle"},
+                               {SaveStatus::keptInMemoryOnly, "Menu.Pause.NotSaved.KeptInMemory"},
+                               {SaveStatus::readOnly, "Menu.Pause.NotSaved.ReadOnly"},
+                               {SaveStatus::diskFull, "Menu.Pause.NotSaved.DiskFull"},
+                               {SaveStatus::writeFailed, "Menu.Pause.NotSaved.WriteFailed"}});
+    return std::string(keys.textOf(status).value_or("Menu.Pause.NotSaved.WriteFailed"));
 }
 
 } // namespace platform

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/foundation/CaseTexts.hpp"
+
 #include <stdexcept>
 #include <string>
 
@@ -14,17 +16,12 @@ public:
     Case errorCase() const { return case_; }
 
     static std::string message(Case c) {
-        switch (c) {
-        case Case::sessionNotFound:
-            return "Could not find session";
-        case Case::couldNotOverwriteSession:
-            return "Could not overwrite existing session";
-        case Case::unableToSave:
-            return "Could not save session";
-        case Case::unableToLoad:
-            return "Could not load session";
-        }
-        return "Could not load session";
+        constexpr auto messages =
+            caseTexts<Case>({{Case::sessionNotFound, "Could not find session"},
+                             {Case::couldNotOverwriteSession, "Could not overwrite existing session"},
+                             {Case::unableToSave, "Could not save session"},
+                             {Case::unableToLoad, "Could not load session"}});
+        return std::string(messages.textOf(c).value_or("Could not load session"));
     }
 
 private:

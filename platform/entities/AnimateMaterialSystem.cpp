@@ -6,8 +6,6 @@
 #include "platform/entities/ShaderParameters.hpp"
 #include "platform/foundation/FatalError.hpp"
 
-#include "host/scene/Scene.hpp"
-
 #include <map>
 
 namespace platform {
@@ -34,22 +32,14 @@ host::Color mix(const host::Color& a, const host::Color& b, float t) {
 
 } // namespace
 
-void AnimateMaterialSystem::update(host::SceneUpdateContext& context) {
-    for (const auto& entity : context.scene.entitiesWith<ComponentPtr>())
-        step(*entity, context.deltaTime);
-}
-
-host::FrameDue AnimateMaterialSystem::secondsUntilDue(const host::Scene& scene) const {
-    for (const auto& entity : scene.entitiesWith<ComponentPtr>()) {
-        const ComponentPtr* component = entity->get<ComponentPtr>();
-        if (!component || !*component || !(*component)->isActive)
-            continue;
-        for (const auto& [key, settings] : (*component)->animations) {
-            if (settings.t < 1.0f)
-                return 0.0;
-        }
+bool AnimateMaterialSystem::isMoving(const ComponentPtr& component) {
+    if (!component || !component->isActive)
+        return false;
+    for (const auto& [key, settings] : component->animations) {
+        if (settings.t < 1.0f)
+            return true;
     }
-    return host::notDue;
+    return false;
 }
 
 void AnimateMaterialSystem::step(host::Entity& entity, double dt) {

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "host/scene/Entity.hpp"
-#include "host/scene/System.hpp"
+#include "platform/entities/PerComponentSystem.hpp"
 
 namespace platform {
 
@@ -20,14 +19,13 @@ struct ScalerComponent {
     bool isSettled() const { return (big && t >= 1.0) || (!big && t <= 0.0); }
 };
 
-// Moves every ScalerComponent of the scene towards its side, once per scene update.
-class ScalerSystem final : public host::System {
+// Moves every ScalerComponent of the scene towards its side, once per scene update; due while a
+// component has not reached its side.
+class ScalerSystem final : public PerComponentSystem<ScalerComponent, ScalerSystem> {
 public:
-    explicit ScalerSystem(host::Scene&) {}
-    void update(host::SceneUpdateContext& context) override;
-    // Due while a component has not reached its side.
-    host::FrameDue secondsUntilDue(const host::Scene& scene) const override;
+    using PerComponentSystem::PerComponentSystem;
     static void step(host::Entity& entity, double dt);
+    static bool isMoving(const ScalerComponent& component) { return !component.isSettled(); }
 };
 
 } // namespace platform

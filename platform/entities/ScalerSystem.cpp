@@ -1,7 +1,5 @@
 #include "platform/entities/ScalerComponent.hpp"
 
-#include "host/scene/Scene.hpp"
-
 #include <algorithm>
 
 namespace platform {
@@ -17,20 +15,6 @@ void applyScale(host::Entity& entity, const ScalerComponent& c) {
 }
 
 } // namespace
-
-void ScalerSystem::update(host::SceneUpdateContext& context) {
-    for (const auto& entity : context.scene.entitiesWith<ScalerComponent>())
-        step(*entity, context.deltaTime);
-}
-
-host::FrameDue ScalerSystem::secondsUntilDue(const host::Scene& scene) const {
-    for (const auto& entity : scene.entitiesWith<ScalerComponent>()) {
-        const ScalerComponent* c = entity->get<ScalerComponent>();
-        if (c && !c->isSettled())
-            return 0.0;
-    }
-    return host::notDue;
-}
 
 void ScalerSystem::step(host::Entity& entity, double dt) {
     const ScalerComponent* stored = entity.get<ScalerComponent>();

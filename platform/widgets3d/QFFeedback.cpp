@@ -139,21 +139,9 @@ void QFFeedbackService::setHovered(bool hovered, host::Scene& scene,
     });
 }
 
-void QFFeedbackSystem::update(host::SceneUpdateContext& context) {
-    for (const auto& entity : context.scene.entitiesWith<FeedbackComponent>())
-        updateMarker(*entity, context.deltaTime);
-}
-
-host::FrameDue QFFeedbackSystem::secondsUntilDue(const host::Scene& scene) const {
-    for (const auto& entity : scene.entitiesWith<FeedbackComponent>()) {
-        const FeedbackComponent* c = entity->get<FeedbackComponent>();
-        if (!c)
-            continue;
-        const bool fading = c->type == FeedbackType::hidden ? c->t > 0 : c->t < 1;
-        if (c->hovered || fading)
-            return 0.0;
-    }
-    return host::notDue;
+bool QFFeedbackSystem::isMoving(const FeedbackComponent& component) {
+    const bool fading = component.type == FeedbackType::hidden ? component.t > 0 : component.t < 1;
+    return component.hovered || fading;
 }
 
 void QFFeedbackSystem::updateMarker(host::Entity& entity, double deltaTime) {

@@ -2,8 +2,9 @@
 
 #include "platform/widgets3d/BasicUiAssets.hpp"
 
+#include "platform/entities/PerComponentSystem.hpp"
+
 #include "host/scene/Scene.hpp"
-#include "host/scene/System.hpp"
 
 #include <array>
 #include <memory>
@@ -79,13 +80,13 @@ private:
 
 // Animates every marker of the scene each frame: model switching, the fade (every look's
 // materials take the eased opacity, so all five fade alike) and the hover clock.
-class QFFeedbackSystem final : public host::System {
+class QFFeedbackSystem final : public PerComponentSystem<FeedbackComponent, QFFeedbackSystem> {
 public:
-    explicit QFFeedbackSystem(host::Scene&) {}
-    void update(host::SceneUpdateContext& context) override;
-    // Due while a marker is hovered (its highlight pulses) or fades in or out.
-    host::FrameDue secondsUntilDue(const host::Scene& scene) const override;
+    using PerComponentSystem::PerComponentSystem;
     static void updateMarker(host::Entity& entity, double deltaTime);
+    static void step(host::Entity& entity, double deltaTime) { updateMarker(entity, deltaTime); }
+    // While a marker is hovered (its highlight pulses) or fades in or out.
+    static bool isMoving(const FeedbackComponent& component);
 };
 
 // Registers the platform's custom systems for every scene; safe to call on every session load.

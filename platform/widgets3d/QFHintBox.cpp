@@ -3,6 +3,7 @@
 #include "platform/widgets3d/WidgetParts.hpp"
 
 #include "platform/entities/ScalerComponent.hpp"
+#include "platform/foundation/CaseTexts.hpp"
 #include "platform/foundation/FatalError.hpp"
 
 #include "host/scene/ModelEntity.hpp"
@@ -43,28 +44,24 @@ host::Transform translation(float x, float y, float z) {
 
 } // namespace
 
+namespace {
+
+// The names of the hint box model's joints.
+constexpr auto jointNames =
+    caseTexts<QFHintBox::Joints>({{QFHintBox::Joints::root, "Joint_Hintbox"},
+                                  {QFHintBox::Joints::topLeft, "Joint_Hintbox/joint_up_left"},
+                                  {QFHintBox::Joints::topRight, "Joint_Hintbox/joint_up_right"},
+                                  {QFHintBox::Joints::bottomLeft, "Joint_Hintbox/joint_down_left"},
+                                  {QFHintBox::Joints::bottomRight, "Joint_Hintbox/joint_down_right"}});
+
+} // namespace
+
 const char* QFHintBox::rawValue(Joints joint) {
-    switch (joint) {
-    case Joints::root:
-        return "Joint_Hintbox";
-    case Joints::topLeft:
-        return "Joint_Hintbox/joint_up_left";
-    case Joints::topRight:
-        return "Joint_Hintbox/joint_up_right";
-    case Joints::bottomLeft:
-        return "Joint_Hintbox/joint_down_left";
-    case Joints::bottomRight:
-        return "Joint_Hintbox/joint_down_right";
-    }
-    return "";
+    return jointNames.textOf(joint).value_or("").data();
 }
 
 std::optional<QFHintBox::Joints> QFHintBox::jointFromRawValue(const std::string& name) {
-    for (auto joint :
-         {Joints::root, Joints::topLeft, Joints::topRight, Joints::bottomLeft, Joints::bottomRight})
-        if (name == rawValue(joint))
-            return joint;
-    return std::nullopt;
+    return jointNames.find(name);
 }
 
 std::shared_ptr<QFHintBox> QFHintBox::make(std::shared_ptr<const BasicUiAssets> uiAssets,

@@ -2,44 +2,48 @@
 
 #include "platform/widgets3d/WidgetParts.hpp"
 
+#include <utility>
+
 namespace platform {
 
+namespace {
+
+// Each player colour's plate among the shared assets; no player has none.
+constexpr std::pair<PlayerColor, QFModel BasicUiAssets::*> playerPlates[] = {
+    {PlayerColor::singlePlayerGray, &BasicUiAssets::nameTagIconPlateSinglePlayerNameTagIconModel},
+    {PlayerColor::yellow, &BasicUiAssets::nameTagIconPlateYellowNameTagIconModel},
+    {PlayerColor::green, &BasicUiAssets::nameTagIconPlateGreenNameTagIconModel},
+    {PlayerColor::red, &BasicUiAssets::nameTagIconPlateRedNameTagIconModel},
+    {PlayerColor::blue, &BasicUiAssets::nameTagIconPlateBlueNameTagIconModel},
+    {PlayerColor::pink, &BasicUiAssets::nameTagIconPlatePinkNameTagIconModel},
+    {PlayerColor::purple, &BasicUiAssets::nameTagIconPlatePurpleNameTagIconModel},
+    {PlayerColor::cyan, &BasicUiAssets::nameTagIconPlateCyanNameTagIconModel},
+    {PlayerColor::gray, &BasicUiAssets::nameTagIconPlateWhiteNameTagIconModel},
+};
+
+// Each AI colour's plate; the first stands for a colour outside the table.
+constexpr std::pair<AIColor, QFModel BasicUiAssets::*> aiPlates[] = {
+    {AIColor::red, &BasicUiAssets::nameTagIconPlateAIRedNameTagIconModel},
+    {AIColor::yellow, &BasicUiAssets::nameTagIconPlateAIYellowNameTagIconModel},
+    {AIColor::blue, &BasicUiAssets::nameTagIconPlateAIBlueNameTagIconModel},
+};
+
+} // namespace
+
 const QFModel* nameTagPlateModel(const BasicUiAssets& a, PlayerColor color) {
-    switch (color) {
-    case PlayerColor::singlePlayerGray:
-        return &a.nameTagIconPlateSinglePlayerNameTagIconModel;
-    case PlayerColor::yellow:
-        return &a.nameTagIconPlateYellowNameTagIconModel;
-    case PlayerColor::green:
-        return &a.nameTagIconPlateGreenNameTagIconModel;
-    case PlayerColor::red:
-        return &a.nameTagIconPlateRedNameTagIconModel;
-    case PlayerColor::blue:
-        return &a.nameTagIconPlateBlueNameTagIconModel;
-    case PlayerColor::pink:
-        return &a.nameTagIconPlatePinkNameTagIconModel;
-    case PlayerColor::purple:
-        return &a.nameTagIconPlatePurpleNameTagIconModel;
-    case PlayerColor::cyan:
-        return &a.nameTagIconPlateCyanNameTagIconModel;
-    case PlayerColor::gray:
-        return &a.nameTagIconPlateWhiteNameTagIconModel;
-    case PlayerColor::noPlayer:
-        return nullptr;
+    for (const auto& [listed, plate] : playerPlates) {
+        if (listed == color)
+            return &(a.*plate);
     }
     return nullptr;
 }
 
 const QFModel& nameTagAiPlateModel(const BasicUiAssets& a, AIColor color) {
-    switch (color) {
-    case AIColor::red:
-        return a.nameTagIconPlateAIRedNameTagIconModel;
-    case AIColor::yellow:
-        return a.nameTagIconPlateAIYellowNameTagIconModel;
-    case AIColor::blue:
-        return a.nameTagIconPlateAIBlueNameTagIconModel;
+    for (const auto& [listed, plate] : aiPlates) {
+        if (listed == color)
+            return a.*plate;
     }
-    return a.nameTagIconPlateAIRedNameTagIconModel;
+    return a.*aiPlates[0].second;
 }
 
 QFNameTagIcon::QFNameTagIcon(const PlayerSlotOccupant& occupant,
