@@ -62,15 +62,6 @@ template <typename Game> void encodeCoded(host::Encoder& encoder, const RestoreS
     container.encode("appVersion", value.appVersion);
 }
 
-template <typename Game> void encodeCoded(host::Encoder& encoder, const SavedSession<Game>& session) {
-    auto container = encoder.keyed();
-    container.encode("id", session.id);
-    container.encode("label", session.label);
-    container.encode("created", session.created);
-    container.encode("restoreSessionData", session.restoreSessionData);
-    container.encode("version", session.version);
-}
-
 namespace detail {
 
 // A saving whose seat count does not fit its configuration could never start a match: it is

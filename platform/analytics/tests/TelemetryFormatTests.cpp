@@ -173,9 +173,8 @@ TEST(AnalyticsVocabulary, BuildsOnlyFromExactRawTexts) {
 // The running version comes from the bundle's Info.json; a missing or damaged one leaves it
 // unknown rather than stopping the program at every start.
 TEST(AnalyticsVocabulary, AnUnreadableInfoFileLeavesTheVersionUnknown) {
-    const auto resources =
-        std::filesystem::temp_directory_path() / ("playden-info-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(resources);
+    const analyticstest::TempFolder folder;
+    const auto& resources = folder.path;
     const char* previous = std::getenv("PLAYDEN_RESOURCES");
     const std::string kept = previous ? previous : "";
     ::setenv("PLAYDEN_RESOURCES", resources.c_str(), 1);
@@ -189,7 +188,6 @@ TEST(AnalyticsVocabulary, AnUnreadableInfoFileLeavesTheVersionUnknown) {
         ::setenv("PLAYDEN_RESOURCES", kept.c_str(), 1);
     else
         ::unsetenv("PLAYDEN_RESOURCES");
-    std::filesystem::remove_all(resources);
 }
 
 } // namespace
