@@ -131,11 +131,32 @@ void addFiles(Catalogue& catalogue, const json& folderObject, const std::string&
 } // namespace
 
 std::string FileEntry::catalogueExtension() const {
-    return namesOf(kind).catalogueExtension;
+    switch (kind) {
+    case EntryKind::texture:
+        return "png";
+    case EntryKind::mesh:
+        return "usdc";
+    case EntryKind::audio:
+        return "m4a";
+    case EntryKind::colliderGroup:
+        return "usda";
+    default:
+        return "";
+    }
 }
 
 std::string FileEntry::diskExtension() const {
-    return namesOf(kind).diskExtension;
+    switch (kind) {
+    case EntryKind::texture:
+        return "png";
+    case EntryKind::mesh:
+    case EntryKind::colliderGroup:
+        return "glb";
+    case EntryKind::audio:
+        return "wav";
+    default:
+        return "";
+    }
 }
 
 bool FileEntry::sharesMeshFile(const Catalogue& catalogue) const {
