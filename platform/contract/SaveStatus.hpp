@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/foundation/CaseTexts.hpp"
+#include "platform/foundation/CaseTable.hpp"
 
 #include <string>
 
@@ -22,13 +22,11 @@ enum class SaveStatus {
 
 // The string key of the line the Home question shows for the status.
 inline std::string saveStatusLineKey(SaveStatus status) {
-    constexpr auto keys =
-        caseTexts<SaveStatus>({{SaveStatus::saved, "Menu.Pause.BackToHomeSubtitle"},
-                               {SaveStatus::keptInMemoryOnly, "Menu.Pause.NotSaved.KeptInMemory"},
-                               {SaveStatus::readOnly, "Menu.Pause.NotSaved.ReadOnly"},
-                               {SaveStatus::diskFull, "Menu.Pause.NotSaved.DiskFull"},
-                               {SaveStatus::writeFailed, "Menu.Pause.NotSaved.WriteFailed"}});
-    return std::string(keys.textOf(status).value_or("Menu.Pause.NotSaved.WriteFailed"));
+    constexpr CaseTable<SaveStatus, const char*, 5> keys{
+        {"Menu.Pause.BackToHomeSubtitle", "Menu.Pause.NotSaved.KeptInMemory", "Menu.Pause.NotSaved.ReadOnly",
+         "Menu.Pause.NotSaved.DiskFull", "Menu.Pause.NotSaved.WriteFailed"},
+        4};
+    return keys[status];
 }
 
 } // namespace platform

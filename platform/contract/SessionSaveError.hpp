@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/foundation/CaseTexts.hpp"
+#include "platform/foundation/CaseTable.hpp"
 
 #include <stdexcept>
 #include <string>
@@ -16,12 +16,11 @@ public:
     Case errorCase() const { return case_; }
 
     static std::string message(Case c) {
-        constexpr auto messages =
-            caseTexts<Case>({{Case::sessionNotFound, "Could not find session"},
-                             {Case::couldNotOverwriteSession, "Could not overwrite existing session"},
-                             {Case::unableToSave, "Could not save session"},
-                             {Case::unableToLoad, "Could not load session"}});
-        return std::string(messages.textOf(c).value_or("Could not load session"));
+        constexpr CaseTable<Case, const char*, 4> messages{
+            {"Could not find session", "Could not overwrite existing session", "Could not save session",
+             "Could not load session"},
+            3};
+        return messages[c];
     }
 
 private:

@@ -8,8 +8,10 @@
 
 namespace platform {
 
-// The fixed texts of an enumeration's cases (log names, stored keys, wire values) as one table
-// read both ways, in place of a switch per direction:
+// The fixed texts of an enumeration's cases (log names, stored keys, wire values) as a table of
+// (case, text) pairs read both ways, in place of a switch per direction. For an enumeration
+// numbered 0..N-1 whose every case has a text, CaseTable (by position) is shorter; this one
+// serves cases with values of their own, tables of some cases only, and lookups by text:
 //     constexpr auto musicTexts = caseTexts<MusicType>({{MusicType::menu, "menu"}, ...});
 template <class Enum, std::size_t N> struct CaseTexts {
     std::array<std::pair<Enum, std::string_view>, N> entries;

@@ -3,16 +3,14 @@
 #include "platform/widgets3d/WidgetParts.hpp"
 
 #include "platform/entities/EntityAudio.hpp"
-#include "platform/foundation/CaseTexts.hpp"
+#include "platform/foundation/CaseTable.hpp"
 #include "platform/foundation/FatalError.hpp"
 
 namespace platform {
 
 const char* toString(QFIconButtonStyle style) {
-    constexpr auto texts = caseTexts<QFIconButtonStyle>({{QFIconButtonStyle::close, "close"},
-                                                         {QFIconButtonStyle::play, "play"},
-                                                         {QFIconButtonStyle::shuffle, "shuffle"}});
-    return texts.textOf(style).value_or("close").data();
+    constexpr CaseTable<QFIconButtonStyle, const char*, 3> names{{"close", "play", "shuffle"}};
+    return names[style];
 }
 
 namespace {

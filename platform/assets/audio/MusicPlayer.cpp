@@ -2,13 +2,15 @@
 
 #include "platform/assets/QFAssetLoadError.hpp"
 #include "platform/assets/audio/QFLoadedAudioGroups.hpp"
-#include "platform/foundation/CaseTexts.hpp"
+#include "platform/foundation/CaseNames.hpp"
 #include "platform/foundation/FatalError.hpp"
 #include "platform/foundation/Logging.hpp"
 #include "platform/foundation/PsuedoRandomNumberGenerator.hpp"
 #include "platform/foundation/RandomNumberGenerator.hpp"
 
 #include "host/async/Async.hpp"
+
+#include <array>
 
 namespace platform {
 namespace {
@@ -56,12 +58,9 @@ host::Task<void> runMusic(std::shared_ptr<AudioEnginePlayer> engine, QFAudioGrou
 } // namespace
 
 std::string_view toString(MusicType type) {
-    constexpr auto texts = caseTexts<MusicType>({{MusicType::ingameMain, "ingameMain"},
-                                                 {MusicType::ingameDuringMatch, "ingameDuringMatch"},
-                                                 {MusicType::menu, "menu"},
-                                                 {MusicType::seabattleDuringMatch, "seabattleDuringMatch"},
-                                                 {MusicType::seabattleMain, "seabattleMain"}});
-    return texts.textOf(type).value_or("unknown");
+    constexpr std::array<std::string_view, 5> names = {"ingameMain", "ingameDuringMatch", "menu",
+                                                       "seabattleDuringMatch", "seabattleMain"};
+    return caseNameIn(names, type);
 }
 
 const QFAudioGroupAsset& MusicPlayer::group(MusicType type) {
