@@ -36,29 +36,64 @@ statisticsElement(const std::shared_ptr<typename Game::GameInstanceType>& instan
 }
 } // namespace detail
 
+// What both statistics-keeping services share: the match's configuration and seats, the queue
+// that writes its statistics, and the running instance, held weakly.
+template <typename Game> class StatisticsSaveService : public GameSaveService<Game> {
+public:
+    using Instance = typename Game::GameInstanceType;
+
+    void setInstance(const std::shared_ptr<Instance>& instance) override { instance_ = instance; }
+    DatabaseSaveQueue<Game>& saveQueue() { return *saveQueue_; }
+
+protected:
+    StatisticsSaveService(typename Game::ConfigurationType configuration, GamePlayerSlots<Game> playerSlots,
+                          AppDatabase database)
+        : configuration_(std::move(configuration)), playerSlots_(std::move(playerSlots)),
+          saveQueue_(DatabaseSaveQueue<Game>::create(std::move(database))) {}
+
+    // The running instance to save; none, with a log line, before setInstance or once it is gone.
+    std::shared_ptr<Instance> instanceToSave() const {
+        auto instance = instance_.lock();
+        if (!instance)
+            logMessage(detail::missingInstance, LogCategory::sessionCache);
+        return instance;
+    }
+    typename DatabaseSaveQueue<Game>::SaveElement
+    statistics(const std::shared_ptr<Instance>& instance) const {
+        return detail::statisticsElement<Game>(instance, configuration_, playerSlots_);
+    }
+    // Writes the match's final statistics at once, while its instance is still there.
+    void storeFinalStatistics() {
+        if (auto instance = instance_.lock())
+            saveQueue_->store(statistics(instance));
+    }
+
+    typename Game::ConfigurationType configuration_;
+    GamePlayerSlots<Game> playerSlots_;
+    std::shared_ptr<DatabaseSaveQueue<Game>> saveQueue_;
+    std::weak_ptr<Instance> instance_;
+};
+
 // A single-player match: statistics, and the saved session that lets it be resumed.
 template <typename Game>
-class SinglePlayerSaveService final : public GameSaveService<Game>,
+class SinglePlayerSaveService final : public StatisticsSaveService<Game>,
                                       public std::enable_shared_from_this<SinglePlayerSaveService<Game>> {
 public:
     SinglePlayerSaveService(typename Game::ConfigurationType configuration, GamePlayerSlots<Game> playerSlots,
                             std::shared_ptr<SaveService<Game>> stateRestorationService, AppDatabase database)
-        : configuration_(std::move(configuration)), playerSlots_(std::move(playerSlots)),
-          stateRestorationService_(std::move(stateRestorationService)),
-          saveQueue_(DatabaseSaveQueue<Game>::create(std::move(database))) {}
+        : StatisticsSaveService<Game>(std::move(configuration), std::move(playerSlots), std::move(database)),
+          stateRestorationService_(std::move(stateRestorationService)) {}
 
     void save() override {
-        auto instance = instance_.lock();
-        if (!instance) {
-            logMessage(detail::missingInstance, LogCategory::sessionCache);
+        auto instance = this->instanceToSave();
+        if (!instance)
             return;
-        }
-        auto element = detail::statisticsElement<Game>(instance, configuration_, playerSlots_);
+        auto element = this->statistics(instance);
         std::vector<PlayerSlotState<Game>> states;
-        for (auto& [seat, state] : playerSlots_.slotStates())
+        for (auto& [seat, state] : this->playerSlots_.slotStates())
             states.push_back(state);
         auto data = element.gameState;
-        saveQueue_->enqueue(std::move(element));
+        this->saveQueue_->enqueue(std::move(element));
         if (instance->isPlaying()) {
             auto self = this->shared_from_this();
             host::MainLoop::current().post([self, data = std::move(data), states = std::move(states)] {
@@ -71,9 +106,7 @@ public:
     }
 
     void finish() override {
-        if (auto instance = instance_.lock()) {
-            saveQueue_->store(detail::statisticsElement<Game>(instance, configuration_, playerSlots_));
-        }
+        this->storeFinalStatistics();
         auto self = this->shared_from_this();
         host::MainLoop::current().post([self] {
             self->stateRestorationService_->remove(
@@ -81,56 +114,26 @@ public:
         });
     }
 
-    void setInstance(const std::shared_ptr<typename Game::GameInstanceType>& instance) override {
-        instance_ = instance;
-    }
-
     SaveStatus saveStatus() override { return stateRestorationService_->saveStatus(); }
 
-    DatabaseSaveQueue<Game>& saveQueue() { return *saveQueue_; }
-
 private:
-    typename Game::ConfigurationType configuration_;
-    GamePlayerSlots<Game> playerSlots_;
     std::shared_ptr<SaveService<Game>> stateRestorationService_;
-    std::shared_ptr<DatabaseSaveQueue<Game>> saveQueue_;
-    std::weak_ptr<typename Game::GameInstanceType> instance_;
 };
 
 // A networked match: statistics only; it is never saved for resuming.
-template <typename Game> class MultiPlayerSaveService final : public GameSaveService<Game> {
+template <typename Game> class MultiPlayerSaveService final : public StatisticsSaveService<Game> {
 public:
     MultiPlayerSaveService(typename Game::ConfigurationType configuration, GamePlayerSlots<Game> playerSlots,
                            AppDatabase database)
-        : configuration_(std::move(configuration)), playerSlots_(std::move(playerSlots)),
-          saveQueue_(DatabaseSaveQueue<Game>::create(std::move(database))) {}
+        : StatisticsSaveService<Game>(std::move(configuration), std::move(playerSlots), std::move(database)) {
+    }
 
     void save() override {
-        auto instance = instance_.lock();
-        if (!instance) {
-            logMessage(detail::missingInstance, LogCategory::sessionCache);
-            return;
-        }
-        saveQueue_->enqueue(detail::statisticsElement<Game>(instance, configuration_, playerSlots_));
+        if (auto instance = this->instanceToSave())
+            this->saveQueue_->enqueue(this->statistics(instance));
     }
 
-    void finish() override {
-        if (auto instance = instance_.lock()) {
-            saveQueue_->store(detail::statisticsElement<Game>(instance, configuration_, playerSlots_));
-        }
-    }
-
-    void setInstance(const std::shared_ptr<typename Game::GameInstanceType>& instance) override {
-        instance_ = instance;
-    }
-
-    DatabaseSaveQueue<Game>& saveQueue() { return *saveQueue_; }
-
-private:
-    typename Game::ConfigurationType configuration_;
-    GamePlayerSlots<Game> playerSlots_;
-    std::shared_ptr<DatabaseSaveQueue<Game>> saveQueue_;
-    std::weak_ptr<typename Game::GameInstanceType> instance_;
+    void finish() override { this->storeFinalStatistics(); }
 };
 
 // Does nothing.
