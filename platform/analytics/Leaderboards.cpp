@@ -1,5 +1,7 @@
 #include "platform/analytics/Leaderboards.hpp"
 
+#include "platform/foundation/CaseTable.hpp"
+
 namespace platform {
 
 namespace {
@@ -16,15 +18,9 @@ host::LeaderboardPlayerScopeKind toService(LeaderboardPlayerScope scope) {
 }
 
 host::LeaderboardTimeScopeKind toService(LeaderboardTimeScope scope) {
-    switch (scope) {
-    case LeaderboardTimeScope::allTime:
-        return host::LeaderboardTimeScopeKind::allTime;
-    case LeaderboardTimeScope::week:
-        return host::LeaderboardTimeScopeKind::week;
-    case LeaderboardTimeScope::today:
-        return host::LeaderboardTimeScopeKind::today;
-    }
-    return host::LeaderboardTimeScopeKind::allTime;
+    using Kind = host::LeaderboardTimeScopeKind;
+    constexpr CaseTable<LeaderboardTimeScope, Kind, 3> kinds{{Kind::allTime, Kind::week, Kind::today}};
+    return kinds[scope];
 }
 
 std::optional<std::uint64_t> leaderboardSubmissionContext(std::string_view shortVersion) {
