@@ -13,6 +13,16 @@ constexpr std::array<Environment, 5> environments = {Environment::volumeWithTabl
                                                      Environment::simpleLibrary, Environment::ar};
 constexpr std::array<std::string_view, 5> environmentNames = {"volumeWithTable", "volumeWithoutTable",
                                                               "library", "simpleLibrary", "ar"};
+
+// A change goes to the table's delegate and the menu's, to each that still lives.
+template <typename Tell>
+void tellBoth(const std::weak_ptr<VirtualEnvironmentDelegate>& table,
+              const std::weak_ptr<VirtualEnvironmentDelegate>& menu, Tell tell) {
+    if (auto delegate = table.lock())
+        tell(*delegate);
+    if (auto delegate = menu.lock())
+        tell(*delegate);
+}
 } // namespace
 
 std::string description(Environment environment) {
@@ -72,18 +82,12 @@ void VirtualEnvironmentManager::resendBackground() {
 }
 
 void VirtualEnvironmentManager::setBackgroundEnvironment(const platform::BackgroundEnvironment& environment) {
-    if (auto d = delegate_.lock())
-        d->setBackground(environment);
-    if (auto d = menuDelegate_.lock())
-        d->setBackground(environment);
+    tellBoth(delegate_, menuDelegate_, [&](VirtualEnvironmentDelegate& d) { d.setBackground(environment); });
     currentBackgroundEnvironment_ = environment;
 }
 
 void VirtualEnvironmentManager::setSkybox(const platform::BackgroundEnvironmentIBLSkybox& skybox) {
-    if (auto d = delegate_.lock())
-        d->setLightingResource(skybox);
-    if (auto d = menuDelegate_.lock())
-        d->setLightingResource(skybox);
+    tellBoth(delegate_, menuDelegate_, [&](VirtualEnvironmentDelegate& d) { d.setLightingResource(skybox); });
     currentSkybox_ = skybox;
 }
 
@@ -154,10 +158,8 @@ void VirtualEnvironmentManager::finishSwitch(Environment environment) {
     currentEnvironment_ = environment;
     if (environment != Environment::library)
         previousNonImmersiveEnvironment_ = environment;
-    if (auto d = delegate_.lock())
-        d->environmentChanged(environment);
-    if (auto d = menuDelegate_.lock())
-        d->environmentChanged(environment);
+    tellBoth(delegate_, menuDelegate_,
+             [&](VirtualEnvironmentDelegate& d) { d.environmentChanged(environment); });
 }
 
 } // namespace runner

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <atomic>
 #include <deque>
+#include <limits>
 #include <optional>
 #include <string>
 #include <thread>
@@ -163,6 +164,25 @@ struct FrameLoopFixture : ::testing::Test {
             frames.runPass();
         return static_cast<int>(frames.framesDrawn() - before);
     }
+    // Passes until one draws a frame: the seconds of the clock that took, or infinity when none
+    // did within a second.
+    double secondsUntilDrawn(FrameLoop& frames) {
+        const double start = loop.now();
+        while (loop.now() - start < 1) {
+            if (frames.runPass())
+                return loop.now() - start;
+        }
+        return std::numeric_limits<double>::infinity();
+    }
+    // A timer every 10 ms from now on, as a silent audio clock keeps.
+    void keepAClockTicking() {
+        clockStep = [this] {
+            loop.loop().postAfter(0.01, clockStep);
+        };
+        clockStep();
+    }
+    std::function<void()> clockStep;
+
     // Moves the box one metre over one second of the steps it is given.
     void moveForOneSecond() {
         viewport->onStep = [this, elapsed = 0.0](double step) mutable {
@@ -456,23 +476,14 @@ TEST_F(FrameLoopFixture, AViewChangedByAJobFromAnotherThreadIsDrawnSoon) {
     runFor(frames, 1);
     std::thread worker([&] { loop.loop().post([&] { viewport->box->setPosition({0.2f, 0, 0}); }); });
     worker.join();
-    const double start = loop.now();
-    bool drawn = false;
-    while (!drawn && loop.now() - start < 1)
-        drawn = frames.runPass();
-    EXPECT_TRUE(drawn);
-    EXPECT_LE(loop.now() - start, FrameLoop::jobLookSeconds + 1e-9);
+    EXPECT_LE(secondsUntilDrawn(frames), FrameLoop::jobLookSeconds + 1e-9);
 }
 
 TEST_F(FrameLoopFixture, JobsRunningOftenDoNotAdvanceStillViewsAsOften) {
     auto ui = table();
     FrameLoop frames(surface, loop.loop(), *ui);
     runFor(frames, 6);
-    // A timer every 10 ms, as a silent audio clock keeps.
-    std::function<void()> clockStep = [&] {
-        loop.loop().postAfter(0.01, clockStep);
-    };
-    clockStep();
+    keepAClockTicking();
     surface.pending.push_back(hover());
     const std::size_t stepsBefore = viewport->steps.size();
     EXPECT_EQ(runFor(frames, 1), 0);
@@ -486,21 +497,13 @@ TEST_F(FrameLoopFixture, JobsThatLeaveATableDueForNothingAsItIsDoNotAdvanceIt) {
     FrameLoop frames(surface, loop.loop(), *ui);
     viewport->due = host::notDue;
     runFor(frames, 2);
-    std::function<void()> clockStep = [&] {
-        loop.loop().postAfter(0.01, clockStep);
-    };
-    clockStep();
+    keepAClockTicking();
     const std::size_t stepsBefore = viewport->steps.size();
     EXPECT_EQ(runFor(frames, 10), 0);
     EXPECT_EQ(viewport->steps.size(), stepsBefore);
 
     loop.loop().post([&] { viewport->box->setPosition({0.3f, 0, 0}); });
-    const double movedAt = loop.now();
-    bool drawn = false;
-    while (!drawn && loop.now() - movedAt < 1)
-        drawn = frames.runPass();
-    EXPECT_TRUE(drawn);
-    EXPECT_LE(loop.now() - movedAt, FrameLoop::jobLookSeconds + 1e-9);
+    EXPECT_LE(secondsUntilDrawn(frames), FrameLoop::jobLookSeconds + 1e-9);
 }
 
 // A table left on a still screen: no frame follows that would free what it held on the GPU, so

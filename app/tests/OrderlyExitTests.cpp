@@ -47,12 +47,21 @@ TEST(OrderlyExit, WhatGoesLastStillSavesAndNeedsNoLoopThatIsGone) {
     EXPECT_EQ(*saves, 1);
 }
 
-TEST(OrderlyExit, ASignalClosesLikeTheWindowAndNothingLooksForOneMeanwhile) {
-    host::MainLoop loop(std::make_shared<host::ManualClock>());
-    host::MainLoopScope scope(loop);
-    TerminationRequest::install();
-    TerminationRequest::clear();
+// A loop on a manual clock, with the signal handlers installed and no signal seen yet; none is
+// left seen for the next test.
+struct OrderlyExitOnSignal : ::testing::Test {
+    OrderlyExitOnSignal() {
+        TerminationRequest::install();
+        TerminationRequest::clear();
+    }
+    ~OrderlyExitOnSignal() override { TerminationRequest::clear(); }
+
+    host::MainLoop loop{std::make_shared<host::ManualClock>()};
+    host::MainLoopScope scope{loop};
     int closed = 0;
+};
+
+TEST_F(OrderlyExitOnSignal, ASignalClosesLikeTheWindowAndNothingLooksForOneMeanwhile) {
     {
         const TerminationWatch watch(loop, [&] { ++closed; });
         // Waiting for a signal keeps no timer on the loop: a still screen sleeps.
@@ -68,12 +77,7 @@ TEST(OrderlyExit, ASignalClosesLikeTheWindowAndNothingLooksForOneMeanwhile) {
     loop.shutDown();
 }
 
-TEST(OrderlyExit, AWatchEndsWithoutASignalAndALaterOneStillSeesOne) {
-    host::MainLoop loop(std::make_shared<host::ManualClock>());
-    host::MainLoopScope scope(loop);
-    TerminationRequest::install();
-    TerminationRequest::clear();
-    int closed = 0;
+TEST_F(OrderlyExitOnSignal, AWatchEndsWithoutASignalAndALaterOneStillSeesOne) {
     {
         const TerminationWatch first(loop, [&] { ++closed; });
     }
@@ -81,7 +85,6 @@ TEST(OrderlyExit, AWatchEndsWithoutASignalAndALaterOneStillSeesOne) {
     const TerminationWatch second(loop, [&] { ++closed; });
     EXPECT_TRUE(loop.runUntil([&] { return closed > 0; }, 10.0));
     EXPECT_EQ(closed, 1);
-    TerminationRequest::clear();
 }
 
 } // namespace

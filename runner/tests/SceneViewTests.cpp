@@ -6,6 +6,7 @@
 #include "platform/pictures/PixelWalk.hpp"
 #include "runner/SceneView.hpp"
 #include "runner/tests/RunnerTestSupport.hpp"
+#include "host/ui/tests/TestSupport.hpp"
 #include "host/ui/tests/TestSupportRendering.hpp"
 
 #include <gtest/gtest.h>
@@ -14,14 +15,7 @@ namespace runnertest {
 namespace {
 
 using View = runner::SceneView<TestGame>;
-
-host::PointerEvent pointerAt(host::PointerEvent::Phase phase, float x, float y) {
-    host::PointerEvent event;
-    event.phase = phase;
-    event.x = x;
-    event.y = y;
-    return event;
-}
+using host::ui::testing::pointer;
 
 host::KeyEvent escape() {
     host::KeyEvent event;
@@ -127,18 +121,16 @@ TEST_F(ViewFixture, APointerTapAndDragOnAPieceReachTheTouchHandlerWithThePiece) 
     runFrames(10);
     auto piece = placePiece();
     const auto at = pointOf({0, 0.05f, 0});
-    const auto down = pointerAt(host::PointerEvent::Phase::down, at.x, at.y);
-    const auto up = pointerAt(host::PointerEvent::Phase::up, at.x, at.y);
+    const auto down = pointer({at.x, at.y}, host::PointerEvent::Phase::down);
+    const auto up = pointer({at.x, at.y}, host::PointerEvent::Phase::up);
     EXPECT_TRUE(view->pointer(down));
     view->pointer(up);
     EXPECT_EQ(journal->count("pressBegan piece"), 1u);
     EXPECT_EQ(journal->count("pressEnded piece"), 1u);
 
     view->pointer(down);
-    auto move = pointerAt(host::PointerEvent::Phase::moved, at.x + 80, at.y);
-    move.buttonHeld = true;
-    view->pointer(move);
-    view->pointer(pointerAt(host::PointerEvent::Phase::up, at.x + 80, at.y));
+    view->pointer(pointer({at.x + 80, at.y}, host::PointerEvent::Phase::moved));
+    view->pointer(pointer({at.x + 80, at.y}, host::PointerEvent::Phase::up));
     EXPECT_EQ(journal->count("dragBegan piece"), 1u);
     EXPECT_EQ(journal->count("dragEnded"), 1u);
     EXPECT_GT(input->lastDrag.translation.x, 0.01f); // the drag follows the pointer on the table

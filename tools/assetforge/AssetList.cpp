@@ -131,32 +131,11 @@ void addFiles(Catalogue& catalogue, const json& folderObject, const std::string&
 } // namespace
 
 std::string FileEntry::catalogueExtension() const {
-    switch (kind) {
-    case EntryKind::texture:
-        return "png";
-    case EntryKind::mesh:
-        return "usdc";
-    case EntryKind::audio:
-        return "m4a";
-    case EntryKind::colliderGroup:
-        return "usda";
-    default:
-        return "";
-    }
+    return namesOf(kind).catalogueExtension;
 }
 
 std::string FileEntry::diskExtension() const {
-    switch (kind) {
-    case EntryKind::texture:
-        return "png";
-    case EntryKind::mesh:
-    case EntryKind::colliderGroup:
-        return "glb";
-    case EntryKind::audio:
-        return "wav";
-    default:
-        return "";
-    }
+    return namesOf(kind).diskExtension;
 }
 
 bool FileEntry::sharesMeshFile(const Catalogue& catalogue) const {

@@ -1,6 +1,7 @@
 #include "tools/assetforge/AssetNames.hpp"
 
 #include <cctype>
+#include <cstddef>
 #include <vector>
 
 namespace tools::assetforge {
@@ -39,24 +40,25 @@ std::vector<std::string> pieces(std::string_view text) {
     return out;
 }
 
-std::string suffixOf(EntryKind kind) {
-    switch (kind) {
-    case EntryKind::texture:
-        return "Texture";
-    case EntryKind::mesh:
-        return "Mesh";
-    case EntryKind::colliderGroup:
-        return "ColliderGroup";
-    default:
-        return "";
-    }
-}
-
 bool ends(std::string_view text, std::string_view suffix) {
     return text.size() >= suffix.size() && text.substr(text.size() - suffix.size()) == suffix;
 }
 
 } // namespace
+
+const EntryKindNames& namesOf(EntryKind kind) {
+    // In the order of EntryKind.
+    static constexpr EntryKindNames names[] = {
+        {"platform::QFTextureAsset", "texture", "Texture", "png", "png", "solid"},
+        {"platform::QFMeshAsset", "mesh", "Mesh", "usdc", "glb", "slab"},
+        {"platform::QFAudioAsset", "audio", "", "m4a", "wav", "click"},
+        {"platform::QFColliderGroupAsset", "colliderGroup", "ColliderGroup", "usda", "glb", "colliderFile"},
+        {"platform::QFMaterialAsset", "", "", "", "", ""},
+        {"platform::QFModelAsset", "", "", "", "", ""},
+        {"platform::QFSkyboxAsset", "", "", "", "", ""},
+    };
+    return names[static_cast<std::size_t>(kind)];
+}
 
 std::string folderKey(std::string_view folder) {
     std::string key;
@@ -132,7 +134,7 @@ std::string accessorName(EntryKind kind, std::string_view base, std::string_view
     const bool digitFirst = !identifier.empty() && std::isdigit(static_cast<unsigned char>(identifier[0]));
     if (prefixFolder || digitFirst)
         identifier = lowerCamel(std::string(lastComponent(folder)) + "_" + std::string(own));
-    return identifier + suffixOf(kind);
+    return identifier + namesOf(kind).accessorSuffix;
 }
 
 } // namespace tools::assetforge

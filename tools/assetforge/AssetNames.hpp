@@ -34,6 +34,18 @@ std::string_view lastComponent(std::string_view name);
 
 enum class EntryKind { texture, mesh, audio, colliderGroup, material, model, skybox };
 
+// What a kind of entry is called in the generated source, in the catalogue and on disk. The file
+// kinds (texture to collider group) fill every field; materials, models and sky boxes only `type`.
+struct EntryKindNames {
+    const char* type;               // the C++ type an accessor of this kind returns
+    const char* reader;             // the catalogue table's reader of the kind's files
+    const char* accessorSuffix;     // put after a file's accessor identifier
+    const char* catalogueExtension; // the format the catalogue names (phone formats)
+    const char* diskExtension;      // the format the forge writes
+    const char* defaultMaker;       // the stand-in generator of an entry that names none
+};
+const EntryKindNames& namesOf(EntryKind kind);
+
 // The accessor identifier of an entry. `base` is the asset name (models, materials, sky boxes)
 // or the file name (file kinds). The last folder name goes in front when asked for, or when
 // the identifier would otherwise begin with a digit.

@@ -34,42 +34,6 @@ std::string vec3(const std::vector<float>& v, std::size_t offset = 0) {
            floatLiteral(v[offset + 2]) + "}";
 }
 
-const char* typeOf(EntryKind kind) {
-    switch (kind) {
-    case EntryKind::texture:
-        return "platform::QFTextureAsset";
-    case EntryKind::mesh:
-        return "platform::QFMeshAsset";
-    case EntryKind::audio:
-        return "platform::QFAudioAsset";
-    case EntryKind::colliderGroup:
-        return "platform::QFColliderGroupAsset";
-    case EntryKind::material:
-        return "platform::QFMaterialAsset";
-    case EntryKind::model:
-        return "platform::QFModelAsset";
-    case EntryKind::skybox:
-        return "platform::QFSkyboxAsset";
-    }
-    return "";
-}
-
-// The table's reader of a file kind's entries.
-const char* readerOf(EntryKind kind) {
-    switch (kind) {
-    case EntryKind::texture:
-        return "texture";
-    case EntryKind::mesh:
-        return "mesh";
-    case EntryKind::audio:
-        return "audio";
-    case EntryKind::colliderGroup:
-        return "colliderGroup";
-    default:
-        return "";
-    }
-}
-
 std::string colliderLiteral(const ColliderEntry& c) {
     std::string shape;
     if (c.shape == "box")
@@ -119,16 +83,16 @@ std::string catalogueHeader(const Catalogue& c, const std::string& banner) {
       << "// every later call returns the same stored value. Copy what you keep.\n";
     h << "namespace " << c.module << " {\n\n";
     for (const auto& f : c.files)
-        h << "const " << typeOf(f.kind) << "& " << f.accessor << "(); // " << f.path() << "."
+        h << "const " << namesOf(f.kind).type << "& " << f.accessor << "(); // " << f.path() << "."
           << f.catalogueExtension() << "\n";
     for (const auto& m : c.materials)
-        h << "const " << typeOf(EntryKind::material) << "& " << m.accessor << "(); // " << quoted(m.name)
-          << "\n";
+        h << "const " << namesOf(EntryKind::material).type << "& " << m.accessor << "(); // "
+          << quoted(m.name) << "\n";
     for (const auto& m : c.models)
-        h << "const " << typeOf(EntryKind::model) << "& " << m.accessor << "(); // " << quoted(m.name)
+        h << "const " << namesOf(EntryKind::model).type << "& " << m.accessor << "(); // " << quoted(m.name)
           << "\n";
     for (const auto& s : c.skyboxes)
-        h << "const " << typeOf(EntryKind::skybox) << "& " << s.accessor << "(); // " << quoted(s.name)
+        h << "const " << namesOf(EntryKind::skybox).type << "& " << s.accessor << "(); // " << quoted(s.name)
           << "\n";
     bool formerNamesOpened = false;
     for (const auto& m : c.models)
@@ -136,8 +100,8 @@ std::string catalogueHeader(const Catalogue& c, const std::string& banner) {
             if (!formerNamesOpened)
                 h << "\n// Earlier names of models, answered until every caller uses the new one.\n";
             formerNamesOpened = true;
-            h << "inline const " << typeOf(EntryKind::model) << "& " << former << "() { return " << m.accessor
-              << "(); }\n";
+            h << "inline const " << namesOf(EntryKind::model).type << "& " << former << "() { return "
+              << m.accessor << "(); }\n";
         }
     h << "\n// Every entry of the catalogue, made on the first call.\nconst " << supportPrefix(c)
       << "CatalogueContents& contents();\n\n";
@@ -157,7 +121,7 @@ void writeTableRows(std::ostream& s, const Catalogue& c) {
                 return index;
             ++index;
         }
-        throw AssetListError(c.module + ": no " + typeOf(kind) + " at " + path);
+        throw AssetListError(c.module + ": no " + namesOf(kind).type + " at " + path);
     };
     const auto materialIndex = [&](const std::string& name) {
         for (std::size_t i = 0; i < c.materials.size(); ++i)
@@ -261,11 +225,11 @@ std::string catalogueSource(const Catalogue& c, const std::string& banner) {
     };
     std::map<EntryKind, std::size_t> nextIndex;
     for (const auto& f : c.files)
-        accessor(typeOf(f.kind), f.accessor, readerOf(f.kind), nextIndex[f.kind]++);
+        accessor(namesOf(f.kind).type, f.accessor, namesOf(f.kind).reader, nextIndex[f.kind]++);
     for (std::size_t i = 0; i < c.materials.size(); ++i)
-        accessor(typeOf(EntryKind::material), c.materials[i].accessor, "material", i);
+        accessor(namesOf(EntryKind::material).type, c.materials[i].accessor, "material", i);
     for (std::size_t i = 0; i < c.models.size(); ++i)
-        accessor(typeOf(EntryKind::model), c.models[i].accessor, "model", i);
+        accessor(namesOf(EntryKind::model).type, c.models[i].accessor, "model", i);
     for (const auto& sky : c.skyboxes) {
         s << "\nconst platform::QFSkyboxAsset& " << sky.accessor
           << "() {\n    static const platform::QFSkyboxAsset entry{" << c.exportName << "::bundle(), "

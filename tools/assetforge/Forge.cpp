@@ -102,21 +102,6 @@ std::vector<std::uint8_t> encodeWav(const Sound& sound, const std::string& path)
     return file.bytes;
 }
 
-std::string defaultMaker(EntryKind kind) {
-    switch (kind) {
-    case EntryKind::texture:
-        return "solid";
-    case EntryKind::mesh:
-        return "slab";
-    case EntryKind::audio:
-        return "click";
-    case EntryKind::colliderGroup:
-        return "colliderFile";
-    default:
-        return "";
-    }
-}
-
 void writeAndCount(const fs::path& file, const std::vector<std::uint8_t>& bytes, ForgeReport& report) {
     const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
     if (writeIfChanged(file, text))
@@ -128,7 +113,7 @@ void writeAndCount(const fs::path& file, const std::vector<std::uint8_t>& bytes,
 } // namespace
 
 std::vector<std::uint8_t> makeFile(const FileEntry& entry) {
-    const std::string make = entry.make.empty() ? defaultMaker(entry.kind) : entry.make;
+    const std::string make = entry.make.empty() ? std::string(namesOf(entry.kind).defaultMaker) : entry.make;
     const Params params{entry.params};
     switch (entry.kind) {
     case EntryKind::texture:

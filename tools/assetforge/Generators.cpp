@@ -46,6 +46,15 @@ std::vector<double> Params::numbers(const char* key, std::vector<double> fallbac
     return out;
 }
 
+GlbMaterial paramsMaterial(const Params& p, const glm::dvec4& color, double roughness) {
+    return {p.text("materialName", "Material"), glm::vec4(p.color("color", color)), 0.0f,
+            floatParam(p, "roughness", roughness)};
+}
+
+GlbScene singleMesh(const Params& p, Geometry g, const char* node) {
+    return GlbScene::single(p.text("node", node), std::move(g), paramsMaterial(p));
+}
+
 namespace {
 
 std::optional<glm::dvec4> swatch(const std::string& name) {

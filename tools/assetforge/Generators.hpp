@@ -44,6 +44,15 @@ inline float floatParam(const Params& p, const char* key, double fallback) {
     return static_cast<float>(p.number(key, fallback));
 }
 
+// The one material an entry's parameters describe: its "color" (`color` where it names none),
+// "materialName" ("Material") and "roughness" (`roughness`); never metallic.
+GlbMaterial paramsMaterial(const Params& p, const glm::dvec4& color = {1.0, 1.0, 1.0, 1.0},
+                           double roughness = 0.5);
+
+// A scene of one mesh, its node named by the entry's "node" (`node` where it names none), in the
+// entry's material.
+GlbScene singleMesh(const Params& p, Geometry g, const char* node);
+
 // A scene node with only its name: a group, a part or a locator.
 inline GlbNode namedNode(std::string name) {
     GlbNode node;

@@ -10,6 +10,25 @@ namespace ui {
 using namespace host::ui;
 using namespace menulook;
 
+namespace {
+
+// A slider's binding to one of the player's volumes (0 once the player is gone).
+Binding<double> volumeBinding(std::weak_ptr<platform::AudioEnginePlayer> weak,
+                              float (platform::AudioEnginePlayer::*volume)() const,
+                              void (platform::AudioEnginePlayer::*setVolume)(float)) {
+    return Binding<double>::custom(
+        [weak, volume] {
+            auto a = weak.lock();
+            return a ? ((*a).*volume)() : 0.0;
+        },
+        [weak, setVolume](const double& v) {
+            if (auto a = weak.lock())
+                ((*a).*setVolume)(static_cast<float>(v));
+        });
+}
+
+} // namespace
+
 View AudioOptions(std::shared_ptr<platform::AudioEnginePlayer> audioEngine) {
     if (!audioEngine)
         return BodyText(tr("Menu.Settings.Audio.Off"));
@@ -18,24 +37,10 @@ View AudioOptions(std::shared_ptr<platform::AudioEnginePlayer> audioEngine) {
         ctx.onReceive(audioEngine->musicVolumePublisher(), [](const float&) {});
         ctx.onReceive(audioEngine->soundEffectsVolumePublisher(), [](const float&) {});
         std::weak_ptr<platform::AudioEnginePlayer> weak = audioEngine;
-        auto effects = Binding<double>::custom(
-            [weak] {
-                auto a = weak.lock();
-                return a ? a->soundEffectsVolume() : 0.0;
-            },
-            [weak](const double& v) {
-                if (auto a = weak.lock())
-                    a->setSoundEffectsVolume(static_cast<float>(v));
-            });
-        auto music = Binding<double>::custom(
-            [weak] {
-                auto a = weak.lock();
-                return a ? a->musicVolume() : 0.0;
-            },
-            [weak](const double& v) {
-                if (auto a = weak.lock())
-                    a->setMusicVolume(static_cast<float>(v));
-            });
+        auto effects = volumeBinding(weak, &platform::AudioEnginePlayer::soundEffectsVolume,
+                                     &platform::AudioEnginePlayer::setSoundEffectsVolume);
+        auto music = volumeBinding(weak, &platform::AudioEnginePlayer::musicVolume,
+                                   &platform::AudioEnginePlayer::setMusicVolume);
         // The kit's slider: a press alone or a wobble under its drag threshold leaves the volume
         // as it is; a drag moves it by how far the pointer travelled.
         auto row = [](const std::string& label, Binding<double> volume, const std::string& identifier) {

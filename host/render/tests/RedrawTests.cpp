@@ -47,6 +47,13 @@ struct Table {
         renderer().invalidate();
         return draw(time);
     }
+    // Draws the frames the view still owes and returns the last one: the view once all sharp.
+    RgbaBitmap sharpened() {
+        RgbaBitmap last;
+        while (renderer().owesSharpFrame())
+            last = draw();
+        return last;
+    }
 };
 
 // A material that glows with time, as sea battle's water moves.
@@ -229,6 +236,9 @@ struct MovingScaleRenderer {
     }
 };
 
+// A view drawn at 0.7 of its size, at 0.35 while it moves, and sharpened again in eight bands.
+const RendererOptions eightBands{.movingScale = 0.35f, .sharpeningSteps = 8, .sceneScale = 0.7f};
+
 // The same table drawn whole at full size by the shared renderer, for comparison.
 RgbaBitmap drawnWholeAtFullSize(Table& table, OffscreenPicture& own) {
     table.picture = &pictures();
@@ -351,7 +361,7 @@ TEST(Redraw, AViewDrawnSmallerIsSharpenedABandPerFrameAndEndsAsDrawnWhole) {
 // one band sharp and the change's own pixels small, never all of its bands sharp, and a band a
 // frame sharpens the rest.
 TEST(Redraw, AChangeReachingEveryBlurredBandIsDrawnSmallWhereItLiesAndOneBandSharp) {
-    MovingScaleRenderer own(RendererOptions{.movingScale = 0.35f, .sharpeningSteps = 8, .sceneScale = 0.7f});
+    MovingScaleRenderer own(eightBands);
     ASSERT_TRUE(own.pictures);
     Table table;
     table.picture = own.pictures.get();
@@ -386,17 +396,14 @@ TEST(Redraw, AChangeReachingEveryBlurredBandIsDrawnSmallWhereItLiesAndOneBandSha
     EXPECT_EQ(frames, 6);
     EXPECT_FALSE(r.owesSharpFrame());
     table.drawWhole(); // drawn smaller, being whole; then sharp over eight frames
-    RgbaBitmap whole;
-    while (r.owesSharpFrame())
-        whole = table.draw();
-    EXPECT_EQ(largestDifference(shown, whole), 0);
+    EXPECT_EQ(largestDifference(shown, table.sharpened()), 0);
 }
 
 // Frames that hold sharpening (composed all over anyway, for a 2D layer changing everywhere)
 // draw no band, not even for a change within the bands still smaller, which is drawn small; the
 // frames after them sharpen every band, and the view ends as one drawn whole.
 TEST(Redraw, FramesThatHoldSharpeningDrawNoBandAndTheFramesAfterThemSharpenEveryBand) {
-    MovingScaleRenderer own(RendererOptions{.movingScale = 0.35f, .sharpeningSteps = 8, .sceneScale = 0.7f});
+    MovingScaleRenderer own(eightBands);
     ASSERT_TRUE(own.pictures);
     Table table;
     table.picture = own.pictures.get();
@@ -419,17 +426,14 @@ TEST(Redraw, FramesThatHoldSharpeningDrawNoBandAndTheFramesAfterThemSharpenEvery
         shown = table.draw();
     EXPECT_EQ(bands, 8);
     table.drawWhole();
-    RgbaBitmap whole;
-    while (r.owesSharpFrame())
-        whole = table.draw();
-    EXPECT_EQ(largestDifference(shown, whole), 0);
+    EXPECT_EQ(largestDifference(shown, table.sharpened()), 0);
 }
 
 // A view that goes on changing much after it was drawn smaller (cards being dealt) has only
 // what changed drawn into the smaller picture and composed, while every band still shows it,
 // rather than the whole view again; the picture is the one drawing it whole smaller gives.
 TEST(Redraw, AViewStillChangingMuchWhileAllOfItShowsTheSmallerPictureHasOnlyItsChangesDrawnSmall) {
-    MovingScaleRenderer own(RendererOptions{.movingScale = 0.35f, .sharpeningSteps = 8, .sceneScale = 0.7f});
+    MovingScaleRenderer own(eightBands);
     ASSERT_TRUE(own.pictures);
     Table table;
     table.picture = own.pictures.get();
@@ -459,10 +463,7 @@ TEST(Redraw, AViewStillChangingMuchWhileAllOfItShowsTheSmallerPictureHasOnlyItsC
     EXPECT_EQ(frames, 8);
     own.pictures->renderer().invalidate();
     table.draw();
-    RgbaBitmap whole;
-    while (r.owesSharpFrame())
-        whole = table.draw();
-    EXPECT_EQ(largestDifference(sharp, whole), 0);
+    EXPECT_EQ(largestDifference(sharp, table.sharpened()), 0);
 }
 
 // A part that animates with time over most of the view (sea battle's water) reaches every band

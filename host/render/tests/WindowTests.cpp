@@ -9,17 +9,22 @@
 namespace host {
 namespace {
 
+// A hidden window of 320 x 200 points, or none (and `error` says why) where there is no display.
+std::unique_ptr<Window> hiddenWindow(std::string& error, bool resizable = false) {
+    return Window::create(WindowOptions{.title = "test",
+                                        .widthPoints = 320,
+                                        .heightPoints = 200,
+                                        .resizable = resizable,
+                                        .vsync = false,
+                                        .hidden = true},
+                          &error);
+}
+
 // Needs a display with OpenGL (a desktop or Xvfb); skipped on machines without one, such as
 // CI under SDL's dummy video driver, where opening must fail cleanly instead.
 TEST(Window, OpensDrawsAFrameAndReportsPushedEvents) {
     std::string error;
-    auto window = Window::create(WindowOptions{.title = "test",
-                                               .widthPoints = 320,
-                                               .heightPoints = 200,
-                                               .resizable = true,
-                                               .vsync = false,
-                                               .hidden = true},
-                                 &error);
+    auto window = hiddenWindow(error, true);
     if (!window)
         GTEST_SKIP() << "no window here: " << error;
     EXPECT_EQ(window->widthPoints(), 320);
@@ -46,13 +51,7 @@ TEST(Window, OpensDrawsAFrameAndReportsPushedEvents) {
 // Needs a display, as above.
 TEST(Window, AWakeFromAnotherThreadEndsTheWaitForEvents) {
     std::string error;
-    auto window = Window::create(WindowOptions{.title = "test",
-                                               .widthPoints = 320,
-                                               .heightPoints = 200,
-                                               .resizable = false,
-                                               .vsync = false,
-                                               .hidden = true},
-                                 &error);
+    auto window = hiddenWindow(error);
     if (!window)
         GTEST_SKIP() << "no window here: " << error;
     window->pollEvents();

@@ -17,10 +17,7 @@ namespace tools::assetforge {
 namespace {
 
 GlbScene single(const Params& p, Geometry g) {
-    const auto c = p.color("color", {1.0, 1.0, 1.0, 1.0});
-    return GlbScene::single(
-        p.text("node", "StaticModel"), std::move(g),
-        {p.text("materialName", "Material"), glm::vec4(c), 0.0f, floatParam(p, "roughness", 0.5)});
+    return singleMesh(p, std::move(g), "StaticModel");
 }
 
 // A turned chess piece standing on its origin.

@@ -14,8 +14,7 @@ namespace {
 constexpr float pi = 3.14159265358979f;
 
 GlbMaterial material(const Params& p) {
-    const auto c = p.color("color", {0.8, 0.8, 0.8, 1.0});
-    return {p.text("materialName", "Material"), glm::vec4(c), 0.0f, floatParam(p, "roughness", 0.6)};
+    return paramsMaterial(p, {0.8, 0.8, 0.8, 1.0}, 0.6);
 }
 
 GlbScene single(const Params& p, Geometry g) {

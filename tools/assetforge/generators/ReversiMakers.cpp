@@ -10,10 +10,7 @@ namespace tools::assetforge {
 namespace {
 
 GlbScene single(const Params& p, Geometry g) {
-    const auto c = p.color("color", {1.0, 1.0, 1.0, 1.0});
-    return GlbScene::single(
-        p.text("node", "Mesh"), std::move(g),
-        {p.text("materialName", "Material"), glm::vec4(c), 0.0f, floatParam(p, "roughness", 0.5)});
+    return singleMesh(p, std::move(g), "Mesh");
 }
 
 // The board: a block whose top, at `height`, maps the whole texture (rim and playing field).

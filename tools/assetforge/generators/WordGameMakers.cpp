@@ -17,8 +17,7 @@ namespace tools::assetforge {
 namespace {
 
 GlbMaterial material(const Params& p) {
-    const auto c = p.color("color", {1.0, 1.0, 1.0, 1.0});
-    return {p.text("materialName", "Material"), glm::vec4(c), 0.0f, floatParam(p, "roughness", 0.5)};
+    return paramsMaterial(p);
 }
 
 // The strips of the typewriter's colour texture, left to right.
