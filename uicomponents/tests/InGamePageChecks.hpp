@@ -84,4 +84,15 @@ void expectTheStatisticsPageDismissesOnlyWhenNothingIsLeft(Fixture& fixture, con
     }
 }
 
+// With nothing on the stack the pages draw none of the page ids `absent` and send nothing.
+template <typename Fixture>
+void expectAnEmptyStackDrawsNothing(Fixture& fixture, host::ui::View pages,
+                                    const std::vector<std::string>& absent) {
+    host::ui::ViewHost view(std::move(pages), {1280, 800});
+    fixture.settle(view);
+    for (const auto& id : absent)
+        EXPECT_FALSE(view.frameOf(id)) << id;
+    EXPECT_TRUE(fixture.events.empty());
+}
+
 } // namespace ui::testing

@@ -10,6 +10,7 @@
 #include "uicomponents/TextStyle.hpp"
 #include "uicomponents/Theme.hpp"
 #include "uicomponents/menus/InGameOverlayManager.hpp"
+#include "uicomponents/menus/StatisticsPanel.hpp"
 
 namespace backgammon {
 
@@ -92,12 +93,7 @@ View BackgammonStatisticsUI(platform::AppDatabase database, std::shared_ptr<Back
                 ui::BaseStatsView(header, list)});
     FrameBounds bounds;
     bounds.maxHeight = 800;
-    std::weak_ptr<BackgammonPageStack> weak = navigation;
-    auto dismiss = [weak] {
-        if (auto stack = weak.lock()) {
-            stack->pop();
-        }
-    };
+    auto dismiss = ui::poppingPage(navigation);
     return ui::raiseOverlayLayerOrder(ui::ignoreCustomBottomSafeArea(
         ui::BottomPanel(BackgammonIcon(), ScrollView(content, Axis::vertical, true).frame(bounds), dismiss)
             .accessibilityIdentifier("backgammon.statistics")));

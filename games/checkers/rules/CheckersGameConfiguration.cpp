@@ -1,6 +1,6 @@
 #include "games/checkers/rules/CheckersGameConfiguration.hpp"
 
-#include "platform/foundation/CaseTable.hpp"
+#include "platform/foundation/CaseTexts.hpp"
 
 #include <functional>
 
@@ -12,9 +12,11 @@ std::string_view caseName(CheckersForcedCapture value) {
 }
 
 std::string_view caseName(CheckersTheme value) {
-    static constexpr platform::CaseTable<CheckersTheme, std::string_view, 3> names{
-        {"classic", "wood", "traditional"}, /*fallback: wood*/ 1};
-    return names[value];
+    static constexpr auto names =
+        platform::caseTexts<CheckersTheme>({{CheckersTheme::classic, "classic"},
+                                            {CheckersTheme::wood, "wood"},
+                                            {CheckersTheme::traditional, "traditional"}});
+    return names.textOf(value).value_or("wood");
 }
 
 std::string_view caseName(CheckersSupportedDraw value) {

@@ -1,6 +1,6 @@
 #include "games/checkers/rules/CheckersMessages.hpp"
 
-#include "platform/foundation/CaseTable.hpp"
+#include "platform/foundation/CaseTexts.hpp"
 
 namespace checkers {
 
@@ -21,9 +21,12 @@ std::array<std::string_view, checkersPieceIdCount> pieceNames() {
 }
 
 std::string endingText(CheckersForcedEndingReason reason) {
-    static constexpr platform::CaseTable<CheckersForcedEndingReason, std::string_view, 4> names{
-        {"none", "whiteForfeited", "blackForfeited", "agreedDraw"}};
-    return "CheckersForcedEndingReason." + std::string(names[reason]);
+    using Reason = CheckersForcedEndingReason;
+    static constexpr auto names = platform::caseTexts<Reason>({{Reason::none, "none"},
+                                                               {Reason::whiteForfeited, "whiteForfeited"},
+                                                               {Reason::blackForfeited, "blackForfeited"},
+                                                               {Reason::agreedDraw, "agreedDraw"}});
+    return "CheckersForcedEndingReason." + std::string(names.textOf(reason).value_or("none"));
 }
 
 std::string squareText(const CheckersPositionData& p) {

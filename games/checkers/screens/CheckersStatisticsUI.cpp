@@ -1,6 +1,7 @@
 #include "games/checkers/screens/CheckersStatisticsUI.hpp"
 
 #include "host/ui/Views.hpp"
+#include "uicomponents/menus/StatisticsPanel.hpp"
 
 namespace checkers {
 
@@ -26,14 +27,9 @@ const ui::TwoSeatStatisticsRows<Stats>& checkersStatisticsRows() {
 }
 
 View CheckersStatisticsUI(std::shared_ptr<CheckersPageStack> navigation, AppDatabase appDatabase) {
-    std::weak_ptr<CheckersPageStack> weak = navigation;
     return ui::DifficultyStatisticsPage(
         CheckersIcon(), checkersStatisticsRows().content("Games.CheckersTitle", std::move(appDatabase)),
-        [weak] {
-            if (auto stack = weak.lock())
-                stack->pop();
-        },
-        "checkers.statistics");
+        ui::poppingPage(navigation), "checkers.statistics");
 }
 
 } // namespace checkers

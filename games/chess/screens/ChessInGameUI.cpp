@@ -10,6 +10,7 @@
 #include "host/ui/Views.hpp"
 #include "uicomponents/menus/ForfeitableOptionsMenu.hpp"
 #include "uicomponents/menus/InGameBarButton.hpp"
+#include "uicomponents/menus/StatisticsPanel.hpp"
 
 namespace chess {
 
@@ -34,11 +35,7 @@ View ChessIngameUI::body(std::shared_ptr<Dependencies> dependencies) const {
         },
         [](const ChessInGamePage::pawnPromotion& p) -> View { return ChessPawnPromotionUI(p.send); },
         [stack, dependencies](const ChessInGamePage::statistics&) -> View {
-            return ChessStatisticsUI(dependencies->appDatabase,
-                                     [weak = std::weak_ptr<ChessPageStack>(stack)] {
-                                         if (auto s = weak.lock())
-                                             s->pop();
-                                     });
+            return ChessStatisticsUI(dependencies->appDatabase, ui::poppingPage(stack));
         });
 }
 

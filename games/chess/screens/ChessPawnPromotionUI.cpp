@@ -8,7 +8,7 @@
 #include "uicomponents/TextStyle.hpp"
 #include "uicomponents/Theme.hpp"
 #include "uicomponents/menus/InGameOverlayManager.hpp"
-#include "platform/foundation/CaseTable.hpp"
+#include "platform/foundation/CaseTexts.hpp"
 
 namespace chess {
 
@@ -16,9 +16,17 @@ using namespace host::ui;
 
 namespace {
 
-// The black symbols read best on the cream tiles; in ChessPieceType's order.
-constexpr platform::CaseTable<ChessPieceType, const char*, 6> symbols{
-    {"\u265F", "\u265D", "\u265E", "\u265C", "\u265B", "\u265A"}};
+// The black symbols read best on the cream tiles.
+constexpr auto symbols = platform::caseTexts<ChessPieceType>({{ChessPieceType::pawn, "\u265F"},
+                                                              {ChessPieceType::bishop, "\u265D"},
+                                                              {ChessPieceType::knight, "\u265E"},
+                                                              {ChessPieceType::rook, "\u265C"},
+                                                              {ChessPieceType::queen, "\u265B"},
+                                                              {ChessPieceType::king, "\u265A"}});
+
+View PieceSymbol(ChessPieceType type) {
+    return Text(std::string(symbols.textOf(type).value_or("\u265F")));
+}
 
 const host::Rgba tileColor = host::Rgba::hex(0xEFE3C8);
 const host::Rgba symbolColor = host::Rgba::hex(0x2B211B);
@@ -49,15 +57,23 @@ View PromotionButtonLabel(const platform::QFString& pieceName, ChessPieceType ty
 } // namespace
 
 ChessPieceType promotedPieceType(ChessPawnPromotionEvent event) {
-    static constexpr platform::CaseTable<ChessPawnPromotionEvent, ChessPieceType, 4> pieces{
-        {ChessPieceType::queen, ChessPieceType::rook, ChessPieceType::bishop, ChessPieceType::knight}};
-    return pieces[event];
+    switch (event) {
+    case ChessPawnPromotionEvent::didPressQueen:
+        return ChessPieceType::queen;
+    case ChessPawnPromotionEvent::didPressRook:
+        return ChessPieceType::rook;
+    case ChessPawnPromotionEvent::didPressBishop:
+        return ChessPieceType::bishop;
+    case ChessPawnPromotionEvent::didPressKnight:
+        return ChessPieceType::knight;
+    }
+    return ChessPieceType::queen;
 }
 
 View ChessIcon(double size) {
     if (ChessAssets::menu.icon().bitmap())
         return ChessAssets::menu.icon().image().resizable().scaledToFit().frame(size, size);
-    return ZStack(Alignment::center(), {Circle().fill(tileColor), Text(symbols[ChessPieceType::knight])
+    return ZStack(Alignment::center(), {Circle().fill(tileColor), PieceSymbol(ChessPieceType::knight)
                                                                       .font(host::Font::system(size * 0.66))
                                                                       .foregroundColor(symbolColor)})
         .frame(size, size);
@@ -70,7 +86,7 @@ View ChessPiecePicture(ChessPieceType type) {
         return picture->image().resizable().scaledToFit().frame(110, 110);
     return ZStack(Alignment::center(),
                   {Rectangle().fill(tileColor),
-                   Text(symbols[type]).font(host::Font::system(64)).foregroundColor(symbolColor)})
+                   PieceSymbol(type).font(host::Font::system(64)).foregroundColor(symbolColor)})
         .frame(110, 110);
 }
 

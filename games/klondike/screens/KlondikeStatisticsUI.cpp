@@ -11,6 +11,7 @@
 #include "uicomponents/TextStyle.hpp"
 #include "uicomponents/Theme.hpp"
 #include "uicomponents/menus/InGameOverlayManager.hpp"
+#include "uicomponents/menus/StatisticsPanel.hpp"
 
 namespace klondike {
 
@@ -67,18 +68,13 @@ View KlondikeDailyStatisticsView(platform::AppDatabase appDatabase) {
 
 View KlondikeStatisticsUI(KlondikeStatisticsPath path, std::shared_ptr<KlondikePageStack> navigation,
                           platform::AppDatabase appDatabase) {
-    std::weak_ptr<KlondikePageStack> weak = navigation;
     View statistics = path == KlondikeStatisticsPath::daily
                           ? KlondikeDailyStatisticsView(std::move(appDatabase))
                           : KlondikeCustomStatisticsView(std::move(appDatabase));
     FrameBounds limit;
     limit.maxHeight = 800;
     View content = ScrollView(std::move(statistics), Axis::vertical, true).frame(limit);
-    View panel = ui::BottomPanel(KlondikeIcon(), std::move(content), [weak] {
-        if (auto stack = weak.lock()) {
-            stack->pop();
-        }
-    });
+    View panel = ui::BottomPanel(KlondikeIcon(), std::move(content), ui::poppingPage(navigation));
     return ui::raiseOverlayLayerOrder(ui::ignoreCustomBottomSafeArea(std::move(panel)));
 }
 

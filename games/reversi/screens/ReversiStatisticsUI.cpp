@@ -1,6 +1,7 @@
 #include "games/reversi/screens/ReversiStatisticsUI.hpp"
 
 #include "host/ui/Views.hpp"
+#include "uicomponents/menus/StatisticsPanel.hpp"
 
 namespace reversi {
 
@@ -21,14 +22,9 @@ const ui::TwoSeatStatisticsRows<Stats>& reversiStatisticsRows() {
 }
 
 View ReversiStatisticsUI(std::shared_ptr<ReversiPageStack> navigation, AppDatabase appDatabase) {
-    std::weak_ptr<ReversiPageStack> weak = navigation;
     return ui::DifficultyStatisticsPage(
         ReversiIcon(), reversiStatisticsRows().content("Games.ReversiTitle", std::move(appDatabase)),
-        [weak] {
-            if (auto stack = weak.lock())
-                stack->pop();
-        },
-        "reversi.statistics");
+        ui::poppingPage(navigation), "reversi.statistics");
 }
 
 } // namespace reversi

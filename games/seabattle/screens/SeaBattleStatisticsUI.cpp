@@ -8,6 +8,7 @@
 #include "uicomponents/TextStyle.hpp"
 #include "uicomponents/Theme.hpp"
 #include "uicomponents/menus/InGameOverlayManager.hpp"
+#include "uicomponents/menus/StatisticsPanel.hpp"
 
 namespace seabattle {
 
@@ -99,7 +100,6 @@ host::Task<Rows> SeaBattleStatisticsUI::difficultyRows(AppDatabase database,
 
 View SeaBattleStatisticsUI::body() const {
     const AppDatabase database = appDatabase;
-    std::weak_ptr<SeaBattlePageStack> weak = navigation;
     View content =
         VStack(HorizontalAlignment::center, 15,
                {ui::textStyle(ui::QFText(QFString::localized("Games.SeaBattleTitle")), ui::TextStyle::title),
@@ -110,10 +110,9 @@ View SeaBattleStatisticsUI::body() const {
                 difficultyFoldout("Game.Difficulty.Hard", database, EmberwickAIConfiguration::hard())});
     FrameBounds bounds;
     bounds.maxHeight = 850;
-    View panel = ui::BottomPanel(SeaBattleIcon(), ScrollView(content, Axis::vertical, true), [weak] {
-                     if (auto stack = weak.lock())
-                         stack->pop();
-                 }).frame(bounds);
+    View panel = ui::BottomPanel(SeaBattleIcon(), ScrollView(content, Axis::vertical, true),
+                                 ui::poppingPage(navigation))
+                     .frame(bounds);
     return ui::raiseOverlayLayerOrder(ui::ignoreCustomBottomSafeArea(panel))
         .accessibilityIdentifier("seabattle.statistics");
 }

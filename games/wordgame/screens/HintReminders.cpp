@@ -1,7 +1,7 @@
 #include "games/wordgame/screens/HintReminders.hpp"
 
 #include "host/json/UUID.hpp"
-#include "platform/foundation/CaseTable.hpp"
+#include "platform/foundation/CaseTexts.hpp"
 #include "platform/foundation/QFString.hpp"
 
 #include <algorithm>
@@ -9,11 +9,13 @@
 namespace wordgame {
 
 const char* HintReminders::labelKey(HintButtonState state) {
-    static constexpr platform::CaseTable<HintButtonState, const char*, 4> keys{
-        {"WordGame.Hint.EnableNotificationsButton", "Menu.NotifyMe", "Menu.CancelNotification",
-         "Menu.UseHint"},
-        /*fallback: useHint*/ 3};
-    return keys[state];
+    // Every text is a literal, so the view's data ends in a null.
+    static constexpr auto keys = platform::caseTexts<HintButtonState>(
+        {{HintButtonState::enableNotifications, "WordGame.Hint.EnableNotificationsButton"},
+         {HintButtonState::notifyMe, "Menu.NotifyMe"},
+         {HintButtonState::cancelNotification, "Menu.CancelNotification"},
+         {HintButtonState::useHint, "Menu.UseHint"}});
+    return keys.textOf(state).value_or("Menu.UseHint").data();
 }
 
 std::string HintReminders::resumeLink(Language language) {

@@ -2,7 +2,7 @@
 
 #include "host/json/CaseCoding.hpp"
 #include "host/json/NamedCases.hpp"
-#include "platform/foundation/CaseTable.hpp"
+#include "platform/foundation/CaseTexts.hpp"
 
 #include <cmath>
 #include <string_view>
@@ -45,8 +45,10 @@ std::vector<PlayerSlotConfiguration> PlayerSlotConfiguration::configurations(std
 namespace {
 constexpr host::NamedCases<2> updateCases{"YachtGameConfigurationUpdate", {"theme", "playerSlots"}};
 
-constexpr platform::CaseTable<DiceTheme, std::string_view, 4> analyticsThemeNames{
-    {"classic", "wood_gold", "gold", "red"}};
+constexpr auto analyticsThemeNames = platform::caseTexts<DiceTheme>({{DiceTheme::classic, "classic"},
+                                                                     {DiceTheme::woodGold, "wood_gold"},
+                                                                     {DiceTheme::gold, "gold"},
+                                                                     {DiceTheme::red, "red"}});
 } // namespace
 
 void encodeCoded(host::Encoder& encoder, const YachtGameConfiguration& configuration) {
@@ -63,7 +65,7 @@ void decodeCoded(const host::Decoder& decoder, YachtGameConfiguration& configura
 
 void encodeCoded(host::Encoder& encoder, const YachtConfigurationAnalyticsData& data) {
     auto container = encoder.keyed();
-    container.encode("yacht_config_theme", analyticsThemeNames[data.config.theme]);
+    container.encode("yacht_config_theme", analyticsThemeNames.textOf(data.config.theme).value_or("classic"));
     container.encode("yacht_config_number_of_player_slots", data.config.seats);
 }
 

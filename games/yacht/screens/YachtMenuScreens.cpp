@@ -5,7 +5,7 @@
 #include "host/ui/Views.hpp"
 #include "localizations/QFStringKeys.hpp"
 #include "platform/contract/SeatDifficulty.hpp"
-#include "platform/foundation/CaseTable.hpp"
+#include "platform/foundation/CaseTexts.hpp"
 #include "uicomponents/GameBox.hpp"
 #include "uicomponents/Pickers.hpp"
 #include "uicomponents/TextStyle.hpp"
@@ -36,7 +36,10 @@ YachtSeatList setSeatDifficulty(const YachtSeatList& seats, const EmberwickAICon
 }
 
 namespace {
-constexpr platform::CaseTable<DiceTheme, const char*, 4> themeNames{{"classic", "woodGold", "gold", "red"}};
+constexpr auto themeNames = platform::caseTexts<DiceTheme>({{DiceTheme::classic, "classic"},
+                                                            {DiceTheme::woodGold, "woodGold"},
+                                                            {DiceTheme::gold, "gold"},
+                                                            {DiceTheme::red, "red"}});
 
 // One tile of the dice choice: the look's picture.
 View themeTile(DiceTheme theme) {
@@ -46,7 +49,7 @@ View themeTile(DiceTheme theme) {
         .scaledToFit()
         .frame(76, 76)
         .padding(4)
-        .accessibilityIdentifier(std::string("yacht.theme.") + themeNames[theme]);
+        .accessibilityIdentifier("yacht.theme." + std::string(themeNames.textOf(theme).value_or("classic")));
 }
 } // namespace
 

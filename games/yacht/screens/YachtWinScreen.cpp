@@ -7,7 +7,6 @@
 #include "host/ui/OptionalEnvironmentObject.hpp"
 #include "host/ui/Views.hpp"
 #include "platform/assets/audio/AudioEnginePlayer.hpp"
-#include "platform/foundation/CaseTable.hpp"
 #include "platform/foundation/Logging.hpp"
 #include "platform/ingame/PageStackDismissal.hpp"
 #include "uicomponents/ButtonStyles.hpp"
@@ -23,11 +22,9 @@ using namespace host::ui;
 
 namespace {
 
-// The score sheet's row names, in YachtCategory's order.
-constexpr platform::CaseTable<YachtCategory, const char*, 12> rowKeys{
-    {"Scores.OnesText", "Scores.TwosText", "Scores.ThreesText", "Scores.FoursText", "Scores.FivesText",
-     "Scores.SixesText", "Scores.FullHouseText", "Scores.FourOfAKindText", "Scores.SmallStraightText",
-     "Scores.BigStraightText", "Scores.ChoiceText", "Scores.YachtText"}};
+platform::QFString rowTitle(YachtCategory category) {
+    return platform::QFString::localized(std::string(titleKey(category)));
+}
 
 ui::MatchOutcome draw() {
     return {ui::MatchOutcome::draw{platform::QFString::localized("Result.DrawTitleText").description(),
@@ -56,7 +53,7 @@ ui::MatchOutcome yachtMatchOutcome(const std::map<std::int64_t, platform::Player
 std::vector<platform::QFString> yachtCategoryRowKeys() {
     std::vector<platform::QFString> keys;
     for (const YachtCategory category : allYachtCategories)
-        keys.push_back(platform::QFString::localized(rowKeys[category]));
+        keys.push_back(rowTitle(category));
     return keys;
 }
 
@@ -69,7 +66,7 @@ yachtPlayerResults(const std::map<std::int64_t, platform::PlayerSlotOccupant>& p
         if (const auto sheet = scores.find(seat); sheet != scores.end()) {
             for (const YachtCategory category : allYachtCategories) {
                 if (const auto mark = sheet->second.find(category); mark != sheet->second.end())
-                    points.emplace_back(platform::QFString::localized(rowKeys[category]), mark->second);
+                    points.emplace_back(rowTitle(category), mark->second);
             }
         }
         results.emplace_back(ui::occupantColor(occupant), ui::readyImage(ui::occupantImage(occupant)),

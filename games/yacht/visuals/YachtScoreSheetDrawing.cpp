@@ -18,21 +18,7 @@ const host::Rgba rule = host::Rgba::hex(0x7A8DA7);
 const host::Rgba paper = host::Rgba::hex(0xF8F3E3);
 
 std::string categoryName(YachtCategory category) {
-    static const std::map<YachtCategory, const char*> keys = {
-        {YachtCategory::ones, "Scores.OnesText"},
-        {YachtCategory::twos, "Scores.TwosText"},
-        {YachtCategory::threes, "Scores.ThreesText"},
-        {YachtCategory::fours, "Scores.FoursText"},
-        {YachtCategory::fives, "Scores.FivesText"},
-        {YachtCategory::sixes, "Scores.SixesText"},
-        {YachtCategory::fullHouse, "Scores.FullHouseText"},
-        {YachtCategory::fourOfAKind, "Scores.FourOfAKindText"},
-        {YachtCategory::fourInARow, "Scores.SmallStraightText"},
-        {YachtCategory::fiveInARow, "Scores.BigStraightText"},
-        {YachtCategory::choice, "Scores.ChoiceText"},
-        {YachtCategory::yacht, "Scores.YachtText"},
-    };
-    return platform::QFString::localized(keys.at(category)).description();
+    return platform::QFString::localized(std::string(titleKey(category))).description();
 }
 
 void text(host::Canvas& canvas, const std::string& content, host::Font font, host::Rgba color, host::Rect box,

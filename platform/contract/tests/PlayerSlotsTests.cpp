@@ -1,4 +1,5 @@
 #include "host/log/Log.hpp"
+#include "platform/contract/SeatDifficulty.hpp"
 #include "platform/contract/tests/SeatTableFixture.hpp"
 
 #include <gtest/gtest.h>
@@ -8,6 +9,38 @@ namespace {
 
 using State = PlayerSlotState<TestGame>;
 const auto easy = EmberwickAIConfiguration::easy();
+
+// The configuration screens' one difficulty: the first bot seat's; a choice gives every bot that
+// difficulty and keeps its colour, people and empty seats untouched.
+TEST(SeatDifficulty, IsTheFirstBotsAndAChoiceReachesEveryBot) {
+    const auto medium = EmberwickAIConfiguration::medium(), hard = EmberwickAIConfiguration::hard();
+    struct Case {
+        const char* name;
+        std::vector<State> seats;
+        std::optional<EmberwickAIConfiguration> difficulty;
+    };
+    const Case cases[] = {
+        {"no seats", {}, std::nullopt},
+        {"people only", {State::localSingleplayer(), State::empty()}, std::nullopt},
+        {"one bot", {State::localSingleplayer(), State::ai(medium, AIColor::red)}, medium},
+        {"a hard bot first", {State::ai(hard, AIColor::blue), State::ai(easy, AIColor::red)}, hard},
+        {"an easy bot first", {State::ai(easy, AIColor::blue), State::ai(hard, AIColor::red)}, easy},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(firstBotDifficulty(c.seats), c.difficulty);
+        for (const auto& chosen : {easy, medium}) {
+            const auto seats = withBotDifficulty(c.seats, chosen);
+            ASSERT_EQ(seats.size(), c.seats.size());
+            for (std::size_t i = 0; i < seats.size(); ++i) {
+                if (c.seats[i].isAi())
+                    EXPECT_EQ(seats[i], State::ai(chosen, *c.seats[i].aiColor()));
+                else
+                    EXPECT_EQ(seats[i], c.seats[i]);
+            }
+        }
+    }
+}
 
 TEST(PlayerSlots, AnswersAboutLocalBotAndEmptySeats) {
     MatchFixture match(

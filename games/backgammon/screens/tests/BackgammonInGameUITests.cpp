@@ -6,6 +6,7 @@
 #include "host/async/TestMainLoop.hpp"
 #include "host/ui/UI.hpp"
 #include "host/ui/tests/TestSupport.hpp"
+#include "uicomponents/tests/InGamePageChecks.hpp"
 #include "uicomponents/tests/InGamePageFixture.hpp"
 #include "localizations/Localizations.hpp"
 #include "platform/foundation/QFString.hpp"
@@ -37,11 +38,7 @@ struct BackgammonInGameUITest : ui::testing::InGamePageStackFixture<Backgammon, 
 };
 
 TEST_F(BackgammonInGameUITest, AnEmptyStackDrawsNothing) {
-    ViewHost view(host(), {1280, 800});
-    settle(view);
-    EXPECT_FALSE(view.frameOf("backgammon.win"));
-    EXPECT_FALSE(view.frameOf("backgammon.statistics"));
-    EXPECT_TRUE(events.empty());
+    ui::testing::expectAnEmptyStackDrawsNothing(*this, host(), {"backgammon.win", "backgammon.statistics"});
 }
 
 // Each dialog button runs its own closure once and removes its page; the page beneath shows

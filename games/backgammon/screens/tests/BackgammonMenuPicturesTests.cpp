@@ -8,6 +8,7 @@
 #include "host/ui/UI.hpp"
 #include "host/ui/tests/TestSupport.hpp"
 #include "localizations/Localizations.hpp"
+#include "uicomponents/tests/PictureChecks.hpp"
 
 #include <gtest/gtest.h>
 
@@ -18,12 +19,7 @@ using namespace host::ui;
 using Event = platform::InGameUiEvent<Backgammon>;
 
 TEST(BackgammonPictures, EveryPictureShipsInTheGamesBundle) {
-    for (const ui::ImageAsset& asset : BackgammonAssets::all()) {
-        const auto image = asset.bitmap();
-        ASSERT_TRUE(image) << asset.name;
-        EXPECT_GT(image->image.width(), 0) << asset.name;
-        EXPECT_EQ(asset.bundle, "Backgammon_Backgammon.bundle");
-    }
+    ui::testing::expectEveryPictureShips(BackgammonAssets::all(), "Backgammon_Backgammon.bundle");
 }
 
 // The game list's tile: the walnut box picture fills the tile, the print stands on it.

@@ -4,8 +4,8 @@
 #include "host/async/TestMainLoop.hpp"
 #include "host/ui/UI.hpp"
 #include "host/ui/tests/TestSupport.hpp"
+#include "uicomponents/tests/ConfigViewFixture.hpp"
 #include "localizations/Localizations.hpp"
-#include "platform/contract/SeatDifficulty.hpp"
 
 #include <gtest/gtest.h>
 
@@ -20,66 +20,13 @@ using platform::AIColor;
 using platform::EmberwickAIConfiguration;
 using Seat = platform::PlayerSlotState<Checkers>;
 
-// The difficulty comes from the first bot seat; a choice gives every bot that difficulty and
-// keeps its colour, people and empty seats untouched.
-TEST(CheckersConfigUI, TheDifficultyIsTheFirstBotsAndAChoiceReachesEveryBot) {
-    struct Case {
-        const char* name;
-        std::vector<Seat> seats;
-        std::optional<EmberwickAIConfiguration> difficulty;
-    };
-    const Case cases[] = {
-        {"no seats", {}, std::nullopt},
-        {"people only", {Seat::localSingleplayer(), Seat::empty()}, std::nullopt},
-        {"one bot",
-         {Seat::localSingleplayer(), Seat::ai(EmberwickAIConfiguration::medium(), AIColor::red)},
-         EmberwickAIConfiguration::medium()},
-        {"two bots",
-         {Seat::ai(EmberwickAIConfiguration::hard(), AIColor::blue),
-          Seat::ai(EmberwickAIConfiguration::easy(), AIColor::red)},
-         EmberwickAIConfiguration::hard()},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        EXPECT_EQ(platform::firstBotDifficulty(c.seats), c.difficulty);
-        const auto chosen = platform::withBotDifficulty(c.seats, EmberwickAIConfiguration::easy());
-        ASSERT_EQ(chosen.size(), c.seats.size());
-        for (std::size_t i = 0; i < chosen.size(); ++i) {
-            if (c.seats[i].isAi()) {
-                EXPECT_EQ(chosen[i], Seat::ai(EmberwickAIConfiguration::easy(), *c.seats[i].aiColor()));
-            } else {
-                EXPECT_EQ(chosen[i], c.seats[i]);
-            }
-        }
-    }
-}
-
-struct CheckersConfigViewTest : ::testing::Test {
-    host::TestMainLoop loop;
-    std::vector<CheckersGameConfigurationUpdate> updates;
-    std::vector<std::vector<Seat>> seatChanges;
-
-    CheckersConfigViewTest() { loc::installLocalizations(); }
-    ~CheckersConfigViewTest() override { platform::installQFStringLocalizer(nullptr); }
-
-    void settle(ViewHost& view) {
-        view.render();
-        loop.advance(0.5);
-        view.render();
-    }
-};
+using CheckersConfigViewTest = ui::testing::ConfigViewFixture<Checkers>;
 
 // The capture rule's second segment requires capturing; a theme tile sends that theme; the
 // seats are never touched by either. The short form has the capture rule and no theme picker.
 TEST_F(CheckersConfigViewTest, EachChoiceSendsOneUpdate) {
     const std::vector<Seat> seats{Seat::localSingleplayer(),
                                   Seat::ai(EmberwickAIConfiguration::easy(), AIColor::red)};
-    auto update = [this](const CheckersGameConfigurationUpdate& u) {
-        updates.push_back(u);
-    };
-    auto setSeats = [this](std::vector<Seat> s) {
-        seatChanges.push_back(std::move(s));
-    };
     ViewHost shortForm(CheckersShortConfigUI::body(Checkers::defaultConfiguration(), update, seats, setSeats),
                        {500, 200});
     settle(shortForm);

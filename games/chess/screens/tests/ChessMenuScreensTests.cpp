@@ -7,10 +7,11 @@
 #include "host/async/TestMainLoop.hpp"
 #include "host/ui/UI.hpp"
 #include "host/ui/tests/TestSupport.hpp"
+#include "uicomponents/tests/ConfigViewFixture.hpp"
 #include "localizations/Localizations.hpp"
-#include "platform/contract/SeatDifficulty.hpp"
 #include "platform/contract/tests/StatisticsTestDatabase.hpp"
 #include "uicomponents/tests/DebugStatisticsDates.hpp"
+#include "uicomponents/tests/PictureChecks.hpp"
 
 #include <gtest/gtest.h>
 
@@ -27,12 +28,7 @@ using platform::EmberwickAIConfiguration;
 using Seat = platform::PlayerSlotState<Chess>;
 
 TEST(ChessPictures, EveryPictureShipsInTheGamesBundle) {
-    for (const ui::ImageAsset& asset : ChessAssets::all()) {
-        const auto image = asset.bitmap();
-        ASSERT_TRUE(image) << asset.name;
-        EXPECT_GT(image->image.width(), 0) << asset.name;
-        EXPECT_EQ(asset.bundle, "Chess_Chess.bundle");
-    }
+    ui::testing::expectEveryPictureShips(ChessAssets::all(), "Chess_Chess.bundle");
     // A name the bundle lacks is simply not there: no picture, no stop.
     EXPECT_FALSE((ui::ImageAsset{"Promote_King", chessBundleName}.bitmap()));
 }
@@ -64,57 +60,10 @@ TEST(ChessPictures, TheGameBoxShowsTheBoxPicture) {
     platform::installQFStringLocalizer(nullptr);
 }
 
-// The difficulty comes from the first bot seat; a choice gives every bot that difficulty and
-// keeps its colour, people and empty seats untouched.
-TEST(ChessConfigUI, TheDifficultyIsTheFirstBotsAndAChoiceReachesEveryBot) {
-    struct Case {
-        const char* name;
-        std::vector<Seat> seats;
-        std::optional<EmberwickAIConfiguration> difficulty;
-    };
-    const Case cases[] = {
-        {"people only", {Seat::localSingleplayer(), Seat::empty()}, std::nullopt},
-        {"one bot",
-         {Seat::localSingleplayer(), Seat::ai(EmberwickAIConfiguration::medium(), AIColor::red)},
-         EmberwickAIConfiguration::medium()},
-        {"two bots",
-         {Seat::ai(EmberwickAIConfiguration::easy(), AIColor::blue),
-          Seat::ai(EmberwickAIConfiguration::hard(), AIColor::red)},
-         EmberwickAIConfiguration::easy()},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        EXPECT_EQ(platform::firstBotDifficulty(c.seats), c.difficulty);
-        const auto chosen = platform::withBotDifficulty(c.seats, EmberwickAIConfiguration::medium());
-        ASSERT_EQ(chosen.size(), c.seats.size());
-        for (std::size_t i = 0; i < chosen.size(); ++i) {
-            if (c.seats[i].isAi())
-                EXPECT_EQ(chosen[i], Seat::ai(EmberwickAIConfiguration::medium(), *c.seats[i].aiColor()));
-            else
-                EXPECT_EQ(chosen[i], c.seats[i]);
-        }
-    }
-}
-
-struct ChessConfigViewTest : ::testing::Test {
-    host::TestMainLoop loop;
-    std::vector<ChessGameConfigurationUpdate> updates;
-    std::vector<std::vector<Seat>> seatChanges;
-
-    ChessConfigViewTest() { loc::installLocalizations(); }
-    ~ChessConfigViewTest() override { platform::installQFStringLocalizer(nullptr); }
-
+struct ChessConfigViewTest : ui::testing::ConfigViewFixture<Chess> {
     ViewHost make(const std::vector<Seat>& seats) {
-        return ViewHost(ChessConfigUI::body(
-                            Chess::defaultConfiguration(),
-                            [this](const ChessGameConfigurationUpdate& u) { updates.push_back(u); }, seats,
-                            [this](std::vector<Seat> s) { seatChanges.push_back(std::move(s)); }),
+        return ViewHost(ChessConfigUI::body(Chess::defaultConfiguration(), update, seats, setSeats),
                         {700, 900});
-    }
-    void settle(ViewHost& view) {
-        view.render();
-        loop.advance(0.5);
-        view.render();
     }
 };
 

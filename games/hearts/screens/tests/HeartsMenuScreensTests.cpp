@@ -5,8 +5,10 @@
 #include "host/async/TestMainLoop.hpp"
 #include "host/ui/UI.hpp"
 #include "host/ui/tests/TestSupport.hpp"
+#include "uicomponents/tests/ConfigViewFixture.hpp"
 #include "localizations/Localizations.hpp"
 #include "platform/contract/SeatDifficulty.hpp"
+#include "uicomponents/tests/PictureChecks.hpp"
 
 #include <gtest/gtest.h>
 
@@ -23,34 +25,10 @@ using Seat = platform::PlayerSlotState<Hearts>;
 using Theme = cards::CardAssetDatabase::Theme;
 
 TEST(HeartsPictures, EveryPictureShipsInTheGamesBundle) {
-    for (const ui::ImageAsset& asset : HeartsAssets::all()) {
-        const auto image = asset.bitmap();
-        ASSERT_TRUE(image) << asset.name;
-        EXPECT_GT(image->image.width(), 0) << asset.name;
-    }
+    ui::testing::expectEveryPictureShips(HeartsAssets::all());
 }
 
-struct HeartsConfigViewTest : ::testing::Test {
-    host::TestMainLoop loop;
-    std::vector<HeartsGameConfigurationUpdate> updates;
-    std::vector<HeartsSeats> seatChanges;
-    std::function<void(const HeartsGameConfigurationUpdate&)> update =
-        [this](const HeartsGameConfigurationUpdate& u) {
-            updates.push_back(u);
-        };
-    std::function<void(HeartsSeats)> setSeats = [this](HeartsSeats s) {
-        seatChanges.push_back(std::move(s));
-    };
-
-    HeartsConfigViewTest() { loc::installLocalizations(); }
-    ~HeartsConfigViewTest() override { platform::installQFStringLocalizer(nullptr); }
-
-    void settle(ViewHost& view) {
-        view.render();
-        loop.advance(0.5);
-        view.render();
-    }
-};
+using HeartsConfigViewTest = ui::testing::ConfigViewFixture<Hearts>;
 
 // The difficulty shown is the first bot's; a choice gives every bot that difficulty and keeps
 // each bot's colour and seat. Without a bot, or with seats that may not change, there is no

@@ -32,11 +32,7 @@ struct ReversiInGameUITest : ui::testing::InGamePageStackFixture<Reversi, Revers
 };
 
 TEST_F(ReversiInGameUITest, AnEmptyStackDrawsNothing) {
-    ViewHost view(host(), {1280, 800});
-    settle(view);
-    EXPECT_FALSE(view.frameOf("reversi.pass"));
-    EXPECT_FALSE(view.frameOf("reversi.win"));
-    EXPECT_TRUE(events.empty());
+    ui::testing::expectAnEmptyStackDrawsNothing(*this, host(), {"reversi.pass", "reversi.win"});
 }
 
 // The pass button passes, pops the page and, once it has gone from an otherwise empty stack,

@@ -6,6 +6,7 @@
 #include "host/async/TestMainLoop.hpp"
 #include "host/ui/UI.hpp"
 #include "host/ui/tests/TestSupport.hpp"
+#include "uicomponents/tests/InGamePageChecks.hpp"
 #include "uicomponents/tests/InGamePageFixture.hpp"
 #include "uicomponents/tests/LabelRowsTesting.hpp"
 #include "localizations/Localizations.hpp"
@@ -46,11 +47,7 @@ struct SeaBattleInGameUITest : ui::testing::InGamePageStackFixture<SeaBattle, Se
 };
 
 TEST_F(SeaBattleInGameUITest, AnEmptyStackDrawsNothing) {
-    ViewHost view(host(), {1280, 800});
-    settle(view);
-    EXPECT_FALSE(view.frameOf("seabattle.statistics"));
-    EXPECT_FALSE(view.frameOf("seabattle.win"));
-    EXPECT_TRUE(events.empty());
+    ui::testing::expectAnEmptyStackDrawsNothing(*this, host(), {"seabattle.statistics", "seabattle.win"});
 }
 
 // With no match stored every figure is there and reads 0; without a database every row is

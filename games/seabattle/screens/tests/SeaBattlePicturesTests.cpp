@@ -5,6 +5,7 @@
 #include "host/ui/UI.hpp"
 #include "platform/foundation/QFString.hpp"
 #include "localizations/Localizations.hpp"
+#include "uicomponents/tests/PictureChecks.hpp"
 
 #include <gtest/gtest.h>
 
@@ -14,12 +15,7 @@ namespace {
 using namespace host::ui;
 
 TEST(SeaBattlePictures, EveryPictureShipsInTheGamesBundle) {
-    for (const ui::ImageAsset& asset : SeaBattleAssets::all()) {
-        const auto image = asset.bitmap();
-        ASSERT_TRUE(image) << asset.name;
-        EXPECT_GT(image->image.width(), 0) << asset.name;
-        EXPECT_EQ(asset.bundle, "SeaBattle_SeaBattle.bundle");
-    }
+    ui::testing::expectEveryPictureShips(SeaBattleAssets::all(), "SeaBattle_SeaBattle.bundle");
 }
 
 // The game list's tile: the picture of the water fills the tile under the print.

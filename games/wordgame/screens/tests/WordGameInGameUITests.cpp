@@ -8,7 +8,7 @@
 #include "host/ui/tests/TestSupport.hpp"
 #include "host/testing/TemporaryFolder.hpp"
 #include "localizations/Localizations.hpp"
-#include "platform/foundation/CaseTable.hpp"
+#include "platform/foundation/CaseTexts.hpp"
 
 #include <gtest/gtest.h>
 
@@ -51,10 +51,13 @@ struct WordGameInGameUITest : ::testing::Test {
             return "dismissMenu";
         if (std::holds_alternative<Event::didPressQuit>(e.value))
             return "quit";
-        static constexpr platform::CaseTable<WordGameUIEvent, const char*, 4> gameEvents{
-            {"game.dismissMenu", "game.showUseHintMenu", "game.confirmUseHint", "game.showStatistics"}};
+        static constexpr auto gameEvents =
+            platform::caseTexts<WordGameUIEvent>({{WordGameUIEvent::dismissMenu, "game.dismissMenu"},
+                                                  {WordGameUIEvent::showUseHintMenu, "game.showUseHintMenu"},
+                                                  {WordGameUIEvent::confirmUseHint, "game.confirmUseHint"},
+                                                  {WordGameUIEvent::showStatistics, "game.showStatistics"}});
         if (const auto* game = std::get_if<Event::gameEvent>(&e.value))
-            return gameEvents[game->event];
+            return std::string(gameEvents.textOf(game->event).value_or("other"));
         return "other";
     }
     View page(const AllLanguageState& state) {

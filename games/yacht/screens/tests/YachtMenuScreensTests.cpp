@@ -5,7 +5,9 @@
 #include "host/async/TestMainLoop.hpp"
 #include "host/ui/UI.hpp"
 #include "host/ui/tests/TestSupport.hpp"
+#include "uicomponents/tests/ConfigViewFixture.hpp"
 #include "localizations/Localizations.hpp"
+#include "uicomponents/tests/PictureChecks.hpp"
 
 #include <gtest/gtest.h>
 
@@ -21,11 +23,7 @@ using platform::EmberwickAIConfiguration;
 using Seat = platform::PlayerSlotState<Yacht>;
 
 TEST(YachtPictures, EveryPictureShipsInTheGamesBundle) {
-    for (const ui::ImageAsset& asset : YachtAssets::all()) {
-        const auto image = asset.bitmap();
-        ASSERT_TRUE(image) << asset.name;
-        EXPECT_GT(image->image.width(), 0) << asset.name;
-    }
+    ui::testing::expectEveryPictureShips(YachtAssets::all());
     EXPECT_EQ(themeImage(DiceTheme::woodGold).name, "Themes/Wood");
 }
 
@@ -59,27 +57,7 @@ TEST(YachtConfigUI, TheDifficultyIsTheFirstBotsAndAChoiceReachesEveryBot) {
     }
 }
 
-struct YachtConfigViewTest : ::testing::Test {
-    host::TestMainLoop loop;
-    std::vector<YachtGameConfigurationUpdate> updates;
-    std::vector<YachtSeatList> seatChanges;
-    std::function<void(const YachtGameConfigurationUpdate&)> update =
-        [this](const YachtGameConfigurationUpdate& u) {
-            updates.push_back(u);
-        };
-    std::function<void(YachtSeatList)> setSeats = [this](YachtSeatList s) {
-        seatChanges.push_back(std::move(s));
-    };
-
-    YachtConfigViewTest() { loc::installLocalizations(); }
-    ~YachtConfigViewTest() override { platform::installQFStringLocalizer(nullptr); }
-
-    void settle(ViewHost& view) {
-        view.render();
-        loop.advance(0.5);
-        view.render();
-    }
-};
+using YachtConfigViewTest = ui::testing::ConfigViewFixture<Yacht>;
 
 // Each look's tile sends that look; the difficulty row shows whenever the seats may change;
 // the short form shows nothing.
