@@ -1,8 +1,5 @@
 #include "games/chess/stats/ChessDatabaseStatistics.hpp"
 
-#include "games/chess/stats/DatabaseChessMatch.hpp"
-#include "host/sql/SqlDate.hpp"
-#include "platform/contract/StatisticsTableText.hpp"
 #include "platform/foundation/Logging.hpp"
 
 #include <algorithm>
@@ -21,10 +18,9 @@ void log(const std::string& message) {
 
 // The table keeps dates to the millisecond. The seconds a date holds may lie a hair below the
 // millisecond they stand for, so they are rounded to it, not cut.
-std::string sqlDate(host::Date date) {
-    const auto since1970 = std::chrono::round<std::chrono::milliseconds>(
-        std::chrono::duration<double>(date.timeIntervalSince1970()));
-    return host::formatSqlDate(std::chrono::system_clock::time_point(since1970));
+std::chrono::system_clock::time_point storedTime(host::Date date) {
+    return std::chrono::system_clock::time_point(std::chrono::round<std::chrono::milliseconds>(
+        std::chrono::duration<double>(date.timeIntervalSince1970())));
 }
 
 // Runs one read; no rows when it fails (logged), so callers can tell failure from emptiness.
@@ -179,62 +175,16 @@ const char* const givenUpExcluded = " AND (matchResult IS NULL OR matchResult !=
 
 } // namespace
 
-void ChessDatabaseStatistics::registerMigrations(host::DatabaseMigrator& migrator) {
-    migrator.registerMigration("Create Chess Matches", [](host::Database& db) {
-        db.execute(
-            "CREATE TABLE chessMatches ("
-            "id TEXT NOT NULL PRIMARY KEY, createdAt DATETIME NOT NULL, updatedAt DATETIME NOT NULL, "
-            "whitePlayer TEXT NOT NULL, whiteDifficulty TEXT NOT NULL, blackPlayer TEXT NOT NULL, "
-            "blackDifficulty TEXT NOT NULL, completed BOOLEAN NOT NULL, matchResult TEXT, "
-            "matchWinner INTEGER, whiteChecksGiven INTEGER NOT NULL, whiteChecksReceived INTEGER NOT NULL, "
-            "whiteEnPassants INTEGER NOT NULL, whitePromotionCount INTEGER NOT NULL, "
-            "whiteMoveCount INTEGER NOT NULL, whiteCapturesCount INTEGER NOT NULL, "
-            "whiteDuration DOUBLE NOT NULL, blackChecksGiven INTEGER NOT NULL, "
-            "blackChecksReceived INTEGER NOT NULL, blackEnPassants INTEGER NOT NULL, "
-            "blackPromotionCount INTEGER NOT NULL, blackMoveCount INTEGER NOT NULL, "
-            "blackCapturesCount INTEGER NOT NULL, blackDuration DOUBLE NOT NULL)");
-    });
-    migrator.registerMigration("2025-05-27 remove white and black difficulty for chess",
-                               [](host::Database& db) {
-                                   db.execute("ALTER TABLE chessMatches DROP COLUMN whiteDifficulty");
-                                   db.execute("ALTER TABLE chessMatches DROP COLUMN blackDifficulty");
-                               });
+std::optional<ChessDatabaseStatistics::RunningMatch>
+ChessDatabaseStatistics::runningMatch(const ChessCreateSessionMessageData& data,
+                                      const ChessGameConfiguration&) {
+    return RunningMatch{data.statisticsMatchId(), data.statitics.chessStatistics()};
 }
 
 bool ChessDatabaseStatistics::updateDatabase(const AppDatabase& database, const std::string& matchId,
                                              host::Date creationDate, const std::string& whitePlayer,
                                              const std::string& blackPlayer, const ChessStatistics& stats) {
-    if (!database.hasConnection()) {
-        return false;
-    }
-    // The stored row comes back and is read as a check that it is whole.
-    const std::string sql =
-        platform::tabletext::upsert("chessMatches", DatabaseChessMatch::storedColumns()) + " RETURNING *";
-    const bool written = database.writeOr(
-        [&](host::Database& db) {
-            DatabaseChessMatch row;
-            row.id = matchId;
-            row.createdAt = sqlDate(creationDate);
-            row.updatedAt = sqlDate(host::Date::now());
-            row.whitePlayer = whitePlayer;
-            row.blackPlayer = blackPlayer;
-            row.completed = stats.matchComplete;
-            row.matchResult = stats.matchResult;
-            row.matchWinner = stats.winner;
-            row.statistics = stats;
-            auto stored = db.fetchOne(sql, row.arguments());
-            if (stored) {
-                DatabaseChessMatch::fromRow(*stored);
-            }
-        },
-        [&](const std::exception& error) {
-            log("failed updating match with id: " + matchId + ", error: " + error.what());
-        });
-    if (!written) {
-        return false;
-    }
-    log("updated match with id: " + matchId);
-    return true;
+    return writeMatch(database, matchId, storedTime(creationDate), whitePlayer, blackPlayer, stats);
 }
 
 std::optional<std::int64_t> ChessDatabaseStatistics::matchesPlayed(const AppDatabase& database) {

@@ -3,11 +3,11 @@
 #include "games/chess/rules/ChessGameConfiguration.hpp"
 #include "games/chess/rules/ChessMessages.hpp"
 #include "games/chess/rules/ChessStatistics.hpp"
+#include "games/chess/stats/ChessMatchTable.hpp"
 #include "host/async/Task.hpp"
 #include "host/json/Date.hpp"
-#include "host/sql/DatabaseMigrator.hpp"
 #include "platform/contract/AppDatabase.hpp"
-#include "platform/contract/PlayerSlotOccupantType.hpp"
+#include "platform/contract/TwoSeatMatchStore.hpp"
 
 #include <cstdint>
 #include <functional>
@@ -20,27 +20,17 @@ namespace chess {
 
 struct Chess;
 
-// The chess statistics: the "chessMatches" table, the writer of a match's row and the
-// lifetime figures of this device's player. A figure whose read fails is reported as having
-// no value (with a log line), never as zero.
-class ChessDatabaseStatistics {
+// The chess statistics: the "chessMatches" table (see ChessMatchTable), written by the two-seat
+// writer, and the lifetime figures of this device's player, which are chess's own. A figure whose
+// read fails is reported as having no value (with a log line), never as zero.
+class ChessDatabaseStatistics : public platform::TwoSeatMatchStore<ChessDatabaseStatistics, chessMatchTable> {
 public:
     using Game = Chess;
 
-    static void registerMigrations(host::DatabaseMigrator& migrator);
-
-    // Writes the match's row, keyed by the match id the creation data carries. The seats are
-    // the occupant texts of seat 0 (white) and seat 1 (black); missing seats count as empty.
-    template <class G>
-    static host::Task<void> updateStatistics(ChessCreateSessionMessageData data, ChessGameConfiguration,
-                                             std::vector<platform::PlayerSlotOccupantType<G>> seats,
-                                             platform::AppDatabase database) {
-        const std::string white = seats.size() > 0 ? seats[0].analyticsName() : "empty";
-        const std::string black = seats.size() > 1 ? seats[1].analyticsName() : "empty";
-        updateDatabase(database, data.statisticsMatchId(), host::Date::now(), white, black,
-                       data.statitics.chessStatistics());
-        co_return;
-    }
+    // What updateStatistics writes: the match the creation data carries, keyed by its match id,
+    // with the figures its collector gathered.
+    static std::optional<RunningMatch> runningMatch(const ChessCreateSessionMessageData& data,
+                                                    const ChessGameConfiguration& config);
 
     // The upsert of one row: a new row keeps this creation date, a known one keeps its own.
     // Returns whether the row was written.

@@ -186,6 +186,11 @@ TEST(ChessStoredMatches, NewRowsHoldWhatEarlierVersionsWrote) {
     });
     EXPECT_EQ(rows[1], rows[0]);
     EXPECT_EQ(S::matchesPlayed(database), 4);
+
+    std::vector<std::string> columns;
+    for (const auto& [column, value] : chessMatchTable.columnValues(stats))
+        columns.push_back(column);
+    EXPECT_EQ(platform::twoSeatMatchUpsert(chessMatchTable.matches, columns) + " RETURNING *", earlierUpsert);
 }
 
 } // namespace
