@@ -13,12 +13,37 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
 namespace chess {
 
 struct Chess;
+
+// A lifetime figure made of two aggregates over the local player's matches, one over those it
+// played as white and one as black, added up: a count of rows or a sum of a column. Without a
+// database it answers 0; a failed read answers no value.
+struct ChessSidesTotal {
+    std::string_view whiteAggregate; // "COUNT(*)", "SUM(whiteChecksGiven)"
+    std::string_view blackAggregate;
+    bool completedOnly; // only matches played to their end
+    // What further narrows each side's matches, say "matchWinner = 0"; empty for nothing.
+    std::string_view whiteCondition = {};
+    std::string_view blackCondition = {};
+
+    std::optional<std::int64_t> operator()(const platform::AppDatabase& database) const;
+};
+
+// The smallest or largest value of a figure over the local player's completed matches, as white
+// and as black; no value without matches, without a database or when a read failed.
+struct ChessSidesExtreme {
+    bool smallest;
+    std::string_view whiteFigure; // a column, or a sum of columns
+    std::string_view blackFigure;
+
+    std::optional<std::int64_t> operator()(const platform::AppDatabase& database) const;
+};
 
 // The chess statistics: the "chessMatches" table (see ChessMatchTable), written by the two-seat
 // writer, and the lifetime figures of this device's player, which are chess's own. A figure whose
@@ -40,23 +65,32 @@ public:
 
     // --- lifetime figures of the local player
     static std::optional<std::int64_t> matchesPlayed(const platform::AppDatabase& database);
-    static std::optional<std::int64_t> matchesWonTotal(const platform::AppDatabase& database);
+    static constexpr ChessSidesTotal matchesWonTotal{"COUNT(*)", "COUNT(*)", false, "matchWinner = 0",
+                                                     "matchWinner = 1"};
     static std::optional<float> matchesWinPercentage(const platform::AppDatabase& database);
-    static std::optional<std::int64_t> checksGivenTotal(const platform::AppDatabase& database);
-    static std::optional<std::int64_t> checksReceivedTotal(const platform::AppDatabase& database);
-    static std::optional<std::int64_t> checkmatesTotal(const platform::AppDatabase& database);
-    static std::optional<std::int64_t> stalematesTotal(const platform::AppDatabase& database);
-    static std::optional<std::int64_t> enPassantsTotal(const platform::AppDatabase& database);
-    static std::optional<std::int64_t> promotionsTotal(const platform::AppDatabase& database);
+    static constexpr ChessSidesTotal checksGivenTotal{"SUM(whiteChecksGiven)", "SUM(blackChecksGiven)", true};
+    static constexpr ChessSidesTotal checksReceivedTotal{"SUM(whiteChecksReceived)",
+                                                         "SUM(blackChecksReceived)", false};
+    static constexpr ChessSidesTotal checkmatesTotal{"COUNT(*)", "COUNT(*)", false,
+                                                     "matchWinner = 0 AND matchResult = 'checkMate'",
+                                                     "matchWinner = 1 AND matchResult = 'checkMate'"};
+    static constexpr ChessSidesTotal stalematesTotal{
+        "COUNT(*)", "COUNT(*)", false, "matchResult = 'staleMate'", "matchResult = 'staleMate'"};
+    static constexpr ChessSidesTotal enPassantsTotal{"SUM(whiteEnPassants)", "SUM(blackEnPassants)", false};
+    static constexpr ChessSidesTotal promotionsTotal{"SUM(whitePromotionCount)", "SUM(blackPromotionCount)",
+                                                     false};
     // A match's moves count both sides, as the win screen does.
-    static std::optional<std::int64_t> fewestMovesInMatch(const platform::AppDatabase& database);
-    static std::optional<std::int64_t> mostMovesInMatch(const platform::AppDatabase& database);
+    static constexpr ChessSidesExtreme fewestMovesInMatch{true, "whiteMoveCount + blackMoveCount",
+                                                          "whiteMoveCount + blackMoveCount"};
+    static constexpr ChessSidesExtreme mostMovesInMatch{false, "whiteMoveCount + blackMoveCount",
+                                                        "whiteMoveCount + blackMoveCount"};
     // (sum of both sides' moves, number of matches); no value when a read failed.
     static std::optional<std::pair<std::int64_t, std::int64_t>>
     moveTotals(const platform::AppDatabase& database);
     static std::optional<float> averageMovesPerMatch(const platform::AppDatabase& database);
-    static std::optional<std::int64_t> fewestCapturesInMatch(const platform::AppDatabase& database);
-    static std::optional<std::int64_t> mostCapturesInMatch(const platform::AppDatabase& database);
+    static constexpr ChessSidesExtreme fewestCapturesInMatch{true, "whiteCapturesCount",
+                                                             "blackCapturesCount"};
+    static constexpr ChessSidesExtreme mostCapturesInMatch{false, "whiteCapturesCount", "blackCapturesCount"};
     static std::optional<std::pair<std::int64_t, std::int64_t>>
     captureTotals(const platform::AppDatabase& database);
     static std::optional<float> averageCapturesPerMatch(const platform::AppDatabase& database);

@@ -100,12 +100,7 @@ TEST_F(SeaBattleStatisticsTest, EverySaveRewritesTheRowButItsCreationDate) {
     sinkFleet(seat1);
     store(match, {Seat::localPlayer(), Seat::ai(EmberwickAIConfiguration::hard())});
     stored = rows();
-    ASSERT_EQ(stored.size(), 1u);
-    EXPECT_EQ(stored[0].id, "E621E1F8-C36C-495A-93FC-0C247A3E6E5F");
-    EXPECT_EQ(stored[0].createdAt, firstDate);
-    EXPECT_GT(stored[0].updatedAt, firstDate);
-    EXPECT_EQ(stored[0].playerWhite, "local");
-    EXPECT_EQ(stored[0].playerBlack, "ai_hard");
+    ASSERT_NO_FATAL_FAILURE(expectTheRewrittenRow(stored, firstDate, "local", "ai_hard"));
     EXPECT_EQ(stored[0].figures.missilesFiredWhite, 20);
     EXPECT_EQ(stored[0].figures.missilesHitWhite, 18) << "(0,0) lies on the carrier and is hit twice";
     EXPECT_EQ(stored[0].figures.missilesMissedWhite, 2);
