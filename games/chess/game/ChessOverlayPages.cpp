@@ -37,12 +37,4 @@ void ChessOverlayPages::showWin(const std::vector<platform::PlayerSlotOccupant>&
                                      chessWinScreenStatistics(summary)}});
 }
 
-void ChessOverlayPages::showStatistics() {
-    push({ChessInGamePage::statistics{}});
-}
-
-void ChessOverlayPages::close() {
-    closePages();
-}
-
 } // namespace chess

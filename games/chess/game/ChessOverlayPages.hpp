@@ -4,8 +4,7 @@
 #include "games/chess/session/Chess.hpp"
 #include "games/chess/session/ChessPages.hpp"
 
-#include "platform/ingame/InGameUI.hpp"
-#include "platform/ingame/OverlayPageStack.hpp"
+#include "platform/ingame/OverlayGamePages.hpp"
 
 #include <memory>
 
@@ -13,10 +12,10 @@ namespace chess {
 
 // The instance's pages as the in-game overlay shows them: each call pushes its page on the
 // match's page stack and has the overlay draw `ChessIngameUI` on that stack.
-class ChessOverlayPages final : public ChessPages, public platform::OverlayPageStack<Chess> {
+class ChessOverlayPages final
+    : public platform::OverlayGamePages<Chess, ChessPages, ChessInGamePage::statistics> {
 public:
-    explicit ChessOverlayPages(std::shared_ptr<platform::InGameUI<Chess>> inGameUI)
-        : OverlayPageStack(std::move(inGameUI)) {}
+    using OverlayGamePages::OverlayGamePages;
 
     // The panel answers once: the first choice among `choices` takes the page off the stack
     // and goes to `choose`; a press on a piece not offered, or any later press, does nothing.
@@ -24,9 +23,6 @@ public:
                        std::function<void(ChessPieceType)> choose) override;
     void showWin(const std::vector<platform::PlayerSlotOccupant>& players,
                  const ChessGameSummary& summary) override;
-    void showStatistics() override;
-    // Empties the stack and takes the game's page off the table.
-    void close() override;
 };
 
 } // namespace chess

@@ -9,12 +9,4 @@ void HeartsOverlayPages::showWin(const std::vector<platform::PlayerSlotOccupant>
     push({HeartsInGamePage::winScreen{roundup, winningSeats(roundup.totals), seats}});
 }
 
-void HeartsOverlayPages::showStatistics() {
-    push({HeartsInGamePage::stats{}});
-}
-
-void HeartsOverlayPages::close() {
-    closePages();
-}
-
 } // namespace hearts

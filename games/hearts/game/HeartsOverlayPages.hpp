@@ -4,8 +4,7 @@
 #include "games/hearts/session/Hearts.hpp"
 #include "games/hearts/session/HeartsPages.hpp"
 
-#include "platform/ingame/InGameUI.hpp"
-#include "platform/ingame/OverlayPageStack.hpp"
+#include "platform/ingame/OverlayGamePages.hpp"
 
 #include <memory>
 
@@ -13,17 +12,14 @@ namespace hearts {
 
 // The controller's pages as the in-game overlay shows them: each call pushes its page on the
 // game's page stack and has the overlay draw `HeartsInGameUI` on that stack.
-class HeartsOverlayPages final : public HeartsPages, public platform::OverlayPageStack<Hearts> {
+class HeartsOverlayPages final
+    : public platform::OverlayGamePages<Hearts, HeartsPages, HeartsInGamePage::stats> {
 public:
-    explicit HeartsOverlayPages(std::shared_ptr<platform::InGameUI<Hearts>> inGameUI)
-        : OverlayPageStack(std::move(inGameUI)) {}
+    using OverlayGamePages::OverlayGamePages;
 
     // The winners are every seat with the lowest total.
     void showWin(const std::vector<platform::PlayerSlotOccupant>& seats,
                  const ScoreLedgerRoundup& roundup) override;
-    void showStatistics() override;
-    // Empties the stack and takes the game's page off the table.
-    void close() override;
 };
 
 } // namespace hearts

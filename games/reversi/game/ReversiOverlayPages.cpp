@@ -11,12 +11,4 @@ void ReversiOverlayPages::showWin(const std::vector<platform::PlayerSlotOccupant
     push({ReversiInGamePage::win{players, stats}});
 }
 
-void ReversiOverlayPages::showStatistics() {
-    push({ReversiInGamePage::statistics{}});
-}
-
-void ReversiOverlayPages::close() {
-    closePages();
-}
-
 } // namespace reversi

@@ -4,8 +4,7 @@
 #include "games/reversi/session/Reversi.hpp"
 #include "games/reversi/session/ReversiPages.hpp"
 
-#include "platform/ingame/InGameUI.hpp"
-#include "platform/ingame/OverlayPageStack.hpp"
+#include "platform/ingame/OverlayGamePages.hpp"
 
 #include <memory>
 
@@ -13,17 +12,14 @@ namespace reversi {
 
 // The instance's pages as the in-game overlay shows them: each call pushes its page on the
 // game's page stack and has the overlay draw `ReversiInGameUI` on that stack.
-class ReversiOverlayPages final : public ReversiPages, public platform::OverlayPageStack<Reversi> {
+class ReversiOverlayPages final
+    : public platform::OverlayGamePages<Reversi, ReversiPages, ReversiInGamePage::statistics> {
 public:
-    explicit ReversiOverlayPages(std::shared_ptr<platform::InGameUI<Reversi>> inGameUI)
-        : OverlayPageStack(std::move(inGameUI)) {}
+    using OverlayGamePages::OverlayGamePages;
 
     void showPass(std::function<void()> pass) override;
     void showWin(const std::vector<platform::PlayerSlotOccupant>& players,
                  const ReversiGameStatistics& stats) override;
-    void showStatistics() override;
-    // Empties the stack and takes the game's page off the table.
-    void close() override;
 };
 
 } // namespace reversi

@@ -9,12 +9,4 @@ void SeaBattleOverlayPages::showWin(const std::vector<platform::PlayerSlotOccupa
     push({SeaBattleInGamePage::winscreen{players, statistics}});
 }
 
-void SeaBattleOverlayPages::showStatistics() {
-    push({SeaBattleInGamePage::statistics{}});
-}
-
-void SeaBattleOverlayPages::close() {
-    closePages();
-}
-
 } // namespace seabattle
