@@ -1,8 +1,11 @@
 #pragma once
 
+#include "host/sql/DatabaseMigrator.hpp"
 #include "host/sql/Row.hpp"
+#include "host/sql/SqlValue.hpp"
 #include "platform/contract/TwoSeatMatchRecord.hpp"
 #include "platform/contract/TwoSeatMatchStatistics.hpp"
+#include "platform/contract/TwoSeatMatchWriter.hpp"
 
 #include <array>
 #include <cstddef>
@@ -23,15 +26,6 @@ template <typename Statistics, typename Value = std::int64_t> struct TwoSeatSide
     Value Statistics::*secondSide;
 };
 
-// The names of the two migrations every two-seat match table went through.
-struct TwoSeatMatchMigrations {
-    // Makes the table: the key, the dates, each seat's occupant text, the difficulty column of
-    // old, the game's figures (whole numbers: the first side's, then the second's) and the winner.
-    std::string_view creation;
-    // Drops the difficulty column again: a seat's occupant text names the bot's difficulty.
-    std::string_view droppingDifficulty;
-};
-
 // A game's two-seat table, described once: it makes the table, fills every write, reads every row
 // back and answers the lifetime queries.
 template <typename Statistics, std::size_t Count, typename Value = std::int64_t> struct TwoSeatMatchTable {
@@ -43,6 +37,13 @@ template <typename Statistics, std::size_t Count, typename Value = std::int64_t>
     std::array<TwoSeatSideFigure<Statistics, Value>, Count> figures;
     // The seat whose occupant plays the first side (reversi: seat 1 plays white).
     std::size_t firstSideSeat = 0;
+    // The writer checks nothing it wrote.
+    static constexpr TwoSeatStoredRowCheck storedRowCheck = nullptr;
+
+    // Makes the table: the shared columns, the figures' columns and "winner".
+    void registerMigrations(host::DatabaseMigrator& migrator) const {
+        registerTwoSeatMatchMigrations(migrator, matches, migrations, figureColumns());
+    }
 
     // The figure columns in the table's order: every figure of the first side, then of the second.
     std::vector<std::string> figureColumns() const {
@@ -54,13 +55,17 @@ template <typename Statistics, std::size_t Count, typename Value = std::int64_t>
         return columns;
     }
 
-    // The columns and values of a match's figures, in the same order.
-    std::vector<std::pair<std::string, std::int64_t>> figureValues(const Statistics& statistics) const {
-        std::vector<std::pair<std::string, std::int64_t>> values;
+    // The columns a match's row holds after the seats, with their values: the figures in the same
+    // order, then "winner".
+    std::vector<std::pair<std::string, host::SqlValue>> columnValues(const Statistics& statistics) const {
+        std::vector<std::pair<std::string, host::SqlValue>> values;
         for (const auto& figure : figures)
-            values.emplace_back(matches.firstSideColumn(figure.name), statistics.*figure.firstSide);
+            values.emplace_back(matches.firstSideColumn(figure.name),
+                                std::int64_t{statistics.*figure.firstSide});
         for (const auto& figure : figures)
-            values.emplace_back(matches.secondSideColumn(figure.name), statistics.*figure.secondSide);
+            values.emplace_back(matches.secondSideColumn(figure.name),
+                                std::int64_t{statistics.*figure.secondSide});
+        values.emplace_back("winner", statistics.winner);
         return values;
     }
 

@@ -12,22 +12,33 @@ namespace {
 // The occupant text of the player of this device.
 constexpr const char* localOccupant = "local";
 
+// A side's column of a figure, named as the table names its columns.
+std::string sideColumn(TwoSeatMatchStatistics::Naming naming, std::string_view side,
+                       std::string_view figure) {
+    return naming == TwoSeatMatchStatistics::Naming::figureThenSide ? std::string(figure) + std::string(side)
+                                                                    : std::string(side) + std::string(figure);
+}
+
+std::string_view seatFigure(TwoSeatMatchStatistics::Naming naming) {
+    return naming == TwoSeatMatchStatistics::Naming::figureThenSide ? "player" : "Player";
+}
+
 } // namespace
 
 std::string TwoSeatMatchStatistics::firstSeatColumn() const {
-    return "player" + std::string(firstSide);
+    return sideColumn(naming, firstSide, seatFigure(naming));
 }
 
 std::string TwoSeatMatchStatistics::secondSeatColumn() const {
-    return "player" + std::string(secondSide);
+    return sideColumn(naming, secondSide, seatFigure(naming));
 }
 
 std::string TwoSeatMatchStatistics::firstSideColumn(std::string_view figure) const {
-    return std::string(figure) + std::string(firstSide);
+    return sideColumn(naming, firstSide, figure);
 }
 
 std::string TwoSeatMatchStatistics::secondSideColumn(std::string_view figure) const {
-    return std::string(figure) + std::string(secondSide);
+    return sideColumn(naming, secondSide, figure);
 }
 
 TwoSeatMatchStatistics::Condition

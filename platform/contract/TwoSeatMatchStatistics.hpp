@@ -18,6 +18,9 @@ namespace platform {
 // "player<side>", each of its figures in "<figure><side>", and "winner" holds the side's name
 // when it won, a draw's text, or nothing while the match runs. Only finished matches count.
 //
+// A table named side first ("whitePlayer", "whiteMoveCount": chess's) shares the writer and the
+// seat columns; its game answers its own lifetime queries.
+//
 // A failed read is logged under `statistics` and answers nothing. Table and column names are our
 // own constants, never outside input; every value (occupant texts, winner texts) is bound.
 struct TwoSeatMatchStatistics {
@@ -25,8 +28,12 @@ struct TwoSeatMatchStatistics {
     std::string_view firstSide;  // the side of the first seat column, say "White"
     std::string_view secondSide; // say "Black"
     std::string_view drawWinner; // the "winner" text of a draw
+    // How a column of one side is named: "<figure><side>" ("movesWhite", "playerWhite") or
+    // "<side><figure>" ("whiteMoveCount", "whitePlayer", with the figure "MoveCount").
+    enum class Naming { figureThenSide, sideThenFigure };
+    Naming naming = Naming::figureThenSide;
 
-    // "player<side>" and "<figure><side>".
+    // The seat columns ("playerWhite" or "whitePlayer") and the figure columns, named as above.
     std::string firstSeatColumn() const;
     std::string secondSeatColumn() const;
     std::string firstSideColumn(std::string_view figure) const;

@@ -9,13 +9,18 @@ namespace platform {
 using tabletext::quotedName;
 
 // Table and column names are our own constants, never outside input; every value is bound.
+std::string twoSeatMatchUpsert(const TwoSeatMatchStatistics& table, const std::vector<std::string>& columns) {
+    std::vector<std::string> all{"id", "createdAt", "updatedAt", table.firstSeatColumn(),
+                                 table.secondSeatColumn()};
+    all.insert(all.end(), columns.begin(), columns.end());
+    return tabletext::upsert(table.table, all);
+}
+
 std::string twoSeatUpsertStatement(const TwoSeatMatchStatistics& table,
                                    const std::vector<std::string>& figureColumns) {
-    std::vector<std::string> columns{"id", "createdAt", "updatedAt", table.firstSeatColumn(),
-                                     table.secondSeatColumn()};
-    columns.insert(columns.end(), figureColumns.begin(), figureColumns.end());
-    columns.push_back("winner");
-    return tabletext::upsert(table.table, columns);
+    std::vector<std::string> columns = figureColumns;
+    columns.emplace_back("winner");
+    return twoSeatMatchUpsert(table, columns);
 }
 
 std::string twoSeatCreateStatement(const TwoSeatMatchStatistics& table,
@@ -34,15 +39,23 @@ std::string twoSeatDroppingDifficultyStatement(const TwoSeatMatchStatistics& tab
     return "ALTER TABLE " + quotedName(table.table) + R"( DROP COLUMN "aiDifficulty")";
 }
 
+void registerTwoSeatMatchMigrations(host::DatabaseMigrator& migrator, const TwoSeatMatchMigrations& names,
+                                    std::string creation, std::vector<std::string> droppingDifficulty) {
+    migrator.registerMigration(
+        std::string(names.creation),
+        [creation = std::move(creation)](host::Database& db) { db.execute(creation); });
+    migrator.registerMigration(std::string(names.droppingDifficulty),
+                               [drops = std::move(droppingDifficulty)](host::Database& db) {
+                                   for (const std::string& drop : drops)
+                                       db.execute(drop);
+                               });
+}
+
 void registerTwoSeatMatchMigrations(host::DatabaseMigrator& migrator, const TwoSeatMatchStatistics& table,
                                     const TwoSeatMatchMigrations& names,
                                     const std::vector<std::string>& figureColumns) {
-    migrator.registerMigration(
-        std::string(names.creation),
-        [create = twoSeatCreateStatement(table, figureColumns)](host::Database& db) { db.execute(create); });
-    migrator.registerMigration(
-        std::string(names.droppingDifficulty),
-        [drop = twoSeatDroppingDifficultyStatement(table)](host::Database& db) { db.execute(drop); });
+    registerTwoSeatMatchMigrations(migrator, names, twoSeatCreateStatement(table, figureColumns),
+                                   {twoSeatDroppingDifficultyStatement(table)});
 }
 
 void logRefusedMatch(const host::UUID& matchId, const std::string& reason) {
@@ -50,22 +63,26 @@ void logRefusedMatch(const host::UUID& matchId, const std::string& reason) {
 }
 
 bool writeTwoSeatMatch(const AppDatabase& database, const TwoSeatMatchStatistics& table,
-                       const TwoSeatMatchRow& row) {
-    const std::string id = row.matchId.uuidString();
-    host::SqlArguments values{id, host::formatSqlDate(row.createdAt),
+                       const TwoSeatMatchRow& row, TwoSeatStoredRowCheck check) {
+    host::SqlArguments values{row.matchId, host::formatSqlDate(row.createdAt),
                               host::formatSqlDate(std::chrono::system_clock::now()), row.firstSeatOccupant,
                               row.secondSeatOccupant};
-    std::vector<std::string> figureColumns;
-    for (const auto& [column, value] : row.figures) {
-        figureColumns.push_back(column);
-        values.emplace_back(value);
+    std::vector<std::string> columns;
+    for (const auto& [column, value] : row.columns) {
+        columns.push_back(column);
+        values.push_back(value);
     }
-    values.emplace_back(row.winner);
-    const bool written = database.writeOrLog("failed updating match with id: " + id, [&](host::Database& db) {
-        db.execute(twoSeatUpsertStatement(table, figureColumns), values);
-    });
+    const std::string upsert = twoSeatMatchUpsert(table, columns);
+    const bool written =
+        database.writeOrLog("failed updating match with id: " + row.matchId, [&](host::Database& db) {
+            if (!check) {
+                db.execute(upsert, values);
+            } else if (const auto stored = db.fetchOne(upsert + " RETURNING *", values)) {
+                check(*stored);
+            }
+        });
     if (written)
-        logMessage("updated match with id: " + id, LogCategory::statistics);
+        logMessage("updated match with id: " + row.matchId, LogCategory::statistics);
     return written;
 }
 

@@ -10,21 +10,19 @@
 
 namespace checkers {
 
-void CheckersDatabaseStatistics::writeRunningMatch(const CheckersCreateSessionMessageData& creationData,
-                                                   const CheckersGameConfiguration& config,
-                                                   const std::string& whitePlayer,
-                                                   const std::string& blackPlayer,
-                                                   const platform::AppDatabase& database) {
+std::optional<CheckersDatabaseStatistics::RunningMatch>
+CheckersDatabaseStatistics::runningMatch(const CheckersCreateSessionMessageData& creationData,
+                                         const CheckersGameConfiguration& config) {
     const auto* running = std::get_if<CheckersCreateSessionMessageData::runningGame>(&creationData.value);
     if (!running)
-        return;
+        return std::nullopt;
     std::string refusal;
     const auto state = CheckersGameState::fromStateData(config, running->state, &refusal);
     if (!state) {
         platform::logRefusedMatch(running->matchId, refusal);
-        return;
+        return std::nullopt;
     }
-    updateDatabase(database, running->matchId, Clock::now(), whitePlayer, blackPlayer, state->matchTotals());
+    return RunningMatch{running->matchId.uuidString(), state->matchTotals()};
 }
 
 void CheckersDatabaseStatistics::createRandomMatch(Clock::time_point date,

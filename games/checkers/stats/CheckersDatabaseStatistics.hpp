@@ -7,6 +7,7 @@
 #include "platform/contract/TwoSeatGameStatistics.hpp"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,12 +21,10 @@ struct Checkers;
 struct CheckersDatabaseStatistics
     : platform::TwoSeatGameStatistics<CheckersDatabaseStatistics, checkersMatchTable> {
     using Game = Checkers;
-    using Own = platform::TwoSeatOwnFigure;
 
-    // The body of updateStatistics: only a running match whose moves replay legally is written.
-    static void writeRunningMatch(const CheckersCreateSessionMessageData& creationData,
-                                  const CheckersGameConfiguration& config, const std::string& whitePlayer,
-                                  const std::string& blackPlayer, const platform::AppDatabase& database);
+    // What updateStatistics writes: only a running match whose moves replay legally.
+    static std::optional<RunningMatch> runningMatch(const CheckersCreateSessionMessageData& creationData,
+                                                    const CheckersGameConfiguration& config);
 
     // Debug: random finished matches of the local player against a bot of random difficulty.
     static void createRandomMatch(Clock::time_point date, const platform::AppDatabase& database);

@@ -1,8 +1,5 @@
 #include "games/chess/stats/ChessDatabaseStatistics.hpp"
 
-#include "games/chess/stats/DatabaseChessMatch.hpp"
-#include "host/sql/SqlDate.hpp"
-#include "platform/contract/StatisticsTableText.hpp"
 #include "platform/foundation/Logging.hpp"
 
 #include <algorithm>
@@ -21,10 +18,9 @@ void log(const std::string& message) {
 
 // The table keeps dates to the millisecond. The seconds a date holds may lie a hair below the
 // millisecond they stand for, so they are rounded to it, not cut.
-std::string sqlDate(host::Date date) {
-    const auto since1970 = std::chrono::round<std::chrono::milliseconds>(
-        std::chrono::duration<double>(date.timeIntervalSince1970()));
-    return host::formatSqlDate(std::chrono::system_clock::time_point(since1970));
+std::chrono::system_clock::time_point storedTime(host::Date date) {
+    return std::chrono::system_clock::time_point(std::chrono::round<std::chrono::milliseconds>(
+        std::chrono::duration<double>(date.timeIntervalSince1970())));
 }
 
 // Runs one read; no rows when it fails (logged), so callers can tell failure from emptiness.
@@ -38,27 +34,23 @@ std::optional<std::vector<host::Row>> read(const AppDatabase& database, const st
 
 // One aggregate over one side's matches: nothing when the read failed, an empty optional
 // inside when the aggregate has no value (no rows).
-struct Side {
-    const char* seatColumn;
-    const char* column;
-};
-
-std::string sideCondition(const Side& side, bool completedOnly, const std::string& extra) {
-    std::string condition = std::string(side.seatColumn) + " = ?";
+// `seatColumn` names the side: "whitePlayer" or "blackPlayer".
+std::string sideCondition(std::string_view seatColumn, bool completedOnly, std::string_view extra) {
+    std::string condition = std::string(seatColumn) + " = ?";
     if (completedOnly) {
         condition += " AND completed = 1";
     }
     if (!extra.empty()) {
-        condition += " AND " + extra;
+        condition += " AND " + std::string(extra);
     }
     return condition;
 }
 
-std::optional<std::optional<double>> aggregate(const AppDatabase& database, const std::string& function,
-                                               const Side& side, bool completedOnly,
-                                               const std::string& extra = {}) {
-    const std::string sql = "SELECT " + function + " AS value FROM chessMatches WHERE " +
-                            sideCondition(side, completedOnly, extra);
+std::optional<std::optional<double>> aggregate(const AppDatabase& database, std::string_view function,
+                                               std::string_view seatColumn, bool completedOnly,
+                                               std::string_view extra = {}) {
+    const std::string sql = "SELECT " + std::string(function) + " AS value FROM chessMatches WHERE " +
+                            sideCondition(seatColumn, completedOnly, extra);
     auto rows = read(database, sql, {ChessDatabaseStatistics::localPlayer});
     if (!rows) {
         return std::nullopt;
@@ -82,18 +74,17 @@ std::optional<std::int64_t> storedInteger(double value) {
 }
 
 // White side plus black side. No queue: 0. A failed read: no value.
-std::optional<std::int64_t> sumOfSides(const AppDatabase& database, const std::string& whiteFunction,
-                                       const std::string& blackFunction, bool completedOnly,
-                                       const std::string& whiteExtra = {},
-                                       const std::string& blackExtra = {}) {
+std::optional<std::int64_t> sumOfSides(const AppDatabase& database, std::string_view whiteFunction,
+                                       std::string_view blackFunction, bool completedOnly,
+                                       std::string_view whiteExtra, std::string_view blackExtra) {
     if (!database.hasConnection()) {
         return 0;
     }
-    auto whiteValue = aggregate(database, whiteFunction, {"whitePlayer", ""}, completedOnly, whiteExtra);
+    auto whiteValue = aggregate(database, whiteFunction, "whitePlayer", completedOnly, whiteExtra);
     if (!whiteValue) {
         return std::nullopt;
     }
-    auto blackValue = aggregate(database, blackFunction, {"blackPlayer", ""}, completedOnly, blackExtra);
+    auto blackValue = aggregate(database, blackFunction, "blackPlayer", completedOnly, blackExtra);
     if (!blackValue) {
         return std::nullopt;
     }
@@ -106,15 +97,14 @@ std::optional<std::int64_t> sumOfSides(const AppDatabase& database, const std::s
     return sum;
 }
 
-std::optional<std::int64_t> extremeOfSides(const AppDatabase& database, const char* function,
-                                           const char* whiteColumn, const char* blackColumn, bool smallest) {
+std::optional<std::int64_t> extremeOfSides(const AppDatabase& database, bool smallest,
+                                           std::string_view whiteFigure, std::string_view blackFigure) {
     if (!database.hasConnection()) {
         return std::nullopt;
     }
-    auto whiteValue = aggregate(database, std::string(function) + "(" + whiteColumn + ")",
-                                {"whitePlayer", whiteColumn}, true);
-    auto blackValue = aggregate(database, std::string(function) + "(" + blackColumn + ")",
-                                {"blackPlayer", blackColumn}, true);
+    const std::string function = smallest ? "MIN(" : "MAX(";
+    auto whiteValue = aggregate(database, function + std::string(whiteFigure) + ")", "whitePlayer", true);
+    auto blackValue = aggregate(database, function + std::string(blackFigure) + ")", "blackPlayer", true);
     if (!whiteValue || !blackValue) {
         return std::nullopt;
     }
@@ -145,7 +135,7 @@ std::optional<std::pair<std::int64_t, std::int64_t>> totals(const AppDatabase& d
         [&](host::Database& db) {
             const auto values = [&](const char* seatColumn, const char* column) {
                 return AppDatabase::integerColumn(db, "chessMatches", column,
-                                                  sideCondition({seatColumn, column}, true, {}),
+                                                  sideCondition(seatColumn, true, {}),
                                                   {ChessDatabaseStatistics::localPlayer});
             };
             auto white = values("whitePlayer", whiteColumn);
@@ -179,62 +169,25 @@ const char* const givenUpExcluded = " AND (matchResult IS NULL OR matchResult !=
 
 } // namespace
 
-void ChessDatabaseStatistics::registerMigrations(host::DatabaseMigrator& migrator) {
-    migrator.registerMigration("Create Chess Matches", [](host::Database& db) {
-        db.execute(
-            "CREATE TABLE chessMatches ("
-            "id TEXT NOT NULL PRIMARY KEY, createdAt DATETIME NOT NULL, updatedAt DATETIME NOT NULL, "
-            "whitePlayer TEXT NOT NULL, whiteDifficulty TEXT NOT NULL, blackPlayer TEXT NOT NULL, "
-            "blackDifficulty TEXT NOT NULL, completed BOOLEAN NOT NULL, matchResult TEXT, "
-            "matchWinner INTEGER, whiteChecksGiven INTEGER NOT NULL, whiteChecksReceived INTEGER NOT NULL, "
-            "whiteEnPassants INTEGER NOT NULL, whitePromotionCount INTEGER NOT NULL, "
-            "whiteMoveCount INTEGER NOT NULL, whiteCapturesCount INTEGER NOT NULL, "
-            "whiteDuration DOUBLE NOT NULL, blackChecksGiven INTEGER NOT NULL, "
-            "blackChecksReceived INTEGER NOT NULL, blackEnPassants INTEGER NOT NULL, "
-            "blackPromotionCount INTEGER NOT NULL, blackMoveCount INTEGER NOT NULL, "
-            "blackCapturesCount INTEGER NOT NULL, blackDuration DOUBLE NOT NULL)");
-    });
-    migrator.registerMigration("2025-05-27 remove white and black difficulty for chess",
-                               [](host::Database& db) {
-                                   db.execute("ALTER TABLE chessMatches DROP COLUMN whiteDifficulty");
-                                   db.execute("ALTER TABLE chessMatches DROP COLUMN blackDifficulty");
-                               });
+std::optional<std::int64_t> ChessSidesTotal::operator()(const AppDatabase& database) const {
+    return sumOfSides(database, whiteAggregate, blackAggregate, completedOnly, whiteCondition,
+                      blackCondition);
+}
+
+std::optional<std::int64_t> ChessSidesExtreme::operator()(const AppDatabase& database) const {
+    return extremeOfSides(database, smallest, whiteFigure, blackFigure);
+}
+
+std::optional<ChessDatabaseStatistics::RunningMatch>
+ChessDatabaseStatistics::runningMatch(const ChessCreateSessionMessageData& data,
+                                      const ChessGameConfiguration&) {
+    return RunningMatch{data.statisticsMatchId(), data.statitics.chessStatistics()};
 }
 
 bool ChessDatabaseStatistics::updateDatabase(const AppDatabase& database, const std::string& matchId,
                                              host::Date creationDate, const std::string& whitePlayer,
                                              const std::string& blackPlayer, const ChessStatistics& stats) {
-    if (!database.hasConnection()) {
-        return false;
-    }
-    // The stored row comes back and is read as a check that it is whole.
-    const std::string sql =
-        platform::tabletext::upsert("chessMatches", DatabaseChessMatch::storedColumns()) + " RETURNING *";
-    const bool written = database.writeOr(
-        [&](host::Database& db) {
-            DatabaseChessMatch row;
-            row.id = matchId;
-            row.createdAt = sqlDate(creationDate);
-            row.updatedAt = sqlDate(host::Date::now());
-            row.whitePlayer = whitePlayer;
-            row.blackPlayer = blackPlayer;
-            row.completed = stats.matchComplete;
-            row.matchResult = stats.matchResult;
-            row.matchWinner = stats.winner;
-            row.statistics = stats;
-            auto stored = db.fetchOne(sql, row.arguments());
-            if (stored) {
-                DatabaseChessMatch::fromRow(*stored);
-            }
-        },
-        [&](const std::exception& error) {
-            log("failed updating match with id: " + matchId + ", error: " + error.what());
-        });
-    if (!written) {
-        return false;
-    }
-    log("updated match with id: " + matchId);
-    return true;
+    return writeMatch(database, matchId, storedTime(creationDate), whitePlayer, blackPlayer, stats);
 }
 
 std::optional<std::int64_t> ChessDatabaseStatistics::matchesPlayed(const AppDatabase& database) {
@@ -250,10 +203,6 @@ std::optional<std::int64_t> ChessDatabaseStatistics::matchesPlayed(const AppData
     return rows->front().get<std::int64_t>("value");
 }
 
-std::optional<std::int64_t> ChessDatabaseStatistics::matchesWonTotal(const AppDatabase& database) {
-    return sumOfSides(database, "COUNT(*)", "COUNT(*)", false, "matchWinner = 0", "matchWinner = 1");
-}
-
 std::optional<float> ChessDatabaseStatistics::matchesWinPercentage(const AppDatabase& database) {
     auto played = matchesPlayed(database);
     if (!played || *played < 1) {
@@ -266,44 +215,6 @@ std::optional<float> ChessDatabaseStatistics::matchesWinPercentage(const AppData
     return static_cast<float>(*won) / static_cast<float>(*played);
 }
 
-std::optional<std::int64_t> ChessDatabaseStatistics::checksGivenTotal(const AppDatabase& database) {
-    return sumOfSides(database, "SUM(whiteChecksGiven)", "SUM(blackChecksGiven)", true);
-}
-
-std::optional<std::int64_t> ChessDatabaseStatistics::checksReceivedTotal(const AppDatabase& database) {
-    return sumOfSides(database, "SUM(whiteChecksReceived)", "SUM(blackChecksReceived)", false);
-}
-
-std::optional<std::int64_t> ChessDatabaseStatistics::checkmatesTotal(const AppDatabase& database) {
-    return sumOfSides(database, "COUNT(*)", "COUNT(*)", false,
-                      "matchWinner = 0 AND matchResult = 'checkMate'",
-                      "matchWinner = 1 AND matchResult = 'checkMate'");
-}
-
-std::optional<std::int64_t> ChessDatabaseStatistics::stalematesTotal(const AppDatabase& database) {
-    return sumOfSides(database, "COUNT(*)", "COUNT(*)", false, "matchResult = 'staleMate'",
-                      "matchResult = 'staleMate'");
-}
-
-std::optional<std::int64_t> ChessDatabaseStatistics::enPassantsTotal(const AppDatabase& database) {
-    return sumOfSides(database, "SUM(whiteEnPassants)", "SUM(blackEnPassants)", false);
-}
-
-std::optional<std::int64_t> ChessDatabaseStatistics::promotionsTotal(const AppDatabase& database) {
-    return sumOfSides(database, "SUM(whitePromotionCount)", "SUM(blackPromotionCount)", false);
-}
-
-// A match's moves are both sides' moves, as the win screen counts them.
-std::optional<std::int64_t> ChessDatabaseStatistics::fewestMovesInMatch(const AppDatabase& database) {
-    return extremeOfSides(database, "MIN", "whiteMoveCount + blackMoveCount",
-                          "whiteMoveCount + blackMoveCount", true);
-}
-
-std::optional<std::int64_t> ChessDatabaseStatistics::mostMovesInMatch(const AppDatabase& database) {
-    return extremeOfSides(database, "MAX", "whiteMoveCount + blackMoveCount",
-                          "whiteMoveCount + blackMoveCount", false);
-}
-
 std::optional<std::pair<std::int64_t, std::int64_t>>
 ChessDatabaseStatistics::moveTotals(const AppDatabase& database) {
     return totals(database, "whiteMoveCount", "blackMoveCount", true);
@@ -311,14 +222,6 @@ ChessDatabaseStatistics::moveTotals(const AppDatabase& database) {
 
 std::optional<float> ChessDatabaseStatistics::averageMovesPerMatch(const AppDatabase& database) {
     return meanOf(moveTotals(database));
-}
-
-std::optional<std::int64_t> ChessDatabaseStatistics::fewestCapturesInMatch(const AppDatabase& database) {
-    return extremeOfSides(database, "MIN", "whiteCapturesCount", "blackCapturesCount", true);
-}
-
-std::optional<std::int64_t> ChessDatabaseStatistics::mostCapturesInMatch(const AppDatabase& database) {
-    return extremeOfSides(database, "MAX", "whiteCapturesCount", "blackCapturesCount", false);
 }
 
 std::optional<std::pair<std::int64_t, std::int64_t>>
@@ -383,8 +286,8 @@ std::optional<double> ChessDatabaseStatistics::averageTimePerMove(const AppDatab
     if (!moves || moves->first < 1) {
         return std::nullopt;
     }
-    auto white = aggregate(database, "SUM(whiteduration)", {"whitePlayer", ""}, true);
-    auto black = aggregate(database, "SUM(blackDuration)", {"blackPlayer", ""}, true);
+    auto white = aggregate(database, "SUM(whiteduration)", "whitePlayer", true);
+    auto black = aggregate(database, "SUM(blackDuration)", "blackPlayer", true);
     if (!white || !black) {
         return std::nullopt;
     }

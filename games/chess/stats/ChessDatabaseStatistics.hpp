@@ -3,16 +3,17 @@
 #include "games/chess/rules/ChessGameConfiguration.hpp"
 #include "games/chess/rules/ChessMessages.hpp"
 #include "games/chess/rules/ChessStatistics.hpp"
+#include "games/chess/stats/ChessMatchTable.hpp"
 #include "host/async/Task.hpp"
 #include "host/json/Date.hpp"
-#include "host/sql/DatabaseMigrator.hpp"
 #include "platform/contract/AppDatabase.hpp"
-#include "platform/contract/PlayerSlotOccupantType.hpp"
+#include "platform/contract/TwoSeatMatchStore.hpp"
 
 #include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -20,27 +21,41 @@ namespace chess {
 
 struct Chess;
 
-// The chess statistics: the "chessMatches" table, the writer of a match's row and the
-// lifetime figures of this device's player. A figure whose read fails is reported as having
-// no value (with a log line), never as zero.
-class ChessDatabaseStatistics {
+// A lifetime figure made of two aggregates over the local player's matches, one over those it
+// played as white and one as black, added up: a count of rows or a sum of a column. Without a
+// database it answers 0; a failed read answers no value.
+struct ChessSidesTotal {
+    std::string_view whiteAggregate; // "COUNT(*)", "SUM(whiteChecksGiven)"
+    std::string_view blackAggregate;
+    bool completedOnly; // only matches played to their end
+    // What further narrows each side's matches, say "matchWinner = 0"; empty for nothing.
+    std::string_view whiteCondition = {};
+    std::string_view blackCondition = {};
+
+    std::optional<std::int64_t> operator()(const platform::AppDatabase& database) const;
+};
+
+// The smallest or largest value of a figure over the local player's completed matches, as white
+// and as black; no value without matches, without a database or when a read failed.
+struct ChessSidesExtreme {
+    bool smallest;
+    std::string_view whiteFigure; // a column, or a sum of columns
+    std::string_view blackFigure;
+
+    std::optional<std::int64_t> operator()(const platform::AppDatabase& database) const;
+};
+
+// The chess statistics: the "chessMatches" table (see ChessMatchTable), written by the two-seat
+// writer, and the lifetime figures of this device's player, which are chess's own. A figure whose
+// read fails is reported as having no value (with a log line), never as zero.
+class ChessDatabaseStatistics : public platform::TwoSeatMatchStore<ChessDatabaseStatistics, chessMatchTable> {
 public:
     using Game = Chess;
 
-    static void registerMigrations(host::DatabaseMigrator& migrator);
-
-    // Writes the match's row, keyed by the match id the creation data carries. The seats are
-    // the occupant texts of seat 0 (white) and seat 1 (black); missing seats count as empty.
-    template <class G>
-    static host::Task<void> updateStatistics(ChessCreateSessionMessageData data, ChessGameConfiguration,
-                                             std::vector<platform::PlayerSlotOccupantType<G>> seats,
-                                             platform::AppDatabase database) {
-        const std::string white = seats.size() > 0 ? seats[0].analyticsName() : "empty";
-        const std::string black = seats.size() > 1 ? seats[1].analyticsName() : "empty";
-        updateDatabase(database, data.statisticsMatchId(), host::Date::now(), white, black,
-                       data.statitics.chessStatistics());
-        co_return;
-    }
+    // What updateStatistics writes: the match the creation data carries, keyed by its match id,
+    // with the figures its collector gathered.
+    static std::optional<RunningMatch> runningMatch(const ChessCreateSessionMessageData& data,
+                                                    const ChessGameConfiguration& config);
 
     // The upsert of one row: a new row keeps this creation date, a known one keeps its own.
     // Returns whether the row was written.
@@ -50,23 +65,32 @@ public:
 
     // --- lifetime figures of the local player
     static std::optional<std::int64_t> matchesPlayed(const platform::AppDatabase& database);
-    static std::optional<std::int64_t> matchesWonTotal(const platform::AppDatabase& database);
+    static constexpr ChessSidesTotal matchesWonTotal{"COUNT(*)", "COUNT(*)", false, "matchWinner = 0",
+                                                     "matchWinner = 1"};
     static std::optional<float> matchesWinPercentage(const platform::AppDatabase& database);
-    static std::optional<std::int64_t> checksGivenTotal(const platform::AppDatabase& database);
-    static std::optional<std::int64_t> checksReceivedTotal(const platform::AppDatabase& database);
-    static std::optional<std::int64_t> checkmatesTotal(const platform::AppDatabase& database);
-    static std::optional<std::int64_t> stalematesTotal(const platform::AppDatabase& database);
-    static std::optional<std::int64_t> enPassantsTotal(const platform::AppDatabase& database);
-    static std::optional<std::int64_t> promotionsTotal(const platform::AppDatabase& database);
+    static constexpr ChessSidesTotal checksGivenTotal{"SUM(whiteChecksGiven)", "SUM(blackChecksGiven)", true};
+    static constexpr ChessSidesTotal checksReceivedTotal{"SUM(whiteChecksReceived)",
+                                                         "SUM(blackChecksReceived)", false};
+    static constexpr ChessSidesTotal checkmatesTotal{"COUNT(*)", "COUNT(*)", false,
+                                                     "matchWinner = 0 AND matchResult = 'checkMate'",
+                                                     "matchWinner = 1 AND matchResult = 'checkMate'"};
+    static constexpr ChessSidesTotal stalematesTotal{
+        "COUNT(*)", "COUNT(*)", false, "matchResult = 'staleMate'", "matchResult = 'staleMate'"};
+    static constexpr ChessSidesTotal enPassantsTotal{"SUM(whiteEnPassants)", "SUM(blackEnPassants)", false};
+    static constexpr ChessSidesTotal promotionsTotal{"SUM(whitePromotionCount)", "SUM(blackPromotionCount)",
+                                                     false};
     // A match's moves count both sides, as the win screen does.
-    static std::optional<std::int64_t> fewestMovesInMatch(const platform::AppDatabase& database);
-    static std::optional<std::int64_t> mostMovesInMatch(const platform::AppDatabase& database);
+    static constexpr ChessSidesExtreme fewestMovesInMatch{true, "whiteMoveCount + blackMoveCount",
+                                                          "whiteMoveCount + blackMoveCount"};
+    static constexpr ChessSidesExtreme mostMovesInMatch{false, "whiteMoveCount + blackMoveCount",
+                                                        "whiteMoveCount + blackMoveCount"};
     // (sum of both sides' moves, number of matches); no value when a read failed.
     static std::optional<std::pair<std::int64_t, std::int64_t>>
     moveTotals(const platform::AppDatabase& database);
     static std::optional<float> averageMovesPerMatch(const platform::AppDatabase& database);
-    static std::optional<std::int64_t> fewestCapturesInMatch(const platform::AppDatabase& database);
-    static std::optional<std::int64_t> mostCapturesInMatch(const platform::AppDatabase& database);
+    static constexpr ChessSidesExtreme fewestCapturesInMatch{true, "whiteCapturesCount",
+                                                             "blackCapturesCount"};
+    static constexpr ChessSidesExtreme mostCapturesInMatch{false, "whiteCapturesCount", "blackCapturesCount"};
     static std::optional<std::pair<std::int64_t, std::int64_t>>
     captureTotals(const platform::AppDatabase& database);
     static std::optional<float> averageCapturesPerMatch(const platform::AppDatabase& database);

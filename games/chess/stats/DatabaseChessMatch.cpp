@@ -4,28 +4,6 @@
 
 namespace chess {
 
-std::vector<std::string> DatabaseChessMatch::storedColumns() {
-    std::vector<std::string> columns{"id",          "createdAt", "updatedAt",   "whitePlayer",
-                                     "blackPlayer", "completed", "matchResult", "matchWinner"};
-    for (const ChessSide& side : chessSides) {
-        for (const ChessSideFigure& figure : chessSideFigures)
-            columns.push_back(std::string(side.colour) + std::string(figure.name));
-        columns.emplace_back(side.durationColumn);
-    }
-    return columns;
-}
-
-host::SqlArguments DatabaseChessMatch::arguments() const {
-    host::SqlArguments values{id,          createdAt, updatedAt,   whitePlayer,
-                              blackPlayer, completed, matchResult, matchWinner};
-    for (const ChessSide& side : chessSides) {
-        for (const ChessSideFigure& figure : chessSideFigures)
-            values.emplace_back(statistics.*(figure.*side.figure));
-        values.emplace_back(statistics.*side.duration);
-    }
-    return values;
-}
-
 DatabaseChessMatch DatabaseChessMatch::fromRow(const host::Row& row) {
     DatabaseChessMatch match;
     match.id = row.get<std::string>("id");

@@ -2,13 +2,11 @@
 
 #include "games/chess/rules/ChessStatistics.hpp"
 #include "host/sql/Row.hpp"
-#include "host/sql/SqlValue.hpp"
 
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace chess {
 
@@ -27,10 +25,6 @@ struct DatabaseChessMatch {
     std::optional<std::int64_t> matchWinner;
     ChessStatistics statistics;
 
-    // The 22 stored columns in table order (the two difficulty columns were dropped by a later
-    // migration): the match's own, then each colour's figures and duration.
-    static std::vector<std::string> storedColumns();
-    host::SqlArguments arguments() const;
     // Throws the query layer's error for a row with a missing or mistyped required column.
     static DatabaseChessMatch fromRow(const host::Row& row);
 };

@@ -9,22 +9,20 @@
 
 namespace reversi {
 
-void ReversiDatabaseStatistics::writeRunningMatch(const ReversiGameCreationData& creationData,
-                                                  const ReversiGameConfiguration&,
-                                                  const std::string& whitePlayer,
-                                                  const std::string& blackPlayer,
-                                                  const platform::AppDatabase& database) {
+std::optional<ReversiDatabaseStatistics::RunningMatch>
+ReversiDatabaseStatistics::runningMatch(const ReversiGameCreationData& creationData,
+                                        const ReversiGameConfiguration&) {
     const auto* running = std::get_if<ReversiGameCreationData::runningGame>(&creationData.value);
     if (!running)
-        return;
+        return std::nullopt;
     std::string refusal;
     if (!ReversiMatchReferee::replayed(running->data.moves, &refusal)) {
         platform::logRefusedMatch(running->matchId, refusal);
-        return;
+        return std::nullopt;
     }
     ReversiGameStatistics stats;
     stats.replay(running->data.moves);
-    updateDatabase(database, running->matchId, Clock::now(), whitePlayer, blackPlayer, stats);
+    return RunningMatch{running->matchId.uuidString(), stats};
 }
 
 void ReversiDatabaseStatistics::createMockMatch(Clock::time_point date,

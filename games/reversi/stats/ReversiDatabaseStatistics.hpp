@@ -6,6 +6,7 @@
 
 #include "platform/contract/TwoSeatGameStatistics.hpp"
 
+#include <optional>
 #include <string>
 
 namespace reversi {
@@ -17,12 +18,10 @@ struct Reversi;
 struct ReversiDatabaseStatistics
     : platform::TwoSeatGameStatistics<ReversiDatabaseStatistics, reversiMatchTable> {
     using Game = Reversi;
-    using Own = platform::TwoSeatOwnFigure;
 
-    // The body of updateStatistics: only a running match whose record replays legally is written.
-    static void writeRunningMatch(const ReversiGameCreationData& creationData,
-                                  const ReversiGameConfiguration& config, const std::string& whitePlayer,
-                                  const std::string& blackPlayer, const platform::AppDatabase& database);
+    // What updateStatistics writes: only a running match whose record replays legally.
+    static std::optional<RunningMatch> runningMatch(const ReversiGameCreationData& creationData,
+                                                    const ReversiGameConfiguration& config);
 
     // Debug: one random finished match against a bot of random difficulty, created at `date`.
     static void createMockMatch(Clock::time_point date, const platform::AppDatabase& database);

@@ -6,19 +6,16 @@
 
 namespace seabattle {
 
-void SeaBattleDatabaseStatistics::writeRunningMatch(const SeaBattleCreateSessionMessageData& creationData,
-                                                    const SeaBattleConfiguration&,
-                                                    const std::string& whitePlayer,
-                                                    const std::string& blackPlayer,
-                                                    const platform::AppDatabase& database) {
+std::optional<SeaBattleDatabaseStatistics::RunningMatch>
+SeaBattleDatabaseStatistics::runningMatch(const SeaBattleCreateSessionMessageData& creationData,
+                                          const SeaBattleConfiguration&) {
     const SeaBattleGameSerialized& match = creationData.currentState;
     const auto& data = match.gameDataNetworked;
     if (auto problem = match.inconsistency()) {
         platform::logRefusedMatch(data.matchId, *problem);
-        return;
+        return std::nullopt;
     }
-    const SeaBattleGameStatistics stats(data.boards, data.seatCount);
-    updateDatabase(database, data.matchId, Clock::now(), whitePlayer, blackPlayer, stats);
+    return RunningMatch{data.matchId.uuidString(), SeaBattleGameStatistics(data.boards, data.seatCount)};
 }
 
 SeaBattleGameStatistics SeaBattleDatabaseStatistics::randomSample() {

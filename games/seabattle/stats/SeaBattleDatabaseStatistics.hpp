@@ -27,13 +27,11 @@ struct SeaBattle;
 struct SeaBattleDatabaseStatistics
     : platform::TwoSeatGameStatistics<SeaBattleDatabaseStatistics, seaBattleMatchTable> {
     using Game = SeaBattle;
-    using Own = platform::TwoSeatOwnFigure;
 
-    // The body of updateStatistics: the match's figures from its boards, written as its row. A
-    // snapshot that is no match is logged and not written.
-    static void writeRunningMatch(const SeaBattleCreateSessionMessageData& creationData,
-                                  const SeaBattleConfiguration& config, const std::string& whitePlayer,
-                                  const std::string& blackPlayer, const platform::AppDatabase& database);
+    // What updateStatistics writes: the match's figures from its boards. A snapshot that is no
+    // match is logged and not written.
+    static std::optional<RunningMatch> runningMatch(const SeaBattleCreateSessionMessageData& creationData,
+                                                    const SeaBattleConfiguration& config);
 
     // Debug data for the statistics screens.
     static SeaBattleGameStatistics randomSample();

@@ -108,15 +108,18 @@ TEST(TwoSeatMatchStatistics, ARewrittenMatchKeepsItsCreationDateAndTakesEverythi
     });
     const host::UUID id = host::UUID::random();
     const auto firstDay = std::chrono::system_clock::time_point{} + std::chrono::hours(24 * 365 * 40);
-    ASSERT_TRUE(writeTwoSeatMatch(
-        db, duels, {id, firstDay, "local", "ai_easy", {{"scoreNorth", 1}, {"scoreSouth", 2}}, {}}));
     ASSERT_TRUE(writeTwoSeatMatch(db, duels,
-                                  {id,
+                                  {id.uuidString(),
+                                   firstDay,
+                                   "local",
+                                   "ai_easy",
+                                   {{"scoreNorth", 1}, {"scoreSouth", 2}, {"winner", std::nullopt}}}));
+    ASSERT_TRUE(writeTwoSeatMatch(db, duels,
+                                  {id.uuidString(),
                                    firstDay + std::chrono::hours(5),
                                    "local' OR 1=1 --",
                                    "human",
-                                   {{"scoreSouth", 20}, {"scoreNorth", 10}},
-                                   "South"}));
+                                   {{"scoreSouth", 20}, {"scoreNorth", 10}, {"winner", "South"}}}));
 
     const auto rows =
         db.dbQueue->read([](host::Database& d) { return d.fetchAll(R"(SELECT * FROM "duels")"); });
@@ -133,7 +136,7 @@ TEST(TwoSeatMatchStatistics, ARewrittenMatchKeepsItsCreationDateAndTakesEverythi
     EXPECT_TRUE(capture.contains("updated match with id: " + id.uuidString()));
 
     constexpr TwoSeatMatchStatistics missing{"missing", "North", "South", "Even"};
-    EXPECT_FALSE(writeTwoSeatMatch(db, missing, {id, firstDay, "local", "human", {}, {}}));
+    EXPECT_FALSE(writeTwoSeatMatch(db, missing, {id.uuidString(), firstDay, "local", "human", {}}));
     EXPECT_TRUE(capture.contains("failed updating match with id: " + id.uuidString()));
 }
 
@@ -157,10 +160,10 @@ struct Joust {
     std::optional<DuelScores> scores;
 };
 struct JoustStatistics : TwoSeatGameStatistics<JoustStatistics, joustTable> {
-    static void writeRunningMatch(const Joust& joust, int /*configuration*/, const std::string& white,
-                                  const std::string& black, const AppDatabase& database) {
-        if (joust.scores)
-            updateDatabase(database, host::UUID::random(), Clock::now(), white, black, *joust.scores);
+    static std::optional<RunningMatch> runningMatch(const Joust& joust, int /*configuration*/) {
+        if (!joust.scores)
+            return std::nullopt;
+        return RunningMatch{host::UUID::random().uuidString(), *joust.scores};
     }
     static constexpr TwoSeatOwnFigure scoreSum{&matches, "score", "failed getting the score sum",
                                                TwoSeatOwnFigure::Kind::sum};

@@ -41,6 +41,19 @@ protected:
             std::string(Statistics::table.matches.table));
     }
 
+    // The stores left one row, that of the match `testMatchId`: created at `created` (its first
+    // write), rewritten since, held by these occupants (the first side's first).
+    void expectTheRewrittenRow(const std::vector<Record>& stored,
+                               std::chrono::system_clock::time_point created, const std::string& first,
+                               const std::string& second) {
+        ASSERT_EQ(stored.size(), 1u);
+        EXPECT_EQ(stored[0].id, testMatchId.uuidString());
+        EXPECT_EQ(stored[0].createdAt, created);
+        EXPECT_GT(stored[0].updatedAt, created);
+        EXPECT_EQ(stored[0].playerWhite, first);
+        EXPECT_EQ(stored[0].playerBlack, second);
+    }
+
     // A match of the given occupants (the first side's first) and figures, written directly.
     void addRow(const std::string& first, const std::string& second, std::optional<std::string> winner,
                 Figures figures = {}) {

@@ -55,11 +55,7 @@ TEST_F(CheckersStatisticsTest, StoresTheTotalsOfTheReplayedMatchAndRewritesTheRo
                                                CheckersMatchTotals{});
     store(running(doubleJumpLine), {Seat::ai(EmberwickAIConfiguration::hard()), Seat::localPlayer()});
     auto stored = rows();
-    ASSERT_EQ(stored.size(), 1u);
-    EXPECT_EQ(stored[0].createdAt, firstDate);
-    EXPECT_GT(stored[0].updatedAt, firstDate);
-    EXPECT_EQ(stored[0].playerWhite, "ai_hard");
-    EXPECT_EQ(stored[0].playerBlack, "local");
+    ASSERT_NO_FATAL_FAILURE(expectTheRewrittenRow(stored, firstDate, "ai_hard", "local"));
     EXPECT_EQ(stored[0].figures.movesWhite, 3);
     EXPECT_EQ(stored[0].figures.capturesWhite, 2);
     EXPECT_EQ(stored[0].figures.doubleJumpsWhite, 1);

@@ -69,44 +69,57 @@ void earlierMigrations(host::DatabaseMigrator& migrator) {
                                });
 }
 
-// One row as an earlier version wrote it: the 22 values in the statement's order.
+// One match as an earlier version wrote it.
 struct EarlierRow {
     std::string id;
     std::string white;
     std::string black;
-    bool completed;
-    std::optional<std::string> result;
-    std::optional<std::int64_t> winner;
-    std::int64_t moves;      // each side's
-    std::int64_t checks;     // given by each side
-    std::int64_t captures;   // each side's
-    double seconds;          // each side's clock
-    std::int64_t enPassants; // each side's
+    ChessStatistics stats;
 };
 
+// The 22 values in the statement's order.
 host::SqlArguments earlierValues(const EarlierRow& row) {
-    host::SqlArguments values{row.id,
-                              "2025-04-01 09:30:00.250",
-                              "2025-04-01 10:00:00.000",
-                              row.white,
-                              row.black,
-                              row.completed,
-                              row.result,
-                              row.winner};
-    for (int side = 0; side < 2; ++side) {
-        for (std::int64_t figure :
-             {row.checks, std::int64_t{1}, row.enPassants, std::int64_t{0}, row.moves, row.captures})
-            values.emplace_back(figure);
-        values.emplace_back(row.seconds);
-    }
-    return values;
+    const ChessStatistics& s = row.stats;
+    return {row.id,
+            "2025-04-01 09:30:00.250",
+            "2025-04-01 10:00:00.000",
+            row.white,
+            row.black,
+            s.matchComplete,
+            s.matchResult,
+            s.winner,
+            s.whiteChecksGiven,
+            s.whiteChecksReceived,
+            s.whiteEnPassants,
+            s.whitePromotionCount,
+            s.whiteMoveCount,
+            s.whiteCapturesCount,
+            s.whiteDuration,
+            s.blackChecksGiven,
+            s.blackChecksReceived,
+            s.blackEnPassants,
+            s.blackPromotionCount,
+            s.blackMoveCount,
+            s.blackCapturesCount,
+            s.blackDuration};
 }
 
+// Each colour's figures: checks given and received, en passants, promotions, moves, captures and
+// the clock's seconds; then the winner, whether the match is complete, and how it ended.
 const std::vector<EarlierRow> earlierRows{
-    {"1234567", "local", "ai_easy", true, "checkMate", 0, 10, 2, 3, 100.5, 1},
-    {"42", "ai_hard", "local", true, "forfeit", 0, 20, 1, 4, 200, 0},
-    {"9999999", "local", "human", true, "staleMate", std::nullopt, 30, 0, 5, 300, 2},
-    {"7", "local", "ai_medium", false, std::nullopt, std::nullopt, 40, 4, 6, 50, 1},
+    {"1234567",
+     "local",
+     "ai_easy",
+     {2, 1, 1, 0, 10, 3, 100.5, 2, 1, 1, 0, 10, 3, 100.5, 0, true, "checkMate"}},
+    {"42", "ai_hard", "local", {1, 1, 0, 0, 20, 4, 200, 1, 1, 0, 0, 20, 4, 200, 0, true, "forfeit"}},
+    {"9999999",
+     "local",
+     "human",
+     {0, 1, 2, 0, 30, 5, 300, 0, 1, 2, 0, 30, 5, 300, std::nullopt, true, "staleMate"}},
+    {"7",
+     "local",
+     "ai_medium",
+     {4, 1, 1, 0, 40, 6, 50, 4, 1, 1, 0, 40, 6, 50, std::nullopt, false, std::nullopt}},
 };
 
 platform::AppDatabase earlierDatabase() {
@@ -153,16 +166,7 @@ TEST(ChessStoredMatches, RowsEarlierVersionsWroteGiveTheSameFigures) {
 // of the same kind (a duration stays a real number even when whole), and the statement is theirs.
 TEST(ChessStoredMatches, NewRowsHoldWhatEarlierVersionsWrote) {
     const auto database = earlierDatabase();
-    ChessStatistics stats;
-    stats.whiteChecksGiven = stats.blackChecksGiven = 2;
-    stats.whiteChecksReceived = stats.blackChecksReceived = 1;
-    stats.whiteEnPassants = stats.blackEnPassants = 1;
-    stats.whiteMoveCount = stats.blackMoveCount = 10;
-    stats.whiteCapturesCount = stats.blackCapturesCount = 3;
-    stats.whiteDuration = stats.blackDuration = 100.5;
-    stats.winner = 0;
-    stats.matchComplete = true;
-    stats.matchResult = "checkMate";
+    const ChessStatistics& stats = earlierRows[0].stats;
     const auto created = host::Date{765'192'600.25}; // 2025-04-01 09:30:00.250 UTC
     ASSERT_TRUE(S::updateDatabase(database, "new", created, "local", "ai_easy", stats));
     const auto rows = database.dbQueue->read([](host::Database& db) {
@@ -186,6 +190,11 @@ TEST(ChessStoredMatches, NewRowsHoldWhatEarlierVersionsWrote) {
     });
     EXPECT_EQ(rows[1], rows[0]);
     EXPECT_EQ(S::matchesPlayed(database), 4);
+
+    std::vector<std::string> columns;
+    for (const auto& [column, value] : chessMatchTable.columnValues(stats))
+        columns.push_back(column);
+    EXPECT_EQ(platform::twoSeatMatchUpsert(chessMatchTable.matches, columns) + " RETURNING *", earlierUpsert);
 }
 
 } // namespace

@@ -63,12 +63,7 @@ TEST_F(ReversiStatisticsTest, EveryStoreRewritesTheRowButItsCreationDate) {
     ReversiDatabaseStatistics::updateDatabase(database, testMatchId, firstDate, "ai_hard", "local", opening);
     store(running(withOpening(wipeOut)), {Seat::localPlayer(), Seat::remotePlayer()});
     const auto stored = rows();
-    ASSERT_EQ(stored.size(), 1u);
-    EXPECT_EQ(stored[0].id, "E621E1F8-C36C-495A-93FC-0C247A3E6E5F");
-    EXPECT_EQ(stored[0].createdAt, firstDate);
-    EXPECT_GT(stored[0].updatedAt, firstDate);
-    EXPECT_EQ(stored[0].playerBlack, "local");
-    EXPECT_EQ(stored[0].playerWhite, "human");
+    ASSERT_NO_FATAL_FAILURE(expectTheRewrittenRow(stored, firstDate, "human", "local"));
     EXPECT_EQ(stored[0].figures.scoreBlack, 13);
     EXPECT_EQ(stored[0].figures.scoreWhite, 0);
     EXPECT_EQ(stored[0].winner, "Black");

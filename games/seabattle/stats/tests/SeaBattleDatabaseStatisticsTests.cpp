@@ -1,7 +1,7 @@
 #include "games/seabattle/stats/SeaBattleDatabaseStatistics.hpp"
 #include "games/seabattle/stats/SeaBattleMatch.hpp"
 
-#include "games/seabattle/rules/SeaBattleLimits.hpp"
+#include "games/seabattle/rules/tests/SeaBattleTestBoards.hpp"
 
 #include "host/async/TestMainLoop.hpp"
 #include "host/log/Log.hpp"
@@ -22,28 +22,17 @@ using Stats = SeaBattleDatabaseStatistics;
 
 // Both fleets placed and locked in the top rows, the fight on.
 SeaBattleGameSerialized matchWithFleets() {
-    SeaBattleGameSerialized match;
-    match.gameDataNetworked = SeaBattleGameDataNetworked::make(2, boardWidth, boardHeight, testMatchId);
-    const std::array<std::pair<SeaBattleShipType, GridPosition>, 5> fleet{
-        {{SeaBattleShipType::carrier, {0, 2}},
-         {SeaBattleShipType::battleship, {2, 2}},
-         {SeaBattleShipType::cruiser, {4, 1}},
-         {SeaBattleShipType::submarine, {6, 1}},
-         {SeaBattleShipType::destroyer, {8, 1}}}};
+    auto match = testing::newMatch({SeaBattleGameStateSerialized::fighting{}});
     for (auto& board : match.gameDataNetworked.boards) {
-        for (const auto& [type, position] : fleet)
-            board.ships[type] = {type, board.seat, {position, SeaBattleOrientation::southNorth}};
+        testing::placeFleet(board);
         board.shipsLocked = true;
     }
-    match.stateSerialized.value = SeaBattleGameStateSerialized::fighting{};
     return match;
 }
 
 void sinkFleet(SeaBattleGameBoardNetworked& board) {
-    for (const auto& [type, ship] : board.ships) {
-        for (const GridPosition& cell : ship.occupiedPositions())
-            board.attackPoints.push_back(cell);
-    }
+    for (const auto& [type, ship] : board.ships)
+        testing::sinkShip(board, type);
 }
 
 class SeaBattleStatisticsTest
@@ -100,12 +89,7 @@ TEST_F(SeaBattleStatisticsTest, EverySaveRewritesTheRowButItsCreationDate) {
     sinkFleet(seat1);
     store(match, {Seat::localPlayer(), Seat::ai(EmberwickAIConfiguration::hard())});
     stored = rows();
-    ASSERT_EQ(stored.size(), 1u);
-    EXPECT_EQ(stored[0].id, "E621E1F8-C36C-495A-93FC-0C247A3E6E5F");
-    EXPECT_EQ(stored[0].createdAt, firstDate);
-    EXPECT_GT(stored[0].updatedAt, firstDate);
-    EXPECT_EQ(stored[0].playerWhite, "local");
-    EXPECT_EQ(stored[0].playerBlack, "ai_hard");
+    ASSERT_NO_FATAL_FAILURE(expectTheRewrittenRow(stored, firstDate, "local", "ai_hard"));
     EXPECT_EQ(stored[0].figures.missilesFiredWhite, 20);
     EXPECT_EQ(stored[0].figures.missilesHitWhite, 18) << "(0,0) lies on the carrier and is hit twice";
     EXPECT_EQ(stored[0].figures.missilesMissedWhite, 2);
