@@ -22,6 +22,34 @@ std::string outOfTurnLine(BackgammonColor turn, BackgammonColor current) {
     return std::string(caseName(turn)) + " cant confirm when not its " + std::string(caseName(current)) +
            " to play";
 }
+
+// The actions of the log that no undo took back, in order. With `error`, the log must be one the
+// rules wrote: an undo that takes back anything but a move, or more undos than moves, leaves its
+// reason there and gives nothing.
+std::optional<std::vector<BackgammonAction>> actionsNotUndone(const std::vector<BackgammonAction>& log,
+                                                              std::string* error) {
+    std::vector<BackgammonAction> kept;
+    int pending = 0;
+    for (auto it = log.rbegin(); it != log.rend(); ++it) {
+        if (it->kind == BackgammonAction::Kind::undo) {
+            ++pending;
+        } else if (pending > 0) {
+            if (error && it->kind != BackgammonAction::Kind::move) {
+                *error = "an undo takes back " + it->debugDescription();
+                return std::nullopt;
+            }
+            --pending;
+        } else {
+            kept.push_back(*it);
+        }
+    }
+    if (error && pending > 0) {
+        *error = "more undos than moves";
+        return std::nullopt;
+    }
+    std::reverse(kept.begin(), kept.end());
+    return kept;
+}
 } // namespace
 
 BackgammonGameState::BackgammonGameState(const host::UUID& id,
@@ -329,19 +357,7 @@ std::set<BackgammonDiceId> BackgammonGameState::spentDice() const {
 
 std::vector<BackgammonAction>
 BackgammonGameState::effectiveActions(const std::vector<BackgammonAction>& log) {
-    std::vector<BackgammonAction> kept;
-    int pending = 0;
-    for (auto it = log.rbegin(); it != log.rend(); ++it) {
-        if (it->kind == BackgammonAction::Kind::undo) {
-            ++pending;
-        } else if (pending > 0) {
-            --pending;
-        } else {
-            kept.push_back(*it);
-        }
-    }
-    std::reverse(kept.begin(), kept.end());
-    return kept;
+    return *actionsNotUndone(log, nullptr);
 }
 
 bool BackgammonGameState::isApplicable(const BackgammonMoveAction& action, std::string& error) const {
@@ -453,26 +469,12 @@ BackgammonGameState::replay(const host::UUID& matchID, const BackgammonGameConfi
     }
     // Each undo may take back only a move of the turn it belongs to; anything else means the
     // log was not written by the rules.
-    std::vector<BackgammonAction> effective;
-    {
-        int pending = 0;
-        for (auto it = log.rbegin(); it != log.rend(); ++it) {
-            if (it->kind == BackgammonAction::Kind::undo) {
-                ++pending;
-            } else if (pending > 0) {
-                if (it->kind != BackgammonAction::Kind::move) {
-                    return fail("an undo takes back " + it->debugDescription());
-                }
-                --pending;
-            } else {
-                effective.push_back(*it);
-            }
-        }
-        if (pending > 0) {
-            return fail("more undos than moves");
-        }
-        std::reverse(effective.begin(), effective.end());
+    std::string refusal;
+    const auto kept = actionsNotUndone(log, &refusal);
+    if (!kept) {
+        return fail(refusal);
     }
+    const std::vector<BackgammonAction>& effective = *kept;
     if (effective.empty() || effective.front().kind != BackgammonAction::Kind::diceroll) {
         return fail("the log does not begin with the opening roll");
     }

@@ -2,10 +2,20 @@
 
 #include <algorithm>
 #include <numeric>
+#include <optional>
 
 namespace backgammon {
 
 namespace {
+
+// The value of a finished game, 1 when light has won and 0 when dark has; nothing while it goes on.
+std::optional<float> finishedValue(const BackgammonSearchBoard& board) {
+    if (board.hasWon(BackgammonColor::light))
+        return 1.0f;
+    if (board.hasWon(BackgammonColor::dark))
+        return 0.0f;
+    return std::nullopt;
+}
 
 struct WeightedRoll {
     int die1;
@@ -92,10 +102,8 @@ std::vector<float> BackgammonLookAheadSearch::zeroPly(const std::vector<Backgamm
     std::vector<BackgammonSearchCache::Key> keys;
     std::vector<std::size_t> open;
     for (std::size_t i = 0; i < boards.size(); ++i) {
-        if (boards[i].hasWon(BackgammonColor::light))
-            values[i] = 1.0f;
-        else if (boards[i].hasWon(BackgammonColor::dark))
-            values[i] = 0.0f;
+        if (const auto finished = finishedValue(boards[i]))
+            values[i] = *finished;
         else {
             keys.push_back({boards[i], sideToMove});
             open.push_back(i);
@@ -108,10 +116,8 @@ std::vector<float> BackgammonLookAheadSearch::zeroPly(const std::vector<Backgamm
 }
 
 float BackgammonLookAheadSearch::onePly(const BackgammonSearchBoard& board, BackgammonColor roller) {
-    if (board.hasWon(BackgammonColor::light))
-        return 1.0f;
-    if (board.hasWon(BackgammonColor::dark))
-        return 0.0f;
+    if (const auto finished = finishedValue(board))
+        return *finished;
     const auto finals = finalsOfEveryRoll(board, roller);
     std::vector<BackgammonSearchBoard> all;
     for (const auto& boards : finals)
@@ -132,10 +138,8 @@ float BackgammonLookAheadSearch::onePly(const BackgammonSearchBoard& board, Back
 }
 
 float BackgammonLookAheadSearch::twoPly(const BackgammonSearchBoard& board, BackgammonColor roller) {
-    if (board.hasWon(BackgammonColor::light))
-        return 1.0f;
-    if (board.hasWon(BackgammonColor::dark))
-        return 0.0f;
+    if (const auto finished = finishedValue(board))
+        return *finished;
     const auto finals = finalsOfEveryRoll(board, roller);
     float sum = 0.0f;
     for (std::size_t r = 0; r < finals.size(); ++r) {

@@ -1,15 +1,16 @@
 #include "games/klondike/rules/KlondikePile.hpp"
 
-#include "platform/foundation/CaseNames.hpp"
+#include "platform/foundation/CaseTable.hpp"
 
 namespace klondike {
 
 std::string description(KlondikePile pile) {
     // Foundations and tableaus numbered by superscripts: F¹ .. F⁴, T¹ .. T⁷.
-    static constexpr std::array<std::string_view, KlondikePiles::allCases.size()> descriptions{
-        "S",       "W",       "F\u00B9", "F\u00B2", "F\u00B3", "F\u2074", "T\u00B9",
-        "T\u00B2", "T\u00B3", "T\u2074", "T\u2075", "T\u2076", "T\u2077"};
-    return std::string(platform::caseNameIn(descriptions, pile, "?"));
+    static constexpr platform::CaseTable<KlondikePile, std::string_view, 14> descriptions{
+        {"S", "W", "F\u00B9", "F\u00B2", "F\u00B3", "F\u2074", "T\u00B9", "T\u00B2", "T\u00B3", "T\u2074",
+         "T\u2075", "T\u2076", "T\u2077", "?"},
+        /*fallback*/ 13};
+    return std::string(descriptions[pile]);
 }
 
 std::string_view caseLiteral(KlondikePile pile) {
@@ -26,7 +27,7 @@ std::string_view caseLiteral(KlondikePile pile) {
                                                                   ".tableau5",
                                                                   ".tableau6",
                                                                   ".tableau7"};
-    return platform::caseNameIn(literals, pile);
+    return literals[static_cast<std::size_t>(pile)];
 }
 
 void encodeCoded(host::Encoder& encoder, const KlondikePile& pile) {

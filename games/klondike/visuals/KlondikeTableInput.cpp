@@ -138,39 +138,41 @@ void KlondikeTableInput::pickupDropped(const std::shared_ptr<platform::CardPicku
 }
 
 void KlondikeTableInput::pressed(const platform::EntityList& entities) {
-    auto table = table_.lock();
-    auto listener = table ? table->listener_.lock() : nullptr;
-    const auto grab = table ? table->cardsOf(entities) : std::vector<cards::RankAndSuit>{};
-    if (listener && !grab.empty()) {
-        listener->cardPressed(grab.front());
-    }
+    pressedFirstCard(entities, false);
 }
 
 void KlondikeTableInput::doublePressed(const platform::EntityList& entities) {
+    pressedFirstCard(entities, true);
+}
+
+void KlondikeTableInput::pressedFirstCard(const platform::EntityList& entities, bool twice) {
     auto table = table_.lock();
     auto listener = table ? table->listener_.lock() : nullptr;
     const auto grab = table ? table->cardsOf(entities) : std::vector<cards::RankAndSuit>{};
-    if (listener && !grab.empty()) {
+    if (!listener || grab.empty()) {
+        return;
+    }
+    if (twice) {
         listener->cardDoublePressed(grab.front());
+    } else {
+        listener->cardPressed(grab.front());
     }
 }
 
 // MARK: - Places
 
-platform::InputHoverResult KlondikePlaceInput::hoverResult(const platform::EntityPtr& entity) {
+bool KlondikePlaceInput::answers(const platform::EntityPtr& entity) const {
     auto table = table_.lock();
-    if (!table || !entity || !table->interactive_ || !entity->isEnabled()) {
-        return platform::InputHoverResult::pass();
-    }
-    return platform::InputHoverResult::hover({entity});
+    return table && entity && table->interactive_ && entity->isEnabled();
+}
+
+platform::InputHoverResult KlondikePlaceInput::hoverResult(const platform::EntityPtr& entity) {
+    return answers(entity) ? platform::InputHoverResult::hover({entity}) : platform::InputHoverResult::pass();
 }
 
 platform::InputPressUpResult KlondikePlaceInput::pressUpResult(const platform::EntityPtr& entity) {
-    auto table = table_.lock();
-    if (!table || !entity || !table->interactive_ || !entity->isEnabled()) {
-        return platform::InputPressUpResult::pass();
-    }
-    return platform::InputPressUpResult::press({entity});
+    return answers(entity) ? platform::InputPressUpResult::press({entity})
+                           : platform::InputPressUpResult::pass();
 }
 
 void KlondikePlaceInput::grow(const std::shared_ptr<platform::PressableHoverSession>& session, bool grown) {

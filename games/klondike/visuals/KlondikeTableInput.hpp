@@ -31,6 +31,8 @@ public:
 
 private:
     void released(const std::shared_ptr<platform::CardPickupSession>& session, bool overTable);
+    // A click, or with `twice` a double click, on the first card of the entities.
+    void pressedFirstCard(const platform::EntityList& entities, bool twice);
     void grow(const platform::EntityList& entities, bool grown);
 
     std::weak_ptr<KlondikeTablePresentation> table_;
@@ -50,6 +52,8 @@ public:
     void pressedUpPressable(const platform::EntityList& entities) override;
 
 private:
+    // Whether a touch on the entity is the table's: an enabled place while the table takes input.
+    bool answers(const platform::EntityPtr& entity) const;
     void grow(const std::shared_ptr<platform::PressableHoverSession>& session, bool grown);
 
     std::weak_ptr<KlondikeTablePresentation> table_;

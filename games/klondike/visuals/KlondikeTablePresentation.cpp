@@ -30,6 +30,19 @@ constexpr float selectionRaise = 0.006f;
 // An empty foundation's mark grows this much while the cards in hand may go there.
 constexpr float placeGrowth = 1.05f;
 
+// Adds the entities to the ones the pointer is on, or takes them away.
+void markPointed(std::vector<std::shared_ptr<host::Entity>>& pointedAt,
+                 const std::vector<std::shared_ptr<host::Entity>>& entities, bool pointed) {
+    for (const auto& entity : entities) {
+        if (pointed) {
+            pointedAt.push_back(entity);
+        } else if (const auto at = std::find(pointedAt.begin(), pointedAt.end(), entity);
+                   at != pointedAt.end()) {
+            pointedAt.erase(at);
+        }
+    }
+}
+
 } // namespace
 
 KlondikeTablePresentation::KlondikeTablePresentation(std::shared_ptr<host::Entity> gameRoot,
@@ -253,27 +266,13 @@ void KlondikeTablePresentation::updateDropSpotHighlights() {
 
 void KlondikeTablePresentation::pointAtPlaces(const std::vector<std::shared_ptr<host::Entity>>& entities,
                                               bool pointed) {
-    for (const auto& entity : entities) {
-        if (pointed) {
-            pointedPlaces_.push_back(entity);
-        } else if (const auto at = std::find(pointedPlaces_.begin(), pointedPlaces_.end(), entity);
-                   at != pointedPlaces_.end()) {
-            pointedPlaces_.erase(at);
-        }
-    }
+    markPointed(pointedPlaces_, entities, pointed);
     updateDropSpotHighlights();
 }
 
 void KlondikeTablePresentation::pointAtCards(const std::vector<std::shared_ptr<host::Entity>>& entities,
                                              bool pointed) {
-    for (const auto& entity : entities) {
-        if (pointed) {
-            pointedCards_.push_back(entity);
-        } else if (const auto at = std::find(pointedCards_.begin(), pointedCards_.end(), entity);
-                   at != pointedCards_.end()) {
-            pointedCards_.erase(at);
-        }
-    }
+    markPointed(pointedCards_, entities, pointed);
     updateDropSpotHighlights();
 }
 

@@ -1,13 +1,14 @@
 #include "games/seabattle/rules/SeaBattleGameState.hpp"
 
-#include "platform/foundation/CaseNames.hpp"
+#include "platform/foundation/CaseTable.hpp"
 
 namespace seabattle {
 
 std::string_view caseName(SeaBattleGameState state) {
-    static constexpr std::array<std::string_view, 6> names{"loading",    "intro",    "placingShips",
-                                                           "fightIntro", "fighting", "gameOver"};
-    return platform::caseNameIn(names, state);
+    static constexpr platform::CaseTable<SeaBattleGameState, std::string_view, 7> names{
+        {"loading", "intro", "placingShips", "fightIntro", "fighting", "gameOver", "unknown"},
+        /*fallback*/ 6};
+    return names[state];
 }
 
 // The empty states write an empty object and read nothing from whatever stands in its place.

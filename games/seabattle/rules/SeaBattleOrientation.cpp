@@ -1,6 +1,6 @@
 #include "games/seabattle/rules/SeaBattleOrientation.hpp"
 
-#include "platform/foundation/CaseNames.hpp"
+#include "platform/foundation/CaseTable.hpp"
 
 namespace seabattle {
 
@@ -20,9 +20,9 @@ std::pair<std::int64_t, std::int64_t> orient(SeaBattleOrientation orientation, s
 }
 
 std::string_view caseName(SeaBattleOrientation orientation) {
-    static constexpr std::array<std::string_view, allOrientations.size()> names{"southNorth", "westEast",
-                                                                                "northSouth", "eastWest"};
-    return platform::caseNameIn(names, orientation);
+    static constexpr platform::CaseTable<SeaBattleOrientation, std::string_view, 5> names{
+        {"southNorth", "westEast", "northSouth", "eastWest", "unknown"}, /*fallback*/ 4};
+    return names[orientation];
 }
 
 SeaBattleOrientation nextOrientation(SeaBattleOrientation orientation) {

@@ -1,6 +1,6 @@
 #include "games/seabattle/rules/SeaBattleShipType.hpp"
 
-#include "platform/foundation/CaseNames.hpp"
+#include "platform/foundation/CaseTable.hpp"
 
 namespace seabattle {
 
@@ -34,23 +34,21 @@ std::int64_t cellCount(SeaBattleShipType type) {
 }
 
 std::string_view caseName(SeaBattleShipType type) {
-    static constexpr std::array<std::string_view, allShipTypes.size()> names{
-        "carrier", "battleship", "cruiser", "submarine", "destroyer"};
-    return platform::caseNameIn(names, type);
+    static constexpr platform::CaseTable<SeaBattleShipType, std::string_view, 6> names{
+        {"carrier", "battleship", "cruiser", "submarine", "destroyer", "unknown"}, /*fallback*/ 5};
+    return names[type];
 }
 
 char layoutLetter(SeaBattleShipType type) {
-    // In the order of the types: carrier, battleship, cruiser, submarine, destroyer.
-    static constexpr std::string_view letters = "CBRSD";
-    const auto index = static_cast<std::size_t>(type);
-    return index < letters.size() ? letters[index] : '?';
+    static constexpr platform::CaseTable<SeaBattleShipType, char, 6> letters{{'C', 'B', 'R', 'S', 'D', '?'},
+                                                                             /*fallback*/ 5};
+    return letters[type];
 }
 
 std::int64_t synchronizedCode(SeaBattleShipType type) {
-    // In the order of the types: carrier, battleship, cruiser, submarine, destroyer.
-    static constexpr std::array<std::int64_t, allShipTypes.size()> codes{2, 1, 3, 5, 4};
-    const auto index = static_cast<std::size_t>(type);
-    return index < codes.size() ? codes[index] : 0;
+    static constexpr platform::CaseTable<SeaBattleShipType, std::int64_t, 6> codes{{2, 1, 3, 5, 4, 0},
+                                                                                   /*fallback*/ 5};
+    return codes[type];
 }
 
 std::int64_t synchronizedShipId(std::int64_t seat, SeaBattleShipType type) {

@@ -1,13 +1,14 @@
 #include "games/seabattle/session/SeaBattleBotVisuals.hpp"
 
-#include "platform/foundation/CaseNames.hpp"
+#include "platform/foundation/CaseTable.hpp"
 
 namespace seabattle {
 
 std::string_view caseName(SeaBattleBotEmotion emotion) {
-    static constexpr std::array<std::string_view, 8> names{"greet",   "happy",    "angry",   "sad",
-                                                           "nervous", "thinking", "neutral", "celebrate"};
-    return platform::caseNameIn(names, emotion, "neutral");
+    static constexpr platform::CaseTable<SeaBattleBotEmotion, std::string_view, 8> names{
+        {"greet", "happy", "angry", "sad", "nervous", "thinking", "neutral", "celebrate"},
+        /*fallback: neutral*/ 6};
+    return names[emotion];
 }
 
 SeaBattleBotVisuals::SeaBattleBotVisuals(std::int64_t seat,

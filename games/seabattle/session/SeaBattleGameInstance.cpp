@@ -28,13 +28,16 @@ SeaBattleGameInstance::SeaBattleGameInstance(Dependencies dependencies)
     services_->ui = std::make_shared<SeaBattleUiController>(deps_.pages);
     services_->gameSaveService = deps_.gameSaveService;
     services_->trackMatchEnd = deps_.trackMatchEnd;
-    loading_ = std::make_shared<SeaBattleGameStateLoading>(services_);
-    intro_ = std::make_shared<SeaBattleGameStateIntro>(services_);
     placingShips_ = std::make_shared<SeaBattleGameStatePlacingShips>(services_);
-    fightIntro_ = std::make_shared<SeaBattleGameStateFightIntro>(services_);
     fighting_ = std::make_shared<SeaBattleGameStateFighting>(services_);
     gameOver_ = std::make_shared<SeaBattleGameStateGameOver>(services_);
-    current_ = loading_.get();
+    runners_ = {std::make_shared<SeaBattleGameStateLoading>(services_),
+                std::make_shared<SeaBattleGameStateIntro>(services_),
+                placingShips_,
+                std::make_shared<SeaBattleGameStateFightIntro>(services_),
+                fighting_,
+                gameOver_};
+    current_ = runners_.front().get();
 }
 
 std::shared_ptr<SeaBattleGameInstance>
@@ -70,21 +73,9 @@ SeaBattleGameInstance::create(Dependencies dependencies,
 // MARK: - States
 
 SeaBattleGameStateRunner& SeaBattleGameInstance::runner(SeaBattleGameState state) const {
-    switch (state) {
-    case SeaBattleGameState::loading:
-        return *loading_;
-    case SeaBattleGameState::intro:
-        return *intro_;
-    case SeaBattleGameState::placingShips:
-        return *placingShips_;
-    case SeaBattleGameState::fightIntro:
-        return *fightIntro_;
-    case SeaBattleGameState::fighting:
-        return *fighting_;
-    case SeaBattleGameState::gameOver:
-        return *gameOver_;
-    }
-    return *loading_;
+    // A value outside the states (from bad data) gets the loading runner.
+    const auto index = static_cast<std::size_t>(state);
+    return *runners_[index < runners_.size() ? index : 0];
 }
 
 void SeaBattleGameInstance::applySerializedState(const SeaBattleGameSerialized& snapshot) {

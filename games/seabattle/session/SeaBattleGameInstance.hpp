@@ -19,6 +19,7 @@
 #include "platform/contract/PlayerSlots.hpp"
 #include "platform/foundation/UpdateTicker.hpp"
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -127,12 +128,11 @@ private:
     // The match and this device's data, shared with the state runners.
     std::shared_ptr<SeaBattleGameDataHolder> data_;
     std::shared_ptr<SeaBattleStateServices> services_;
-    std::shared_ptr<SeaBattleGameStateLoading> loading_;
-    std::shared_ptr<SeaBattleGameStateIntro> intro_;
+    // The runners the instance calls itself, and every state's runner in the states' order.
     std::shared_ptr<SeaBattleGameStatePlacingShips> placingShips_;
-    std::shared_ptr<SeaBattleGameStateFightIntro> fightIntro_;
     std::shared_ptr<SeaBattleGameStateFighting> fighting_;
     std::shared_ptr<SeaBattleGameStateGameOver> gameOver_;
+    std::array<std::shared_ptr<SeaBattleGameStateRunner>, 6> runners_;
     SeaBattleGameStateRunner* current_ = nullptr;
     double animationTime_ = 0.0;
     std::map<std::int64_t, std::uint64_t> botAskedAt_;

@@ -288,6 +288,8 @@ private:
     void requestOwnership(SeaBattleShipType type, bool start);
     void remoteDragsStarted(const std::vector<std::int64_t>& ids);
     void remoteDragsEnded(const std::vector<std::int64_t>& ids);
+    // The ship of this device's seat under a synchronised id, if the id names one.
+    std::optional<SeaBattleShipType> nearShipType(std::int64_t id) const;
 
     SeaBattleTableModels models_;
     SeaBattleTableLocators locators_;

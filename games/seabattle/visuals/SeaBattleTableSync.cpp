@@ -94,10 +94,10 @@ void SeaBattleTablePresentation::setFollowsRemoteDrags(bool follows) {
 
 void SeaBattleTablePresentation::remoteDragsStarted(const std::vector<std::int64_t>& ids) {
     for (const std::int64_t id : ids) {
-        const auto found = synchronizedShip(id);
-        if (!found || found->seat != nearSeat_)
+        const auto type = nearShipType(id);
+        if (!type)
             continue;
-        Ship& ship = nearSide().ship(found->type);
+        Ship& ship = nearSide().ship(*type);
         // This device's own drag is reported back to it as well.
         if (followsRemoteDrags_ && !ship.held)
             ship.relayed->setRelays(true);
@@ -106,17 +106,24 @@ void SeaBattleTablePresentation::remoteDragsStarted(const std::vector<std::int64
 
 void SeaBattleTablePresentation::remoteDragsEnded(const std::vector<std::int64_t>& ids) {
     for (const std::int64_t id : ids) {
-        const auto found = synchronizedShip(id);
-        if (!found || found->seat != nearSeat_)
+        const auto type = nearShipType(id);
+        if (!type)
             continue;
-        Ship& ship = nearSide().ship(found->type);
+        Ship& ship = nearSide().ship(*type);
         if (!ship.relayed->relays())
             continue;
         // Let go or dropped: back to where the boards have it; the executed placement, when
         // it comes, moves it on.
         ship.relayed->setRelays(false);
-        placeShipTarget(found->type);
+        placeShipTarget(*type);
     }
+}
+
+std::optional<SeaBattleShipType> SeaBattleTablePresentation::nearShipType(std::int64_t id) const {
+    const auto found = synchronizedShip(id);
+    if (!found || found->seat != nearSeat_)
+        return std::nullopt;
+    return found->type;
 }
 
 } // namespace seabattle

@@ -167,6 +167,8 @@ TEST(BackgammonGameState, ReplayRefusesLogsThatDoNotFit) {
     }
     auto undoPastRoll = s.moves;
     undoPastRoll.insert(undoPastRoll.begin() + 1, BackgammonAction::undo());
+    auto undoBeforeAnything = s.moves;
+    undoBeforeAnything.insert(undoBeforeAnything.begin(), BackgammonAction::undo());
     auto answerWithoutOffer = s.moves;
     answerWithoutOffer.push_back(BackgammonAction::doublingAccepted(s.currentTurn));
     auto offerOutOfTurn = s.moves;
@@ -178,6 +180,7 @@ TEST(BackgammonGameState, ReplayRefusesLogsThatDoNotFit) {
                                            {"bad stack index", badIndex},
                                            {"die of the other colour", foreignDie},
                                            {"undo past a roll", undoPastRoll},
+                                           {"undo before anything", undoBeforeAnything},
                                            {"answer without offer", answerWithoutOffer},
                                            {"offer out of turn", offerOutOfTurn},
                                            {"not starting with a roll", {BackgammonAction::pass()}}}) {

@@ -28,6 +28,14 @@ void BackgammonVisualParts::setButton(BackgammonCustomButton button, bool enable
     }
 }
 
+void BackgammonVisualParts::showScoresOnly(const BackgammonGameState& state) const {
+    if (table) {
+        table->showTurnIndicator(std::nullopt);
+        table->showBarIndicator(false);
+        table->showScores(state);
+    }
+}
+
 void BackgammonSubstateBase::handOver(BackgammonVisualSubstateType next, BackgammonGameState state) const {
     if (auto transitioner = transitioner_.lock()) {
         transitioner->transition(std::move(next), std::move(state));
@@ -60,11 +68,7 @@ BackgammonAnimateToStartPositionsVisualSubstate::BackgammonAnimateToStartPositio
 void BackgammonAnimateToStartPositionsVisualSubstate::enter() {
     parts_->enqueueCall([state = state_](BackgammonVisualParts& parts) {
         parts.setButton(BackgammonCustomButton::autoBearOff, false);
-        if (parts.table) {
-            parts.table->showTurnIndicator(std::nullopt);
-            parts.table->showBarIndicator(false);
-            parts.table->showScores(state);
-        }
+        parts.showScoresOnly(state);
     });
     if (parts_->table) {
         parts_->table->playOpening(state_, parts_->animator);
@@ -156,11 +160,7 @@ void BackgammonPassVisualSubstate::enter() {
     parts_->enqueueCall([state = state_](BackgammonVisualParts& parts) {
         parts.setButton(BackgammonCustomButton::undo, false);
         parts.setButton(BackgammonCustomButton::autoBearOff, false);
-        if (parts.table) {
-            parts.table->showTurnIndicator(std::nullopt);
-            parts.table->showBarIndicator(false);
-            parts.table->showScores(state);
-        }
+        parts.showScoresOnly(state);
     });
     handOver(next_, state_);
 }
@@ -174,13 +174,7 @@ BackgammonResetBoardVisualSubstate::BackgammonResetBoardVisualSubstate(Backgammo
       next_(std::move(next)) {}
 
 void BackgammonResetBoardVisualSubstate::enter() {
-    parts_->enqueueCall([state = state_](BackgammonVisualParts& parts) {
-        if (parts.table) {
-            parts.table->showTurnIndicator(std::nullopt);
-            parts.table->showBarIndicator(false);
-            parts.table->showScores(state);
-        }
-    });
+    parts_->enqueueCall([state = state_](BackgammonVisualParts& parts) { parts.showScoresOnly(state); });
     if (parts_->table) {
         parts_->table->playReset(state_, parts_->animator);
     }
@@ -219,11 +213,7 @@ BackgammonShowRoundEndScreenVisualSubstate::BackgammonShowRoundEndScreenVisualSu
 void BackgammonShowRoundEndScreenVisualSubstate::enter() {
     // The last move lands first; the totals change with the page.
     parts_->enqueueCall([finished = finished_](BackgammonVisualParts& parts) {
-        if (parts.table) {
-            parts.table->showTurnIndicator(std::nullopt);
-            parts.table->showBarIndicator(false);
-            parts.table->showScores(finished);
-        }
+        parts.showScoresOnly(finished);
         if (parts.pages) {
             parts.pages->showRoundEnd(finished);
         }

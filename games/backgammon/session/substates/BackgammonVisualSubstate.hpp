@@ -57,6 +57,8 @@ struct BackgammonVisualParts : std::enable_shared_from_this<BackgammonVisualPart
     // Queues one call behind everything queued before; it runs only while the parts live.
     void enqueueCall(std::function<void(BackgammonVisualParts&)> call);
     void setButton(BackgammonCustomButton button, bool enabled) const;
+    // The table, if any, shows the state's scores with neither the turn's nor the bar's indicator.
+    void showScoresOnly(const BackgammonGameState& state) const;
 };
 
 } // namespace backgammon

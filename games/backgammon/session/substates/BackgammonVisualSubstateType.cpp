@@ -1,6 +1,6 @@
 #include "games/backgammon/session/substates/BackgammonVisualSubstateType.hpp"
 
-#include "platform/foundation/CaseNames.hpp"
+#include "platform/foundation/CaseTable.hpp"
 
 #include <optional>
 
@@ -91,23 +91,12 @@ BackgammonVisualSubstateType BackgammonVisualSubstateType::nextVisualState() con
 }
 
 std::string BackgammonVisualSubstateType::debugDescription() const {
-    static constexpr std::array<std::string_view, 16> names{".executeMarkerMove",
-                                                            ".executeDiceRoll",
-                                                            ".executePass",
-                                                            ".executeFirstRoll",
-                                                            ".showRoundEndscreen",
-                                                            ".animateStartingPositions",
-                                                            ".undo",
-                                                            ".doublingRequested",
-                                                            ".doublingAccepted",
-                                                            ".resetBoard",
-                                                            ".nothing",
-                                                            ".waitForMove",
-                                                            ".waitForSubmit",
-                                                            ".waitForRollDice",
-                                                            ".showEndscreen",
-                                                            ".endGame"};
-    return std::string(platform::caseNameIn(names, case_, ".nothing"));
+    static constexpr platform::CaseTable<Case, std::string_view, 16> names{
+        {".executeMarkerMove", ".executeDiceRoll", ".executePass", ".executeFirstRoll", ".showRoundEndscreen",
+         ".animateStartingPositions", ".undo", ".doublingRequested", ".doublingAccepted", ".resetBoard",
+         ".nothing", ".waitForMove", ".waitForSubmit", ".waitForRollDice", ".showEndscreen", ".endGame"},
+        /*fallback: nothing*/ 10};
+    return std::string(names[case_]);
 }
 
 bool operator==(const BackgammonVisualSubstateType& a, const BackgammonVisualSubstateType& b) {

@@ -19,11 +19,7 @@ void BackgammonEndGameVisualSubstate::enter() {
 }
 
 void BackgammonShowEndScreenVisualSubstate::enter() {
-    if (parts_->table) {
-        parts_->table->showTurnIndicator(std::nullopt);
-        parts_->table->showBarIndicator(false);
-        parts_->table->showScores(state_);
-    }
+    parts_->showScoresOnly(state_);
     if (parts_->pages) {
         parts_->pages->showWin(state_);
     }

@@ -1,6 +1,7 @@
 // Which drop spot shows its lit look: the one the carried cards lie over where they may go, the
 // one under the pointer, and the pile of a card the pointer touches while a selection that may go
 // there is open. A refused grab flares up red.
+#include "games/cards/visuals/tests/BareCards.hpp"
 #include "games/klondike/visuals/KlondikeCardGlow.hpp"
 #include "games/klondike/visuals/KlondikeTableInput.hpp"
 #include "games/klondike/visuals/KlondikeTablePresentation.hpp"
@@ -74,11 +75,7 @@ struct LitTable {
             }
         }
         KlondikeAssetManifest manifest;
-        for (const cards::Rank rank : cards::allRanks) {
-            for (const cards::Suit suit : cards::allSuits) {
-                manifest.cards[rank][suit].entity = host::Entity::make("card");
-            }
-        }
+        cards::testing::addBareCards(manifest);
         table = KlondikeTablePresentation::make(manifest, root, KlondikeGameMode::oneCardDraw);
         player = std::make_shared<RulesPlayer>(referee);
         table->setCardListener(player);

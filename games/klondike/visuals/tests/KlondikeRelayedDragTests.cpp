@@ -1,3 +1,4 @@
+#include "games/cards/visuals/tests/BareCards.hpp"
 #include "games/klondike/session/KlondikeGameInstance.hpp"
 #include "games/klondike/session/KlondikeNetworkReceiver.hpp"
 #include "games/klondike/session/SilentKlondikeTable.hpp"
@@ -25,11 +26,7 @@ using Grab = std::vector<cards::RankAndSuit>;
 
 KlondikeAssetManifest plainCards() {
     KlondikeAssetManifest manifest;
-    for (const cards::Rank rank : cards::allRanks) {
-        for (const cards::Suit suit : cards::allSuits) {
-            manifest.cards[rank][suit].entity = host::Entity::make("card");
-        }
-    }
+    cards::testing::addBareCards(manifest);
     manifest.cancelSpot.entity = host::Entity::make("cancel spot");
     return manifest;
 }

@@ -1,6 +1,7 @@
 // What the table plays for a stage of an action: the riffle of a waste turned over, the
 // foundations' celebration once the last card has gone up, a clicked move's arc, an undone
 // turnover and the cards of a cancelled pick-up going home.
+#include "games/cards/visuals/tests/BareCards.hpp"
 #include "games/klondike/rules/KlondikeRulesMarshall.hpp"
 #include "games/klondike/visuals/KlondikeTablePresentation.hpp"
 
@@ -29,11 +30,7 @@ struct EffectsTable {
 
     EffectsTable() {
         KlondikeAssetManifest manifest;
-        for (const cards::Rank rank : cards::allRanks) {
-            for (const cards::Suit suit : cards::allSuits) {
-                manifest.cards[rank][suit].entity = host::Entity::make("card");
-            }
-        }
+        cards::testing::addBareCards(manifest);
         manifest.flipSound = std::make_shared<FakeAudioGroup>(std::vector{flip});
         manifest.shuffleStartSound = std::make_shared<FakeAudioGroup>(std::vector{riffleStart});
         manifest.shuffleStopSound = std::make_shared<FakeAudioGroup>(std::vector{riffleStop});

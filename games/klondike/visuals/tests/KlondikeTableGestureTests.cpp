@@ -2,6 +2,7 @@
 // the input coordinator hands them to the table's cards and places, the controller plays the move
 // and the table animates it.
 
+#include "games/cards/visuals/tests/BareCards.hpp"
 #include "games/klondike/session/tests/KlondikeMatchFixture.hpp"
 #include "games/klondike/visuals/KlondikeTablePresentation.hpp"
 
@@ -22,11 +23,7 @@ using Grab = std::vector<cards::RankAndSuit>;
 
 KlondikeAssetManifest plainTable() {
     KlondikeAssetManifest manifest;
-    for (const cards::Rank rank : cards::allRanks) {
-        for (const cards::Suit suit : cards::allSuits) {
-            manifest.cards[rank][suit].entity = host::Entity::make("card");
-        }
-    }
+    cards::testing::addBareCards(manifest);
     manifest.stockPilePlaceholder.entity = host::Entity::make("stock place");
     manifest.dropSpot.entity = host::Entity::make("drop spot");
     return manifest;

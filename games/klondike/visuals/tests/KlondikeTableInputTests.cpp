@@ -1,3 +1,4 @@
+#include "games/cards/visuals/tests/BareCards.hpp"
 #include "games/klondike/rules/KlondikeDeal.hpp"
 #include "games/klondike/visuals/KlondikeTableInput.hpp"
 #include "games/klondike/visuals/KlondikeTablePresentation.hpp"
@@ -33,11 +34,7 @@ using HeldCards = cards::testing::HeldCards;
 TEST(KlondikeTableInput, LiftingCardsPlaysThePickUpSound) {
     host::TestMainLoop loop;
     KlondikeAssetManifest manifest;
-    for (const cards::Rank rank : cards::allRanks) {
-        for (const cards::Suit suit : cards::allSuits) {
-            manifest.cards[rank][suit].entity = host::Entity::make("card");
-        }
-    }
+    cards::testing::addBareCards(manifest);
     auto pickup = std::make_shared<RecordingAudio>(0.2);
     manifest.pickupSound = std::make_shared<platform::testing::FakeAudioGroup>(std::vector{pickup});
     auto table = KlondikeTablePresentation::make(manifest, host::Entity::make("game root"),
@@ -64,11 +61,7 @@ TEST(KlondikeTableInput, LiftingCardsPlaysThePickUpSound) {
 TEST(KlondikeTableInput, ADropSpotUnderThePointerSaysTheCardsMayGoThere) {
     host::TestMainLoop loop;
     KlondikeAssetManifest manifest;
-    for (const cards::Rank rank : cards::allRanks) {
-        for (const cards::Suit suit : cards::allSuits) {
-            manifest.cards[rank][suit].entity = host::Entity::make("card");
-        }
-    }
+    cards::testing::addBareCards(manifest);
     manifest.dropSpot.entity = host::Entity::make("spot");
     manifest.stockPilePlaceholder.entity = host::Entity::make("stock place");
     auto canDrop = std::make_shared<RecordingAudio>(0.2);

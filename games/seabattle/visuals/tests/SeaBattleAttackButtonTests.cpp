@@ -1,6 +1,7 @@
 #include "games/seabattle/visuals/SeaBattleAttackButton.hpp"
 #include "games/seabattle/visuals/SeaBattleTablePresentation.hpp"
 #include "games/seabattle/visuals/tests/RecordingTableListener.hpp"
+#include "games/seabattle/visuals/tests/SeaBattleFightingMatch.hpp"
 
 #include "games/seabattle/rules/SeaBattleLimits.hpp"
 
@@ -88,17 +89,7 @@ TEST(SeaBattleAttackButton, TheRadarShowsEachCellsShotOnItsButton) {
     auto table = std::make_shared<SeaBattleTablePresentation>(SeaBattleTableModels{}, root);
     auto listener = std::make_shared<testing::RecordingTableListener>();
     table->setListener(listener);
-    SeaBattleGameSerialized match;
-    match.gameDataNetworked =
-        SeaBattleGameDataNetworked::make(2, boardWidth, boardHeight, host::UUID::random());
-    for (std::int64_t seat = 0; seat < 2; ++seat) {
-        auto& board = match.gameDataNetworked.board(seat);
-        std::int64_t column = 0;
-        for (SeaBattleShipType type : allShipTypes)
-            board.ships[type] = {type, seat, {{column++ * 2, 2}, SeaBattleOrientation::southNorth}};
-        board.shipsLocked = true;
-    }
-    match.stateSerialized.value = SeaBattleGameStateSerialized::fighting{};
+    auto match = testing::fightingMatch();
     // The far destroyer lies on (8,2) and (8,1), the far submarine on (6,2), (6,1) and (6,0).
     match.gameDataNetworked.board(1).attackPoints = {{5, 5}, {6, 2}, {8, 2}, {8, 1}};
     // The player's own pool is fired at too: that shows as pegs there, never on the radar.
