@@ -23,57 +23,11 @@ void forEach(const std::weak_ptr<ChessBoardPresentation>& weak, const Session& s
 
 } // namespace
 
-platform::InputHoverResult ChessPieceInput::hoverResult(const platform::EntityPtr& entity) {
-    auto board = board_.lock();
-    return board && entity && board->hovers(*entity) ? platform::InputHoverResult::hover({entity})
-                                                     : platform::InputHoverResult::pass();
-}
-
 platform::InputPressUpResult ChessPieceInput::pressUpResult(const platform::EntityPtr& entity) {
     // Any piece takes the click: an own piece is selected, an opponent's may be a capture.
     auto board = board_.lock();
     return board && entity && board->tagOf(*entity) ? platform::InputPressUpResult::press({entity})
                                                     : platform::InputPressUpResult::pass();
-}
-
-platform::InputPickupResult ChessPieceInput::pickupResult(const platform::EntityPtr& entity) {
-    auto board = board_.lock();
-    return board && entity && board->picksUp(*entity) ? platform::InputPickupResult::pickup({entity})
-                                                      : platform::InputPickupResult::pass();
-}
-
-void ChessPieceInput::hoverStarted(const std::shared_ptr<platform::PieceHoverSession>& session) {
-    forEach(board_, session, [](ChessBoardPresentation& b, host::Entity& e) { b.hoverChanged(e, true); });
-}
-
-void ChessPieceInput::hoverEnded(const std::shared_ptr<platform::PieceHoverSession>& session) {
-    forEach(board_, session, [](ChessBoardPresentation& b, host::Entity& e) { b.hoverChanged(e, false); });
-}
-
-void ChessPieceInput::hoverCancelled(const std::shared_ptr<platform::PieceHoverSession>& session) {
-    hoverEnded(session);
-}
-
-void ChessPieceInput::pickupStarted(const std::shared_ptr<platform::PiecePickupSession>& session) {
-    forEach(board_, session, [](ChessBoardPresentation& b, host::Entity& e) { b.pickedUp(e); });
-}
-
-void ChessPieceInput::pickupCancelled(const std::shared_ptr<platform::PiecePickupSession>& session) {
-    forEach(board_, session, [](ChessBoardPresentation& b, host::Entity& e) { b.pickupCancelled(e); });
-}
-
-void ChessPieceInput::pickupDropped(const std::shared_ptr<platform::PiecePickupSession>& session) {
-    forEach(board_, session, [](ChessBoardPresentation& b, host::Entity& e) { b.dropped(e); });
-}
-
-void ChessPieceInput::pressed(const platform::EntityList& entities) {
-    auto board = board_.lock();
-    if (!board)
-        return;
-    for (const auto& entity : entities) {
-        if (entity)
-            board->pieceClicked(*entity);
-    }
 }
 
 platform::InputHoverResult ChessSquareInput::hoverResult(const platform::EntityPtr& entity) {

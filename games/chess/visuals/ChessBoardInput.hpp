@@ -1,29 +1,24 @@
 #pragma once
 
+#include "games/chess/visuals/ChessBoardPresentation.hpp"
+
 #include "platform/input/InputListeners.hpp"
+#include "platform/input/RelayingPieceInput.hpp"
 
 #include <memory>
 
 namespace chess {
 
-class ChessBoardPresentation;
-
 // The pieces' listener at the input coordinator: a piece the local player may move is hovered,
 // picked up by a drag, and clicked to select it; every other touch passes through.
-class ChessPieceInput final : public platform::PieceInputListener {
+class ChessPieceInput final : public platform::RelayingPieceInput<ChessBoardPresentation> {
 public:
-    explicit ChessPieceInput(std::weak_ptr<ChessBoardPresentation> board) : board_(std::move(board)) {}
+    explicit ChessPieceInput(std::weak_ptr<ChessBoardPresentation> board) : board_(board) {
+        setTable(std::move(board));
+    }
 
-    platform::InputHoverResult hoverResult(const platform::EntityPtr& entity) override;
+    // Any piece takes the click, not only one that may move: an opponent's may be a capture.
     platform::InputPressUpResult pressUpResult(const platform::EntityPtr& entity) override;
-    platform::InputPickupResult pickupResult(const platform::EntityPtr& entity) override;
-    void hoverStarted(const std::shared_ptr<platform::PieceHoverSession>& session) override;
-    void hoverEnded(const std::shared_ptr<platform::PieceHoverSession>& session) override;
-    void hoverCancelled(const std::shared_ptr<platform::PieceHoverSession>& session) override;
-    void pickupStarted(const std::shared_ptr<platform::PiecePickupSession>& session) override;
-    void pickupCancelled(const std::shared_ptr<platform::PiecePickupSession>& session) override;
-    void pickupDropped(const std::shared_ptr<platform::PiecePickupSession>& session) override;
-    void pressed(const platform::EntityList& entities) override;
 
 private:
     std::weak_ptr<ChessBoardPresentation> board_;

@@ -51,19 +51,7 @@ std::shared_ptr<HeartsTablePresentation> HeartsTablePresentation::make(const Hea
 }
 
 void HeartsTablePresentation::build(const HeartsAssetManifest& assets) {
-    sounds_.grabSound = assets.grabSound;
-    sounds_.placeSound = assets.placeSound;
-    sounds_.flipSound = assets.flipSound;
-    sounds_.tradeSound = assets.tradeSound;
-    sounds_.collectSound = assets.collectSound;
-    sounds_.scoreSound = assets.scoreSound;
-    sounds_.dealSound = assets.dealSound;
-    sounds_.hoverSound = assets.hoverSound;
-    sounds_.showTraySound = assets.showTraySound;
-    sounds_.hideTraySound = assets.hideTraySound;
-    sounds_.selectSound = assets.selectSound;
-    sounds_.pointSound = assets.pointSound;
-    sounds_.shuffleStartSound = assets.shuffleStartSound;
+    sounds_ = assets; // only its sounds are read
     input_ = std::make_shared<HeartsTableInput>(weak_from_this());
 
     const glm::quat facing = place::seatRotation(viewingSeat_);

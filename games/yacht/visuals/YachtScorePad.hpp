@@ -212,6 +212,8 @@ private:
                   Options options);
     void buildButtons();
     void buildMarkers();
+    std::shared_ptr<host::Entity> addButtonHolder(const std::string& name, const host::Vec3& position);
+    std::function<void()> actionWhileAlive(void (YachtScorePad::*press)());
     void buildConfirmButton(const ConfirmButtonMaker& maker);
     void buildCloseButton(const CloseButtonMaker& maker);
     void buildPutDownRegion();
