@@ -2,26 +2,10 @@
 
 #include "games/chess/visuals/ChessBoardPresentation.hpp"
 
-#include "platform/input/PieceInputSessions.hpp"
+#include "platform/input/ForEachEntityOf.hpp"
 #include "platform/input/PressableInputSessions.hpp"
 
 namespace chess {
-
-namespace {
-
-// Runs `action` on the board and every entity of a session while the board exists.
-template <class Session, class Action>
-void forEach(const std::weak_ptr<ChessBoardPresentation>& weak, const Session& session, Action action) {
-    auto board = weak.lock();
-    if (!board || !session)
-        return;
-    for (const auto& entity : session->entities()) {
-        if (entity)
-            action(*board, *entity);
-    }
-}
-
-} // namespace
 
 platform::InputPressUpResult ChessPieceInput::pressUpResult(const platform::EntityPtr& entity) {
     // Any piece takes the click: an own piece is selected, an opponent's may be a capture.
@@ -55,16 +39,11 @@ void ChessSquareInput::pressedUpPressable(const platform::EntityList& entities) 
     }
 }
 
-void ChessSquareInput::hoverStarted(const std::shared_ptr<platform::PressableHoverSession>& session) {
-    forEach(board_, session, [](ChessBoardPresentation& b, host::Entity& e) { b.markerHovered(e, true); });
-}
-
-void ChessSquareInput::hoverEnded(const std::shared_ptr<platform::PressableHoverSession>& session) {
-    forEach(board_, session, [](ChessBoardPresentation& b, host::Entity& e) { b.markerHovered(e, false); });
-}
-
-void ChessSquareInput::hoverCancelled(const std::shared_ptr<platform::PressableHoverSession>& session) {
-    hoverEnded(session);
+void ChessSquareInput::hoverChanged(const platform::EntityList& entities, bool hovered) {
+    platform::forEachEntityOf(board_, entities,
+                              [hovered](ChessBoardPresentation& board, host::Entity& marker) {
+                                  board.markerHovered(marker, hovered);
+                              });
 }
 
 } // namespace chess

@@ -2,7 +2,7 @@
 
 #include "games/chess/visuals/ChessBoardPresentation.hpp"
 
-#include "platform/input/InputListeners.hpp"
+#include "platform/input/HoverChangePressableListener.hpp"
 #include "platform/input/RelayingPieceInput.hpp"
 
 #include <memory>
@@ -26,19 +26,17 @@ private:
 
 // The lit squares' and the board's listener: a click on a lit square moves the selected piece
 // there, a click on the board lets the selection go.
-class ChessSquareInput final : public platform::PressableInputListener {
+class ChessSquareInput final : public platform::HoverChangePressableListener {
 public:
     explicit ChessSquareInput(std::weak_ptr<ChessBoardPresentation> board) : board_(std::move(board)) {}
 
     platform::InputHoverResult hoverResult(const platform::EntityPtr& entity) override;
     platform::InputPressUpResult pressUpResult(const platform::EntityPtr& entity) override;
     void pressedUpPressable(const platform::EntityList& entities) override;
-    // A lit square under the pointer is lit brighter while a piece is selected.
-    void hoverStarted(const std::shared_ptr<platform::PressableHoverSession>& session) override;
-    void hoverEnded(const std::shared_ptr<platform::PressableHoverSession>& session) override;
-    void hoverCancelled(const std::shared_ptr<platform::PressableHoverSession>& session) override;
 
 private:
+    // A lit square under the pointer is lit brighter while a piece is selected.
+    void hoverChanged(const platform::EntityList& entities, bool hovered) override;
     std::weak_ptr<ChessBoardPresentation> board_;
 };
 

@@ -19,6 +19,7 @@
 #include "platform/animation/MetaRigs.hpp"
 #include "platform/foundation/FatalError.hpp"
 #include "platform/input/InputHandlerType.hpp"
+#include "platform/foundation/EarliestDue.hpp"
 
 #include <algorithm>
 #include <string>
@@ -615,10 +616,8 @@ host::FrameDue HeartsTablePresentation::secondsUntilDue() const {
     const bool traysFading = passTraysShown_ != (passTraysUp_ ? 1.0f : 0.0f);
     const bool cardMoving =
         std::any_of(cards_.begin(), cards_.end(), [](const auto& card) { return card.isAnimating(); });
-    host::FrameDue due = host::dueWhile(traysFading || cardMoving || !soundAnimator_.isIdle());
-    for (const auto& box : messageBoxes_)
-        due = host::earliestDue(due, box->secondsUntilDue());
-    return due;
+    return platform::earliestDueOfAll(host::dueWhile(traysFading || cardMoving || !soundAnimator_.isIdle()),
+                                      messageBoxes_);
 }
 
 void HeartsTablePresentation::tearDown() {

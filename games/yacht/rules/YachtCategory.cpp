@@ -1,5 +1,7 @@
 #include "games/yacht/rules/YachtCategory.hpp"
 
+#include "platform/foundation/CaseNames.hpp"
+
 #include "platform/foundation/FatalError.hpp"
 
 #include <algorithm>
@@ -40,12 +42,7 @@ std::string_view rawValue(YachtCategory category) {
 }
 
 std::optional<YachtCategory> yachtCategoryFromRawValue(std::string_view text) {
-    for (std::size_t i = 0; i < rawValues.size(); ++i) {
-        if (rawValues[i] == text) {
-            return allYachtCategories[i];
-        }
-    }
-    return std::nullopt;
+    return platform::caseNamed<YachtCategory>(rawValues, text);
 }
 
 std::int64_t row(YachtCategory category) {
