@@ -14,6 +14,7 @@
 #include "platform/foundation/FatalError.hpp"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <limits>
 #include <optional>
@@ -29,6 +30,24 @@ template <CardElement E> std::vector<E> sortedBySortOrder(const std::vector<E>& 
     std::stable_sort(sorted.begin(), sorted.end(),
                      [](const E& a, const E& b) { return cardOf(a).sortOrder < cardOf(b).sortOrder; });
     return sorted;
+}
+
+// Every one of the 52 cards exactly once, as a whole deck on the table: what a game's rules need
+// of a saved or received state before they can be asked.
+template <CardElement E> bool holdsFullDeck(const std::vector<E>& cards) {
+    if (cards.size() != 52) {
+        return false;
+    }
+    std::array<bool, 52> seen{};
+    for (const E& element : cards) {
+        const auto& card = cardOf(element);
+        const auto index = static_cast<std::size_t>(caseIndex(card.suit) * 13 + caseIndex(card.rank));
+        if (seen[index]) {
+            return false;
+        }
+        seen[index] = true;
+    }
+    return true;
 }
 
 // The pile's cards, bottom first.

@@ -33,6 +33,19 @@ TEST(CardSet, NewDeckIsInSuitThenRankOrder) {
     EXPECT_EQ(topCardInPile(deck, TestPile::stock), deck.back());
 }
 
+// A state from outside must hold each of the 52 cards once: one card short, or one card twice in
+// place of another, is no deck.
+TEST(CardList, AFullDeckHoldsEachCardOnce) {
+    EXPECT_TRUE(holdsFullDeck(makeTestDeck()));
+    auto oneShort = makeTestDeck();
+    oneShort.pop_back();
+    EXPECT_FALSE(holdsFullDeck(oneShort));
+    auto twice = makeTestDeck();
+    twice.back() = makeCard(Rank::ace, Suit::hearts, 51);
+    EXPECT_FALSE(holdsFullDeck(twice));
+    EXPECT_FALSE(holdsFullDeck(std::vector<CardPointer>{}));
+}
+
 TEST(CardList, EmptyPile) {
     auto deck = makeTestDeck();
     EXPECT_TRUE(cardsInPile(deck, TestPile::waste).empty());

@@ -1,6 +1,7 @@
 #include "games/checkers/game/CheckersTableHintBoxes.hpp"
 
 #include "games/checkers/visuals/CheckersBoardGeometry.hpp"
+#include "platform/foundation/EarliestDue.hpp"
 
 namespace checkers {
 
@@ -72,10 +73,7 @@ void CheckersTableHintBoxes::tick(double deltaTime) {
 }
 
 host::FrameDue CheckersTableHintBoxes::secondsUntilDue() const {
-    host::FrameDue due = host::notDue;
-    for (const auto& box : boxes_)
-        due = host::earliestDue(due, box->secondsUntilDue());
-    return due;
+    return platform::earliestDueOfAll(host::notDue, boxes_);
 }
 
 } // namespace checkers

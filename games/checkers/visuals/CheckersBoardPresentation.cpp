@@ -4,6 +4,7 @@
 
 #include "host/scene/CollisionComponent.hpp"
 #include "host/scene/ShapeResource.hpp"
+#include "platform/foundation/EarliestDue.hpp"
 
 #include <algorithm>
 
@@ -241,12 +242,8 @@ void CheckersBoardPresentation::tick(double deltaTime) {
 }
 
 host::FrameDue CheckersBoardPresentation::secondsUntilDue() const {
-    host::FrameDue due = host::dueWhile(warningLeft_ > 0.0 || !returning_.empty());
-    if (services_.shadows)
-        due = host::earliestDue(due, services_.shadows->secondsUntilDue());
-    if (services_.hints)
-        due = host::earliestDue(due, services_.hints->secondsUntilDue());
-    return due;
+    return platform::earliestDueOf(host::dueWhile(warningLeft_ > 0.0 || !returning_.empty()),
+                                   services_.shadows, services_.hints);
 }
 
 void CheckersBoardPresentation::tearDown() {

@@ -1,5 +1,7 @@
 #include "games/chess/rules/ChessGameEvents.hpp"
 
+#include "platform/foundation/CaseFromName.hpp"
+
 #include <array>
 
 namespace chess {
@@ -25,12 +27,7 @@ std::string_view rawValue(ChessGameEventEnum type) {
 }
 
 std::optional<ChessGameEventEnum> chessGameEventFromRawValue(std::string_view text) {
-    for (std::size_t i = 0; i < rawValues.size(); ++i) {
-        if (rawValues[i] == text) {
-            return static_cast<ChessGameEventEnum>(i);
-        }
-    }
-    return std::nullopt;
+    return platform::caseNamed<ChessGameEventEnum>(rawValues, text);
 }
 
 bool completeLastMoveWithCapture(ChessGameEventQueue& queue, std::optional<int> capturedTag,

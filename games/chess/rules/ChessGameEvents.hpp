@@ -78,23 +78,17 @@ public:
     ChessGameEventEnum type() const override { return Kind; }
 };
 
-class GameWillBeginUpdates final : public ChessGameEvent<ChessGameEventEnum::gameWillBeginUpdates> {
+// An event that carries nothing but the game it happened in.
+template <ChessGameEventEnum Kind> class ChessGameOnlyEvent final : public ChessGameEvent<Kind> {
 public:
-    explicit GameWillBeginUpdates(EngineGame game) : game(std::move(game)) {}
+    explicit ChessGameOnlyEvent(EngineGame game) : game(std::move(game)) {}
     const EngineGame game;
 };
 
-class GameDidAddPiece final : public ChessGameEvent<ChessGameEventEnum::gameDidAddPiece> {
-public:
-    explicit GameDidAddPiece(EngineGame game) : game(std::move(game)) {}
-    const EngineGame game;
-};
-
-class GameDidEndUpdates final : public ChessGameEvent<ChessGameEventEnum::gameDidEndUpdates> {
-public:
-    explicit GameDidEndUpdates(EngineGame game) : game(std::move(game)) {}
-    const EngineGame game;
-};
+using GameWillBeginUpdates = ChessGameOnlyEvent<ChessGameEventEnum::gameWillBeginUpdates>;
+using GameDidAddPiece = ChessGameOnlyEvent<ChessGameEventEnum::gameDidAddPiece>;
+using GameDidEndUpdates = ChessGameOnlyEvent<ChessGameEventEnum::gameDidEndUpdates>;
+using GameDidChangeCurrentPlayer = ChessGameOnlyEvent<ChessGameEventEnum::gameDidChangeCurrentPlayer>;
 
 // A person's pawn waits for its new type; `callback` hands the choice to the engine once.
 class PromotedTypeForPawn final : public ChessGameEvent<ChessGameEventEnum::promotedTypeForPawn> {
@@ -168,13 +162,6 @@ public:
         : game(std::move(game)), summary(std::move(summary)) {}
     const EngineGame game;
     const ChessGameSummary summary;
-};
-
-class GameDidChangeCurrentPlayer final
-    : public ChessGameEvent<ChessGameEventEnum::gameDidChangeCurrentPlayer> {
-public:
-    explicit GameDidChangeCurrentPlayer(EngineGame game) : game(std::move(game)) {}
-    const EngineGame game;
 };
 
 // The whole position and the graveyards, once per controller before any other event.

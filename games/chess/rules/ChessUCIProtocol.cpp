@@ -1,5 +1,7 @@
 #include "games/chess/rules/ChessUCIProtocol.hpp"
 
+#include "platform/foundation/CaseFromName.hpp"
+
 #include <array>
 
 namespace chess {
@@ -25,12 +27,7 @@ std::string ChessUCIProtocol::GridPosition::string() const {
 }
 
 std::optional<ChessUCIProtocol::Promotion> ChessUCIProtocol::promotionFromString(std::string_view text) {
-    for (std::size_t i = 0; i < promotionStrings.size(); ++i) {
-        if (promotionStrings[i] == text) {
-            return static_cast<Promotion>(i);
-        }
-    }
-    return std::nullopt;
+    return platform::caseNamed<Promotion>(promotionStrings, text);
 }
 
 std::string_view ChessUCIProtocol::string(Promotion promotion) {

@@ -1,5 +1,8 @@
 #include "games/chess/rules/ChessVocabulary.hpp"
 
+#include <array>
+#include <utility>
+
 namespace chess {
 
 std::string_view ChessEndType::caseName() const {
@@ -19,42 +22,36 @@ std::optional<ChessPieceColor> ChessEndType::winner() const {
         value);
 }
 
+namespace {
+
+// Our piece types beside the engine's (whose order differs); both conversions read this list.
+constexpr std::array<std::pair<ChessPieceType, chesswright::PieceType>, 6> enginePieceTypes{{
+    {ChessPieceType::pawn, chesswright::PieceType::pawn},
+    {ChessPieceType::bishop, chesswright::PieceType::bishop},
+    {ChessPieceType::knight, chesswright::PieceType::knight},
+    {ChessPieceType::rook, chesswright::PieceType::rook},
+    {ChessPieceType::queen, chesswright::PieceType::queen},
+    {ChessPieceType::king, chesswright::PieceType::king},
+}};
+
+} // namespace
+
 ChessPieceType toChessPieceType(chesswright::PieceType type) {
-    using E = chesswright::PieceType;
-    switch (type) {
-    case E::pawn:
-        return ChessPieceType::pawn;
-    case E::rook:
-        return ChessPieceType::rook;
-    case E::knight:
-        return ChessPieceType::knight;
-    case E::bishop:
-        return ChessPieceType::bishop;
-    case E::queen:
-        return ChessPieceType::queen;
-    case E::king:
-        return ChessPieceType::king;
+    for (const auto& [ours, engine] : enginePieceTypes) {
+        if (engine == type) {
+            return ours;
+        }
     }
     return ChessPieceType::pawn;
 }
 
 chesswright::PieceType toEnginePieceType(ChessPieceType type) {
-    using E = chesswright::PieceType;
-    switch (type) {
-    case ChessPieceType::pawn:
-        return E::pawn;
-    case ChessPieceType::bishop:
-        return E::bishop;
-    case ChessPieceType::knight:
-        return E::knight;
-    case ChessPieceType::rook:
-        return E::rook;
-    case ChessPieceType::queen:
-        return E::queen;
-    case ChessPieceType::king:
-        return E::king;
+    for (const auto& [ours, engine] : enginePieceTypes) {
+        if (ours == type) {
+            return engine;
+        }
     }
-    return E::pawn;
+    return chesswright::PieceType::pawn;
 }
 
 } // namespace chess

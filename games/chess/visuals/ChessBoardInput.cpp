@@ -2,78 +2,16 @@
 
 #include "games/chess/visuals/ChessBoardPresentation.hpp"
 
-#include "platform/input/PieceInputSessions.hpp"
+#include "platform/input/ForEachEntityOf.hpp"
 #include "platform/input/PressableInputSessions.hpp"
 
 namespace chess {
-
-namespace {
-
-// Runs `action` on the board and every entity of a session while the board exists.
-template <class Session, class Action>
-void forEach(const std::weak_ptr<ChessBoardPresentation>& weak, const Session& session, Action action) {
-    auto board = weak.lock();
-    if (!board || !session)
-        return;
-    for (const auto& entity : session->entities()) {
-        if (entity)
-            action(*board, *entity);
-    }
-}
-
-} // namespace
-
-platform::InputHoverResult ChessPieceInput::hoverResult(const platform::EntityPtr& entity) {
-    auto board = board_.lock();
-    return board && entity && board->hovers(*entity) ? platform::InputHoverResult::hover({entity})
-                                                     : platform::InputHoverResult::pass();
-}
 
 platform::InputPressUpResult ChessPieceInput::pressUpResult(const platform::EntityPtr& entity) {
     // Any piece takes the click: an own piece is selected, an opponent's may be a capture.
     auto board = board_.lock();
     return board && entity && board->tagOf(*entity) ? platform::InputPressUpResult::press({entity})
                                                     : platform::InputPressUpResult::pass();
-}
-
-platform::InputPickupResult ChessPieceInput::pickupResult(const platform::EntityPtr& entity) {
-    auto board = board_.lock();
-    return board && entity && board->picksUp(*entity) ? platform::InputPickupResult::pickup({entity})
-                                                      : platform::InputPickupResult::pass();
-}
-
-void ChessPieceInput::hoverStarted(const std::shared_ptr<platform::PieceHoverSession>& session) {
-    forEach(board_, session, [](ChessBoardPresentation& b, host::Entity& e) { b.hoverChanged(e, true); });
-}
-
-void ChessPieceInput::hoverEnded(const std::shared_ptr<platform::PieceHoverSession>& session) {
-    forEach(board_, session, [](ChessBoardPresentation& b, host::Entity& e) { b.hoverChanged(e, false); });
-}
-
-void ChessPieceInput::hoverCancelled(const std::shared_ptr<platform::PieceHoverSession>& session) {
-    hoverEnded(session);
-}
-
-void ChessPieceInput::pickupStarted(const std::shared_ptr<platform::PiecePickupSession>& session) {
-    forEach(board_, session, [](ChessBoardPresentation& b, host::Entity& e) { b.pickedUp(e); });
-}
-
-void ChessPieceInput::pickupCancelled(const std::shared_ptr<platform::PiecePickupSession>& session) {
-    forEach(board_, session, [](ChessBoardPresentation& b, host::Entity& e) { b.pickupCancelled(e); });
-}
-
-void ChessPieceInput::pickupDropped(const std::shared_ptr<platform::PiecePickupSession>& session) {
-    forEach(board_, session, [](ChessBoardPresentation& b, host::Entity& e) { b.dropped(e); });
-}
-
-void ChessPieceInput::pressed(const platform::EntityList& entities) {
-    auto board = board_.lock();
-    if (!board)
-        return;
-    for (const auto& entity : entities) {
-        if (entity)
-            board->pieceClicked(*entity);
-    }
 }
 
 platform::InputHoverResult ChessSquareInput::hoverResult(const platform::EntityPtr& entity) {
@@ -101,16 +39,11 @@ void ChessSquareInput::pressedUpPressable(const platform::EntityList& entities) 
     }
 }
 
-void ChessSquareInput::hoverStarted(const std::shared_ptr<platform::PressableHoverSession>& session) {
-    forEach(board_, session, [](ChessBoardPresentation& b, host::Entity& e) { b.markerHovered(e, true); });
-}
-
-void ChessSquareInput::hoverEnded(const std::shared_ptr<platform::PressableHoverSession>& session) {
-    forEach(board_, session, [](ChessBoardPresentation& b, host::Entity& e) { b.markerHovered(e, false); });
-}
-
-void ChessSquareInput::hoverCancelled(const std::shared_ptr<platform::PressableHoverSession>& session) {
-    hoverEnded(session);
+void ChessSquareInput::hoverChanged(const platform::EntityList& entities, bool hovered) {
+    platform::forEachEntityOf(board_, entities,
+                              [hovered](ChessBoardPresentation& board, host::Entity& marker) {
+                                  board.markerHovered(marker, hovered);
+                              });
 }
 
 } // namespace chess

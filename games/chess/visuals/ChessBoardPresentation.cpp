@@ -8,6 +8,7 @@
 #include "host/scene/CollisionComponent.hpp"
 #include "host/scene/MeshResource.hpp"
 #include "platform/entities/EntityAudio.hpp"
+#include "platform/foundation/EarliestDue.hpp"
 
 namespace chess {
 
@@ -393,13 +394,8 @@ void ChessBoardPresentation::tick(double deltaTime) {
 host::FrameDue ChessBoardPresentation::secondsUntilDue() const {
     const bool moving = !animations_.isIdle() || offsets_->isReturning() || grab_.pickedUpTag().has_value() ||
                         !remoteDrags_.remotelyCarried().empty();
-    host::FrameDue due = host::earliestDue(host::dueWhile(moving), lastMove_->secondsUntilDue());
-    due = host::earliestDue(due, moveMark_->secondsUntilDue());
-    if (services_.shadows)
-        due = host::earliestDue(due, services_.shadows->secondsUntilDue());
-    if (services_.widgets)
-        due = host::earliestDue(due, services_.widgets->secondsUntilDue());
-    return due;
+    return platform::earliestDueOf(host::dueWhile(moving), lastMove_, moveMark_, services_.shadows,
+                                   services_.widgets);
 }
 
 void ChessBoardPresentation::tearDown() {

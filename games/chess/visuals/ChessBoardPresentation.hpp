@@ -83,13 +83,13 @@ public:
 
     // --- input, from the listeners at the coordinator
     bool hovers(const host::Entity& piece) const;
-    void hoverChanged(const host::Entity& piece, bool hovered);
+    void setHovered(const host::Entity& piece, bool hovered);
     bool picksUp(const host::Entity& piece) const;
     void pickedUp(const host::Entity& piece);
     void dropped(const host::Entity& piece);
     void pickupCancelled(const host::Entity& piece);
     // A click on a piece: selects it, deselects it, or takes the piece as a capture target.
-    void pieceClicked(const host::Entity& piece);
+    void pressed(const host::Entity& piece);
     // A click on a lit square marker, or on the board (which deselects).
     void markerClicked(const host::Entity& marker);
     void boardClicked() { deselect(); }

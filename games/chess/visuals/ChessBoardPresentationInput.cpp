@@ -35,7 +35,7 @@ bool ChessBoardPresentation::hovers(const host::Entity& piece) const {
            !listener->legalTargets(*pieces_.at(*tag).square).empty();
 }
 
-void ChessBoardPresentation::hoverChanged(const host::Entity& piece, bool hovered) {
+void ChessBoardPresentation::setHovered(const host::Entity& piece, bool hovered) {
     auto tag = tagOf(piece);
     if (!tag)
         return;
@@ -123,7 +123,7 @@ void ChessBoardPresentation::pickupCancelled(const host::Entity& piece) {
     queueReturn(*tag);
 }
 
-void ChessBoardPresentation::pieceClicked(const host::Entity& piece) {
+void ChessBoardPresentation::pressed(const host::Entity& piece) {
     auto tag = tagOf(piece);
     if (!tag)
         return;

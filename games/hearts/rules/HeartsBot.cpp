@@ -53,19 +53,22 @@ HeartsFrozenCards excludingChoices(const HeartsFrozenCards& list, const std::vec
     return result;
 }
 
+// The cards of one suit, in their order.
+HeartsFrozenCards ofSuit(const HeartsFrozenCards& list, Suit suit) {
+    HeartsFrozenCards result;
+    std::copy_if(list.begin(), list.end(), std::back_inserter(result),
+                 [suit](const HeartsFrozenCard& c) { return c.suit == suit; });
+    return result;
+}
+
 // For each suit in the given order, that suit's cards of `pool` not yet chosen, highest first;
 // then sorted by size, fewest first (suit order among equals), without empty groups.
 std::vector<std::pair<Suit, HeartsFrozenCards>> shortestSuitGroups(const HeartsFrozenCards& pool,
                                                                    const std::vector<RankAndSuit>& chosen) {
     std::vector<std::pair<Suit, HeartsFrozenCards>> groups;
+    const HeartsFrozenCards open = excludingChoices(pool, chosen);
     for (Suit suit : suitOrder) {
-        HeartsFrozenCards ofSuit;
-        for (const HeartsFrozenCard& card : pool) {
-            if (card.suit == suit && !isChosen(chosen, card)) {
-                ofSuit.push_back(card);
-            }
-        }
-        groups.emplace_back(suit, highestFirst(std::move(ofSuit)));
+        groups.emplace_back(suit, highestFirst(ofSuit(open, suit)));
     }
     std::stable_sort(groups.begin(), groups.end(),
                      [](const auto& a, const auto& b) { return a.second.size() < b.second.size(); });
@@ -212,9 +215,7 @@ std::optional<BotMove> HeartsBot::playTrickCard(std::int64_t seat, const Difficu
             return move;
         }
         if (round.tricks.empty()) {
-            HeartsFrozenCards clubs;
-            std::copy_if(playable.begin(), playable.end(), std::back_inserter(clubs),
-                         [](const HeartsFrozenCard& c) { return c.suit == Suit::clubs; });
+            const HeartsFrozenCards clubs = ofSuit(playable, Suit::clubs);
             if (!clubs.empty()) {
                 const HeartsFrozenCard lowest = highestFirst(clubs).back();
                 log(bot + " plays first round Club card " + cards::cardText(lowest));
@@ -268,9 +269,7 @@ std::optional<BotMove> HeartsBot::tryPlaySafeCard(std::int64_t seat, const Diffi
             return play(seat, *card);
         }
     }
-    HeartsFrozenCards safeHearts;
-    std::copy_if(safe.begin(), safe.end(), std::back_inserter(safeHearts),
-                 [](const HeartsFrozenCard& c) { return c.suit == Suit::hearts; });
+    const HeartsFrozenCards safeHearts = ofSuit(safe, Suit::hearts);
     if (!safeHearts.empty()) {
         const HeartsFrozenCard highest = highestFirst(safeHearts).front();
         log(bot + " plays a safe Hearts card " + cards::cardText(highest));

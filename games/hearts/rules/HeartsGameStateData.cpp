@@ -1,23 +1,9 @@
 #include "games/hearts/rules/HeartsGameStateData.hpp"
 
-#include <array>
-
 namespace hearts {
 
 bool HeartsGameStateData::hasCompleteDeck() const {
-    if (cards.size() != 52) {
-        return false;
-    }
-    std::array<bool, 52> seen{};
-    for (const HeartsCodableCard& card : cards) {
-        const auto index =
-            static_cast<std::size_t>(cards::caseIndex(card.suit) * 13 + cards::caseIndex(card.rank));
-        if (seen[index]) {
-            return false;
-        }
-        seen[index] = true;
-    }
-    return true;
+    return cards::holdsFullDeck(cards);
 }
 
 std::string description(const HeartsGameStateData& state) {
@@ -26,18 +12,6 @@ std::string description(const HeartsGameStateData& state) {
         text += (i > 0 ? ",\n" : "") + longDescription(state.cards[i]);
     }
     return text + "])";
-}
-
-void encodeCoded(host::Encoder& encoder, const HeartsGameStateData& state) {
-    auto container = encoder.keyed();
-    container.encode("ledger", state.ledger);
-    container.encode("cards", state.cards);
-}
-
-void decodeCoded(const host::Decoder& decoder, HeartsGameStateData& state) {
-    const auto container = decoder.keyed();
-    state.ledger = container.decode<HeartsScoreLedger>("ledger");
-    state.cards = container.decode<std::vector<HeartsCodableCard>>("cards");
 }
 
 } // namespace hearts

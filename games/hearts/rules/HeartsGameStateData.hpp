@@ -3,6 +3,7 @@
 #include "games/cards/CardList.hpp"
 #include "games/hearts/rules/HeartsCodableCard.hpp"
 #include "games/hearts/rules/HeartsScoreLedger.hpp"
+#include "host/json/CodableMacros.hpp"
 
 #include <string>
 #include <vector>
@@ -43,7 +44,6 @@ struct HeartsGameStateData {
 std::string description(const HeartsGameStateData& state);
 
 // {"ledger": ..., "cards": [...]}.
-void encodeCoded(host::Encoder& encoder, const HeartsGameStateData& state);
-void decodeCoded(const host::Decoder& decoder, HeartsGameStateData& state);
+HOST_CODABLE(HeartsGameStateData, ledger, cards)
 
 } // namespace hearts

@@ -27,6 +27,18 @@ std::int64_t pointsOf(const std::vector<RankAndSuit>& cards) {
     return points;
 }
 
+// The cards of every entry of one seat, in the entries' order.
+template <class Entry>
+std::vector<RankAndSuit> cardsOfSeat(const std::vector<Entry>& entries, std::int64_t seat) {
+    std::vector<RankAndSuit> cards;
+    for (const Entry& entry : entries) {
+        if (entry.seat == seat) {
+            cards.insert(cards.end(), entry.cards.begin(), entry.cards.end());
+        }
+    }
+    return cards;
+}
+
 void log(const std::string& message) {
     platform::logGameMessage(message, platform::SessionType::hearts);
 }
@@ -77,23 +89,11 @@ void HeartsScoreLedger::Round::recordTraded(std::int64_t seat, std::vector<RankA
 }
 
 std::vector<RankAndSuit> HeartsScoreLedger::Round::cardsTaken(std::int64_t seat) const {
-    std::vector<RankAndSuit> taken;
-    for (const LedgerTrickEntry& entry : tricks) {
-        if (entry.seat == seat) {
-            taken.insert(taken.end(), entry.cards.begin(), entry.cards.end());
-        }
-    }
-    return taken;
+    return cardsOfSeat(tricks, seat);
 }
 
 std::vector<RankAndSuit> HeartsScoreLedger::Round::cardsTraded(std::int64_t seat) const {
-    std::vector<RankAndSuit> traded;
-    for (const LedgerTradeEntry& entry : trades) {
-        if (entry.seat == seat) {
-            traded.insert(traded.end(), entry.cards.begin(), entry.cards.end());
-        }
-    }
-    return traded;
+    return cardsOfSeat(trades, seat);
 }
 
 std::int64_t HeartsScoreLedger::Round::pointsTaken(std::int64_t seat) const {

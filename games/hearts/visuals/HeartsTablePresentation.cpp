@@ -19,6 +19,7 @@
 #include "platform/animation/MetaRigs.hpp"
 #include "platform/foundation/FatalError.hpp"
 #include "platform/input/InputHandlerType.hpp"
+#include "platform/foundation/EarliestDue.hpp"
 
 #include <algorithm>
 #include <string>
@@ -51,19 +52,7 @@ std::shared_ptr<HeartsTablePresentation> HeartsTablePresentation::make(const Hea
 }
 
 void HeartsTablePresentation::build(const HeartsAssetManifest& assets) {
-    sounds_.grabSound = assets.grabSound;
-    sounds_.placeSound = assets.placeSound;
-    sounds_.flipSound = assets.flipSound;
-    sounds_.tradeSound = assets.tradeSound;
-    sounds_.collectSound = assets.collectSound;
-    sounds_.scoreSound = assets.scoreSound;
-    sounds_.dealSound = assets.dealSound;
-    sounds_.hoverSound = assets.hoverSound;
-    sounds_.showTraySound = assets.showTraySound;
-    sounds_.hideTraySound = assets.hideTraySound;
-    sounds_.selectSound = assets.selectSound;
-    sounds_.pointSound = assets.pointSound;
-    sounds_.shuffleStartSound = assets.shuffleStartSound;
+    sounds_ = assets; // only its sounds are read
     input_ = std::make_shared<HeartsTableInput>(weak_from_this());
 
     const glm::quat facing = place::seatRotation(viewingSeat_);
@@ -627,10 +616,8 @@ host::FrameDue HeartsTablePresentation::secondsUntilDue() const {
     const bool traysFading = passTraysShown_ != (passTraysUp_ ? 1.0f : 0.0f);
     const bool cardMoving =
         std::any_of(cards_.begin(), cards_.end(), [](const auto& card) { return card.isAnimating(); });
-    host::FrameDue due = host::dueWhile(traysFading || cardMoving || !soundAnimator_.isIdle());
-    for (const auto& box : messageBoxes_)
-        due = host::earliestDue(due, box->secondsUntilDue());
-    return due;
+    return platform::earliestDueOfAll(host::dueWhile(traysFading || cardMoving || !soundAnimator_.isIdle()),
+                                      messageBoxes_);
 }
 
 void HeartsTablePresentation::tearDown() {

@@ -59,15 +59,21 @@ std::optional<ReversiMatchReferee> ReversiMatchReferee::replayed(const std::vect
     return referee;
 }
 
+std::optional<std::string> ReversiMatchReferee::turnRefusal(int seat) const {
+    if (isMatchOver())
+        return "the match is over";
+    if (seat != seatToMove_)
+        return "seat " + std::to_string(seat) + " is not to move";
+    return std::nullopt;
+}
+
 std::optional<std::string> ReversiMatchReferee::refusalToPlace(int seat, int tileIndex) const {
     if (!isValidSeat(seat))
         return "seat " + std::to_string(seat) + " out of range";
     if (!isValidTile(tileIndex))
         return "tile " + std::to_string(tileIndex) + " out of range";
-    if (isMatchOver())
-        return "the match is over";
-    if (seat != seatToMove_)
-        return "seat " + std::to_string(seat) + " is not to move";
+    if (auto refusal = turnRefusal(seat))
+        return refusal;
     const std::vector<int> moves = ruleKeeper_.possibleMoves(seat);
     if (!std::binary_search(moves.begin(), moves.end(), tileIndex)) {
         return "tile " + std::to_string(tileIndex) + " is not a possible move of seat " +
@@ -79,10 +85,8 @@ std::optional<std::string> ReversiMatchReferee::refusalToPlace(int seat, int til
 std::optional<std::string> ReversiMatchReferee::refusalToPass(int seat) const {
     if (!isValidSeat(seat))
         return "seat " + std::to_string(seat) + " out of range";
-    if (isMatchOver())
-        return "the match is over";
-    if (seat != seatToMove_)
-        return "seat " + std::to_string(seat) + " is not to move";
+    if (auto refusal = turnRefusal(seat))
+        return refusal;
     if (ruleKeeper_.hasPossibleMove(seat))
         return "seat " + std::to_string(seat) + " has a possible move";
     return std::nullopt;

@@ -53,6 +53,9 @@ public:
     const RuleKeeper& ruleKeeper() const { return ruleKeeper_; }
 
 private:
+    // Why a seat in range may not act now: the match is over or another seat is to move.
+    std::optional<std::string> turnRefusal(int seat) const;
+
     RuleKeeper ruleKeeper_;
     int seatToMove_ = 0;
 };

@@ -7,6 +7,7 @@
 #include "platform/animation/AudioRigs.hpp"
 #include "platform/animation/EntitySteps.hpp"
 #include "platform/animation/TransformRigs.hpp"
+#include "platform/foundation/EarliestDue.hpp"
 
 namespace reversi {
 
@@ -298,12 +299,7 @@ void ReversiBoardPresentation::tick(double deltaTime) {
 }
 
 host::FrameDue ReversiBoardPresentation::secondsUntilDue() const {
-    host::FrameDue due = host::notDue;
-    if (services_.shadows)
-        due = host::earliestDue(due, services_.shadows->secondsUntilDue());
-    if (services_.widgets)
-        due = host::earliestDue(due, services_.widgets->secondsUntilDue());
-    return due;
+    return platform::earliestDueOf(host::notDue, services_.shadows, services_.widgets);
 }
 
 void ReversiBoardPresentation::tearDown() {

@@ -1,5 +1,6 @@
 #include "games/reversi/visuals/ReversiTileInput.hpp"
 
+#include "platform/input/ForEachEntityOf.hpp"
 #include "platform/input/ListeningServices.hpp"
 #include "platform/input/PressableInputSessions.hpp"
 
@@ -20,38 +21,15 @@ platform::InputPressUpResult ReversiTileInput::pressUpResult(const platform::Ent
 }
 
 void ReversiTileInput::pressedUpPressable(const platform::EntityList& entities) {
-    auto board = board_.lock();
-    if (!board)
-        return;
-    for (const auto& entity : entities) {
-        if (entity)
-            board->pressed(*entity);
-    }
+    platform::forEachEntityOf(
+        board_, entities, [](ReversiBoardPresentation& board, host::Entity& tile) { board.pressed(tile); });
 }
 
-void ReversiTileInput::markHovered(const platform::EntityList& entities, bool hovered) {
-    auto board = board_.lock();
-    if (!board)
-        return;
-    for (const auto& entity : entities) {
-        if (entity)
-            board->setTileHovered(*entity, hovered);
-    }
-}
-
-void ReversiTileInput::hoverStarted(const std::shared_ptr<platform::PressableHoverSession>& session) {
-    if (session)
-        markHovered(session->entities(), true);
-}
-
-void ReversiTileInput::hoverEnded(const std::shared_ptr<platform::PressableHoverSession>& session) {
-    if (session)
-        markHovered(session->entities(), false);
-}
-
-void ReversiTileInput::hoverCancelled(const std::shared_ptr<platform::PressableHoverSession>& session) {
-    if (session)
-        markHovered(session->entities(), false);
+void ReversiTileInput::hoverChanged(const platform::EntityList& entities, bool hovered) {
+    platform::forEachEntityOf(board_, entities,
+                              [hovered](ReversiBoardPresentation& board, host::Entity& tile) {
+                                  board.setTileHovered(tile, hovered);
+                              });
 }
 
 ReversiBoardServices

@@ -9,7 +9,7 @@ WordGameKeyCap* WordGameKeyInput::capOf(const platform::EntityPtr& entity) const
     return entity && target ? target->keyCap(*entity) : nullptr;
 }
 
-void WordGameKeyInput::setHovered(const platform::EntityList& entities, bool hovered) const {
+void WordGameKeyInput::hoverChanged(const platform::EntityList& entities, bool hovered) {
     for (const auto& entity : entities) {
         if (auto* cap = capOf(entity))
             cap->setHovered(hovered);
@@ -23,16 +23,6 @@ platform::InputHoverResult WordGameKeyInput::hoverResult(const platform::EntityP
 platform::InputPressDownResult WordGameKeyInput::pressDownResult(const platform::EntityPtr& entity) {
     return capOf(entity) ? platform::InputPressDownResult::press({entity})
                          : platform::InputPressDownResult::pass();
-}
-
-void WordGameKeyInput::hoverStarted(const std::shared_ptr<platform::PressableHoverSession>& session) {
-    setHovered(session->entities(), true);
-}
-void WordGameKeyInput::hoverEnded(const std::shared_ptr<platform::PressableHoverSession>& session) {
-    setHovered(session->entities(), false);
-}
-void WordGameKeyInput::hoverCancelled(const std::shared_ptr<platform::PressableHoverSession>& session) {
-    setHovered(session->entities(), false);
 }
 
 void WordGameKeyInput::pressedDownPressable(const platform::EntityList& entities) {

@@ -2,7 +2,7 @@
 
 #include "games/wordgame/visuals/WordGameKeyCap.hpp"
 
-#include "platform/input/InputListeners.hpp"
+#include "platform/input/HoverChangePressableListener.hpp"
 
 #include <memory>
 
@@ -23,21 +23,18 @@ public:
 // The typewriter's keys and buttons at the input coordinator: every one of them is hovered and
 // pressed at all times (the rules decide what a press does). A press acts when it begins; the
 // cap comes back up when the press ends.
-class WordGameKeyInput final : public platform::PressableInputListener {
+class WordGameKeyInput final : public platform::HoverChangePressableListener {
 public:
     void setTarget(std::weak_ptr<WordGameKeyTarget> target) { target_ = std::move(target); }
 
     platform::InputHoverResult hoverResult(const platform::EntityPtr& entity) override;
     platform::InputPressDownResult pressDownResult(const platform::EntityPtr& entity) override;
-    void hoverStarted(const std::shared_ptr<platform::PressableHoverSession>& session) override;
-    void hoverEnded(const std::shared_ptr<platform::PressableHoverSession>& session) override;
-    void hoverCancelled(const std::shared_ptr<platform::PressableHoverSession>& session) override;
     void pressedDownPressable(const platform::EntityList& entities) override;
     void pressCancelled(const std::shared_ptr<platform::PressablePressedSession>& session) override;
+    void hoverChanged(const platform::EntityList& entities, bool hovered) override;
 
 private:
     WordGameKeyCap* capOf(const platform::EntityPtr& entity) const;
-    void setHovered(const platform::EntityList& entities, bool hovered) const;
     std::weak_ptr<WordGameKeyTarget> target_;
 };
 

@@ -12,6 +12,7 @@
 #include "games/wordgame/visuals/WordGamePaper.hpp"
 
 #include "platform/entities/EntityAudio.hpp"
+#include "platform/foundation/EarliestDue.hpp"
 #include "platform/foundation/Overloaded.hpp"
 #include "platform/input/AnyInputCoordinator.hpp"
 
@@ -110,14 +111,9 @@ public:
     // Due while a key, the meter, the marker, the error panel or the found-word stars move, and
     // when the caret blinks or the erase key repeats.
     host::FrameDue secondsUntilDue() const override {
-        host::FrameDue due = host::earliestDue(paper_->secondsUntilDue(), meter_->secondsUntilDue());
-        due = host::earliestDue(due, errorPanel_->secondsUntilDue());
-        due = host::earliestDue(due, marker_->secondsUntilDue());
-        due = host::earliestDue(due, host::dueWhile(effect_->playing() > 0));
-        due = host::earliestDue(due, eraseRepeat_.secondsUntilDue());
-        for (const auto& cap : allCaps())
-            due = host::earliestDue(due, cap->secondsUntilDue());
-        return due;
+        const host::FrameDue due = platform::earliestDueOf(host::dueWhile(effect_->playing() > 0), paper_,
+                                                           meter_, errorPanel_, marker_);
+        return platform::earliestDueOfAll(host::earliestDue(due, eraseRepeat_.secondsUntilDue()), allCaps());
     }
 
     void tearDown() override {

@@ -1,5 +1,7 @@
 #include "games/yacht/rules/DiceGameStateData.hpp"
 
+#include "platform/foundation/CaseFromName.hpp"
+
 #include <algorithm>
 #include <cmath>
 
@@ -8,8 +10,6 @@ namespace yacht {
 namespace {
 constexpr std::array<std::string_view, 4> phaseRawValues = {"idle", "pickingUpLocal", "puttingDownLocal",
                                                             "holding"};
-constexpr std::array<DicePhase, 4> phases = {DicePhase::idle, DicePhase::pickingUpLocal,
-                                             DicePhase::puttingDownLocal, DicePhase::holding};
 } // namespace
 
 std::string DiceGameStateData::describeDice(std::vector<DiceStateData> dice) {
@@ -30,12 +30,7 @@ std::string_view rawValue(DicePhase phase) {
 }
 
 std::optional<DicePhase> dicePhaseFromRawValue(std::string_view text) {
-    for (std::size_t i = 0; i < phases.size(); ++i) {
-        if (phaseRawValues[i] == text) {
-            return phases[i];
-        }
-    }
-    return std::nullopt;
+    return platform::caseNamed<DicePhase>(phaseRawValues, text);
 }
 
 bool isFinite(const TablePosition& position) {

@@ -1,5 +1,7 @@
 #include "games/yacht/rules/YachtCategory.hpp"
 
+#include "platform/foundation/CaseFromName.hpp"
+
 #include "platform/foundation/FatalError.hpp"
 
 #include <algorithm>
@@ -51,12 +53,7 @@ std::string_view titleKey(YachtCategory category) {
 }
 
 std::optional<YachtCategory> yachtCategoryFromRawValue(std::string_view text) {
-    for (std::size_t i = 0; i < rawValues.size(); ++i) {
-        if (rawValues[i] == text) {
-            return allYachtCategories[i];
-        }
-    }
-    return std::nullopt;
+    return platform::caseNamed<YachtCategory>(rawValues, text);
 }
 
 std::int64_t row(YachtCategory category) {

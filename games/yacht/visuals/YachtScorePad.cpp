@@ -196,42 +196,43 @@ void YachtScorePad::buildMarkers() {
     markers_.activePlayer->setPosition(pointerTo_);
 }
 
+// A hidden holder for a button laid back so that it faces up from the table, as the hint box
+// does (the button itself faces +z); hidden and shrunk until the button is shown.
+std::shared_ptr<host::Entity> YachtScorePad::addButtonHolder(const std::string& name,
+                                                             const host::Vec3& position) {
+    auto holder = host::Entity::make(name);
+    holder->setPosition(position);
+    holder->setOrientation(glm::angleAxis(-std::numbers::pi_v<float> / 2, host::Vec3(1.0f, 0.0f, 0.0f)));
+    holder->setScale(host::Vec3(0.001f));
+    holder->setEnabled(false);
+    entity_->addChild(holder);
+    return holder;
+}
+
+// A button's action: `press` on this pad while the pad lives.
+std::function<void()> YachtScorePad::actionWhileAlive(void (YachtScorePad::*press)()) {
+    return [weak = weak_from_this(), press] {
+        if (auto pad = weak.lock())
+            (pad.get()->*press)();
+    };
+}
+
 void YachtScorePad::buildConfirmButton(const ConfirmButtonMaker& maker) {
-    confirmHolder_ = host::Entity::make("Confirm Button Holder");
-    confirmHolder_->setPosition({0.0f, pageHeight, carriedWidgetZ});
-    // The button faces +z; laid back so that it faces up from the table, as the hint box does.
-    confirmHolder_->setOrientation(
-        glm::angleAxis(-std::numbers::pi_v<float> / 2, host::Vec3(1.0f, 0.0f, 0.0f)));
-    confirmHolder_->setScale(host::Vec3(0.001f));
-    confirmHolder_->setEnabled(false);
-    entity_->addChild(confirmHolder_);
+    confirmHolder_ = addButtonHolder("Confirm Button Holder", {0.0f, pageHeight, carriedWidgetZ});
     if (!maker)
         return;
-    std::weak_ptr<YachtScorePad> weak = weak_from_this();
-    confirmButton_ = maker([weak] {
-        if (auto pad = weak.lock())
-            pad->confirmSelection();
-    });
+    confirmButton_ = maker(actionWhileAlive(&YachtScorePad::confirmSelection));
     if (confirmButton_)
         confirmHolder_->addChild(confirmButton_->entity());
 }
 
 // At the pad's far corner, shown only while the pad is picked up.
 void YachtScorePad::buildCloseButton(const CloseButtonMaker& maker) {
-    closeHolder_ = host::Entity::make("Close Button Holder");
-    closeHolder_->setPosition({pageWidth / 2 - 0.012f, pageHeight + 0.001f, -pageDepth / 2 + 0.012f});
-    closeHolder_->setOrientation(
-        glm::angleAxis(-std::numbers::pi_v<float> / 2, host::Vec3(1.0f, 0.0f, 0.0f)));
-    closeHolder_->setScale(host::Vec3(0.001f));
-    closeHolder_->setEnabled(false);
-    entity_->addChild(closeHolder_);
+    closeHolder_ = addButtonHolder("Close Button Holder",
+                                   {pageWidth / 2 - 0.012f, pageHeight + 0.001f, -pageDepth / 2 + 0.012f});
     if (!maker || !pickUpRegion_)
         return;
-    std::weak_ptr<YachtScorePad> weak = weak_from_this();
-    closeButton_ = maker([weak] {
-        if (auto pad = weak.lock())
-            pad->closeButtonPressed();
-    });
+    closeButton_ = maker(actionWhileAlive(&YachtScorePad::closeButtonPressed));
     if (closeButton_)
         closeHolder_->addChild(closeButton_->entity());
 }

@@ -7,7 +7,7 @@
 #include "host/async/Spawn.hpp"
 #include "host/scene/Entity.hpp"
 #include "platform/input/AnyInputCoordinator.hpp"
-#include "platform/input/InputListeners.hpp"
+#include "platform/input/HoverChangePressableListener.hpp"
 #include "platform/widgets3d/QFButton.hpp"
 #include "platform/widgets3d/QFIconButton.hpp"
 #include "platform/widgets3d/QFLabel.hpp"
@@ -35,7 +35,7 @@ namespace yacht {
 // cannot be drawn keeps its previous pictures and is tried again a few times with a growing
 // pause, never in a loop. Each seat's column is headed by its icon (setPlayerIcon, setBotIcon).
 // In a right-to-left language the columns run from the right. Main loop only.
-class YachtScorePad final : public platform::PressableInputListener,
+class YachtScorePad final : public platform::HoverChangePressableListener,
                             public std::enable_shared_from_this<YachtScorePad> {
 public:
     using Drawer = std::function<host::RgbaBitmap(const YachtScoreSheetData&)>;
@@ -196,10 +196,9 @@ public:
 
     platform::InputHoverResult hoverResult(const platform::EntityPtr& entity) override;
     platform::InputPressUpResult pressUpResult(const platform::EntityPtr& entity) override;
-    void hoverStarted(const std::shared_ptr<platform::PressableHoverSession>& session) override;
-    void hoverEnded(const std::shared_ptr<platform::PressableHoverSession>& session) override;
-    void hoverCancelled(const std::shared_ptr<platform::PressableHoverSession>& session) override;
     void pressedUpPressable(const platform::EntityList& entities) override;
+    // An open cell of the seat on turn under the pointer is lit.
+    void hoverChanged(const platform::EntityList& entities, bool hovered) override;
 
 private:
     struct ScoreButton {
@@ -212,6 +211,8 @@ private:
                   Options options);
     void buildButtons();
     void buildMarkers();
+    std::shared_ptr<host::Entity> addButtonHolder(const std::string& name, const host::Vec3& position);
+    std::function<void()> actionWhileAlive(void (YachtScorePad::*press)());
     void buildConfirmButton(const ConfirmButtonMaker& maker);
     void buildCloseButton(const CloseButtonMaker& maker);
     void buildPutDownRegion();

@@ -174,22 +174,15 @@ platform::InputPressUpResult YachtScorePad::pressUpResult(const platform::Entity
     return mine ? platform::InputPressUpResult::press({entity}) : platform::InputPressUpResult::pass();
 }
 
-void YachtScorePad::hoverStarted(const std::shared_ptr<platform::PressableHoverSession>& session) {
-    for (const auto& entity : session->entities()) {
-        if (const auto* button = buttonOf(entity)) {
+void YachtScorePad::hoverChanged(const platform::EntityList& entities, bool hovered) {
+    // The first cell under the pointer decides; a closed one leaves the light as it is.
+    for (const auto& entity : entities) {
+        if (const auto* button = hovered ? buttonOf(entity) : nullptr) {
             if (isOpen(*button))
                 setHovered(button->category);
             return;
         }
     }
-    setHovered(std::nullopt);
-}
-
-void YachtScorePad::hoverEnded(const std::shared_ptr<platform::PressableHoverSession>&) {
-    setHovered(std::nullopt);
-}
-
-void YachtScorePad::hoverCancelled(const std::shared_ptr<platform::PressableHoverSession>&) {
     setHovered(std::nullopt);
 }
 

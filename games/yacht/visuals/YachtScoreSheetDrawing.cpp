@@ -5,6 +5,8 @@
 #include "host/graphics/TextLayout.hpp"
 #include "platform/foundation/QFString.hpp"
 
+#include <array>
+
 namespace yacht {
 
 namespace {
@@ -56,38 +58,26 @@ host::TextAlignment nameAlignment(const YachtScoreSheetData& data) {
     return data.rightToLeft ? host::TextAlignment::trailing : host::TextAlignment::leading;
 }
 
-// What each channel of the page holds where nothing is drawn, and what the golden avatar frame
-// puts in it.
+// The channels of the page's material, and for each what it holds where nothing is drawn, what the
+// golden avatar frame puts in it, and where the catalogue's templates keep its empty page and its
+// frame.
 enum class Channel { baseColor, metallic, normal, roughness, emissive };
-host::Rgba paperOf(Channel channel) {
-    switch (channel) {
-    case Channel::baseColor:
-        return paper;
-    case Channel::metallic:
-        return host::Rgba::hex(0x000000);
-    case Channel::normal:
-        return host::Rgba::hex(0x8080FF);
-    case Channel::roughness:
-        return host::Rgba::hex(0xE0E0E0);
-    case Channel::emissive:
-        return host::Rgba::hex(0x000000);
-    }
-    return paper;
-}
-host::Rgba frameColorOf(Channel channel) {
-    switch (channel) {
-    case Channel::baseColor:
-        return host::Rgba::hex(0xB89E5A);
-    case Channel::metallic:
-        return host::Rgba::hex(0xE6E6E6);
-    case Channel::normal:
-        return host::Rgba::hex(0x8080FF);
-    case Channel::roughness:
-        return host::Rgba::hex(0x4A4A4A);
-    case Channel::emissive:
-        return host::Rgba::hex(0x000000);
-    }
-    return paper;
+struct ChannelLook {
+    host::Rgba paper;
+    host::Rgba frameColor;
+    host::ImageSurface YachtScoreSheetTemplates::*page;
+    host::ImageSurface YachtScoreSheetTemplates::*frame;
+};
+const ChannelLook& lookOf(Channel channel) {
+    using T = YachtScoreSheetTemplates;
+    static const std::array<ChannelLook, 5> looks{{
+        {paper, host::Rgba::hex(0xB89E5A), &T::baseColor, &T::frameBaseColor},
+        {host::Rgba::hex(0x000000), host::Rgba::hex(0xE6E6E6), &T::metallic, &T::frameMetallic},
+        {host::Rgba::hex(0x8080FF), host::Rgba::hex(0x8080FF), &T::normal, &T::frameNormal},
+        {host::Rgba::hex(0xE0E0E0), host::Rgba::hex(0x4A4A4A), &T::roughness, &T::frameRoughness},
+        {host::Rgba::hex(0x000000), host::Rgba::hex(0x000000), &T::emissive, &T::frameEmissive},
+    }};
+    return looks[static_cast<std::size_t>(channel)];
 }
 
 // A seat's disc when its icon has no colour of its own.
@@ -104,22 +94,6 @@ host::Rgba defaultSeatColor(std::size_t seat) {
     default:
         return host::Rgba::white();
     }
-}
-
-const host::ImageSurface* frameOf(const YachtScoreSheetTemplates& templates, Channel channel) {
-    switch (channel) {
-    case Channel::baseColor:
-        return &templates.frameBaseColor;
-    case Channel::metallic:
-        return &templates.frameMetallic;
-    case Channel::normal:
-        return &templates.frameNormal;
-    case Channel::roughness:
-        return &templates.frameRoughness;
-    case Channel::emissive:
-        return &templates.frameEmissive;
-    }
-    return nullptr;
 }
 
 // The seats' headers: a picture (or a disc of the seat's colour with the first two characters of
@@ -160,13 +134,14 @@ void drawHeaders(host::Canvas& canvas, const YachtScoreSheetData& data, Channel 
         // The frame is a little larger than the picture (72 to 53).
         const double frameSide = box.width * 72.0 / 53.0;
         const host::Rect frameBox{cx - frameSide / 2, cy - frameSide / 2, frameSide, frameSide};
-        const host::ImageSurface* frame = data.templates ? frameOf(*data.templates, channel) : nullptr;
+        const host::ImageSurface* frame =
+            data.templates ? &(*data.templates.*lookOf(channel).frame) : nullptr;
         if (frame && frame->isValid()) {
             canvas.drawImage(*frame, frameBox);
         } else {
             host::Path ring;
             ring.addRoundedRect({box.x - 3, box.y - 3, box.width + 6, box.height + 6}, radius + 3);
-            canvas.stroke(ring, frameColorOf(channel), {5});
+            canvas.stroke(ring, lookOf(channel).frameColor, {5});
         }
     }
 }
@@ -174,12 +149,7 @@ void drawHeaders(host::Canvas& canvas, const YachtScoreSheetData& data, Channel 
 const host::ImageSurface* templateOf(const YachtScoreSheetData& data, Channel channel) {
     if (!data.templates)
         return nullptr;
-    const auto& t = *data.templates;
-    const host::ImageSurface* layer = channel == Channel::baseColor   ? &t.baseColor
-                                      : channel == Channel::metallic  ? &t.metallic
-                                      : channel == Channel::normal    ? &t.normal
-                                      : channel == Channel::roughness ? &t.roughness
-                                                                      : &t.emissive;
+    const host::ImageSurface* layer = &(*data.templates.*lookOf(channel).page);
     return layer->isValid() ? layer : nullptr;
 }
 
@@ -189,7 +159,7 @@ void drawEmptyPage(host::Canvas& canvas, const YachtScoreSheetData& data, Channe
         canvas.drawImage(*layer, {0, 0, L::width, L::height});
         return;
     }
-    canvas.fillRect({0, 0, L::width, L::height}, paperOf(channel));
+    canvas.fillRect({0, 0, L::width, L::height}, lookOf(channel).paper);
 }
 
 // A right-to-left page is handed over mirrored: the pad model for those languages maps it so.

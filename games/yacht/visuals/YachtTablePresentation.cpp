@@ -7,6 +7,7 @@
 #include "platform/entities/EntityAudio.hpp"
 #include "platform/input/DiceCollisionDefinitions.hpp"
 #include "platform/input/PressableInputSessions.hpp"
+#include "platform/foundation/EarliestDue.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -343,13 +344,8 @@ void YachtTablePresentation::tick(double deltaTime) {
 
 host::FrameDue YachtTablePresentation::secondsUntilDue() const {
     const bool turning = pivotStart_ && pivotTarget_ && std::abs(now() - pivotStartTime_) < 0.5;
-    host::FrameDue due = host::earliestDue(host::dueWhile(turning), diceThrowHandler_->secondsUntilDue());
-    due = host::earliestDue(due, padPose_->secondsUntilDue());
-    if (scorePad_)
-        due = host::earliestDue(due, scorePad_->secondsUntilDue());
-    if (setup_.shadows)
-        due = host::earliestDue(due, setup_.shadows->secondsUntilDue());
-    return due;
+    return platform::earliestDueOf(host::dueWhile(turning), diceThrowHandler_, padPose_, scorePad_,
+                                   setup_.shadows);
 }
 
 void YachtTablePresentation::tearDown() {
@@ -503,14 +499,8 @@ platform::InputPressUpResult YachtTablePresentation::pressUpResult(const platfor
                                       : platform::InputPressUpResult::pass();
 }
 
-void YachtTablePresentation::hoverStarted(const std::shared_ptr<platform::PressableHoverSession>&) {
-    throwButtonHovered_ = true;
-}
-void YachtTablePresentation::hoverEnded(const std::shared_ptr<platform::PressableHoverSession>&) {
-    throwButtonHovered_ = false;
-}
-void YachtTablePresentation::hoverCancelled(const std::shared_ptr<platform::PressableHoverSession>&) {
-    throwButtonHovered_ = false;
+void YachtTablePresentation::hoverChanged(const platform::EntityList&, bool hovered) {
+    throwButtonHovered_ = hovered;
 }
 
 void YachtTablePresentation::pressedUpPressable(const platform::EntityList& entities) {

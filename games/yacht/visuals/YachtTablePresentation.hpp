@@ -13,6 +13,7 @@
 #include "host/reactive/Cancellable.hpp"
 #include "platform/input/AnyInputCoordinator.hpp"
 #include "platform/network/PickupSynchronizer.hpp"
+#include "platform/input/HoverChangePressableListener.hpp"
 #include "runner/ambientocclusion/SimpleAmbientOcclusionHandler.hpp"
 #include "runner/pointsofinterest/PointOfInterestController.hpp"
 
@@ -29,7 +30,7 @@ namespace yacht {
 // handler's signals on to it (a throw starts, its result shows, a mark is confirmed, the queue
 // drains); the turn changing hands turns the pivot. Main loop only.
 class YachtTablePresentation final : public YachtTableView,
-                                     public platform::PressableInputListener,
+                                     public platform::HoverChangePressableListener,
                                      public std::enable_shared_from_this<YachtTablePresentation> {
 public:
     struct Setup {
@@ -121,10 +122,8 @@ public:
     // The throw button.
     platform::InputHoverResult hoverResult(const platform::EntityPtr& entity) override;
     platform::InputPressUpResult pressUpResult(const platform::EntityPtr& entity) override;
-    void hoverStarted(const std::shared_ptr<platform::PressableHoverSession>& session) override;
-    void hoverEnded(const std::shared_ptr<platform::PressableHoverSession>& session) override;
-    void hoverCancelled(const std::shared_ptr<platform::PressableHoverSession>& session) override;
     void pressedUpPressable(const platform::EntityList& entities) override;
+    void hoverChanged(const platform::EntityList& entities, bool hovered) override;
 
     const std::shared_ptr<DiceThrowHandler>& diceThrowHandler() const { return diceThrowHandler_; }
     const std::shared_ptr<YachtScorePad>& scorePad() const { return scorePad_; }

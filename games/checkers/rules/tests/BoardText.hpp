@@ -1,6 +1,7 @@
 #pragma once
 
 #include "games/checkers/rules/CheckersBoardState.hpp"
+#include "games/checkers/rules/CheckersGameState.hpp"
 
 #include <string_view>
 
@@ -37,6 +38,14 @@ inline CheckersBoardState coloursSwapped(const CheckersBoardState& board) {
             if (square)
                 square->color = opposite(square->color);
     return CheckersBoardState(squares, {}, {});
+}
+
+// A match on `board` with the default rules whose one listed move, a step from `from` to `to`,
+// only says who moved last: the other colour is on turn.
+inline CheckersGameState stateAfterStep(const CheckersBoardState& board, CheckersPosition from,
+                                        CheckersPosition to) {
+    return CheckersGameState(board, {{from, to, std::nullopt, false}}, {}, CheckersForcedEndingReason::none,
+                             nullptr);
 }
 
 } // namespace checkers::testing

@@ -17,6 +17,7 @@ using platform::EmberwickAIConfiguration;
 using Move = CheckersBotCalculator::Move;
 using Update = CheckersStateUpdateMessageData;
 using testing::boardFromText;
+using testing::stateAfterStep;
 
 constexpr double infinity = std::numeric_limits<double>::infinity();
 const host::UUID matchId = *host::UUID::parse("E621E1F8-C36C-495A-93FC-0C247A3E6E5F");
@@ -72,8 +73,7 @@ TEST(CheckersBotSearch, WinningCapturesRateInfinite) {
                                      "........"
                                      "........"
                                      "w.......");
-    const CheckersGameState state(board, {{{3, 2}, {4, 3}, std::nullopt, false}}, {},
-                                  CheckersForcedEndingReason::none, nullptr);
+    const CheckersGameState state = stateAfterStep(board, {3, 2}, {4, 3});
     ASSERT_EQ(state.currentTurn(), CheckersColor::white);
     const CheckersBotSearch search(state.moveCalculator().config);
     const auto ratings = search.rateRoot(state, {});
@@ -106,8 +106,7 @@ TEST(CheckersBotSearch, StaticEvaluationOfPieces) {
                                      "........"
                                      "...B...."
                                      "..w.....");
-    const CheckersGameState state(board, {{{4, 3}, {3, 4}, std::nullopt, false}}, {},
-                                  CheckersForcedEndingReason::none, nullptr);
+    const CheckersGameState state = stateAfterStep(board, {4, 3}, {3, 4});
     EXPECT_EQ(CheckersBotSearch::evaluate(state), 13.0 - 27.0);
     EXPECT_EQ(CheckersBotSearch::pieceValue(king, {king}), 7 + 0 + 8);
     const CheckersPiecePosition captured{

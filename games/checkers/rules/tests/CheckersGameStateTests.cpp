@@ -8,6 +8,7 @@ namespace {
 
 using testing::boardFromText;
 using testing::coloursSwapped;
+using testing::stateAfterStep;
 
 CheckersMoveData moveData(std::int64_t fx, std::int64_t fy, std::int64_t tx, std::int64_t ty) {
     return {{fx, fy}, {tx, ty}};
@@ -145,8 +146,7 @@ TEST(CheckersGameState, ExhaustionEndsTheMatch) {
                                          "..b....."
                                          "...w....");
     // The listed move only says that white moved last.
-    const CheckersGameState whiteLastMoved(lastPiece, {{{4, 4}, {3, 3}, std::nullopt, false}}, {},
-                                           CheckersForcedEndingReason::none, nullptr);
+    const CheckersGameState whiteLastMoved = stateAfterStep(lastPiece, {4, 4}, {3, 3});
     ASSERT_EQ(whiteLastMoved.currentTurn(), CheckersColor::black);
     const auto capture = whiteLastMoved.legalMove(2, 2, 4, 4);
     ASSERT_TRUE(capture);
@@ -159,8 +159,7 @@ TEST(CheckersGameState, ExhaustionEndsTheMatch) {
                                        "w.w....."
                                        "........"
                                        "....w...");
-    const CheckersGameState beforeBlock(blocked, {{{0, 1}, {1, 0}, std::nullopt, false}}, {},
-                                        CheckersForcedEndingReason::none, nullptr);
+    const CheckersGameState beforeBlock = stateAfterStep(blocked, {0, 1}, {1, 0});
     ASSERT_EQ(beforeBlock.currentTurn(), CheckersColor::white);
     const auto block = beforeBlock.applying(*beforeBlock.legalMove(4, 3, 3, 2));
     EXPECT_EQ(block.endingReason(), CheckersEndingReason::blackHasNoMoreMoves);

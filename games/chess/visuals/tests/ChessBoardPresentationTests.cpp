@@ -225,18 +225,18 @@ TEST(ChessBoardPresentation, ClickThenClickPlaysAMoveAndCapturesGoToTheGraveyard
     TableFixture f({localSeat(), localSeat()});
     f.startSettled(creationFromFen("4k3/8/8/3p4/4P3/8/8/4K3 w - - 0 1"));
     host::Entity& pawn = f.entityOn(GridPosition::e4);
-    f.board->pieceClicked(pawn);
+    f.board->pressed(pawn);
     EXPECT_EQ(f.board->selectedTag(), f.tagOn(GridPosition::e4));
     EXPECT_EQ(f.board->litSquares().size(), 2u) << "e5 and the capture on d5";
     EXPECT_NEAR(pawn.scale().x, 1.2f, 1e-6f) << "the selected piece stands larger";
-    f.board->pieceClicked(pawn);
+    f.board->pressed(pawn);
     EXPECT_FALSE(f.board->selectedTag().has_value());
     EXPECT_NEAR(pawn.scale().x, 1.0f, 1e-6f);
     EXPECT_TRUE(f.board->litSquares().empty());
 
     const int victim = f.tagOn(GridPosition::d5);
-    f.board->pieceClicked(pawn);
-    f.board->pieceClicked(f.entityOn(GridPosition::d5));
+    f.board->pressed(pawn);
+    f.board->pressed(f.entityOn(GridPosition::d5));
     f.loop.runUntilSettled();
     ASSERT_NE(f.at(GridPosition::d5), nullptr);
     EXPECT_EQ(f.at(GridPosition::d5)->color, Color::white);
@@ -258,7 +258,7 @@ TEST(ChessBoardPresentation, ClickThenClickPlaysAMoveAndCapturesGoToTheGraveyard
                 f.board->graveyardPlot(ChessPieceColor::black, 0).x, 1e-4f);
 
     // Black answers by a click on a lit marker.
-    f.board->pieceClicked(f.entityOn(GridPosition::e8));
+    f.board->pressed(f.entityOn(GridPosition::e8));
     const auto lit = f.board->litSquares();
     ASSERT_FALSE(lit.empty());
     f.board->markerClicked(*f.board->markers()[0]);
@@ -293,8 +293,8 @@ TEST(ChessBoardPresentation, ACaptureIsFoughtWhenBothPiecesCanFight) {
         TableFixture f({localSeat(), localSeat()}, models);
         f.startSettled(creationFromFen("4k3/8/8/3p4/4P3/8/8/4K3 w - - 0 1"));
         const int victim = f.tagOn(GridPosition::d5), pawn = f.tagOn(GridPosition::e4);
-        f.board->pieceClicked(f.entityOn(GridPosition::e4));
-        f.board->pieceClicked(f.entityOn(GridPosition::d5));
+        f.board->pressed(f.entityOn(GridPosition::e4));
+        f.board->pressed(f.entityOn(GridPosition::d5));
         f.loop.runUntilSettled();
         EXPECT_FALSE(f.board->squareOf(victim).has_value()) << "the taken piece is out of play at once";
         const host::Vec3 d5 = geometry::squareCentre(BoardLocation(GridPosition::d5));
@@ -452,7 +452,7 @@ TEST(ChessBoardPresentation, OnlyAPieceThatCanMoveIsLiftedUnderThePointer) {
     EXPECT_FALSE(f.board->hovers(f.entityOn(GridPosition::e1)));
     EXPECT_TRUE(f.board->hovers(f.entityOn(GridPosition::b1)));
     EXPECT_TRUE(f.board->hovers(f.entityOn(GridPosition::e2)));
-    f.board->hoverChanged(f.entityOn(GridPosition::a1), true);
+    f.board->setHovered(f.entityOn(GridPosition::a1), true);
     EXPECT_NEAR(f.entityOn(GridPosition::a1).scale().x, 1.0f, 1e-6f) << "not lifted";
 }
 
@@ -510,7 +510,7 @@ TEST(ChessBoardPresentation, TheSquareUnderACarriedPieceLightsAndUnlights) {
 TEST(ChessBoardPresentation, TheLitSquareUnderThePointerLightsForASelectedPiece) {
     TableFixture f;
     f.startSettled(Chess::newGameCreationData({}));
-    f.board->pieceClicked(f.entityOn(GridPosition::g1));
+    f.board->pressed(f.entityOn(GridPosition::g1));
     const auto lit = f.board->litSquares();
     ASSERT_EQ(lit.size(), 2u);
     f.board->markerHovered(*f.board->markers()[1], true);

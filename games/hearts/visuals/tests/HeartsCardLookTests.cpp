@@ -1,7 +1,6 @@
-#include "games/hearts/session/tests/HeartsMatchFixture.hpp"
 #include "games/hearts/visuals/HeartsTableInput.hpp"
 #include "games/hearts/visuals/HeartsTablePresentation.hpp"
-#include "games/hearts/visuals/tests/CatalogueManifest.hpp"
+#include "games/hearts/visuals/tests/HeartsTableMatchFixture.hpp"
 
 #include "platform/input/CardInputSessions.hpp"
 
@@ -16,20 +15,12 @@ namespace {
 using cards::CardGlow;
 using cards::CardGlowColor;
 
-struct LookFixture : testing::HeartsMatchFixture {
-    std::shared_ptr<host::Entity> root = host::Entity::make("game root");
-    std::shared_ptr<HeartsTablePresentation> view =
-        HeartsTablePresentation::make(testing::catalogueManifest(cards::CardAssetDatabase::Theme::thickBold),
-                                      root, {true, false, false, false});
-
-    LookFixture() { presentation = view; }
-
+struct LookFixture : testing::HeartsTableMatchFixture {
     // Plays until the local player may act with the table at rest.
     bool playUntilThePlayerMayAct(double limit) {
         for (double t = 0; t < limit; t += frameSeconds) {
             play(frameSeconds);
-            if (game().isIdle() && !game().referee().movableCards(0).empty() &&
-                game().acceptsCard(game().referee().movableCards(0).front())) {
+            if (game().isIdle() && playerMayAct()) {
                 return true;
             }
         }
@@ -117,9 +108,7 @@ TEST(HeartsCardLooks, ThePointCardsOfACollectedTrickGlowRed) {
                           Case{"clubs only", cards::Suit::clubs, false}}) {
         SCOPED_TRACE(c.name);
         auto root = host::Entity::make("game root");
-        auto view = HeartsTablePresentation::make(
-            testing::catalogueManifest(cards::CardAssetDatabase::Theme::thickBold), root,
-            {true, false, false, false});
+        auto view = testing::thickBoldTable(root);
         // Seats 0 ... 3 each have one card of the suit on their trick; the rest lie in the hands.
         std::vector<HeartsCodableCard> before, after;
         std::map<std::int64_t, std::int64_t> handSizes;

@@ -1,12 +1,11 @@
 #include "games/cards/FrenchCardSize.hpp"
 #include "games/hearts/rules/HeartsTable.hpp"
-#include "games/hearts/session/tests/HeartsMatchFixture.hpp"
 #include "games/hearts/visuals/HeartsCardTimelines.hpp"
 #include "games/hearts/visuals/HeartsDealTimelines.hpp"
 #include "games/hearts/visuals/HeartsScoreSpread.hpp"
 #include "games/hearts/visuals/HeartsPlaceholders.hpp"
 #include "games/hearts/visuals/HeartsTablePresentation.hpp"
-#include "games/hearts/visuals/tests/CatalogueManifest.hpp"
+#include "games/hearts/visuals/tests/HeartsTableMatchFixture.hpp"
 
 #include <glm/geometric.hpp>
 #include <gtest/gtest.h>
@@ -33,9 +32,7 @@ float bearingGap(float a, float b) {
 // A table and the controller's clock driving it, stepped to exact moments.
 struct TimelineTable {
     std::shared_ptr<host::Entity> root = host::Entity::make("game root");
-    std::shared_ptr<HeartsTablePresentation> view =
-        HeartsTablePresentation::make(testing::catalogueManifest(cards::CardAssetDatabase::Theme::thickBold),
-                                      root, {true, false, false, false});
+    std::shared_ptr<HeartsTablePresentation> view = testing::thickBoldTable(root);
     platform::MetaAnimator animator;
     double time = 0.0;
 
@@ -430,9 +427,7 @@ TEST(HeartsCardTimelines, ARoundsEndFramesEveryPileThenTheTableAgain) {
     services.pointOfInterest =
         std::make_shared<runner::GamePointOfInterestController>(registry, platform::SessionType::hearts);
     TimelineTable table;
-    table.view =
-        HeartsTablePresentation::make(testing::catalogueManifest(cards::CardAssetDatabase::Theme::thickBold),
-                                      table.root, {true, false, false, false}, services);
+    table.view = testing::thickBoldTable(table.root, services);
     const auto framing = [&] {
         return registry->activePointOfInterest();
     };
@@ -580,17 +575,7 @@ TEST(HeartsCardTimelines, KeptCardsCloseUpJustAfterTheReceivedOnesSetOff) {
     }
 }
 
-struct MatchOnTheTable : testing::HeartsMatchFixture {
-    std::shared_ptr<host::Entity> root = host::Entity::make("game root");
-    std::shared_ptr<HeartsTablePresentation> view =
-        HeartsTablePresentation::make(testing::catalogueManifest(cards::CardAssetDatabase::Theme::thickBold),
-                                      root, {true, false, false, false});
-    MatchOnTheTable() { presentation = view; }
-
-    bool playerMayAct() const {
-        const auto movable = game().referee().movableCards(0);
-        return !movable.empty() && game().acceptsCard(movable.front());
-    }
+struct MatchOnTheTable : testing::HeartsTableMatchFixture {
     bool everyCardAtRest() const {
         for (const HeartsCodableCard& card : game().referee().cards()) {
             const auto& entity = view->cardEntity({card.rank, card.suit});

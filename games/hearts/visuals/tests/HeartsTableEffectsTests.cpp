@@ -1,7 +1,6 @@
-#include "games/hearts/session/tests/HeartsMatchFixture.hpp"
 #include "games/hearts/visuals/HeartsTableEffects.hpp"
 #include "games/hearts/visuals/HeartsTablePresentation.hpp"
-#include "games/hearts/visuals/tests/CatalogueManifest.hpp"
+#include "games/hearts/visuals/tests/HeartsTableMatchFixture.hpp"
 #include "games/cards/FrenchCardSize.hpp"
 #include "games/hearts/visuals/HeartsPlaceholders.hpp"
 
@@ -82,14 +81,7 @@ TEST(HeartsTableEffects, TheTableTellsBrokenHeartsPlayAndTheMoon) {
     }
 }
 
-struct EffectsFixture : testing::HeartsMatchFixture {
-    std::shared_ptr<host::Entity> root = host::Entity::make("game root");
-    std::shared_ptr<HeartsTablePresentation> view =
-        HeartsTablePresentation::make(testing::catalogueManifest(cards::CardAssetDatabase::Theme::thickBold),
-                                      root, {true, false, false, false});
-
-    EffectsFixture() { presentation = view; }
-};
+using EffectsFixture = testing::HeartsTableMatchFixture;
 
 // Through a match: no heart during the pass, the heart whole once the pass is exchanged, broken
 // (its halves tilted apart) after the first heart is played, gone when the round ends (while the
