@@ -4,6 +4,8 @@
 #include "platform/contract/StatisticsTableText.hpp"
 #include "platform/foundation/Logging.hpp"
 
+#include <exception>
+
 namespace platform {
 
 using tabletext::quotedName;
@@ -73,13 +75,17 @@ bool writeTwoSeatMatch(const AppDatabase& database, const TwoSeatMatchStatistics
         values.push_back(value);
     }
     const std::string upsert = twoSeatMatchUpsert(table, columns);
-    const bool written =
-        database.writeOrLog("failed updating match with id: " + row.matchId, [&](host::Database& db) {
+    const bool written = database.writeOr(
+        [&](host::Database& db) {
             if (!check) {
                 db.execute(upsert, values);
             } else if (const auto stored = db.fetchOne(upsert + " RETURNING *", values)) {
                 check(*stored);
             }
+        },
+        [&](const std::exception& error) {
+            logMessage("failed updating match with id: " + row.matchId + ", error: " + error.what(),
+                       LogCategory::statistics);
         });
     if (written)
         logMessage("updated match with id: " + row.matchId, LogCategory::statistics);

@@ -1,6 +1,6 @@
 #include "games/chess/rules/ChessUCIProtocol.hpp"
 
-#include "platform/foundation/CaseFromName.hpp"
+#include "platform/foundation/CaseTable.hpp"
 
 #include <array>
 

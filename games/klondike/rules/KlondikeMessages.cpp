@@ -1,6 +1,6 @@
 #include "games/klondike/rules/KlondikeMessages.hpp"
 
-#include "games/cards/CompleteDeck.hpp"
+#include "games/cards/CardList.hpp"
 
 #include "platform/foundation/SeededRandomNumberGenerator.hpp"
 
@@ -19,7 +19,7 @@ std::int64_t decodeSeed(const host::KeyedDecodingContainer& keyed, std::string_v
 } // namespace
 
 bool KlondikeGameStateData::holdsFullDeck() const {
-    return cards::isCompleteDeck(cards);
+    return cards::holdsFullDeck(cards);
 }
 
 bool KlondikeGameStateData::isCompleted() const {

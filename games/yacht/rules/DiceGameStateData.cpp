@@ -1,6 +1,6 @@
 #include "games/yacht/rules/DiceGameStateData.hpp"
 
-#include "platform/foundation/CaseFromName.hpp"
+#include "platform/foundation/CaseTable.hpp"
 
 #include <algorithm>
 #include <cmath>

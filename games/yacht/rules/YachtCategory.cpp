@@ -1,6 +1,6 @@
 #include "games/yacht/rules/YachtCategory.hpp"
 
-#include "platform/foundation/CaseFromName.hpp"
+#include "platform/foundation/CaseTable.hpp"
 
 #include "platform/foundation/FatalError.hpp"
 

@@ -2,7 +2,7 @@
 
 #include "platform/assets/QFAssetLoadError.hpp"
 #include "platform/assets/audio/QFLoadedAudioGroups.hpp"
-#include "platform/foundation/CaseNames.hpp"
+#include "platform/foundation/CaseTable.hpp"
 #include "platform/foundation/FatalError.hpp"
 #include "platform/foundation/Logging.hpp"
 #include "platform/foundation/PsuedoRandomNumberGenerator.hpp"
@@ -58,9 +58,9 @@ host::Task<void> runMusic(std::shared_ptr<AudioEnginePlayer> engine, QFAudioGrou
 } // namespace
 
 std::string_view toString(MusicType type) {
-    constexpr std::array<std::string_view, 5> names = {"ingameMain", "ingameDuringMatch", "menu",
-                                                       "seabattleDuringMatch", "seabattleMain"};
-    return caseNameIn(names, type);
+    constexpr CaseTable<MusicType, std::string_view, 5> names{
+        {"ingameMain", "ingameDuringMatch", "menu", "seabattleDuringMatch", "seabattleMain"}};
+    return names[type];
 }
 
 const QFAudioGroupAsset& MusicPlayer::group(MusicType type) {
