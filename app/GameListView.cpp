@@ -6,6 +6,7 @@
 #include "host/ui/Text.hpp"
 #include "host/ui/Views.hpp"
 #include "localizations/QFStringKeys.hpp"
+#include "uicomponents/RoomBackdrop.hpp"
 
 namespace app {
 namespace {
@@ -81,18 +82,6 @@ View column(const GameListActions& actions) {
         .padding(Edge::bottom, menuBarThickness);
 }
 
-// The room behind the list: a warm wood-and-lamplight gradient.
-View background() {
-    return ZStack(
-        {LinearGradientView({{{host::Rgba::hex(0x4A2E17), 0}, {host::Rgba::hex(0x1E1209), 1}},
-                             UnitPoint::top(),
-                             UnitPoint::bottom()}),
-         RadialGradientView({{{host::Rgba::hex(0xE8B867, 0.28f), 0}, {host::Rgba::hex(0xE8B867, 0), 1}},
-                             UnitPoint{0.5, 0.15},
-                             0,
-                             700})});
-}
-
 View roundButton(const platform::QFString& title, const std::string& symbol, std::function<void()> action,
                  const std::string& identifier) {
     View face =
@@ -149,7 +138,7 @@ View GameListView(GameListActions actions) {
         const bool sideBar = environment.horizontalSizeClass == SizeClass::regular &&
                              environment.orientation == Orientation::landscape;
         return ScrollView(column(actions))
-            .background(background())
+            .background(ui::RoomBackdrop())
             .overlay(menuBar(actions, sideBar), sideBar ? Alignment::trailing() : Alignment::bottom())
             .onAppear([actions] {
                 if (actions.onAppear)

@@ -4,6 +4,26 @@
 
 namespace runner {
 
+namespace {
+
+// A kind of asset goes into the loader's definition only where the session asks for some: a
+// kind left unset is one the klump does not hold.
+template <typename Asset>
+void askFor(std::optional<std::vector<Asset>>& kind, const std::vector<Asset>& wanted) {
+    if (!wanted.empty())
+        kind = wanted;
+}
+
+// The loaded assets of one kind, under the key the session looks them up by.
+template <typename Loaded, typename Session, typename Key>
+void keyBy(const Loaded& loaded, Session& session, Key key) {
+    if (loaded)
+        for (const auto& [asset, value] : *loaded)
+            session[key(asset)] = value;
+}
+
+} // namespace
+
 host::Task<SessionKlump> CatalogueAssetLoader::loadAssetKlump(SessionKlumpDefinition definition) {
     const bool surroundings = surroundings_ && KeptSurroundings::keeps(definition);
     if (surroundings) {
@@ -14,47 +34,32 @@ host::Task<SessionKlump> CatalogueAssetLoader::loadAssetKlump(SessionKlumpDefini
     }
     const SessionKlumpDefinition asked = surroundings ? definition : SessionKlumpDefinition{};
     platform::QFAssetKlumpDefinition klumpDefinition;
-    if (!definition.modelsWithHierarchy.empty())
-        klumpDefinition.modelsWithHierarchy = definition.modelsWithHierarchy;
-    if (!definition.modelsFlattened.empty())
-        klumpDefinition.modelsFlattened = definition.modelsFlattened;
-    if (!definition.materials.empty())
-        klumpDefinition.materials = definition.materials;
-    if (!definition.skyboxes.empty())
-        klumpDefinition.skyboxes = definition.skyboxes;
-    if (!definition.audioGroups.empty())
-        klumpDefinition.audioGroups = definition.audioGroups;
-    if (!definition.textures.empty())
-        klumpDefinition.textures = definition.textures;
-    if (!definition.images.empty())
-        klumpDefinition.images = definition.images;
+    askFor(klumpDefinition.modelsWithHierarchy, definition.modelsWithHierarchy);
+    askFor(klumpDefinition.modelsFlattened, definition.modelsFlattened);
+    askFor(klumpDefinition.materials, definition.materials);
+    askFor(klumpDefinition.skyboxes, definition.skyboxes);
+    askFor(klumpDefinition.audioGroups, definition.audioGroups);
+    askFor(klumpDefinition.textures, definition.textures);
+    askFor(klumpDefinition.images, definition.images);
     auto loader = loader_;
     auto klump = co_await loader->loadAssetKlump(std::move(klumpDefinition));
     // A klump with holes would end the program at the first lookup of a missing asset.
     if (!klump->failures.empty())
         throw klump->failures.front();
     SessionKlump result;
-    if (klump->modelsWithHierarchy)
-        for (const auto& [asset, model] : *klump->modelsWithHierarchy)
-            result.modelsWithHierarchy[asset.name] = model;
-    if (klump->modelsFlattened)
-        for (const auto& [asset, model] : *klump->modelsFlattened)
-            result.modelsFlattened[asset.name] = model;
-    if (klump->materials)
-        for (const auto& [asset, material] : *klump->materials)
-            result.materials[asset.name] = material;
-    if (klump->skyboxes)
-        for (const auto& [asset, environment] : *klump->skyboxes)
-            result.skyboxes[asset.name] = environment;
-    if (klump->audioGroups)
-        for (const auto& [asset, group] : *klump->audioGroups)
-            result.audioGroups[asset] = group;
-    if (klump->textures)
-        for (const auto& [asset, texture] : *klump->textures)
-            result.textures[asset.url] = texture;
-    if (klump->images)
-        for (const auto& [asset, image] : *klump->images)
-            result.images[asset.url] = image;
+    const auto byName = [](const auto& asset) {
+        return asset.name;
+    };
+    const auto byUrl = [](const auto& asset) {
+        return asset.url;
+    };
+    keyBy(klump->modelsWithHierarchy, result.modelsWithHierarchy, byName);
+    keyBy(klump->modelsFlattened, result.modelsFlattened, byName);
+    keyBy(klump->materials, result.materials, byName);
+    keyBy(klump->skyboxes, result.skyboxes, byName);
+    keyBy(klump->audioGroups, result.audioGroups, [](const auto& asset) { return asset; });
+    keyBy(klump->textures, result.textures, byUrl);
+    keyBy(klump->images, result.images, byUrl);
     if (surroundings)
         surroundings_->keep(asked, result);
     co_return result;

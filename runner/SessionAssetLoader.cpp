@@ -4,64 +4,64 @@
 
 namespace runner {
 
+namespace {
+
+// The asset stored under `key`. The session asks for every asset it looks up when it loads its
+// klump, so a missing one is a fault in the game's own asset lists: `missing` says which.
+template <typename Map, typename Key, typename Message>
+const typename Map::mapped_type& loaded(const Map& assets, const Key& key, Message&& missing) {
+    auto found = assets.find(key);
+    if (found == assets.end())
+        platform::fatalError(missing());
+    return found->second;
+}
+
+} // namespace
+
 const platform::QFModel& SessionKlump::modelWithHierarchy(const platform::QFModelAsset& asset) const {
     if (modelsWithHierarchy.empty())
         platform::fatalError("Asset klump doesn't contain any entities");
-    auto found = modelsWithHierarchy.find(asset.name);
-    if (found == modelsWithHierarchy.end())
-        platform::fatalError("Model " + asset.name + " was not loaded in the asset klump");
-    return found->second;
+    return loaded(modelsWithHierarchy, asset.name,
+                  [&] { return "Model " + asset.name + " was not loaded in the asset klump"; });
 }
 
 const platform::QFModel& SessionKlump::modelFlattened(const platform::QFModelAsset& asset) const {
     if (modelsFlattened.empty())
         platform::fatalError("Asset klump doesn't contain any flattened entities");
-    auto found = modelsFlattened.find(asset.name);
-    if (found == modelsFlattened.end())
-        platform::fatalError("Model " + asset.name + " was not loaded in the asset klump");
-    return found->second;
+    return loaded(modelsFlattened, asset.name,
+                  [&] { return "Model " + asset.name + " was not loaded in the asset klump"; });
 }
 
 const host::Material& SessionKlump::material(const platform::QFMaterialAsset& asset) const {
     if (materials.empty())
         platform::fatalError("Asset klump doesn't contain any materials");
-    auto found = materials.find(asset.name);
-    if (found == materials.end())
-        platform::fatalError("Material " + asset.name + " was not loaded in the asset klump");
-    return found->second;
+    return loaded(materials, asset.name,
+                  [&] { return "Material " + asset.name + " was not loaded in the asset klump"; });
 }
 
 const std::shared_ptr<host::EnvironmentResource>& SessionKlump::skybox(const std::string& name) const {
     if (skyboxes.empty())
         platform::fatalError("Loaded asset klump doesn't have any skyboxes");
-    auto found = skyboxes.find(name);
-    if (found == skyboxes.end())
-        platform::fatalError("Loaded asset klump doesn't have the requested skybox " + name);
-    return found->second;
+    return loaded(skyboxes, name,
+                  [&] { return "Loaded asset klump doesn't have the requested skybox " + name; });
 }
 
 const std::shared_ptr<platform::QFAudioGroup>&
 SessionKlump::audioGroup(const platform::QFAudioGroupAsset& asset) const {
-    auto found = audioGroups.find(asset);
-    if (found == audioGroups.end())
-        platform::fatalError("Sound group was not loaded in the asset klump");
-    return found->second;
+    return loaded(audioGroups, asset,
+                  [] { return std::string("Sound group was not loaded in the asset klump"); });
 }
 
 const std::shared_ptr<host::TextureResource>&
 SessionKlump::texture(const platform::QFTextureAsset& asset) const {
-    auto found = textures.find(asset.url);
-    if (found == textures.end())
-        platform::fatalError("Texture " + asset.url + " was not loaded in the asset klump");
-    return found->second;
+    return loaded(textures, asset.url,
+                  [&] { return "Texture " + asset.url + " was not loaded in the asset klump"; });
 }
 
 const std::shared_ptr<const host::RgbaBitmap>&
 SessionKlump::image(const platform::QFTextureAsset& asset) const {
-    auto found = images.find(asset.url);
-    if (found == images.end())
-        platform::fatalError("Image " + asset.url + " was not loaded in the asset klump");
-    return found->second;
+    return loaded(images, asset.url,
+                  [&] { return "Image " + asset.url + " was not loaded in the asset klump"; });
 }
 
 } // namespace runner

@@ -1,6 +1,7 @@
 #include "runner/SimpleGameRunnerLoaderView.hpp"
 
 #include "platform/foundation/QFString.hpp"
+#include "uicomponents/RoomBackdrop.hpp"
 
 #include <filesystem>
 
@@ -9,19 +10,6 @@ namespace runner {
 using namespace host::ui;
 
 namespace {
-
-// Under the hero artwork (and in its place where a build has none): the warm lamplit wood of
-// the game list, so that loading never shows a bare grey screen.
-View loaderBackdrop() {
-    return ZStack(
-        {LinearGradientView({{{host::Rgba::hex(0x4A2E17), 0}, {host::Rgba::hex(0x1E1209), 1}},
-                             UnitPoint::top(),
-                             UnitPoint::bottom()}),
-         RadialGradientView({{{host::Rgba::hex(0xE8B867, 0.28f), 0}, {host::Rgba::hex(0xE8B867, 0), 1}},
-                             UnitPoint{0.5, 0.15},
-                             0,
-                             700})});
-}
 
 // Why the game cannot open: its title, and the file that cannot be read where it is known.
 View failureText(const SessionLoadError& failure) {
@@ -48,7 +36,7 @@ View failureText(const SessionLoadError& failure) {
 } // namespace
 
 View SimpleGameRunnerLoaderCurtain() {
-    return loaderBackdrop().maxWidth().maxHeight().accessibilityIdentifier("loader.curtain");
+    return ui::RoomBackdrop().maxWidth().maxHeight().accessibilityIdentifier("loader.curtain");
 }
 
 View SimpleGameRunnerLoaderView(std::shared_ptr<platform::NetworkParticipantDatabase> participants,
@@ -80,7 +68,7 @@ View SimpleGameRunnerLoaderView(std::shared_ptr<platform::NetworkParticipantData
             .maxWidth()
             .maxHeight()
             .background(ZStack(
-                {loaderBackdrop(), Image::named(GameRunnerAssets::heroArt).resizable().scaledToFill()}))
+                {ui::RoomBackdrop(), Image::named(GameRunnerAssets::heroArt).resizable().scaledToFill()}))
             .overlay(backButton, Alignment::topLeading());
     });
 }

@@ -140,6 +140,12 @@ void settle(host::Renderer& renderer, const std::function<void()>& frame) {
     frame();
 }
 
+// A frame's time on the wall clock (the driver works on threads of its own), in milliseconds,
+// with the processor time of all the process's threads beside it.
+void framesInMilliseconds(benchmark::internal::Benchmark* registered) {
+    registered->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
+}
+
 void BM_TableFrame(benchmark::State& state) {
     const int samples = static_cast<int>(state.range(0));
     host::Renderer* started = startRenderer(state, samples, 1.0f, 1, sceneScaleArgument(state, 1));
@@ -170,13 +176,7 @@ void BM_TableFrame(benchmark::State& state) {
     state.counters["driverDrawMs"] = driver / n;
 }
 // Few iterations: on a software rasteriser one frame takes seconds.
-BENCHMARK(BM_TableFrame)
-    ->Args({1, 100})
-    ->Args({1, 70})
-    ->Iterations(8)
-    ->Unit(benchmark::kMillisecond)
-    ->MeasureProcessCPUTime()
-    ->UseRealTime();
+BENCHMARK(BM_TableFrame)->Args({1, 100})->Args({1, 70})->Iterations(8)->Apply(framesInMilliseconds);
 
 // The same whole frame with nothing on the table but its sky: what a frame costs whatever it
 // shows (clearing, the sky, composing the frame, the 2D layer).
@@ -209,9 +209,7 @@ BENCHMARK(BM_EmptyFrame)
     ->Args({100, 0})
     ->Args({70, 0})
     ->Iterations(8)
-    ->Unit(benchmark::kMillisecond)
-    ->MeasureProcessCPUTime()
-    ->UseRealTime();
+    ->Apply(framesInMilliseconds);
 
 // Runs `frame` once per iteration and sets the mean and 99th percentile of the processor time
 // per frame (all threads); `afterFrame` reads the renderer's statistics.
@@ -259,13 +257,7 @@ void BM_TableAnimationFrame(benchmark::State& state) {
                   [&] { composed += static_cast<double>(renderer.statistics().framePixelsComposed); });
     state.counters["composedShare"] = composed / static_cast<double>(state.iterations()) / (width * height);
 }
-BENCHMARK(BM_TableAnimationFrame)
-    ->Arg(100)
-    ->Arg(70)
-    ->Iterations(120)
-    ->Unit(benchmark::kMillisecond)
-    ->MeasureProcessCPUTime()
-    ->UseRealTime();
+BENCHMARK(BM_TableAnimationFrame)->Arg(100)->Arg(70)->Iterations(120)->Apply(framesInMilliseconds);
 
 void BM_TableCameraFrame(benchmark::State& state) {
     const float scale = static_cast<float>(state.range(0)) / 100.0f;
@@ -325,9 +317,7 @@ BENCHMARK(BM_TableCameraFrame)
     ->Args({50, 4, 70})
     ->Args({35, 8, 70})
     ->Iterations(30)
-    ->Unit(benchmark::kMillisecond)
-    ->MeasureProcessCPUTime()
-    ->UseRealTime();
+    ->Apply(framesInMilliseconds);
 
 // A table's first frame in a renderer that has built and uploaded nothing yet, as when a table
 // opens, and the dearest of the few frames after it while a piece glides (programs built late
@@ -386,13 +376,7 @@ void BM_TableFirstFrame(benchmark::State& state) {
     state.counters["buildAheadCpuMs"] = buildMs / n;
     state.counters["frameAfterBuildCpuMs"] = afterBuildMs / n;
 }
-BENCHMARK(BM_TableFirstFrame)
-    ->Arg(100)
-    ->Arg(70)
-    ->Iterations(3)
-    ->Unit(benchmark::kMillisecond)
-    ->MeasureProcessCPUTime()
-    ->UseRealTime();
+BENCHMARK(BM_TableFirstFrame)->Arg(100)->Arg(70)->Iterations(3)->Apply(framesInMilliseconds);
 
 // A still table under a 2D layer that changes whole every frame (a menu sliding in): no 3D
 // pixel is drawn again, the whole frame is composed again.
@@ -415,11 +399,7 @@ void BM_TableLayerFrame(benchmark::State& state) {
     state.counters["composedShare"] =
         static_cast<double>(renderer.statistics().framePixelsComposed) / (width * height);
 }
-BENCHMARK(BM_TableLayerFrame)
-    ->Iterations(20)
-    ->Unit(benchmark::kMillisecond)
-    ->MeasureProcessCPUTime()
-    ->UseRealTime();
+BENCHMARK(BM_TableLayerFrame)->Iterations(20)->Apply(framesInMilliseconds);
 
 // Handing a finished frame over as pixels (a screenshot; the window's copy of its frame costs
 // about as much).
@@ -434,11 +414,7 @@ void BM_ReadPixels(benchmark::State& state) {
     for (auto _ : state)
         benchmark::DoNotOptimize(renderer.readPixels());
 }
-BENCHMARK(BM_ReadPixels)
-    ->Iterations(20)
-    ->Unit(benchmark::kMillisecond)
-    ->MeasureProcessCPUTime()
-    ->UseRealTime();
+BENCHMARK(BM_ReadPixels)->Iterations(20)->Apply(framesInMilliseconds);
 
 void BM_TableFrameCpuWork(benchmark::State& state) {
     host::Renderer* started = startRenderer(state);

@@ -145,19 +145,18 @@ void ThreeNodeCluster(benchmark::State& state) {
     measure(state, loop, connect(loop, cluster->urls(), &trust), static_cast<Mover>(state.range(0)));
 }
 
-BENCHMARK(SingleNode)
-    ->ArgName("seatMove")
-    ->Arg(0)
-    ->Arg(1)
-    ->Iterations(1)
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime();
-BENCHMARK(ThreeNodeCluster)
-    ->ArgName("seatMove")
-    ->Arg(0)
-    ->Arg(1)
-    ->Iterations(1)
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime();
+// Each server set-up measures both movers (seatMove 0: the arbitrator, 1: the other seat), once
+// each, on the wall clock.
+void bothMovers(benchmark::internal::Benchmark* registered) {
+    registered->ArgName("seatMove")
+        ->Arg(0)
+        ->Arg(1)
+        ->Iterations(1)
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime();
+}
+
+BENCHMARK(SingleNode)->Apply(bothMovers);
+BENCHMARK(ThreeNodeCluster)->Apply(bothMovers);
 
 } // namespace

@@ -8,16 +8,14 @@ namespace fuzz::messages {
 using namespace checkers;
 
 void checkersCreation(std::string_view json) {
-    decodeThen<CheckersCreateSessionMessageData>(json, [](const CheckersCreateSessionMessageData& message) {
-        const auto* running = std::get_if<CheckersCreateSessionMessageData::runningGame>(&message.value);
-        if (!running)
-            return;
-        const auto state = CheckersGameState::fromStateData(CheckersGameConfiguration{}, running->state);
-        if (!state)
-            return;
-        (void)state->possibleMoves();
-        (void)state->endingReason();
-    });
+    forRunningGame<CheckersCreateSessionMessageData>(
+        json, [](const CheckersCreateSessionMessageData::runningGame& running) {
+            const auto state = CheckersGameState::fromStateData(CheckersGameConfiguration{}, running.state);
+            if (!state)
+                return;
+            (void)state->possibleMoves();
+            (void)state->endingReason();
+        });
 }
 
 // Each executed move must be a legal move of the match as it stands; a forfeit ends an open match.

@@ -9,18 +9,16 @@ namespace fuzz::messages {
 using namespace hearts;
 
 void heartsCreation(std::string_view json) {
-    decodeThen<HeartsCreateSessionMessageData>(json, [](const HeartsCreateSessionMessageData& message) {
-        const auto* running = std::get_if<HeartsCreateSessionMessageData::runningGame>(&message.value);
-        if (!running)
-            return;
-        const auto table = HeartsMatchReferee::fromState(running->state, nullptr);
-        if (!table)
-            return;
-        for (const std::int64_t seat : table->seatsToAct()) {
-            (void)table->nextPileFor(seat);
-            (void)table->movableCards(seat);
-        }
-    });
+    forRunningGame<HeartsCreateSessionMessageData>(
+        json, [](const HeartsCreateSessionMessageData::runningGame& running) {
+            const auto table = HeartsMatchReferee::fromState(running.state, nullptr);
+            if (!table)
+                return;
+            for (const std::int64_t seat : table->seatsToAct()) {
+                (void)table->nextPileFor(seat);
+                (void)table->movableCards(seat);
+            }
+        });
 }
 
 // A move or drop is applied through the referee, which refuses what the rules do not allow; a

@@ -8,20 +8,18 @@ namespace fuzz::messages {
 using namespace klondike;
 
 void klondikeCreation(std::string_view json) {
-    decodeThen<KlondikeCreateSessionMessageData>(json, [](const KlondikeCreateSessionMessageData& message) {
-        const auto* running = std::get_if<KlondikeCreateSessionMessageData::runningGame>(&message.value);
-        if (!running)
-            return;
-        for (const KlondikeGameMode mode : allGameModes) {
-            auto table = KlondikeMatchReferee::fromState(running->state, mode, nullptr);
-            if (!table)
-                continue;
-            (void)table->isWon();
-            (void)table->state();
-            (void)table->draw();
-            (void)table->undo();
-        }
-    });
+    forRunningGame<KlondikeCreateSessionMessageData>(
+        json, [](const KlondikeCreateSessionMessageData::runningGame& running) {
+            for (const KlondikeGameMode mode : allGameModes) {
+                auto table = KlondikeMatchReferee::fromState(running.state, mode, nullptr);
+                if (!table)
+                    continue;
+                (void)table->isWon();
+                (void)table->state();
+                (void)table->draw();
+                (void)table->undo();
+            }
+        });
 }
 
 // Every update is judged first, then carried out as the game does: a refused one changes nothing.

@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <string_view>
+#include <variant>
 
 // What each game does with a peer's messages, as its receive path does it: a creation message
 // is judged (and started from) as a restart would be, an update by the game's referee against
@@ -24,6 +25,15 @@ template <typename T, typename Receive> void decodeThen(std::string_view json, R
     } catch (const host::EncodingError&) {
     }
     receive(*value);
+}
+
+// A creation message that restarts a running match goes on to `receive` with that match; one
+// that starts a new game carries nothing to judge.
+template <typename T, typename Receive> void forRunningGame(std::string_view json, Receive&& receive) {
+    decodeThen<T>(json, [&](const T& message) {
+        if (const auto* running = std::get_if<typename T::runningGame>(&message.value))
+            receive(*running);
+    });
 }
 
 // An update input holds one or more updates cut at zero bytes (JSON has none of its own),

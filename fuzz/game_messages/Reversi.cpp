@@ -6,10 +6,10 @@
 namespace fuzz::messages {
 
 void reversiCreation(std::string_view json) {
-    decodeThen<reversi::ReversiGameCreationData>(json, [](const reversi::ReversiGameCreationData& message) {
-        if (const auto* running = std::get_if<reversi::ReversiGameCreationData::runningGame>(&message.value))
-            (void)reversi::ReversiMatchReferee::replayed(running->data.moves);
-    });
+    forRunningGame<reversi::ReversiGameCreationData>(
+        json, [](const reversi::ReversiGameCreationData::runningGame& running) {
+            (void)reversi::ReversiMatchReferee::replayed(running.data.moves);
+        });
 }
 
 void reversiUpdates(std::string_view input) {

@@ -8,14 +8,14 @@ namespace fuzz::messages {
 using namespace yacht;
 
 void yachtCreation(std::string_view json) {
-    decodeThen<YachtCreateSessionMessageData>(json, [](const YachtCreateSessionMessageData& message) {
-        const auto* running = std::get_if<YachtCreateSessionMessageData::runningGame>(&message.value);
-        if (!running || running->state.invalidity())
-            return;
-        const YachtGameState state = running->state.toState();
-        (void)state.isGameOver();
-        (void)turnData(state);
-    });
+    forRunningGame<YachtCreateSessionMessageData>(
+        json, [](const YachtCreateSessionMessageData::runningGame& running) {
+            if (running.state.invalidity())
+                return;
+            const YachtGameState state = running.state.toState();
+            (void)state.isGameOver();
+            (void)turnData(state);
+        });
 }
 
 // Every update is checked against the real state of a new two-seat match, with the dice handler

@@ -89,16 +89,10 @@ bool Board::trialMoveKeepsKingSafe(BoardLocation from, BoardLocation to, Color c
 }
 
 std::vector<BoardLocation> Board::legalMoveLocations(BoardLocation from) const {
-    std::vector<BoardLocation> locations;
-    const Piece* piece = pieceAt(from);
-    if (piece == nullptr) {
-        return locations;
-    }
-    for (BoardLocation to : BoardLocation::all()) {
-        if (to != from && canMove(*this, *piece, from, to) &&
-            trialMoveKeepsKingSafe(from, to, piece->color)) {
-            locations.push_back(to);
-        }
+    std::vector<BoardLocation> locations = possibleMoveLocations(from);
+    if (const Piece* piece = pieceAt(from)) {
+        std::erase_if(locations,
+                      [&](BoardLocation to) { return !trialMoveKeepsKingSafe(from, to, piece->color); });
     }
     return locations;
 }

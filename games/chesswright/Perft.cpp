@@ -3,6 +3,7 @@
 #include <cctype>
 #include <sstream>
 #include <string>
+#include <string_view>
 
 namespace chesswright {
 
@@ -85,27 +86,12 @@ std::optional<FenPosition> boardFromFen(std::string_view fen) {
         if (x > 7) {
             return std::nullopt;
         }
-        std::optional<PieceType> type;
-        switch (std::tolower(static_cast<unsigned char>(c))) {
-        case 'p':
-            type = PieceType::pawn;
-            break;
-        case 'r':
-            type = PieceType::rook;
-            break;
-        case 'n':
-            type = PieceType::knight;
-            break;
-        case 'b':
-            type = PieceType::bishop;
-            break;
-        case 'q':
-            type = PieceType::queen;
-            break;
-        case 'k':
-            type = PieceType::king;
-            break;
-        default:
+        // The standard letters, in the order of the piece types' raw values.
+        static constexpr std::string_view typeLetters = "prnbqk";
+        const auto letter = typeLetters.find(static_cast<char>(std::tolower(static_cast<unsigned char>(c))));
+        const auto type =
+            pieceTypeFromRawValue(letter == std::string_view::npos ? -1 : static_cast<std::int64_t>(letter));
+        if (!type) {
             return std::nullopt;
         }
         const Color color = std::isupper(static_cast<unsigned char>(c)) ? Color::white : Color::black;

@@ -1,5 +1,6 @@
 #include "host/render/RedrawTracker.hpp"
 
+#include "host/render/ClipSpaceBounds.hpp"
 #include "host/render/MaterialPrograms.hpp"
 
 #include <algorithm>
@@ -116,19 +117,11 @@ struct MaterialDigest {
 // The pixels a box may cover seen through `clip` (projection × view × model), or the whole
 // viewport when part of it lies behind the camera.
 PixelRect screenRect(const BoundingBox& box, const Mat4& clip, const PixelRect& viewport) {
-    Vec2 low(std::numeric_limits<float>::infinity()), high(-std::numeric_limits<float>::infinity());
-    for (int i = 0; i < 8; ++i) {
-        const Vec3 corner((i & 1) ? box.max.x : box.min.x, (i & 2) ? box.max.y : box.min.y,
-                          (i & 4) ? box.max.z : box.min.z);
-        const Vec4 p = clip * Vec4(corner, 1.0f);
-        if (!(p.w > 1e-6f))
-            return viewport;
-        const Vec2 ndc = Vec2(p) / p.w;
-        low = glm::min(low, ndc);
-        high = glm::max(high, ndc);
-    }
-    low = glm::clamp(low, Vec2(-2.0f), Vec2(2.0f));
-    high = glm::clamp(high, Vec2(-2.0f), Vec2(2.0f));
+    const auto bounds = ndcBounds(box, clip);
+    if (!bounds)
+        return viewport;
+    const Vec2 low = glm::clamp(bounds->low, Vec2(-2.0f), Vec2(2.0f));
+    const Vec2 high = glm::clamp(bounds->high, Vec2(-2.0f), Vec2(2.0f));
     const auto w = static_cast<float>(viewport.width), h = static_cast<float>(viewport.height);
     const int left = viewport.x + static_cast<int>(std::floor((low.x + 1.0f) * 0.5f * w)) - marginPx;
     const int right = viewport.x + static_cast<int>(std::ceil((high.x + 1.0f) * 0.5f * w)) + marginPx;

@@ -1,5 +1,7 @@
 #include "host/render/TextureNeed.hpp"
 
+#include "host/render/ClipSpaceBounds.hpp"
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -43,19 +45,12 @@ UvSpan uvSpanOf(const MeshResource::Data& mesh, const MeshResource::Part& part) 
 std::optional<double> screenArea(const BoundingBox& box, const Mat4& clip, double widthPx, double heightPx) {
     if (box.isEmpty())
         return std::nullopt;
-    Vec2 low(std::numeric_limits<float>::infinity()), high(-std::numeric_limits<float>::infinity());
-    for (int i = 0; i < 8; ++i) {
-        const Vec3 corner((i & 1) ? box.max.x : box.min.x, (i & 2) ? box.max.y : box.min.y,
-                          (i & 4) ? box.max.z : box.min.z);
-        const Vec4 p = clip * Vec4(corner, 1.0f);
-        if (!(p.w > 1e-6f))
-            return std::nullopt;
-        const Vec2 ndc = Vec2(p) / p.w;
-        low = glm::min(low, ndc);
-        high = glm::max(high, ndc);
-    }
-    const double area = static_cast<double>(high.x - low.x) * 0.5 * widthPx *
-                        static_cast<double>(high.y - low.y) * 0.5 * heightPx;
+    const auto bounds = ndcBounds(box, clip);
+    if (!bounds)
+        return std::nullopt;
+    const Vec2 size = bounds->high - bounds->low;
+    const double area =
+        static_cast<double>(size.x) * 0.5 * widthPx * static_cast<double>(size.y) * 0.5 * heightPx;
     if (!std::isfinite(area))
         return std::nullopt;
     return area;

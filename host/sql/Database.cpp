@@ -140,6 +140,20 @@ int bind(sqlite3_stmt* stmt, int index, const SqlValue& value) {
     return std::visit(Binder{stmt, index}, value.storage);
 }
 
+// Binds `arguments` to the statement's parameters, which must be as many: SQLITE_OK, or the code
+// of the first binding that failed.
+int bindAll(sqlite3_stmt* stmt, const SqlArguments& arguments, std::string_view sql) {
+    const int count = sqlite3_bind_parameter_count(stmt);
+    if (count != static_cast<int>(arguments.size()))
+        throw DatabaseError(SQLITE_RANGE, "wrong number of statement arguments", std::string(sql));
+    for (int i = 0; i < count; ++i) {
+        const int code = bind(stmt, i + 1, arguments[static_cast<std::size_t>(i)]);
+        if (code != SQLITE_OK)
+            return code;
+    }
+    return SQLITE_OK;
+}
+
 SqlValue columnValue(sqlite3_stmt* stmt, int i) {
     switch (sqlite3_column_type(stmt, i)) {
     case SQLITE_INTEGER:
@@ -311,21 +325,13 @@ void Database::execute(std::string_view sql, const SqlArguments& arguments) {
         if (!stmt.get())
             continue; // only whitespace or a comment was left
         // Arguments belong to the first statement; a script's later statements take none.
-        const std::size_t expected = first ? arguments.size() : 0;
         if (!first && !arguments.empty()) {
             throw DatabaseError(SQLITE_MISUSE, "arguments given to a multi-statement script",
                                 std::string(sql));
         }
         first = false;
-        int count = sqlite3_bind_parameter_count(stmt.get());
-        if (count != static_cast<int>(expected)) {
-            throw DatabaseError(SQLITE_RANGE, "wrong number of statement arguments", std::string(sql));
-        }
-        for (int i = 0; i < count; ++i) {
-            int code = bind(stmt.get(), i + 1, arguments[static_cast<std::size_t>(i)]);
-            if (code != SQLITE_OK)
-                fail(code, sql);
-        }
+        if (const int code = bindAll(stmt.get(), arguments, sql); code != SQLITE_OK)
+            fail(code, sql);
         refuseIfWriting(stmt.get(), sql);
         int code;
         while ((code = sqlite3_step(stmt.get())) == SQLITE_ROW) {
@@ -342,15 +348,8 @@ std::vector<Row> Database::fetchAll(std::string_view sql, const SqlArguments& ar
         fail(stmt.prepareCode(), sql);
     if (!stmt.get())
         throw DatabaseError(SQLITE_MISUSE, "empty query", std::string(sql));
-    int count = sqlite3_bind_parameter_count(stmt.get());
-    if (count != static_cast<int>(arguments.size())) {
-        throw DatabaseError(SQLITE_RANGE, "wrong number of statement arguments", std::string(sql));
-    }
-    for (int i = 0; i < count; ++i) {
-        int code = bind(stmt.get(), i + 1, arguments[static_cast<std::size_t>(i)]);
-        if (code != SQLITE_OK)
-            fail(code, sql);
-    }
+    if (const int code = bindAll(stmt.get(), arguments, sql); code != SQLITE_OK)
+        fail(code, sql);
     refuseIfWriting(stmt.get(), sql);
     // The columns are read once the first row is there: a statement kept from an earlier call is
     // prepared anew inside the step when the schema has changed since (a "*" may name more now).

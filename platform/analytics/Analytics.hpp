@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/contract/AnalyticsContext.hpp"
+
 #include <optional>
 #include <string>
 #include <string_view>
@@ -14,16 +16,9 @@ struct Analytics {
 
     // What the telemetry service may do with events.
     enum class TrackingMode { disabled, collectionOnly, collectionAndSubmission };
-    // The game mode of a match; `menu` is also the context of the settings event.
-    enum class Context {
-        menu,
-        lobby,
-        multiplayer,
-        multiplayerRestart,
-        singleplayerRestart,
-        singleplayer,
-        asyncChess
-    };
+    // The game mode of a match, as its transport reports it; `menu` is also the context of the
+    // settings event.
+    using Context = AnalyticsContext;
     // The kind of virtual environment shown.
     enum class EnvContext { volume, volumeNoTable, library };
     enum class Result {

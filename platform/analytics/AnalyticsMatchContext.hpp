@@ -38,23 +38,14 @@ public:
             players += slot.player().has_value() ? 1 : 0;
             bots += slot.isAi() ? 1 : 0;
         }
-        TelemetrySendEventDataMatchStart record;
-        record.header = session.header("match_start", now);
-        record.device = session.environment().deviceModel;
-        record.room = "room";
-        record.game_count = gameCountForSession_;
-        record.game_type = gameType();
-        record.game_mode = std::string(Analytics::rawValue(gameMode_));
+        auto record = matchRecord<TelemetrySendEventDataMatchStart>("match_start", now, first);
         record.theme = "see-other";
         record.seatassignment_duration = 0;
         record.players_from_start = players;
         record.ai_players = bots;
         record.ai_difficulty = "";
         record.origin = record.game_mode;
-        record.first_session_ever = first;
-        record.time_in_spatial = session.timeInSpatial();
         record.was_state_restored = false;
-        record.config_data = TelemetryPayload::of(config_.analyticsData());
         session.service()->track(record);
     }
 
@@ -73,20 +64,11 @@ public:
             result == R::stalemate) {
             session.markWinScreenSeen();
         }
-        TelemetrySendEventDataMatchEnd record;
-        record.header = session.header("match_end", now);
-        record.device = session.environment().deviceModel;
-        record.room = "room";
-        record.game_count = gameCountForSession_;
-        record.game_type = gameType();
-        record.game_mode = std::string(Analytics::rawValue(gameMode_));
+        auto record = matchRecord<TelemetrySendEventDataMatchEnd>("match_end", now, first);
         record.result = std::string(Analytics::rawValue(result));
         record.players_till_end = 0;
         record.ai_players = 0;
         record.game_duration = std::isfinite(elapsed) ? static_cast<std::int64_t>(elapsed) : 0;
-        record.first_session_ever = first;
-        record.time_in_spatial = session.timeInSpatial();
-        record.config_data = TelemetryPayload::of(config_.analyticsData());
         session.service()->track(record);
     }
 
@@ -122,6 +104,23 @@ public:
 
 private:
     static std::string gameType() { return Game::metaData().analyticsNameString; }
+
+    // A match's start or end record with the fields both fill alike.
+    template <class Record>
+    Record matchRecord(const char* eventName, host::Date now, bool firstSessionEver) const {
+        auto& session = *executionContext_;
+        Record record;
+        record.header = session.header(eventName, now);
+        record.device = session.environment().deviceModel;
+        record.room = "room";
+        record.game_count = gameCountForSession_;
+        record.game_type = gameType();
+        record.game_mode = std::string(Analytics::rawValue(gameMode_));
+        record.first_session_ever = firstSessionEver;
+        record.time_in_spatial = session.timeInSpatial();
+        record.config_data = TelemetryPayload::of(config_.analyticsData());
+        return record;
+    }
 
     std::shared_ptr<AnalyticsSessionContext> executionContext_;
     Configuration config_;

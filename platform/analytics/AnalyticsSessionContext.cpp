@@ -104,26 +104,17 @@ void AnalyticsSessionContext::scenePhaseChanged(ScenePhase phase) {
 void AnalyticsSessionContext::setSpatialPersona(bool on) {
     const auto now = environment_.now();
     spatialMode_.switchTo(on, now);
-    if (on) {
-        TelemetrySendEventDataSpatialPersonaOn record;
-        record.header = header("spatial_persona_on", now);
-        record.game_type = "N/A";
-        record.first_session_ever = firstSessionEver();
-        record.game_duration = 0;
-        record.seatassignment_duration = 0;
-        record.game_count = gameCountForSession_;
-        service_->track(record);
-    } else {
-        TelemetrySendEventDataSpatialPersonaOff record;
-        record.header = header("spatial_persona_off", now);
-        record.game_type = "N/A";
-        record.first_session_ever = firstSessionEver();
-        record.game_duration = 0;
-        record.seatassignment_duration = 0;
-        record.game_count = gameCountForSession_;
-        record.time_in_spatial = 0;
-        service_->track(record);
-    }
+    TelemetrySpatialPersonaFields fields;
+    fields.header = header(on ? "spatial_persona_on" : "spatial_persona_off", now);
+    fields.game_type = "N/A";
+    fields.first_session_ever = firstSessionEver();
+    fields.game_duration = 0;
+    fields.seatassignment_duration = 0;
+    fields.game_count = gameCountForSession_;
+    if (on)
+        service_->track(TelemetrySendEventDataSpatialPersonaOn{fields});
+    else
+        service_->track(TelemetrySendEventDataSpatialPersonaOff{fields, 0});
 }
 
 void AnalyticsSessionContext::setVisionEnvironment(Analytics::EnvContext context) {

@@ -96,7 +96,8 @@ struct TelemetrySendEventDataOptionsVisionEnvOn {
     }
 };
 
-struct TelemetrySendEventDataSpatialPersonaOn {
+// The layout of the spatial-persona records; switching off adds the time spent in it.
+struct TelemetrySpatialPersonaFields {
     TelemetryEventHeader header;
     std::string game_type;
     bool first_session_ever = false;
@@ -111,21 +112,11 @@ struct TelemetrySendEventDataSpatialPersonaOn {
         field("game_count", r.game_count);
     }
 };
-
-struct TelemetrySendEventDataSpatialPersonaOff {
-    TelemetryEventHeader header;
-    std::string game_type;
-    bool first_session_ever = false;
-    std::optional<std::int64_t> game_duration;
-    std::optional<std::int64_t> seatassignment_duration;
-    std::int64_t game_count = 0;
+struct TelemetrySendEventDataSpatialPersonaOn : TelemetrySpatialPersonaFields {};
+struct TelemetrySendEventDataSpatialPersonaOff : TelemetrySpatialPersonaFields {
     std::optional<std::int64_t> time_in_spatial;
     template <class Self, class Field> static void forEachField(Self& r, Field&& field) {
-        field("game_type", r.game_type);
-        field("first_session_ever", r.first_session_ever);
-        field("game_duration", r.game_duration);
-        field("seatassignment_duration", r.seatassignment_duration);
-        field("game_count", r.game_count);
+        TelemetrySpatialPersonaFields::forEachField(r, field);
         field("time_in_spatial", r.time_in_spatial);
     }
 };
@@ -143,13 +134,24 @@ struct TelemetrySendEventDataIngameData {
     }
 };
 
-struct TelemetrySendEventDataMatchStart {
+// The fields a match's start and end records begin with.
+struct TelemetryMatchFields {
     TelemetryEventHeader header;
     std::string device;
     std::string room;
     std::int64_t game_count = 0;
     std::string game_type;
     std::string game_mode;
+    template <class Self, class Field> static void forEachField(Self& r, Field&& field) {
+        field("device", r.device);
+        field("room", r.room);
+        field("game_count", r.game_count);
+        field("game_type", r.game_type);
+        field("game_mode", r.game_mode);
+    }
+};
+
+struct TelemetrySendEventDataMatchStart : TelemetryMatchFields {
     std::string theme;
     std::int64_t seatassignment_duration = 0;
     std::int64_t players_from_start = 0;
@@ -161,11 +163,7 @@ struct TelemetrySendEventDataMatchStart {
     bool was_state_restored = false;
     TelemetryPayload config_data;
     template <class Self, class Field> static void forEachField(Self& r, Field&& field) {
-        field("device", r.device);
-        field("room", r.room);
-        field("game_count", r.game_count);
-        field("game_type", r.game_type);
-        field("game_mode", r.game_mode);
+        TelemetryMatchFields::forEachField(r, field);
         field("theme", r.theme);
         field("seatassignment_duration", r.seatassignment_duration);
         field("players_from_start", r.players_from_start);
@@ -179,13 +177,7 @@ struct TelemetrySendEventDataMatchStart {
     }
 };
 
-struct TelemetrySendEventDataMatchEnd {
-    TelemetryEventHeader header;
-    std::string device;
-    std::string room;
-    std::int64_t game_count = 0;
-    std::string game_type;
-    std::string game_mode;
+struct TelemetrySendEventDataMatchEnd : TelemetryMatchFields {
     std::string result;
     std::int64_t players_till_end = 0;
     std::int64_t ai_players = 0;
@@ -194,11 +186,7 @@ struct TelemetrySendEventDataMatchEnd {
     std::optional<std::int64_t> time_in_spatial;
     TelemetryPayload config_data;
     template <class Self, class Field> static void forEachField(Self& r, Field&& field) {
-        field("device", r.device);
-        field("room", r.room);
-        field("game_count", r.game_count);
-        field("game_type", r.game_type);
-        field("game_mode", r.game_mode);
+        TelemetryMatchFields::forEachField(r, field);
         field("result", r.result);
         field("players_till_end", r.players_till_end);
         field("ai_players", r.ai_players);
@@ -251,7 +239,9 @@ struct TelemetrySendEventDataSessionEnd {
     }
 };
 
-struct TelemetrySendEventDataAsynChessMatchStart {
+// The fields both asynchronous-chess records carry; each writes them at its own places, the
+// run from game_status to game_count alike.
+struct TelemetryAsyncChessFields {
     TelemetryEventHeader header;
     std::string device;
     std::string theme;
@@ -261,42 +251,33 @@ struct TelemetrySendEventDataAsynChessMatchStart {
     std::int64_t playable_async_games_count = 0;
     bool first_session_ever = false;
     std::int64_t game_count = 0;
-    std::string origin;
     std::string room;
-    template <class Self, class Field> static void forEachField(Self& r, Field&& field) {
-        field("device", r.device);
-        field("theme", r.theme);
+    template <class Self, class Field> static void forEachGameField(Self& r, Field&& field) {
         field("game_status", r.game_status);
         field("player_count", r.player_count);
         field("active_async_games_count", r.active_async_games_count);
         field("playable_async_games_count", r.playable_async_games_count);
         field("first_session_ever", r.first_session_ever);
         field("game_count", r.game_count);
+    }
+};
+
+struct TelemetrySendEventDataAsynChessMatchStart : TelemetryAsyncChessFields {
+    std::string origin;
+    template <class Self, class Field> static void forEachField(Self& r, Field&& field) {
+        field("device", r.device);
+        field("theme", r.theme);
+        forEachGameField(r, field);
         field("origin", r.origin);
         field("room", r.room);
     }
 };
 
-struct TelemetrySendEventDataAsynChessTurnEnd {
-    TelemetryEventHeader header;
-    std::string device;
-    std::string game_status;
-    std::int64_t player_count = 0;
-    std::int64_t active_async_games_count = 0;
-    std::int64_t playable_async_games_count = 0;
-    bool first_session_ever = false;
-    std::int64_t game_count = 0;
+struct TelemetrySendEventDataAsynChessTurnEnd : TelemetryAsyncChessFields {
     std::int64_t game_duration = 0;
-    std::string theme;
-    std::string room;
     template <class Self, class Field> static void forEachField(Self& r, Field&& field) {
         field("device", r.device);
-        field("game_status", r.game_status);
-        field("player_count", r.player_count);
-        field("active_async_games_count", r.active_async_games_count);
-        field("playable_async_games_count", r.playable_async_games_count);
-        field("first_session_ever", r.first_session_ever);
-        field("game_count", r.game_count);
+        forEachGameField(r, field);
         field("game_duration", r.game_duration);
         field("theme", r.theme);
         field("room", r.room);

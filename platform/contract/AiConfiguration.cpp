@@ -4,48 +4,40 @@
 
 namespace platform {
 
-std::string EmberwickAIConfiguration::identifier() const {
-    switch (level) {
-    case Level::easy:
-        return "easy";
-    case Level::medium:
-        return "medium";
-    case Level::hard:
-        return "hard";
+namespace {
+
+using Level = EmberwickAIConfiguration::Level;
+
+// Each level's identifier (also its coded case name) and the keys of its long and short names,
+// in the order of `levels`; a level outside the table reads as easy.
+constexpr std::array<Level, 3> levels = {Level::easy, Level::medium, Level::hard};
+constexpr std::array<std::string_view, 3> levelNames = {"easy", "medium", "hard"};
+constexpr std::array<const char*, 3> nameKeys = {"Game.Difficulty.Easy", "Game.Difficulty.Medium",
+                                                 "Game.Difficulty.Hard"};
+constexpr std::array<const char*, 3> shortNameKeys = {
+    "Game.Difficulty.EasyShort", "Game.Difficulty.MediumShort", "Game.Difficulty.HardShort"};
+
+std::size_t indexOf(Level level) {
+    for (std::size_t n = 0; n < levels.size(); ++n) {
+        if (levels[n] == level)
+            return n;
     }
-    return "easy";
+    return 0;
+}
+
+} // namespace
+
+std::string EmberwickAIConfiguration::identifier() const {
+    return std::string(levelNames[indexOf(level)]);
 }
 
 QFString EmberwickAIConfiguration::localizedName() const {
-    switch (level) {
-    case Level::easy:
-        return QFString::localized("Game.Difficulty.Easy");
-    case Level::medium:
-        return QFString::localized("Game.Difficulty.Medium");
-    case Level::hard:
-        return QFString::localized("Game.Difficulty.Hard");
-    }
-    return QFString::localized("Game.Difficulty.Easy");
+    return QFString::localized(nameKeys[indexOf(level)]);
 }
 
 QFString EmberwickAIConfiguration::shortLocalizedName() const {
-    switch (level) {
-    case Level::easy:
-        return QFString::localized("Game.Difficulty.EasyShort");
-    case Level::medium:
-        return QFString::localized("Game.Difficulty.MediumShort");
-    case Level::hard:
-        return QFString::localized("Game.Difficulty.HardShort");
-    }
-    return QFString::localized("Game.Difficulty.EasyShort");
+    return QFString::localized(shortNameKeys[indexOf(level)]);
 }
-
-namespace {
-constexpr std::array<EmberwickAIConfiguration::Level, 3> levels = {EmberwickAIConfiguration::Level::easy,
-                                                                   EmberwickAIConfiguration::Level::medium,
-                                                                   EmberwickAIConfiguration::Level::hard};
-constexpr std::array<std::string_view, 3> levelNames = {"easy", "medium", "hard"};
-} // namespace
 
 void encodeCoded(host::Encoder& encoder, const EmberwickAIConfiguration& value) {
     host::encodeCaseEnum(encoder, value.level, levels, levelNames);

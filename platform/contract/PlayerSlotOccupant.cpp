@@ -3,62 +3,39 @@
 #include "host/text/TextTransforms.hpp"
 
 #include <algorithm>
+#include <array>
 #include <memory>
 
 namespace platform {
 
 namespace {
 
-const char* localKey(PlayerColor c) {
-    switch (c) {
-    case PlayerColor::singlePlayerGray:
-        return "Nametag.You";
-    case PlayerColor::yellow:
-        return "Multiplayer.Color.YellowYou";
-    case PlayerColor::green:
-        return "Multiplayer.Color.GreenYou";
-    case PlayerColor::red:
-        return "Multiplayer.Color.RedYou";
-    case PlayerColor::blue:
-        return "Multiplayer.Color.BlueYou";
-    case PlayerColor::pink:
-        return "Multiplayer.Color.PinkYou";
-    case PlayerColor::purple:
-        return "Multiplayer.Color.PurpleYou";
-    case PlayerColor::cyan:
-        return "Multiplayer.Color.CyanYou";
-    case PlayerColor::gray:
-        return "Multiplayer.Color.GrayYou";
-    case PlayerColor::noPlayer:
-        return "Multiplayer.FindingPlayer";
-    }
-    return "Nametag.You";
-}
+// The keys of each colour's player name: as the local player sees their own ("you") and as
+// the others see it. A colour outside the table reads as the single player's.
+struct ColorNameKeys {
+    PlayerColor color;
+    const char* local;
+    const char* remote;
+};
+constexpr std::array<ColorNameKeys, 10> colorNameKeys = {{
+    {PlayerColor::singlePlayerGray, "Nametag.You", "Multiplayer.Color.Gray"},
+    {PlayerColor::yellow, "Multiplayer.Color.YellowYou", "Multiplayer.Color.Yellow"},
+    {PlayerColor::green, "Multiplayer.Color.GreenYou", "Multiplayer.Color.Green"},
+    {PlayerColor::red, "Multiplayer.Color.RedYou", "Multiplayer.Color.Red"},
+    {PlayerColor::blue, "Multiplayer.Color.BlueYou", "Multiplayer.Color.Blue"},
+    {PlayerColor::pink, "Multiplayer.Color.PinkYou", "Multiplayer.Color.Pink"},
+    {PlayerColor::purple, "Multiplayer.Color.PurpleYou", "Multiplayer.Color.Purple"},
+    {PlayerColor::cyan, "Multiplayer.Color.CyanYou", "Multiplayer.Color.Cyan"},
+    {PlayerColor::gray, "Multiplayer.Color.GrayYou", "Multiplayer.Color.Gray"},
+    {PlayerColor::noPlayer, "Multiplayer.FindingPlayer", "Multiplayer.FindingPlayer"},
+}};
 
-const char* remoteKey(PlayerColor c) {
-    switch (c) {
-    case PlayerColor::singlePlayerGray:
-        return "Multiplayer.Color.Gray";
-    case PlayerColor::yellow:
-        return "Multiplayer.Color.Yellow";
-    case PlayerColor::green:
-        return "Multiplayer.Color.Green";
-    case PlayerColor::red:
-        return "Multiplayer.Color.Red";
-    case PlayerColor::blue:
-        return "Multiplayer.Color.Blue";
-    case PlayerColor::pink:
-        return "Multiplayer.Color.Pink";
-    case PlayerColor::purple:
-        return "Multiplayer.Color.Purple";
-    case PlayerColor::cyan:
-        return "Multiplayer.Color.Cyan";
-    case PlayerColor::gray:
-        return "Multiplayer.Color.Gray";
-    case PlayerColor::noPlayer:
-        return "Multiplayer.FindingPlayer";
+const ColorNameKeys& nameKeys(PlayerColor color) {
+    for (const auto& keys : colorNameKeys) {
+        if (keys.color == color)
+            return keys;
     }
-    return "Multiplayer.Color.Gray";
+    return colorNameKeys[0];
 }
 
 int aiNumber(AIColor c) {
@@ -76,7 +53,8 @@ int aiNumber(AIColor c) {
 QFString playerName(const PlayerData& data, bool local) {
     if (data.name.customName)
         return QFString::verbatim(firstCharacters(*data.name.customName, 15));
-    return QFString::localized(local ? localKey(data.color) : remoteKey(data.color));
+    const auto& keys = nameKeys(data.color);
+    return QFString::localized(local ? keys.local : keys.remote);
 }
 
 void mix(std::size_t& seed, std::size_t value) {

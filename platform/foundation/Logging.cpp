@@ -1,5 +1,7 @@
 #include "platform/foundation/Logging.hpp"
 
+#include "platform/foundation/CaseTexts.hpp"
+
 #include <mutex>
 #include <vector>
 
@@ -81,16 +83,11 @@ std::optional<LogCategory> logCategoryFromString(std::string_view text) {
 }
 
 std::string_view loggerCategoryText(LogCategory category) {
-    switch (category) {
-    case LogCategory::thermalMonitor:
-        return "thermal";
-    case LogCategory::gamekitAchievements:
-        return "gameKit";
-    case LogCategory::playerSlots:
-        return "playerslots";
-    default:
-        return toString(category);
-    }
+    // Three loggers keep names of their own; the others are named as their category.
+    constexpr auto ownNames = caseTexts<LogCategory>({{LogCategory::thermalMonitor, "thermal"},
+                                                      {LogCategory::gamekitAchievements, "gameKit"},
+                                                      {LogCategory::playerSlots, "playerslots"}});
+    return ownNames.textOf(category).value_or(toString(category));
 }
 
 host::Logger makeLogger(std::string categoryText) {

@@ -1,6 +1,23 @@
 #include "platform/foundation/SessionType.hpp"
 
+#include "platform/foundation/CaseTexts.hpp"
+
 namespace platform {
+
+namespace {
+
+constexpr auto sessionTypeTexts = caseTexts<SessionType>({{SessionType::chess, "chess"},
+                                                          {SessionType::klondike, "klondike"},
+                                                          {SessionType::yacht, "yacht"},
+                                                          {SessionType::hearts, "hearts"},
+                                                          {SessionType::seaBattle, "seaBattle"},
+                                                          {SessionType::reversi, "reversi"},
+                                                          {SessionType::checkers, "checkers"},
+                                                          {SessionType::backgammon, "backgammon"},
+                                                          {SessionType::wordGame, "wordGame"},
+                                                          {SessionType::emptyGame, "emptyGame"}});
+
+} // namespace
 
 std::optional<SessionType> sessionTypeFromRawValue(std::int64_t raw) {
     for (const SessionType type : allSessionTypes) {
@@ -12,29 +29,7 @@ std::optional<SessionType> sessionTypeFromRawValue(std::int64_t raw) {
 }
 
 std::string_view toString(SessionType type) {
-    switch (type) {
-    case SessionType::chess:
-        return "chess";
-    case SessionType::klondike:
-        return "klondike";
-    case SessionType::yacht:
-        return "yacht";
-    case SessionType::hearts:
-        return "hearts";
-    case SessionType::seaBattle:
-        return "seaBattle";
-    case SessionType::reversi:
-        return "reversi";
-    case SessionType::checkers:
-        return "checkers";
-    case SessionType::backgammon:
-        return "backgammon";
-    case SessionType::wordGame:
-        return "wordGame";
-    case SessionType::emptyGame:
-        return "emptyGame";
-    }
-    return "unknown";
+    return sessionTypeTexts.textOf(type).value_or("unknown");
 }
 
 } // namespace platform

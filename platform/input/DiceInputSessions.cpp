@@ -4,21 +4,6 @@
 
 namespace platform {
 
-std::shared_ptr<DiceHoverSessionImpl>
-DiceHoverSessionImpl::make(EntityList entities, const CoordinatorPtr& coordinator,
-                           std::shared_ptr<DiceInputListener> listener,
-                           const std::shared_ptr<DiceInputHandler>& handler, InputSource source) {
-    return std::shared_ptr<DiceHoverSessionImpl>(
-        new DiceHoverSessionImpl({std::move(entities), coordinator, listener, handler}, source));
-}
-
-void DiceHoverSessionImpl::end() {
-    auto self = std::static_pointer_cast<DiceHoverSessionImpl>(shared_from_this());
-    parts_.tellEnded([&](auto& coordinator) { coordinator.endHoverSession(self); },
-                     [&](auto& handler) { handler.hoverEnded(self); },
-                     [&](auto& listener) { listener.hoverEnded(self); });
-}
-
 std::shared_ptr<DicePickupSessionImpl>
 DicePickupSessionImpl::make(const std::vector<std::shared_ptr<Dice>>& dice,
                             const std::shared_ptr<Dice>& leader,
@@ -53,7 +38,7 @@ void DicePickupSessionImpl::cancel() {
 }
 
 void DicePickupSessionImpl::finish(bool dropped) {
-    auto self = std::static_pointer_cast<DicePickupSessionImpl>(shared_from_this());
+    auto self = this->self();
     if (auto coordinator = parts_.coordinator.lock())
         coordinator->endPickupSession(self);
     auto handler = parts_.handler.lock();
@@ -70,14 +55,6 @@ void DicePickupSessionImpl::finish(bool dropped) {
     }
 }
 
-std::shared_ptr<DiceSelectSession> DiceSelectSession::make(EntityList entities,
-                                                           const CoordinatorPtr& coordinator,
-                                                           std::shared_ptr<DiceInputListener> listener,
-                                                           const std::shared_ptr<DiceInputHandler>& handler) {
-    return std::shared_ptr<DiceSelectSession>(
-        new DiceSelectSession({std::move(entities), coordinator, listener, handler}));
-}
-
 void DiceSelectSession::drop() {
     finish(true);
 }
@@ -86,7 +63,7 @@ void DiceSelectSession::cancel() {
 }
 
 void DiceSelectSession::finish(bool dropped) {
-    auto self = std::static_pointer_cast<DiceSelectSession>(shared_from_this());
+    auto self = this->self();
     if (auto coordinator = parts_.coordinator.lock())
         coordinator->endSelectionSession(self);
     auto handler = parts_.handler.lock();

@@ -6,27 +6,13 @@
 
 namespace platform {
 
-// The dice sessions. Each tells the coordinator first; the hover and select sessions then tell
-// the handler before the listener, the pick-up session the listener before the handler (so the
-// game hears the throw before the host lets go of its drag). None logs or keeps an ended flag.
-
-class DiceHoverSessionImpl final : public SessionOver<DiceHoverSession, DiceInputListener, DiceInputHandler> {
-public:
-    static std::shared_ptr<DiceHoverSessionImpl> make(EntityList entities, const CoordinatorPtr& coordinator,
-                                                      std::shared_ptr<DiceInputListener> listener,
-                                                      const std::shared_ptr<DiceInputHandler>& handler,
-                                                      InputSource source);
-    void end() override;
-
-    InputSource inputSource;
-
-private:
-    DiceHoverSessionImpl(Parts parts, InputSource source)
-        : SessionOver(std::move(parts)), inputSource(source) {}
-};
+// The dice sessions (a hovered die is a SourcedHoverSession). Each tells the coordinator first; the hover and
+// select sessions then tell the handler before the listener, the pick-up session the listener before the
+// handler (so the game hears the throw before the host lets go of its drag). None logs or keeps an ended
+// flag.
 
 class DicePickupSessionImpl final
-    : public SessionOver<DicePickupSession, DiceInputListener, DiceInputHandler> {
+    : public SessionOver<DicePickupSessionImpl, DicePickupSession, DiceInputListener, DiceInputHandler> {
 public:
     // The leader is the first die equal to `leader` (index 0 when none is). The start time is
     // the main loop's clock now.
@@ -58,15 +44,14 @@ private:
     double startTime_ = 0;
 };
 
-class DiceSelectSession final : public SessionOver<SelectionSession, DiceInputListener, DiceInputHandler> {
+class DiceSelectSession final
+    : public SessionOver<DiceSelectSession, SelectionSession, DiceInputListener, DiceInputHandler> {
 public:
-    static std::shared_ptr<DiceSelectSession> make(EntityList entities, const CoordinatorPtr& coordinator,
-                                                   std::shared_ptr<DiceInputListener> listener,
-                                                   const std::shared_ptr<DiceInputHandler>& handler);
     void drop() override;
     void cancel() override;
 
 private:
+    friend SessionOver;
     explicit DiceSelectSession(Parts parts) : SessionOver(std::move(parts)) {}
     void finish(bool dropped);
 };

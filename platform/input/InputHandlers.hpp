@@ -8,11 +8,15 @@
 namespace platform {
 
 class InputCoordinator2;
-class CardHoverSessionImpl;
+class CardInputHandler;
+class PieceInputHandler;
+class DiceInputHandler;
 class CardPickupSessionImpl;
-class PieceHoverSessionImpl;
-class DiceHoverSessionImpl;
 class DicePickupSessionImpl;
+template <class Kind, class Listener, class Handler> class SourcedHoverSession;
+using CardHoverSessionImpl = SourcedHoverSession<CardHoverSession, CardInputListener, CardInputHandler>;
+using PieceHoverSessionImpl = SourcedHoverSession<PieceHoverSession, PieceInputListener, PieceInputHandler>;
+using DiceHoverSessionImpl = SourcedHoverSession<DiceHoverSession, DiceInputListener, DiceInputHandler>;
 
 // The input platform's side: handlers turn a touch on a model into a session. Every "open"
 // operation gets the model entity, its listener, the coordinator and the source; it asks the

@@ -8,23 +8,20 @@ namespace platform {
 // The sessions of pressable objects (3D buttons, the doubling cube, score sheets...).
 
 class PressableHoverSession final
-    : public SessionOver<HoverSession, PressableInputListener, PressableInputHandler> {
+    : public SessionOver<PressableHoverSession, HoverSession, PressableInputListener, PressableInputHandler> {
 public:
-    static std::shared_ptr<PressableHoverSession> make(EntityList entities, const CoordinatorPtr& coordinator,
-                                                       std::shared_ptr<PressableInputListener> listener,
-                                                       const std::shared_ptr<PressableInputHandler>& handler);
-    void end() override;
-    void cancel();
+    void end() override { tellHoverEnded(true); }
+    void cancel() { tellHoverEnded(false); }
 
 private:
+    friend SessionOver;
     explicit PressableHoverSession(Parts parts) : SessionOver(std::move(parts)) {}
-    void finish(bool ended);
 };
 
-// A press in progress. Unlike the other sessions, its cancel tells the listener first, then the
-// coordinator, then the handler.
-class PressablePressedSession final
-    : public SessionOver<PressedSession, PressableInputListener, PressableInputHandler> {
+// A press in progress. Unlike the other sessions, it is made with the listener before the
+// coordinator, and its cancel tells the listener first, then the coordinator, then the handler.
+class PressablePressedSession final : public SessionOver<PressablePressedSession, PressedSession,
+                                                         PressableInputListener, PressableInputHandler> {
 public:
     static std::shared_ptr<PressablePressedSession>
     make(EntityList entities, std::shared_ptr<PressableInputListener> listener,
@@ -32,6 +29,7 @@ public:
     void cancel() override;
 
 private:
+    friend SessionOver;
     explicit PressablePressedSession(Parts parts) : SessionOver(std::move(parts)) {}
 };
 

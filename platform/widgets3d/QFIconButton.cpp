@@ -3,20 +3,16 @@
 #include "platform/widgets3d/WidgetParts.hpp"
 
 #include "platform/entities/EntityAudio.hpp"
+#include "platform/foundation/CaseTexts.hpp"
 #include "platform/foundation/FatalError.hpp"
 
 namespace platform {
 
 const char* toString(QFIconButtonStyle style) {
-    switch (style) {
-    case QFIconButtonStyle::close:
-        return "close";
-    case QFIconButtonStyle::play:
-        return "play";
-    case QFIconButtonStyle::shuffle:
-        return "shuffle";
-    }
-    return "close";
+    constexpr auto texts = caseTexts<QFIconButtonStyle>({{QFIconButtonStyle::close, "close"},
+                                                         {QFIconButtonStyle::play, "play"},
+                                                         {QFIconButtonStyle::shuffle, "shuffle"}});
+    return texts.textOf(style).value_or("close").data();
 }
 
 namespace {

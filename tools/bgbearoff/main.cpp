@@ -28,21 +28,10 @@ constexpr const char* usage =
 BackgammonEncoding encodingOf(const BackgammonBearoffTable::Home& light,
                               const BackgammonBearoffTable::Home& dark) {
     BackgammonEncoding x{};
-    const auto place = [&](std::size_t base, int n) {
-        if (n == 0)
-            return;
-        x[base] = 1.0f;
-        if (n >= 2)
-            x[base + 1] = 1.0f;
-        if (n >= 3) {
-            x[base + 2] = 1.0f;
-            x[base + 3] = static_cast<float>(n - 3) * 0.5f;
-        }
-    };
     int lightOn = 0, darkOn = 0;
     for (std::size_t p = 0; p < 6; ++p) {
-        place(4 * p, light[p]);
-        place(98 + 4 * (23 - p), dark[p]);
+        encodePoint(x, p, light[p]);
+        encodePoint(x, 23 - p, -dark[p]);
         lightOn += light[p];
         darkOn += dark[p];
     }

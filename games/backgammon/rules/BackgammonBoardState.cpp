@@ -180,29 +180,18 @@ bool BackgammonBoardState::isDarkNestFull() const {
     return nestFull(darkNest_, BackgammonColor::dark);
 }
 
-bool BackgammonBoardState::isLightBackgammon() const {
-    if (!isLightNestFull() || !darkNest_.empty()) {
+bool BackgammonBoardState::isBackgammonFor(BackgammonColor winner) const {
+    const bool light = winner == BackgammonColor::light;
+    const bool winnerDone = light ? isLightNestFull() : isDarkNestFull();
+    if (!winnerDone || !(light ? darkNest_ : lightNest_).empty()) {
         return false;
     }
-    if (!darkBar_.empty()) {
+    if (!(light ? darkBar_ : lightBar_).empty()) {
         return true;
     }
-    for (int p = 0; p < 6; ++p) {
-        if (!point(p).empty()) {
-            return true;
-        }
-    }
-    return false;
-}
-
-bool BackgammonBoardState::isDarkBackgammon() const {
-    if (!isDarkNestFull() || !lightNest_.empty()) {
-        return false;
-    }
-    if (!lightBar_.empty()) {
-        return true;
-    }
-    for (int p = 18; p < 24; ++p) {
+    // The winner's home board: light's points 1 to 6, dark's 19 to 24.
+    const int homeStart = light ? 0 : 18;
+    for (int p = homeStart; p < homeStart + 6; ++p) {
         if (!point(p).empty()) {
             return true;
         }

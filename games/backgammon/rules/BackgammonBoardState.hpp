@@ -67,8 +67,10 @@ public:
     bool canBearOff(BackgammonColor color) const;
     bool isLightNestFull() const;
     bool isDarkNestFull() const;
-    bool isLightBackgammon() const;
-    bool isDarkBackgammon() const;
+    // A backgammon for the colour: it has borne off every piece, the other none, and one of the
+    // other's pieces still stands on the bar or in the colour's home board.
+    bool isLightBackgammon() const { return isBackgammonFor(BackgammonColor::light); }
+    bool isDarkBackgammon() const { return isBackgammonFor(BackgammonColor::dark); }
     // The points, point1 first, whose stack is not empty and holds only that colour.
     std::vector<BackgammonBoardPosition> ownedPoints(BackgammonColor color) const;
     // True when the two colours can no longer meet.
@@ -105,6 +107,7 @@ private:
     BackgammonStack& mutableStackAt(const BackgammonPosition& position);
     void resetPieceLists();
     const PieceLists& pieceLists() const;
+    bool isBackgammonFor(BackgammonColor winner) const;
 
     BackgammonBoardGrid board_;
     BackgammonStack lightBar_;

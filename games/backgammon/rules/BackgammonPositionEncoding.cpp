@@ -1,5 +1,6 @@
 #include "games/backgammon/rules/BackgammonPositionEncoding.hpp"
 
+#include <cstdlib>
 #include <cstring>
 
 namespace backgammon {
@@ -12,23 +13,36 @@ BackgammonEncoding encodeBoard(const BackgammonBoardState& board, BackgammonColo
         if (!color) {
             continue; // empty, or mixed colours, which no real board has
         }
-        const int n = stack.size();
-        const std::size_t base = (*color == BackgammonColor::light ? 0 : 98) + 4 * p;
-        x[base] = 1.0f;
-        if (n >= 2)
-            x[base + 1] = 1.0f;
-        if (n >= 3) {
-            x[base + 2] = 1.0f;
-            x[base + 3] = static_cast<float>(n - 3) * 0.5f;
-        }
+        encodePoint(x, p, *color == BackgammonColor::light ? stack.size() : -stack.size());
     }
-    x[96] = static_cast<float>(board.lightBar().size()) * 0.5f;
-    x[97] = static_cast<float>(board.lightNest().size()) / 15.0f;
-    x[194] = static_cast<float>(board.darkBar().size()) * 0.5f;
-    x[195] = static_cast<float>(board.darkNest().size()) / 15.0f;
+    encodeOffBoard(x, {board.lightBar().size(), board.darkBar().size()},
+                   {board.lightNest().size(), board.darkNest().size()}, turn);
+    return x;
+}
+
+void encodePoint(BackgammonEncoding& x, std::size_t point, int signedCount) {
+    if (signedCount == 0) {
+        return;
+    }
+    const int n = std::abs(signedCount);
+    const std::size_t base = (signedCount > 0 ? 0 : 98) + 4 * point;
+    x[base] = 1.0f;
+    if (n >= 2)
+        x[base + 1] = 1.0f;
+    if (n >= 3) {
+        x[base + 2] = 1.0f;
+        x[base + 3] = static_cast<float>(n - 3) * 0.5f;
+    }
+}
+
+void encodeOffBoard(BackgammonEncoding& x, std::array<int, 2> bar, std::array<int, 2> off,
+                    BackgammonColor turn) {
+    x[96] = static_cast<float>(bar[0]) * 0.5f;
+    x[97] = static_cast<float>(off[0]) / 15.0f;
+    x[194] = static_cast<float>(bar[1]) * 0.5f;
+    x[195] = static_cast<float>(off[1]) / 15.0f;
     x[196] = turn == BackgammonColor::light ? 1.0f : 0.0f;
     x[197] = turn == BackgammonColor::light ? 0.0f : 1.0f;
-    return x;
 }
 
 BackgammonEncoding mirroredEncoding(const BackgammonEncoding& x) {

@@ -129,25 +129,9 @@ BackgammonSearchBoard BackgammonSearchBoard::of(const BackgammonBoardState& boar
 BackgammonEncoding BackgammonSearchBoard::encoding(BackgammonColor sideToMove) const {
     BackgammonEncoding x{};
     for (std::size_t p = 0; p < 24; ++p) {
-        const int count = points[p];
-        if (count == 0)
-            continue;
-        const int n = std::abs(count);
-        const std::size_t base = (count > 0 ? 0 : 98) + 4 * p;
-        x[base] = 1.0f;
-        if (n >= 2)
-            x[base + 1] = 1.0f;
-        if (n >= 3) {
-            x[base + 2] = 1.0f;
-            x[base + 3] = static_cast<float>(n - 3) * 0.5f;
-        }
+        encodePoint(x, p, points[p]);
     }
-    x[96] = static_cast<float>(bar[0]) * 0.5f;
-    x[97] = static_cast<float>(off[0]) / 15.0f;
-    x[194] = static_cast<float>(bar[1]) * 0.5f;
-    x[195] = static_cast<float>(off[1]) / 15.0f;
-    x[196] = sideToMove == BackgammonColor::light ? 1.0f : 0.0f;
-    x[197] = sideToMove == BackgammonColor::light ? 0.0f : 1.0f;
+    encodeOffBoard(x, {bar[0], bar[1]}, {off[0], off[1]}, sideToMove);
     return x;
 }
 

@@ -1,5 +1,7 @@
 #include "games/checkers/rules/CheckersGameConfiguration.hpp"
 
+#include "platform/foundation/CaseTable.hpp"
+
 #include <functional>
 
 namespace checkers {
@@ -10,15 +12,9 @@ std::string_view caseName(CheckersForcedCapture value) {
 }
 
 std::string_view caseName(CheckersTheme value) {
-    switch (value) {
-    case CheckersTheme::classic:
-        return "classic";
-    case CheckersTheme::wood:
-        return "wood";
-    case CheckersTheme::traditional:
-        return "traditional";
-    }
-    return "wood";
+    static constexpr platform::CaseTable<CheckersTheme, std::string_view, 3> names{
+        {"classic", "wood", "traditional"}, /*fallback: wood*/ 1};
+    return names[value];
 }
 
 std::string_view caseName(CheckersSupportedDraw value) {

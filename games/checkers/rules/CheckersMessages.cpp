@@ -1,5 +1,7 @@
 #include "games/checkers/rules/CheckersMessages.hpp"
 
+#include "platform/foundation/CaseTable.hpp"
+
 namespace checkers {
 
 namespace {
@@ -19,17 +21,9 @@ std::array<std::string_view, checkersPieceIdCount> pieceNames() {
 }
 
 std::string endingText(CheckersForcedEndingReason reason) {
-    switch (reason) {
-    case CheckersForcedEndingReason::none:
-        return "CheckersForcedEndingReason.none";
-    case CheckersForcedEndingReason::whiteForfeited:
-        return "CheckersForcedEndingReason.whiteForfeited";
-    case CheckersForcedEndingReason::blackForfeited:
-        return "CheckersForcedEndingReason.blackForfeited";
-    case CheckersForcedEndingReason::agreedDraw:
-        return "CheckersForcedEndingReason.agreedDraw";
-    }
-    return "CheckersForcedEndingReason.none";
+    static constexpr platform::CaseTable<CheckersForcedEndingReason, std::string_view, 4> names{
+        {"none", "whiteForfeited", "blackForfeited", "agreedDraw"}};
+    return "CheckersForcedEndingReason." + std::string(names[reason]);
 }
 
 std::string squareText(const CheckersPositionData& p) {

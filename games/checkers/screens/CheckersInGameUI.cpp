@@ -77,12 +77,4 @@ View CheckersInGameOptionsUI::body(std::shared_ptr<Dependencies> dependencies,
          [send] { send(Event{Event::dismissMenu{}}); }, "checkers"});
 }
 
-std::vector<View>
-CheckersButtonLayout::buttons(std::shared_ptr<platform::GameButtonController<Checkers>> controller,
-                              std::shared_ptr<Dependencies> dependencies) {
-    const bool disabled = controller && controller->isDisabled(CustomButtonType::stats);
-    return {ui::menuLookStatisticsBarButton(
-        ui::sendingGameEvent(dependencies, CheckersInGameEvent::showStatistics), "checkers.stats", disabled)};
-}
-
 } // namespace checkers

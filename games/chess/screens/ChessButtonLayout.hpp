@@ -1,24 +1,16 @@
 #pragma once
 
-#include "games/chess/screens/ChessInGameUI.hpp"
+#include "games/chess/session/ChessInGameEvent.hpp"
 
-#include "platform/ingame/GameButtonController.hpp"
-
-#include <memory>
-#include <vector>
+#include "uicomponents/menus/StatisticsButtonLayout.hpp"
 
 namespace chess {
 
 struct Chess;
 
-// Chess's buttons in the in-game bar: the statistics button before the options button.
-struct ChessButtonLayout {
-    using Game = Chess;
-    enum class CustomButtonType { stats };
-
-    static std::vector<host::ui::View>
-    buttons(std::shared_ptr<platform::GameButtonController<Chess>> controller,
-            std::shared_ptr<platform::InGameUIDependencies<Chess>> dependencies);
-};
+// Chess's buttons in the in-game bar: the statistics button, in the menus' look, before the
+// options button.
+struct ChessButtonLayout : ui::StatisticsButtonLayout<Chess, ChessInGameEvent::stats, "chess.stats",
+                                                      ui::StatisticsButtonLook::menu> {};
 
 } // namespace chess

@@ -53,12 +53,4 @@ View ChessInGameOptionsUI::body(std::shared_ptr<Dependencies> dependencies, std:
                                        [send] { send(Event{Event::dismissMenu{}}); }, "chess"});
 }
 
-std::vector<View>
-ChessButtonLayout::buttons(std::shared_ptr<platform::GameButtonController<Chess>> controller,
-                           std::shared_ptr<Dependencies> dependencies) {
-    const bool disabled = controller && controller->isDisabled(CustomButtonType::stats);
-    return {ui::menuLookStatisticsBarButton(ui::sendingGameEvent(dependencies, ChessInGameEvent::stats),
-                                            "chess.stats", disabled)};
-}
-
 } // namespace chess

@@ -8,6 +8,7 @@
 #include "uicomponents/TextStyle.hpp"
 #include "uicomponents/Theme.hpp"
 #include "uicomponents/menus/InGameOverlayManager.hpp"
+#include "platform/foundation/CaseTable.hpp"
 
 namespace chess {
 
@@ -15,24 +16,9 @@ using namespace host::ui;
 
 namespace {
 
-// The black symbols read best on the cream tiles.
-const char* symbolOf(ChessPieceType type) {
-    switch (type) {
-    case ChessPieceType::pawn:
-        return "\u265F";
-    case ChessPieceType::bishop:
-        return "\u265D";
-    case ChessPieceType::knight:
-        return "\u265E";
-    case ChessPieceType::rook:
-        return "\u265C";
-    case ChessPieceType::queen:
-        return "\u265B";
-    case ChessPieceType::king:
-        return "\u265A";
-    }
-    return "\u265F";
-}
+// The black symbols read best on the cream tiles; in ChessPieceType's order.
+constexpr platform::CaseTable<ChessPieceType, const char*, 6> symbols{
+    {"\u265F", "\u265D", "\u265E", "\u265C", "\u265B", "\u265A"}};
 
 const host::Rgba tileColor = host::Rgba::hex(0xEFE3C8);
 const host::Rgba symbolColor = host::Rgba::hex(0x2B211B);
@@ -63,23 +49,15 @@ View PromotionButtonLabel(const platform::QFString& pieceName, ChessPieceType ty
 } // namespace
 
 ChessPieceType promotedPieceType(ChessPawnPromotionEvent event) {
-    switch (event) {
-    case ChessPawnPromotionEvent::didPressQueen:
-        return ChessPieceType::queen;
-    case ChessPawnPromotionEvent::didPressRook:
-        return ChessPieceType::rook;
-    case ChessPawnPromotionEvent::didPressBishop:
-        return ChessPieceType::bishop;
-    case ChessPawnPromotionEvent::didPressKnight:
-        return ChessPieceType::knight;
-    }
-    return ChessPieceType::queen;
+    static constexpr platform::CaseTable<ChessPawnPromotionEvent, ChessPieceType, 4> pieces{
+        {ChessPieceType::queen, ChessPieceType::rook, ChessPieceType::bishop, ChessPieceType::knight}};
+    return pieces[event];
 }
 
 View ChessIcon(double size) {
     if (ChessAssets::menu.icon().bitmap())
         return ChessAssets::menu.icon().image().resizable().scaledToFit().frame(size, size);
-    return ZStack(Alignment::center(), {Circle().fill(tileColor), Text(symbolOf(ChessPieceType::knight))
+    return ZStack(Alignment::center(), {Circle().fill(tileColor), Text(symbols[ChessPieceType::knight])
                                                                       .font(host::Font::system(size * 0.66))
                                                                       .foregroundColor(symbolColor)})
         .frame(size, size);
@@ -92,7 +70,7 @@ View ChessPiecePicture(ChessPieceType type) {
         return picture->image().resizable().scaledToFit().frame(110, 110);
     return ZStack(Alignment::center(),
                   {Rectangle().fill(tileColor),
-                   Text(symbolOf(type)).font(host::Font::system(64)).foregroundColor(symbolColor)})
+                   Text(symbols[type]).font(host::Font::system(64)).foregroundColor(symbolColor)})
         .frame(110, 110);
 }
 

@@ -1,9 +1,10 @@
 #include "games/klondike/rules/KlondikeMessages.hpp"
 
+#include "games/cards/CompleteDeck.hpp"
+
 #include "platform/foundation/SeededRandomNumberGenerator.hpp"
 
 #include <algorithm>
-#include <array>
 
 namespace klondike {
 
@@ -18,19 +19,7 @@ std::int64_t decodeSeed(const host::KeyedDecodingContainer& keyed, std::string_v
 } // namespace
 
 bool KlondikeGameStateData::holdsFullDeck() const {
-    if (cards.size() != 52) {
-        return false;
-    }
-    std::array<bool, 52> seen{};
-    for (const KlondikeCodableCard& card : cards) {
-        const auto index =
-            static_cast<std::size_t>(cards::caseIndex(card.suit) * 13 + cards::caseIndex(card.rank));
-        if (seen[index]) {
-            return false;
-        }
-        seen[index] = true;
-    }
-    return true;
+    return cards::isCompleteDeck(cards);
 }
 
 bool KlondikeGameStateData::isCompleted() const {

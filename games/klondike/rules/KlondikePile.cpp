@@ -1,37 +1,15 @@
 #include "games/klondike/rules/KlondikePile.hpp"
 
+#include "platform/foundation/CaseNames.hpp"
+
 namespace klondike {
 
 std::string description(KlondikePile pile) {
-    switch (pile) {
-    case KlondikePile::stock:
-        return "S";
-    case KlondikePile::waste:
-        return "W";
-    case KlondikePile::foundationClubs:
-        return "F\u00B9";
-    case KlondikePile::foundationHearts:
-        return "F\u00B2";
-    case KlondikePile::foundationSpades:
-        return "F\u00B3";
-    case KlondikePile::foundationDiamonds:
-        return "F\u2074";
-    case KlondikePile::tableau1:
-        return "T\u00B9";
-    case KlondikePile::tableau2:
-        return "T\u00B2";
-    case KlondikePile::tableau3:
-        return "T\u00B3";
-    case KlondikePile::tableau4:
-        return "T\u2074";
-    case KlondikePile::tableau5:
-        return "T\u2075";
-    case KlondikePile::tableau6:
-        return "T\u2076";
-    case KlondikePile::tableau7:
-        return "T\u2077";
-    }
-    return "?";
+    // Foundations and tableaus numbered by superscripts: F¹ .. F⁴, T¹ .. T⁷.
+    static constexpr std::array<std::string_view, KlondikePiles::allCases.size()> descriptions{
+        "S",       "W",       "F\u00B9", "F\u00B2", "F\u00B3", "F\u2074", "T\u00B9",
+        "T\u00B2", "T\u00B3", "T\u2074", "T\u2075", "T\u2076", "T\u2077"};
+    return std::string(platform::caseNameIn(descriptions, pile, "?"));
 }
 
 std::string_view caseLiteral(KlondikePile pile) {
@@ -48,7 +26,7 @@ std::string_view caseLiteral(KlondikePile pile) {
                                                                   ".tableau5",
                                                                   ".tableau6",
                                                                   ".tableau7"};
-    return literals[static_cast<std::size_t>(pile)];
+    return platform::caseNameIn(literals, pile);
 }
 
 void encodeCoded(host::Encoder& encoder, const KlondikePile& pile) {

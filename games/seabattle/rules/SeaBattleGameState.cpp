@@ -1,23 +1,13 @@
 #include "games/seabattle/rules/SeaBattleGameState.hpp"
 
+#include "platform/foundation/CaseNames.hpp"
+
 namespace seabattle {
 
 std::string_view caseName(SeaBattleGameState state) {
-    switch (state) {
-    case SeaBattleGameState::loading:
-        return "loading";
-    case SeaBattleGameState::intro:
-        return "intro";
-    case SeaBattleGameState::placingShips:
-        return "placingShips";
-    case SeaBattleGameState::fightIntro:
-        return "fightIntro";
-    case SeaBattleGameState::fighting:
-        return "fighting";
-    case SeaBattleGameState::gameOver:
-        return "gameOver";
-    }
-    return "unknown";
+    static constexpr std::array<std::string_view, 6> names{"loading",    "intro",    "placingShips",
+                                                           "fightIntro", "fighting", "gameOver"};
+    return platform::caseNameIn(names, state);
 }
 
 // The empty states write an empty object and read nothing from whatever stands in its place.

@@ -1,5 +1,7 @@
 #include "games/seabattle/rules/SeaBattleOrientation.hpp"
 
+#include "platform/foundation/CaseNames.hpp"
+
 namespace seabattle {
 
 std::pair<std::int64_t, std::int64_t> orient(SeaBattleOrientation orientation, std::int64_t dx,
@@ -18,17 +20,9 @@ std::pair<std::int64_t, std::int64_t> orient(SeaBattleOrientation orientation, s
 }
 
 std::string_view caseName(SeaBattleOrientation orientation) {
-    switch (orientation) {
-    case SeaBattleOrientation::southNorth:
-        return "southNorth";
-    case SeaBattleOrientation::westEast:
-        return "westEast";
-    case SeaBattleOrientation::northSouth:
-        return "northSouth";
-    case SeaBattleOrientation::eastWest:
-        return "eastWest";
-    }
-    return "unknown";
+    static constexpr std::array<std::string_view, allOrientations.size()> names{"southNorth", "westEast",
+                                                                                "northSouth", "eastWest"};
+    return platform::caseNameIn(names, orientation);
 }
 
 SeaBattleOrientation nextOrientation(SeaBattleOrientation orientation) {

@@ -1,5 +1,7 @@
 #include "games/seabattle/rules/SeaBattleShipType.hpp"
 
+#include "platform/foundation/CaseNames.hpp"
+
 namespace seabattle {
 
 namespace {
@@ -32,51 +34,23 @@ std::int64_t cellCount(SeaBattleShipType type) {
 }
 
 std::string_view caseName(SeaBattleShipType type) {
-    switch (type) {
-    case SeaBattleShipType::carrier:
-        return "carrier";
-    case SeaBattleShipType::battleship:
-        return "battleship";
-    case SeaBattleShipType::cruiser:
-        return "cruiser";
-    case SeaBattleShipType::submarine:
-        return "submarine";
-    case SeaBattleShipType::destroyer:
-        return "destroyer";
-    }
-    return "unknown";
+    static constexpr std::array<std::string_view, allShipTypes.size()> names{
+        "carrier", "battleship", "cruiser", "submarine", "destroyer"};
+    return platform::caseNameIn(names, type);
 }
 
 char layoutLetter(SeaBattleShipType type) {
-    switch (type) {
-    case SeaBattleShipType::carrier:
-        return 'C';
-    case SeaBattleShipType::battleship:
-        return 'B';
-    case SeaBattleShipType::cruiser:
-        return 'R';
-    case SeaBattleShipType::submarine:
-        return 'S';
-    case SeaBattleShipType::destroyer:
-        return 'D';
-    }
-    return '?';
+    // In the order of the types: carrier, battleship, cruiser, submarine, destroyer.
+    static constexpr std::string_view letters = "CBRSD";
+    const auto index = static_cast<std::size_t>(type);
+    return index < letters.size() ? letters[index] : '?';
 }
 
 std::int64_t synchronizedCode(SeaBattleShipType type) {
-    switch (type) {
-    case SeaBattleShipType::battleship:
-        return 1;
-    case SeaBattleShipType::carrier:
-        return 2;
-    case SeaBattleShipType::cruiser:
-        return 3;
-    case SeaBattleShipType::destroyer:
-        return 4;
-    case SeaBattleShipType::submarine:
-        return 5;
-    }
-    return 0;
+    // In the order of the types: carrier, battleship, cruiser, submarine, destroyer.
+    static constexpr std::array<std::int64_t, allShipTypes.size()> codes{2, 1, 3, 5, 4};
+    const auto index = static_cast<std::size_t>(type);
+    return index < codes.size() ? codes[index] : 0;
 }
 
 std::int64_t synchronizedShipId(std::int64_t seat, SeaBattleShipType type) {

@@ -1,27 +1,13 @@
 #include "games/seabattle/session/SeaBattleBotVisuals.hpp"
 
+#include "platform/foundation/CaseNames.hpp"
+
 namespace seabattle {
 
 std::string_view caseName(SeaBattleBotEmotion emotion) {
-    switch (emotion) {
-    case SeaBattleBotEmotion::greet:
-        return "greet";
-    case SeaBattleBotEmotion::happy:
-        return "happy";
-    case SeaBattleBotEmotion::angry:
-        return "angry";
-    case SeaBattleBotEmotion::sad:
-        return "sad";
-    case SeaBattleBotEmotion::nervous:
-        return "nervous";
-    case SeaBattleBotEmotion::thinking:
-        return "thinking";
-    case SeaBattleBotEmotion::neutral:
-        return "neutral";
-    case SeaBattleBotEmotion::celebrate:
-        return "celebrate";
-    }
-    return "neutral";
+    static constexpr std::array<std::string_view, 8> names{"greet",   "happy",    "angry",   "sad",
+                                                           "nervous", "thinking", "neutral", "celebrate"};
+    return platform::caseNameIn(names, emotion, "neutral");
 }
 
 SeaBattleBotVisuals::SeaBattleBotVisuals(std::int64_t seat,

@@ -1,6 +1,7 @@
 #include "games/wordgame/screens/HintReminders.hpp"
 
 #include "host/json/UUID.hpp"
+#include "platform/foundation/CaseTable.hpp"
 #include "platform/foundation/QFString.hpp"
 
 #include <algorithm>
@@ -8,17 +9,11 @@
 namespace wordgame {
 
 const char* HintReminders::labelKey(HintButtonState state) {
-    switch (state) {
-    case HintButtonState::enableNotifications:
-        return "WordGame.Hint.EnableNotificationsButton";
-    case HintButtonState::notifyMe:
-        return "Menu.NotifyMe";
-    case HintButtonState::cancelNotification:
-        return "Menu.CancelNotification";
-    case HintButtonState::useHint:
-        break;
-    }
-    return "Menu.UseHint";
+    static constexpr platform::CaseTable<HintButtonState, const char*, 4> keys{
+        {"WordGame.Hint.EnableNotificationsButton", "Menu.NotifyMe", "Menu.CancelNotification",
+         "Menu.UseHint"},
+        /*fallback: useHint*/ 3};
+    return keys[state];
 }
 
 std::string HintReminders::resumeLink(Language language) {

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -70,6 +71,24 @@ constexpr bool isValidDieId(std::int64_t id) {
 constexpr bool isValidDieResult(std::int64_t result) {
     return result >= 1 && result <= 6;
 }
+
+// Whether each coordinate is a finite number; positions from peers are checked before use.
+bool isFinite(const TablePosition& position);
+
+// Checks the dice of one list from outside, die by die: ids 0...4, each given once, and faces
+// 1...6. A refusal is the log line's reason and names the dice as `what` ("die", "thrown die").
+class DieListCheck {
+public:
+    explicit DieListCheck(std::string_view what) : what_(what) {}
+    std::optional<std::string> refusal(std::int64_t id, std::int64_t result);
+
+private:
+    std::string_view what_;
+    std::set<std::int64_t> seen_;
+};
+
+// Why dice at rest from outside cannot be the match's; nothing when they can.
+std::optional<std::string> diceRefusal(const std::vector<DiceGameStateData::DiceStateData>& dice);
 
 HOST_CODABLE(DiceGameStateData::DiceStateData, id, result, isLocked)
 HOST_CODABLE(DiceGameStateData::DiceThrowData, id, endResult, endPosition)

@@ -2,6 +2,7 @@
 
 #include "host/json/CaseCoding.hpp"
 #include "host/json/NamedCases.hpp"
+#include "platform/foundation/CaseTable.hpp"
 
 #include <cmath>
 #include <string_view>
@@ -44,19 +45,8 @@ std::vector<PlayerSlotConfiguration> PlayerSlotConfiguration::configurations(std
 namespace {
 constexpr host::NamedCases<2> updateCases{"YachtGameConfigurationUpdate", {"theme", "playerSlots"}};
 
-std::string_view analyticsThemeName(DiceTheme theme) {
-    switch (theme) {
-    case DiceTheme::classic:
-        return "classic";
-    case DiceTheme::woodGold:
-        return "wood_gold";
-    case DiceTheme::gold:
-        return "gold";
-    case DiceTheme::red:
-        return "red";
-    }
-    return "classic";
-}
+constexpr platform::CaseTable<DiceTheme, std::string_view, 4> analyticsThemeNames{
+    {"classic", "wood_gold", "gold", "red"}};
 } // namespace
 
 void encodeCoded(host::Encoder& encoder, const YachtGameConfiguration& configuration) {
@@ -73,7 +63,7 @@ void decodeCoded(const host::Decoder& decoder, YachtGameConfiguration& configura
 
 void encodeCoded(host::Encoder& encoder, const YachtConfigurationAnalyticsData& data) {
     auto container = encoder.keyed();
-    container.encode("yacht_config_theme", analyticsThemeName(data.config.theme));
+    container.encode("yacht_config_theme", analyticsThemeNames[data.config.theme]);
     container.encode("yacht_config_number_of_player_slots", data.config.seats);
 }
 

@@ -2,7 +2,6 @@
 
 #include "platform/foundation/Logging.hpp"
 
-#include <cmath>
 #include <set>
 
 namespace yacht {
@@ -66,14 +65,6 @@ YachtGameStateData YachtGameStateData::fromState(const YachtGameState& state,
     return data;
 }
 
-namespace {
-
-bool isFinite(const TablePosition& position) {
-    return std::isfinite(position[0]) && std::isfinite(position[1]) && std::isfinite(position[2]);
-}
-
-} // namespace
-
 std::optional<std::string> YachtGameStateData::invalidity() const {
     const auto seats = static_cast<std::int64_t>(playerScoreData.size());
     const TurnData& turn = turnData;
@@ -115,14 +106,8 @@ std::optional<std::string> YachtGameStateData::invalidity() const {
     if (latestMarks > 1) {
         return "more than one latest marking";
     }
-    std::set<std::int64_t> dice;
-    for (const auto& die : diceStateData) {
-        if (!isValidDieId(die.id) || !dice.insert(die.id).second) {
-            return "die id " + std::to_string(die.id) + " outside 0...4 or repeated";
-        }
-        if (!isValidDieResult(die.result)) {
-            return "die result " + std::to_string(die.result) + " outside 1...6";
-        }
+    if (auto refusal = diceRefusal(diceStateData)) {
+        return refusal;
     }
     if (!isFinite(throwMetaData.alignTowardsPosition)) {
         return "an align position that is not finite";

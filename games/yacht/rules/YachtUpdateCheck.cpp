@@ -1,7 +1,5 @@
 #include "games/yacht/rules/YachtUpdateCheck.hpp"
 
-#include <cmath>
-#include <set>
 #include <tuple>
 
 namespace yacht {
@@ -11,10 +9,6 @@ namespace {
 using TurnData = YachtGameStateData::TurnData;
 using DiceStateData = DiceGameStateData::DiceStateData;
 using DiceThrowData = DiceGameStateData::DiceThrowData;
-
-bool isFinite(const TablePosition& position) {
-    return std::isfinite(position[0]) && std::isfinite(position[1]) && std::isfinite(position[2]);
-}
 
 // The turn belongs to this match and each of its numbers is in range.
 std::optional<std::string> turnRangeRefusal(const YachtGameState& real, const TurnData& turn) {
@@ -34,19 +28,6 @@ std::optional<std::string> turnRangeRefusal(const YachtGameState& real, const Tu
     if (turn.currentThrowsLeft < 0 || turn.currentThrowsLeft > turn.throwsPerTurn) {
         return "throws left " + std::to_string(turn.currentThrowsLeft) + " outside 0..." +
                std::to_string(turn.throwsPerTurn);
-    }
-    return std::nullopt;
-}
-
-std::optional<std::string> diceRefusal(const std::vector<DiceStateData>& dice) {
-    std::set<std::int64_t> ids;
-    for (const auto& die : dice) {
-        if (!isValidDieId(die.id) || !ids.insert(die.id).second) {
-            return "die id " + std::to_string(die.id) + " outside 0...4 or repeated";
-        }
-        if (!isValidDieResult(die.result)) {
-            return "die result " + std::to_string(die.result) + " outside 1...6";
-        }
     }
     return std::nullopt;
 }
@@ -72,13 +53,10 @@ std::optional<std::string> throwRefusal(const YachtGameState& real, const std::v
                                         const std::vector<DiceStateData>& locks) {
     YachtGameState afterLocks = real;
     afterLocks.updateDice(locks);
-    std::set<std::int64_t> ids;
+    DieListCheck check("thrown die");
     for (const auto& die : throws) {
-        if (!isValidDieId(die.id) || !ids.insert(die.id).second) {
-            return "thrown die id " + std::to_string(die.id) + " outside 0...4 or repeated";
-        }
-        if (!isValidDieResult(die.endResult)) {
-            return "thrown die result " + std::to_string(die.endResult) + " outside 1...6";
+        if (auto refusal = check.refusal(die.id, die.endResult)) {
+            return refusal;
         }
         if (!isFinite(die.endPosition)) {
             return "a thrown die's resting place is not finite";

@@ -5,6 +5,7 @@
 #include "host/ui/Views.hpp"
 #include "localizations/QFStringKeys.hpp"
 #include "platform/contract/SeatDifficulty.hpp"
+#include "platform/foundation/CaseTable.hpp"
 #include "uicomponents/GameBox.hpp"
 #include "uicomponents/Pickers.hpp"
 #include "uicomponents/TextStyle.hpp"
@@ -35,19 +36,7 @@ YachtSeatList setSeatDifficulty(const YachtSeatList& seats, const EmberwickAICon
 }
 
 namespace {
-std::string themeName(DiceTheme theme) {
-    switch (theme) {
-    case DiceTheme::classic:
-        return "classic";
-    case DiceTheme::woodGold:
-        return "woodGold";
-    case DiceTheme::gold:
-        return "gold";
-    case DiceTheme::red:
-        return "red";
-    }
-    return "classic";
-}
+constexpr platform::CaseTable<DiceTheme, const char*, 4> themeNames{{"classic", "woodGold", "gold", "red"}};
 
 // One tile of the dice choice: the look's picture.
 View themeTile(DiceTheme theme) {
@@ -57,7 +46,7 @@ View themeTile(DiceTheme theme) {
         .scaledToFit()
         .frame(76, 76)
         .padding(4)
-        .accessibilityIdentifier("yacht.theme." + themeName(theme));
+        .accessibilityIdentifier(std::string("yacht.theme.") + themeNames[theme]);
 }
 } // namespace
 

@@ -7,6 +7,7 @@
 #include "host/ui/OptionalEnvironmentObject.hpp"
 #include "host/ui/Views.hpp"
 #include "platform/assets/audio/AudioEnginePlayer.hpp"
+#include "platform/foundation/CaseTable.hpp"
 #include "platform/foundation/Logging.hpp"
 #include "platform/ingame/PageStackDismissal.hpp"
 #include "uicomponents/ButtonStyles.hpp"
@@ -22,35 +23,11 @@ using namespace host::ui;
 
 namespace {
 
-const char* rowKey(YachtCategory category) {
-    switch (category) {
-    case YachtCategory::ones:
-        return "Scores.OnesText";
-    case YachtCategory::twos:
-        return "Scores.TwosText";
-    case YachtCategory::threes:
-        return "Scores.ThreesText";
-    case YachtCategory::fours:
-        return "Scores.FoursText";
-    case YachtCategory::fives:
-        return "Scores.FivesText";
-    case YachtCategory::sixes:
-        return "Scores.SixesText";
-    case YachtCategory::fullHouse:
-        return "Scores.FullHouseText";
-    case YachtCategory::fourOfAKind:
-        return "Scores.FourOfAKindText";
-    case YachtCategory::fourInARow:
-        return "Scores.SmallStraightText";
-    case YachtCategory::fiveInARow:
-        return "Scores.BigStraightText";
-    case YachtCategory::choice:
-        return "Scores.ChoiceText";
-    case YachtCategory::yacht:
-        return "Scores.YachtText";
-    }
-    return "Scores.OnesText";
-}
+// The score sheet's row names, in YachtCategory's order.
+constexpr platform::CaseTable<YachtCategory, const char*, 12> rowKeys{
+    {"Scores.OnesText", "Scores.TwosText", "Scores.ThreesText", "Scores.FoursText", "Scores.FivesText",
+     "Scores.SixesText", "Scores.FullHouseText", "Scores.FourOfAKindText", "Scores.SmallStraightText",
+     "Scores.BigStraightText", "Scores.ChoiceText", "Scores.YachtText"}};
 
 ui::MatchOutcome draw() {
     return {ui::MatchOutcome::draw{platform::QFString::localized("Result.DrawTitleText").description(),
@@ -79,7 +56,7 @@ ui::MatchOutcome yachtMatchOutcome(const std::map<std::int64_t, platform::Player
 std::vector<platform::QFString> yachtCategoryRowKeys() {
     std::vector<platform::QFString> keys;
     for (const YachtCategory category : allYachtCategories)
-        keys.push_back(platform::QFString::localized(rowKey(category)));
+        keys.push_back(platform::QFString::localized(rowKeys[category]));
     return keys;
 }
 
@@ -92,7 +69,7 @@ yachtPlayerResults(const std::map<std::int64_t, platform::PlayerSlotOccupant>& p
         if (const auto sheet = scores.find(seat); sheet != scores.end()) {
             for (const YachtCategory category : allYachtCategories) {
                 if (const auto mark = sheet->second.find(category); mark != sheet->second.end())
-                    points.emplace_back(platform::QFString::localized(rowKey(category)), mark->second);
+                    points.emplace_back(platform::QFString::localized(rowKeys[category]), mark->second);
             }
         }
         results.emplace_back(ui::occupantColor(occupant), ui::readyImage(ui::occupantImage(occupant)),

@@ -18,6 +18,33 @@ std::vector<std::string> preferring(const NatsCluster& cluster, std::size_t firs
     return urls;
 }
 
+// One session's devices on a three-node cluster, the i-th device asking the i-th node first.
+class NatsClusterMatch : public ::testing::Test {
+protected:
+    Device& addDevice() {
+        const std::size_t i = devices.size();
+        devices.push_back(
+            std::make_unique<Device>(natstest::quickSettings(preferring(*cluster, i), trust), code));
+        return *devices.back();
+    }
+    // Runs the loop until every device sees all of them in the session.
+    bool allJoined() {
+        return loop.runUntil(
+            [&] {
+                return std::all_of(devices.begin(), devices.end(),
+                                   [&](const auto& d) { return d->members() == devices.size(); });
+            },
+            20);
+    }
+
+    const NatsTrust trust = NatsTrust::generate();
+    const std::unique_ptr<NatsCluster> cluster = NatsCluster::start(trust);
+    MainLoop loop;
+    MainLoopScope scope{loop};
+    const SessionCode code = SessionCode::generate();
+    std::vector<std::unique_ptr<Device>> devices;
+};
+
 std::vector<std::uint8_t> numbered(int n) {
     return {static_cast<std::uint8_t>(n >> 8), static_cast<std::uint8_t>(n)};
 }
@@ -28,22 +55,10 @@ int number(const SessionMessage& m) {
 // Three devices on three nodes exchange numbered moves in turn (each move answers the one
 // before, like a match); a node dies mid-match and comes back later. Every device ends with
 // every move once, in order.
-TEST(NatsCluster, AMatchSurvivesANodeDyingAndComingBack) {
-    const auto trust = NatsTrust::generate();
-    auto cluster = NatsCluster::start(trust);
-    MainLoop loop;
-    MainLoopScope scope{loop};
-    const auto code = SessionCode::generate();
-    std::vector<std::unique_ptr<Device>> devices;
+TEST_F(NatsClusterMatch, AMatchSurvivesANodeDyingAndComingBack) {
     for (std::size_t i = 0; i < 3; ++i)
-        devices.push_back(
-            std::make_unique<Device>(natstest::quickSettings(preferring(*cluster, i), trust), code));
-    ASSERT_TRUE(loop.runUntil(
-        [&] {
-            return std::all_of(devices.begin(), devices.end(),
-                               [](const auto& d) { return d->members() == 3; });
-        },
-        20));
+        addDevice();
+    ASSERT_TRUE(allJoined());
 
     constexpr int moves = 60;
     int played = 0;
@@ -124,25 +139,11 @@ struct ConnectionTold {
 // it nothing can be stored: the device whose move waits on it says, once that lasts, that its
 // connection is being restored (and so does a device whose own node died); every such notice
 // goes once moves flow again, and the match goes on with nothing lost.
-TEST(NatsCluster, WhileTheStreamLeaderIsElectedAgainTheDevicesSayTheConnectionIsBeingRestored) {
-    const auto trust = NatsTrust::generate();
-    auto cluster = NatsCluster::start(trust);
-    MainLoop loop;
-    MainLoopScope scope{loop};
-    const auto code = SessionCode::generate();
-    std::vector<std::unique_ptr<Device>> devices;
+TEST_F(NatsClusterMatch, WhileTheStreamLeaderIsElectedAgainTheDevicesSayTheConnectionIsBeingRestored) {
     std::vector<std::unique_ptr<ConnectionTold>> told;
-    for (std::size_t i = 0; i < 3; ++i) {
-        devices.push_back(
-            std::make_unique<Device>(natstest::quickSettings(preferring(*cluster, i), trust), code));
-        told.push_back(std::make_unique<ConnectionTold>(*devices.back(), loop));
-    }
-    ASSERT_TRUE(loop.runUntil(
-        [&] {
-            return std::all_of(devices.begin(), devices.end(),
-                               [](const auto& d) { return d->members() == 3; });
-        },
-        20));
+    for (std::size_t i = 0; i < 3; ++i)
+        told.push_back(std::make_unique<ConnectionTold>(addDevice(), loop));
+    ASSERT_TRUE(allJoined());
     // Every device but the sender has heard that move last.
     auto everyoneHeard = [&](std::size_t from, int move) {
         for (std::size_t i = 0; i < devices.size(); ++i) {

@@ -415,34 +415,29 @@ TEST_F(NatsSessionFixture, ALostServerIsToldAsALostConnectionNotAsPlayersLeaving
     EXPECT_TRUE(a.session->failure().empty());
 }
 
-// Friends may run a plain `nats-server -js`: sessions work without a player key (sealed, but
-// with senders the server does not check).
-TEST(NatsOpenServer, SessionsWorkWithoutAPlayerKey) {
-    auto server = NatsServerProcess::startOpen();
+// Two devices join a session on `server` and a message of one reaches the other, naming its sender.
+void expectTwoDevicesTalkOn(const NatsServerProcess& server) {
     MainLoop loop;
     MainLoopScope scope{loop};
     NatsSessionSettings settings;
-    settings.servers = {server->url()};
+    settings.servers = {server.url()};
     const auto code = SessionCode::generate();
     Device a(settings, code), b(settings, code);
-    ASSERT_TRUE(loop.runUntil([&] { return a.members() == 2 && b.members() == 2; }, 10));
+    ASSERT_TRUE(loop.runUntil([&] { return a.members() == 2 && b.members() == 2; }, 10)) << server.logText();
     a.send(bytes("hi"), {b.id()});
     ASSERT_TRUE(loop.runUntil([&] { return b.got->size() == 1; }, 10));
     EXPECT_EQ((*b.got)[0].source, a.id());
 }
 
+// Friends may run a plain `nats-server -js`: sessions work without a player key (sealed, but
+// with senders the server does not check).
+TEST(NatsOpenServer, SessionsWorkWithoutAPlayerKey) {
+    expectTwoDevicesTalkOn(*NatsServerProcess::startOpen());
+}
+
 TEST(NatsOpenServer, ANodeShortOfDiskStillHoldsSessions) {
     // Too little room for the stream's usual gigabyte: it is made smaller, not refused.
-    auto server = NatsServerProcess::startOpen(int64_t{100} << 20);
-    MainLoop loop;
-    MainLoopScope scope{loop};
-    NatsSessionSettings settings;
-    settings.servers = {server->url()};
-    const auto code = SessionCode::generate();
-    Device a(settings, code), b(settings, code);
-    ASSERT_TRUE(loop.runUntil([&] { return a.members() == 2 && b.members() == 2; }, 10)) << server->logText();
-    a.send(bytes("hi"), {b.id()});
-    ASSERT_TRUE(loop.runUntil([&] { return b.got->size() == 1; }, 10));
+    expectTwoDevicesTalkOn(*NatsServerProcess::startOpen(int64_t{100} << 20));
 }
 
 TEST(NatsSessionOpening, ErrorsComeBackAsTextsForThePlayer) {

@@ -2,6 +2,7 @@
 
 #include "platform/assets/QFAssetLoadError.hpp"
 #include "platform/assets/audio/QFLoadedAudioGroups.hpp"
+#include "platform/foundation/CaseTexts.hpp"
 #include "platform/foundation/FatalError.hpp"
 #include "platform/foundation/Logging.hpp"
 #include "platform/foundation/PsuedoRandomNumberGenerator.hpp"
@@ -55,19 +56,12 @@ host::Task<void> runMusic(std::shared_ptr<AudioEnginePlayer> engine, QFAudioGrou
 } // namespace
 
 std::string_view toString(MusicType type) {
-    switch (type) {
-    case MusicType::ingameMain:
-        return "ingameMain";
-    case MusicType::ingameDuringMatch:
-        return "ingameDuringMatch";
-    case MusicType::menu:
-        return "menu";
-    case MusicType::seabattleDuringMatch:
-        return "seabattleDuringMatch";
-    case MusicType::seabattleMain:
-        return "seabattleMain";
-    }
-    return "unknown";
+    constexpr auto texts = caseTexts<MusicType>({{MusicType::ingameMain, "ingameMain"},
+                                                 {MusicType::ingameDuringMatch, "ingameDuringMatch"},
+                                                 {MusicType::menu, "menu"},
+                                                 {MusicType::seabattleDuringMatch, "seabattleDuringMatch"},
+                                                 {MusicType::seabattleMain, "seabattleMain"}});
+    return texts.textOf(type).value_or("unknown");
 }
 
 const QFAudioGroupAsset& MusicPlayer::group(MusicType type) {

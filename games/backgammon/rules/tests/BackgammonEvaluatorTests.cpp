@@ -17,6 +17,14 @@ namespace {
 constexpr auto L = BackgammonColor::light;
 constexpr auto D = BackgammonColor::dark;
 
+// One side's pieces on the 24 points from (point, count) pairs; every other point empty.
+std::array<int, 24> pointCounts(const std::vector<std::pair<int, int>>& stacks) {
+    std::array<int, 24> counts{};
+    for (const auto& [point, count] : stacks)
+        counts[static_cast<std::size_t>(point)] = count;
+    return counts;
+}
+
 // A side-to-move network with random weights, large enough to rate every position differently.
 host::DenseNetwork randomWeights(unsigned seed,
                                  int inputs = static_cast<int>(BackgammonEvaluatorInputs::count)) {
@@ -134,11 +142,8 @@ TEST(BackgammonEvaluator, BlotExposureCountsTheRollsThatHit) {
         {"two on the bar enter directly", {{2, 1}}, {{20, 1}}, 2, 11},
     };
     for (const auto& c : cases) {
-        std::array<int, 24> own{}, other{};
-        for (auto [i, n] : c.own)
-            own[static_cast<std::size_t>(i)] = n;
-        for (auto [i, n] : c.other)
-            other[static_cast<std::size_t>(i)] = n;
+        const auto own = pointCounts(c.own);
+        const auto other = pointCounts(c.other);
         EXPECT_FLOAT_EQ(blotExposure(own, other, c.otherBar), static_cast<float>(c.rolls) / 36.0f) << c.name;
     }
 }
@@ -161,11 +166,8 @@ TEST(BackgammonEvaluator, HittableBlotsNamesEachBlotTheOtherSideReaches) {
         {"from the bar only the entry points", {{2, 1}, {9, 1}}, {{20, 1}}, 2, {2}},
     };
     for (const auto& c : cases) {
-        std::array<int, 24> own{}, other{};
-        for (auto [i, n] : c.own)
-            own[static_cast<std::size_t>(i)] = n;
-        for (auto [i, n] : c.other)
-            other[static_cast<std::size_t>(i)] = n;
+        const auto own = pointCounts(c.own);
+        const auto other = pointCounts(c.other);
         const auto hittable = hittableBlots(own, other, c.otherBar);
         for (int i = 0; i < 24; ++i) {
             const bool expected = std::find(c.hittable.begin(), c.hittable.end(), i) != c.hittable.end();

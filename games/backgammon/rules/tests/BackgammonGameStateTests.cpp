@@ -227,6 +227,34 @@ TEST(BackgammonGameState, BearingOffTheLastPieceScoresABackgammon) {
     EXPECT_TRUE(s.isMatchOver(s.endingReason));
 }
 
+// A backgammon needs the winner's fifteen off, none of the loser's, and a loser's piece on the
+// bar or in the winner's home board (light's points 1 to 6, dark's 19 to 24).
+TEST(BackgammonGameState, BackgammonNeedsALoserOnTheBarOrInTheWinnersHome) {
+    struct Case {
+        const char* name;
+        BackgammonBoardState board;
+        bool light, dark;
+    };
+    const std::vector<Case> cases{
+        {"dark left in light's home", testing::makeBoard({.dark = {{6, 15}}, .lightNest = 15}), true, false},
+        {"dark on the bar", testing::makeBoard({.dark = {{12, 14}}, .darkBar = 1, .lightNest = 15}), true,
+         false},
+        {"dark outside light's home: a gammon", testing::makeBoard({.dark = {{7, 15}}, .lightNest = 15}),
+         false, false},
+        {"dark bore one off", testing::makeBoard({.dark = {{3, 14}}, .lightNest = 15, .darkNest = 1}), false,
+         false},
+        {"light left in dark's home", testing::makeBoard({.light = {{19, 15}}, .darkNest = 15}), false, true},
+        {"light on the bar", testing::makeBoard({.light = {{12, 14}}, .lightBar = 1, .darkNest = 15}), false,
+         true},
+        {"light outside dark's home: a gammon", testing::makeBoard({.light = {{18, 15}}, .darkNest = 15}),
+         false, false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(c.board.isLightBackgammon(), c.light) << c.name;
+        EXPECT_EQ(c.board.isDarkBackgammon(), c.dark) << c.name;
+    }
+}
+
 TEST(BackgammonGameState, SpentDiceAfterOneMove) {
     auto s = newMatch(21);
     s.currentTurn = L;

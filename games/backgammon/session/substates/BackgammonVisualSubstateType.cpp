@@ -1,5 +1,7 @@
 #include "games/backgammon/session/substates/BackgammonVisualSubstateType.hpp"
 
+#include "platform/foundation/CaseNames.hpp"
+
 #include <optional>
 
 namespace backgammon {
@@ -89,41 +91,23 @@ BackgammonVisualSubstateType BackgammonVisualSubstateType::nextVisualState() con
 }
 
 std::string BackgammonVisualSubstateType::debugDescription() const {
-    switch (case_) {
-    case Case::executeMarkerMove:
-        return ".executeMarkerMove";
-    case Case::executeDiceRoll:
-        return ".executeDiceRoll";
-    case Case::executePass:
-        return ".executePass";
-    case Case::executeFirstRoll:
-        return ".executeFirstRoll";
-    case Case::showRoundEndscreen:
-        return ".showRoundEndscreen";
-    case Case::animateStartingPositions:
-        return ".animateStartingPositions";
-    case Case::undo:
-        return ".undo";
-    case Case::doublingRequested:
-        return ".doublingRequested";
-    case Case::doublingAccepted:
-        return ".doublingAccepted";
-    case Case::resetBoard:
-        return ".resetBoard";
-    case Case::nothing:
-        return ".nothing";
-    case Case::waitForMove:
-        return ".waitForMove";
-    case Case::waitForSubmit:
-        return ".waitForSubmit";
-    case Case::waitForRollDice:
-        return ".waitForRollDice";
-    case Case::showEndscreen:
-        return ".showEndscreen";
-    case Case::endGame:
-        return ".endGame";
-    }
-    return ".nothing";
+    static constexpr std::array<std::string_view, 16> names{".executeMarkerMove",
+                                                            ".executeDiceRoll",
+                                                            ".executePass",
+                                                            ".executeFirstRoll",
+                                                            ".showRoundEndscreen",
+                                                            ".animateStartingPositions",
+                                                            ".undo",
+                                                            ".doublingRequested",
+                                                            ".doublingAccepted",
+                                                            ".resetBoard",
+                                                            ".nothing",
+                                                            ".waitForMove",
+                                                            ".waitForSubmit",
+                                                            ".waitForRollDice",
+                                                            ".showEndscreen",
+                                                            ".endGame"};
+    return std::string(platform::caseNameIn(names, case_, ".nothing"));
 }
 
 bool operator==(const BackgammonVisualSubstateType& a, const BackgammonVisualSubstateType& b) {

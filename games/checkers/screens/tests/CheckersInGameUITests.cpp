@@ -6,6 +6,7 @@
 #include "host/ui/UI.hpp"
 #include "host/ui/tests/TestSupport.hpp"
 #include "uicomponents/tests/InGamePageFixture.hpp"
+#include "uicomponents/tests/StatisticsButtonChecks.hpp"
 #include "uicomponents/tests/InGamePageChecks.hpp"
 #include "localizations/Localizations.hpp"
 #include "platform/contract/tests/StatisticsTestDatabase.hpp"
@@ -143,6 +144,11 @@ TEST_F(CheckersInGameUITest, RestartAndTheStatisticsButtonSendTheirEvents) {
     settle(bar);
     ASSERT_TRUE(tap(bar, "checkers.stats"));
     EXPECT_EQ(events, (std::vector<std::string>{"restart", "showStatistics"}));
+}
+
+TEST_F(CheckersInGameUITest, TheStatisticsButtonFollowsTheController) {
+    ui::testing::expectTheStatisticsButtonFollowsTheController<CheckersButtonLayout>(*this, dependencies,
+                                                                                     "showStatistics");
 }
 
 } // namespace

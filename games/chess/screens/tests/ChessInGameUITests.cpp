@@ -7,6 +7,7 @@
 #include "host/ui/UI.hpp"
 #include "host/ui/tests/TestSupport.hpp"
 #include "uicomponents/tests/InGamePageFixture.hpp"
+#include "uicomponents/tests/StatisticsButtonChecks.hpp"
 #include "uicomponents/tests/InGamePageChecks.hpp"
 #include "localizations/Localizations.hpp"
 #include "platform/contract/tests/StatisticsTestDatabase.hpp"
@@ -117,19 +118,8 @@ TEST_F(ChessInGameUITest, ForfeitAsksFirstOnlyWhileTheMatchIsInProgress) {
 // The bar's statistics button asks for the statistics page, and is drawn disabled when the
 // controller switches it off.
 TEST_F(ChessInGameUITest, TheStatisticsButtonSendsTheStatsEvent) {
-    auto controller = std::make_shared<platform::GameButtonController<Chess>>();
-    {
-        ViewHost view(HStack(ChessButtonLayout::buttons(controller, dependencies)), {400, 200});
-        settle(view);
-        ASSERT_TRUE(tap(view, "chess.stats"));
-        EXPECT_EQ(events, std::vector<std::string>{"stats"});
-    }
-    events.clear();
-    controller->setEnabled(ChessButtonLayout::CustomButtonType::stats, false);
-    ViewHost view(HStack(ChessButtonLayout::buttons(controller, dependencies)), {400, 200});
-    settle(view);
-    ASSERT_TRUE(tap(view, "chess.stats"));
-    EXPECT_TRUE(events.empty());
+    ui::testing::expectTheStatisticsButtonFollowsTheController<ChessButtonLayout>(*this, dependencies,
+                                                                                  "stats");
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "host/ui/tests/SheetLayoutCheck.hpp"
 #include "host/ui/tests/TestSupport.hpp"
 #include "uicomponents/tests/InGamePageFixture.hpp"
+#include "uicomponents/tests/StatisticsButtonChecks.hpp"
 #include "uicomponents/tests/InGamePageChecks.hpp"
 #include "localizations/Localizations.hpp"
 
@@ -82,25 +83,8 @@ TEST_F(HeartsInGameUITest, TheWinPageGoesHome) {
 // The bar's statistics button sends the game event at every press; the controller's table
 // disables it only with an entry false.
 TEST_F(HeartsInGameUITest, TheStatisticsButtonFollowsTheController) {
-    auto controller = std::make_shared<platform::GameButtonController<Hearts>>();
-    auto bar = [&] {
-        return HStack(HeartsButtonLayout::buttons(controller, dependencies));
-    };
-    {
-        ViewHost view(bar(), {400, 120});
-        settle(view);
-        ASSERT_TRUE(tap(view, "hearts.stats"));
-        ASSERT_TRUE(tap(view, "hearts.stats"));
-        EXPECT_EQ(events, (std::vector<std::string>{"stats", "stats"}));
-    }
-    events.clear();
-    controller->setEnabled(HeartsButtonLayout::CustomButtonType::stats, false);
-    {
-        ViewHost view(bar(), {400, 120});
-        settle(view);
-        ASSERT_TRUE(tap(view, "hearts.stats"));
-        EXPECT_TRUE(events.empty());
-    }
+    ui::testing::expectTheStatisticsButtonFollowsTheController<HeartsButtonLayout>(*this, dependencies,
+                                                                                   "stats");
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "games/seabattle/rules/SeaBattleGameState.hpp"
 #include "games/seabattle/rules/SeaBattlePose.hpp"
 #include "host/json/testing/DecodeError.hpp"
 
@@ -50,6 +51,30 @@ TEST(SeaBattleShips, FleetSizesAndSynchronisedIds) {
     EXPECT_EQ(synchronizedShipId(1, SeaBattleShipType::submarine), 105);
     EXPECT_EQ(synchronizedShipId(0, SeaBattleShipType::battleship), 1);
     EXPECT_EQ(nextOrientation(SeaBattleOrientation::eastWest), SeaBattleOrientation::southNorth);
+}
+
+// The name, the debug layout's letter and the synchronised code of each type.
+TEST(SeaBattleShips, EachTypeHasItsNameLetterAndCode) {
+    struct Case {
+        SeaBattleShipType type;
+        std::string_view name;
+        char letter;
+        std::int64_t code;
+    };
+    const std::vector<Case> cases{
+        {SeaBattleShipType::carrier, "carrier", 'C', 2},
+        {SeaBattleShipType::battleship, "battleship", 'B', 1},
+        {SeaBattleShipType::cruiser, "cruiser", 'R', 3},
+        {SeaBattleShipType::submarine, "submarine", 'S', 5},
+        {SeaBattleShipType::destroyer, "destroyer", 'D', 4},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(caseName(c.type), c.name);
+        EXPECT_EQ(layoutLetter(c.type), c.letter) << c.name;
+        EXPECT_EQ(synchronizedCode(c.type), c.code) << c.name;
+    }
+    EXPECT_EQ(caseName(SeaBattleOrientation::northSouth), "northSouth");
+    EXPECT_EQ(caseName(SeaBattleGameState::fightIntro), "fightIntro");
 }
 
 TEST(SeaBattleShips, CoordinatesAtTheLimitsNeverOverflow) {

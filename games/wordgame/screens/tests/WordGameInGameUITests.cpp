@@ -8,6 +8,7 @@
 #include "host/ui/tests/TestSupport.hpp"
 #include "host/testing/TemporaryFolder.hpp"
 #include "localizations/Localizations.hpp"
+#include "platform/foundation/CaseTable.hpp"
 
 #include <gtest/gtest.h>
 
@@ -50,18 +51,10 @@ struct WordGameInGameUITest : ::testing::Test {
             return "dismissMenu";
         if (std::holds_alternative<Event::didPressQuit>(e.value))
             return "quit";
-        if (const auto* game = std::get_if<Event::gameEvent>(&e.value)) {
-            switch (game->event) {
-            case WordGameUIEvent::dismissMenu:
-                return "game.dismissMenu";
-            case WordGameUIEvent::showUseHintMenu:
-                return "game.showUseHintMenu";
-            case WordGameUIEvent::confirmUseHint:
-                return "game.confirmUseHint";
-            case WordGameUIEvent::showStatistics:
-                return "game.showStatistics";
-            }
-        }
+        static constexpr platform::CaseTable<WordGameUIEvent, const char*, 4> gameEvents{
+            {"game.dismissMenu", "game.showUseHintMenu", "game.confirmUseHint", "game.showStatistics"}};
+        if (const auto* game = std::get_if<Event::gameEvent>(&e.value))
+            return gameEvents[game->event];
         return "other";
     }
     View page(const AllLanguageState& state) {

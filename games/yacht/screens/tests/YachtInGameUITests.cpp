@@ -6,6 +6,7 @@
 #include "host/ui/UI.hpp"
 #include "host/ui/tests/TestSupport.hpp"
 #include "uicomponents/tests/InGamePageFixture.hpp"
+#include "uicomponents/tests/StatisticsButtonChecks.hpp"
 #include "uicomponents/tests/InGamePageChecks.hpp"
 #include "localizations/Localizations.hpp"
 
@@ -47,17 +48,8 @@ TEST_F(YachtInGameUITest, TheStatisticsPageOverTheWinPageReturnsToIt) {
 }
 
 TEST_F(YachtInGameUITest, TheStatisticsButtonFollowsTheController) {
-    auto controller = std::make_shared<platform::GameButtonController<Yacht>>();
-    for (const std::optional<bool> enabled :
-         {std::optional<bool>{}, std::optional<bool>{true}, std::optional<bool>{false}}) {
-        events.clear();
-        if (enabled)
-            controller->setEnabled(YachtButtonLayout::CustomButtonType::statistics, *enabled);
-        ViewHost view(HStack(YachtButtonLayout::buttons(controller, dependencies)), {400, 120});
-        settle(view);
-        ASSERT_TRUE(tap(view, "yacht.stats"));
-        EXPECT_EQ(events, enabled == false ? std::vector<std::string>{} : std::vector<std::string>{"stats"});
-    }
+    ui::testing::expectTheStatisticsButtonFollowsTheController<YachtButtonLayout>(*this, dependencies,
+                                                                                  "stats");
 }
 
 } // namespace
