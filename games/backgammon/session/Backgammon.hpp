@@ -25,12 +25,10 @@ struct BackgammonInGameOptionsUI;
 struct BackgammonShortConfigUI;
 struct BackgammonConfigUI;
 
-// Backgammon keeps nothing in the game's persisted record: written as an empty object.
-using BackgammonPersistedData = platform::NoPersistedData;
-
 // Backgammon as a game of the engine: the types it binds and its static answers. It has no
-// state. Seat 0 plays light, seat 1 dark. The presentation types are completed in their own
-// folders; the whole game, checked against the contract, is games/backgammon/game/BackgammonGameType.hpp.
+// state and keeps no persisted record. Seat 0 plays light, seat 1 dark. The presentation types
+// are completed in their own folders; the whole game, checked against the contract, is
+// games/backgammon/game/BackgammonGameType.hpp.
 struct Backgammon : platform::DefaultGameType<Backgammon> {
     using GameMetaData = BackgammonGameMetaData;
     using GameCreationDataType = BackgammonCreateSessionMessageData;
@@ -41,7 +39,6 @@ struct Backgammon : platform::DefaultGameType<Backgammon> {
     using ConfigurationUpdateType = BackgammonGameConfigurationUpdate;
     using NetworkReceiverType = BackgammonNetworkReceiver;
     using BotCalculatorType = BackgammonShippedBotCalculator;
-    using PersistedData = BackgammonPersistedData;
     using GameButtonLayout = BackgammonButtonLayout;
     using CustomButtonType = BackgammonCustomButton;
     using GameMainMenuUIType = BackgammonMainMenu;

@@ -3,6 +3,7 @@
 #include "games/backgammon/session/BackgammonNetworkReceiver.hpp"
 
 #include "platform/headless/HeadlessMatch.hpp"
+#include "platform/headless/RandomPick.hpp"
 
 #include <algorithm>
 
@@ -10,14 +11,6 @@ namespace backgammon {
 
 using Device = BackgammonMatchTraits::Device;
 using Update = BackgammonStateUpdateMessageData;
-
-namespace {
-
-template <typename T> const T& pick(const std::vector<T>& items, std::mt19937_64& random) {
-    return items[static_cast<std::size_t>(random() % items.size())];
-}
-
-} // namespace
 
 BackgammonCreateSessionMessageData BackgammonMatchTraits::start(const Options& options) {
     return {BackgammonCreateSessionMessageData::newGame{host::UUID::random(),
@@ -90,11 +83,11 @@ template <> void backgammon::BackgammonHeadlessGame::act(Device& device, std::mt
         if (device.table->highlights.pickable.empty()) {
             return;
         }
-        const BackgammonPieceId piece = pick(lit.pickable, random);
+        const BackgammonPieceId piece = platform::pickAtRandom(lit.pickable, random);
         instance.piecePressed(piece);
         const auto places = instance.destinationsOf(piece);
         if (!places.empty()) {
-            instance.placePressed(pick(places, random));
+            instance.placePressed(platform::pickAtRandom(places, random));
         }
     }
 }

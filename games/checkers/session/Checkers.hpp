@@ -25,12 +25,9 @@ struct CheckersInGameOptionsUI;
 struct CheckersShortConfigUI;
 struct CheckersConfigUI;
 
-// Checkers' persisted data: it keeps none, written as an empty object.
-using CheckersPersistedData = platform::NoPersistedData;
-
 // Checkers as a game of the engine: the types it binds and its static answers. It has no
-// state. The presentation types are completed in their own folders; the whole game, checked
-// against the contract, is games/checkers/game/CheckersGameType.hpp.
+// state and keeps no persisted record. The presentation types are completed in their own
+// folders; the whole game, checked against the contract, is games/checkers/game/CheckersGameType.hpp.
 struct Checkers : platform::DefaultGameType<Checkers> {
     using GameMetaData = CheckersGameMetaData;
     using GameCreationDataType = CheckersCreateSessionMessageData;
@@ -41,7 +38,6 @@ struct Checkers : platform::DefaultGameType<Checkers> {
     using ConfigurationUpdateType = CheckersGameConfigurationUpdate;
     using NetworkReceiverType = CheckersNetworkReceiver;
     using BotCalculatorType = CheckersBotCalculator;
-    using PersistedData = CheckersPersistedData;
     using GameButtonLayout = CheckersButtonLayout;
     using GameMainMenuUIType = CheckersMainMenu;
     using InGameUIType = CheckersIngameUI;

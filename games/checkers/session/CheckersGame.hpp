@@ -6,8 +6,8 @@
 #include "games/checkers/session/CheckersTable.hpp"
 
 #include "platform/analytics/Analytics.hpp"
+#include "platform/analytics/ReportingInstanceDependencies.hpp"
 #include "platform/animation/MetaAnimator.hpp"
-#include "platform/contract/InstanceDependencies.hpp"
 #include "platform/contract/PlayerSlots.hpp"
 
 #include <functional>
@@ -29,14 +29,9 @@ namespace checkers {
 // with `refusalOf`. Seat 0 plays white, seat 1 black; black moves first. Main loop only.
 class CheckersGame final : public CheckersSquareListener, public std::enable_shared_from_this<CheckersGame> {
 public:
-    // The parts every instance gets, then its own.
-    struct Dependencies : platform::InstanceDependencies<Checkers, CheckersNetworkSender<Checkers>,
-                                                         CheckersTable, CheckersPages> {
-        // Optional: without it no achievement is reported.
-        std::shared_ptr<platform::AchievementManager> achievementManager;
-        // Optional: the analytics report of a finished match.
-        std::function<void(platform::Analytics::Result)> trackMatchEnd;
-    };
+    // The parts every instance gets, with the achievements and the analytics of a match's end.
+    using Dependencies = platform::ReportingInstanceDependencies<Checkers, CheckersNetworkSender<Checkers>,
+                                                                 CheckersTable, CheckersPages>;
 
     // Builds the controller and starts the match the creation data describes.
     static std::shared_ptr<CheckersGame> create(Dependencies dependencies,

@@ -3,6 +3,7 @@
 #include "games/checkers/session/CheckersNetworkReceiver.hpp"
 
 #include "platform/headless/HeadlessMatch.hpp"
+#include "platform/headless/RandomPick.hpp"
 
 #include <climits>
 
@@ -52,12 +53,11 @@ template <> void checkers::CheckersHeadlessGame::act(Device& device, std::mt1993
     using namespace checkers;
     const CheckersTurnHighlights& lit = device.table->highlights;
     if (!lit.selected) {
-        device.table->press(lit.pickable[static_cast<std::size_t>(random() % lit.pickable.size())]);
+        device.table->press(platform::pickAtRandom(lit.pickable, random));
         return;
     }
     const CheckersPosition from = *lit.selected;
-    const CheckersPosition to =
-        lit.destinations[static_cast<std::size_t>(random() % lit.destinations.size())];
+    const CheckersPosition to = platform::pickAtRandom(lit.destinations, random);
     if (random() % 3 == 0)
         device.table->drag(from, to);
     else

@@ -2,6 +2,8 @@
 
 #include "games/checkers/session/CheckersTable.hpp"
 
+#include "platform/headless/SilentPages.hpp"
+
 #include <optional>
 #include <vector>
 
@@ -56,19 +58,15 @@ public:
 };
 
 // Pages that show nothing and remember the last one asked for.
-class SilentCheckersPages final : public CheckersPages {
+class SilentCheckersPages final : public platform::SilentPages<CheckersPages> {
 public:
-    enum class Page { none, win, statistics };
     void showWin(const CheckersMatchEnd& end) override {
         page = Page::win;
         winReason = end.reason;
         lastEnd = end;
         ++wins;
     }
-    void showStatistics() override { page = Page::statistics; }
-    void close() override { page = Page::none; }
 
-    Page page = Page::none;
     std::optional<CheckersEndingReason> winReason;
     std::optional<CheckersMatchEnd> lastEnd;
     int wins = 0;

@@ -6,7 +6,7 @@
 #include "games/chess/session/ChessTable.hpp"
 
 #include "platform/analytics/Analytics.hpp"
-#include "platform/contract/InstanceDependencies.hpp"
+#include "platform/analytics/ReportingInstanceDependencies.hpp"
 #include "platform/foundation/UpdateTicker.hpp"
 
 #include <functional>
@@ -34,14 +34,9 @@ class ChessGameInstance final : public platform::Tickable,
 public:
     using Game = Chess;
 
-    // The parts every instance gets, then its own.
-    struct Dependencies
-        : platform::InstanceDependencies<Chess, ChessNetworkSender<Chess>, ChessTable, ChessPages> {
-        // Optional: without it no achievement is reported.
-        std::shared_ptr<platform::AchievementManager> achievementManager;
-        // Optional: the analytics report of a finished match.
-        std::function<void(platform::Analytics::Result)> trackMatchEnd;
-    };
+    // The parts every instance gets, with the achievements and the analytics of a match's end.
+    using Dependencies =
+        platform::ReportingInstanceDependencies<Chess, ChessNetworkSender<Chess>, ChessTable, ChessPages>;
 
     // Builds the instance, hands it to the save service and starts the match of `data` (a new
     // match when `data` cannot be played).

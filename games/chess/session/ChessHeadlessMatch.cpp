@@ -1,18 +1,11 @@
 #include "games/chess/session/ChessHeadlessMatch.hpp"
 
 #include "platform/headless/HeadlessMatch.hpp"
+#include "platform/headless/RandomPick.hpp"
 
 #include <algorithm>
 
 namespace chess {
-
-namespace {
-
-template <typename T> const T& pick(const std::vector<T>& list, std::mt19937_64& random) {
-    return list[random() % list.size()];
-}
-
-} // namespace
 
 using Device = ChessMatchTraits::Device;
 
@@ -48,8 +41,8 @@ template <> void chess::ChessHeadlessGame::act(Device& device, std::mt19937_64& 
         if (!device.instance->legalTargets(location).empty())
             movable.push_back(location);
     }
-    const auto from = chess::pick(movable, random);
-    const auto to = chess::pick(device.instance->legalTargets(from), random);
+    const auto from = platform::pickAtRandom(movable, random);
+    const auto to = platform::pickAtRandom(device.instance->legalTargets(from), random);
     device.instance->pieceDropped(from, to, host::Transform{});
 }
 
@@ -109,7 +102,7 @@ bool ChessMatchTraits::answerPage(Device& device, std::mt19937_64& random) {
     if (device.pages->page != SilentChessPages::Page::promotion || !device.pages->promotionChoice)
         return false;
     auto choose = device.pages->promotionChoice;
-    choose(pick(device.pages->promotionChoices, random));
+    choose(platform::pickAtRandom(device.pages->promotionChoices, random));
     return true;
 }
 

@@ -3,6 +3,8 @@
 #include "games/chess/session/ChessPages.hpp"
 #include "games/chess/session/ChessTable.hpp"
 
+#include "platform/headless/SilentPages.hpp"
+
 #include <functional>
 #include <memory>
 #include <optional>
@@ -70,10 +72,8 @@ private:
 };
 
 // Pages that show nothing and keep what was asked of them.
-class SilentChessPages final : public ChessPages {
+class SilentChessPages final : public platform::SilentPages<ChessPages> {
 public:
-    enum class Page { none, promotion, win, statistics };
-
     void showPromotion(ChessPieceColor color, const std::vector<ChessPieceType>& choices,
                        std::function<void(ChessPieceType)> choose) override {
         page = Page::promotion, promotionColor = color, promotionChoices = choices,
@@ -84,10 +84,7 @@ public:
         page = Page::win, winSummary = summary;
         ++winsShown;
     }
-    void showStatistics() override { page = Page::statistics; }
-    void close() override { page = Page::none; }
 
-    Page page = Page::none;
     ChessPieceColor promotionColor = ChessPieceColor::white;
     std::vector<ChessPieceType> promotionChoices;
     std::function<void(ChessPieceType)> promotionChoice;

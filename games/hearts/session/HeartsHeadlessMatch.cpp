@@ -3,6 +3,7 @@
 #include "games/hearts/session/HeartsNetworkReceiver.hpp"
 
 #include "platform/headless/HeadlessMatch.hpp"
+#include "platform/headless/RandomPick.hpp"
 
 namespace hearts {
 
@@ -31,7 +32,7 @@ template <> bool hearts::HeartsHeadlessGame::canAct(const Device& device) {
 
 template <> void hearts::HeartsHeadlessGame::act(Device& device, std::mt19937_64& random) {
     const auto& playable = device.table->playable;
-    device.table->press(playable[static_cast<std::size_t>(random() % playable.size())]);
+    device.table->press(platform::pickAtRandom(playable, random));
 }
 
 // An execute while not arbitrating, a move of another seat's card, a card onto another seat's

@@ -3,6 +3,8 @@
 #include "games/hearts/session/HeartsPages.hpp"
 #include "games/hearts/session/HeartsTableView.hpp"
 
+#include "platform/headless/SilentPages.hpp"
+
 #include <optional>
 
 namespace hearts {
@@ -84,18 +86,14 @@ public:
 };
 
 // Pages that show nothing and remember the last one asked for.
-class SilentHeartsPages final : public HeartsPages {
+class SilentHeartsPages final : public platform::SilentPages<HeartsPages> {
 public:
-    enum class Page { none, win, statistics };
     void showWin(const std::vector<platform::PlayerSlotOccupant>&, const ScoreLedgerRoundup& r) override {
         page = Page::win;
         roundup = r;
         ++wins;
     }
-    void showStatistics() override { page = Page::statistics; }
-    void close() override { page = Page::none; }
 
-    Page page = Page::none;
     std::optional<ScoreLedgerRoundup> roundup;
     int wins = 0;
 };

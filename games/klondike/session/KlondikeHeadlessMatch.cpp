@@ -3,6 +3,7 @@
 #include "games/klondike/session/KlondikeNetworkReceiver.hpp"
 
 #include "platform/headless/HeadlessMatch.hpp"
+#include "platform/headless/RandomPick.hpp"
 
 #include <algorithm>
 
@@ -93,7 +94,7 @@ template <> void klondike::KlondikeHeadlessGame::act(Device& device, std::mt1993
     if (options.empty()) {
         return;
     }
-    const auto& choice = options[static_cast<std::size_t>(random() % options.size())];
+    const auto& choice = platform::pickAtRandom(options, random);
     if (choice) {
         game.cardPressed(*choice);
     } else {

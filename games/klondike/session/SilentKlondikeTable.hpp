@@ -4,6 +4,7 @@
 #include "games/klondike/session/KlondikeTable.hpp"
 
 #include "platform/animation/MetaRigs.hpp"
+#include "platform/headless/SilentPages.hpp"
 
 #include <optional>
 
@@ -63,19 +64,15 @@ public:
 };
 
 // Pages that show nothing and remember the last one asked for.
-class SilentKlondikePages final : public KlondikePages {
+class SilentKlondikePages final : public platform::SilentPages<KlondikePages> {
 public:
-    enum class Page { none, win, statistics };
     void showWin(const KlondikeStatistics& s, std::optional<std::int64_t> p) override {
         page = Page::win;
         statistics = s;
         points = p;
         ++wins;
     }
-    void showStatistics() override { page = Page::statistics; }
-    void close() override { page = Page::none; }
 
-    Page page = Page::none;
     KlondikeStatistics statistics;
     std::optional<std::int64_t> points;
     int wins = 0;

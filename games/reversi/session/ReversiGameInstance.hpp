@@ -9,8 +9,8 @@
 #include "games/reversi/session/ReversiTable.hpp"
 
 #include "platform/analytics/Analytics.hpp"
+#include "platform/analytics/ReportingInstanceDependencies.hpp"
 #include "platform/animation/MetaAnimator.hpp"
-#include "platform/contract/InstanceDependencies.hpp"
 #include "platform/contract/PlayerSlots.hpp"
 #include "platform/foundation/UpdateTicker.hpp"
 
@@ -42,14 +42,9 @@ class ReversiGameInstance final : public platform::Tickable,
 public:
     using Game = Reversi;
 
-    // The parts every instance gets, then its own.
-    struct Dependencies
-        : platform::InstanceDependencies<Reversi, ReversiNetworkSender<Reversi>, ReversiTable, ReversiPages> {
-        // Optional: without it no achievement is reported.
-        std::shared_ptr<platform::AchievementManager> achievementManager;
-        // Optional: the analytics report of a finished match.
-        std::function<void(platform::Analytics::Result)> trackMatchEnd;
-    };
+    // The parts every instance gets, with the achievements and the analytics of a match's end.
+    using Dependencies = platform::ReportingInstanceDependencies<Reversi, ReversiNetworkSender<Reversi>,
+                                                                 ReversiTable, ReversiPages>;
 
     // Builds the instance, hands it to the save service and starts the match of `state`.
     static std::shared_ptr<ReversiGameInstance> create(Dependencies dependencies,

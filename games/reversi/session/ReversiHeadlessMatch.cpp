@@ -3,6 +3,7 @@
 #include "games/reversi/session/ReversiNetworkReceiver.hpp"
 
 #include "platform/headless/HeadlessMatch.hpp"
+#include "platform/headless/RandomPick.hpp"
 
 #include <climits>
 
@@ -47,7 +48,7 @@ template <> bool reversi::ReversiHeadlessGame::canAct(const Device& device) {
 
 template <> void reversi::ReversiHeadlessGame::act(Device& device, std::mt19937_64& random) {
     const auto& tiles = device.table->enabledTiles;
-    device.table->press(tiles[static_cast<std::size_t>(random() % tiles.size())]);
+    device.table->press(platform::pickAtRandom(tiles, random));
 }
 
 // An execute while not arbitrating, a request for a seat the device does not hold, a tile off the

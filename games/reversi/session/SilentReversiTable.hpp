@@ -3,6 +3,8 @@
 #include "games/reversi/session/ReversiPages.hpp"
 #include "games/reversi/session/ReversiTable.hpp"
 
+#include "platform/headless/SilentPages.hpp"
+
 #include <optional>
 
 namespace reversi {
@@ -62,9 +64,8 @@ public:
 };
 
 // Pages that show nothing and remember the last one asked for.
-class SilentReversiPages final : public ReversiPages {
+class SilentReversiPages final : public platform::SilentPages<ReversiPages> {
 public:
-    enum class Page { none, pass, win, statistics };
     void showPass(std::function<void()> action) override {
         page = Page::pass;
         passAction = std::move(action);
@@ -75,13 +76,11 @@ public:
         winStats = stats;
         ++wins;
     }
-    void showStatistics() override { page = Page::statistics; }
     void close() override {
-        page = Page::none;
+        SilentPages::close();
         passAction = nullptr;
     }
 
-    Page page = Page::none;
     std::function<void()> passAction;
     std::optional<ReversiGameStatistics> winStats;
     int wins = 0;

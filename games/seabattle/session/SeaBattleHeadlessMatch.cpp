@@ -3,6 +3,7 @@
 #include "games/seabattle/rules/SeaBattleBotLogic.hpp"
 
 #include "platform/headless/HeadlessMatch.hpp"
+#include "platform/headless/RandomPick.hpp"
 
 #include <climits>
 
@@ -35,7 +36,7 @@ template <> void seabattle::SeaBattleHeadlessGame::act(Device& device, std::mt19
                 if (instance.mayAttack({x, y}))
                     free.push_back({x, y});
         if (!free.empty())
-            instance.attackPressed(free[random() % free.size()]);
+            instance.attackPressed(platform::pickAtRandom(free, random));
         return;
     }
     const auto seat = instance.localSeat();
@@ -54,7 +55,7 @@ template <> void seabattle::SeaBattleHeadlessGame::act(Device& device, std::mt19
     const auto type = SeaBattleBotLogic::nextShipToPlace(board);
     const auto poses = type ? SeaBattleBotLogic::legalPoses(*type, board) : std::vector<SeaBattlePose>{};
     if (!poses.empty())
-        instance.shipDropped(*type, poses[random() % poses.size()]);
+        instance.shipDropped(*type, platform::pickAtRandom(poses, random));
 }
 
 // An execute while not arbitrating, a placement for a seat the device does not hold, an attack

@@ -7,6 +7,7 @@
 #include "host/async/MainLoop.hpp"
 #include "platform/foundation/DailyPeriods.hpp"
 #include "platform/headless/HeadlessMatch.hpp"
+#include "platform/headless/RandomPick.hpp"
 
 #include <algorithm>
 
@@ -90,7 +91,7 @@ template <> void wordgame::WordGameHeadlessGame::act(Device& device, std::mt1993
         }
         if (open.empty())
             return;
-        typist.target = open[random() % open.size()].letters;
+        typist.target = platform::pickAtRandom(open, random).letters;
         if (random() % 6 == 0) {
             // A slip of the finger: a letter that is not the word's first.
             const auto letters = state.allLetters().elements();
@@ -115,7 +116,7 @@ auto wordgame::WordGameHeadlessGame::forgery(const Device& device, std::optional
     const auto letters = state.allLetters().elements();
     if (letters.empty())
         return std::nullopt;
-    const E letter = letters[random() % letters.size()];
+    const E letter = platform::pickAtRandom(letters, random);
     switch (random() % 3) {
     case 0:
         return asExecute(UpdateMessage::of<E>({Action::didPressLetter{letter}}, state));

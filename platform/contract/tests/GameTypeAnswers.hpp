@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <variant>
 
 namespace platform::testing {
 
@@ -24,6 +25,26 @@ void expectTheSharedStaticAnswers(SessionType sessionType, const std::string& sa
     EXPECT_TRUE(defaults[0].isPlayer());
     for (std::size_t seat = 1; seat < seats; ++seat)
         EXPECT_TRUE(defaults[seat].isAi()) << "seat " << seat;
+}
+
+// The creation data's match identifier, which some games name `matchID`.
+template <typename Data> auto creationMatchId(const Data& data) {
+    if constexpr (requires { data.matchId(); })
+        return data.matchId();
+    else
+        return data.matchID();
+}
+
+// `G` starts a new match as the creation-data case `NewCase` and a restarted one as
+// `RestartCase`, each call with a match identifier of its own.
+template <typename G, typename NewCase, typename RestartCase>
+void expectFreshMatchesOfTheirCases(const typename G::ConfigurationType& configuration) {
+    const auto a = G::newGameCreationData(configuration), b = G::newGameCreationData(configuration);
+    EXPECT_TRUE(std::holds_alternative<NewCase>(a.value));
+    EXPECT_NE(creationMatchId(a), creationMatchId(b));
+    const auto r = G::restartCreationData(configuration), s = G::restartCreationData(configuration);
+    EXPECT_TRUE(std::holds_alternative<RestartCase>(r.value));
+    EXPECT_NE(creationMatchId(r), creationMatchId(s));
 }
 
 } // namespace platform::testing

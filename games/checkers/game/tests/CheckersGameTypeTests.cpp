@@ -13,14 +13,9 @@ TEST(CheckersGameType, AnswersTheContractsStaticQuestions) {
     const CheckersGameConfiguration configuration = Checkers::defaultConfiguration();
     EXPECT_EQ(configuration.theme, CheckersTheme::wood);
     EXPECT_EQ(configuration.forcedCaptures, CheckersForcedCapture::mayCaptureIfPossible);
-    const auto a = Checkers::newGameCreationData(configuration),
-               b = Checkers::newGameCreationData(configuration);
-    EXPECT_TRUE(std::holds_alternative<CheckersCreateSessionMessageData::newGame>(a.value));
-    EXPECT_NE(a.matchId(), b.matchId());
-    const auto r = Checkers::restartCreationData(configuration),
-               s = Checkers::restartCreationData(configuration);
-    EXPECT_TRUE(std::holds_alternative<CheckersCreateSessionMessageData::restart>(r.value));
-    EXPECT_NE(r.matchId(), s.matchId());
+    platform::testing::expectFreshMatchesOfTheirCases<Checkers, CheckersCreateSessionMessageData::newGame,
+                                                      CheckersCreateSessionMessageData::restart>(
+        configuration);
 }
 
 TEST(CheckersGameType, TheReceiverSharesTheInstancesController) {

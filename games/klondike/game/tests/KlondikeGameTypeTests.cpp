@@ -11,14 +11,13 @@ TEST(KlondikeGameType, OneSeatNoBotsAndDealsOfTheConfiguredDifficulty) {
     platform::testing::expectTheSharedStaticAnswers<Klondike>(platform::SessionType::klondike, "Klondike", 1);
     KlondikeGameConfiguration hard;
     hard.initialDifficulty = {KlondikeDifficulty::hard{}};
-    const auto a = Klondike::newGameCreationData(hard), b = Klondike::newGameCreationData(hard);
+    platform::testing::expectFreshMatchesOfTheirCases<Klondike, KlondikeCreateSessionMessageData::newGame,
+                                                      KlondikeCreateSessionMessageData::restart>(hard);
+    const auto a = Klondike::newGameCreationData(hard);
     ASSERT_TRUE(std::holds_alternative<KlondikeCreateSessionMessageData::newGame>(a.value));
-    EXPECT_NE(a.matchID(), b.matchID());
     const auto hardSeeds = seedsFor(hard.initialDifficulty, hard.gameMode);
     const std::int64_t seed = std::get<KlondikeCreateSessionMessageData::newGame>(a.value).seed;
     EXPECT_NE(std::find(hardSeeds.begin(), hardSeeds.end(), seed), hardSeeds.end());
-    EXPECT_TRUE(std::holds_alternative<KlondikeCreateSessionMessageData::restart>(
-        Klondike::restartCreationData(hard).value));
     KlondikeGameConfiguration daily;
     daily.initialDifficulty = KlondikeDifficulty::makeDaily(100);
     daily.scoring = KlondikeScoringSystem::standard;

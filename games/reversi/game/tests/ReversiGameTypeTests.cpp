@@ -11,12 +11,8 @@ using Update = ReversiStateUpdateMessageData;
 
 TEST(ReversiGameType, AnswersTheContractsStaticQuestions) {
     platform::testing::expectTheSharedStaticAnswers<Reversi>(platform::SessionType::reversi, "Reversi", 2);
-    const auto a = Reversi::newGameCreationData({}), b = Reversi::newGameCreationData({});
-    EXPECT_TRUE(std::holds_alternative<ReversiGameCreationData::newGame>(a.value));
-    EXPECT_NE(a.matchId(), b.matchId());
-    const auto r = Reversi::restartCreationData({}), s = Reversi::restartCreationData({});
-    EXPECT_TRUE(std::holds_alternative<ReversiGameCreationData::restartGame>(r.value));
-    EXPECT_NE(r.matchId(), s.matchId());
+    platform::testing::expectFreshMatchesOfTheirCases<Reversi, ReversiGameCreationData::newGame,
+                                                      ReversiGameCreationData::restartGame>({});
 }
 
 TEST(ReversiGameType, EveryUpdateActsForTheSeatItNames) {

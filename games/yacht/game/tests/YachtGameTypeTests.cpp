@@ -11,11 +11,8 @@ using Update = YachtStateUpdateMessageData;
 
 TEST(YachtGameType, AnswersTheContractsStaticQuestions) {
     platform::testing::expectTheSharedStaticAnswers<Yacht>(platform::SessionType::yacht, "Yacht", 2);
-    const auto a = Yacht::newGameCreationData({}), b = Yacht::newGameCreationData({});
-    EXPECT_TRUE(std::holds_alternative<YachtCreateSessionMessageData::newGame>(a.value));
-    EXPECT_NE(a.matchID(), b.matchID());
-    EXPECT_TRUE(
-        std::holds_alternative<YachtCreateSessionMessageData::restart>(Yacht::restartCreationData({}).value));
+    platform::testing::expectFreshMatchesOfTheirCases<Yacht, YachtCreateSessionMessageData::newGame,
+                                                      YachtCreateSessionMessageData::restart>({});
 }
 
 // Marks and throws act for the seat they carry; the other updates name none and are judged
