@@ -25,7 +25,7 @@ template <std::size_t N> struct ButtonIdentifier {
 // The in-game bar of a game whose only button of its own is the statistics button, which stands
 // before the options button: a press sends `statisticsEvent`, the game's own event, and the
 // button is drawn disabled only while the controller's table holds false for
-// `CustomButtonType::statistics`. A game's layout derives from it:
+// `CustomButtonType::stats`. A game's layout derives from it:
 //
 //     struct ReversiButtonLayout
 //         : ui::StatisticsButtonLayout<Reversi, ReversiInGameEvent::showStatistics,
@@ -34,14 +34,14 @@ template <class GameType, auto statisticsEvent, ButtonIdentifier identifier,
           StatisticsButtonLook look = StatisticsButtonLook::bar>
 struct StatisticsButtonLayout {
     using Game = GameType;
-    enum class CustomButtonType { statistics };
+    enum class CustomButtonType { stats };
 
     static constexpr const char* buttonIdentifier = identifier.text;
 
     static std::vector<host::ui::View>
     buttons(std::shared_ptr<platform::GameButtonController<Game>> controller,
             std::shared_ptr<platform::InGameUIDependencies<Game>> dependencies) {
-        const bool disabled = controller && controller->isDisabled(CustomButtonType::statistics);
+        const bool disabled = controller && controller->isDisabled(CustomButtonType::stats);
         auto action = sendingGameEvent(dependencies, statisticsEvent);
         if constexpr (look == StatisticsButtonLook::menu)
             return {menuLookStatisticsBarButton(std::move(action), buttonIdentifier, disabled)};

@@ -29,7 +29,7 @@ void expectTheStatisticsButtonFollowsTheController(
         SCOPED_TRACE(!enabled ? "no flag" : *enabled ? "switched on" : "switched off");
         fixture.events.clear();
         if (enabled)
-            controller->setEnabled(Layout::CustomButtonType::statistics, *enabled);
+            controller->setEnabled(Layout::CustomButtonType::stats, *enabled);
         host::ui::ViewHost view(host::ui::HStack(Layout::buttons(controller, dependencies)), {400, 200});
         fixture.settle(view);
         ASSERT_TRUE(fixture.tap(view, Layout::buttonIdentifier));
