@@ -8,7 +8,6 @@
 
 #include "runner/SessionAssetRequest.hpp"
 #include "runner/SessionTableServices.hpp"
-#include "runner/ambientocclusion/SimpleAmbientOcclusionHandler.hpp"
 
 namespace runner {
 
@@ -32,10 +31,7 @@ template <>
 host::Task<std::shared_ptr<backgammon::BackgammonGameInstance>>
 GameDefinedSessionFactory<backgammon::Backgammon>::makeGameInstance(
     GameInstanceServices<backgammon::Backgammon> services) {
-    auto input = std::make_shared<backgammon::BackgammonPieceInput>();
-    auto boardServices = backgammon::BackgammonPieceInput::services(services.inputCoordinator, input);
-    handOverSessionParts(boardServices, services);
-    boardServices.shadows = SimpleAmbientOcclusionHandler::make(true, services.gameRoot, 1.0f);
+    auto [input, boardServices] = listeningShadedBoard<backgammon::BackgammonPieceInput>(services);
     auto board = std::make_shared<backgammon::BackgammonBoardPresentation>(*services.assets,
                                                                            services.gameRoot, boardServices);
     input->setBoard(board);

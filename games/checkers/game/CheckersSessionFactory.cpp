@@ -11,7 +11,6 @@
 #include "platform/widgets3d/InGameWidgets.hpp"
 #include "runner/SessionAssetRequest.hpp"
 #include "runner/SessionTableServices.hpp"
-#include "runner/ambientocclusion/SimpleAmbientOcclusionHandler.hpp"
 
 namespace runner {
 
@@ -35,10 +34,7 @@ template <>
 host::Task<std::shared_ptr<checkers::CheckersGameInstance>>
 GameDefinedSessionFactory<checkers::Checkers>::makeGameInstance(
     GameInstanceServices<checkers::Checkers> services) {
-    auto input = std::make_shared<checkers::CheckersPieceInput>();
-    auto boardServices = checkers::CheckersPieceInput::services(services.inputCoordinator, input);
-    handOverSessionParts(boardServices, services);
-    boardServices.shadows = SimpleAmbientOcclusionHandler::make(true, services.gameRoot, 1.0f);
+    auto [input, boardServices] = listeningShadedBoard<checkers::CheckersPieceInput>(services);
     // The hint boxes and pages are the session's widgets and 2D screens; a runner without an
     // in-game interface (made for tests) shows neither.
     std::shared_ptr<checkers::CheckersPages> pages;

@@ -56,10 +56,7 @@ template <>
 host::Task<std::shared_ptr<reversi::ReversiGameInstance>>
 GameDefinedSessionFactory<reversi::Reversi>::makeGameInstance(
     GameInstanceServices<reversi::Reversi> services) {
-    auto input = std::make_shared<reversi::ReversiTileInput>();
-    auto boardServices = reversi::ReversiTileInput::services(services.inputCoordinator, input);
-    handOverSessionParts(boardServices, services);
-    boardServices.shadows = SimpleAmbientOcclusionHandler::make(true, services.gameRoot, 1.0f);
+    auto [input, boardServices] = listeningShadedBoard<reversi::ReversiTileInput>(services);
     if (services.inGameUI)
         boardServices.widgets = std::make_shared<reversi::ReversiTableWidgetSet>(
             platform::InGameWidgets::of(*services.inGameUI), services.playerSlots.occupant(0),

@@ -138,10 +138,8 @@ template <>
 host::Task<seabattle::SeaBattleAssetManifest>
 GameDefinedSessionFactory<seabattle::SeaBattle>::loadAssetManifest(
     std::shared_ptr<SessionAssetLoader> loader, const seabattle::SeaBattleConfiguration& configuration) {
-    Manifest manifest;
-    SessionAssetRequest request;
-    seabattle::askForAssets(manifest, request);
-    co_await request.load(*loader);
+    auto manifest = co_await loadAskedAssets<Manifest>(
+        *loader, [](auto& fields, auto& request) { seabattle::askForAssets(fields, request); });
     // The cubes only hold the locators' materials: they are no places.
     detach(manifest.locator.entity, "Seat0Root/Cube");
     detach(manifest.introEntities.entity, "SeaBattleLocators/RootNode/SeaBattleBoxLocators/pCube1");

@@ -5,6 +5,7 @@
 #include "games/backgammon/visuals/tests/BackgammonCatalogueModels.hpp"
 
 #include "platform/entities/tests/NearVectors.hpp"
+#include "platform/network/tests/RelayedDragChecks.hpp"
 #include "platform/network/tests/RelayedDragEndings.hpp"
 #include "platform/network/tests/RelayedPositionCases.hpp"
 #include "platform/network/tests/TwoDeviceTables.hpp"
@@ -93,12 +94,8 @@ TEST(BackgammonRelayedDrag, TheOtherTableFollowsADragAndPutsThePieceDownOrBack) 
         switch (ending) {
         case DragEnding::letGoWhereItMayNotGo: { // over the bar, where no move ends
             mover.table->dropped(*held);
-            const auto bothHome = [&] {
-                return near(held->position(), home) && near(mirrored->position(), home);
-            };
-            EXPECT_TRUE(t.playUntil(bothHome, 3.0)) << "both tables put the checker back";
-            t.play(1.0);
-            EXPECT_TRUE(bothHome()) << "and it stays there";
+            EXPECT_TRUE(platform::testing::bothPutBackAndStay(t, *held, *mirrored, home))
+                << "both tables put the checker back and it stays there";
             EXPECT_TRUE(watcher.table->followsRemoteDrags()) << "the move is still awaited";
             break;
         }

@@ -1,6 +1,7 @@
 #include "games/chess/visuals/ChessRelayedPiece.hpp"
 #include "games/chess/visuals/tests/ChessTwoTables.hpp"
 #include "platform/entities/tests/NearVectors.hpp"
+#include "platform/network/tests/RelayedDragChecks.hpp"
 #include "platform/network/tests/RelayedPositionCases.hpp"
 
 #include <gtest/gtest.h>
@@ -69,12 +70,8 @@ TEST(ChessRelayedDrag, TheOtherTableFollowsADragAndPutsThePieceDownOrBack) {
             held->setPosition(beside);
             ASSERT_TRUE(t.playUntil([&] { return near(mirrored->position(), beside); }, 3.0));
             mover.table->dropped(*held);
-            const auto bothHome = [&] {
-                return near(held->position(), home) && near(mirrored->position(), home);
-            };
-            EXPECT_TRUE(t.playUntil(bothHome, 3.0)) << "both tables put the knight back";
-            t.play(1.0);
-            EXPECT_TRUE(bothHome()) << "and it stays there";
+            EXPECT_TRUE(platform::testing::bothPutBackAndStay(t, *held, *mirrored, home))
+                << "both tables put the knight back and it stays there";
             EXPECT_TRUE(near(pushed->position(), pawnHome)) << "the pushed pawn is back on its square";
             EXPECT_TRUE(watcher.table->followsRemoteDrags(tag)) << "the move is still awaited";
             break;

@@ -10,6 +10,7 @@
 #include "platform/entities/tests/NearVectors.hpp"
 #include "platform/headless/HeadlessSeatTable.hpp"
 #include "platform/input/InputSessions.hpp"
+#include "platform/network/tests/RelayedDragChecks.hpp"
 #include "platform/network/tests/RelayedDragEndings.hpp"
 #include "platform/network/tests/TwoDeviceTables.hpp"
 
@@ -127,12 +128,8 @@ TEST(HeartsRelayedDrag, TheOtherTableFollowsADragAndTheCardIsPassedOrGoesBack) {
         case DragEnding::letGoWhereItMayNotGo: { // over the middle of the table
             held->setPosition({0.0f, 0.03f, 0.0f});
             mover.table->input()->pickupDropped(session);
-            const auto bothHome = [&] {
-                return near(held->position(), heldHome) && near(mirrored->position(), mirroredHome);
-            };
-            EXPECT_TRUE(t.playUntil(bothHome, 3.0)) << "both tables put the card back";
-            t.play(1.0);
-            EXPECT_TRUE(bothHome()) << "and it stays there";
+            EXPECT_TRUE(platform::testing::bothPutBackAndStay(t, *held, heldHome, *mirrored, mirroredHome))
+                << "both tables put the card back and it stays there";
             EXPECT_EQ(pileOf(*watcher.instance->game, card), HeartsPile::hand(1));
             EXPECT_FALSE(watcher.table->isHeldElsewhere(card));
             break;

@@ -11,6 +11,7 @@
 #include "platform/entities/tests/NearVectors.hpp"
 #include "platform/headless/HeadlessSeatTable.hpp"
 #include "platform/input/InputSessions.hpp"
+#include "platform/network/tests/RelayedDragChecks.hpp"
 #include "platform/network/tests/RelayedDragEndings.hpp"
 #include "platform/network/tests/TwoDeviceTables.hpp"
 
@@ -139,12 +140,8 @@ TEST(KlondikeRelayedDrag, TheWatchingTableFollowsADragAndPutsTheCardDownOrBack) 
             held->setPosition({0.5f, 0.03f, 0.5f});
             mover.table->input()->pickupDropped(session);
             EXPECT_FALSE(mover.table->cancelSpot()->isEnabled());
-            const auto bothHome = [&] {
-                return near(held->position(), home) && near(mirrored->position(), home);
-            };
-            EXPECT_TRUE(t.playUntil(bothHome, 3.0)) << "both tables put the card back";
-            t.play(1.0);
-            EXPECT_TRUE(bothHome()) << "and it stays there";
+            EXPECT_TRUE(platform::testing::bothPutBackAndStay(t, *held, *mirrored, home))
+                << "both tables put the card back and it stays there";
             EXPECT_FALSE(watcher.table->isHeldElsewhere(card));
             break;
         }

@@ -4,6 +4,7 @@
 #include "games/seabattle/visuals/SeaBattleTablePresentation.hpp"
 
 #include "platform/entities/tests/NearVectors.hpp"
+#include "platform/network/tests/RelayedDragChecks.hpp"
 #include "platform/network/tests/RelayedDragEndings.hpp"
 #include "platform/network/tests/TwoDeviceTables.hpp"
 
@@ -116,12 +117,8 @@ TEST(SeaBattleRelayedDrag, TheWatchingTableFollowsADragAndPutsTheShipDownOrBack)
             held->setPosition(dock + glm::vec3(0.12f, 0.03f, 0.0f));
             t.play(1.0);
             player.table->dropped(*held);
-            const auto bothDocked = [&] {
-                return near(held->position(), dock) && near(mirrored->position(), dock);
-            };
-            EXPECT_TRUE(t.playUntil(bothDocked, 3.0)) << "both tables put the carrier back in its dock";
-            t.play(1.0);
-            EXPECT_TRUE(bothDocked()) << "and it stays there";
+            EXPECT_TRUE(platform::testing::bothPutBackAndStay(t, *held, *mirrored, dock))
+                << "both tables put the carrier back in its dock and it stays there";
             EXPECT_FALSE(watcher.table->followsRemoteDrag(Type::carrier));
             break;
         }
