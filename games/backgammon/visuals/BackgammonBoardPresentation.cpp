@@ -10,6 +10,7 @@
 #include "host/scene/ModelEntity.hpp"
 #include "host/scene/ShapeResource.hpp"
 #include "platform/entities/MaterialAnimation.hpp"
+#include "runner/tableservices/RoundShadow.hpp"
 
 #include <glm/gtc/quaternion.hpp>
 
@@ -176,12 +177,7 @@ void BackgammonBoardPresentation::buildPieces() {
         root->addChild((light ? assets_.lightPiece.entity : assets_.darkPiece.entity)->clone(true));
         root->set(host::CollisionComponent{{pieceShape}, {}, false});
         gameRoot_->addChild(root);
-        if (services_.shadows) {
-            services_.shadows->addEffect(
-                root, runner::SimpleAmbientOcclusionHandler::Shape::circular(0.012f),
-                runner::SimpleAmbientOcclusionHandler::AffectedSurface::rectangularPlane(
-                    shadowPlane_, {0.0f, 0.0f}, 0.6, 0.42));
-        }
+        runner::castRoundShadow(services_, root, 0.012f, shadowPlane_, 0.6, 0.42);
         if (services_.listen) {
             services_.listen(root);
         }

@@ -5,6 +5,7 @@
 #include "host/scene/CollisionComponent.hpp"
 #include "host/scene/ShapeResource.hpp"
 #include "platform/foundation/EarliestDue.hpp"
+#include "runner/tableservices/RoundShadow.hpp"
 
 #include <algorithm>
 
@@ -56,12 +57,7 @@ CheckersBoardPresentation::CheckersBoardPresentation(CheckersAssetManifest asset
         root->addChild((black ? assets_.blackPiece.entity : assets_.whitePiece.entity)->clone(true));
         root->set(host::CollisionComponent{{pieceShape}, {}, false});
         gameRoot_->addChild(root);
-        if (services_.shadows) {
-            services_.shadows->addEffect(
-                root, runner::SimpleAmbientOcclusionHandler::Shape::circular(0.01425f),
-                runner::SimpleAmbientOcclusionHandler::AffectedSurface::rectangularPlane(
-                    shadowPlane_, {0.0f, 0.0f}, 0.35, 0.35));
-        }
+        runner::castRoundShadow(services_, root, 0.01425f, shadowPlane_, 0.35, 0.35);
         if (services_.listen)
             services_.listen(root);
         pieces_[static_cast<std::size_t>(i)] = root;

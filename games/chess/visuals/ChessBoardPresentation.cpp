@@ -9,6 +9,7 @@
 #include "host/scene/MeshResource.hpp"
 #include "platform/entities/EntityAudio.hpp"
 #include "platform/foundation/EarliestDue.hpp"
+#include "runner/tableservices/RoundShadow.hpp"
 
 namespace chess {
 
@@ -155,10 +156,8 @@ void ChessBoardPresentation::castShadow(const std::shared_ptr<host::Entity>& ent
         assets_.isTopDown() ? topDownTokenRadius
                             : ChessPieceOffsetHandler::footprintRadius(assets_.configuration.cosmeticID, type)
                                   .value_or(0.012f);
-    services_.shadows->addEffect(
-        entity, runner::SimpleAmbientOcclusionHandler::Shape::circular(radius),
-        runner::SimpleAmbientOcclusionHandler::AffectedSurface::rectangularPlane(
-            shadowPlane_, {0.0f, 0.0f}, 8 * geometry::squareSize, 8 * geometry::squareSize));
+    runner::castRoundShadow(services_, entity, radius, shadowPlane_, 8 * geometry::squareSize,
+                            8 * geometry::squareSize);
 }
 
 // Turned pieces: black's face white across the board. Tokens seen from above: every symbol

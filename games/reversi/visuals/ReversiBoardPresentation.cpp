@@ -8,6 +8,7 @@
 #include "platform/animation/EntitySteps.hpp"
 #include "platform/animation/TransformRigs.hpp"
 #include "platform/foundation/EarliestDue.hpp"
+#include "runner/tableservices/RoundShadow.hpp"
 
 namespace reversi {
 
@@ -123,13 +124,8 @@ void ReversiBoardPresentation::setUpTiles() {
             auto disc = assets_.classicDisk.entity->clone(true);
             disc->setPosition({0.0f, 1.0f, 0.0f});
             disc->setEnabled(false);
-            if (services_.shadows) {
-                // The board's playing field, 0.4 m square around the centre.
-                services_.shadows->addEffect(
-                    disc, runner::SimpleAmbientOcclusionHandler::Shape::circular(0.016f),
-                    runner::SimpleAmbientOcclusionHandler::AffectedSurface::rectangularPlane(
-                        shadowPlane_, {0.0f, 0.0f}, 0.4, 0.4));
-            }
+            // On the board's playing field, 0.4 m square around the centre.
+            runner::castRoundShadow(services_, disc, 0.016f, shadowPlane_, 0.4, 0.4);
             localData_.boardDiskEntities.push_back(disc);
             if (services_.listen)
                 services_.listen(tile);
