@@ -3,15 +3,14 @@
 #include "games/backgammon/screens/BackgammonAssets.hpp"
 
 #include "localizations/QFStringKeys.hpp"
-#include "uicomponents/GameBox.hpp"
+#include "uicomponents/MenuPictureViews.hpp"
 
 namespace backgammon {
 
 host::ui::View BackgammonGameBox() {
     namespace Games = loc::QFString::Games;
-    return ui::GameBox(Games::BackgammonTitle(), Games::backgammonSubtitle(),
-                       BackgammonAssets::menu.icon().image().resizable().scaledToFit().frame(40, 40),
-                       BackgammonAssets::menu.gameBox().image().resizable(), ui::GameBoxSize::half);
+    return ui::GameBox(Games::BackgammonTitle(), Games::backgammonSubtitle(), BackgammonAssets::menu, 40,
+                       ui::GameBoxSize::half);
 }
 
 } // namespace backgammon

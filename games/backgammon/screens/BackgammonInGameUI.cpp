@@ -10,13 +10,14 @@
 #include "host/ui/Shape.hpp"
 #include "host/ui/Views.hpp"
 #include "platform/ingame/PageStackDismissal.hpp"
+#include "uicomponents/MenuPictureViews.hpp"
 
 namespace backgammon {
 
 using namespace host::ui;
 
 View BackgammonIcon() {
-    return BackgammonAssets::menu.icon().image().resizable().scaledToFit().frame(50, 50);
+    return ui::gameIcon(BackgammonAssets::menu, 50);
 }
 
 View BackgammonInGameUI::body(std::shared_ptr<Dependencies> dependencies) const {

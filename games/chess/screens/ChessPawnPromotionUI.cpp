@@ -4,6 +4,7 @@
 
 #include "host/ui/Shape.hpp"
 #include "host/ui/Views.hpp"
+#include "uicomponents/MenuPictureViews.hpp"
 #include "uicomponents/Panels.hpp"
 #include "uicomponents/TextStyle.hpp"
 #include "uicomponents/Theme.hpp"
@@ -72,7 +73,7 @@ ChessPieceType promotedPieceType(ChessPawnPromotionEvent event) {
 
 View ChessIcon(double size) {
     if (ChessAssets::menu.icon().bitmap())
-        return ChessAssets::menu.icon().image().resizable().scaledToFit().frame(size, size);
+        return ui::gameIcon(ChessAssets::menu, size);
     return ZStack(Alignment::center(), {Circle().fill(tileColor), PieceSymbol(ChessPieceType::knight)
                                                                       .font(host::Font::system(size * 0.66))
                                                                       .foregroundColor(symbolColor)})

@@ -6,7 +6,7 @@
 #include "host/ui/Views.hpp"
 #include "localizations/QFStringKeys.hpp"
 #include "platform/contract/SeatDifficulty.hpp"
-#include "uicomponents/GameBox.hpp"
+#include "uicomponents/MenuPictureViews.hpp"
 #include "uicomponents/Pickers.hpp"
 #include "uicomponents/TextStyle.hpp"
 #include "uicomponents/Theme.hpp"
@@ -21,9 +21,8 @@ using Theme = cards::CardAssetDatabase::Theme;
 
 View HeartsGameBox() {
     namespace Games = loc::QFString::Games;
-    return ui::GameBox(Games::HeartsTitle(), Games::HeartsSubtitle(),
-                       HeartsAssets::menu.icon().image().resizable().scaledToFit().frame(40, 40),
-                       HeartsAssets::menu.gameBox().image().resizable(), ui::GameBoxSize::half);
+    return ui::GameBox(Games::HeartsTitle(), Games::HeartsSubtitle(), HeartsAssets::menu, 40,
+                       ui::GameBoxSize::half);
 }
 
 View HeartsShortConfigUI::body(const HeartsGameConfiguration&,

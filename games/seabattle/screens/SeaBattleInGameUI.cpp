@@ -9,13 +9,14 @@
 #include "host/ui/Shape.hpp"
 #include "host/ui/Views.hpp"
 #include "platform/ingame/PageStackDismissal.hpp"
+#include "uicomponents/MenuPictureViews.hpp"
 
 namespace seabattle {
 
 using namespace host::ui;
 
 View SeaBattleIcon() {
-    return SeaBattleAssets::menu.icon().image().resizable().scaledToFit().frame(50, 50);
+    return ui::gameIcon(SeaBattleAssets::menu, 50);
 }
 
 View SeaBattleInGameUI::body(std::shared_ptr<Dependencies> dependencies) const {

@@ -6,7 +6,7 @@
 #include "localizations/QFStringKeys.hpp"
 #include "platform/contract/SeatDifficulty.hpp"
 #include "platform/foundation/CaseTexts.hpp"
-#include "uicomponents/GameBox.hpp"
+#include "uicomponents/MenuPictureViews.hpp"
 #include "uicomponents/Pickers.hpp"
 #include "uicomponents/TextStyle.hpp"
 #include "uicomponents/Theme.hpp"
@@ -22,9 +22,8 @@ using platform::QFString;
 
 View YachtGameBox() {
     namespace Games = loc::QFString::Games;
-    return ui::GameBox(Games::YachtTitle(), Games::YachtSubtitle(),
-                       YachtAssets::menu.icon().image().resizable().scaledToFit().frame(40, 40),
-                       YachtAssets::menu.gameBox().image().resizable(), ui::GameBoxSize::half);
+    return ui::GameBox(Games::YachtTitle(), Games::YachtSubtitle(), YachtAssets::menu, 40,
+                       ui::GameBoxSize::half);
 }
 
 EmberwickAIConfiguration seatDifficulty(const YachtSeatList& seats) {

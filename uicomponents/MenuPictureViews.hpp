@@ -1,0 +1,26 @@
+#pragma once
+
+// Views of a game's menu pictures (see GameMenuPictures): its icon, and its box in the game list.
+
+#include "uicomponents/GameBox.hpp"
+#include "uicomponents/UIAssets.hpp"
+
+#include "host/ui/View.hpp"
+#include "platform/foundation/QFString.hpp"
+
+namespace ui {
+
+// A game's icon from its menu pictures, scaled to fit a square of `side` points.
+inline host::ui::View gameIcon(const GameMenuPictures& pictures, double side) {
+    return pictures.icon().image().resizable().scaledToFit().frame(side, side);
+}
+
+// The game box of a game whose menu pictures hold its box art and its icon: the icon, `iconSide`
+// points square, printed on the box art.
+inline host::ui::View GameBox(const platform::QFString& title, const platform::QFString& subtitle,
+                              const GameMenuPictures& pictures, double iconSide, GameBoxSize size) {
+    return GameBox(title, subtitle, gameIcon(pictures, iconSide), pictures.gameBox().image().resizable(),
+                   size);
+}
+
+} // namespace ui
