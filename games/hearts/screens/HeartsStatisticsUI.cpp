@@ -3,7 +3,7 @@
 #include "games/hearts/session/Hearts.hpp"
 
 #include "host/ui/Views.hpp"
-#include "uicomponents/menus/StatisticsPanel.hpp"
+#include "uicomponents/menus/DatabaseStatisticsPanel.hpp"
 
 #include <functional>
 #include <optional>
@@ -63,14 +63,8 @@ std::vector<ui::LabelDataInstance> heartsAllStats(const platform::AppDatabase& d
 
 View HeartsStatisticsUI(std::shared_ptr<platform::InGameUIDependencies<Hearts>> dependencies,
                         std::shared_ptr<HeartsPageStack> navigation) {
-    const platform::AppDatabase database = dependencies->appDatabase;
-    ui::StatsBuilder header = [database]() -> host::Task<std::vector<ui::LabelDataInstance>> {
-        co_return heartsHeaderStats(database);
-    };
-    ui::StatsBuilder all = [database]() -> host::Task<std::vector<ui::LabelDataInstance>> {
-        co_return heartsAllStats(database);
-    };
-    return ui::statisticsPanel(HeartsIcon(), header, all, ui::poppingPage(navigation), "hearts.stats.page");
+    return ui::statisticsPanel(HeartsIcon(), dependencies->appDatabase, &heartsHeaderStats, &heartsAllStats,
+                               ui::poppingPage(navigation), "hearts.stats.page");
 }
 
 } // namespace hearts

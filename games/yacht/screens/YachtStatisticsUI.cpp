@@ -4,7 +4,7 @@
 
 #include "host/ui/Views.hpp"
 #include "platform/foundation/Logging.hpp"
-#include "uicomponents/menus/StatisticsPanel.hpp"
+#include "uicomponents/menus/DatabaseStatisticsPanel.hpp"
 
 #include <functional>
 #include <optional>
@@ -78,14 +78,8 @@ std::vector<ui::LabelDataInstance> yachtAllStats(const platform::AppDatabase& da
 
 View YachtStatisticsUI(std::shared_ptr<platform::InGameUIDependencies<Yacht>> dependencies,
                        std::shared_ptr<YachtPageStack> navigation) {
-    const platform::AppDatabase database = dependencies->appDatabase;
-    ui::StatsBuilder header = [database]() -> host::Task<std::vector<ui::LabelDataInstance>> {
-        co_return yachtHeaderStats(database);
-    };
-    ui::StatsBuilder all = [database]() -> host::Task<std::vector<ui::LabelDataInstance>> {
-        co_return yachtAllStats(database);
-    };
-    return ui::statisticsPanel(YachtIcon(), header, all, ui::poppingPage(navigation), "yacht.stats.page");
+    return ui::statisticsPanel(YachtIcon(), dependencies->appDatabase, &yachtHeaderStats, &yachtAllStats,
+                               ui::poppingPage(navigation), "yacht.stats.page");
 }
 
 } // namespace yacht
