@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <functional>
 
 namespace seabattle {
@@ -31,21 +32,21 @@ SeaBattleTableModels catalogueModels() {
     SeaBattleTableModels m;
     m.ownPool = load(catalogue::seaBattlePoolSeaBattleOwnPoolSeaBattlePoolModel());
     m.targetPool = load(catalogue::seaBattleTargetBoardSeaBattleTargetGridSeaBattleTargetGridModel());
-    m.ships = {load(catalogue::seaBattleShipsCarrierCustomCarrierBaseModelModel()),
-               load(catalogue::seaBattleShipsBattleshipCustomBattleshipBaseModelModel()),
-               load(catalogue::seaBattleShipsCruiserCustomCruiserBaseModelModel()),
-               load(catalogue::seaBattleShipsSubmarineCustomSubmarineBaseModelModel()),
-               load(catalogue::seaBattleShipsDestroyerCustomDestroyerBaseModelModel())};
+    // Whole and in parts, a ship is drawn from the same base model, loaded afresh for each.
+    const auto baseShips = [&] {
+        return std::array{load(catalogue::seaBattleShipsCarrierCustomCarrierBaseModelModel()),
+                          load(catalogue::seaBattleShipsBattleshipCustomBattleshipBaseModelModel()),
+                          load(catalogue::seaBattleShipsCruiserCustomCruiserBaseModelModel()),
+                          load(catalogue::seaBattleShipsSubmarineCustomSubmarineBaseModelModel()),
+                          load(catalogue::seaBattleShipsDestroyerCustomDestroyerBaseModelModel())};
+    };
+    m.ships = baseShips();
     m.sunkShips = {load(catalogue::seaBattleShipsCarrierCustomCarrierDestroyedModelModel()),
                    load(catalogue::seaBattleShipsBattleshipCustomBattleshipDestroyedModelModel()),
                    load(catalogue::seaBattleShipsCruiserCustomCruiserDestroyedModelModel()),
                    load(catalogue::seaBattleShipsSubmarineCustomSubmarineDestroyedModelModel()),
                    load(catalogue::seaBattleShipsDestroyerCustomDestroyerDestroyedModelModel())};
-    m.intactShips = {load(catalogue::seaBattleShipsCarrierCustomCarrierBaseModelModel()),
-                     load(catalogue::seaBattleShipsBattleshipCustomBattleshipBaseModelModel()),
-                     load(catalogue::seaBattleShipsCruiserCustomCruiserBaseModelModel()),
-                     load(catalogue::seaBattleShipsSubmarineCustomSubmarineBaseModelModel()),
-                     load(catalogue::seaBattleShipsDestroyerCustomDestroyerBaseModelModel())};
+    m.intactShips = baseShips();
     m.ripples = {load(catalogue::seaBattleRipplesRipplesCarrierRipplesModel()),
                  load(catalogue::seaBattleRipplesRipplesBattleShipRipplesModel()),
                  load(catalogue::seaBattleRipplesRipplesCruiserRipplesModel()),
