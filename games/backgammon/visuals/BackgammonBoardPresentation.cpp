@@ -10,7 +10,7 @@
 #include "host/scene/ModelEntity.hpp"
 #include "host/scene/ShapeResource.hpp"
 #include "platform/entities/MaterialAnimation.hpp"
-#include "runner/tableservices/RoundShadow.hpp"
+#include "runner/tableservices/PieceShadows.hpp"
 
 #include <glm/gtc/quaternion.hpp>
 
@@ -73,9 +73,7 @@ BackgammonBoardPresentation::BackgammonBoardPresentation(BackgammonAssetManifest
         BackgammonBoardIndicators::Models{assets_.boardTurnIndicatorLight.entity,
                                           assets_.boardTurnIndicatorDark.entity,
                                           assets_.barIndicator.entity});
-    shadowPlane_ = host::Entity::make("Backgammon/AmbientOcclutionPlane");
-    shadowPlane_->setPosition({0.0f, top, 0.0f});
-    gameRoot_->addChild(shadowPlane_);
+    shadowPlane_ = runner::addShadowPlane(*gameRoot_, "Backgammon/AmbientOcclutionPlane", top);
     buildPlaces(top);
     buildPips();
     buildPieces();

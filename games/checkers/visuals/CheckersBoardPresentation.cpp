@@ -5,7 +5,7 @@
 #include "host/scene/CollisionComponent.hpp"
 #include "host/scene/ShapeResource.hpp"
 #include "platform/foundation/EarliestDue.hpp"
-#include "runner/tableservices/RoundShadow.hpp"
+#include "runner/tableservices/PieceShadows.hpp"
 
 #include <algorithm>
 
@@ -34,9 +34,7 @@ CheckersBoardPresentation::CheckersBoardPresentation(CheckersAssetManifest asset
     shadow->setName("Checkers Board AO");
     shadow->setScale(glm::vec3(0.93f));
     gameRoot_->addChild(shadow);
-    shadowPlane_ = host::Entity::make("Checkers/AmbientOcclutionPlane");
-    shadowPlane_->setPosition({0.0f, 0.0405f, 0.0f});
-    gameRoot_->addChild(shadowPlane_);
+    shadowPlane_ = runner::addShadowPlane(*gameRoot_, "Checkers/AmbientOcclutionPlane", 0.0405f);
 
     for (std::int64_t y = 0; y < 8; ++y) {
         for (std::int64_t x = 0; x < 8; ++x) {

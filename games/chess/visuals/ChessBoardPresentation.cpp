@@ -9,7 +9,7 @@
 #include "host/scene/MeshResource.hpp"
 #include "platform/entities/EntityAudio.hpp"
 #include "platform/foundation/EarliestDue.hpp"
-#include "runner/tableservices/RoundShadow.hpp"
+#include "runner/tableservices/PieceShadows.hpp"
 
 namespace chess {
 
@@ -66,9 +66,7 @@ void ChessBoardPresentation::build() {
         {},
         true});
     root_->addChild(board_);
-    shadowPlane_ = host::Entity::make("Chess Shadow Plane");
-    shadowPlane_->setPosition({0.0f, geometry::boardTop, 0.0f});
-    root_->addChild(shadowPlane_);
+    shadowPlane_ = runner::addShadowPlane(*root_, "Chess Shadow Plane", geometry::boardTop);
     // The soft shadow lies on the table under the board; the jade and brass board is smaller.
     if (assets_.boardShadow.entity) {
         auto shadow = cloneNamed(assets_.boardShadow.entity, "Chess Board Shadow");

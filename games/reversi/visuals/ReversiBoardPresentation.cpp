@@ -8,7 +8,7 @@
 #include "platform/animation/EntitySteps.hpp"
 #include "platform/animation/TransformRigs.hpp"
 #include "platform/foundation/EarliestDue.hpp"
-#include "runner/tableservices/RoundShadow.hpp"
+#include "runner/tableservices/PieceShadows.hpp"
 
 namespace reversi {
 
@@ -49,9 +49,7 @@ ReversiBoardPresentation::ReversiBoardPresentation(ReversiAssetManifest assets,
     auto shadow = cloneNamed(assets_.boardAO.entity, "Reversi Board AO");
     shadow->setScale(glm::vec3(0.925f));
     gameRoot_->addChild(shadow);
-    shadowPlane_ = host::Entity::make("Reversi Shadow Plane");
-    shadowPlane_->setPosition({0.0f, geometry::diskHeight, 0.0f});
-    gameRoot_->addChild(shadowPlane_);
+    shadowPlane_ = runner::addShadowPlane(*gameRoot_, "Reversi Shadow Plane", geometry::diskHeight);
 
     localData_.lastPlacedDiskIndicator = assets_.diskPlacementIndicator.entity->clone(true);
     localData_.lastPlacedDiskIndicator->setScale(glm::vec3(0.5f));

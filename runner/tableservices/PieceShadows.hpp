@@ -1,11 +1,24 @@
 #pragma once
 
+// The soft shadows of a board's pieces: the plane they fall on, and each round piece's disc on it.
+
 #include "runner/tableservices/TableServices.hpp"
 
 #include <memory>
+#include <string>
 #include <utility>
 
 namespace runner {
+
+// The plane a board's pieces cast their shadows on: an empty entity named `name`, `height` above
+// the origin of `root`, to which it is added.
+inline std::shared_ptr<host::Entity> addShadowPlane(host::Entity& root, const std::string& name,
+                                                    float height) {
+    auto plane = host::Entity::make(name);
+    plane->setPosition({0.0f, height, 0.0f});
+    root.addChild(plane);
+    return plane;
+}
 
 // Gives a round piece its soft shadow on the board: a disc of `radius` drawn on the rectangle of
 // `width` by `depth` centred on the board's `plane` entity. A table given no shadows casts none.
