@@ -1,3 +1,4 @@
+#include "host/async/WorkerPool.hpp"
 #include "host/log/Log.hpp"
 #include "platform/contract/tests/SeatTableFixture.hpp"
 
@@ -8,6 +9,7 @@
 #include <future>
 #include <mutex>
 #include <thread>
+#include <utility>
 
 namespace platform::testgame {
 namespace {
@@ -151,9 +153,16 @@ public:
             --running_;
         };
     }
-    ~DecisionLog() { TestBot::beforeAnswer = nullptr; }
+    // A test that stops early still lets the held decision go.
+    ~DecisionLog() {
+        releaseTheFirst();
+        TestBot::beforeAnswer = nullptr;
+    }
     void waitUntilTheFirstEntered() { firstEntered_.get_future().wait(); }
-    void releaseTheFirst() { release_.set_value(); }
+    void releaseTheFirst() {
+        if (!std::exchange(releasedTheFirst_, true))
+            release_.set_value();
+    }
     std::vector<std::int64_t> seats() const {
         std::lock_guard lock(mutex_);
         return seats_;
@@ -171,6 +180,7 @@ private:
     std::promise<void> firstEntered_;
     std::promise<void> release_;
     std::shared_future<void> released_;
+    bool releasedTheFirst_ = false;
 };
 
 // True once the log holds `count` lines with `text`, waiting up to a few seconds for worker threads.
@@ -198,15 +208,17 @@ TEST(BotExecutor, DecisionsOfEverySeatRunOneAtATime) {
     match.loop.runUntilIdle();
     decisions.waitUntilTheFirstEntered();
     TestCreationData later = match.instance->state;
-    later.cells[0] = 0; // seat 1's second task takes cell 1, seat 2 then cell 2
-    later.cells[1] = -1;
+    later.cells[0] = 0; // the later tasks see the first cell taken
     match.botExecutor->execute(2, later, easy);
     match.botExecutor->execute(1, later, easy);
     match.loop.runUntilIdle();
-    // Both tasks have asked for their decisions; given a moment, neither may start beside the first.
-    ASSERT_TRUE(eventuallyLogged(capture, "running task for seat 1", 2));
-    ASSERT_TRUE(eventuallyLogged(capture, "running task for seat 2", 1));
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    // Once both tasks have asked for their decisions, and given a moment, neither may have started
+    // beside the first. (A pool of one thread runs them only after the first has ended anyway.)
+    if (host::WorkerPool::shared().threadCount() > 1) {
+        ASSERT_TRUE(eventuallyLogged(capture, "running task for seat 1", 2));
+        ASSERT_TRUE(eventuallyLogged(capture, "running task for seat 2", 1));
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
     EXPECT_EQ(decisions.seats().size(), 1u);
     decisions.releaseTheFirst();
     ASSERT_TRUE(match.loop.runUntil([&] { return match.botExecutor->executingSeats().empty(); }));
