@@ -33,8 +33,8 @@
 #include "host/render/Png.hpp"
 #include "host/ui/ViewHost.hpp"
 
-#include "bench/loading/EveryGame.hpp"
 #include "bench/loading/LoadingProcess.hpp"
+#include "bench/support/EveryGame.hpp"
 #include "bench/loading/WindowLikeOptions.hpp"
 #include "bench/support/ApplicationProcess.hpp"
 
@@ -62,7 +62,7 @@ constexpr int heightPt = 800;
 using Clock = std::chrono::steady_clock;
 
 using bench::keepPicture;
-using bench::LoadingGame;
+using bench::NamedGame;
 using bench::loadingProcess;
 
 double millisecondsBetween(Clock::time_point from, Clock::time_point to) {
@@ -332,7 +332,7 @@ void leaveTable(Screen& screen) {
 #endif
 }
 
-void ClickToTable(benchmark::State& state, const LoadingGame& game) {
+void ClickToTable(benchmark::State& state, const NamedGame& game) {
     auto& p = loadingProcess();
     if (!p.pictures) {
         state.SkipWithError("no off-screen GL");

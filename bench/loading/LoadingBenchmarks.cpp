@@ -56,8 +56,8 @@
 
 #include "bench/support/ApplicationProcess.hpp"
 #include "bench/support/OffscreenFrameSurface.hpp"
-#include "bench/loading/EveryGame.hpp"
 #include "bench/loading/LoadingProcess.hpp"
+#include "bench/support/EveryGame.hpp"
 #include "bench/loading/WindowLikeOptions.hpp"
 
 #include <benchmark/benchmark.h>
@@ -193,7 +193,7 @@ using Process = bench::ApplicationProcess;
 using bench::windowLikeOptions;
 
 using bench::keepPicture;
-using bench::LoadingGame;
+using bench::NamedGame;
 using bench::loadingProcess;
 
 // A single-player session of `game`, started as choosing "play" starts it.
@@ -341,7 +341,7 @@ double openTable(app::GameId game, double& peakMiB, int& framesDrawn) {
     return seconds;
 }
 
-void SessionStartToFirstTableFrame(benchmark::State& state, const LoadingGame& game) {
+void SessionStartToFirstTableFrame(benchmark::State& state, const NamedGame& game) {
     if (!loadingProcess().pictures) {
         state.SkipWithError("no off-screen GL");
         return;
@@ -394,7 +394,7 @@ host::Renderer* windowLikeRenderer() {
     return &pictures->renderer();
 }
 
-void TableFrames(benchmark::State& state, const LoadingGame& game) {
+void TableFrames(benchmark::State& state, const NamedGame& game) {
     auto& p = loadingProcess();
     host::Renderer* renderer = windowLikeRenderer();
     if (renderer == nullptr) {

@@ -1,5 +1,6 @@
 #pragma once
-// The nine games as the loading benchmarks run them: one benchmark a game, named after it.
+// The nine games as the benchmarks that open whole tables run them: one benchmark a game,
+// named after it.
 #include "app/GameList.hpp"
 
 #include <benchmark/benchmark.h>
@@ -9,13 +10,13 @@
 namespace bench {
 
 // A game and the name its benchmarks and kept pictures carry.
-struct LoadingGame {
+struct NamedGame {
     const char* name;
     app::GameId id;
 };
 
 // In the order of the game list's navigation.
-inline constexpr LoadingGame loadingGames[] = {
+inline constexpr NamedGame everyGame[] = {
     {"klondike", app::GameId::klondike},     {"chess", app::GameId::chess},
     {"wordgame", app::GameId::wordGame},     {"hearts", app::GameId::hearts},
     {"reversi", app::GameId::reversi},       {"checkers", app::GameId::checkers},
@@ -26,10 +27,9 @@ inline constexpr LoadingGame loadingGames[] = {
 // Registers `run` once a game as "<family>/<game's name>", each set up by `setUp` (iterations,
 // unit, timing). Answers true, so that a file registers them where its list of benchmarks has
 // them, as BENCHMARK does.
-inline bool registerForEveryGame(const std::string& family,
-                                 void (*run)(benchmark::State&, const LoadingGame&),
+inline bool registerForEveryGame(const std::string& family, void (*run)(benchmark::State&, const NamedGame&),
                                  void (*setUp)(benchmark::internal::Benchmark*)) {
-    for (const LoadingGame& game : loadingGames) {
+    for (const NamedGame& game : everyGame) {
         benchmark::RegisterBenchmark((family + "/" + game.name).c_str(), [run,
                                                                           game](benchmark::State& state) {
             run(state, game);
