@@ -135,10 +135,9 @@ set(PLAYDEN_RULES_FORBIDDEN_SYSTEM_HEADERS
 set(PLAYDEN_RULES_EXEMPTIONS hearts_rules:host_crypto)
 # System headers some rules reach today though rules may not, as rules-library:header, kept only
 # until they are gone; none may join this list. The backgammon bot's score table, replay cache,
-# dice and shared move tables, chess's event list and yacht's engine guard state shared between
-# threads with locks, and checkers' bot rates its root moves on every core: the bot executor should
-# serialise a calculator's decisions, and parallel work belongs on the worker pool.
-set(PLAYDEN_RULES_KNOWN_SYSTEM_HEADERS backgammon_rules:mutex chess_rules:mutex yacht_rules:mutex checkers_rules:thread)
+# dice and shared move tables guard state shared between threads with locks: the bot executor
+# should serialise a calculator's decisions.
+set(PLAYDEN_RULES_KNOWN_SYSTEM_HEADERS backgammon_rules:mutex)
 # Headers the include walk does not enter: the platform log is how rules report, and where its
 # records go (and how its sinks are kept safe) is the log's own business.
 set(PLAYDEN_RULES_OPAQUE_FOLDERS host/log)

@@ -1,6 +1,8 @@
 #include "games/checkers/rules/CheckersBotCalculator.hpp"
 #include "games/checkers/rules/CheckersPerft.hpp"
 
+#include "host/async/ParallelFor.hpp"
+
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -56,12 +58,20 @@ CheckersGameConfiguration configurationOf(const benchmark::State& state) {
     return configuration;
 }
 
+// The bot as a match makes it: root moves rated at once on the worker pool.
+CheckersBotCalculator pooledBot(const CheckersGameConfiguration& configuration) {
+    return CheckersBotCalculator{configuration,
+                                 [](std::size_t count, const std::function<void(std::size_t)>& body) {
+                                     host::parallelFor(count, body);
+                                 }};
+}
+
 // One bot decision per difficulty (range 0) and capture rule (range 1) from the opening,
-// root moves rated on every core, without the executor's one-second floor.
+// root moves rated on the worker pool, without the executor's one-second floor.
 void botDecision(benchmark::State& state) {
     const auto difficulty = difficultyOf(state);
     const CheckersGameConfiguration configuration = configurationOf(state);
-    CheckersBotCalculator bot{configuration};
+    const CheckersBotCalculator bot = pooledBot(configuration);
     const CheckersCreateSessionMessageData opening{
         CheckersCreateSessionMessageData::newGame{host::UUID::random()}};
     state.SetLabel(difficulty.identifier() + " " + std::string(caseName(configuration.forcedCaptures)));
@@ -87,7 +97,7 @@ CheckersCreateSessionMessageData middleGame(const CheckersGameConfiguration& con
 void botDecisionMiddleGame(benchmark::State& state) {
     const auto difficulty = difficultyOf(state);
     const CheckersGameConfiguration configuration = configurationOf(state);
-    CheckersBotCalculator bot{configuration};
+    const CheckersBotCalculator bot = pooledBot(configuration);
     const auto position = middleGame(configuration);
     const auto root = bot.rootState(position);
     const std::int64_t seat = root && root->currentTurn() == CheckersColor::white ? 0 : 1;

@@ -3,10 +3,8 @@
 #include "platform/foundation/Logging.hpp"
 #include "platform/foundation/PsuedoRandomNumberGenerator.hpp"
 
-#include <algorithm>
 #include <atomic>
 #include <chrono>
-#include <thread>
 #include <vector>
 
 namespace checkers {
@@ -40,20 +38,6 @@ private:
     std::chrono::steady_clock::time_point deadline_;
     std::atomic<bool> reached_{false};
 };
-
-// Runs the bodies on as many threads as the machine has cores, each taking the next index.
-void onEveryCore(std::size_t count, const std::function<void(std::size_t)>& body) {
-    const std::size_t cores = std::max(1u, std::thread::hardware_concurrency());
-    std::atomic<std::size_t> next{0};
-    auto work = [&] {
-        for (std::size_t i = next++; i < count; i = next++)
-            body(i);
-    };
-    std::vector<std::jthread> threads;
-    for (std::size_t t = 1; t < std::min(cores, count); ++t)
-        threads.emplace_back(work);
-    work();
-}
 
 } // namespace
 
@@ -92,13 +76,13 @@ CheckersBotCalculator::decide(std::int64_t seat, const CheckersCreateSessionMess
     if (root->isOver() || root->currentTurn() != botColor)
         return Move::pass();
 
-    // The root's turn, moves and ending were fixed when it was built, so the threads share it
-    // read-only; every other state a thread reads it builds itself.
+    // The root's turn, moves and ending were fixed when it was built, so root moves rated at
+    // once share it read-only; every other state a rating reads it builds itself.
     SearchDeadline deadline(searchTimeLimit);
     const std::vector<CheckersRatedMove> rated =
         CheckersBotSearch(configuration)
             .rateRoot(
-                *root, [&deadline] { return deadline.reached(); }, onEveryCore);
+                *root, [&deadline] { return deadline.reached(); }, parallelFor);
 
     platform::PsuedoRandomNumberGenerator random;
     const std::optional<CheckersMove> chosen =

@@ -9,22 +9,27 @@
 
 #include <cstdint>
 #include <optional>
+#include <utility>
 
 namespace checkers {
 
 struct Checkers;
 
-// The checkers bot. It rates every legal move by a depth-limited minimax search, the root
-// moves on several threads at once, cut short after `searchTimeLimit` seconds; the difficulty
-// only chooses among the rated moves: the worst, the most even or the best. The executor
-// sends no move sooner than `minimumAnswerSeconds` after the request.
+// The checkers bot. It rates every legal move by a depth-limited minimax search, cut short
+// after `searchTimeLimit` seconds; the difficulty only chooses among the rated moves: the worst,
+// the most even or the best. The executor sends no move sooner than `minimumAnswerSeconds`
+// after the request. The root moves are rated through `parallelFor`, which whoever makes the
+// bot may give to run them at once (the session runs them on the worker pool); without one they
+// are rated one after another, with the same ratings and so the same choice.
 class CheckersBotCalculator {
 public:
     using Game = Checkers;
     using Move = platform::EmberwickBotMove<CheckersStateUpdateMessageData>;
+    using ParallelFor = CheckersBotSearch::ParallelFor;
 
-    explicit CheckersBotCalculator(const CheckersGameConfiguration& configuration)
-        : configuration(configuration) {}
+    explicit CheckersBotCalculator(const CheckersGameConfiguration& configuration,
+                                   ParallelFor parallelFor = {})
+        : configuration(configuration), parallelFor(std::move(parallelFor)) {}
 
     Move decide(std::int64_t seat, const CheckersCreateSessionMessageData& creationData,
                 const platform::EmberwickAIConfiguration& aiConfiguration) const;
@@ -42,6 +47,7 @@ public:
     CheckersGameConfiguration configuration;
     double searchTimeLimit = 6.0;
     double minimumAnswerSeconds = 1.0;
+    ParallelFor parallelFor;
 };
 
 } // namespace checkers

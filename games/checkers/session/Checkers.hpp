@@ -1,10 +1,10 @@
 #pragma once
 
-#include "games/checkers/rules/CheckersBotCalculator.hpp"
 #include "games/checkers/rules/CheckersGameConfiguration.hpp"
 #include "games/checkers/rules/CheckersGameConfigurationUpdate.hpp"
 #include "games/checkers/rules/CheckersMessages.hpp"
 #include "games/checkers/session/CheckersInGameEvent.hpp"
+#include "games/checkers/session/CheckersPooledBotCalculator.hpp"
 #include "games/checkers/stats/CheckersDatabaseStatistics.hpp"
 
 #include "platform/contract/AiConfiguration.hpp"
@@ -37,7 +37,7 @@ struct Checkers : platform::DefaultGameType<Checkers> {
     using ConfigurationType = CheckersGameConfiguration;
     using ConfigurationUpdateType = CheckersGameConfigurationUpdate;
     using NetworkReceiverType = CheckersNetworkReceiver;
-    using BotCalculatorType = CheckersBotCalculator;
+    using BotCalculatorType = CheckersPooledBotCalculator;
     using GameButtonLayout = CheckersButtonLayout;
     using GameMainMenuUIType = CheckersMainMenu;
     using InGameUIType = CheckersIngameUI;

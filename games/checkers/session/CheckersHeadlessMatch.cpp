@@ -11,14 +11,14 @@ namespace checkers {
 
 using Device = CheckersMatchTraits::Device;
 
-std::shared_ptr<const CheckersBotCalculator> headlessBots(double searchSeconds, double answerSeconds) {
-    auto calculator = std::make_shared<CheckersBotCalculator>(Checkers::defaultConfiguration());
+std::shared_ptr<const CheckersPooledBotCalculator> headlessBots(double searchSeconds, double answerSeconds) {
+    auto calculator = std::make_shared<CheckersPooledBotCalculator>(Checkers::defaultConfiguration());
     calculator->searchTimeLimit = searchSeconds;
     calculator->minimumAnswerSeconds = answerSeconds;
     return calculator;
 }
 
-std::shared_ptr<const CheckersBotCalculator> CheckersMatchTraits::bots(const Options& options) {
+std::shared_ptr<const CheckersPooledBotCalculator> CheckersMatchTraits::bots(const Options& options) {
     return headlessBots(options.botSearchSeconds, options.botAnswerSeconds);
 }
 

@@ -24,7 +24,7 @@ struct CheckersHeadlessMatchOptions : platform::HeadlessMatchOptions<2> {
 
 // The bots of a match without a runner: searching for at most `searchSeconds` and answering
 // no sooner than `answerSeconds`.
-std::shared_ptr<const CheckersBotCalculator> headlessBots(double searchSeconds, double answerSeconds);
+std::shared_ptr<const CheckersPooledBotCalculator> headlessBots(double searchSeconds, double answerSeconds);
 
 // What a checkers match is played and compared on.
 struct CheckersMatchTraits : platform::DefaultHeadlessTraits<CheckersMatchTraits, Checkers> {
@@ -35,7 +35,7 @@ struct CheckersMatchTraits : platform::DefaultHeadlessTraits<CheckersMatchTraits
     static constexpr const char* refusedExecuteText = "refused an executed update";
     static constexpr double thinkingSeconds = 0.15;
 
-    static std::shared_ptr<const CheckersBotCalculator> bots(const Options& options);
+    static std::shared_ptr<const CheckersPooledBotCalculator> bots(const Options& options);
     // The same moves, ending and match identifier.
     static bool agree(const Device& device, const Device& reference);
     // The seated device forfeits once `forfeitAfterMoves` moves are made.

@@ -30,15 +30,4 @@ std::optional<ChessGameEventEnum> chessGameEventFromRawValue(std::string_view te
     return platform::caseNamed<ChessGameEventEnum>(rawValues, text);
 }
 
-bool completeLastMoveWithCapture(ChessGameEventQueue& queue, std::optional<int> capturedTag,
-                                 bool isEnPassantCapture) {
-    const auto move = eventAs<GameDidMovePiece>(queue.last().value_or(nullptr));
-    if (!move) {
-        return false;
-    }
-    move->capturePieceID = capturedTag;
-    move->isEnPassantCapture = isEnPassantCapture;
-    return true;
-}
-
 } // namespace chess

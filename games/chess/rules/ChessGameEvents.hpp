@@ -1,13 +1,13 @@
 #pragma once
 
 // What happened in a match, as the game controller tells the visualiser: each event is queued
-// on the controller's event queue and drained oldest first. Events are shared objects because
-// a queued move is completed in place when the engine reports the capture of the same move.
+// on the controller's event queue (games/chess/session/ChessGameEventQueue.hpp) and drained
+// oldest first. Events are shared objects because a queued move is completed in place when the
+// engine reports the capture of the same move.
 
 #include "games/chess/rules/ChessVocabulary.hpp"
 #include "games/chesswright/Game.hpp"
 #include "games/chesswright/Human.hpp"
-#include "platform/foundation/Queue.hpp"
 
 #include <functional>
 #include <memory>
@@ -47,8 +47,6 @@ public:
     virtual ~ChessGameEventProtocol() = default;
     virtual ChessGameEventEnum type() const = 0;
 };
-
-using ChessGameEventQueue = platform::Queue<std::shared_ptr<ChessGameEventProtocol>>;
 
 // Why a person's move was refused. Only the first three are ever produced.
 enum class InvalidChessMoveReason {
@@ -188,10 +186,5 @@ template <class Event> std::shared_ptr<Event> eventAs(const std::shared_ptr<Ches
     }
     return std::static_pointer_cast<Event>(event);
 }
-
-// A capture completes the move queued just before it; anything else in last place is left alone.
-// Answers whether a move was completed.
-bool completeLastMoveWithCapture(ChessGameEventQueue& queue, std::optional<int> capturedTag,
-                                 bool isEnPassantCapture);
 
 } // namespace chess

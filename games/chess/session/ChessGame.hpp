@@ -1,6 +1,7 @@
 #pragma once
 
 #include "games/chess/rules/ChessGameConfiguration.hpp"
+#include "games/chess/session/ChessGameEventQueue.hpp"
 #include "games/chess/session/ChessInvalidMoveEvent.hpp"
 #include "games/chess/rules/ChessMessages.hpp"
 #include "games/chess/session/Chess.hpp"

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "games/chess/session/ChessGameEventQueue.hpp"
 #include "games/chess/session/ChessInvalidMoveEvent.hpp"
 
 #include "host/scene/Transform.hpp"

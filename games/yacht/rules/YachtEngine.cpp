@@ -177,7 +177,7 @@ void YachtEngine::showNotableRollEffect(const std::vector<std::int64_t>& dice, s
 void YachtEngine::beginDisplayedTurn() {
     const std::int64_t seat = displayedState.currentPlayer;
     delegate_->turnStarted(delegate_->isLocalPlayerSeat(seat));
-    turnChangedSender.send(seat);
+    delegate_->turnChanged(seat);
     delegate_->setSeatTurn(seat, true);
 }
 
@@ -228,7 +228,7 @@ bool YachtEngine::validateDisplayedGameState() {
                   ") did not match real (round " + std::to_string(real.currentRound) + ", player " +
                   std::to_string(real.currentPlayer) + ", throw " + std::to_string(real.currentThrowsLeft) +
                   "))");
-        turnChangedSender.send(real.currentPlayer);
+        delegate_->turnChanged(real.currentPlayer);
     }
     if (shown.currentDice != real.currentDice) {
         logDeinit("(Displayed dice did not match real)");

@@ -3,7 +3,6 @@
 #include "games/yacht/rules/YachtGameState.hpp"
 #include "games/yacht/rules/YachtGameStateData.hpp"
 #include "games/yacht/rules/YachtNetworkSender.hpp"
-#include "host/reactive/PassthroughSubject.hpp"
 
 #include <cstdint>
 #include <map>
@@ -21,6 +20,9 @@ public:
     virtual bool isLocalPlayerSeat(std::int64_t seat) const = 0;
     virtual void setSeatTurn(std::int64_t seat, bool activeTurn) = 0;
     virtual void turnStarted(bool isLocalPlayer) = 0;
+    // Another seat is on turn in the displayed state: a turn began, or the displayed state
+    // caught up with the real one.
+    virtual void turnChanged(std::int64_t seat) = 0;
     virtual void setRollsLeft(std::int64_t rollsLeft) = 0;
     virtual void showNotableRoll(YachtCategory category) = 0;
     virtual void showWinScreen(const std::map<std::int64_t, YachtScoreSheet>& scores) = 0;
@@ -48,7 +50,6 @@ public:
     YachtGameState realState;
     YachtGameState displayedState;
     std::vector<PlayerScoreData> queuedDisplayedScoreUpdates;
-    host::PassthroughSubject<std::int64_t> turnChangedSender;
     bool awaitingTurnUpdate = false;
 
     // The dice handler's view.

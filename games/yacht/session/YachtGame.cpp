@@ -23,6 +23,9 @@ public:
     void turnStarted(bool isLocal) override {
         with([&](auto& g) { g.turnStarted(isLocal); });
     }
+    void turnChanged(std::int64_t seat) override {
+        with([&](auto& g) { g.turnChanged(seat); });
+    }
     void setRollsLeft(std::int64_t rolls) override {
         with([&](auto& g) { g.setRollsLeft(rolls); });
     }

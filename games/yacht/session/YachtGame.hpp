@@ -5,6 +5,8 @@
 #include "games/yacht/session/YachtTableServices.hpp"
 #include "games/yacht/session/YachtTableView.hpp"
 
+#include "host/reactive/PassthroughSubject.hpp"
+
 #include <memory>
 #include <set>
 
@@ -27,6 +29,8 @@ public:
     // seat count is refused with a log line; a new match starts).
     void start(const YachtCreateSessionMessageData& creation);
     const std::shared_ptr<YachtEngine>& sharedEngine() const { return engine_; }
+    // The seat on turn each time another seat's turn begins on the table (see turnChanged).
+    host::AnyPublisher<std::int64_t> turnChanges() const { return turnChanges_.eraseToAnyPublisher(); }
 
     // YachtTable
     void tick(double deltaTime) override { view_->tick(deltaTime); }
@@ -63,6 +67,7 @@ public:
     bool isLocalPlayerSeat(std::int64_t seat) const override { return isLocalPlayerSlot(seat); }
     void setSeatTurn(std::int64_t seat, bool activeTurn) override;
     void turnStarted(bool isLocalPlayer) override;
+    void turnChanged(std::int64_t seat) override { turnChanges_.send(seat); }
     void setRollsLeft(std::int64_t rollsLeft) override;
     void showNotableRoll(YachtCategory category) override;
     void showWinScreen(const std::map<std::int64_t, YachtScoreSheet>& scores) override;
@@ -93,6 +98,7 @@ private:
     bool matchOver_ = false;
     YachtHints hints_;
     std::set<std::int64_t> botsWaiting_;
+    host::PassthroughSubject<std::int64_t> turnChanges_;
 };
 
 } // namespace yacht

@@ -4,10 +4,11 @@ namespace yacht {
 
 std::shared_ptr<YachtScoresheetViewModel>
 YachtScoresheetViewModel::make(std::shared_ptr<YachtScorePad> scoresheet,
-                               std::shared_ptr<YachtEngine> yachtEngine) {
+                               std::shared_ptr<YachtEngine> yachtEngine,
+                               const host::AnyPublisher<std::int64_t>& turnChanges) {
     std::shared_ptr<YachtScoresheetViewModel> model(
         new YachtScoresheetViewModel(std::move(scoresheet), std::move(yachtEngine)));
-    model->subscribe();
+    model->subscribe(turnChanges);
     return model;
 }
 
@@ -16,9 +17,9 @@ YachtScoresheetViewModel::YachtScoresheetViewModel(std::shared_ptr<YachtScorePad
     : scoresheet_(std::move(scoresheet)), yachtEngine_(std::move(yachtEngine)) {}
 
 // Both hold the model weakly: they end with it.
-void YachtScoresheetViewModel::subscribe() {
+void YachtScoresheetViewModel::subscribe(const host::AnyPublisher<std::int64_t>& turnChanges) {
     std::weak_ptr<YachtScoresheetViewModel> weak = weak_from_this();
-    subscribers_.push_back(yachtEngine_->turnChangedSender.sink([weak](const std::int64_t&) {
+    subscribers_.push_back(turnChanges.sink([weak](const std::int64_t&) {
         if (auto model = weak.lock())
             model->setPressable(false);
     }));

@@ -4,7 +4,9 @@
 #include "games/yacht/visuals/YachtScorePad.hpp"
 
 #include "host/reactive/Cancellable.hpp"
+#include "host/reactive/Publisher.hpp"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -17,8 +19,10 @@ namespace yacht {
 // it back after a throw. Main loop only.
 class YachtScoresheetViewModel final : public std::enable_shared_from_this<YachtScoresheetViewModel> {
 public:
-    static std::shared_ptr<YachtScoresheetViewModel> make(std::shared_ptr<YachtScorePad> scoresheet,
-                                                          std::shared_ptr<YachtEngine> yachtEngine);
+    // `turnChanges` names the seat on turn each time another seat's turn begins.
+    static std::shared_ptr<YachtScoresheetViewModel>
+    make(std::shared_ptr<YachtScorePad> scoresheet, std::shared_ptr<YachtEngine> yachtEngine,
+         const host::AnyPublisher<std::int64_t>& turnChanges);
 
     // Shows the displayed state on the pad; with `showPossibleScores`, what the dice would score
     // in each open category of the seat on turn (once it has thrown).
@@ -33,7 +37,7 @@ public:
 private:
     YachtScoresheetViewModel(std::shared_ptr<YachtScorePad> scoresheet,
                              std::shared_ptr<YachtEngine> yachtEngine);
-    void subscribe();
+    void subscribe(const host::AnyPublisher<std::int64_t>& turnChanges);
     void categoryConfirmed(YachtCategory category);
 
     std::shared_ptr<YachtScorePad> scoresheet_;

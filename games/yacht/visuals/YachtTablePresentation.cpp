@@ -201,7 +201,7 @@ void YachtTablePresentation::buildScorePad() {
             game->pickUpPad();
         }
     };
-    scoresheetViewModel_ = YachtScoresheetViewModel::make(scorePad_, engine_);
+    scoresheetViewModel_ = YachtScoresheetViewModel::make(scorePad_, engine_, game_.lock()->turnChanges());
     // The last mark of the match: the pad goes back to the table at once.
     scoresheetViewModel_->matchEndedByMark = [weak] {
         if (auto game = weak.lock())

@@ -153,6 +153,22 @@ TEST_F(CheckersBotCalculatorTest, OpensWithOneOfBlacksMovesAfterAtLeastASecond) 
     }
 }
 
+// Whoever makes the bot decides how the root moves run: here one after another, last first.
+TEST_F(CheckersBotCalculatorTest, RatesTheRootMovesThroughTheParallelMapItWasGiven) {
+    std::vector<std::size_t> counts;
+    const CheckersBotCalculator bot{CheckersGameConfiguration{},
+                                    [&](std::size_t count, const std::function<void(std::size_t)>& body) {
+                                        counts.push_back(count);
+                                        for (std::size_t i = count; i-- > 0;)
+                                            body(i);
+                                    }};
+    const auto opening = CheckersGameState::fromMoves({}, {}).possibleMoves();
+    const Move move = compute(bot, 1, {CheckersCreateSessionMessageData::newGame{matchId}},
+                              EmberwickAIConfiguration::hard());
+    ASSERT_FALSE(move.isPass());
+    EXPECT_EQ(counts, std::vector<std::size_t>{opening.size()});
+}
+
 TEST_F(CheckersBotCalculatorTest, PassesAtOnceWhenNotToMove) {
     const CheckersBotCalculator bot{CheckersGameConfiguration{}};
     EXPECT_TRUE(compute(bot, 0, {CheckersCreateSessionMessageData::restart{matchId}},

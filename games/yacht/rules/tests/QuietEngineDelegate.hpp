@@ -9,6 +9,7 @@ struct QuietEngineDelegate final : YachtEngineDelegate {
     bool isLocalPlayerSeat(std::int64_t seat) const override { return seat == 0; }
     void setSeatTurn(std::int64_t, bool) override {}
     void turnStarted(bool) override {}
+    void turnChanged(std::int64_t) override {}
     void setRollsLeft(std::int64_t) override {}
     void showNotableRoll(YachtCategory) override {}
     void showWinScreen(const std::map<std::int64_t, YachtScoreSheet>&) override {}

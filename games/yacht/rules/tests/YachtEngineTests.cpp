@@ -19,6 +19,7 @@ struct RecordingTable final : YachtEngineDelegate {
         calls.push_back("turn " + std::to_string(seat) + (active ? " on" : " off"));
     }
     void turnStarted(bool isLocal) override { calls.push_back(isLocal ? "started local" : "started other"); }
+    void turnChanged(std::int64_t seat) override { calls.push_back("turn changed " + std::to_string(seat)); }
     void setRollsLeft(std::int64_t n) override { calls.push_back("rolls " + std::to_string(n)); }
     void showNotableRoll(YachtCategory category) override {
         calls.push_back("notable " + std::string(rawValue(category)));
@@ -118,7 +119,8 @@ TEST_F(EngineFixture, DisplayedTurnFollowsConfirmationsAndQueuedScores) {
 
     table->calls.clear();
     engine.finishDisplayedTurn();
-    EXPECT_EQ(table->calls, (std::vector<std::string>{"turn 0 off", "save", "started other", "turn 1 on"}));
+    EXPECT_EQ(table->calls, (std::vector<std::string>{"turn 0 off", "save", "started other", "turn changed 1",
+                                                      "turn 1 on"}));
     EXPECT_EQ(engine.displayedState.currentPlayer, 1);
     EXPECT_EQ(engine.displayedState.currentThrowsLeft, 3);
 }
@@ -150,12 +152,15 @@ TEST_F(EngineFixture, ValidationCopiesTheRealStateAndSnapshotsAreChecked) {
     host::ScopedLogCapture capture;
     engine.realState.currentPlayer = 1;
     engine.realState.setScore(1, YachtCategory::ones, 1);
+    table->calls.clear();
     EXPECT_FALSE(engine.validateDisplayedGameState());
+    EXPECT_EQ(table->calls, (std::vector<std::string>{"turn changed 1"}));
     EXPECT_TRUE(capture.sink().contains("WARNING: Displayed game state was out of date!"));
     EXPECT_TRUE(capture.sink().contains("(Displayed turn state (round 0, player 0, throw 3) did not match "
                                         "real (round 0, player 1, throw 3))"));
     EXPECT_TRUE(capture.sink().contains("(Displayed scores did not match real)"));
     EXPECT_TRUE(engine.validateDisplayedGameState());
+    EXPECT_EQ(table->calls.size(), 1u) << "an up-to-date display changes no turn";
 
     auto bad = YachtGameStateData::initial(2);
     bad.playerScoreData[0].scores["bonus"] = 35;

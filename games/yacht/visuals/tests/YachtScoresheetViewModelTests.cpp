@@ -3,6 +3,7 @@
 #include "games/yacht/visuals/tests/PadModel.hpp"
 
 #include "host/async/TestMainLoop.hpp"
+#include "host/reactive/PassthroughSubject.hpp"
 #include "host/scene/MeshResource.hpp"
 #include "host/scene/ModelEntity.hpp"
 
@@ -33,7 +34,9 @@ struct ViewModelFixture : ::testing::Test {
         options.channels = nullptr;
         return YachtScorePad::make(padModel(), nullptr, options);
     }();
-    std::shared_ptr<YachtScoresheetViewModel> model = YachtScoresheetViewModel::make(pad, engine);
+    host::PassthroughSubject<std::int64_t> turnChanges;
+    std::shared_ptr<YachtScoresheetViewModel> model =
+        YachtScoresheetViewModel::make(pad, engine, turnChanges.eraseToAnyPublisher());
     int endedByMark = 0;
 
     ViewModelFixture() {
@@ -94,7 +97,7 @@ TEST_F(ViewModelFixture, AConfirmedCategoryIsMarkedOnceForTheSeatOnTurn) {
 // A new turn takes the choice away until the table gives it back.
 TEST_F(ViewModelFixture, ANewTurnTakesTheChoiceAway) {
     model->setPressable(true);
-    engine->turnChangedSender.send(1);
+    turnChanges.send(1);
     EXPECT_FALSE(model->isPressable());
 }
 

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "games/checkers/rules/CheckersBotCalculator.hpp"
+
+#include "host/async/ParallelFor.hpp"
+
+#include <cstddef>
+#include <functional>
+
+namespace checkers {
+
+// The checkers bot of a match: it rates its root moves at once on the worker pool, the worker
+// that asks for the decision taking its share.
+class CheckersPooledBotCalculator final : public CheckersBotCalculator {
+public:
+    explicit CheckersPooledBotCalculator(const CheckersGameConfiguration& configuration)
+        : CheckersBotCalculator(configuration,
+                                [](std::size_t count, const std::function<void(std::size_t)>& body) {
+                                    host::parallelFor(count, body);
+                                }) {}
+};
+
+} // namespace checkers
