@@ -270,14 +270,15 @@ private:
         forwardParticipants(database->participantsJoinedPublisher(), &LobbyModel::onParticipantsJoined);
     }
 
+    using Participants = std::vector<platform::NetworkParticipant>;
+
     // Hands every change of the participants that names someone to `handle`, as a task of its
     // own, for as long as the model lives.
-    void
-    forwardParticipants(host::AnyPublisher<std::vector<platform::NetworkParticipant>> changes,
-                        host::Task<void> (LobbyModel::*handle)(std::vector<platform::NetworkParticipant>)) {
+    void forwardParticipants(host::AnyPublisher<Participants> changes,
+                             host::Task<void> (LobbyModel::*handle)(Participants)) {
         std::weak_ptr<LobbyModel> weak = this->shared_from_this();
         changes
-            .sink([weak, handle](const std::vector<platform::NetworkParticipant>& changed) {
+            .sink([weak, handle](const Participants& changed) {
                 if (changed.empty())
                     return;
                 host::spawn([weak, handle, changed]() -> host::Task<void> {
