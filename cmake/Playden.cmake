@@ -25,11 +25,21 @@ function(playden_add_modules)
   endforeach()
 endfunction()
 
+# Adds every folder below the calling folder's CMakeLists.txt that has one of its own (bench
+# areas, runner parts), found the way playden_add_modules finds the modules.
+function(playden_add_subfolders)
+  _playden_add_children(${CMAKE_CURRENT_SOURCE_DIR})
+endfunction()
+
 function(_playden_add_tree dir)
   if(EXISTS ${dir}/CMakeLists.txt AND NOT dir STREQUAL CMAKE_SOURCE_DIR)
     add_subdirectory(${dir})
     return()
   endif()
+  _playden_add_children(${dir})
+endfunction()
+
+function(_playden_add_children dir)
   file(GLOB children LIST_DIRECTORIES true ${dir}/*)
   list(SORT children)
   foreach(child IN LISTS children)
@@ -123,11 +133,6 @@ set(PLAYDEN_RULES_FORBIDDEN_SYSTEM_HEADERS
 # The one exemption, as rules-library:module: hearts deals each next round from the SHA-256
 # digest of the stock, a pure function every device must compute alike.
 set(PLAYDEN_RULES_EXEMPTIONS hearts_rules:host_crypto)
-# System headers some rules reach today though rules may not, as rules-library:header, kept only
-# until they are gone; none may join this list. The backgammon bot's score table, replay cache,
-# dice and shared move tables guard state shared between threads with locks: the bot executor
-# should serialise a calculator's decisions.
-set(PLAYDEN_RULES_KNOWN_SYSTEM_HEADERS backgammon_rules:mutex)
 # Headers the include walk does not enter: the platform log is how rules report, and where its
 # records go (and how its sinks are kept safe) is the log's own business.
 set(PLAYDEN_RULES_OPAQUE_FOLDERS host/log)
@@ -196,9 +201,9 @@ endfunction()
 # files through which it is included, this one first. Follows every quoted include that names a
 # repository file (from the root, or beside the includer), each file once per exemption set;
 # `forbidden` is the regex of the forbidden folders, `exempt` that of the folders the rules library
-# may use after all, `known` the system headers it still has (a comma-separated list).
-function(_playden_reach file forbidden exempt known out)
-  string(MAKE_C_IDENTIFIER "${file}|${exempt}|${known}" key)
+# may use after all.
+function(_playden_reach file forbidden exempt out)
+  string(MAKE_C_IDENTIFIER "${file}|${exempt}" key)
   get_property(walked GLOBAL PROPERTY _playden_reach_${key} SET)
   if(walked)
     get_property(result GLOBAL PROPERTY _playden_reach_${key})
@@ -225,8 +230,7 @@ function(_playden_reach file forbidden exempt known out)
       get_filename_component(here ${file} DIRECTORY)
       foreach(line IN LISTS lines)
         if(line MATCHES "^[ \t]*#[ \t]*include[ \t]*<([^>]+)>")
-          string(REPLACE "," ";" known_list "${known}")
-          if(CMAKE_MATCH_1 IN_LIST PLAYDEN_RULES_FORBIDDEN_SYSTEM_HEADERS AND NOT CMAKE_MATCH_1 IN_LIST known_list)
+          if(CMAKE_MATCH_1 IN_LIST PLAYDEN_RULES_FORBIDDEN_SYSTEM_HEADERS)
             set(result "<${CMAKE_MATCH_1}>|${shown}")
             break()
           endif()
@@ -238,7 +242,7 @@ function(_playden_reach file forbidden exempt known out)
             get_filename_component(included ${here}/${CMAKE_MATCH_1} ABSOLUTE)
           endif()
           if(included AND NOT IS_DIRECTORY ${included})
-            _playden_reach(${included} "${forbidden}" "${exempt}" "${known}" reached)
+            _playden_reach(${included} "${forbidden}" "${exempt}" reached)
             if(reached)
               string(REPLACE "|" "|${shown} " result "${reached}")
               break()
@@ -285,16 +289,9 @@ function(playden_check_rules_libraries)
       endif()
     endforeach()
     list(JOIN exempt_folders "|" exempt_pattern)
-    set(known_headers)
-    foreach(known IN LISTS PLAYDEN_RULES_KNOWN_SYSTEM_HEADERS)
-      if(known MATCHES "^${module}:(.*)$")
-        list(APPEND known_headers ${CMAKE_MATCH_1})
-      endif()
-    endforeach()
-    list(JOIN known_headers "," known_pattern)
     _playden_module_files(${module} files)
     foreach(file IN LISTS files)
-      _playden_reach(${file} "${forbidden_pattern}" "${exempt_pattern}" "${known_pattern}" reached)
+      _playden_reach(${file} "${forbidden_pattern}" "${exempt_pattern}" reached)
       if(NOT reached)
         continue()
       endif()

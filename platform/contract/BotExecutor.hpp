@@ -1,5 +1,6 @@
 #pragma once
 
+#include "host/async/AsyncJobQueue.hpp"
 #include "host/async/Cancellation.hpp"
 #include "host/async/MainLoop.hpp"
 #include "host/async/Sleep.hpp"
@@ -12,6 +13,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace platform {
@@ -26,6 +28,12 @@ namespace platform {
 // a task removes or replaces an entry only while the entry is still its own, so a late
 // answer of a replaced task can never remove its successor, and a cancelled task never
 // sends. The map is touched on the main loop only.
+//
+// The calculator's decisions run one at a time, in the order they were asked for, whatever
+// their seats: calculators are single-threaded code that keeps caches between decisions (scores,
+// replays of the match), and a replaced task's decision may still be running when its
+// successor's is asked for. A calculator therefore serves one executor only. A decision whose
+// task is cancelled before its turn comes is skipped.
 template <typename Game> class BotExecutor : public std::enable_shared_from_this<BotExecutor<Game>> {
 public:
     using Calculator = typename Game::BotCalculatorType;
@@ -114,7 +122,12 @@ private:
         }
         log("running task for seat " + seatText + " with config: " + ai.identifier());
         const double started = host::MainLoop::current().now();
-        EmberwickBotMove<Update> move = botCalculator_->decide(seat, state, ai);
+        const std::optional<EmberwickBotMove<Update>> decided = co_await decideInTurn(seat, state, ai);
+        if (!decided) {
+            log("task for seat " + seatText + " is cancelled so abort");
+            co_return;
+        }
+        const EmberwickBotMove<Update>& move = *decided;
         auto self = this->shared_from_this();
         if (move.isPass()) {
             host::MainLoop::current().post([self, seat, id, seatText] {
@@ -125,8 +138,8 @@ private:
         }
         log("task for seat " + seatText + " completed with data");
         // A cancelled pause ends early; the check below then drops the move.
-        const double decided = host::MainLoop::current().now() - started;
-        if (const double pause = botCalculator_->thinkingTime().remainingAfter(decided); pause > 0)
+        const double thought = host::MainLoop::current().now() - started;
+        if (const double pause = botCalculator_->thinkingTime().remainingAfter(thought); pause > 0)
             co_await host::trySleepFor(pause);
         if (host::isCancelled()) {
             log("task for seat " + seatText + " is cancelled so abort");
@@ -141,6 +154,21 @@ private:
             }
             self->startSendTask(seat, data);
         });
+    }
+
+    // The calculator's decision, once the decisions asked for before it have ended; none when the
+    // calling task is cancelled before its turn comes.
+    host::Task<std::optional<EmberwickBotMove<Update>>> decideInTurn(std::int64_t seat, const State& state,
+                                                                     const Difficulty& ai) {
+        using Decision = std::optional<EmberwickBotMove<Update>>;
+        auto self = this->shared_from_this();
+        auto decision = decisions_.add([self, seat, state, ai]() -> host::Task<Decision> {
+            if (host::isCancelled())
+                co_return std::nullopt;
+            co_return self->botCalculator_->decide(seat, state, ai);
+        });
+        const host::CancellationHandler forwardCancellation([decision] { decision.cancel(); });
+        co_return co_await decision;
     }
 
     // On the main loop: records the send task before it can run, so cancelling the seat
@@ -164,6 +192,7 @@ private:
     std::shared_ptr<const Calculator> botCalculator_;
     std::shared_ptr<EmberwickGameNetworkSender<Game>> networkSender_;
     std::map<std::int64_t, Entry> executingSlots_;
+    host::AsyncJobQueue decisions_{host::RunOn::workerPool};
     std::uint64_t nextTaskId_ = 1;
 };
 

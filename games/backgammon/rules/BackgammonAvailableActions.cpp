@@ -1,20 +1,20 @@
 #include "games/backgammon/rules/BackgammonAvailableActions.hpp"
 
+#include "games/backgammon/rules/BackgammonComputedOnce.hpp"
 #include "games/backgammon/rules/BackgammonLog.hpp"
 #include "games/backgammon/rules/BackgammonMoveCalculator.hpp"
 
-#include <mutex>
-
 namespace backgammon {
 
-struct BackgammonAvailableActions::Tables {
-    std::once_flag finalOnce;
-    std::vector<FinalBoard> finalBoards;
-
-    std::once_flag chainOnce;
+struct BackgammonAvailableActions::ChainTables {
     PositionTable singleMovePositions;
     PositionTable movePositions;
     MoveTable allMoves;
+};
+
+struct BackgammonAvailableActions::Tables {
+    BackgammonComputedOnce<std::vector<FinalBoard>> finalBoards;
+    BackgammonComputedOnce<ChainTables> chains;
 };
 
 namespace {
@@ -64,11 +64,12 @@ BackgammonAvailableActions::BackgammonAvailableActions(std::shared_ptr<const Bac
     }
 }
 
-const BackgammonAvailableActions::Tables& BackgammonAvailableActions::finalTables() const {
-    auto& tables = *tables_;
-    std::call_once(tables.finalOnce, [&] {
+const std::vector<BackgammonAvailableActions::FinalBoard>&
+BackgammonAvailableActions::allFinalBoardStates() const {
+    return tables_->finalBoards.get([&] {
+        std::vector<FinalBoard> finalBoards;
         if (!node_) {
-            return;
+            return finalBoards;
         }
         for (const auto& final : node_->finalBoardStates(true)) {
             FinalBoard entry{final.board, {}};
@@ -83,17 +84,17 @@ const BackgammonAvailableActions::Tables& BackgammonAvailableActions::finalTable
                 }
                 entry.sequences.push_back(std::move(sequence));
             }
-            tables.finalBoards.push_back(std::move(entry));
+            finalBoards.push_back(std::move(entry));
         }
+        return finalBoards;
     });
-    return tables;
 }
 
-const BackgammonAvailableActions::Tables& BackgammonAvailableActions::chainTables() const {
-    auto& tables = *tables_;
-    std::call_once(tables.chainOnce, [&] {
+const BackgammonAvailableActions::ChainTables& BackgammonAvailableActions::chainTables() const {
+    return tables_->chains.get([&] {
+        ChainTables tables;
         if (!node_) {
-            return;
+            return tables;
         }
         const auto& root = *node_;
         const auto& rootBoard = root.boardState;
@@ -148,13 +149,8 @@ const BackgammonAvailableActions::Tables& BackgammonAvailableActions::chainTable
                 tables.singleMovePositions[piece] = std::move(singles);
             }
         }
+        return tables;
     });
-    return tables;
-}
-
-const std::vector<BackgammonAvailableActions::FinalBoard>&
-BackgammonAvailableActions::allFinalBoardStates() const {
-    return finalTables().finalBoards;
 }
 
 const BackgammonAvailableActions::PositionTable&

@@ -68,9 +68,9 @@ public:
     friend bool operator==(const BackgammonAvailableActions& a, const BackgammonAvailableActions& b);
 
 private:
+    struct ChainTables;
     struct Tables;
-    const Tables& finalTables() const;
-    const Tables& chainTables() const;
+    const ChainTables& chainTables() const;
 
     std::shared_ptr<const BackgammonNode> node_;
     int count_ = 0;

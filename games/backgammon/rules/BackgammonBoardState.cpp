@@ -3,25 +3,24 @@
 #include "games/backgammon/rules/BackgammonLog.hpp"
 
 #include <algorithm>
-#include <mutex>
 #include <utility>
 #include <vector>
 
 namespace backgammon {
 
 struct BackgammonBoardState::PieceLists {
-    std::once_flag once;
     std::vector<BackgammonPiecePosition> all;
     std::size_t boardCount = 0;
 };
 
-BackgammonBoardState::BackgammonBoardState() : pieceLists_(std::make_shared<PieceLists>()) {}
+BackgammonBoardState::BackgammonBoardState()
+    : pieceLists_(std::make_shared<BackgammonComputedOnce<PieceLists>>()) {}
 
 BackgammonBoardState::BackgammonBoardState(const std::array<BackgammonStack, 24>& points,
                                            const BackgammonStack& lightNest, const BackgammonStack& darkNest,
                                            const BackgammonStack& lightBar, const BackgammonStack& darkBar)
     : board_{points}, lightBar_(lightBar), darkBar_(darkBar), lightNest_(lightNest), darkNest_(darkNest),
-      pieceLists_(std::make_shared<PieceLists>()) {}
+      pieceLists_(std::make_shared<BackgammonComputedOnce<PieceLists>>()) {}
 
 BackgammonBoardState BackgammonBoardState::startingPosition() const {
     struct Group {
@@ -70,12 +69,12 @@ BackgammonStack& BackgammonBoardState::mutableStackAt(const BackgammonPosition& 
 }
 
 void BackgammonBoardState::resetPieceLists() {
-    pieceLists_ = std::make_shared<PieceLists>();
+    pieceLists_ = std::make_shared<BackgammonComputedOnce<PieceLists>>();
 }
 
 const BackgammonBoardState::PieceLists& BackgammonBoardState::pieceLists() const {
-    auto& lists = *pieceLists_;
-    std::call_once(lists.once, [&] {
+    return pieceLists_->get([&] {
+        PieceLists lists;
         lists.all.reserve(30);
         for (int p = 0; p < 24; ++p) {
             const auto& stack = point(p);
@@ -94,8 +93,8 @@ const BackgammonBoardState::PieceLists& BackgammonBoardState::pieceLists() const
         append(darkNest_, BackgammonPosition::nest({BackgammonColor::dark}, 0));
         append(lightBar_, BackgammonPosition::bar({BackgammonColor::light}, 0));
         append(darkBar_, BackgammonPosition::bar({BackgammonColor::dark}, 0));
+        return lists;
     });
-    return lists;
 }
 
 std::span<const BackgammonPiecePosition> BackgammonBoardState::allBoardPieces() const {

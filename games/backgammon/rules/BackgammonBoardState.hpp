@@ -1,5 +1,6 @@
 #pragma once
 
+#include "games/backgammon/rules/BackgammonComputedOnce.hpp"
 #include "games/backgammon/rules/BackgammonDoublingCube.hpp"
 #include "games/backgammon/rules/BackgammonPiece.hpp"
 #include "games/backgammon/rules/BackgammonStack.hpp"
@@ -115,7 +116,7 @@ private:
     BackgammonStack lightNest_;
     BackgammonStack darkNest_;
     // Shared by copies of the same content; filled on first read, safely from any thread.
-    std::shared_ptr<PieceLists> pieceLists_;
+    std::shared_ptr<BackgammonComputedOnce<PieceLists>> pieceLists_;
 };
 
 } // namespace backgammon

@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
-#include <mutex>
 #include <sstream>
 
 namespace backgammon {
@@ -29,8 +28,8 @@ std::string elapsed(std::chrono::steady_clock::time_point start) {
 
 // Every decision hands the bot the match's whole log: replaying it from the start each time
 // would make a match cost time quadratic in its length. The cache keeps the last replays and
-// goes on from one whose log the new log extends. Decisions run on worker threads, hence the lock;
-// the replay itself runs outside it.
+// goes on from one whose log the new log extends. Decisions run on worker threads, one at a time
+// (the bot executor serialises them), so the cache needs no lock.
 struct BackgammonBotCalculator::ReplayCache {
     struct Entry {
         BackgammonGameConfiguration configuration;
@@ -40,7 +39,6 @@ struct BackgammonBotCalculator::ReplayCache {
     // One match per calculator, two at most when a log only fits the other cube setting.
     static constexpr std::size_t capacity = 4;
 
-    std::mutex mutex;
     std::vector<Entry> entries;
     std::uint64_t uses = 0;
 
@@ -49,7 +47,6 @@ struct BackgammonBotCalculator::ReplayCache {
                                              const host::UUID& matchID,
                                              const std::vector<BackgammonAction>& log,
                                              BackgammonMatchScore matchScore, std::int64_t seed) {
-        std::lock_guard lock(mutex);
         for (auto& entry : entries) {
             const auto& state = entry.state;
             const auto& replayed = state.moves;
@@ -75,7 +72,6 @@ struct BackgammonBotCalculator::ReplayCache {
         // The kept state draws its dice on its own: nothing done with the copies handed out moves it.
         auto kept = state;
         kept.random = state.random.detached();
-        std::lock_guard lock(mutex);
         const auto sameMatch = [&](const Entry& entry) {
             return entry.configuration == configuration && entry.state.matchID == kept.matchID &&
                    entry.state.matchScore == kept.matchScore && entry.state.seed == kept.seed;

@@ -31,7 +31,9 @@ struct BackgammonBotDecision {
 
 // The backgammon bot of one match: from the match state and a seat it decides whether to
 // answer a double, roll, offer the cube, move or confirm. It never changes the state it is
-// given. One calculator serves one decision at a time per seat; its bot's cache is locked.
+// given. Single-threaded like all rules code: the bot's score cache and the replays are kept
+// between decisions without locks, so one calculator decides one thing at a time (its bot
+// executor serialises the decisions of every seat).
 class BackgammonBotCalculator {
 public:
     using Game = Backgammon;

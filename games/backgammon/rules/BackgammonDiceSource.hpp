@@ -7,7 +7,9 @@ namespace backgammon {
 
 // The match's seeded dice. Every device and every replay that starts from the same seed
 // draws the same dice. Copies share one source, so a die drawn through any copy advances
-// the sequence for all of them (as the game state's copies must).
+// the sequence for all of them (as the game state's copies must). Not locked, as no rules code
+// is: the copies of one source are used on one thread at a time (the match's on the main loop,
+// a bot's replays within its decisions, which the bot executor runs one at a time).
 class BackgammonDiceSource {
 public:
     explicit BackgammonDiceSource(std::int64_t seed);

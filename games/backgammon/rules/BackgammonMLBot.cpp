@@ -67,7 +67,6 @@ BackgammonMLBot::BackgammonMLBot(std::shared_ptr<const TDGammon> evaluator, std:
     : tdGammon_(std::move(evaluator)), seeded_(seed ? std::make_shared<Seeded>(*seed) : nullptr) {}
 
 std::uint64_t BackgammonMLBot::nextRandom() {
-    std::lock_guard lock(randomMutex_);
     if (seeded_) {
         return seeded_->random.next();
     }
@@ -75,12 +74,10 @@ std::uint64_t BackgammonMLBot::nextRandom() {
 }
 
 std::size_t BackgammonMLBot::transpositionTableSize() const {
-    std::lock_guard lock(tableMutex_);
     return transpositionTable_.size();
 }
 
 std::uint64_t BackgammonMLBot::randomBelow(std::uint64_t bound) {
-    std::lock_guard randomLock(randomMutex_);
     if (seeded_) {
         return platform::randomBelow(seeded_->random, bound);
     }
@@ -89,7 +86,6 @@ std::uint64_t BackgammonMLBot::randomBelow(std::uint64_t bound) {
 }
 
 void BackgammonMLBot::remember(const std::vector<ModelInput>& inputs, const std::vector<float>& scores) {
-    std::lock_guard lock(tableMutex_);
     for (std::size_t i = 0; i < inputs.size(); ++i) {
         if (inputs[i].kind != ModelInput::Kind::fresh)
             continue;
@@ -176,28 +172,25 @@ std::vector<float> BackgammonMLBot::evaluateBatches(const std::vector<Batch>& ba
                                                     Aggregation aggregation) {
     std::vector<ModelInput> inputs;
     std::vector<std::size_t> boundaries{0};
-    {
-        std::lock_guard lock(tableMutex_);
-        for (const auto& batch : batches) {
-            std::unordered_map<BackgammonEncoding, std::size_t, BackgammonEncodingHash> seen;
-            for (const auto& item : batch.items) {
-                ModelInput input;
-                input.encoding = encodeBoard(item.boardState, item.turn);
-                if (const auto earlier = seen.find(input.encoding); earlier != seen.end()) {
-                    input.kind = ModelInput::Kind::duplicate;
-                    input.index = earlier->second;
-                } else if (const auto hit = transpositionTable_.find(input.encoding);
-                           hit != transpositionTable_.end()) {
-                    input.kind = ModelInput::Kind::cached;
-                    input.cached = hit->second.score;
-                    seen.emplace(input.encoding, inputs.size());
-                } else {
-                    seen.emplace(input.encoding, inputs.size());
-                }
-                inputs.push_back(std::move(input));
+    for (const auto& batch : batches) {
+        std::unordered_map<BackgammonEncoding, std::size_t, BackgammonEncodingHash> seen;
+        for (const auto& item : batch.items) {
+            ModelInput input;
+            input.encoding = encodeBoard(item.boardState, item.turn);
+            if (const auto earlier = seen.find(input.encoding); earlier != seen.end()) {
+                input.kind = ModelInput::Kind::duplicate;
+                input.index = earlier->second;
+            } else if (const auto hit = transpositionTable_.find(input.encoding);
+                       hit != transpositionTable_.end()) {
+                input.kind = ModelInput::Kind::cached;
+                input.cached = hit->second.score;
+                seen.emplace(input.encoding, inputs.size());
+            } else {
+                seen.emplace(input.encoding, inputs.size());
             }
-            boundaries.push_back(inputs.size());
+            inputs.push_back(std::move(input));
         }
+        boundaries.push_back(inputs.size());
     }
     const auto scores = evaluteAndMerge(inputs);
     remember(inputs, scores);

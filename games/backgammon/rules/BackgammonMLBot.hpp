@@ -7,7 +7,6 @@
 
 #include <cstdint>
 #include <memory>
-#include <mutex>
 #include <optional>
 #include <unordered_map>
 #include <utility>
@@ -16,8 +15,8 @@
 namespace backgammon {
 
 // Every decision of the backgammon bot: the move to play (at two strengths) and the doubling
-// cube. Works on copies of the state it is given. The score cache is locked, so a decision that
-// is still running beside the one that replaced it cannot corrupt it.
+// cube. Works on copies of the state it is given. Its score cache and random draws are kept
+// without locks: one bot makes one decision at a time (the bot executor serialises them).
 class BackgammonMLBot {
 public:
     using MoveSequence = std::vector<BackgammonMoveAction>;
@@ -123,10 +122,8 @@ private:
         float score = 0.0f;
         std::size_t slot = 0;
     };
-    mutable std::mutex tableMutex_;
     std::unordered_map<BackgammonEncoding, TableEntry, BackgammonEncodingHash> transpositionTable_;
     std::vector<const BackgammonEncoding*> tableKeys_; // the table's keys (node keys never move)
-    std::mutex randomMutex_;
     struct Seeded;
     std::shared_ptr<Seeded> seeded_;
 };

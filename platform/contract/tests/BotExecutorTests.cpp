@@ -1,9 +1,15 @@
+#include "host/async/WorkerPool.hpp"
 #include "host/log/Log.hpp"
 #include "platform/contract/tests/SeatTableFixture.hpp"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
 #include <future>
+#include <mutex>
+#include <thread>
+#include <utility>
 
 namespace platform::testgame {
 namespace {
@@ -124,6 +130,104 @@ TEST(BotExecutor, CancelAllStopsComputationsAndUnsentMoves) {
     match.loop.runUntilSettled();
     EXPECT_TRUE(match.network->sent.empty());
     EXPECT_EQ(match.botExecutor->executingSeats().size(), 2u); // entries stay
+}
+
+// Records the decisions the test bot enters and how many ran at once; the first one is held on
+// its worker thread until the test lets it go.
+class DecisionLog {
+public:
+    DecisionLog() : released_(release_.get_future().share()) {
+        TestBot::beforeAnswer = [this](std::int64_t seat) {
+            bool first = false;
+            {
+                std::lock_guard lock(mutex_);
+                seats_.push_back(seat);
+                most_ = std::max(most_, ++running_);
+                first = seats_.size() == 1;
+            }
+            if (first) {
+                firstEntered_.set_value();
+                released_.wait();
+            }
+            std::lock_guard lock(mutex_);
+            --running_;
+        };
+    }
+    // A test that stops early still lets the held decision go.
+    ~DecisionLog() {
+        releaseTheFirst();
+        TestBot::beforeAnswer = nullptr;
+    }
+    void waitUntilTheFirstEntered() { firstEntered_.get_future().wait(); }
+    void releaseTheFirst() {
+        if (!std::exchange(releasedTheFirst_, true))
+            release_.set_value();
+    }
+    std::vector<std::int64_t> seats() const {
+        std::lock_guard lock(mutex_);
+        return seats_;
+    }
+    int most() const {
+        std::lock_guard lock(mutex_);
+        return most_;
+    }
+
+private:
+    mutable std::mutex mutex_;
+    std::vector<std::int64_t> seats_;
+    int running_ = 0;
+    int most_ = 0;
+    std::promise<void> firstEntered_;
+    std::promise<void> release_;
+    std::shared_future<void> released_;
+    bool releasedTheFirst_ = false;
+};
+
+// True once the log holds `count` lines with `text`, waiting up to a few seconds for worker threads.
+bool eventuallyLogged(host::ScopedLogCapture& capture, const std::string& text, std::size_t count) {
+    for (int i = 0; i < 5000; ++i) {
+        std::size_t found = 0;
+        for (const auto& record : capture.sink().records())
+            found += record.message.find(text) != std::string::npos;
+        if (found >= count)
+            return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return false;
+}
+
+// Calculators keep caches between decisions without locks, so one executor runs its calculator's
+// decisions one at a time, whatever their seats, and even while a replaced task's decision is
+// still running beside the one asked for in its place.
+TEST(BotExecutor, DecisionsOfEverySeatRunOneAtATime) {
+    MatchFixture match(
+        {State::localSingleplayer(), State::ai(easy, AIColor::red), State::ai(easy, AIColor::blue)});
+    host::ScopedLogCapture capture;
+    DecisionLog decisions;
+    match.botExecutor->execute(1, match.instance->state, easy);
+    match.loop.runUntilIdle();
+    decisions.waitUntilTheFirstEntered();
+    TestCreationData later = match.instance->state;
+    later.cells[0] = 0; // the later tasks see the first cell taken
+    match.botExecutor->execute(2, later, easy);
+    match.botExecutor->execute(1, later, easy);
+    match.loop.runUntilIdle();
+    // Once both tasks have asked for their decisions, and given a moment, neither may have started
+    // beside the first. (A pool of one thread runs them only after the first has ended anyway.)
+    if (host::WorkerPool::shared().threadCount() > 1) {
+        ASSERT_TRUE(eventuallyLogged(capture, "running task for seat 1", 2));
+        ASSERT_TRUE(eventuallyLogged(capture, "running task for seat 2", 1));
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    EXPECT_EQ(decisions.seats().size(), 1u);
+    decisions.releaseTheFirst();
+    ASSERT_TRUE(match.loop.runUntil([&] { return match.botExecutor->executingSeats().empty(); }));
+    match.loop.runUntilSettled();
+    auto seats = decisions.seats();
+    std::sort(seats.begin(), seats.end());
+    EXPECT_EQ(seats, (std::vector<std::int64_t>{1, 1, 2}));
+    EXPECT_EQ(decisions.most(), 1);
+    EXPECT_EQ(requests(*match.network), 2u); // the replaced task's answer is dropped
 }
 
 // Sets the test bot's thinking time for one test.

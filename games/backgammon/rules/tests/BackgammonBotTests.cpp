@@ -8,7 +8,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <thread>
 
 namespace backgammon {
 namespace {
@@ -51,24 +50,6 @@ TEST(BackgammonMLBot, DuplicatesAndCacheHitsAreRatedOnce) {
     const auto again = bot.evaluateBatches({batch}, BackgammonMLBot::Aggregation::itemScores);
     EXPECT_EQ(first, again);
     EXPECT_FLOAT_EQ(first[0], first[1]);
-}
-
-TEST(BackgammonMLBot, ConcurrentDecisionsShareTheCacheSafely) {
-    BackgammonMLBot bot(pointOneNetwork(), 1);
-    std::vector<std::thread> threads;
-    for (int t = 0; t < 4; ++t) {
-        threads.emplace_back([&bot, t] {
-            for (int n = 0; n < 20; ++n) {
-                const auto board = testing::makeBoard({.light = {{1 + (t * 20 + n) % 15, 1 + n % 3}}});
-                bot.evaluateBatches({BackgammonMLBot::Batch{{{board, {}, L, {0, 0}}}, L}},
-                                    BackgammonMLBot::Aggregation::batchAverage);
-            }
-        });
-    }
-    for (auto& thread : threads)
-        thread.join();
-    EXPECT_LE(bot.transpositionTableSize(), 45u);
-    EXPECT_GT(bot.transpositionTableSize(), 0u);
 }
 
 // More distinct positions than the table holds, rated in several evaluations: each one trims
