@@ -163,13 +163,7 @@ private:
             platform::fatalError("cannot pickup cards from S when the deck is empty");
         }
         if (gameMode == KlondikeGameMode::oneCardDraw) {
-            if (picked.size() != 1) {
-                refuse(reason, "cannot pickup cards from " + description(KlondikePile::stock) +
-                                   " since you can only pickup one card");
-                return false;
-            }
-            return cards::rankAndSuit(cards::cardOf(picked.front())) ==
-                   cards::rankAndSuit(cards::cardOf(*top));
+            return isTheTopCardAlone(picked, *top, KlondikePile::stock, reason);
         }
         // The last three picked cards that lie in the stock must be the whole grab.
         std::vector<E> inStock;
@@ -196,12 +190,19 @@ private:
         if (!top) {
             platform::fatalError("cannot pickup cards from open deck when the open deck is empty");
         }
+        return isTheTopCardAlone(picked, *top, KlondikePile::waste, reason);
+    }
+
+    // Whether the pick from `pile` is its top card alone: one card only, and that one `top`.
+    template <cards::CardElement E>
+    static bool isTheTopCardAlone(const std::vector<E>& picked, const E& top, KlondikePile pile,
+                                  std::string* reason) {
         if (picked.size() != 1) {
-            refuse(reason, "cannot pickup cards from " + description(KlondikePile::waste) +
-                               " since you can only pickup one card");
+            refuse(reason,
+                   "cannot pickup cards from " + description(pile) + " since you can only pickup one card");
             return false;
         }
-        return cards::rankAndSuit(cards::cardOf(picked.front())) == cards::rankAndSuit(cards::cardOf(*top));
+        return cards::rankAndSuit(cards::cardOf(picked.front())) == cards::rankAndSuit(cards::cardOf(top));
     }
 
     template <cards::CardElement E>

@@ -96,6 +96,42 @@ TEST(KlondikeRulesMarshall, StockGrabsAndWasteDropsDependOnTheDrawMode) {
     EXPECT_TRUE(three.canDrop(lastTwo, KlondikePile::waste, lastTwo)); // exactly two left
 }
 
+TEST(KlondikeRulesMarshall, OneCardPilesGiveOnlyTheirTopCardAndSayWhy) {
+    const auto stock1 = c(Suit::spades, Rank::two, KlondikePile::stock, 1, Face::down);
+    const auto stock2 = c(Suit::spades, Rank::three, KlondikePile::stock, 2, Face::down);
+    const auto waste1 = c(Suit::hearts, Rank::two, KlondikePile::waste, 1);
+    const auto waste2 = c(Suit::hearts, Rank::three, KlondikePile::waste, 2);
+    const Cards table = {stock1, stock2, waste1, waste2};
+    struct Case {
+        const char* name;
+        const KlondikeRulesMarshall& rules;
+        Cards picked;
+        bool allowed;
+        std::string reason;
+    };
+    const std::vector<Case> cases{
+        {"stock top, one-card draw", one, {stock2}, true, ""},
+        {"stock below the top", one, {stock1}, false, ""},
+        {"two from the stock",
+         one,
+         {stock1, stock2},
+         false,
+         "cannot pickup cards from S since you can only pickup one card"},
+        {"waste top", three, {waste2}, true, ""},
+        {"waste below the top", three, {waste1}, false, ""},
+        {"two from the waste",
+         three,
+         {waste1, waste2},
+         false,
+         "cannot pickup cards from W since you can only pickup one card"},
+    };
+    for (const Case& entry : cases) {
+        std::string reason;
+        EXPECT_EQ(entry.rules.canPickUp(entry.picked, table, &reason), entry.allowed) << entry.name;
+        EXPECT_EQ(reason, entry.reason) << entry.name;
+    }
+}
+
 TEST(KlondikeRulesMarshall, MultipleCardsMoveOnlyBetweenTableauPiles) {
     const auto redSix = c(Suit::hearts, Rank::six, KlondikePile::tableau1, 1);
     const auto blackFive = c(Suit::spades, Rank::five, KlondikePile::tableau1, 2);
