@@ -4,6 +4,7 @@
 #include "app/Path.hpp"
 #include "host/async/Spawn.hpp"
 #include "host/reactive/Cancellable.hpp"
+#include "host/reactive/Publisher.hpp"
 #include "host/ui/Component.hpp"
 #include "platform/contract/AppDatabase.hpp"
 #include "platform/foundation/Logging.hpp"
@@ -264,25 +265,25 @@ private:
 
     void subscribeToParticipants() {
         platform::logMessage("start listening to added participants", platform::LogCategory::network);
-        std::weak_ptr<LobbyModel> weak = this->shared_from_this();
         auto database = network_->participants();
-        database->participantsLeftPublisher()
-            .sink([weak](const std::vector<platform::NetworkParticipant>& left) {
-                if (left.empty())
+        forwardParticipants(database->participantsLeftPublisher(), &LobbyModel::onParticipantsLeft);
+        forwardParticipants(database->participantsJoinedPublisher(), &LobbyModel::onParticipantsJoined);
+    }
+
+    using Participants = std::vector<platform::NetworkParticipant>;
+
+    // Hands every change of the participants that names someone to `handle`, as a task of its
+    // own, for as long as the model lives.
+    void forwardParticipants(host::AnyPublisher<Participants> changes,
+                             host::Task<void> (LobbyModel::*handle)(Participants)) {
+        std::weak_ptr<LobbyModel> weak = this->shared_from_this();
+        changes
+            .sink([weak, handle](const Participants& changed) {
+                if (changed.empty())
                     return;
-                host::spawn([weak, left]() -> host::Task<void> {
+                host::spawn([weak, handle, changed]() -> host::Task<void> {
                     if (auto model = weak.lock())
-                        co_await model->onParticipantsLeft(left);
-                });
-            })
-            .store(subscriptions_);
-        database->participantsJoinedPublisher()
-            .sink([weak](const std::vector<platform::NetworkParticipant>& joined) {
-                if (joined.empty())
-                    return;
-                host::spawn([weak, joined]() -> host::Task<void> {
-                    if (auto model = weak.lock())
-                        co_await model->onParticipantsJoined(joined);
+                        co_await std::invoke(handle, *model, changed);
                 });
             })
             .store(subscriptions_);

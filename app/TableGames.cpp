@@ -13,44 +13,36 @@ TableGame backgammonTableGame();
 TableGame klondikeTableGame();
 TableGame seaBattleTableGame();
 
+namespace {
+
+// A game's table, made on its first use.
+template <TableGame (*make)()> const TableGame* madeOnce() {
+    static const TableGame table = make();
+    return &table;
+}
+
+} // namespace
+
 const TableGame* tableGame(GameId game) {
     switch (game) {
-    case GameId::reversi: {
-        static const TableGame table = reversiTableGame();
-        return &table;
-    }
-    case GameId::chess: {
-        static const TableGame table = chessTableGame();
-        return &table;
-    }
-    case GameId::checkers: {
-        static const TableGame table = checkersTableGame();
-        return &table;
-    }
-    case GameId::hearts: {
-        static const TableGame table = heartsTableGame();
-        return &table;
-    }
-    case GameId::yacht: {
-        static const TableGame table = yachtTableGame();
-        return &table;
-    }
-    case GameId::wordGame: {
-        static const TableGame table = wordGameTableGame();
-        return &table;
-    }
-    case GameId::backgammon: {
-        static const TableGame table = backgammonTableGame();
-        return &table;
-    }
-    case GameId::klondike: {
-        static const TableGame table = klondikeTableGame();
-        return &table;
-    }
-    case GameId::seaBattle: {
-        static const TableGame table = seaBattleTableGame();
-        return &table;
-    }
+    case GameId::reversi:
+        return madeOnce<reversiTableGame>();
+    case GameId::chess:
+        return madeOnce<chessTableGame>();
+    case GameId::checkers:
+        return madeOnce<checkersTableGame>();
+    case GameId::hearts:
+        return madeOnce<heartsTableGame>();
+    case GameId::yacht:
+        return madeOnce<yachtTableGame>();
+    case GameId::wordGame:
+        return madeOnce<wordGameTableGame>();
+    case GameId::backgammon:
+        return madeOnce<backgammonTableGame>();
+    case GameId::klondike:
+        return madeOnce<klondikeTableGame>();
+    case GameId::seaBattle:
+        return madeOnce<seaBattleTableGame>();
     }
     return nullptr;
 }

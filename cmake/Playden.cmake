@@ -25,11 +25,21 @@ function(playden_add_modules)
   endforeach()
 endfunction()
 
+# Adds every folder below the calling folder's CMakeLists.txt that has one of its own (bench
+# areas, runner parts), found the way playden_add_modules finds the modules.
+function(playden_add_subfolders)
+  _playden_add_children(${CMAKE_CURRENT_SOURCE_DIR})
+endfunction()
+
 function(_playden_add_tree dir)
   if(EXISTS ${dir}/CMakeLists.txt AND NOT dir STREQUAL CMAKE_SOURCE_DIR)
     add_subdirectory(${dir})
     return()
   endif()
+  _playden_add_children(${dir})
+endfunction()
+
+function(_playden_add_children dir)
   file(GLOB children LIST_DIRECTORIES true ${dir}/*)
   list(SORT children)
   foreach(child IN LISTS children)

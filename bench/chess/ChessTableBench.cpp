@@ -1,6 +1,7 @@
 #include "games/chess/game/ChessSessionFactory.hpp"
 #include "games/chess/session/ChessHeadlessMatch.hpp"
 #include "games/chess/visuals/ChessBoardPresentation.hpp"
+#include "games/chess/visuals/tests/ChessEmptyModels.hpp"
 
 #include "host/async/TestMainLoop.hpp"
 #include "platform/headless/LocalMatchFixture.hpp"
@@ -16,17 +17,6 @@ namespace {
 
 using namespace chess;
 using Seat = platform::PlayerSlotState<Chess>;
-
-ChessAssetManifest plainModels() {
-    ChessAssetManifest assets;
-    assets.board.entity = host::Entity::make("board");
-    assets.targetMarker.entity = host::Entity::make("marker");
-    for (auto& colour : assets.pieces) {
-        for (auto& piece : colour)
-            piece.entity = host::Entity::make("piece");
-    }
-    return assets;
-}
 
 // One device with the real table: a person in both seats, so nothing moves unless asked.
 struct Table : platform::LocalMatchFixture<ChessMatchTraits> {
@@ -45,7 +35,7 @@ struct Table : platform::LocalMatchFixture<ChessMatchTraits> {
 // played again every 60 frames so that every frame has a piece in motion.
 void frameUpdateMidMatch(benchmark::State& state) {
     auto data = makeNewGameCreationData();
-    Table table(plainModels(), data);
+    Table table(chess::testing::emptyModels(), data);
     const HumanMove moves[] = {
         {4, 1, 4, 3, {1, 0, 0, 0}, {0, 1, 0, 0}, {0, 0, 1, 0}, {0, 0, 0, 1}},
         {3, 6, 3, 4, {1, 0, 0, 0}, {0, 1, 0, 0}, {0, 0, 1, 0}, {0, 0, 0, 1}},

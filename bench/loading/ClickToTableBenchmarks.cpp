@@ -34,6 +34,7 @@
 #include "host/ui/ViewHost.hpp"
 
 #include "bench/loading/LoadingProcess.hpp"
+#include "bench/support/EveryGame.hpp"
 #include "bench/loading/WindowLikeOptions.hpp"
 #include "bench/support/ApplicationProcess.hpp"
 
@@ -61,6 +62,7 @@ constexpr int heightPt = 800;
 using Clock = std::chrono::steady_clock;
 
 using bench::keepPicture;
+using bench::NamedGame;
 using bench::loadingProcess;
 
 double millisecondsBetween(Clock::time_point from, Clock::time_point to) {
@@ -330,7 +332,7 @@ void leaveTable(Screen& screen) {
 #endif
 }
 
-void ClickToTable(benchmark::State& state, app::GameId game, const char* name) {
+void ClickToTable(benchmark::State& state, const NamedGame& game) {
     auto& p = loadingProcess();
     if (!p.pictures) {
         state.SkipWithError("no off-screen GL");
@@ -353,14 +355,14 @@ void ClickToTable(benchmark::State& state, app::GameId game, const char* name) {
         {
             Screen screen(std::move(picture));
             screen.runUntilQuiet(1.0, 10);
-            const std::string tile = tileOf(game);
+            const std::string tile = tileOf(game.id);
             if (!screen.scrollTo(tile) || !screen.clickFirstOf({tile.c_str()})) {
                 state.SkipWithError("the game's tile is not on the game list");
                 return;
             }
             screen.clickFirstOf({"menu.playVsAi", "klondike.menu.custom"});
             times = screen.play(
-                {"menu.start", "klondike.menu.start", "wordgame.menu.play", "gameMenu.single"}, name);
+                {"menu.start", "klondike.menu.start", "wordgame.menu.play", "gameMenu.single"}, game.name);
             if (times)
                 leaveTable(screen);
         }
@@ -390,18 +392,7 @@ void ClickToTable(benchmark::State& state, app::GameId game, const char* name) {
 
 } // namespace
 
-#define CLICK_TO_TABLE(game, id)                                                                             \
-    BENCHMARK_CAPTURE(ClickToTable, game, app::GameId::id, #game)                                            \
-        ->UseManualTime()                                                                                    \
-        ->Iterations(3)                                                                                      \
-        ->Unit(benchmark::kMillisecond)
-
-CLICK_TO_TABLE(klondike, klondike);
-CLICK_TO_TABLE(chess, chess);
-CLICK_TO_TABLE(wordgame, wordGame);
-CLICK_TO_TABLE(hearts, hearts);
-CLICK_TO_TABLE(reversi, reversi);
-CLICK_TO_TABLE(checkers, checkers);
-CLICK_TO_TABLE(backgammon, backgammon);
-CLICK_TO_TABLE(seabattle, seaBattle);
-CLICK_TO_TABLE(yacht, yacht);
+[[maybe_unused]] const bool clickToTableRegistered =
+    bench::registerForEveryGame("ClickToTable", ClickToTable, [](benchmark::internal::Benchmark* b) {
+        b->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+    });

@@ -57,6 +57,7 @@
 #include "bench/support/ApplicationProcess.hpp"
 #include "bench/support/OffscreenFrameSurface.hpp"
 #include "bench/loading/LoadingProcess.hpp"
+#include "bench/support/EveryGame.hpp"
 #include "bench/loading/WindowLikeOptions.hpp"
 
 #include <benchmark/benchmark.h>
@@ -192,6 +193,7 @@ using Process = bench::ApplicationProcess;
 using bench::windowLikeOptions;
 
 using bench::keepPicture;
+using bench::NamedGame;
 using bench::loadingProcess;
 
 // A single-player session of `game`, started as choosing "play" starts it.
@@ -339,7 +341,7 @@ double openTable(app::GameId game, double& peakMiB, int& framesDrawn) {
     return seconds;
 }
 
-void SessionStartToFirstTableFrame(benchmark::State& state, app::GameId game) {
+void SessionStartToFirstTableFrame(benchmark::State& state, const NamedGame& game) {
     if (!loadingProcess().pictures) {
         state.SkipWithError("no off-screen GL");
         return;
@@ -353,7 +355,7 @@ void SessionStartToFirstTableFrame(benchmark::State& state, app::GameId game) {
     const auto decodedBefore = host::TextureResource::filesDecoded();
     for (auto _ : state) {
         resetPeakResident();
-        const double seconds = openTable(game, peak, frames);
+        const double seconds = openTable(game.id, peak, frames);
         if (firstMs < 0)
             firstMs = seconds * 1e3;
         allFrames += frames;
@@ -392,7 +394,7 @@ host::Renderer* windowLikeRenderer() {
     return &pictures->renderer();
 }
 
-void TableFrames(benchmark::State& state, app::GameId game, const char* name) {
+void TableFrames(benchmark::State& state, const NamedGame& game) {
     auto& p = loadingProcess();
     host::Renderer* renderer = windowLikeRenderer();
     if (renderer == nullptr) {
@@ -406,7 +408,7 @@ void TableFrames(benchmark::State& state, app::GameId game, const char* name) {
     double stillProcessor = 0;
     double workAhead = 0;
     for (auto _ : state) {
-        StartedSession session = startSession(game);
+        StartedSession session = startSession(game.id);
         {
             host::ui::ViewHost ui(session.body(),
                                   {static_cast<double>(widthPx), static_cast<double>(heightPx)});
@@ -423,7 +425,7 @@ void TableFrames(benchmark::State& state, app::GameId game, const char* name) {
             surface.frameMilliseconds.clear();
             surface.keepNext = true;
             runFor(6);
-            keepPicture(surface.kept, std::string(name) + "-opening");
+            keepPicture(surface.kept, std::string(game.name) + "-opening");
             animated.insert(animated.end(), surface.frameMilliseconds.begin(),
                             surface.frameMilliseconds.end());
             const std::size_t before = frames.framesDrawn();
@@ -444,17 +446,17 @@ void TableFrames(benchmark::State& state, app::GameId game, const char* name) {
             if (std::getenv("PLAYDEN_BENCH_PICTURES") != nullptr) {
                 // What the loop showed last; the same drawn again whole by the loop's renderer (with
                 // the programs it built meanwhile); and drawn whole by the process's own renderer.
-                keepPicture(renderer->readPixels(), std::string(name) + "-still");
+                keepPicture(renderer->readPixels(), std::string(game.name) + "-still");
                 renderer->invalidate();
                 app::FrameComposer again;
                 again.render(*renderer, ui, widthPx, heightPx, 0.0);
                 while (renderer->owesSharpFrame())
                     again.render(*renderer, ui, widthPx, heightPx, 0.0); // sharp again
-                keepPicture(renderer->readPixels(), std::string(name) + "-redrawn");
+                keepPicture(renderer->readPixels(), std::string(game.name) + "-redrawn");
                 p.pictures->context().makeCurrent();
                 app::FrameComposer reference;
                 reference.render(p.pictures->renderer(), ui, widthPx, heightPx, 0.0);
-                keepPicture(p.pictures->renderer().readPixels(), std::string(name) + "-whole");
+                keepPicture(p.pictures->renderer().readPixels(), std::string(game.name) + "-whole");
                 windowLikeRenderer();
             }
         }
@@ -560,77 +562,13 @@ void LaunchToGameList(benchmark::State& state) {
 
 } // namespace
 
-BENCHMARK_CAPTURE(SessionStartToFirstTableFrame, klondike, app::GameId::klondike)
-    ->UseManualTime()
-    ->Iterations(3)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(SessionStartToFirstTableFrame, chess, app::GameId::chess)
-    ->UseManualTime()
-    ->Iterations(3)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(SessionStartToFirstTableFrame, wordgame, app::GameId::wordGame)
-    ->UseManualTime()
-    ->Iterations(3)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(SessionStartToFirstTableFrame, hearts, app::GameId::hearts)
-    ->UseManualTime()
-    ->Iterations(3)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(SessionStartToFirstTableFrame, reversi, app::GameId::reversi)
-    ->UseManualTime()
-    ->Iterations(3)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(SessionStartToFirstTableFrame, checkers, app::GameId::checkers)
-    ->UseManualTime()
-    ->Iterations(3)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(SessionStartToFirstTableFrame, backgammon, app::GameId::backgammon)
-    ->UseManualTime()
-    ->Iterations(3)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(SessionStartToFirstTableFrame, seabattle, app::GameId::seaBattle)
-    ->UseManualTime()
-    ->Iterations(3)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(SessionStartToFirstTableFrame, yacht, app::GameId::yacht)
-    ->UseManualTime()
-    ->Iterations(3)
-    ->Unit(benchmark::kMillisecond);
+[[maybe_unused]] const bool sessionStartsRegistered = bench::registerForEveryGame(
+    "SessionStartToFirstTableFrame", SessionStartToFirstTableFrame, [](benchmark::internal::Benchmark* b) {
+        b->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+    });
 BENCHMARK(LeavingNineTables)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK_CAPTURE(TableFrames, klondike, app::GameId::klondike, "klondike")
-    ->Iterations(1)
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime();
-BENCHMARK_CAPTURE(TableFrames, chess, app::GameId::chess, "chess")
-    ->Iterations(1)
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime();
-BENCHMARK_CAPTURE(TableFrames, wordgame, app::GameId::wordGame, "wordgame")
-    ->Iterations(1)
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime();
-BENCHMARK_CAPTURE(TableFrames, hearts, app::GameId::hearts, "hearts")
-    ->Iterations(1)
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime();
-BENCHMARK_CAPTURE(TableFrames, reversi, app::GameId::reversi, "reversi")
-    ->Iterations(1)
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime();
-BENCHMARK_CAPTURE(TableFrames, checkers, app::GameId::checkers, "checkers")
-    ->Iterations(1)
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime();
-BENCHMARK_CAPTURE(TableFrames, backgammon, app::GameId::backgammon, "backgammon")
-    ->Iterations(1)
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime();
-BENCHMARK_CAPTURE(TableFrames, seabattle, app::GameId::seaBattle, "seabattle")
-    ->Iterations(1)
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime();
-BENCHMARK_CAPTURE(TableFrames, yacht, app::GameId::yacht, "yacht")
-    ->Iterations(1)
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime();
+[[maybe_unused]] const bool tableFramesRegistered =
+    bench::registerForEveryGame("TableFrames", TableFrames, [](benchmark::internal::Benchmark* b) {
+        b->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+    });
 BENCHMARK(LaunchToGameList)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);

@@ -130,6 +130,16 @@ void drawTable(host::Renderer& renderer, const tools::DemoTable& table, double t
     renderer.drawScene(*table.scene, *table.camera, table.background, {0, 0, width, height}, timeSeconds);
 }
 
+// One whole frame: the table, then the 2D layer with its `changed` rectangles drawn again;
+// returns when the driver has finished it.
+void drawFrame(host::Renderer& renderer, const tools::DemoTable& table, const HudLayer& hud,
+               std::vector<host::PixelRect> changed = {}, double timeSeconds = 0.0) {
+    drawTable(renderer, table, timeSeconds);
+    renderer.compositeOverlay(hud.layer(std::move(changed)));
+    renderer.endFrame();
+    renderer.finish();
+}
+
 // The frames before a measurement: the first uploads and builds the general programs; then
 // the programs made for each material's features are built, as a window's frame loop builds
 // them while nothing needs drawing, and the next frame draws with them.
@@ -156,10 +166,7 @@ void BM_TableFrame(benchmark::State& state) {
     const HudLayer hud;
     auto frame = [&](double time) {
         renderer.invalidate(); // nothing kept: the cost of a frame in which everything changed
-        drawTable(renderer, table, time);
-        renderer.compositeOverlay(hud.layer({}));
-        renderer.endFrame();
-        renderer.finish();
+        drawFrame(renderer, table, hud, {}, time);
     };
     settle(renderer, [&] { frame(0.0); }); // uploads and shader builds happen here, outside the measurement
     double time = 0.0, own = 0.0, driver = 0.0;
@@ -245,10 +252,8 @@ void BM_TableAnimationFrame(benchmark::State& state) {
         const float phase = static_cast<float>(frameNumber % 120) / 60.0f;
         const float travel = phase <= 1.0f ? phase : 2.0f - phase;
         piece->setPosition(start + host::Vec3(0.0f, 0.01f, -0.35f * travel));
-        drawTable(renderer, table, static_cast<double>(frameNumber) / 60.0);
-        renderer.compositeOverlay(hud.layer({host::PixelRect{width - 120, 12, 100, 24}}));
-        renderer.endFrame();
-        renderer.finish();
+        drawFrame(renderer, table, hud, {host::PixelRect{width - 120, 12, 100, 24}},
+                  static_cast<double>(frameNumber) / 60.0);
         ++frameNumber;
     };
     settle(renderer, frame); // uploads and shader builds happen here, outside the measurement
@@ -279,10 +284,7 @@ void BM_TableCameraFrame(benchmark::State& state) {
         turned.translation = turn * rest.translation;
         turned.rotation = turn * rest.rotation;
         table.camera->setTransform(turned);
-        drawTable(renderer, table);
-        renderer.compositeOverlay(hud.layer({}));
-        renderer.endFrame();
-        renderer.finish();
+        drawFrame(renderer, table, hud);
         ++frameNumber;
     };
     settle(renderer, frame);
@@ -298,10 +300,7 @@ void BM_TableCameraFrame(benchmark::State& state) {
     int sharpFrames = 0;
     while (renderer.owesSharpFrame() && sharpFrames < 64) {
         const double before = processCpuMilliseconds();
-        drawTable(renderer, table);
-        renderer.compositeOverlay(hud.layer({}));
-        renderer.endFrame();
-        renderer.finish();
+        drawFrame(renderer, table, hud);
         dearest = std::max(dearest, processCpuMilliseconds() - before);
         ++sharpFrames;
     }
@@ -343,10 +342,7 @@ void BM_TableFirstFrame(benchmark::State& state) {
         for (int frameNumber = 0; frameNumber < 8; ++frameNumber) {
             piece->setPosition(start + host::Vec3(0.0f, 0.01f, -0.035f * static_cast<float>(frameNumber)));
             const double before = processCpuMilliseconds();
-            drawTable(renderer, table, static_cast<double>(frameNumber) / 60.0);
-            renderer.compositeOverlay(hud.layer({}));
-            renderer.endFrame();
-            renderer.finish();
+            drawFrame(renderer, table, hud, {}, static_cast<double>(frameNumber) / 60.0);
             const double spent = processCpuMilliseconds() - before;
             if (frameNumber == 0) {
                 first += spent;
@@ -364,10 +360,7 @@ void BM_TableFirstFrame(benchmark::State& state) {
         piece->setPosition(start);
         renderer.invalidate(); // every part drawn with its own program
         before = processCpuMilliseconds();
-        drawTable(renderer, table, 1.0);
-        renderer.compositeOverlay(hud.layer({}));
-        renderer.endFrame();
-        renderer.finish();
+        drawFrame(renderer, table, hud, {}, 1.0);
         afterBuildMs += processCpuMilliseconds() - before;
     }
     const auto n = static_cast<double>(state.iterations());
@@ -388,10 +381,7 @@ void BM_TableLayerFrame(benchmark::State& state) {
     tools::DemoTable table = benchmarkTable();
     const HudLayer hud;
     auto frame = [&] {
-        drawTable(renderer, table);
-        renderer.compositeOverlay(hud.layer({host::PixelRect{0, 0, width, height}}));
-        renderer.endFrame();
-        renderer.finish();
+        drawFrame(renderer, table, hud, {host::PixelRect{0, 0, width, height}});
     };
     settle(renderer, frame);
     for (auto _ : state)

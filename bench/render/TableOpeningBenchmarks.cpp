@@ -54,6 +54,7 @@
 #include "platform/ingame/AppLanguage.hpp"
 
 #include "bench/support/ApplicationProcess.hpp"
+#include "bench/support/EveryGame.hpp"
 #include "bench/support/OffscreenFrameSurface.hpp"
 
 #include <benchmark/benchmark.h>
@@ -317,7 +318,7 @@ void keepPictures(host::OffscreenPicture& pictures, host::ui::ViewHost& ui, doub
         host::writePng(drawnWhole(*full, ui, timeSeconds), (path / (name + "-full.png")).string());
 }
 
-void TableOpening(benchmark::State& state, app::GameId game, const char* name) {
+void TableOpening(benchmark::State& state, const bench::NamedGame& game) {
     auto& p = process();
     if (!p.pictures) {
         state.SkipWithError("no off-screen GL");
@@ -329,7 +330,7 @@ void TableOpening(benchmark::State& state, app::GameId game, const char* name) {
     for (auto _ : state) {
         auto playing = [&] {
             const app::Path path =
-                app::tableGame(game)->startSingleplayer(*p.database, app::makeSessionServices(p.services));
+                app::tableGame(game.id)->startSingleplayer(*p.database, app::makeSessionServices(p.services));
             return std::get<app::Path::PlayingRoute>(path.route).playing;
         }();
         {
@@ -354,7 +355,7 @@ void TableOpening(benchmark::State& state, app::GameId game, const char* name) {
             const TimedSurface::Frame shown = surface.frames.back();
             surface.frames.clear();
             if (logFrames())
-                std::fprintf(stderr, "table %d shown: its opening follows\n", static_cast<int>(game));
+                std::fprintf(stderr, "table %d shown: its opening follows\n", static_cast<int>(game.id));
             auto lastFrame = shown.at;
             const auto end = shown.at + std::chrono::seconds(30);
             while (Clock::now() < end &&
@@ -370,7 +371,7 @@ void TableOpening(benchmark::State& state, app::GameId game, const char* name) {
 
             // The still table: nothing but what the loop does while nobody touches it.
             if (logFrames())
-                std::fprintf(stderr, "table %d settled: still from here\n", static_cast<int>(game));
+                std::fprintf(stderr, "table %d settled: still from here\n", static_cast<int>(game.id));
             const std::size_t framesBefore = frames.framesDrawn(), stepsBefore = frames.viewSteps();
             const auto ticksBefore = threadTicks();
             const double mainBefore = mainThreadSeconds();
@@ -396,11 +397,11 @@ void TableOpening(benchmark::State& state, app::GameId game, const char* name) {
             stillSteps += static_cast<double>(frames.viewSteps() - stepsBefore);
 
             peakOwnKiB = std::max({peakOwnKiB, surface.peakOwnKiB, ownMemoryKiB()});
-            keepShownPicture(*p.pictures, name);
+            keepShownPicture(*p.pictures, game.name);
             const Redraws again = redrawTable(*p.pictures, ui, surface.lastTime(), redrawTimes());
             redraws.insert(redraws.end(), again.whole.begin(), again.whole.end());
             bands.insert(bands.end(), again.bands.begin(), again.bands.end());
-            keepPictures(*p.pictures, ui, surface.lastTime(), name);
+            keepPictures(*p.pictures, ui, surface.lastTime(), game.name);
         }
         playing->leave();
         for (const auto until = Clock::now() + std::chrono::milliseconds(1500); Clock::now() < until;) {
@@ -434,39 +435,7 @@ void TableOpening(benchmark::State& state, app::GameId game, const char* name) {
 
 } // namespace
 
-BENCHMARK_CAPTURE(TableOpening, klondike, app::GameId::klondike, "klondike")
-    ->Iterations(1)
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime();
-BENCHMARK_CAPTURE(TableOpening, chess, app::GameId::chess, "chess")
-    ->Iterations(1)
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime();
-BENCHMARK_CAPTURE(TableOpening, wordgame, app::GameId::wordGame, "wordgame")
-    ->Iterations(1)
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime();
-BENCHMARK_CAPTURE(TableOpening, hearts, app::GameId::hearts, "hearts")
-    ->Iterations(1)
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime();
-BENCHMARK_CAPTURE(TableOpening, reversi, app::GameId::reversi, "reversi")
-    ->Iterations(1)
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime();
-BENCHMARK_CAPTURE(TableOpening, checkers, app::GameId::checkers, "checkers")
-    ->Iterations(1)
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime();
-BENCHMARK_CAPTURE(TableOpening, backgammon, app::GameId::backgammon, "backgammon")
-    ->Iterations(1)
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime();
-BENCHMARK_CAPTURE(TableOpening, seabattle, app::GameId::seaBattle, "seabattle")
-    ->Iterations(1)
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime();
-BENCHMARK_CAPTURE(TableOpening, yacht, app::GameId::yacht, "yacht")
-    ->Iterations(1)
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime();
+[[maybe_unused]] const bool tableOpeningsRegistered =
+    bench::registerForEveryGame("TableOpening", TableOpening, [](benchmark::internal::Benchmark* b) {
+        b->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+    });

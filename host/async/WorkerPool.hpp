@@ -24,7 +24,7 @@ public:
     WorkerPool(const WorkerPool&) = delete;
     WorkerPool& operator=(const WorkerPool&) = delete;
 
-    // The pool shared by the whole program: one thread per core but one, at least two.
+    // The pool shared by the whole program: one thread per core but one (the main loop's), at least one.
     static WorkerPool& shared();
 
     void execute(std::function<void()> job) override;

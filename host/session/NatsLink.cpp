@@ -119,6 +119,30 @@ void releaseRef(void* closure) {
     delete static_cast<HookRef*>(closure);
 }
 
+// Keeps a subscription until the link closes; libnats gives back its hold on the hooks when the
+// subscription ends.
+void keepSubscription(NatsLink::Native& native, natsSubscription* subscription, HookRef* ref) {
+    native.nats->natsSubscription_SetOnCompleteCB(subscription, releaseRef, ref);
+    native.subscriptions.push_back(subscription);
+}
+
+// Follows `subject` outside the stream, each message to `handler`, and keeps the subscription.
+// Null, with `error` set to `refusal` and the server's reason, when it is refused.
+natsSubscription* followPlain(NatsLink::Native& native, const HookRef& hooks, const std::string& subject,
+                              natsMsgHandler handler, const std::string& refusal, std::string& error) {
+    auto* ref = new HookRef(hooks);
+    natsSubscription* subscription = nullptr;
+    const natsStatus status = native.nats->natsConnection_Subscribe(&subscription, native.connection,
+                                                                    subject.c_str(), handler, ref);
+    if (status != NATS_OK) {
+        delete ref;
+        error = refusal + statusText(*native.nats, status);
+        return nullptr;
+    }
+    keepSubscription(native, subscription, ref);
+    return subscription;
+}
+
 } // namespace
 
 NatsLink::Connected NatsLink::connect(const NatsSessionSettings& settings, const NatsKey& user,
@@ -310,43 +334,28 @@ std::string NatsLink::subscribeStream(const std::string& filter) {
         delete ref;
         return "cannot follow the session stream: " + statusText(nats, status, code);
     }
-    nats.natsSubscription_SetOnCompleteCB(subscription, releaseRef, ref);
-    native_->subscriptions.push_back(subscription);
+    keepSubscription(*native_, subscription, ref);
     return "";
 }
 
 std::string NatsLink::subscribePresence(const std::string& filter) {
-    const NatsFunctions& nats = *native_->nats;
-    auto* ref = new HookRef(hooks_);
-    natsSubscription* subscription = nullptr;
-    const natsStatus status =
-        nats.natsConnection_Subscribe(&subscription, native_->connection, filter.c_str(), onPresence, ref);
-    if (status != NATS_OK) {
-        delete ref;
-        return "cannot follow the session's presence: " + statusText(nats, status);
-    }
+    std::string error;
+    natsSubscription* subscription =
+        followPlain(*native_, hooks_, filter, onPresence, "cannot follow the session's presence: ", error);
+    if (subscription == nullptr)
+        return error;
     // Notices are tiny and read at once; a flood of them must not push a real one out of the
     // client's queue (its default holds 65,536).
-    nats.natsSubscription_SetPendingLimits(subscription, 1'000'000, 256 << 20);
+    native_->nats->natsSubscription_SetPendingLimits(subscription, 1'000'000, 256 << 20);
     native_->presence = subscription;
-    nats.natsSubscription_SetOnCompleteCB(subscription, releaseRef, ref);
-    native_->subscriptions.push_back(subscription);
     return "";
 }
 
 std::string NatsLink::subscribeParticipantPresence(const std::string& subject) {
-    const NatsFunctions& nats = *native_->nats;
-    auto* ref = new HookRef(hooks_);
-    natsSubscription* subscription = nullptr;
-    const natsStatus status = nats.natsConnection_Subscribe(&subscription, native_->connection,
-                                                            subject.c_str(), onParticipantPresence, ref);
-    if (status != NATS_OK) {
-        delete ref;
-        return "cannot follow a participant's presence: " + statusText(nats, status);
-    }
-    nats.natsSubscription_SetOnCompleteCB(subscription, releaseRef, ref);
-    native_->subscriptions.push_back(subscription);
-    return "";
+    std::string error;
+    followPlain(*native_, hooks_, subject, onParticipantPresence,
+                "cannot follow a participant's presence: ", error);
+    return error;
 }
 
 bool NatsLink::publishStored(const std::string& subject, std::span<const std::uint8_t> data,

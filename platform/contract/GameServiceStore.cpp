@@ -1,6 +1,7 @@
 #include "platform/contract/GameServiceStore.hpp"
 
 #include "host/storage/AppPaths.hpp"
+#include "platform/contract/StoreFileOrMemory.hpp"
 #include "platform/foundation/Logging.hpp"
 
 namespace platform {
@@ -14,13 +15,9 @@ std::shared_ptr<host::LocalGameService> openGameServiceStore(const StoreOpenOpti
     StoreDescription store{"game service", "Unable to load the game service store: ", nullptr};
     // Every call of the service writes without an answer for a failure: it needs a store that takes writes.
     store.readOnlyInMemory = true;
-    auto queue =
-        openStoreFile(gameServiceStorePath(), host::LocalGameService::migrator(), options, logger, store);
-    if (!queue) {
-        logger.error("the game service keeps its player, achievements and scores in memory for this run");
-        queue = host::DatabaseQueue::inMemory();
-    }
-    return std::make_shared<host::LocalGameService>(queue);
+    return std::make_shared<host::LocalGameService>(openStoreFileOrInMemory(
+        gameServiceStorePath(), host::LocalGameService::migrator(), options, logger, store,
+        "the game service keeps its player, achievements and scores in memory for this run"));
 }
 
 } // namespace platform

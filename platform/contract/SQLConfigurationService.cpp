@@ -1,7 +1,7 @@
 #include "platform/contract/SQLConfigurationService.hpp"
 
 #include "host/storage/AppPaths.hpp"
-#include "platform/contract/StoreFiles.hpp"
+#include "platform/contract/StoreFileOrMemory.hpp"
 #include "platform/foundation/Logging.hpp"
 
 namespace platform {
@@ -37,14 +37,11 @@ std::shared_ptr<host::DatabaseQueue> ConfigurationDatabase::open(const StoreOpen
     StoreOpenOptions walOptions = options;
     walOptions.configuration.journalMode = host::JournalMode::wal;
     const auto logger = loggerFor(LogCategory::appDatabase);
-    if (auto queue = openStoreFile(path(), migrator(), walOptions, logger,
-                                   {"configuration", "Unable to load app database due to: ", nullptr}))
-        return queue;
     // Configuration is a convenience: keep the menus working without remembering choices.
-    logger.error("Failed to load configuration database; configuration is kept in memory for this run");
-    auto queue = host::DatabaseQueue::inMemory();
-    migrator().migrate(*queue);
-    return queue;
+    return openStoreFileOrInMemory(
+        path(), migrator(), walOptions, logger,
+        {"configuration", "Unable to load app database due to: ", nullptr},
+        "Failed to load configuration database; configuration is kept in memory for this run");
 }
 
 } // namespace platform

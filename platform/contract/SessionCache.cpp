@@ -2,7 +2,7 @@
 
 #include "host/sql/DatabaseMigrator.hpp"
 #include "host/storage/AppPaths.hpp"
-#include "platform/contract/StoreFiles.hpp"
+#include "platform/contract/StoreFileOrMemory.hpp"
 
 #include <mutex>
 #include <unistd.h>
@@ -25,13 +25,9 @@ std::shared_ptr<host::DatabaseQueue> openStore(const StoreOpenOptions& options) 
     StoreOpenOptions walOptions = options;
     walOptions.configuration.journalMode = host::JournalMode::wal; // two services may have it open
     const auto logger = loggerFor(LogCategory::sessionCache);
-    if (auto queue = openStoreFile(CoreDataSessionCache::storePath(), sessionMigrator(), walOptions, logger,
-                                   {"saved sessions", "Unable to load persistent stores: ", nullptr}))
-        return queue;
-    logger.error("saved sessions are kept in memory for this run");
-    auto queue = host::DatabaseQueue::inMemory();
-    sessionMigrator().migrate(*queue);
-    return queue;
+    return openStoreFileOrInMemory(CoreDataSessionCache::storePath(), sessionMigrator(), walOptions, logger,
+                                   {"saved sessions", "Unable to load persistent stores: ", nullptr},
+                                   "saved sessions are kept in memory for this run");
 }
 
 SavedSessionDTO rowFrom(const host::Row& row) {

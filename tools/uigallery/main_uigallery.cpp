@@ -16,6 +16,8 @@
 #include <filesystem>
 #include <cstdlib>
 #include <string>
+#include <string_view>
+#include <utility>
 
 namespace {
 
@@ -37,32 +39,24 @@ bool render(const std::vector<tools::uigallery::GalleryPage>& pages, const std::
     return true;
 }
 
+// The picture sets drawn into a bundle folder by `uigallery --<set>-images FOLDER`.
+const std::pair<std::string_view, bool (*)(const std::filesystem::path&)> imageSets[] = {
+    {"--runner-images", tools::uigallery::drawRunnerImages},
+    {"--backgammon-images", tools::uigallery::drawBackgammonImages},
+    {"--chess-images", tools::uigallery::drawChessImages},
+    {"--seabattle-images", tools::uigallery::drawSeaBattleImages},
+    {"--card-images", tools::uigallery::drawCardImages},
+    {"--hearts-images", tools::uigallery::drawHeartsImages},
+    {"--yacht-images", tools::uigallery::drawYachtImages},
+    {"--kit-images", tools::uigallery::drawKitImages},
+};
+
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc > 2 && std::string(argv[1]) == "--runner-images") {
-        return tools::uigallery::drawRunnerImages(argv[2]) ? 0 : 1;
-    }
-    if (argc > 2 && std::string(argv[1]) == "--backgammon-images") {
-        return tools::uigallery::drawBackgammonImages(argv[2]) ? 0 : 1;
-    }
-    if (argc > 2 && std::string(argv[1]) == "--chess-images") {
-        return tools::uigallery::drawChessImages(argv[2]) ? 0 : 1;
-    }
-    if (argc > 2 && std::string(argv[1]) == "--seabattle-images") {
-        return tools::uigallery::drawSeaBattleImages(argv[2]) ? 0 : 1;
-    }
-    if (argc > 2 && std::string(argv[1]) == "--card-images") {
-        return tools::uigallery::drawCardImages(argv[2]) ? 0 : 1;
-    }
-    if (argc > 2 && std::string(argv[1]) == "--hearts-images") {
-        return tools::uigallery::drawHeartsImages(argv[2]) ? 0 : 1;
-    }
-    if (argc > 2 && std::string(argv[1]) == "--yacht-images") {
-        return tools::uigallery::drawYachtImages(argv[2]) ? 0 : 1;
-    }
-    if (argc > 2 && std::string(argv[1]) == "--kit-images") {
-        return tools::uigallery::drawKitImages(argv[2]) ? 0 : 1;
+    for (const auto& [option, draw] : imageSets) {
+        if (argc > 2 && argv[1] == option)
+            return draw(argv[2]) ? 0 : 1;
     }
     std::filesystem::path out = argc > 1 ? argv[1] : "uigallery";
     const int scale =

@@ -1,4 +1,5 @@
 #include "host/log/Log.hpp"
+#include "host/log/tests/LogLines.hpp"
 #include "host/session/NatsKey.hpp"
 #include "host/session/NatsLink.hpp"
 #include "host/session/NatsServerProcess.hpp"
@@ -474,13 +475,7 @@ TEST(NatsSessionOpening, WithoutTheClientLibraryEveryWayInSaysWhichIsMissing) {
         EXPECT_NE(opened.error.find("libnats-not-installed-here.so.3 cannot be loaded"), std::string::npos)
             << opened.error;
     }
-    const auto records = log.sink().records();
-    EXPECT_EQ(std::count_if(records.begin(), records.end(),
-                            [](const LogRecord& record) {
-                                return record.message.find("libnats-not-installed-here.so.3") !=
-                                       std::string::npos;
-                            }),
-              1);
+    EXPECT_EQ(countLogLines(log, "libnats-not-installed-here.so.3"), 1u);
 }
 
 TEST_F(NatsSessionFixture, AServerWithOtherTrustRefusesThePlayerKey) {

@@ -1,4 +1,5 @@
 #include "host/log/Log.hpp"
+#include "host/log/tests/LogLines.hpp"
 #include "host/session/NatsKey.hpp"
 #include "host/session/NatsLink.hpp"
 #include "host/session/NatsServerProcess.hpp"
@@ -65,13 +66,6 @@ struct Intruder {
         return std::nullopt;
     }
 };
-
-std::size_t countLines(const ScopedLogCapture& log, std::string_view text) {
-    const auto records = const_cast<ScopedLogCapture&>(log).sink().records();
-    return static_cast<std::size_t>(std::count_if(records.begin(), records.end(), [&](const LogRecord& r) {
-        return r.message.find(text) != std::string::npos;
-    }));
-}
 
 struct NatsHostileClient : ::testing::Test {
     static inline std::unique_ptr<NatsServerProcess> server;
@@ -148,11 +142,11 @@ TEST_F(NatsHostileClient, ReplayedAndForgedMessagesAreRefusedOnEveryDevice) {
     EXPECT_EQ(a.got->size(), 1u);
     // Each refusal is told on each device (two devices read the stream); the second replay
     // within a second is told with the first or counted in a later line.
-    EXPECT_GE(countLines(log, "refused a replayed message from " + a.session->userKey().substr(0, 8)), 2u);
-    EXPECT_LE(countLines(log, "refused a replayed message from " + a.session->userKey().substr(0, 8)), 4u);
-    EXPECT_EQ(countLines(log, "not signed with that participant's key"), 2u);
-    EXPECT_EQ(countLines(log, "runs an older version"), 2u);
-    EXPECT_EQ(countLines(log, "number 5 follows 0"), 2u);
+    EXPECT_GE(countLogLines(log, "refused a replayed message from " + a.session->userKey().substr(0, 8)), 2u);
+    EXPECT_LE(countLogLines(log, "refused a replayed message from " + a.session->userKey().substr(0, 8)), 4u);
+    EXPECT_EQ(countLogLines(log, "not signed with that participant's key"), 2u);
+    EXPECT_EQ(countLogLines(log, "runs an older version"), 2u);
+    EXPECT_EQ(countLogLines(log, "number 5 follows 0"), 2u);
 }
 
 // A participant that is gone stays gone, however often its last heartbeat is played again;
@@ -193,9 +187,9 @@ TEST_F(NatsHostileClient, ReplayedHeartbeatsDoNotKeepAGoneParticipantPresent) {
     EXPECT_TRUE(gone);
     mallory.link->flush(1000);
     loop.runUntil([] { return false; }, 0.3);
-    EXPECT_GE(countLines(log, "refused a replayed presence notice"), 1u);
-    EXPECT_GE(countLines(log, "refused a presence notice said to be from"), 1u);
-    EXPECT_LE(countLines(log, "refused a replayed presence notice"), static_cast<std::size_t>(replays));
+    EXPECT_GE(countLogLines(log, "refused a replayed presence notice"), 1u);
+    EXPECT_GE(countLogLines(log, "refused a presence notice said to be from"), 1u);
+    EXPECT_LE(countLogLines(log, "refused a replayed presence notice"), static_cast<std::size_t>(replays));
 }
 
 // Deleting the session's stream on the server ends the session plainly on every device, with
@@ -281,11 +275,11 @@ TEST_F(NatsHostileClient, AFloodOfJunkIsCountedNotLoggedLineByLineAndLosesNoReal
     const std::string junkPresence = "dropped a presence notice from " + mallory.key.publicKey().substr(0, 8);
     const std::string junkRecord = "dropped a message from " + mallory.key.publicKey().substr(0, 8);
     const auto bound = static_cast<std::size_t>(2 * (seconds + 2));
-    EXPECT_GE(countLines(log, junkPresence), 2u);
-    EXPECT_LE(countLines(log, junkPresence), bound);
-    EXPECT_GE(countLines(log, junkRecord), 2u);
-    EXPECT_LE(countLines(log, junkRecord), bound);
-    EXPECT_GE(countLines(log, "refused like it since the last line"), 2u);
+    EXPECT_GE(countLogLines(log, junkPresence), 2u);
+    EXPECT_LE(countLogLines(log, junkPresence), bound);
+    EXPECT_GE(countLogLines(log, junkRecord), 2u);
+    EXPECT_LE(countLogLines(log, junkRecord), bound);
+    EXPECT_GE(countLogLines(log, "refused like it since the last line"), 2u);
 }
 
 // Junk stored in a session on an open server goes with the session: the last device to end it
@@ -326,7 +320,7 @@ TEST_F(NatsHostileClient, JunkGoesWithItsSessionAndIsNotReadAgainAtTheNextJoin) 
     Device again(settings, code);
     ASSERT_TRUE(loop.runUntil([&] { return again.members() == 1; }, 20));
     loop.runUntil([] { return false; }, 0.5);
-    EXPECT_EQ(countLines(log, "does not open with the session key"), 0u);
+    EXPECT_EQ(countLogLines(log, "does not open with the session key"), 0u);
     EXPECT_TRUE(again.session->failure().empty());
 }
 

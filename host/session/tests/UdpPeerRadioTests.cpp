@@ -1,5 +1,6 @@
 #include "host/async/TestMainLoop.hpp"
 #include "host/log/Log.hpp"
+#include "host/log/tests/LogLines.hpp"
 #include "host/session/PeerRadioWire.hpp"
 #include "host/session/UdpPeerRadio.hpp"
 
@@ -243,12 +244,7 @@ TEST_F(UdpRadio, TheHostNameIsNeverAdvertised) {
     EXPECT_TRUE(log.contains("refused to advertise peer name"));
     auto badName = b->makeAdvertiser(PeerId::make("Kim's phone"), {}, "qlf-a-14rdn");
     badName->startAdvertising();
-    const auto records = log.sink().records();
-    EXPECT_EQ(std::count_if(records.begin(), records.end(),
-                            [](const LogRecord& r) {
-                                return r.message.find("refused to advertise peer name") != std::string::npos;
-                            }),
-              2);
+    EXPECT_EQ(countLogLines(log, "refused to advertise peer name"), 2u);
 }
 
 } // namespace

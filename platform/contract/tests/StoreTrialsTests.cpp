@@ -3,6 +3,7 @@
 // damaged files, twice over. Waits are shortened by the tests; nothing sleeps.
 #include "host/async/TestMainLoop.hpp"
 #include "host/log/Log.hpp"
+#include "host/log/tests/LogLines.hpp"
 #include "host/sql/DatabaseError.hpp"
 #include "host/storage/UserDefaults.hpp"
 #include "host/testing/TemporaryFolder.hpp"
@@ -10,6 +11,7 @@
 #include "platform/contract/CoreDataSaveService.hpp"
 #include "platform/contract/GameServiceStore.hpp"
 #include "platform/contract/SQLConfigurationService.hpp"
+#include "platform/contract/StoreFileOrMemory.hpp"
 #include "platform/contract/StoreFiles.hpp"
 #include "platform/contract/tests/TempHome.hpp"
 #include "platform/contract/tests/TestGame.hpp"
@@ -294,6 +296,31 @@ TEST(StoreTrials, AFileLockedPastEveryWaitIsLeftAloneAndServesAgainOnceFree) {
         EXPECT_TRUE(keptAside(store.file(home)).empty());
         EXPECT_TRUE(store.hasMarker());
     }
+}
+
+// A store that cannot have its file this run works in memory, brought up to date by its own
+// migrations, and says so once.
+TEST(StoreTrials, AStoreKeptFromItsFileWorksInMemoryWithItsTablesAndSaysSo) {
+    TempHome home;
+    const auto file = home.path() / "Trial.sqlite";
+    host::DatabaseMigrator migrator;
+    migrator.registerMigration("Create notes",
+                               [](host::Database& db) { db.execute("CREATE TABLE notes (body TEXT)"); });
+    StoreOpenOptions shortWaits;
+    shortWaits.configuration.busyTimeoutMilliseconds = 20;
+    shortWaits.attemptsWhileLocked = 2;
+    auto holder = host::Database::open(file);
+    holder.execute("BEGIN EXCLUSIVE TRANSACTION");
+    host::ScopedLogCapture capture;
+    const auto queue =
+        openStoreFileOrInMemory(file, migrator, shortWaits, host::Logger("tests", "trial"),
+                                {"trial", "", nullptr}, "the trial is kept in memory for this run");
+    holder.execute("ROLLBACK TRANSACTION");
+    ASSERT_TRUE(queue);
+    EXPECT_EQ(queue->path(), ":memory:");
+    EXPECT_NO_THROW(
+        queue->write([](host::Database& db) { db.execute("INSERT INTO notes VALUES ('kept')"); }));
+    EXPECT_EQ(host::countLogLines(capture, "the trial is kept in memory for this run"), 1u);
 }
 
 // Damage of a store file, made before the store opens.

@@ -6,6 +6,7 @@
 
 #include "host/async/TestMainLoop.hpp"
 #include "host/log/Log.hpp"
+#include "host/log/tests/LogLines.hpp"
 #include "host/reactive/PassthroughSubject.hpp"
 #include "platform/contract/ParticipantIdentity.hpp"
 #include "platform/network/NetworkedPickupSynchronizer.hpp"
@@ -215,15 +216,6 @@ inline host::Task<void> SimulatedTransport::send(Message message,
     session_.record(std::move(sent));
     session_.deliver(message, local_, recipients);
     co_return;
-}
-
-// How many log records contain the text.
-inline std::size_t countLogLines(host::ScopedLogCapture& log, const std::string& text) {
-    const auto records = log.sink().records();
-    return static_cast<std::size_t>(
-        std::count_if(records.begin(), records.end(), [&text](const host::LogRecord& r) {
-            return r.message.find(text) != std::string::npos;
-        }));
 }
 
 } // namespace platform::pickuptest

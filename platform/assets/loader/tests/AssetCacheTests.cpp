@@ -2,10 +2,9 @@
 
 #include "host/async/TestMainLoop.hpp"
 #include "host/log/Log.hpp"
+#include "host/log/tests/LogLines.hpp"
 
 #include <gtest/gtest.h>
-
-#include <algorithm>
 
 using namespace platform;
 
@@ -81,15 +80,9 @@ TEST_F(AssetCache, TheSameFailureOfManyAssetsIsLoggedOnce) {
     cache.postFixFailure(key, QFAssetLoadError(QFAssetLoadError::fileNotFound{"/r/a.png"}));
 
     EXPECT_EQ(waiters.answers.size(), 4u) << "every waiter still hears of its failure";
-    const auto records = log.sink().records();
-    const auto told = [&](std::string_view text) {
-        return std::count_if(records.begin(), records.end(), [&](const auto& record) {
-            return record.message.find(text) != std::string::npos;
-        });
-    };
-    EXPECT_EQ(told("Unexpected error internalError(/r/deck.png"), 1);
-    EXPECT_EQ(told("card1.png"), 1);
-    EXPECT_EQ(told("Unexpected error fileNotFound(/r/a.png)"), 1);
+    EXPECT_EQ(host::countLogLines(log, "Unexpected error internalError(/r/deck.png"), 1u);
+    EXPECT_EQ(host::countLogLines(log, "card1.png"), 1u);
+    EXPECT_EQ(host::countLogLines(log, "Unexpected error fileNotFound(/r/a.png)"), 1u);
 }
 
 TEST_F(AssetCache, WhilePausedResultsOfRecordedLoadsAreSetAsideAndOthersAreTaken) {

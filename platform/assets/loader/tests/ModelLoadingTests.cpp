@@ -1,8 +1,7 @@
 #include "platform/assets/loader/tests/LoaderFakes.hpp"
 
 #include "host/log/Log.hpp"
-
-#include <algorithm>
+#include "host/log/tests/LogLines.hpp"
 
 #include "host/scene/CollisionComponent.hpp"
 
@@ -181,14 +180,7 @@ TEST_F(ModelLoading, AMaterialWhoseTextureCannotBeReadGetsAPlainStandInNamedOnce
     loop.runUntilIdle();
     EXPECT_TRUE(second->has_value());
     EXPECT_EQ(platform->textures.size(), 1u) << "the stand-in is kept: the file is not read again";
-    const auto records = log.sink().records();
-    EXPECT_EQ(std::count_if(records.begin(), records.end(),
-                            [](const host::LogRecord& record) {
-                                return record.message.find(
-                                           "the texture /r/T.bundle/lost.png cannot be read") !=
-                                       std::string::npos;
-                            }),
-              1);
+    EXPECT_EQ(host::countLogLines(log, "the texture /r/T.bundle/lost.png cannot be read"), 1u);
 }
 
 // A picture asked for as essential (a deck's faces) has no stand-in: every model that wears it
@@ -232,12 +224,5 @@ TEST_F(ModelLoading, AnEssentialTextureThatCannotBeReadFailsItsModelsNamingTheFi
     ASSERT_NE(standIn, nullptr);
     EXPECT_EQ((*standIn)->width(), 1);
     EXPECT_EQ(platform->textures.size(), 2u);
-    const auto records = log.sink().records();
-    EXPECT_EQ(std::count_if(records.begin(), records.end(),
-                            [](const host::LogRecord& record) {
-                                return record.message.find(
-                                           "the texture /r/T.bundle/faces.png cannot be read") !=
-                                       std::string::npos;
-                            }),
-              1);
+    EXPECT_EQ(host::countLogLines(log, "the texture /r/T.bundle/faces.png cannot be read"), 1u);
 }
