@@ -103,32 +103,23 @@ TEST(KlondikeRulesMarshall, OneCardPilesGiveOnlyTheirTopCardAndSayWhy) {
     const auto waste2 = c(Suit::hearts, Rank::three, KlondikePile::waste, 2);
     const Cards table = {stock1, stock2, waste1, waste2};
     struct Case {
-        const char* name;
+        const char* pile;
         const KlondikeRulesMarshall& rules;
-        Cards picked;
-        bool allowed;
-        std::string reason;
+        KlondikeCodableCard below;
+        KlondikeCodableCard top;
+        std::string refusalOfBoth;
     };
     const std::vector<Case> cases{
-        {"stock top, one-card draw", one, {stock2}, true, ""},
-        {"stock below the top", one, {stock1}, false, ""},
-        {"two from the stock",
-         one,
-         {stock1, stock2},
-         false,
+        {"stock, one-card draw", one, stock1, stock2,
          "cannot pickup cards from S since you can only pickup one card"},
-        {"waste top", three, {waste2}, true, ""},
-        {"waste below the top", three, {waste1}, false, ""},
-        {"two from the waste",
-         three,
-         {waste1, waste2},
-         false,
-         "cannot pickup cards from W since you can only pickup one card"},
+        {"waste", three, waste1, waste2, "cannot pickup cards from W since you can only pickup one card"},
     };
     for (const Case& entry : cases) {
+        EXPECT_TRUE(entry.rules.canPickUp(Cards{entry.top}, table)) << entry.pile;
+        EXPECT_FALSE(entry.rules.canPickUp(Cards{entry.below}, table)) << entry.pile;
         std::string reason;
-        EXPECT_EQ(entry.rules.canPickUp(entry.picked, table, &reason), entry.allowed) << entry.name;
-        EXPECT_EQ(reason, entry.reason) << entry.name;
+        EXPECT_FALSE(entry.rules.canPickUp(Cards{entry.below, entry.top}, table, &reason)) << entry.pile;
+        EXPECT_EQ(reason, entry.refusalOfBoth) << entry.pile;
     }
 }
 
