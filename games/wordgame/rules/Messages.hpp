@@ -44,7 +44,7 @@ template <wordgamecore::Letter L> void decodeCoded(const host::Decoder& decoder,
 
 // The cases of a message, one for each language: `Payload` of that language's letters, named
 // after the language and listed in the coded order.
-template <template <wordgamecore::Letter> class Payload> struct LanguageCases {
+template <template <class> class Payload> struct LanguageCases {
     using english = Payload<wordgamecore::EnglishLetter>;
     using german = Payload<wordgamecore::GermanLetter>;
     using spanish = Payload<wordgamecore::SpanishLetter>;
