@@ -3,6 +3,7 @@
 // from a peer, so every number is range-checked before it becomes a value.
 
 #include "games/backgammon/rules/BackgammonAction.hpp"
+#include "games/backgammon/rules/BackgammonDice.hpp"
 #include "games/backgammon/rules/BackgammonDoublingCube.hpp"
 #include "games/backgammon/rules/BackgammonGameConfiguration.hpp"
 #include "games/backgammon/rules/BackgammonPiece.hpp"
@@ -39,16 +40,6 @@ Enum decodeNamedCase(const host::Decoder& decoder, const std::array<std::string_
     return host::decodeCaseEnum(decoder, cases, names, typeName);
 }
 
-constexpr auto diceIdNames = std::to_array<std::string_view>(
-    {"light1", "light2", "light1Double", "light2Double", "dark1", "dark2", "dark1Double", "dark2Double"});
-constexpr auto pieceIdNames = std::to_array<std::string_view>(
-    {"piece00", "piece01", "piece02", "piece03", "piece04", "piece05", "piece06", "piece07",
-     "piece08", "piece09", "piece10", "piece11", "piece12", "piece13", "piece14", "piece15",
-     "piece16", "piece17", "piece18", "piece19", "piece20", "piece21", "piece22", "piece23",
-     "piece24", "piece25", "piece26", "piece27", "piece28", "piece29"});
-constexpr auto cubeValueNames =
-    std::to_array<std::string_view>({"one", "two", "four", "eight", "sixteen", "thirtytwo", "sixtyfour"});
-constexpr auto cubeOwnerNames = std::to_array<std::string_view>({"none", "light", "dark"});
 constexpr auto cubeStateNames = std::to_array<std::string_view>({"idle", "requestedBy", "rejectedBy"});
 constexpr auto matchScoreNames =
     std::to_array<std::string_view>({"one", "three", "five", "seven", "eleven", "fifteen"});

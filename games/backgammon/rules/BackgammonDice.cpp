@@ -14,9 +14,7 @@ BackgammonColor colorForSeat(int seat) {
 }
 
 std::string_view caseName(BackgammonDiceId id) {
-    static constexpr std::array<std::string_view, 8> names{"light1", "light2", "light1Double", "light2Double",
-                                                           "dark1",  "dark2",  "dark1Double",  "dark2Double"};
-    return names[static_cast<std::size_t>(id)];
+    return diceIdNames[static_cast<std::size_t>(id)];
 }
 
 std::string BackgammonDiceRoll::debugDescription() const {

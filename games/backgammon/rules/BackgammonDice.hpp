@@ -26,6 +26,9 @@ inline constexpr std::array<BackgammonDiceId, 8> allDiceIds{
     BackgammonDiceId::light1,       BackgammonDiceId::light2,     BackgammonDiceId::light1Double,
     BackgammonDiceId::light2Double, BackgammonDiceId::dark1,      BackgammonDiceId::dark2,
     BackgammonDiceId::dark1Double,  BackgammonDiceId::dark2Double};
+// The dice's case names in declaration order, as logs and the coded form write them.
+inline constexpr std::array<std::string_view, 8> diceIdNames{
+    "light1", "light2", "light1Double", "light2Double", "dark1", "dark2", "dark1Double", "dark2Double"};
 
 std::string_view caseName(BackgammonDiceId id);
 

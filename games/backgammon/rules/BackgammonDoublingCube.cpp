@@ -1,7 +1,5 @@
 #include "games/backgammon/rules/BackgammonDoublingCube.hpp"
 
-#include <array>
-
 namespace backgammon {
 
 int number(BackgammonCubeValue value) {
@@ -20,14 +18,11 @@ BackgammonCubeOwner ownerFor(BackgammonColor color) {
 }
 
 std::string_view caseName(BackgammonCubeValue value) {
-    static constexpr std::array<std::string_view, 7> names{"one",     "two",       "four",     "eight",
-                                                           "sixteen", "thirtytwo", "sixtyfour"};
-    return names[static_cast<std::size_t>(value)];
+    return cubeValueNames[static_cast<std::size_t>(value)];
 }
 
 std::string_view caseName(BackgammonCubeOwner owner) {
-    static constexpr std::array<std::string_view, 3> names{"none", "light", "dark"};
-    return names[static_cast<std::size_t>(owner)];
+    return cubeOwnerNames[static_cast<std::size_t>(owner)];
 }
 
 } // namespace backgammon

@@ -2,6 +2,7 @@
 
 #include "games/backgammon/rules/BackgammonColor.hpp"
 
+#include <array>
 #include <cstdint>
 #include <string_view>
 
@@ -41,6 +42,10 @@ int number(BackgammonCubeValue value);
 // The value after an accepted double; sixtyfour is the cap.
 BackgammonCubeValue doubled(BackgammonCubeValue value);
 BackgammonCubeOwner ownerFor(BackgammonColor color);
+// The case names in declaration order, as logs and the coded form write them.
+inline constexpr std::array<std::string_view, 7> cubeValueNames{"one",     "two",       "four",     "eight",
+                                                                "sixteen", "thirtytwo", "sixtyfour"};
+inline constexpr std::array<std::string_view, 3> cubeOwnerNames{"none", "light", "dark"};
 std::string_view caseName(BackgammonCubeValue value);
 std::string_view caseName(BackgammonCubeOwner owner);
 

@@ -13,7 +13,6 @@ constexpr std::array<std::string_view, 6> matchScoreTexts{"1", "3", "5", "7", "1
 
 } // namespace
 
-HOST_CODABLE(BackgammonGameConfigurationUpdate::PlayerSlots, _0)
 HOST_CODABLE(BackgammonGameConfigurationUpdate::DoublingCube, _0)
 HOST_CODABLE(BackgammonGameConfigurationUpdate::MatchScore, _0)
 HOST_CODABLE(BackgammonGameConfigurationUpdate::Theme, _0)

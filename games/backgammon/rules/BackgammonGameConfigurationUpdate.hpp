@@ -4,6 +4,7 @@
 
 #include "host/json/Codable.hpp"
 #include "platform/contract/NamedGameMetaData.hpp"
+#include "platform/contract/PlayerSlotsChange.hpp"
 
 #include <variant>
 
@@ -14,10 +15,7 @@ struct BackgammonGameConfigurationUpdate {
     using TypeToUpdate = BackgammonGameConfiguration;
 
     // Coded as the cases "playerSlots", "doublingCube", "matchScore" and "theme", payload under "_0".
-    struct PlayerSlots {
-        std::int64_t _0 = 2;
-        friend bool operator==(const PlayerSlots&, const PlayerSlots&) = default;
-    };
+    using PlayerSlots = platform::PlayerSlotsChange;
     struct DoublingCube {
         BackgammonDoublingCubeUse _0 = BackgammonDoublingCubeUse::disabled;
         friend bool operator==(const DoublingCube&, const DoublingCube&) = default;

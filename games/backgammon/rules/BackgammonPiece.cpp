@@ -10,8 +10,7 @@ std::optional<BackgammonPieceId> pieceIdFromIndex(long long index) {
 }
 
 std::string caseName(BackgammonPieceId id) {
-    const int n = static_cast<int>(id);
-    return std::string("piece") + static_cast<char>('0' + n / 10) + static_cast<char>('0' + n % 10);
+    return std::string(pieceIdNames[static_cast<std::size_t>(id)]);
 }
 
 } // namespace backgammon

@@ -3,9 +3,11 @@
 #include "games/backgammon/rules/BackgammonColor.hpp"
 #include "games/backgammon/rules/BackgammonPosition.hpp"
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace backgammon {
 
@@ -44,6 +46,12 @@ enum class BackgammonPieceId : std::uint8_t {
 };
 
 inline constexpr int pieceIdCount = 30;
+// The identities' case names in declaration order, as logs and the coded form write them.
+inline constexpr std::array<std::string_view, pieceIdCount> pieceIdNames{
+    "piece00", "piece01", "piece02", "piece03", "piece04", "piece05", "piece06", "piece07",
+    "piece08", "piece09", "piece10", "piece11", "piece12", "piece13", "piece14", "piece15",
+    "piece16", "piece17", "piece18", "piece19", "piece20", "piece21", "piece22", "piece23",
+    "piece24", "piece25", "piece26", "piece27", "piece28", "piece29"};
 
 // The identity at a 0-based index, none outside 0 to 29.
 std::optional<BackgammonPieceId> pieceIdFromIndex(long long index);

@@ -34,10 +34,6 @@ inline void encodeCoded(host::Encoder& encoder, const ChessConfigurationAnalytic
     encoder.keyed().encode("chess_config_theme_id", data.config.cosmeticID);
 }
 
-inline ChessConfigurationAnalyticsData analyticsData(const ChessGameConfiguration& configuration) {
-    return {configuration};
-}
-
 inline ChessConfigurationAnalyticsData ChessGameConfiguration::analyticsData() const {
     return {*this};
 }
@@ -55,7 +51,6 @@ struct ChessGameConfigurationUpdate {
     std::variant<Theme, PlayerSlots> value;
 
     static ChessGameConfigurationUpdate playerSlots(std::int64_t count) { return {PlayerSlots{count}}; }
-    static ChessGameConfigurationUpdate makePlayerSlots(std::int64_t count) { return playerSlots(count); }
 
     // A theme sets the skin id (any id; an unknown one falls back when assets load); a seat
     // count changes nothing, chess always has two seats.

@@ -158,18 +158,10 @@ private:
     template <cards::CardElement E>
     bool canPickUpFromStock(const std::vector<E>& picked, const std::vector<E>& table,
                             std::string* reason) const {
-        const std::optional<E> top = cards::topCardInPile(table, KlondikePile::stock);
-        if (!top) {
-            platform::fatalError("cannot pickup cards from S when the deck is empty");
-        }
+        const E top = topCardToPickFrom(table, KlondikePile::stock,
+                                        "cannot pickup cards from S when the deck is empty");
         if (gameMode == KlondikeGameMode::oneCardDraw) {
-            if (picked.size() != 1) {
-                refuse(reason, "cannot pickup cards from " + description(KlondikePile::stock) +
-                                   " since you can only pickup one card");
-                return false;
-            }
-            return cards::rankAndSuit(cards::cardOf(picked.front())) ==
-                   cards::rankAndSuit(cards::cardOf(*top));
+            return isTheTopCardAlone(picked, top, KlondikePile::stock, reason);
         }
         // The last three picked cards that lie in the stock must be the whole grab.
         std::vector<E> inStock;
@@ -192,16 +184,31 @@ private:
     template <cards::CardElement E>
     bool canPickUpFromWaste(const std::vector<E>& picked, const std::vector<E>& table,
                             std::string* reason) const {
-        const std::optional<E> top = cards::topCardInPile(table, KlondikePile::waste);
+        const E top = topCardToPickFrom(table, KlondikePile::waste,
+                                        "cannot pickup cards from open deck when the open deck is empty");
+        return isTheTopCardAlone(picked, top, KlondikePile::waste, reason);
+    }
+
+    // The top card of the pile a pick comes from; a pick from an empty pile is a programming error.
+    template <cards::CardElement E>
+    static E topCardToPickFrom(const std::vector<E>& table, KlondikePile pile, const char* errorIfEmpty) {
+        const std::optional<E> top = cards::topCardInPile(table, pile);
         if (!top) {
-            platform::fatalError("cannot pickup cards from open deck when the open deck is empty");
+            platform::fatalError(errorIfEmpty);
         }
+        return *top;
+    }
+
+    // Whether the pick from `pile` is its top card alone: one card only, and that one `top`.
+    template <cards::CardElement E>
+    static bool isTheTopCardAlone(const std::vector<E>& picked, const E& top, KlondikePile pile,
+                                  std::string* reason) {
         if (picked.size() != 1) {
-            refuse(reason, "cannot pickup cards from " + description(KlondikePile::waste) +
-                               " since you can only pickup one card");
+            refuse(reason,
+                   "cannot pickup cards from " + description(pile) + " since you can only pickup one card");
             return false;
         }
-        return cards::rankAndSuit(cards::cardOf(picked.front())) == cards::rankAndSuit(cards::cardOf(*top));
+        return cards::rankAndSuit(cards::cardOf(picked.front())) == cards::rankAndSuit(cards::cardOf(top));
     }
 
     template <cards::CardElement E>

@@ -42,17 +42,25 @@ template <wordgamecore::Letter L> void decodeCoded(const host::Decoder& decoder,
     p._1 = object.template decode<wordgamecore::State<L>>("_1");
 }
 
-struct CreateMessage {
-    using english = CreatePayload<wordgamecore::EnglishLetter>;
-    using german = CreatePayload<wordgamecore::GermanLetter>;
-    using spanish = CreatePayload<wordgamecore::SpanishLetter>;
-    using italian = CreatePayload<wordgamecore::ItalianLetter>;
-    using french = CreatePayload<wordgamecore::FrenchLetter>;
-    using swedish = CreatePayload<wordgamecore::SwedishLetter>;
-    std::variant<english, german, spanish, italian, french, swedish> value;
+// The cases of a message, one for each language: `Payload` of that language's letters, named
+// after the language and listed in the coded order.
+template <template <class> class Payload> struct LanguageCases {
+    using english = Payload<wordgamecore::EnglishLetter>;
+    using german = Payload<wordgamecore::GermanLetter>;
+    using spanish = Payload<wordgamecore::SpanishLetter>;
+    using italian = Payload<wordgamecore::ItalianLetter>;
+    using french = Payload<wordgamecore::FrenchLetter>;
+    using swedish = Payload<wordgamecore::SwedishLetter>;
+    using Cases = std::variant<english, german, spanish, italian, french, swedish>;
+
+    friend bool operator==(const LanguageCases&, const LanguageCases&) = default;
+};
+
+struct CreateMessage : LanguageCases<CreatePayload> {
+    Cases value;
 
     template <wordgamecore::Letter L> static CreateMessage of(wordgamecore::State<L> state) {
-        return {CreatePayload<L>{std::move(state)}};
+        return {{}, CreatePayload<L>{std::move(state)}};
     }
     Language language() const;
     wordgamecore::AllLanguageState allLanguageState() const;
@@ -66,18 +74,12 @@ struct CreateMessage {
 void encodeCoded(host::Encoder& encoder, const CreateMessage& message);
 void decodeCoded(const host::Decoder& decoder, CreateMessage& message);
 
-struct UpdateMessage {
-    using english = UpdatePayload<wordgamecore::EnglishLetter>;
-    using german = UpdatePayload<wordgamecore::GermanLetter>;
-    using spanish = UpdatePayload<wordgamecore::SpanishLetter>;
-    using italian = UpdatePayload<wordgamecore::ItalianLetter>;
-    using french = UpdatePayload<wordgamecore::FrenchLetter>;
-    using swedish = UpdatePayload<wordgamecore::SwedishLetter>;
-    std::variant<english, german, spanish, italian, french, swedish> value;
+struct UpdateMessage : LanguageCases<UpdatePayload> {
+    Cases value;
 
     template <wordgamecore::Letter L>
     static UpdateMessage of(wordgamecore::Action<L> action, wordgamecore::State<L> state) {
-        return {UpdatePayload<L>{std::move(action), std::move(state)}};
+        return {{}, UpdatePayload<L>{std::move(action), std::move(state)}};
     }
     Language language() const;
 };

@@ -1,6 +1,7 @@
 #include "games/backgammon/rules/BackgammonAction.hpp"
 #include "games/backgammon/rules/BackgammonCreateSessionMessageData.hpp"
 #include "games/backgammon/rules/BackgammonDoublingCube.hpp"
+#include "games/backgammon/rules/BackgammonGameConfigurationUpdate.hpp"
 #include "games/backgammon/rules/BackgammonPiece.hpp"
 #include "games/backgammon/rules/BackgammonStateUpdateMessageData.hpp"
 #include "host/json/Codable.hpp"
@@ -8,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace backgammon {
@@ -260,6 +262,21 @@ TEST(BackgammonCoding, MessagesHaveTheirWireForms) {
     EXPECT_EQ(
         (Create{Create::restart{id, 3}}.description()),
         "BackgammonCreateSessionMessageData.restart(matchID: E621E1F8-C36C-495A-93FC-0C247A3E6E5F, seed: 3)");
+}
+
+TEST(BackgammonCoding, ConfigurationUpdatesHaveTheirWireForms) {
+    using Update = BackgammonGameConfigurationUpdate;
+    const std::vector<std::pair<Update, std::string>> cases{
+        {Update::playerSlots(2), R"({"playerSlots":{"_0":2}})"},
+        {Update::doublingCube(BackgammonDoublingCubeUse::enabled), R"({"doublingCube":{"_0":1}})"},
+        {Update::theme(BackgammonTheme::classic), R"({"theme":{"_0":0}})"},
+    };
+    for (const auto& [update, json] : cases) {
+        EXPECT_EQ(host::encodeJson(update), json);
+        EXPECT_EQ(host::decodeJson<Update>(json), update) << json;
+    }
+    // Backgammon always seats two, whatever the update asks.
+    EXPECT_EQ(Update::playerSlots(4).apply(BackgammonGameConfiguration{}).playerSlotCount, 2);
 }
 
 } // namespace

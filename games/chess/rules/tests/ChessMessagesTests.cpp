@@ -141,13 +141,11 @@ TEST(ChessState, PositionsThatAreNoGameAreRefusedWithALogLine) {
 
 TEST(ChessGameConfiguration, Forms) {
     EXPECT_EQ(host::encodeJson(ChessGameConfiguration{}), R"({"cosmeticID":3})");
-    EXPECT_EQ(host::encodeJson(analyticsData(ChessGameConfiguration{})), R"({"chess_config_theme_id":3})");
+    EXPECT_EQ(host::encodeJson(ChessGameConfiguration{}.analyticsData()), R"({"chess_config_theme_id":3})");
     auto update = host::decodeJson<ChessGameConfigurationUpdate>(R"({"theme":{"cosmeticId":1},"other":5})");
     EXPECT_EQ(update.apply(ChessGameConfiguration{}).cosmeticID, 1);
-    EXPECT_EQ(ChessGameConfigurationUpdate::makePlayerSlots(4).apply(ChessGameConfiguration{2}).cosmeticID,
-              2);
-    EXPECT_EQ(host::encodeJson(ChessGameConfigurationUpdate::makePlayerSlots(2)),
-              R"({"playerSlots":{"_0":2}})");
+    EXPECT_EQ(ChessGameConfigurationUpdate::playerSlots(4).apply(ChessGameConfiguration{2}).cosmeticID, 2);
+    EXPECT_EQ(host::encodeJson(ChessGameConfigurationUpdate::playerSlots(2)), R"({"playerSlots":{"_0":2}})");
     EXPECT_EQ(
         decodeError<ChessGameConfigurationUpdate>(R"({"theme":{"cosmeticId":1},"playerSlots":{"_0":2}})"),
         "Invalid number of keys found, expected one.");

@@ -96,6 +96,33 @@ TEST(KlondikeRulesMarshall, StockGrabsAndWasteDropsDependOnTheDrawMode) {
     EXPECT_TRUE(three.canDrop(lastTwo, KlondikePile::waste, lastTwo)); // exactly two left
 }
 
+TEST(KlondikeRulesMarshall, OneCardPilesGiveOnlyTheirTopCardAndSayWhy) {
+    const auto stock1 = c(Suit::spades, Rank::two, KlondikePile::stock, 1, Face::down);
+    const auto stock2 = c(Suit::spades, Rank::three, KlondikePile::stock, 2, Face::down);
+    const auto waste1 = c(Suit::hearts, Rank::two, KlondikePile::waste, 1);
+    const auto waste2 = c(Suit::hearts, Rank::three, KlondikePile::waste, 2);
+    const Cards table = {stock1, stock2, waste1, waste2};
+    struct Case {
+        const char* pile;
+        const KlondikeRulesMarshall& rules;
+        KlondikeCodableCard below;
+        KlondikeCodableCard top;
+        std::string refusalOfBoth;
+    };
+    const std::vector<Case> cases{
+        {"stock, one-card draw", one, stock1, stock2,
+         "cannot pickup cards from S since you can only pickup one card"},
+        {"waste", three, waste1, waste2, "cannot pickup cards from W since you can only pickup one card"},
+    };
+    for (const Case& entry : cases) {
+        EXPECT_TRUE(entry.rules.canPickUp(Cards{entry.top}, table)) << entry.pile;
+        EXPECT_FALSE(entry.rules.canPickUp(Cards{entry.below}, table)) << entry.pile;
+        std::string reason;
+        EXPECT_FALSE(entry.rules.canPickUp(Cards{entry.below, entry.top}, table, &reason)) << entry.pile;
+        EXPECT_EQ(reason, entry.refusalOfBoth) << entry.pile;
+    }
+}
+
 TEST(KlondikeRulesMarshall, MultipleCardsMoveOnlyBetweenTableauPiles) {
     const auto redSix = c(Suit::hearts, Rank::six, KlondikePile::tableau1, 1);
     const auto blackFive = c(Suit::spades, Rank::five, KlondikePile::tableau1, 2);
