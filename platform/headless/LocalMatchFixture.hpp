@@ -108,8 +108,11 @@ template <typename Traits> struct LocalMatchFixture {
     LocalMatchFixture(const LocalMatchFixture&) = delete;
     LocalMatchFixture& operator=(const LocalMatchFixture&) = delete;
 
-    // A bot still thinking is stopped and let finish, so nothing outlives the loop.
-    ~LocalMatchFixture() {
+    ~LocalMatchFixture() { stop(); }
+
+    // A bot still thinking is stopped and let finish, and receiving ends, so nothing outlives
+    // the loop (a fixture that tears its instance down does so after this).
+    void stop() {
         bots->cancelAll();
         receiving.cancel();
         loop.runUntilSettled();
