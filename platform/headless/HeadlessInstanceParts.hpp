@@ -11,6 +11,8 @@
 namespace platform {
 
 class AchievementManager;
+template <typename Game> class GameButtonController;
+template <typename Game> class LeaderboardLedger;
 
 // What a game's headless traits need to build one game instance: the seat table, the sender,
 // the silent (or a test's own) table and pages, the save service and the analytics report.
@@ -27,6 +29,9 @@ template <typename Traits> struct HeadlessInstanceParts {
     std::function<void(Analytics::Result)> trackMatchEnd;
     // Optional: where the game reports achievements.
     std::shared_ptr<AchievementManager> achievements;
+    // Optional, for the games that have them: the in-game bar's buttons and the leaderboard.
+    std::shared_ptr<GameButtonController<Game>> buttons;
+    std::shared_ptr<LeaderboardLedger<Game>> leaderboard;
 
     // The game's `Dependencies` (see platform/contract/InstanceDependencies.hpp) with the parts
     // every instance is made with, its own sender made around `sender`; what the game adds to

@@ -6,6 +6,8 @@
 
 #include "host/async/TestMainLoop.hpp"
 #include "platform/analytics/AchievementManager.hpp"
+#include "platform/analytics/Leaderboards.hpp"
+#include "platform/ingame/GameButtonController.hpp"
 #include "platform/network/InGameReceiveLoop.hpp"
 #include "platform/network/SingleplayerNetwork.hpp"
 
@@ -81,6 +83,10 @@ template <typename Traits> struct LocalMatchFixture {
     std::vector<Analytics::Result> results;
     // Optional: set before `start` to see the achievements the game reports.
     std::shared_ptr<AchievementManager> achievements;
+    // Optional, for the games that have them: set before `start` to see the bar's buttons and
+    // what reaches the leaderboard.
+    std::shared_ptr<GameButtonController<Game>> buttons;
+    std::shared_ptr<LeaderboardLedger<Game>> leaderboard;
     typename Game::ConfigurationType configuration = Game::defaultConfiguration();
     std::shared_ptr<Instance> instance;
     std::shared_ptr<typename Game::NetworkReceiverType> receiver;
@@ -88,18 +94,25 @@ template <typename Traits> struct LocalMatchFixture {
     // The length of one frame of `play`.
     double frameSeconds = 1.0 / 60.0;
 
-    explicit LocalMatchFixture(std::vector<PlayerSlotState<Game>> seats,
-                               std::shared_ptr<const typename Game::BotCalculatorType> calculator = nullptr) {
-        auto seating =
-            HeadlessSeatTable<Game>::make(sender, std::move(seats), true, {turns}, std::move(calculator));
+    // `configuration`: the match's, which the seat table and the bots are made with too.
+    explicit LocalMatchFixture(
+        std::vector<PlayerSlotState<Game>> seats,
+        std::shared_ptr<const typename Game::BotCalculatorType> calculator = nullptr,
+        typename Game::ConfigurationType matchConfiguration = Game::defaultConfiguration())
+        : configuration(std::move(matchConfiguration)) {
+        auto seating = HeadlessSeatTable<Game>::make(sender, std::move(seats), true, {turns},
+                                                     std::move(calculator), configuration);
         bots = seating.bots;
         slots = seating.slots;
     }
     LocalMatchFixture(const LocalMatchFixture&) = delete;
     LocalMatchFixture& operator=(const LocalMatchFixture&) = delete;
 
-    // A bot still thinking is stopped and let finish, so nothing outlives the loop.
-    ~LocalMatchFixture() {
+    ~LocalMatchFixture() { stop(); }
+
+    // A bot still thinking is stopped and let finish, and receiving ends, so nothing outlives
+    // the loop (a fixture that tears its instance down does so after this).
+    void stop() {
         bots->cancelAll();
         receiving.cancel();
         loop.runUntilSettled();
@@ -118,6 +131,8 @@ template <typename Traits> struct LocalMatchFixture {
             results.push_back(r);
         };
         parts.achievements = achievements;
+        parts.buttons = buttons;
+        parts.leaderboard = leaderboard;
         instance = Traits::makeInstance(std::move(parts), creation);
         receiver = Game::makeNetworkReceiver(instance);
         InGameReceiveContext<Game> context{

@@ -140,12 +140,12 @@ KlondikeMatchTraits::makeInstance(Parts parts, const KlondikeCreateSessionMessag
                                     parts.table,
                                     parts.pages,
                                     parts.saves,
-                                    nullptr,
+                                    parts.buttons,
                                     nullptr,
                                     parts.trackMatchEnd,
                                     parts.slots,
-                                    nullptr,
-                                    nullptr};
+                                    parts.achievements,
+                                    parts.leaderboard};
     return KlondikeGameInstance::create(std::move(deps), start);
 }
 

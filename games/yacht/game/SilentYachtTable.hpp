@@ -18,6 +18,9 @@ struct SilentYachtTable {
     std::shared_ptr<host::Scene> scene;
     std::shared_ptr<host::Entity> root;
     std::shared_ptr<const YachtAssetManifest> assets;
+    // How the 3D table is made besides its assets and root: on a headless device a blank pad and
+    // possible scores without text (nobody looks); a test may draw, shade or seat a viewer.
+    YachtTablePresentation::Setup looks;
     // The 3D table the device's instance made on `root`, once made.
     std::shared_ptr<YachtTablePresentation> presentation;
 };

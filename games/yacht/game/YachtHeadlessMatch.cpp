@@ -11,30 +11,6 @@ using Device = YachtMatchTraits::Device;
 
 namespace {
 
-host::RgbaBitmap blankPage(const YachtScoreSheetData&) {
-    return {1, 1, {255, 255, 255, 255}};
-}
-
-// Nobody looks at a simulated device's pad: its possible scores are labels without text to draw.
-class UnseenLabel final : public platform::AnyLabel {
-public:
-    void setText(const platform::QFString&) override {}
-    void setTextThen(const platform::QFString&, std::function<void()> completion) override {
-        if (completion)
-            completion();
-    }
-    void setStyledText(const platform::QFString&, const platform::QFLabelStyle&) override {}
-    void setStyledTextThen(const platform::QFString&, const platform::QFLabelStyle&,
-                           std::function<void()> completion) override {
-        if (completion)
-            completion();
-    }
-    std::shared_ptr<host::Entity> entity() const override { return entity_; }
-
-private:
-    std::shared_ptr<host::Entity> entity_ = host::Entity::make("Possible Score");
-};
-
 YachtGameConfiguration fourSeats() {
     YachtGameConfiguration configuration;
     configuration.seats = static_cast<std::int64_t>(YachtHeadlessMatchOptions::seatCount);
@@ -157,15 +133,9 @@ YachtMatchTraits::makeInstance(Parts parts, const YachtCreateSessionMessageData&
     deps.gameSaveService = parts.saves;
     deps.achievementManager = parts.achievements;
     deps.trackMatchEnd = parts.trackMatchEnd;
-    YachtTablePresentation::Setup table;
+    YachtTablePresentation::Setup table = parts.table->looks;
     table.assets = parts.table->assets;
     table.rootEntity = parts.table->root;
-    table.padDrawer = blankPage;
-    table.padChannels = nullptr;
-    table.possibleScoreLabel = [](const platform::QFString&, const platform::QFLabelStyle&) {
-        return std::make_shared<UnseenLabel>();
-    };
-    table.seed = 99;
     std::weak_ptr<SilentYachtTable> silent = parts.table;
     deps.makeTable = YachtTablePresentation::maker(
         std::move(table), [silent](const std::shared_ptr<YachtTablePresentation>& game) {

@@ -52,24 +52,31 @@ inline Point centerOf(ViewHost& host, const std::string& name) {
     return f ? f->center() : Point{-1, -1};
 }
 
+// Whether settling also waits for worker jobs to post back (a page that reads its data on a worker).
+enum class Workers { notAwaited, awaited };
+
 // Draws and runs the loop three times, a second of the clock apart, then draws again: appearing
 // tasks finish, pages settle and their animations end.
-inline void settle(ViewHost& host, TestMainLoop& loop) {
+inline void settle(ViewHost& host, TestMainLoop& loop, Workers workers = Workers::notAwaited) {
     for (int i = 0; i < 3; ++i) {
         host.render();
-        loop.runUntilIdle();
+        if (workers == Workers::awaited)
+            loop.runUntilSettled();
+        else
+            loop.runUntilIdle();
         loop.advance(1.0);
     }
     host.render();
 }
 
 // Clicks the centre of the view with the identifier, then settles; false when there is none.
-inline bool tapAndSettle(ViewHost& host, TestMainLoop& loop, const std::string& identifier) {
+inline bool tapAndSettle(ViewHost& host, TestMainLoop& loop, const std::string& identifier,
+                         Workers workers = Workers::notAwaited) {
     auto frame = host.frameOf(identifier);
     if (!frame)
         return false;
     click(host, frame->center());
-    settle(host, loop);
+    settle(host, loop, workers);
     return true;
 }
 

@@ -88,21 +88,12 @@ struct KlondikeMainMenuTest : ::testing::Test {
                                             KlondikeScoringSystem scoring, KlondikeSingleClickMode click) {
         return {theme, mode, difficulty, scoring, click};
     }
+    // Settling waits for worker jobs too: the menu's data is read on one.
     void settle(ViewHost& view) {
-        for (int i = 0; i < 3; ++i) {
-            view.render();
-            loop.runUntilSettled();
-            loop.advance(1.0);
-        }
-        view.render();
+        host::ui::testing::settle(view, loop, host::ui::testing::Workers::awaited);
     }
     bool tap(ViewHost& view, const std::string& id) {
-        auto frame = view.frameOf(id);
-        if (!frame)
-            return false;
-        host::ui::testing::click(view, frame->center());
-        settle(view);
-        return true;
+        return host::ui::testing::tapAndSettle(view, loop, id, host::ui::testing::Workers::awaited);
     }
 };
 

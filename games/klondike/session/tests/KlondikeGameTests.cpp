@@ -227,7 +227,8 @@ TEST(KlondikeGame, AWinReportsItsAchievementAndItsDailyScoreOnce) {
             f.table->player()->cardPressed(kingHearts);
             f.play(3.0);
             ASSERT_FALSE(f.instance->isPlaying()) << c.name;
-            EXPECT_EQ(f.achievements->reports, std::vector{platform::AchievementIdentifier::klondikeWin})
+            EXPECT_EQ(f.recordedAchievements->reports,
+                      std::vector{platform::AchievementIdentifier::klondikeWin})
                 << c.name;
             const std::int64_t score = f.game().referee().score(KlondikeScoringSystem::standard);
             EXPECT_EQ(*f.submitted, c.submits ? std::vector{score} : std::vector<std::int64_t>{}) << c.name;
@@ -236,7 +237,7 @@ TEST(KlondikeGame, AWinReportsItsAchievementAndItsDailyScoreOnce) {
         KlondikeMatchFixture resumed(c.configuration);
         resumed.start(won);
         resumed.play(0.5);
-        EXPECT_TRUE(resumed.achievements->reports.empty()) << c.name;
+        EXPECT_TRUE(resumed.recordedAchievements->reports.empty()) << c.name;
         EXPECT_TRUE(resumed.submitted->empty()) << c.name;
     }
 }
@@ -254,10 +255,10 @@ TEST(KlondikeGame, TurningTheWasteOverCountsTowardsItsAchievement) {
         f.play(0.5);
     }
     ASSERT_TRUE(stock().empty());
-    EXPECT_TRUE(f.achievements->reports.empty());
+    EXPECT_TRUE(f.recordedAchievements->reports.empty());
     f.table->player()->pilePressed(KlondikePile::stock);
     f.play(1.5);
-    EXPECT_EQ(f.achievements->reports,
+    EXPECT_EQ(f.recordedAchievements->reports,
               std::vector{platform::AchievementIdentifier::klondikeFlipDeck100Times});
 }
 

@@ -67,21 +67,12 @@ struct ReversiStatisticsUITest : ::testing::Test {
             database, host::UUID::random(), std::chrono::system_clock::now(), localIsBlack ? bot : "local",
             localIsBlack ? "local" : bot, stats);
     }
+    // The statistics are read on a worker: settling waits for it.
     void settle(ViewHost& view) {
-        for (int i = 0; i < 4; ++i) {
-            view.render();
-            loop.runUntilSettled(); // the statistics are read on a worker
-            loop.advance(1.0);
-        }
-        view.render();
+        host::ui::testing::settle(view, loop, host::ui::testing::Workers::awaited);
     }
     bool tap(ViewHost& view, const std::string& id) {
-        auto frame = view.frameOf(id);
-        if (!frame)
-            return false;
-        host::ui::testing::click(view, frame->center());
-        settle(view);
-        return true;
+        return host::ui::testing::tapAndSettle(view, loop, id, host::ui::testing::Workers::awaited);
     }
 };
 

@@ -74,7 +74,7 @@ TEST(YachtMatch, AThrowFromTheTableLandsFlatOnItsResults) {
     ASSERT_TRUE(match.playUntil([&] { return !match.game().diceThrowHandler()->isBusy(); }, 5.0));
     EXPECT_EQ(match.real().currentThrowsLeft, 2);
     EXPECT_EQ(match.real().currentPlayer, 0);
-    const auto* root = match.root.get();
+    const auto* root = match.table->root.get();
     for (const auto& die : match.game().diceThrowHandler()->dice()) {
         SCOPED_TRACE(die->networkId);
         EXPECT_EQ(die->currentResult(), match.real().currentDice.at(die->networkId).result);
@@ -269,7 +269,7 @@ TEST(YachtMatch, TheResultBoxFacesTheThrowersSeat) {
         for (std::int64_t seat = 0; seat < 2; ++seat) {
             game.pointResultBox(game.seatPlace(seat));
             const host::Vec3 front =
-                game.resultBoxHolder()->orientation(match.root.get()) * host::Vec3(0.0f, 0.0f, 1.0f);
+                game.resultBoxHolder()->orientation(match.table->root.get()) * host::Vec3(0.0f, 0.0f, 1.0f);
             const host::Vec3 towards = glm::normalize(game.seatPlace(seat));
             EXPECT_GT(glm::dot(front, towards), 0.999f) << "seat " << seat;
             EXPECT_NEAR(front.y, 0.0f, 1e-5f);

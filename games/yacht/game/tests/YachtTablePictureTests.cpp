@@ -57,12 +57,12 @@ struct PictureMatch : YachtMatchFixture {
     explicit PictureMatch(std::vector<platform::PlayerSlotState<Yacht>> seats = {localSeat(), botSeat()})
         : YachtMatchFixture(std::move(seats)) {
         static const auto tables = loc::installLocalizations();
-        assets = dressedAssets();
-        padDrawer = drawScoreSheet;
-        padChannels = drawScoreSheetChannels;
-        root->addChild(platform::TablePicture::makeTableTop({1.0f, 1.0f}));
+        table->assets = dressedAssets();
+        table->looks.padDrawer = drawScoreSheet;
+        table->looks.padChannels = drawScoreSheetChannels;
+        table->root->addChild(platform::TablePicture::makeTableTop({1.0f, 1.0f}));
         frameTable();
-        root->addChild(camera);
+        table->root->addChild(camera);
     }
 
     void frameTable() { aim({0.0f, 0.0f, 0.06f}, glm::normalize(glm::vec3(0.0f, 2.0f, 1.1f)), 0.95f); }
@@ -72,7 +72,7 @@ struct PictureMatch : YachtMatchFixture {
     }
 
     std::optional<host::RgbaBitmap> take(const std::string& name) {
-        return platform::takePicture(*scene, *camera, background, name);
+        return platform::takePicture(*table->scene, *camera, background, name);
     }
 };
 
@@ -98,12 +98,13 @@ Tally tally(const host::RgbaBitmap& image) {
 // the names stand on the right, the player's column (seat 0) is the rightmost.
 TEST(YachtTablePicture, RightToLeftPad) {
     PictureMatch match;
-    auto flipped = std::make_shared<YachtAssetManifest>(*match.assets);
+    auto flipped = std::make_shared<YachtAssetManifest>(*match.table->assets);
     flipped->scoresheetPadModel = loadModel(Yacht3DAssetsSmall::yachtScorePadYachtScorePadFlippedModel());
-    match.assets = flipped;
+    match.table->assets = flipped;
     YachtScoresheetConfigurationDesktop::Values values;
     values.rightToLeft = true;
-    match.scoresheetConfiguration = std::make_shared<YachtScoresheetConfigurationDesktop>(values);
+    match.table->looks.scoresheetConfiguration =
+        std::make_shared<YachtScoresheetConfigurationDesktop>(values);
     match.start(YachtMatchFixture::newGame());
     match.play(1.0);
     ASSERT_TRUE(match.game().throwDice());
@@ -125,8 +126,8 @@ TEST(YachtTablePicture, APickedUpPadFloatsBeforeTheCamera) {
     PictureMatch match;
     auto viewer = std::make_shared<platform::EntityDevicePoseProvider>();
     viewer->activeEntity = match.camera;
-    match.devicePoseProvider = viewer;
-    match.scoresheetConfiguration = std::make_shared<YachtScoresheetConfigurationHandheld>();
+    match.table->looks.devicePoseProvider = viewer;
+    match.table->looks.scoresheetConfiguration = std::make_shared<YachtScoresheetConfigurationHandheld>();
     match.start(YachtMatchFixture::newGame());
     match.play(1.0);
     const auto lying = match.take("yacht-pad-lying");
@@ -202,12 +203,12 @@ TEST(YachtTablePicture, TheDiceCastSoftShadowsOnTheTable) {
     bare.start(YachtMatchFixture::newGame());
     bare.play(1.0);
     PictureMatch shaded;
-    shaded.shadows = runner::SimpleAmbientOcclusionHandler::make(true, shaded.root, 1.0f);
+    shaded.table->looks.shadows = runner::SimpleAmbientOcclusionHandler::make(true, shaded.table->root, 1.0f);
     shaded.start(YachtMatchFixture::newGame());
     shaded.play(1.0);
-    ASSERT_EQ(shaded.shadows->effects().size(), 5u);
+    ASSERT_EQ(shaded.table->looks.shadows->effects().size(), 5u);
     std::set<std::string> shaded_dice;
-    for (const auto& effect : shaded.shadows->effects())
+    for (const auto& effect : shaded.table->looks.shadows->effects())
         shaded_dice.insert(effect.entity->name());
     EXPECT_EQ(shaded_dice, (std::set<std::string>{"Die 0", "Die 1", "Die 2", "Die 3", "Die 4"}));
 
@@ -222,7 +223,7 @@ TEST(YachtTablePicture, TheDiceCastSoftShadowsOnTheTable) {
     EXPECT_GT(darkness(*with), darkness(*without) * 1.001) << "shadows darken the table under the dice";
 
     shaded.instance->tearDown();
-    EXPECT_TRUE(shaded.shadows->effects().empty());
+    EXPECT_TRUE(shaded.table->looks.shadows->effects().empty());
     shaded.instance = nullptr;
 }
 
