@@ -146,28 +146,4 @@ CheckersMoveCalculator::possibleMoves(const CheckersBoardState& board,
     return movesOfPositions(positionsOf(opposite(mover), board), board);
 }
 
-std::optional<CheckersColor>
-CheckersMoveCalculator::winnerByNoPieces(const CheckersBoardState& board,
-                                         const std::optional<CheckersMove>& lastMove) const {
-    if (!lastMove)
-        return std::nullopt;
-    const CheckersColor mover = lastMoverColor(board, *lastMove);
-    if (board.hasPiece(opposite(mover)))
-        return std::nullopt;
-    return mover;
-}
-
-std::optional<CheckersColor>
-CheckersMoveCalculator::winnerByNoMoves(const CheckersBoardState& board,
-                                        const std::optional<CheckersMove>& lastMove) const {
-    if (!lastMove)
-        return std::nullopt;
-    const CheckersColor mover = lastMoverColor(board, *lastMove);
-    if (!continuationMoves(mover, board, lastMove).empty())
-        return std::nullopt;
-    if (!movesOfPositions(positionsOf(opposite(mover), board), board).empty())
-        return std::nullopt;
-    return mover;
-}
-
 } // namespace checkers

@@ -23,12 +23,6 @@ struct CheckersMoveCalculator {
     // All moves of the pieces on the given squares under the capture rule.
     std::vector<CheckersMove> movesOfPositions(const std::vector<CheckersPosition>& positions,
                                                const CheckersBoardState& board) const;
-    // The last mover's colour when the other colour has no piece on the board.
-    std::optional<CheckersColor> winnerByNoPieces(const CheckersBoardState& board,
-                                                  const std::optional<CheckersMove>& lastMove) const;
-    // The last mover's colour when the other colour has no legal move.
-    std::optional<CheckersColor> winnerByNoMoves(const CheckersBoardState& board,
-                                                 const std::optional<CheckersMove>& lastMove) const;
 
     // The capture jumps of the piece on a square, as moves, in direction order.
     static std::vector<CheckersMove> captureMoves(const CheckersPosition& from,

@@ -102,10 +102,8 @@ TEST(CheckersMoveCalculator, ASequenceGoesOnWithTheSamePieceOnly) {
                                                    "........"
                                                    "......w.");
     const CheckersMove last = jump({3, 5}, {2, 4}, {1, 3});
-    for (const auto& calculator : {must, may}) {
+    for (const auto& calculator : {must, may})
         EXPECT_EQ(calculator.possibleMoves(board, last), (Moves{jump({1, 3}, {2, 2}, {3, 1})}));
-        EXPECT_EQ(calculator.winnerByNoMoves(board, last), std::nullopt);
-    }
 }
 
 TEST(CheckersMoveCalculator, CrowningEndsTheSequenceAndKingsNeverCrown) {
@@ -121,22 +119,6 @@ TEST(CheckersMoveCalculator, CrowningEndsTheSequenceAndKingsNeverCrown) {
                                                   "W.......");
     EXPECT_EQ(CheckersMoveCalculator::stepMoves({0, 1}, king),
               (Moves{step({0, 1}, {1, 2}), step({0, 1}, {1, 0})}));
-}
-
-TEST(CheckersMoveCalculator, EndingsByExhaustion) {
-    const CheckersBoardState lone = boardFromText("........"
-                                                  "........"
-                                                  "........"
-                                                  "...b....");
-    EXPECT_EQ(must.winnerByNoPieces(lone, step({2, 2}, {3, 3})), CheckersColor::black);
-    EXPECT_EQ(must.winnerByNoPieces(lone, std::nullopt), std::nullopt);
-    // Black's only man on (1, 0) can neither step nor jump.
-    const CheckersBoardState blocked = boardFromText(".b......"
-                                                     "w.w....."
-                                                     "...w....");
-    EXPECT_EQ(must.winnerByNoMoves(blocked, step({4, 3}, {3, 2})), CheckersColor::white);
-    EXPECT_EQ(must.winnerByNoPieces(blocked, step({4, 3}, {3, 2})), std::nullopt);
-    EXPECT_EQ(must.winnerByNoMoves(blocked, std::nullopt), std::nullopt);
 }
 
 // Counts with every capture sequence as one ply equal the published checkers values.
