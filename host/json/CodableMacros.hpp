@@ -45,13 +45,11 @@
         static_assert(::host::detail::casesInVariantOrder<HostVariant>(std::to_array<std::size_t>(           \
                           {HOST_CODING_FOR_EACH(HOST_CODING_CASE_INDEX, __VA_ARGS__)})),                     \
                       "list the case structs in the variant's order");                                       \
-        static constexpr auto hostNames =                                                                    \
-            std::to_array<std::string_view>({HOST_CODING_FOR_EACH(HOST_CODING_NAME, __VA_ARGS__)});          \
+        static constexpr auto hostNames = HOST_CODING_NAMES(__VA_ARGS__);                                    \
         ::host::encodeTaggedVariant(hostEncoder, hostValue.member, hostNames);                               \
     }                                                                                                        \
     [[maybe_unused]] inline void decodeCoded(const ::host::Decoder& hostDecoder, Type& hostValue) {          \
-        static constexpr auto hostNames =                                                                    \
-            std::to_array<std::string_view>({HOST_CODING_FOR_EACH(HOST_CODING_NAME, __VA_ARGS__)});          \
+        static constexpr auto hostNames = HOST_CODING_NAMES(__VA_ARGS__);                                    \
         hostValue.member =                                                                                   \
             ::host::decodeTaggedVariant<decltype(hostValue.member)>(hostDecoder, hostNames, #Type);          \
     }
@@ -59,22 +57,7 @@
 // An enum (class) without payloads in the case form: {"yellow": {}}.
 //     HOST_CODABLE_CASES(PlayerColor, singlePlayerGray, yellow, green)
 #define HOST_CODABLE_CASES(Enum, ...)                                                                        \
-    [[maybe_unused]] inline void encodeCoded(::host::Encoder& hostEncoder, const Enum& hostValue) {          \
-        using HostEnum = Enum;                                                                               \
-        static constexpr auto hostCases =                                                                    \
-            std::to_array<Enum>({HOST_CODING_FOR_EACH(HOST_CODING_ENUMERATOR, __VA_ARGS__)});                \
-        static constexpr auto hostNames =                                                                    \
-            std::to_array<std::string_view>({HOST_CODING_FOR_EACH(HOST_CODING_NAME, __VA_ARGS__)});          \
-        ::host::encodeCaseEnum(hostEncoder, hostValue, hostCases, hostNames);                                \
-    }                                                                                                        \
-    [[maybe_unused]] inline void decodeCoded(const ::host::Decoder& hostDecoder, Enum& hostValue) {          \
-        using HostEnum = Enum;                                                                               \
-        static constexpr auto hostCases =                                                                    \
-            std::to_array<Enum>({HOST_CODING_FOR_EACH(HOST_CODING_ENUMERATOR, __VA_ARGS__)});                \
-        static constexpr auto hostNames =                                                                    \
-            std::to_array<std::string_view>({HOST_CODING_FOR_EACH(HOST_CODING_NAME, __VA_ARGS__)});          \
-        hostValue = ::host::decodeCaseEnum(hostDecoder, hostCases, hostNames, #Enum);                        \
-    }
+    HOST_CODING_NAMED_ENUM(Enum, ::host::encodeCaseEnum, ::host::decodeCaseEnum, __VA_ARGS__)
 
 // An enum coded as its integer value (the enumerators' own values are the raw values);
 // any other integer fails as data corrupted "Cannot initialize Enum from invalid Int value 5".
@@ -85,32 +68,39 @@
     }                                                                                                        \
     [[maybe_unused]] inline void decodeCoded(const ::host::Decoder& hostDecoder, Enum& hostValue) {          \
         using HostEnum = Enum;                                                                               \
-        static constexpr auto hostCases =                                                                    \
-            std::to_array<Enum>({HOST_CODING_FOR_EACH(HOST_CODING_ENUMERATOR, __VA_ARGS__)});                \
+        static constexpr auto hostCases = HOST_CODING_CASES(Enum, __VA_ARGS__);                              \
         hostValue = ::host::decodeRawIntEnum(hostDecoder, hostCases, #Enum);                                 \
     }
 
 // An enum coded as a text raw value equal to the case name: "easy".
 //     HOST_CODABLE_RAW_STRING(DifficultyDescription, easy, medium, hard, human, none)
 #define HOST_CODABLE_RAW_STRING(Enum, ...)                                                                   \
+    HOST_CODING_NAMED_ENUM(Enum, ::host::encodeRawStringEnum, ::host::decodeRawStringEnum, __VA_ARGS__)
+
+// Building blocks of the macros above.
+
+// The enum forms that code each case by its name: both functions build the case and name
+// tables and hand them to the pair of coding functions given.
+#define HOST_CODING_NAMED_ENUM(Enum, encodeEnum, decodeEnum, ...)                                            \
     [[maybe_unused]] inline void encodeCoded(::host::Encoder& hostEncoder, const Enum& hostValue) {          \
         using HostEnum = Enum;                                                                               \
-        static constexpr auto hostCases =                                                                    \
-            std::to_array<Enum>({HOST_CODING_FOR_EACH(HOST_CODING_ENUMERATOR, __VA_ARGS__)});                \
-        static constexpr auto hostNames =                                                                    \
-            std::to_array<std::string_view>({HOST_CODING_FOR_EACH(HOST_CODING_NAME, __VA_ARGS__)});          \
-        ::host::encodeRawStringEnum(hostEncoder, hostValue, hostCases, hostNames);                           \
+        static constexpr auto hostCases = HOST_CODING_CASES(Enum, __VA_ARGS__);                              \
+        static constexpr auto hostNames = HOST_CODING_NAMES(__VA_ARGS__);                                    \
+        encodeEnum(hostEncoder, hostValue, hostCases, hostNames);                                            \
     }                                                                                                        \
     [[maybe_unused]] inline void decodeCoded(const ::host::Decoder& hostDecoder, Enum& hostValue) {          \
         using HostEnum = Enum;                                                                               \
-        static constexpr auto hostCases =                                                                    \
-            std::to_array<Enum>({HOST_CODING_FOR_EACH(HOST_CODING_ENUMERATOR, __VA_ARGS__)});                \
-        static constexpr auto hostNames =                                                                    \
-            std::to_array<std::string_view>({HOST_CODING_FOR_EACH(HOST_CODING_NAME, __VA_ARGS__)});          \
-        hostValue = ::host::decodeRawStringEnum(hostDecoder, hostCases, hostNames, #Enum);                   \
+        static constexpr auto hostCases = HOST_CODING_CASES(Enum, __VA_ARGS__);                              \
+        static constexpr auto hostNames = HOST_CODING_NAMES(__VA_ARGS__);                                    \
+        hostValue = decodeEnum(hostDecoder, hostCases, hostNames, #Enum);                                    \
     }
 
-// Building blocks of the macros above.
+// The tables of a list of case names: the enumerators, and the names as texts.
+#define HOST_CODING_CASES(Enum, ...)                                                                         \
+    std::to_array<Enum>({HOST_CODING_FOR_EACH(HOST_CODING_ENUMERATOR, __VA_ARGS__)})
+#define HOST_CODING_NAMES(...)                                                                               \
+    std::to_array<std::string_view>({HOST_CODING_FOR_EACH(HOST_CODING_NAME, __VA_ARGS__)})
+
 #define HOST_CODING_ENCODE_FIELD(field) hostContainer.encode(#field, hostValue.field);
 #define HOST_CODING_DECODE_FIELD(field) hostContainer.decode(#field, hostValue.field);
 #define HOST_CODING_NAME(name) std::string_view{#name},
