@@ -78,9 +78,7 @@ const std::function<void(std::uint8_t, std::string_view)> replays[] = {backgammo
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     fuzz::silenceLogs();
-    if (size < 1)
-        return 0;
-    const auto count = static_cast<std::uint8_t>(std::size(replays));
-    replays[data[0] % count](static_cast<std::uint8_t>(data[0] / count), fuzz::text(data + 1, size - 1));
+    if (const auto input = fuzz::pickReader(data, size, std::size(replays)))
+        replays[input->reader](input->variant, input->rest);
     return 0;
 }

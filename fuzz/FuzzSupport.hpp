@@ -9,6 +9,7 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -38,6 +39,24 @@ inline std::string_view text(const std::uint8_t* data, std::size_t size) {
 
 inline std::span<const std::uint8_t> bytes(const std::uint8_t* data, std::size_t size) {
     return {data, size};
+}
+
+// An input to a harness with several readers: the first byte picks the reader (the byte modulo
+// their count) and a variant it may read under (what the byte holds beyond the pick); the rest
+// is what the reader reads.
+struct PickedInput {
+    std::size_t reader;
+    std::uint8_t variant;
+    std::string_view rest;
+};
+
+// The input split as above among `readers` readers; none for an empty input.
+inline std::optional<PickedInput> pickReader(const std::uint8_t* data, std::size_t size,
+                                             std::size_t readers) {
+    if (size < 1)
+        return std::nullopt;
+    return PickedInput{data[0] % readers, static_cast<std::uint8_t>(data[0] / readers),
+                       text(data + 1, size - 1)};
 }
 
 // A database file's bytes as a connection can take them in memory (`Database::replaceWithImage`).

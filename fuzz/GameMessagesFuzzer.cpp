@@ -25,8 +25,7 @@ static_assert(std::size(handlers) == fuzz::gameMessageKindCount);
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     fuzz::silenceLogs();
-    if (size < 1)
-        return 0;
-    handlers[data[0] % std::size(handlers)](fuzz::text(data + 1, size - 1));
+    if (const auto input = fuzz::pickReader(data, size, std::size(handlers)))
+        handlers[input->reader](input->rest);
     return 0;
 }

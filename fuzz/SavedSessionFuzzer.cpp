@@ -114,23 +114,13 @@ void configurationRow(std::string_view input) {
     (void)store.loadPlayerSlots();
 }
 
+void (*const readers[])(std::string_view) = {payload, sessionRow, configurationRow};
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     fuzz::silenceLogs();
-    if (size < 1)
-        return 0;
-    const auto rest = fuzz::text(data + 1, size - 1);
-    switch (data[0] % 3) {
-    case 0:
-        payload(rest);
-        break;
-    case 1:
-        sessionRow(rest);
-        break;
-    default:
-        configurationRow(rest);
-        break;
-    }
+    if (const auto input = fuzz::pickReader(data, size, std::size(readers)))
+        readers[input->reader](input->rest);
     return 0;
 }

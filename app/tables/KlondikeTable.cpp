@@ -5,6 +5,7 @@
 #include "games/klondike/screens/KlondikeMainMenu.hpp"
 
 #include "host/ui/Component.hpp"
+#include "uicomponents/CardNavigation.hpp"
 
 namespace app {
 
@@ -24,10 +25,7 @@ host::ui::View klondikeMainMenu(const MainMenuContext& context) {
         services.playTogether = [context] {
             return playTogetherControls(GameId::klondike, context);
         };
-        FrameBounds bounds;
-        bounds.maxWidth = 600;
-        bounds.maxHeight = 720;
-        return klondike::KlondikeMainMenu::body(std::move(services)).frame(bounds).padding();
+        return ui::cardNavigationFrame(klondike::KlondikeMainMenu::body(std::move(services)));
     });
 }
 

@@ -7,6 +7,7 @@
 #include "platform/analytics/AchievementManager.hpp"
 #include "platform/foundation/DailyPeriods.hpp"
 #include "platform/foundation/Logging.hpp"
+#include "uicomponents/CardNavigation.hpp"
 
 #include <stdexcept>
 
@@ -107,10 +108,7 @@ TableGame wordGameTableGame() {
             auto stores = ui.stateObject<GameMenuStores<WordGame>>(
                 [] { return std::make_shared<GameMenuStores<WordGame>>(); });
             // A card of the size the other games' menus take, not the whole window.
-            FrameBounds bounds;
-            bounds.maxWidth = 600;
-            bounds.maxHeight = 720;
-            return wordgame::WordGameMainMenuView(menuContext(*stores, context)).frame(bounds).padding();
+            return ui::cardNavigationFrame(wordgame::WordGameMainMenuView(menuContext(*stores, context)));
         });
     };
     return table;

@@ -53,11 +53,14 @@ struct GameMenuHostFixture : ::testing::Test {
     ~GameMenuHostFixture() override { platform::installQFStringLocalizer(nullptr); }
     void settle(host::ui::ViewHost& host) { host::ui::testing::settle(host, loop); }
     bool tap(host::ui::ViewHost& host, const std::string& id) {
+        return host::ui::testing::tapAndSettle(host, loop, id);
+    }
+    // Clicks the view with the identifier and lets no time pass; false when there is none.
+    static bool clickAtOnce(host::ui::ViewHost& host, const std::string& id) {
         auto frame = host.frameOf(id);
         if (!frame)
             return false;
         host::ui::testing::click(host, frame->center());
-        settle(host);
         return true;
     }
     bool playing() const { return std::holds_alternative<Path::PlayingRoute>(context.routes->path().route); }
@@ -79,9 +82,7 @@ TEST_F(GameMenuHostFixture, ANewGameShowsItsTableWithoutWaitingForTheCardToLeave
     host::ui::ViewHost host(GameMenuView(GameId::chess, context), {1280, 800});
     settle(host);
     ASSERT_TRUE(tap(host, "menu.playVsAi"));
-    const auto start = host.frameOf("menu.start");
-    ASSERT_TRUE(start);
-    host::ui::testing::click(host, start->center());
+    ASSERT_TRUE(clickAtOnce(host, "menu.start"));
     loop.runUntilIdle(); // no time passes
     EXPECT_TRUE(playing());
     EXPECT_FALSE(context.navigation->current());
@@ -107,9 +108,7 @@ TEST_F(GameMenuHostFixture, TheFirstFrameAfterPlayIsTheLoadingScreensBackdropAlo
                   {1280, 800});
     settle(host);
     ASSERT_TRUE(tap(host, "menu.playVsAi"));
-    const auto start = host.frameOf("menu.start");
-    ASSERT_TRUE(start);
-    host::ui::testing::click(host, start->center());
+    ASSERT_TRUE(clickAtOnce(host, "menu.start"));
     host.render();
     EXPECT_TRUE(host.find("loader.curtain"));
     EXPECT_FALSE(host.frameOf("menu.start")) << "the card is gone at once";

@@ -200,6 +200,10 @@ void UniversalInputHandler::forgetHover(const host::UUID& sessionId) {
         hover_.reset();
 }
 
+void UniversalInputHandler::forgetDiceSelection(const host::UUID& sessionId) {
+    std::erase_if(diceSelectSessions_, [&](const auto& session) { return session->id() == sessionId; });
+}
+
 // Card role
 
 HoverResult UniversalInputHandler::hover(const EntityPtr& entity,
@@ -372,12 +376,11 @@ void UniversalInputHandler::hoverEnded(const std::shared_ptr<DiceHoverSessionImp
     forgetHover(s->id());
 }
 
-void UniversalInputHandler::selectionDropped(const std::shared_ptr<DiceSelectSession>& session) {
-    std::erase_if(diceSelectSessions_, [&](const auto& s) { return s->id() == session->id(); });
+void UniversalInputHandler::selectionDropped(const std::shared_ptr<DiceSelectSession>& s) {
+    forgetDiceSelection(s->id());
 }
-
-void UniversalInputHandler::selectionCancelled(const std::shared_ptr<DiceSelectSession>& session) {
-    std::erase_if(diceSelectSessions_, [&](const auto& s) { return s->id() == session->id(); });
+void UniversalInputHandler::selectionCancelled(const std::shared_ptr<DiceSelectSession>& s) {
+    forgetDiceSelection(s->id());
 }
 
 } // namespace runner

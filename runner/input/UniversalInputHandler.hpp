@@ -141,6 +141,7 @@ public:
 private:
     void forgetDrag(const host::UUID& sessionId);
     void forgetHover(const host::UUID& sessionId);
+    void forgetDiceSelection(const host::UUID& sessionId);
     void endHover();
     template <class Handler> std::shared_ptr<Handler> as() {
         return std::static_pointer_cast<Handler>(shared_from_this());

@@ -1,10 +1,7 @@
 // The interface assets load from the generated catalogues into what the widgets expect.
-#include "runner/InGameUiAssetsLoader.hpp"
+#include "runner/tests/InGameUiAssetsFixture.hpp"
 
-#include "platform/assets/loader/QFAsyncAssetLoader.hpp"
-#include "platform/assets/loader/tests/LoaderFakes.hpp"
 #include "platform/widgets3d/InGameWidgets.hpp"
-#include "runner/CatalogueAssetLoader.hpp"
 
 #include "host/scene/ModelEntity.hpp"
 
@@ -12,19 +9,10 @@
 
 namespace {
 
-class InGameUiAssets : public platform::testing::AudioFixture {
-protected:
-    std::shared_ptr<platform::QFAssetLoader> loader = platform::QFAssetLoader::make(
-        std::make_shared<platform::testing::FakeMaterialFactory>(), makePlayer(),
-        std::make_shared<platform::WorkerAssetPlatform>(loop.loop()), loop.loop());
-};
+using InGameUiAssets = runnertest::InGameUiAssetsFixture;
 
 TEST_F(InGameUiAssets, TheCataloguesFillEveryModelTheWidgetsUse) {
-    auto session = std::make_shared<runner::CatalogueAssetLoader>(
-        std::make_shared<platform::QFAsyncAssetLoader>(loader));
-    auto set = loop.run([&]() -> host::Task<std::shared_ptr<const platform::InGameUIAssetSet>> {
-        co_return co_await runner::loadInGameUiAssets(session);
-    });
+    auto set = loadInGameUiAssets();
     auto assets = std::dynamic_pointer_cast<const platform::BasicUiAssets>(set);
     ASSERT_TRUE(assets);
     for (const auto* model :

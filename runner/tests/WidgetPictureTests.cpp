@@ -1,12 +1,9 @@
 // The 3D widgets on a table, drawn off-screen with the generated interface assets, so that a
 // person can look at them (PLAYDEN_PICTURES names a folder for the PNG).
-#include "runner/InGameUiAssetsLoader.hpp"
+#include "runner/tests/InGameUiAssetsFixture.hpp"
 
-#include "platform/assets/loader/QFAsyncAssetLoader.hpp"
-#include "platform/assets/loader/tests/LoaderFakes.hpp"
 #include "platform/entities/ScalerComponent.hpp"
 #include "platform/widgets3d/InGameWidgets.hpp"
-#include "runner/CatalogueAssetLoader.hpp"
 
 #include "host/render/OffscreenPicture.hpp"
 #include "host/render/Png.hpp"
@@ -23,12 +20,7 @@
 
 namespace {
 
-class WidgetPicture : public platform::testing::AudioFixture {
-protected:
-    std::shared_ptr<platform::QFAssetLoader> loader = platform::QFAssetLoader::make(
-        std::make_shared<platform::testing::FakeMaterialFactory>(), makePlayer(),
-        std::make_shared<platform::WorkerAssetPlatform>(loop.loop()), loop.loop());
-};
+using WidgetPicture = runnertest::InGameUiAssetsFixture;
 
 // Pixels that are neither the table's brown nor the background.
 int interfacePixels(const host::RgbaBitmap& image, int x0, int y0, int x1, int y1) {
@@ -43,11 +35,7 @@ int interfacePixels(const host::RgbaBitmap& image, int x0, int y0, int x1, int y
 }
 
 TEST_F(WidgetPicture, ButtonsHintBoxScoreCardAndMarkersOnTheTable) {
-    auto session = std::make_shared<runner::CatalogueAssetLoader>(
-        std::make_shared<platform::QFAsyncAssetLoader>(loader));
-    auto set = loop.run([&]() -> host::Task<std::shared_ptr<const platform::InGameUIAssetSet>> {
-        co_return co_await runner::loadInGameUiAssets(session);
-    });
+    auto set = loadInGameUiAssets();
     auto widgets = platform::InGameWidgets::from(set, nullptr, nullptr, nullptr);
 
     host::Scene scene;

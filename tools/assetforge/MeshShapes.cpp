@@ -170,20 +170,17 @@ Geometry nineSlicePlane(float width, float depth, float border, float y) {
     return g;
 }
 
-Geometry insideSphere(float radius, int rings, int segments) {
+Geometry sphereGrid(int rings, int segments, Facing facing,
+                    const std::function<SurfacePoint(float polar, float azimuth)>& place) {
     Geometry g;
     for (int r = 0; r <= rings; ++r) {
         const float v = static_cast<float>(r) / static_cast<float>(rings);
         const float polar = v * pi;
         for (int s = 0; s <= segments; ++s) {
             const float u = static_cast<float>(s) / static_cast<float>(segments);
-            const float azimuth = u * 2 * pi;
-            // The picture's centre column looks towards -z, its left quarter towards -x, as the
-            // renderer reads sky pictures, so the dome and the environment light agree.
-            const glm::vec3 dir(-std::sin(polar) * std::sin(azimuth), std::cos(polar),
-                                std::sin(polar) * std::cos(azimuth));
-            g.positions.push_back(dir * radius);
-            g.normals.push_back(-dir);
+            const SurfacePoint point = place(polar, u * 2 * pi);
+            g.positions.push_back(point.position);
+            g.normals.push_back(point.normal);
             g.uvs.emplace_back(u, v);
         }
     }
@@ -191,10 +188,22 @@ Geometry insideSphere(float radius, int rings, int segments) {
     for (std::uint32_t r = 0; r < static_cast<std::uint32_t>(rings); ++r)
         for (std::uint32_t s = 0; s < static_cast<std::uint32_t>(segments); ++s) {
             const std::uint32_t a = r * stride + s, b = a + stride;
-            // Wound to face the centre.
-            g.indices.insert(g.indices.end(), {a, b, a + 1, a + 1, b, b + 1});
+            if (facing == Facing::inwards)
+                g.indices.insert(g.indices.end(), {a, b, a + 1, a + 1, b, b + 1});
+            else
+                g.indices.insert(g.indices.end(), {a, a + 1, b, a + 1, b + 1, b});
         }
     return g;
+}
+
+Geometry insideSphere(float radius, int rings, int segments) {
+    return sphereGrid(rings, segments, Facing::inwards, [radius](float polar, float azimuth) {
+        // The picture's centre column looks towards -z, its left quarter towards -x, as the
+        // renderer reads sky pictures, so the dome and the environment light agree.
+        const glm::vec3 dir(-std::sin(polar) * std::sin(azimuth), std::cos(polar),
+                            std::sin(polar) * std::cos(azimuth));
+        return SurfacePoint{dir * radius, -dir};
+    });
 }
 
 Geometry box(glm::vec3 lo, glm::vec3 hi) {

@@ -2,6 +2,7 @@
 
 #include "tools/assetforge/GlbScene.hpp"
 
+#include <functional>
 #include <vector>
 
 namespace tools::assetforge {
@@ -32,6 +33,21 @@ Geometry horizontalPlane(float width, float depth, float y = 0.0f);
 // A horizontal plane whose border of `border` metres maps onto the outer half of the texture
 // and whose inside maps to the texture's centre: a soft shadow keeps its falloff at any size.
 Geometry nineSlicePlane(float width, float depth, float border, float y);
+
+// Which way a surface's triangles face.
+enum class Facing { outwards, inwards };
+
+// A point of a surface: where it lies and the way its normal points.
+struct SurfacePoint {
+    glm::vec3 position, normal;
+};
+
+// A closed surface round the origin as a grid: `rings` + 1 rings from the top pole (polar angle
+// 0, v = 0) to the bottom one (pi, v = 1), each of `segments` + 1 points round (azimuth 0 to
+// 2 pi, u = 0 to 1, the last on the first), each point where `place(polar, azimuth)` puts it,
+// turning from +x towards +z as the azimuth grows; two triangles a cell, facing `facing`.
+Geometry sphereGrid(int rings, int segments, Facing facing,
+                    const std::function<SurfacePoint(float polar, float azimuth)>& place);
 
 // A sphere seen from inside (normals inward), equirectangular UVs, v = 0 at the top.
 Geometry insideSphere(float radius, int rings = 24, int segments = 48);

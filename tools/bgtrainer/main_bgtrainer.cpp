@@ -143,20 +143,19 @@ int averageRun(const std::string& list, const std::string& out) {
     }
     host::DenseNetwork mean = networks.front();
     const float share = 1.0f / static_cast<float>(networks.size());
+    // Layer l's weights or biases (`values`) in the mean: each the mean of the networks' own.
+    const auto average = [&](std::size_t l, std::vector<float> host::DenseNetwork::Layer::*values) {
+        auto& averaged = mean.mutableLayers()[l].*values;
+        for (std::size_t k = 0; k < averaged.size(); ++k) {
+            float sum = 0.0f;
+            for (const auto& network : networks)
+                sum += (network.layers()[l].*values)[k];
+            averaged[k] = sum * share;
+        }
+    };
     for (std::size_t l = 0; l < mean.layers().size(); ++l) {
-        auto& layer = mean.mutableLayers()[l];
-        for (std::size_t k = 0; k < layer.weights.size(); ++k) {
-            float sum = 0.0f;
-            for (const auto& network : networks)
-                sum += network.layers()[l].weights[k];
-            layer.weights[k] = sum * share;
-        }
-        for (std::size_t k = 0; k < layer.biases.size(); ++k) {
-            float sum = 0.0f;
-            for (const auto& network : networks)
-                sum += network.layers()[l].biases[k];
-            layer.biases[k] = sum * share;
-        }
+        average(l, &host::DenseNetwork::Layer::weights);
+        average(l, &host::DenseNetwork::Layer::biases);
     }
     std::string error;
     if (!mean.save(out, &error)) {

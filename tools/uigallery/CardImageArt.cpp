@@ -4,6 +4,7 @@
 #include "games/hearts/screens/HeartsAssets.hpp"
 #include "host/graphics/Canvas.hpp"
 #include "tools/uigallery/ImageArt.hpp"
+#include "tools/uigallery/TableArt.hpp"
 
 #include <cmath>
 #include <string>
@@ -145,11 +146,7 @@ void hand(Canvas& c, double cx, double cy, double width,
 void tableCloth(Canvas& c, double w, double h) {
     c.fillRect({0, 0, w, h},
                vertical(wine.mixed(Rgba::white(), 0.12f), wine.mixed(Rgba::black(), 0.45f), 0, h));
-    c.fillRect({0, 0, w, h},
-               host::RadialGradient{host::evenStops({Rgba::black(0), Rgba::black(0), Rgba::black(0.45f)}),
-                                    {w / 2, h / 2},
-                                    0,
-                                    w * 0.7});
+    drawCornerShade(c, w, h, 0.45f, 0.7);
 }
 
 ImageArtCatalogue heartsCatalogue() {

@@ -36,6 +36,19 @@ ImageArt gameBoxArt(GameBox box, std::function<void(host::Canvas&)> inside) {
             }};
 }
 
+bool writeImageArt(const std::filesystem::path& file, const ImageArt& art) {
+    host::ImageSurface image(static_cast<int>(art.width * art.scale),
+                             static_cast<int>(art.height * art.scale));
+    host::Canvas canvas(image, art.scale);
+    art.draw(canvas);
+    std::filesystem::create_directories(file.parent_path());
+    if (!image.writePng(file)) {
+        std::fprintf(stderr, "could not write %s\n", file.c_str());
+        return false;
+    }
+    return true;
+}
+
 bool writeImageArt(const std::filesystem::path& bundle, const std::vector<ui::ImageAsset>& assets,
                    const ImageArtCatalogue& art) {
     for (const ui::ImageAsset& asset : assets) {
@@ -44,17 +57,9 @@ bool writeImageArt(const std::filesystem::path& bundle, const std::vector<ui::Im
             std::fprintf(stderr, "no art for %s\n", std::string(asset.name).c_str());
             return false;
         }
-        const double scale = 2;
-        host::ImageSurface image(static_cast<int>(it->second.width * scale),
-                                 static_cast<int>(it->second.height * scale));
-        host::Canvas canvas(image, scale);
-        it->second.draw(canvas);
-        const auto file = bundle / (std::string(asset.name) + "@2x.png");
-        std::filesystem::create_directories(file.parent_path());
-        if (!image.writePng(file)) {
-            std::fprintf(stderr, "could not write %s\n", file.c_str());
+        const char* ending = it->second.scale == 2 ? "@2x.png" : ".png";
+        if (!writeImageArt(bundle / (std::string(asset.name) + ending), it->second))
             return false;
-        }
     }
     return true;
 }

@@ -19,10 +19,11 @@ using host::Path;
 using host::Rect;
 using host::Rgba;
 
-// One drawn picture: its size in points and how to draw it.
+// One drawn picture: its size in points, how to draw it, and how many pixels a point takes.
 struct ImageArt {
     double width, height;
     std::function<void(host::Canvas&)> draw;
+    double scale = 2;
 };
 using ImageArtCatalogue = std::map<std::string, ImageArt>;
 
@@ -44,8 +45,12 @@ struct GameBox {
 };
 ImageArt gameBoxArt(GameBox box, std::function<void(host::Canvas&)> inside);
 
-// Draws every asset's art at twice its size as "<name>@2x.png" under `bundle`. False (with a
-// message) when an asset has no art or a file cannot be written.
+// Draws the picture at its scale into the PNG `file`, making its folder. False (with a message)
+// when the file cannot be written.
+bool writeImageArt(const std::filesystem::path& file, const ImageArt& art);
+
+// Draws every asset's art under `bundle` as "<name>@2x.png" (at scale 2) or "<name>.png" (at any
+// other). False (with a message) when an asset has no art or a file cannot be written.
 bool writeImageArt(const std::filesystem::path& bundle, const std::vector<ui::ImageAsset>& assets,
                    const ImageArtCatalogue& art);
 

@@ -64,14 +64,8 @@ void text(Canvas& c, const std::string& s, const host::Font& font, Rect box, con
     c.drawText(layout, {box.x, box.y + (box.height - layout.size().height) / 2}, paint);
 }
 
-struct Art {
-    double width, height;
-    std::function<void(Canvas&)> draw;
-    double scale = 2; // pixels per point; the large badge layers are shown at 0.4 and need no more than 1
-};
-
 // The round buttons: a symbol on the kit's round face.
-void addRoundButtons(std::map<std::string, Art>& art) {
+void addRoundButtons(ImageArtCatalogue& art) {
     auto round = [&](const char* name, const char* symbol) {
         art[name] = {50, 50, [symbol](Canvas& c) {
                          roundFace(c, symbol);
@@ -105,7 +99,7 @@ void addRoundButtons(std::map<std::string, Art>& art) {
 }
 
 // The small icons: symbols, bot faces and the frames around a game's name.
-void addIcons(std::map<std::string, Art>& art) {
+void addIcons(ImageArtCatalogue& art) {
     auto icon = [&](const char* name, const char* symbol, Rgba colour) {
         art[name] = {40, 40, [symbol, colour](Canvas& c) {
                          c.drawSymbol(symbol, {0, 0, 40, 40}, 34, colour);
@@ -142,7 +136,7 @@ void addIcons(std::map<std::string, Art>& art) {
 }
 
 // The application's marks and the daily challenges' cover.
-void addLogosAndCovers(std::map<std::string, Art>& art) {
+void addLogosAndCovers(ImageArtCatalogue& art) {
     art["Icons/Playden"] = {60, 60, [](Canvas& c) {
                                 c.fill(Path::roundedRect({2, 2, 56, 56}, 14, true),
                                        vertical({Rgba::hex(0x4A3A2E), Rgba::hex(0x231C17)}, 2, 58));
@@ -174,9 +168,10 @@ void addLogosAndCovers(std::map<std::string, Art>& art) {
         }};
 }
 
-void addWinScreenBadge(std::map<std::string, Art>& art) {
+void addWinScreenBadge(ImageArtCatalogue& art) {
     // The win-screen badge, layer by layer, each centred on the badge (shown at 0.4 of this size):
-    // rays, a turning ring, a dark medallion, and above them a crown and a bobbing diamond.
+    // rays, a turning ring, a dark medallion, and above them a crown and a bobbing diamond. Shown
+    // that small, each is drawn at one pixel a point.
     art["Winscreen/Winscreen_0Back"] = {
         1000, 1000,
         [](Canvas& c) {
@@ -251,8 +246,8 @@ void addWinScreenBadge(std::map<std::string, Art>& art) {
         1};
 }
 
-std::map<std::string, Art> catalogue() {
-    std::map<std::string, Art> art;
+ImageArtCatalogue catalogue() {
+    ImageArtCatalogue art;
     addRoundButtons(art);
     addIcons(art);
     addLogosAndCovers(art);
@@ -304,38 +299,15 @@ void heroArt(Canvas& c, double w, double h) {
     drawLamp(c, w, h, {.warmth = 0.28f, .height = 0.42, .reach = 0.45, .shade = 0.65f, .shadeReach = 0.72});
 }
 
-bool writeArt(const std::filesystem::path& file, const Art& a) {
-    host::ImageSurface image(static_cast<int>(a.width * a.scale), static_cast<int>(a.height * a.scale));
-    host::Canvas canvas(image, a.scale);
-    a.draw(canvas);
-    std::filesystem::create_directories(file.parent_path());
-    if (!image.writePng(file)) {
-        std::fprintf(stderr, "could not write %s\n", file.c_str());
-        return false;
-    }
-    return true;
-}
-
 } // namespace
 
 bool drawRunnerImages(const std::filesystem::path& bundle) {
     const double w = 1200, h = 800;
-    return writeArt(bundle / "HeroArt.png", Art{w, h, [w, h](Canvas& c) { heroArt(c, w, h); }, 1});
+    return writeImageArt(bundle / "HeroArt.png", ImageArt{w, h, [w, h](Canvas& c) { heroArt(c, w, h); }, 1});
 }
 
 bool drawKitImages(const std::filesystem::path& bundle) {
-    auto art = catalogue();
-    for (const ui::ImageAsset& asset : ui::UIAssets::all()) {
-        auto it = art.find(std::string(asset.name));
-        if (it == art.end()) {
-            std::fprintf(stderr, "no art for %s\n", std::string(asset.name).c_str());
-            return false;
-        }
-        const Art& a = it->second;
-        if (!writeArt(bundle / (std::string(asset.name) + (a.scale == 2 ? "@2x.png" : ".png")), a))
-            return false;
-    }
-    return true;
+    return writeImageArt(bundle, ui::UIAssets::all(), catalogue());
 }
 
 } // namespace tools::uigallery

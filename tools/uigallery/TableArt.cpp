@@ -40,11 +40,15 @@ void drawLamp(host::Canvas& c, double w, double h, const Lamp& lamp) {
                                                   {w / 2, h * lamp.height},
                                                   0,
                                                   w * lamp.reach});
-    c.fillRect({0, 0, w, h}, host::RadialGradient{
-                                 host::evenStops({Rgba::black(0), Rgba::black(0), Rgba::black(lamp.shade)}),
-                                 {w / 2, h / 2},
-                                 0,
-                                 w * lamp.shadeReach});
+    drawCornerShade(c, w, h, lamp.shade, lamp.shadeReach);
+}
+
+void drawCornerShade(host::Canvas& c, double w, double h, float shade, double reach) {
+    c.fillRect({0, 0, w, h},
+               host::RadialGradient{host::evenStops({Rgba::black(0), Rgba::black(0), Rgba::black(shade)}),
+                                    {w / 2, h / 2},
+                                    0,
+                                    w * reach});
 }
 
 } // namespace tools::uigallery

@@ -20,5 +20,8 @@ struct Lamp {
 };
 // The lamp's light and shade over a whole picture of w by h.
 void drawLamp(host::Canvas& c, double w, double h, const Lamp& lamp);
+// Shade over a whole picture of w by h: clear in the middle, darkening to black of alpha `shade`
+// at `reach` of the width from the centre.
+void drawCornerShade(host::Canvas& c, double w, double h, float shade, double reach);
 
 } // namespace tools::uigallery

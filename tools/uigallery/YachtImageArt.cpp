@@ -3,6 +3,7 @@
 #include "games/yacht/screens/YachtAssets.hpp"
 #include "host/graphics/Canvas.hpp"
 #include "tools/uigallery/ImageArt.hpp"
+#include "tools/uigallery/TableArt.hpp"
 
 #include <array>
 #include <cmath>
@@ -63,11 +64,7 @@ void die(Canvas& c, const DiceLook& look, int value, double cx, double cy, doubl
 
 void felt(Canvas& c, double w, double h) {
     c.fillRect({0, 0, w, h}, vertical(Rgba::hex(0x7A4B78), Rgba::hex(0x3A1F39), 0, h));
-    c.fillRect({0, 0, w, h},
-               host::RadialGradient{host::evenStops({Rgba::black(0), Rgba::black(0), Rgba::black(0.45f)}),
-                                    {w / 2, h / 2},
-                                    0,
-                                    w * 0.7});
+    drawCornerShade(c, w, h, 0.45f, 0.7);
 }
 
 // A dice look's preview: two dice of that look on the felt.

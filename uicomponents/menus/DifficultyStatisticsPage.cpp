@@ -2,11 +2,10 @@
 
 #include "host/async/RunOnWorker.hpp"
 #include "host/ui/Views.hpp"
-#include "uicomponents/Panels.hpp"
 #include "uicomponents/StatsViews.hpp"
 #include "uicomponents/TextStyle.hpp"
 #include "uicomponents/Theme.hpp"
-#include "uicomponents/menus/InGameOverlayManager.hpp"
+#include "uicomponents/menus/StatisticsPanel.hpp"
 
 #include <memory>
 
@@ -66,13 +65,9 @@ View DifficultyStatisticsPage(View icon, DifficultyStatisticsContent content, st
                                      onWorker([shared, level] { return shared->difficulty(level); }));
             }));
     }
-    View scrolled =
-        ScrollView(VStack(HorizontalAlignment::center, 15, std::move(sections)), Axis::vertical, true);
-    View panel = BottomPanel(std::move(icon), scrolled, std::move(close));
-    FrameBounds bounds;
-    bounds.maxHeight = 850;
-    return raiseOverlayLayerOrder(ignoreCustomBottomSafeArea(panel.frame(bounds)))
-        .accessibilityIdentifier(accessibilityIdentifier);
+    return scrollingStatisticsPanel(std::move(icon),
+                                    VStack(HorizontalAlignment::center, 15, std::move(sections)), 850,
+                                    std::move(close), accessibilityIdentifier);
 }
 
 } // namespace ui

@@ -14,13 +14,6 @@ using namespace menulook;
 
 namespace {
 
-FrameBounds widthUpTo(double width, Alignment alignment = Alignment::center()) {
-    FrameBounds bounds;
-    bounds.maxWidth = width;
-    bounds.alignment = alignment;
-    return bounds;
-}
-
 std::optional<host::ImageSurface> loadTitleImage(const platform::NewsRegistry& registry,
                                                  const std::string& name) {
     auto url = registry.titleImageURL(name);
@@ -40,7 +33,7 @@ View body(const platform::NewsRegistry& registry, const platform::NewsArticle& a
     View picture = image ? View(Image::bitmap(std::move(*image))
                                     .resizable()
                                     .scaledToFill()
-                                    .frame(widthUpTo(700))
+                                    .frame(maximumWidthFrame(700))
                                     .frame(std::nullopt, 180)
                                     .clipped()
                                     .cornerRadius(12))
@@ -120,7 +113,7 @@ View NewsView(std::shared_ptr<const platform::NewsRegistry> registry, std::funct
         return VStack(HorizontalAlignment::center, 0,
                       {header, VStack(HorizontalAlignment::center, 15, std::move(column))})
             .padding(Edges(Edge::bottom), 30)
-            .frame(widthUpTo(760, Alignment::top()))
+            .frame(maximumWidthFrame(760, Alignment::top()))
             .background(RoundedRectangle(20, true).fill(RadialGradientStyle{
                 host::evenStops({host::Rgba::hex(0x8A6A3C), cardColor()}), UnitPoint::top(), 0, 700}))
             .padding(Edges(Edge::top), 20);

@@ -20,15 +20,20 @@ std::vector<LabelDataInstance> statisticsRows(const platform::AppDatabase& datab
     return result;
 }
 
-View statisticsPanel(View icon, StatsBuilder header, StatsBuilder all, std::function<void()> close,
-                     const std::string& identifier) {
-    View panel = BottomPanel(
-        std::move(icon), ScrollView(BaseStatsView(std::move(header), std::move(all)), Axis::vertical, true),
-        std::move(close));
+View scrollingStatisticsPanel(View icon, View content, double maxHeight, std::function<void()> close,
+                              const std::string& identifier) {
+    View panel =
+        BottomPanel(std::move(icon), ScrollView(std::move(content), Axis::vertical, true), std::move(close));
     FrameBounds bounds;
-    bounds.maxHeight = 800;
+    bounds.maxHeight = maxHeight;
     return raiseOverlayLayerOrder(ignoreCustomBottomSafeArea(panel.frame(bounds)))
         .accessibilityIdentifier(identifier);
+}
+
+View statisticsPanel(View icon, StatsBuilder header, StatsBuilder all, std::function<void()> close,
+                     const std::string& identifier) {
+    return scrollingStatisticsPanel(std::move(icon), BaseStatsView(std::move(header), std::move(all)), 800,
+                                    std::move(close), identifier);
 }
 
 } // namespace ui

@@ -41,9 +41,14 @@ template <typename Stack> std::function<void()> poppingPage(const std::shared_pt
     };
 }
 
-// A game's lifetime statistics over the table: a bottom panel under the game's icon that
-// scrolls the header rows and then the full list (`BaseStatsView`, read afresh each time it
-// appears), at most 800 points high; its chevron calls `close`.
+// A statistics page over the table: a bottom panel under the game's icon that scrolls
+// `content`, at most `maxHeight` points high; its chevron calls `close`.
+host::ui::View scrollingStatisticsPanel(host::ui::View icon, host::ui::View content, double maxHeight,
+                                        std::function<void()> close, const std::string& identifier);
+
+// A game's lifetime statistics over the table: a scrolling statistics panel of the header rows
+// and then the full list (`BaseStatsView`, read afresh each time it appears), at most 800 points
+// high.
 host::ui::View statisticsPanel(host::ui::View icon, StatsBuilder header, StatsBuilder all,
                                std::function<void()> close, const std::string& identifier);
 

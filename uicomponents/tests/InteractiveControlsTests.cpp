@@ -87,15 +87,16 @@ TEST(InteractiveControls, SliderMovesRelativeToTheDragAndClamps) {
 TEST(InteractiveControls, TransitionViewSwapsUnderTheBlackCover) {
     host::TestMainLoop loop;
     auto route = std::make_shared<std::string>("menu");
-    View view = TransitionView<std::string>(Binding<std::string>::cell(route), [](const std::string& r) {
-        return View(Text(r).accessibilityIdentifier(r));
-    });
-    ViewHost host(view, {300, 200});
+    // The view as its owner builds it again on every change of the route.
+    const auto transition = [&route] {
+        return TransitionView<std::string>(Binding<std::string>::cell(route), [](const std::string& r) {
+            return View(Text(r).accessibilityIdentifier(r));
+        });
+    };
+    ViewHost host(transition(), {300, 200});
     host.render();
     *route = "game";
-    host.setRoot(TransitionView<std::string>(Binding<std::string>::cell(route), [](const std::string& r) {
-        return View(Text(r).accessibilityIdentifier(r));
-    }));
+    host.setRoot(transition());
     host.render();
     loop.advance(0.19);
     host.render();

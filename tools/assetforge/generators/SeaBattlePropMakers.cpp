@@ -35,28 +35,13 @@ GlbScene one(const Params& p, const char* node, Geometry g) {
 // puff turned any way reads as a cloud.
 const RegisterMesh puff("seaBattlePuff", [](const Params& p) {
     const float radius = floatParam(p, "radius", 0.05);
-    const int rings = 10, segments = 16;
-    const float pi = std::numbers::pi_v<float>;
-    Geometry g;
-    for (int r = 0; r <= rings; ++r) {
-        const float v = static_cast<float>(r) / rings, polar = v * pi;
-        for (int s = 0; s <= segments; ++s) {
-            const float u = static_cast<float>(s) / segments, azimuth = u * 2 * pi;
-            const glm::vec3 dir(std::sin(polar) * std::cos(azimuth), std::cos(polar),
-                                std::sin(polar) * std::sin(azimuth));
-            const float lumps = 1.0f + 0.12f * std::sin(3.0f * azimuth) * std::sin(2.0f * polar) +
-                                0.08f * std::cos(5.0f * polar + azimuth);
-            g.positions.push_back(dir * radius * lumps);
-            g.normals.push_back(dir);
-            g.uvs.emplace_back(u, v);
-        }
-    }
-    const auto stride = static_cast<std::uint32_t>(segments + 1);
-    for (std::uint32_t r = 0; r < static_cast<std::uint32_t>(rings); ++r)
-        for (std::uint32_t s = 0; s < static_cast<std::uint32_t>(segments); ++s) {
-            const std::uint32_t a = r * stride + s, b = a + stride;
-            g.indices.insert(g.indices.end(), {a, a + 1, b, a + 1, b + 1, b});
-        }
+    Geometry g = sphereGrid(10, 16, Facing::outwards, [radius](float polar, float azimuth) {
+        const glm::vec3 dir(std::sin(polar) * std::cos(azimuth), std::cos(polar),
+                            std::sin(polar) * std::sin(azimuth));
+        const float lumps = 1.0f + 0.12f * std::sin(3.0f * azimuth) * std::sin(2.0f * polar) +
+                            0.08f * std::cos(5.0f * polar + azimuth);
+        return SurfacePoint{dir * radius * lumps, dir};
+    });
     return one(p, "Puff", std::move(g));
 });
 
