@@ -9,6 +9,7 @@
 #include "platform/foundation/UpdateTicker.hpp"
 #include "runner/ambientocclusion/SimpleAmbientOcclusionHandler.hpp"
 #include "runner/pointsofinterest/PointOfInterestController.hpp"
+#include "runner/tableservices/ReturningPieces.hpp"
 #include "runner/tableservices/TableServices.hpp"
 
 #include <array>
@@ -112,8 +113,8 @@ private:
     CheckersTurnHighlights highlights_;
     std::optional<CheckersPosition> hoveredSquare_;
     std::optional<CheckersPosition> heldSquare_;
-    // Pieces gliding back to rest after a refused drop, with where they go.
-    std::vector<std::pair<std::shared_ptr<host::Entity>, glm::vec3>> returning_;
+    // Pieces gliding back to rest after a refused drop.
+    runner::ReturningPieces returning_;
     std::array<std::shared_ptr<CheckersPieceSyncProxy>, checkersPieceIdCount> syncProxies_;
     std::shared_ptr<CheckersPieceSyncListener> syncListener_;
     // The squares whose pieces follow another device's drags now.
