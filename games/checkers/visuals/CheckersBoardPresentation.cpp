@@ -312,11 +312,16 @@ void CheckersBoardPresentation::heldMoved(const host::Entity& entity) {
     refreshGlows();
 }
 
-void CheckersBoardPresentation::dropped(const host::Entity& entity) {
+std::optional<CheckersPosition> CheckersBoardPresentation::letGo() {
     const auto from = heldSquare_;
     heldSquare_.reset();
     hoveredSquare_.reset();
     requestOwnership(from, false);
+    return from;
+}
+
+void CheckersBoardPresentation::dropped(const host::Entity& entity) {
+    const auto from = letGo();
     auto listener = listener_.lock();
     if (!from || !listener)
         return;
@@ -328,10 +333,7 @@ void CheckersBoardPresentation::dropped(const host::Entity& entity) {
 }
 
 void CheckersBoardPresentation::pickupCancelled(const host::Entity& entity) {
-    const auto from = heldSquare_;
-    heldSquare_.reset();
-    hoveredSquare_.reset();
-    requestOwnership(from, false);
+    const auto from = letGo();
     if (auto listener = listener_.lock(); listener && from)
         listener->pickupCancelled(*from);
     refreshGlows();

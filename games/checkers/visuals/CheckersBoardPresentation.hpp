@@ -92,6 +92,9 @@ private:
     // Another device's player let go of what they carried: the pieces that followed go home.
     void remoteDragEnded();
     void requestOwnership(const std::optional<CheckersPosition>& square, bool start);
+    // Ends the carry: nothing is held or hovered any more and the other devices stop following
+    // the piece. Answers the square it was carried from.
+    std::optional<CheckersPosition> letGo();
     platform::MetaRigPtr glowsFade();
     // A sound of the group `delay` seconds into a step; without sounds only the wait.
     platform::RigPtr soundAfter(double delay, const std::shared_ptr<platform::QFAudioGroup>& sounds,
