@@ -13,12 +13,12 @@
 
 namespace runner {
 
-// The pieces on their way home. Each frame a piece covers the same share of the way it has left
-// (fast at first, slowing as it nears), and it is set exactly on its place once it is within
-// half a millimetre of it; then it is no longer returning.
+// The pieces on their way home. Each step a piece covers a share of the way it has left (fast at
+// first, slowing as it nears), and it is set exactly on its place once it is within half a
+// millimetre of it; then it is no longer returning.
 class ReturningPieces {
 public:
-    // The share of its remaining way a piece covers in a second (all of it at most in a frame).
+    // A step covers this many times its seconds of the remaining way, and at most all of it.
     static constexpr float shareEachSecond = 18.0f;
     static constexpr float arrivalDistance = 0.0005f;
 
