@@ -3,6 +3,9 @@
 #include "games/chesswright/Board.hpp"
 #include "games/chesswright/EngineLog.hpp"
 
+#include <algorithm>
+#include <span>
+
 namespace chesswright {
 namespace {
 
@@ -46,8 +49,10 @@ bool PieceMovement::canPieceMove(BoardLocation, BoardLocation, const Board&) con
     return false;
 }
 
-bool PieceMovement::canPieceMoveAlongStride(BoardLocation from, BoardLocation to, const Board& board,
-                                            BoardStride stride) {
+namespace {
+
+// The walk of a sliding piece along one stride.
+bool canPieceMoveAlongStride(BoardLocation from, BoardLocation to, const Board& board, BoardStride stride) {
     // The stride must point the way the target lies, file and rank alike.
     if (sign(stride.x) != sign(to.x() - from.x()) || sign(stride.y) != sign(to.y() - from.y())) {
         return false;
@@ -79,28 +84,23 @@ bool PieceMovement::canPieceMoveAlongStride(BoardLocation from, BoardLocation to
     }
 }
 
+// The walk of a sliding piece along whichever of its strides points at `to`.
+bool canPieceSlide(BoardLocation from, BoardLocation to, const Board& board,
+                   std::span<const BoardStride> strides) {
+    return std::any_of(strides.begin(), strides.end(), [&](const BoardStride& stride) {
+        return canPieceMoveAlongStride(from, to, board, stride);
+    });
+}
+
+} // namespace
+
 bool PieceMovementStraightLine::canPieceMove(BoardLocation from, BoardLocation to, const Board& board) const {
-    if (from.x() != to.x() && from.y() != to.y()) {
-        return false;
-    }
-    for (const BoardStride& stride : strides) {
-        if (canPieceMoveAlongStride(from, to, board, stride)) {
-            return true;
-        }
-    }
-    return false;
+    return (from.x() == to.x() || from.y() == to.y()) && canPieceSlide(from, to, board, strides);
 }
 
 bool PieceMovementDiagonal::canPieceMove(BoardLocation from, BoardLocation to, const Board& board) const {
-    if ((from.index + from.index / 8) % 2 != (to.index + to.index / 8) % 2) {
-        return false;
-    }
-    for (const BoardStride& stride : strides) {
-        if (canPieceMoveAlongStride(from, to, board, stride)) {
-            return true;
-        }
-    }
-    return false;
+    const bool sameSquareColour = (from.index + from.index / 8) % 2 == (to.index + to.index / 8) % 2;
+    return sameSquareColour && canPieceSlide(from, to, board, strides);
 }
 
 PieceMovementQueen::PieceMovementQueen() {

@@ -22,10 +22,6 @@ public:
     static const PieceMovement& pieceMovement(PieceType type);
 
     virtual bool canPieceMove(BoardLocation from, BoardLocation to, const Board& board) const;
-
-    // The walk of a sliding piece along one stride.
-    static bool canPieceMoveAlongStride(BoardLocation from, BoardLocation to, const Board& board,
-                                        BoardStride stride);
 };
 
 class PieceMovementStraightLine final : public PieceMovement {

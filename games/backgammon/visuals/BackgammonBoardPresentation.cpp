@@ -26,8 +26,6 @@ namespace {
 // How high a hovered or picked piece lifts, and how far a pickable one.
 constexpr float liftHeight = 0.01f;
 constexpr float pickableLift = 0.003f;
-// How fast a refused piece glides home: the share of the way it covers in a second.
-constexpr float returnRate = 18.0f;
 // The done button and the check mark beside a double, by each colour's edge of the board
 // (dark's turned to face dark), left of the bar.
 constexpr glm::vec3 lightButtonPlace{-0.11f, 0.0f, 0.235f};
@@ -536,8 +534,7 @@ void BackgammonBoardPresentation::refreshGlows() {
                               highlights_.pickable.end();
         const bool lifted = highlights_.selected == id || (pickable && hoveredPiece_ == id);
         glm::vec3 position = entity->position();
-        if (std::any_of(returning_.begin(), returning_.end(),
-                        [&](const auto& r) { return r.first == entity; })) {
+        if (returning_.contains(*entity)) {
             continue;
         }
         position.y =
@@ -631,14 +628,7 @@ void BackgammonBoardPresentation::tick(double deltaTime) {
     if (cube_->scale().x != wantedCubeScale()) {
         cube_->setScale(glm::vec3(wantedCubeScale()));
     }
-    const float share = std::min(1.0f, returnRate * static_cast<float>(std::max(0.0, deltaTime)));
-    for (auto it = returning_.begin(); it != returning_.end();) {
-        const glm::vec3 position = glm::mix(it->first->position(), it->second, share);
-        it->first->setPosition(position);
-        it = glm::distance(position, it->second) < 0.0005f
-                 ? (it->first->setPosition(it->second), returning_.erase(it))
-                 : it + 1;
-    }
+    returning_.step(deltaTime);
     for (auto& target : targets_) {
         target.step(deltaTime);
     }
@@ -676,13 +666,11 @@ void BackgammonBoardPresentation::sendHome(BackgammonPieceId id) {
     const auto& entity = piece(id);
     const BackgammonPosition& place = restingPlaces_[static_cast<std::size_t>(id)];
     entity->setOrientation(restingOrientation(place));
-    std::erase_if(returning_, [&](const auto& r) { return r.first == entity; });
-    returning_.emplace_back(entity, restingPosition(place));
+    returning_.send(entity, restingPosition(place));
 }
 
 bool BackgammonBoardPresentation::isReturning(BackgammonPieceId id) const {
-    return std::any_of(returning_.begin(), returning_.end(),
-                       [&](const auto& r) { return r.first == piece(id); });
+    return returning_.contains(*piece(id));
 }
 
 void BackgammonBoardPresentation::tearDown() {

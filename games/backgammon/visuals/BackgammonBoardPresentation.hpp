@@ -11,6 +11,7 @@
 #include "host/scene/Entity.hpp"
 #include "runner/ambientocclusion/SimpleAmbientOcclusionHandler.hpp"
 #include "runner/pointsofinterest/PointOfInterestController.hpp"
+#include "runner/tableservices/ReturningPieces.hpp"
 #include "runner/tableservices/TableServices.hpp"
 
 #include <array>
@@ -200,8 +201,8 @@ private:
     bool diceHovered_ = false;
     bool cubeHovered_ = false;
     std::optional<BackgammonPieceId> heldPiece_;
-    // Pieces gliding back to rest after a refused drop, with where they go.
-    std::vector<std::pair<std::shared_ptr<host::Entity>, glm::vec3>> returning_;
+    // Pieces gliding back to rest after a refused drop.
+    runner::ReturningPieces returning_;
     std::unique_ptr<BackgammonBoardIndicators> indicators_;
     std::array<std::unique_ptr<BackgammonDoneButton>, 2> doneButtons_;
     std::array<std::unique_ptr<BackgammonBackToDoublingButton>, 2> backButtons_;

@@ -5,6 +5,7 @@
 #include "host/scene/CollisionComponent.hpp"
 #include "host/scene/ShapeResource.hpp"
 #include "platform/foundation/EarliestDue.hpp"
+#include "runner/tableservices/HoveredPlace.hpp"
 #include "runner/tableservices/PieceShadows.hpp"
 
 #include <algorithm>
@@ -14,8 +15,6 @@ namespace checkers {
 namespace {
 
 constexpr double warningSeconds = 0.7;
-// How fast a refused piece glides home: the share of the way it covers in a second.
-constexpr float returnRate = 18.0f;
 
 using geometry::squareIndex;
 
@@ -182,9 +181,8 @@ void CheckersBoardPresentation::remoteDragEnded() {
         if (!square.isOnBoard() || !pieceOnSquare_[squareIndex(square)])
             continue;
         const auto& entity = piece(*pieceOnSquare_[squareIndex(square)]);
-        if (std::none_of(returning_.begin(), returning_.end(),
-                         [&](const auto& entry) { return entry.first == entity; }))
-            returning_.emplace_back(entity, geometry::squarePosition(square));
+        if (!returning_.contains(*entity))
+            returning_.send(entity, geometry::squarePosition(square));
     }
 }
 
@@ -221,14 +219,7 @@ void CheckersBoardPresentation::tick(double deltaTime) {
         warningGlow_->setScale(
             glm::vec3(static_cast<float>(std::clamp(warningLeft_ / warningSeconds * 2.0, 0.0, 1.0))));
     }
-    const float share = std::min(1.0f, returnRate * static_cast<float>(std::max(0.0, deltaTime)));
-    for (auto it = returning_.begin(); it != returning_.end();) {
-        const glm::vec3 position = glm::mix(it->first->position(), it->second, share);
-        it->first->setPosition(position);
-        it = glm::distance(position, it->second) < 0.0005f
-                 ? (it->first->setPosition(it->second), returning_.erase(it))
-                 : it + 1;
-    }
+    returning_.step(deltaTime);
     if (services_.shadows)
         services_.shadows->tick(deltaTime);
     if (services_.hints)
@@ -284,10 +275,7 @@ void CheckersBoardPresentation::setHovered(const host::Entity& entity, bool hove
     const auto square = squareOf(entity);
     if (!square)
         return;
-    if (hovered)
-        hoveredSquare_ = square;
-    else if (hoveredSquare_ == square)
-        hoveredSquare_.reset();
+    runner::noteHover(hoveredSquare_, *square, hovered);
     refreshGlows();
 }
 
@@ -324,11 +312,16 @@ void CheckersBoardPresentation::heldMoved(const host::Entity& entity) {
     refreshGlows();
 }
 
-void CheckersBoardPresentation::dropped(const host::Entity& entity) {
+std::optional<CheckersPosition> CheckersBoardPresentation::letGo() {
     const auto from = heldSquare_;
     heldSquare_.reset();
     hoveredSquare_.reset();
     requestOwnership(from, false);
+    return from;
+}
+
+void CheckersBoardPresentation::dropped(const host::Entity& entity) {
+    const auto from = letGo();
     auto listener = listener_.lock();
     if (!from || !listener)
         return;
@@ -336,21 +329,18 @@ void CheckersBoardPresentation::dropped(const host::Entity& entity) {
     if (held.get() != &entity)
         return;
     if (!listener->pieceDropped(*from, geometry::squareAt(held->position())))
-        returning_.emplace_back(held, geometry::squarePosition(*from));
+        returning_.send(held, geometry::squarePosition(*from));
 }
 
 void CheckersBoardPresentation::pickupCancelled(const host::Entity& entity) {
-    const auto from = heldSquare_;
-    heldSquare_.reset();
-    hoveredSquare_.reset();
-    requestOwnership(from, false);
+    const auto from = letGo();
     if (auto listener = listener_.lock(); listener && from)
         listener->pickupCancelled(*from);
     refreshGlows();
     // A cancelled pick-up never sends a move: the piece only goes home.
     if (from && pieceOnSquare_[squareIndex(*from)] &&
         piece(*pieceOnSquare_[squareIndex(*from)]).get() == &entity)
-        returning_.emplace_back(piece(*pieceOnSquare_[squareIndex(*from)]), geometry::squarePosition(*from));
+        returning_.send(piece(*pieceOnSquare_[squareIndex(*from)]), geometry::squarePosition(*from));
 }
 
 } // namespace checkers

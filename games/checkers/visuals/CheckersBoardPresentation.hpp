@@ -9,6 +9,7 @@
 #include "platform/foundation/UpdateTicker.hpp"
 #include "runner/ambientocclusion/SimpleAmbientOcclusionHandler.hpp"
 #include "runner/pointsofinterest/PointOfInterestController.hpp"
+#include "runner/tableservices/ReturningPieces.hpp"
 #include "runner/tableservices/TableServices.hpp"
 
 #include <array>
@@ -91,6 +92,9 @@ private:
     // Another device's player let go of what they carried: the pieces that followed go home.
     void remoteDragEnded();
     void requestOwnership(const std::optional<CheckersPosition>& square, bool start);
+    // Ends the carry: nothing is held or hovered any more and the other devices stop following
+    // the piece. Answers the square it was carried from.
+    std::optional<CheckersPosition> letGo();
     platform::MetaRigPtr glowsFade();
     // A sound of the group `delay` seconds into a step; without sounds only the wait.
     platform::RigPtr soundAfter(double delay, const std::shared_ptr<platform::QFAudioGroup>& sounds,
@@ -112,8 +116,8 @@ private:
     CheckersTurnHighlights highlights_;
     std::optional<CheckersPosition> hoveredSquare_;
     std::optional<CheckersPosition> heldSquare_;
-    // Pieces gliding back to rest after a refused drop, with where they go.
-    std::vector<std::pair<std::shared_ptr<host::Entity>, glm::vec3>> returning_;
+    // Pieces gliding back to rest after a refused drop.
+    runner::ReturningPieces returning_;
     std::array<std::shared_ptr<CheckersPieceSyncProxy>, checkersPieceIdCount> syncProxies_;
     std::shared_ptr<CheckersPieceSyncListener> syncListener_;
     // The squares whose pieces follow another device's drags now.

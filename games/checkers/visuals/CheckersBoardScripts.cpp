@@ -105,7 +105,7 @@ void CheckersBoardPresentation::playMove(const CheckersGameState& before, const 
         return;
     const auto entity = piece(mover->id);
     heldSquare_.reset();
-    std::erase_if(returning_, [&](const auto& entry) { return entry.first == entity; });
+    returning_.stop(*entity);
     const glm::vec3 destination = restingPosition(after.piecePosition(mover->id));
     const glm::quat base = mover->isKing() ? geometry::kingOrientation() : geometry::manOrientation();
     auto sounds = assets_.dropPieceSounds;

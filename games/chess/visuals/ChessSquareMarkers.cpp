@@ -6,6 +6,7 @@
 #include "host/scene/MeshResource.hpp"
 #include "host/scene/ModelEntity.hpp"
 #include "platform/entities/EntityAudio.hpp"
+#include "runner/tableservices/HoveredPlace.hpp"
 
 #include <algorithm>
 
@@ -95,12 +96,8 @@ std::optional<BoardLocation> ChessSquareMarkers::litSquareOf(const host::Entity&
 
 void ChessSquareMarkers::markerHovered(const host::Entity& marker, bool hovered) {
     const auto square = litSquareOf(marker);
-    if (!square)
-        return;
-    if (hovered)
-        hoveredSquare_ = square;
-    else if (hoveredSquare_ == square)
-        hoveredSquare_.reset();
+    if (square)
+        runner::noteHover(hoveredSquare_, *square, hovered);
 }
 
 void ChessSquareMarkers::showHeld(std::optional<BoardLocation> origin, std::optional<BoardLocation> target) {

@@ -20,6 +20,7 @@
 #include "platform/foundation/FatalError.hpp"
 #include "platform/input/InputHandlerType.hpp"
 #include "platform/foundation/EarliestDue.hpp"
+#include "runner/tableservices/HoveredPlace.hpp"
 
 #include <algorithm>
 #include <string>
@@ -441,14 +442,11 @@ void HeartsTablePresentation::hover(const host::Entity& entity, bool hovered) {
     if (!card) {
         return;
     }
-    if (hovered) {
-        if (hovered_ != card && std::find(playable_.begin(), playable_.end(), *card) != playable_.end()) {
-            playAt(sounds_.selectSound, *card);
-        }
-        hovered_ = card;
-    } else if (hovered_ == card) {
-        hovered_.reset();
+    if (hovered && hovered_ != card &&
+        std::find(playable_.begin(), playable_.end(), *card) != playable_.end()) {
+        playAt(sounds_.selectSound, *card);
     }
+    runner::noteHover(hovered_, *card, hovered);
     raiseLocalHands();
     refreshCardLooks();
 }

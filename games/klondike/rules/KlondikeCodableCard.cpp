@@ -1,6 +1,7 @@
 #include "games/klondike/rules/KlondikeCodableCard.hpp"
 
 #include "games/cards/CodableCardFields.hpp"
+#include "games/klondike/rules/KlondikeRulesMarshall.hpp"
 
 namespace klondike {
 
@@ -10,6 +11,18 @@ std::string description(const KlondikeCodableCard& card) {
 
 std::string longDescription(const KlondikeCodableCard& card) {
     return cards::longCardText("KlondikeCodableCard", card, caseLiteral(card.pile));
+}
+
+std::vector<KlondikeCodableCard> foundationsUpTo(int highestPip) {
+    std::vector<KlondikeCodableCard> table;
+    for (const KlondikePile foundation : KlondikePiles::foundationPiles) {
+        const cards::Suit suit = *KlondikeRulesMarshall::droppableSuit(foundation);
+        for (int pip = 1; pip <= highestPip; ++pip) {
+            const cards::Rank rank = pip == 1 ? cards::Rank::ace : static_cast<cards::Rank>(14 - pip);
+            table.push_back({suit, rank, foundation, cards::Face::up, pip});
+        }
+    }
+    return table;
 }
 
 void encodeCoded(host::Encoder& encoder, const KlondikeCodableCard& card) {

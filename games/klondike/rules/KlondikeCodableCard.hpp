@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace klondike {
 
@@ -28,6 +29,10 @@ struct KlondikeCodableCard {
 std::string description(const KlondikeCodableCard& card);
 // "KlondikeCodableCard(suit: .clubs, rank: .ace, pile: .foundationClubs, face: .up, sortOrder: 0)".
 std::string longDescription(const KlondikeCodableCard& card);
+
+// Each foundation's suit from the ace up to the card of `highestPip` (1 ... 13), face up on that
+// foundation in order, one foundation after the other: a table won up to there.
+std::vector<KlondikeCodableCard> foundationsUpTo(int highestPip);
 
 // {"suit", "rank", "pile", "face", "sortOrder"}; all five required.
 void encodeCoded(host::Encoder& encoder, const KlondikeCodableCard& card);

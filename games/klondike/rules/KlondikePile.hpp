@@ -2,7 +2,9 @@
 
 #include "host/json/Codable.hpp"
 
+#include <algorithm>
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -31,41 +33,30 @@ inline constexpr std::int64_t caseIndex(KlondikePile pile) {
     return static_cast<std::int64_t>(pile);
 }
 
+// The piles of the lists, one list after the other.
+template <std::size_t... Sizes>
+constexpr std::array<KlondikePile, (Sizes + ...)>
+joinedPiles(const std::array<KlondikePile, Sizes>&... lists) {
+    std::array<KlondikePile, (Sizes + ...)> joined{};
+    auto next = joined.begin();
+    ((next = std::copy(lists.begin(), lists.end(), next)), ...);
+    return joined;
+}
+
 struct KlondikePiles {
-    // Every case in index order.
-    static constexpr std::array<KlondikePile, 13> allCases = {KlondikePile::stock,
-                                                              KlondikePile::waste,
-                                                              KlondikePile::foundationClubs,
-                                                              KlondikePile::foundationHearts,
-                                                              KlondikePile::foundationSpades,
-                                                              KlondikePile::foundationDiamonds,
-                                                              KlondikePile::tableau1,
-                                                              KlondikePile::tableau2,
-                                                              KlondikePile::tableau3,
-                                                              KlondikePile::tableau4,
-                                                              KlondikePile::tableau5,
-                                                              KlondikePile::tableau6,
-                                                              KlondikePile::tableau7};
-    static constexpr std::array<KlondikePile, 7> tableauPiles = {
-        KlondikePile::tableau1, KlondikePile::tableau2, KlondikePile::tableau3, KlondikePile::tableau4,
-        KlondikePile::tableau5, KlondikePile::tableau6, KlondikePile::tableau7};
+    static constexpr std::array<KlondikePile, 2> stockAndWaste = {KlondikePile::stock, KlondikePile::waste};
     static constexpr std::array<KlondikePile, 4> foundationPiles = {
         KlondikePile::foundationClubs, KlondikePile::foundationHearts, KlondikePile::foundationSpades,
         KlondikePile::foundationDiamonds};
+    static constexpr std::array<KlondikePile, 7> tableauPiles = {
+        KlondikePile::tableau1, KlondikePile::tableau2, KlondikePile::tableau3, KlondikePile::tableau4,
+        KlondikePile::tableau5, KlondikePile::tableau6, KlondikePile::tableau7};
+    // Every case in index order.
+    static constexpr std::array<KlondikePile, 13> allCases =
+        joinedPiles(stockAndWaste, foundationPiles, tableauPiles);
     // The order in which the controller walks the table: stock, waste, tableaus, foundations.
-    static constexpr std::array<KlondikePile, 13> allPiles = {KlondikePile::stock,
-                                                              KlondikePile::waste,
-                                                              KlondikePile::tableau1,
-                                                              KlondikePile::tableau2,
-                                                              KlondikePile::tableau3,
-                                                              KlondikePile::tableau4,
-                                                              KlondikePile::tableau5,
-                                                              KlondikePile::tableau6,
-                                                              KlondikePile::tableau7,
-                                                              KlondikePile::foundationClubs,
-                                                              KlondikePile::foundationHearts,
-                                                              KlondikePile::foundationSpades,
-                                                              KlondikePile::foundationDiamonds};
+    static constexpr std::array<KlondikePile, 13> allPiles =
+        joinedPiles(stockAndWaste, tableauPiles, foundationPiles);
 };
 
 constexpr bool isTableau(KlondikePile pile) {

@@ -43,14 +43,7 @@ KlondikeGameStateData nearlyWonTable() {
     using cards::Face;
     using cards::Rank;
     using cards::Suit;
-    std::vector<KlondikeCodableCard> table;
-    for (const KlondikePile foundation : KlondikePiles::foundationPiles) {
-        const Suit suit = *KlondikeRulesMarshall::droppableSuit(foundation);
-        for (int pip = 1; pip <= 10; ++pip) {
-            const Rank rank = pip == 1 ? Rank::ace : static_cast<Rank>(14 - pip);
-            table.push_back(at(suit, rank, foundation, Face::up, pip));
-        }
-    }
+    std::vector<KlondikeCodableCard> table = foundationsUpTo(10);
     table.push_back(at(Suit::spades, Rank::king, KlondikePile::tableau1, Face::up, 1));
     table.push_back(at(Suit::hearts, Rank::queen, KlondikePile::tableau1, Face::up, 2));
     table.push_back(at(Suit::clubs, Rank::jack, KlondikePile::tableau1, Face::up, 3));

@@ -4,6 +4,8 @@
 
 #include "games/seabattle/visuals/SeaBattleTableGeometry.hpp"
 
+#include "runner/tableservices/HoveredPlace.hpp"
+
 #include <algorithm>
 
 namespace seabattle {
@@ -51,14 +53,11 @@ void SeaBattleTablePresentation::setHovered(const host::Entity& entity, bool hov
     const auto cell = cellOf(entity);
     if (!cell)
         return;
-    if (hovered) {
-        hoveredCell_ = cell;
-        cellHighlight_->setPosition(geometry::radarCellCentre(*cell) + glm::vec3(0.0f, 0.0015f, 0.0f));
-        cellHighlight_->setEnabled(true);
-    } else if (hoveredCell_ == cell) {
-        hoveredCell_.reset();
-        cellHighlight_->setEnabled(false);
-    }
+    runner::noteHover(hoveredCell_, *cell, hovered);
+    if (hoveredCell_)
+        cellHighlight_->setPosition(geometry::radarCellCentre(*hoveredCell_) +
+                                    glm::vec3(0.0f, 0.0015f, 0.0f));
+    cellHighlight_->setEnabled(hoveredCell_.has_value());
 }
 
 bool SeaBattleTablePresentation::picksUp(const host::Entity& entity) const {

@@ -22,11 +22,6 @@ using namespace host::ui;
 
 namespace {
 
-std::size_t characterCount(const std::string& word) {
-    return static_cast<std::size_t>(std::count_if(
-        word.begin(), word.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
-}
-
 std::string upper(const std::string& text) {
     return host::uppercased(text, host::Locale::current());
 }
@@ -51,8 +46,8 @@ host::Task<void> loadResult(State<std::optional<DaySummaryResult>> result, platf
 
 std::vector<std::string> DaySummary::sorted(std::vector<std::string> words) {
     std::stable_sort(words.begin(), words.end(), [](const std::string& a, const std::string& b) {
-        const auto la = characterCount(a);
-        const auto lb = characterCount(b);
+        const auto la = host::graphemeCount(a);
+        const auto lb = host::graphemeCount(b);
         return la != lb ? la < lb : a < b;
     });
     return words;

@@ -1,24 +1,11 @@
 #include "games/wordgame/screens/WordGameSummaryText.hpp"
 
+#include "host/text/TextTransforms.hpp"
+
 #include <algorithm>
 #include <ctime>
 
 namespace wordgame {
-namespace {
-
-// The UTF-8 characters of a word, each as its own text.
-std::vector<std::string> characters(const std::string& word) {
-    std::vector<std::string> out;
-    for (std::size_t i = 0; i < word.size();) {
-        const auto lead = static_cast<unsigned char>(word[i]);
-        const std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
-        out.push_back(word.substr(i, length));
-        i += length;
-    }
-    return out;
-}
-
-} // namespace
 
 std::vector<MarkedRun> WordGameSummaryText::letterLine(const std::vector<std::string>& mustUse,
                                                        const std::vector<std::string>& normal,
@@ -44,7 +31,7 @@ std::vector<MarkedRun> WordGameSummaryText::letterLine(const std::vector<std::st
 std::vector<MarkedRun> WordGameSummaryText::markedWord(const std::string& word,
                                                        const std::vector<std::string>& mustUse) {
     std::vector<MarkedRun> runs;
-    for (auto& character : characters(word)) {
+    for (auto& character : host::graphemeClusters(word)) {
         const bool marked = std::find(mustUse.begin(), mustUse.end(), character) != mustUse.end();
         if (!runs.empty() && runs.back().mustUse == marked)
             runs.back().text += character;

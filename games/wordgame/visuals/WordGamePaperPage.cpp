@@ -25,18 +25,6 @@ constexpr double foundWordSize = 14;
 constexpr double hintPatternSize = 8;
 constexpr double typedRowHeight = 30;
 
-// The characters of a UTF-8 text, one code point each.
-std::vector<std::string> characters(const std::string& text) {
-    std::vector<std::string> out;
-    for (std::size_t i = 0; i < text.size();) {
-        const auto lead = static_cast<unsigned char>(text[i]);
-        const std::size_t length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : 4;
-        out.push_back(text.substr(i, length));
-        i += length;
-    }
-    return out;
-}
-
 host::Font courier(double size) {
     return host::Font::named("Courier New Bold", size);
 }
@@ -140,7 +128,7 @@ std::vector<WordGamePaperEntry> paperEntries(const WordGamePaperPage& page) {
             entry.text = word;
             entry.newest = anyFound && page.foundWords.back() == word;
         } else {
-            const auto letters = characters(word);
+            const auto letters = host::graphemeClusters(word);
             for (std::size_t i = 0; i < letters.size(); ++i)
                 entry.text += static_cast<std::int64_t>(i) < page.revealedLetters ? letters[i] : hiddenLetter;
         }
@@ -151,10 +139,10 @@ std::vector<WordGamePaperEntry> paperEntries(const WordGamePaperPage& page) {
 
 host::AttributedText highlightedRequiredLetters(const std::string& text, const std::string& requiredLetters,
                                                 const host::TextAttributes& attributes) {
-    const auto required = characters(requiredLetters);
+    const auto required = host::graphemeClusters(requiredLetters);
     host::AttributedText out;
     const host::Locale locale = host::Locale::current();
-    for (const auto& character : characters(text)) {
+    for (const auto& character : host::graphemeClusters(text)) {
         host::TextAttributes a = attributes;
         if (character != hiddenLetter &&
             std::find(required.begin(), required.end(), character) != required.end())

@@ -1,5 +1,10 @@
 #include "games/yacht/game/YachtOverlayPages.hpp"
 
+#include "games/yacht/rules/YachtCategory.hpp"
+
+#include <algorithm>
+#include <array>
+
 namespace yacht {
 
 void YachtOverlayPages::showHint(std::optional<platform::QFString> hint) {
@@ -14,17 +19,13 @@ void YachtOverlayPages::showHint(std::optional<platform::QFString> hint) {
 }
 
 void YachtOverlayPages::showNotableRoll(YachtCategory category) {
-    static const std::map<YachtCategory, const char*> names = {
-        {YachtCategory::fullHouse, "Scores.FullHouseText"},
-        {YachtCategory::fourOfAKind, "Scores.FourOfAKindText"},
-        {YachtCategory::fourInARow, "Scores.SmallStraightText"},
-        {YachtCategory::fiveInARow, "Scores.BigStraightText"},
-        {YachtCategory::yacht, "Scores.YachtText"},
-    };
-    const auto name = names.find(category);
-    if (!resultBox_ || name == names.end())
+    // The combinations name themselves with their title on the score sheet; a count, nothing.
+    constexpr std::array<YachtCategory, 5> combinations{YachtCategory::fullHouse, YachtCategory::fourOfAKind,
+                                                        YachtCategory::fourInARow, YachtCategory::fiveInARow,
+                                                        YachtCategory::yacht};
+    if (!resultBox_ || std::find(combinations.begin(), combinations.end(), category) == combinations.end())
         return;
-    resultBox_->setMessage(platform::QFString::localized(name->second));
+    resultBox_->setMessage(platform::QFString::localized(std::string(titleKey(category))));
     resultBox_->show();
 }
 

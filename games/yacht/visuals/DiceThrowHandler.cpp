@@ -195,14 +195,7 @@ void DiceThrowHandler::restoreDiceState(const std::vector<DiceGameStateData::Dic
         if (state.id < 0 || state.id >= static_cast<std::int64_t>(dice_.size()))
             continue;
         auto& die = dice_[static_cast<std::size_t>(state.id)];
-        if (!state.isLocked && die->isLocked()) {
-            die->setLockedState(platform::Dice::State::normal, setup_.diceAssets->diceUnlockedMaterial());
-            play(setup_.diceAssets->diceUnlockAudio(), *die);
-        } else if (state.isLocked && !die->isLocked()) {
-            die->setLockedState(platform::Dice::State::locked, setup_.diceAssets->diceLockedMaterial());
-            diceAnimating_.insert(die->networkId);
-            play(setup_.diceAssets->diceLockAudio(), *die);
-        }
+        showLock(*die, state.isLocked);
         die->setResult(state.result, setup_.rootEntity.get());
     }
     if (diceAreAligned)
@@ -246,16 +239,20 @@ void DiceThrowHandler::applyLockStates(const std::vector<DiceGameStateData::Dice
             continue;
         auto& die = dice_[static_cast<std::size_t>(state.id)];
         die->setResult(state.result, setup_.rootEntity.get());
-        if (state.isLocked && !die->isLocked()) {
-            die->setLockedState(platform::Dice::State::locked, setup_.diceAssets->diceLockedMaterial());
-            diceAnimating_.insert(die->networkId);
-            play(setup_.diceAssets->diceLockAudio(), *die);
-        } else if (!state.isLocked && die->isLocked()) {
-            die->setLockedState(platform::Dice::State::normal, setup_.diceAssets->diceUnlockedMaterial());
-            play(setup_.diceAssets->diceUnlockAudio(), *die);
-        }
+        showLock(*die, state.isLocked);
     }
     setup_.engine->setDisplayedDice(states);
+}
+
+void DiceThrowHandler::showLock(platform::Dice& die, bool locked) {
+    if (locked && !die.isLocked()) {
+        die.setLockedState(platform::Dice::State::locked, setup_.diceAssets->diceLockedMaterial());
+        diceAnimating_.insert(die.networkId);
+        play(setup_.diceAssets->diceLockAudio(), die);
+    } else if (!locked && die.isLocked()) {
+        die.setLockedState(platform::Dice::State::normal, setup_.diceAssets->diceUnlockedMaterial());
+        play(setup_.diceAssets->diceUnlockAudio(), die);
+    }
 }
 
 void DiceThrowHandler::unlockAllDice() {

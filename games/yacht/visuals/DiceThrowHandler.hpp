@@ -153,6 +153,8 @@ private:
     bool progressAction(const DiceActionType& action, double elapsed, double deltaTime);
     void finishAction(const DiceActionType& action);
     void applyLockStates(const std::vector<DiceGameStateData::DiceStateData>& states);
+    // Locks or unlocks the die, with the lock's material and sound when that changes anything.
+    void showLock(platform::Dice& die, bool locked);
     void alignDice(const std::vector<DiceGameStateData::DiceStateData>& states, bool isRespawn,
                    TablePosition towards);
     void stepAlignment(double progress);

@@ -1,5 +1,7 @@
 #include "games/yacht/visuals/YachtScoresheetPlayerIcon.hpp"
 
+#include "platform/contract/PlayerName.hpp"
+
 namespace yacht {
 
 namespace {
@@ -29,15 +31,8 @@ YachtScoresheetPlayerIcon YachtScoresheetPlayerIcon::bot(platform::AIColor color
                  std::move(image));
 }
 
-// A character is a UTF-8 lead byte with its continuation bytes (10xxxxxx).
 std::string YachtScoresheetPlayerIcon::firstTwoCharacters(const std::string& text) {
-    std::size_t end = 0;
-    for (int characters = 0; characters < 2 && end < text.size(); ++characters) {
-        ++end;
-        while (end < text.size() && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80)
-            ++end;
-    }
-    return text.substr(0, end);
+    return platform::firstCharacters(text, 2);
 }
 
 } // namespace yacht

@@ -26,7 +26,8 @@ struct YachtScoresheetPlayerIcon {
                                             std::shared_ptr<const host::ImageSurface> image);
     static YachtScoresheetPlayerIcon bot(platform::AIColor color,
                                          std::shared_ptr<const host::ImageSurface> image);
-    // The first two characters (not bytes) of a text.
+    // The first two characters of a text as a reader counts them: not bytes, and a letter with its
+    // accent marks is one.
     static std::string firstTwoCharacters(const std::string& text);
 
     friend bool operator==(const YachtScoresheetPlayerIcon&, const YachtScoresheetPlayerIcon&) = default;

@@ -4,6 +4,7 @@
 #include "host/async/TestMainLoop.hpp"
 #include "host/graphics/ImageSurface.hpp"
 #include "host/scene/PerspectiveCamera.hpp"
+#include "host/text/TextTransforms.hpp"
 #include "localizations/Localizations.hpp"
 #include "platform/foundation/QFString.hpp"
 #include "platform/widgets3d/QFHintBox.hpp"
@@ -117,9 +118,7 @@ TEST(ChessTableWidgetSet, TheLongestTurnHintsAreDrawnLargeEnoughToReadInTheWindo
         const auto end = host::PerspectiveCamera::project(
             *camera, host::Vec3(toWorld * glm::vec4(label.size().x, 0, 0, 1)), window);
         ASSERT_TRUE(start && end);
-        const auto letters = static_cast<float>(std::count_if(message.begin(), message.end(), [](char c) {
-            return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-        }));
+        const auto letters = static_cast<float>(host::graphemeCount(message));
         EXPECT_GE(glm::length(*end - *start) / letters, 7.0f);
     }
     board->tearDown();

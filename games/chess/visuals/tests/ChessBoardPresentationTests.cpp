@@ -518,6 +518,12 @@ TEST(ChessBoardPresentation, TheLitSquareUnderThePointerLightsForASelectedPiece)
     EXPECT_EQ(f.board->grabState().hoveredTile, lit[1]);
     EXPECT_NEAR(f.board->hoverMarker()->position(f.board->root().get()).x, geometry::squareCentre(lit[1]).x,
                 1e-5f);
+    // The pointer may come onto the next square before the last one is told it left.
+    f.board->markerHovered(*f.board->markers()[0], true);
+    f.board->markerHovered(*f.board->markers()[1], true);
+    f.board->markerHovered(*f.board->markers()[0], false);
+    f.frame();
+    EXPECT_EQ(f.board->grabState().hoveredTile, lit[1]);
     f.board->markerHovered(*f.board->markers()[1], false);
     f.frame();
     EXPECT_FALSE(f.board->grabState().hoveredTile.has_value());

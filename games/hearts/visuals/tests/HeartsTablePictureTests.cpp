@@ -64,6 +64,16 @@ struct PictureFixture : HeartsMatchFixture {
             {true, false, false, false});
         presentation = view;
     }
+
+    // Starts a new match and plays it until the player may choose the cards it passes, then a
+    // second more for its hand to settle; false when the pass never comes.
+    bool startPassing() {
+        start(HeartsMatchFixture::newGame(42));
+        if (!playUntil([&] { return game().isIdle() && !game().referee().movableCards(0).empty(); }, 10.0))
+            return false;
+        play(1.0);
+        return true;
+    }
 };
 
 TEST(HeartsTablePicture, TheDealShowsThePlayersHandFaceUpAndTheOthersBacks) {
@@ -93,10 +103,7 @@ TEST(HeartsTablePicture, TheDealShowsThePlayersHandFaceUpAndTheOthersBacks) {
 // orange, and the pass trays lie ready.
 TEST(HeartsTablePicture, ThePlayersCardsGlowWhileItPasses) {
     PictureFixture f;
-    f.start(HeartsMatchFixture::newGame(42));
-    ASSERT_TRUE(
-        f.playUntil([&] { return f.game().isIdle() && !f.game().referee().movableCards(0).empty(); }, 10.0));
-    f.play(1.0);
+    ASSERT_TRUE(f.startPassing());
     const auto card = f.game().referee().movableCards(0)[5];
     f.view->input()->hoverStarted(platform::CardHoverSessionImpl::make(
         {f.view->cardEntity(card).entity()}, nullptr, f.view->input(), nullptr, platform::InputSource{}));
@@ -114,10 +121,7 @@ TEST(HeartsTablePicture, ThePlayersCardsGlowWhileItPasses) {
 // right neighbours, whose corners stay readable; the pass's drop spot shows where they go.
 TEST(HeartsTablePicture, TwoCardsChosenForThePass) {
     PictureFixture f;
-    f.start(HeartsMatchFixture::newGame(42));
-    ASSERT_TRUE(
-        f.playUntil([&] { return f.game().isIdle() && !f.game().referee().movableCards(0).empty(); }, 10.0));
-    f.play(1.0);
+    ASSERT_TRUE(f.startPassing());
     const auto movable = f.game().referee().movableCards(0);
     const auto before = f.picture.take("hearts-pass-unchosen");
     if (!before) {

@@ -196,14 +196,7 @@ TEST(KlondikeTablePicture, ACardThatCanGoNowhereFlaresUpRed) {
 TEST(KlondikeTablePicture, TheWonTableCollectsItselfOntoTheFoundations) {
     PictureFixture f;
     // Every card on its foundation but the four kings, three on the tableau and one on the waste.
-    std::vector<KlondikeCodableCard> table;
-    for (const KlondikePile foundation : KlondikePiles::foundationPiles) {
-        const cards::Suit suit = *KlondikeRulesMarshall::droppableSuit(foundation);
-        for (int pip = 1; pip <= 12; ++pip) {
-            const cards::Rank rank = pip == 1 ? cards::Rank::ace : static_cast<cards::Rank>(14 - pip);
-            table.push_back({suit, rank, foundation, cards::Face::up, pip});
-        }
-    }
+    std::vector<KlondikeCodableCard> table = foundationsUpTo(12);
     table.push_back({cards::Suit::clubs, cards::Rank::king, KlondikePile::tableau1, cards::Face::up, 1});
     table.push_back({cards::Suit::spades, cards::Rank::king, KlondikePile::tableau3, cards::Face::up, 1});
     table.push_back({cards::Suit::diamonds, cards::Rank::king, KlondikePile::tableau6, cards::Face::up, 1});

@@ -16,6 +16,22 @@ TEST(KlondikePile, CasesKeepTheirIndicesAndOrders) {
     EXPECT_EQ(caseIndex(KlondikePile::tableau1), 6);
     EXPECT_EQ(KlondikePiles::allPiles[2], KlondikePile::tableau1);
     EXPECT_EQ(KlondikePiles::allPiles[12], KlondikePile::foundationDiamonds);
+    for (std::size_t i = 0; i < KlondikePiles::allCases.size(); ++i)
+        EXPECT_EQ(caseIndex(KlondikePiles::allCases[i]), static_cast<std::int64_t>(i));
+    const std::array<KlondikePile, 13> walk{KlondikePile::stock,
+                                            KlondikePile::waste,
+                                            KlondikePile::tableau1,
+                                            KlondikePile::tableau2,
+                                            KlondikePile::tableau3,
+                                            KlondikePile::tableau4,
+                                            KlondikePile::tableau5,
+                                            KlondikePile::tableau6,
+                                            KlondikePile::tableau7,
+                                            KlondikePile::foundationClubs,
+                                            KlondikePile::foundationHearts,
+                                            KlondikePile::foundationSpades,
+                                            KlondikePile::foundationDiamonds};
+    EXPECT_EQ(KlondikePiles::allPiles, walk);
 }
 
 TEST(KlondikePile, ShortLabelsUseLatinOneAndSuperscriptDigits) {

@@ -17,14 +17,11 @@ const cards::RankAndSuit kingHearts{cards::Rank::king, cards::Suit::hearts};
 
 // Every card on its foundation but the king of hearts, which lies on the waste.
 KlondikeGameStateData oneMoveFromTheWin() {
-    std::vector<KlondikeCodableCard> table;
-    for (const KlondikePile foundation : KlondikePiles::foundationPiles) {
-        const cards::Suit suit = *KlondikeRulesMarshall::droppableSuit(foundation);
-        for (int pip = 1; pip <= 13; ++pip) {
-            const cards::Rank rank = pip == 1 ? cards::Rank::ace : static_cast<cards::Rank>(14 - pip);
-            const bool last = suit == cards::Suit::hearts && pip == 13;
-            table.push_back(
-                {suit, rank, last ? KlondikePile::waste : foundation, cards::Face::up, last ? 1 : pip});
+    std::vector<KlondikeCodableCard> table = foundationsUpTo(13);
+    for (KlondikeCodableCard& card : table) {
+        if (cards::rankAndSuit(card) == kingHearts) {
+            card.pile = KlondikePile::waste;
+            card.sortOrder = 1;
         }
     }
     return {9, table, {3, 120, 95.0}, {}};

@@ -2,7 +2,7 @@
 // foundations' celebration once the last card has gone up, a clicked move's arc, an undone
 // turnover and the cards of a cancelled pick-up going home.
 #include "games/cards/visuals/tests/BareCards.hpp"
-#include "games/klondike/rules/KlondikeRulesMarshall.hpp"
+#include "games/klondike/rules/KlondikeCodableCard.hpp"
 #include "games/klondike/visuals/KlondikeTablePresentation.hpp"
 
 #include "host/async/TestMainLoop.hpp"
@@ -102,14 +102,12 @@ TEST(KlondikeTableEffects, ATurnedOverWasteTurnsOneCardOrRifflesMany) {
 
 // The 52 cards on their foundations, the king of hearts still `kingOfHearts`.
 std::vector<KlondikeCodableCard> nearlyWon(KlondikePile kingOfHearts) {
-    std::vector<KlondikeCodableCard> table;
-    for (const KlondikePile foundation : KlondikePiles::foundationPiles) {
-        const cards::Suit suit = *KlondikeRulesMarshall::droppableSuit(foundation);
-        for (int pip = 1; pip <= 13; ++pip) {
-            const cards::Rank rank = pip == 1 ? cards::Rank::ace : static_cast<cards::Rank>(14 - pip);
-            const bool king = suit == cards::Suit::hearts && pip == 13;
-            table.push_back({suit, rank, king ? kingOfHearts : foundation, cards::Face::up,
-                             king && kingOfHearts == KlondikePile::waste ? 0 : pip});
+    std::vector<KlondikeCodableCard> table = foundationsUpTo(13);
+    for (KlondikeCodableCard& card : table) {
+        if (card.suit == cards::Suit::hearts && card.rank == cards::Rank::king) {
+            card.pile = kingOfHearts;
+            if (kingOfHearts == KlondikePile::waste)
+                card.sortOrder = 0;
         }
     }
     return table;

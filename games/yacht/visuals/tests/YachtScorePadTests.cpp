@@ -530,12 +530,12 @@ TEST(YachtScorePad, TheHeadersNameTheSeatsOccupants) {
     EXPECT_NE(columns[1].name, "[Nametag.AI]");
 }
 
-// Short names count characters, not bytes.
+// Short names count characters as a reader does: not bytes, nor an accent apart from its letter.
 TEST(YachtScorePad, AShortNameIsTheFirstTwoCharacters) {
     const struct {
         std::string text, shortName;
-    } cases[] = {{"You", "Yo"},  {"D", "D"},      {"", ""},          {"Öl", "Öl"},
-                 {"Grün", "Gr"}, {"Ärger", "Är"}, {"日本語", "日本"}};
+    } cases[] = {{"You", "Yo"},  {"D", "D"},      {"", ""},           {"Öl", "Öl"},
+                 {"Grün", "Gr"}, {"Ärger", "Är"}, {"日本語", "日本"}, {"E\u0301mile", "E\u0301m"}};
     for (const auto& c : cases)
         EXPECT_EQ(YachtScoresheetPlayerIcon::firstTwoCharacters(c.text), c.shortName) << c.text;
 }
