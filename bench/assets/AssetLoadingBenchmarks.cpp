@@ -16,12 +16,14 @@
 #include "host/audio/tests/TestSounds.hpp"
 #include "platform/assets/loader/tests/GlbFixture.hpp"
 #include "host/storage/KeyValueStore.hpp"
+#include "host/testing/TemporaryFolder.hpp"
 
 #define STB_IMAGE_WRITE_IMPLEMENTATION
 #include <stb_image_write.h>
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -50,13 +52,13 @@ public:
 
 // The generated files and the klump that names them, made once per process.
 struct Fixture {
-    std::filesystem::path dir = std::filesystem::temp_directory_path() / "playden-bench-assets";
+    host::testing::TemporaryFolder dir{"playden-bench-assets"};
     QFAssetKlumpDefinition klump;
 
     Fixture() {
-        std::filesystem::remove_all(dir);
-        std::filesystem::create_directories(dir);
-        std::vector<std::uint8_t> pixels(textureSide * textureSide * 4);
+        constexpr int skyWidth = 512, skyHeight = 256;
+        // Patterned pixels, as many as the largest picture written (the sky) takes.
+        std::vector<std::uint8_t> pixels(std::max(textureSide * textureSide, skyWidth * skyHeight) * 4);
         for (std::size_t i = 0; i < pixels.size(); ++i)
             pixels[i] = static_cast<std::uint8_t>(i * 7);
         klump.modelsFlattened.emplace();
@@ -85,7 +87,7 @@ struct Fixture {
             klump.audioGroups->push_back(QFAudioGroupAsset(d));
         }
         const auto sky = dir / "Sky.png";
-        stbi_write_png(sky.c_str(), 512, 256, 4, pixels.data(), 512 * 4);
+        stbi_write_png(sky.c_str(), skyWidth, skyHeight, 4, pixels.data(), skyWidth * 4);
         klump.skyboxes = {{{host::ResourceBundle(dir), "Sky"}}};
     }
 };

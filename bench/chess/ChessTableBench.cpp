@@ -4,6 +4,7 @@
 #include "games/chess/visuals/tests/ChessEmptyModels.hpp"
 
 #include "host/async/TestMainLoop.hpp"
+#include "host/testing/TemporaryFolder.hpp"
 #include "platform/headless/LocalMatchFixture.hpp"
 
 #include "bench/support/TableFrames.hpp"
@@ -55,8 +56,7 @@ BENCHMARK(frameUpdateMidMatch)->Unit(benchmark::kMicrosecond);
 // From nothing to the first frame of a match: the skin loaded through a fresh session loader
 // (no cache), the table built and the opening placed. Argument: the skin id.
 void sessionLoadToFirstFrame(benchmark::State& state) {
-    const auto dir = std::filesystem::temp_directory_path() / "playden-chess-bench";
-    std::filesystem::create_directories(dir);
+    const host::testing::TemporaryFolder dir("playden-chess-bench");
     const ChessGameConfiguration configuration{state.range(0)};
     for (auto _ : state) {
         host::TestMainLoop loop;

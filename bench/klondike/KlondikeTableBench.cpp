@@ -5,6 +5,7 @@
 #include "games/klondike/visuals/KlondikeTablePresentation.hpp"
 
 #include "host/async/TestMainLoop.hpp"
+#include "host/testing/TemporaryFolder.hpp"
 #include "platform/network/SingleplayerNetwork.hpp"
 
 #include "bench/support/TableFrames.hpp"
@@ -98,8 +99,7 @@ void loadSessionToFirstFrame(benchmark::State& state) {
                       host::UUID::random(), stateAfterDraws(10)}}
                 : KlondikeCreateSessionMessageData{
                       KlondikeCreateSessionMessageData::newGame{host::UUID::random(), 6466}};
-    const std::filesystem::path home = std::filesystem::temp_directory_path() / "playden-klondike-bench";
-    std::filesystem::create_directories(home);
+    const host::testing::TemporaryFolder home("playden-klondike-bench");
     for (auto _ : state) {
         Table table;
         table.manifest = runner::testing::loadCatalogueManifest<Klondike>(table.loop, home,

@@ -49,6 +49,7 @@
 #include "host/scene/LoadedTextureFiles.hpp"
 #include "host/scene/MipChain.hpp"
 #include "host/scene/TextureResource.hpp"
+#include "host/testing/TemporaryFolder.hpp"
 #include "host/ui/ViewHost.hpp"
 #include "localizations/Localizations.hpp"
 #include "platform/ingame/AppLanguage.hpp"
@@ -179,13 +180,6 @@ void printHeldMemory(const std::string& title, const host::Renderer& renderer) {
 void resetPeakResident() {
     std::ofstream clear("/proc/self/clear_refs");
     clear << "5";
-}
-
-std::filesystem::path scratchHome() {
-    auto home =
-        std::filesystem::temp_directory_path() / ("playden-bench-loading-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(home);
-    return home;
 }
 
 using Process = bench::ApplicationProcess;
@@ -530,7 +524,8 @@ void LeavingNineTables(benchmark::State& state) {
 
 // The application's own start, as scripts/startup-time measures it.
 void LaunchToGameList(benchmark::State& state) {
-    const auto home = scratchHome() / "launch";
+    const host::testing::TemporaryFolder scratch("playden-bench-loading");
+    const auto home = scratch / "launch";
     const std::string executable = PLAYDEN_EXECUTABLE;
     const std::string common = "SDL_AUDIODRIVER=dummy '" + executable + "' --skip-intro --home '" +
                                home.string() + "' --screenshot '" + (home / "list.png").string() + "' 2>&1";
@@ -556,8 +551,6 @@ void LaunchToGameList(benchmark::State& state) {
     }
     if (state.iterations() > 0)
         state.counters["ProcessorSeconds"] = processor / static_cast<double>(state.iterations());
-    std::error_code ignored;
-    std::filesystem::remove_all(home.parent_path(), ignored);
 }
 
 } // namespace

@@ -37,6 +37,7 @@
 #include <functional>
 #include <map>
 #include <numeric>
+#include <optional>
 #include <tuple>
 #include <vector>
 
@@ -112,16 +113,23 @@ float sceneScaleArgument(const benchmark::State& state, int index) {
     return static_cast<float>(state.range(index)) / 100.0f;
 }
 
-// The renderer made current for a benchmark, or null (and the benchmark skipped) without one.
-host::Renderer* startRenderer(benchmark::State& state, int samples = 1, float movingScale = 1.0f,
-                              int sharpeningSteps = 1, float sceneScale = 1.0f) {
+// What a benchmark draws with: a renderer made current for it, and the table.
+struct TableBench {
+    host::Renderer& renderer;
+    tools::DemoTable table = benchmarkTable();
+};
+
+// The benchmark's renderer and table, or nothing (and the benchmark skipped) without an
+// off-screen renderer.
+std::optional<TableBench> startTable(benchmark::State& state, int samples = 1, float movingScale = 1.0f,
+                                     int sharpeningSteps = 1, float sceneScale = 1.0f) {
     host::OffscreenPicture* p = pictures(samples, movingScale, sharpeningSteps, sceneScale);
     if (p == nullptr) {
         state.SkipWithError("no off-screen renderer");
-        return nullptr;
+        return std::nullopt;
     }
     p->context().makeCurrent(); // another benchmark's context may be current
-    return &p->renderer();
+    return TableBench{p->renderer()};
 }
 
 // Starts a frame of the benchmark's size and draws the table into the whole of it.
@@ -158,11 +166,10 @@ void framesInMilliseconds(benchmark::internal::Benchmark* registered) {
 
 void BM_TableFrame(benchmark::State& state) {
     const int samples = static_cast<int>(state.range(0));
-    host::Renderer* started = startRenderer(state, samples, 1.0f, 1, sceneScaleArgument(state, 1));
-    if (started == nullptr)
+    std::optional<TableBench> bench = startTable(state, samples, 1.0f, 1, sceneScaleArgument(state, 1));
+    if (!bench)
         return;
-    host::Renderer& renderer = *started;
-    tools::DemoTable table = benchmarkTable();
+    auto& [renderer, table] = *bench;
     const HudLayer hud;
     auto frame = [&](double time) {
         renderer.invalidate(); // nothing kept: the cost of a frame in which everything changed
@@ -188,11 +195,10 @@ BENCHMARK(BM_TableFrame)->Args({1, 100})->Args({1, 70})->Iterations(8)->Apply(fr
 // The same whole frame with nothing on the table but its sky: what a frame costs whatever it
 // shows (clearing, the sky, composing the frame, the 2D layer).
 void BM_EmptyFrame(benchmark::State& state) {
-    host::Renderer* started = startRenderer(state, 1, 1.0f, 1, sceneScaleArgument(state, 0));
-    if (started == nullptr)
+    std::optional<TableBench> bench = startTable(state, 1, 1.0f, 1, sceneScaleArgument(state, 0));
+    if (!bench)
         return;
-    host::Renderer& renderer = *started;
-    const tools::DemoTable table = benchmarkTable();
+    auto& [renderer, table] = *bench;
     const host::Scene empty;
     const HudLayer hud;
     host::SceneBackground background = table.background;
@@ -237,11 +243,10 @@ void measureFrames(benchmark::State& state, const std::function<void()>& frame,
 }
 
 void BM_TableAnimationFrame(benchmark::State& state) {
-    host::Renderer* started = startRenderer(state, 1, 1.0f, 1, sceneScaleArgument(state, 0));
-    if (started == nullptr)
+    std::optional<TableBench> bench = startTable(state, 1, 1.0f, 1, sceneScaleArgument(state, 0));
+    if (!bench)
         return;
-    host::Renderer& renderer = *started;
-    tools::DemoTable table = benchmarkTable();
+    auto& [renderer, table] = *bench;
     const std::shared_ptr<host::Entity> piece = glidingPiece(table);
     const host::Vec3 start = piece->position();
     const HudLayer hud;
@@ -266,12 +271,11 @@ BENCHMARK(BM_TableAnimationFrame)->Arg(100)->Arg(70)->Iterations(120)->Apply(fra
 
 void BM_TableCameraFrame(benchmark::State& state) {
     const float scale = static_cast<float>(state.range(0)) / 100.0f;
-    host::Renderer* started =
-        startRenderer(state, 1, scale, static_cast<int>(state.range(1)), sceneScaleArgument(state, 2));
-    if (started == nullptr)
+    std::optional<TableBench> bench =
+        startTable(state, 1, scale, static_cast<int>(state.range(1)), sceneScaleArgument(state, 2));
+    if (!bench)
         return;
-    host::Renderer& renderer = *started;
-    tools::DemoTable table = benchmarkTable();
+    auto& [renderer, table] = *bench;
     const host::Transform rest = table.camera->transform();
     const HudLayer hud;
     int frameNumber = 0;
@@ -374,11 +378,10 @@ BENCHMARK(BM_TableFirstFrame)->Arg(100)->Arg(70)->Iterations(3)->Apply(framesInM
 // A still table under a 2D layer that changes whole every frame (a menu sliding in): no 3D
 // pixel is drawn again, the whole frame is composed again.
 void BM_TableLayerFrame(benchmark::State& state) {
-    host::Renderer* started = startRenderer(state);
-    if (started == nullptr)
+    std::optional<TableBench> bench = startTable(state);
+    if (!bench)
         return;
-    host::Renderer& renderer = *started;
-    tools::DemoTable table = benchmarkTable();
+    auto& [renderer, table] = *bench;
     const HudLayer hud;
     auto frame = [&] {
         drawFrame(renderer, table, hud, {host::PixelRect{0, 0, width, height}});
@@ -394,11 +397,10 @@ BENCHMARK(BM_TableLayerFrame)->Iterations(20)->Apply(framesInMilliseconds);
 // Handing a finished frame over as pixels (a screenshot; the window's copy of its frame costs
 // about as much).
 void BM_ReadPixels(benchmark::State& state) {
-    host::Renderer* started = startRenderer(state);
-    if (started == nullptr)
+    std::optional<TableBench> bench = startTable(state);
+    if (!bench)
         return;
-    host::Renderer& renderer = *started;
-    tools::DemoTable table = benchmarkTable();
+    auto& [renderer, table] = *bench;
     drawTable(renderer, table);
     renderer.finish();
     for (auto _ : state)
@@ -407,11 +409,10 @@ void BM_ReadPixels(benchmark::State& state) {
 BENCHMARK(BM_ReadPixels)->Iterations(20)->Apply(framesInMilliseconds);
 
 void BM_TableFrameCpuWork(benchmark::State& state) {
-    host::Renderer* started = startRenderer(state);
-    if (started == nullptr)
+    std::optional<TableBench> bench = startTable(state);
+    if (!bench)
         return;
-    host::Renderer& renderer = *started;
-    tools::DemoTable table = benchmarkTable();
+    auto& [renderer, table] = *bench;
     drawTable(renderer, table);
     renderer.readPixels(); // uploads and shader builds happen here, outside the measurement
     for (auto _ : state) {

@@ -70,9 +70,7 @@ struct Table {
                                                       nullptr,
                                                       nullptr,
                                                       nullptr};
-        std::shared_ptr<platform::Network<Yacht>> transport = network;
-        receiving =
-            host::spawn([transport, context] { return platform::receiveInGame<Yacht>(transport, context); });
+        receiving = host::spawn(platform::receiveInGame<Yacht>(network, context));
         loop.runUntilIdle();
     }
     ~Table() {

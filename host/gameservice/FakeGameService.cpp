@@ -10,7 +10,7 @@ void FakeGameService::setLocalPlayer(LocalPlayerState state) {
     const bool changed = state.isAuthenticated != local_.isAuthenticated;
     local_ = std::move(state);
     if (changed) {
-        observers_.notifyAll();
+        notifyAuthenticationObservers();
     }
 }
 

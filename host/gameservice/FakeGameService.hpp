@@ -1,6 +1,5 @@
 #pragma once
 
-#include "host/gameservice/AuthenticationObservers.hpp"
 #include "host/gameservice/GameService.hpp"
 
 #include <map>
@@ -43,10 +42,6 @@ public:
     int achievementLoads = 0;
 
     LocalPlayerState localPlayer() const override { return local_; }
-    ObserverId addAuthenticationObserver(std::function<void()> observer) override {
-        return observers_.add(std::move(observer));
-    }
-    void removeAuthenticationObserver(ObserverId id) override { observers_.remove(id); }
 
     Task<std::vector<AchievementDescription>> loadAchievementDescriptions() override;
     Task<std::vector<Achievement>> loadAchievements() override;
@@ -70,7 +65,6 @@ private:
     void requireSignedIn() const;
 
     LocalPlayerState local_;
-    AuthenticationObservers observers_;
 };
 
 } // namespace host

@@ -6,9 +6,11 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace host {
@@ -84,8 +86,12 @@ public:
     virtual LocalPlayerState localPlayer() const = 0;
     // Called, within the call that changed it, after every change of the local player's
     // authentication.
-    virtual ObserverId addAuthenticationObserver(std::function<void()> observer) = 0;
-    virtual void removeAuthenticationObserver(ObserverId id) = 0;
+    ObserverId addAuthenticationObserver(std::function<void()> observer) {
+        const auto id = nextObserverId_++;
+        authenticationObservers_[id] = std::move(observer);
+        return id;
+    }
+    void removeAuthenticationObserver(ObserverId id) { authenticationObservers_.erase(id); }
 
     virtual Task<std::vector<AchievementDescription>> loadAchievementDescriptions() = 0;
     virtual Task<std::vector<Achievement>> loadAchievements() = 0;
@@ -107,6 +113,20 @@ public:
     virtual Task<LeaderboardEntries> loadEntriesForPlayers(std::string leaderboardID,
                                                            std::vector<GameServicePlayer> players,
                                                            LeaderboardTimeScopeKind timeScope) = 0;
+
+protected:
+    // For the service to call after each change of the local player's authentication. Runs over
+    // a copy of the list: an observer may add or remove observers.
+    void notifyAuthenticationObservers() const {
+        const auto observers = authenticationObservers_;
+        for (const auto& [id, observer] : observers) {
+            observer();
+        }
+    }
+
+private:
+    ObserverId nextObserverId_ = 1;
+    std::map<ObserverId, std::function<void()>> authenticationObservers_;
 };
 
 } // namespace host

@@ -67,12 +67,12 @@ void LocalGameService::signIn(std::string alias) {
                    "authenticated = 1, alias = excluded.alias",
                    {"local:" + alias, alias});
     });
-    observers_.notifyAll();
+    notifyAuthenticationObservers();
 }
 
 void LocalGameService::signOut() {
     database_->write([](Database& db) { db.execute("UPDATE localPlayer SET authenticated = 0"); });
-    observers_.notifyAll();
+    notifyAuthenticationObservers();
 }
 
 void LocalGameService::setFlags(bool isUnderage, bool isMultiplayerGamingRestricted) {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "host/gameservice/AuthenticationObservers.hpp"
 #include "host/gameservice/GameService.hpp"
 #include "host/sql/DatabaseMigrator.hpp"
 #include "host/sql/DatabaseQueue.hpp"
@@ -47,10 +46,6 @@ public:
     // The signed-in player's photo: the file PLAYDEN_PLAYER_PHOTO names, else the desktop's
     // user picture ~/.face; nothing for other players or when neither file exists.
     std::optional<std::filesystem::path> photoFile(const GameServicePlayer& player) const override;
-    ObserverId addAuthenticationObserver(std::function<void()> observer) override {
-        return observers_.add(std::move(observer));
-    }
-    void removeAuthenticationObserver(ObserverId id) override { observers_.remove(id); }
 
     Task<std::vector<AchievementDescription>> loadAchievementDescriptions() override;
     Task<std::vector<Achievement>> loadAchievements() override;
@@ -71,7 +66,6 @@ private:
 
     std::shared_ptr<DatabaseQueue> database_;
     std::function<Date()> now_;
-    AuthenticationObservers observers_;
 };
 
 } // namespace host

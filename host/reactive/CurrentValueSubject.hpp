@@ -11,7 +11,7 @@ namespace host {
 
 // Holds a current value: a new subscriber receives it at once, then every value sent.
 // send() stores the value before handing it on. Copies share one subject.
-template <class T> class CurrentValueSubject {
+template <class T> class CurrentValueSubject : public PublisherSinks<CurrentValueSubject<T>, T> {
 public:
     using Output = T;
 
@@ -38,13 +38,6 @@ public:
 
     AnyCancellable subscribe(Subscriber<T> subscriber) const {
         return state_->subscribe(std::move(subscriber));
-    }
-    AnyCancellable sink(std::function<void(const T&)> receiveValue) const {
-        return subscribe({std::move(receiveValue), nullptr});
-    }
-    AnyCancellable sink(std::function<void(const Completion&)> receiveCompletion,
-                        std::function<void(const T&)> receiveValue) const {
-        return subscribe({std::move(receiveValue), std::move(receiveCompletion)});
     }
 
     AnyPublisher<T> eraseToAnyPublisher() const {

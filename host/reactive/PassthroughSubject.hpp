@@ -12,7 +12,7 @@ namespace host {
 // Hands every sent value to the current subscribers, in subscription order; keeps nothing for
 // later ones. After a completion it sends nothing more, and a new subscriber only receives the
 // completion. Copies share one subject.
-template <class T> class PassthroughSubject {
+template <class T> class PassthroughSubject : public PublisherSinks<PassthroughSubject<T>, T> {
 public:
     using Output = T;
 
@@ -24,13 +24,6 @@ public:
 
     AnyCancellable subscribe(Subscriber<T> subscriber) const {
         return core_->add(std::move(subscriber), std::nullopt);
-    }
-    AnyCancellable sink(std::function<void(const T&)> receiveValue) const {
-        return subscribe({std::move(receiveValue), nullptr});
-    }
-    AnyCancellable sink(std::function<void(const Completion&)> receiveCompletion,
-                        std::function<void(const T&)> receiveValue) const {
-        return subscribe({std::move(receiveValue), std::move(receiveCompletion)});
     }
 
     AnyPublisher<T> eraseToAnyPublisher() const {

@@ -29,9 +29,27 @@ template <class T> struct Subscriber {
     std::function<void(const Completion&)> complete;
 };
 
+// The sink() shorthands every publisher offers, written over its own subscribe():
+//     template <class T> class Subject : public PublisherSinks<Subject<T>, T> {
+//         AnyCancellable subscribe(Subscriber<T> subscriber) const;
+//     };
+template <class Self, class T> class PublisherSinks {
+public:
+    AnyCancellable sink(std::function<void(const T&)> receiveValue) const {
+        return self().subscribe({std::move(receiveValue), nullptr});
+    }
+    AnyCancellable sink(std::function<void(const Completion&)> receiveCompletion,
+                        std::function<void(const T&)> receiveValue) const {
+        return self().subscribe({std::move(receiveValue), std::move(receiveCompletion)});
+    }
+
+private:
+    const Self& self() const { return static_cast<const Self&>(*this); }
+};
+
 // A type-erased source of values: subscribing hands back the subscription, which ends when
 // the AnyCancellable is cancelled or destroyed. Cheap to copy.
-template <class T> class AnyPublisher {
+template <class T> class AnyPublisher : public PublisherSinks<AnyPublisher<T>, T> {
 public:
     using Output = T;
     using SubscribeFunction = std::function<AnyCancellable(Subscriber<T>)>;
@@ -39,15 +57,6 @@ public:
     explicit AnyPublisher(SubscribeFunction subscribe) : subscribe_(std::move(subscribe)) {}
 
     AnyCancellable subscribe(Subscriber<T> subscriber) const { return subscribe_(std::move(subscriber)); }
-
-    AnyCancellable sink(std::function<void(const T&)> receiveValue) const {
-        return subscribe({std::move(receiveValue), nullptr});
-    }
-
-    AnyCancellable sink(std::function<void(const Completion&)> receiveCompletion,
-                        std::function<void(const T&)> receiveValue) const {
-        return subscribe({std::move(receiveValue), std::move(receiveCompletion)});
-    }
 
     const AnyPublisher& eraseToAnyPublisher() const { return *this; }
 

@@ -1,7 +1,5 @@
 #include "host/render/DisjointRects.hpp"
 
-#include "host/render/RedrawTracker.hpp"
-
 namespace host {
 
 std::vector<PixelRect> subtract(const PixelRect& rect, const PixelRect& cut) {
@@ -37,13 +35,6 @@ void DisjointRects::add(const PixelRect& rect) {
             return;
     }
     rects_.insert(rects_.end(), uncovered.begin(), uncovered.end());
-}
-
-bool DisjointRects::intersects(const PixelRect& rect) const {
-    return anyIntersects(rects_, rect);
-}
-std::size_t DisjointRects::area() const {
-    return totalArea(rects_);
 }
 
 } // namespace host

@@ -1,8 +1,7 @@
 #pragma once
 
-#include "host/render/PixelRect.hpp"
+#include "host/render/FrameRects.hpp"
 
-#include <cstddef>
 #include <vector>
 
 namespace host {
@@ -12,16 +11,9 @@ namespace host {
 // box, an L-shaped area stays L-shaped: a band across the frame and a glass panel's column
 // beside it are composed as themselves, not as the whole frame. Passes that blend (the 2D
 // layer) may run once per rectangle, since no pixel lies in two.
-class DisjointRects {
+class DisjointRects : public FrameRects {
 public:
     void add(const PixelRect& rect);
-    bool isEmpty() const { return rects_.empty(); }
-    bool intersects(const PixelRect& rect) const;
-    std::size_t area() const;
-    const std::vector<PixelRect>& rects() const { return rects_; }
-
-private:
-    std::vector<PixelRect> rects_;
 };
 
 // The parts of `rect` outside `cut`: up to four rectangles (above, below, left, right).

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cstddef>
 
 namespace host {
 
@@ -12,6 +13,10 @@ struct PixelRect {
     int height = 0;
 
     bool isEmpty() const { return width <= 0 || height <= 0; }
+    // Its pixels (none when empty).
+    std::size_t area() const {
+        return isEmpty() ? 0 : static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
+    }
     // The part of this rectangle inside a frame of the given size.
     PixelRect clipped(int frameWidth, int frameHeight) const {
         const int left = std::max(x, 0), top = std::max(y, 0);
@@ -20,5 +25,10 @@ struct PixelRect {
     }
     bool operator==(const PixelRect&) const = default;
 };
+
+// The smallest rectangle holding both (an empty one holds nothing).
+PixelRect unite(const PixelRect& a, const PixelRect& b);
+bool intersects(const PixelRect& a, const PixelRect& b);
+PixelRect intersection(const PixelRect& a, const PixelRect& b);
 
 } // namespace host

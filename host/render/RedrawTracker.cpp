@@ -153,40 +153,10 @@ BoundingBox skinnedBounds(const MeshResource& mesh, const std::vector<Mat4>& joi
     return box;
 }
 
-} // namespace
-
-PixelRect unite(const PixelRect& a, const PixelRect& b) {
-    if (a.isEmpty())
-        return b;
-    if (b.isEmpty())
-        return a;
-    const int left = std::min(a.x, b.x), top = std::min(a.y, b.y);
-    const int right = std::max(a.x + a.width, b.x + b.width),
-              bottom = std::max(a.y + a.height, b.y + b.height);
-    return {left, top, right - left, bottom - top};
-}
-
-PixelRect intersection(const PixelRect& a, const PixelRect& b) {
-    const int left = std::max(a.x, b.x), top = std::max(a.y, b.y);
-    const int right = std::min(a.x + a.width, b.x + b.width),
-              bottom = std::min(a.y + a.height, b.y + b.height);
-    if (right <= left || bottom <= top)
-        return {};
-    return {left, top, right - left, bottom - top};
-}
-
-bool intersects(const PixelRect& a, const PixelRect& b) {
-    return !intersection(a, b).isEmpty();
-}
-
-namespace {
-std::size_t areaOf(const PixelRect& r) {
-    return r.isEmpty() ? 0 : static_cast<std::size_t>(r.width) * static_cast<std::size_t>(r.height);
-}
 // Whether one rectangle costs little more than two: they meet, or their union adds little.
 bool worthMerging(const PixelRect& a, const PixelRect& b) {
     const PixelRect both = unite(a, b);
-    return intersects(a, b) || areaOf(both) <= (areaOf(a) + areaOf(b)) * 5 / 4 + 64 * 64;
+    return intersects(a, b) || both.area() <= (a.area() + b.area()) * 5 / 4 + 64 * 64;
 }
 } // namespace
 
@@ -212,8 +182,8 @@ void Damage::add(const PixelRect& rect) {
         long long bestGrowth = std::numeric_limits<long long>::max();
         for (std::size_t i = 0; i < rects_.size(); ++i) {
             for (std::size_t j = i + 1; j < rects_.size(); ++j) {
-                const auto growth = static_cast<long long>(areaOf(unite(rects_[i], rects_[j]))) -
-                                    static_cast<long long>(areaOf(rects_[i]) + areaOf(rects_[j]));
+                const auto growth = static_cast<long long>(unite(rects_[i], rects_[j]).area()) -
+                                    static_cast<long long>(rects_[i].area() + rects_[j].area());
                 if (growth < bestGrowth) {
                     bestGrowth = growth;
                     bestI = i;
@@ -238,24 +208,6 @@ Damage Damage::within(const PixelRect& clip) const {
     for (const PixelRect& r : rects_)
         d.add(intersection(r, clip));
     return d;
-}
-
-bool anyIntersects(const std::vector<PixelRect>& rects, const PixelRect& rect) {
-    return std::any_of(rects.begin(), rects.end(), [&](const PixelRect& r) { return intersects(r, rect); });
-}
-
-std::size_t totalArea(const std::vector<PixelRect>& rects) {
-    std::size_t total = 0;
-    for (const PixelRect& r : rects)
-        total += areaOf(r);
-    return total;
-}
-
-bool Damage::intersects(const PixelRect& rect) const {
-    return anyIntersects(rects_, rect);
-}
-std::size_t Damage::area() const {
-    return totalArea(rects_);
 }
 
 TextureUse TextureUse::of(const std::shared_ptr<TextureResource>& texture) {

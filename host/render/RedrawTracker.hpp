@@ -1,7 +1,7 @@
 #pragma once
 
 #include "host/render/DrawList.hpp"
-#include "host/render/PixelRect.hpp"
+#include "host/render/FrameRects.hpp"
 #include "host/scene/TextureResource.hpp"
 
 #include <cstdint>
@@ -36,7 +36,7 @@ struct ViewLook {
 
 // The pixels of a frame to draw again: a few rectangles. Rectangles that meet, or that would
 // cost little more together than apart, are merged; past a handful the cheapest pair merges.
-class Damage {
+class Damage : public FrameRects {
 public:
     static constexpr std::size_t maxRects = 6;
 
@@ -44,13 +44,6 @@ public:
     void add(const Damage& other);
     // Only the parts inside the rectangle.
     Damage within(const PixelRect& clip) const;
-    bool isEmpty() const { return rects_.empty(); }
-    bool intersects(const PixelRect& rect) const;
-    std::size_t area() const;
-    const std::vector<PixelRect>& rects() const { return rects_; }
-
-private:
-    std::vector<PixelRect> rects_;
 };
 
 // How the parts of a drawn part list may change from frame to frame.
@@ -110,13 +103,5 @@ private:
     std::size_t changedArea_ = 0;
     bool hasAnimatedParts_ = false;
 };
-
-// The smallest rectangle holding both (an empty one holds nothing).
-PixelRect unite(const PixelRect& a, const PixelRect& b);
-bool intersects(const PixelRect& a, const PixelRect& b);
-PixelRect intersection(const PixelRect& a, const PixelRect& b);
-// Over a list of rectangles: whether any meets `rect`, and their areas summed.
-bool anyIntersects(const std::vector<PixelRect>& rects, const PixelRect& rect);
-std::size_t totalArea(const std::vector<PixelRect>& rects);
 
 } // namespace host

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <optional>
+#include <utility>
 
 namespace host::ui {
 
@@ -130,6 +131,24 @@ private:
     T from_{};
     std::optional<Animation> animation_;
     double start_ = 0;
+};
+
+// A parameter of an element that animates its changes: the first value shows at once (there is
+// nothing to move from), each later one is reached as the transaction of its change says.
+template <class T> class AnimatedParameter : public Animated<T> {
+public:
+    using Animated<T>::Animated;
+
+    void update(const T& value, const Transaction& transaction, double now) {
+        if (std::exchange(started_, true)) {
+            this->set(value, transaction, now);
+        } else {
+            this->reset(value);
+        }
+    }
+
+private:
+    bool started_ = false;
 };
 
 } // namespace host::ui

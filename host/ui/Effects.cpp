@@ -34,17 +34,9 @@ struct LayerParams {
 };
 
 class LayerElement final : public ModifierElement<LayerElement, LayerParams> {
-    Animated<double> opacity_{1};
-    bool initialised_ = false;
+    AnimatedParameter<double> opacity_{1};
     void rebuild() override {
-        double target = std::clamp(params().opacity, 0.0, 1.0);
-        if (!initialised_) {
-            opacity_.reset(target);
-            initialised_ = true;
-        } else {
-            opacity_.set(target, host() ? host()->updateTransaction() : Transaction::current(),
-                         animationClock());
-        }
+        opacity_.update(std::clamp(params().opacity, 0.0, 1.0), updateTransaction(), animationClock());
         ModifierElement::rebuild();
     }
     void draw(DrawContext& ctx) override {
@@ -164,17 +156,10 @@ namespace host::ui {
 namespace {
 
 class TransformElement final : public ModifierElement<TransformElement, TransformParams> {
-    Animated<TransformState> state_;
-    bool initialised_ = false;
+    AnimatedParameter<TransformState> state_;
     void rebuild() override {
-        TransformState target{params().scaleX, params().scaleY, params().rotation};
-        if (!initialised_) {
-            state_.reset(target);
-            initialised_ = true;
-        } else {
-            state_.set(target, host() ? host()->updateTransaction() : Transaction::current(),
-                       animationClock());
-        }
+        state_.update({params().scaleX, params().scaleY, params().rotation}, updateTransaction(),
+                      animationClock());
         ModifierElement::rebuild();
     }
     AffineTransform transformAt(double now) const {

@@ -52,6 +52,10 @@ Element::~Element() {
     }
 }
 
+const Transaction& Element::updateTransaction() const {
+    return host_ ? host_->updateTransaction() : Transaction::current();
+}
+
 void Element::build(const View& view, const EnvironmentPtr& env, ViewHost* host, Element* parent) {
     spec_ = view.spec();
     traits_ = view.traits();
@@ -81,7 +85,7 @@ void Element::reconcile(const std::vector<View>& views, const EnvironmentPtr& ch
         }
     }
     children_.clear();
-    const Transaction& tx = host_ ? host_->updateTransaction() : Transaction::current();
+    const Transaction& tx = updateTransaction();
     double now = animationClock();
     std::map<std::string, int> ordinals;
     for (const View& v : flat) {
@@ -210,7 +214,7 @@ void Element::place(const Rect& rect) {
             transitionContainer_ = parent_->frame_;
         }
     } else {
-        const Transaction& tx = host_ ? host_->updateTransaction() : Transaction::current();
+        const Transaction& tx = updateTransaction();
         presentedFrame_.set(rect, tx, animationClock());
     }
     placeChildren(rect);

@@ -105,6 +105,8 @@ public:
 protected:
     Element() = default;
     template <class S> const S& specAs() const { return static_cast<const S&>(*spec_); }
+    // The transaction of the update in progress: the host's, else the current one.
+    const Transaction& updateTransaction() const;
 
     // Matches `views` against the current children by kind and identity: kept children are
     // rebuilt, new ones made, missing ones removed (with their transition when animated).

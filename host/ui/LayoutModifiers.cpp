@@ -221,16 +221,9 @@ class AspectRatioElement final : public ModifierElement<AspectRatioElement, Aspe
 // ---- offset: moves the drawing and hit testing, not the layout
 
 class OffsetElement final : public ModifierElement<OffsetElement, Point> {
-    Animated<Point> offset_;
-    bool initialised_ = false;
+    AnimatedParameter<Point> offset_;
     void rebuild() override {
-        if (!initialised_) {
-            offset_.reset(params());
-            initialised_ = true;
-        } else {
-            offset_.set(params(), host() ? host()->updateTransaction() : Transaction::current(),
-                        animationClock());
-        }
+        offset_.update(params(), updateTransaction(), animationClock());
         ModifierElement::rebuild();
     }
     void draw(DrawContext& ctx) override {

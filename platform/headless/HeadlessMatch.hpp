@@ -155,9 +155,7 @@ template <typename Traits> void HeadlessMatch<Traits>::seatAndStart() {
                                            nullptr,
                                            nullptr,
                                            nullptr};
-        std::shared_ptr<Network<Game>> transport = device.network;
-        device.receiving =
-            host::spawn([transport, context] { return receiveInGame<Game>(transport, context); });
+        device.receiving = host::spawn(receiveInGame<Game>(device.network, context));
     }
 }
 

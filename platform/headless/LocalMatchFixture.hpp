@@ -137,8 +137,7 @@ template <typename Traits> struct LocalMatchFixture {
         receiver = Game::makeNetworkReceiver(instance);
         InGameReceiveContext<Game> context{
             receiver, network->localParticipant(), nullptr, slots, nullptr, nullptr, nullptr};
-        std::shared_ptr<Network<Game>> transport = network;
-        receiving = host::spawn([transport, context] { return receiveInGame<Game>(transport, context); });
+        receiving = host::spawn(receiveInGame<Game>(network, context));
         loop.runUntilIdle();
     }
 

@@ -63,21 +63,14 @@ void DiceSelectSession::cancel() {
 }
 
 void DiceSelectSession::finish(bool dropped) {
-    auto self = this->self();
-    if (auto coordinator = parts_.coordinator.lock())
-        coordinator->endSelectionSession(self);
-    auto handler = parts_.handler.lock();
-    if (dropped) {
-        if (handler)
-            handler->selectionDropped(self);
-        if (auto listener = parts_.listener.lock())
-            listener->selectionDropped(self);
-    } else {
-        if (handler)
-            handler->selectionCancelled(self);
-        if (auto listener = parts_.listener.lock())
-            listener->selectionCancelled(self);
-    }
+    auto session = self();
+    parts_.tellEnded([&](auto& coordinator) { coordinator.endSelectionSession(session); },
+                     [&](auto& handler) {
+                         dropped ? handler.selectionDropped(session) : handler.selectionCancelled(session);
+                     },
+                     [&](auto& listener) {
+                         dropped ? listener.selectionDropped(session) : listener.selectionCancelled(session);
+                     });
 }
 
 } // namespace platform

@@ -21,7 +21,8 @@ struct Table {
     std::shared_ptr<ModelEntity> red = makeBox("red", Vec3(0.3f), matte({0.8f, 0.05f, 0.05f, 1}));
     std::shared_ptr<ModelEntity> blue = makeBox("blue", Vec3(0.3f), matte({0.05f, 0.1f, 0.8f, 1}));
 
-    Table() {
+    // Drawn by `drawnBy`: the shared pictures unless a test chooses others.
+    explicit Table(OffscreenPicture& drawnBy = pictures()) : picture(&drawnBy) {
         background.kind = SceneBackground::SolidColor{{0.1f, 0.1f, 0.1f, 1}};
         scene.addAnchor(root);
         root->addChild(makeFloor(3.0f, matte({0.6f, 0.55f, 0.45f, 1})));
@@ -31,8 +32,8 @@ struct Table {
         root->addChild(blue);
     }
 
-    // What draws it (the shared pictures unless a test chooses others), in its own context.
-    OffscreenPicture* picture = &pictures();
+    // What draws it, in its own context.
+    OffscreenPicture* picture;
     Renderer& renderer() { return picture->renderer(); }
 
     RgbaBitmap draw(double time = 0.0) {
@@ -122,8 +123,7 @@ TEST(Redraw, MultisampledFramesAreResolvedOnlyWhereTheyChanged) {
     auto multisampled = OffscreenPicture::create(&error, RendererOptions{.samples = 4});
     ASSERT_TRUE(multisampled) << error;
     multisampled->context().makeCurrent();
-    Table table;
-    table.picture = multisampled.get();
+    Table table(*multisampled);
     table.draw();
     table.red->setPosition({-0.2f, 0.15f, 0.3f});
     RgbaBitmap moved = table.draw();
@@ -258,8 +258,7 @@ double meanDifference(const RgbaBitmap& a, const RgbaBitmap& b) {
 TEST(Redraw, AViewThatChangesWholeIsDrawnSmallerAndSharpByTheNextFrame) {
     MovingScaleRenderer moving;
     ASSERT_TRUE(moving.pictures);
-    Table table;
-    table.picture = moving.pictures.get();
+    Table table(*moving.pictures);
     const Renderer& r = table.renderer();
     EXPECT_EQ(r.movingScale(), 0.5f);
 
@@ -304,8 +303,7 @@ TEST(Redraw, AViewThatChangesWholeIsDrawnSmallerAndSharpByTheNextFrame) {
 TEST(Redraw, AViewDrawnSmallerIsSharpenedABandPerFrameAndEndsAsDrawnWhole) {
     MovingScaleRenderer moving(4);
     ASSERT_TRUE(moving.pictures);
-    Table table;
-    table.picture = moving.pictures.get();
+    Table table(*moving.pictures);
     const Renderer& r = table.renderer();
     const RgbaBitmap reduced = table.draw();
     EXPECT_EQ(r.statistics().reducedViews, 1);
@@ -363,8 +361,7 @@ TEST(Redraw, AViewDrawnSmallerIsSharpenedABandPerFrameAndEndsAsDrawnWhole) {
 TEST(Redraw, AChangeReachingEveryBlurredBandIsDrawnSmallWhereItLiesAndOneBandSharp) {
     MovingScaleRenderer own(eightBands);
     ASSERT_TRUE(own.pictures);
-    Table table;
-    table.picture = own.pictures.get();
+    Table table(*own.pictures);
     const Renderer& r = table.renderer();
     table.draw(); // first seen: drawn smaller
     table.draw(); // the first band sharp
@@ -405,8 +402,7 @@ TEST(Redraw, AChangeReachingEveryBlurredBandIsDrawnSmallWhereItLiesAndOneBandSha
 TEST(Redraw, FramesThatHoldSharpeningDrawNoBandAndTheFramesAfterThemSharpenEveryBand) {
     MovingScaleRenderer own(eightBands);
     ASSERT_TRUE(own.pictures);
-    Table table;
-    table.picture = own.pictures.get();
+    Table table(*own.pictures);
     Renderer& r = table.renderer();
     table.draw(); // first seen: drawn smaller
     ASSERT_TRUE(r.owesSharpFrame());
@@ -435,8 +431,7 @@ TEST(Redraw, FramesThatHoldSharpeningDrawNoBandAndTheFramesAfterThemSharpenEvery
 TEST(Redraw, AViewStillChangingMuchWhileAllOfItShowsTheSmallerPictureHasOnlyItsChangesDrawnSmall) {
     MovingScaleRenderer own(eightBands);
     ASSERT_TRUE(own.pictures);
-    Table table;
-    table.picture = own.pictures.get();
+    Table table(*own.pictures);
     const Renderer& r = table.renderer();
     // A slab over a good part of the table, moved a little each frame.
     auto slab = makeBox("slab", Vec3(3.0f, 0.1f, 1.8f), matte({0.2f, 0.7f, 0.3f, 1}));
@@ -474,8 +469,7 @@ TEST(Redraw, AStillViewWhosePartsAnimateWithTimeOverMostOfItEndsSharp) {
     MovingScaleRenderer own(RendererOptions{
         .movingScale = 0.35f, .animatedInterval = 0.1f, .sharpeningSteps = 8, .sceneScale = 0.7f});
     ASSERT_TRUE(own.pictures);
-    Table table;
-    table.picture = own.pictures.get();
+    Table table(*own.pictures);
     const Renderer& r = table.renderer();
     auto floor = std::dynamic_pointer_cast<ModelEntity>(table.root->children().front());
     ASSERT_TRUE(floor);
@@ -508,8 +502,7 @@ TEST(Redraw, AThreeDLayerDrawnSmallerLooksAlikeUnderASharpLayerAndRedrawsOnlyWha
     std::string error;
     auto scaled = OffscreenPicture::create(&error, RendererOptions{.sceneScale = 0.7f});
     ASSERT_TRUE(scaled) << error;
-    Table table;
-    table.picture = scaled.get();
+    Table table(*scaled);
     scaled->context().makeCurrent();
     Renderer& r = table.renderer();
     EXPECT_EQ(r.sceneScale(), 0.7f);
@@ -565,8 +558,7 @@ TEST(Redraw, AViewIsDrawnSmallerOnceItsChangedPartAtTheSceneScaleWouldCostMorePi
             &error, RendererOptions{.movingScale = c.movingScale, .sceneScale = 0.7f});
         ASSERT_TRUE(own) << error;
         own->context().makeCurrent();
-        Table table;
-        table.picture = own.get();
+        Table table(*own);
         const Renderer& r = table.renderer();
         table.draw();
         table.draw(); // sharp
@@ -643,8 +635,7 @@ TEST(Redraw, PartsThatAnimateWithTimeAreDrawnAgainOnlyEveryIntervalAndAlwaysWith
     auto throttled = OffscreenPicture::create(&error, RendererOptions{.animatedInterval = 0.1f});
     ASSERT_TRUE(throttled) << error;
     throttled->context().makeCurrent();
-    Table table;
-    table.picture = throttled.get();
+    Table table(*throttled);
     const Renderer& r = table.renderer();
     auto floor = std::dynamic_pointer_cast<ModelEntity>(table.root->children().front());
     ASSERT_TRUE(floor);

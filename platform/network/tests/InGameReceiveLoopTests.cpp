@@ -89,9 +89,7 @@ struct InGameLoopTest : ::testing::Test {
                 co_return;
             };
         }
-        std::shared_ptr<Network<NetTestGame>> transport = network;
-        running =
-            host::spawn([transport, context] { return receiveInGame<NetTestGame>(transport, context); });
+        running = host::spawn(receiveInGame<NetTestGame>(network, context));
         loop.runUntilIdle();
     }
 

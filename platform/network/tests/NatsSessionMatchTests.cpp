@@ -83,8 +83,7 @@ struct Device {
         context.arbitrator = arbitrator;
         context.playerSlots = table;
         context.inGameUI = notices;
-        std::shared_ptr<Network<NetTestGame>> transport = network;
-        loop = host::spawn([transport, context] { return receiveInGame<NetTestGame>(transport, context); });
+        loop = host::spawn(receiveInGame<NetTestGame>(network, context));
     }
 };
 

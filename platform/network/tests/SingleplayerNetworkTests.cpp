@@ -69,9 +69,7 @@ TEST(SingleplayerNetwork, BotMovesComeBackAsExecutes) {
     });
     InGameReceiveContext<NetTestGame> context{
         receiver, network->localParticipant(), nullptr, table, nullptr, nullptr, nullptr};
-    std::shared_ptr<Network<NetTestGame>> transport = network;
-    auto running =
-        host::spawn([transport, context] { return receiveInGame<NetTestGame>(transport, context); });
+    auto running = host::spawn(receiveInGame<NetTestGame>(network, context));
     sender->send(TestMove{0, 3});
     table->executeBotTurn(1, TestCreationData{"m", {-1, -1}, 1, {}});
     loop.runUntil([&] { return receiver->applied.size() == 2; });

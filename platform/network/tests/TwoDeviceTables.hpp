@@ -75,9 +75,7 @@ template <typename Game, typename Table, typename Instance> struct TwoDeviceTabl
                                                nullptr,
                                                nullptr,
                                                nullptr};
-            std::shared_ptr<Network<Game>> transport = device.network;
-            device.receiving =
-                host::spawn([transport, context] { return receiveInGame<Game>(transport, context); });
+            device.receiving = host::spawn(receiveInGame<Game>(device.network, context));
         }
         loop.runUntilIdle();
     }
