@@ -2,6 +2,7 @@
 // fresh trust chain, and prints the player key the players enter (or set as PLAYDEN_NATS_KEY).
 //
 //     playden-nats-setup --out DIR                       one node on 0.0.0.0:4222
+//     playden-nats-setup --out DIR --listen HOST:PORT    one node on that address
 //     playden-nats-setup --out DIR --node HOST:PORT:ROUTEPORT --node ... --node ...
 //                                                        a cluster, one file per node
 //
@@ -28,20 +29,31 @@ struct NodeAddress {
     long routePort = 0;
 };
 
-std::optional<NodeAddress> parseNode(const std::string& text) {
+// "HOST:PORT" (with `routed`, "HOST:PORT:ROUTEPORT").
+std::optional<NodeAddress> parseAddress(const std::string& text, bool routed) {
     const auto first = text.find(':');
-    const auto second = text.find(':', first == std::string::npos ? first : first + 1);
-    if (first == std::string::npos || second == std::string::npos || first == 0)
+    if (first == std::string::npos || first == 0)
+        return std::nullopt;
+    const auto second = routed ? text.find(':', first + 1) : text.size();
+    if (second == std::string::npos || (!routed && text.find(':', first + 1) != std::string::npos))
         return std::nullopt;
     const auto port = tools::parseNumber<long>(text.substr(first + 1, second - first - 1), 1, 65535);
-    const auto routePort = tools::parseNumber<long>(text.substr(second + 1), 1, 65535);
+    const auto routePort = routed ? tools::parseNumber<long>(text.substr(second + 1), 1, 65535) : 0L;
     if (!port || !routePort)
         return std::nullopt;
     return NodeAddress{text.substr(0, first), *port, *routePort};
 }
 
+constexpr const char* usageText =
+    "usage: playden-nats-setup --out DIR [--listen HOST:PORT]\n"
+    "       playden-nats-setup --out DIR --node HOST:PORT:ROUTEPORT --node ... [--node ...]\n"
+    "\n"
+    "Writes the configuration of a Playden NATS server (one node, on 0.0.0.0:4222 unless\n"
+    "--listen says otherwise) or of a cluster (one --node for each node), with a fresh trust\n"
+    "chain, and prints the player key the players enter.\n";
+
 int usage() {
-    std::fprintf(stderr, "usage: playden-nats-setup --out DIR [--node HOST:PORT:ROUTEPORT]...\n");
+    std::fputs(usageText, stderr);
     return 2;
 }
 
@@ -50,20 +62,31 @@ int usage() {
 int main(int argc, char** argv) {
     std::filesystem::path out;
     std::vector<NodeAddress> nodes;
-    for (int i = 1; i + 1 < argc; i += 2) {
+    std::optional<NodeAddress> listen;
+    for (int i = 1; i < argc; ++i) {
         const std::string flag = argv[i];
+        if (flag == "--help" || flag == "-h") {
+            std::fputs(usageText, stdout);
+            return 0;
+        }
+        if (i + 1 >= argc)
+            return usage();
+        const std::string value = argv[++i];
         if (flag == "--out") {
-            out = argv[i + 1];
-        } else if (flag == "--node") {
-            const auto node = parseNode(argv[i + 1]);
-            if (!node)
+            out = value;
+        } else if (flag == "--node" || flag == "--listen") {
+            const auto address = parseAddress(value, flag == "--node");
+            if (!address)
                 return usage();
-            nodes.push_back(*node);
+            if (flag == "--node")
+                nodes.push_back(*address);
+            else
+                listen = address;
         } else {
             return usage();
         }
     }
-    if (out.empty() || argc % 2 == 0)
+    if (out.empty() || (listen && !nodes.empty()))
         return usage();
     try {
         std::filesystem::create_directories(out);
@@ -72,7 +95,9 @@ int main(int argc, char** argv) {
         if (nodes.empty()) {
             host::NatsNodeConfig single;
             single.name = "playden";
-            single.host = "0.0.0.0";
+            single.host = listen ? listen->host : "0.0.0.0";
+            if (listen)
+                single.port = static_cast<std::uint16_t>(listen->port);
             configs.push_back(single);
         }
         for (std::size_t i = 0; i < nodes.size(); ++i) {
