@@ -1,5 +1,6 @@
 #include "host/session/NatsLink.hpp"
 
+#include "host/session/NatsApiGuard.hpp"
 #include "host/session/NatsLibrary.hpp"
 #include "host/session/NatsNonceSigning.hpp"
 #include "host/session/NatsTrust.hpp"
@@ -46,6 +47,7 @@ struct NatsLink::Native {
     std::vector<natsSubscription*> subscriptions;
     natsSubscription* presence = nullptr;
     std::string inboxPrefix;
+    std::string apiPrefix; // where JetStream requests go (empty: the server's own API)
 };
 
 namespace {
@@ -217,6 +219,11 @@ NatsLink::Connected NatsLink::connect(const NatsSessionSettings& settings, const
     }
     nats.jsOptions_Init(&link->native_->options);
     link->native_->options.Wait = 5000;
+    // A server that checks players takes their JetStream requests through its guard.
+    if (settings.playerKey) {
+        link->native_->apiPrefix = natsGuardPrefix(user.publicKey());
+        link->native_->options.Prefix = link->native_->apiPrefix.c_str();
+    }
     if (nats.natsConnection_JetStream(&link->native_->js, link->native_->connection,
                                       &link->native_->options) != NATS_OK)
         return {nullptr, "the NATS client has no JetStream context"};
