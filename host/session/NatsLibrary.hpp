@@ -28,6 +28,8 @@ namespace host {
     X(natsConnection_Connect)                                                                                \
     X(natsConnection_JetStream)                                                                              \
     X(natsConnection_Subscribe)                                                                              \
+    X(natsConnection_QueueSubscribe)                                                                         \
+    X(natsConnection_Request)                                                                                \
     X(natsConnection_Publish)                                                                                \
     X(natsConnection_FlushTimeout)                                                                           \
     X(natsConnection_Close)                                                                                  \
@@ -38,6 +40,7 @@ namespace host {
     X(natsSubscription_Unsubscribe)                                                                          \
     X(natsSubscription_Destroy)                                                                              \
     X(natsMsg_GetSubject)                                                                                    \
+    X(natsMsg_GetReply)                                                                                      \
     X(natsMsg_GetData)                                                                                       \
     X(natsMsg_GetDataLength)                                                                                 \
     X(natsMsg_GetMetaData)                                                                                   \

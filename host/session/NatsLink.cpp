@@ -1,5 +1,6 @@
 #include "host/session/NatsLink.hpp"
 
+#include "host/session/NatsApiGuard.hpp"
 #include "host/session/NatsLibrary.hpp"
 #include "host/session/NatsNonceSigning.hpp"
 #include "host/session/NatsTrust.hpp"
@@ -33,6 +34,7 @@ std::string statusText(const NatsFunctions& nats, natsStatus status,
 struct NatsLink::Hooks {
     const NatsFunctions* nats = nullptr;
     Handlers handlers;
+    std::string stream; // the session stream's name, set before it is followed
     std::string token;
     std::optional<NatsKey> user;
 };
@@ -45,6 +47,7 @@ struct NatsLink::Native {
     std::vector<natsSubscription*> subscriptions;
     natsSubscription* presence = nullptr;
     std::string inboxPrefix;
+    std::string apiPrefix; // where JetStream requests go (empty: the server's own API)
 };
 
 namespace {
@@ -85,7 +88,15 @@ void onStreamMessage(natsConnection*, natsSubscription*, natsMsg* message, void*
     const auto& hooks = *static_cast<HookRef*>(closure);
     const NatsFunctions& nats = *hooks->nats;
     jsMsgMetaData* meta = nullptr;
-    if (nats.natsMsg_GetMetaData(&meta, message) == NATS_OK) {
+    if (nats.natsMsg_GetMetaData(&meta, message) != NATS_OK) {
+        // Not a stream delivery at all.
+        if (hooks->handlers.foreign)
+            hooks->handlers.foreign("", nats.natsMsg_GetSubject(message));
+    } else if (meta->Stream == nullptr || meta->Stream != hooks->stream) {
+        if (hooks->handlers.foreign)
+            hooks->handlers.foreign(meta->Stream ? meta->Stream : "", nats.natsMsg_GetSubject(message));
+        nats.jsMsgMetaData_Destroy(meta);
+    } else {
         const auto* data = reinterpret_cast<const std::uint8_t*>(nats.natsMsg_GetData(message));
         hooks->handlers.stream(nats.natsMsg_GetSubject(message),
                                std::span(data, static_cast<std::size_t>(nats.natsMsg_GetDataLength(message))),
@@ -208,6 +219,11 @@ NatsLink::Connected NatsLink::connect(const NatsSessionSettings& settings, const
     }
     nats.jsOptions_Init(&link->native_->options);
     link->native_->options.Wait = 5000;
+    // A server that checks players takes their JetStream requests through its guard.
+    if (settings.playerKey) {
+        link->native_->apiPrefix = natsGuardPrefix(user.publicKey());
+        link->native_->options.Prefix = link->native_->apiPrefix.c_str();
+    }
     if (nats.natsConnection_JetStream(&link->native_->js, link->native_->connection,
                                       &link->native_->options) != NATS_OK)
         return {nullptr, "the NATS client has no JetStream context"};
@@ -233,6 +249,7 @@ NatsLink::~NatsLink() {
 std::string NatsLink::ensureStream(const std::string& session, int replicas) {
     const NatsFunctions& nats = *native_->nats;
     stream_ = natsStreamName(session);
+    hooks_->stream = stream_;
     const std::string subject = std::string(natsMessagePrefix) + "." + session + ".*";
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
     std::string lastError;

@@ -23,6 +23,10 @@ public:
         std::function<void(const std::string& subject, std::span<const std::uint8_t> data,
                            std::uint64_t sequence)>
             stream;
+        // A delivery on the stream subscription that did not come from the session's stream
+        // (someone's consumer pointed at this device's inbox): not passed on as a record. The
+        // client library may have taken its position for the session stream's.
+        std::function<void(const std::string& stream, const std::string& subject)> foreign;
         std::function<void(const std::string& subject, std::span<const std::uint8_t> data)> presence;
         // The same, on a subscription to one participant's presence subject alone.
         std::function<void(const std::string& subject, std::span<const std::uint8_t> data)>

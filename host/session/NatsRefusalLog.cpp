@@ -6,29 +6,31 @@ NatsRefusalLog::NatsRefusalLog(const Logger& log, std::chrono::steady_clock::dur
     : log_(log), interval_(interval) {}
 
 void NatsRefusalLog::tell(Tally& tally, std::chrono::steady_clock::time_point now, bool first) {
-    if (first && tally.untold == 1)
+    if (first && tally.untold == 1) {
         log_.error(tally.text);
-    else if (tally.untold > 0)
-        log_.error(tally.text + " (" + std::to_string(tally.untold) +
-                   " refused like it since the last line)");
+    } else if (tally.untold > 0) {
+        std::string count = std::to_string(tally.untold) + " refused like it since the last line";
+        if (tally.senders.size() > 1)
+            count += ", from " + std::string(tally.senders.size() >= maxSendersCounted ? "at least " : "") +
+                     std::to_string(tally.senders.size()) + " senders";
+        log_.error(tally.text + " (" + count + ")");
+    }
     tally.untold = 0;
+    tally.senders.clear();
     tally.lastLine = now;
 }
 
 void NatsRefusalLog::refuse(const std::string& sender, const char* kind, const std::string& text) {
     const auto now = std::chrono::steady_clock::now();
     std::lock_guard lock(mutex_);
-    auto key = std::make_pair(sender.substr(0, 8), std::string(kind));
-    auto found = tallies_.find(key);
-    if (found == tallies_.end()) {
-        // Keys made up by the thousand (an open server lets anyone pick one) share one tally.
-        if (tallies_.size() >= maxTallies)
-            key.first = "(many)";
-        found = tallies_.try_emplace(key, Tally{now - interval_, 0, {}}).first;
-    }
+    auto found = tallies_.find(kind);
+    if (found == tallies_.end())
+        found = tallies_.try_emplace(kind, Tally{now - interval_, 0, {}, {}}).first;
     Tally& tally = found->second;
     tally.text = text;
     ++tally.untold;
+    if (tally.senders.size() < maxSendersCounted)
+        tally.senders.insert(sender.substr(0, 8));
     if (now - tally.lastLine >= interval_)
         tell(tally, now, true);
 }

@@ -6,32 +6,35 @@
 #include <cstddef>
 #include <map>
 #include <mutex>
+#include <set>
 #include <string>
-#include <utility>
 
 namespace host {
 
-// Refused messages, counted by sender and kind of refusal and told at most once every
-// `interval` for each pair: the first at once, the others as one line with their count. A
-// flood of junk then costs the log a line a second per sender, not a line per message. Any
+// Refused messages, counted by kind of refusal and told at most once every `interval` for
+// each kind, whoever sent them: the first at once, the others as one line with their count
+// and how many senders they came from. A flood of junk then costs the log a line a second
+// per kind, however many keys it is sent under (anyone may make keys by the thousand). Any
 // thread.
 class NatsRefusalLog {
 public:
-    static constexpr std::size_t maxTallies = 4096;
+    // Senders told apart in one line's count; past it they are counted as more.
+    static constexpr std::size_t maxSendersCounted = 4096;
 
     explicit NatsRefusalLog(const Logger& log,
                             std::chrono::steady_clock::duration interval = std::chrono::seconds(1));
 
     // `text` says what was refused and why (written only when a line is due).
     void refuse(const std::string& sender, const char* kind, const std::string& text);
-    // Writes the counts of refusals not yet told whose pair's interval has passed.
+    // Writes the counts of refusals not yet told whose kind's interval has passed.
     void flush();
 
 private:
     struct Tally {
         std::chrono::steady_clock::time_point lastLine;
         std::size_t untold = 0;
-        std::string text; // of the last one refused
+        std::set<std::string> senders; // of the untold ones
+        std::string text;              // of the last one refused
     };
     // `first`: the one just refused opened a new interval (alone, it is told as it is).
     void tell(Tally& tally, std::chrono::steady_clock::time_point now, bool first);
@@ -39,7 +42,7 @@ private:
     const Logger& log_;
     std::chrono::steady_clock::duration interval_;
     std::mutex mutex_;
-    std::map<std::pair<std::string, std::string>, Tally> tallies_;
+    std::map<std::string, Tally> tallies_;
 };
 
 } // namespace host

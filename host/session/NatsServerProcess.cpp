@@ -65,6 +65,18 @@ NatsServerProcess::NatsServerProcess(std::optional<NatsTrust> trust, NatsNodeCon
         << (trust_ ? trust_->serverConfig(node_) : natsNodeConfigText(node_));
 }
 
+namespace {
+
+std::unique_ptr<NatsApiGuard> startGuard(const std::vector<std::string>& urls, const NatsTrust& trust) {
+    std::string error;
+    auto guard = NatsApiGuard::start(urls, trust.guardCredentials(), error);
+    if (!guard)
+        throw std::runtime_error("the guard did not start: " + error);
+    return guard;
+}
+
+} // namespace
+
 // A reserved port can still be held by a program that knows nothing of reservations; a start
 // that fails is tried again on other ports.
 template <typename Start> auto withFreshPorts(Start start) {
@@ -89,6 +101,7 @@ std::unique_ptr<NatsServerProcess> NatsServerProcess::startSingle(const NatsTrus
         std::unique_ptr<NatsServerProcess> server(
             new NatsServerProcess(trust, node, makeTemporaryFolder(), std::move(ports)));
         server->restart();
+        server->guard_ = startGuard({server->url()}, trust);
         return server;
     });
 }
@@ -110,6 +123,7 @@ std::unique_ptr<NatsServerProcess> NatsServerProcess::startOpen(std::int64_t max
 }
 
 NatsServerProcess::~NatsServerProcess() {
+    guard_.reset();
     stop();
     // A single node owns its folder; a cluster removes the common one.
     if (node_.clusterPort == 0) {
@@ -252,6 +266,10 @@ std::unique_ptr<NatsCluster> NatsCluster::startOnce(const NatsTrust& trust, int 
     for (auto& node : cluster->nodes_)
         node->restart();
     cluster->awaitMetadataLeader();
+    // A guard beside each node, as on a real cluster: a request is answered by the guard of the
+    // node it reached, with no wait for the others to learn of that guard.
+    for (const auto& node : cluster->nodes_)
+        cluster->guards_.push_back(startGuard({node->url()}, trust));
     return cluster;
 }
 
@@ -273,6 +291,7 @@ void NatsCluster::awaitMetadataLeader() const {
 }
 
 NatsCluster::~NatsCluster() {
+    guards_.clear();
     nodes_.clear();
     std::error_code ignored;
     std::filesystem::remove_all(folder_, ignored);

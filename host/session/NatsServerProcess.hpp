@@ -1,6 +1,7 @@
 #pragma once
 
 #include "host/session/LoopbackPortReservation.hpp"
+#include "host/session/NatsApiGuard.hpp"
 #include "host/session/NatsTrust.hpp"
 
 #include <sys/types.h>
@@ -18,7 +19,8 @@ namespace host {
 // from a trust chain, its files live in a temporary folder removed with it, its ports are
 // reserved for it at start and kept until it is gone, so that a client never reaches another
 // test's server, not even while this one is down. Single node with JetStream, or one node of
-// a NatsCluster.
+// a NatsCluster. A node with a trust chain has its guard beside it (see NatsApiGuard), run in
+// this process.
 class NatsServerProcess {
 public:
     // Starts a single node and waits (at most ten seconds) until it accepts connections;
@@ -58,7 +60,8 @@ private:
     NatsNodeConfig node_;
     std::filesystem::path folder_;
     pid_t pid_ = -1;
-    std::size_t readyBefore_ = 0; // "ready" lines in the log before the latest launch
+    std::size_t readyBefore_ = 0;         // "ready" lines in the log before the latest launch
+    std::unique_ptr<NatsApiGuard> guard_; // of a single node with a trust chain
 };
 
 // Three nodes routed to each other on 127.0.0.1, each with JetStream.
@@ -77,6 +80,7 @@ private:
     void awaitMetadataLeader() const;
     std::filesystem::path folder_;
     std::vector<std::unique_ptr<NatsServerProcess>> nodes_;
+    std::vector<std::unique_ptr<NatsApiGuard>> guards_; // one beside each node
 };
 
 // A TCP port on 127.0.0.1 nobody listens on right now.

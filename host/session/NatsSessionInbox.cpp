@@ -72,6 +72,9 @@ NatsLink::Handlers NatsSessionInbox::handlers() {
                                            std::uint64_t sequence) {
         self->onStream(subject, data, sequence);
     };
+    h.foreign = [self = shared_from_this()](const std::string& stream, const std::string& subject) {
+        self->onForeign(stream, subject);
+    };
     h.presence = [self = shared_from_this()](const std::string& subject, std::span<const std::uint8_t> data) {
         self->onPresence(subject, data, false);
     };
@@ -91,46 +94,69 @@ NatsLink::Handlers NatsSessionInbox::handlers() {
 
 void NatsSessionInbox::onStream(const std::string& subject, std::span<const std::uint8_t> data,
                                 std::uint64_t sequence) {
-    if (sequence <= lastSequence_)
-        return; // delivered again after a move: handled already
-    lastSequence_ = sequence;
-    judgeStream(subject, data, sequence);
-    if (caughtUp_ && sequence >= expectedUpTo_)
-        std::exchange(caughtUp_, nullptr)(senderSequences_[selfKey_]);
-}
-
-void NatsSessionInbox::judgeStream(const std::string& subject, std::span<const std::uint8_t> data,
-                                   std::uint64_t sequence) {
+    // Refused before its number counts: what the session stream never held moves nothing.
     const auto sender = natsSubjectSender(subject, natsMessagePrefix, session_);
     if (!sender)
         return refusals_.refuse(subject, "subject",
                                 "dropped a stream message on unexpected subject " + subject);
+    if (sequence <= lastSequence_)
+        return; // delivered again after a move: handled already
+    // The session stream never loses a record (nobody may delete one), so its numbers follow
+    // each other: a record passed over cannot be accounted for.
+    if (sequence != lastSequence_ + 1)
+        return lostTrack("record " + std::to_string(sequence) + " of the session stream came after " +
+                         std::to_string(lastSequence_));
+    lastSequence_ = sequence;
+    judgeStream(*sender, subject, data, sequence);
+    if (caughtUp_ && sequence >= expectedUpTo_)
+        std::exchange(caughtUp_, nullptr)(senderSequences_[selfKey_]);
+}
+
+void NatsSessionInbox::onForeign(const std::string& stream, const std::string& subject) {
+    refusals_.refuse(stream, "foreign",
+                     "dropped a delivery on " + subject + " from " +
+                         (stream.empty() ? std::string("outside any stream") : "stream " + stream) +
+                         ", not this session's stream");
+    // The client library follows the stream by the numbers of what it is handed, so it may
+    // have been moved off this session's records.
+    lostTrack("someone else's consumer delivered into this device's inbox");
+}
+
+void NatsSessionInbox::lostTrack(const std::string& why) {
+    if (std::exchange(lostTrack_, true))
+        return;
+    refusals_.refuse(session_, "lost track", "lost track of session " + session_ + ": " + why);
+    push(NatsGapEvent{{}, true});
+}
+
+void NatsSessionInbox::judgeStream(const std::string& sender, const std::string& subject,
+                                   std::span<const std::uint8_t> data, std::uint64_t sequence) {
     const auto envelope =
-        openEnvelope(seal_, refusals_, subject, data, *sender, session_, SessionEnvelope::Channel::stream);
+        openEnvelope(seal_, refusals_, subject, data, sender, session_, SessionEnvelope::Channel::stream);
     if (!envelope)
         return;
-    auto& last = senderSequences_[*sender];
+    auto& last = senderSequences_[sender];
     switch (judgeStreamSequence(last, envelope->sequence)) {
     case SequenceVerdict::replayed:
-        return refusals_.refuse(*sender, "replay",
-                                "refused a replayed message from " + shortKey(*sender) + ": number " +
+        return refusals_.refuse(sender, "replay",
+                                "refused a replayed message from " + shortKey(sender) + ": number " +
                                     std::to_string(envelope->sequence) + " came already");
     case SequenceVerdict::gap:
-        refusals_.refuse(*sender, "gap",
-                         "refused a message from " + shortKey(*sender) + ": number " +
+        refusals_.refuse(sender, "gap",
+                         "refused a message from " + shortKey(sender) + ": number " +
                              std::to_string(envelope->sequence) + " follows " + std::to_string(last) +
                              ", and the stream holds nothing between");
-        return push(NatsGapEvent{*sender, last > 0});
+        return push(NatsGapEvent{sender, last > 0});
     case SequenceVerdict::next:
         break;
     }
     auto record = decodeNatsRecord(envelope->body);
     if (!record)
-        return refusals_.refuse(*sender, "stream malformed",
-                                "dropped a malformed message from " + shortKey(*sender));
+        return refusals_.refuse(sender, "stream malformed",
+                                "dropped a malformed message from " + shortKey(sender));
     last = envelope->sequence;
-    push(NatsStreamEvent{*sender, sequence, envelope->sequence, sequence <= expectedUpTo_,
-                         std::move(*record)});
+    push(
+        NatsStreamEvent{sender, sequence, envelope->sequence, sequence <= expectedUpTo_, std::move(*record)});
 }
 
 void NatsSessionInbox::followApart(const std::string& sender) {

@@ -34,7 +34,8 @@ struct NatsClosedEvent {
     SessionLoss loss = SessionLoss::connection;
     std::string reason;
 };
-// A record of that sender is missing from the stream (taken out on the server).
+// A record of that sender is missing from the stream (taken out on the server); with no
+// sender, this device lost its place in the stream.
 struct NatsGapEvent {
     std::string sender;
     bool hadRecords = false; // records of it came before the gap
@@ -91,7 +92,12 @@ private:
     // `dedicated`: from a participant's own subscription; the session-wide one leaves those
     // participants to it.
     void onPresence(const std::string& subject, std::span<const std::uint8_t> data, bool dedicated);
-    void judgeStream(const std::string& subject, std::span<const std::uint8_t> data, std::uint64_t sequence);
+    void onForeign(const std::string& stream, const std::string& subject);
+    // This device can no longer be sure it reads every record: the session ends under it,
+    // and the others are told (once).
+    void lostTrack(const std::string& why);
+    void judgeStream(const std::string& sender, const std::string& subject,
+                     std::span<const std::uint8_t> data, std::uint64_t sequence);
     void postDrain(std::unique_lock<std::mutex>& lock);
 
     MainLoop* loop_;
@@ -110,6 +116,7 @@ private:
 
     // The stream's delivery thread only.
     std::uint64_t lastSequence_ = 0;
+    bool lostTrack_ = false;
     std::map<std::string, std::uint64_t> senderSequences_; // the last number taken from each sender
     std::uint64_t expectedUpTo_ = 0;
     std::function<void(std::uint64_t)> caughtUp_;

@@ -24,25 +24,18 @@ Json unlimitedAccountLimits(bool jetStream) {
 }
 
 // What every player may do, and no more. Publishing: its own message and presence subjects
-// (the template puts the user's public key in), and the few JetStream requests a session makes
-// on the session streams: making and checking one, following it with a consumer of its own
-// (ephemeral consumers go with their subscription, so nobody needs to delete one: a player
-// cannot delete another device's), and flow control. Reading a stored record directly, listing
-// streams or changing one is not allowed. Subscribing: presence of any session (sealed and
+// (the template puts the user's public key in), its JetStream requests through the guard under
+// its own key (see NatsApiGuard), "$JS.API.INFO", and flow control. No JetStream request of its
+// own beyond that: the server cannot look into a request's body, which says what a stream
+// captures and where a consumer delivers. Subscribing: presence of any session (sealed and
 // signed) and its own inboxes, under a prefix that names its key.
 Json playerTemplate() {
-    // A subject wildcard stands for a whole token, not a name's prefix: "any stream" here,
-    // which in the players' account are the session streams.
-    const std::string streams = "*";
     const Json publish = Json::array({
         std::string(natsMessagePrefix) + ".*.{{subject()}}",
         std::string(natsPresencePrefix) + ".*.{{subject()}}",
+        std::string(natsGuardRoot) + ".{{subject()}}.>",
         "$JS.API.INFO",
-        "$JS.API.STREAM.INFO." + streams,
-        "$JS.API.STREAM.CREATE." + streams,
-        "$JS.API.CONSUMER.CREATE." + streams,
-        "$JS.API.CONSUMER.CREATE." + streams + ".>",
-        "$JS.FC." + streams + ".>",
+        "$JS.FC.*.>",
     });
     const Json subscribe = Json::array(
         {std::string(natsPresencePrefix) + ".*.*", std::string(natsInboxRoot) + ".{{subject()}}.>"});
@@ -51,6 +44,19 @@ Json playerTemplate() {
             {"subs", -1},
             {"data", -1},
             {"payload", -1}};
+}
+
+// What the players' account may keep: streams, consumers and bytes for a number of sessions at
+// once, each stream no larger than a session's, and every stream bounded in bytes.
+Json playersLimits(const NatsPlayerLimits& limits) {
+    Json json = unlimitedAccountLimits(false);
+    json["mem_storage"] = 0;
+    json["disk_storage"] = limits.sessions * natsStreamMaxBytes;
+    json["streams"] = limits.sessions;
+    json["consumer"] = limits.sessions * limits.consumersPerSession;
+    json["disk_max_stream_bytes"] = natsStreamMaxBytes;
+    json["max_bytes_required"] = true;
+    return json;
 }
 
 std::int64_t nowSeconds() {
@@ -111,7 +117,7 @@ std::string NatsPlayerKey::userToken(const NatsKey& user) const {
     return signNatsJwt(claims.dump(), *signer);
 }
 
-NatsTrust NatsTrust::generate() {
+NatsTrust NatsTrust::generate(const NatsPlayerLimits& limits) {
     NatsTrust trust;
     const auto operatorKey = NatsKey::generate(NatsKey::Kind::operatorKey);
     const auto system = NatsKey::generate(NatsKey::Kind::account);
@@ -144,11 +150,21 @@ NatsTrust NatsTrust::generate() {
         {"nats",
          {{"type", "account"},
           {"version", 2},
-          {"limits", unlimitedAccountLimits(true)},
+          {"limits", playersLimits(limits)},
           {"signing_keys", Json::array({scope})}}},
     };
     trust.playersToken_ = signNatsJwt(playersClaims.dump(), operatorKey);
     trust.playerKey_ = NatsPlayerKey{trust.playersAccount_, signer.seed()};
+
+    // The guard: a user of the players' account issued by the account itself, with no
+    // permission limits.
+    const auto guard = NatsKey::generate(NatsKey::Kind::user);
+    const Json guardClaims = {
+        {"sub", guard.publicKey()},
+        {"name", "guard"},
+        {"nats", {{"type", "user"}, {"version", 2}, {"subs", -1}, {"data", -1}, {"payload", -1}}},
+    };
+    trust.guard_ = NatsGuardCredentials{signNatsJwt(guardClaims.dump(), players), guard.seed()};
     return trust;
 }
 

@@ -60,14 +60,38 @@ struct NatsNodeConfig {
 // trust: alone it makes an open server, like `nats-server -js`.
 std::string natsNodeConfigText(const NatsNodeConfig& node);
 
+// What the players' account may keep on the server, whoever holds the player key: enough for
+// this many sessions at once (a stream each, of a session's size at most, and a few consumers
+// for each stream's devices). Past it new sessions are refused; running ones keep what they have.
+struct NatsPlayerLimits {
+    std::int64_t sessions = 256;
+    std::int64_t consumersPerSession = 16;
+};
+
+// The guard's own user in the players' account (see NatsApiGuard): its token (signed by the
+// account itself, with no permission limits) and its key. It runs beside the server and holds
+// no player key.
+struct NatsGuardCredentials {
+    std::string token;
+    std::string seed;
+
+    // Two lines: the token, then the seed.
+    std::string text() const { return token + "\n" + seed + "\n"; }
+    static std::optional<NatsGuardCredentials> parse(const std::string& text);
+};
+// Where a player's device sends its JetStream requests: "pdj.USER.<request>".
+inline constexpr const char* natsGuardRoot = "pdj";
+
 // The trust chain of a Playden NATS deployment: an operator, its system account and the
 // players' account with one scoped signing key. Everything is generated; keep the result
 // (the configuration text holds only public material, the player key is for the players).
 class NatsTrust {
 public:
-    static NatsTrust generate();
+    static NatsTrust generate(const NatsPlayerLimits& limits = {});
 
     NatsPlayerKey playerKey() const { return playerKey_; }
+    // What the guard beside the server connects with (see NatsApiGuard).
+    const NatsGuardCredentials& guardCredentials() const { return guard_; }
     // The full configuration file of one node: listen address, JetStream, cluster, and the
     // operator with both accounts preloaded (no account server needed).
     std::string serverConfig(const NatsNodeConfig& node) const;
@@ -80,6 +104,7 @@ private:
     std::string playersAccount_;
     std::string playersToken_;
     NatsPlayerKey playerKey_;
+    NatsGuardCredentials guard_;
 };
 
 // A signed JWT over the claims (a JSON object text), issued by the key; fills in "jti",

@@ -2,15 +2,23 @@
 // fresh trust chain, and prints the player key the players enter (or set as PLAYDEN_NATS_KEY).
 //
 //     playden-nats-setup --out DIR                       one node on 0.0.0.0:4222
+//     playden-nats-setup --out DIR --listen HOST:PORT    one node on that address
 //     playden-nats-setup --out DIR --node HOST:PORT:ROUTEPORT --node ... --node ...
 //                                                        a cluster, one file per node
 //
-// Start each node with `nats-server -c DIR/NAME.conf`. The files hold only public keys; the
-// player key (also written to DIR/player-key.txt) lets a device connect and publish under its
-// own key only.
+//     playden-nats-setup --guard DIR [--server URL]...   runs the guard of a server set up in DIR
+//
+// Start each node with `nats-server -c DIR/NAME.conf`, and the guard beside it (one or more;
+// they share the work). The files hold only public keys; the player key (also written to
+// DIR/player-key.txt) lets a device connect and publish under its own key only; the guard's key
+// (DIR/guard-key.txt) stays with the server.
 
 #include "tools/CommandLine.hpp"
+#include "host/session/NatsApiGuard.hpp"
 #include "host/session/NatsTrust.hpp"
+
+#include <csignal>
+#include <sstream>
 
 #include <cstdio>
 #include <cstdlib>
@@ -28,20 +36,73 @@ struct NodeAddress {
     long routePort = 0;
 };
 
-std::optional<NodeAddress> parseNode(const std::string& text) {
+// "HOST:PORT" (with `routed`, "HOST:PORT:ROUTEPORT").
+std::optional<NodeAddress> parseAddress(const std::string& text, bool routed) {
     const auto first = text.find(':');
-    const auto second = text.find(':', first == std::string::npos ? first : first + 1);
-    if (first == std::string::npos || second == std::string::npos || first == 0)
+    if (first == std::string::npos || first == 0)
+        return std::nullopt;
+    const auto second = routed ? text.find(':', first + 1) : text.size();
+    if (second == std::string::npos || (!routed && text.find(':', first + 1) != std::string::npos))
         return std::nullopt;
     const auto port = tools::parseNumber<long>(text.substr(first + 1, second - first - 1), 1, 65535);
-    const auto routePort = tools::parseNumber<long>(text.substr(second + 1), 1, 65535);
+    const auto routePort = routed ? tools::parseNumber<long>(text.substr(second + 1), 1, 65535) : 0L;
     if (!port || !routePort)
         return std::nullopt;
     return NodeAddress{text.substr(0, first), *port, *routePort};
 }
 
+constexpr const char* usageText =
+    "usage: playden-nats-setup --out DIR [--listen HOST:PORT]\n"
+    "       playden-nats-setup --out DIR --node HOST:PORT:ROUTEPORT --node ... [--node ...]\n"
+    "       playden-nats-setup --guard DIR [--server URL]...\n"
+    "\n"
+    "Writes the configuration of a Playden NATS server (one node, on 0.0.0.0:4222 unless\n"
+    "--listen says otherwise) or of a cluster (one --node for each node), with a fresh trust\n"
+    "chain, and prints the player key the players enter. With --guard, runs the guard that\n"
+    "makes the players' streams and consumers on that server (by default at\n"
+    "nats://127.0.0.1:4222) until it is stopped.\n";
+
+void writePrivate(const std::filesystem::path& file, const std::string& text) {
+    {
+        std::ofstream out(file);
+        out << text;
+    }
+    std::filesystem::permissions(file,
+                                 std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+}
+
+// Runs the guard until SIGINT or SIGTERM.
+int runGuard(const std::filesystem::path& folder, std::vector<std::string> servers) {
+    std::ifstream in(folder / "guard-key.txt");
+    std::stringstream text;
+    text << in.rdbuf();
+    const auto credentials = host::NatsGuardCredentials::parse(text.str());
+    if (!credentials) {
+        std::fprintf(stderr, "playden-nats-setup: no guard key in %s\n", (folder / "guard-key.txt").c_str());
+        return 1;
+    }
+    if (servers.empty())
+        servers.push_back("nats://127.0.0.1:4222");
+    sigset_t stop;
+    sigemptyset(&stop);
+    sigaddset(&stop, SIGINT);
+    sigaddset(&stop, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &stop, nullptr); // before libnats starts its threads
+    std::string error;
+    const auto guard = host::NatsApiGuard::start(servers, *credentials, error);
+    if (!guard) {
+        std::fprintf(stderr, "playden-nats-setup: the guard cannot start: %s\n", error.c_str());
+        return 1;
+    }
+    std::printf("guarding %s\n", servers.front().c_str());
+    std::fflush(stdout);
+    int signal = 0;
+    sigwait(&stop, &signal);
+    return 0;
+}
+
 int usage() {
-    std::fprintf(stderr, "usage: playden-nats-setup --out DIR [--node HOST:PORT:ROUTEPORT]...\n");
+    std::fputs(usageText, stderr);
     return 2;
 }
 
@@ -50,20 +111,39 @@ int usage() {
 int main(int argc, char** argv) {
     std::filesystem::path out;
     std::vector<NodeAddress> nodes;
-    for (int i = 1; i + 1 < argc; i += 2) {
+    std::optional<NodeAddress> listen;
+    std::filesystem::path guardFolder;
+    std::vector<std::string> servers;
+    for (int i = 1; i < argc; ++i) {
         const std::string flag = argv[i];
+        if (flag == "--help" || flag == "-h") {
+            std::fputs(usageText, stdout);
+            return 0;
+        }
+        if (i + 1 >= argc)
+            return usage();
+        const std::string value = argv[++i];
         if (flag == "--out") {
-            out = argv[i + 1];
-        } else if (flag == "--node") {
-            const auto node = parseNode(argv[i + 1]);
-            if (!node)
+            out = value;
+        } else if (flag == "--guard") {
+            guardFolder = value;
+        } else if (flag == "--server") {
+            servers.push_back(value);
+        } else if (flag == "--node" || flag == "--listen") {
+            const auto address = parseAddress(value, flag == "--node");
+            if (!address)
                 return usage();
-            nodes.push_back(*node);
+            if (flag == "--node")
+                nodes.push_back(*address);
+            else
+                listen = address;
         } else {
             return usage();
         }
     }
-    if (out.empty() || argc % 2 == 0)
+    if (!guardFolder.empty() && out.empty() && nodes.empty() && !listen)
+        return runGuard(guardFolder, servers);
+    if (out.empty() || (listen && !nodes.empty()) || !guardFolder.empty() || !servers.empty())
         return usage();
     try {
         std::filesystem::create_directories(out);
@@ -72,7 +152,9 @@ int main(int argc, char** argv) {
         if (nodes.empty()) {
             host::NatsNodeConfig single;
             single.name = "playden";
-            single.host = "0.0.0.0";
+            single.host = listen ? listen->host : "0.0.0.0";
+            if (listen)
+                single.port = static_cast<std::uint16_t>(listen->port);
             configs.push_back(single);
         }
         for (std::size_t i = 0; i < nodes.size(); ++i) {
@@ -92,15 +174,14 @@ int main(int argc, char** argv) {
             config.storeDirectory = std::filesystem::absolute(out / (config.name + "-store")).string();
             const auto file = out / (config.name + ".conf");
             std::ofstream(file) << trust.serverConfig(config);
+            const std::string host = config.host == "0.0.0.0" ? "127.0.0.1" : config.host;
             std::printf("start with: nats-server -c %s\n", file.c_str());
+            std::printf("and its guard beside it: playden-nats-setup --guard %s --server nats://%s:%u\n",
+                        out.c_str(), host.c_str(), static_cast<unsigned>(config.port));
         }
+        writePrivate(out / "guard-key.txt", trust.guardCredentials().text());
         const auto keyFile = out / "player-key.txt";
-        {
-            std::ofstream key(keyFile);
-            key << trust.playerKey().text() << "\n";
-        }
-        std::filesystem::permissions(keyFile, std::filesystem::perms::owner_read |
-                                                  std::filesystem::perms::owner_write);
+        writePrivate(keyFile, trust.playerKey().text() + "\n");
         std::printf("player key (give it to the players; also in %s):\n%s\n", keyFile.c_str(),
                     trust.playerKey().text().c_str());
     } catch (const std::exception& error) {

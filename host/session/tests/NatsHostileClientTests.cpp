@@ -67,6 +67,21 @@ struct Intruder {
     }
 };
 
+// A raw client's connection to the shared open server, and its requests.
+struct RawClient {
+    natsConnection* nc = nullptr;
+    explicit RawClient(const std::string& url) { natsConnection_ConnectTo(&nc, url.c_str()); }
+    ~RawClient() { natsConnection_Destroy(nc); }
+    std::string request(const std::string& subject, const std::string& body) {
+        natsMsg* reply = nullptr;
+        std::string answer;
+        if (natsConnection_RequestString(&reply, nc, subject.c_str(), body.c_str(), 5000) == NATS_OK)
+            answer = natsMsg_GetData(reply);
+        natsMsg_Destroy(reply);
+        return answer;
+    }
+};
+
 struct NatsHostileClient : ::testing::Test {
     static inline std::unique_ptr<NatsServerProcess> server;
     static void SetUpTestSuite() { server = NatsServerProcess::startOpen(); }
@@ -282,6 +297,41 @@ TEST_F(NatsHostileClient, AFloodOfJunkIsCountedNotLoggedLineByLineAndLosesNoReal
     EXPECT_GE(countLogLines(log, "refused like it since the last line"), 2u);
 }
 
+// Junk presence notices under many keys, as anyone can make them by the hundred: each device
+// tells each kind of refusal about once a second whoever sent it, with a count, not a line per
+// key.
+TEST_F(NatsHostileClient, JunkUnderManyKeysIsCountedPerKindAcrossSenders) {
+    Device a(settings, code), b(settings, code);
+    ASSERT_TRUE(loop.runUntil([&] { return a.members() == 2 && b.members() == 2; }, 20));
+    std::vector<std::string> subjects;
+    for (int i = 0; i < 200; ++i)
+        subjects.push_back(
+            natsPresenceSubject(code.sessionName(), NatsKey::generate(NatsKey::Kind::user).publicKey()));
+    RawClient mallory(server->url());
+    const std::string junk(100, 'Z');
+
+    ScopedLogCapture log;
+    const auto started = std::chrono::steady_clock::now();
+    for (int round = 0; round < 5; ++round) {
+        for (const auto& subject : subjects)
+            natsConnection_PublishString(mallory.nc, subject.c_str(), junk.c_str());
+        natsConnection_Flush(mallory.nc);
+        const double until = loop.now() + 0.3;
+        loop.runUntil([&] { return loop.now() >= until; }, 5);
+    }
+    const double flooded = loop.now();
+    loop.runUntil([&] { return loop.now() >= flooded + 1.5; }, 10); // the last counts are told
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+
+    const std::string refused = "does not open with the session key";
+    // A line a second or so on each of the two devices, however many keys.
+    EXPECT_GE(countLogLines(log, refused), 2u);
+    EXPECT_LE(countLogLines(log, refused), static_cast<std::size_t>(2 * (seconds + 2)));
+    EXPECT_GE(countLogLines(log, "senders)"), 1u);
+    EXPECT_EQ(a.members(), 2u);
+    EXPECT_EQ(b.members(), 2u);
+}
+
 // Junk stored in a session on an open server goes with the session: the last device to end it
 // takes its stream away, so a later join with that code reads none of it; and junk in another
 // session's stream is never read at all.
@@ -322,6 +372,73 @@ TEST_F(NatsHostileClient, JunkGoesWithItsSessionAndIsNotReadAgainAtTheNextJoin) 
     loop.runUntil([] { return false; }, 0.5);
     EXPECT_EQ(countLogLines(log, "does not open with the session key"), 0u);
     EXPECT_TRUE(again.session->failure().empty());
+}
+
+// Someone learns where a device's stream deliveries go and points a consumer of a stream of
+// their own there, numbered far past the session's records. The device takes none of it as a
+// record: the match goes on, or every device is told it cannot; it never splits in silence.
+TEST_F(NatsHostileClient, AConsumerDeliveringIntoADevicesInboxNeverSplitsTheMatchInSilence) {
+    RawClient mallory(server->url());
+    natsSubscription* requests = nullptr;
+    ASSERT_EQ(natsConnection_SubscribeSync(&requests, mallory.nc, "$JS.API.CONSUMER.CREATE.>"), NATS_OK);
+    natsConnection_Flush(mallory.nc);
+    Device a(settings, code), b(settings, code);
+    ASSERT_TRUE(loop.runUntil([&] { return a.members() == 2 && b.members() == 2; }, 20));
+    std::string deliverTo;
+    const std::string bInbox = natsInboxPrefix(b.session->userKey()) + ".";
+    for (natsMsg* request = nullptr;
+         deliverTo.empty() && natsSubscription_NextMsg(&request, requests, 5000) == NATS_OK;) {
+        const std::string body = natsMsg_GetData(request);
+        natsMsg_Destroy(request);
+        if (const auto at = body.find(bInbox); at != std::string::npos)
+            deliverTo = body.substr(at, body.find('"', at) - at);
+    }
+    natsSubscription_Destroy(requests);
+    ASSERT_FALSE(deliverTo.empty()) << "the guest's deliveries were not seen";
+
+    ScopedLogCapture log;
+    std::vector<GroupSessionState> aStates, bStates;
+    auto aSub = a.session->statePublisher().sink([&](GroupSessionState s) { aStates.push_back(s); });
+    auto bSub = b.session->statePublisher().sink([&](GroupSessionState s) { bStates.push_back(s); });
+    const std::string stream = "EVIL_" + code.sessionName();
+    const std::string subject = "evil." + code.sessionName();
+    ASSERT_EQ(mallory
+                  .request("$JS.API.STREAM.CREATE." + stream,
+                           "{\"name\":\"" + stream + "\",\"subjects\":[\"" + subject + "\"]}")
+                  .find("\"error\""),
+              std::string::npos);
+    constexpr int stored = 300;
+    for (int i = 0; i < stored; ++i)
+        natsConnection_PublishString(mallory.nc, subject.c_str(), "junk");
+    natsConnection_Flush(mallory.nc);
+    const auto created = mallory.request(
+        "$JS.API.CONSUMER.CREATE." + stream,
+        "{\"stream_name\":\"" + stream + "\",\"config\":{\"deliver_subject\":\"" + deliverTo +
+            "\",\"deliver_policy\":\"by_start_sequence\",\"opt_start_seq\":" + std::to_string(stored) +
+            ",\"ack_policy\":\"none\"}}");
+    ASSERT_EQ(created.find("\"error\""), std::string::npos) << created;
+
+    // The host plays on; the guest sees the move, or both are told the match cannot go on.
+    a.send(bytes("host: move"), {});
+    auto told = [](const std::vector<GroupSessionState>& states) {
+        return !states.empty() && states.back() == GroupSessionState::invalidated;
+    };
+    ASSERT_TRUE(loop.runUntil(
+        [&] {
+            return (told(aStates) && told(bStates)) ||
+                   (!b.got->empty() && b.got->back().payload == bytes("host: move"));
+        },
+        20))
+        << "the guest took neither the host's move nor the news that the match is over";
+    if (told(bStates)) {
+        EXPECT_EQ(a.session->loss(), SessionLoss::recordDamaged);
+        EXPECT_EQ(b.session->loss(), SessionLoss::recordDamaged);
+        EXPECT_FALSE(a.session->failure().empty());
+        EXPECT_FALSE(b.session->failure().empty());
+    } else {
+        EXPECT_TRUE(b.session->failure().empty());
+    }
+    EXPECT_EQ(countLogLines(log, "dropped a stream message on unexpected subject"), 0u);
 }
 
 // What someone on an open server can do to a running session's stream with raw requests.

@@ -1,6 +1,11 @@
+#include "host/async/MainLoop.hpp"
+#include "host/log/tests/LogLines.hpp"
+#include "host/session/NatsKey.hpp"
+#include "host/session/NatsSessionInbox.hpp"
 #include "host/session/NatsSessionSettings.hpp"
 #include "host/session/NatsSessionWire.hpp"
 #include "host/session/SessionCode.hpp"
+#include "host/session/SessionEnvelope.hpp"
 #include "host/session/SessionSeal.hpp"
 
 #include <gtest/gtest.h>
@@ -105,6 +110,65 @@ TEST(NatsSessionWire, TheSenderComesOnlyFromAWellFormedSubject) {
 }
 
 // The environment overrides the settings; a key that does not read is reported, not used.
+// What reaches a device on its stream subscription: records of the session's stream come in
+// the stream's order; a delivery from elsewhere moves nothing, and a record passed over, or a
+// delivery that may have moved the client off the stream, ends the session under the device.
+TEST(NatsSessionInbox, OnlyTheSessionStreamsRecordsCountAndNoneIsPassedOverInSilence) {
+    enum class Step { record, offSubject, foreign };
+    const struct {
+        const char* name;
+        std::vector<std::pair<Step, std::uint64_t>> steps; // what arrives, with its stream number
+        std::size_t records;                               // records taken
+        bool lostTrack;
+    } cases[] = {
+        {"in order", {{Step::record, 1}, {Step::record, 2}}, 2, false},
+        {"again after a move", {{Step::record, 1}, {Step::record, 1}, {Step::record, 2}}, 2, false},
+        // Numbered far past the session's records, on a subject outside it.
+        {"off the session's subjects",
+         {{Step::record, 1}, {Step::offSubject, 5000}, {Step::record, 2}},
+         2,
+         false},
+        {"passed over", {{Step::record, 1}, {Step::record, 3}}, 1, true},
+        {"from another stream", {{Step::record, 1}, {Step::foreign, 5000}}, 1, true},
+    };
+    for (const auto& c : cases) {
+        MainLoop loop;
+        ScopedLogCapture log;
+        const auto code = SessionCode::generate();
+        const SessionSeal seal(code.key);
+        const auto sender = NatsKey::generate(NatsKey::Kind::user);
+        const std::string session = code.sessionName();
+        const Logger logger("com.playden.session", "test");
+        auto inbox = std::make_shared<NatsSessionInbox>(loop, seal, session, "self", logger);
+        auto handlers = inbox->handlers();
+        std::uint64_t number = 0;
+        for (const auto& [step, sequence] : c.steps) {
+            const std::string subject = step == Step::offSubject
+                                            ? "pdp.EVIL." + sender.publicKey()
+                                            : natsMessageSubject(session, sender.publicKey());
+            if (step == Step::foreign) {
+                handlers.foreign("EVIL", subject);
+                continue;
+            }
+            NatsSessionRecord record;
+            record.messages.push_back({{}, {1, 2, 3}});
+            const SessionEnvelope envelope{SessionEnvelope::Channel::stream,
+                                           step == Step::record && sequence > number ? ++number : number + 1,
+                                           encodeNatsRecord(record)};
+            handlers.stream(subject, seal.seal(envelope.sign(sender, session), subject), sequence);
+        }
+        std::size_t records = 0;
+        bool lost = false;
+        for (const auto& event : inbox->take().events) {
+            records += std::holds_alternative<NatsStreamEvent>(event) ? 1 : 0;
+            lost = lost || std::holds_alternative<NatsGapEvent>(event);
+        }
+        EXPECT_EQ(records, c.records) << c.name;
+        EXPECT_EQ(lost, c.lostTrack) << c.name;
+        inbox->close();
+    }
+}
+
 TEST(NatsSessionSettings, LoadsFromSettingsAndEnvironment) {
     const auto key = NatsTrust::generate().playerKey().text();
     unsetenv("PLAYDEN_NATS_URL");

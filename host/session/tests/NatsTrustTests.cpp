@@ -2,6 +2,8 @@
 #include "host/session/NatsNonceSigning.hpp"
 #include "host/session/NatsServerProcess.hpp"
 #include "host/session/NatsTrust.hpp"
+#include "host/session/NatsApiGuard.hpp"
+#include "host/session/tests/NatsTestDevice.hpp"
 
 #include <gtest/gtest.h>
 #include <nats/nats.h>
@@ -146,6 +148,123 @@ TEST(NatsTrust, TheServerHoldsEachUserToItsOwnSubject) {
     Credentials impostor{alice.token, NatsKey::generate(NatsKey::Kind::user)};
     Connection b;
     EXPECT_NE(connectAs(b, server->url(), impostor), NATS_OK);
+}
+
+// A server set up for few sessions at once, shared by the tests below.
+struct NatsPlayerBounds : ::testing::Test {
+    static inline std::optional<NatsTrust> trust;
+    static inline std::unique_ptr<NatsServerProcess> server;
+    static constexpr std::int64_t sessions = 4;
+    static void SetUpTestSuite() {
+        trust = NatsTrust::generate(NatsPlayerLimits{sessions, 4});
+        server = NatsServerProcess::startSingle(*trust);
+    }
+    static void TearDownTestSuite() {
+        server.reset();
+        trust.reset();
+    }
+
+    Credentials alice = player();
+    Connection a;
+    void SetUp() override { ASSERT_EQ(connectAs(a, server->url(), alice), NATS_OK) << server->logText(); }
+
+    Credentials player() const {
+        Credentials who{"", NatsKey::generate(NatsKey::Kind::user)};
+        who.token = trust->playerKey().userToken(who.user);
+        return who;
+    }
+    // The answer to a request ("" when none came: the server refused to pass it on).
+    std::string ask(const std::string& subject, const std::string& body) {
+        natsMsg* reply = nullptr;
+        std::string answer;
+        if (natsConnection_RequestString(&reply, a.nc, subject.c_str(), body.c_str(), 1000) == NATS_OK)
+            answer = natsMsg_GetData(reply);
+        natsMsg_Destroy(reply);
+        return answer;
+    }
+    std::string guarded(const std::string& request) const {
+        return natsGuardPrefix(alice.user.publicKey()) + "." + request;
+    }
+    static std::string sessionStream(const std::string& session, std::int64_t bytes = natsStreamMaxBytes,
+                                     const std::string& subject = "") {
+        return "{\"name\":\"PD_" + session + "\",\"subjects\":[\"" +
+               (subject.empty() ? "pd." + session + ".*" : subject) +
+               "\"],\"storage\":\"file\",\"discard\":\"new\",\"deny_delete\":true,\"deny_purge\":true,"
+               "\"max_msgs\":1000,\"max_bytes\":" +
+               std::to_string(bytes) + ",\"num_replicas\":1}";
+    }
+    static std::string consumer(const std::string& stream, const std::string& deliverTo) {
+        return "{\"stream_name\":\"" + stream + "\",\"config\":{" +
+               (deliverTo.empty() ? "" : "\"deliver_subject\":\"" + deliverTo + "\",") +
+               "\"deliver_policy\":\"all\",\"ack_policy\":\"" + (deliverTo.empty() ? "explicit" : "none") +
+               "\"}}";
+    }
+};
+
+// With the player key alone nobody makes a stream that captures other subjects (another
+// device's inboxes, another session's records), nor a consumer that delivers into another
+// device's inbox; what a device needs for its own session is made.
+TEST_F(NatsPlayerBounds, PlayersMakeOnlyWhatTheirOwnDeviceNeeds) {
+    const std::string session = "BOUNDS1";
+    const std::string stream = "PD_" + session;
+    const std::string own = natsInboxPrefix(alice.user.publicKey()) + ".deliveries";
+    const std::string others = natsInboxPrefix(NatsKey::generate(NatsKey::Kind::user).publicKey()) + ".x";
+    const struct {
+        const char* name;
+        std::string subject;
+        std::string body;
+        bool made;
+    } cases[] = {
+        {"a stream, directly", "$JS.API.STREAM.CREATE." + stream, sessionStream(session), false},
+        {"a stream of inboxes", guarded("STREAM.CREATE.PD_CAPTURE"),
+         sessionStream("CAPTURE", natsStreamMaxBytes, "_INBOX.>"), false},
+        {"a stream of another session's subjects", guarded("STREAM.CREATE.PD_OTHER"),
+         sessionStream("OTHER", natsStreamMaxBytes, "pd.BOUNDS1.*"), false},
+        {"a stream not named after a session", guarded("STREAM.CREATE.EVIL"), sessionStream("EVIL"), false},
+        {"a session stream larger than a session's", guarded("STREAM.CREATE." + stream),
+         sessionStream(session, 4 * natsStreamMaxBytes), false},
+        {"the session's stream", guarded("STREAM.CREATE." + stream), sessionStream(session), true},
+        {"a consumer, directly", "$JS.API.CONSUMER.CREATE." + stream, consumer(stream, own), false},
+        {"a consumer into another device's inbox", guarded("CONSUMER.CREATE." + stream),
+         consumer(stream, others), false},
+        {"a consumer into its own inbox", guarded("CONSUMER.CREATE." + stream), consumer(stream, own), true},
+        {"a pull consumer", guarded("CONSUMER.CREATE." + stream), consumer(stream, ""), true},
+        {"deleting the stream", guarded("STREAM.DELETE." + stream), "", false},
+        {"asking as someone else",
+         natsGuardPrefix(NatsKey::generate(NatsKey::Kind::user).publicKey()) + ".STREAM.INFO." + stream, "",
+         false},
+    };
+    for (const auto& c : cases) {
+        const auto answer = ask(c.subject, c.body);
+        const bool made = !answer.empty() && answer.find("\"error\"") == std::string::npos;
+        EXPECT_EQ(made, c.made) << c.name << ": " << answer;
+    }
+}
+
+// One key holder making streams until the account's limit: refused past it, with the running
+// session's devices going on as before.
+TEST_F(NatsPlayerBounds, AccountLimitsStopOneKeyHolderWithoutHarmToRunningSessions) {
+    MainLoop loop;
+    MainLoopScope scope{loop};
+    const auto code = SessionCode::generate();
+    natstest::Device host(natstest::quickSettings({server->url()}, *trust), code);
+    natstest::Device guest(natstest::quickSettings({server->url()}, *trust), code);
+    ASSERT_TRUE(loop.runUntil([&] { return host.members() == 2 && guest.members() == 2; }, 20));
+
+    int made = 0, refused = 0;
+    for (int i = 0; i < 2 * sessions && refused == 0; ++i) {
+        const std::string session = "FILL" + std::to_string(i);
+        const auto answer = ask(guarded("STREAM.CREATE.PD_" + session), sessionStream(session));
+        (answer.find("\"error\"") == std::string::npos && !answer.empty() ? made : refused) += 1;
+    }
+    EXPECT_GE(refused, 1);
+    EXPECT_LT(made, sessions);
+
+    host.send(natstest::bytes("move"), {});
+    ASSERT_TRUE(loop.runUntil([&] { return !guest.got->empty(); }, 20));
+    EXPECT_EQ(guest.got->back().payload, natstest::bytes("move"));
+    EXPECT_TRUE(host.session->failure().empty());
+    EXPECT_TRUE(guest.session->failure().empty());
 }
 
 } // namespace

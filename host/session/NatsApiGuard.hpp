@@ -1,0 +1,50 @@
+#pragma once
+
+#include "host/session/NatsTrust.hpp"
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace host {
+
+// Where a player's device sends its JetStream requests on a server set up by NatsTrust:
+// "pdj.USER.<request>" in place of "$JS.API.<request>" (natsGuardRoot). Players may not call the JetStream
+// API themselves (subject permissions cannot look into a request's body), and the server lets each user
+// publish only under its own key, so the guard knows who asks.
+std::string natsGuardPrefix(const std::string& userPublicKey);
+
+// What the guard makes of a request from `user`: passed on to the JetStream API unchanged, or
+// refused with a reason. A player may read the server's and a session stream's information,
+// make a session's stream (named after the session, on that session's subjects alone, kept as
+// the devices keep it: nothing deleted or purged, bounded, old records never dropped), and
+// make consumers on a session stream that deliver under its own inbox prefix or are pulled.
+// Nothing that captures or delivers into another device's subjects.
+struct NatsGuardVerdict {
+    bool allowed = false;
+    std::string reason; // when refused
+};
+NatsGuardVerdict judgeNatsApiRequest(const std::string& user, const std::string& request,
+                                     const std::string& body);
+
+// The guard at work: connected to the given servers (moving to another node when one fails,
+// and trying again while none answers), answering each request at once on libnats' threads.
+// Several guards on one server share the requests.
+class NatsApiGuard {
+public:
+    // Nothing, with the reason in `error`, when it cannot connect.
+    static std::unique_ptr<NatsApiGuard> start(const std::vector<std::string>& servers,
+                                               const NatsGuardCredentials& credentials, std::string& error);
+    ~NatsApiGuard();
+    NatsApiGuard(const NatsApiGuard&) = delete;
+    NatsApiGuard& operator=(const NatsApiGuard&) = delete;
+
+    struct Native;
+
+private:
+    NatsApiGuard() = default;
+    std::unique_ptr<Native> native_;
+};
+
+} // namespace host
