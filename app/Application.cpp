@@ -56,12 +56,27 @@ const host::Logger& logger() {
     return instance;
 }
 
+// A message of standard error as a box shows it: each clause ("; ") a sentence on its own line.
+std::string asSentences(const std::string& text) {
+    std::string sentences;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        const std::size_t end = std::min(text.find("; ", start), text.size());
+        std::string clause = text.substr(start, end - start);
+        if (!clause.empty() && clause.front() >= 'a' && clause.front() <= 'z')
+            clause.front() = static_cast<char>(clause.front() - 'a' + 'A');
+        sentences += (sentences.empty() ? "" : "\n") + clause + ".";
+        start = end + 2;
+    }
+    return sentences;
+}
+
 // Says why the program stops, on standard error and, for a person who started it from the
 // desktop, in a message box (not for a picture taken with --screenshot, which nobody watches).
 int refuse(const AppOptions& options, const std::string& text) {
     std::cerr << "playden: " << text << "\n";
     if (!options.screenshotPath)
-        host::showErrorMessage("Playden", text);
+        host::showErrorMessage("Playden", asSentences(text));
     return 1;
 }
 
