@@ -54,7 +54,7 @@ std::string Window::displayUnavailable() {
         if (const char* value = std::getenv(variable); value != nullptr && *value != '\0')
             return std::string("the display ") + value + " cannot be opened";
     }
-    return "no display is named (DISPLAY and WAYLAND_DISPLAY are unset)";
+    return "no display is named: DISPLAY and WAYLAND_DISPLAY are unset";
 }
 
 std::optional<std::pair<int, int>> Window::usableDisplaySize() {
