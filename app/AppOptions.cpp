@@ -33,6 +33,12 @@ bool looksLikeUrl(const std::string& argument) {
 
 } // namespace
 
+std::string homeRefusalText(const std::string& cause, bool heldByAnother, bool homeGiven) {
+    std::string text = cause + (heldByAnother ? "; close it first" : "");
+    text += homeGiven ? ", or give --home another folder" : ", or start this one with --home DIR";
+    return text;
+}
+
 std::string usageText() {
     return "usage: playden [options] [playden://link]\n"
            "\n"

@@ -41,6 +41,11 @@ using ParsedCommandLine = std::variant<AppOptions, HelpRequested, UsageError>;
 // never silently ignored.
 ParsedCommandLine parseCommandLine(const std::vector<std::string>& arguments);
 
+// What the program says when it cannot take its data folder: the cause (from the folder's lock)
+// and what the person can do. The advice fits the command line: without --home it names the
+// option, with --home it asks for another folder.
+std::string homeRefusalText(const std::string& cause, bool heldByAnother, bool homeGiven);
+
 // The text --help prints.
 std::string usageText();
 

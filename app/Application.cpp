@@ -18,6 +18,7 @@
 #include "host/async/MainLoop.hpp"
 #include "host/async/WorkerPool.hpp"
 #include "host/render/GlStartAhead.hpp"
+#include "host/render/MessageBox.hpp"
 #include "host/render/OffscreenPicture.hpp"
 #include "host/render/Png.hpp"
 #include "host/render/Window.hpp"
@@ -53,6 +54,30 @@ constexpr double frameStatisticsPeriodSeconds = 5;
 const host::Logger& logger() {
     static const host::Logger instance = platform::makeLogger("app");
     return instance;
+}
+
+// A message of standard error as a box shows it: each clause ("; ") a sentence on its own line.
+std::string asSentences(const std::string& text) {
+    std::string sentences;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        const std::size_t end = std::min(text.find("; ", start), text.size());
+        std::string clause = text.substr(start, end - start);
+        if (!clause.empty() && clause.front() >= 'a' && clause.front() <= 'z')
+            clause.front() = static_cast<char>(clause.front() - 'a' + 'A');
+        sentences += (sentences.empty() ? "" : "\n") + clause + ".";
+        start = end + 2;
+    }
+    return sentences;
+}
+
+// Says why the program stops, on standard error and, for a person who started it from the
+// desktop, in a message box (not for a picture taken with --screenshot, which nobody watches).
+int refuse(const AppOptions& options, const std::string& text) {
+    std::cerr << "playden: " << text << "\n";
+    if (!options.screenshotPath)
+        host::showErrorMessage("Playden", asSentences(text));
+    return 1;
 }
 
 // Once the game list has been drawn: reports how long after launch that was, then does what the
@@ -221,19 +246,17 @@ int runWindow(const AppOptions& options, host::MainLoop& loop, host::ui::ViewHos
     windowOptions.widthPoints = static_cast<int>(size.width);
     windowOptions.heightPoints = static_cast<int>(size.height);
     windowOptions.fullscreen = options.fullscreen;
-    auto window = host::Window::create(windowOptions, &error);
-    if (!window && host::Window::displayIsOff())
+    // Without a window only where SDL_VIDEODRIVER asked for it: a display that cannot be opened
+    // ends the program rather than leaving it running unseen, holding its data folder.
+    if (host::Window::displayIsOff())
         return runWithoutDisplay(options, loop, ui, services, reachedGameList);
-    if (!window) {
-        std::cerr << "playden: cannot open a window: " << error << "\n";
-        return 1;
-    }
+    auto window = host::Window::create(windowOptions, &error);
+    if (!window)
+        return refuse(options, "cannot open a window: " + error);
     markStartup("window opened");
     auto renderer = host::Renderer::create(host::Renderer::Output::window, {}, &error);
-    if (!renderer) {
-        std::cerr << "playden: cannot draw into the window: " << error << "\n";
-        return 1;
-    }
+    if (!renderer)
+        return refuse(options, "cannot draw into the window: " + error);
     markStartup("renderer made");
     // Text fields paste what the system's clipboard holds.
     host::ui::setClipboardReader(&host::Window::clipboardText);
@@ -300,9 +323,7 @@ int runApplication(const AppOptions& options) {
     const auto homeLock = host::HomeLock::acquire(home, &refusal);
     if (!homeLock) {
         const bool held = refusal.reason == host::HomeLock::Refusal::Reason::heldByAnother;
-        std::cerr << "playden: " << refusal.message << (held ? "; close it first" : "")
-                  << ", or start this one with --home DIR\n";
-        return 1;
+        return refuse(options, homeRefusalText(refusal.message, held, options.home.has_value()));
     }
 
     // The GL driver starts, and the statistics database opens, while the rest of the start-up
@@ -357,8 +378,11 @@ int runApplication(const AppOptions& options) {
     advanceWhileDriverLoads(loop, ui, gl, *sequence);
     markStartup("splash screen left");
     sequence.reset(); // the views hold it, and go first when the program ends
+    // The first screen: the game list, or the table or lobby a link opened over it at once
+    // (the list may then never have been laid out).
     const auto reachedGameList = [&ui] {
-        return ui.find("tile.Games.ReversiTitle") != nullptr;
+        return ui.find("tile.Games.ReversiTitle") != nullptr || ui.find("route.playing") != nullptr ||
+               ui.find("route.lobby") != nullptr;
     };
     const int status = options.screenshotPath
                            ? runScreenshot(options, loop, ui, services, reachedGameList, gl)

@@ -135,11 +135,12 @@ View GameView(GameViewServices services, platform::AppDatabase appDatabase, Sess
                     toMainMenu();
                 },
                 services.options);
+            screen = screen.accessibilityIdentifier("route.playing");
         } else if (const auto* lobby = std::get_if<Path::LobbyRoute>(&route)) {
             LobbyScreenContext lobbyContext{services.gameService,
                                             [routes](Path path) { routes->setPath(std::move(path)); },
                                             services.sessionServices};
-            screen = lobby->lobby->body(lobbyContext);
+            screen = lobby->lobby->body(lobbyContext).accessibilityIdentifier("route.lobby");
         } else if (std::holds_alternative<Path::IncompatibleLobby>(route)) {
             screen = IncompatibleLobbyView(toMainMenu).id("incompatibleLobby");
         } else {

@@ -10,6 +10,7 @@
 #include "host/async/Spawn.hpp"
 #include "host/ui/Component.hpp"
 #include "localizations/QFStringKeys.hpp"
+#include "platform/contract/PlayerSlotOccupant.hpp"
 #include "platform/network/ShareplayNetwork.hpp"
 #include "runner/overlay/InGameControls.hpp"
 #include "uicomponents/menus/GameConfigView.hpp"
@@ -18,8 +19,11 @@
 
 namespace app {
 
-// What a seat row shows for a seat of Game.
-template <typename Game> SeatRow seatRowFor(const platform::PlayerSlotState<Game>& seat) {
+// What a seat row shows for a seat of Game. A player goes by the name the match's plates give
+// them (a name of their own, else their colour, "(you)" on this device's own seat), so that a
+// player without a name is the same person in the lobby and at the table.
+template <typename Game>
+SeatRow seatRowFor(const platform::PlayerSlotState<Game>& seat, std::int64_t localParticipant) {
     auto rgba = [](platform::SwatchColor swatch) {
         return host::Rgba{static_cast<float>(swatch.red()), static_cast<float>(swatch.green()),
                           static_cast<float>(swatch.blue()), 1.0f};
@@ -28,9 +32,11 @@ template <typename Game> SeatRow seatRowFor(const platform::PlayerSlotState<Game
         return {loc::QFString::Lobby::Ai().description(), rgba(platform::color(ai->color)), std::nullopt};
     }
     if (auto player = seat.player()) {
-        return {player->playerData.name.localizedName().description(),
-                rgba(platform::color(player->playerData.color)),
-                ui::playerPhoto(player->playerData.gameCenterIcon)};
+        const bool own = player->networkParticipant.id == localParticipant;
+        const auto occupant = own ? platform::PlayerSlotOccupant::localPlayer(player->playerData)
+                                  : platform::PlayerSlotOccupant::remotePlayer(player->playerData);
+        return {occupant.displayName().description(), rgba(platform::color(player->playerData.color)),
+                ui::playerPhoto(player->playerData.gameCenterIcon), own};
     }
     return {loc::QFString::Lobby::Empty().description(), host::Rgba::hex(0x8E8E93), std::nullopt};
 }
@@ -59,12 +65,12 @@ host::ui::View LobbyLoggedInView(typename LobbyModel<Game>::Dependencies depende
         const auto meta = Game::metaData();
         std::int64_t occupied = 0;
         LobbyScreenParts parts;
+        const auto local = model->network()->localParticipant().id;
         for (const auto& seat : model->seating().slots) {
-            parts.seats.push_back(seatRowFor<Game>(seat));
+            parts.seats.push_back(seatRowFor<Game>(seat, local));
             occupied += seat.isEmpty() ? 0 : 1;
         }
         parts.status = lobbyStatus(occupied, meta.maxNumberOfAis, meta.playerSlotCountRange);
-        const auto local = model->network()->localParticipant().id;
         for (const auto& player : model->seating().unseated) {
             parts.arrivals.push_back(player.networkParticipant.id == local
                                          ? loc::QFString::Multiplayer::Notification::YouJoined().description()

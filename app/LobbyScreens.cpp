@@ -71,8 +71,14 @@ host::Task<void> tapSeat(std::function<void()> tap) {
 View seatRowView(const SeatRow& row, std::function<void()> tap, const std::string& identifier) {
     // A player's own photo where the seat has one, else the figure tinted in the seat's colour.
     Image picture = row.photo ? *row.photo : Image::symbol("person.fill").renderingTemplate();
-    return ui::PlayerBadgeSeat(platform::QFString::verbatim(row.name), row.color, picture,
-                               [tap] { return tapSeat(tap); })
+    View seat = ui::PlayerBadgeSeat(platform::QFString::verbatim(row.name), row.color, picture,
+                                    [tap] { return tapSeat(tap); });
+    if (!row.own)
+        return seat.accessibilityIdentifier(identifier);
+    return seat
+        .background(ZStack({RoundedRectangle(16, true).fill(host::Rgba::white(0.12f)),
+                            RoundedRectangle(16, true).strokeBorder(menuTextColor, 2)})
+                        .accessibilityIdentifier(identifier + ".own"))
         .accessibilityIdentifier(identifier);
 }
 
@@ -102,7 +108,9 @@ View lobbySeatingScreen(const LobbyScreenParts& parts) {
             VStack(HorizontalAlignment::center, 4, lines).accessibilityIdentifier("lobby.arrivals"));
     }
     if (parts.shortConfig)
-        content.push_back(parts.shortConfig->padding().frame(maximumWidthFrame(700)));
+        // The game's labels take the card's light text: the default dark one barely shows on it.
+        content.push_back(
+            parts.shortConfig->foregroundColor(menuTextColor).padding().frame(maximumWidthFrame(700)));
     std::vector<View> actions;
     if (parts.status.showsStart) {
         actions.push_back(menuButton(loc::QFString::Menu::StartGame().description(), MenuButtonRole::primary,

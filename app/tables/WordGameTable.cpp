@@ -71,8 +71,15 @@ std::optional<Path> resumedDaily(const std::string& code, const platform::AppDat
     const auto saved = stores.saves->load(wordgame::SaveSlot::daily(*language));
     const auto today = platform::DailyPeriods::dayNumber(host::Date::now());
     if (!saved || saved->configuration.dayNumber() != today) {
+        // The menu opens on the stored language: the link's becomes the stored one, as if the
+        // player had chosen it there.
+        const auto stored = stores.configurations->loadConfiguration();
+        const auto chosen =
+            wordgame::WordGameMenu::applied(stored, {wordgame::ConfigurationUpdate::language{*language}});
+        if (chosen != stored)
+            stores.configurations->saveConfiguration(chosen);
         logger.info("the word game's link asks for today's puzzle in " + printable(code) +
-                    ", which is not saved: its menu opens");
+                    ", which is not saved: its menu opens in that language");
         return std::nullopt;
     }
     logger.info("the word game's link resumes today's puzzle in " + printable(code));

@@ -1,4 +1,9 @@
+#include "app/Lobby.hpp"
 #include "app/LobbyScreens.hpp"
+#include "games/backgammon/screens/BackgammonConfigViews.hpp"
+#include "games/backgammon/session/Backgammon.hpp"
+#include "platform/contract/PlayerSlotOccupant.hpp"
+#include "uicomponents/Contrast.hpp"
 
 #include "host/async/TestMainLoop.hpp"
 #include "host/ui/UI.hpp"
@@ -10,6 +15,8 @@
 #include "uicomponents/menus/MatchEndLook.hpp"
 
 #include <gtest/gtest.h>
+
+#include <map>
 
 namespace app {
 namespace {
@@ -133,6 +140,131 @@ TEST_F(LobbyScreenFixture, SeatRowsAreBadgeSeatsThatSelectTheirSeat) {
     host::ui::testing::click(host, {row->x + row->width * 0.8, row->center().y});
     settle(host);
     EXPECT_EQ(selected, (std::vector<std::size_t>{1, 1}));
+    platform::installQFStringLocalizer(nullptr);
+}
+
+// A player goes by one name in the lobby and on the match's plates: without a name of their
+// own, by their colour ("Blue (you)" on this device's seat); a long name is cut as the plates
+// cut it. Only this device's seat is marked.
+TEST_F(LobbyScreenFixture, APlayerHasTheNameOfTheMatchPlatesAndOnlyTheOwnSeatIsMarked) {
+    loc::installLocalizations();
+    using Seat = platform::PlayerSlotState<backgammon::Backgammon>;
+    const auto seated = [](std::int64_t participant, platform::PlayerColor color, platform::PlayerName name) {
+        return Seat::player(platform::NetworkPlayer{platform::NetworkParticipant{participant, name, ""},
+                                                    platform::PlayerData{color, name, {}}});
+    };
+    const std::int64_t local = 7;
+    const struct {
+        const char* what;
+        Seat seat;
+        platform::PlayerSlotOccupant plate;
+        std::string name;
+        bool own;
+    } cases[] = {
+        {"own seat, no name", seated(local, platform::PlayerColor::blue, platform::PlayerName::defaultName()),
+         platform::PlayerSlotOccupant::localPlayer({platform::PlayerColor::blue, {}, {}}), "Blue (you)",
+         true},
+        {"another player, no name",
+         seated(8, platform::PlayerColor::red, platform::PlayerName::defaultName()),
+         platform::PlayerSlotOccupant::remotePlayer({platform::PlayerColor::red, {}, {}}), "Red", false},
+        {"own seat, a long name",
+         seated(local, platform::PlayerColor::green, platform::PlayerName::custom("Maximiliane Alexandra")),
+         platform::PlayerSlotOccupant::localPlayer(
+             {platform::PlayerColor::green, platform::PlayerName::custom("Maximiliane Alexandra"), {}}),
+         "Maximiliane Ale", true},
+    };
+    std::vector<SeatRow> rows;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const SeatRow row = seatRowFor(c.seat, local);
+        EXPECT_EQ(row.name, c.name);
+        EXPECT_EQ(row.name, c.plate.displayName().description());
+        EXPECT_EQ(row.own, c.own);
+        rows.push_back(row);
+    }
+    EXPECT_FALSE(seatRowFor(Seat::empty(), local).own);
+
+    LobbyScreenParts parts;
+    parts.seats = rows;
+    ViewHost host(lobbySeatingScreen(parts), {1280, 800});
+    settle(host);
+    host::ui::testing::keepPicture(host, "lobby-own-seat.png");
+    EXPECT_TRUE(host::ui::testing::shownText(host, "BLUE (YOU)"));
+    EXPECT_TRUE(host.frameOf("lobby.seat.0.own"));
+    EXPECT_FALSE(host.frameOf("lobby.seat.1.own"));
+    EXPECT_TRUE(host.frameOf("lobby.seat.2.own"));
+    platform::installQFStringLocalizer(nullptr);
+}
+
+// What a text looks like on screen: the colour most of its box shows (what lies behind it) and
+// the one that stands out most from that (its ink).
+struct TextOnScreen {
+    std::string text;
+    double size = 0;
+    double contrast = 0;
+};
+
+std::vector<TextOnScreen> textsOnScreen(const ViewHost& host) {
+    const auto& picture = host.layer();
+    std::vector<TextOnScreen> found;
+    for (const DisplayItem& item : host.displayList()) {
+        const auto* text = std::get_if<host::ui::draw::Text>(&item.op);
+        if (!text || text->text.plainText().find_first_not_of(" ") == std::string::npos)
+            continue;
+        TextOnScreen seen{text->text.plainText(), 1000, 0};
+        for (const auto& run : text->text.runs)
+            seen.size = std::min(seen.size, run.attributes.font.size);
+        const int x0 = std::max(0, static_cast<int>(item.bounds.x));
+        const int y0 = std::max(0, static_cast<int>(item.bounds.y));
+        const int x1 = std::min(picture.width(), static_cast<int>(item.bounds.x + item.bounds.width));
+        const int y1 = std::min(picture.height(), static_cast<int>(item.bounds.y + item.bounds.height));
+        std::map<std::uint32_t, int> counts;
+        const auto key = [](const host::Rgba& c) {
+            const auto byte = [](float v) {
+                return static_cast<std::uint32_t>(std::clamp(v, 0.0f, 1.0f) * 255 + 0.5f);
+            };
+            return byte(c.r) << 16 | byte(c.g) << 8 | byte(c.b);
+        };
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x)
+                ++counts[key(picture.pixel(x, y))];
+        if (counts.empty())
+            continue;
+        const auto behind = std::max_element(counts.begin(), counts.end(), [](const auto& a, const auto& b) {
+                                return a.second < b.second;
+                            })->first;
+        const auto colour = [](std::uint32_t k) {
+            return host::Rgba{((k >> 16) & 255) / 255.0f, ((k >> 8) & 255) / 255.0f, (k & 255) / 255.0f, 1};
+        };
+        for (const auto& [k, n] : counts)
+            seen.contrast = std::max(seen.contrast, ui::contrastRatio(colour(k), colour(behind)));
+        found.push_back(seen);
+    }
+    return found;
+}
+
+// Every text of the lobby, the game's settings under the seats included, can be read at
+// 1280 x 800: at least 11 points high and at least 4.5:1 against what lies behind it.
+TEST_F(LobbyScreenFixture, EveryTextOfTheLobbyCanBeRead) {
+    loc::installLocalizations();
+    LobbyScreenParts parts;
+    parts.seats = {{"Blue (you)", host::Rgba::hex(0x638BC7), std::nullopt, true},
+                   {"Computer", host::Rgba::hex(0xE03D27), std::nullopt}};
+    parts.invitation = "ABCD-EFGH";
+    parts.status = lobbyStatus(1, 0, {2, 2});
+    parts.shortConfig = backgammon::BackgammonShortConfigUI::body(backgammon::BackgammonGameConfiguration{},
+                                                                  [](const auto&) {}, {}, {});
+    ViewHost host(lobbySeatingScreen(parts), {1280, 800});
+    settle(host);
+    host::ui::testing::keepPicture(host, "lobby-backgammon.png");
+    const auto texts = textsOnScreen(host);
+    const std::string cube = loc::QFString::Backgammon::Config::DoublingCube::Title().description();
+    EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [&](const auto& t) { return t.text == cube; }));
+    for (const auto& text : texts) {
+        SCOPED_TRACE(text.text);
+        EXPECT_GE(text.size, 11);
+        EXPECT_GE(text.contrast, ui::minimumTextContrast);
+    }
     platform::installQFStringLocalizer(nullptr);
 }
 

@@ -23,18 +23,44 @@ void setError(std::string* error, const std::string& what) {
         *error = what + ": " + SDL_GetError();
 }
 
+bool isOffscreenDriver(const std::string& name) {
+    return name == "dummy" || name == "offscreen";
+}
+
+// After SDL_InitSubSystem(SDL_INIT_VIDEO): fails (and quits the subsystem again) when SDL fell
+// back to a driver that shows nothing although nobody asked for one: a window there would be
+// drawn nowhere while the program seems to run.
+bool videoShowsSomething(std::string* error) {
+    const char* current = SDL_GetCurrentVideoDriver();
+    const std::string driver = current != nullptr ? current : "";
+    if (!isOffscreenDriver(driver) || Window::displayIsOff())
+        return true;
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    if (error != nullptr)
+        *error = Window::displayUnavailable() + " (SDL would fall back to its \"" + driver +
+                 "\" driver, which shows nothing)";
+    return false;
+}
+
 } // namespace
 
 bool Window::displayIsOff() {
-    const char* driver = SDL_GetCurrentVideoDriver();
-    if (driver == nullptr)
-        driver = std::getenv("SDL_VIDEODRIVER");
-    const std::string name = driver != nullptr ? driver : "";
-    return name == "dummy" || name == "offscreen";
+    const char* driver = std::getenv("SDL_VIDEODRIVER");
+    return driver != nullptr && isOffscreenDriver(driver);
+}
+
+std::string Window::displayUnavailable() {
+    for (const char* variable : {"WAYLAND_DISPLAY", "DISPLAY"}) {
+        if (const char* value = std::getenv(variable); value != nullptr && *value != '\0')
+            return std::string("the display ") + value + " cannot be opened";
+    }
+    return "no display is named: DISPLAY and WAYLAND_DISPLAY are unset";
 }
 
 std::optional<std::pair<int, int>> Window::usableDisplaySize() {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+        return std::nullopt;
+    if (!videoShowsSomething(nullptr))
         return std::nullopt;
     SDL_Rect usable{};
     const bool known = SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 && usable.h > 0;
@@ -55,9 +81,11 @@ std::optional<std::string> Window::clipboardText() {
 
 std::unique_ptr<Window> Window::create(const WindowOptions& options, std::string* error) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        setError(error, "no video device");
+        setError(error, displayUnavailable());
         return nullptr;
     }
+    if (!videoShowsSomething(error))
+        return nullptr;
     // One extra reference to the GL library keeps it loaded when the last window closes:
     // unloading Mesa's driver leaves memory behind, and a later window would load it again.
     static const bool glLibraryLoaded = SDL_GL_LoadLibrary(nullptr) == 0;
@@ -80,7 +108,6 @@ std::unique_ptr<Window> Window::create(const WindowOptions& options, std::string
         flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     flags |= options.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
     std::unique_ptr<Window> window(new Window());
-    // SDL may choose its off-screen driver where no display runs; its windows draw nowhere.
     window->window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                        options.widthPoints, options.heightPoints, flags);
     if (window->window_ == nullptr) {

@@ -30,10 +30,15 @@ struct WindowOptions {
 class Window {
 public:
     // Null and a message when there is no display or no GL 3.3 core context (never a crash).
+    // Where the display cannot be opened, SDL would fall back to its off-screen driver: that is
+    // refused too (the message names the display), unless SDL_VIDEODRIVER asked for it.
     static std::unique_ptr<Window> create(const WindowOptions& options = {}, std::string* error = nullptr);
-    // Whether the video driver in use (or asked for with SDL_VIDEODRIVER) shows nothing: SDL's
-    // "dummy" or "offscreen" driver, where a program runs without a window.
+    // Whether SDL_VIDEODRIVER asks for a driver that shows nothing (SDL's "dummy" or
+    // "offscreen"), where a program runs without a window. Known before SDL's video starts.
     static bool displayIsOff();
+    // Why no window opens, naming the display it would open on (WAYLAND_DISPLAY, else DISPLAY):
+    // "the display :1 cannot be opened", or that no display is named.
+    static std::string displayUnavailable();
     // The text the system's clipboard holds; nothing when it holds none.
     static std::optional<std::string> clipboardText();
     // The width and height of the first display's usable area (without panels and docks);
