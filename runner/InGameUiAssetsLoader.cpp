@@ -3,117 +3,146 @@
 #include "core3dassets/AO3DAssetsSmall/AO3DAssetsSmall.hpp"
 #include "core3dassets/UI3DAssetsSmall/UI3DAssetsSmall.hpp"
 
+#include "platform/assets/QFAssetLoadError.hpp"
 #include "platform/foundation/Logging.hpp"
-#include "runner/CatalogueAssetLoader.hpp"
-
-#include "host/async/Spawn.hpp"
-#include "host/storage/ResourceURL.hpp"
 
 namespace runner {
 namespace {
 
-std::shared_ptr<host::TextureResource> texture(const platform::QFTextureAsset& asset) {
-    std::string error;
-    auto resource = host::TextureResource::load(host::resourceFilePath(asset.url).string(),
-                                                host::TextureSemantic::color, &error);
-    if (!resource)
-        platform::loggerFor(platform::LogCategory::assetLoader)
-            .error("interface texture " + asset.url + ": " + error);
-    return resource;
+namespace U = assets3d::UI3DAssetsSmall;
+using platform::BasicUiAssets;
+using platform::QFModelAsset;
+
+using Model = platform::QFModel BasicUiAssets::*;
+using Texture = std::shared_ptr<host::TextureResource> BasicUiAssets::*;
+using Picture = std::shared_ptr<const host::RgbaBitmap> BasicUiAssets::*;
+using Sound = std::shared_ptr<platform::QFAudioGroup> BasicUiAssets::*;
+
+// Every flattened model of the set, in the order the load asks for them.
+std::vector<std::pair<Model, QFModelAsset>> flattenedModels() {
+    using A = BasicUiAssets;
+    using P = QFModelAsset;
+    return {
+        {&A::feedbackBaseModel, U::uiFeedbackBaseModel()},
+        {&A::roundButtonShadow, assets3d::AO3DAssetsSmall::aoaoaoRoundButtonModel()},
+        {&A::customFeedbackBaseModel_Cancel, P::uiFeedbackBaseCancelModel()},
+        {&A::customFeedbackBaseModel_Warning, P::uiFeedbackBaseWarningModel()},
+        {&A::customFeedbackBaseModel_CancelHightlight, P::uiFeedbackBaseCancelHightlightModel()},
+        {&A::customFeedbackBaseModel_NormalHightlight, P::uiFeedbackBaseNormalHightlightModel()},
+        {&A::buttonNeutralDefaultButtonRectlongModel, U::uiButtonNeutralDefaultButtonRectlongModel()},
+        {&A::buttonNeutralHoveredButtonRectlongModel, U::uiButtonNeutralHoveredButtonRectlongModel()},
+        {&A::buttonPressedButtonRectlongModel, U::uiButtonPressedButtonRectlongModel()},
+        {&A::buttonDisabledButtonRectlongModel, U::uiButtonDisabledButtonRectlongModel()},
+        {&A::nameTagIconRimNameTagIconRimModel, U::uiNameTagIconRimNameTagIconRimModel()},
+        {&A::buttonNegativeDefaultButtonCloseModel, U::uiButtonNegativeDefaultUIRoundButtonCloseModel()},
+        {&A::buttonNegativeHoveredButtonCloseModel, U::uiButtonNegativeHoveredUIRoundButtonCloseModel()},
+        {&A::buttonPressedButtonCloseModel, U::uiButtonPressedUIRoundButtonCloseModel()},
+        {&A::buttonDisabledButtonCloseModel, U::uiButtonDisabledUIRoundButtonCloseModel()},
+        {&A::buttonNeutralDefaultButtonPlayModel, U::uiButtonNeutralDefaultUIRoundButtonPlayModel()},
+        {&A::buttonNeutralHoveredButtonPlayModel, U::uiButtonNeutralHoveredUIRoundButtonPlayModel()},
+        {&A::buttonPressedButtonPlayModel, U::uiButtonPressedUIRoundButtonPlayModel()},
+        {&A::buttonDisabledButtonPlayModel, U::uiButtonDisabledUIRoundButtonPlayModel()},
+        {&A::buttonNeutralDefaultButtonShuffleModel, U::uiButtonNeutralDefaultUIRoundButtonShuffleModel()},
+        {&A::buttonNeutralHoveredButtonShuffleModel, U::uiButtonNeutralHoveredUIRoundButtonShuffleModel()},
+        {&A::buttonPressedButtonShuffleModel, U::uiButtonPressedUIRoundButtonShuffleModel()},
+        {&A::buttonDisabledButtonShuffleModel, U::uiButtonDisabledUIRoundButtonShuffleModel()},
+        {&A::hintBoxHeaderModel, U::uiHintBoxHeaderHintBoxHeaderModel()},
+        {&A::nameTagIconPlateBlueNameTagIconModel, U::uiNameTagIconPlateBlueNameTagIconModel()},
+        {&A::nameTagIconPlateCyanNameTagIconModel, U::uiNameTagIconPlateCyanNameTagIconModel()},
+        {&A::nameTagIconPlateGreenNameTagIconModel, U::uiNameTagIconPlateGreenNameTagIconModel()},
+        {&A::nameTagIconPlatePinkNameTagIconModel, U::uiNameTagIconPlatePinkNameTagIconModel()},
+        {&A::nameTagIconPlatePurpleNameTagIconModel, U::uiNameTagIconPlatePurpleNameTagIconModel()},
+        {&A::nameTagIconPlateRedNameTagIconModel, U::uiNameTagIconPlateRedNameTagIconModel()},
+        {&A::nameTagIconPlateWhiteNameTagIconModel, U::uiNameTagIconPlateWhiteNameTagIconModel()},
+        {&A::nameTagIconPlateYellowNameTagIconModel, U::uiNameTagIconPlateYellowNameTagIconModel()},
+        {&A::nameTagIconPlateSinglePlayerNameTagIconModel,
+         U::uiNameTagIconPlateSinglePlayerNameTagIconModel()},
+        {&A::nameTagIconPlateAIRedNameTagIconModel, U::uiNameTagIconPlateAIRedNameTagIconModel()},
+        {&A::nameTagIconPlateAIBlueNameTagIconModel, U::uiNameTagIconPlateAIBlueNameTagIconModel()},
+        {&A::nameTagIconPlateAIYellowNameTagIconModel, U::uiNameTagIconPlateAIYellowNameTagIconModel()},
+        {&A::scoreWedgeFourPlayers, U::uiScoreWedgeCustomRoundFourPlayersModel()},
+    };
+}
+
+// The loaded textures the set keeps; the custom-icon opacity is loaded beside them but kept by
+// none of its fields.
+std::vector<std::pair<Texture, platform::QFKlumpTexture>> keptTextures() {
+    using A = BasicUiAssets;
+    return {
+        {&A::hintBoxIconArrowLeft, {U::arrowLeftTexture(), host::TextureSemantic::color}},
+        {&A::hintBoxIconArrowRight, {U::arrowRightTexture(), host::TextureSemantic::color}},
+        {&A::hintBoxIconArrowUp, {U::arrowUpTexture(), host::TextureSemantic::color}},
+        {&A::labelGameLogosTextRoughnessTexture,
+         {U::gameLogosTextRoughnessTexture(), host::TextureSemantic::raw}},
+    };
+}
+
+// The avatar faces; the gray avatar is the white face (there is no gray one).
+std::vector<std::pair<Picture, platform::QFTextureAsset>> avatarFaces() {
+    using A = BasicUiAssets;
+    return {
+        {&A::singlePlayerAvatarIcon, U::iconFaceSinglePlayerTexture()},
+        {&A::blueAvatarIcon, U::iconFaceBlueTexture()},
+        {&A::cyanAvatarIcon, U::iconFaceCyanTexture()},
+        {&A::grayAvatarIcon, U::iconFaceWhiteTexture()},
+        {&A::greenAvatarIcon, U::iconFaceGreenTexture()},
+        {&A::pinkAvatarIcon, U::iconFacePinkTexture()},
+        {&A::purpleAvatarIcon, U::iconFacePurpleTexture()},
+        {&A::redAvatarIcon, U::iconFaceRedTexture()},
+        {&A::yellowAvatarIcon, U::iconFaceYellowTexture()},
+        {&A::blueAiAvatarIcon, U::iconFaceAIBlueTexture()},
+        {&A::redAiAvatarIcon, U::iconFaceAIRedTexture()},
+        {&A::yellowAiAvatarIcon, U::iconFaceAIYellowTexture()},
+    };
+}
+
+std::vector<std::pair<Sound, platform::QFAudioGroupAsset>> sounds() {
+    return {{&BasicUiAssets::audioGroupHoverDroppable, platform::QFAudioGroupAsset::hoverPiece()},
+            {&BasicUiAssets::audioGroupClick, platform::QFAudioGroupAsset::uiClick()}};
+}
+
+BasicUiAssets fill(const SessionKlump& klump) {
+    BasicUiAssets assets;
+    for (const auto& [field, asset] : flattenedModels())
+        assets.*field = klump.modelFlattened(asset);
+    // The message plate keeps its skeleton: the hint box moves its corner joints.
+    assets.hintBoxModel = klump.modelWithHierarchy(U::uiHintBoxHintBoxModel());
+    for (const auto& [field, texture] : keptTextures())
+        assets.*field = klump.texture(texture.textureAsset);
+    for (const auto& [field, face] : avatarFaces())
+        assets.*field = klump.image(face);
+    for (const auto& [field, group] : sounds())
+        assets.*field = klump.audioGroup(group);
+    return assets;
 }
 
 } // namespace
 
+SessionKlumpDefinition inGameUiAssetsKlumpDefinition() {
+    SessionKlumpDefinition definition;
+    definition.modelsWithHierarchy.push_back(U::uiHintBoxHintBoxModel());
+    for (const auto& [field, asset] : flattenedModels())
+        definition.modelsFlattened.push_back(asset);
+    for (const auto& [field, group] : sounds())
+        definition.audioGroups.push_back(group);
+    definition.textures.push_back({U::opacityCustomIconTexture(), host::TextureSemantic::color});
+    for (const auto& [field, texture] : keptTextures())
+        definition.textures.push_back(texture);
+    for (const auto& [field, face] : avatarFaces())
+        definition.images.push_back(face);
+    return definition;
+}
+
 host::Task<std::shared_ptr<const platform::InGameUIAssetSet>>
 loadInGameUiAssets(std::shared_ptr<runner::SessionAssetLoader> loader) {
-    namespace U = assets3d::UI3DAssetsSmall;
-    auto assets = std::make_shared<platform::BasicUiAssets>();
-    // Flattened: one model entity per look (what the buttons, plates and wedge expect).
-    std::vector<std::pair<platform::QFModel*, platform::QFModelAsset>> flat{
-        {&assets->buttonNeutralDefaultButtonRectlongModel, U::uiButtonNeutralDefaultButtonRectlongModel()},
-        {&assets->buttonNeutralHoveredButtonRectlongModel, U::uiButtonNeutralHoveredButtonRectlongModel()},
-        {&assets->buttonPressedButtonRectlongModel, U::uiButtonPressedButtonRectlongModel()},
-        {&assets->buttonDisabledButtonRectlongModel, U::uiButtonDisabledButtonRectlongModel()},
-        {&assets->buttonNegativeDefaultButtonCloseModel, U::uiButtonNegativeDefaultUIRoundButtonCloseModel()},
-        {&assets->buttonNegativeHoveredButtonCloseModel, U::uiButtonNegativeHoveredUIRoundButtonCloseModel()},
-        {&assets->buttonPressedButtonCloseModel, U::uiButtonPressedUIRoundButtonCloseModel()},
-        {&assets->buttonDisabledButtonCloseModel, U::uiButtonDisabledUIRoundButtonCloseModel()},
-        {&assets->buttonNeutralDefaultButtonPlayModel, U::uiButtonNeutralDefaultUIRoundButtonPlayModel()},
-        {&assets->buttonNeutralHoveredButtonPlayModel, U::uiButtonNeutralHoveredUIRoundButtonPlayModel()},
-        {&assets->buttonPressedButtonPlayModel, U::uiButtonPressedUIRoundButtonPlayModel()},
-        {&assets->buttonDisabledButtonPlayModel, U::uiButtonDisabledUIRoundButtonPlayModel()},
-        {&assets->buttonNeutralDefaultButtonShuffleModel,
-         U::uiButtonNeutralDefaultUIRoundButtonShuffleModel()},
-        {&assets->buttonNeutralHoveredButtonShuffleModel,
-         U::uiButtonNeutralHoveredUIRoundButtonShuffleModel()},
-        {&assets->buttonPressedButtonShuffleModel, U::uiButtonPressedUIRoundButtonShuffleModel()},
-        {&assets->buttonDisabledButtonShuffleModel, U::uiButtonDisabledUIRoundButtonShuffleModel()},
-        {&assets->roundButtonShadow, assets3d::AO3DAssetsSmall::aoaoaoRoundButtonModel()},
-        {&assets->hintBoxHeaderModel, U::uiHintBoxHeaderHintBoxHeaderModel()},
-        {&assets->nameTagIconRimNameTagIconRimModel, U::uiNameTagIconRimNameTagIconRimModel()},
-        {&assets->nameTagIconPlateSinglePlayerNameTagIconModel,
-         U::uiNameTagIconPlateSinglePlayerNameTagIconModel()},
-        {&assets->nameTagIconPlateYellowNameTagIconModel, U::uiNameTagIconPlateYellowNameTagIconModel()},
-        {&assets->nameTagIconPlateGreenNameTagIconModel, U::uiNameTagIconPlateGreenNameTagIconModel()},
-        {&assets->nameTagIconPlateRedNameTagIconModel, U::uiNameTagIconPlateRedNameTagIconModel()},
-        {&assets->nameTagIconPlateBlueNameTagIconModel, U::uiNameTagIconPlateBlueNameTagIconModel()},
-        {&assets->nameTagIconPlatePinkNameTagIconModel, U::uiNameTagIconPlatePinkNameTagIconModel()},
-        {&assets->nameTagIconPlatePurpleNameTagIconModel, U::uiNameTagIconPlatePurpleNameTagIconModel()},
-        {&assets->nameTagIconPlateCyanNameTagIconModel, U::uiNameTagIconPlateCyanNameTagIconModel()},
-        {&assets->nameTagIconPlateWhiteNameTagIconModel, U::uiNameTagIconPlateWhiteNameTagIconModel()},
-        {&assets->nameTagIconPlateAIRedNameTagIconModel, U::uiNameTagIconPlateAIRedNameTagIconModel()},
-        {&assets->nameTagIconPlateAIYellowNameTagIconModel, U::uiNameTagIconPlateAIYellowNameTagIconModel()},
-        {&assets->nameTagIconPlateAIBlueNameTagIconModel, U::uiNameTagIconPlateAIBlueNameTagIconModel()},
-        {&assets->scoreWedgeFourPlayers, U::uiScoreWedgeCustomRoundFourPlayersModel()},
-        {&assets->feedbackBaseModel, U::uiFeedbackBaseModel()},
-        {&assets->customFeedbackBaseModel_NormalHightlight,
-         platform::QFModelAsset::uiFeedbackBaseNormalHightlightModel()},
-        {&assets->customFeedbackBaseModel_Cancel, platform::QFModelAsset::uiFeedbackBaseCancelModel()},
-        {&assets->customFeedbackBaseModel_CancelHightlight,
-         platform::QFModelAsset::uiFeedbackBaseCancelHightlightModel()},
-        {&assets->customFeedbackBaseModel_Warning, platform::QFModelAsset::uiFeedbackBaseWarningModel()},
-    };
-    // The interface sounds come through the shared loader when the session has it; they load
-    // while the models do, not after them.
-    using SoundLoad = host::TaskHandle<std::shared_ptr<platform::QFAudioGroup>>;
-    std::optional<SoundLoad> clickLoad, hoverLoad;
-    if (auto catalogue = std::dynamic_pointer_cast<runner::CatalogueAssetLoader>(loader);
-        catalogue && catalogue->loader()) {
-        auto sounds = catalogue->loader();
-        clickLoad =
-            host::spawn([sounds] { return sounds->loadAudioGroup(platform::QFAudioGroupAsset::uiClick()); });
-        hoverLoad =
-            host::spawn([sounds] { return sounds->loadAudioGroup(platform::QFAudioGroupAsset::uiHover()); });
-    }
-    runner::SessionKlumpDefinition definition;
-    for (const auto& [field, asset] : flat)
-        definition.modelsFlattened.push_back(asset);
-    // The message plate keeps its skeleton: the hint box moves its corner joints.
-    definition.modelsWithHierarchy.push_back(U::uiHintBoxHintBoxModel());
     try {
-        auto klump = co_await loader->loadAssetKlump(definition);
-        for (const auto& [field, asset] : flat)
-            *field = klump.modelFlattened(asset);
-        assets->hintBoxModel = klump.modelWithHierarchy(U::uiHintBoxHintBoxModel());
+        auto klump = co_await loader->loadAssetKlump(inGameUiAssetsKlumpDefinition());
+        co_return std::make_shared<const BasicUiAssets>(fill(klump));
     } catch (const std::exception& error) {
         platform::loggerFor(platform::LogCategory::assetLoader)
-            .error(std::string("interface assets: ") + error.what());
-        co_return std::make_shared<platform::BasicUiAssets>();
+            .error("Could not load UI assets: " + platform::unreadableFile(error));
+        throw;
     }
-    assets->labelGameLogosTextRoughnessTexture = texture(U::gameLogosTextRoughnessTexture());
-    assets->hintBoxIconArrowUp = texture(U::arrowUpTexture());
-    assets->hintBoxIconArrowLeft = texture(U::arrowLeftTexture());
-    assets->hintBoxIconArrowRight = texture(U::arrowRightTexture());
-    if (clickLoad && hoverLoad) {
-        try {
-            assets->audioGroupClick = co_await clickLoad->value();
-            assets->audioGroupHoverDroppable = co_await hoverLoad->value();
-        } catch (const std::exception& error) {
-            platform::loggerFor(platform::LogCategory::assetLoader)
-                .error(std::string("interface sounds: ") + error.what());
-        }
-    }
-    co_return assets;
 }
 
 } // namespace runner

@@ -1,5 +1,7 @@
 #include "runner/SceneViewHost.hpp"
 
+#include "runner/HintBoxLegibility.hpp"
+
 namespace runner {
 
 SceneViewHost::SceneViewHost() {
@@ -15,6 +17,7 @@ SceneViewHost::SceneViewHost() {
     frameSubscription_ = scene_->subscribeToUpdate([this](double dt) {
         cameraController_->update(dt);
         onFrame(dt);
+        keepHintBoxesLegible(*scene_, *camera_, {width_, height_});
     });
 }
 

@@ -49,19 +49,26 @@ SimpleGameRunner<Game>::create(RunnerStart<Game> start, SessionServices services
     self.pointOfInterestController = stage.pointsOfInterest;
     self.network = start.network;
 
-    auto uiAssets = co_await inGameUIAssets(std::move(uiAssetsLoad));
-    self.inGameUI = platform::InGameUI<Game>::create(uiAssets, stage.iconManager, self.materialFactory,
-                                                     input->coordinator());
     std::optional<SessionLoadError> failure;
     try {
-        auto manifest = co_await manifestLoad.value();
-        self.assets = std::make_shared<const Manifest>(std::move(manifest));
-    } catch (const std::exception& error) {
-        failure.emplace(error);
+        auto uiAssets = co_await inGameUIAssets(std::move(uiAssetsLoad));
+        self.inGameUI = platform::InGameUI<Game>::create(uiAssets, stage.iconManager, self.materialFactory,
+                                                         input->coordinator());
+    } catch (const SessionLoadError& error) {
+        failure.emplace(error); // logged by the interface assets' loader
+    }
+    if (!failure) {
+        try {
+            auto manifest = co_await manifestLoad.value();
+            self.assets = std::make_shared<const Manifest>(std::move(manifest));
+        } catch (const std::exception& error) {
+            failure.emplace(error);
+            platform::loggerFor(platform::LogCategory::assetLoader).error(failure->what());
+        }
     }
     if (failure) {
-        // The game's own files cannot be read: the session is left and whoever started it told.
-        platform::loggerFor(platform::LogCategory::assetLoader).error(failure->what());
+        // The game's own files or the interface's cannot be read: the session is left and
+        // whoever started it told.
         co_await start.network->disconnect();
         throw *failure;
     }

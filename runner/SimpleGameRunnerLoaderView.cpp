@@ -11,6 +11,8 @@ using namespace host::ui;
 
 namespace {
 
+constexpr double cannotOpenTextWidth = 440;
+
 // Why the game cannot open: its title, and the file that cannot be read where it is known.
 View failureText(const SessionLoadError& failure) {
     std::vector<View> lines{Text(platform::QFString::localized("Menu.CannotOpen.Title").description())
@@ -25,9 +27,12 @@ View failureText(const SessionLoadError& failure) {
                 .font(host::Font::named("NotoSans-Medium", 20))
                 .foregroundStyle(host::Rgba::white())
                 .shadow(host::Rgba::black(), 3, 0, 3)
-                .multilineTextAlignment(host::TextAlignment::center));
+                .multilineTextAlignment(host::TextAlignment::center)
+                .lineLimit(3));
     }
+    // As narrow as the bare table between the artwork's cards and dice: a long file name wraps.
     return VStack(HorizontalAlignment::center, 12, std::move(lines))
+        .frame(maximumWidthFrame(cannotOpenTextWidth))
         .padding(Edges(Edge::bottom), 110)
         .padding(Edges::horizontal(), 24)
         .accessibilityIdentifier("loader.cannotOpen");

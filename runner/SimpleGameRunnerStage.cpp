@@ -63,10 +63,10 @@ host::Task<void> SessionStage::setUpTable() const {
     try {
         co_await tableManager->preloadBasicTable(true);
     } catch (const std::exception& error) {
-        // The match needs no table under it: it goes on without one.
-        platform::loggerFor(platform::LogCategory::virtualEnvironment)
-            .error(std::string("Not able to load virtual table: ") + error.what() +
-                   "; the game is played without it");
+        // The table is shown next, and that show says what it cannot read and puts up a
+        // stand-in: here it is only traced.
+        platform::logMessage(std::string("Not able to preload virtual table: ") + error.what(),
+                             platform::LogCategory::virtualEnvironment);
     }
     environmentManager->setContext(VirtualEnvironmentManager::Context::initial());
     tableManager->moveTable(0.02f);
@@ -88,21 +88,15 @@ host::Task<void> SessionStage::untilTableShown() const {
 
 namespace {
 
-std::string unreadableFile(const std::exception& cause) {
+std::string fileOf(const std::exception& cause) {
     const auto* error = dynamic_cast<const platform::QFAssetLoadError*>(&cause);
-    if (!error)
-        return {};
-    if (const auto* missing = std::get_if<platform::QFAssetLoadError::fileNotFound>(&error->value()))
-        return missing->path;
-    if (const auto* internal = std::get_if<platform::QFAssetLoadError::internalError>(&error->value()))
-        return internal->context;
-    return {};
+    return error ? error->file() : std::string();
 }
 
 } // namespace
 
 SessionLoadError::SessionLoadError(const std::exception& cause)
-    : std::runtime_error(std::string("Could not load game ") + cause.what()), file_(unreadableFile(cause)) {}
+    : std::runtime_error(std::string("Could not load game ") + cause.what()), file_(fileOf(cause)) {}
 
 UnfinishedLoads::~UnfinishedLoads() {
     for (const auto& load : loads)
@@ -121,8 +115,14 @@ startInGameUIAssetsLoad(const SessionServices& services) {
 host::Task<std::shared_ptr<const platform::InGameUIAssetSet>>
 inGameUIAssets(std::optional<host::TaskHandle<std::shared_ptr<const platform::InGameUIAssetSet>>> load) {
     std::shared_ptr<const platform::InGameUIAssetSet> assets;
-    if (load)
-        assets = co_await load->value();
+    if (load) {
+        try {
+            assets = co_await load->value();
+        } catch (const std::exception& error) {
+            // The loader has logged it; the session cannot start without them.
+            throw SessionLoadError(error);
+        }
+    }
     if (!assets)
         assets = std::make_shared<platform::InGameUIAssetSet>();
     co_return assets;

@@ -84,7 +84,8 @@ struct UnfinishedLoads {
 // when the session has no loader for them.
 std::optional<host::TaskHandle<std::shared_ptr<const platform::InGameUIAssetSet>>>
 startInGameUIAssetsLoad(const SessionServices& services);
-// What that load gave, or an empty set where there was none.
+// What that load gave, or an empty set where there was none; a failed load throws its
+// SessionLoadError.
 host::Task<std::shared_ptr<const platform::InGameUIAssetSet>>
 inGameUIAssets(std::optional<host::TaskHandle<std::shared_ptr<const platform::InGameUIAssetSet>>> load);
 

@@ -6,6 +6,8 @@
 #include "platform/entities/EntityHelpers.hpp"
 #include "platform/entities/MaterialAnimation.hpp"
 #include "platform/foundation/Logging.hpp"
+#include "platform/assets/QFAssetLoadError.hpp"
+#include "runner/StandInAssetLoader.hpp"
 #include "runner/TableCatalogue.hpp"
 
 #include <algorithm>
@@ -257,12 +259,11 @@ host::Task<void> VirtualTableManager::showJob(SessionKlumpDefinition definition,
     std::optional<SessionKlump> loaded;
     try {
         auto loader = assetLoader_;
-        loaded = co_await loader->loadAssetKlump(std::move(definition));
+        loaded = co_await loader->loadAssetKlump(definition);
     } catch (const std::exception& error) {
-        // Table files that cannot be read leave the game on the table it had (or none): the
-        // match goes on, and whoever waits for the table is told that loading is over.
-        platform::loggerFor(platform::LogCategory::virtualEnvironment)
-            .error(std::string("nota eble to refresh virtual table: ") + error.what());
+        // Table files that cannot be read leave the game on the table it had, or on a plain
+        // stand-in: the match goes on, and whoever waits for the table is told that loading is over.
+        loaded = standInFor(definition, error);
     }
     if (!loaded) {
         loadingState_ = LoadingState::idle;
@@ -308,6 +309,24 @@ host::Task<void> VirtualTableManager::showJob(SessionKlumpDefinition definition,
         for (auto& shown : std::exchange(shownWaiters_, {}))
             shown();
     }
+}
+
+std::optional<SessionKlump> VirtualTableManager::standInFor(const SessionKlumpDefinition& definition,
+                                                            const std::exception& error) {
+    std::optional<SessionKlump> standIn;
+    if (!currentTableEntity_) {
+        try {
+            standIn = StandInAssetLoader::build(definition);
+        } catch (const std::exception&) {
+            // No stand-in for these models: no table.
+        }
+    }
+    const auto file = platform::unreadableFile(error);
+    if (toldUnreadable_.insert(file).second)
+        platform::loggerFor(platform::LogCategory::virtualEnvironment)
+            .error("nota eble to refresh virtual table: " + file +
+                   (standIn ? "; a plain stand-in table is shown" : ""));
+    return standIn;
 }
 
 void VirtualTableManager::whenShown(std::function<void()> shown) {

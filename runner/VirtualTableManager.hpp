@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <set>
 #include <memory>
 #include <optional>
 #include <string>
@@ -83,6 +84,11 @@ public:
     const std::shared_ptr<host::Entity>& root() const { return root_; }
 
 private:
+    // What a table whose files cannot be read is shown as: the plain stand-in of its models
+    // when no table is shown yet (none where there is no stand-in); the failure is logged once.
+    std::optional<SessionKlump> standInFor(const SessionKlumpDefinition& definition,
+                                           const std::exception& error);
+
     VirtualTableManager(std::shared_ptr<host::Entity> root, std::shared_ptr<SessionAssetLoader> assetLoader);
 
     static SessionKlumpDefinition klumpDefinition(const std::vector<VirtualTableModelDefinition>& models,
@@ -117,6 +123,8 @@ private:
     std::optional<PendingTheme> pendingTheme_;
     std::optional<TableVariant> pendingVariant_;
     std::vector<std::function<void()>> shownWaiters_;
+    // The table files whose failure has been told, each told once.
+    std::set<std::string> toldUnreadable_;
     float bottom_ = 0;
     float animStartHeight_ = 0;
     float animDeltaHeight_ = 0;

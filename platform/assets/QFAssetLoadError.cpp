@@ -26,4 +26,19 @@ std::string describe(const QFAssetLoadError::Case& value) {
 QFAssetLoadError::QFAssetLoadError(Case value)
     : std::runtime_error(describe(value)), value_(std::move(value)), description_(what()) {}
 
+std::string QFAssetLoadError::file() const {
+    if (const auto* missing = std::get_if<fileNotFound>(&value_))
+        return missing->path;
+    if (const auto* internal = std::get_if<internalError>(&value_))
+        return internal->context;
+    return {};
+}
+
+std::string unreadableFile(const std::exception& error) {
+    const auto* load = dynamic_cast<const QFAssetLoadError*>(&error);
+    if (load && !load->file().empty())
+        return load->file();
+    return error.what();
+}
+
 } // namespace platform

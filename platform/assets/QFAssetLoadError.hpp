@@ -28,10 +28,17 @@ public:
     const std::string& description() const { return description_; }
     // The text a fatal stop shows; the description.
     const std::string& localizedDescription() const { return description_; }
+    // The file the error is about: the missing file's path, or the place an internal error
+    // names (a file where the load read one); empty for the other cases.
+    std::string file() const;
 
 private:
     Case value_;
     std::string description_;
 };
+
+// What a log line about a failed load names: the file of an asset load error, else the error's
+// own text.
+std::string unreadableFile(const std::exception& error);
 
 } // namespace platform

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/assets/QFModelAsset.hpp"
+#include "platform/contract/PlayerColor.hpp"
 #include "platform/entities/QFAudioGroup.hpp"
 #include "platform/ingame/InGameUIAssetSet.hpp"
 
@@ -71,7 +72,26 @@ struct BasicUiAssets : InGameUIAssetSet {
     QFModel customFeedbackBaseModel_Cancel;
     QFModel customFeedbackBaseModel_CancelHightlight;
     QFModel customFeedbackBaseModel_Warning;
+    // The hover sound over a drop target.
     std::shared_ptr<QFAudioGroup> audioGroupHoverDroppable;
+
+    // Avatar faces, one per name-tag plate colour (gray shows the white face).
+    std::shared_ptr<const host::RgbaBitmap> singlePlayerAvatarIcon;
+    std::shared_ptr<const host::RgbaBitmap> blueAvatarIcon;
+    std::shared_ptr<const host::RgbaBitmap> cyanAvatarIcon;
+    std::shared_ptr<const host::RgbaBitmap> grayAvatarIcon;
+    std::shared_ptr<const host::RgbaBitmap> greenAvatarIcon;
+    std::shared_ptr<const host::RgbaBitmap> pinkAvatarIcon;
+    std::shared_ptr<const host::RgbaBitmap> purpleAvatarIcon;
+    std::shared_ptr<const host::RgbaBitmap> redAvatarIcon;
+    std::shared_ptr<const host::RgbaBitmap> yellowAvatarIcon;
+    std::shared_ptr<const host::RgbaBitmap> blueAiAvatarIcon;
+    std::shared_ptr<const host::RgbaBitmap> redAiAvatarIcon;
+    std::shared_ptr<const host::RgbaBitmap> yellowAiAvatarIcon;
 };
+
+// The avatar face of a player colour (noPlayer: the single player's) and of a bot colour.
+const std::shared_ptr<const host::RgbaBitmap>& avatarIcon(const BasicUiAssets& assets, PlayerColor color);
+const std::shared_ptr<const host::RgbaBitmap>& aiAvatarIcon(const BasicUiAssets& assets, AIColor color);
 
 } // namespace platform

@@ -179,10 +179,13 @@ struct Session {
 
     // Null: the stand-ins.
     std::shared_ptr<runner::SessionAssetLoader> assetLoader;
+    // Null: no interface assets.
+    decltype(runner::SessionServices::loadInGameUIAssets) loadInGameUIAssets;
 
     runner::SessionServices services() {
         runner::SessionServices services;
         services.assetLoader = assetLoader;
+        services.loadInGameUIAssets = loadInGameUIAssets;
         return services;
     }
     void startLoading() {

@@ -1,3 +1,4 @@
+#include "platform/assets/QFAssetLoadError.hpp"
 #include "platform/network/tests/RecordingNetwork.hpp"
 #include "runner/StandInAssetLoader.hpp"
 #include "runner/TableCatalogue.hpp"
@@ -141,6 +142,23 @@ TEST_F(SingleDevice, AGameWhoseFilesCannotBeReadFailsToLoadNamingTheFile) {
     EXPECT_EQ(scene().loadFailure()->file(), "file:///r/Cards.bundle/Card.usdc");
     EXPECT_EQ(network->disconnects, 1);
     EXPECT_TRUE(session->events.empty()) << "the loading screen tells the player, and leads home from there";
+}
+
+// The shared interface assets are as much the game's as its own files: when they cannot be read
+// the game does not open either, and the failure names the file.
+TEST_F(SingleDevice, InterfaceAssetsThatCannotBeReadFailTheLoadNamingTheFile) {
+    session->loadInGameUIAssets = [](std::shared_ptr<runner::SessionAssetLoader>)
+        -> host::Task<std::shared_ptr<const platform::InGameUIAssetSet>> {
+        throw platform::QFAssetLoadError(platform::QFAssetLoadError::fileNotFound{"/r/UI/IconFace_Blue.png"});
+        co_return nullptr;
+    };
+    session->startLoading();
+    loop.runUntil([&] { return session->loading->isFinished(); });
+    EXPECT_FALSE(session->loading->get().has_value());
+    EXPECT_EQ(scene().state(), Scene::State::failed);
+    ASSERT_TRUE(scene().loadFailure().has_value());
+    EXPECT_EQ(scene().loadFailure()->file(), "/r/UI/IconFace_Blue.png");
+    EXPECT_EQ(network->disconnects, 1);
 }
 
 TEST_F(SingleDevice, TheSaveServiceLivesAsLongAsTheSessionEvenWhenTheGameHoldsItWeakly) {

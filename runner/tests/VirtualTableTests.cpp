@@ -1,6 +1,12 @@
 #include "host/async/TestMainLoop.hpp"
 #include "host/log/Log.hpp"
+#include "host/render/OffscreenPicture.hpp"
+#include "host/render/Png.hpp"
 #include "host/scene/ModelEntity.hpp"
+#include "host/scene/PerspectiveCamera.hpp"
+#include "host/scene/Scene.hpp"
+#include "host/ui/tests/TestSupportRendering.hpp"
+#include "platform/assets/QFAssetLoadError.hpp"
 #include "platform/entities/EntityHelpers.hpp"
 #include "platform/entities/ShaderParameters.hpp"
 #include "runner/StandInAssetLoader.hpp"
@@ -9,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <stdexcept>
 
 namespace runnertest {
@@ -222,6 +230,91 @@ TEST_F(TableFixture, ATableThatCannotBeLoadedIsLoggedAndLeavesTheOldTableWithLoa
     table->setVariant(Variant::seaBattleHoles);
     loop.runUntilIdle();
     EXPECT_NE(table->currentTableEntity(), shownBefore);
+}
+
+// Without the table's mesh the game still stands on a table: a plain stand-in, told once at error
+// level with the file that cannot be read, however often the table is asked for again.
+TEST(VirtualTableWithoutItsMesh, ShowsAPlainStandInAndTellsTheFileOnce) {
+    struct NoTableMesh final : runner::SessionAssetLoader {
+        host::Task<runner::SessionKlump> loadAssetKlump(runner::SessionKlumpDefinition) override {
+            throw platform::QFAssetLoadError(platform::QFAssetLoadError::internalError{
+                "/r/VirtualTables3DAssets_VirtualTables3DAssetsSmall.bundle/VirtualTables/Basic/"
+                "VirtualTableModel.glb",
+                "no such file"});
+            co_return runner::SessionKlump{};
+        }
+    };
+    host::TestMainLoop loop;
+    host::ScopedLogCapture log;
+    auto root = host::Entity::make("Table root");
+    auto table = Manager::create(root, std::make_shared<NoTableMesh>());
+    bool told = false;
+    table->setTheme(Theme::basic, false);
+    table->whenShown([&] { told = true; });
+    loop.runUntilIdle();
+    loop.advance(Manager::dissolveDuration + 0.01);
+
+    EXPECT_TRUE(told);
+    ASSERT_TRUE(table->currentTableEntity());
+    EXPECT_EQ(table->currentTableEntity()->parent(), root.get());
+    const auto models = platform::allModelEntities(*table->currentTableEntity());
+    ASSERT_FALSE(models.empty());
+    EXPECT_TRUE(
+        std::holds_alternative<host::PhysicallyBasedMaterial>(models.front()->model()->materials.front()))
+        << "once dissolved in, the stand-in wears its wood";
+
+    table->setTheme(Theme::none, true);
+    loop.runUntilIdle();
+    table->setTheme(Theme::basic, true);
+    loop.runUntilIdle();
+    std::vector<std::string> errors;
+    for (const auto& record : log.sink().records()) {
+        EXPECT_NE(record.level, host::LogLevel::fault) << record.message;
+        if (record.level == host::LogLevel::error)
+            errors.push_back(record.message);
+    }
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors.front().find("VirtualTables/Basic/VirtualTableModel.glb"), std::string::npos)
+        << errors.front();
+}
+
+// The stand-in as a person sees it (PLAYDEN_PICTURES names a folder for the PNG): wood under the
+// middle of the view, where the game's pieces stand.
+TEST(VirtualTableWithoutItsMesh, TheStandInIsWoodUnderTheMiddleOfTheView) {
+    struct NoTableMesh final : runner::SessionAssetLoader {
+        host::Task<runner::SessionKlump> loadAssetKlump(runner::SessionKlumpDefinition) override {
+            throw platform::QFAssetLoadError(
+                platform::QFAssetLoadError::fileNotFound{"/r/VirtualTableModel.glb"});
+            co_return runner::SessionKlump{};
+        }
+    };
+    host::TestMainLoop loop;
+    host::Scene scene;
+    auto root = host::Entity::make("Table root");
+    scene.addAnchor(root);
+    auto table = Manager::create(root, std::make_shared<NoTableMesh>());
+    table->setTheme(Theme::basic, false);
+    loop.runUntilIdle();
+    loop.advance(Manager::dissolveDuration + 0.01);
+    ASSERT_TRUE(table->currentTableEntity());
+
+    auto camera = host::PerspectiveCamera::makeEntity();
+    camera->look({0, 0, 0}, {0, 0.85f, 0.75f}, {0, 1, 0}, nullptr);
+    root->addChild(camera);
+    host::SceneBackground background;
+    background.kind = host::SceneBackground::SolidColor{{0.16f, 0.17f, 0.19f, 1}};
+    std::string error;
+    auto pictures = host::OffscreenPicture::create(&error);
+    if (!pictures)
+        PLAYDEN_SKIP_WITHOUT_RENDERING("no off-screen rendering here: " << error);
+    const auto image = pictures->render(scene, *camera, background, 640, 400);
+    if (const char* folder = std::getenv("PLAYDEN_PICTURES")) {
+        std::filesystem::create_directories(folder);
+        host::writePng(image, std::string(folder) + "/table-stand-in.png");
+    }
+    const std::size_t middle = (200u * 640u + 320u) * 4u;
+    const int r = image.pixels[middle], g = image.pixels[middle + 1], b = image.pixels[middle + 2];
+    EXPECT_GT(r, b + 20) << "brown wood, not the grey backdrop: " << r << " " << g << " " << b;
 }
 
 } // namespace

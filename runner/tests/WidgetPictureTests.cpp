@@ -4,9 +4,13 @@
 
 #include "platform/entities/ScalerComponent.hpp"
 #include "platform/widgets3d/InGameWidgets.hpp"
+#include "uicomponents/PlayerBadge.hpp"
 
 #include "host/render/OffscreenPicture.hpp"
 #include "host/render/Png.hpp"
+#include "host/graphics/ImageSurface.hpp"
+#include "host/ui/ViewHost.hpp"
+#include "host/ui/tests/TestSupport.hpp"
 #include "host/ui/tests/TestSupportRendering.hpp"
 #include "host/scene/MeshResource.hpp"
 #include "host/scene/PerspectiveCamera.hpp"
@@ -116,6 +120,39 @@ TEST_F(WidgetPicture, ButtonsHintBoxScoreCardAndMarkersOnTheTable) {
     }
     // Something other than the table shows in the middle of the view, where the widgets are.
     EXPECT_GT(interfacePixels(image, 320, 180, 960, 540), 20000);
+}
+
+// A player's badge with the avatar face of the player's colour, as a person sees it.
+TEST_F(WidgetPicture, ABadgeShowsTheAvatarFaceOfThePlayersColour) {
+    auto assets = std::dynamic_pointer_cast<const platform::BasicUiAssets>(loadInGameUiAssets());
+    ASSERT_TRUE(assets);
+    const auto& face = platform::avatarIcon(*assets, platform::PlayerColor::blue);
+    ASSERT_TRUE(face && face->isValid());
+    const auto swatch = platform::color(platform::PlayerColor::blue);
+    const host::Rgba blue{static_cast<float>(swatch.red()), static_cast<float>(swatch.green()),
+                          static_cast<float>(swatch.blue()), 1.0f};
+    host::ui::ViewHost view(ui::PlayerBadge(platform::QFString::verbatim("Ada"), blue,
+                                            host::ui::Image::bitmap(host::ImageSurface::fromRgba(*face))),
+                            host::ui::Size{320, 90});
+    host::ui::testing::settle(view, loop);
+    host::ui::testing::keepPicture(view, "badge-avatar.png");
+
+    // The middle of the avatar shows the middle of the face.
+    const auto at = [&](int x, int y) {
+        const std::size_t i = (static_cast<std::size_t>(y) * face->width + x) * 4;
+        return host::Rgba{face->pixels[i] / 255.0f, face->pixels[i + 1] / 255.0f,
+                          face->pixels[i + 2] / 255.0f, 1};
+    };
+    const host::Rgba expected = at(face->width / 2, face->height / 2);
+    // The badge is 70 high in the middle of a clear view; the avatar is its leading square, the
+    // first thing drawn opaque from the left on the middle row.
+    int left = 0;
+    while (left < 320 && view.layer().pixel(left, 45).a < 0.9f)
+        ++left;
+    const host::Rgba shown = view.layer().pixel(left + 35, 45);
+    EXPECT_NEAR(shown.r, expected.r, 0.2f);
+    EXPECT_NEAR(shown.g, expected.g, 0.2f);
+    EXPECT_NEAR(shown.b, expected.b, 0.2f);
 }
 
 } // namespace

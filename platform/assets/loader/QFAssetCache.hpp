@@ -67,11 +67,12 @@ public:
         if (paused && pausableLoads.contains(key))
             return;
         // One damaged file fails every asset made from it (a deck's picture, all 52 cards): the
-        // first failure names it, the rest would only repeat it.
+        // first failure names it, the rest would only repeat it. The waiters are told the error
+        // and whoever handles it says so at error level: this is only the loader's trace.
         if (toldFailures_.insert(error.description()).second)
             logMessage("Unexpected error " + error.description() + " when loading asset " + describe(key) +
                            " (" + describe(key) + ") [Cache " + name_ + "]",
-                       LogCategory::guruMeditation);
+                       LogCategory::assetLoader);
         auto waiters = take(key);
         for (auto& waiter : waiters)
             waiter(error);

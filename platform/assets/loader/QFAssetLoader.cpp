@@ -187,13 +187,13 @@ void QFAssetLoader::loadMaterialTextures(const QFMaterialAsset& material, std::f
     auto done = std::make_shared<std::function<void()>>(std::move(onComplete));
     for (const auto& [channel, texture] : textures) {
         loadTexture(texture, semanticOf(channel), [remaining, done, texture = texture](auto result) {
-            // An unreadable essential picture has been named in the log already.
+            // An unreadable essential picture has been named in the log already; any other the
+            // material goes on without, which is said here.
             const auto* error = std::get_if<QFAssetLoadError>(&result);
             if (error && !texture.essential) {
-                logMessage("Failed to load texture " + describe(texture) + " (" +
-                               host::resourceFilePath(texture.url).string() +
-                               ") Error: " + error->description(),
-                           LogCategory::guruMeditation);
+                loggerFor(LogCategory::assetLoader)
+                    .error("Failed to load texture " + host::resourceFilePath(texture.url).string() +
+                           " Error: " + error->description());
             }
             if (--*remaining == 0)
                 (*done)();

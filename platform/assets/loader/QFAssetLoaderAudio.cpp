@@ -4,6 +4,7 @@
 #include "platform/assets/loader/QFListLoad.hpp"
 
 #include "host/async/Async.hpp"
+#include "host/storage/ResourceURL.hpp"
 
 namespace platform {
 
@@ -15,7 +16,8 @@ void QFAssetLoader::loadAudio(const QFAudioAsset& asset, QFAudioGroupCategory ch
         if (!self) {
             // The loader is gone: the requester still hears, rather than waiting for ever.
             completion(QFAssetLoadError(QFAssetLoadError::internalError{
-                "Failed to loadAudio '" + asset.url + "'", "the asset loader is gone"}));
+                "Failed to loadAudio '" + host::resourceFilePath(asset.url).string() + "'",
+                "the asset loader is gone"}));
             return;
         }
         if (!self->assetCacheAudio.fetch(asset, std::move(completion)))
@@ -26,7 +28,8 @@ void QFAssetLoader::loadAudio(const QFAudioAsset& asset, QFAudioGroupCategory ch
                 outcome.emplace(co_await engine->loadAudio(asset, channel));
             } catch (const QFAssetLoadError& error) {
                 outcome.emplace(QFAssetLoadError(QFAssetLoadError::internalError{
-                    "Failed to loadAudio '" + asset.url + "'", error.description()}));
+                    "Failed to loadAudio '" + host::resourceFilePath(asset.url).string() + "'",
+                    error.description()}));
             }
             auto self = weak.lock();
             if (!self)

@@ -50,8 +50,7 @@ void QFAssetLoader::startModelLoad(const QFModelAsset& model, bool flattened) {
             return;
         const auto& mesh = model.modelDefinition.meshName;
         if (auto* error = std::get_if<QFPlatformLoadError>(&result)) {
-            const QFAssetLoadError failure(
-                QFAssetLoadError::internalError{flattened ? path : mesh.url, error->message});
+            const QFAssetLoadError failure(QFAssetLoadError::internalError{path, error->message});
             // The model's own waiters are told too, so a klump never waits for ever on a missing mesh.
             if (flattened) {
                 self->assetCacheMeshesForModels.postFixFailure(mesh, failure);
@@ -112,7 +111,7 @@ void QFAssetLoader::didLoadMesh(const QFModelAsset& model, bool flattened,
                 if (!self->unreadableEssential(material))
                     logMessage("Failed to load material " + describe(material) + " with error " +
                                    error->description(),
-                               LogCategory::guruMeditation);
+                               LogCategory::assetLoader);
                 modelCache.postFixFailure(model, *error);
                 return;
             }

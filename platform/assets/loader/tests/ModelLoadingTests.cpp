@@ -109,14 +109,28 @@ TEST_F(ModelLoading, ModelsWithoutMaterialsKeepTheFilesOwnInBothForms) {
     }
 }
 
-TEST_F(ModelLoading, AMeshThatCannotBeReadFailsTheModelsWaiters) {
-    auto result = slot<QFModel>();
-    loader->loadModelWithHierarchy(model("Gone"), into(result));
-    loop.runUntilIdle();
-    platform->failEntity(0);
-    ASSERT_TRUE(result->has_value());
-    EXPECT_EQ(std::get<QFAssetLoadError>(**result).description(),
-              "internalError(file:///r/M.bundle/Gone.usdc, no such file)");
+// In either form the error names the file that was read (the .glb stand-in, not the catalogue's
+// .usdc name), and the loader itself says nothing at fault level: whoever handles the error
+// tells it.
+TEST_F(ModelLoading, AMeshThatCannotBeReadFailsTheModelsWaitersNamingTheFileRead) {
+    for (bool flattened : {false, true}) {
+        SCOPED_TRACE(flattened ? "flattened" : "with hierarchy");
+        host::ScopedLogCapture log;
+        auto result = slot<QFModel>();
+        const auto asset = model(flattened ? "GoneFlat" : "Gone");
+        if (flattened)
+            loader->loadModelFlattened(asset, into(result));
+        else
+            loader->loadModelWithHierarchy(asset, into(result));
+        loop.runUntilIdle();
+        platform->failEntity(platform->entities.size() - 1);
+        ASSERT_TRUE(result->has_value());
+        EXPECT_EQ(std::get<QFAssetLoadError>(**result).description(),
+                  std::string("internalError(/r/M.bundle/") + (flattened ? "GoneFlat" : "Gone") +
+                      ".glb, no such file)");
+        for (const auto& record : log.sink().records())
+            EXPECT_NE(record.level, host::LogLevel::fault) << record.message;
+    }
 }
 
 TEST_F(ModelLoading, ColliderGroupsBecomeOneCollisionComponentOnTheRoot) {

@@ -1,0 +1,65 @@
+#include "runner/HintBoxLegibility.hpp"
+
+#include "host/scene/PerspectiveCamera.hpp"
+#include "platform/entities/ScalerComponent.hpp"
+#include "platform/widgets3d/QFHintBox.hpp"
+#include "platform/widgets3d/QFLabelStyle.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+namespace runner {
+namespace {
+
+// The header's row height in metres at the box's full size.
+float headerRowHeight() {
+    static const float metres =
+        platform::QFLabelStyle::plainLightMedium12().rowHeightInMm / 1000.0f * platform::QFHintBox::fullScale;
+    return metres;
+}
+
+bool isHintBox(const host::Entity& entity) {
+    return entity.name() == "QFHintBox" && entity.has<platform::ScalerComponent>();
+}
+
+} // namespace
+
+float hintHeaderPoints(const host::Entity& hintBox, const host::Entity& camera, host::Vec2 viewSize) {
+    // The box lies flat: its text runs up the table along the box's -z. Measured in the space the
+    // box stands in, so that the box's own (animated) scale does not count.
+    const host::Vec3 centre = hintBox.convertPositionTo({0, 0, 0}, nullptr);
+    const host::Entity* parent = hintBox.parent();
+    host::Vec3 up = hintBox.orientation() * host::Vec3(0, 0, -1);
+    if (parent)
+        up = parent->convertDirectionTo(up, nullptr);
+    const host::Vec3 half = up * (headerRowHeight() / 2);
+    const auto near = host::PerspectiveCamera::project(camera, centre + half, viewSize);
+    const auto far = host::PerspectiveCamera::project(camera, centre - half, viewSize);
+    if (!near || !far)
+        return 0;
+    return glm::length(*near - *far);
+}
+
+void keepHintBoxesLegible(const host::Scene& scene, const host::Entity& camera, host::Vec2 viewSize) {
+    if (viewSize.x <= 0 || viewSize.y <= 0)
+        return;
+    for (const auto& box : scene.entitiesWith<platform::ScalerComponent>()) {
+        if (!isHintBox(*box))
+            continue;
+        const float shown = hintHeaderPoints(*box, camera, viewSize);
+        if (shown <= 0)
+            continue;
+        // Measured at the box's centre; the header lies a little farther up the table, so the
+        // box aims a tenth higher.
+        const float growth = std::clamp(1.1f * minimumHintHeaderPoints / shown, 1.0f, largestHintBoxGrowth);
+        auto* scaler = box->get<platform::ScalerComponent>();
+        const double big = platform::QFHintBox::fullScale * growth;
+        if (std::abs(scaler->bigScale - big) < 1e-4)
+            continue;
+        scaler->bigScale = big;
+        if (scaler->big && scaler->isSettled())
+            box->setScale(host::Vec3(static_cast<float>(big)));
+    }
+}
+
+} // namespace runner
