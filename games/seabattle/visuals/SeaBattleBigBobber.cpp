@@ -25,15 +25,29 @@ bool SeaBattleBigBobber::contains(const host::Entity& entity) const {
                        [&](const BobbingEntity& b) { return b.entity.get() == &entity; });
 }
 
+bool SeaBattleBigBobber::isRocking() const {
+    return std::any_of(bobbers_.begin(), bobbers_.end(), [](const BobbingEntity& b) { return !b.resting; });
+}
+
 void SeaBattleBigBobber::tick(double deltaTime) {
     for (auto& b : bobbers_) {
+        if (b.resting)
+            continue;
+        // The swell's strength: whole, then easing to nothing.
+        const float calm = std::clamp((b.age - rockingSeconds) / calmingSeconds, 0.0f, 1.0f);
+        const float swell = 1.0f - calm * calm * (3.0f - 2.0f * calm);
         const float a = b.time * 0.5f * 6.283185f;
-        b.entity->setPosition(b.startingPosition + glm::vec3(0.0f, 0.0004f * std::sin(0.7f * a), 0.0f));
+        b.entity->setPosition(b.startingPosition +
+                              glm::vec3(0.0f, swell * 0.0004f * std::sin(0.7f * a), 0.0f));
         // The roll and pitch turn the hull in its own frame.
-        const glm::quat roll = glm::angleAxis(0.1f * std::sin(0.3f * a), glm::vec3(0.0f, 0.0f, 1.0f));
-        const glm::quat pitch = glm::angleAxis(0.04f * std::cos(0.1f * a), glm::vec3(1.0f, 0.0f, 0.0f));
+        const glm::quat roll = glm::angleAxis(swell * 0.1f * std::sin(0.3f * a), glm::vec3(0.0f, 0.0f, 1.0f));
+        const glm::quat pitch =
+            glm::angleAxis(swell * 0.04f * std::cos(0.1f * a), glm::vec3(1.0f, 0.0f, 0.0f));
         b.entity->setOrientation(b.startingOrientation * roll * pitch);
         b.time += static_cast<float>(deltaTime);
+        b.age += static_cast<float>(deltaTime);
+        // At rest exactly where it was added.
+        b.resting = swell <= 0.0f;
     }
 }
 

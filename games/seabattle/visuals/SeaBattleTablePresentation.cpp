@@ -550,7 +550,7 @@ host::FrameDue SeaBattleTablePresentation::secondsUntilDue() const {
     const bool inIntro = introSeconds_ > 0.0 && introElapsed_ < introSeconds_;
     const bool lowering = afloat_ && lowerElapsed_ < lowerSeconds_;
     host::FrameDue due = host::dueWhile(inIntro || lowering || isMoving());
-    if (!bobber_.isEmpty())
+    if (bobber_.isRocking())
         due = host::earliestDue(due, std::max(0.0, rockingStepSeconds - rockingOwed_));
     due = host::earliestDue(due, aim_->secondsUntilDue());
     for (const auto& button : attackButtons_)
@@ -566,7 +566,7 @@ void SeaBattleTablePresentation::rockHulls(double deltaTime) {
     // A wake-up a hair early for the step (the loop's clock against ours) takes it all the same.
     constexpr double earlyEnough = 0.005;
     rockingOwed_ += deltaTime;
-    if (bobber_.isEmpty()) {
+    if (!bobber_.isRocking()) {
         rockingOwed_ = 0.0;
     } else if (rockingOwed_ + earlyEnough >= rockingStepSeconds) {
         bobber_.tick(rockingOwed_);

@@ -159,14 +159,15 @@ public:
     void hideHint() override;
     void tick(double deltaTime) override;
     // Due while anything moves: the intro, fleets lowering, ships gliding, missiles, smoke, the
-    // aim, fires, silos; at the next rocking step while hulls rock on the water; and when the
-    // widgets are.
+    // aim, fires, silos; at the next rocking step while hulls rock on the water (not once it
+    // has calmed); and when the widgets are.
     host::FrameDue secondsUntilDue() const override;
     // The hulls afloat rock slowly: no point of one moves more than about 2 px a second even
     // from the placing view, the closest the camera comes (0.003 of a unit a second from the
     // heave, roll and pitch together, at about 730 px a unit). A new pose every 0.2 s moves
     // them under half a pixel a step, as smooth to the eye as every frame, and lets a still
-    // fight draw five small frames a second rather than the display's rate.
+    // fight draw five small frames a second rather than the display's rate, until the water
+    // calms down (SeaBattleBigBobber) and it draws none.
     static constexpr double rockingStepSeconds = 0.2;
     void tearDown() override;
 

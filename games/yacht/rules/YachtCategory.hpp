@@ -47,6 +47,15 @@ std::string_view titleKey(YachtCategory category);
 // The category whose raw value is exactly the text (letter case counts), or nothing.
 std::optional<YachtCategory> yachtCategoryFromRawValue(std::string_view text);
 
+// The twelve categories in the score pad's rows, top to bottom: the order every list of
+// them shown to the player follows.
+inline constexpr std::array<YachtCategory, 12> yachtCategoriesInRowOrder = {
+    YachtCategory::ones,        YachtCategory::twos,      YachtCategory::threes,
+    YachtCategory::fours,       YachtCategory::fives,     YachtCategory::sixes,
+    YachtCategory::fourOfAKind, YachtCategory::fullHouse, YachtCategory::fourInARow,
+    YachtCategory::fiveInARow,  YachtCategory::choice,    YachtCategory::yacht,
+};
+
 // The score-pad row: the declaration order, except fourOfAKind in row 6 and fullHouse in 7.
 std::int64_t row(YachtCategory category);
 // The category shown in a row; a row without one is a broken invariant of the caller.

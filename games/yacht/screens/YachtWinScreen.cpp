@@ -52,7 +52,7 @@ ui::MatchOutcome yachtMatchOutcome(const std::map<std::int64_t, platform::Player
 
 std::vector<platform::QFString> yachtCategoryRowKeys() {
     std::vector<platform::QFString> keys;
-    for (const YachtCategory category : allYachtCategories)
+    for (const YachtCategory category : yachtCategoriesInRowOrder)
         keys.push_back(rowTitle(category));
     return keys;
 }
@@ -64,7 +64,7 @@ yachtPlayerResults(const std::map<std::int64_t, platform::PlayerSlotOccupant>& p
     for (const auto& [seat, occupant] : players) {
         ui::PlayerResult::Results points;
         if (const auto sheet = scores.find(seat); sheet != scores.end()) {
-            for (const YachtCategory category : allYachtCategories) {
+            for (const YachtCategory category : yachtCategoriesInRowOrder) {
                 if (const auto mark = sheet->second.find(category); mark != sheet->second.end())
                     points.emplace_back(rowTitle(category), mark->second);
             }

@@ -89,6 +89,9 @@ public:
     // the eye to read a pulse on a few hundred pixels, and a still table draws a frame per step
     // (about five a second while the numbers swell) rather than one per display refresh.
     static constexpr double labelPulseStep = 0.1;
+    // The numbers pulse this many cycles after they come up (or the dice change) and then rest:
+    // a pad left alone on the table draws nothing.
+    static constexpr int labelPulses = 2;
 
     struct Options {
         std::int64_t seats = 4;
@@ -228,8 +231,11 @@ private:
     static double pulseMoment(double elapsed);
     // When the swells of `count` numbers are all over.
     static double swellsEnd(std::size_t count);
+    // Which cycle of the pulse holds `elapsed` (a moment within a rounding error of the next
+    // cycle belongs to it).
+    static int pulseCycle(double elapsed);
     // When the possible scores' pulse next changes them: at its next step while they swell, else
-    // at the next swell.
+    // at the next swell; never once its last cycle has left them at rest.
     double secondsUntilPulseStep() const;
     void animateButton(host::Entity& holder, bool showing, double changedAt, float fullScale, double grow,
                        double shrink);

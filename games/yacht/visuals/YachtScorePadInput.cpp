@@ -136,14 +136,18 @@ host::FrameDue YachtScorePad::secondsUntilDue() const {
 }
 
 double YachtScorePad::secondsUntilPulseStep() const {
-    const double x = std::fmod(std::max(now() - possibleScoresShownAt_, 0.0), labelPulseCycle);
+    const double elapsed = std::max(now() - possibleScoresShownAt_, 0.0);
+    const int cycle = pulseCycle(elapsed);
+    if (cycle >= labelPulses)
+        return host::notDue;
+    const double x = std::fmod(elapsed, labelPulseCycle);
     if (x + onPulseStep < labelPulseStart)
         return labelPulseStart - x;
     // Up to the first step after the last swell's end, which leaves every number at rest.
     const double step = pulseMoment(x);
     if (step < swellsEnd(data_.possibleScores.size()))
         return step + labelPulseStep - x;
-    return labelPulseCycle - x + labelPulseStart;
+    return cycle + 1 < labelPulses ? labelPulseCycle - x + labelPulseStart : host::notDue;
 }
 
 // A button holder grows to its full scale while showing and shrinks away, then goes, while not.

@@ -31,7 +31,8 @@ platform::QFString pencilled(std::int64_t points) {
 } // namespace
 
 // Pencilled numbers, bold enough to read on the pad lying on the table: a light steel blue
-// before they show a score, a darker one while they do.
+// before they show a score, a dark one while they do, which stands out from the paper (and
+// from the plates over it) as text must.
 platform::QFLabelStyle YachtScorePad::possibleScorePlaceholderStyle() {
     return platform::QFLabelStyle::make(
         {host::Rgba::hex(0x8CA6BF)}, platform::QFLabelCasing::notAltered,
@@ -41,7 +42,7 @@ platform::QFLabelStyle YachtScorePad::possibleScorePlaceholderStyle() {
 
 platform::QFLabelStyle YachtScorePad::possibleScoreStyle() {
     auto style = possibleScorePlaceholderStyle();
-    style.colors = {host::Rgba::hex(0x5F809F)};
+    style.colors = {host::Rgba::hex(0x2F4A66)};
     return style;
 }
 
@@ -125,19 +126,23 @@ double YachtScorePad::pulseMoment(double elapsed) {
            std::floor((x - labelPulseStart) / labelPulseStep + onPulseStep) * labelPulseStep;
 }
 
+int YachtScorePad::pulseCycle(double elapsed) {
+    return static_cast<int>(std::floor((std::max(elapsed, 0.0) + onPulseStep) / labelPulseCycle));
+}
+
 double YachtScorePad::swellsEnd(std::size_t count) {
     const double last = static_cast<double>(std::max<std::size_t>(count, 1) - 1);
     return labelPulseStart + last * labelStagger + labelSwellTime;
 }
 
 // In row order, each label swells and settles a little after the one before, once per cycle, in
-// the pulse's steps.
+// the pulse's steps; after the last cycle they all rest.
 void YachtScorePad::animatePossibleScoreLabels(double elapsed) {
     std::vector<YachtCategory> categories;
     for (const auto& [category, points] : data_.possibleScores)
         categories.push_back(category);
     std::ranges::sort(categories, {}, [](YachtCategory category) { return row(category); });
-    const double x = pulseMoment(elapsed);
+    const double x = pulseCycle(elapsed) < labelPulses ? pulseMoment(elapsed) : 0.0;
     for (std::size_t j = 0; j < categories.size(); ++j) {
         const double start = labelPulseStart + static_cast<double>(j) * labelStagger;
         const double phase = x >= start && x <= start + labelSwellTime ? (x - start) / labelSwellTime : 0.0;

@@ -43,5 +43,38 @@ TEST(SeaBattleBigBobber, AHullRocksGentlyAboutItsPlaceOnceAndStopsWhereItIsWhenR
     EXPECT_EQ(hull->position(), stopped);
 }
 
+// The swell dies away: once calm, the hull lies exactly where and as it was added and stays
+// there; added again, it rocks again.
+TEST(SeaBattleBigBobber, TheWaterCalmsAndTheHullRestsWhereItWasAdded) {
+    auto root = host::Entity::make("Root");
+    auto hull = host::Entity::make("Hull");
+    const glm::vec3 place{0.3f, 0.01f, -0.2f};
+    const glm::quat heading = glm::angleAxis(-0.4f, glm::vec3(0.0f, 1.0f, 0.0f));
+    hull->setPosition(place);
+    hull->setOrientation(heading);
+    root->addChild(hull);
+    SeaBattleBigBobber bobber(root);
+    bobber.add(hull);
+    const double step = 0.2;
+    const double calm = SeaBattleBigBobber::rockingSeconds + SeaBattleBigBobber::calmingSeconds;
+    double rocked = 0.0;
+    while (bobber.isRocking() && rocked < calm + 3 * step) {
+        bobber.tick(step);
+        rocked += step;
+    }
+    EXPECT_GT(rocked, calm - step) << "it rocks its whole time";
+    EXPECT_FALSE(bobber.isRocking());
+    EXPECT_TRUE(bobber.contains(*hull)) << "calm, not gone";
+    EXPECT_EQ(hull->position(), place);
+    EXPECT_EQ(hull->orientation(), heading);
+    bobber.tick(3.0);
+    EXPECT_EQ(hull->position(), place) << "rest is kept";
+    bobber.add(hull);
+    EXPECT_TRUE(bobber.isRocking());
+    bobber.tick(0.5);
+    bobber.tick(0.5);
+    EXPECT_NE(hull->orientation(), heading);
+}
+
 } // namespace
 } // namespace seabattle

@@ -375,8 +375,9 @@ TEST(SeaBattleTablePresentation, BeforeTheFightTheFleetSettlesIntoTheWaterAndRoc
 }
 
 // A still fight: the hulls rock at the table's own pace, a new pose every rocking step, so that
-// the frame loop may sleep between; the rocking itself keeps its reach. Ships being placed do
-// not rock, and the table then asks for nothing.
+// the frame loop may sleep between; the rocking itself keeps its reach, and then the water
+// calms: the hulls rest where they lay and the table asks for nothing more. Ships being placed
+// do not rock, and the table then asks for nothing.
 TEST(SeaBattleTablePresentation, AStillFightRocksItsHullsAStepAtATimeAndAsksForFramesOnlyForThem) {
     TableFixture placing;
     auto match = fightingMatch();
@@ -398,8 +399,9 @@ TEST(SeaBattleTablePresentation, AStillFightRocksItsHullsAStepAtATimeAndAsksForF
     int changes = 0;
     glm::vec3 lastPosition = place;
     glm::quat lastTurn = heading;
-    // Twenty seconds: the slowest sway (the pitch) goes once round.
-    for (int i = 0; i < 20 * 60; ++i) {
+    const double rocking = SeaBattleBigBobber::rockingSeconds + SeaBattleBigBobber::calmingSeconds;
+    const int rockingFrames = static_cast<int>(std::ceil(rocking / frame));
+    for (int i = 0; i < rockingFrames; ++i) {
         f.table->tick(frame);
         sinceChange += frame;
         const auto due = f.table->secondsUntilDue();
@@ -418,11 +420,19 @@ TEST(SeaBattleTablePresentation, AStillFightRocksItsHullsAStepAtATimeAndAsksForF
         mostTurned = std::max(mostTurned, glm::angle(glm::inverse(heading) * carrier->orientation()));
     }
     EXPECT_GE(shortestGap, step - 0.006) << "a pose is held a whole step";
-    EXPECT_GT(changes, 20 / step * 0.9) << "and a new one follows every step";
+    EXPECT_GT(changes, rocking / step * 0.9) << "and a new one follows every step";
     EXPECT_GT(highest, 0.0002f);
     EXPECT_LE(highest, 0.0004f + 1e-6f);
     EXPECT_GT(mostTurned, 0.02f);
     EXPECT_LE(mostTurned, 0.11f);
+    // Calm water: however long the player looks, nothing moves and no frame is asked for.
+    f.play(2 * step);
+    for (int i = 0; i < 60 * 60; ++i) {
+        f.table->tick(frame);
+        ASSERT_EQ(f.table->secondsUntilDue(), host::FrameDue(host::notDue)) << "frame " << i;
+    }
+    EXPECT_EQ(carrier->position(), place);
+    EXPECT_EQ(carrier->orientation(), heading);
 }
 
 // The grid the player fires at stands up between the pools, facing the player: every cell

@@ -119,6 +119,7 @@ TEST(YachtCategoryNames, RawValuesRowsAndLookups) {
     EXPECT_EQ(yachtCategoryForRow(7), C::fullHouse);
     for (std::int64_t r = 0; r < 12; ++r) {
         EXPECT_EQ(row(yachtCategoryForRow(r)), r);
+        EXPECT_EQ(yachtCategoriesInRowOrder[static_cast<std::size_t>(r)], yachtCategoryForRow(r)) << r;
     }
     EXPECT_EQ(yachtCategoryFromRawValue("fullHouse"), C::fullHouse);
     EXPECT_EQ(yachtCategoryFromRawValue("FullHouse"), std::nullopt);

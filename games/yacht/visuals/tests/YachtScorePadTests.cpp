@@ -4,6 +4,7 @@
 #include "host/async/TestMainLoop.hpp"
 #include "host/scene/CollisionComponent.hpp"
 #include "localizations/Localizations.hpp"
+#include "uicomponents/Contrast.hpp"
 #include "host/scene/MeshResource.hpp"
 #include "host/scene/ModelEntity.hpp"
 
@@ -455,6 +456,61 @@ TEST(YachtScorePad, PossibleScoresAreDueAtThePulsesStepsOnlyWhileTheySwell) {
     }
 }
 
+// The pencilled numbers stand out from the page they lie on, bare or under the grey plate of
+// an open cell or the tint of the latest mark, as text must (4.5 : 1 at least).
+TEST(YachtScorePad, PossibleScoresStandOutFromThePage) {
+    static const auto tables = loc::installLocalizations();
+    YachtScoreSheetData data;
+    data.columns = {{"You", "Yo", host::Rgba::hex(0xD64545), nullptr},
+                    {"Bot", "Bo", host::Rgba::hex(0x3D7BD9), nullptr}};
+    data.activeSeat = 0;
+    const auto page = drawScoreSheet(data);
+    ASSERT_TRUE(page.isValid());
+    using L = YachtScoreSheetLayout;
+    const auto x = static_cast<std::size_t>(L::columnLeft(2, 0) + L::columnWidth(2) / 2);
+    const auto y = static_cast<std::size_t>(L::rowTop(YachtCategory::choice) + L::rowHeight / 2);
+    const std::size_t at = (y * static_cast<std::size_t>(page.width) + x) * 4;
+    const host::Rgba paper{page.pixels[at] / 255.0f, page.pixels[at + 1] / 255.0f,
+                           page.pixels[at + 2] / 255.0f, 1.0f};
+    // A translucent plate of `hex` at `opacity` over the paper.
+    const auto under = [&](std::uint32_t hex, float opacity) {
+        const host::Rgba plate = host::Rgba::hex(hex);
+        return host::Rgba{paper.r + (plate.r - paper.r) * opacity, paper.g + (plate.g - paper.g) * opacity,
+                          paper.b + (plate.b - paper.b) * opacity, 1.0f};
+    };
+    const host::Rgba pencil = YachtScorePad::possibleScoreStyle().colors.front();
+    for (const host::Rgba& behind : {paper, under(0xB8B8B8, 0.15f), under(0x5F809F, 0.22f)})
+        EXPECT_GE(ui::contrastRatio(pencil, behind), ui::minimumTextContrast)
+            << behind.r << " " << behind.g << " " << behind.b;
+}
+
+// After their last pulse the numbers rest and the pad asks for no frame, however long the
+// player looks; new dice start the pulse over.
+TEST(YachtScorePad, PossibleScoresRestAfterTheirLastPulse) {
+    host::TestMainLoop loop;
+    auto pad = YachtScorePad::make(padModel(), nullptr, padOptions(2));
+    pad->show(choosing(0, {YachtCategory::yacht, YachtCategory::ones}));
+    const auto scale = [&](YachtCategory category) {
+        return pad->possibleScoreLabel(category)->entity()->scale().x;
+    };
+    const double pulses = YachtScorePad::labelPulses * YachtScorePad::labelPulseCycle;
+    // The yacht's last swell ends 1.4417 s into the last cycle: the step at 1.5 leaves it at rest.
+    loop.advance(pulses - 1.9 + 1.5);
+    pad->update();
+    EXPECT_EQ(pad->secondsUntilDue(), host::FrameDue(host::notDue));
+    for (const double later : {1.2, 60.0}) {
+        loop.advance(later);
+        pad->update();
+        EXPECT_FLOAT_EQ(scale(YachtCategory::ones), 1.0f) << later;
+        EXPECT_FLOAT_EQ(scale(YachtCategory::yacht), 1.0f) << later;
+        EXPECT_EQ(pad->secondsUntilDue(), host::FrameDue(host::notDue)) << later;
+    }
+    pad->show(choosing(0, {YachtCategory::yacht, YachtCategory::twos}));
+    loop.advance(1.2);
+    pad->update();
+    EXPECT_NEAR(scale(YachtCategory::twos), swollen(1.2, 1.0), 1e-3f) << "new dice pulse again";
+}
+
 // A frame loop that draws the pad only when it is due draws a few frames a second while every
 // category pulses (the first turn), and each number still rises and falls through sizes between
 // rest and its full swell.
@@ -468,12 +524,16 @@ TEST(YachtScorePad, PossibleScoresPulseAtAFewFramesASecond) {
     const auto scale = [&](YachtCategory category) {
         return pad->possibleScoreLabel(category)->entity()->scale().x;
     };
-    const double seconds = 19.0, end = loop.now() + seconds;
+    // The whole pulse, from the numbers coming up until they rest.
+    const double seconds = YachtScorePad::labelPulses * YachtScorePad::labelPulseCycle;
+    const double end = loop.now() + seconds;
     int frames = 0;
     std::map<YachtCategory, std::set<int>> sizes; // in thousandths
     while (loop.now() < end) {
         const host::FrameDue due = pad->secondsUntilDue();
         ASSERT_TRUE(due.has_value());
+        if (*due == host::notDue)
+            break;
         // Cycles of 1.9 s round: 6.7 s is 1e-16 s short of the third cycle's swells.
         ASSERT_GT(*due, 1e-6) << "a frame is due again at once at " << loop.now();
         loop.advance(*due);
