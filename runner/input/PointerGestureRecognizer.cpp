@@ -91,7 +91,7 @@ void PointerGestureRecognizer::pressDown(const host::PointerEvent& event, const 
     // A pressed pointer no longer hovers.
     if (auto receiver = receiver_.lock())
         receiver->hovered(nullptr);
-    press_ = Press{event.pointerId, p, event.clickCount >= 2 && event.clickCount % 2 == 0, false};
+    press_ = Press{event.pointerId, p, p, event.clickCount >= 2 && event.clickCount % 2 == 0, false};
     pressPositions_.enqueue(p);
     if (auto receiver = receiver_.lock())
         receiver->pressBegan(hitTest(p));
@@ -102,18 +102,24 @@ void PointerGestureRecognizer::pressMoved(const host::Vec2& p) {
         press_->panning = true;
         panBegan(p);
     } else if (press_->panning) {
-        if (auto t = dragTransform(p)) {
-            if (auto receiver = receiver_.lock())
-                receiver->dragChanged(*t);
-        }
+        dragTo(p);
     }
+    press_->last = p;
     pressPositions_.enqueue(p);
+}
+
+void PointerGestureRecognizer::dragTo(const host::Vec2& p) {
+    if (auto t = dragTransform(p)) {
+        if (auto receiver = receiver_.lock())
+            receiver->dragChanged(*t);
+    }
 }
 
 // A drag takes what the press came down on, wherever the pointer is by the time it passes the
 // threshold: a fast mouse (or a pointer that jumps) may be over another card of a fan by then,
 // or over nothing. A press on nothing drags nothing, whatever the pointer crosses or where
-// earlier presses were.
+// earlier presses were. The drag begins where the press did and has moved to the pointer at
+// once, so what it holds keeps its place under the pointer however few steps the drag has.
 void PointerGestureRecognizer::panBegan(const host::Vec2& p) {
     auto t = dragTransform(p);
     if (!t)
@@ -121,8 +127,13 @@ void PointerGestureRecognizer::panBegan(const host::Vec2& p) {
     auto receiver = receiver_.lock();
     if (!receiver)
         return;
-    if (auto hit = hitTest(press_->start))
-        receiver->dragBegan(hit, *t);
+    auto hit = hitTest(press_->start);
+    if (!hit)
+        return;
+    const auto start = dragTransform(press_->start);
+    receiver->dragBegan(hit, start ? *start : *t);
+    if (start)
+        receiver->dragChanged(*t);
 }
 
 void PointerGestureRecognizer::pressUp(const host::Vec2& p, bool cancelled) {
@@ -132,6 +143,9 @@ void PointerGestureRecognizer::pressUp(const host::Vec2& p, bool cancelled) {
     auto receiver = receiver_.lock();
     if (!receiver)
         return;
+    // A release away from the last move (no move reported on the way) drops there.
+    if (press.panning && !cancelled && p != press.last)
+        dragTo(p);
     auto hit = hitTest(p);
     // The press ends before the drag, so a drop never counts as a tap on what lies beneath.
     receiver->pressEnded(hit);

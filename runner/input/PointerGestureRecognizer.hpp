@@ -49,6 +49,7 @@ private:
     struct Press {
         std::int64_t pointerId = 0;
         host::Vec2 start;
+        host::Vec2 last; // the latest position the press was at
         bool doubleTap = false;
         bool panning = false;
     };
@@ -57,6 +58,7 @@ private:
     void pressMoved(const host::Vec2& p);
     void pressUp(const host::Vec2& p, bool cancelled);
     void panBegan(const host::Vec2& p);
+    void dragTo(const host::Vec2& p);
 
     std::weak_ptr<host::Entity> camera_;
     std::weak_ptr<SceneGestureReceiver> receiver_;

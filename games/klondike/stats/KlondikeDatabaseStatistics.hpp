@@ -113,7 +113,7 @@ struct KlondikeDatabaseStatistics {
     static std::optional<std::int64_t> dailyTotalScore(const platform::AppDatabase& database);
     static std::optional<std::int64_t> dailyFewestMoves(const platform::AppDatabase& database);
     static std::optional<std::int64_t> dailyMostMoves(const platform::AppDatabase& database);
-    // 0 when no daily match was won yet.
+    // The moves of every daily match, won, lost or still running; 0 before the first.
     static std::optional<std::int64_t> dailyTotalMoves(const platform::AppDatabase& database);
     static std::optional<float> dailyAverageMoves(const platform::AppDatabase& database);
     static std::optional<double> dailyShortestTime(const platform::AppDatabase& database);

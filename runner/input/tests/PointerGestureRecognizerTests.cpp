@@ -75,7 +75,9 @@ TEST_F(Gestures, ADragStartsOnTheEntityAndEndsAfterThePress) {
     const host::Vec2 to = screen(host::Vec3(0.1f, 0, 0));
     drag(screen(a), to, 3);
     EXPECT_EQ(without("hovered"), (Log{"pressBegan(a)", "dragBegan(a)", "dragChanged", "dragChanged",
-                                       "pressEnded()", "dragEnded"}));
+                                       "dragChanged", "pressEnded()", "dragEnded"}));
+    // It begins at the press's point on the table plane and has caught up with the pointer.
+    EXPECT_NEAR(receiver->drags.front().translation.x, 0.0f, 1e-4f);
     // The drag transform is the pointer's point on the table plane.
     EXPECT_NEAR(receiver->drags.back().translation.x, 0.1f, 1e-4f);
     EXPECT_NEAR(receiver->drags.back().translation.y, 0.0f, 1e-5f);
@@ -85,7 +87,7 @@ TEST_F(Gestures, ADragThatLeftASmallPieceStartsWhereThePressWas) {
     auto a = place("a", {0, 0, 0});
     down(screen(a));
     move(screen(a) + host::Vec2(30, 0)); // already off the 2 cm piece when the pan begins
-    EXPECT_EQ(without("hovered"), (Log{"pressBegan(a)", "dragBegan(a)"}));
+    EXPECT_EQ(without("hovered"), (Log{"pressBegan(a)", "dragBegan(a)", "dragChanged"}));
     up(screen(a) + host::Vec2(30, 0));
 }
 

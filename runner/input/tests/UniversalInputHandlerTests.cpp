@@ -38,8 +38,8 @@ TEST_F(UniversalInput, ADragReleasedOverNothingDropsWithoutAPressUpAndEndsSelect
     log->clear();
 
     const host::Vec2 from = screen(a), to = screen(host::Vec3(-0.15f, 0, 0.1f));
-    // The drag starts where the pointer passed the threshold: the first of four steps.
-    const host::Vec3 start = pointer.dragTransform(from + (to - from) * 0.25f)->translation;
+    // The drag starts where the press came down, wherever the pointer passed the threshold.
+    const host::Vec3 start = pointer.dragTransform(from)->translation;
     drag(from, to);
     EXPECT_EQ(count(*log, "piece.pressUpResult"), 0u);
     ASSERT_GE(log->size(), 4u);
@@ -55,6 +55,28 @@ TEST_F(UniversalInput, ADragReleasedOverNothingDropsWithoutAPressUpAndEndsSelect
     EXPECT_NEAR(ghost->position().x, -0.15f - start.x, 1e-4f);
     EXPECT_NEAR(ghost->position().z, 0.1f - start.z, 1e-4f);
     EXPECT_EQ(ghost->position().y, 0.0f);
+}
+
+// A quick drag is a press, one move and the release: the card still goes all the way with the
+// pointer, whether the release comes where the move ended or further on.
+TEST_F(UniversalInput, AQuickDragCarriesTheCardAsFarAsThePointerWent) {
+    const host::Vec3 target(0.12f, 0.0f, -0.05f), further(0.2f, 0.0f, 0.05f);
+    for (const bool releasedFurther : {false, true}) {
+        SCOPED_TRACE(releasedFurther ? "released further on" : "released where it moved to");
+        auto card = place("card", {0, 0, 0});
+        auto listener = listening<RecordingCardListener>(card);
+        listener->pickup = CardInputPickupResult::pickup({card}, 0.0f);
+        log->clear();
+        down(screen(card));
+        move(screen(target));
+        up(screen(releasedFurther ? further : target));
+        EXPECT_EQ(log->back(), "card.pickupDropped");
+        const host::Vec3 expected = releasedFurther ? further : target;
+        EXPECT_NEAR(card->position(nullptr).x, expected.x, 1e-3f);
+        EXPECT_NEAR(card->position(nullptr).z, expected.z, 1e-3f);
+        coordinator->stopListening(card);
+        card->removeFromParent();
+    }
 }
 
 TEST_F(UniversalInput, APressableReleasedOnItselfIsPressedThenCancelled) {

@@ -27,9 +27,9 @@ void customMatch(const platform::AppDatabase& db, bool won, std::int64_t moves, 
     }
 }
 
-void dailyMatch(const platform::AppDatabase& db, std::int64_t day, bool won) {
+void dailyMatch(const platform::AppDatabase& db, std::int64_t day, bool won, std::int64_t moves = 10) {
     Statistics::updateDailyMatch(
-        StatisticsFixture::running(host::UUID::random(), StatisticsFixture::state(won)),
+        StatisticsFixture::running(host::UUID::random(), StatisticsFixture::state(won, moves)),
         StatisticsFixture::daily(day), db);
 }
 
@@ -98,11 +98,24 @@ TEST_F(Queries, DailyCountsIncludeTheOldDays) {
 }
 
 TEST_F(Queries, DailyTotalsWithoutWins) {
-    dailyMatch(database, 1, false);
     EXPECT_EQ(Statistics::dailyTotalMoves(database), 0);
+    dailyMatch(database, 1, false);
+    EXPECT_EQ(Statistics::dailyTotalMoves(database), 10);
     EXPECT_FALSE(Statistics::dailyTotalDeckFlips(database));
     EXPECT_FALSE(Statistics::dailyTotalScore(database));
     EXPECT_FALSE(Statistics::dailyWinsWithoutUndo(database));
+}
+
+// The total counts the moves of the day's running match and of lost ones too; the fewest and
+// the most are a won match's.
+TEST_F(Queries, DailyTotalMovesCountEveryDailyMatch) {
+    dailyMatch(database, 1, false, 20);
+    EXPECT_EQ(Statistics::dailyTotalMoves(database), 20);
+    dailyMatch(database, 2, true, 80);
+    dailyMatch(database, 3, false, 7);
+    EXPECT_EQ(Statistics::dailyTotalMoves(database), 107);
+    EXPECT_EQ(Statistics::dailyFewestMoves(database), 80);
+    EXPECT_EQ(Statistics::dailyMostMoves(database), 80);
 }
 
 TEST_F(Queries, DailyStreaksJoinWonAndOldDays) {
