@@ -95,7 +95,7 @@ View LanguageOptions(std::shared_ptr<platform::AppSettings> settings) {
         // Each language is named in itself, so that it can be found whatever is shown now.
         return VStack(HorizontalAlignment::center, 16,
                       {
-                          BodyText(tr("Menu.Settings.LanguageToPlayIn")),
+                          BodyText(tr("Menu.Settings.Language")),
                           SegmentedPicker({"English", "Deutsch"}, selection, false, "language.picker"),
                       });
     });

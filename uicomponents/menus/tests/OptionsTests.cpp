@@ -111,6 +111,9 @@ TEST_F(OptionsFixture, TheLanguageSwitchesAtOnceAndIsRemembered) {
     auto host = show(OptionsView(services(), [] {}));
     const std::string english = platform::QFString::localized("Menu.Settings.AudioButtonLabel").description();
     ASSERT_TRUE(tap(*host, "options.language"));
+    // The page switches the whole interface, so it is headed for that, not for the puzzle alone.
+    EXPECT_TRUE(host::ui::testing::shownText(*host, "Language"));
+    EXPECT_FALSE(host::ui::testing::visibleText(*host, "Puzzle language"));
     ASSERT_TRUE(tap(*host, "language.picker.1"));
     EXPECT_EQ(platform::AppLanguage::current(), "de");
     EXPECT_EQ(settings->value(platform::AppLanguage::settingKey()), std::optional<std::string>("de"));
