@@ -12,6 +12,7 @@
 #include "platform/foundation/DailyPeriods.hpp"
 
 #include "host/async/MainLoop.hpp"
+#include "platform/assets/tests/TemporaryResources.hpp"
 #include "host/async/Spawn.hpp"
 #include "host/async/TestMainLoop.hpp"
 #include "host/log/Log.hpp"
@@ -125,24 +126,12 @@ TEST_F(WordGameScreensStatistics, PlayingTheDailyResumesOnlyTodaysSavedPuzzle) {
     }
 }
 
-// A folder of resources whose puzzle database is damaged, in place of the real ones while it lives.
+// Resources whose puzzle database is damaged, in place of the real ones while it lives.
 struct DamagedPuzzleDatabase {
-    std::filesystem::path resources =
-        std::filesystem::temp_directory_path() / ("playden-puzzles-" + std::to_string(::getpid()));
-    std::optional<std::string> previous;
+    TemporaryResources resources;
     DamagedPuzzleDatabase() {
-        std::filesystem::create_directories(resources / "wordgame");
-        std::ofstream(resources / "wordgame" / "word_game_data.db") << "these bytes are no database";
-        if (const char* kept = std::getenv("PLAYDEN_RESOURCES"))
-            previous = kept;
-        ::setenv("PLAYDEN_RESOURCES", resources.c_str(), 1);
-    }
-    ~DamagedPuzzleDatabase() {
-        if (previous)
-            ::setenv("PLAYDEN_RESOURCES", previous->c_str(), 1);
-        else
-            ::unsetenv("PLAYDEN_RESOURCES");
-        std::filesystem::remove_all(resources);
+        std::filesystem::create_directories(resources.path() / "wordgame");
+        std::ofstream(resources.path() / "wordgame" / "word_game_data.db") << "these bytes are no database";
     }
 };
 
